@@ -1,5 +1,5 @@
 # Entry points for a fresh Debian 12 machine: `make run` and `make test`.
-.PHONY: deps build test run bench fuzz-build fuzz clean
+.PHONY: deps build test run bench fuzz-build fuzz format format-check clean
 
 JOBS        ?= $(shell nproc)
 TEST_DIR    ?= build/test
@@ -17,52 +17,63 @@ export CCACHE_BASEDIR := $(CURDIR)
 deps:
 	@tools/deps.sh
 
-# The sanitized test tree compiles with clang: its test batches take half the
-# time they take with gcc (code generation at -O0 with ASan/UBSan); `make run`
-# and `make bench` stay on gcc, so every library compiles with both.
-TEST_CC     ?= clang
-TEST_CXX    ?= clang++
+# One compiler for the program that is tested and the program that is
+# shipped: clang (the sanitized test tree's test batches also build in half
+# the time they take with g++). CC and CXX, in the environment or on the
+# command line, choose another; make's own defaults (cc, g++) do not count.
+# A tree made with other compilers is made again (tools/configure-tree.sh).
+ifeq ($(origin CC),default)
+CC := clang
+endif
+ifeq ($(origin CXX),default)
+CXX := clang++
+endif
+CONFIGURE   = CC=$(CC) CXX=$(CXX) tools/configure-tree.sh
 
-$(TEST_DIR)/build.ninja:
-	CC=$(TEST_CC) CXX=$(TEST_CXX) cmake -S . -B $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON
-
-$(RUN_DIR)/build.ninja:
-	cmake -S . -B $(RUN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVO_TESTS=OFF
-
-$(BENCH_DIR)/build.ninja:
-	cmake -S . -B $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON
-
-build: deps $(TEST_DIR)/build.ninja
+build: deps
+	$(CONFIGURE) $(TEST_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUARVO_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build
 	rm -rf $(TEST_DIR)/test-home && mkdir -p $(TEST_DIR)/test-home/.config $(TEST_DIR)/test-home/tmp
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: deps $(RUN_DIR)/build.ninja
+run: deps
+	$(CONFIGURE) $(RUN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVO_TESTS=OFF
 	cmake --build $(RUN_DIR) -j $(JOBS)
 	exec $(RUN_DIR)/src/app/quarvo
 
-bench: deps $(BENCH_DIR)/build.ninja
+bench: deps
+	$(CONFIGURE) $(BENCH_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DQUARVO_TESTS=OFF -DQUARVO_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $$(find $(BENCH_DIR) -name '*_bench' -type f -perm -u+x | sort); do echo "== $$b"; $$b; done
 
-# The libFuzzer targets (*_fuzz.cpp): one clang tree of all libraries built
-# with -fsanitize=fuzzer-no-link,address,undefined, each target linked with
-# -fsanitize=fuzzer. `make fuzz` runs every target for its share of
-# FUZZ_SECONDS, seeded with the test fixtures; any crash, leak or sanitizer
-# report ends the run with a non-zero status.
+# The libFuzzer targets (*_fuzz.cpp, one per reader of outside input). The
+# sanitized clang test tree builds them too, and CI runs each on its seeds
+# and for a few seconds of new inputs (.ci/run). `make fuzz` runs them
+# longer, in a clang tree of their own made for fuzzing (every library built
+# with -O1 -fsanitize=fuzzer-no-link,address,undefined): each target on its
+# seeds (the tests' fixtures and its kept findings, testdata/fuzz/<target>/
+# beside it), then for FUZZ_SECONDS of new inputs, JOBS targets at a time;
+# any crash, leak, timeout or sanitizer report fails it (tools/fuzz.sh).
 FUZZ_FLAGS  := -O1 -gline-tables-only
 
-$(FUZZ_DIR)/build.ninja:
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE= \
+fuzz-build: deps
+	CC=clang CXX=clang++ tools/configure-tree.sh $(FUZZ_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE= \
 	    "-DCMAKE_C_FLAGS=$(FUZZ_FLAGS)" "-DCMAKE_CXX_FLAGS=$(FUZZ_FLAGS)" -DQUARVO_TESTS=OFF -DQUARVO_FUZZ=ON
-
-fuzz-build: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
 fuzz: fuzz-build
-	tools/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+	tools/fuzz.sh -j $(JOBS) $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Every C++ source of the checkout (git ls-files, new files once added) in
+# the checked-in .clang-format style: `make format` formats the files that
+# are not, `make format-check` lists them and fails, as CI does.
+format:
+	@tools/format.sh -j $(JOBS)
+
+format-check:
+	@tools/format.sh -j $(JOBS) --check
 
 clean:
 	rm -rf build

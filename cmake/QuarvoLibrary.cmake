@@ -5,8 +5,9 @@
 # One static library per layout folder. Sources are the folder's *.cpp files
 # (recursively) except *_test.cpp, *_bench.cpp and *_fuzz.cpp; the tests form
 # one GoogleTest binary <name>_test, each benchmark file its own binary, and
-# in the fuzz tree (QUARVO_FUZZ) each fuzz file its own libFuzzer executable
-# in <build>/fuzz.
+# in the fuzz tree (QUARVO_FUZZ) and the sanitized clang test tree
+# (QUARVO_TEST_FUZZ) each fuzz file its own libFuzzer executable in
+# <build>/fuzz.
 #
 # The test binary is registered with CTest as <name>, or with TEST_SHARDS n
 # as the n tests <name>/0 ... <name>/n-1, each running every n-th test case
@@ -95,6 +96,20 @@ function(quarvo_shared_pch kind)
     target_link_libraries(${pch_target} PRIVATE Qt6::Test Qt6::Network)
   endif()
   target_precompile_headers(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${kind}_pch.h")
+  if(kind MATCHES "lib$")
+    quarvo_fuzz_coverage(${pch_target})
+  endif()
+endfunction()
+
+# quarvo_fuzz_coverage(<target>): in the test tree with fuzz targets
+# (QUARVO_TEST_FUZZ), the target's code carries the coverage that libFuzzer
+# steers by (QUARVO_TEST_FUZZ_COVERAGE): the libraries, their precompiled
+# headers and the fuzz targets, never the tests' own code. The test binaries
+# link the sanitizers' empty callbacks for it.
+function(quarvo_fuzz_coverage target)
+  if(QUARVO_TEST_FUZZ)
+    target_compile_options(${target} PRIVATE ${QUARVO_TEST_FUZZ_COVERAGE})
+  endif()
 endfunction()
 
 function(quarvo_library name)
@@ -124,6 +139,7 @@ function(quarvo_library name)
   endforeach()
   add_library(${name} STATIC ${lib_sources})
   quarvo_unity(${name})
+  quarvo_fuzz_coverage(${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${QL_DEPENDS})
   if("Qt6::Widgets" IN_LIST QL_DEPENDS)
@@ -191,16 +207,25 @@ function(quarvo_library name)
     set(${name}_TESTS ${tests} PARENT_SCOPE)
   endif()
 
-  # Only the fuzz executables link libFuzzer's main; the libraries were
-  # compiled with -fsanitize=fuzzer-no-link by the fuzz tree's flags. The
-  # fuzz tree builds a library only when a fuzz target links it.
+  # Only the fuzz executables link libFuzzer's main; the libraries carry its
+  # coverage (the fuzz tree's flags, or quarvo_fuzz_coverage in the test
+  # tree). The fuzz tree builds a library only when a fuzz target links it.
+  # A target parses its headers from the library's precompiled header.
   if(QUARVO_FUZZ)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
+  if(QUARVO_FUZZ OR QUARVO_TEST_FUZZ)
     foreach(src IN LISTS fuzz_sources)
       get_filename_component(fname "${src}" NAME_WE)
       add_executable(${fname} "${src}")
       target_link_libraries(${fname} PRIVATE ${name})
+      quarvo_fuzz_coverage(${fname})
       target_link_options(${fname} PRIVATE -fsanitize=fuzzer)
+      if(QL_PCH)
+        target_precompile_headers(${fname} REUSE_FROM ${name})
+      else()
+        target_precompile_headers(${fname} REUSE_FROM quarvo_${pch_prefix}lib_pch)
+      endif()
       set_target_properties(${fname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/fuzz")
     endforeach()
   endif()

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstring>
+
 namespace {
 
 class ProgramProcessTest : public ::testing::Test {
@@ -55,6 +57,9 @@ protected:
         // A second start waits for each answer of a first that is itself
         // still starting under the sanitizers beside other tests.
         env.insert(QStringLiteral("QUARVO_HANDOFF_TIMEOUT_MS"), QStringLiteral("60000"));
+        // The splash still stays its 7 ticks (the report says at which it
+        // closed), but of 10 ms instead of 400 ms: 2.8 s less of every start.
+        env.insert(QStringLiteral("QUARVO_SPLASH_INTERVAL_MS"), QStringLiteral("10"));
         if (CloseAfterMs >= 0)
             env.insert(QStringLiteral("QUARVO_CLOSE_AFTER_MS"), QString::number(CloseAfterMs));
         else
@@ -134,7 +139,12 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
               IndexOf(report, QStringLiteral("system data loaded")));
     EXPECT_GE(IndexOf(report, QStringLiteral("queued []")), 0);
     EXPECT_GE(IndexOf(report, QStringLiteral("start-up finished, window shown")), 0);
-    EXPECT_GE(IndexOf(report, QStringLiteral("splash closed at tick 7")), 0);
+    // The splash closes after its seventh tick, never before; with the
+    // test's short tick the loading itself may take more.
+    const int splash = IndexOf(report, QStringLiteral("splash closed at tick "));
+    ASSERT_GE(splash, 0) << report.join('\n').toStdString();
+    EXPECT_GE(report[splash].mid(int(std::strlen("splash closed at tick "))).toInt(), 7)
+        << report[splash].toStdString();
     // Nothing queued: the first activation runs the start button.
     EXPECT_GT(IndexOf(report, QStringLiteral("start button")),
               IndexOf(report, QStringLiteral("start-up finished")));

@@ -90,4 +90,6 @@ private:
     TPropTag FTag;
     // Fits beside the ident and the tag: borrowing costs nothing per item.
     bool FBorrowed = false;
+    // TY_Quarvo::CreationNumber; fits beside them too.
+    quint32 FCreationNumber = 0;
 };

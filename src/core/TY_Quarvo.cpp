@@ -6,6 +6,7 @@
 #include "core/TY_QuarvoCompare.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
@@ -196,6 +197,13 @@ QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateRuntimeClass(const TY_ClassInfo& Class)
 }
 
 // ---- Release ----------------------------------------------------------------------
+
+quint32 TY_Quarvo::NextCreationNumber() noexcept
+{
+    // Objects are made on worker threads too (loads, imports).
+    static std::atomic<quint32> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void TY_Quarvo::BeforeDestruction() noexcept
 {

@@ -41,6 +41,11 @@ public:
     virtual const TY_ClassInfo& ClassType() const { return QClass; }
     static TY_Quarvo* QNewInstance();
     QString ClassName() const { return ClassType().ClassName(); }
+    // A number that no object made before this one in the process has (the
+    // count wraps after 2^32 objects). With the address it tells this object
+    // from one made later at the same address after this one was freed,
+    // which the allocator does at once (a copy frees the old items first).
+    quint32 CreationNumber() const { return FCreationNumber; }
 
     // ---- Creation kinds ------------------------------------------------------
     // Create: InitProperties, InitRuntime, AfterCreateOrLoad.
@@ -1024,9 +1029,10 @@ public:
     TY_Quarvo* ParentQuarvo = nullptr;
 
 protected:
-    TY_Quarvo() : TY_Object(ptObject) {}
+    TY_Quarvo() : TY_Object(ptObject) { FCreationNumber = NextCreationNumber(); }
     ~TY_Quarvo() override;
     void BeforeDestruction() noexcept override;
+    static quint32 NextCreationNumber() noexcept;
     [[noreturn]] static void RaiseInterfaceError(const char* iid);
     [[noreturn]] static void RaiseItemClassError(const TY_Object* Item, const TY_ClassInfo& Class);
 

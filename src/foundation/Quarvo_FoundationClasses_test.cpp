@@ -102,8 +102,9 @@ TEST(FoundationClasses, EveryClassAgreesWithItsItemsAndComesBackWhole)
     AddQuarvoValueListClassRegistration();
     AddQuarvoFoundationClassRegistration();
     RegisterQuarvoCoreClasses();
-    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
-    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+    const std::vector<TY_ClassInfo*> own = ClassesOfRegistration(&RegisterQuarvoFoundationClasses);
+    EXPECT_EQ(QuarvoItemListDisagreements(own), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(own), QStringList());
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "core/TQuarvoAttribute.h"
 #include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Property.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <exception>
@@ -281,10 +284,28 @@ void PutBack(std::vector<TTakenItem>& Taken)
 
 }  // namespace
 
+std::vector<TY_ClassInfo*> ClassesOfRegistration(void (*Registration)())
+{
+    const int before = QuarvoClassRegistry().Count();
+    ReinitializeQuarvoClassRegistry();
+    Registration();
+    std::vector<TY_ClassInfo*> own = RegisteredClasses();
+    ReinitializeQuarvoClassRegistry();
+    RegisterQuarvoCoreClasses();
+    EXPECT_EQ(QuarvoClassRegistry().Count(), before)
+        << "the fixture registered classes beyond its added registrations";
+    return own;
+}
+
 QStringList QuarvoItemListDisagreements()
 {
+    return QuarvoItemListDisagreements(RegisteredClasses());
+}
+
+QStringList QuarvoItemListDisagreements(const std::vector<TY_ClassInfo*>& Classes)
+{
     QStringList lines;
-    for (TY_ClassInfo* c : RegisteredClasses()) {
+    for (TY_ClassInfo* c : Classes) {
         try {
             CheckClass(*c, lines);
         } catch (const std::exception& e) {
@@ -316,7 +337,7 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
     static constexpr const char* kUGLName =
         "an empty list of localized names gets the plain name as that of language 0";
     static constexpr const char* kLinkStructure =
-        "the structure of an import job's link rows is built anew after every load";
+        "the structure of the link rows of an import job or object-group import is built anew on every load";
     static constexpr const char* kCalcAll = "CalcAll of the list-compare options is false after every load";
     static constexpr const char* kActivePageView =
         "an active page view beyond the page's views is lowered to the last one after every load";
@@ -356,6 +377,10 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_YMesImportMesPointLink", "xml", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImportParameterLink", "binary", "TYClass_Table", 1, kLinkStructure},
         {"TYClass_YMesImportParameterLink", "json", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_ImportObjectGroup", "binary", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_ImportObjectGroup", "json", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_ImportObjectGroupObjectLink", "binary", "TYClass_Table", 1, kLinkStructure},
+        {"TYClass_ImportObjectGroupObjectLink", "json", "TYClass_Table", 1, kLinkStructure},
         // Foundation
         {"TYClass_QuarvoUser", "binary", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},
         {"TYClass_QuarvoUser", "xml", "TYClass_QuarvoUserWGISConfig", 1, kPortalPassword},
@@ -427,8 +452,13 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
 
 QStringList QuarvoRoundTripFailures()
 {
+    return QuarvoRoundTripFailures(RegisteredClasses());
+}
+
+QStringList QuarvoRoundTripFailures(const std::vector<TY_ClassInfo*>& Classes)
+{
     QStringList lines;
-    for (TY_ClassInfo* c : RegisteredClasses()) {
+    for (TY_ClassInfo* c : Classes) {
         const QString name = Name(*c);
         QuarvoPtr<TY_Quarvo> original;
         try {

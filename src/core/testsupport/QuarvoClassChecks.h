@@ -1,6 +1,7 @@
-// Checks over every class in the class registry, for the tests of each
-// library after it has registered its classes (and those below it): a class
-// added later is checked without a new line.
+// Checks over the classes in the class registry, for the test of each
+// library after it has registered its classes (and those below it), over the
+// library's own classes (ClassesOfRegistration): a class added later is
+// checked without a new line.
 #pragma once
 
 #include <QString>
@@ -8,10 +9,21 @@
 #include <QtGlobal>
 #include <vector>
 
-// The declared items of each registered class, its layout, its JSON
-// attribute rows, its collection options and its typed accessors agree. One
-// line per disagreement; empty when all agree.
+struct TY_ClassInfo;
+
+// The classes that Registration (one library's registration routine) binds
+// by itself, in a registry of their own. A library's test checks these: the
+// classes of the libraries before it have their own tests, and checking
+// them again in every later library made the checks grow with the square
+// of the libraries. The registry is made again afterwards with every added
+// registration (RegisterQuarvoCoreClasses), as the fixtures make it.
+std::vector<TY_ClassInfo*> ClassesOfRegistration(void (*Registration)());
+
+// The declared items of each registered class (or of each of Classes), its
+// layout, its JSON attribute rows, its collection options and its typed
+// accessors agree. One line per disagreement; empty when all agree.
 QStringList QuarvoItemListDisagreements();
+QStringList QuarvoItemListDisagreements(const std::vector<TY_ClassInfo*>& Classes);
 
 // A documented load rule that changes one item when a class is sent through
 // a form: that item of every object of ItemClass in the object sent (the
@@ -39,4 +51,6 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules();
 // change nothing any more is reported too ("comes back whole without its
 // rules"), so that no rule outlives its reason. One line
 // "<class> <form>: ..." per failure; empty when every class comes back whole.
+// Of every registered class, or of each of Classes.
 QStringList QuarvoRoundTripFailures();
+QStringList QuarvoRoundTripFailures(const std::vector<TY_ClassInfo*>& Classes);

@@ -39,6 +39,12 @@ const TestSystem& SystemUnderTest();
 // takes (it never makes one).
 void CreateSQLiteFile(const QString& Path);
 
+// Lowers the column limit of the SQLite connection of that Qt name to
+// Columns (sqlite3_limit, for this connection only, until it closes), so a
+// test of a table wider than the engine allows needs a few hundred columns,
+// not more than 2000. False when the connection is not SQLite's.
+bool LowerSQLiteColumnLimit(const QString& QtConnectionName, int Columns);
+
 // A server suite that cannot reach its server says so in a line CTest reads
 // as "skipped"; under CI it fails, because CI must run every suite. A test
 // binary of the server suites adds it once

@@ -77,12 +77,13 @@ protected:
 
 TEST_F(AllDatabaseClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
 {
-    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+    EXPECT_EQ(QuarvoItemListDisagreements(ClassesOfRegistration(&RegisterQuarvoDatabaseClasses)),
+              QStringList());
 }
 
 TEST_F(AllDatabaseClasses, EveryClassComesBackWholeFromTheThreeForms)
 {
-    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(ClassesOfRegistration(&RegisterQuarvoDatabaseClasses)), QStringList());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/database/TYClass_Databases.h"
 
 #include "core/TQuarvoInstaller.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
@@ -276,16 +277,15 @@ TEST_F(Databases, TheApplicationObjectHoldsTheListAndTheSystemConfiguration)
 // agree with their item lists (the settings classes are checked with theirs).
 TEST_F(Databases, TheClassesAgreeWithTheirItemListsAndComeBackWhole)
 {
-    const auto mine = [](const QStringList& Lines) {
-        QStringList found;
-        for (const QString& line : Lines)
-            for (const char* name : {"TYClass_QuarvoApplication", "TYClass_SystemConfiguration",
-                                     "TYClass_Databases", "TYClass_Database:", "TYClass_Database "})
-                if (line.contains(QLatin1String(name))) found.append(line);
-        return found;
-    };
-    EXPECT_EQ(mine(QuarvoItemListDisagreements()), QStringList());
-    EXPECT_EQ(mine(QuarvoRoundTripFailures()), QStringList());
+    std::vector<TY_ClassInfo*> mine;
+    for (const char* name : {"TYClass_QuarvoApplication", "TYClass_SystemConfiguration", "TYClass_Databases",
+                             "TYClass_Database"}) {
+        const quint16 id = QuarvoClassRegistry().FindQuarvoClassGUID(QLatin1String(name));
+        ASSERT_NE(id, 0) << name;
+        mine.push_back(QuarvoClassRegistry().GetQuarvoClass(id));
+    }
+    EXPECT_EQ(QuarvoItemListDisagreements(mine), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(mine), QStringList());
 }
 
 }  // namespace

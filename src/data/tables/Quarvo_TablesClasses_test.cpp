@@ -90,12 +90,13 @@ protected:
 
 TEST_F(AllClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
 {
-    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+    EXPECT_EQ(QuarvoItemListDisagreements(ClassesOfRegistration(&RegisterQuarvoTablesClasses)),
+              QStringList());
 }
 
 TEST_F(AllClasses, EveryClassComesBackWholeFromTheThreeForms)
 {
-    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(ClassesOfRegistration(&RegisterQuarvoTablesClasses)), QStringList());
 }
 
 }  // namespace

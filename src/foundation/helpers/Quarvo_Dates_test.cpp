@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -91,18 +92,29 @@ TEST_F(DateHelpers, EdgeCasesUnderTwoLocales)
     });
 }
 
-TEST_F(DateHelpers, RoundTripOverAllDaysOfYears1To9999)
+TEST_F(DateHelpers, RoundTripOverASampleOfTheDaysOfYears1To9999)
 {
-    // Every day from 1 January 1 to 31 December 9999: the day number agrees
-    // with the Julian day count of QDate, and the DMY text reads back.
+    // The day number agrees with the Julian day count of QDate, and the DMY
+    // text reads back: every day of the years where the calendar's rules
+    // turn (the first and last years, the centuries and the 400-year leap
+    // days, day 0 and its neighbours, the present) and every 97th day in
+    // between, which meets every month and day of the month many times.
+    // Every day of all 9999 years (3.6 million) took a minute under the
+    // sanitizers; the date benchmark (BM_DayRoundTrip) still checks them all.
     const QDate first(1, 1, 1), last(9999, 12, 31);
     EXPECT_EQ(first.toJulianDay() - JulianDayOfZero, -693593);
     EXPECT_EQ(last.toJulianDay() - JulianDayOfZero, 2958465);
+    std::vector<qint64> days;
+    for (const int year : {1,    2,    3,    4,    99,   100,  101,  399,  400,  401,  1582, 1600, 1700,
+                           1800, 1899, 1900, 1901, 1999, 2000, 2023, 2024, 2100, 2400, 9998, 9999})
+        for (qint64 jd = QDate(year, 1, 1).toJulianDay(); jd <= QDate(year, 12, 31).toJulianDay(); ++jd)
+            days.push_back(jd);
+    for (qint64 jd = first.toJulianDay(); jd <= last.toJulianDay(); jd += 97)
+        days.push_back(jd);
     int failures = 0;
     char text[11] = "DD.MM.YYYY";
-    // 3.6 million days under the sanitizers: the expected text is compared
-    // in place, without a string of its own per day.
-    for (qint64 jd = first.toJulianDay(); jd <= last.toJulianDay() && failures < 5; ++jd) {
+    for (const qint64 jd : days) {
+        if (failures >= 5) break;
         const QDate q = QDate::fromJulianDay(jd);
         int year = 0, month = 0, dayOfMonth = 0;
         q.getDate(&year, &month, &dayOfMonth);

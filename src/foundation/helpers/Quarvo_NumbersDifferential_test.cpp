@@ -239,7 +239,9 @@ double NewStrict(const QString& text, bool& ok)
 TEST(NumberDifferential, WritersGiveThePreviousTexts)
 {
     TCases cases(20261216);
-    const long n = CaseCount(60000);
+    // Six writers per value: 60,000 values took several seconds under the
+    // sanitizers.
+    const long n = CaseCount(20000);
     long compared = 0;
     for (long i = 0; i < n; ++i) {
         const double v = cases.Value();
@@ -261,7 +263,9 @@ TEST(NumberDifferential, WritersGiveThePreviousTexts)
 TEST(NumberDifferential, ReadersGiveThePreviousValuesAndVerdicts)
 {
     TCases cases(20261217);
-    const long n = CaseCount(60000);
+    // Seven readers per text: 60,000 texts took 10 to 15 s under the
+    // sanitizers (QUARVO_NUMBERS_DIFFERENTIAL runs more).
+    const long n = CaseCount(15000);
     for (long i = 0; i < n; ++i) {
         const QString t = cases.Text();
         const std::string shown = t.toStdString();

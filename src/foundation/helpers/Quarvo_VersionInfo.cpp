@@ -157,7 +157,10 @@ bool TMountEntry::IsNetworkShare() const
 {
     const bool sharing = FsType == QLatin1String("cifs") || FsType == QLatin1String("smb3") ||
                          FsType == QLatin1String("smbfs");
-    return sharing && Source.startsWith(QLatin1String("//"));
+    // "//server/...": a source without the server's name ("//", "///x")
+    // is no share; joined with a path it would lose its "//".
+    return sharing && Source.size() > 2 && Source.startsWith(QLatin1String("//")) &&
+           Source.at(2) != QLatin1Char('/');
 }
 
 QList<TMountEntry> ParseMounts(const QByteArray& MountInfo)

@@ -88,7 +88,11 @@ TEST(MachineIdentity, ExpandToUNCPath)
     const QList<TMountEntry> mounts{
         {QStringLiteral("/"), QStringLiteral("ext4"), QStringLiteral("/dev/sda1")},
         {QStringLiteral("/mnt/data"), QStringLiteral("cifs"), QStringLiteral("//fileserver/Projekte")},
-        {QStringLiteral("/mnt/data/local"), QStringLiteral("ext4"), QStringLiteral("/dev/sdb1")}};
+        {QStringLiteral("/mnt/data/local"), QStringLiteral("ext4"), QStringLiteral("/dev/sdb1")},
+        // Sources that name no server are not shares: the joined path
+        // would lose its "//" and look local ("/2023/x").
+        {QStringLiteral("/mnt/noserver"), QStringLiteral("cifs"), QStringLiteral("//")},
+        {QStringLiteral("/mnt/slashes"), QStringLiteral("smb3"), QStringLiteral("///x")}};
     const QList<TNetworkShareEntry> shares{{QStringLiteral("/nowhere"), QStringLiteral("//host1/x")},
                                            {shared, QStringLiteral("//host1/Shared")}};
     struct Case {
@@ -106,6 +110,8 @@ TEST(MachineIdentity, ExpandToUNCPath)
         {shared + QStringLiteral("/missing/a.sqlite"), false, shared + QStringLiteral("/missing/a.sqlite")},
         {tmp.path() + QStringLiteral("/sharedX/a"), false, tmp.path() + QStringLiteral("/sharedX/a")},
         {QStringLiteral("/mnt/data/../other/./x"), false, QStringLiteral("/mnt/other/x")},
+        {QStringLiteral("/mnt/noserver/2023/x"), false, QStringLiteral("/mnt/noserver/2023/x")},
+        {QStringLiteral("/mnt/slashes/y"), false, QStringLiteral("/mnt/slashes/y")},
     };
     for (const Case& c : cases) {
         QString path = c.path;

@@ -1,4 +1,5 @@
 #include "foundation/units/TYClass_GUnitSystem.h"
+#include "foundation/units/UnitReferenceTable.h"
 #include "foundation/units/UnitsTestSupport.h"
 
 #include "core/EQuarvoError.h"
@@ -14,6 +15,8 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <vector>
 
 using namespace UnitsTest;
 
@@ -24,91 +27,6 @@ protected:
     ResourcesTest::ScopedStringResources resources;
     void SetUp() override { SetCurrentResourceLanguage(ystr_english); }
 };
-
-// An independent table (NIST SP 811): each unit's value in SI units as
-// (x + Offset) * Factor, and a kind; units of one kind convert into each other.
-struct Reference {
-    const char* kind;
-    double offset;
-    double factor;
-};
-
-const std::map<QString, Reference>& ReferenceTable()
-{
-    static const std::map<QString, Reference> table = [] {
-        std::map<QString, Reference> t;
-        auto add = [&t](const char* kind, std::initializer_list<std::pair<const char*, double>> units) {
-            for (const auto& [symbol, factor] : units)
-                t[QString::fromUtf8(symbol)] = {kind, 0, factor};
-        };
-        add("length", {{"m", 1},
-                       {"km", 1e3},
-                       {"dm", 0.1},
-                       {"cm", 0.01},
-                       {"mm", 1e-3},
-                       {"µm", 1e-6},
-                       {"in", 0.0254},
-                       {"ft", 0.3048},
-                       {"yd", 0.9144},
-                       {"mi", 1609.344}});
-        add("mass", {{"kg", 1},
-                     {"g", 1e-3},
-                     {"mg", 1e-6},
-                     {"µg", 1e-9},
-                     {"ng", 1e-12},
-                     {"t", 1e3},
-                     {"lb", 0.45359237},
-                     {"oz", 0.028349523125}});
-        add("time", {{"s", 1}, {"ms", 1e-3}, {"min", 60}, {"h", 3600}, {"d", 86400}, {"a", 31557600}});
-        add("force", {{"N", 1}, {"kN", 1e3}, {"MN", 1e6}, {"lbf", 4.4482216152605}});
-        add("pressure", {{"Pa", 1},
-                         {"hPa", 100},
-                         {"kPa", 1e3},
-                         {"MPa", 1e6},
-                         {"bar", 1e5},
-                         {"mbar", 100},
-                         {"atm", 101325},
-                         {"psi", 6894.757293168361},
-                         {"mWS", 9806.65},
-                         {"kN/m²", 1e3},
-                         {"MN/m²", 1e6}});
-        add("volume",
-            {{"m³", 1}, {"dm³", 1e-3}, {"cm³", 1e-6}, {"l", 1e-3}, {"ml", 1e-6}, {"gal", 3.785411784e-3}});
-        add("flow", {{"m³/s", 1},
-                     {"m³/h", 1.0 / 3600},
-                     {"m³/d", 1.0 / 86400},
-                     {"l/s", 1e-3},
-                     {"l/min", 1e-3 / 60},
-                     {"l/h", 1e-3 / 3600},
-                     {"gal/min", 3.785411784e-3 / 60}});
-        add("density", {{"kg/m³", 1},
-                        {"g/l", 1},
-                        {"mg/l", 1e-3},
-                        {"µg/l", 1e-6},
-                        {"ng/l", 1e-9},
-                        {"g/m³", 1e-3},
-                        {"mg/m³", 1e-6},
-                        {"t/m³", 1e3},
-                        {"g/cm³", 1e3}});
-        add("amount concentration", {{"mol/m³", 1}, {"mol/l", 1e3}, {"mmol/l", 1}, {"µmol/l", 1e-3}});
-        add("fraction", {{"g/kg", 1e-3},
-                         {"mg/kg", 1e-6},
-                         {"µg/kg", 1e-9},
-                         {"%", 1e-2},
-                         {"‰", 1e-3},
-                         {"ppm", 1e-6},
-                         {"ppb", 1e-9}});
-        add("amount", {{"mol", 1}, {"mmol", 1e-3}, {"µmol", 1e-6}});
-        add("current", {{"A", 1}, {"mA", 1e-3}});
-        add("luminous intensity", {{"cd", 1}});
-        t[QStringLiteral("K")] = {"temperature", 0, 1};
-        t[QStringLiteral("mK")] = {"temperature", 0, 1e-3};
-        t[QStringLiteral("°C")] = {"temperature", 273.15, 1};
-        t[QStringLiteral("°F")] = {"temperature", 459.67, 5.0 / 9};
-        return t;
-    }();
-    return table;
-}
 
 }  // namespace
 
@@ -131,30 +49,66 @@ TEST_F(UnitCatalogueTest, ShippedCatalogueAgainstAnIndependentTable)
         EXPECT_TRUE(c->FindUnit(QString::fromLatin1(base))->Expression().isEmpty()) << base;
     }
 
-    int pairs = 0;
-    for (const auto& [from, a] : ReferenceTable())
-        for (const auto& [to, b] : ReferenceTable()) {
-            const bool sameKind = QLatin1StringView(a.kind) == QLatin1StringView(b.kind);
-            std::unique_ptr<TAffineConstant> map;
-            const bool ok = c->IsConvertable(from, to, map);
-            if (!sameKind) {
-                if (QLatin1StringView(a.kind) != QLatin1StringView("fraction") &&
-                    QLatin1StringView(b.kind) != QLatin1StringView("fraction")) {
-                    EXPECT_FALSE(ok) << from.toStdString() << " -> " << to.toStdString();
-                }
-                continue;
-            }
-            ASSERT_TRUE(ok) << from.toStdString() << " -> " << to.toStdString();
-            ++pairs;
-            for (double x : {1.0, 37.5, -12.25}) {
-                const double expected = (x + a.offset) * a.factor / b.factor - b.offset;
-                const double got = map->Transform(x);
-                EXPECT_LE(std::fabs(got - expected), 1e-12 * std::fabs(expected))
-                    << x << " " << from.toStdString() << " -> " << to.toStdString() << ": " << got << " vs "
-                    << expected;
-            }
+    // A sample of the pairs: each conversion normalizes both expressions
+    // anew, and all 9,000 pairs took half a minute under the sanitizers (the
+    // catalogue benchmark, BM_ConvertEveryUnitPair, still converts every
+    // pair against the table). Every unit to and from the first unit of its
+    // kind and to the next unit of its kind, every pair of temperatures
+    // (affine maps compose), every unit against the first unit of the next
+    // kind, and the first units of every two kinds.
+    std::vector<std::pair<QString, QString>> sample;
+    {
+        std::vector<std::vector<QString>> kinds;
+        std::map<QString, size_t> kindIndex;
+        for (const auto& [symbol, r] : ReferenceTable()) {
+            const auto [it, added] = kindIndex.emplace(QString::fromLatin1(r.kind), kinds.size());
+            if (added) kinds.emplace_back();
+            kinds[it->second].push_back(symbol);
         }
-    EXPECT_GT(pairs, 300);
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            const std::vector<QString>& units = kinds[k];
+            const bool temperature =
+                QLatin1StringView(ReferenceTable().at(units[0]).kind) == QLatin1StringView("temperature");
+            for (size_t i = 0; i < units.size(); ++i) {
+                if (temperature) {
+                    for (const QString& other : units)
+                        sample.emplace_back(units[i], other);
+                } else {
+                    sample.emplace_back(units[i], units[0]);
+                    sample.emplace_back(units[0], units[i]);
+                    sample.emplace_back(units[i], units[(i + 1) % units.size()]);
+                }
+                sample.emplace_back(units[i], kinds[(k + 1) % kinds.size()][0]);
+            }
+            for (size_t l = 0; l < kinds.size(); ++l)
+                if (l != k) sample.emplace_back(units[0], kinds[l][0]);
+        }
+    }
+    std::set<QString> checked;
+    for (const auto& [from, to] : sample) {
+        const Reference& a = ReferenceTable().at(from);
+        const Reference& b = ReferenceTable().at(to);
+        const bool sameKind = QLatin1StringView(a.kind) == QLatin1StringView(b.kind);
+        std::unique_ptr<TAffineConstant> map;
+        const bool ok = c->IsConvertable(from, to, map);
+        if (!sameKind) {
+            if (QLatin1StringView(a.kind) != QLatin1StringView("fraction") &&
+                QLatin1StringView(b.kind) != QLatin1StringView("fraction")) {
+                EXPECT_FALSE(ok) << from.toStdString() << " -> " << to.toStdString();
+            }
+            continue;
+        }
+        ASSERT_TRUE(ok) << from.toStdString() << " -> " << to.toStdString();
+        checked.insert(from);
+        for (double x : {1.0, 37.5, -12.25}) {
+            const double expected = (x + a.offset) * a.factor / b.factor - b.offset;
+            const double got = map->Transform(x);
+            EXPECT_LE(std::fabs(got - expected), 1e-12 * std::fabs(expected))
+                << x << " " << from.toStdString() << " -> " << to.toStdString() << ": " << got << " vs "
+                << expected;
+        }
+    }
+    EXPECT_EQ(checked.size(), ReferenceTable().size()) << "every unit converted within its kind";
 
     // Mended: an affine unit against a scaled one, both ways.
     double v = -1;

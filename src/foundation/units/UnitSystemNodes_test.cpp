@@ -361,10 +361,11 @@ TEST(UnitExpressions, ComparisonCloneAndTreeOperations)
 
 TEST(UnitExpressions, DeepTreesAreFreedWithoutRecursion)
 {
-    // A million nested sums: freeing them child by child would overflow the stack.
+    // 200,000 nested sums: freeing them child by child would overflow the
+    // stack (a few frames of a hundred bytes and more per level against 8 MB).
     auto root = std::make_unique<TSum>();
     TNodeBase* tip = root.get();
-    for (int i = 0; i < 1000000; ++i)
+    for (int i = 0; i < 200000; ++i)
         tip = tip->AddChild(std::make_unique<TSum>());
     root.reset();
     SUCCEED();

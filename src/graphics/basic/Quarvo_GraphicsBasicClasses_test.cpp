@@ -103,8 +103,9 @@ TEST_F(GraphicsBasicClasses, EveryClassIsBoundToItsTableID)
 
 TEST_F(GraphicsBasicClasses, DeclaredItemsAgreeAndComeBackWholeFromTheThreeForms)
 {
-    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
-    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+    const std::vector<TY_ClassInfo*> own = ClassesOfRegistration(&RegisterQuarvoGraphicsBasicClasses);
+    EXPECT_EQ(QuarvoItemListDisagreements(own), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(own), QStringList());
 }
 
 TEST_F(GraphicsBasicClasses, NewSignsHaveTheStoredDefaults)

@@ -148,12 +148,14 @@ class DictionariesAllClasses : public DictionariesTest::TDictionaryFixture {};
 
 TEST_F(DictionariesAllClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
 {
-    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+    EXPECT_EQ(QuarvoItemListDisagreements(ClassesOfRegistration(&RegisterQuarvoDictionariesClasses)),
+              QStringList());
 }
 
 TEST_F(DictionariesAllClasses, EveryClassComesBackWholeFromTheThreeForms)
 {
-    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(ClassesOfRegistration(&RegisterQuarvoDictionariesClasses)),
+              QStringList());
 }
 
 }  // namespace

@@ -80,7 +80,11 @@ TEST_F(EditSequences, ASequenceWithoutTableIsEditedInTheEmptyRuntimeTable)
         << "the type's structure stays";
     TYClass_Table* second = Object->Edit_PrepareDataSequenceTable(sndlt_all, QStringLiteral("SOND0008"));
     EXPECT_EQ(second, Object->EditEmptyDataSequence());
-    EXPECT_EQ(Object->Edit_PrepareDataSequenceTable(sndlt_all, QString()), Object->EditEmptyDataSequence());
+    // Each preparation replaces the empty table: it is read after the call
+    // (the operands of one comparison are evaluated in no fixed order).
+    TYClass_Table* unnamed = Object->Edit_PrepareDataSequenceTable(sndlt_all, QString());
+    EXPECT_EQ(unnamed, Object->EditEmptyDataSequence());
+    EXPECT_NE(unnamed, nullptr);
 
     TYClass_Table* loaded = Object->DATASEQ_CreateNew(QStringLiteral("Cone"));
     ASSERT_NE(loaded, nullptr);

@@ -222,12 +222,14 @@ protected:
 
 TEST_F(ObjectTypesAllClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
 {
-    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+    EXPECT_EQ(QuarvoItemListDisagreements(ClassesOfRegistration(&RegisterQuarvoObjectTypesClasses)),
+              QStringList());
 }
 
 TEST_F(ObjectTypesAllClasses, EveryClassComesBackWholeFromTheThreeForms)
 {
-    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(ClassesOfRegistration(&RegisterQuarvoObjectTypesClasses)),
+              QStringList());
 }
 
 }  // namespace

@@ -95,12 +95,13 @@ TEST_F(QueriesClasses, EveryClassIsBoundToItsTableID)
 
 TEST_F(QueriesClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
 {
-    EXPECT_EQ(QuarvoItemListDisagreements(), QStringList());
+    EXPECT_EQ(QuarvoItemListDisagreements(ClassesOfRegistration(&RegisterQuarvoQueriesClasses)),
+              QStringList());
 }
 
 TEST_F(QueriesClasses, EveryClassComesBackWholeFromTheThreeForms)
 {
-    EXPECT_EQ(QuarvoRoundTripFailures(), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(ClassesOfRegistration(&RegisterQuarvoQueriesClasses)), QStringList());
 }
 
 // Class XML of older installations names the display options "GOM".

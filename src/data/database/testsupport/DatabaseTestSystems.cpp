@@ -6,9 +6,11 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 
@@ -27,6 +29,18 @@ QString StateValue(const QString& StateFile, const QString& Key)
 }  // namespace
 
 namespace DatabaseTest {
+
+bool LowerSQLiteColumnLimit(const QString& QtConnectionName, int Columns)
+{
+    const QSqlDatabase db = QSqlDatabase::database(QtConnectionName, false);
+    if (!db.isOpen() || db.driverName() != QLatin1String("QSQLITE")) return false;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
+    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    if (!sqlite) return false;
+    sqlite3_limit(sqlite, SQLITE_LIMIT_COLUMN, Columns);
+    return sqlite3_limit(sqlite, SQLITE_LIMIT_COLUMN, -1) == Columns;
+}
 
 void CreateSQLiteFile(const QString& Path)
 {

@@ -447,7 +447,9 @@ TEST_F(TableExchangeTest, LongCollectionKeepsItsOrder)
 {
     RegisterQuarvoClass<Item>(60101);
     RegisterQuarvoClass<Items>(60102);
-    constexpr int count = 100000;
+    // Work that grew with the square of the rows would take minutes here
+    // under the sanitizers.
+    constexpr int count = 20000;
     QuarvoPtr<Items> list = TY_Quarvo::CreateRoot<Items>();
     auto table = MakeTable({});
     for (int i = 0; i < count; ++i)

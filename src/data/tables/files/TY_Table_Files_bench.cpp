@@ -2,9 +2,11 @@
 // 2,000 rows of 500 columns, as lines into a table (BM_ReadWideLines)
 // against splitting the same lines with QString::split (_Bare), and a table
 // into lines (BM_WriteWideTable) against joining the same values, held as
-// lists of texts, with QStringList::join (_Bare). Items are rows.
+// lists of texts, with QStringList::join (_Bare). Items are rows. And the widest line a
+// record holds (BM_ReadWidestLine against splitting it alone, _Bare).
 #include "data/tables/table/TY_Table.h"
 
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TablesBenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -83,5 +85,46 @@ void BM_WriteWideTable_Bare(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * Rows);
 }
 BENCHMARK(BM_WriteWideTable_Bare)->Unit(benchmark::kMillisecond);
+
+// The widest line a record holds, 65,536 values (field indexes 0 to 65535),
+// read into a table without a header: one field definition per value. The
+// run fails unless the line reads whole (the unit test checks only that a
+// wider line is refused). The bare reference splits the same line alone.
+QString WidestLine()
+{
+    QStringList values;
+    for (int i = 0; i < 65536; ++i)
+        values << QString::number(i % 10);
+    return values.join(QLatin1Char(';'));
+}
+
+void BM_ReadWidestLine(benchmark::State& State)
+{
+    RegisterTablesBenchClasses();
+    const QStringList lines{WidestLine()};
+    for (auto _ : State) {
+        QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        table->ReadFromASCII(lines, QLatin1Char(';'), false);
+        if (table->FieldDefs()->Count() != 65536 ||
+            table->GetRecord(0)->GetValue(65535) != QLatin1String("5")) {
+            State.SkipWithError("the widest line did not read whole");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ReadWidestLine)->Unit(benchmark::kMillisecond);
+
+void BM_ReadWidestLine_Bare(benchmark::State& State)
+{
+    const QStringList lines{WidestLine()};
+    for (auto _ : State) {
+        const QStringList values = lines.first().split(QLatin1Char(';'));
+        if (values.size() != 65536) {
+            State.SkipWithError("the widest line did not split whole");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ReadWidestLine_Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -280,7 +280,10 @@ TEST_F(TableFilesTest, ValuesReadBackAsWrittenWithEveryDelimiter)
 }
 
 // A record holds 65,536 values (field indexes 0 to 65535); a wider line is
-// refused before the table changes, instead of losing its last values.
+// refused before the table changes, instead of losing its last values. That
+// the widest line reads whole (65,536 field definitions, three quarters of
+// the case's time under the sanitizers) the benchmark BM_ReadWidestLine
+// checks.
 TEST_F(TableFilesTest, ALineWiderThanARecordIsRefused)
 {
     auto line = [](int Count) {
@@ -289,11 +292,6 @@ TEST_F(TableFilesTest, ALineWiderThanARecordIsRefused)
             values << QString::number(i % 10);
         return values.join(QLatin1Char(';'));
     };
-    auto widest = Empty();
-    widest->ReadFromASCII(QStringList{line(65536)}, QLatin1Char(';'), false);
-    EXPECT_EQ(widest->FieldDefs()->Count(), 65536);
-    EXPECT_EQ(widest->GetRecord(0)->GetValue(65535), QStringLiteral("5"));
-
     for (const int count : {65537, 70000}) {
         SCOPED_TRACE(count);
         auto table = Empty();

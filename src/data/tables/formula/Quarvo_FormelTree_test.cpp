@@ -366,6 +366,10 @@ TEST_F(FormelTree, FloatingPointErrorsRaise)
     }
 }
 
+// The parser scans a level's whole text once per level, so that a nesting
+// past the limit of 1,000 levels costs seconds under the sanitizers: the
+// cases go just past it, and nest "1+(" rather than "sqrt(", whose letters
+// the scan checks against every function name (several times the cost).
 TEST_F(FormelTree, DeepNestingIsASyntaxErrorNotACrash)
 {
     QString chain = QStringLiteral("1");
@@ -376,14 +380,14 @@ TEST_F(FormelTree, DeepNestingIsASyntaxErrorNotACrash)
     EXPECT_EQ(tree->BuildError(), 0);
     EXPECT_EQ(tree->ResultVal(), 501);
 
-    for (int i = 0; i < 600; ++i)
+    for (int i = 0; i < 501; ++i)
         chain += QStringLiteral("+1");
     tree->SetExpression(chain);
     EXPECT_EQ(tree->BuildError(), 5);
 
     QString nested = QStringLiteral("1");
-    for (int i = 0; i < 1100; ++i)
-        nested = QStringLiteral("sqrt(") + nested + QLatin1Char(')');
+    for (int i = 0; i < 1001; ++i)
+        nested = QStringLiteral("1+(") + nested + QLatin1Char(')');
     tree->SetExpression(nested);
     EXPECT_EQ(tree->BuildError(), 5);
 

@@ -285,8 +285,9 @@ TEST_F(TableStatisticsTest, NormalisationAndFrequencySelection)
     EXPECT_EQ(Column(*exclusive, 0), (QStringList{"6", "7.5"}));
 
     // Long series: dates 0, 1, 10, 11, 20 ... keep every pair, the second
-    // row marked; dates 10 apart lose every row.
-    constexpr int count = 100000;
+    // row marked; dates 10 apart lose every row. 20,000 rows: work that grew
+    // with the square of the rows would take minutes under the sanitizers.
+    constexpr int count = 20000;
     auto pairs = MesTable();
     for (int i = 0; i < count; ++i)
         pairs->AppendRecord()->SetValueInt(0, (i / 2) * 10 + i % 2);

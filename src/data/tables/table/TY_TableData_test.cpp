@@ -100,8 +100,10 @@ TEST_F(TableDataTest, DuplicateLoadedIDsAreRenumberedAndForceAFullReplace)
 TEST_F(TableDataTest, LoadedIDsOfRowsInAnyOrderAreRecordedWithoutQuadraticWork)
 {
     // Rows sorted by another field carry their IDs in any order; recording
-    // them must cost about as much as for rows in ID order.
-    constexpr int n = 100000;
+    // them must cost about as much as for rows in ID order. 50,000 rows: one
+    // by one into a sorted list their IDs still cost seconds, and making the
+    // rows stays a few seconds under the sanitizers.
+    constexpr int n = 50000;
     const auto recordIDsMs = [&](bool Descending) {
         auto table = MakeTable({{"A", "C", 5, 0}});
         TYClass_TableData* data = table->TableData();

@@ -17,6 +17,6 @@ public:
     virtual ~IQuarvoGraphicTextElement() = default;
     // AAlign: the alignment flags of TYClass_Font's TextAlign; AFont may be
     // null (the element keeps its own font).
-    virtual void SetProperties(qint32 AXPos, qint32 AYPos, quint8 ALayer, const QString& AText, quint16 AAlign,
-                               const TYClass_Font* AFont, TQuarvoDC& CalcDC) = 0;
+    virtual void SetProperties(qint32 AXPos, qint32 AYPos, quint8 ALayer, const QString& AText,
+                               quint16 AAlign, const TYClass_Font* AFont, TQuarvoDC& CalcDC) = 0;
 };

@@ -101,9 +101,10 @@ TEST_F(MeasurementsDatabaseSystems, AParameterDropInsideADataUnitIsRefusedAndCom
 }
 
 // A sample table the system cannot create: wider than its column limit
-// (SQLite 2000, also behind the ODBC suite's driver; PostgreSQL 1600) or
-// than its row size (MariaDB: 64 KB without blobs). Asked, the data type
-// takes the list model instead.
+// (SQLite 2000, lowered to 200 on the test's own connection so that the
+// case needs a tenth of the columns, but not behind the ODBC suite's driver;
+// PostgreSQL 1600) or than its row size (MariaDB: 64 KB without blobs).
+// Asked, the data type takes the list model instead.
 TEST_F(MeasurementsDatabaseSystems, ASampleTableTheSystemCannotCreateBecomesAListModel)
 {
     struct TTooWide {
@@ -111,11 +112,12 @@ TEST_F(MeasurementsDatabaseSystems, ASampleTableTheSystemCannotCreateBecomesALis
         int Columns;
         const char* Type;
         int Length;
+        int LoweredColumnLimit;  // 0: the engine's own
     };
-    const TTooWide widths[] = {{"sqlite", 2001, "N", 10},
-                               {"postgresql", 1700, "N", 10},
-                               {"mariadb", 400, "C", 200},
-                               {"odbc", 2001, "N", 10}};
+    const TTooWide widths[] = {{"sqlite", 201, "N", 10, 200},
+                               {"postgresql", 1700, "N", 10, 0},
+                               {"mariadb", 400, "C", 200, 0},
+                               {"odbc", 2001, "N", 10, 0}};
     const TTooWide* width = nullptr;
     for (const TTooWide& w : widths)
         if (DatabaseTest::SystemUnderTest().Name.compare(QLatin1String(w.System), Qt::CaseInsensitive) == 0)
@@ -126,6 +128,9 @@ TEST_F(MeasurementsDatabaseSystems, ASampleTableTheSystemCannotCreateBecomesALis
     // conflict. That belongs to the connection's DDL units, not to this
     // service.
     if (!width) return;
+    if (width->LoweredColumnLimit)
+        ASSERT_TRUE(
+            DatabaseTest::LowerSQLiteColumnLimit(Link().QtConnectionName(), width->LoweredColumnLimit));
     TYClass_MeasurementDataType* wide =
         MeasurementsDatabaseTesting::AddDataType(*system->DataTypes(), QStringLiteral("X01"));
     TYClass_MeasurementParameterGroup* group = AddGroup(*wide, QStringLiteral("G1"), {});

@@ -163,10 +163,14 @@ TEST_F(MeasurementsDatabaseTest, ATreeGetsItsRelationRowsFromTheNextFreeID)
 
 TEST_F(MeasurementsDatabaseTest, ASampleTableTooWideForTheDatabaseAsksForTheListModel)
 {
-    // SQLite holds at most 2000 columns.
+    // SQLite holds at most 2000 columns; this connection's limit is lowered
+    // to 200 (the engine refuses the table as it would a 2001st column), so
+    // the type needs a tenth of the parameters.
+    ASSERT_TRUE(DatabaseTest::LowerSQLiteColumnLimit(Link().QtConnectionName(), 200));
+    const int columns = 201;
     TYClass_MeasurementDataType* wide = AddDataType(*system->DataTypes(), QStringLiteral("X01"));
     TYClass_MeasurementParameterGroup* group = AddGroup(*wide, QStringLiteral("G1"), {});
-    for (int i = 0; i < 2001; ++i)
+    for (int i = 0; i < columns; ++i)
         group->ParamDefs()->AddField(QStringLiteral("P%1").arg(i), QStringLiteral("N"), 10, 2,
                                      QStringLiteral("P"));
     wide->MESPARAM_Changed();
@@ -190,7 +194,7 @@ TEST_F(MeasurementsDatabaseTest, ASampleTableTooWideForTheDatabaseAsksForTheList
         EXPECT_FALSE(SystemType("X01")->Option_LDM());
         EXPECT_TRUE(Exists(QStringLiteral("MES_X01VAL01")));
         EXPECT_FALSE(Exists(QStringLiteral("MES_X01TAB01")));
-        EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), 2001);
+        EXPECT_EQ(SystemRows(QStringLiteral("MESSTRS")), columns);
     }
     // Without a question to ask, the model changes by itself; deleting by
     // the program's data type takes the database's entry too.

@@ -304,17 +304,9 @@ TEST_F(ImportJob, EveryClassIsBoundAndComesBackWhole)
         {516, &TYClass_MesImport::QClass},
         {517, &TYClass_MesImportInvidlist::QClass},
     });
-    const auto ours = [](const QStringList& ALines) {
-        QStringList kept;
-        for (const QString& line : ALines)
-            if (line.startsWith(QLatin1String("TYClass_YMesImport")) ||
-                line.startsWith(QLatin1String("TYClass_MesImport")) ||
-                line.startsWith(QLatin1String("TYClass_StringSearch")))
-                kept << line;
-        return kept;
-    };
-    EXPECT_EQ(ours(QuarvoItemListDisagreements()), QStringList());
-    EXPECT_EQ(ours(QuarvoRoundTripFailures()), QStringList());
+    const std::vector<TY_ClassInfo*> ours = ClassesOfRegistration(&RegisterQuarvoMeasurementsImportClasses);
+    EXPECT_EQ(QuarvoItemListDisagreements(ours), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(ours), QStringList());
 }
 
 }  // namespace

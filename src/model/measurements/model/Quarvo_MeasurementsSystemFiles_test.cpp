@@ -49,19 +49,10 @@ TEST_F(MeasurementSystemFileClasses, EveryClassIsBoundToItsTableID)
 
 TEST_F(MeasurementSystemFileClasses, DeclaredItemsAndTheThreeFormsAgree)
 {
-    const QStringList mine{
-        "TYClass_DataSeq",          "TYClass_MesValue",           "TYClass_MesEdit",
-        "TYClass_DataEditNodeInfo", "TYClass_ListCompareOptions", "TYClass_DataChangeProtocol",
-        "TYClass_MesTransformation"};
-    const auto ours = [&](const QStringList& ALines) {
-        QStringList kept;
-        for (const QString& line : ALines)
-            for (const QString& prefix : mine)
-                if (line.startsWith(prefix)) kept << line;
-        return kept;
-    };
-    EXPECT_EQ(ours(QuarvoItemListDisagreements()), QStringList());
-    EXPECT_EQ(ours(QuarvoRoundTripFailures()), QStringList());
+    const std::vector<TY_ClassInfo*> ours =
+        ClassesOfRegistration(&RegisterQuarvoMeasurementsSystemFileClasses);
+    EXPECT_EQ(QuarvoItemListDisagreements(ours), QStringList());
+    EXPECT_EQ(QuarvoRoundTripFailures(ours), QStringList());
 }
 
 }  // namespace

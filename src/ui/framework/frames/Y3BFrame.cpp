@@ -133,6 +133,16 @@ TQuarvoPanel* FindPanelIn(const QObject* Parent, const QString& Name)
 
 }  // namespace
 
+TQuarvoFrameSender::TQuarvoFrameSender(const TY_Quarvo* Object)
+    : FAddress(Object), FCreationNumber(Object ? Object->CreationNumber() : 0)
+{
+}
+
+bool TQuarvoFrameSender::Is(const TY_Quarvo* Object) const
+{
+    return Object && Object == FAddress && Object->CreationNumber() == FCreationNumber;
+}
+
 TY_Quarvo* TQuarvoFrameSender::Resolve(TY_Quarvo* Root) const
 {
     if (!Root || IsEmpty()) return nullptr;

@@ -28,21 +28,26 @@ enum TQuarvoFrameNotifyKind : int {
     yfn_TreeDblClick = 102,
 };
 
-// The sender of a notification as its address only: the owner receives the
-// event after the current handler has finished, when the object may have been
-// freed or replaced. Resolve finds it again only inside a tree that still
-// holds it, so a stale sender is never dereferenced.
+// The sender of a notification as its address and creation number only: the
+// owner receives the event after the current handler has finished, when the
+// object may have been freed or replaced. Resolve finds it again only inside
+// a tree that still holds it, so a stale sender is never dereferenced; the
+// creation number keeps it from finding an object made later at its address
+// (a copy of a tree frees the old items before it makes the new ones, and the
+// allocator hands their addresses out again at once).
 class TQuarvoFrameSender {
 public:
     TQuarvoFrameSender() = default;
-    explicit TQuarvoFrameSender(const TY_Quarvo* Object) : FAddress(Object) {}
+    explicit TQuarvoFrameSender(const TY_Quarvo* Object);
     bool IsEmpty() const { return FAddress == nullptr; }
     // The object when Root or one of its descendants is it, else null.
     TY_Quarvo* Resolve(TY_Quarvo* Root) const;
-    bool Is(const TY_Quarvo* Object) const { return Object && Object == FAddress; }
+    // Object is the sender itself; Object must be alive.
+    bool Is(const TY_Quarvo* Object) const;
 
 private:
     const void* FAddress = nullptr;
+    quint32 FCreationNumber = 0;
 };
 
 class TQuarvoFrameEvent : public QEvent {

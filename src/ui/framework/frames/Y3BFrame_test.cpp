@@ -209,6 +209,23 @@ TEST_F(BaseFrameTest, AQueuedSenderFreedMeanwhileIsNeverResolved)
     EXPECT_EQ(events[0].Sender.Resolve(Root.get()), nullptr);
 }
 
+// A copy of a tree frees the old items before it makes the new ones, and the
+// program's allocator hands their addresses out again at once (the run of
+// these cases without the sanitizer's quarantine, quarvo_frames_address_reuse,
+// does the same): a sender of a freed item never finds the item made in its
+// place.
+TEST_F(BaseFrameTest, ASenderNeverResolvesToTheItemMadeAtItsAddress)
+{
+    TYTestFrame_Item* item = AddItem(QStringLiteral("A"));
+    const TQuarvoFrameSender sender(item);
+    EXPECT_TRUE(sender.Is(item));
+    Items()->FreeCollectionItem(item);
+    TYTestFrame_Item* next = AddItem(QStringLiteral("B"));
+    EXPECT_FALSE(sender.Is(next));
+    EXPECT_EQ(sender.Resolve(Root.get()), nullptr);
+    EXPECT_EQ(TQuarvoFrameSender(next).Resolve(Root.get()), next);
+}
+
 // A frame whose name edit refuses names of siblings.
 class NameFrame : public TY3PropertyFrame {
 public:
