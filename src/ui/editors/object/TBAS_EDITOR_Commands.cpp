@@ -39,7 +39,9 @@ bool BasCommandBuilt(qint32 Tag)
     case 122:
     case 123:
     case 124:
+    case 119:
     case 125:
+    case 135:
     case 141:
     case 142:
     case 146: return true;
@@ -74,6 +76,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
     s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
     s.WellDetailKind = FWell_DetailEditorType;
     s.HasDocumentTables = FDatabase && FDatabase->FHasDocumentTables;
+    s.NewObjectAllowed = NewObjectAllowed(false);
     if (FQuarvoObject) {
         const TYClass_ObjectTypeDefinitions* defs = FQuarvoObject->QuarvoObjectDefinitions();
         const QString type = ObjectTypeDescriptor();
@@ -211,7 +214,9 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
         else if (FObjectGrid)
             FObjectGrid->DeleteRecord();
         break;
+    case 119: Action_DefaultGeneralData(); break;
     case 125: Action_CheckSyntax(); break;
+    case 135: Action_NewObject(); break;
     case 146: CallHelp(); break;
     default:
         // Every other tag does nothing here.

@@ -216,6 +216,17 @@ TEST_F(ObjectEditorWindow, SetUpReadsAndCleanUpWritesTheRegistryValues)
     EXPECT_EQ(BasLayerTextFont().Name, QStringLiteral("Courier New"));
     EXPECT_TRUE(e.Action(126)->isChecked());   // TB_PrevGraph: a stored 2 is the default
     EXPECT_FALSE(e.Action(189)->isChecked());  // TB_PrevMap: missing, up
+    // Showing the stored switches writes nothing; toggling one writes it at once.
+    EXPECT_EQ(
+        RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("GraphicPreview"), -1),
+        2);
+    e.Action(189)->setChecked(true);
+    EXPECT_EQ(
+        RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("MapPreview"), -1), 1);
+    e.Action(126)->setChecked(false);
+    EXPECT_EQ(
+        RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("GraphicPreview"), -1),
+        0);
     auto* panel = e.findChild<QWidget*>(QStringLiteral("PNLayerPreview"));
     ASSERT_NE(panel, nullptr);
     panel->resize(panel->width(), 180);
