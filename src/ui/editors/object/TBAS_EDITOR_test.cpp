@@ -8,6 +8,9 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYDOLogger.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
@@ -511,6 +514,56 @@ TEST_F(ObjectEditorKeys, TheLayerPageSeesItsKeysBeforeTheFocusedControl)
     EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
     EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Clay"));
     EXPECT_EQ(e.StatusText(0), QStringLiteral(" 2 / 2"));
+}
+
+}  // namespace
+
+namespace {
+
+// A layer record grid whose interpretation class is narrowed to the codes
+// of the record's interpretation group.
+class ObjectEditorRestrictions : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        // A dictionary kept in memory only, usable without a registration entry.
+        AddDictionary(QStringLiteral("%IMDINTK"),
+                      {{"A1", "Alpha one"}, {"A2", "Alpha two"}, {"B1", "Beta one"}});
+        TYClass_TableStructure* layers = Types->FindDefinitionsCoreStructure(QStringLiteral("ORTKERN"));
+        layers->FieldDefs()->AddField(QStringLiteral("INTGRUPPE"), QStringLiteral("C"), 10, 0, 0, 0,
+                                      QStringLiteral("Group"));
+        layers->FieldDefs()->AddField(QStringLiteral("INTKLASSE"), QStringLiteral("C"), 10, 0, 0, 0,
+                                      QStringLiteral("Class"));
+        TYClass_FieldDef* klasse = layers->FieldDefs()->FindFieldDef(QStringLiteral("INTKLASSE"));
+        klasse->SetField_Dic(QStringLiteral("%IMDINTK"));
+        klasse->SetDictionaryInputType(TVKK_NoEditC);
+    }
+};
+
+TEST_F(ObjectEditorRestrictions, TheRecordsGroupNarrowsTheClassCombo)
+{
+    AddRow(LocID, QStringLiteral("ORTKERN"),
+           {{"DEPTH", QStringLiteral("1.00")}, {"INTGRUPPE", QStringLiteral("A")}});
+    AddRow(LocID, QStringLiteral("ORTKERN"),
+           {{"DEPTH", QStringLiteral("2.00")}, {"INTGRUPPE", QStringLiteral("B")}});
+    TYClass_InputMaskRegistration::LastUsedLayerTable = QStringLiteral("ORTKERN");
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    TYClass_Table* table = e.QuarvoObject()->TABLES_FindTable(QStringLiteral("ORTKERN"));
+    ASSERT_NE(table, nullptr);
+    const TYClass_FieldDef* klasse = table->FieldDefs()->FindFieldDef(QStringLiteral("INTKLASSE"));
+    ASSERT_NE(klasse, nullptr);
+    const auto texts = [&] {
+        QStringList list;
+        for (const auto& item : klasse->ValidateOptions()->DictionaryLongItems())
+            if (!item.Text.isEmpty()) list << item.Text;
+        return list;
+    };
+    e.ObjectGrid()->SetFocusedQuarvoRecordIndex(0);
+    EXPECT_EQ(texts(), (QStringList{"Alpha one", "Alpha two"}));
+    e.ObjectGrid()->SetFocusedQuarvoRecordIndex(1);
+    EXPECT_EQ(texts(), QStringList{"Beta one"});
 }
 
 }  // namespace
