@@ -104,6 +104,9 @@ public:
     void Action_EditStart();
     void Action_EditCancel();
     void Action_CheckSyntax();
+    // Main layers (ToMain) or the components of the mask's current main
+    // layer from the component Index.
+    void Action_SwitchSubLayers(bool ToMain, int Index);
     // ---- Object commands (TBAS_EDITOR_Objects.cpp) ----
     void Action_NewObject();
     void Action_DefaultGeneralData();
@@ -206,6 +209,8 @@ private:
     TObjectEditorType FCurrentEditorType = ::GenData_Editor;
     qint32 FWell_DetailEditorType = 0;
     qint32 FLayers_CurrentLayerID = -1;
+    // The main layer whose components are shown, to go back to.
+    int FLayers_MainRecordIndex = 0;
     qint32 FLayers_CurrentVersion = -1;
     bool FLayers_TextEdit = false;
     qint32 FPumping_CurrentVersion = -1;

@@ -567,3 +567,93 @@ TEST_F(ObjectEditorRestrictions, TheRecordsGroupNarrowsTheClassCombo)
 }
 
 }  // namespace
+
+namespace {
+
+// A layer table with components: two main layers to 1 and 2 m, the second
+// with one component, and a mask for the components.
+class ObjectEditorSubLayers : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        TYClass_TableStructure* layers = Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLAY"));
+        for (const char* field : {"DEPTHFROM", "DEPTHTO", "LAYERID", "LAYERCNTR"})
+            layers->FieldDefs()->AddField(QString::fromLatin1(field), QStringLiteral("N"), 10, 2, 0, 0,
+                                          QString::fromLatin1(field));
+        layers->Description()->SetLayerHasComponents(true);
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Components"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Component"));
+        AddEdit(page, "DEPTHFROM", VRealV, 10);
+        AddEdit(page, "DEPTHTO", VRealV, 40);
+        AddEdit(page, "SOIL", VNoV, 70);
+        Register(*mask, QStringLiteral("DEMOLAYS"), QStringLiteral("DEMOLAY"), ymaskt_SubLayerData);
+    }
+    TBAS_EDITOR* OpenLayers()
+    {
+        AddRow(LocID, QStringLiteral("DEMOLAY"),
+               {{"DEPTHTO", QStringLiteral("1")},
+                {"LAYERID", QStringLiteral("0")},
+                {"LAYERCNTR", QStringLiteral("0")},
+                {"SOIL", QStringLiteral("Sand")}});
+        AddRow(LocID, QStringLiteral("DEMOLAY"),
+               {{"DEPTHTO", QStringLiteral("2")},
+                {"LAYERID", QStringLiteral("1")},
+                {"LAYERCNTR", QStringLiteral("0")},
+                {"SOIL", QStringLiteral("Clay")}});
+        AddRow(LocID, QStringLiteral("DEMOLAY"),
+               {{"DEPTHFROM", QStringLiteral("1.2")},
+                {"DEPTHTO", QStringLiteral("1.5")},
+                {"LAYERID", QStringLiteral("1")},
+                {"LAYERCNTR", QStringLiteral("1")},
+                {"SOIL", QStringLiteral("Gravel lens")}});
+        TBAS_EDITOR* e = Open();
+        e->Editor_SetExternal(Layer_Editor);
+        return e;
+    }
+};
+
+TEST_F(ObjectEditorSubLayers, TheButtonsSwitchBetweenMainLayersAndTheirComponents)
+{
+    TBAS_EDITOR& e = *OpenLayers();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_TRUE(e.Action(172)->isVisible());
+    EXPECT_TRUE(e.Action(171)->isChecked());
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Sand"));
+    // A main layer without components has none to show while browsing.
+    e.Action_SwitchSubLayers(false, 0);
+    EXPECT_TRUE(Asked("This layer contains no component description."));
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+    EXPECT_TRUE(e.Action(171)->isChecked());
+    // The second main layer's component, and back to that main layer.
+    e.MaskEditor()->SetLayerRecord(1, false, false);
+    ASSERT_EQ(Text(e, "SOIL"), QStringLiteral("Clay"));
+    e.Action_SwitchSubLayers(false, 0);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Gravel lens"));
+    e.Action_SwitchSubLayers(false, 0);  // shown already: nothing
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, 1);
+    e.Action_SwitchSubLayers(true, 0);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Clay"));
+}
+
+TEST_F(ObjectEditorSubLayers, AMainLayerThatCannotBeLeftGetsNoComponents)
+{
+    TBAS_EDITOR& e = *OpenLayers();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    // A record that cannot be left: its error is shown and the view stays.
+    e.MaskEditor()->InsertRecord();
+    e.Action_SwitchSubLayers(false, 0);
+    EXPECT_TRUE(Asked("More layers follow"));
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+    EXPECT_TRUE(e.Action(171)->isChecked());
+}
+
+}  // namespace
