@@ -201,6 +201,19 @@ void TBAS_EDITOR::LanguageChanged()
 
 // ---- Nodes ----------------------------------------------------------------------------------
 
+void TBAS_EDITOR::UnitSystemChanged()
+{
+    if (!FQuarvoObject || ValidEditorType() == NoEditor) return;
+    YOMEvent_PostDataEdit();
+    RebuildEditors();
+}
+
+void TBAS_EDITOR::SpellCheckChanged()
+{
+    if (FMaskEditor) FMaskEditor->SpellCheckChanged();
+    if (FObjectGrid) FObjectGrid->SpellCheckChanged();
+}
+
 void TBAS_EDITOR::ShowNoObjectMessage(const QString& Text)
 {
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})

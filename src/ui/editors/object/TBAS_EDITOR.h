@@ -57,6 +57,10 @@ public:
     void SetControlText() override;
     qint32 GetHelpID() const override;
     void LanguageChanged() override;
+    // The page is built anew in the new units; what was typed stays.
+    void UnitSystemChanged() override;
+    // The editors take the new spell-check options.
+    void SpellCheckChanged();
     void SetControlStatus() override;
     void InitMethodForm() override;
     void DoneMethodForm() override;

@@ -242,6 +242,21 @@ TEST_F(ObjectEditorWindow, SetUpReadsAndCleanUpWritesTheRegistryValues)
         QStringLiteral("Courier New"));
 }
 
+TEST_F(ObjectEditorWindow, AnotherUnitSystemRebuildsThePageAndKeepsWhatWasTyped)
+{
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    Type(e, "NOTE", QStringLiteral("typed"));
+    e.UnitSystemChanged();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(Text(e, "NOTE"), QStringLiteral("typed"));
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_TRUE(e.MaskEditor()->InEditMode());
+    e.SpellCheckChanged();
+    Click(e, 103);
+    EXPECT_EQ(Stored("NOTE"), QStringLiteral("typed"));
+}
+
 TEST_F(ObjectEditorWindow, OrtkernLayersAreARecordGrid)
 {
     TYClass_InputMaskRegistration::LastUsedLayerTable = QStringLiteral("ortkern");
