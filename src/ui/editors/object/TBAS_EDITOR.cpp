@@ -76,6 +76,7 @@ TBAS_EDITOR::~TBAS_EDITOR()
 {
     if (FKeyFilterInstalled) qApp->removeEventFilter(this);
     // The page editors go before the object they show.
+    DropDefaultGeneralData();
     ReleaseEditors();
     FQuarvoObject.reset();
 }
@@ -110,7 +111,7 @@ void TBAS_EDITOR::InitMethodForm()
     FDBData_Object = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     FDBData_Object->InitQuarvoObjectsCache();
     FQuarvoObject.reset();
-    FDefaultQuarvoObject = nullptr;
+    FDefaultQuarvoObject.reset();
     FDatabase = nullptr;
     FDatabaseProject = nullptr;
     FLayers_CurrentVersion = FLayers_CurrentLayerID = FPumping_CurrentVersion = FWell_CurrentVersion = -1;
@@ -123,8 +124,12 @@ void TBAS_EDITOR::InitMethodForm()
     LabMessage->clear();
     FCurrentEditorType = ::GenData_Editor;
     if (QAction* a = Action(151)) a->setChecked(true);
-    if (QAction* a = Action(126)) a->setChecked(FSettings.GraphicPreview);
-    if (QAction* a = Action(189)) a->setChecked(FSettings.MapPreview);
+    // The stored switches are shown, not written back.
+    for (auto [tag, down] : {std::pair{126, FSettings.GraphicPreview}, std::pair{189, FSettings.MapPreview}})
+        if (QAction* a = Action(tag)) {
+            const QSignalBlocker block(a);
+            a->setChecked(down);
+        }
     PNLayerPreview->resize(PNLayerPreview->width(), FSettings.TextPreviewHeight);
     PNMapPreview->resize(PNMapPreview->width(), FSettings.MapPreviewHeight);
     if (TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration()) {
@@ -163,6 +168,7 @@ void TBAS_EDITOR::DoneMethodForm()
     FSettings.FontBold = BasLayerTextFont().Bold;
     FSettings.Last1NTable = TYClass_InputMaskRegistration::LastUsed1ToManyTable;
     WriteBasEditorSettings(FSettings);
+    DropDefaultGeneralData();
     ReleaseEditors();
     FQuarvoObject.reset();
     FDBData_Object.reset();
@@ -195,6 +201,19 @@ void TBAS_EDITOR::LanguageChanged()
 
 // ---- Nodes ----------------------------------------------------------------------------------
 
+void TBAS_EDITOR::UnitSystemChanged()
+{
+    if (!FQuarvoObject || ValidEditorType() == NoEditor) return;
+    YOMEvent_PostDataEdit();
+    RebuildEditors();
+}
+
+void TBAS_EDITOR::SpellCheckChanged()
+{
+    if (FMaskEditor) FMaskEditor->SpellCheckChanged();
+    if (FObjectGrid) FObjectGrid->SpellCheckChanged();
+}
+
 void TBAS_EDITOR::ShowNoObjectMessage(const QString& Text)
 {
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
@@ -207,6 +226,7 @@ void TBAS_EDITOR::ShowNoObjectMessage(const QString& Text)
 
 bool TBAS_EDITOR::PrepareNode()
 {
+    DropDefaultGeneralData();
     LabMessage->clear();
     FValidYOMClass = validgc_NoValidClass;
     ClearMethod();
@@ -688,6 +708,11 @@ void TBAS_EDITOR::Action_EditEnd(bool Ask)
 void TBAS_EDITOR::Action_EditCancel()
 {
     if (IsBusy() || ValidEditorType() == NoEditor) return;
+    // Cancelling the first edit of an object just made deletes it again.
+    if (TYOMDB_Object* node = AsObjectNode(FCurrentYOMClass.Get()); node && node->JustCreatedLoc) {
+        DeleteJustCreatedObject();
+        return;
+    }
     auto askLose = [] {
         return AskMessageDlg(GetResString(2137), GetResString(2136), MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
                              mbNo, mtConfirmation) == mrYes;

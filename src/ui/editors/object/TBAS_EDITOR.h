@@ -57,6 +57,10 @@ public:
     void SetControlText() override;
     qint32 GetHelpID() const override;
     void LanguageChanged() override;
+    // The page is built anew in the new units; what was typed stays.
+    void UnitSystemChanged() override;
+    // The editors take the new spell-check options.
+    void SpellCheckChanged();
     void SetControlStatus() override;
     void InitMethodForm() override;
     void DoneMethodForm() override;
@@ -89,7 +93,9 @@ public:
     void RebuildEditors();
     void FreeObjectGrid();
     void CreateObjectGrid(TYClass_Table* Table);
-    void ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor, TYClass_Mask* Mask);
+    // The mask editor on the window's object, or on Object when given.
+    void ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor, TYClass_Mask* Mask,
+                        TYClass_QuarvoEditObject* Object = nullptr);
     void ShowRecordPosition(int Position, int Count);
     QString BuildObjectCaption(TYClass_QuarvoEditObject* Object) const;
     void Event_SingleObjectEditAreaResize();
@@ -102,6 +108,18 @@ public:
     void Action_EditStart();
     void Action_EditCancel();
     void Action_CheckSyntax();
+    // Main layers (ToMain) or the components of the mask's current main
+    // layer from the component Index.
+    void Action_SwitchSubLayers(bool ToMain, int Index);
+    // ---- Object commands (TBAS_EDITOR_Objects.cpp) ----
+    void Action_NewObject();
+    void Action_DefaultGeneralData();
+    // Whether a new object may be made from this window; with ShowMessages
+    // the user is told why not.
+    bool NewObjectAllowed(bool ShowMessages) const;
+    // Whether some editor enters the default general data of a type now.
+    static bool DefaultGeneralDataEditing();
+    TYClass_QuarvoEditObject* DefaultQuarvoObject() const { return FDefaultQuarvoObject.get(); }
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
 
     // ---- Load and save ----
@@ -170,6 +188,10 @@ private:
     void LoadEditObject(const QString& ProjectID, qint32 ObjectID);
     TYClass_Table* PageTable(TObjectEditorType Page);
     bool IsBusy() const;
+    void EndDefaultGeneralData();
+    // Forgets the default general data unstored (another node, the window closing).
+    void DropDefaultGeneralData();
+    bool DeleteJustCreatedObject();
     void RefreshTexts();
 
     // The node and its database.
@@ -178,7 +200,8 @@ private:
     TYClass_DatabaseProject* FDatabaseProject = nullptr;  // not owned
     QuarvoPtr<TYClass_DBData_Object> FDBData_Object;
     QuarvoPtr<TYClass_QuarvoEditObject> FQuarvoObject;
-    TYClass_QuarvoEditObject* FDefaultQuarvoObject = nullptr;
+    // While the default general data are entered: the object holding them.
+    QuarvoPtr<TYClass_QuarvoEditObject> FDefaultQuarvoObject;
     TYClass_Mask* FSummaryGenDataMask = nullptr;  // owned by the input-mask registration
     TValidYOMClass FValidYOMClass = validgc_NoValidClass;
     bool FInSetPreviewRecord = false;
@@ -190,6 +213,8 @@ private:
     TObjectEditorType FCurrentEditorType = ::GenData_Editor;
     qint32 FWell_DetailEditorType = 0;
     qint32 FLayers_CurrentLayerID = -1;
+    // The main layer whose components are shown, to go back to.
+    int FLayers_MainRecordIndex = 0;
     qint32 FLayers_CurrentVersion = -1;
     bool FLayers_TextEdit = false;
     qint32 FPumping_CurrentVersion = -1;

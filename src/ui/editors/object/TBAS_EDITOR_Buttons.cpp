@@ -418,7 +418,7 @@ QString BasButtonHint(qint32 Tag, const TBasEditorState& S)
     case 117: return Res(2279);
     case 193: return Res(10133);
     case 118: return Res(2233);
-    case 119: return Res(2210);
+    case 119: return Res(S.DefaultEntry ? 2446 : 2210);
     case 120: return navigation(0);
     case 121: return navigation(1);
     case 141: return navigation(2);

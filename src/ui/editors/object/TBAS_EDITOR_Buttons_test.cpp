@@ -3,6 +3,7 @@
 // never shown, and the hints that follow the page.
 #include "ui/editors/object/TBAS_EDITOR_Buttons.h"
 
+#include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,9 @@ TEST(BasEditorButtons, EditCycleButtons)
     defaults.DefaultEntry = true;
     EXPECT_FALSE(BasButtonEnabled(103, defaults));
     EXPECT_TRUE(BasButtonEnabled(119, defaults));
+    // The same button ends the entry, and says so.
+    EXPECT_EQ(BasButtonHint(119, defaults), GetResString(2446));
+    EXPECT_EQ(BasButtonHint(119, ShownObject()), GetResString(2210));
 }
 
 TEST(BasEditorButtons, NeverShownButtonsAndUnknownTags)

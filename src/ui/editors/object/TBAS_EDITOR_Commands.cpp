@@ -8,10 +8,12 @@
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -39,8 +41,12 @@ bool BasCommandBuilt(qint32 Tag)
     case 122:
     case 123:
     case 124:
+    case 119:
     case 125:
+    case 135:
     case 141:
+    case 171:
+    case 172:
     case 142:
     case 146: return true;
     default: return BasPageOfTag(Tag) != NoEditor;
@@ -74,6 +80,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
     s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
     s.WellDetailKind = FWell_DetailEditorType;
     s.HasDocumentTables = FDatabase && FDatabase->FHasDocumentTables;
+    s.NewObjectAllowed = NewObjectAllowed(false);
     if (FQuarvoObject) {
         const TYClass_ObjectTypeDefinitions* defs = FQuarvoObject->QuarvoObjectDefinitions();
         const QString type = ObjectTypeDescriptor();
@@ -211,12 +218,87 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
         else if (FObjectGrid)
             FObjectGrid->DeleteRecord();
         break;
+    case 119: Action_DefaultGeneralData(); break;
     case 125: Action_CheckSyntax(); break;
+    case 135: Action_NewObject(); break;
+    case 171:
+    case 172: Action_SwitchSubLayers(Tag == 171, 0); break;
     case 146: CallHelp(); break;
     default:
         // Every other tag does nothing here.
         break;
     }
+    SetControlStatus();
+    RefreshTexts();
+}
+
+void TBAS_EDITOR::Action_SwitchSubLayers(bool ToMain, int Index)
+{
+    if (IsBusy() || !FMaskEditor || FMaskEditor->EdType() != MSKEdLayers ||
+        !FMaskEditor->EditTableStructure() || !FQuarvoObject)
+        return;
+    // The button of the view that stays shown goes down again.
+    auto undo = [this, ToMain] {
+        if (QAction* other = Action(ToMain ? 172 : 171)) {
+            const QSignalBlocker block(other);
+            other->setChecked(true);
+        }
+    };
+    // Nothing when the view asked for is shown already.
+    if (ToMain == (FLayers_CurrentLayerID == -1)) return;
+    if (HasInputErrors()) {
+        ShowInputErrors();
+        undo();
+        return;
+    }
+    const QString table = FMaskEditor->CurrentTableDescriptor();
+    const bool readOnly = CurrentTableHasOption(4);
+    int target = 0;
+    if (!ToMain) {
+        TYClass_Record* record = FMaskEditor->CurrentRecord();
+        TYClass_Table* data = FMaskEditor->DataTable();
+        const int idField = data ? data->GetTableStructure()->GetDepthLayerIDFld() : -1;
+        const int countField = data ? data->GetTableStructure()->GetDepthLayerCntFld() : -1;
+        if (!record || idField < 0 || countField < 0) {
+            undo();
+            return;
+        }
+        const qint32 layerID = record->GetValueInt(idField);
+        QList<TYClass_Record*> components;
+        TYClass_QuarvoObject::LAYERS_GetLayerComponents(*data, idField, layerID, countField, components);
+        if ((readOnly || !FInEditMode) && components.isEmpty()) {
+            ShowMessageDlg(QStringLiteral("This layer contains no component description."),
+                           QStringLiteral("Sublayer description"), mtInformation);
+            undo();
+            return;
+        }
+        if (FInEditMode && FMaskEditor->MaskIsEmpty()) {
+            ShowMessageDlg(
+                QStringLiteral("Please first enter the main layer description before specifying the "
+                               "components."),
+                GetResString(1635), mtInformation);
+            undo();
+            return;
+        }
+        if (FInEditMode) FMaskEditor->PostDataEdit();
+        FLayers_MainRecordIndex = FMaskEditor->CurrentRecordIndex();
+        FLayers_CurrentLayerID = layerID;
+        target = Index;
+    } else {
+        if (FInEditMode) {
+            FMaskEditor->PostDataEdit();
+        } else if (!readOnly && FMaskEditor->MaskIsEmpty() && FMaskEditor->CurrentRecordIndex() >= 0) {
+            // An empty component left behind while browsing goes.
+            FQuarvoObject->LAYERS_DeleteRecord(table, FMaskEditor->CurrentRecordIndex(),
+                                               FLayers_CurrentLayerID);
+        }
+        FLayers_CurrentLayerID = -1;
+        target = FLayers_MainRecordIndex;
+    }
+    ReleaseEditors();
+    ShowObjectData();
+    if (FMaskEditor && target > 0)
+        FMaskEditor->SetLayerRecord(target, false, isActiveWindow() && FInEditMode);
     SetControlStatus();
     RefreshTexts();
 }

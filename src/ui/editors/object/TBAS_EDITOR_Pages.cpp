@@ -137,7 +137,7 @@ void TBAS_EDITOR::BuildToolbars()
         if (b.Group == 1) {
             action->setCheckable(true);
             FPageGroup->addAction(action);
-        } else if (b.Tag == 102 || b.Tag == 126 || b.Tag == 189) {
+        } else if (b.Tag == 102 || b.Tag == 119 || b.Tag == 126 || b.Tag == 189) {
             action->setCheckable(true);
         } else if (b.Group != 0) {
             action->setCheckable(true);
@@ -152,6 +152,12 @@ void TBAS_EDITOR::BuildToolbars()
         FToolbars[b.Toolbar]->addAction(action);
         if (b.SeparatorAfter) FToolbars[b.Toolbar]->addSeparator();
         connect(action, &QAction::triggered, this, [this, action] { Event_ToolButtonClick(action); });
+        // The previews' switches are kept as soon as the user toggles them.
+        if (b.Tag == 126 || b.Tag == 189) {
+            const QString ident =
+                b.Tag == 126 ? QStringLiteral("GraphicPreview") : QStringLiteral("MapPreview");
+            connect(action, &QAction::toggled, this, [ident](bool Down) { WriteBasEditorBool(ident, Down); });
+        }
         FActions.insert(b.Tag, action);
     }
 }
@@ -307,7 +313,9 @@ void TBAS_EDITOR::ShowGeneralDataPage()
         masks ? masks->LoadQuarvoEditMask(ObjectTypeDescriptor(), ymaskt_GeneralData, options) : nullptr;
     // Without a mask the page stays empty.
     if (!FSummaryGenDataMask) return;
-    ShowMaskEditor(MSKEdGeneralData, ObjectTypeDescriptor(), FSummaryGenDataMask);
+    // While the default general data are entered the mask edits their object.
+    ShowMaskEditor(MSKEdGeneralData, ObjectTypeDescriptor(), FSummaryGenDataMask, FDefaultQuarvoObject.get());
+    FMaskEditor->SetEditGeneralDefaults(FDefaultQuarvoObject != nullptr);
     FMaskEditor->SetCurrentRecordIndex(0);
     FMaskEditor->ShowData(isActiveWindow());
     FMaskEditor->SwitchToMask(justCreated ? 0 : TYClass_InputMaskRegistration::LastGeneralDataPage, false);
@@ -418,12 +426,13 @@ void TBAS_EDITOR::CreateObjectGrid(TYClass_Table* Table)
     Event_SingleObjectEditAreaResize();
 }
 
-void TBAS_EDITOR::ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor, TYClass_Mask* Mask)
+void TBAS_EDITOR::ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor, TYClass_Mask* Mask,
+                                 TYClass_QuarvoEditObject* Object)
 {
     ScrollWinComponentBorder->hide();
     auto* editor = new TQuarvoMaskEditor(FEditContent);
     editor->setObjectName(QStringLiteral("MaskEditor"));
-    editor->Initalize(FQuarvoObject.get(), Kind, FInEditMode, Mask, TableDescriptor);
+    editor->Initalize(Object ? Object : FQuarvoObject.get(), Kind, FInEditMode, Mask, TableDescriptor);
     FMaskEditor = editor;
     ConnectMaskEditor(*editor);
     Event_SingleObjectEditAreaResize();

@@ -8,6 +8,9 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYDOLogger.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
@@ -216,6 +219,17 @@ TEST_F(ObjectEditorWindow, SetUpReadsAndCleanUpWritesTheRegistryValues)
     EXPECT_EQ(BasLayerTextFont().Name, QStringLiteral("Courier New"));
     EXPECT_TRUE(e.Action(126)->isChecked());   // TB_PrevGraph: a stored 2 is the default
     EXPECT_FALSE(e.Action(189)->isChecked());  // TB_PrevMap: missing, up
+    // Showing the stored switches writes nothing; toggling one writes it at once.
+    EXPECT_EQ(
+        RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("GraphicPreview"), -1),
+        2);
+    e.Action(189)->setChecked(true);
+    EXPECT_EQ(
+        RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("MapPreview"), -1), 1);
+    e.Action(126)->setChecked(false);
+    EXPECT_EQ(
+        RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("GraphicPreview"), -1),
+        0);
     auto* panel = e.findChild<QWidget*>(QStringLiteral("PNLayerPreview"));
     ASSERT_NE(panel, nullptr);
     panel->resize(panel->width(), 180);
@@ -226,6 +240,21 @@ TEST_F(ObjectEditorWindow, SetUpReadsAndCleanUpWritesTheRegistryValues)
     EXPECT_EQ(
         RegReadString(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("FontName"), QString()),
         QStringLiteral("Courier New"));
+}
+
+TEST_F(ObjectEditorWindow, AnotherUnitSystemRebuildsThePageAndKeepsWhatWasTyped)
+{
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    Type(e, "NOTE", QStringLiteral("typed"));
+    e.UnitSystemChanged();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(Text(e, "NOTE"), QStringLiteral("typed"));
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_TRUE(e.MaskEditor()->InEditMode());
+    e.SpellCheckChanged();
+    Click(e, 103);
+    EXPECT_EQ(Stored("NOTE"), QStringLiteral("typed"));
 }
 
 TEST_F(ObjectEditorWindow, OrtkernLayersAreARecordGrid)
@@ -500,6 +529,146 @@ TEST_F(ObjectEditorKeys, TheLayerPageSeesItsKeysBeforeTheFocusedControl)
     EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
     EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Clay"));
     EXPECT_EQ(e.StatusText(0), QStringLiteral(" 2 / 2"));
+}
+
+}  // namespace
+
+namespace {
+
+// A layer record grid whose interpretation class is narrowed to the codes
+// of the record's interpretation group.
+class ObjectEditorRestrictions : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        // A dictionary kept in memory only, usable without a registration entry.
+        AddDictionary(QStringLiteral("%IMDINTK"),
+                      {{"A1", "Alpha one"}, {"A2", "Alpha two"}, {"B1", "Beta one"}});
+        TYClass_TableStructure* layers = Types->FindDefinitionsCoreStructure(QStringLiteral("ORTKERN"));
+        layers->FieldDefs()->AddField(QStringLiteral("INTGRUPPE"), QStringLiteral("C"), 10, 0, 0, 0,
+                                      QStringLiteral("Group"));
+        layers->FieldDefs()->AddField(QStringLiteral("INTKLASSE"), QStringLiteral("C"), 10, 0, 0, 0,
+                                      QStringLiteral("Class"));
+        TYClass_FieldDef* klasse = layers->FieldDefs()->FindFieldDef(QStringLiteral("INTKLASSE"));
+        klasse->SetField_Dic(QStringLiteral("%IMDINTK"));
+        klasse->SetDictionaryInputType(TVKK_NoEditC);
+    }
+};
+
+TEST_F(ObjectEditorRestrictions, TheRecordsGroupNarrowsTheClassCombo)
+{
+    AddRow(LocID, QStringLiteral("ORTKERN"),
+           {{"DEPTH", QStringLiteral("1.00")}, {"INTGRUPPE", QStringLiteral("A")}});
+    AddRow(LocID, QStringLiteral("ORTKERN"),
+           {{"DEPTH", QStringLiteral("2.00")}, {"INTGRUPPE", QStringLiteral("B")}});
+    TYClass_InputMaskRegistration::LastUsedLayerTable = QStringLiteral("ORTKERN");
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    TYClass_Table* table = e.QuarvoObject()->TABLES_FindTable(QStringLiteral("ORTKERN"));
+    ASSERT_NE(table, nullptr);
+    const TYClass_FieldDef* klasse = table->FieldDefs()->FindFieldDef(QStringLiteral("INTKLASSE"));
+    ASSERT_NE(klasse, nullptr);
+    const auto texts = [&] {
+        QStringList list;
+        for (const auto& item : klasse->ValidateOptions()->DictionaryLongItems())
+            if (!item.Text.isEmpty()) list << item.Text;
+        return list;
+    };
+    e.ObjectGrid()->SetFocusedQuarvoRecordIndex(0);
+    EXPECT_EQ(texts(), (QStringList{"Alpha one", "Alpha two"}));
+    e.ObjectGrid()->SetFocusedQuarvoRecordIndex(1);
+    EXPECT_EQ(texts(), QStringList{"Beta one"});
+}
+
+}  // namespace
+
+namespace {
+
+// A layer table with components: two main layers to 1 and 2 m, the second
+// with one component, and a mask for the components.
+class ObjectEditorSubLayers : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        TYClass_TableStructure* layers = Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLAY"));
+        for (const char* field : {"DEPTHFROM", "DEPTHTO", "LAYERID", "LAYERCNTR"})
+            layers->FieldDefs()->AddField(QString::fromLatin1(field), QStringLiteral("N"), 10, 2, 0, 0,
+                                          QString::fromLatin1(field));
+        layers->Description()->SetLayerHasComponents(true);
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Components"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Component"));
+        AddEdit(page, "DEPTHFROM", VRealV, 10);
+        AddEdit(page, "DEPTHTO", VRealV, 40);
+        AddEdit(page, "SOIL", VNoV, 70);
+        Register(*mask, QStringLiteral("DEMOLAYS"), QStringLiteral("DEMOLAY"), ymaskt_SubLayerData);
+    }
+    TBAS_EDITOR* OpenLayers()
+    {
+        AddRow(LocID, QStringLiteral("DEMOLAY"),
+               {{"DEPTHTO", QStringLiteral("1")},
+                {"LAYERID", QStringLiteral("0")},
+                {"LAYERCNTR", QStringLiteral("0")},
+                {"SOIL", QStringLiteral("Sand")}});
+        AddRow(LocID, QStringLiteral("DEMOLAY"),
+               {{"DEPTHTO", QStringLiteral("2")},
+                {"LAYERID", QStringLiteral("1")},
+                {"LAYERCNTR", QStringLiteral("0")},
+                {"SOIL", QStringLiteral("Clay")}});
+        AddRow(LocID, QStringLiteral("DEMOLAY"),
+               {{"DEPTHFROM", QStringLiteral("1.2")},
+                {"DEPTHTO", QStringLiteral("1.5")},
+                {"LAYERID", QStringLiteral("1")},
+                {"LAYERCNTR", QStringLiteral("1")},
+                {"SOIL", QStringLiteral("Gravel lens")}});
+        TBAS_EDITOR* e = Open();
+        e->Editor_SetExternal(Layer_Editor);
+        return e;
+    }
+};
+
+TEST_F(ObjectEditorSubLayers, TheButtonsSwitchBetweenMainLayersAndTheirComponents)
+{
+    TBAS_EDITOR& e = *OpenLayers();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_TRUE(e.Action(172)->isVisible());
+    EXPECT_TRUE(e.Action(171)->isChecked());
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Sand"));
+    // A main layer without components has none to show while browsing.
+    e.Action_SwitchSubLayers(false, 0);
+    EXPECT_TRUE(Asked("This layer contains no component description."));
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+    EXPECT_TRUE(e.Action(171)->isChecked());
+    // The second main layer's component, and back to that main layer.
+    e.MaskEditor()->SetLayerRecord(1, false, false);
+    ASSERT_EQ(Text(e, "SOIL"), QStringLiteral("Clay"));
+    e.Action_SwitchSubLayers(false, 0);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Gravel lens"));
+    e.Action_SwitchSubLayers(false, 0);  // shown already: nothing
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, 1);
+    e.Action_SwitchSubLayers(true, 0);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Clay"));
+}
+
+TEST_F(ObjectEditorSubLayers, AMainLayerThatCannotBeLeftGetsNoComponents)
+{
+    TBAS_EDITOR& e = *OpenLayers();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    // A record that cannot be left: its error is shown and the view stays.
+    e.MaskEditor()->InsertRecord();
+    e.Action_SwitchSubLayers(false, 0);
+    EXPECT_TRUE(Asked("More layers follow"));
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+    EXPECT_TRUE(e.Action(171)->isChecked());
 }
 
 }  // namespace
