@@ -518,6 +518,13 @@ void TQuarvoProgramStart::Init_ReadRegConfig()
 {
     TYClass_QuarvoConfig* config = QuarvoConfig();
     if (!config) return;
+    // Each write locks, reads and saves the settings file: a value that is
+    // there already is not written again at every start.
+    const auto keep = [](const QString& KeyPath, const QString& Section, const QString& Ident,
+                         const QString& Value) {
+        if (Value.isEmpty() || RegReadString(KeyPath, Section, Ident, QString()) != Value)
+            RegWriteString(KeyPath, Section, Ident, Value);
+    };
     const QString main = QStringLiteral("ChildWindows\\QUARVOMAIN");
     const QString graphic = QStringLiteral("ChildWindows\\GRFMAIN");
     config->ProjectHistoryList.clear();
@@ -539,10 +546,9 @@ void TQuarvoProgramStart::Init_ReadRegConfig()
     if (!QFileInfo(palettes).isDir())
         RegWriteString(graphic, QStringLiteral("UserPalOpt"), QStringLiteral("Directory"),
                        QFileInfo(syslib).isDir() ? syslib : config->ConfigSystem()->ProgramDataFolder());
-    RegWriteString(QStringLiteral("System\\"), QString(), QStringLiteral("RootDir"),
-                   QFileInfo(config->QuarvoIniFileName()).absolutePath() + QLatin1Char('/'));
-    RegWriteString(QStringLiteral("System\\"), QString(), QStringLiteral("Build"),
-                   QStringLiteral("Y2600721"));
+    keep(QStringLiteral("System\\"), QString(), QStringLiteral("RootDir"),
+         QFileInfo(config->QuarvoIniFileName()).absolutePath() + QLatin1Char('/'));
+    keep(QStringLiteral("System\\"), QString(), QStringLiteral("Build"), QStringLiteral("Y2600721"));
 }
 
 void TQuarvoProgramStart::Done_WriteRegConfig()

@@ -512,6 +512,12 @@ public:
     // Frees all items, then takes over SourceClass's items, as their parent
     // where SourceClass owned them.
     void MoveCollectionItems(TY_Quarvo* SourceClass);
+    // Moves all of SourceClass's items, in their order, behind this
+    // collection's own (as their parent where SourceClass owned them), with
+    // SortIDs by position as copies would get; SourceClass ends empty. For
+    // a SourceClass that is neither this collection's descendant nor
+    // borrows from it.
+    void AppendCollectionItemsFrom(TY_Quarvo* SourceClass);
     // Moves one item of SourceClass to the end (as its parent where
     // SourceClass owned it); an item that is not in SourceClass: nothing.
     void MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* SourceItem);

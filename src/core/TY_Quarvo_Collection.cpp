@@ -264,6 +264,23 @@ void TY_Quarvo::MoveCollectionItems(TY_Quarvo* SourceClass)
     TakeOverItemsOf(SourceClass, true);
 }
 
+void TY_Quarvo::AppendCollectionItemsFrom(TY_Quarvo* SourceClass)
+{
+    if (!SourceClass || SourceClass == this) return;
+    NeedCollectionItemsOf(*SourceClass, "AppendCollectionItemsFrom");
+    std::vector<TY_Object*> taken;
+    taken.swap(SourceClass->FItems);
+    FItems.reserve(FItems.size() + taken.size());
+    for (TY_Object* item : taken) {
+        if (SourceClass->Borrows(item))
+            TransferBorrowed(item, SourceClass, this);
+        else if (TY_Quarvo* child = AsQuarvo(item))
+            child->ParentQuarvo = this;
+        FItems.push_back(item);
+    }
+    SetSortIDsByOrder();
+}
+
 void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* SourceItem)
 {
     if (!SourceClass || !SourceItem || SourceClass == this) return;

@@ -586,6 +586,28 @@ TEST_F(CollectionTest, MovingItemsBetweenCollections)
     inner->AddClassToCollection(TYTest_Item::QClass)->SetPVString(1, QStringLiteral("deep"));
     outer->MoveCollectionItems(inner);
     EXPECT_EQ(Names(*outer), (QStringList{"deep"}));
+
+    // Appending keeps the own items in front, numbers all by position as
+    // copies would be, and leaves borrowed items with their owner.
+    auto joined = Make({"p", "q"});
+    auto more = Make({"r", "s"});
+    auto lender = Make({"t"});
+    more->AddToCollector(lender->AtQuarvo(0));
+    joined->AppendCollectionItemsFrom(more.get());
+    EXPECT_EQ(Names(*joined), (QStringList{"p", "q", "r", "s", "t"}));
+    EXPECT_EQ(SortIDs(*joined), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(more->Count(), 0);
+    EXPECT_EQ(joined->AtQuarvo(2)->ParentQuarvo, joined.get());
+    EXPECT_TRUE(joined->Borrows(joined->At(4)));
+    EXPECT_EQ(joined->AtQuarvo(4)->ParentQuarvo, lender.get());
+    auto alien = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    alien->AddClassToCollection(TYTest_Items::QClass);
+    EXPECT_THROW(joined->AppendCollectionItemsFrom(alien.get()), EPlatformError);
+    EXPECT_EQ(joined->Count(), 5) << "nothing was added";
+    EXPECT_EQ(alien->Count(), 1);
+    more.reset();
+    joined.reset();
+    EXPECT_EQ(Names(*lender), QStringList{"t"}) << "a borrowed item is not freed with the borrower";
 }
 
 TEST_F(CollectionTest, LookupsByNameValueAndClass)

@@ -320,7 +320,9 @@ void InitStringResources()
         TQuarvoStream stream(ReadQuarvoStringResource(name));
         QuarvoPtr<TYClass_StringResources> part = TY_Quarvo::CreateRoot<TYClass_StringResources>();
         part->LoadQuarvoClassFromStream(stream);
-        table->AddCollectionClassItems(part.get());
+        // Moved, not copied: the copies cost a third of the program's time
+        // to its first window.
+        table->AppendCollectionItemsFrom(part.get());
     }
     table->SortUp(false);
     gStringResources = std::move(table);

@@ -67,7 +67,7 @@ void TYOMDB_Object::RegisterInIndex()
     if (!db) return;
     if (auto old = FIndex.lock()) old->RemoveObject(this, PrivPRJID, PrivLOCID);
     std::shared_ptr<TYOMObjectNodeIndex> index = db->ObjectNodeIndex();
-    index->AddObject(this, PrivPRJID, PrivLOCID);
+    PrivPRJID = index->AddObject(this, PrivPRJID, PrivLOCID);
     FIndex = index;
 }
 

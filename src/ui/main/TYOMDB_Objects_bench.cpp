@@ -61,9 +61,11 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -240,10 +242,37 @@ double HeldBytes()
     return double(info.uordblks) + double(info.hblkhd);
 }
 
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM"), 0 when missing.
+double StatusKB(const char* Key)
+{
+    std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(Key) + ':';
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size()));
+    return 0;
+}
+
+// The resident size from here on: what was freed before goes back to the
+// system, the peak starts again at the resident size (Linux's clear_refs).
+double StartPeakRss()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return StatusKB("VmRSS");
+}
+
+// The peak resident size above Base, in bytes per object.
+double PeakRssPerObject(double Base, int Size)
+{
+    return (StatusKB("VmHWM") - Base) * 1024.0 / Size;
+}
+
 void BM_ExpandAllObjects(benchmark::State& State)
 {
     const int size = static_cast<int>(State.range(0));
     TBenchSite& s = Site(size);
+    Collapse(s);
+    const double rss = StartPeakRss();
     for (auto _ : State) {
         State.PauseTiming();
         Collapse(s);
@@ -251,6 +280,7 @@ void BM_ExpandAllObjects(benchmark::State& State)
         Expand(s);
     }
     if (ShownObjects(s) != size) State.SkipWithError("the tree shows another number of objects");
+    State.counters["peak_rss_per_object"] = PeakRssPerObject(rss, size);
     // What the shown objects hold: the bytes with them against without.
     const double expanded = HeldBytes();
     Collapse(s);
@@ -275,6 +305,9 @@ void BM_ExpandAllObjects_Bare(benchmark::State& State)
     TBenchSite& s = Site(size);
     QSqlDatabase db = BareConnection(s);
     QTreeWidget& tree = GWorld->Bare;
+    tree.clear();
+    QCoreApplication::processEvents();
+    const double rss = StartPeakRss();
     int rows = 0;
     for (auto _ : State) {
         State.PauseTiming();
@@ -299,6 +332,7 @@ void BM_ExpandAllObjects_Bare(benchmark::State& State)
         QCoreApplication::processEvents();
     }
     if (rows != size) State.SkipWithError("the bare tree shows another number of rows");
+    State.counters["peak_rss_per_object"] = PeakRssPerObject(rss, size);
     const double filled = HeldBytes();
     tree.clear();
     QCoreApplication::processEvents();

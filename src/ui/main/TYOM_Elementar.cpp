@@ -90,7 +90,7 @@ bool IsObjectLike(TYOMNodeKind Kind)
 
 TYOMRef::TYOMRef(TYOM_Elementar* Node)
 {
-    if (Node) FToken = Node->FLifeToken;
+    if (Node) FToken = Node->LifeToken();
 }
 
 // ---- Run-time state ----------------------------------------------------------------------
@@ -99,12 +99,26 @@ void TYOM_Elementar::InitRuntime()
 {
     inherited::InitRuntime();
     DefaultMethod = CWT_Unknown;
-    FMethodList = std::make_unique<TY3_MethodList>();
-    FLifeToken = std::make_shared<TYOM_Elementar* const>(this);
+    FMethodList.reset();
+    FLifeToken.reset();
+    FRuntimeLive = true;
+}
+
+TY3_MethodList* TYOM_Elementar::MethodList() const
+{
+    if (!FMethodList && FRuntimeLive) FMethodList = std::make_unique<TY3_MethodList>();
+    return FMethodList.get();
+}
+
+std::shared_ptr<TYOM_Elementar* const> TYOM_Elementar::LifeToken()
+{
+    if (!FLifeToken && FRuntimeLive) FLifeToken = std::make_shared<TYOM_Elementar* const>(this);
+    return FLifeToken;
 }
 
 void TYOM_Elementar::DoneRuntime()
 {
+    FRuntimeLive = false;
     FMethodList.reset();
     // The windows are told while their references still lead here, then
     // every reference reads as gone.
@@ -179,13 +193,13 @@ TYOM_Elementar* TYOM_Elementar::GetMesQueryKnoten() const
 
 void TYOM_Elementar::GetMethodList()
 {
-    if (FMethodList) FMethodList->Clear();
+    if (TY3_MethodList* list = MethodList()) list->Clear();
 }
 
 TY3_Method* TYOM_Elementar::AddIconMethod(TMethodIdent AMethodIdent, qint32 AMethodImage,
                                           qint32 AMethodNameId, qint32 APopupImage, qint32 AMethodShortNameID)
 {
-    if (!FMethodList) return nullptr;
+    if (!MethodList()) return nullptr;
     if (const TYClass_MethodRestrictionConfig* restrictions = QuarvoMethodRestrictionConfig();
         restrictions && !restrictions->MethodAvailable(AMethodIdent))
         return nullptr;
@@ -203,7 +217,7 @@ TY3_Method* TYOM_Elementar::AddIconMethod(TMethodIdent AMethodIdent, qint32 AMet
 
 void TYOM_Elementar::AddPopupMethod(TMethodIdent AMethodIdent, const QString& AMethodName)
 {
-    if (!FMethodList || IsHiddenMethod(AMethodIdent)) return;
+    if (!MethodList() || IsHiddenMethod(AMethodIdent)) return;
     auto method = std::make_unique<TY3_Method>();
     method->MethodIdent = AMethodIdent;
     method->MethodCallType = MCT_Popup;

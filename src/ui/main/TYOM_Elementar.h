@@ -87,8 +87,10 @@ class TYOM_Elementar : public TY_Quarvo {
     bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
                             TYClass_QuarvoTree* Tree) override;
 
-    std::unique_ptr<TY3_MethodList> FMethodList;
-    TY3_MethodList* MethodList() const { return FMethodList.get(); }
+    // Made when first asked (most nodes of a long list are never asked for
+    // their methods); null once the node's run-time state is gone.
+    mutable std::unique_ptr<TY3_MethodList> FMethodList;
+    TY3_MethodList* MethodList() const;
     // The method a double click starts; CWT_Unknown for none.
     TMethodIdent DefaultMethod = CWT_Unknown;
 
@@ -429,7 +431,11 @@ class TYOM_Elementar : public TY_Quarvo {
     TYOM_Elementar* FindFolder(const QString& FolderName);
 
 private:
+    // What a TYOMRef of the node follows, made for the first reference.
+    std::shared_ptr<TYOM_Elementar* const> LifeToken();
     std::shared_ptr<TYOM_Elementar* const> FLifeToken;
+    // Between InitRuntime and DoneRuntime: the lazy members may be made.
+    bool FRuntimeLive = false;
 };
 
 // One folder below a system node; the folder is a full path with a trailing

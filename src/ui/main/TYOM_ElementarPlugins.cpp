@@ -152,7 +152,7 @@ bool TYOMDB_Project::PluginEnable(const TY3_PluginReferenz& Plugin, const TY3_Pl
 void TYOM_Elementar::GetPluginMethodList()
 {
     const TQuarvoMethods* keeper = QuarvoMethods();
-    if (!FMethodList || !keeper) return;
+    if (!MethodList() || !keeper) return;
     const TY3_MethodReferenzes& refs = keeper->MethodReferenzes;
     for (int i = 0; i < refs.Count(); ++i) {
         const TY3_PluginReferenz* plugin = refs.At(i)->FMethodPlugin.get();

@@ -11,23 +11,47 @@
 
 class TYOM_Elementar;
 
+// The nodes of one project's objects: nearly every object has one node, kept
+// in place; the further nodes of an object (shown by several queries) in
+// their order beside it.
+struct TYOMProjectNodes {
+    QHash<qint32, TYOM_Elementar*> First;
+    QHash<qint32, QList<TYOM_Elementar*>> More;
+};
+
 struct TYOMObjectNodeIndex {
-    QHash<QString, QHash<qint32, QList<TYOM_Elementar*>>> Objects;
+    QHash<QString, TYOMProjectNodes> Objects;
     QSet<TYOM_Elementar*> Queries;
 
-    void AddObject(TYOM_Elementar* Node, const QString& PrjID, qint32 LocID)
+    // Gives back the project ID the index keeps, for the node to share
+    // instead of a copy of its own.
+    QString AddObject(TYOM_Elementar* Node, const QString& PrjID, qint32 LocID)
     {
-        Objects[PrjID][LocID].append(Node);
+        auto project = Objects.find(PrjID);
+        if (project == Objects.end()) project = Objects.insert(PrjID, TYOMProjectNodes());
+        TYOM_Elementar*& first = project->First[LocID];
+        if (!first)
+            first = Node;
+        else
+            project->More[LocID].append(Node);
+        return project.key();
     }
     void RemoveObject(TYOM_Elementar* Node, const QString& PrjID, qint32 LocID)
     {
         auto project = Objects.find(PrjID);
         if (project == Objects.end()) return;
-        auto object = project->find(LocID);
-        if (object == project->end()) return;
-        object->removeAll(Node);
-        if (object->isEmpty()) project->erase(object);
-        if (project->isEmpty()) Objects.erase(project);
+        auto first = project->First.find(LocID);
+        if (first == project->First.end()) return;
+        auto more = project->More.find(LocID);
+        if (more != project->More.end()) more->removeAll(Node);
+        if (*first == Node) {
+            if (more != project->More.end() && !more->isEmpty())
+                *first = more->takeFirst();
+            else
+                project->First.erase(first);
+        }
+        if (more != project->More.end() && more->isEmpty()) project->More.erase(more);
+        if (project->First.isEmpty()) Objects.erase(project);
     }
     // The nodes of the object, or of every object of the project (-1).
     QList<TYOM_Elementar*> Find(const QString& PrjID, qint32 LocID) const
@@ -35,9 +59,17 @@ struct TYOMObjectNodeIndex {
         QList<TYOM_Elementar*> nodes;
         auto project = Objects.constFind(PrjID);
         if (project == Objects.constEnd()) return nodes;
-        if (LocID != -1) return project->value(LocID);
-        for (const QList<TYOM_Elementar*>& list : *project)
-            nodes += list;
+        const auto add = [&](qint32 Loc, TYOM_Elementar* First) {
+            nodes.append(First);
+            if (auto more = project->More.constFind(Loc); more != project->More.constEnd()) nodes += *more;
+        };
+        if (LocID != -1) {
+            if (auto first = project->First.constFind(LocID); first != project->First.constEnd())
+                add(LocID, *first);
+            return nodes;
+        }
+        for (auto it = project->First.constBegin(); it != project->First.constEnd(); ++it)
+            add(it.key(), it.value());
         return nodes;
     }
 };

@@ -3,6 +3,8 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Quarvo.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
 #include <QLineEdit>
@@ -73,6 +75,33 @@ TEST_F(TreeViewTest, AddPlacesBeforeTheSiblingElseUnderTheParentElseAtTheEnd)
     EXPECT_EQ(view.TreeViewHandler()->GetStateIndex(Add(QStringLiteral("S"), nullptr, nullptr, 2)), -1);
     view.SetStateImages(true);
     EXPECT_EQ(view.TreeViewHandler()->GetStateIndex(Add(QStringLiteral("T"), nullptr, nullptr, 2)), 2);
+}
+
+// A node's item keeps its object and image index as fields: what the item
+// answers must stay what the roles held.
+TEST_F(TreeViewTest, ANodeItemGivesItsObjectAndTheIconOfItsImageIndex)
+{
+    const auto picture = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
+    auto node = TY_Quarvo::CreateRoot<TYTreeTest_Node>();
+    TQuarvoViewNode handle = view.TreeViewHandler()->Add(node.get(), nullptr, false, -1, 5, QString(),
+                                                         QStringLiteral("n"), nullptr);
+    QTreeWidgetItem* item = N(handle);
+    EXPECT_EQ(QuarvoItemObject(item), node.get());
+    EXPECT_EQ(picture(item->icon(0)), picture(QuarvoImages(qil_Properties).Icon(5)));
+    view.TreeViewHandler()->SetImageIndex(handle, 7);
+    EXPECT_EQ(picture(item->icon(0)), picture(QuarvoImages(qil_Properties).Icon(7)));
+
+    // An icon set by hand stands until the next image index; none shows for -1.
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    item->setIcon(0, QIcon(red));
+    EXPECT_EQ(picture(item->icon(0)), red.toImage());
+    view.TreeViewHandler()->SetImageIndex(handle, -1);
+    EXPECT_TRUE(item->icon(0).isNull());
+
+    SetQuarvoItemObject(item, nullptr);
+    EXPECT_EQ(QuarvoItemObject(item), nullptr);
+    EXPECT_EQ(item->text(0), QStringLiteral("n"));
 }
 
 TEST_F(TreeViewTest, MoveToByMode)

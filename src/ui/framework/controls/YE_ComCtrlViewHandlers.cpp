@@ -16,8 +16,64 @@ QTreeWidgetItem* NodeOf(TQuarvoViewNode Node)
     return static_cast<QTreeWidgetItem*>(Node);
 }
 
+// The item of a tree node: the object it shows and its image index are
+// fields, and the icon comes from the index when the view asks for it. Each
+// role the item kept as data made its column's list grow by one entry of
+// its own, so that a long list of nodes held twice the memory of its
+// captions.
+class TQuarvoNodeItem final : public QTreeWidgetItem {
+public:
+    QVariant data(int Column, int Role) const override
+    {
+        if (Column == 0) {
+            if (Role == Qt::UserRole && FHasObject) return QVariant::fromValue(FObject);
+            if (Role == ImageIndexRole && FHasImage) return FImage;
+            if (Role == Qt::DecorationRole && FHasImage && !FOwnIcon)
+                return FImage >= 0 ? QuarvoImages(qil_Properties).Icon(FImage) : QIcon();
+        }
+        return QTreeWidgetItem::data(Column, Role);
+    }
+    void setData(int Column, int Role, const QVariant& Value) override
+    {
+        if (Column == 0 && Role == Qt::UserRole) {
+            FHasObject = Value.isValid();
+            FObject = Value.value<quintptr>();
+            emitDataChanged();
+            return;
+        }
+        if (Column == 0 && Role == ImageIndexRole) {
+            FHasImage = Value.isValid();
+            FImage = Value.toInt();
+            emitDataChanged();
+            return;
+        }
+        // An icon set by hand stands until the next image index.
+        if (Column == 0 && Role == Qt::DecorationRole) FOwnIcon = true;
+        QTreeWidgetItem::setData(Column, Role, Value);
+    }
+    void SetImage(qint32 Index)
+    {
+        if (FOwnIcon) {
+            FOwnIcon = false;
+            QTreeWidgetItem::setData(0, Qt::DecorationRole, QVariant());
+        }
+        setData(0, ImageIndexRole, Index);
+    }
+
+private:
+    quintptr FObject = 0;
+    qint32 FImage = -1;
+    bool FHasObject = false;
+    bool FHasImage = false;
+    bool FOwnIcon = false;
+};
+
 void SetItemImage(QTreeWidgetItem* Item, qint32 Index)
 {
+    if (auto* node = dynamic_cast<TQuarvoNodeItem*>(Item)) {
+        node->SetImage(Index);
+        return;
+    }
     Item->setData(0, ImageIndexRole, Index);
     Item->setIcon(0, Index >= 0 ? QuarvoImages(qil_Properties).Icon(Index) : QIcon());
 }
@@ -144,7 +200,7 @@ TQuarvoViewNode TYE_ComCtrlTreeViewHandler::Add(TY_Quarvo* Object, TQuarvoViewNo
                                                 TQuarvoViewNode SiblingNode)
 {
     Q_UNUSED(DetailText);
-    auto* item = new QTreeWidgetItem;
+    auto* item = new TQuarvoNodeItem;
     item->setText(0, Caption);
     SetQuarvoItemObject(item, Object);
     SetItemImage(item, ImageIndex);
