@@ -515,4 +515,28 @@ TEST(GraphicHistory, TheRecentListHoldsTenNewestFirst)
     EXPECT_EQ(list[1], "f11");
 }
 
+// Files this program stored (a layout of version 0.18, a graphic in the
+// form of 0.16), read back: the stored format is pinned, and they seed the
+// loader's fuzz target.
+TEST_F(GraphicFilesOnDisk, StoredFilesOfBothFormsLoad)
+{
+    struct Case {
+        const char* File;
+        bool Layout;
+        quint8 Lo;
+    } cases[] = {{"layout-v18.ylo", true, 18}, {"graphic-v16.ygf", false, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        const QString file = QStringLiteral(QUARVO_TESTDATA "/files/") + QLatin1String(c.File);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(HeadOf(f.readAll()).Lo, c.Lo);
+        auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        doc->LoadFromFileExt(file);
+        EXPECT_EQ(doc->Description(), QStringLiteral("Lageplan Süd"));
+        EXPECT_EQ(doc->IsLayout(), c.Layout);
+        EXPECT_EQ(doc->LAYER_GetName(1), "Layer 1");
+    }
+}
+
 }  // namespace
