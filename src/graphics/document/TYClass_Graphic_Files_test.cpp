@@ -5,6 +5,7 @@
 #include "core/QuarvoCodePages.h"
 #include "core/TY_RegistryValues.h"
 #include "core/legacy/TSObject.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 
 #include <QDateTime>
@@ -379,6 +380,29 @@ TEST_F(GraphicFilesOnDisk, FileLoadErrorsAreWrappedWithUnableToOpen)
     ASSERT_GE(b.Lines.size(), 2);
     EXPECT_EQ(b.Lines[b.Lines.size() - 2], "The file has an internal error (bad block).");
     EXPECT_EQ(b.Lines.last(), QStringLiteral("Unable to open file %1.").arg(flipped));
+}
+
+TEST_F(GraphicFilesOnDisk, OnlyALoadOnTheUserInterfaceThreadShowsProgress)
+{
+    const QString file = Path(QStringLiteral("progress.ygf"));
+    Doc->SaveToFile(file);
+    RecordingActionWindow window;
+    auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    doc->LoadFromFileExt(file);
+    EXPECT_EQ(window.Captions, QList<quint32>{1078});
+    EXPECT_EQ(window.LastMax, 2);
+    EXPECT_EQ(window.Starts, window.Stops);
+
+    // A loader thread starts no window, also when its load fails. (As at
+    // start-up, the registration is complete before a thread loads.)
+    CompleteQuarvoClassRegistration();
+    std::thread([&] {
+        auto other = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        other->LoadFromFileExt(file);
+        EXPECT_THROW(other->LoadFromFileExt(Path(QStringLiteral("missing.ygf"))), EQuarvoError);
+    }).join();
+    EXPECT_EQ(window.Starts, 1);
+    EXPECT_EQ(window.Stops, 1);
 }
 
 // A rectangle whose save fails: the save of its document breaks off half-way.
