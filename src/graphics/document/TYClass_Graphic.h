@@ -6,6 +6,7 @@
 // shows it about changes through a sink (IQuarvoGraphicWindowSink).
 #pragma once
 
+#include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
@@ -16,6 +17,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TYClass_ObjectType;
@@ -127,7 +129,10 @@ public:
     X(CHILD, 15, TYClass_GraphicUnitSystems, GraphicUnitSystems, "GraphicUnitSystems")                       \
     X(CHILD, 16, TYClass_ObjectTypeDefinitionsCache, ObjectTypeDefinitionsCache, "ObjectTypeDefinitionsCache")
 
-class TYClass_Graphic : public TY_Quarvo, public IQuarvoGraphic, public IQuarvoObjectTypeDefinitionsCache {
+class TYClass_Graphic : public TY_Quarvo,
+                        public IQuarvoGraphic,
+                        public IQuarvoObjectTypeDefinitionsCache,
+                        public IQuarvoStream {
     QUARVO_CLASS(TYClass_Graphic, TY_Quarvo)
     QUARVO_ITEMS(TYClass_Graphic)
 
@@ -213,6 +218,67 @@ class TYClass_Graphic : public TY_Quarvo, public IQuarvoGraphic, public IQuarvoO
     QString WellVersionName() const { return FCOMWellVersionName; }
 
     // ---- Files
+    // The file kinds of the graphic family and their extensions.
+    static constexpr const char16_t* kGraphicStmID = u"Quarvo20-CADGRF";
+    static constexpr const char16_t* kLayoutStmID = u"Quarvo20-CADSHB";
+    static constexpr qint16 kOldStreamClassID = 3000;
+    // Old class ID 3000 with "Quarvo20-CADSHB" for a layout, else with
+    // "Quarvo20-CADGRF"; both written as version 0.18.
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // The header must name a graphic or a layout (else 1633 with
+    // "Quarvo20-CADSHB") of a version up to 0.18 (else 1634); its errors
+    // pass unchanged. The body is read by its low version byte: 16 with
+    // single-byte texts in the configured ANSI code page, 17 and 18 with
+    // UTF-16 texts, 15 and lower by the installed legacy converter. Any
+    // error of the body is raised again with the line 1631 (category 10).
+    // On success the document is unchanged and not new, its exception stack
+    // holds only the converter's note.
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
+    // A document without description takes the file name up to its first
+    // "."; the document is written into a temporary file that replaces the
+    // old one only when it is complete (1709 otherwise, the old file left
+    // as it was). Then it counts as saved: unchanged, not new, its file
+    // name set.
+    void SaveToFile(const QString& FileName);
+    // Reads the whole file and loads it; a missing file raises 3692, every
+    // error gets the line 1632 with the file name (category 10). On the
+    // user-interface thread the progress window shows "Open graphic"; off it
+    // no window and no prompt is started. The sink becomes the window.
+    void LoadFromFileExt(const QString& AFileName, IQuarvoGraphicWindowSink* AMsgWin);
+    void LoadFromFileExt(const QString& AFileName) { LoadFromFileExt(AFileName, nullptr); }
+    // A new independent document with the same content, a layout when
+    // AsLayout; without file name and window, nothing selected. The source
+    // is left as it was, also when the copy fails.
+    QuarvoPtr<TYClass_Graphic> GetCopyOfGraphic(bool AsLayout, bool LayoutListLost);
+    // "untitled" (1042) for a new document, else the file name without folder.
+    QString GetShortFileName() const;
+    // The description, else the short file name without extension, as a
+    // valid file name (MakeValidFileName).
+    QString GetPrintFileName() const;
+    // The stored default layout list (registry "ChildWindows\GRFMAIN",
+    // section "LayoutList", value "Default"); empty when none is stored.
+    static QString DefaultLayoutListFileName();
+    // The file is the default layout list (names compared ignoring case).
+    static bool IsDefaultLayoutList(const QString& FileName);
+    // The recent graphic files, newest first, at most 10: a file in the list
+    // moves to the top, a new one goes to the top and pushes out the oldest.
+    static void AddGraphicHistoryFile(QStringList& List, const QString& FileName);
+    // The same on the global configuration's list (nothing without one).
+    static void AddToGraphicHistory(const QString& FileName);
+
+    // The reader of documents of the older program generation: it fills the
+    // document from the legacy object read from the stream. Installed by the converter's
+    // library; without one such documents are refused.
+    using TLegacyConverter = std::function<void(std::unique_ptr<TSObject> Legacy, TYClass_Graphic& Target)>;
+    static void SetLegacyConverter(TLegacyConverter Converter);
+
+    // The version of the document file being loaded on this thread (both
+    // document identifiers alike), else the written version 0.18. Loads on
+    // other threads never see it.
+    static void LoadingStreamVersion(quint8& Hi, quint8& Lo);
+    // A graphic is being loaded from a file on this thread.
+    static bool IsGraphicLoading();
+
     // The owning layout list's file (the reference first), else the
     // document's own; and its folder.
     QString GetGraphSourceFileName() const;

@@ -1,0 +1,316 @@
+// The document's files: the two file kinds, the save with its header, the
+// load by the file's version, the file operations with their error lines,
+// the deep copy, and the names, default layout list and recent files the
+// windows use.
+#include "core/EQuarvoError.h"
+#include "core/TY_RegistryValues.h"
+#include "core/TY_Resources.h"
+#include "core/legacy/TSObject.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_IOUtils.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include <mutex>
+
+namespace {
+
+constexpr quint8 kGraphicFileVersionHi = 0;
+constexpr quint8 kGraphicFileVersionLo = 18;
+constexpr int kGraphicHistoryMax = 10;
+
+// The state of one document load on its thread: the version of the file
+// being read, and whether it came through LoadFromFileExt. Loads nest (a
+// document inside a layout list loads its snippets), each level its own.
+struct TGraphicLoadContext {
+    quint8 VersionHi = kGraphicFileVersionHi;
+    quint8 VersionLo = kGraphicFileVersionLo;
+    TGraphicLoadContext* Outer = nullptr;
+};
+thread_local TGraphicLoadContext* tGraphicLoad = nullptr;
+thread_local int tGraphicFileLoads = 0;
+
+class TGraphicLoadScope {
+public:
+    TGraphicLoadScope(quint8 Hi, quint8 Lo) : FContext{Hi, Lo, tGraphicLoad} { tGraphicLoad = &FContext; }
+    ~TGraphicLoadScope() { tGraphicLoad = FContext.Outer; }
+    TGraphicLoadScope(const TGraphicLoadScope&) = delete;
+    TGraphicLoadScope& operator=(const TGraphicLoadScope&) = delete;
+
+private:
+    TGraphicLoadContext FContext;
+};
+
+class TGraphicFileLoadMark {
+public:
+    TGraphicFileLoadMark() { ++tGraphicFileLoads; }
+    ~TGraphicFileLoadMark() { --tGraphicFileLoads; }
+    TGraphicFileLoadMark(const TGraphicFileLoadMark&) = delete;
+    TGraphicFileLoadMark& operator=(const TGraphicFileLoadMark&) = delete;
+};
+
+std::mutex& GraphicLegacyConverterMutex()
+{
+    static std::mutex m;
+    return m;
+}
+TYClass_Graphic::TLegacyConverter& GraphicLegacyConverter()
+{
+    static TYClass_Graphic::TLegacyConverter converter;
+    return converter;
+}
+
+bool OnUserInterfaceThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The chart elements of a converted document, at the top level and inside
+// groups.
+bool GraphicHasChartElements(const TYClass_Graphic& Doc)
+{
+    for (TYClass_GraphicElementar* e : Doc.GraphicObjects()->AllElements())
+        if (e->ElementType() == YLOT_DrawYDChart) return true;
+    return false;
+}
+
+// Reads the header's version after its identifier matched one of the two
+// kinds: old class ID, identifier, Hi, Lo. The stream is left at its start.
+void ReadGraphicHeaderVersion(TQuarvoStream& S, quint8& Hi, quint8& Lo)
+{
+    const qint64 start = S.Position();
+    TSReader R(S);
+    R.ReadWord16();
+    R.ReadAnsiString();
+    Hi = R.ReadByte();
+    Lo = R.ReadByte();
+    S.SetPosition(start);
+}
+
+QByteArray ReadGraphicFileBytes(const QString& FileName)
+{
+    if (!QFileInfo::exists(FileName)) throw EQuarvoError::CreateResFmt(3692, {FileName});
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateStr(file.errorString(), EC_IOError);
+    return file.readAll();
+}
+
+}  // namespace
+
+// ---- File kinds ---------------------------------------------------------------------------------------
+
+void TYClass_Graphic::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
+{
+    OldStreamClassID = kOldStreamClassID;
+    std::lock_guard lock(QuarvoStmIdfMutex());
+    Idf = QuarvoStmIdf(IsLayout() ? kLayoutStmID : kGraphicStmID);
+}
+
+void TYClass_Graphic::LoadingStreamVersion(quint8& Hi, quint8& Lo)
+{
+    Hi = tGraphicLoad ? tGraphicLoad->VersionHi : kGraphicFileVersionHi;
+    Lo = tGraphicLoad ? tGraphicLoad->VersionLo : kGraphicFileVersionLo;
+}
+
+bool TYClass_Graphic::IsGraphicLoading()
+{
+    return tGraphicFileLoads > 0;
+}
+
+void TYClass_Graphic::SetLegacyConverter(TLegacyConverter Converter)
+{
+    std::lock_guard lock(GraphicLegacyConverterMutex());
+    GraphicLegacyConverter() = std::move(Converter);
+}
+
+// ---- Saving -------------------------------------------------------------------------------------------
+
+void TYClass_Graphic::SaveToFile(const QString& FileName)
+{
+    if (Description().isEmpty())
+        SetDescription(QFileInfo(FileName).fileName().section(QLatin1Char('.'), 0, 0));
+    TQuarvoStream S;
+    SaveQuarvoClassToStream(S);
+    // Written in full beside the old file and renamed over it: a failure at
+    // any point leaves the old file as it was.
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(S.Bytes()) != S.Size() || !file.commit()) {
+        EQuarvoError e = EQuarvoError::CreateResFmt(1709, {FileName});
+        e.AddError(file.errorString());
+        e.SetErrorCategorie(EC_IOError);
+        throw e;
+    }
+    TheSize = S.Size();
+    IsBadGraph = false;
+    IsBadQVCGraph = false;
+    IsNewGraph = false;
+    SetClassFileName(FileName);
+}
+
+// ---- Loading ------------------------------------------------------------------------------------------
+
+void TYClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S)
+{
+    TSTMIdf graphicIdf;
+    TSTMIdf layoutIdf;
+    {
+        std::lock_guard lock(QuarvoStmIdfMutex());
+        graphicIdf = QuarvoStmIdf(kGraphicStmID);
+        layoutIdf = QuarvoStmIdf(kLayoutStmID);
+    }
+    // The header: a graphic, else a layout; its errors pass unchanged.
+    const qint64 start = S.Position();
+    bool asLayout = false;
+    if (!S.HasCorrectHeader(graphicIdf)) {
+        if (!S.HasCorrectHeader(layoutIdf)) throw EQuarvoError::CreateResFmt(1633, {layoutIdf.STM_ID});
+        asLayout = true;
+    }
+    S.SetPosition(start);
+    quint8 hi = 0;
+    quint8 lo = 0;
+    ReadGraphicHeaderVersion(S, hi, lo);
+    const TSTMIdf& written = asLayout ? layoutIdf : graphicIdf;
+    if (hi > written.STM_SVHi || (hi == written.STM_SVHi && lo > written.STM_SVLo))
+        throw EQuarvoError::CreateResFmt(1634, {qint32(written.STM_SVHi), qint32(written.STM_SVLo)});
+
+    bool convertedCharts = false;
+    try {
+        // Element readers of this load see the file's version under both
+        // identifiers; other threads' loads never see it.
+        TGraphicLoadScope scope(hi, lo);
+        if (hi == 0 && lo <= 15) {
+            TLegacyConverter converter;
+            {
+                std::lock_guard lock(GraphicLegacyConverterMutex());
+                converter = GraphicLegacyConverter();
+            }
+            if (!converter)
+                throw EQuarvoError::CreateStr(
+                    QStringLiteral("Documents of the older program generation cannot be read yet."),
+                    EC_DataStructureError);
+            // The old form is one object whose stream ID is the header's
+            // old class ID: it reads the header itself.
+            TStreamStringEncodingGuard ansi(sse_SystemAnsi);
+            S.SetPosition(start);
+            std::unique_ptr<TSObject> legacy = S.Get();
+            converter(std::move(legacy), *this);
+            SetIsLayout(asLayout);
+            convertedCharts = GraphicHasChartElements(*this);
+            CreateSessionID();
+        } else {
+            TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
+            inherited::LoadQuarvoClassFromStream(S);
+            SetIsLayout(asLayout);
+        }
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1631, {}, EC_DataStructureError);
+    }
+    TheSize = S.Size();
+    // The identifier table is never written by these loads; an old reader
+    // below the converter may have published bytes of its own.
+    ResetGraphicStreamVersions();
+    ClearExceptionStack();
+    IsNewGraph = false;
+    if (convertedCharts) AddExceptionMessages({GetResString(3438)});
+}
+
+void TYClass_Graphic::LoadFromFileExt(const QString& AFileName, IQuarvoGraphicWindowSink* AMsgWin)
+{
+    // Progress only where a window can be shown: a loader thread starts none.
+    const bool onUI = OnUserInterfaceThread();
+    TQuarvoActionScope progress(onUI, 1078, 2, 0);
+    TGraphicFileLoadMark loading;
+    try {
+        TQuarvoStream S(ReadGraphicFileBytes(AFileName));
+        if (onUI)
+            if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->IncProgressPosition();
+        LoadQuarvoClassFromStream(S);
+        SetClassFileName(AFileName);
+        SetWindowSink(AMsgWin);
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 2, 1632, {AFileName}, EC_DataStructureError);
+    }
+}
+
+// ---- Copy ---------------------------------------------------------------------------------------------
+
+QuarvoPtr<TYClass_Graphic> TYClass_Graphic::GetCopyOfGraphic(bool AsLayout, bool LayoutListLost)
+{
+    // Written as a graphic; the source's own bit comes back on every path.
+    const bool wasLayout = GraphicOption(kOptionLayout);
+    SetIsLayout(false);
+    QuarvoPtr<TYClass_Graphic> copy;
+    try {
+        TQuarvoStream S;
+        SaveQuarvoClassToStream(S);
+        S.SetPosition(0);
+        copy = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        copy->LoadQuarvoClassFromStream(S);
+    } catch (...) {
+        SetIsLayout(wasLayout);
+        throw;
+    }
+    SetIsLayout(wasLayout);
+    copy->SetIsLayout(AsLayout);
+    copy->CreateSessionID();
+    // The pictures a layout list keeps come with the layout lists; until
+    // then a copy has nothing to take over from one.
+    Q_UNUSED(LayoutListLost);
+    for (TYClass_GraphicElementar* e : copy->GraphicObjects()->AllElements())
+        e->SetSelectionFlag(false);
+    return copy;
+}
+
+// ---- Names --------------------------------------------------------------------------------------------
+
+QString TYClass_Graphic::GetShortFileName() const
+{
+    if (IsNewGraph || GetClassFileName().isEmpty()) return GetResString(1042);
+    return QFileInfo(GetClassFileName()).fileName();
+}
+
+QString TYClass_Graphic::GetPrintFileName() const
+{
+    QString name = Description();
+    if (name.isEmpty()) name = QFileInfo(GetShortFileName()).completeBaseName();
+    return MakeValidFileName(name);
+}
+
+QString TYClass_Graphic::DefaultLayoutListFileName()
+{
+    return QuarvoRegReadString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("LayoutList"),
+                               QStringLiteral("Default"))
+        .value_or(QString());
+}
+
+bool TYClass_Graphic::IsDefaultLayoutList(const QString& FileName)
+{
+    const QString stored = DefaultLayoutListFileName();
+    return !stored.isEmpty() && stored.compare(FileName, Qt::CaseInsensitive) == 0;
+}
+
+void TYClass_Graphic::AddGraphicHistoryFile(QStringList& List, const QString& FileName)
+{
+    const qsizetype at = List.indexOf(FileName);
+    if (at >= 0) {
+        List.move(at, 0);
+    } else {
+        while (List.size() >= kGraphicHistoryMax)
+            List.removeLast();
+        List.prepend(FileName);
+    }
+}
+
+void TYClass_Graphic::AddToGraphicHistory(const QString& FileName)
+{
+    if (TYClass_QuarvoConfig* config = QuarvoConfig())
+        AddGraphicHistoryFile(config->GraphicHistoryList, FileName);
+}
