@@ -17,6 +17,8 @@
 #include "model/objects/QuarvoObjectLayerDictionaries.h"
 #include "model/objects/TY_QuarvoObject.h"
 
+#include <QHash>
+
 namespace {
 
 // The S3 layer structures: their range ends before the interpretation
@@ -133,17 +135,29 @@ void TYClass_QuarvoObject::LAYERS_CreateFullText(const QString& ATabDesc, QStrin
         ARecords << ARecord;
     };
 
-    const int mains = table->GetTypeDependedRecordCount(-1);
+    // One pass over the rows: finding each main layer by its index walked the
+    // table from the top for every layer, and its components again, so a long
+    // layer text took minutes.
+    const TYClass_TableStructure* own = table->GetTableStructure();
+    const int ownCounter = own->GetDepthLayerCntFld();
+    const bool countsMains = table->HasLayerComponents();
     const int idField = s->GetDepthLayerIDFld();
     const int cntField = s->GetDepthLayerCntFld();
-    for (int n = 0; n < mains; ++n) {
-        TYClass_Record* main = table->FindTypeDependedRecord(n);
-        if (!main) continue;
+    const bool withComponents = AHasComponents && idField >= 0 && cntField >= 0;
+    QList<TYClass_Record*> mainRows;
+    QHash<qint32, QList<TYClass_Record*>> componentRows;
+    for (int i = 0; i < table->GetRecordCount(); ++i) {
+        TYClass_Record* r = table->GetRecord(i);
+        if (!countsMains || r->GetValueInt(ownCounter) == 0) mainRows.append(r);
+        if (withComponents && r->GetValueInt(cntField) != 0) componentRows[r->GetValueInt(idField)].append(r);
+    }
+    for (int n = 0; n < int(mainRows.size()); ++n) {
+        TYClass_Record* main = mainRows[n];
         writeLine(main, depthTo, false, n);
-        if (!AHasComponents || idField < 0 || cntField < 0) continue;
-        QList<TYClass_Record*> components;
-        LAYERS_GetLayerComponents(*table, idField, main->GetValueInt(idField), cntField, components);
-        for (TYClass_Record* c : std::as_const(components)) {
+        if (!withComponents) continue;
+        const auto found = componentRows.constFind(main->GetValueInt(idField));
+        if (found == componentRows.cend()) continue;
+        for (TYClass_Record* c : *found) {
             const int before = int(ATheText.size());
             writeLine(c, depthFrom >= 0 ? depthFrom : depthTo, true, n);
             if (ATheText.size() > before) ATheText.last().prepend(QStringLiteral("  >"));
