@@ -16,8 +16,14 @@
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/Y3BFrame.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -669,6 +675,237 @@ TEST_F(ObjectEditorSubLayers, AMainLayerThatCannotBeLeftGetsNoComponents)
     EXPECT_TRUE(Asked("More layers follow"));
     EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
     EXPECT_TRUE(e.Action(171)->isChecked());
+}
+
+class ObjectEditorPumpingTests : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOHNM"), 22,
+                 {QStringLiteral("SUBID"), QStringLiteral("TESTNAME")});
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOHNS"), 23, {QStringLiteral("SUBID")},
+                 {QStringLiteral("STEPTIME"), QStringLiteral("WLEVEL")});
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Pumping test"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Test"));
+        AddEdit(page, "TESTNAME", VNoV, 10);
+        Register(*mask, QStringLiteral("DEMOHNMM"), QStringLiteral("DEMOHNM"), ymaskt_GeneralDataPumpTest);
+    }
+    int StoredWhere(const char* Table, const QString& Where)
+    {
+        return Rows(*Geo, QStringLiteral("LOC_") + QString::fromLatin1(Table),
+                    QStringLiteral("PRJ_ID = :P AND LOCID = :L AND ") + Where,
+                    {{QStringLiteral("P"), PrjID}, {QStringLiteral("L"), LocID}});
+    }
+};
+
+TEST_F(ObjectEditorPumpingTests, TheGeneralDataOfATestAndItsStepsAreSavedAsOneUnit)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    ASSERT_TRUE(e.Action(153)->isVisible());
+    Click(e, 153);
+    ASSERT_EQ(e.CurrentEditorType(), Pumpingtest_Editor);
+    // The general data of the first test in their mask, the toolbar with them.
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->EdType(), MSKEdPumpingtest);
+    EXPECT_TRUE(e.Toolbar(btb_Pumping)->isVisibleTo(&e));
+    EXPECT_TRUE(e.Action(173)->isChecked());
+    EXPECT_TRUE(e.Action(174)->isEnabled());
+    Click(e, 102);
+    Type(e, "TESTNAME", QStringLiteral("Test A"));
+    // The steps of that test in a record grid; what was typed stays.
+    Click(e, 174);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    TYClass_Table* steps = e.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->GetTableStructure()->GetDescription()->Tab_Type(), 23);
+    EXPECT_EQ(e.ObjectGrid()->QuarvoRootLevelView()->ViewSettingsName(),
+              QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings|ObjectTable:DEMOHNS"));
+    for (const char* level : {"1.5", "2.25"}) {
+        TYClass_Record* step = steps->AppendObjectRecord(false);
+        step->SetValue(steps->FindFieldIndex(QStringLiteral("WLEVEL")), QString::fromLatin1(level));
+    }
+    Click(e, 103);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(StoredWhere("DEMOHNM", QStringLiteral("TESTNAME = 'Test A'")), 1);
+    EXPECT_EQ(StoredRows(QStringLiteral("DEMOHNS")), 2);
+    EXPECT_EQ(StoredWhere("DEMOHNS", QStringLiteral("WLEVEL = 2.25")), 1);
+    EXPECT_EQ(Code4(codes), 1);
+    EXPECT_TRUE(e.InEditModeFlag());
+    ASSERT_NE(e.ObjectGrid(), nullptr) << "the steps stay shown after saving";
+    // Back to the general data of the test.
+    Click(e, 173);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(Text(e, "TESTNAME"), QStringLiteral("Test A"));
+}
+
+TEST_F(ObjectEditorPumpingTests, AnotherPageStartsAgainOnTheGeneralDataOfTheTest)
+{
+    TBAS_EDITOR& e = *Open();
+    Click(e, 153);
+    Click(e, 174);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    Click(e, 151);
+    EXPECT_FALSE(e.Toolbar(btb_Pumping)->isVisibleTo(&e));
+    Click(e, 153);
+    EXPECT_TRUE(e.Action(173)->isChecked());
+    EXPECT_NE(e.MaskEditor(), nullptr);
+}
+
+// The result tables of a geotechnical analysis: the class data of a table of
+// type 37, edited in the class edit panel.
+class ObjectEditorResultTables : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        TYClass_TableStructure* results =
+            AddTable(QStringLiteral("DEMO"), QStringLiteral("Y1GRDYDA"), 37, {});
+        results->Description()->SetIsClassData(true);
+        // The class data are stored as a blob.
+        results->FieldDefs()->AddField(QStringLiteral("YCLASSDATA"), QStringLiteral("B"), 0, 0, 0, 0,
+                                       QStringLiteral("Class data"));
+    }
+    // The window on the result-tables page of a location whose result
+    // tables hold one table.
+    TBAS_EDITOR* OpenResults()
+    {
+        TBAS_EDITOR* e = Open();
+        TYClass_Table* table = e->QuarvoObject()->TABLES_TableNeeded(QStringLiteral("Y1GRDYDA"));
+        EXPECT_NE(table, nullptr);
+        auto* results =
+            table ? QuarvoCast<TYClass_DynamicMeasurementData>(table->GetTableClassData()) : nullptr;
+        EXPECT_NE(results, nullptr);
+        if (results)
+            results->DynTables()->AddClassToCollection<TYClass_Table>()->SetDataDescriptor(
+                QStringLiteral("DEMOLAY"));
+        Results = results;
+        Click(*e, 159);
+        return e;
+    }
+    TYClass_DynamicMeasurementData* Results = nullptr;
+};
+
+TEST_F(ObjectEditorResultTables, TheClassEditPanelShowsTheResultTablesAndFollowsTheEditMode)
+{
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_TRUE(e.Action(159)->isVisible());
+    ASSERT_EQ(e.CurrentEditorType(), DynMesData_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.ObjectGrid(), nullptr);
+    EXPECT_EQ(e.ClassEditor()->FrameHandler()->PropertyObject(), Results);
+    EXPECT_GE(e.ClassEditor()->PropertyTV()->topLevelItemCount(), 1);
+    EXPECT_TRUE(e.ClassEditor()->FrameHandler()->ShowDisabled()) << "browsing shows the disabled states";
+    EXPECT_TRUE(e.CaptionText().startsWith(QStringLiteral("  Demo 1     (Site AB0001 - AB0001)    ")))
+        << e.CaptionText().toStdString();
+    // Neither records nor navigation on this page.
+    for (qint32 tag : {120, 121, 122, 124})
+        EXPECT_FALSE(e.Action(tag)->isEnabled()) << tag;
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    EXPECT_FALSE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    // Cancel with nothing changed leaves the edit mode without a question.
+    Click(e, 104);
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(Asked("Do you really want to quit"));
+    EXPECT_NE(e.ClassEditor(), nullptr);
+}
+
+TEST_F(ObjectEditorResultTables, AChangedPropertyMarksTheTableForTheSave)
+{
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    Click(e, 102);
+    // A frame reports a changed property of the class.
+    QCoreApplication::postEvent(&e,
+                                new TQuarvoFrameEvent(yfn_PropertyChange, 296, TQuarvoFrameSender(Results)));
+    QCoreApplication::sendPostedEvents(&e);
+    EXPECT_TRUE(e.QuarvoObject()->TABLES_FindTable(QStringLiteral("Y1GRDYDA"))->TableData()->WasUpdateC);
+    // Cancelling now asks before the change is lost; No keeps editing.
+    Script.Answers = {mrNo};
+    Click(e, 104);
+    EXPECT_TRUE(Asked("Do you really want to quit"));
+    EXPECT_TRUE(e.InEditModeFlag());
+}
+
+// A type whose layer descriptions are kept in versions: title data (type
+// 18) and the layers of each version (type 19).
+class ObjectEditorLayerVersions : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        AddType(QStringLiteral("VERS"), QStringLiteral("Versioned borehole"), true);
+        AddTable(QStringLiteral("VERS"), QStringLiteral("VERSTIT"), 18,
+                 {QStringLiteral("INTV"), QStringLiteral("TITLE")});
+        AddTable(QStringLiteral("VERS"), QStringLiteral("VERSLAY"), 19,
+                 {QStringLiteral("INTV"), QStringLiteral("SOIL")}, {QStringLiteral("DEPTH")});
+        QuarvoPtr<TYClass_Mask> titles = NewMask(QStringLiteral("Borehole log"));
+        auto* page = titles->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Log"));
+        AddEdit(page, "TITLE", VNoV, 10);
+        Register(*titles, QStringLiteral("VERSTITM"), QStringLiteral("VERSTIT"), ymaskt_GeneralDataLayerData);
+        QuarvoPtr<TYClass_Mask> layers = NewMask(QStringLiteral("Layers"));
+        page = layers->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Layer"));
+        AddEdit(page, "DEPTH", VRealV, 10);
+        AddEdit(page, "SOIL", VNoV, 40);
+        Register(*layers, QStringLiteral("VERSLAYM"), QStringLiteral("VERSLAY"), ymaskt_LayerData);
+    }
+};
+
+TEST_F(ObjectEditorLayerVersions, TheTitleDataAndTheLayersOfAVersionAreSavedAsOneUnit)
+{
+    LocID = NewLocation(QStringLiteral("Versioned 1"), QStringLiteral("VERS"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_EQ(e.CurrentEditorType(), Layer_Editor);
+    // The title data of the first version come first.
+    ASSERT_TRUE(e.Action(169)->isVisible());
+    EXPECT_TRUE(e.Action(169)->isChecked());
+    EXPECT_TRUE(e.LayerVersionsShown());
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->EdType(), MSKEdLayerGeneralData);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    Type(e, "TITLE", QStringLiteral("Field log"));
+    // The layers of that version.
+    Click(e, 170);
+    EXPECT_FALSE(e.LayerVersionsShown());
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->EdType(), MSKEdLayers);
+    EXPECT_EQ(e.MaskEditor()->CurrentCategorieVersion(), 0);
+    Type(e, "DEPTH", QStringLiteral("2.5"));
+    Type(e, "SOIL", QStringLiteral("Sand"));
+    Click(e, 103);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_VERSTIT"), QStringLiteral("LOCID = :L AND TITLE = 'Field log'"),
+                   {{QStringLiteral("L"), LocID}}),
+              1);
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_VERSLAY"), QStringLiteral("LOCID = :L AND SOIL = 'Sand'"),
+                   {{QStringLiteral("L"), LocID}}),
+              1);
+    EXPECT_TRUE(e.InEditModeFlag());
+    // Back to the title data: what was stored is shown.
+    Click(e, 169);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->EdType(), MSKEdLayerGeneralData);
+    EXPECT_EQ(Text(e, "TITLE"), QStringLiteral("Field log"));
+}
+
+TEST_F(ObjectEditorLayerVersions, TheLayersOfANewVersionWaitForItsTitleData)
+{
+    LocID = NewLocation(QStringLiteral("Versioned 2"), QStringLiteral("VERS"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    Click(e, 170);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_EQ(e.MaskEditor()->EdType(), MSKEdLayers);
+    // The version was made when the page opened: it has no title data yet.
+    Click(e, 102);
+    EXPECT_TRUE(Asked("Please first switch to the title data of the borehole log"));
+    EXPECT_FALSE(e.InEditModeFlag());
 }
 
 }  // namespace
