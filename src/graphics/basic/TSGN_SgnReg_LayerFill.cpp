@@ -9,6 +9,7 @@
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignLib.h"
 
 #include <QDebug>
 
@@ -159,8 +160,10 @@ private:
         const qint32 x1 = std::min(Col.Left, Col.Right) / FSH, x2 = std::max(Col.Left, Col.Right) / FSH;
         const qint32 y1 = std::min(Col.Top, Col.Bottom) / FSH, y2 = std::max(Col.Top, Col.Bottom) / FSH;
         const QRegion region(x1, y1, x2 - x1, y2 - y1);
-        FReg.FillWithHatch(FGroup ? nullptr : FDC, FWorld, FGroup, MaxXWide, FSH, 1, FOptions.AutoScaleSign,
-                           FOptions.Transparent, Sign, FLibName, region);
+        // A failing pattern ends the whole fill (logged once by DINFillRect).
+        if (const TYClass_SignLib* lib = FReg.FindSignLib(FLibName))
+            lib->FillWithHatchRaising(FGroup ? nullptr : FDC, FWorld, FGroup, MaxXWide, FSH, 1,
+                                      FOptions.AutoScaleSign, FOptions.Transparent, Sign, region);
     }
 
     void BitmapColumn(const TIntRect& Col, const TDrawSign& Sign, qint32 MaxXWide)

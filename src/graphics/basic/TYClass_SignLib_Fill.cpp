@@ -634,10 +634,19 @@ void TYClass_SignLib::FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Q
                                     bool WhiteToHollow, const TDrawSign& Sign, const QRegion& Region) const
 {
     try {
-        TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow,
-                  Sign, Region)
-            .Run();
+        FillWithHatchRaising(DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign,
+                             WhiteToHollow, Sign, Region);
     } catch (...) {
         // A failing fill ends the drawing of this pattern; the page goes on.
     }
+}
+
+void TYClass_SignLib::FillWithHatchRaising(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
+                                           qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth,
+                                           bool AutoScaleSign, bool WhiteToHollow, const TDrawSign& Sign,
+                                           const QRegion& Region) const
+{
+    TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow, Sign,
+              Region)
+        .Run();
 }
