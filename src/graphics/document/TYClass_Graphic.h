@@ -13,6 +13,7 @@
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 #include <QStringList>
@@ -97,17 +98,6 @@ enum TGraphicState : quint8 {
     gsta_InBackStepStore = 0,
     gsta_InRemoveFromUI = 1,
     gsta_InFirstCalculation = 2,
-};
-
-// The object-type definitions of the databases whose objects the document
-// shows, held once per distinct set in the document's cache.
-class IQuarvoObjectTypeDefinitionsCache {
-public:
-    static constexpr const char* IID = "0E6F3A51-9C27-4D84-B1F2-7A3D58C6E214";
-    virtual ~IQuarvoObjectTypeDefinitionsCache() = default;
-    // The key under which the cache holds definitions equal to these.
-    virtual QString OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions) = 0;
-    virtual TYClass_ObjectTypeDefinitions* OTDCache_Find(const QString& AKey) const = 0;
 };
 
 // LListID: the ID inside its layout list. GraphicOptions: bit 0 layout,
@@ -420,9 +410,12 @@ class TYClass_Graphic : public TY_Quarvo,
                                    bool& FoundSelectors) override;
     TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
     TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
-    // ==== IQuarvoObjectTypeDefinitionsCache
-    QString OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions) override;
-    TYClass_ObjectTypeDefinitions* OTDCache_Find(const QString& AKey) const override;
+    // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
+    // the objects the document shows, held once per distinct set (child 16)
+    void ObjectTypeDefinitionsCache_Clear() override { ObjectTypeDefinitionsCache()->FreeAll(); }
+    QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
+                                           TObjectTypeDefinitionsCacheOptions Options) override;
+    TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;
 
 private:
     // A text element of the text at (AX, AY) measured with the display context.
