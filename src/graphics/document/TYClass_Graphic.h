@@ -215,6 +215,15 @@ class TYClass_Graphic : public TY_Quarvo,
     // Old class ID 3000 with "Quarvo20-CADSHB" for a layout, else with
     // "Quarvo20-CADGRF"; both written as version 0.18.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // With embedded layouts enabled and one of them active, the elements,
+    // layers and frame queries the layout snippets inserted are left out
+    // of the stream; they are put back afterwards, also when the save
+    // fails. Otherwise the whole document.
+    void SaveQuarvoClassToStream(TQuarvoStream& S) override;
+    // The extended configuration enables embedded layouts and at least one
+    // of them is active (read by ident, so that a configuration kept as
+    // loaded answers as the registered class does).
+    bool HasActiveEmbeddedLayouts() const;
     // The header must name a graphic or a layout (else 1633 with
     // "Quarvo20-CADSHB") of a version up to 0.18 (else 1634); its errors
     // pass unchanged. The body is read by its low version byte: 16 with

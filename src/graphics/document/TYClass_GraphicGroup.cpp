@@ -11,8 +11,8 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
-#include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "model/queries/object/TYClass_YQQueries.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
@@ -194,7 +194,8 @@ QString TYClass_GraphicGroup::GetObjName() const
     return GetResString(1063);
 }
 
-void TYClass_GraphicGroup::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_GraphicGroup::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                            TTY_ClipboardInfo& ClipboardInfo)
 {
     // No clipboard format of its own: the editor copies groups through the graphic.
     TY_Quarvo::GetClipboardInfo(ClipboardClass, ClipboardInfo);
@@ -236,7 +237,8 @@ bool TYClass_GraphicGroup::HasVerticalScaleElements() const
     return false;
 }
 
-TYClass_GraphicElementar* TYClass_GraphicGroup::FIND_ElementByIdent(quint16 AIdent, const QString& ALayerName) const
+TYClass_GraphicElementar* TYClass_GraphicGroup::FIND_ElementByIdent(quint16 AIdent,
+                                                                    const QString& ALayerName) const
 {
     const qint32 layer = ALayerName.isEmpty() ? -1 : GetGraphLayerNumber(ALayerName);
     for (int i = 0; i < ChildCount(); ++i) {
@@ -294,7 +296,8 @@ bool TYClass_GraphicGroup::PageSizeCanChange(qint32 OldPageX, qint32 OldPageY, q
     return true;
 }
 
-void TYClass_GraphicGroup::CreateOutPutCollection(const TYL_DrawOptions& DrawOpt, TQuarvoElementList& Collection)
+void TYClass_GraphicGroup::CreateOutPutCollection(const TYL_DrawOptions& DrawOpt,
+                                                  TQuarvoElementList& Collection)
 {
     inherited::CreateOutPutCollection(DrawOpt, Collection);
     for (int i = 0; i < ChildCount(); ++i)
@@ -511,7 +514,8 @@ void TYClass_GraphicGroup::SelectionOutline(TQuarvoDC& DrawDC, const TWO_System&
     }
     // The 2-pixel marks of the children that can be selected.
     for (int i = 0; i < ChildCount(); ++i)
-        if (Child(i)->CanSelect()) World.DrawSelectionPoints(DrawDC, Child(i)->DrawExtR(), 2, kAllSelectionCorners);
+        if (Child(i)->CanSelect())
+            World.DrawSelectionPoints(DrawDC, Child(i)->DrawExtR(), 2, kAllSelectionCorners);
     if (GraphicEditorOptions().ShowFrameIcons) {
         const TIntRect e = DrawExtR();
         DrawGroupIcon(DrawDC, World, e.Left, e.Top, 0x00CC0020 /* SRCCOPY */);
@@ -530,7 +534,8 @@ bool TYClass_GraphicGroup::CheckDraw(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, 
         const TIntRect clip = DrawOpt.ClipRect;
         const TIntRect e = DrawExtR();
         const bool noClip = clip.Left == 0 && clip.Top == 0 && clip.Right == 0 && clip.Bottom == 0;
-        if (noClip || (e.Left <= clip.Right && clip.Left <= e.Right && e.Top <= clip.Bottom && clip.Top <= e.Bottom))
+        if (noClip ||
+            (e.Left <= clip.Right && clip.Left <= e.Right && e.Top <= clip.Bottom && clip.Top <= e.Bottom))
             DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
     }
     if (DrawOpt.DrawEmptyFrames || DATA_HasData()) {
@@ -646,8 +651,8 @@ void TYClass_GraphicGroup::MoveBy(qint32 ByX, qint32 ByY)
         Child(i)->MoveBy(ByX, ByY);
 }
 
-void TYClass_GraphicGroup::CornerMove(TQuarvoDC& CalcDC, int ActCorner, bool CtrlPressed, qint32 ByX, qint32 ByY,
-                                      qint32 World2)
+void TYClass_GraphicGroup::CornerMove(TQuarvoDC& CalcDC, int ActCorner, bool CtrlPressed, qint32 ByX,
+                                      qint32 ByY, qint32 World2)
 {
     TYClass_GraphicBasic* basic = GetBasic();
     if (!basic) return;
@@ -946,7 +951,8 @@ void TYClass_GraphicGroup::CALC_GetPageRange(qint32 Page, double& Begin, qint32&
     for (int i = 0; i < ChildCount(); ++i) {
         const TYClass_GraphicElementar* e = Child(i);
         const TYClass_GraphicBasic* basic = e->GetBasic();
-        if (!basic || !IsMasterCapable(*e) || !e->Runtime.CalcOK || !e->HasPict() || e->CALC_GetPageCount() < Page)
+        if (!basic || !IsMasterCapable(*e) || !e->Runtime.CalcOK || !e->HasPict() ||
+            e->CALC_GetPageCount() < Page)
             continue;
         const double c = Page == 1 && scale->AutoRange() ? e->GetMinTiefe() : e->GetPageBeg(Page);
         if (c < Begin) {
@@ -970,8 +976,8 @@ void TYClass_GraphicGroup::CALC_CheckScaleField()
     // The field's value as the document's unit system shows it.
     auto fieldNumber = [&](const QString& Field, bool& Ok) {
         Ok = false;
-        const QString text = object->TRANSLATE_GeneralData(QStringLiteral("[$") + Field + QStringLiteral("$]"), 0,
-                                                           0, INFO_UnitSystem());
+        const QString text = object->TRANSLATE_GeneralData(
+            QStringLiteral("[$") + Field + QStringLiteral("$]"), 0, 0, INFO_UnitSystem());
         return text.trimmed().toDouble(&Ok);
     };
     if (!scale->ScaleField().isEmpty()) {
@@ -1163,13 +1169,15 @@ TYClass_LoadedQuarvoObject* TYClass_GraphicGroup::GetDATA_FirstObject() const
     return objects && objects->Count() > 0 ? objects->Wrapper(0) : nullptr;
 }
 
-TYClass_LoadedQuarvoObject* TYClass_GraphicGroup::DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID)
+TYClass_LoadedQuarvoObject* TYClass_GraphicGroup::DATA_TryLoadLocation(const QString& PRJID,
+                                                                       const QString& LOCID)
 {
     if (!FQuarvoObjectsCache) return nullptr;
     bool ok = false;
     const qint32 objectID = LOCID.toInt(&ok);
     if (!ok) return nullptr;
-    if (TYClass_LoadedQuarvoObject* found = FQuarvoObjectsCache->FindLQuarvoObject(PRJID, objectID)) return found;
+    if (TYClass_LoadedQuarvoObject* found = FQuarvoObjectsCache->FindLQuarvoObject(PRJID, objectID))
+        return found;
     TYClass_Database* database = GetDATA_Database();
     if (!database) return nullptr;
     try {

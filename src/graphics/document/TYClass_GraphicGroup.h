@@ -49,8 +49,8 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
         std::function<TGroupRuntimeChild<TYClass_MesdataInvidList>(TYClass_GraphicGroup& Group)>;
     // Prepares the measurement data list with the database's measurement
     // descriptions in the unit system (the measurement library's step).
-    using TMesDataPreparation =
-        std::function<void(TYClass_MesdataInvidList& List, TYClass_Database& Database, const QString& UnitSystem)>;
+    using TMesDataPreparation = std::function<void(TYClass_MesdataInvidList& List, TYClass_Database& Database,
+                                                   const QString& UnitSystem)>;
     static void SetObjectGraphicsFactory(TObjectGraphicsFactory Factory);
     static void SetMesDataFactory(TMesDataFactory Factory, TMesDataPreparation Preparation);
     // The legend model's steps the group's legend needs: a new empty list,
@@ -58,7 +58,8 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     // list compacted, one list appended to another and emptied.
     struct TLegendModel {
         std::function<TGroupRuntimeChild<TYClass_LegendItems>()> CreateItems;
-        std::function<void(TYClass_GraphicElementar& Source, TLegendItemTypes Types, TYClass_LegendItems& Dest)>
+        std::function<void(TYClass_GraphicElementar& Source, TLegendItemTypes Types,
+                           TYClass_LegendItems& Dest)>
             CollectItems;
         std::function<void(TYClass_LegendItems& Items)> Compact;
         std::function<void(TYClass_LegendItems& From, TYClass_LegendItems& To)> MoveItems;
@@ -99,7 +100,8 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     void CreateOutPutCollection(const TYL_DrawOptions& DrawOpt, TQuarvoElementList& Collection) override;
     void FindElementsByName(const QString& AName, TQuarvoElementList& Collection) override;
     void ATTRIBUTES_Clear() override;
-    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, QStringList* List) override;
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                    QStringList* List) override;
     void PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems) override;
     QString PORTAL_RenderDiv(const TWO_System& World) override;
     double GetMaxTiefeParams() const override;
@@ -122,7 +124,8 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     void SetSelection(TQuarvoDC* DrawDC, const TWO_System* World, quint8 ActLayer, bool UseAllLayer,
                       bool SetIt) override;
     void SetSelectionFlag(bool SetIt) override;
-    void DrawSelection(TQuarvoDC* DrawDC, const TWO_System* World, quint8 ActLayer, bool UseAllLayer) override;
+    void DrawSelection(TQuarvoDC* DrawDC, const TWO_System* World, quint8 ActLayer,
+                       bool UseAllLayer) override;
     void SelectionOutline(TQuarvoDC& DrawDC, const TWO_System& World, qint32 SelRWide, QPoint PositionPoint,
                           const std::array<QPoint, 4>& AnchorPoints) override;
 
@@ -228,7 +231,10 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     TYClass_GraphicElementar* CALC_SetFrameMaster() override;
     qint32 CALC_GetFrameMaxYBaseOffset() const override { return FMaxYBaseOffset; }
     TFlexPages* CALC_GetFlexPages() const override { return &FFlexPages; }
-    TYClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() const override { return FQuarvoObjectGraphics; }
+    TYClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() const override
+    {
+        return FQuarvoObjectGraphics;
+    }
     void CALC_CheckScaleField() override;
     void CALC_CreateAllPictures() override;
     void CALC_GetPageRange(qint32 Page, double& Begin, qint32& YOffset, double& End) const override;

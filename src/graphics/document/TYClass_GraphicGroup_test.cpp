@@ -114,10 +114,10 @@ TEST_F(GraphicGroupTest, ResizingScalesTheChildrenOnlyWhenTheyNoLongerFitOrCtrlI
         TIntRect Child;
     };
     const Case cases[] = {
-        {-500, false, {0, 0, 500, 500}, {50, 50, 300, 300}},  // smaller than the content: scaled
+        {-500, false, {0, 0, 500, 500}, {50, 50, 300, 300}},     // smaller than the content: scaled
         {500, false, {0, 0, 1500, 1500}, {100, 100, 600, 600}},  // larger: left as it was
-        {500, true, {0, 0, 1500, 1500}, {150, 150, 900, 900}},  // larger with Ctrl: scaled
-        {-100, false, {0, 0, 900, 900}, {100, 100, 600, 600}},  // still fits
+        {500, true, {0, 0, 1500, 1500}, {150, 150, 900, 900}},   // larger with Ctrl: scaled
+        {-100, false, {0, 0, 900, 900}, {100, 100, 600, 600}},   // still fits
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "by " << c.By << (c.Ctrl ? " with Ctrl" : ""));
@@ -386,10 +386,12 @@ TEST_F(GraphicGroupTest, PictureOfAGroupShowsItsCornerMarks)
         EXPECT_EQ(with.pixelColor(corner.x(), corner.y() + dy * 5), QColor(Qt::white));
         EXPECT_EQ(without.pixelColor(corner), QColor(Qt::white));
     }
-    EXPECT_EQ(with.pixelColor((s.Left + s.Right) / 2, s.Top), QColor(Qt::white)) << "nothing between the marks";
+    EXPECT_EQ(with.pixelColor((s.Left + s.Right) / 2, s.Top), QColor(Qt::white))
+        << "nothing between the marks";
     EXPECT_EQ(with.pixelColor(s.Left, (s.Top + s.Bottom) / 2), QColor(Qt::white));
     EXPECT_EQ(without.pixelColor(151, 75), QColor(0, 0, 255)) << "the child is drawn either way";
-    EXPECT_PICTURE(with, kGroupGoldens, QStringLiteral("document-group-corners"), PictureTest::kShapeTolerance,
+    EXPECT_PICTURE(with, kGroupGoldens, QStringLiteral("document-group-corners"),
+                   PictureTest::kShapeTolerance,
                    QStringLiteral("a group of 70 x 20 mm with a blue rectangle inside on a 90 x 40 mm page, "
                                   "DrawAll at 96 dpi with DrawGroup"));
 }

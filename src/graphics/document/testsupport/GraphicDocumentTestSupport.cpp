@@ -4,6 +4,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/queries/object/TYClass_YQQueries.h"
 
 QUARVO_CLASS_IMPL(TYTestDoc_Rect)
 QUARVO_CLASS_IMPL(TYTestDoc_Line)
@@ -11,6 +12,7 @@ QUARVO_CLASS_IMPL(TYTestDoc_Symbol)
 QUARVO_CLASS_IMPL(TYTestDoc_Text)
 QUARVO_CLASS_IMPL(TYTestDoc_DepthElement)
 QUARVO_CLASS_IMPL(TYTestDoc_Group)
+QUARVO_CLASS_IMPL(TYTestDoc_FailingSave)
 QUARVO_CLASS_IMPL(TYTestDoc_SFrame)
 QUARVO_CLASS_IMPL(TYTestDoc_MFrame)
 
@@ -80,7 +82,18 @@ void TYTestDoc_DepthElement::INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars&
 void TYTestDoc_SFrame::InitProperties()
 {
     inherited::InitProperties();
+    InitQuarvoClass(TYClass_YQSingleQueries::QClass, 3);
     SetNewIdent(*this, YLOT_SObjectFrame);
+}
+
+TYClass_YQSingleQueries* TYTestDoc_SFrame::DATA_FrameQueries() const
+{
+    return dynamic_cast<TYClass_YQSingleQueries*>(GetChild(3));
+}
+
+void TYTestDoc_FailingSave::BeforeTGStore()
+{
+    if (Fail) throw EQuarvoError::CreateStr(QStringLiteral("save failed"), EC_IOError);
 }
 
 void TYTestDoc_SFrame::InitRuntime()
@@ -104,6 +117,7 @@ void RegisterGraphicDocumentTestClasses()
     RegisterQuarvoClass<TYTestDoc_Text>(166);
     RegisterQuarvoClass<TYTestDoc_Group>(60111);
     RegisterQuarvoClass<TYTestDoc_DepthElement>(60112);
+    RegisterQuarvoClass<TYTestDoc_FailingSave>(60113);
     RegisterQuarvoClass<TYTestDoc_SFrame>(137);
     RegisterQuarvoClass<TYTestDoc_MFrame>(321);
 }

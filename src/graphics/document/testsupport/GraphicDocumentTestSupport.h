@@ -74,13 +74,22 @@ class TYTestDoc_Group : public TYClass_GraphicGroup {
     }
 };
 
-// The frames: a group with scale parameters and the frame's type.
+// The frames: a group with scale parameters, stored frame queries (ident
+// 3) and the frame's type.
 class TYTestDoc_SFrame : public TYTestDoc_Group {
     QUARVO_CLASS(TYTestDoc_SFrame, TYTestDoc_Group)
     void InitProperties() override;
     void InitRuntime() override;
     TYClass_ScaleParams* INFO_GetScaleParams() const override { return Scale.get(); }
+    TYClass_YQSingleQueries* DATA_FrameQueries() const override;
     QuarvoPtr<TYClass_ScaleParams> Scale;
+};
+
+// An element whose save raises when asked to (BeforeTGStore).
+class TYTestDoc_FailingSave : public TYTest_RectElement {
+    QUARVO_CLASS(TYTestDoc_FailingSave, TYTest_RectElement)
+    void BeforeTGStore() override;
+    bool Fail = false;
 };
 
 class TYTestDoc_MFrame : public TYTestDoc_SFrame {
