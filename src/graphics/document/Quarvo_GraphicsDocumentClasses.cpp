@@ -3,11 +3,13 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
 
 void RegisterQuarvoGraphicsDocumentClasses()
 {
     EnsureQuarvoTableClass<TYClass_Graphic>();
     EnsureQuarvoTableClass<TYClass_GraphicObjects>();
+    EnsureQuarvoTableClass<TYClass_GraphicGroup>();
     EnsureQuarvoTableClass<TYClass_GraphicObjectLink>();
     EnsureQuarvoTableClass<TYClass_Layer>();
     EnsureQuarvoTableClass<TYClass_Layers>();
@@ -20,6 +22,7 @@ void RegisterQuarvoGraphicsDocumentClasses()
     EnsureQuarvoTableClass<TYClass_GraphicUnitSystems>();
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicReadOnly::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicLayout::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_SimpeGroupPos::QClass);
 }
 
 void AddQuarvoGraphicsDocumentClassRegistration()

@@ -508,12 +508,14 @@ QString TYClass_Graphic::QView_ParseQVSelectors(const QString& TranslatedText, b
 // ---- The object-type definitions cache
 // ----------------------------------------------------------------------
 
-QString TYClass_Graphic::OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions)
+QString TYClass_Graphic::ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
+                                                        TObjectTypeDefinitionsCacheOptions Options)
 {
+    Q_UNUSED(Options);
     return ObjectTypeDefinitionsCache()->AddDifferentObjectTypeDefinitions(Definitions);
 }
 
-TYClass_ObjectTypeDefinitions* TYClass_Graphic::OTDCache_Find(const QString& AKey) const
+TYClass_ObjectTypeDefinitions* TYClass_Graphic::ObjectTypeDefinitionsCache_Find(const QString& AKey) const
 {
     return ObjectTypeDefinitionsCache()->FindObjectTypeDefinitions(AKey);
 }

@@ -13,6 +13,7 @@
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 #include <QStringList>
@@ -97,17 +98,6 @@ enum TGraphicState : quint8 {
     gsta_InBackStepStore = 0,
     gsta_InRemoveFromUI = 1,
     gsta_InFirstCalculation = 2,
-};
-
-// The object-type definitions of the databases whose objects the document
-// shows, held once per distinct set in the document's cache.
-class IQuarvoObjectTypeDefinitionsCache {
-public:
-    static constexpr const char* IID = "0E6F3A51-9C27-4D84-B1F2-7A3D58C6E214";
-    virtual ~IQuarvoObjectTypeDefinitionsCache() = default;
-    // The key under which the cache holds definitions equal to these.
-    virtual QString OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions) = 0;
-    virtual TYClass_ObjectTypeDefinitions* OTDCache_Find(const QString& AKey) const = 0;
 };
 
 // LListID: the ID inside its layout list. GraphicOptions: bit 0 layout,
@@ -225,6 +215,15 @@ class TYClass_Graphic : public TY_Quarvo,
     // Old class ID 3000 with "Quarvo20-CADSHB" for a layout, else with
     // "Quarvo20-CADGRF"; both written as version 0.18.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // With embedded layouts enabled and one of them active, the elements,
+    // layers and frame queries the layout snippets inserted are left out
+    // of the stream; they are put back afterwards, also when the save
+    // fails. Otherwise the whole document.
+    void SaveQuarvoClassToStream(TQuarvoStream& S) override;
+    // The extended configuration enables embedded layouts and at least one
+    // of them is active (read by ident, so that a configuration kept as
+    // loaded answers as the registered class does).
+    bool HasActiveEmbeddedLayouts() const;
     // The header must name a graphic or a layout (else 1633 with
     // "Quarvo20-CADSHB") of a version up to 0.18 (else 1634); its errors
     // pass unchanged. The body is read by its low version byte: 16 with
@@ -420,9 +419,12 @@ class TYClass_Graphic : public TY_Quarvo,
                                    bool& FoundSelectors) override;
     TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
     TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
-    // ==== IQuarvoObjectTypeDefinitionsCache
-    QString OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions) override;
-    TYClass_ObjectTypeDefinitions* OTDCache_Find(const QString& AKey) const override;
+    // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
+    // the objects the document shows, held once per distinct set (child 16)
+    void ObjectTypeDefinitionsCache_Clear() override { ObjectTypeDefinitionsCache()->FreeAll(); }
+    QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
+                                           TObjectTypeDefinitionsCacheOptions Options) override;
+    TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;
 
 private:
     // A text element of the text at (AX, AY) measured with the display context.
