@@ -4,6 +4,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
 
 void RegisterQuarvoGraphicsDocumentClasses()
 {
@@ -20,6 +21,12 @@ void RegisterQuarvoGraphicsDocumentClasses()
     EnsureQuarvoTableClass<TYClass_GraphicAttributes>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeDescription>();
     EnsureQuarvoTableClass<TYClass_GraphicUnitSystems>();
+    EnsureQuarvoTableClass<TYClass_GraphicExtConfig>();
+    EnsureQuarvoTableClass<TYClass_GraphicLayoutOverviewConfig>();
+    EnsureQuarvoTableClass<TYClass_EmbeddedLayoutsConfig>();
+    EnsureQuarvoTableClass<TYClass_EmbeddedLayouts>();
+    EnsureQuarvoTableClass<TYClass_EmbeddedLayout>();
+    EnsureQuarvoTableClass<TYClass_EmbeddedLayoutLayer>();
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicReadOnly::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicLayout::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_SimpeGroupPos::QClass);

@@ -5,6 +5,7 @@
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -102,12 +103,11 @@ void TYClass_Graphic::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
-    // Sections, site plans and the two configurations come with later
+    // Sections, site plans and the quick-view configuration come with later
     // libraries; a stored one stays whole, in its stored place, until then.
-    PlaceKeptChild(InitKeptQuarvoClass(kSectionClassID, 8), 12);
-    PlaceKeptChild(InitKeptQuarvoClass(kSitePlanClassID, 9), 12);
-    PlaceKeptChild(InitKeptQuarvoClass(kQVConfigClassID, 10), 12);
-    PlaceKeptChild(InitKeptQuarvoClass(kExtConfigClassID, 11), 12);
+    PlaceKeptChild(InitKeptQuarvoClass(kSectionClassID, 8), 11);
+    PlaceKeptChild(InitKeptQuarvoClass(kSitePlanClassID, 9), 11);
+    PlaceKeptChild(InitKeptQuarvoClass(kQVConfigClassID, 10), 11);
     PlaceKeptChild(InitKeptQuarvoClass(kSectionsClassID, 13), 15);
     PlaceKeptChild(InitKeptQuarvoClass(kSiteplansClassID, 14), 15);
 }
@@ -270,7 +270,7 @@ void TYClass_Graphic::TreeViewUI_CreateChildNodes()
     addRegistered(QVConfig(), kQVConfigClassID);
     addRegistered(SubSections(), kSectionsClassID);
     addRegistered(SubSiteplans(), kSiteplansClassID);
-    addRegistered(GraphicExtConfig(), kExtConfigClassID);
+    TreeViewUI_AddChildClass(GraphicExtConfig());
     TreeViewUI_AddChildClass(GraphicObjects());
     TreeViewUI_AddChildClass(GraphicUnitSystems());
 }
@@ -313,10 +313,7 @@ QString TYClass_Graphic::GetGraphSourceFolder() const
 
 bool TYClass_Graphic::GetPortalEnabled() const
 {
-    // EnablePortalFunctions (ident 1) of the extended configuration; a kept
-    // configuration holds its stored values too.
-    const TY_Quarvo* config = GraphicExtConfig();
-    return config && config->GetPVBoolean(1);
+    return GraphicExtConfig()->EnablePortalFunctions();
 }
 
 void TYClass_Graphic::AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars& Vars)

@@ -23,6 +23,7 @@
 
 class TYClass_ObjectType;
 class TYClass_ObjectTypeDefinitions;
+class TYClass_GraphicExtConfig;
 class TYClass_StringList;
 class TYClass_TableStructure;
 
@@ -103,9 +104,11 @@ enum TGraphicState : quint8 {
 // LListID: the ID inside its layout list. GraphicOptions: bit 0 layout,
 // bit 2 quick layout, bit 3 sample-description layout; the others kept as
 // loaded. Description: the title. ReferenzGraphicOptions: reserved, kept.
-// Children 8, 9, 10, 11, 13 and 14 (cross sections, site plans, quick-view
-// and extended configuration) are declared by class ID: until their class
-// is registered a stored one is kept as read and written back unchanged.
+// Children 8, 9, 10, 13 and 14 (cross sections, site plans and the
+// quick-view configuration) are declared by class ID: until their class is
+// registered a stored one is kept as read and written back unchanged.
+// GraphicExtConfig: the optional features (portal, extra parameters, the
+// layout overview's filter, layout snippets).
 #define TYClass_Graphic_ITEMS(X)                                                                             \
     X(VALUE, 1, TY_PropertyWord16, Word16, LListID, SetLListID, "LListID")                                   \
     X(VALUE, 2, TY_PropertyWord32, Word32, GraphicOptions, SetGraphicOptions, "GraphicOptions")              \
@@ -115,6 +118,7 @@ enum TGraphicState : quint8 {
     X(CHILD, 6, TYClass_GraphicObjects, GraphicObjects, "GraphicObjects")                                    \
     X(VALUE, 7, TY_PropertyWord32, Word32, ReferenzGraphicOptions, SetReferenzGraphicOptions,                \
       "ReferenzGraphicOptions")                                                                              \
+    X(CHILD, 11, TYClass_GraphicExtConfig, GraphicExtConfig, "GraphicExtConfig")                             \
     X(CHILD, 12, TYClass_GraphicAttributes, GraphicAttributes, "GraphicAttributes")                          \
     X(CHILD, 15, TYClass_GraphicUnitSystems, GraphicUnitSystems, "GraphicUnitSystems")                       \
     X(CHILD, 16, TYClass_ObjectTypeDefinitionsCache, ObjectTypeDefinitionsCache, "ObjectTypeDefinitionsCache")
@@ -131,7 +135,6 @@ class TYClass_Graphic : public TY_Quarvo,
     static constexpr quint16 kSectionClassID = 223;
     static constexpr quint16 kSitePlanClassID = 299;
     static constexpr quint16 kQVConfigClassID = 446;
-    static constexpr quint16 kExtConfigClassID = 519;
     static constexpr quint16 kSectionsClassID = 343;
     static constexpr quint16 kSiteplansClassID = 792;
     static constexpr quint16 kLayoutCollectionClassID = 201;
@@ -176,7 +179,6 @@ class TYClass_Graphic : public TY_Quarvo,
     TY_Quarvo* MasterCross() const { return GetChild(8); }
     TY_Quarvo* MasterSitePlan() const { return GetChild(9); }
     TY_Quarvo* QVConfig() const { return GetChild(10); }
-    TY_Quarvo* GraphicExtConfig() const { return GetChild(11); }
     TY_Quarvo* SubSections() const { return GetChild(13); }
     TY_Quarvo* SubSiteplans() const { return GetChild(14); }
 
@@ -420,7 +422,9 @@ class TYClass_Graphic : public TY_Quarvo,
     TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
     TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
     // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
-    // the objects the document shows, held once per distinct set (child 16)
+    // the databases whose objects the document shows, held once per
+    // distinct set in the document's cache (child 16), so that the objects
+    // it loads refer to them by key.
     void ObjectTypeDefinitionsCache_Clear() override { ObjectTypeDefinitionsCache()->FreeAll(); }
     QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
                                            TObjectTypeDefinitionsCacheOptions Options) override;
