@@ -349,8 +349,10 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
                                                 "every load (where a font database exists)";
     static constexpr const char* kScaleUnitFactor =
         "an old scale unit factor becomes the factor, the paper unit and its symbol after every load";
+    static constexpr const char* kElementKind = "a standard element carries its kind after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Graphics
+        {"TYClass_DrawRectangle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 17, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},
