@@ -38,7 +38,7 @@ constexpr int kLogColumnWidth = 160;
 constexpr int kLogTop = 10;
 
 const TWinColor kLogBackColors[] = {WinRGB(255, 235, 160), WinRGB(200, 230, 255), WinRGB(220, 200, 170),
-                                 WinRGB(210, 240, 200), WinRGB(240, 210, 230), SignWhite};
+                                    WinRGB(210, 240, 200), WinRGB(240, 210, 230), SignWhite};
 const TWinColor kLogSignColors[] = {WinRGB(20, 20, 90), WinRGB(120, 40, 0), WinRGB(0, 90, 40), kWinBlack};
 
 class PicturesOfALogPage : public ::testing::Test {
@@ -93,8 +93,12 @@ protected:
             };
         }
         for (int k = 0; k < 2; ++k)
-            s.SubSigns[size_t(s.SubSignsC++)] = {2 + (I + 4 * k + 1) % 10, 0, kLogBackColors[size_t((I + k) % 6)],
-                                                 kLogSignColors[size_t(k)], quint8(10 + (I * 7 + k * 5) % 20), 0};
+            s.SubSigns[size_t(s.SubSignsC++)] = {2 + (I + 4 * k + 1) % 10,
+                                                 0,
+                                                 kLogBackColors[size_t((I + k) % 6)],
+                                                 kLogSignColors[size_t(k)],
+                                                 quint8(10 + (I * 7 + k * 5) % 20),
+                                                 0};
         return s;
     }
 
@@ -125,9 +129,9 @@ protected:
                 refs[0].FillSign.BackColor = kLogBackColors[size_t(i % 6)];
                 refs[1].DrawType = i % 5 == 0 ? 1 + (i * 3) % 44 : 0;
                 refs[1].SymbolNr = 3;
-                Signs.DrawKons(&DC, nullptr, *Pen, QStringLiteral("TESTSIGN"), QStringLiteral("QUARDEF"), refs,
-                               36 * k, 30 * k, top + height, top, left + (kLogColumnWidth + 24) * k, false,
-                               QString(), 0, world);
+                Signs.DrawKons(&DC, nullptr, *Pen, QStringLiteral("TESTSIGN"), QStringLiteral("QUARDEF"),
+                               refs, 36 * k, 30 * k, top + height, top, left + (kLogColumnWidth + 24) * k,
+                               false, QString(), 0, world);
                 top += height;
             }
         }
@@ -141,7 +145,8 @@ protected:
             const int x = 10 + type * 34;
             const auto sample = TSVO_SamplePic::Create(0, 1, fill, type, 1, QString(), QString(), 3);
             Signs.DrawSample(&DC, nullptr, true, QStringLiteral("QUARDEF"), QStringLiteral("TESTSIGN"),
-                             TIntRect{x * k, 975 * k, (x + 26) * k, 1019 * k}, *Pen, *sample, false, 0, world);
+                             TIntRect{x * k, 975 * k, (x + 26) * k, 1019 * k}, *Pen, *sample, false, 0,
+                             world);
         }
         // The groundwater marks 0 to 21 in boxes of 30, two rows of eleven.
         QuarvoPtr<TYClass_GraphicSymbol> mark = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
@@ -204,9 +209,9 @@ TEST_F(PicturesOfALogPage, ThePdfOfThePageMatchesTheImage)
     // are resampled, hence the looser tolerance.
     const QImage golden(kLogGoldens + QStringLiteral("/graphics-layer-fill.png"));
     ASSERT_FALSE(golden.isNull());
-    const QString failure =
-        PictureTest::CheckSamePicture(page, golden.convertToFormat(QImage::Format_RGB32),
-                                      QStringLiteral("graphics-layer-fill-pdf"), PictureTest::TPictureTolerance{48, 0.02, 1});
+    const QString failure = PictureTest::CheckSamePicture(page, golden.convertToFormat(QImage::Format_RGB32),
+                                                          QStringLiteral("graphics-layer-fill-pdf"),
+                                                          PictureTest::TPictureTolerance{48, 0.02, 1});
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }
 

@@ -95,11 +95,15 @@ public:
         AutoScale(box);
         ShiftSecondaryPositions();
         FIndex = TQuarvoRegionIndex(FRegion);
-        FStyle = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
-        FStyle->SetSolidSingleColor(FSign.SignColor);
-        if (auto* group = dynamic_cast<TYClass_GrfExpGroup*>(FExport))
-            FLayer = group->GrfExpBaseInfo() ? group->GrfExpBaseInfo()->Layer() : 0;
-        FPoly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+        // The export adds its figures through an outline style; a device
+        // draws them itself (the hot path of every log page makes no objects).
+        if (FExport) {
+            FStyle = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
+            FStyle->SetSolidSingleColor(FSign.SignColor);
+            if (auto* group = dynamic_cast<TYClass_GrfExpGroup*>(FExport))
+                FLayer = group->GrfExpBaseInfo() ? group->GrfExpBaseInfo()->Layer() : 0;
+            FPoly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+        }
 
         const qint32 cols = std::abs(box.width() - 1) / cw + 1;
         const qint32 rows = std::abs(box.height() - 1) / ch + 1;
