@@ -53,7 +53,7 @@ constexpr TYL_OTypes kPictureElements = OTypeSet({14, 15, 17, 18, 35, 39, 45});
 // signs, layer sub signs, layer components, consistencies, measuring
 // points, samples, groundwater.
 constexpr quint8 kLegendKindOrder[] = {1, 2, 6, 3, 7, 4, 5};
-constexpr quint16 kQVCScaleParamsVerScaleClassID = 1046;
+constexpr quint16 kQVCScaleParamsVerScaleClassID = 447;
 
 bool IsMasterCapable(const TYClass_GraphicElementar& E)
 {
@@ -171,7 +171,7 @@ void TYClass_GraphicGroup::DoneRuntime()
     FObjectGraphicsObject.reset();
     FQuarvoObjectsCache = nullptr;
     FQuarvoObjectsCacheObject.reset();
-    FTranslateQuarvoObject = nullptr;
+    FTranslateQuarvoObject.reset();
     inherited::DoneRuntime();
 }
 
@@ -1196,7 +1196,12 @@ TYClass_LoadedQuarvoObject* TYClass_GraphicGroup::DATA_TryLoadLocation(const QSt
 
 TYClass_LoadedQuarvoObject* TYClass_GraphicGroup::DATA_GetDBQuarvoObject() const
 {
-    return FTranslateQuarvoObject;
+    if (!FTranslateQuarvoObject) {
+        FTranslateQuarvoObject =
+            TY_Quarvo::CreateRuntime<TYClass_LoadedQuarvoObject>(const_cast<TYClass_GraphicGroup*>(this));
+        FTranslateQuarvoObject->SetLoadedObject(TYClass_QuarvoObject::TranslateSysVars_Create());
+    }
+    return FTranslateQuarvoObject.get();
 }
 
 void TYClass_GraphicGroup::DATA_GetFrameQueryDataSources(QStringList& List) const

@@ -204,6 +204,7 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     QString GetDATA_ProjectID() const override;
     TYClass_LoadedQuarvoObject* GetDATA_FirstObject() const override;
     TYClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString& PRJID, const QString& LOCID) override;
+    // The system-variable object that translates macros without a database object.
     TYClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() const override;
     void DATA_AddQueryDataSources(QStringList& List) const override;
     TYClass_YQSingleQuery* DATA_GetSourceQuery(const QString& SourceName) const override;
@@ -217,8 +218,6 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     TYClass_YQSingleQuery* DATA_YOMQuery() const { return FYOMQuery.get(); }
     void SetDATA_YOMQuery(QuarvoPtr<TYClass_YQSingleQuery> Query);
     TYClass_QuarvoObjectsCache* QuarvoObjectsCache() const { return FQuarvoObjectsCache; }
-    // The object that translates macros when no database object is bound (not owned).
-    void SetTranslateQuarvoObject(TYClass_LoadedQuarvoObject* AObject) { FTranslateQuarvoObject = AObject; }
 
     // ---- IQuarvoGraphicGroup
     TY_Quarvo* GetChildList() const override { return GroupObjects(); }
@@ -265,7 +264,9 @@ private:
     TYClass_QuarvoObjectGraphics* FQuarvoObjectGraphics = nullptr;
     QuarvoPtr<TYClass_QuarvoObjectsCache> FQuarvoObjectsCacheObject;
     TYClass_QuarvoObjectsCache* FQuarvoObjectsCache = nullptr;
-    TYClass_LoadedQuarvoObject* FTranslateQuarvoObject = nullptr;
+    // The object that translates macros when no database object is bound:
+    // a system-variable object, made when first asked.
+    mutable QuarvoPtr<TYClass_LoadedQuarvoObject> FTranslateQuarvoObject;
     mutable TFlexPages FFlexPages;
     // The children in the order of their parameter set-up (not owned).
     TQuarvoElementList LinkSorter;

@@ -1,12 +1,17 @@
 #include "graphics/document/TYClass_GraphicGroup.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
+#include "data/database/IQuarvoYOMDataNode.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/queries/object/TYClass_YQQueries.h"
 
 namespace {
 
@@ -394,6 +399,263 @@ TEST_F(GraphicGroupTest, PictureOfAGroupShowsItsCornerMarks)
                    PictureTest::kShapeTolerance,
                    QStringLiteral("a group of 70 x 20 mm with a blue rectangle inside on a 90 x 40 mm page, "
                                   "DrawAll at 96 dpi with DrawGroup"));
+}
+
+}  // namespace
+
+namespace {
+
+// A frame that takes database and project nodes as the test allows.
+class TYTestConnectFrame : public TYTestDoc_SFrame {
+    QUARVO_CLASS(TYTestConnectFrame, TYTestDoc_SFrame)
+    void InitRuntime() override
+    {
+        inherited::InitRuntime();
+        Params = TY_Quarvo::CreateRuntime<TYClass_ProjectParams>(this);
+    }
+    TYClass_ProjectParams* DATA_ProjectParams() const override { return Params.get(); }
+    bool GetDATA_DatabaseConnected() const override { return DatabaseConnected; }
+    void SetDATA_DatabaseConnected(bool Value) override { DatabaseConnected = Value; }
+    bool GetDATA_ProjectConnected() const override { return ProjectConnected; }
+    void SetDATA_ProjectConnected(bool Value) override { ProjectConnected = Value; }
+    bool DATA_AllowDatabaseConnection() const override { return AllowDatabase; }
+    bool DATA_AllowProjectConnection() const override { return AllowProject; }
+    void DATA_Clear(bool ClearFrameQueryParams) override { Clears += ClearFrameQueryParams ? 1 : 0; }
+    QuarvoPtr<TYClass_ProjectParams> Params;
+    bool AllowDatabase = false;
+    bool AllowProject = false;
+    bool DatabaseConnected = false;
+    bool ProjectConnected = false;
+    int Clears = 0;
+};
+QUARVO_CLASS_IMPL(TYTestConnectFrame)
+
+class FakeNode : public IQuarvoYOMDataNode {
+public:
+    bool YOMDATA_IsDatabaseNode() const override { return !Project; }
+    bool YOMDATA_IsProjectNode() const override { return Project != nullptr; }
+    TYClass_Database* YOMDATA_Database() const override { return nullptr; }
+    QString YOMDATA_DatabaseName() const override { return QStringLiteral("Site DB"); }
+    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return Project; }
+    void YOMDATA_ProjectNeeded() override { ++Opened; }
+    const TYClass_ProjectParams* Project = nullptr;
+    int Opened = 0;
+};
+
+TEST_F(GraphicGroupTest, AFrameTakesTheDatabaseAndProjectNodesItAllows)
+{
+    auto* frame = AddGroup<TYTestConnectFrame>(0, 0, 100, 100);
+    FakeNode database;
+    EXPECT_FALSE(frame->DATA_CheckConnectYOMDB(&database)) << "not allowed";
+    EXPECT_FALSE(frame->DATA_CheckConnectYOMDB(nullptr));
+    EXPECT_EQ(frame->Clears, 0);
+    frame->AllowDatabase = true;
+    EXPECT_TRUE(frame->DATA_CheckConnectYOMDB(&database));
+    EXPECT_EQ(frame->Clears, 1);
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QStringLiteral("Site DB"));
+    EXPECT_FALSE(frame->DatabaseConnected) << "a database that is not open connects nothing";
+
+    auto project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    project->SetPrjID(QStringLiteral("PRJ001"));
+    project->SetPrjName(QStringLiteral("North"));
+    FakeNode projectNode;
+    projectNode.Project = project.get();
+    EXPECT_FALSE(frame->DATA_CheckConnectYOMDB(&projectNode)) << "projects not allowed";
+    frame->AllowProject = true;
+    EXPECT_TRUE(frame->DATA_CheckConnectYOMDB(&projectNode));
+    EXPECT_EQ(projectNode.Opened, 1);
+    EXPECT_TRUE(frame->ProjectConnected);
+    EXPECT_EQ(frame->Params->PrjID(), QStringLiteral("PRJ001"));
+    EXPECT_EQ(frame->Params->PrjName(), QStringLiteral("North"));
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QStringLiteral("Site DB"));
+    EXPECT_EQ(frame->GetDATA_ProjectID(), QStringLiteral("PRJ001"));
+}
+
+}  // namespace
+
+namespace {
+
+// The vertical scale of the quick view as far as the group reads it.
+#define TYTestQVC_VerScale_ITEMS(X) X(VALUE, 1, TY_PropertyWord32, Word32, Scale, SetScale, "Scale")
+class TYTestQVC_VerScale : public TY_Quarvo {
+    QUARVO_CLASS(TYTestQVC_VerScale, TY_Quarvo)
+    QUARVO_ITEMS(TYTestQVC_VerScale)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestQVC_VerScale)
+QUARVO_ITEMS_IMPL(TYTestQVC_VerScale)
+
+TEST_F(GraphicGroupTest, AFrameWithADepthElementHandlesTheVerticalScaleOfTheQuickView)
+{
+    if (!QuarvoClassRegistry().GetQuarvoClass(447)) RegisterQuarvoClass<TYTestQVC_VerScale>(447);
+    QuarvoPtr<TY_Quarvo> config = CreateQuarvoClass(447);
+    auto* frame = AddGroup<TYTestDoc_SFrame>(0, 0, 1000, 1000);
+    auto* group = AddGroup(0, 0, 1000, 1000);
+    AddChild<TYTestDoc_DepthElement>(group, 0, 0, 10, 10);
+    EXPECT_EQ(frame->QView_IAmQVClassHandler(config.get()), nullptr) << "no depth element";
+    EXPECT_EQ(group->QView_IAmQVClassHandler(config.get()), nullptr) << "not a frame";
+    AddChild<TYTestDoc_DepthElement>(frame, 0, 0, 10, 10);
+    EXPECT_EQ(frame->QView_IAmQVClassHandler(config.get()), frame);
+    auto other = TY_Quarvo::CreateRoot<TYClass_QuarvoCollection>();
+    EXPECT_EQ(frame->QView_IAmQVClassHandler(other.get()), nullptr);
+
+    frame->Scale->SetScale(200);
+    EXPECT_TRUE(frame->QView_PrepareConfigClass(config.get()));
+    EXPECT_EQ(config->GetPVWord32(1), 200u);
+    frame->Scale->SetUserBreak(true);
+    frame->Scale->SetUserBreakBy(10);
+    config->SetPVWord32(1, 500);
+    frame->QView_DoPropChange(config.get());
+    EXPECT_EQ(frame->Scale->Scale(), 500u);
+    EXPECT_DOUBLE_EQ(frame->Scale->UserBreakBy(), 25) << "the break follows the scale";
+}
+
+// A legend model over plain string lists: an item is "<kind>:<text>", an
+// element's items come from its name ("1:a 2:b"), compaction drops
+// repeated items.
+struct FakeLegendList {
+    QStringList Items;
+};
+TYClass_LegendItems* AsItems(FakeLegendList* List)
+{
+    return reinterpret_cast<TYClass_LegendItems*>(List);
+}
+FakeLegendList* AsList(TYClass_LegendItems* Items)
+{
+    return reinterpret_cast<FakeLegendList*>(Items);
+}
+std::vector<std::unique_ptr<FakeLegendList>> gFakeLists;
+
+class LegendModelScope {
+public:
+    LegendModelScope()
+    {
+        TYClass_GraphicGroup::TLegendModel model;
+        model.CreateItems = [] {
+            gFakeLists.push_back(std::make_unique<FakeLegendList>());
+            TGroupRuntimeChild<TYClass_LegendItems> made;
+            made.Object = TY_Quarvo::CreateRoot<TYClass_QuarvoCollection>();
+            made.Typed = AsItems(gFakeLists.back().get());
+            return made;
+        };
+        model.CollectItems = [](TYClass_GraphicElementar& Source, TLegendItemTypes Types,
+                                TYClass_LegendItems& Dest) {
+            for (const QString& item : Source.ElementName().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (Types & (1u << item.section(QLatin1Char(':'), 0, 0).toInt()))
+                    AsList(&Dest)->Items << item;
+        };
+        model.Compact = [](TYClass_LegendItems& Items) { AsList(&Items)->Items.removeDuplicates(); };
+        model.MoveItems = [](TYClass_LegendItems& From, TYClass_LegendItems& To) {
+            AsList(&To)->Items << AsList(&From)->Items;
+            AsList(&From)->Items.clear();
+        };
+        TYClass_GraphicGroup::SetLegendModel(model);
+    }
+    ~LegendModelScope()
+    {
+        TYClass_GraphicGroup::SetLegendModel({});
+        gFakeLists.clear();
+    }
+};
+
+TEST_F(GraphicGroupTest, TheLegendListsTheChildrensItemsKindByKindEachKindCompacted)
+{
+    {
+        auto* plain = AddGroup(0, 0, 10, 10);
+        plain->LEGEND_FinalCalculation();
+        EXPECT_EQ(plain->LEGEND_GetItems(), nullptr) << "no legend model, no legend";
+    }
+    LegendModelScope model;
+    auto* g = AddGroup(0, 0, 1000, 1000);
+    AddChild(g, 0, 0, 10, 10)->GetBasic()->SetElementName(QStringLiteral("5:water 1:sand 3:stiff 1:clay"));
+    AddChild(g, 0, 0, 10, 10)
+        ->GetBasic()
+        ->SetElementName(QStringLiteral("1:sand 6:lens 7:mp 4:sample 2:silt"));
+    g->LEGEND_FinalCalculation();
+    ASSERT_NE(g->LEGEND_GetItems(), nullptr);
+    const QStringList expected = {"1:sand",  "1:clay", "2:silt",   "6:lens",
+                                  "3:stiff", "7:mp",   "4:sample", "5:water"};
+    EXPECT_EQ(AsList(g->LEGEND_GetItems())->Items, expected);
+    g->LEGEND_FinalCalculation();
+    EXPECT_EQ(AsList(g->LEGEND_GetItems())->Items, expected) << "emptied before it is filled again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicGroupTest, ThePortalCheckNamesUnusedFrameQueriesAndMissingDataSources)
+{
+    auto* frame = AddGroup<TYTestDoc_SFrame>(0, 0, 1000, 1000);
+    for (const char* name : {"Master", "Used", "Unused"})
+        frame->DATA_FrameQueries()->AddQuery()->SetQueryName(QString::fromLatin1(name));
+    AddChild<TYTestDoc_DepthElement>(frame, 0, 0, 10, 10)->UsedSource = QStringLiteral("Used");
+    AddChild<TYTestDoc_DepthElement>(frame, 0, 0, 10, 10)->UsedSource = QStringLiteral("Missing");
+    AddChild<TYTestDoc_DepthElement>(frame, 0, 0, 10, 10)->UsedSource = QStringLiteral("Used");
+    QString protocol;
+    frame->PORTAL_CheckGraphic(protocol);
+    EXPECT_EQ(protocol, QStringLiteral("- The frame query 'Unused' is not used as data source.\r\n"
+                                       "- The data source of the frame query 'Missing' used in the graphic "
+                                       "element does not exist.\r\n"));
+    QStringList sources;
+    frame->DATA_GetFrameQueryDataSources(sources);
+    EXPECT_EQ(sources.size(), 3);
+    EXPECT_EQ(frame->DATA_GetSourceQuery(sources.at(1)), frame->DATA_FrameQueries()->QueryAt(1));
+    EXPECT_EQ(frame->DATA_GetSourceQuery(QStringLiteral("->utqrep")), nullptr)
+        << "no object-manager query yet";
+    // A plain group has no frame queries to check.
+    QString none;
+    AddGroup(0, 0, 10, 10)->PORTAL_CheckGraphic(none);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The run-time children of later subsystems come from their factories;
+// the typed pointer is the factory's own answer, never looked into here.
+TEST_F(GraphicGroupTest, TheObjectGraphicsAndMeasurementDataComeFromTheInstalledFactories)
+{
+    auto* without = AddGroup(0, 0, 10, 10);
+    EXPECT_EQ(without->CALC_GetQuarvoObjectGraphics(), nullptr);
+    EXPECT_EQ(without->DATA_GetMesdataInvidList(), nullptr);
+    int made = 0;
+    TYClass_GraphicGroup::SetObjectGraphicsFactory([&](TYClass_GraphicGroup& Group) {
+        ++made;
+        TGroupRuntimeChild<TYClass_QuarvoObjectGraphics> child;
+        child.Object = TY_Quarvo::CreateRuntime<TYClass_QuarvoCollection>(&Group);
+        child.Typed = reinterpret_cast<TYClass_QuarvoObjectGraphics*>(child.Object.get());
+        return child;
+    });
+    TYClass_GraphicGroup::SetMesDataFactory(
+        [&](TYClass_GraphicGroup& Group) {
+            TGroupRuntimeChild<TYClass_MesdataInvidList> child;
+            child.Object = TY_Quarvo::CreateRuntime<TYClass_QuarvoCollection>(&Group);
+            child.Typed = reinterpret_cast<TYClass_MesdataInvidList*>(child.Object.get());
+            return child;
+        },
+        nullptr);
+    auto* with = AddGroup(0, 0, 10, 10);
+    auto* child = AddChild<TYTestDoc_DepthElement>(with, 0, 0, 10, 10);
+    TYClass_GraphicGroup::SetObjectGraphicsFactory(nullptr);
+    TYClass_GraphicGroup::SetMesDataFactory(nullptr, nullptr);
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(with->CALC_GetQuarvoObjectGraphics(), nullptr);
+    EXPECT_EQ(child->CALC_GetQuarvoObjectGraphics(), with->CALC_GetQuarvoObjectGraphics())
+        << "through the group";
+    EXPECT_NE(with->DATA_GetMesdataInvidList(), nullptr);
+    ASSERT_NE(with->DATA_GetDBQuarvoObject(), nullptr);
+    EXPECT_EQ(with->DATA_GetDBQuarvoObject()->LoadedObject()->ObjectDescriptor(), QStringLiteral("%SYSLTPG"))
+        << "the system variables translate macros without a database object";
+    EXPECT_EQ(with->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(with->DATA_TryLoadLocation(QStringLiteral("PRJ001"), QStringLiteral("12")), nullptr)
+        << "not cached and no database to load it from";
+    ASSERT_NE(with->QuarvoObjectsCache(), nullptr);
 }
 
 }  // namespace

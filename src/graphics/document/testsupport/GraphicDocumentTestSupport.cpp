@@ -74,6 +74,14 @@ void TYTestDoc_DepthElement::CalcDraw(TQuarvoDC& CalcDC)
     Runtime.CalcOK = true;
 }
 
+void TYTestDoc_DepthElement::DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                                        QStringList* List)
+{
+    Q_UNUSED(OldName);
+    Q_UNUSED(NewName);
+    if (List && !UsedSource.isEmpty()) List->append(UsedSource);
+}
+
 void TYTestDoc_DepthElement::INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& CalcVars)
 {
     CalcVars.Insert(70, ElementName());

@@ -51,6 +51,10 @@ class TYTestDoc_DepthElement : public TYTest_RectElement {
     void CalcDraw(TQuarvoDC& CalcDC) override;
     void INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& CalcVars) override;
     void ClearElementPictures() override { ++PictureClears; }
+    // Reports UsedSource as the data source it uses.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                    QStringList* List) override;
+    QString UsedSource;
     void CreateElementPictures() override { ++PictureCreations; }
     double MinDepth = 0;
     double MaxDepth = 10;
