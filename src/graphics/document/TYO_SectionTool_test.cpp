@@ -16,8 +16,8 @@ protected:
     SectionTool() : FSaved(GraphicEditorOptions()) {}
     ~SectionTool() override { GraphicEditorOptions() = FSaved; }
 
-    TYO_SectionToolItem& Pick(qint32 L, qint32 T, qint32 R, qint32 B, const QString& Lib = QStringLiteral("QUARDEF"),
-                              qint32 Sign = 0)
+    TYO_SectionToolItem& Pick(qint32 L, qint32 T, qint32 R, qint32 B,
+                              const QString& Lib = QStringLiteral("QUARDEF"), qint32 Sign = 0)
     {
         auto item = std::make_unique<TYO_SectionToolItem>();
         item->RightInfo.RightRect = {L, T, R, B};
@@ -38,7 +38,8 @@ protected:
         QStringList text;
         for (int i = 0; i < points->Count(); ++i) {
             const TYClass_PolyPoint* p = points->PointAt(i);
-            if (p->RX() != page->GetWX(p->X()) || p->RY() != page->GetWY(p->Y())) return QStringLiteral("bad world");
+            if (p->RX() != page->GetWX(p->X()) || p->RY() != page->GetWY(p->Y()))
+                return QStringLiteral("bad world");
             text << QStringLiteral("%1,%2").arg(p->X()).arg(p->Y());
         }
         return text.join(QLatin1Char(' '));
