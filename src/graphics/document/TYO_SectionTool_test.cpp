@@ -162,4 +162,28 @@ TEST_F(SectionTool, TheConnectionsFillComesFromTheOuterLayers)
     EXPECT_EQ(defs->MainSign2()->Index(), 0);
 }
 
+using DocumentSectionTool = GraphicDocumentTest;
+
+TEST_F(DocumentSectionTool, EachDocumentHasItsOwnAndALoadOrCopyDropsThePickedLayers)
+{
+    ASSERT_NE(Doc->SectionTool(), nullptr);
+    auto item = std::make_unique<TYO_SectionToolItem>();
+    item->GraphicElement = AddRect(1);
+    Doc->SectionTool()->SectionToolItems.Add(std::move(item));
+    Doc->SectionTool()->ToolStarted = true;
+    EXPECT_TRUE(Doc->SectionToolStarted());
+
+    const auto copy = Doc->CreateCopy();
+    auto* copied = QuarvoCast<TYClass_Graphic>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->SectionTool(), Doc->SectionTool());
+    EXPECT_EQ(copied->SectionTool()->SectionToolItems.Count(), 0);
+    EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 1);
+
+    // Assigning replaces the elements the items point at.
+    Doc->AssignClass(copied);
+    EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 0);
+    EXPECT_FALSE(Doc->SectionToolStarted());
+}
+
 }  // namespace
