@@ -145,7 +145,8 @@ void TYClass_EmbeddedLayout::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TCl
     }
     const auto* pasted = QuarvoCast<TYClass_EmbeddedLayout>(ClipClass);
     if (!pasted) return;
-    if (auto* snippets = ParentSupports<IQuarvoLayoutSnippets>()) snippets->LAYOUTSNIPPETS_RemoveLayout(*this);
+    if (auto* snippets = ParentSupports<IQuarvoLayoutSnippets>())
+        snippets->LAYOUTSNIPPETS_RemoveLayout(*this);
     inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
     // The copy came from another document, perhaps in another folder: the
     // file it names stays the same. A copy without absolute name (never
@@ -179,7 +180,8 @@ void TYClass_EmbeddedLayout::BuildSummaryMessage()
 {
     if (!FChildLayouts) return;
     for (int i = 0; i < FChildLayouts->Count(); ++i)
-        if (const TYClass_EmbeddedLayout* child = FChildLayouts->LayoutAt(i); child && !child->Message().isEmpty())
+        if (const TYClass_EmbeddedLayout* child = FChildLayouts->LayoutAt(i);
+            child && !child->Message().isEmpty())
             AddMessage(child->Message());
 }
 
@@ -187,7 +189,8 @@ bool TYClass_EmbeddedLayout::DependingOn(const QString& AbsoluteName) const
 {
     if (SameFileName(AbsoluteFileName(), AbsoluteName)) return true;
     for (int i = 0; FChildLayouts && i < FChildLayouts->Count(); ++i)
-        if (const TYClass_EmbeddedLayout* child = FChildLayouts->LayoutAt(i); child && child->DependingOn(AbsoluteName))
+        if (const TYClass_EmbeddedLayout* child = FChildLayouts->LayoutAt(i);
+            child && child->DependingOn(AbsoluteName))
             return true;
     return false;
 }
@@ -219,12 +222,14 @@ QString TYClass_EmbeddedLayouts::GetUserClassName() const
 void TYClass_EmbeddedLayouts::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionFrameButton = tcfbtn_Add | tcfbtn_Insert | tcfbtn_Delete | tcfbtn_Up | tcfbtn_Down;
+    CollectionOptions.CollectionFrameButton =
+        tcfbtn_Add | tcfbtn_Insert | tcfbtn_Delete | tcfbtn_Up | tcfbtn_Down;
     CollectionOptions.PropsMsg = 301;
     CollectionOptions.HintRes = 3256;
 }
 
-void TYClass_EmbeddedLayouts::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_EmbeddedLayouts::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                               TTY_ClipboardInfo& ClipboardInfo)
 {
     CheckCollectionClipboardInfo(ClipboardClass, &TYClass_EmbeddedLayout::QClass, ClipboardInfo, 301,
                                  GetResString(1993));
@@ -239,7 +244,8 @@ void TYClass_EmbeddedLayouts::CopyToClipboard()
 void TYClass_EmbeddedLayouts::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption)
 {
     if (!ClipClass) return;
-    if (InsertOption != tclpo_PasteClass && InsertOption != tclpo_ReplaceItems && InsertOption != tclpo_AddItems) {
+    if (InsertOption != tclpo_PasteClass && InsertOption != tclpo_ReplaceItems &&
+        InsertOption != tclpo_AddItems) {
         inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
         return;
     }
@@ -256,7 +262,8 @@ void TYClass_EmbeddedLayouts::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& 
     inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
     auto* entry = QuarvoCast<TYClass_EmbeddedLayout>(Item);
     if (!entry) return;
-    if (auto* snippets = ParentSupports<IQuarvoLayoutSnippets>()) snippets->LAYOUTSNIPPETS_RemoveLayout(*entry);
+    if (auto* snippets = ParentSupports<IQuarvoLayoutSnippets>())
+        snippets->LAYOUTSNIPPETS_RemoveLayout(*entry);
 }
 
 bool TYClass_EmbeddedLayouts::HasActiveLayouts() const
@@ -271,7 +278,8 @@ bool TYClass_EmbeddedLayouts::HasLayoutName(const QString& AbsoluteName) const
     const QString own = OwningGraphicFileName(*this);
     if (!own.isEmpty() && SameFileName(own, AbsoluteName)) return true;
     for (int i = 0; i < Count(); ++i)
-        if (const TYClass_EmbeddedLayout* entry = LayoutAt(i); entry && entry->HasChildLayoutName(AbsoluteName))
+        if (const TYClass_EmbeddedLayout* entry = LayoutAt(i);
+            entry && entry->HasChildLayoutName(AbsoluteName))
             return true;
     return false;
 }

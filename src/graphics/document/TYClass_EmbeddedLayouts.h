@@ -26,7 +26,8 @@ public:
 
 // Options: bit 0 visible, bit 1 on the screen, bit 2 on the printer, bit 3
 // in the quick-view settings (0, 1 and 2 when new).
-#define TYClass_EmbeddedLayoutLayer_ITEMS(X) X(VALUE, 1, TY_PropertyInt32, Int32, Options, SetOptions, "Options")
+#define TYClass_EmbeddedLayoutLayer_ITEMS(X)                                                                 \
+    X(VALUE, 1, TY_PropertyInt32, Int32, Options, SetOptions, "Options")
 
 class TYClass_EmbeddedLayoutLayer : public TY_Quarvo {
     QUARVO_CLASS(TYClass_EmbeddedLayoutLayer, TY_Quarvo)
@@ -156,7 +157,10 @@ class TYClass_EmbeddedLayouts : public TY_Quarvo {
     // The snippet's elements go before its entry does.
     void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
 
-    TYClass_EmbeddedLayout* LayoutAt(int Index) const { return CollectionItemClass<TYClass_EmbeddedLayout>(Index); }
+    TYClass_EmbeddedLayout* LayoutAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_EmbeddedLayout>(Index);
+    }
     TYClass_EmbeddedLayout* AddLayout() { return AddClassToCollection<TYClass_EmbeddedLayout>(); }
     // At least one entry is active.
     bool HasActiveLayouts() const;

@@ -141,6 +141,7 @@ void TYClass_Graphic::InitRuntime()
     inherited::InitRuntime();
     FSink = std::make_shared<TSinkHolder>();
     FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
+    FSectionTool = std::make_unique<TYO_SectionTool>();
     FExceptionStack.clear();
     FOldUpdateRect = TIntRect();
     FNewUpdateRect = TIntRect();
@@ -157,6 +158,7 @@ void TYClass_Graphic::DoneRuntime()
     if (FSink) FSink->Sink = nullptr;
     FSink.reset();
     FMultiSelected.reset();
+    FSectionTool.reset();
     FExceptionStack.clear();
     inherited::DoneRuntime();
 }
@@ -167,6 +169,8 @@ void TYClass_Graphic::AfterCreateOrLoad()
     GraphicPage()->PageInformation.CurrentPage = 1;
     GraphicPage()->PageInformation.PageCount = 1;
     SetIsQuickLayout(false);
+    // Picked layers point at elements that a load or copy has replaced.
+    if (FSectionTool) FSectionTool->Reset();
 }
 
 void TYClass_Graphic::AfterTGLoad()
@@ -182,6 +186,7 @@ void TYClass_Graphic::AssignRuntime(const TY_Quarvo* Source)
     // of the original) and a new ID.
     if (!FSink) FSink = std::make_shared<TSinkHolder>();
     if (!FMultiSelected) FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
+    if (!FSectionTool) FSectionTool = std::make_unique<TYO_SectionTool>();
     CreateSessionID();
 }
 

@@ -12,6 +12,7 @@
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
@@ -300,6 +301,9 @@ class TYClass_Graphic : public TY_Quarvo,
     const QStringList& ExceptionStack() const { return FExceptionStack; }
     void ClearExceptionStack() { FExceptionStack.clear(); }
     TYClass_MultiSelectedObjects* MultiSelected() const { return FMultiSelected.get(); }
+    // The layers the section tool picked; each document has its own.
+    TYO_SectionTool* SectionTool() const { return FSectionTool.get(); }
+    bool SectionToolStarted() const { return FSectionTool && FSectionTool->ToolStarted; }
     // The layout list a quick-view layout belongs to (not owned).
     void SetLayoutListReference(TY_Quarvo* List) { FLayoutListReference = List; }
     TY_Quarvo* LayoutListReference() const { return FLayoutListReference; }
@@ -454,6 +458,7 @@ private:
     TIntRect FOldUpdateRect;
     TIntRect FNewUpdateRect;
     QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;
+    std::unique_ptr<TYO_SectionTool> FSectionTool;
     std::shared_ptr<TSinkHolder> FSink;
 };
 

@@ -3,12 +3,22 @@
 // recursion checks, messages, and copies through the clipboard between
 // documents in different folders.
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_QuarvoTree.h"
+#include "core/TY_ValueLists.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
-#include "core/TY_ValueLists.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,9 +65,22 @@ public:
 QUARVO_CLASS_IMPL(TYTestExt_SnippetHost)
 QUARVO_ITEMS_IMPL(TYTestExt_SnippetHost)
 
+// A document whose first single-object frame shows an object.
+class TYTestExt_ObjectDocument : public TYClass_Graphic {
+    QUARVO_CLASS(TYTestExt_ObjectDocument, TYClass_Graphic)
+    TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override { return Loaded.get(); }
+
+public:
+    QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;
+};
+QUARVO_CLASS_IMPL(TYTestExt_ObjectDocument)
+
 class GraphicExtConfig : public GraphicDocumentTest {
 protected:
-    TYClass_GraphicExtConfig* Config() const { return QuarvoCast<TYClass_GraphicExtConfig>(Doc->GraphicExtConfig()); }
+    TYClass_GraphicExtConfig* Config() const
+    {
+        return QuarvoCast<TYClass_GraphicExtConfig>(Doc->GraphicExtConfig());
+    }
     TYClass_EmbeddedLayouts* Snippets() const { return Config()->EmbeddedLayouts(); }
     TYClass_EmbeddedLayout* AddSnippet(TYClass_EmbeddedLayouts* List, const QString& File,
                                        const QString& Absolute = QString())
@@ -183,6 +206,48 @@ TEST_F(GraphicExtConfig, NamesIconsHelpAndMessagesOfTheTree)
     EXPECT_EQ(info.ItemsChangeMsg, 301);
 }
 
+TEST_F(GraphicExtConfig, TheOverviewFilterOffersTheFieldsOfTheFirstLoadedObject)
+{
+    AddQuarvoObjectsClassRegistration();
+    RegisterQuarvoClasses();
+    auto doc = TY_Quarvo::CreateRoot<TYTestExt_ObjectDocument>();
+    TYClass_GraphicLayoutOverviewConfig* overview = doc->GraphicExtConfig()->LayoutOverviewConfig();
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    QString hint = QStringLiteral("old");
+    EXPECT_FALSE(overview->BuildParameterTree(overview, 1, hint, tree.get())) << "no object loaded";
+    EXPECT_TRUE(hint.isEmpty());
+    EXPECT_EQ(tree->GetItems()->NodeCount(), 0);
+
+    // A type with general data (head table, type 1), layers (type 2) and a variable.
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* head = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    head->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+    head->GetDescription()->SetTab_Type(1);
+    head->GetFieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 20, 0);
+    auto* layers = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    layers->GetDescription()->SetTab_Desc(QStringLiteral("LAY"));
+    layers->GetDescription()->SetTab_Type(2);
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOH"));
+    type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+    type->CoreTableNames()->AddString(QStringLiteral("LAY"));
+    type->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>()->SetName(
+        QStringLiteral("DEPTHTXT"));
+    auto object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *defs);
+    doc->Loaded = TY_Quarvo::CreateRuntime<TYClass_LoadedQuarvoObject>(doc.get());
+    doc->Loaded->SetLoadedObject(std::move(object));
+
+    EXPECT_TRUE(overview->BuildParameterTree(overview, 1, hint, tree.get()));
+    QStringList top;
+    for (int i = 0; i < tree->GetItems()->NodeCount(); ++i)
+        top << tree->GetItems()->Node(i)->Text();
+    ASSERT_FALSE(top.isEmpty());
+    EXPECT_TRUE(top.first().contains(QStringLiteral("[LOC]"))) << qPrintable(top.join(QLatin1Char('|')));
+    EXPECT_FALSE(top.join(QLatin1Char('|')).contains(QStringLiteral("[LAY]"))) << "only the head tables";
+    EXPECT_TRUE(top.last().contains(QStringLiteral("%DEPTHTXT"))) << "the variables come last";
+}
+
 TEST_F(GraphicExtConfig, TheTreeShowsEachFeatureOnlyWhileItsSwitchIsOn)
 {
     AddSnippet(Snippets(), QStringLiteral("a.ylo"));
@@ -191,14 +256,15 @@ TEST_F(GraphicExtConfig, TheTreeShowsEachFeatureOnlyWhileItsSwitchIsOn)
     EXPECT_EQ(TreeCaptions(*Config()), QStringList{QStringLiteral("Options for layout overview")});
     Config()->SetEnableEmbeddedLayouts(true);
     // The collection itself, without a node of its configuration.
-    EXPECT_EQ(TreeCaptions(*Config()),
-              (QStringList{QStringLiteral("Options for layout overview"), QStringLiteral("Layout snippets")}));
+    EXPECT_EQ(TreeCaptions(*Config()), (QStringList{QStringLiteral("Options for layout overview"),
+                                                    QStringLiteral("Layout snippets")}));
     Config()->SetLayoutOverviewConfiguration(false);
     Config()->SetEnablePortalFunctions(true);
     EXPECT_EQ(TreeCaptions(*Config()), QStringList{QStringLiteral("Layout snippets")})
         << "the portal configuration is not there while its class is not registered";
     EXPECT_EQ(TreeCaptions(*Snippets()), QStringList{QStringLiteral("a.ylo")});
-    EXPECT_EQ(TreeCaptions(*Snippets()->LayoutAt(0)), QStringList{QStringLiteral("Drawing layer properties")});
+    EXPECT_EQ(TreeCaptions(*Snippets()->LayoutAt(0)),
+              QStringList{QStringLiteral("Drawing layer properties")});
     EXPECT_TRUE(TreeCaptions(*Doc).contains(QStringLiteral("Additional properties")));
 }
 
@@ -230,7 +296,8 @@ TEST_F(GraphicExtConfig, AStoredPortalConfigurationIsKeptWholeUntilItsClassIsReg
     ASSERT_NE(config, nullptr);
     ASSERT_NE(config->GLGraphicPortalConfig(), nullptr);
     EXPECT_EQ(config->GLGraphicPortalConfig()->GetPVString(1), QStringLiteral("https://portal.example/site"));
-    EXPECT_EQ(config->GraphicExtParameters()->GetValue(QStringLiteral("regressionevents")), QStringLiteral("1"));
+    EXPECT_EQ(config->GraphicExtParameters()->GetValue(QStringLiteral("regressionevents")),
+              QStringLiteral("1"));
     EXPECT_EQ(Bytes(*kept), written) << "written back byte for byte";
 }
 
@@ -247,7 +314,8 @@ TEST_F(GraphicExtConfig, FileNamesAreRelativeToTheEmbeddingDocument)
     EXPECT_EQ(entry->AbsoluteFileName(), QStringLiteral("/proj/parts/Head.ylo"));
     EXPECT_EQ(entry->GetRelativeLayoutFileName(QStringLiteral("/proj/other/x.ylo")),
               QStringLiteral("../other/x.ylo"));
-    EXPECT_EQ(entry->GetRelativeLayoutFileName(QStringLiteral("/proj/layouts/x.ylo")), QStringLiteral("x.ylo"));
+    EXPECT_EQ(entry->GetRelativeLayoutFileName(QStringLiteral("/proj/layouts/x.ylo")),
+              QStringLiteral("x.ylo"));
 
     // A stored name that differs in case from the file on disk finds the file.
     QTemporaryDir dir;
@@ -269,7 +337,8 @@ TEST_F(GraphicExtConfig, ASnippetEmbeddingTheDocumentOrAnInsertedFileIsRefused)
     TYClass_EmbeddedLayout* a = AddSnippet(Snippets(), QStringLiteral("a.ylo"), QStringLiteral("/l/a.ylo"));
     AddSnippet(Snippets(), QStringLiteral("a.ylo"), QStringLiteral("/l/a.ylo"));
     // As the insertion fills them: a embeds b, b embeds c.
-    TYClass_EmbeddedLayout* b = AddSnippet(a->ChildLayouts(), QStringLiteral("b.ylo"), QStringLiteral("/l/b.ylo"));
+    TYClass_EmbeddedLayout* b =
+        AddSnippet(a->ChildLayouts(), QStringLiteral("b.ylo"), QStringLiteral("/l/b.ylo"));
     AddSnippet(b->ChildLayouts(), QStringLiteral("C.ylo"), QStringLiteral("/l/C.ylo"));
 
     struct Case {
@@ -329,11 +398,13 @@ TEST_F(GraphicExtConfig, APastedSnippetKeepsPointingAtItsFileFromAnotherFolder)
     TYClass_EmbeddedLayout* source = AddSnippet(Snippets(), QStringLiteral("parts/head.ylo"));
     source->SetName(QStringLiteral("Head"));
     source->CopyToClipboard();
-    EXPECT_EQ(source->AbsoluteFileName(), QStringLiteral("/proj/a/parts/head.ylo")) << "refreshed by the copy";
+    EXPECT_EQ(source->AbsoluteFileName(), QStringLiteral("/proj/a/parts/head.ylo"))
+        << "refreshed by the copy";
 
     auto other = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     other->SetClassFileName(QStringLiteral("/proj/b/deep/other.ylo"));
-    auto* target = QuarvoCast<TYClass_GraphicExtConfig>(other->GraphicExtConfig())->EmbeddedLayouts()->AddLayout();
+    auto* target =
+        QuarvoCast<TYClass_GraphicExtConfig>(other->GraphicExtConfig())->EmbeddedLayouts()->AddLayout();
     target->SetLayoutFileName(QStringLiteral("old.ylo"));
     QuarvoPtr<TY_Quarvo> pasted = TY_Quarvo::PasteClipboardObject();
     ASSERT_NE(pasted, nullptr);

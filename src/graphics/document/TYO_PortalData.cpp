@@ -40,7 +40,8 @@ void TYO_PortalData::InitFromParams(const TExtMemIniFile& Params)
     DataBase = Params.ReadString(QStringLiteral("Database"), QStringLiteral("Name"), QString());
     UserName = Params.ReadString(QStringLiteral("Database"), QStringLiteral("Username"), QString());
     {
-        QString password = Params.ReadString(QStringLiteral("Database"), QStringLiteral("Password"), QString());
+        QString password =
+            Params.ReadString(QStringLiteral("Database"), QStringLiteral("Password"), QString());
         SetPassword(password);
         WipeText(password);
     }

@@ -71,13 +71,15 @@ bool TYO_SectionTool::CheckAutoConnect2() const
     return GraphicEditorOptions().AutoConnect2 && SectionToolItems.Count() == 2;
 }
 
-void TYO_SectionTool::FillPolyPoints(const TYClass_GraphicPage& GraphicPage, TYClass_PolyPoints& PolyPoints) const
+void TYO_SectionTool::FillPolyPoints(const TYClass_GraphicPage& GraphicPage,
+                                     TYClass_PolyPoints& PolyPoints) const
 {
     const int n = SectionToolItems.Count();
     if (n == 0) return;
     const int border = ConnectionBorder() - 1;
     auto add = [&](int Index, const TOutlineRow& Row) {
-        AddOutlinePoints(SectionToolItems.Item(Index).RightInfo.RightRect, Row[border], GraphicPage, PolyPoints);
+        AddOutlinePoints(SectionToolItems.Item(Index).RightInfo.RightRect, Row[border], GraphicPage,
+                         PolyPoints);
     };
     add(0, kTopFirst);
     if (n == 1) return;

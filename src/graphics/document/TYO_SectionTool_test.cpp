@@ -16,8 +16,8 @@ protected:
     SectionTool() : FSaved(GraphicEditorOptions()) {}
     ~SectionTool() override { GraphicEditorOptions() = FSaved; }
 
-    TYO_SectionToolItem& Pick(qint32 L, qint32 T, qint32 R, qint32 B, const QString& Lib = QStringLiteral("QUARDEF"),
-                              qint32 Sign = 0)
+    TYO_SectionToolItem& Pick(qint32 L, qint32 T, qint32 R, qint32 B,
+                              const QString& Lib = QStringLiteral("QUARDEF"), qint32 Sign = 0)
     {
         auto item = std::make_unique<TYO_SectionToolItem>();
         item->RightInfo.RightRect = {L, T, R, B};
@@ -38,7 +38,8 @@ protected:
         QStringList text;
         for (int i = 0; i < points->Count(); ++i) {
             const TYClass_PolyPoint* p = points->PointAt(i);
-            if (p->RX() != page->GetWX(p->X()) || p->RY() != page->GetWY(p->Y())) return QStringLiteral("bad world");
+            if (p->RX() != page->GetWX(p->X()) || p->RY() != page->GetWY(p->Y()))
+                return QStringLiteral("bad world");
             text << QStringLiteral("%1,%2").arg(p->X()).arg(p->Y());
         }
         return text.join(QLatin1Char(' '));
@@ -159,6 +160,30 @@ TEST_F(SectionTool, TheConnectionsFillComesFromTheOuterLayers)
     EXPECT_TRUE(Tool.PrepareConnection(*result));
     EXPECT_EQ(defs->MainSign1()->Index(), 12);
     EXPECT_EQ(defs->MainSign2()->Index(), 0);
+}
+
+using DocumentSectionTool = GraphicDocumentTest;
+
+TEST_F(DocumentSectionTool, EachDocumentHasItsOwnAndALoadOrCopyDropsThePickedLayers)
+{
+    ASSERT_NE(Doc->SectionTool(), nullptr);
+    auto item = std::make_unique<TYO_SectionToolItem>();
+    item->GraphicElement = AddRect(1);
+    Doc->SectionTool()->SectionToolItems.Add(std::move(item));
+    Doc->SectionTool()->ToolStarted = true;
+    EXPECT_TRUE(Doc->SectionToolStarted());
+
+    const auto copy = Doc->CreateCopy();
+    auto* copied = QuarvoCast<TYClass_Graphic>(copy.get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied->SectionTool(), Doc->SectionTool());
+    EXPECT_EQ(copied->SectionTool()->SectionToolItems.Count(), 0);
+    EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 1);
+
+    // Assigning replaces the elements the items point at.
+    Doc->AssignClass(copied);
+    EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 0);
+    EXPECT_FALSE(Doc->SectionToolStarted());
 }
 
 }  // namespace

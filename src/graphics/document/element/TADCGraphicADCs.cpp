@@ -19,7 +19,8 @@ void TADCPictureLogPages::Clear()
 TADCPictureLogPage* TADCPictureLogPages::FindPage(quint32 APage, double ABegPage, double AEndPage) const
 {
     for (const auto& page : FPages)
-        if (page->Page == APage && SameFloatValue(page->BegPage, ABegPage) && SameFloatValue(page->EndPage, AEndPage))
+        if (page->Page == APage && SameFloatValue(page->BegPage, ABegPage) &&
+            SameFloatValue(page->EndPage, AEndPage))
             return page.get();
     return nullptr;
 }
