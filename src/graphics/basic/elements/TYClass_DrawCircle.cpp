@@ -262,8 +262,8 @@ void TYClass_DrawCircle::CheckByXByY(int ActCorner, bool DrawNewPoly, bool Shift
     ByX = ByY = Clamp32(r);
 }
 
-void TYClass_DrawCircle::CornerMove(TQuarvoDC& CalcDC, int ActCorner, bool CtrlPressed, qint32 ByX, qint32 ByY,
-                                    qint32 World2)
+void TYClass_DrawCircle::CornerMove(TQuarvoDC& CalcDC, int ActCorner, bool CtrlPressed, qint32 ByX,
+                                    qint32 ByY, qint32 World2)
 {
     Q_UNUSED(ActCorner);
     Q_UNUSED(CtrlPressed);
@@ -396,5 +396,6 @@ void TYClass_DrawEllipse::DrawPositionFaks(TQuarvoDC& FaksDC, const TWO_System& 
     };
     if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
         shape(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
-    if (p.ChangeStatus == 0 || p.ChangeStatus == 1) shape(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        shape(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }

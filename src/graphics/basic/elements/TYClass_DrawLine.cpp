@@ -215,8 +215,8 @@ void TYClass_DrawLine::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, c
     GetOutLine()->DrawWorld(DrawDC, ParentClass, World, ElementLayer(), a.x(), a.y(), e.x(), e.y());
 }
 
-void TYClass_DrawLine::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World, int ActCorner,
-                                qint32 ByX, qint32 ByY)
+void TYClass_DrawLine::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World,
+                                int ActCorner, qint32 ByX, qint32 ByY)
 {
     Q_UNUSED(FaxMode);
     TFeedbackRasterGuard guard(FaksDC);
@@ -252,9 +252,9 @@ void TYClass_DrawLine::SetPosPoint(int AMode, int ActCorner, qint32 ByX, qint32 
     p.ObjPointX2 = Clamp32(qint64(p.ObjPointX2) + p.ObjPointX1);
     p.ObjPointY2 = Clamp32(qint64(p.ObjPointY2) + p.ObjPointY1);
     p.ObjPointWX2 = page->ProjectionParams()->XDirectionRight() ? p.ObjPointWX1 + p.ObjPointWX2
-                                                                 : p.ObjPointWX1 - p.ObjPointWX2;
+                                                                : p.ObjPointWX1 - p.ObjPointWX2;
     p.ObjPointWY2 = page->ProjectionParams()->YDirectionDown() ? p.ObjPointWY1 + p.ObjPointWY2
-                                                                : p.ObjPointWY1 - p.ObjPointWY2;
+                                                               : p.ObjPointWY1 - p.ObjPointWY2;
 }
 
 bool TYClass_DrawLine::SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, QPoint& SPoint) const

@@ -56,8 +56,8 @@ TEST_F(DrawLine, TheHitTestMeasuresFromTheFootOfThePerpendicular)
         QPoint Mouse;
         bool Hit;
     } cases[] = {
-        {{150, 150}, true},   {{153, 147}, true},  {{160, 140}, false}, {{99, 99}, false},
-        {{210, 210}, false},  {{100, 100}, true},  {{200, 200}, true},
+        {{150, 150}, true},  {{153, 147}, true}, {{160, 140}, false}, {{99, 99}, false},
+        {{210, 210}, false}, {{100, 100}, true}, {{200, 200}, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(line->CheckSelectableOnPoint(c.Mouse, 5), c.Hit) << c.Mouse.x() << "," << c.Mouse.y();

@@ -128,7 +128,8 @@ void TYClass_DrawSymbol::DrawPositionFaks(TQuarvoDC& FaksDC, const TWO_System& W
     };
     if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
         box(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
-    if (p.ChangeStatus == 0 || p.ChangeStatus == 1) box(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        box(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }
 
 bool TYClass_DrawSymbol::SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, QPoint& SPoint) const

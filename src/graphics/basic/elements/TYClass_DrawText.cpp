@@ -305,7 +305,8 @@ TIntRect TYClass_DrawText::GetTextFrameRectangle() const
     const TYClass_TextFrame* frame = TextO()->TextFrame();
     const TIntRect& r = Runtime.ExtR;
     return {Clamp32(qint64(r.Left) - frame->LeftMargin()), Clamp32(qint64(r.Top) - frame->TopMargin()),
-            Clamp32(qint64(r.Right) + frame->RightMargin()), Clamp32(qint64(r.Bottom) + frame->BottomMargin())};
+            Clamp32(qint64(r.Right) + frame->RightMargin()),
+            Clamp32(qint64(r.Bottom) + frame->BottomMargin())};
 }
 
 TIntRect TYClass_DrawText::CalculateScreenRefreshRectangle()
@@ -601,8 +602,9 @@ void TYClass_DrawText::DrawPlainText(TQuarvoDC* DrawDC, TY_Quarvo* Target, const
                       Params()->WordBreak() ? Clamp32(qint64(left) + widthPx) : kNoLimit, kNoLimit};
         const qint32 midX = Clamp32(basic->XPos() + qint64(basic->XWide()) / 2);
         const qint32 midY = Clamp32(basic->YPos() + qint64(basic->YWide()) / 2);
-        DrawMultiLineText(font, DrawDC, World, Target, layer, Text, Runtime.ExtR, area, false, World.ConWX(midX),
-                          World.ConWY(midY), widthPx, World.ConWS(ry), TextO()->TextFrame()->TextLine());
+        DrawMultiLineText(font, DrawDC, World, Target, layer, Text, Runtime.ExtR, area, false,
+                          World.ConWX(midX), World.ConWY(midY), widthPx, World.ConWS(ry),
+                          TextO()->TextFrame()->TextLine());
         if (font.FontAngle() == 0) DrawBorder(DrawDC, Target, World, DrawOpt);
     }
 }
@@ -689,8 +691,8 @@ void TYClass_DrawText::SetPosPoint(int AMode, int ActCorner, qint32 ByX, qint32 
     p.ObjPointWY1 += ay == 0 ? 0 : ay == 1 ? basic->RYWide() / 2 : basic->RYWide();
 }
 
-void TYClass_DrawText::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World, int ActCorner,
-                                qint32 ByX, qint32 ByY)
+void TYClass_DrawText::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World,
+                                int ActCorner, qint32 ByX, qint32 ByY)
 {
     TFeedbackRasterGuard guard(FaksDC);
     inherited::DrawFaks(FaksDC, FaxMode, World, ActCorner, ByX, ByY);
@@ -711,7 +713,8 @@ void TYClass_DrawText::DrawPositionFaks(TQuarvoDC& FaksDC, const TWO_System& Wor
     };
     if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
         box(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
-    if (p.ChangeStatus == 0 || p.ChangeStatus == 1) box(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        box(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }
 
 // ---- Quick view and portal --------------------------------------------------------------------------
@@ -746,7 +749,7 @@ QString TYClass_DrawText::PORTAL_RenderDiv(const TWO_System& World)
     const TYClass_Font& font = TheFont();
     const double points = std::round(double(font.FontSize()) * FontPixelsPerInch / 72.0);
     const qint32 size = std::max(2, World.ConWS(points * 2.7));
-    const QString align = font.TextAlignCenter() ? QStringLiteral("center")
+    const QString align = font.TextAlignCenter()  ? QStringLiteral("center")
                           : font.TextAlignRight() ? QStringLiteral("right")
                                                   : QStringLiteral("left");
     // Only a plain family name goes into the style attribute.
@@ -755,7 +758,8 @@ QString TYClass_DrawText::PORTAL_RenderDiv(const TWO_System& World)
         plainFamily.match(font.FontName()).hasMatch() ? font.FontName() : QStringLiteral("sans-serif");
     const TIntRect& r = Runtime.ExtR;
     const qint32 left = World.ConWX(r.Left), top = World.ConWY(r.Top);
-    const qint32 width = std::abs(World.ConWX(r.Right) - left), height = std::abs(World.ConWY(r.Bottom) - top);
+    const qint32 width = std::abs(World.ConWX(r.Right) - left),
+                 height = std::abs(World.ConWY(r.Bottom) - top);
     QString html = QStringLiteral("<div align=%1 style=\"font-family:%2; font-size:%3px; color:%4; "
                                   "position:absolute; top:%5px; left:%6px; width:%7px; height:%8px;\">")
                        .arg(align, family)
@@ -785,7 +789,8 @@ QString TYClass_DrawText::PORTAL_RenderText(const TWO_System& World)
 
 // ---- The text tools ---------------------------------------------------------------------------------
 
-void TYClass_DrawText::PrepareSimpleText(TY_Quarvo* AParentQuarvo, quint8 Layer, const TYClass_Font* Schriftart)
+void TYClass_DrawText::PrepareSimpleText(TY_Quarvo* AParentQuarvo, quint8 Layer,
+                                         const TYClass_Font* Schriftart)
 {
     // An element held by a list keeps its owner; a temporary one only
     // learns where it draws (its graphic, page and group).
@@ -916,20 +921,24 @@ void TYClass_DrawText::RectangleTextOut(TQuarvoDC* DrawDC, TY_Quarvo* ParentClas
     case kTextAlignRight: basic->SetXPos(Clamp32(DestRect.Right - w)); break;
     default: basic->SetXPos(DestRect.Left); break;
     }
-    basic->SetYPos((Align & kTextAlignBottom) ? Clamp32(qint64(DestRect.Bottom) - basic->YWide()) : DestRect.Top);
+    basic->SetYPos((Align & kTextAlignBottom) ? Clamp32(qint64(DestRect.Bottom) - basic->YWide())
+                                              : DestRect.Top);
     SetExtention();
     DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
 }
 
 void TYClass_DrawText::RectangleTextOutFontAlign(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
                                                  const TWO_System& World, const TYL_DrawOptions& DrawOpt,
-                                                 bool WordBreak, const TIntRect& DestRect, const QString& TheText)
+                                                 bool WordBreak, const TIntRect& DestRect,
+                                                 const QString& TheText)
 {
-    RectangleTextOut(DrawDC, ParentClass, World, DrawOpt, TheFont().TextAlign(), WordBreak, DestRect, TheText);
+    RectangleTextOut(DrawDC, ParentClass, World, DrawOpt, TheFont().TextAlign(), WordBreak, DestRect,
+                     TheText);
 }
 
 void TYClass_DrawText::PointTextOut(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
-                                    const TYL_DrawOptions& DrawOpt, qint32 X, qint32 Y, const QString& TheText)
+                                    const TYL_DrawOptions& DrawOpt, qint32 X, qint32 Y,
+                                    const QString& TheText)
 {
     if (TheText.isEmpty()) return;
     TYClass_Font& font = TheFont();
@@ -964,5 +973,6 @@ void TYClass_DrawText::PointTextOut(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, c
     default: break;
     }
     RectangleTextOutFontAlign(DrawDC, ParentClass, World, DrawOpt, false,
-                              {Clamp32(left), Clamp32(upper), Clamp32(left + w), Clamp32(upper + h)}, TheText);
+                              {Clamp32(left), Clamp32(upper), Clamp32(left + w), Clamp32(upper + h)},
+                              TheText);
 }

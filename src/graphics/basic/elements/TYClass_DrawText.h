@@ -156,8 +156,8 @@ class TYClass_DrawText : public TYClass_GraphicElementar, public IQuarvoGraphicT
                                      qint32 AlignedY, const QString& TheText, bool CalcExtentionOnly);
     // TheText placed into DestRect (left, top, right, bottom) by Align.
     void RectangleTextOut(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
-                          const TYL_DrawOptions& DrawOpt, quint16 Align, bool WordBreak, const TIntRect& DestRect,
-                          const QString& TheText);
+                          const TYL_DrawOptions& DrawOpt, quint16 Align, bool WordBreak,
+                          const TIntRect& DestRect, const QString& TheText);
     void RectangleTextOutFontAlign(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                                    const TYL_DrawOptions& DrawOpt, bool WordBreak, const TIntRect& DestRect,
                                    const QString& TheText);

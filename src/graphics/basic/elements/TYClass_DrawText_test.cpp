@@ -75,7 +75,8 @@ TEST_F(DrawText, BackslashesBreakLinesAndControlCharactersStandForBackslashes)
     } cases[] = {
         {QStringLiteral("two\\words"), {QStringLiteral("two"), QStringLiteral("words")}},
         {QStringLiteral("a") + QChar(16) + QStringLiteral("b"), {QStringLiteral("a\\b")}},
-        {QStringLiteral("c") + QChar(17) + QStringLiteral("d\\e"), {QStringLiteral("c\\d"), QStringLiteral("e")}},
+        {QStringLiteral("c") + QChar(17) + QStringLiteral("d\\e"),
+         {QStringLiteral("c\\d"), QStringLiteral("e")}},
     };
     for (const auto& c : cases) {
         auto* text = AddText(c.Stored);
@@ -228,13 +229,13 @@ TEST_F(DrawText, TheToolsGiveTheFontsAlignmentAndColourBack)
     tool->TextO()->Font()->SetTextAlign(kTextAlignLeft);
     tool->TextO()->Font()->SetTransparent(true);
     TQuarvoRecordingDC dc;
-    tool->RectangleTextOut(&dc, nullptr, PageWorld(), TYL_DrawOptions(), kTextAlignRight | kTextAlignBottom, false,
-                           {100, 100, 900, 400}, QStringLiteral("label"));
+    tool->RectangleTextOut(&dc, nullptr, PageWorld(), TYL_DrawOptions(), kTextAlignRight | kTextAlignBottom,
+                           false, {100, 100, 900, 400}, QStringLiteral("label"));
     EXPECT_EQ(tool->TextO()->Font()->TextAlign(), kTextAlignLeft);
     EXPECT_EQ(tool->Runtime.ExtR.Right, 900);
     EXPECT_EQ(tool->Runtime.ExtR.Bottom, 400);
-    const TIntRect r = tool->AlignedTextOut(nullptr, nullptr, PageWorld(), TYL_DrawOptions(), kTextAlignCenter,
-                                            false, 500, 300, QStringLiteral("label"), true);
+    const TIntRect r = tool->AlignedTextOut(nullptr, nullptr, PageWorld(), TYL_DrawOptions(),
+                                            kTextAlignCenter, false, 500, 300, QStringLiteral("label"), true);
     EXPECT_EQ(tool->TextO()->Font()->TextAlign(), kTextAlignLeft);
     EXPECT_EQ(r.Top, 300);
     EXPECT_LE(std::abs((r.Left + r.Right) / 2 - 500), 1);
@@ -296,7 +297,8 @@ TEST_F(DrawText, ThePortalBlockIsEncodedAndItsFontFamilyChecked)
     } cases[] = {
         {"plain", QStringLiteral("Arial"), 0, QStringLiteral("font-family:Arial;")},
         {"Cyrillic", QStringLiteral("Arial"), 204, QStringLiteral("font-family:Arial;")},
-        {"a family with markup", QStringLiteral("Arial\"><script>"), 0, QStringLiteral("font-family:sans-serif;")},
+        {"a family with markup", QStringLiteral("Arial\"><script>"), 0,
+         QStringLiteral("font-family:sans-serif;")},
     };
     for (const auto& c : cases) {
         auto* text = AddText(QStringLiteral("<b>&"));
