@@ -43,7 +43,8 @@ TEST_F(DrawCircle, TheMinimumRadiusHoldsOutsideAGroupAndWorld2Always)
         TQuarvoRecordingDC dc;
         circle->CornerMove(dc, c.Corner, false, byX, byY, 5);
         EXPECT_EQ(circle->Radius(), c.Radius);
-        EXPECT_EQ(circle->Runtime.ExtR, (TIntRect{500 - c.Radius, 500 - c.Radius, 500 + c.Radius, 500 + c.Radius}));
+        EXPECT_EQ(circle->Runtime.ExtR,
+                  (TIntRect{500 - c.Radius, 500 - c.Radius, 500 + c.Radius, 500 + c.Radius}));
     }
     auto* circle = Add<TYClass_DrawCircle>();
     circle->SetMinRadius(40);
@@ -97,8 +98,8 @@ TEST_F(DrawCircle, TheExportCarriesTheOutlineOnly)
 {
     auto* circle = Add<TYClass_DrawCircle>();
     auto* ellipse = Add<TYClass_DrawEllipse>();
-    for (TYClass_GraphicElementar* e : {static_cast<TYClass_GraphicElementar*>(circle),
-                                        static_cast<TYClass_GraphicElementar*>(ellipse)}) {
+    for (TYClass_GraphicElementar* e :
+         {static_cast<TYClass_GraphicElementar*>(circle), static_cast<TYClass_GraphicElementar*>(ellipse)}) {
         e->GetSignOutLine()->SetBrushSign(1, WinRGB(255, 0, 0));
         e->GetOutLine()->SetStyle(1);
     }
@@ -211,8 +212,8 @@ TEST_F(DrawSymbol, EverySymbolIsABlockOfItsOwnInTheExport)
     dxf.OutDest = YLDT_DXF;
     TY_Quarvo* elements = Graphic->GetElementList();
     for (int i = 0; i < elements->Count(); ++i)
-        QuarvoCast<TYClass_GraphicElementar>(elements->AtQuarvo(i))->CheckDraw(nullptr, parent.get(), PageWorld(),
-                                                                               dxf);
+        QuarvoCast<TYClass_GraphicElementar>(elements->AtQuarvo(i))
+            ->CheckDraw(nullptr, parent.get(), PageWorld(), dxf);
     ASSERT_EQ(parent->Elements()->Count(), 2);
     for (int i = 0; i < 2; ++i) {
         auto* block = QuarvoCast<TYClass_GrfExpGroup>(parent->Elements()->AtQuarvo(i));
