@@ -572,7 +572,13 @@ void TYClass_DrawText::DrawPlainText(TQuarvoDC* DrawDC, TY_Quarvo* Target, const
 {
     TYClass_Font& font = TheFont();
     qint32 rx = 0, ry = 0, ml = 0;
-    MeasureSelected(DrawDC, World, rx, ry, ml);
+    if (FToolMeasure.Valid && FToolMeasure.Text == Text) {
+        rx = FToolMeasure.RX;
+        ry = FToolMeasure.RY;
+        ml = FToolMeasure.ML;
+    } else {
+        MeasureSelected(DrawDC, World, rx, ry, ml);
+    }
     SetExtention();
     std::optional<TFontSelection> selected;
     if (DrawDC) selected.emplace(font, World, *DrawDC, TextBackgroundEnabled(), true);
@@ -869,6 +875,7 @@ TIntRect TYClass_DrawText::CalcTextExtentionAligned(TQuarvoDC& DC, const TWO_Sys
         TFontSelection selected(TheFont(), World, DC, false, false);
         qint32 rx = 0, ry = 0, ml = 0;
         CalcExtention(DC, World, rx, ry, ml);
+        ToolMeasured(rx, ry, ml);
     }
     const qint64 w = basic->XWide();
     switch (Align & 6) {
@@ -889,8 +896,19 @@ TIntRect TYClass_DrawText::AlignedTextOut(TQuarvoDC* DrawDC, TY_Quarvo* ParentCl
     TTextAlignGuard align(TheFont(), Align);
     TMeasureDC dc(DrawDC);
     const TIntRect r = CalcTextExtentionAligned(*dc, World, Align, WordBreak, AlignedX, AlignedY, TheText);
-    if (!CalcExtentionOnly) DrawToDevice(&*dc, ParentClass, World, DrawOpt);
+    if (!CalcExtentionOnly) DrawToolText(&*dc, ParentClass, World, DrawOpt);
     return r;
+}
+
+void TYClass_DrawText::DrawToolText(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                                    const TYL_DrawOptions& DrawOpt)
+{
+    struct TValid {
+        TToolMeasure& M;
+        explicit TValid(TToolMeasure& AM) : M(AM) { M.Valid = true; }
+        ~TValid() { M.Valid = false; }
+    } valid(FToolMeasure);
+    DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
 }
 
 TIntRect TYClass_DrawText::AlignedTextOutFontAlign(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
@@ -915,6 +933,7 @@ void TYClass_DrawText::RectangleTextOut(TQuarvoDC* DrawDC, TY_Quarvo* ParentClas
     if (WordBreak) basic->SetXWide(Clamp32(width));
     qint32 rx = 0, ry = 0, ml = 0;
     MeasureSelected(DrawDC, World, rx, ry, ml);
+    ToolMeasured(rx, ry, ml);
     const qint64 w = basic->XWide();
     switch (Align & 6) {
     case kTextAlignCenter: basic->SetXPos(Clamp32(DestRect.Left + width / 2 - w / 2)); break;
@@ -924,7 +943,7 @@ void TYClass_DrawText::RectangleTextOut(TQuarvoDC* DrawDC, TY_Quarvo* ParentClas
     basic->SetYPos((Align & kTextAlignBottom) ? Clamp32(qint64(DestRect.Bottom) - basic->YWide())
                                               : DestRect.Top);
     SetExtention();
-    DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+    DrawToolText(DrawDC, ParentClass, World, DrawOpt);
 }
 
 void TYClass_DrawText::RectangleTextOutFontAlign(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,

@@ -194,4 +194,16 @@ private:
     // While a rich text is drawn as plain text (into the export) it is
     // measured as one.
     bool FMeasurePlain = false;
+    // The measure a text tool took of Text on its drawing context just
+    // before it draws: the drawing takes it instead of measuring the same
+    // text on the same context again.
+    struct TToolMeasure {
+        bool Valid = false;
+        QString Text;
+        qint32 RX = 0, RY = 0, ML = 0;
+    };
+    TToolMeasure FToolMeasure;
+    void ToolMeasured(qint32 RX, qint32 RY, qint32 ML) { FToolMeasure = {false, OutPutText, RX, RY, ML}; }
+    void DrawToolText(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                      const TYL_DrawOptions& DrawOpt);
 };

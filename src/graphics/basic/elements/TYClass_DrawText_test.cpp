@@ -342,3 +342,52 @@ TEST_F(DrawText, TheDocumentsBuildersSetATextThroughItsInterface)
 }
 
 }  // namespace
+
+// Files before graphic version 13 placed vertical texts by their unrotated
+// box: the first calculation moves such a text once by half the difference
+// of its width and height; later files, later calculations and graphics
+// that do not know their version leave it where it is.
+TEST_F(DrawText, AVerticalTextOfAnOldFileIsMovedInTheFirstCalculationOnly)
+{
+    struct TVersionedOwner : TY_Quarvo, IQuarvoGraphicFileVersion {
+        qint32 GetGraphicFileVersion() const override { return Version; }
+        qint32 Version = 0;
+    };
+    const struct {
+        const char* Name;
+        bool Versioned;
+        qint32 Version;
+        bool First;
+        bool Moved;
+    } cases[] = {
+        {"version 12, first calculation", true, 12, true, true},
+        {"version 13", true, 13, true, false},
+        {"version 12, later calculation", true, 12, false, false},
+        {"no version", false, 0, true, false},
+    };
+    auto placed = [&] {
+        auto* text = AddText(QStringLiteral("Depth below"), kTextAlignLeft, 900);
+        text->Basic()->SetXPos(1000);
+        text->Basic()->SetYPos(1000);
+        Calc(*text);
+        return text;
+    };
+    // Where a current file's text stands after its calculation (its anchor
+    // kept while the measured sizes arrive).
+    const TYClass_DrawText* current = placed();
+    for (const auto& c : cases) {
+        TVersionedOwner owner;
+        owner.Version = c.Version;
+        Graphic->ParentQuarvo = c.Versioned ? &owner : nullptr;
+        Graphic->FirstCalculation = c.First;
+        const TYClass_DrawText* text = placed();
+        // The stored sizes are the rotated ones: the text is taller than wide.
+        const qint64 d = text->Basic()->YWide() / 2 - text->Basic()->XWide() / 2;
+        ASSERT_GT(d, 0) << c.Name;
+        const qint64 moved = c.Moved ? d : 0;
+        EXPECT_EQ(text->Basic()->XPos(), current->Basic()->XPos() + moved) << c.Name;
+        EXPECT_EQ(text->Basic()->YPos(), current->Basic()->YPos() + moved) << c.Name;
+        Graphic->ParentQuarvo = nullptr;
+        Graphic->FirstCalculation = false;
+    }
+}
