@@ -36,11 +36,12 @@ TWO_System A4WorldAt(int Dpi)
     return TWO_System(0, 2970, 2100, 0, 0, h, w, 0, false, UnFit);
 }
 
-const QString kRTFText = QStringLiteral(
-    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue160;}"
-    "\\f0\\fs20 Rich \\b Schluff\\b0 , \\cf1\\i Kies\\i0\\cf0  und Sand\\par zweite Zeile}");
-const QStringList kAngledTexts = {QStringLiteral("Sand 0"), QStringLiteral("Kies 45"), QStringLiteral("Ton 90"),
-                                  QStringLiteral("Lehm 180"), QStringLiteral("Mergel 270")};
+const QString kRTFText =
+    QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue160;}"
+                   "\\f0\\fs20 Rich \\b Schluff\\b0 , \\cf1\\i Kies\\i0\\cf0  und Sand\\par zweite Zeile}");
+const QStringList kAngledTexts = {QStringLiteral("Sand 0"), QStringLiteral("Kies 45"),
+                                  QStringLiteral("Ton 90"), QStringLiteral("Lehm 180"),
+                                  QStringLiteral("Mergel 270")};
 
 #define NEED_TOOL_RESULT(Result, Reason)                                                                     \
     if ((Result).isNull()) {                                                                                 \
@@ -124,9 +125,8 @@ protected:
         wrapped->Basic()->SetXWide(700);
         wrapped->CalcDrawDC();
 
-        const std::pair<TIntRect, quint8> lines[] = {{{150, 1800, 800, 0}, 1},
-                                                     {{150, 1900, 800, 150}, 2},
-                                                     {{150, 2150, 400, -100}, 3}};
+        const std::pair<TIntRect, quint8> lines[] = {
+            {{150, 1800, 800, 0}, 1}, {{150, 1900, 800, 150}, 2}, {{150, 2150, 400, -100}, 3}};
         for (const auto& [r, style] : lines) {
             auto* line = Add<TYClass_DrawLine>();
             line->SetElementRectangle(r);
@@ -180,12 +180,13 @@ TEST_F(ElementPictures, EveryElementOnOnePage)
     TQuarvoImageDC dc(kA4Pixels, 96);
     DrawScene(&dc, nullptr, A4WorldAt(96), YLDT_Screen);
     const QImage image = dc.Finish();
-    EXPECT_PICTURE(image, kGoldens, QStringLiteral("graphics-elements"), PictureTest::kTextTolerance,
-                   QStringLiteral("ElementPictures.EveryElementOnOnePage: an A4 page at 96 dpi drawn by CheckDraw "
-                                  "through TQuarvoImageDC with DejaVu Sans for Arial: a rounded and a hatched "
-                                  "rectangle, texts at 0, 45, 90, 180 and 270 degrees on backgrounds with a red "
-                                  "border, a rich text and a wrapped text, three lines, two circles, an ellipse "
-                                  "and three library symbols"));
+    EXPECT_PICTURE(
+        image, kGoldens, QStringLiteral("graphics-elements"), PictureTest::kTextTolerance,
+        QStringLiteral("ElementPictures.EveryElementOnOnePage: an A4 page at 96 dpi drawn by CheckDraw "
+                       "through TQuarvoImageDC with DejaVu Sans for Arial: a rounded and a hatched "
+                       "rectangle, texts at 0, 45, 90, 180 and 270 degrees on backgrounds with a red "
+                       "border, a rich text and a wrapped text, three lines, two circles, an ellipse "
+                       "and three library symbols"));
 }
 
 TEST_F(ElementPictures, ThePdfKeepsEveryTextAsText)
@@ -230,19 +231,20 @@ TEST_F(ElementPictures, TheDxfFileHoldsEveryElementAndABlockPerSymbol)
     QString failure;
     bool skipped = false;
     const QJsonObject o = DXFTest::SummarizeDXFFile(
-        QStringLiteral("import ezdxf, json, sys\n"
-                       "from collections import Counter\n"
-                       "d = ezdxf.readfile(sys.argv[1])\n"
-                       "a = d.audit()\n"
-                       "m = Counter(e.dxftype() for e in d.modelspace())\n"
-                       "t = Counter()\n"
-                       "for b in d.blocks:\n"
-                       "    if not b.name.startswith('*'):\n"
-                       "        t.update(e.dxftype() for e in b)\n"
-                       "t.update(m)\n"
-                       "print(json.dumps({'errors': len(a.errors), 'fixes': len(a.fixes), 'INSERT': m['INSERT'],"
-                       " 'MTEXT': t['MTEXT'], 'CIRCLE': t['CIRCLE'], 'ELLIPSE': t['ELLIPSE'],"
-                       " 'LINE': t['LINE'], 'HATCH': t['HATCH']}))\n"),
+        QStringLiteral(
+            "import ezdxf, json, sys\n"
+            "from collections import Counter\n"
+            "d = ezdxf.readfile(sys.argv[1])\n"
+            "a = d.audit()\n"
+            "m = Counter(e.dxftype() for e in d.modelspace())\n"
+            "t = Counter()\n"
+            "for b in d.blocks:\n"
+            "    if not b.name.startswith('*'):\n"
+            "        t.update(e.dxftype() for e in b)\n"
+            "t.update(m)\n"
+            "print(json.dumps({'errors': len(a.errors), 'fixes': len(a.fixes), 'INSERT': m['INSERT'],"
+            " 'MTEXT': t['MTEXT'], 'CIRCLE': t['CIRCLE'], 'ELLIPSE': t['ELLIPSE'],"
+            " 'LINE': t['LINE'], 'HATCH': t['HATCH']}))\n"),
         file, failure, skipped);
     if (skipped) GTEST_SKIP() << failure.toStdString();
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();

@@ -137,8 +137,14 @@ void BareDraw(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-void BM_PointTextOut_Bare(benchmark::State& State) { BareDraw(State); }
-void BM_RectangleTextOut_Bare(benchmark::State& State) { BareDraw(State); }
+void BM_PointTextOut_Bare(benchmark::State& State)
+{
+    BareDraw(State);
+}
+void BM_RectangleTextOut_Bare(benchmark::State& State)
+{
+    BareDraw(State);
+}
 
 void BM_TextMeasure(benchmark::State& State)
 {
@@ -150,8 +156,8 @@ void BM_TextMeasure(benchmark::State& State)
     qint64 width = 0;
     for (auto _ : State)
         for (const TLabel& l : labels) {
-            const TIntRect r =
-                tool->AlignedTextOut(&dc, nullptr, world, options, kTextAlignLeft, false, l.X, l.Y, l.Text, true);
+            const TIntRect r = tool->AlignedTextOut(&dc, nullptr, world, options, kTextAlignLeft, false, l.X,
+                                                    l.Y, l.Text, true);
             width += r.Right - r.Left;
         }
     benchmark::DoNotOptimize(width);
