@@ -49,9 +49,9 @@ const QStringList kAngledTexts = {QStringLiteral("Sand 0"), QStringLiteral("Kies
         GTEST_SKIP() << (Reason).toStdString();                                                              \
     }
 
-class ElementPictures : public StandardElements {
+class PicturesOfElements : public StandardElements {
 protected:
-    ElementPictures()
+    PicturesOfElements()
     {
         Tree.MakeFolder(QStringLiteral("SYSLIB"));
         qint32 line = 0;
@@ -70,7 +70,7 @@ protected:
         CreateQuarvoSymReg(Tree.Path(QStringLiteral("SYSLIB")));
         BuildScene();
     }
-    ~ElementPictures() override
+    ~PicturesOfElements() override
     {
         FreeQuarvoSymReg();
         FreeQuarvoSgnReg();
@@ -175,21 +175,21 @@ protected:
     int Symbols = 0;
 };
 
-TEST_F(ElementPictures, EveryElementOnOnePage)
+TEST_F(PicturesOfElements, EveryElementOnOnePage)
 {
     TQuarvoImageDC dc(kA4Pixels, 96);
     DrawScene(&dc, nullptr, A4WorldAt(96), YLDT_Screen);
     const QImage image = dc.Finish();
     EXPECT_PICTURE(
         image, kGoldens, QStringLiteral("graphics-elements"), PictureTest::kTextTolerance,
-        QStringLiteral("ElementPictures.EveryElementOnOnePage: an A4 page at 96 dpi drawn by CheckDraw "
+        QStringLiteral("PicturesOfElements.EveryElementOnOnePage: an A4 page at 96 dpi drawn by CheckDraw "
                        "through TQuarvoImageDC with DejaVu Sans for Arial: a rounded and a hatched "
                        "rectangle, texts at 0, 45, 90, 180 and 270 degrees on backgrounds with a red "
                        "border, a rich text and a wrapped text, three lines, two circles, an ellipse "
                        "and three library symbols"));
 }
 
-TEST_F(ElementPictures, ThePdfKeepsEveryTextAsText)
+TEST_F(PicturesOfElements, ThePdfKeepsEveryTextAsText)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -213,7 +213,7 @@ TEST_F(ElementPictures, ThePdfKeepsEveryTextAsText)
     if (!page.isNull()) PictureTest::SaveScreenshotPicture(page, QStringLiteral("graphics-elements-pdf"));
 }
 
-TEST_F(ElementPictures, TheDxfFileHoldsEveryElementAndABlockPerSymbol)
+TEST_F(PicturesOfElements, TheDxfFileHoldsEveryElementAndABlockPerSymbol)
 {
     auto parent = TY_Quarvo::CreateRoot<TYClass_GrfExpGroup>();
     DrawScene(nullptr, parent.get(), A4WorldAt(96), YLDT_DXF);
