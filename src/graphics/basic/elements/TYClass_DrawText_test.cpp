@@ -391,3 +391,38 @@ TEST_F(DrawText, AVerticalTextOfAnOldFileIsMovedInTheFirstCalculationOnly)
         Graphic->FirstCalculation = false;
     }
 }
+
+// A rich text the codec cannot read as RTF (no RTF at all, or cut off in
+// the middle of a group) is measured, drawn and exported as the text it
+// holds; nothing throws.
+TEST_F(DrawText, ARichTextTheCodecCannotReadIsItsPlainText)
+{
+    const struct {
+        const char* Name;
+        QString Stored;
+    } cases[] = {
+        {"no RTF", QStringLiteral("Sand and gravel")},
+        {"cut off", QStringLiteral("{\\rtf1\\ansi Sand and {\\b gravel")},
+    };
+    for (const auto& c : cases) {
+        auto* text = AddText(c.Stored);
+        text->TextO()->TextParams()->SetAsRTF(true);
+        text->Basic()->SetXWide(800);
+        ASSERT_NO_THROW(Calc(*text)) << c.Name;
+        EXPECT_GT(text->Basic()->YWide(), 0) << c.Name;
+        EXPECT_TRUE(text->Runtime.CalcOK) << c.Name;
+
+        TQuarvoRecordingDC screen;
+        ASSERT_NO_THROW(text->DrawToDevice(&screen, nullptr, PageWorld(), TYL_DrawOptions())) << c.Name;
+
+        auto exported = TY_Quarvo::CreateRoot<TYClass_GrfExpGroup>();
+        TYL_DrawOptions dxf;
+        dxf.OutDest = YLDT_DXF;
+        text->DrawToDevice(nullptr, exported.get(), PageWorld(), dxf);
+        ASSERT_EQ(exported->Elements()->Count(), 1) << c.Name;
+        const auto* out = QuarvoCast<TYClass_GrfExpText>(exported->Elements()->AtQuarvo(0));
+        ASSERT_NE(out, nullptr) << c.Name;
+        EXPECT_NE(QString::fromStdString(out->DXF_TextValue()).indexOf(QStringLiteral("Sand and")), -1)
+            << c.Name << ": " << out->DXF_TextValue();
+    }
+}
