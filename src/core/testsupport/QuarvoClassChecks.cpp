@@ -350,9 +350,22 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
     static constexpr const char* kScaleUnitFactor =
         "an old scale unit factor becomes the factor, the paper unit and its symbol after every load";
     static constexpr const char* kElementKind = "a standard element carries its kind after every load";
+    static constexpr const char* kEmptyAttributes =
+        "an attribute record without values is not written: a loaded line gets a new one";
+    static constexpr const char* kTextStyle =
+        "a text's scaling bits follow its word wrap and angle after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Graphics
         {"TYClass_DrawRectangle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawText", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawLine", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawLine", "binary", "TYClass_Record", 2, kEmptyAttributes},
+        {"TYClass_DrawLine", "xml", "TYClass_Record", 2, kEmptyAttributes},
+        {"TYClass_DrawCircle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawEllipse", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawSymbol", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawText", "binary", "TYClass_GraphicBasic", 4, kTextStyle},
+        {"TYClass_DrawText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 17, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},

@@ -21,8 +21,9 @@ std::vector<TStandardHelpTopic> SignOutLineTopics(qint32 Element, qint32 Basic, 
                                                   qint32 Sign, qint32 SignDefs, qint32 SignColors,
                                                   qint32 OutLine)
 {
-    return {{{}, Element},          {{1}, Basic},         {{2}, SignOutLine},       {{2, 1}, Sign},
-            {{2, 1, 1}, SignDefs}, {{2, 1, 2}, SignColors}, {{2, 2}, OutLine}};
+    return {{{}, Element},    {{1}, Basic},          {{2}, SignOutLine},
+            {{2, 1}, Sign},   {{2, 1, 1}, SignDefs}, {{2, 1, 2}, SignColors},
+            {{2, 2}, OutLine}};
 }
 
 const std::vector<TStandardElementKind>& Kinds()
@@ -30,13 +31,21 @@ const std::vector<TStandardElementKind>& Kinds()
     static const std::vector<TStandardElementKind> kinds = {
         {111, YLOT_DrawRectangle, 1004, 15, SignOutLineTopics(490, 492, 494, 496, 502, 504, 506)},
         // Text: the text output (2) with its parameters (1) and font (2).
-        {166, YLOT_DrawText, 1008, 21, {{{}, 1110}, {{1}, 1111}, {{2}, 1113}, {{2, 1}, 1118}, {{2, 2}, 1129}}},
+        {166,
+         YLOT_DrawText,
+         1008,
+         21,
+         {{{}, 1110}, {{1}, 1111}, {{2}, 1113}, {{2, 1}, 1118}, {{2, 2}, 1129}}},
         // Line: the line outline (2) with its line (1).
         {112, YLOT_DrawLine, 1027, 12, {{{}, 1940}, {{1}, 1942}, {{2}, 1944}, {{2, 1}, 1952}}},
         {161, YLOT_DrawCircle, 1007, 16, SignOutLineTopics(2244, 2246, 2248, 2250, 2252, 2254, 2256)},
         {146, YLOT_DrawEllipse, 1006, 18, SignOutLineTopics(602, 604, 606, 608, 610, 612, 614)},
         // Symbol: the symbol (2) with its definitions (1) and sign outline (2).
-        {145, YLOT_DrawSymbol, 1061, 19, {{{}, 1050}, {{1}, 1052}, {{2}, 1054}, {{2, 1}, 1056}, {{2, 2}, 2271}}},
+        {145,
+         YLOT_DrawSymbol,
+         1061,
+         19,
+         {{{}, 1050}, {{1}, 1052}, {{2}, 1054}, {{2, 1}, 1056}, {{2, 2}, 2271}}},
     };
     return kinds;
 }
@@ -83,7 +92,8 @@ void TYClass_GraphicElementAttributes::InitProperties()
     bool foreign = false;
     if (const TY_QuarvoLoaded* loaded = LoadedQuarvo())
         if (const auto* node = dynamic_cast<const TY_QuarvoLoaded*>(loaded->GetObject(1)))
-            foreign = QuarvoClassRegistry().GetQuarvoClass(node->LoadedQuarvoClassID) != &TYClass_Record::QClass;
+            foreign =
+                QuarvoClassRegistry().GetQuarvoClass(node->LoadedQuarvoClassID) != &TYClass_Record::QClass;
     InitItems(QItems);
     if (foreign) Clear();
 }
@@ -149,8 +159,8 @@ TFeedbackRasterGuard::~TFeedbackRasterGuard()
 
 qint32 Clamp32(qint64 Value)
 {
-    return qint32(std::clamp<qint64>(Value, std::numeric_limits<qint32>::min(),
-                                     std::numeric_limits<qint32>::max()));
+    return qint32(
+        std::clamp<qint64>(Value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 qint32 RoundEven32(double Value)

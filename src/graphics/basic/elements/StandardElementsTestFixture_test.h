@@ -38,7 +38,10 @@ protected:
 // A graphic with a page of 2100 by 2970 units, drawn 1:1 (a page unit is a pixel).
 class StandardElements : public StandardElementClasses {
 protected:
-    StandardElements() : Graphic((RegisterGraphicElementTestClasses(), TY_Quarvo::CreateRoot<TYTest_Graphic>())) {}
+    StandardElements()
+        : Graphic((RegisterGraphicElementTestClasses(), TY_Quarvo::CreateRoot<TYTest_Graphic>()))
+    {
+    }
 
     template <class T>
     T* Add()

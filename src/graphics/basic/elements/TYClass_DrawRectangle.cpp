@@ -139,6 +139,7 @@ void TYClass_DrawRectangle::SimpleBackGroundOut(TY_Quarvo* AParentQuarvo, quint8
     const TYL_DrawOptions options = DrawOpt;
     PlaceTemporary(Layer, ARect);
     GetOutLine()->SetStyle(0);
-    if (ABackGround && ABackGround != SignOutLine()->GetSign()) SignOutLine()->GetSign()->AssignClass(ABackGround);
+    if (ABackGround && ABackGround != SignOutLine()->GetSign())
+        SignOutLine()->GetSign()->AssignClass(ABackGround);
     DrawToDevice(DrawDC, ParentClass, World, options);
 }

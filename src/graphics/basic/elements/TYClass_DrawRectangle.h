@@ -45,9 +45,10 @@ class TYClass_DrawRectangle : public TYClass_GraphicElementar {
                             const TWO_System& World, const TYClass_SignOutLine* ASignOutLine,
                             const TYL_DrawOptions& DrawOpt, const TIntRect& ARect);
     // The same filled with a copy of ABackGround (null: its own fill), without outline.
-    void SimpleBackGroundOut(TY_Quarvo* AParentQuarvo, quint8 Layer, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
-                             const TWO_System& World, const TYClass_GraphicSign* ABackGround,
-                             const TYL_DrawOptions& DrawOpt, const TIntRect& ARect);
+    void SimpleBackGroundOut(TY_Quarvo* AParentQuarvo, quint8 Layer, TQuarvoDC* DrawDC,
+                             TY_Quarvo* ParentClass, const TWO_System& World,
+                             const TYClass_GraphicSign* ABackGround, const TYL_DrawOptions& DrawOpt,
+                             const TIntRect& ARect);
 
     // Elliptic corners of min(width, height) div 4 (run time; callers set it
     // for one drawing).

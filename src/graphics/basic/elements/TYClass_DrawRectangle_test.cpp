@@ -8,16 +8,29 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
+#include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
+#include "graphics/basic/elements/TYClass_DrawSymbol.h"
+#include "graphics/basic/elements/TYClass_DrawText.h"
 
 namespace {
 
 TEST_F(StandardElementClasses, AreBoundToTheirTableIDsAndTheirItemsComeBackWhole)
 {
     ExpectClassBindings({{111, &TYClass_DrawRectangle::QClass},
+                         {166, &TYClass_DrawText::QClass},
+                         {887, &TYClass_YLTextRenderOptions::QClass},
+                         {112, &TYClass_DrawLine::QClass},
+                         {161, &TYClass_DrawCircle::QClass},
+                         {146, &TYClass_DrawEllipse::QClass},
+                         {145, &TYClass_DrawSymbol::QClass},
                          {510, &TYClass_GraphicElementAttributes::QClass}});
-    const std::vector<TY_ClassInfo*> own = {&TYClass_DrawRectangle::QClass,
-                                            &TYClass_GraphicElementAttributes::QClass};
+    const std::vector<TY_ClassInfo*> own = {
+        &TYClass_DrawRectangle::QClass,       &TYClass_DrawText::QClass,
+        &TYClass_YLTextRenderOptions::QClass, &TYClass_DrawLine::QClass,
+        &TYClass_DrawCircle::QClass,          &TYClass_DrawEllipse::QClass,
+        &TYClass_DrawSymbol::QClass,          &TYClass_GraphicElementAttributes::QClass};
     EXPECT_EQ(QuarvoItemListDisagreements(own), QStringList());
     EXPECT_EQ(QuarvoRoundTripFailures(own), QStringList());
 }
