@@ -44,7 +44,9 @@ QPixmap ModePicture(int Mode)
     case 1: area << QPoint(26, 30) << QPoint(94, 34) << QPoint(94, 50) << QPoint(26, 46); break;
     case 2: area << QPoint(18, 30) << QPoint(102, 34) << QPoint(102, 50) << QPoint(18, 46); break;
     case 3: area << QPoint(10, 30) << QPoint(110, 34) << QPoint(110, 50) << QPoint(10, 46); break;
-    default: area << QPoint(10, 28) << QPoint(110, 32) << QPoint(110, 52) << QPoint(10, 48) << QPoint(10, 28); break;
+    default:
+        area << QPoint(10, 28) << QPoint(110, 32) << QPoint(110, 52) << QPoint(10, 48) << QPoint(10, 28);
+        break;
     }
     p.setBrush(QColor(255, 210, 120));
     p.drawPolygon(area);
@@ -148,7 +150,8 @@ bool ShowSectionToolConfigDlg(QPoint Point)
 bool TSectionToolController::UseLayerFill(bool Left)
 {
     if (!GGraphic || !GResSign || GGraphic->SectionToolItemCount() == 0) return false;
-    const TSectionToolItemSign item = GGraphic->SectionToolItem(Left ? 0 : GGraphic->SectionToolItemCount() - 1);
+    const TSectionToolItemSign item =
+        GGraphic->SectionToolItem(Left ? 0 : GGraphic->SectionToolItemCount() - 1);
     TDrawSign draw = item.LayerSign.CreateMainSign(0);
     item.LayerSign.AddSubSign(draw);
     TYClass_GraphicSign* sign = GResSign->GetSign();
@@ -262,7 +265,9 @@ TDlgSectionTool::TDlgSectionTool(const IQuarvoSectionToolItems* Graphic, TYClass
     RightSign = makePreview(false);
     auto* result = new TSignPreviewBox(this);
     result->setFixedSize(70, 70);
-    result->DrawPreview = [this](TQuarvoDC& DC, const QRect& R) { DrawResultFill(DC, R, *Controller.GResSign); };
+    result->DrawPreview = [this](TQuarvoDC& DC, const QRect& R) {
+        DrawResultFill(DC, R, *Controller.GResSign);
+    };
     connect(result, &TSignPreviewBox::DoubleClicked, this, &TDlgSectionTool::EditResult);
     ResSign = result;
     previews->addWidget(LeftSign);
@@ -325,7 +330,8 @@ void TDlgSectionTool::SetControlText()
     LB2->setText(GetResString(3273));
     const TYClass_UserPalette* active = ActiveUserPalette();
     PaletteGroup->setTitle(active ? active->PaletteName() : QString());
-    SignBox->SetLabCaption(GetResString(1561) + QStringLiteral("/") + GetResString(1031) + QStringLiteral(":"));
+    SignBox->SetLabCaption(GetResString(1561) + QStringLiteral("/") + GetResString(1031) +
+                           QStringLiteral(":"));
     ColorBox->SetLabCaption(GetResString(3161) + QStringLiteral(":"));
     BTEdit->setText(GetResString(2427) + QStringLiteral("..."));
     ButtonOK->setText(GetResString(1651));

@@ -81,7 +81,8 @@ public:
 class TDlgSectionTool : public TQuarvoDlgForm {
     Q_OBJECT
 public:
-    TDlgSectionTool(const IQuarvoSectionToolItems* Graphic, TYClass_SignOutLine* ResSign, QWidget* Parent = nullptr);
+    TDlgSectionTool(const IQuarvoSectionToolItems* Graphic, TYClass_SignOutLine* ResSign,
+                    QWidget* Parent = nullptr);
     ~TDlgSectionTool() override;
     void SetControlText() override;
     qint32 GetHelpID() const override { return 7426; }

@@ -35,10 +35,13 @@ namespace {
 const char* const kFreeOrder[] = {"symbol libraries", "sign libraries", "AutoCAD colours", "user palettes"};
 const char* const kLibrariesStep = "symbol and sign libraries, AutoCAD colours and user palettes";
 
+// The configured system library folder, else the one the registries were made on.
 QString SyslibFolder()
 {
-    const TYClass_QuarvoConfig* config = QuarvoConfig();
-    return config ? config->ConfigSystem()->SyslibFolder() : QString();
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig()) return config->ConfigSystem()->SyslibFolder();
+    if (const TSGN_SgnReg* signs = QuarvoSgnReg()) return signs->SyslibFolder();
+    if (const TSGN_SymReg* symbols = QuarvoSymReg()) return symbols->SyslibFolder();
+    return QString();
 }
 
 TQuarvoGDIComboBox* ColourBox(QWidget* Parent, const char* Name)
@@ -118,7 +121,8 @@ void TGraphicEnvironmentController::ApplyOK(const TGraphicEnvironmentValues& Val
     // 6. The default library: its load error ends the OK here.
     if (TSGN_SgnReg* signs = QuarvoSgnReg()) signs->LoadSignLib(Values.DefaultSignLib, false);
     SetDefaultSignTable(Values.DefaultSignLib);
-    RegWriteString(UserPalOptKey(), UserPalOptSection(), QStringLiteral("DefaultSignLIB"), Values.DefaultSignLib);
+    RegWriteString(UserPalOptKey(), UserPalOptSection(), QStringLiteral("DefaultSignLIB"),
+                   Values.DefaultSignLib);
     // 7.
     RebuildStylingRegistries();
 }
@@ -126,6 +130,7 @@ void TGraphicEnvironmentController::ApplyOK(const TGraphicEnvironmentValues& Val
 void TGraphicEnvironmentController::RebuildStylingRegistries()
 {
     const TQuarvoSystemStartupTable& table = QuarvoSystemStartupTable();
+    const QString syslib = SyslibFolder();
     for (const char* name : kFreeOrder) {
         const QString n = QString::fromLatin1(name);
         auto step = std::find_if(table.FreeRegistries.begin(), table.FreeRegistries.end(),
@@ -149,9 +154,9 @@ void TGraphicEnvironmentController::RebuildStylingRegistries()
         make->Make();
         return;
     }
-    CreateQuarvoSymReg(SyslibFolder());
-    CreateQuarvoSgnReg(SyslibFolder(), DefaultSignTable());
-    InitializeACADColors(SyslibFolder());
+    CreateQuarvoSymReg(syslib);
+    CreateQuarvoSgnReg(syslib, DefaultSignTable());
+    InitializeACADColors(syslib);
     LoadUserPalettes();
 }
 

@@ -45,12 +45,18 @@ protected:
     QString Syslib() const { return Tree.Path(QStringLiteral("SYSLIB/")); }
     static QStringList SevenSigns()
     {
-        return {QStringLiteral("[Empty#1][TYPNULL][$FFFFFF]"), QStringLiteral("[Sand#2][TYP1A][$80E0FF]"),
-                QStringLiteral("FullCircle=0,0,3"),            QStringLiteral("[Gravel#3][TYP1A][$60C0E0]"),
-                QStringLiteral("Circle=0,0,8"),                QStringLiteral("[Sand#4][TYP1A][$A0A0A0]"),
-                QStringLiteral("FullCircle=0,0,5"),            QStringLiteral("[Peat#5][TYP1A][$305070]"),
-                QStringLiteral("Circle=0,0,3"),                QStringLiteral("[Clay#6][TYP1A][$C0A080]"),
-                QStringLiteral("FullCircle=0,0,2"),            QStringLiteral("[Marl#12][TYP1A][$B0C0A0]"),
+        return {QStringLiteral("[Empty#1][TYPNULL][$FFFFFF]"),
+                QStringLiteral("[Sand#2][TYP1A][$80E0FF]"),
+                QStringLiteral("FullCircle=0,0,3"),
+                QStringLiteral("[Gravel#3][TYP1A][$60C0E0]"),
+                QStringLiteral("Circle=0,0,8"),
+                QStringLiteral("[Sand#4][TYP1A][$A0A0A0]"),
+                QStringLiteral("FullCircle=0,0,5"),
+                QStringLiteral("[Peat#5][TYP1A][$305070]"),
+                QStringLiteral("Circle=0,0,3"),
+                QStringLiteral("[Clay#6][TYP1A][$C0A080]"),
+                QStringLiteral("FullCircle=0,0,2"),
+                QStringLiteral("[Marl#12][TYP1A][$B0C0A0]"),
                 QStringLiteral("Circle=0,0,6")};
     }
     void WriteSignLibrary(const QString& Name, const QStringList& Source)

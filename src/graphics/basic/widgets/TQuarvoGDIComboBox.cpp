@@ -13,8 +13,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -30,8 +30,7 @@ public:
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         Painter->save();
-        if (Option.state & QStyle::State_Selected)
-            Painter->fillRect(Option.rect, Option.palette.highlight());
+        if (Option.state & QStyle::State_Selected) Painter->fillRect(Option.rect, Option.palette.highlight());
         FBox->PaintItem(*Painter, Option.rect.adjusted(1, 1, -1, -1), Index.row());
         Painter->restore();
     }
@@ -84,9 +83,10 @@ void TQuarvoGDIComboBox::Populate()
         font->SetFontName(FCharSetFontName);
         TFontCharSetList sets;
         font->GetFontCharSets(sets);
-        std::stable_sort(sets.begin(), sets.end(), [](const TFontCharSetEntry& A, const TFontCharSetEntry& B) {
-            return A.ScriptName.compare(B.ScriptName, Qt::CaseInsensitive) < 0;
-        });
+        std::stable_sort(sets.begin(), sets.end(),
+                         [](const TFontCharSetEntry& A, const TFontCharSetEntry& B) {
+                             return A.ScriptName.compare(B.ScriptName, Qt::CaseInsensitive) < 0;
+                         });
         QList<int> seen;
         for (const TFontCharSetEntry& set : sets) {
             if (set.CharSet == kMacCharSet || seen.contains(set.CharSet)) continue;
@@ -223,8 +223,8 @@ void TQuarvoGDIComboBox::PaintItem(QPainter& Painter, const QRect& R, int Item) 
             const QRect swatch(R.left() + 1, R.top() + 1, R.width() / 3 - 2, R.height() - 2);
             Painter.fillRect(swatch, WinColorToQColor(FCustomColor));
             Painter.setPen(Qt::black);
-            Painter.drawText(QRect(swatch.right() + 5, R.top(), R.width(), R.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                             GetResString(3042) + QStringLiteral("..."));
+            Painter.drawText(QRect(swatch.right() + 5, R.top(), R.width(), R.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, GetResString(3042) + QStringLiteral("..."));
             return;
         }
         cell = Item - 1;
@@ -248,7 +248,8 @@ void TQuarvoGDIComboBox::paintEvent(QPaintEvent* Event)
     option.currentText.clear();
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     PaintItem(painter, field, currentIndex());
 }
 

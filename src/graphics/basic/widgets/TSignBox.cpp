@@ -53,7 +53,8 @@ public:
         {
             TQuarvoImageDC dc(plain);
             PaletteCellDrawer().DrawCell(dc, FGrid->ActSgnStyle, FGrid->ActSignTab, FGrid->ActSymbTab,
-                                         FGrid->ActColrTab, entry, FGrid->ActSgnColor, QRect(QPoint(0, 0), r.size()));
+                                         FGrid->ActColrTab, entry, FGrid->ActSgnColor,
+                                         QRect(QPoint(0, 0), r.size()));
             dc.Finish();
         }
         Painter->drawImage(r.topLeft(), plain);
@@ -204,12 +205,14 @@ QStringList TSignBox::EntryNames() const
         case sbsVector: names << (signs ? signs->GetSignName(FGrid->ActSignTab, i) : QString()); break;
         case sbsSymbol: names << (symbols ? symbols->GetSymbolName(FGrid->ActSymbTab, i) : QString()); break;
         case sbsColor:
-            names << (signs ? signs->GetColorName(FGrid->ActColrTab, i) : QuarvoColorPalette()->GetColorName(i));
+            names << (signs ? signs->GetColorName(FGrid->ActColrTab, i)
+                            : QuarvoColorPalette()->GetColorName(i));
             break;
         default: break;
         }
     }
-    if (SgnStyle() >= sbsUsrFill && SgnStyle() != sbsUniqueColor && SgnStyle() != sbsCharSet && ActiveUserPalette())
+    if (SgnStyle() >= sbsUsrFill && SgnStyle() != sbsUniqueColor && SgnStyle() != sbsCharSet &&
+        ActiveUserPalette())
         ActiveUserPalette()->GetPaletteEntryNames(SgnStyle(), names);
     return names;
 }

@@ -158,7 +158,8 @@ void TTool_Palette::PopupHandler(int Position)
     SetActiveUserPalette(reg->Palette(Position));
     ShowPaletteName();
     if (Position < FPaletteItems.size()) FPaletteItems[Position]->setChecked(true);
-    RegWriteString(UserPalOptKey(), UserPalOptSection(), QStringLiteral("Active"), ActiveUserPalette()->PaletteName());
+    RegWriteString(UserPalOptKey(), UserPalOptSection(), QStringLiteral("Active"),
+                   ActiveUserPalette()->PaletteName());
     SignBox->RefreshBox();
 }
 
@@ -194,12 +195,13 @@ void TTool_Palette::PopupEdit()
             Tool->SignBox->SetSgnIndex(Index);
         }
     } showAgain{this, index};
-    if (!ShowPropertiesDlg(active, GetResString(3264), EntryAtPicker(), GetCenterPos(), ewpt_Center, {}, -1, -1,
-                           -1, nullptr))
+    if (!ShowPropertiesDlg(active, GetResString(3264), EntryAtPicker(), GetCenterPos(), ewpt_Center, {}, -1,
+                           -1, -1, nullptr))
         return;
     ShowPaletteName();
     const int position = UserPalettesReg() ? UserPalettesReg()->IndexOf(active) : -1;
-    if (position >= 0 && position < FPaletteItems.size()) FPaletteItems[position]->setText(active->PaletteName());
+    if (position >= 0 && position < FPaletteItems.size())
+        FPaletteItems[position]->setText(active->PaletteName());
     active->SaveChanges();
 }
 

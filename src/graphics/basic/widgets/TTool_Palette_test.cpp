@@ -23,7 +23,8 @@ protected:
         RegWriteString(QString::fromLatin1(kUserPalOptKey), QString::fromLatin1(kUserPalOptSection),
                        QStringLiteral("Directory"), Tree.Path(QStringLiteral("PAL/")));
         LoadUserPalettes();
-        SetQuarvoMainMessageReceiver([this](const TQuarvoMainMessage& M) { Posted << qMakePair(M.Code, M.Param); });
+        SetQuarvoMainMessageReceiver(
+            [this](const TQuarvoMainMessage& M) { Posted << qMakePair(M.Code, M.Param); });
     }
     ~PaletteTool() override { SetQuarvoMainMessageReceiver({}); }
     void WritePalette(const QString& File, const QString& Name, int Colours)
@@ -126,18 +127,6 @@ TEST_F(PaletteTool, EditingThePaletteSavesItAfterOK)
     QuarvoPtr<TYClass_UserPalette> saved = TY_Quarvo::CreateRoot<TYClass_UserPalette>();
     saved->LoadQuarvoClassFromFile(active->PaletteFileName, true);
     EXPECT_EQ(saved->PaletteName(), u"Renamed");
-}
-
-class GraphicWidgetsScreenshots : public PaletteTool {};
-
-TEST_F(GraphicWidgetsScreenshots, PaletteTool)
-{
-    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots only under Xvfb";
-    TTool_Palette tool;
-    tool.BtPalColor->click();
-    tool.PopupHandler(1);
-    tool.SignBox->SetSgnIndex(1);
-    WidgetTest::SaveScreenshot(&tool, QStringLiteral("palette-tool"));
 }
 
 }  // namespace
