@@ -50,8 +50,9 @@ TEST_F(OptionDialogs, UndoValuesAreHeldAndSavedInTheirUnits)
         qint64 HeldBytes;
         int SavedKB;
     };
-    for (const Case& c : {Case{20, 50, 21, 20, 5000 * 1024, 5000}, Case{0, 100, 1, 0, 100 * 1024, 100},
-                          Case{25, 600000, 11, 10, 5000 * 1024, 5000}, Case{-1, 500000, 11, 10, 500000ll * 1024, 500000}}) {
+    for (const Case& c :
+         {Case{20, 50, 21, 20, 5000 * 1024, 5000}, Case{0, 100, 1, 0, 100 * 1024, 100},
+          Case{25, 600000, 11, 10, 5000 * 1024, 5000}, Case{-1, 500000, 11, 10, 500000ll * 1024, 500000}}) {
         v.UndoSteps = c.Steps;
         v.UndoMemoryKB = c.KB;
         TGraphicEnvironmentController::ApplyOK(v);
@@ -69,18 +70,27 @@ TEST_F(OptionDialogs, OKRebuildsTheRegistriesInOrderThroughTheStartupTable)
 {
     QStringList calls;
     TQuarvoSystemStartupTable table;
-    for (const char* name : {"user palettes", "AutoCAD colours", "sign libraries", "symbol libraries", "other"})
-        table.FreeRegistries.push_back({QString::fromLatin1(name), [&calls, name] { calls << QStringLiteral("free %1").arg(QLatin1StringView(name)); }});
-    table.SystemRegistries.push_back({10, QStringLiteral("symbol and sign libraries, AutoCAD colours and user palettes"),
-                                      true, TQuarvoStepFailure::Passes, [&calls] { calls << QStringLiteral("make"); }, {}});
+    for (const char* name :
+         {"user palettes", "AutoCAD colours", "sign libraries", "symbol libraries", "other"})
+        table.FreeRegistries.push_back({QString::fromLatin1(name), [&calls, name] {
+                                            calls << QStringLiteral("free %1").arg(QLatin1StringView(name));
+                                        }});
+    table.SystemRegistries.push_back(
+        {10,
+         QStringLiteral("symbol and sign libraries, AutoCAD colours and user palettes"),
+         true,
+         TQuarvoStepFailure::Passes,
+         [&calls] { calls << QStringLiteral("make"); },
+         {}});
     SetQuarvoSystemStartupTable(table);
     TGraphicEnvironmentValues v = TGraphicEnvironmentController::ReadCurrent();
     v.Directory = Tree.Path(QStringLiteral("PAL/"));
     v.DefaultSignLib = QStringLiteral("QUARDEF");
     TGraphicEnvironmentController::ApplyOK(v);
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("free symbol libraries"), QStringLiteral("free sign libraries"),
-                                  QStringLiteral("free AutoCAD colours"), QStringLiteral("free user palettes"),
-                                  QStringLiteral("make")}));
+    EXPECT_EQ(calls,
+              (QStringList{QStringLiteral("free symbol libraries"), QStringLiteral("free sign libraries"),
+                           QStringLiteral("free AutoCAD colours"), QStringLiteral("free user palettes"),
+                           QStringLiteral("make")}));
     EXPECT_EQ(RegReadString(QString::fromLatin1(kUserPalOptKey), QString::fromLatin1(kUserPalOptSection),
                             QStringLiteral("Directory"), QString()),
               v.Directory);
@@ -175,7 +185,8 @@ TEST_F(OptionDialogs, TheJoiningModeChangesOnlyWithOK)
     });
     EXPECT_FALSE(ShowSectionToolConfigDlg(QPoint(300, 300)));
     EXPECT_EQ(GraphicEditorOptions().ConnectionBorder, 1);
-    EXPECT_EQ(RegReadInteger(kEditorKey, QStringLiteral("SectionTool"), QStringLiteral("ConnectionBorder"), -1), 1);
+    EXPECT_EQ(
+        RegReadInteger(kEditorKey, QStringLiteral("SectionTool"), QStringLiteral("ConnectionBorder"), -1), 1);
 
     WidgetTest::WhenModal([](QWidget* W) {
         auto* dialog = static_cast<TDLG_GRF_SectionToolConfig*>(W);
@@ -186,8 +197,10 @@ TEST_F(OptionDialogs, TheJoiningModeChangesOnlyWithOK)
     EXPECT_TRUE(ShowSectionToolConfigDlg(QPoint(300, 300)));
     EXPECT_EQ(GraphicEditorOptions().ConnectionBorder, 4);
     EXPECT_TRUE(GraphicEditorOptions().AutoFillSign);
-    EXPECT_EQ(RegReadInteger(kEditorKey, QStringLiteral("SectionTool"), QStringLiteral("ConnectionBorder"), -1), 4);
-    EXPECT_TRUE(RegReadBool(kEditorKey, QStringLiteral("SectionTool"), QStringLiteral("AutoFillSign"), false));
+    EXPECT_EQ(
+        RegReadInteger(kEditorKey, QStringLiteral("SectionTool"), QStringLiteral("ConnectionBorder"), -1), 4);
+    EXPECT_TRUE(
+        RegReadBool(kEditorKey, QStringLiteral("SectionTool"), QStringLiteral("AutoFillSign"), false));
 }
 
 TEST_F(OptionDialogs, TheBackgroundSideTakesOnlyTheBackgroundColour)
