@@ -92,7 +92,8 @@ void FillVectorPattern(TQuarvoDC& DC, const TWO_System& World, const TDrawSign& 
                        int Width, int Height)
 {
     if (TSGN_SgnReg* signs = QuarvoSgnReg())
-        signs->FillWithHatch(&DC, World, nullptr, 100, 1, 0, true, false, Sign, Lib, QRegion(0, 0, Width, Height));
+        signs->FillWithHatch(&DC, World, nullptr, 100, 1, 0, true, false, Sign, Lib,
+                             QRegion(0, 0, Width, Height));
 }
 
 void DrawVectorCell(TQuarvoDC& DC, const QString& Lib, int SgnIdx, bool UseDefaultVectorColor, const QRect& R)
@@ -116,7 +117,8 @@ void DrawVectorCell(TQuarvoDC& DC, const QString& Lib, int SgnIdx, bool UseDefau
     if (UseDefaultVectorColor && sign) {
         draw.BackColor = sign->BKColor();
         draw.SignColor = sign->SYColor();
-        DC.FillRect(TIntRect{R.left(), R.top(), R.right() + 1, R.bottom() + 1}, TQuarvoBrush::Solid(draw.BackColor));
+        DC.FillRect(TIntRect{R.left(), R.top(), R.right() + 1, R.bottom() + 1},
+                    TQuarvoBrush::Solid(draw.BackColor));
     } else {
         draw.BackColor = kWinWhite;
         draw.SignColor = kWinBlack;
@@ -152,7 +154,8 @@ void DrawUserFillCell(TQuarvoDC& DC, const TYClass_GraphicSign& Fill, const QRec
     outline->GetSign()->AssignClass(&Fill);
     const TWO_System world = StretchedWorld(101, 101, R);
     outline->DrawRectangle(&DC, nullptr, world, 0, 0, 0, 100, 100, true);
-    if (Fill.HasVectorSign()) FillVectorPattern(DC, world, Fill.DrawSign(), Fill.SignDefs()->SignTab(), 100, 100);
+    if (Fill.HasVectorSign())
+        FillVectorPattern(DC, world, Fill.DrawSign(), Fill.SignDefs()->SignTab(), 100, 100);
 }
 
 }  // namespace
@@ -234,7 +237,8 @@ void TGRF_UserPalettesREG::DrawCell(TQuarvoDC& DC, TSignStyle SgnStyle, const QS
             if (!symbols) break;
             QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
             symbol->SymbolDefs()->SetSymbTab(TheSymTable);
-            symbol->SymbolDefs()->SetIndex(quint16(qMax(0, symbols->GetSymbolNumberByIndex(TheSymTable, SgnIdx))));
+            symbol->SymbolDefs()->SetIndex(
+                quint16(qMax(0, symbols->GetSymbolNumberByIndex(TheSymTable, SgnIdx))));
             symbol->SignOutLine()->SetSolidSingleColor(kWinBlack);
             DrawSymbolCell(DC, *symbol, r);
             break;
@@ -277,7 +281,8 @@ void TGRF_UserPalettesREG::DrawCell(TQuarvoDC& DC, TSignStyle SgnStyle, const QS
         }
     } catch (const std::exception& e) {
         // A cell keeps what was drawn: a picker must never fail on one entry.
-        qDebug().noquote() << QStringLiteral("A palette cell was not drawn: %1").arg(QString::fromUtf8(e.what()));
+        qDebug().noquote()
+            << QStringLiteral("A palette cell was not drawn: %1").arg(QString::fromUtf8(e.what()));
     }
 }
 

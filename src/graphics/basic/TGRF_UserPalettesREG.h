@@ -43,7 +43,8 @@ public:
     // kind's entries or a kind without preview leaves the white cell;
     // failures while drawing leave what was drawn.
     void DrawCell(TQuarvoDC& DC, TSignStyle SgnStyle, const QString& TheSgnTable, const QString& TheSymTable,
-                  const QString& TheColTable, int SgnIdx, bool UseDefaultVectorColor, const QRect& ARect) const;
+                  const QString& TheColTable, int SgnIdx, bool UseDefaultVectorColor,
+                  const QRect& ARect) const;
 
 private:
     std::vector<QuarvoPtr<TYClass_UserPalette>> FPalettes;

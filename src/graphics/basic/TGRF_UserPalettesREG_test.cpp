@@ -3,8 +3,8 @@
 #include "core/TQuarvoStream.h"
 #include "core/TY_ObjectStream.h"
 #include "core/testsupport/CoreTestSupport.h"
-#include "foundation/config/ConfigTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -316,7 +316,8 @@ TEST_F(UserPalettes, CellsOutsideTheEntriesStayWhite)
     auto cell = [](TSignStyle Style, int Index) {
         TQuarvoImageDC dc(QSize(40, 20), 96);
         dc.FillRect(TIntRect{0, 0, 40, 20}, TQuarvoBrush::Solid(WinRGB(9, 9, 9)));
-        UserPalettesReg()->DrawCell(dc, Style, QString(), QString(), QString(), Index, false, QRect(0, 0, 40, 20));
+        UserPalettesReg()->DrawCell(dc, Style, QString(), QString(), QString(), Index, false,
+                                    QRect(0, 0, 40, 20));
         return dc.Finish().copy();
     };
     EXPECT_EQ(NonWhitePixels(cell(sbsUsrColor, 5)), 0);
