@@ -27,6 +27,7 @@
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -330,6 +331,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoTablesClassRegistration();
     AddQuarvoGraphicsBasicClassRegistration();
     AddQuarvoGraphicsElementClassRegistration();
+    AddQuarvoGraphicsLogsClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
