@@ -2,9 +2,14 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/logs/TYClass_GWater.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
+#include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_SubLayers.h"
+#include "graphics/logs/TYClass_SymbolLog.h"
+#include "graphics/logs/TYClass_TableSelection.h"
+#include "graphics/logs/TYClass_Well.h"
 
 void RegisterQuarvoGraphicsLogsClasses()
 {
@@ -52,6 +57,36 @@ void RegisterQuarvoGraphicsLogsClasses()
     // The document column.
     EnsureQuarvoTableClass<TYClass_LogBoreholeDocuments>();
     EnsureQuarvoTableClass<TYClass_LogBoreholeDocumentsHeader>();
+    // The symbol log.
+    EnsureQuarvoTableClass<TYClass_SymbolLog>();
+    EnsureQuarvoTableClass<TYClass_SymbolLogDataSource>();
+    // The sample column with its record selection.
+    EnsureQuarvoTableClass<TYClass_Samples>();
+    EnsureQuarvoTableClass<TYClass_SampleSourceOptions>();
+    EnsureQuarvoTableClass<TYClass_TableSelection>();
+    EnsureQuarvoTableClass<TYClass_SampleDrawType>();
+    EnsureQuarvoTableClass<TYClass_SampleGraphicOptions>();
+    EnsureQuarvoTableClass<TYClass_SampleGraphic>();
+    EnsureQuarvoTableClass<TYClass_SampleTable>();
+    EnsureQuarvoTableClass<TYClass_SampleText>();
+    EnsureQuarvoTableClass<TYClass_SampleTextOptions>();
+    EnsureQuarvoTableClass<TYClass_SampleTextMacro>();
+    // The groundwater column.
+    EnsureQuarvoTableClass<TYClass_GWater>();
+    EnsureQuarvoTableClass<TYClass_GWaterSource>();
+    EnsureQuarvoTableClass<TYClass_GWaterTextOptions>();
+    EnsureQuarvoTableClass<TYClass_GWaterGraphicOptions>();
+    // The well column.
+    EnsureQuarvoTableClass<TYClass_Well>();
+    EnsureQuarvoTableClass<TYClass_WellHorScale>();
+    EnsureQuarvoTableClass<TYClass_WellSourceOptions>();
+    EnsureQuarvoTableClass<TYClass_WellGraphicOptions>();
+    EnsureQuarvoTableClass<TYClass_WellGraphicLines>();
+    EnsureQuarvoTableClass<TYClass_WellText>();
+    EnsureQuarvoTableClass<TYClass_WellTextOptions>();
+    EnsureQuarvoTableClass<TYClass_WellTableText>();
+    EnsureQuarvoTableClass<TYClass_Piezometers>();
+    EnsureQuarvoTableClass<TYClass_Piezometer>();
 }
 
 void AddQuarvoGraphicsLogsClassRegistration()
