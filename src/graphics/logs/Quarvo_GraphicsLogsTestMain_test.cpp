@@ -1,9 +1,9 @@
-// The main of the log-column settings' tests: fonts (the Cyrillic check of
-// the text macros) need Qt's GUI application; offscreen unless the
-// screenshot run chose a display.
+// The main of the log-column settings' tests: fonts and the screenshot's
+// widgets need Qt's application; offscreen unless the screenshot run chose
+// a display.
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     CreateGraphicPalettes();
     const int result = RUN_ALL_TESTS();
     FreeGraphicPalettes();
