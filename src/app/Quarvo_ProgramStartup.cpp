@@ -30,6 +30,7 @@
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -335,6 +336,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsBasicClassRegistration();
     AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoGraphicsStandardElementClassRegistration();
+    AddQuarvoGraphicsLogsClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();

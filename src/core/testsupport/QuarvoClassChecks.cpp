@@ -394,6 +394,15 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_Font", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_GrfExpText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_TextOut", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        // Log columns (their fonts meet the font's rule)
+        {"TYClass_Log", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_LogText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_Samples", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SampleText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_GWater", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_GWaterTextOptions", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_Well", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_WellText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},
