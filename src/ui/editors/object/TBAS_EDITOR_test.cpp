@@ -502,6 +502,24 @@ TEST_F(ObjectEditorReadOnly, AReadOnlyLocationNeverEntersEditMode)
         << e.CaptionText().toStdString();
 }
 
+TEST_F(ObjectEditorReadOnly, ASaveRefusedAsReadOnlyKeepsTheEdits)
+{
+    texts.Set(2624, QStringLiteral("The object is write-protected."));
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Changed"));
+    // Someone made the location read-only since it was loaded.
+    e.QuarvoObject()->Runtime.LocRegOptions |= 1;
+    e.Action_EditSave();
+    EXPECT_EQ(ErrorCount("The object is write-protected."), 1)
+        << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
+    EXPECT_EQ(Code4(codes), 0);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(Text(e, "LONGNAME"), QStringLiteral("Changed"));
+}
+
 }  // namespace
 
 namespace {
@@ -906,6 +924,143 @@ TEST_F(ObjectEditorLayerVersions, TheLayersOfANewVersionWaitForItsTitleData)
     Click(e, 102);
     EXPECT_TRUE(Asked("Please first switch to the title data of the borehole log"));
     EXPECT_FALSE(e.InEditModeFlag());
+}
+
+class ObjectEditorStates : public ObjectEditor {};
+
+TEST_F(ObjectEditorStates, TheFilterButtonIsLeftToTheWellPage)
+{
+    TBAS_EDITOR& e = *Open();
+    // SetControlStatus never touches TB_ASBFi, whichever state it has (an
+    // action that is not visible cannot be enabled).
+    e.Action(165)->setVisible(true);
+    for (bool enabled : {true, false, true}) {
+        e.Action(165)->setEnabled(enabled);
+        e.SetControlStatus();
+        EXPECT_EQ(e.Action(165)->isEnabled(), enabled);
+    }
+}
+
+TEST_F(ObjectEditorStates, AMissingMaskLeavesThePageEmpty)
+{
+    // A type without a layer mask: its layer page shows nothing, and nothing fails.
+    LocID = NewLocation(QStringLiteral("Customer 1"), QStringLiteral("PORVIK"));
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(e.MaskEditor(), nullptr) << "its general data have a mask";
+    e.Editor_SetExternal(Layer_Editor);
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.ObjectGrid(), nullptr);
+    EXPECT_EQ(e.ValidEditorType(), NoEditor);
+    EXPECT_TRUE(e.MessageText().isEmpty());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The measurement data editor as the method keeper holds it: in edit mode,
+// ending it when asked or not.
+class MeasurementEditorStub : public TQuarvoMethodForm {
+public:
+    bool PrepareNode() override { return true; }
+    bool IsInEditMode() override { return Editing; }
+    void Action_EditEnd(bool) override
+    {
+        ++EndAsked;
+        if (Yields) Editing = false;
+    }
+    bool Editing = true;
+    bool Yields = false;
+    int EndAsked = 0;
+};
+
+class ObjectEditorMeasurementEditor : public ObjectEditor {
+protected:
+    void TearDown() override
+    {
+        RegisterQuarvoMethodForm(CWT_MESEditor, nullptr);
+        ObjectEditor::TearDown();
+    }
+};
+
+TEST_F(ObjectEditorMeasurementEditor, EditingWaitsUntilTheMeasurementEditorHasEndedItsEdit)
+{
+    ASSERT_EQ(QuarvoMethodHandler(), Handler.get());
+    MeasurementEditorStub* stub = nullptr;
+    RegisterQuarvoMethodForm(CWT_MESEditor, [&stub](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        auto form = std::make_unique<MeasurementEditorStub>();
+        stub = form.get();
+        return form;
+    });
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(Handler->ShowQuarvoMethod(CWT_MESEditor, -1, QPoint(-1, -1), ewpt_Ignore, Node, {}, nullptr),
+              nullptr);
+    ASSERT_NE(stub, nullptr);
+    // It keeps its edit mode: this window stays out of it.
+    e.Action_EditStart();
+    EXPECT_EQ(stub->EndAsked, 1);
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(e.Action(102)->isChecked());
+    // It ends its edit when asked: this window edits.
+    stub->Yields = true;
+    e.Action_EditStart();
+    EXPECT_EQ(stub->EndAsked, 2);
+    EXPECT_TRUE(e.InEditModeFlag());
+}
+
+// The configuration version of the geotechnical analyses an object records.
+class ObjectEditorGeotechVersion : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
+            ->FieldDefs()
+            ->AddField(QStringLiteral("MORVELVER"), QStringLiteral("C"), 20, 0, 0, 0,
+                       QStringLiteral("Version"));
+    }
+    void TearDown() override
+    {
+        TBAS_EDITOR::SetInstalledGeotechVersion(nullptr);
+        ObjectEditor::TearDown();
+    }
+    void RecordVersion(const QString& Version)
+    {
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_ReplaceObjectGeneralData(
+            Database(), PrjID, LocID, {QStringLiteral("MORVELVER=") + Version});
+    }
+};
+
+TEST_F(ObjectEditorGeotechVersion, VersionsCompareAsDottedNumbers)
+{
+    const struct {
+        const char* Recorded;
+        const char* Installed;
+        bool Newer;
+    } cases[] = {
+        {"", "2.1", false},    {"2.1", "2.1", false},  {"2.10", "2.9", true},   {"2.9", "2.10", false},
+        {"3", "2.99.1", true}, {"2.1.1", "2.1", true}, {"2.1", "2.1.0", false}, {"1.0", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TBAS_EDITOR::ConfigVersionNewer(QString::fromLatin1(c.Recorded),
+                                                  QString::fromLatin1(c.Installed)),
+                  c.Newer)
+            << c.Recorded << " against " << c.Installed;
+}
+
+TEST_F(ObjectEditorGeotechVersion, AnObjectOfANewerConfigurationIsNotEdited)
+{
+    RecordVersion(QStringLiteral("3.0"));
+    {
+        // Without the geotechnical analyses no object counts as newer.
+        TBAS_EDITOR& e = *Open();
+        e.Action_EditStart();
+        EXPECT_TRUE(e.InEditModeFlag());
+        e.Action_EditEnd(false);
+        Editor.reset();
+    }
+    TBAS_EDITOR::SetInstalledGeotechVersion([] { return QStringLiteral("2.5"); });
+    TBAS_EDITOR& e = *Open();
+    e.Action_EditStart();
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(e.Action(102)->isEnabled());
 }
 
 }  // namespace
