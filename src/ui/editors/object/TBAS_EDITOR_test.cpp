@@ -18,6 +18,9 @@
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -1061,6 +1064,69 @@ TEST_F(ObjectEditorGeotechVersion, AnObjectOfANewerConfigurationIsNotEdited)
     e.Action_EditStart();
     EXPECT_FALSE(e.InEditModeFlag());
     EXPECT_FALSE(e.Action(102)->isEnabled());
+}
+
+// A layer table that holds a structured ground description.
+class ObjectEditorGroundDescription : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        AddType(QStringLiteral("GEO"), QStringLiteral("Described borehole"), true);
+        TYClass_TableStructure* layers = AddTable(QStringLiteral("GEO"), QStringLiteral("GEOLAY"), 2, {});
+        layers->Description()->SetIsClassData(true);
+        layers->FieldDefs()->AddField(QStringLiteral("YCLASSDATA"), QStringLiteral("B"), 0, 0, 0, 0,
+                                      QStringLiteral("Class data"));
+    }
+};
+
+TEST_F(ObjectEditorGroundDescription, AMissingConfigurationIsNamedAndLeavesThePageEmpty)
+{
+    texts.Set(5811, QStringLiteral("The configuration file %s is missing."));
+    TUGLConfigs configs;
+    configs.SetSystemFolder(Installation.Q(QStringLiteral("SYSLIB")));
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 1"), QStringLiteral("GEO"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    EXPECT_EQ(e.ClassEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(AskedCount("The configuration file"), 1) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(AskedCount("GEOLAY"), 1);
+}
+
+TEST_F(ObjectEditorGroundDescription, TheDescriptionIsEditedInTheClassEditPanel)
+{
+    TUGLConfigs configs;
+    const QString folder = Installation.Q(QStringLiteral("SYSLIB"));
+    {
+        QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
+        conf->ConfDescriptor = QStringLiteral("GEOLAY");
+        auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
+        standard->SetStandardID(1);
+        standard->SetName(QStringLiteral("Field description"));
+        conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("GEOLAY")));
+    }
+    configs.CheckLoadUGL(folder, QStringLiteral("GEOLAY"));
+    ASSERT_NE(configs.FindUGL(QStringLiteral("GEOLAY")), nullptr);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 2"), QStringLiteral("GEO"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(e.ValidEditorType(), Layer_Editor);
+    // The boreholes of the description are what the panel edits.
+    auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        e.QuarvoObject()->TABLES_FindTable(QStringLiteral("GEOLAY"))->GetTableClassData());
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(e.ClassEditor()->FrameHandler()->PropertyObject(), ground->UGL_Boreholes());
+    Click(e, 102);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_FALSE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    // Another page frees the panel.
+    Click(e, 151);
+    EXPECT_EQ(e.ClassEditor(), nullptr);
+    EXPECT_EQ(e.CurrentEditorType(), ::GenData_Editor);
 }
 
 }  // namespace
