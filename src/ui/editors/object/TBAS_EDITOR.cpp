@@ -15,6 +15,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -333,7 +334,15 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
     if (InstalledGeotechVersion()) installed = InstalledGeotechVersion()();
     FInvalidMorvelConfigFile =
         ConfigVersionNewer(FQuarvoObject->GENDATA_GetFieldContent(QStringLiteral("MORVELVER")), installed);
+    // A ground description whose boreholes name a standard their installed
+    // configuration does not have was made with another configuration.
     FInvalidUGLConfigFile = false;
+    for (TYClass_Table* table : FQuarvoObject->ObjectDataTables())
+        if (auto* ground =
+                table ? QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData()) : nullptr;
+            ground && ground->InvalidConfigFile())
+            FInvalidUGLConfigFile = true;
+    if (FInvalidUGLConfigFile) SetEditMode(false);
     if (FInvalidMorvelConfigFile) SetEditMode(false);
     if (!KeepPage && (FCurrentEditorType == GenDataGrid_Editor || !EditorAllowed(FCurrentEditorType))) {
         FCurrentEditorType = ::GenData_Editor;

@@ -18,6 +18,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
@@ -1069,13 +1070,44 @@ TEST_F(ObjectEditorGeotechVersion, AnObjectOfANewerConfigurationIsNotEdited)
 // A layer table that holds a structured ground description.
 class ObjectEditorGroundDescription : public ObjectEditor {
 protected:
+    // The configuration "GEOLAY" with the one standard 1, loaded.
+    void InstallConfiguration(TUGLConfigs& Configs)
+    {
+        const QString folder = Installation.Q(QStringLiteral("SYSLIB"));
+        QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
+        conf->ConfDescriptor = QStringLiteral("GEOLAY");
+        auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
+        standard->SetStandardID(1);
+        standard->SetName(QStringLiteral("Field description"));
+        conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("GEOLAY")));
+        Configs.CheckLoadUGL(folder, QStringLiteral("GEOLAY"));
+        ASSERT_NE(Configs.FindUGL(QStringLiteral("GEOLAY")), nullptr);
+    }
     void AdjustTypes() override
     {
         AddType(QStringLiteral("GEO"), QStringLiteral("Described borehole"), true);
         TYClass_TableStructure* layers = AddTable(QStringLiteral("GEO"), QStringLiteral("GEOLAY"), 2, {});
         layers->Description()->SetIsClassData(true);
-        layers->FieldDefs()->AddField(QStringLiteral("YCLASSDATA"), QStringLiteral("B"), 0, 0, 0, 0,
-                                      QStringLiteral("Class data"));
+        for (const char* field : {"CLASSID", "YCLASSDATA"})
+            layers->FieldDefs()->AddField(QString::fromLatin1(field),
+                                          QString::fromLatin1(field[0] == 'C' ? "N" : "B"),
+                                          field[0] == 'C' ? 4 : 0, 0, 0, 0, QString::fromLatin1(field));
+    }
+    // The database's row of the class data: the class and its data as a blob.
+    void DefineClassRow()
+    {
+        TYClass_ObjectTypeDefinitions* own = ObjectTypeDefinitionsOf(Database());
+        ASSERT_NE(own, nullptr);
+        TYClass_TableStructure* layers = own->FindDefinitionsCoreStructure(QStringLiteral("GEOLAY"));
+        ASSERT_NE(layers, nullptr);
+        QuarvoPtr<TYClass_FieldDefs> row = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        row->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0, 0, 1, QStringLiteral("Project"));
+        for (const char* field : {"LOCID", "RECID", "CLASSID"})
+            row->AddField(QString::fromLatin1(field), QStringLiteral("N"), 4, 0, 0, 0,
+                          QString::fromLatin1(field));
+        row->AddField(QStringLiteral("YCLASSDATA"), QStringLiteral("B"), 0, 0, 0, 0,
+                      QStringLiteral("Class data"));
+        layers->SetClassTableFieldDefs(std::move(row));
     }
 };
 
@@ -1098,17 +1130,7 @@ TEST_F(ObjectEditorGroundDescription, AMissingConfigurationIsNamedAndLeavesThePa
 TEST_F(ObjectEditorGroundDescription, TheDescriptionIsEditedInTheClassEditPanel)
 {
     TUGLConfigs configs;
-    const QString folder = Installation.Q(QStringLiteral("SYSLIB"));
-    {
-        QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
-        conf->ConfDescriptor = QStringLiteral("GEOLAY");
-        auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
-        standard->SetStandardID(1);
-        standard->SetName(QStringLiteral("Field description"));
-        conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("GEOLAY")));
-    }
-    configs.CheckLoadUGL(folder, QStringLiteral("GEOLAY"));
-    ASSERT_NE(configs.FindUGL(QStringLiteral("GEOLAY")), nullptr);
+    InstallConfiguration(configs);
     TUGLConfigsInstallation installed(configs);
     LocID = NewLocation(QStringLiteral("Described 2"), QStringLiteral("GEO"));
     TBAS_EDITOR& e = *Open();
@@ -1127,6 +1149,36 @@ TEST_F(ObjectEditorGroundDescription, TheDescriptionIsEditedInTheClassEditPanel)
     Click(e, 151);
     EXPECT_EQ(e.ClassEditor(), nullptr);
     EXPECT_EQ(e.CurrentEditorType(), ::GenData_Editor);
+}
+
+TEST_F(ObjectEditorGroundDescription, ADescriptionOfAnotherConfigurationIsOnlyShown)
+{
+    texts.Set(5645, QStringLiteral("The ground description was made with another configuration."));
+    TUGLConfigs configs;
+    InstallConfiguration(configs);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 3"), QStringLiteral("GEO"));
+    DefineClassRow();
+    {
+        // A borehole described by a standard this configuration lacks.
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+        ASSERT_NE(table, nullptr);
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+        ASSERT_NE(ground, nullptr);
+        ground->UGL_Boreholes()->AddBorehole()->SetStandardID(7);
+        table->TableData()->WasUpdateC = true;
+        Save(*object);
+    }
+    ASSERT_EQ(StoredRows(QStringLiteral("GEOLAY")), 1);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    EXPECT_EQ(AskedCount("made with another configuration"), 1);
+    EXPECT_TRUE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    EXPECT_FALSE(e.Action(102)->isEnabled());
+    e.Action_EditStart();
+    EXPECT_FALSE(e.InEditModeFlag());
 }
 
 }  // namespace
