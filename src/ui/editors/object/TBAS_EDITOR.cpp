@@ -306,7 +306,21 @@ void TBAS_EDITOR::YOMEvent_RemoveObject()
 void TBAS_EDITOR::HandleObjDataChange(TMethodIdent SenderType)
 {
     if (!FCurrentYOMClass.Get() || !FDatabaseProject || !FQuarvoObject) return;
-    if (SenderType == CWT_CalcSyn || SenderType == CWT_ImportGeneralData) ReloadNode();
+    if (SenderType == CWT_CalcSyn || SenderType == CWT_ImportGeneralData) {
+        ReloadNode();
+        return;
+    }
+    // Measurements and documents decide which measuring points are locked;
+    // a measurement editor still editing reports again when it is done.
+    bool remark = SenderType == CWT_ADCManager || SenderType == CWT_ImportMeasurementData;
+    if (SenderType == CWT_MESEditor) {
+        TQuarvoMethodHandler* handler = QuarvoMethodHandler();
+        TQuarvoMethodForm* measurements =
+            handler ? handler->Methods().FindMethodForm(CWT_MESEditor) : nullptr;
+        remark = !measurements || !measurements->IsInEditMode();
+    }
+    if (remark && FDatabase && FDBData_Object)
+        FDBData_Object->OBJECT_MarkLockedINV(*FDatabase, *FQuarvoObject, lim_OnRuntime);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------

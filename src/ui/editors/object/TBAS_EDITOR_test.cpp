@@ -1010,6 +1010,41 @@ TEST_F(ObjectEditorMeasurementEditor, EditingWaitsUntilTheMeasurementEditorHasEn
     EXPECT_TRUE(e.InEditModeFlag());
 }
 
+TEST_F(ObjectEditorMeasurementEditor, MeasurementsAndDocumentsMarkTheLockedMeasuringPointsAgain)
+{
+    MeasurementEditorStub* stub = nullptr;
+    RegisterQuarvoMethodForm(CWT_MESEditor, [&stub](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        auto form = std::make_unique<MeasurementEditorStub>();
+        stub = form.get();
+        return form;
+    });
+    AddRow(LocID, QStringLiteral("DEMOSMP"), {{"INVID", QStringLiteral("S1")}});
+    TBAS_EDITOR& e = *Open();
+    TYClass_Record* sample = e.QuarvoObject()->TABLES_TableNeeded(QStringLiteral("DEMOSMP"))->GetRecord(0);
+    ASSERT_NE(sample, nullptr);
+    // The sample has neither measurements nor documents: each notice that
+    // marks again unlocks it.
+    const struct {
+        TMethodIdent Sender;
+        bool EditorOpen, EditorEditing, Marked;
+    } cases[] = {
+        {CWT_ADCManager, false, false, true}, {CWT_ImportMeasurementData, false, false, true},
+        {CWT_GrfMain, false, false, false},   {CWT_MESEditor, false, false, true},
+        {CWT_MESEditor, true, false, true},   {CWT_MESEditor, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Sender));
+        if (c.EditorOpen && !stub)
+            ASSERT_NE(
+                Handler->ShowQuarvoMethod(CWT_MESEditor, -1, QPoint(-1, -1), ewpt_Ignore, Node, {}, nullptr),
+                nullptr);
+        if (stub) stub->Editing = c.EditorEditing;
+        sample->RecordLockType = rlockt_HasMeasurements;
+        e.HandleObjDataChange(c.Sender);
+        EXPECT_EQ(sample->RecordLockType == rlockt_None, c.Marked);
+    }
+}
+
 // The configuration version of the geotechnical analyses an object records.
 class ObjectEditorGeotechVersion : public ObjectEditor {
 protected:
