@@ -15,6 +15,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -305,7 +306,21 @@ void TBAS_EDITOR::YOMEvent_RemoveObject()
 void TBAS_EDITOR::HandleObjDataChange(TMethodIdent SenderType)
 {
     if (!FCurrentYOMClass.Get() || !FDatabaseProject || !FQuarvoObject) return;
-    if (SenderType == CWT_CalcSyn || SenderType == CWT_ImportGeneralData) ReloadNode();
+    if (SenderType == CWT_CalcSyn || SenderType == CWT_ImportGeneralData) {
+        ReloadNode();
+        return;
+    }
+    // Measurements and documents decide which measuring points are locked;
+    // a measurement editor still editing reports again when it is done.
+    bool remark = SenderType == CWT_ADCManager || SenderType == CWT_ImportMeasurementData;
+    if (SenderType == CWT_MESEditor) {
+        TQuarvoMethodHandler* handler = QuarvoMethodHandler();
+        TQuarvoMethodForm* measurements =
+            handler ? handler->Methods().FindMethodForm(CWT_MESEditor) : nullptr;
+        remark = !measurements || !measurements->IsInEditMode();
+    }
+    if (remark && FDatabase && FDBData_Object)
+        FDBData_Object->OBJECT_MarkLockedINV(*FDatabase, *FQuarvoObject, lim_OnRuntime);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------
@@ -333,7 +348,15 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
     if (InstalledGeotechVersion()) installed = InstalledGeotechVersion()();
     FInvalidMorvelConfigFile =
         ConfigVersionNewer(FQuarvoObject->GENDATA_GetFieldContent(QStringLiteral("MORVELVER")), installed);
+    // A ground description whose boreholes name a standard their installed
+    // configuration does not have was made with another configuration.
     FInvalidUGLConfigFile = false;
+    for (TYClass_Table* table : FQuarvoObject->ObjectDataTables())
+        if (auto* ground =
+                table ? QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData()) : nullptr;
+            ground && ground->InvalidConfigFile())
+            FInvalidUGLConfigFile = true;
+    if (FInvalidUGLConfigFile) SetEditMode(false);
     if (FInvalidMorvelConfigFile) SetEditMode(false);
     if (!KeepPage && (FCurrentEditorType == GenDataGrid_Editor || !EditorAllowed(FCurrentEditorType))) {
         FCurrentEditorType = ::GenData_Editor;

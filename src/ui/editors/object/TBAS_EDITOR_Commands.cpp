@@ -93,6 +93,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
         for (int page = 0; page < 12; ++page)
             s.PageAllowed[page] = defs->ObjectType_AllowEditor(type, TObjectEditorType(page));
         s.SEP3Type = FQuarvoObject->IsSEP3();
+        s.GeotechResultObject = FQuarvoObject->MORVEL_IsResultObject();
         s.GeneralDataIsClass = defs->ObjectType_GeneralDataQuarvoClass(type);
         s.HasLayerVersions = defs->ObjectType_HasLayerVersions(type);
         s.HasLayerTitleStructure = FQuarvoObject->TABLES_HasDataStructure(18);

@@ -388,9 +388,8 @@ void TBAS_EDITOR::ShowLayerPage()
     if (kind == 3) {
         // The description's configuration must be there: its lookup names
         // the missing file.
-        TUGLConfigs* configs = QuarvoUGLConfigs();
-        if (!configs) return;
-        configs->FindUGLErrorMessage(table);
+        const TUGLConfigs* configs = QuarvoUGLConfigs();
+        if (!configs || !configs->FindUGLErrorMessage(table)) return;
         if (!versionTable) FQuarvoObject->TABLES_TableNeeded(table);
         ShowClassEditor(descriptor);
         return;

@@ -18,6 +18,10 @@
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -502,6 +506,24 @@ TEST_F(ObjectEditorReadOnly, AReadOnlyLocationNeverEntersEditMode)
         << e.CaptionText().toStdString();
 }
 
+TEST_F(ObjectEditorReadOnly, ASaveRefusedAsReadOnlyKeepsTheEdits)
+{
+    texts.Set(2624, QStringLiteral("The object is write-protected."));
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Changed"));
+    // Someone made the location read-only since it was loaded.
+    e.QuarvoObject()->Runtime.LocRegOptions |= 1;
+    e.Action_EditSave();
+    EXPECT_EQ(ErrorCount("The object is write-protected."), 1)
+        << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
+    EXPECT_EQ(Code4(codes), 0);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(Text(e, "LONGNAME"), QStringLiteral("Changed"));
+}
+
 }  // namespace
 
 namespace {
@@ -905,6 +927,292 @@ TEST_F(ObjectEditorLayerVersions, TheLayersOfANewVersionWaitForItsTitleData)
     // The version was made when the page opened: it has no title data yet.
     Click(e, 102);
     EXPECT_TRUE(Asked("Please first switch to the title data of the borehole log"));
+    EXPECT_FALSE(e.InEditModeFlag());
+}
+
+class ObjectEditorStates : public ObjectEditor {};
+
+TEST_F(ObjectEditorStates, TheFilterButtonIsLeftToTheWellPage)
+{
+    TBAS_EDITOR& e = *Open();
+    // SetControlStatus never touches TB_ASBFi, whichever state it has (an
+    // action that is not visible cannot be enabled).
+    e.Action(165)->setVisible(true);
+    for (bool enabled : {true, false, true}) {
+        e.Action(165)->setEnabled(enabled);
+        e.SetControlStatus();
+        EXPECT_EQ(e.Action(165)->isEnabled(), enabled);
+    }
+}
+
+TEST_F(ObjectEditorStates, AMissingMaskLeavesThePageEmpty)
+{
+    // A type without a layer mask: its layer page shows nothing, and nothing fails.
+    LocID = NewLocation(QStringLiteral("Customer 1"), QStringLiteral("PORVIK"));
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(e.MaskEditor(), nullptr) << "its general data have a mask";
+    e.Editor_SetExternal(Layer_Editor);
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.ObjectGrid(), nullptr);
+    EXPECT_EQ(e.ValidEditorType(), NoEditor);
+    EXPECT_TRUE(e.MessageText().isEmpty());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The measurement data editor as the method keeper holds it: in edit mode,
+// ending it when asked or not.
+class MeasurementEditorStub : public TQuarvoMethodForm {
+public:
+    bool PrepareNode() override { return true; }
+    bool IsInEditMode() override { return Editing; }
+    void Action_EditEnd(bool) override
+    {
+        ++EndAsked;
+        if (Yields) Editing = false;
+    }
+    bool Editing = true;
+    bool Yields = false;
+    int EndAsked = 0;
+};
+
+class ObjectEditorMeasurementEditor : public ObjectEditor {
+protected:
+    void TearDown() override
+    {
+        RegisterQuarvoMethodForm(CWT_MESEditor, nullptr);
+        ObjectEditor::TearDown();
+    }
+};
+
+TEST_F(ObjectEditorMeasurementEditor, EditingWaitsUntilTheMeasurementEditorHasEndedItsEdit)
+{
+    ASSERT_EQ(QuarvoMethodHandler(), Handler.get());
+    MeasurementEditorStub* stub = nullptr;
+    RegisterQuarvoMethodForm(CWT_MESEditor, [&stub](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        auto form = std::make_unique<MeasurementEditorStub>();
+        stub = form.get();
+        return form;
+    });
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(Handler->ShowQuarvoMethod(CWT_MESEditor, -1, QPoint(-1, -1), ewpt_Ignore, Node, {}, nullptr),
+              nullptr);
+    ASSERT_NE(stub, nullptr);
+    // It keeps its edit mode: this window stays out of it.
+    e.Action_EditStart();
+    EXPECT_EQ(stub->EndAsked, 1);
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(e.Action(102)->isChecked());
+    // It ends its edit when asked: this window edits.
+    stub->Yields = true;
+    e.Action_EditStart();
+    EXPECT_EQ(stub->EndAsked, 2);
+    EXPECT_TRUE(e.InEditModeFlag());
+}
+
+TEST_F(ObjectEditorMeasurementEditor, MeasurementsAndDocumentsMarkTheLockedMeasuringPointsAgain)
+{
+    MeasurementEditorStub* stub = nullptr;
+    RegisterQuarvoMethodForm(CWT_MESEditor, [&stub](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        auto form = std::make_unique<MeasurementEditorStub>();
+        stub = form.get();
+        return form;
+    });
+    AddRow(LocID, QStringLiteral("DEMOSMP"), {{"INVID", QStringLiteral("S1")}});
+    TBAS_EDITOR& e = *Open();
+    TYClass_Record* sample = e.QuarvoObject()->TABLES_TableNeeded(QStringLiteral("DEMOSMP"))->GetRecord(0);
+    ASSERT_NE(sample, nullptr);
+    // The sample has neither measurements nor documents: each notice that
+    // marks again unlocks it.
+    const struct {
+        TMethodIdent Sender;
+        bool EditorOpen, EditorEditing, Marked;
+    } cases[] = {
+        {CWT_ADCManager, false, false, true}, {CWT_ImportMeasurementData, false, false, true},
+        {CWT_GrfMain, false, false, false},   {CWT_MESEditor, false, false, true},
+        {CWT_MESEditor, true, false, true},   {CWT_MESEditor, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Sender));
+        if (c.EditorOpen && !stub)
+            ASSERT_NE(
+                Handler->ShowQuarvoMethod(CWT_MESEditor, -1, QPoint(-1, -1), ewpt_Ignore, Node, {}, nullptr),
+                nullptr);
+        if (stub) stub->Editing = c.EditorEditing;
+        sample->RecordLockType = rlockt_HasMeasurements;
+        e.HandleObjDataChange(c.Sender);
+        EXPECT_EQ(sample->RecordLockType == rlockt_None, c.Marked);
+    }
+}
+
+// The configuration version of the geotechnical analyses an object records.
+class ObjectEditorGeotechVersion : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
+            ->FieldDefs()
+            ->AddField(QStringLiteral("MORVELVER"), QStringLiteral("C"), 20, 0, 0, 0,
+                       QStringLiteral("Version"));
+    }
+    void TearDown() override
+    {
+        TBAS_EDITOR::SetInstalledGeotechVersion(nullptr);
+        ObjectEditor::TearDown();
+    }
+    void RecordVersion(const QString& Version)
+    {
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_ReplaceObjectGeneralData(
+            Database(), PrjID, LocID, {QStringLiteral("MORVELVER=") + Version});
+    }
+};
+
+TEST_F(ObjectEditorGeotechVersion, VersionsCompareAsDottedNumbers)
+{
+    const struct {
+        const char* Recorded;
+        const char* Installed;
+        bool Newer;
+    } cases[] = {
+        {"", "2.1", false},    {"2.1", "2.1", false},  {"2.10", "2.9", true},   {"2.9", "2.10", false},
+        {"3", "2.99.1", true}, {"2.1.1", "2.1", true}, {"2.1", "2.1.0", false}, {"1.0", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TBAS_EDITOR::ConfigVersionNewer(QString::fromLatin1(c.Recorded),
+                                                  QString::fromLatin1(c.Installed)),
+                  c.Newer)
+            << c.Recorded << " against " << c.Installed;
+}
+
+TEST_F(ObjectEditorGeotechVersion, AnObjectOfANewerConfigurationIsNotEdited)
+{
+    RecordVersion(QStringLiteral("3.0"));
+    {
+        // Without the geotechnical analyses no object counts as newer.
+        TBAS_EDITOR& e = *Open();
+        e.Action_EditStart();
+        EXPECT_TRUE(e.InEditModeFlag());
+        e.Action_EditEnd(false);
+        Editor.reset();
+    }
+    TBAS_EDITOR::SetInstalledGeotechVersion([] { return QStringLiteral("2.5"); });
+    TBAS_EDITOR& e = *Open();
+    e.Action_EditStart();
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(e.Action(102)->isEnabled());
+}
+
+// A layer table that holds a structured ground description.
+class ObjectEditorGroundDescription : public ObjectEditor {
+protected:
+    // The configuration "GEOLAY" with the one standard 1, loaded.
+    void InstallConfiguration(TUGLConfigs& Configs)
+    {
+        const QString folder = Installation.Q(QStringLiteral("SYSLIB"));
+        QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
+        conf->ConfDescriptor = QStringLiteral("GEOLAY");
+        auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
+        standard->SetStandardID(1);
+        standard->SetName(QStringLiteral("Field description"));
+        conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("GEOLAY")));
+        Configs.CheckLoadUGL(folder, QStringLiteral("GEOLAY"));
+        ASSERT_NE(Configs.FindUGL(QStringLiteral("GEOLAY")), nullptr);
+    }
+    void AdjustTypes() override
+    {
+        AddType(QStringLiteral("GEO"), QStringLiteral("Described borehole"), true);
+        TYClass_TableStructure* layers = AddTable(QStringLiteral("GEO"), QStringLiteral("GEOLAY"), 2, {});
+        layers->Description()->SetIsClassData(true);
+        for (const char* field : {"CLASSID", "YCLASSDATA"})
+            layers->FieldDefs()->AddField(QString::fromLatin1(field),
+                                          QString::fromLatin1(field[0] == 'C' ? "N" : "B"),
+                                          field[0] == 'C' ? 4 : 0, 0, 0, 0, QString::fromLatin1(field));
+    }
+    // The database's row of the class data: the class and its data as a blob.
+    void DefineClassRow()
+    {
+        TYClass_ObjectTypeDefinitions* own = ObjectTypeDefinitionsOf(Database());
+        ASSERT_NE(own, nullptr);
+        TYClass_TableStructure* layers = own->FindDefinitionsCoreStructure(QStringLiteral("GEOLAY"));
+        ASSERT_NE(layers, nullptr);
+        QuarvoPtr<TYClass_FieldDefs> row = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        row->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0, 0, 1, QStringLiteral("Project"));
+        for (const char* field : {"LOCID", "RECID", "CLASSID"})
+            row->AddField(QString::fromLatin1(field), QStringLiteral("N"), 4, 0, 0, 0,
+                          QString::fromLatin1(field));
+        row->AddField(QStringLiteral("YCLASSDATA"), QStringLiteral("B"), 0, 0, 0, 0,
+                      QStringLiteral("Class data"));
+        layers->SetClassTableFieldDefs(std::move(row));
+    }
+};
+
+TEST_F(ObjectEditorGroundDescription, AMissingConfigurationIsNamedAndLeavesThePageEmpty)
+{
+    texts.Set(5811, QStringLiteral("The configuration file %s is missing."));
+    TUGLConfigs configs;
+    configs.SetSystemFolder(Installation.Q(QStringLiteral("SYSLIB")));
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 1"), QStringLiteral("GEO"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    EXPECT_EQ(e.ClassEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(AskedCount("The configuration file"), 1) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(AskedCount("GEOLAY"), 1);
+}
+
+TEST_F(ObjectEditorGroundDescription, TheDescriptionIsEditedInTheClassEditPanel)
+{
+    TUGLConfigs configs;
+    InstallConfiguration(configs);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 2"), QStringLiteral("GEO"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(e.ValidEditorType(), Layer_Editor);
+    // The boreholes of the description are what the panel edits.
+    auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        e.QuarvoObject()->TABLES_FindTable(QStringLiteral("GEOLAY"))->GetTableClassData());
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(e.ClassEditor()->FrameHandler()->PropertyObject(), ground->UGL_Boreholes());
+    Click(e, 102);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_FALSE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    // Another page frees the panel.
+    Click(e, 151);
+    EXPECT_EQ(e.ClassEditor(), nullptr);
+    EXPECT_EQ(e.CurrentEditorType(), ::GenData_Editor);
+}
+
+TEST_F(ObjectEditorGroundDescription, ADescriptionOfAnotherConfigurationIsOnlyShown)
+{
+    texts.Set(5645, QStringLiteral("The ground description was made with another configuration."));
+    TUGLConfigs configs;
+    InstallConfiguration(configs);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 3"), QStringLiteral("GEO"));
+    DefineClassRow();
+    {
+        // A borehole described by a standard this configuration lacks.
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+        ASSERT_NE(table, nullptr);
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+        ASSERT_NE(ground, nullptr);
+        ground->UGL_Boreholes()->AddBorehole()->SetStandardID(7);
+        table->TableData()->WasUpdateC = true;
+        Save(*object);
+    }
+    ASSERT_EQ(StoredRows(QStringLiteral("GEOLAY")), 1);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    EXPECT_EQ(AskedCount("made with another configuration"), 1);
+    EXPECT_TRUE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    EXPECT_FALSE(e.Action(102)->isEnabled());
+    e.Action_EditStart();
     EXPECT_FALSE(e.InEditModeFlag());
 }
 
