@@ -21,6 +21,7 @@ const QString kUserPalOpt = QStringLiteral("UserPalOpt");
 const QString kDefaultSignLib = QStringLiteral("DefaultSignLIB");
 
 constexpr qsizetype kSignCellCacheSize = 512;
+constexpr qsizetype kSignCellCacheBytes = 32 * 1024 * 1024;
 
 // Everything a pattern cell depends on: the library, the draw sign, the
 // cell's pixels, the device's kind and resolution and the fill's options.
@@ -115,13 +116,13 @@ TYClass_SignLib* TSGN_SgnReg::FindSignLib(const QString& Name) const
 
 void TSGN_SgnReg::LoadSignLib(const QString& Name, bool IgnoreErrors)
 {
-    FCellCache.clear();
+    ClearCellCache();
     FLoaded.Load(FSyslibFolder, Name, QStringLiteral(".SGN"), IgnoreErrors);
 }
 
 void TSGN_SgnReg::UnLoadSignLib(const QString& Name)
 {
-    FCellCache.clear();
+    ClearCellCache();
     FLoaded.Unload(Name);
 }
 
@@ -132,7 +133,7 @@ void TSGN_SgnReg::StoreSignLib(const QString& Name, const QString& FileName)
 
 void TSGN_SgnReg::RefreshSignLib(const QString& Name, QuarvoPtr<TYClass_SignLib> Lib)
 {
-    FCellCache.clear();
+    ClearCellCache();
     FLoaded.Refresh(Name, std::move(Lib));
 }
 
@@ -315,8 +316,13 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC& DC, const TWO_System& World, qin
             lib->FillWithHatch(&cellDC, cellWorld, nullptr, MaxXWide, 1, 0, AutoScaleSign, WhiteToHollow,
                                Sign, QRegion(0, 0, cell.width(), cell.height()));
         }
-        if (FCellCache.size() >= kSignCellCacheSize) FCellCache.clear();
+        // Bounded by count and by bytes: a cell at 1200 dpi can hold a megabyte.
+        if (FCellCache.size() >= kSignCellCacheSize ||
+            FCellCacheBytes + image.sizeInBytes() > kSignCellCacheBytes) {
+            ClearCellCache();
+        }
         FCellCache.insert(key, image);
+        FCellCacheBytes += image.sizeInBytes();
         return image;
     } catch (...) {
         return QImage();

@@ -166,6 +166,12 @@ private:
     // page fills hundreds of layers with a few signs. Emptied whenever a
     // library is loaded, replaced or unloaded, and when it grows too large.
     QHash<QByteArray, QImage> FCellCache;
+    qsizetype FCellCacheBytes = 0;
+    void ClearCellCache()
+    {
+        FCellCache.clear();
+        FCellCacheBytes = 0;
+    }
 };
 
 // The registry of the program, or null.
