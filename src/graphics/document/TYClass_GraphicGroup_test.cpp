@@ -4,6 +4,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
 #include "data/database/IQuarvoYOMDataNode.h"
+#include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
@@ -12,6 +13,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 namespace {
 
@@ -469,6 +471,77 @@ TEST_F(GraphicGroupTest, AFrameTakesTheDatabaseAndProjectNodesItAllows)
     EXPECT_EQ(frame->Params->PrjName(), QStringLiteral("North"));
     EXPECT_EQ(frame->Params->PrjDatabaseName(), QStringLiteral("Site DB"));
     EXPECT_EQ(frame->GetDATA_ProjectID(), QStringLiteral("PRJ001"));
+}
+
+// A frame on a database whose connections of data the test sees.
+class TYTestMasterFrame : public TYTestConnectFrame {
+    QUARVO_CLASS(TYTestMasterFrame, TYTestConnectFrame)
+    TYClass_Database* GetDATA_Database() const override { return Database; }
+    bool DATA_ConnectDataClass(TY_Quarvo* DataClass, TYClass_YQSingleQuery* /*SingleQuery*/,
+                               quint32 Options) override
+    {
+        auto* query = QuarvoCast<TYClass_YQQuery>(DataClass);
+        Connected.clear();
+        if (query) query->GetObjectList(yqqrt_loc, Connected);
+        ConnectOptions = Options;
+        ++Connections;
+        return true;
+    }
+    TYClass_Database* Database = nullptr;
+    QStringList Connected;
+    quint32 ConnectOptions = 0;
+    int Connections = 0;
+};
+QUARVO_CLASS_IMPL(TYTestMasterFrame)
+
+TEST_F(GraphicGroupTest, TheMasterFrameQueryTakesThePortalsObjects)
+{
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Site DB"));
+    auto* frame = AddGroup<TYTestMasterFrame>(0, 0, 100, 100);
+    frame->Database = database.get();
+    TGroupPortalRequest portal;
+    portal.ObjectIDs = QStringList{QStringLiteral("ABC1230017???000"), QStringLiteral("ABC1230018???000")};
+
+    frame->DATA_ExecuteMasterFrameQuery(*database, &portal);
+    EXPECT_EQ(frame->Connections, 1);
+    EXPECT_EQ(frame->ConnectOptions, 2u);
+    EXPECT_EQ(frame->Connected, QStringList{QStringLiteral("ABC123,17")})
+        << "a single-object frame takes the first";
+
+    frame->GetBasic()->SetIdent(YLOT_MObjectFrame);
+    frame->DATA_ExecuteMasterFrameQuery(*database, &portal);
+    EXPECT_EQ(frame->Connected, (QStringList{QStringLiteral("ABC123,17"), QStringLiteral("ABC123,18")}));
+
+    // Without objects and without a template naming destination fields the
+    // frame only takes the database's name; a database that is not open
+    // connects nothing.
+    frame->Params->SetPrjDatabaseName(QString());
+    frame->DATA_ExecuteMasterFrameQuery(*database, nullptr);
+    EXPECT_EQ(frame->Connections, 2);
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QStringLiteral("Site DB"));
+    EXPECT_FALSE(frame->DatabaseConnected);
+}
+
+TEST_F(GraphicGroupTest, TheMasterFrameQueryRunsOnlyForAConnectedFrameWithFrameQueries)
+{
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Site DB"));
+    auto* frame = AddGroup<TYTestMasterFrame>(0, 0, 100, 100);
+    frame->Database = database.get();
+    frame->DATA_CheckExecuteMasterFrameQuery();
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QString()) << "not connected";
+    frame->ProjectConnected = true;
+    frame->DATA_CheckExecuteMasterFrameQuery();
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QString()) << "no frame query";
+    frame->DATA_FrameQueries()->AddQuery()->SetQueryName(QStringLiteral("Depths"));
+    frame->Database = nullptr;
+    frame->DATA_CheckExecuteMasterFrameQuery();
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QString()) << "no database";
+    frame->Database = database.get();
+    frame->DATA_CheckExecuteMasterFrameQuery();
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QStringLiteral("Site DB"));
+    EXPECT_EQ(frame->Connections, 0) << "a query without destination fields runs nothing";
 }
 
 }  // namespace
