@@ -420,7 +420,9 @@ class TYClass_Graphic : public TY_Quarvo,
     TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
     TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
     // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
-    // the objects the document shows, held once per distinct set (child 16)
+    // the databases whose objects the document shows, held once per
+    // distinct set in the document's cache (child 16), so that the objects
+    // it loads refer to them by key.
     void ObjectTypeDefinitionsCache_Clear() override { ObjectTypeDefinitionsCache()->FreeAll(); }
     QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
                                            TObjectTypeDefinitionsCacheOptions Options) override;
