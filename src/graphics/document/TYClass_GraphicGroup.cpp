@@ -14,8 +14,11 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/queries/object/TYClass_YQFields.h"
 #include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include "model/queries/object/TYClass_YQYOMQuery.h"
 
 #include <QSet>
 
@@ -1280,4 +1283,54 @@ bool TYClass_GraphicGroup::DATA_CheckConnectYOMDB(IQuarvoYOMDataNode* Node)
         if (database && database->IsOpen()) SetDATA_DatabaseConnected(true);
     }
     return true;
+}
+
+void TYClass_GraphicGroup::DATA_PortalParamsToFrameQueries(const TGroupPortalRequest* Portal)
+{
+    TYClass_YQSingleQueries* queries = DATA_FrameQueries();
+    TYClass_Database* database = GetDATA_Database();
+    TYClass_YQFrameQuery* helper = DATA_QueryHelper();
+    if (!queries || !database || !helper) return;
+    helper->SetFrameQueriesParams(*database, *queries, Portal ? &Portal->Queries : nullptr);
+}
+
+void TYClass_GraphicGroup::DATA_ExecuteMasterFrameQuery(TYClass_Database& Database,
+                                                        const TGroupPortalRequest* Portal)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    DATA_PortalParamsToFrameQueries(Portal);
+    if (Portal && !Portal->ObjectIDs.isEmpty()) {
+        if (ElementType() == YLOT_SObjectFrame)
+            query->MakeResultFromObjectID(Database.DatabaseName(), Portal->ObjectIDs.first(), true);
+        else
+            query->MakeResultFromObjectIDs(Database.DatabaseName(), Portal->ObjectIDs);
+        DATA_ConnectDataClass(query.get(), nullptr, 2);
+        return;
+    }
+    TYClass_YQSingleQueries* queries = DATA_FrameQueries();
+    TYClass_YQSingleQuery* first = queries && queries->Count() > 0 ? queries->QueryAt(0) : nullptr;
+    const TYClass_YQTemplateDef* templateDef = first ? first->TemplateDef() : nullptr;
+    if (templateDef && templateDef->Dest_Fields_Defined()) {
+        query->SetQueryResultType(templateDef->Dest_PRJIDLOCID_Defined() ? yqqrt_loc : yqqrt_mes);
+        query->SingleQueries()->AddClassCopyToCollection(first);
+        if (TYClass_YQFrameQuery* helper = DATA_QueryHelper())
+            helper->SetFrameQueriesParams(Database, *query->SingleQueries(),
+                                          Portal ? &Portal->Queries : nullptr);
+        YQ_ExecuteQuery(Database, *query, DATA_ProjectParams(), ParamsSourceOption(tsqps_DisableDialog),
+                        INFO_UnitSystem(), 0);
+        DATA_ConnectDataClass(query.get(), nullptr, 2);
+        return;
+    }
+    if (TYClass_ProjectParams* params = DATA_ProjectParams()) {
+        params->SetPrjDatabaseName(Database.DatabaseName());
+        if (Database.IsOpen()) SetDATA_DatabaseConnected(true);
+    }
+}
+
+void TYClass_GraphicGroup::DATA_CheckExecuteMasterFrameQuery()
+{
+    if (!GetDATA_DatabaseConnected() && !GetDATA_ProjectConnected()) return;
+    const TYClass_YQSingleQueries* queries = DATA_FrameQueries();
+    if (!queries || queries->Count() == 0) return;
+    if (TYClass_Database* database = GetDATA_Database()) DATA_ExecuteMasterFrameQuery(*database, nullptr);
 }

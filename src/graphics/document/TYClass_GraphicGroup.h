@@ -17,6 +17,7 @@
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/queries/object/TYClass_YQFrameQuery.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
 #include <functional>
@@ -29,6 +30,14 @@ class TYClass_YQSingleQueries;
 #define TYClass_GraphicGroup_ITEMS(X)                                                                        \
     X(CHILD, 1, TYClass_GraphicBasic, Basic, "Basic")                                                        \
     X(CHILD, 2, TYClass_GraphicObjects, GroupObjects, "GroupObjects")
+
+// What a portal request brings a frame: the objects it names and its
+// requests to frame queries. TYO_PortalData (Part 13.110) hands its lists
+// over through this; null stands for no portal data.
+struct TGroupPortalRequest {
+    QStringList ObjectIDs;
+    TYQ_PortalQueries Queries;
+};
 
 // A run-time child made by an installed factory: the object the group owns
 // and the same object as the type its callers ask for.
@@ -215,6 +224,18 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     // Accepts a database or project node of the object manager as the
     // frame's data, when the frame allows that connection.
     bool DATA_CheckConnectYOMDB(IQuarvoYOMDataNode* Node);
+    // The frame queries' parameters from the portal's requests (with frame
+    // queries, a database and a frame-query builder; else nothing).
+    void DATA_PortalParamsToFrameQueries(const TGroupPortalRequest* Portal);
+    // Runs the frame's master query on Database: the portal's objects when
+    // it names some, else the first frame query when its template names
+    // destination fields; the result is connected (options 2). Otherwise a
+    // frame with project parameters takes the database's name and is
+    // database-connected when the database is open.
+    void DATA_ExecuteMasterFrameQuery(TYClass_Database& Database, const TGroupPortalRequest* Portal);
+    // The run above without portal data, for a connected frame with frame
+    // queries and a database.
+    void DATA_CheckExecuteMasterFrameQuery();
     TYClass_YQSingleQuery* DATA_YOMQuery() const { return FYOMQuery.get(); }
     void SetDATA_YOMQuery(QuarvoPtr<TYClass_YQSingleQuery> Query);
     TYClass_QuarvoObjectsCache* QuarvoObjectsCache() const { return FQuarvoObjectsCache; }

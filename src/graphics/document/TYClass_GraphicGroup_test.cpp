@@ -4,14 +4,19 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
 #include "data/database/IQuarvoYOMDataNode.h"
+#include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/queries/object/QueryTemplatesTestSupport.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 namespace {
 
@@ -469,6 +474,160 @@ TEST_F(GraphicGroupTest, AFrameTakesTheDatabaseAndProjectNodesItAllows)
     EXPECT_EQ(frame->Params->PrjName(), QStringLiteral("North"));
     EXPECT_EQ(frame->Params->PrjDatabaseName(), QStringLiteral("Site DB"));
     EXPECT_EQ(frame->GetDATA_ProjectID(), QStringLiteral("PRJ001"));
+}
+
+// A frame on a database whose connections of data the test sees.
+class TYTestMasterFrame : public TYTestConnectFrame {
+    QUARVO_CLASS(TYTestMasterFrame, TYTestConnectFrame)
+    TYClass_Database* GetDATA_Database() const override { return Database; }
+    bool DATA_ConnectDataClass(TY_Quarvo* DataClass, TYClass_YQSingleQuery* /*SingleQuery*/,
+                               quint32 Options) override
+    {
+        auto* query = QuarvoCast<TYClass_YQQuery>(DataClass);
+        Connected.clear();
+        if (query) {
+            query->GetObjectList(yqqrt_loc, Connected);
+            ResultType = query->QueryResultType();
+            ObjectCount = query->ObjectCount();
+        }
+        ConnectOptions = Options;
+        ++Connections;
+        return true;
+    }
+    TYClass_Database* Database = nullptr;
+    QStringList Connected;
+    quint32 ConnectOptions = 0;
+    int Connections = 0;
+    TYQ_QueryResultType ResultType = yqqrt_loc;
+    int ObjectCount = 0;
+};
+QUARVO_CLASS_IMPL(TYTestMasterFrame)
+
+TEST_F(GraphicGroupTest, TheMasterFrameQueryTakesThePortalsObjects)
+{
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Site DB"));
+    auto* frame = AddGroup<TYTestMasterFrame>(0, 0, 100, 100);
+    frame->Database = database.get();
+    TGroupPortalRequest portal;
+    portal.ObjectIDs = QStringList{QStringLiteral("ABC1230017???000"), QStringLiteral("ABC1230018???000")};
+
+    frame->DATA_ExecuteMasterFrameQuery(*database, &portal);
+    EXPECT_EQ(frame->Connections, 1);
+    EXPECT_EQ(frame->ConnectOptions, 2u);
+    EXPECT_EQ(frame->Connected, QStringList{QStringLiteral("ABC123,17")})
+        << "a single-object frame takes the first";
+
+    frame->GetBasic()->SetIdent(YLOT_MObjectFrame);
+    frame->DATA_ExecuteMasterFrameQuery(*database, &portal);
+    EXPECT_EQ(frame->Connected, (QStringList{QStringLiteral("ABC123,17"), QStringLiteral("ABC123,18")}));
+
+    // Without objects and without a template naming destination fields the
+    // frame only takes the database's name; a database that is not open
+    // connects nothing.
+    frame->Params->SetPrjDatabaseName(QString());
+    frame->DATA_ExecuteMasterFrameQuery(*database, nullptr);
+    EXPECT_EQ(frame->Connections, 2);
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QStringLiteral("Site DB"));
+    EXPECT_FALSE(frame->DatabaseConnected);
+}
+
+// The master query of a frame whose first frame query is a template over
+// the location register, on a database of the system under test.
+class GraphicGroupMasterQueryBase : public DatabaseTest::PreparedDatabaseTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        RegisterQuarvoGraphicsBasicClasses();
+        RegisterQuarvoObjectTypesClasses();
+        RegisterQuarvoDictionariesClasses();
+        RegisterQuarvoQueriesClasses();
+        RegisterQuarvoGraphicsElementClasses();
+        RegisterQuarvoGraphicsDocumentClasses();
+    }
+    void InstallService() override
+    {
+        RegisterQuarvoQueryDatabaseServices();
+        Model = std::make_unique<QueriesTest::TTemplateModel>();
+    }
+    void RemoveService() override
+    {
+        Model.reset();
+        UnregisterQuarvoQueryDatabaseServices();
+    }
+    void DropTables() override
+    {
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
+                Link().DropTableInDB(Table(t.TableName));
+    }
+    void SetUp() override
+    {
+        PreparedDatabaseTestBase::SetUp();
+        for (int loc : {1, 2})
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID, LOCTYPE, "
+                               "LONGNAME) VALUES ('AAA001', :L, :I, 'BH', 'Well')"),
+                {{QStringLiteral("L"), loc},
+                 {QStringLiteral("I"), QStringLiteral("AAA001%1???000").arg(loc, 4, 10, QLatin1Char('0'))}});
+        Frame = TY_Quarvo::CreateRoot<TYTestMasterFrame>();
+        Frame->Database = db.get();
+        Frame->Params->SetPrjID(QStringLiteral("AAA001"));
+        TYClass_YQSingleQuery* q = Frame->DATA_FrameQueries()->AddQuery();
+        q->SetQueryName(QStringLiteral("Wells"));
+        q->SetQueryType(yqsqt_UserTemplate);
+        q->Tables()->AddTable(QStringLiteral("QUARVO_LOC_LOCREG"));
+        q->TemplateDef()->TemplateJoin()->SetFrom(QStringLiteral("QUARVO_LOC_LOCREG"));
+        q->TemplateDef()->TemplateWhereFields()->SetWherePRJIDField(
+            QStringLiteral("QUARVO_LOC_LOCREG.PRJ_ID"));
+        Dest = q->TemplateDef()->TemplateDestFields();
+    }
+    std::unique_ptr<QueriesTest::TTemplateModel> Model;
+    QuarvoPtr<TYTestMasterFrame> Frame;
+    TYClass_YQTemplateDestFields* Dest = nullptr;
+};
+class GraphicGroupMasterQuery : public DatabaseTest::OnSystemUnderTest<GraphicGroupMasterQueryBase> {};
+
+TEST_F(GraphicGroupMasterQuery, ATemplateNamingLocationFieldsGivesTheLocationsItReads)
+{
+    Dest->SetDestPRJIDField(QStringLiteral("QUARVO_LOC_LOCREG.PRJ_ID"));
+    Dest->SetDestLOCIDField(QStringLiteral("QUARVO_LOC_LOCREG.LOCID"));
+    Frame->DATA_ExecuteMasterFrameQuery(*db, nullptr);
+    ASSERT_EQ(Frame->Connections, 1);
+    EXPECT_EQ(Frame->ConnectOptions, 2u);
+    EXPECT_EQ(Frame->ResultType, yqqrt_loc);
+    EXPECT_EQ(Frame->Connected, (QStringList{QStringLiteral("AAA001,1"), QStringLiteral("AAA001,2")}));
+    EXPECT_EQ(Frame->DATA_FrameQueries()->Count(), 1) << "the frame keeps its query; a copy ran";
+}
+
+TEST_F(GraphicGroupMasterQuery, ATemplateNamingTheMeasuringPointFieldGivesMeasuringPoints)
+{
+    Dest->SetDestINVIDField(QStringLiteral("QUARVO_LOC_LOCREG.INVID"));
+    Frame->DATA_ExecuteMasterFrameQuery(*db, nullptr);
+    ASSERT_EQ(Frame->Connections, 1);
+    EXPECT_EQ(Frame->ResultType, yqqrt_mes);
+    EXPECT_EQ(Frame->ObjectCount, 2);
+}
+
+TEST_F(GraphicGroupTest, TheMasterFrameQueryRunsOnlyForAConnectedFrameWithFrameQueries)
+{
+    auto database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    database->SetDatabaseName(QStringLiteral("Site DB"));
+    auto* frame = AddGroup<TYTestMasterFrame>(0, 0, 100, 100);
+    frame->Database = database.get();
+    frame->DATA_CheckExecuteMasterFrameQuery();
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QString()) << "not connected";
+    frame->ProjectConnected = true;
+    frame->DATA_CheckExecuteMasterFrameQuery();
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QString()) << "no frame query";
+    frame->DATA_FrameQueries()->AddQuery()->SetQueryName(QStringLiteral("Depths"));
+    frame->Database = nullptr;
+    frame->DATA_CheckExecuteMasterFrameQuery();
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QString()) << "no database";
+    frame->Database = database.get();
+    frame->DATA_CheckExecuteMasterFrameQuery();
+    EXPECT_EQ(frame->Params->PrjDatabaseName(), QStringLiteral("Site DB"));
+    EXPECT_EQ(frame->Connections, 0) << "a query without destination fields runs nothing";
 }
 
 }  // namespace

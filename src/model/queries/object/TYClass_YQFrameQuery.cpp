@@ -560,7 +560,13 @@ void TYClass_YQFrameQuery::SetFrameQueriesParams(TYClass_Database& Database,
                                                  TYClass_YQFrameQueries& FrameQueries,
                                                  const TYQ_PortalQueries* PortalQueries)
 {
-    TYClass_YQSingleQueries* queries = FrameQueries.Queries();
+    SetFrameQueriesParams(Database, *FrameQueries.Queries(), PortalQueries);
+}
+
+void TYClass_YQFrameQuery::SetFrameQueriesParams(TYClass_Database& Database, TYClass_YQSingleQueries& Queries,
+                                                 const TYQ_PortalQueries* PortalQueries)
+{
+    TYClass_YQSingleQueries* queries = &Queries;
     if (PortalQueries) {
         QList<TYQFrmRequest> requests;
         for (const TYQ_PortalQuery& p : *PortalQueries) {

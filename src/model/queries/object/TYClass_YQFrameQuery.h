@@ -10,6 +10,7 @@
 #include "model/queries/object/TYClass_YQQueryHelper.h"
 
 class TYClass_YQFrameQueries;
+class TYClass_YQSingleQueries;
 
 // The object a frame shows.
 enum TYQ_FrameObjectType : quint8 { yqfot_Location = 0, yqfot_Mespoint = 1 };
@@ -40,5 +41,9 @@ public:
     // its query reads nothing until the next request and the error naming
     // the parameter and its value is raised.
     void SetFrameQueriesParams(TYClass_Database& Database, TYClass_YQFrameQueries& FrameQueries,
+                               const TYQ_PortalQueries* PortalQueries);
+    // The same over the single queries themselves (what a graphic frame's
+    // DATA_FrameQueries answers).
+    void SetFrameQueriesParams(TYClass_Database& Database, TYClass_YQSingleQueries& Queries,
                                const TYQ_PortalQueries* PortalQueries);
 };
