@@ -818,7 +818,11 @@ TEST_F(ObjectEditorResultTables, TheClassEditPanelShowsTheResultTablesAndFollows
     EXPECT_EQ(e.MaskEditor(), nullptr);
     EXPECT_EQ(e.ObjectGrid(), nullptr);
     EXPECT_EQ(e.ClassEditor()->FrameHandler()->PropertyObject(), Results);
-    EXPECT_GE(e.ClassEditor()->PropertyTV()->topLevelItemCount(), 1);
+    // The result tables below their node, opened.
+    ASSERT_EQ(e.ClassEditor()->PropertyTV()->topLevelItemCount(), 1);
+    QTreeWidgetItem* top = e.ClassEditor()->PropertyTV()->topLevelItem(0);
+    EXPECT_TRUE(top->isExpanded());
+    EXPECT_EQ(top->childCount(), 1);
     EXPECT_TRUE(e.ClassEditor()->FrameHandler()->ShowDisabled()) << "browsing shows the disabled states";
     EXPECT_TRUE(e.CaptionText().startsWith(QStringLiteral("  Demo 1     (Site AB0001 - AB0001)    ")))
         << e.CaptionText().toStdString();
