@@ -78,6 +78,9 @@ public:
     void YOMEvent_RemoveObject() override;
     bool GetControlStatus(qint32 ATag) override;
     void SetFocusToEditElement() override;
+    // The wheel over the class edit panel's frames scrolls them.
+    void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled) override;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled) override;
 
     // ---- IQuarvoBaseEditorTarget (codes 8, 41, 59, 67 of the main window) ----
     void GenData_Editor() override { Editor_SetExternal(::GenData_Editor); }
@@ -209,6 +212,7 @@ private:
     void DropDefaultGeneralData();
     bool DeleteJustCreatedObject();
     void RefreshTexts();
+    void MouseWheel(QPoint MousePos, int Step, bool& Handled);
 
     // The node and its database.
     TYOMRef FCurrentYOMClass;

@@ -839,6 +839,25 @@ TEST_F(ObjectEditorResultTables, TheClassEditPanelShowsTheResultTablesAndFollows
     EXPECT_NE(e.ClassEditor(), nullptr);
 }
 
+TEST_F(ObjectEditorResultTables, TheWheelOverTheFramesIsTheirs)
+{
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    const QRect frames = e.ClassEditor()->FrameBoxScreenRectangle();
+    ASSERT_FALSE(frames.isEmpty());
+    bool handled = false;
+    e.HandleMouseWheelDown(Qt::NoModifier, frames.center(), handled);
+    EXPECT_TRUE(handled);
+    e.HandleMouseWheelUp(Qt::NoModifier, frames.center(), handled);
+    EXPECT_TRUE(handled);
+    // Elsewhere, and on a page without the panel, the wheel goes on.
+    e.HandleMouseWheelDown(Qt::NoModifier, frames.topLeft() - QPoint(5, 5), handled);
+    EXPECT_FALSE(handled);
+    Click(e, 151);
+    e.HandleMouseWheelDown(Qt::NoModifier, frames.center(), handled);
+    EXPECT_FALSE(handled);
+}
+
 TEST_F(ObjectEditorResultTables, AChangedPropertyMarksTheTableForTheSave)
 {
     TBAS_EDITOR& e = *OpenResults();
