@@ -839,6 +839,24 @@ TEST_F(ObjectEditorResultTables, TheClassEditPanelShowsTheResultTablesAndFollows
     EXPECT_NE(e.ClassEditor(), nullptr);
 }
 
+TEST_F(ObjectEditorResultTables, ASaveKeepsTheSelectedNode)
+{
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    Click(e, 102);
+    QTreeWidgetItem* table = e.ClassEditor()->PropertyTV()->topLevelItem(0)->child(0);
+    ASSERT_NE(table, nullptr);
+    e.ClassEditor()->PropertyTV()->setCurrentItem(table);
+    Click(e, 103);
+    // The panel is made anew by the save, on the same node.
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    QTreeWidgetItem* current = e.ClassEditor()->PropertyTV()->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->parent(), e.ClassEditor()->PropertyTV()->topLevelItem(0));
+    EXPECT_EQ(current->text(0), QStringLiteral("DEMOLAY"));
+    EXPECT_TRUE(e.InEditModeFlag());
+}
+
 TEST_F(ObjectEditorResultTables, TheWheelOverTheFramesIsTheirs)
 {
     TBAS_EDITOR& e = *OpenResults();
