@@ -17,6 +17,7 @@
 #include "ui/main/TQuarvoMethodForm.h"
 
 #include "core/TY_Quarvo.h"
+#include "model/objects/TY_QuarvoObject.h"
 
 #include <QHash>
 #include <QPointer>
@@ -213,6 +214,10 @@ private:
     bool DeleteJustCreatedObject();
     void RefreshTexts();
     void MouseWheel(QPoint MousePos, int Step, bool& Handled);
+    // The current version of the category, made when missing; one the page
+    // made while browsing is taken back when the page goes unedited.
+    TYClass_Table* PrepareShownVersion(TCategorieTableType Category, qint32& Version, int& VersionRecord);
+    void DropBrowseVersion();
 
     // The node and its database.
     TYOMRef FCurrentYOMClass;
@@ -240,6 +245,9 @@ private:
     qint32 FLayers_CurrentVersion = -1;
     bool FLayers_TextEdit = false;
     qint32 FPumping_CurrentVersion = -1;
+    // A version made by showing the page outside edit mode (none: -1).
+    TCategorieTableType FBrowseVersionCategory = CatT_Pumpingtest;
+    qint32 FBrowseVersion = -1;
     qint32 FWell_CurrentVersion = -1;
     bool FInvalidMorvelConfigFile = false;
     bool FInvalidUGLConfigFile = false;

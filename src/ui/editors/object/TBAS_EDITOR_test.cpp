@@ -763,6 +763,28 @@ TEST_F(ObjectEditorPumpingTests, TheGeneralDataOfATestAndItsStepsAreSavedAsOneUn
     EXPECT_EQ(Text(e, "TESTNAME"), QStringLiteral("Test A"));
 }
 
+TEST_F(ObjectEditorPumpingTests, LookingAtThePageStoresNoEmptyTest)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    // The page shows a first test to fill in; left unedited, it goes again.
+    Click(e, 153);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 174);
+    Click(e, 151);
+    // Nothing was changed: cancelling asks nothing.
+    Click(e, 102);
+    Click(e, 104);
+    EXPECT_FALSE(Asked("Do you really want to quit"));
+    EXPECT_FALSE(e.InEditModeFlag());
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Renamed"));
+    Click(e, 103);
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Renamed"));
+    EXPECT_EQ(StoredRows(QStringLiteral("DEMOHNM")), 0);
+    EXPECT_EQ(Code4(codes), 1);
+}
+
 TEST_F(ObjectEditorPumpingTests, AnotherPageStartsAgainOnTheGeneralDataOfTheTest)
 {
     TBAS_EDITOR& e = *Open();
