@@ -879,6 +879,22 @@ TEST_F(ObjectEditorResultTables, ASaveKeepsTheSelectedNode)
     EXPECT_TRUE(e.InEditModeFlag());
 }
 
+TEST_F(ObjectEditorResultTables, F3ChecksTheClassesInEditMode)
+{
+    texts.Set(1642, QStringLiteral("No syntax errors found."));
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    // Browsing, F3 is not the window's.
+    int key = Qt::Key_F3;
+    e.KeyDown(key, Qt::NoModifier);
+    EXPECT_EQ(key, Qt::Key_F3);
+    Click(e, 102);
+    ASSERT_TRUE(e.Action(125)->isEnabled());
+    e.KeyDown(key, Qt::NoModifier);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(AskedCount("No syntax errors found."), 1);
+}
+
 TEST_F(ObjectEditorResultTables, TheWheelOverTheFramesIsTheirs)
 {
     TBAS_EDITOR& e = *OpenResults();
