@@ -30,9 +30,10 @@ QString TYClass_DynamicMeasurementData::GetUserClassName() const
 
 void TYClass_DynamicMeasurementData::TreeViewUI_CreateChildNodes()
 {
+    // The tables hang below this node: their collection has no node of its own.
     TYClass_Tables* tables = DynTables();
     for (int i = 0; i < tables->Count(); ++i)
-        if (TYClass_Table* table = tables->Table(i)) TreeViewUI_AddChildNode(table, tables);
+        if (TYClass_Table* table = tables->Table(i)) TreeViewUI_AddChildNode(table, nullptr);
 }
 
 TYClass_Table* TYClass_DynamicMeasurementData::FindGraphicMacroTable(const QString& AGraphicMacro) const

@@ -240,6 +240,7 @@ bool TBAS_EDITOR::PrepareNode()
     FValidYOMClass = validgc_NoValidClass;
     ClearMethod();
     FLayers_CurrentVersion = FPumping_CurrentVersion = FWell_CurrentVersion = -1;
+    FBrowseVersion = -1;
     FQuarvoObject.reset();
     FCurrentYOMClass = nullptr;
     FDatabase = nullptr;
@@ -692,6 +693,8 @@ bool TBAS_EDITOR::IsInEditMode()
 void TBAS_EDITOR::SetEditMode(bool Value)
 {
     FInEditMode = Value;
+    // A version shown while browsing is the user's once editing starts.
+    if (Value) FBrowseVersion = -1;
     if (QAction* edit = Action(102)) {
         const QSignalBlocker block(edit);
         edit->setChecked(Value);

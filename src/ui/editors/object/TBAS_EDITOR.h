@@ -17,6 +17,7 @@
 #include "ui/main/TQuarvoMethodForm.h"
 
 #include "core/TY_Quarvo.h"
+#include "model/objects/TY_QuarvoObject.h"
 
 #include <QHash>
 #include <QPointer>
@@ -78,6 +79,9 @@ public:
     void YOMEvent_RemoveObject() override;
     bool GetControlStatus(qint32 ATag) override;
     void SetFocusToEditElement() override;
+    // The wheel over the class edit panel's frames scrolls them.
+    void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled) override;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled) override;
 
     // ---- IQuarvoBaseEditorTarget (codes 8, 41, 59, 67 of the main window) ----
     void GenData_Editor() override { Editor_SetExternal(::GenData_Editor); }
@@ -209,6 +213,11 @@ private:
     void DropDefaultGeneralData();
     bool DeleteJustCreatedObject();
     void RefreshTexts();
+    void MouseWheel(QPoint MousePos, int Step, bool& Handled);
+    // The current version of the category, made when missing; one the page
+    // made while browsing is taken back when the page goes unedited.
+    TYClass_Table* PrepareShownVersion(TCategorieTableType Category, qint32& Version, int& VersionRecord);
+    void DropBrowseVersion();
 
     // The node and its database.
     TYOMRef FCurrentYOMClass;
@@ -236,6 +245,9 @@ private:
     qint32 FLayers_CurrentVersion = -1;
     bool FLayers_TextEdit = false;
     qint32 FPumping_CurrentVersion = -1;
+    // A version made by showing the page outside edit mode (none: -1).
+    TCategorieTableType FBrowseVersionCategory = CatT_Pumpingtest;
+    qint32 FBrowseVersion = -1;
     qint32 FWell_CurrentVersion = -1;
     bool FInvalidMorvelConfigFile = false;
     bool FInvalidUGLConfigFile = false;

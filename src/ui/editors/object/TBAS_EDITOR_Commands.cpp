@@ -19,6 +19,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TYOMDB_Object.h"
 
@@ -163,6 +164,27 @@ void TBAS_EDITOR::SetButtonHints()
         it.value()->setToolTip(hint);
         it.value()->setText(hint);
     }
+}
+
+void TBAS_EDITOR::HandleMouseWheelDown(Qt::KeyboardModifiers, QPoint MousePos, bool& Handled)
+{
+    MouseWheel(MousePos, -8, Handled);
+}
+
+void TBAS_EDITOR::HandleMouseWheelUp(Qt::KeyboardModifiers, QPoint MousePos, bool& Handled)
+{
+    MouseWheel(MousePos, 8, Handled);
+}
+
+void TBAS_EDITOR::MouseWheel(QPoint MousePos, int Step, bool& Handled)
+{
+    Handled = false;
+    // A frame control that takes the wheel itself (a combo, a spin box) keeps it.
+    if (!FClassEditor || FClassEditor->FrameHandler()->MouseWheelFieldActive() ||
+        !FClassEditor->FrameBoxScreenRectangle().contains(MousePos))
+        return;
+    FClassEditor->ScrollFrameBox(-Step);
+    Handled = true;
 }
 
 void TBAS_EDITOR::SetFocusToEditElement()

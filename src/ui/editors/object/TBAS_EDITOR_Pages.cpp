@@ -9,6 +9,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_TableData.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
@@ -357,8 +358,7 @@ void TBAS_EDITOR::ShowLayerPage()
     TYClass_Table* versionTable = nullptr;
     int versionRecord = -1;
     if (type == 19) {
-        versionTable =
-            FQuarvoObject->EDIT_PrepareVersion(CatT_LayerDescription, FLayers_CurrentVersion, versionRecord);
+        versionTable = PrepareShownVersion(CatT_LayerDescription, FLayers_CurrentVersion, versionRecord);
         if (!versionTable) return;
     } else if (type != 2) {
         return;
@@ -412,8 +412,7 @@ void TBAS_EDITOR::ShowPumpingTestPage()
     const QString descriptor = FQuarvoObject->TABLES_FindDataStructureDesc(22);
     if (descriptor.isEmpty()) return;
     int versionRecord = -1;
-    TYClass_Table* steps =
-        FQuarvoObject->EDIT_PrepareVersion(CatT_Pumpingtest, FPumping_CurrentVersion, versionRecord);
+    TYClass_Table* steps = PrepareShownVersion(CatT_Pumpingtest, FPumping_CurrentVersion, versionRecord);
     if (!steps) return;
     if (QAction* title = Action(173); !title || title->isChecked()) {
         TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
@@ -428,6 +427,43 @@ void TBAS_EDITOR::ShowPumpingTestPage()
         return;
     }
     CreateObjectGrid(steps);
+}
+
+TYClass_Table* TBAS_EDITOR::PrepareShownVersion(TCategorieTableType Category, qint32& Version,
+                                                int& VersionRecord)
+{
+    const TYClass_Table* master = FQuarvoObject->CATTABS_FindMasterTable(Category);
+    const int before = master ? master->GetRecordCount() : 0;
+    TYClass_Table* table = FQuarvoObject->EDIT_PrepareVersion(Category, Version, VersionRecord);
+    master = FQuarvoObject->CATTABS_FindMasterTable(Category);
+    // Showing the page is no edit: a version it had to make while browsing
+    // is not stored unless the user edits it.
+    if (!FInEditMode && master && master->GetRecordCount() > before) {
+        FBrowseVersionCategory = Category;
+        FBrowseVersion = Version;
+    }
+    return table;
+}
+
+void TBAS_EDITOR::DropBrowseVersion()
+{
+    const qint32 version = FBrowseVersion;
+    FBrowseVersion = -1;
+    if (version == -1 || FInEditMode || !FQuarvoObject) return;
+    TYClass_Table* master = FQuarvoObject->CATTABS_FindMasterTable(FBrowseVersionCategory);
+    int index = -1;
+    const TYClass_Record* record =
+        FQuarvoObject->CATTABS_GetMasterRecordByVersion(FBrowseVersionCategory, version, index);
+    if (!master || !record || index < 0 || !master->TableData()->RecordIDs_RecordWasInserted(record)) return;
+    // Rows in its own table (a paste, a command) keep it.
+    if (const TYClass_Table* rows = FQuarvoObject->TTABS_FindTempTable(FBrowseVersionCategory, version);
+        rows && rows->GetRecordCount() > 0)
+        return;
+    master->DeleteRecord(index);
+    if (FBrowseVersionCategory == CatT_Pumpingtest && FPumping_CurrentVersion == version)
+        FPumping_CurrentVersion = -1;
+    if (FBrowseVersionCategory == CatT_LayerDescription && FLayers_CurrentVersion == version)
+        FLayers_CurrentVersion = -1;
 }
 
 void TBAS_EDITOR::ShowResultTablesPage()
@@ -587,6 +623,7 @@ void TBAS_EDITOR::ReleaseEditors()
         panel->ClearClassConnection();
         delete panel;
     }
+    DropBrowseVersion();
     PNLayerPreview->hide();
     PNMapPreview->hide();
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})

@@ -763,6 +763,28 @@ TEST_F(ObjectEditorPumpingTests, TheGeneralDataOfATestAndItsStepsAreSavedAsOneUn
     EXPECT_EQ(Text(e, "TESTNAME"), QStringLiteral("Test A"));
 }
 
+TEST_F(ObjectEditorPumpingTests, LookingAtThePageStoresNoEmptyTest)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    // The page shows a first test to fill in; left unedited, it goes again.
+    Click(e, 153);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 174);
+    Click(e, 151);
+    // Nothing was changed: cancelling asks nothing.
+    Click(e, 102);
+    Click(e, 104);
+    EXPECT_FALSE(Asked("Do you really want to quit"));
+    EXPECT_FALSE(e.InEditModeFlag());
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Renamed"));
+    Click(e, 103);
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Renamed"));
+    EXPECT_EQ(StoredRows(QStringLiteral("DEMOHNM")), 0);
+    EXPECT_EQ(Code4(codes), 1);
+}
+
 TEST_F(ObjectEditorPumpingTests, AnotherPageStartsAgainOnTheGeneralDataOfTheTest)
 {
     TBAS_EDITOR& e = *Open();
@@ -818,7 +840,11 @@ TEST_F(ObjectEditorResultTables, TheClassEditPanelShowsTheResultTablesAndFollows
     EXPECT_EQ(e.MaskEditor(), nullptr);
     EXPECT_EQ(e.ObjectGrid(), nullptr);
     EXPECT_EQ(e.ClassEditor()->FrameHandler()->PropertyObject(), Results);
-    EXPECT_GE(e.ClassEditor()->PropertyTV()->topLevelItemCount(), 1);
+    // The result tables below their node, opened.
+    ASSERT_EQ(e.ClassEditor()->PropertyTV()->topLevelItemCount(), 1);
+    QTreeWidgetItem* top = e.ClassEditor()->PropertyTV()->topLevelItem(0);
+    EXPECT_TRUE(top->isExpanded());
+    EXPECT_EQ(top->childCount(), 1);
     EXPECT_TRUE(e.ClassEditor()->FrameHandler()->ShowDisabled()) << "browsing shows the disabled states";
     EXPECT_TRUE(e.CaptionText().startsWith(QStringLiteral("  Demo 1     (Site AB0001 - AB0001)    ")))
         << e.CaptionText().toStdString();
@@ -833,6 +859,59 @@ TEST_F(ObjectEditorResultTables, TheClassEditPanelShowsTheResultTablesAndFollows
     EXPECT_FALSE(e.InEditModeFlag());
     EXPECT_FALSE(Asked("Do you really want to quit"));
     EXPECT_NE(e.ClassEditor(), nullptr);
+}
+
+TEST_F(ObjectEditorResultTables, ASaveKeepsTheSelectedNode)
+{
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    Click(e, 102);
+    QTreeWidgetItem* table = e.ClassEditor()->PropertyTV()->topLevelItem(0)->child(0);
+    ASSERT_NE(table, nullptr);
+    e.ClassEditor()->PropertyTV()->setCurrentItem(table);
+    Click(e, 103);
+    // The panel is made anew by the save, on the same node.
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    QTreeWidgetItem* current = e.ClassEditor()->PropertyTV()->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->parent(), e.ClassEditor()->PropertyTV()->topLevelItem(0));
+    EXPECT_EQ(current->text(0), QStringLiteral("DEMOLAY"));
+    EXPECT_TRUE(e.InEditModeFlag());
+}
+
+TEST_F(ObjectEditorResultTables, F3ChecksTheClassesInEditMode)
+{
+    texts.Set(1642, QStringLiteral("No syntax errors found."));
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    // Browsing, F3 is not the window's.
+    int key = Qt::Key_F3;
+    e.KeyDown(key, Qt::NoModifier);
+    EXPECT_EQ(key, Qt::Key_F3);
+    Click(e, 102);
+    ASSERT_TRUE(e.Action(125)->isEnabled());
+    e.KeyDown(key, Qt::NoModifier);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(AskedCount("No syntax errors found."), 1);
+}
+
+TEST_F(ObjectEditorResultTables, TheWheelOverTheFramesIsTheirs)
+{
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    const QRect frames = e.ClassEditor()->FrameBoxScreenRectangle();
+    ASSERT_FALSE(frames.isEmpty());
+    bool handled = false;
+    e.HandleMouseWheelDown(Qt::NoModifier, frames.center(), handled);
+    EXPECT_TRUE(handled);
+    e.HandleMouseWheelUp(Qt::NoModifier, frames.center(), handled);
+    EXPECT_TRUE(handled);
+    // Elsewhere, and on a page without the panel, the wheel goes on.
+    e.HandleMouseWheelDown(Qt::NoModifier, frames.topLeft() - QPoint(5, 5), handled);
+    EXPECT_FALSE(handled);
+    Click(e, 151);
+    e.HandleMouseWheelDown(Qt::NoModifier, frames.center(), handled);
+    EXPECT_FALSE(handled);
 }
 
 TEST_F(ObjectEditorResultTables, AChangedPropertyMarksTheTableForTheSave)
