@@ -243,6 +243,26 @@ TEST_F(UserPalettes, SavedFilesCarryTheirHeaderAndComeBack)
     EXPECT_ANY_THROW(palette->SaveChanges());
 }
 
+// A palette file this program stored, read back from the fixtures: the
+// stored form is pinned, and it seeds the folder's fuzz target.
+TEST_F(UserPalettes, AStoredPaletteFileLoads)
+{
+    TGRF_UserPalettesREG reg;
+    reg.LoadPalettes(QStringLiteral(QUARVO_TESTDATA "/palettes/"), QStringLiteral("FAVORITEN"));
+    ASSERT_EQ(reg.Count(), 1);
+    TYClass_UserPalette* palette = ActiveUserPalette();
+    ASSERT_EQ(palette, reg.Palette(0));
+    EXPECT_EQ(palette->PaletteName(), u"Favoriten");
+    QStringList colours;
+    palette->GetPaletteEntryNames(sbsUsrColor, colours);
+    EXPECT_EQ(colours,
+              QStringList({QStringLiteral("untitled"), QStringLiteral("Rot"), QStringLiteral("Grün")}));
+    EXPECT_EQ(palette->GetEntryNameByIdx(sbsUsrLine, 0), u"Böschung");
+    EXPECT_EQ(palette->PaletteCount(sbsUsrFill), 1);
+    EXPECT_FALSE(palette->AssignBackColor());
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+}
+
 TEST_F(UserPalettes, SelectedEntriesFollowTheSelectedIndex)
 {
     QuarvoPtr<TYClass_UserPalette> palette = TY_Quarvo::CreateRoot<TYClass_UserPalette>();
