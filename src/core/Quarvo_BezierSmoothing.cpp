@@ -28,10 +28,10 @@ qint32 RoundEven(double V)
     return qint32(std::nearbyint(V));
 }
 
-} // namespace
+}  // namespace
 
-void SmoothPolyPointsBezier(const IQuarvoPolyPointList& Source, IQuarvoPolyPointList& Target, int SegmentSteps,
-                            int TensionPercent)
+void SmoothPolyPointsBezier(const IQuarvoPolyPointList& Source, IQuarvoPolyPointList& Target,
+                            int SegmentSteps, int TensionPercent)
 {
     const int n = Source.PolyPointCount();
     if (n < 2) return;
@@ -46,7 +46,8 @@ void SmoothPolyPointsBezier(const IQuarvoPolyPointList& Source, IQuarvoPolyPoint
         if (i >= 0 && i < n) return p[size_t(i)];
         if (i >= n) {
             const int m = 2 * n - i - 2;
-            if (m >= 0 && m < n) return {2 * p[size_t(n - 1)].X - p[size_t(m)].X, 2 * p[size_t(n - 1)].Y - p[size_t(m)].Y};
+            if (m >= 0 && m < n)
+                return {2 * p[size_t(n - 1)].X - p[size_t(m)].X, 2 * p[size_t(n - 1)].Y - p[size_t(m)].Y};
             return {};
         }
         const int m = -i;

@@ -21,5 +21,5 @@ public:
 // segment per pair of consecutive points, SegmentSteps parts each (0 counts
 // as 1), control points at TensionPercent / 100 of half the segment along
 // the tangents. A source of fewer than two points appends nothing.
-void SmoothPolyPointsBezier(const IQuarvoPolyPointList& Source, IQuarvoPolyPointList& Target, int SegmentSteps,
-                            int TensionPercent);
+void SmoothPolyPointsBezier(const IQuarvoPolyPointList& Source, IQuarvoPolyPointList& Target,
+                            int SegmentSteps, int TensionPercent);

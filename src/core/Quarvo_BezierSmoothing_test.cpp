@@ -29,7 +29,7 @@ std::vector<QPoint> Smooth(std::vector<QPoint> Source, int Steps, int Tension = 
 TEST(SmoothPolyPointsBezier, CollinearPointsGiveTheControlPointsOnTheLine)
 {
     // At u = 0.25 the first segment is at x = 22.65625, so 23.
-    const std::vector<QPoint> expected{{0, 0},    {23, 0},   {50, 0},   {77, 0},  {100, 0},
+    const std::vector<QPoint> expected{{0, 0},   {23, 0},  {50, 0},  {77, 0}, {100, 0},
                                        {123, 0}, {150, 0}, {177, 0}, {200, 0}};
     EXPECT_EQ(Smooth({{0, 0}, {100, 0}, {200, 0}}, 4), expected);
 }
@@ -58,8 +58,10 @@ TEST(SmoothPolyPointsBezier, PassesThroughEveryPointAndStaysWithinTheCount)
     EXPECT_LE(out.size(), 1 + (src.size() - 1) * 10);
     EXPECT_EQ(out.front(), src.front());
     EXPECT_EQ(out.back(), src.back());
-    for (const QPoint& p : src) EXPECT_NE(std::find(out.begin(), out.end(), p), out.end()) << p.x();
-    for (size_t i = 1; i < out.size(); ++i) EXPECT_NE(out[i], out[i - 1]);
+    for (const QPoint& p : src)
+        EXPECT_NE(std::find(out.begin(), out.end(), p), out.end()) << p.x();
+    for (size_t i = 1; i < out.size(); ++i)
+        EXPECT_NE(out[i], out[i - 1]);
 }
 
 TEST(SmoothPolyPointsBezier, HalfCoordinatesRoundToEven)
@@ -72,4 +74,4 @@ TEST(SmoothPolyPointsBezier, HalfCoordinatesRoundToEven)
     EXPECT_EQ(Smooth({{2, 0}, {5, 0}}, 2, 0), (std::vector<QPoint>{{2, 0}, {4, 0}, {5, 0}}));
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,8 @@ namespace {
 // Curve coordinates round half to even, as the curves of older files did.
 qint32 RoundEven(double V)
 {
-    if (!(std::abs(V) < 2147483647.0)) return V < 0 ? std::numeric_limits<qint32>::min() : std::numeric_limits<qint32>::max();
+    if (!(std::abs(V) < 2147483647.0))
+        return V < 0 ? std::numeric_limits<qint32>::min() : std::numeric_limits<qint32>::max();
     return qint32(std::nearbyint(V));
 }
 
@@ -31,8 +32,10 @@ void CopyPoint(const TYClass_PolyPoint* P, TYClass_PolyPoints& To, bool KeepCorn
 // Removes the first Front and the last Back points (as many as there are).
 void TrimPoints(TYClass_PolyPoints& Points, qint32 Front, qint32 Back)
 {
-    for (qint32 i = 0; i < Back && Points.Count() > 0; ++i) Points.AtFree(Points.Count() - 1);
-    for (qint32 i = 0; i < Front && Points.Count() > 0; ++i) Points.AtFree(0);
+    for (qint32 i = 0; i < Back && Points.Count() > 0; ++i)
+        Points.AtFree(Points.Count() - 1);
+    for (qint32 i = 0; i < Front && Points.Count() > 0; ++i)
+        Points.AtFree(0);
 }
 
 QPolygon DevicePoints(const TYClass_PolyPoints& P, const TWO_System& World)
@@ -62,7 +65,7 @@ double DoubleArea(const QPolygon& Points)
 // The largest divisor the printer and HTML region retry tries.
 constexpr qint32 MaxShadeFactor = 64;
 
-} // namespace
+}  // namespace
 
 void TYClass_PolyPoints::DrawExt(TQuarvoDC& DrawDC, const TWO_System& World, TQuarvoPolyCurveType CurveType,
                                  bool Closed, qint32 Quality)
@@ -139,7 +142,8 @@ std::unique_ptr<QRegion> TYClass_PolyPoints::GetDrawRegionExt(TYL_DestType OutDe
     if (CurveType != typdt_spline && CurveType != typdt_bezier) return nullptr;
     auto curveOwner = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
     TYClass_PolyPoints& curve = *curveOwner;
-    if (Spline_NeedPoly(true, Quality, curve, CurveType)) return curve.GetDrawRegion(OutDest, World, ShadeFactor);
+    if (Spline_NeedPoly(true, Quality, curve, CurveType))
+        return curve.GetDrawRegion(OutDest, World, ShadeFactor);
     return GetDrawRegion(OutDest, World, ShadeFactor);
 }
 
@@ -165,16 +169,21 @@ bool TYClass_PolyPoints::Spline_NeedPoly(bool Closed, qint32 SplineQuality, TYCl
         TYClass_PolyPoints& work = *workOwner;
         bool smoothClosing = false;
         if (!Closed) {
-            for (int i = 0; i < Count(); ++i) CopyPoint(PointAt(i), work, true);
+            for (int i = 0; i < Count(); ++i)
+                CopyPoint(PointAt(i), work, true);
         } else if (PointAt(0)->Unstetig()) {
-            for (int i = 0; i < Count(); ++i) CopyPoint(PointAt(i), work, true);
+            for (int i = 0; i < Count(); ++i)
+                CopyPoint(PointAt(i), work, true);
             CopyPoint(PointAt(0), work, true);
         } else {
             // Three points from either end run the curve smoothly through
             // the closing point; their segments are cut off again.
-            for (int i = Count() - 3; i < Count(); ++i) CopyPoint(PointAt(i), work, true);
-            for (int i = 0; i < Count(); ++i) CopyPoint(PointAt(i), work, true);
-            for (int i = 0; i < 3; ++i) CopyPoint(PointAt(i), work, true);
+            for (int i = Count() - 3; i < Count(); ++i)
+                CopyPoint(PointAt(i), work, true);
+            for (int i = 0; i < Count(); ++i)
+                CopyPoint(PointAt(i), work, true);
+            for (int i = 0; i < 3; ++i)
+                CopyPoint(PointAt(i), work, true);
             smoothClosing = true;
         }
         work.Spline_CalculateParts(smoothClosing, SplineQuality, ResultPoints, SplineType);
@@ -186,7 +195,8 @@ bool TYClass_PolyPoints::Spline_NeedPoly(bool Closed, qint32 SplineQuality, TYCl
 }
 
 void TYClass_PolyPoints::Spline_CalculateParts(bool CloseRound, qint32 SplineQuality,
-                                               TYClass_PolyPoints& ResultPoints, TQuarvoPolyCurveType SplineType)
+                                               TYClass_PolyPoints& ResultPoints,
+                                               TQuarvoPolyCurveType SplineType)
 {
     auto partOwner = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
     TYClass_PolyPoints& part = *partOwner;
@@ -207,8 +217,8 @@ void TYClass_PolyPoints::Spline_CalculateParts(bool CloseRound, qint32 SplineQua
     }
 }
 
-void TYClass_PolyPoints::Spline_Calculate(bool CloseRound, qint32 SplineQuality, TYClass_PolyPoints& ResultPoints,
-                                          TQuarvoPolyCurveType SplineType)
+void TYClass_PolyPoints::Spline_Calculate(bool CloseRound, qint32 SplineQuality,
+                                          TYClass_PolyPoints& ResultPoints, TQuarvoPolyCurveType SplineType)
 {
     if (SplineType == typdt_spline) {
         if (SplineQuality <= 0 || !Spline_PrepareMatrix()) return;
@@ -292,7 +302,7 @@ bool LineValue(const TYClass_PolyPoints& P, double Tn, bool OfX, double& Ergebni
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool TYClass_PolyPoints::Spline_Point_X(double V, double& Ergebnis) const
 {
@@ -358,7 +368,8 @@ qint64 ValueFactor(qint32 AQuality)
 {
     if (AQuality < 0 || AQuality > 18) return 0;
     qint64 f = 1;
-    for (qint32 i = 0; i < AQuality; ++i) f *= 10;
+    for (qint32 i = 0; i < AQuality; ++i)
+        f *= 10;
     return f;
 }
 
@@ -408,33 +419,34 @@ double ValueOnCurve(double A, TYClass_PolyPoints& Values, qint32 InterpolType, q
         ok = AlongX ? Values.BezierPointY(tn, value, false, SplineQuality)
                     : Values.BezierPointX(tn, value, false, SplineQuality);
         break;
-    default:
-        break;
+    default: break;
     }
     if (!ok) return 0;
     return double(RoundEven(value)) / double(f);
 }
 
-} // namespace
+}  // namespace
 
-bool TYClass_PolyPoints::BezierPointX(double Tn, double& Ergebnis, bool /*Smooth*/, qint32 SplineQuality) const
+bool TYClass_PolyPoints::BezierPointX(double Tn, double& Ergebnis, bool /*Smooth*/,
+                                      qint32 SplineQuality) const
 {
     return BezierValue(*this, Tn, SplineQuality, false, Ergebnis);
 }
 
-bool TYClass_PolyPoints::BezierPointY(double Tn, double& Ergebnis, bool /*Smooth*/, qint32 SplineQuality) const
+bool TYClass_PolyPoints::BezierPointY(double Tn, double& Ergebnis, bool /*Smooth*/,
+                                      qint32 SplineQuality) const
 {
     return BezierValue(*this, Tn, SplineQuality, true, Ergebnis);
 }
 
-double TYClass_PolyPoints::GetValueY(double AX, TYClass_PolyPoints& Values, qint32 InterpolType, qint32 AQuality,
-                                     qint32 SplineQuality)
+double TYClass_PolyPoints::GetValueY(double AX, TYClass_PolyPoints& Values, qint32 InterpolType,
+                                     qint32 AQuality, qint32 SplineQuality)
 {
     return ValueOnCurve(AX, Values, InterpolType, AQuality, SplineQuality, true);
 }
 
-double TYClass_PolyPoints::GetValueX(double AY, TYClass_PolyPoints& Values, qint32 InterpolType, qint32 AQuality,
-                                     qint32 SplineQuality)
+double TYClass_PolyPoints::GetValueX(double AY, TYClass_PolyPoints& Values, qint32 InterpolType,
+                                     qint32 AQuality, qint32 SplineQuality)
 {
     return ValueOnCurve(AY, Values, InterpolType, AQuality, SplineQuality, false);
 }
@@ -477,7 +489,8 @@ qint32 TYClass_PolyPoints::FindBestAddPolyPoint(qint32 X, qint32 Y) const
     return nearest + 1;
 }
 
-void TYClass_PolyPoints::AddToUngenerate(QStringList& List, qint32 Ident, bool UseWorldCoords, bool Closed) const
+void TYClass_PolyPoints::AddToUngenerate(QStringList& List, qint32 Ident, bool UseWorldCoords,
+                                         bool Closed) const
 {
     List << QString::number(Ident);
     auto line = [&](const TYClass_PolyPoint* p) {
@@ -485,7 +498,8 @@ void TYClass_PolyPoints::AddToUngenerate(QStringList& List, qint32 Ident, bool U
         const double y = UseWorldCoords ? p->RY() : double(p->Y());
         List << FloatToStrFixedPoint(5, x) + QLatin1Char(' ') + FloatToStrFixedPoint(5, y);
     };
-    for (int i = 0; i < Count(); ++i) line(PointAt(i));
+    for (int i = 0; i < Count(); ++i)
+        line(PointAt(i));
     if (Closed && Count() > 0) line(PointAt(0));
     List << QStringLiteral("END");
 }
@@ -497,7 +511,8 @@ void TYClass_PolyPoints::SaveToUngenerate(const QString& FileName, bool UseWorld
     lines << QStringLiteral("END");
     QSaveFile file(FileName);
     QByteArray bytes;
-    for (const QString& l : lines) bytes += EncodeSystemAnsi(l) + "\r\n";
+    for (const QString& l : lines)
+        bytes += EncodeSystemAnsi(l) + "\r\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw EQuarvoError::CreateResFmt(1709, {FileName});
 }

@@ -14,7 +14,8 @@ namespace {
 QList<QPoint> CurveListPoints(const TYClass_PolyPoints& List)
 {
     QList<QPoint> points;
-    for (int i = 0; i < List.Count(); ++i) points << List.PointAt(i)->Point();
+    for (int i = 0; i < List.Count(); ++i)
+        points << List.PointAt(i)->Point();
     return points;
 }
 
@@ -27,7 +28,8 @@ protected:
     void Points(std::initializer_list<QPoint> Ps)
     {
         List->FreeAll();
-        for (const QPoint& p : Ps) List->AddSimplePoint(p);
+        for (const QPoint& p : Ps)
+            List->AddSimplePoint(p);
     }
 };
 
@@ -93,7 +95,8 @@ TEST_F(PolyCurves, AClosedCurveWhoseFirstPointIsACornerEndsInTheCorner)
     EXPECT_EQ(Result->PointAt(40)->Point(), QPoint(0, 0));
     // It arrives at the corner from below, not smoothly past it.
     EXPECT_GT(Result->PointAt(39)->Y(), 0);
-    for (int i = 0; i < Result->Count(); ++i) EXPECT_FALSE(Result->PointAt(i)->Unstetig());
+    for (int i = 0; i < Result->Count(); ++i)
+        EXPECT_FALSE(Result->PointAt(i)->Unstetig());
 }
 
 TEST_F(PolyCurves, AClosedSmoothCurveRunsThroughEveryPointOnce)
@@ -146,31 +149,34 @@ TEST_F(PolyCurves, ValuesReadOffACurve)
     };
     const Case cases[] = {
         {{{100, 500}, {300, 900}}, 2, 0, 2, 7},
-        {{{100, 500}, {300, 900}}, 3, 0, 2, 9},     // the last X gives the last value
-        {{{100, 500}, {300, 900}}, 3.01, 0, 2, 0},  // beyond the curve
-        {{{100, 500}, {300, 900}}, 0.99, 0, 2, 0},  // before it
-        {{{100, 500}, {300, 900}}, 2, 1, 2, 0},     // a spline needs three points
-        {{{100, 500}, {300, 900}}, 2, 5, 2, 0},     // unknown interpolation
-        {{{100, 500}, {300, 900}}, 2, 0, -1, 0},    // the factor is no whole number
-        {{{100, 500}, {300, 900}}, 2, 0, 19, 0},    // the factor does not fit
-        {{{0, 0}, {10, 10}, {20, 0}}, 20, 1, 0, 0}, // the spline's last point
+        {{{100, 500}, {300, 900}}, 3, 0, 2, 9},      // the last X gives the last value
+        {{{100, 500}, {300, 900}}, 3.01, 0, 2, 0},   // beyond the curve
+        {{{100, 500}, {300, 900}}, 0.99, 0, 2, 0},   // before it
+        {{{100, 500}, {300, 900}}, 2, 1, 2, 0},      // a spline needs three points
+        {{{100, 500}, {300, 900}}, 2, 5, 2, 0},      // unknown interpolation
+        {{{100, 500}, {300, 900}}, 2, 0, -1, 0},     // the factor is no whole number
+        {{{100, 500}, {300, 900}}, 2, 0, 19, 0},     // the factor does not fit
+        {{{0, 0}, {10, 10}, {20, 0}}, 20, 1, 0, 0},  // the spline's last point
         {{{0, 0}, {10, 10}, {20, 0}}, 10, 1, 0, 10},
         {{{0, 0}, {100, 100}, {200, 0}}, 100, 2, 0, 100},
     };
     for (const Case& c : cases) {
         auto values = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
-        for (const QPoint& p : c.Curve) values->AddSimplePoint(p);
+        for (const QPoint& p : c.Curve)
+            values->AddSimplePoint(p);
         EXPECT_DOUBLE_EQ(TYClass_PolyPoints::GetValueY(c.AX, *values, c.Interpol, c.Quality, 10), c.Expected)
             << c.AX << " " << c.Interpol << " " << c.Quality;
     }
     // Equal X values become strictly increasing, in the curve itself.
     auto values = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
-    for (const QPoint& p : {QPoint(100, 0), QPoint(100, 50), QPoint(200, 100)}) values->AddSimplePoint(p);
+    for (const QPoint& p : {QPoint(100, 0), QPoint(100, 50), QPoint(200, 100)})
+        values->AddSimplePoint(p);
     EXPECT_DOUBLE_EQ(TYClass_PolyPoints::GetValueY(101, *values, 0, 0, 10), 50);
     EXPECT_EQ(CurveListPoints(*values), QList<QPoint>({{100, 0}, {101, 50}, {200, 100}}));
     // GetValueX: the same with X and Y exchanged.
     auto grain = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
-    for (const QPoint& p : {QPoint(500, 100), QPoint(900, 300)}) grain->AddSimplePoint(p);
+    for (const QPoint& p : {QPoint(500, 100), QPoint(900, 300)})
+        grain->AddSimplePoint(p);
     EXPECT_DOUBLE_EQ(TYClass_PolyPoints::GetValueX(2, *grain, 0, 2, 10), 7);
 }
 
@@ -281,4 +287,4 @@ TEST_F(PolyCurves, TheUngenerateText)
                  EQuarvoError);
 }
 
-} // namespace
+}  // namespace
