@@ -1,8 +1,8 @@
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 
 #include "core/TY_Resources.h"
-#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/QuarvoGDI.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
@@ -31,19 +31,20 @@ qint32 MinExtent()
     return m == 0 ? 2 : m;
 }
 
-constexpr TWinColor kKnotenBlue = 0xFF0000;    // RGB 0, 0, 255
-constexpr TWinColor kKnotenSilver = 0xC0C0C0;  // RGB 192, 192, 192
-constexpr TWinColor kStockDarkGray = 0x404040; // the stock dark grey brush
-constexpr TWinColor kCurvePointRed = 0x0000FF; // RGB 255, 0, 0
+constexpr TWinColor kKnotenBlue = 0xFF0000;     // RGB 0, 0, 255
+constexpr TWinColor kKnotenSilver = 0xC0C0C0;   // RGB 192, 192, 192
+constexpr TWinColor kStockDarkGray = 0x404040;  // the stock dark grey brush
+constexpr TWinColor kCurvePointRed = 0x0000FF;  // RGB 255, 0, 0
 
 QPolygon DeviceLine(const TWO_System& World, std::initializer_list<QPoint> Points)
 {
     QPolygon p;
-    for (const QPoint& q : Points) p << QPoint(World.ConWX(q.x()), World.ConWY(q.y()));
+    for (const QPoint& q : Points)
+        p << QPoint(World.ConWX(q.x()), World.ConWY(q.y()));
     return p;
 }
 
-} // namespace
+}  // namespace
 
 void TYClass_DrawPolyLine::InitProperties()
 {
@@ -94,8 +95,8 @@ QString TYClass_DrawPolyLine::GetUserClassName() const
 
 QString TYClass_DrawPolyLine::GetObjName() const
 {
-    return GetResString(PolyLineKind().NameResource) + QStringLiteral(" (") + QString::number(PolyPoints()->Count()) +
-           QLatin1Char(')');
+    return GetResString(PolyLineKind().NameResource) + QStringLiteral(" (") +
+           QString::number(PolyPoints()->Count()) + QLatin1Char(')');
 }
 
 qint32 TYClass_DrawPolyLine::GetImageIndex() const
@@ -197,7 +198,8 @@ void TYClass_DrawPolyLine::CalcWorldCoord()
 {
     inherited::CalcWorldCoord();
     TYClass_PolyPoints* points = PolyPoints();
-    for (int i = 0; i < points->Count(); ++i) PointWorld(points->PointAt(i));
+    for (int i = 0; i < points->Count(); ++i)
+        PointWorld(points->PointAt(i));
 }
 
 QRegion TYClass_DrawPolyLine::GetObjectContureRegion(TYL_DestType OutDest, const TWO_System& World,
@@ -300,12 +302,14 @@ void TYClass_DrawPolyLine::DrawPositionFaks(TQuarvoDC& FaksDC, const TWO_System&
         const double dx = X1 - b->XPos(), dy = Y1 - b->YPos();
         const double fx = X2 / b->XWide(), fy = Y2 / b->YWide();
         DrawTransformed(FaksDC, World, [&](double x, double y) {
-            return QPoint(RoundEven32((x - r.Left) * fx + r.Left + dx), RoundEven32((y - r.Top) * fy + r.Top + dy));
+            return QPoint(RoundEven32((x - r.Left) * fx + r.Left + dx),
+                          RoundEven32((y - r.Top) * fy + r.Top + dy));
         });
     };
     if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
         at(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
-    if (p.ChangeStatus == 0 || p.ChangeStatus == 1) at(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        at(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }
 
 // ---- Moving and scaling -------------------------------------------------------------------------------
@@ -322,8 +326,8 @@ void TYClass_DrawPolyLine::MoveBy(qint32 ByX, qint32 ByY)
     inherited::MoveBy(ByX, ByY);
 }
 
-void TYClass_DrawPolyLine::CornerMove(TQuarvoDC& CalcDC, int ActCorner, bool CtrlPressed, qint32 ByX, qint32 ByY,
-                                      qint32 World2)
+void TYClass_DrawPolyLine::CornerMove(TQuarvoDC& CalcDC, int ActCorner, bool CtrlPressed, qint32 ByX,
+                                      qint32 ByY, qint32 World2)
 {
     const TIntRect r = Runtime.ExtR;
     const double w = GetBasic()->XWide(), h = GetBasic()->YWide();
@@ -395,7 +399,8 @@ bool TYClass_DrawPolyLine::SnapPoint(TYClass_GraphicPage* ThePage, QPoint MouseP
     const TYClass_PolyPoints* points = PolyPoints();
     for (int i = 0; i < points->Count(); ++i) {
         const QPoint p = points->PointAt(i)->Point();
-        if (std::abs(qint64(p.x()) - MousePnt.x()) > t || std::abs(qint64(p.y()) - MousePnt.y()) > t) continue;
+        if (std::abs(qint64(p.x()) - MousePnt.x()) > t || std::abs(qint64(p.y()) - MousePnt.y()) > t)
+            continue;
         const double d = PointDistance(p, MousePnt);
         // Of equally near nodes the later one wins.
         if (!found || d <= best) {
@@ -449,8 +454,8 @@ void TYClass_DrawPolyLine::InsertKnoten(QPoint MousePnt, TIntRect& UpdateRect)
     TYClass_PolyPoints* points = PolyPoints();
     if (points->Count() < 2) return;
     TIntRect g;
-    if (GroupINFO_ExtRectangle(g) && (MousePnt.x() < g.Left || MousePnt.x() > g.Right || MousePnt.y() < g.Top ||
-                                      MousePnt.y() > g.Bottom))
+    if (GroupINFO_ExtRectangle(g) &&
+        (MousePnt.x() < g.Left || MousePnt.x() > g.Right || MousePnt.y() < g.Top || MousePnt.y() > g.Bottom))
         return;
     UpdateRect = Runtime.ExtR;
     const qint32 idx = points->FindBestAddPolyPoint(MousePnt.x(), MousePnt.y());
@@ -521,10 +526,12 @@ void TYClass_DrawPolyLine::KnotenFaks(TQuarvoDC& FaksDC, const TWO_System& World
     else if (sel == 0)
         FaksDC.Polyline(DeviceLine(World, {p, points->PointAt(1)->Point()}));
     else
-        FaksDC.Polyline(DeviceLine(World, {points->PointAt(sel - 1)->Point(), p, points->PointAt(sel + 1)->Point()}));
+        FaksDC.Polyline(
+            DeviceLine(World, {points->PointAt(sel - 1)->Point(), p, points->PointAt(sel + 1)->Point()}));
 }
 
-void TYClass_DrawPolyLine::DrawSelKnoten(TQuarvoDC& DrawDC, const TWO_System& World, const TYL_DrawOptions& DrawOpt)
+void TYClass_DrawPolyLine::DrawSelKnoten(TQuarvoDC& DrawDC, const TWO_System& World,
+                                         const TYL_DrawOptions& DrawOpt)
 {
     const int level = DrawDC.SaveDC();
     DrawDC.SetROP2(R2_NOTXORPEN);

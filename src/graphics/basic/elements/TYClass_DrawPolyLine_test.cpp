@@ -15,7 +15,8 @@ protected:
     TYClass_DrawPolyLine* Poly(std::initializer_list<QPoint> Points)
     {
         auto* poly = Add<TYClass_DrawPolyLine>();
-        for (const QPoint& p : Points) poly->PolyPoints()->AddSimplePoint(p);
+        for (const QPoint& p : Points)
+            poly->PolyPoints()->AddSimplePoint(p);
         poly->SetExtention();
         poly->CalcWorldCoord();
         return poly;
@@ -29,7 +30,8 @@ protected:
     static QList<QPoint> PointsOf(const TYClass_DrawPolyLine* Poly)
     {
         QList<QPoint> points;
-        for (int i = 0; i < Poly->PolyPoints()->Count(); ++i) points << Poly->PolyPoints()->PointAt(i)->Point();
+        for (int i = 0; i < Poly->PolyPoints()->Count(); ++i)
+            points << Poly->PolyPoints()->PointAt(i)->Point();
         return points;
     }
 };
@@ -91,7 +93,8 @@ TEST_F(DrawPolyLine, TheBoxIsTheCurvesWithAMinimumExtent)
 TEST_F(DrawPolyLine, OneCalculationComputesTheCurveOnce)
 {
     auto* poly = Add<TYClass_DrawPolyLine>();
-    for (int i = 0; i < 200; ++i) poly->PolyPoints()->AddSimplePoint(i * 10, (i % 7) * 30);
+    for (int i = 0; i < 200; ++i)
+        poly->PolyPoints()->AddSimplePoint(i * 10, (i % 7) * 30);
     Fill(poly, 1, kWinWhite);
     poly->PolyCurve()->SetPolyCurveType(typdt_spline);
     poly->SetExtention();
@@ -146,7 +149,8 @@ TEST_F(DrawPolyLine, ShiftConstrainsANewSegment)
     auto* poly = Poly({{0, 0}, {100, 0}});
     struct Case {
         qint32 X, Y, EX, EY;
-    } cases[] = {{30, 8, 30, 0}, {30, 12, 30, 30}, {5, 30, 0, 30}, {-30, 12, -30, 30}, {-30, -12, -30, -30}, {0, -30, 0, -30}};
+    } cases[] = {{30, 8, 30, 0},     {30, 12, 30, 30},     {5, 30, 0, 30},
+                 {-30, 12, -30, 30}, {-30, -12, -30, -30}, {0, -30, 0, -30}};
     for (const Case& c : cases) {
         qint32 x = c.X, y = c.Y;
         poly->ShiftKorr(4, true, x, y);
@@ -186,7 +190,8 @@ TEST_F(DrawPolyLine, NodeHandlesAreDrawnInNotXor)
     dc.SetROP2(R2_COPYPEN);
     poly->DrawSelKnoten(dc, PageWorld(), opt);
     ASSERT_EQ(dc.Records().size(), 3u);
-    for (const TQuarvoDCRecord& r : dc.Records()) EXPECT_EQ(r.ROP2, R2_NOTXORPEN);
+    for (const TQuarvoDCRecord& r : dc.Records())
+        EXPECT_EQ(r.ROP2, R2_NOTXORPEN);
     EXPECT_EQ(dc.Records()[0].Pen.Color, TWinColor(0xFF0000));
     EXPECT_EQ(dc.Records()[1].Pen.Color, kWinBlack);
     EXPECT_EQ(dc.Records()[1].Brush.Color, kWinBlack);
@@ -243,4 +248,4 @@ TEST_F(UserPolyLine, DefaultsAndName)
     EXPECT_EQ(static_cast<TYClass_UserPolyLine*>(copy.get())->PolyPoints()->Count(), 1);
 }
 
-} // namespace
+}  // namespace
