@@ -9,6 +9,7 @@
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/basic/elements/TYClass_DrawSymbol.h"
 #include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/basic/elements/TYClass_UserPolyLine.h"
 
 void RegisterQuarvoGraphicsStandardElementClasses()
@@ -18,6 +19,13 @@ void RegisterQuarvoGraphicsStandardElementClasses()
     EnsureQuarvoTableClass<TYClass_DrawLine>();
     EnsureQuarvoTableClass<TYClass_DrawPolyLine>();
     EnsureQuarvoTableClass<TYClass_UserPolyLine>();
+    EnsureQuarvoTableClass<TYClass_SymbolText>();
+    EnsureQuarvoTableClass<TYClass_LegendSymbols>();
+    EnsureQuarvoTableClass<TYClass_LegendItem>();
+    EnsureQuarvoTableClass<TYClass_LegendItems>();
+    EnsureQuarvoTableClass<TYClass_LegendItemStructure>();
+    EnsureQuarvoTableClass<TYClass_LegendOptions>();
+    EnsureQuarvoTableClass<TYClass_GraphicLegend>();
     EnsureQuarvoTableClass<TYClass_DrawCircle>();
     EnsureQuarvoTableClass<TYClass_DrawEllipse>();
     EnsureQuarvoTableClass<TYClass_DrawSymbol>();
