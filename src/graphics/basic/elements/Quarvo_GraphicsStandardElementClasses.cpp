@@ -4,6 +4,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
@@ -26,6 +27,7 @@ void RegisterQuarvoGraphicsStandardElementClasses()
     EnsureQuarvoTableClass<TYClass_LegendItemStructure>();
     EnsureQuarvoTableClass<TYClass_LegendOptions>();
     EnsureQuarvoTableClass<TYClass_GraphicLegend>();
+    EnsureQuarvoTableClass<TYClass_DrawGraphicLegend>();
     EnsureQuarvoTableClass<TYClass_DrawCircle>();
     EnsureQuarvoTableClass<TYClass_DrawEllipse>();
     EnsureQuarvoTableClass<TYClass_DrawSymbol>();
