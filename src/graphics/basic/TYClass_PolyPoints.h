@@ -1,15 +1,31 @@
 // The persistent point list behind every polyline, polygon and curve of the
 // graphics: points of integer world coordinates (page units) with the real
-// values they stand for, the list with its adding, finding and drawing,
-// and the curve settings of a list. (The curves themselves, regions and the
-// value interpolation come with the curve drawing.)
+// values they stand for, the list with its adding, finding and drawing, its
+// spline and Bezier curves, regions and value interpolation, and the curve
+// settings of a list.
 #pragma once
 
+#include "core/Quarvo_BezierSmoothing.h"
 #include "core/TY_Quarvo.h"
 #include "foundation/helpers/Ext_math.h"
+#include "graphics/basic/TYL_DrawOptions.h"
+
+#include <QRegion>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
 
 class TQuarvoDC;
 class TWO_System;
+
+enum TQuarvoPolyCurveType : quint8 { typdt_linear = 0, typdt_spline = 1, typdt_bezier = 2 };
+
+// One row of the spline equations: px, py the second derivatives at a point,
+// wx, wy the right-hand sides.
+struct TSpline_MatrixPoint {
+    double px = 0, py = 0, wx = 0, wy = 0;
+};
 
 // X, Y: world coordinates; RX, RY: the values the point stands for (a
 // measured value, a map coordinate); Unstetig: a corner the curve is not
@@ -36,7 +52,7 @@ class TYClass_PolyPoint : public TY_Quarvo {
 
 #define TYClass_PolyPoints_ITEMS(X) X(COLLECTION, TYClass_PolyPoint, "")
 
-class TYClass_PolyPoints : public TY_Quarvo {
+class TYClass_PolyPoints : public TY_Quarvo, public IQuarvoPolyPointList {
     QUARVO_CLASS(TYClass_PolyPoints, TY_Quarvo)
     QUARVO_ITEMS(TYClass_PolyPoints)
     void InitProperties() override;
@@ -65,9 +81,77 @@ class TYClass_PolyPoints : public TY_Quarvo {
     void Draw(TQuarvoDC& DrawDC, const TWO_System& World, bool Closed) const;
     // The smallest rectangle holding the points; all 0 for none.
     void CalculateExtention(TIntRect& ExtR) const;
-};
 
-enum TQuarvoPolyCurveType : quint8 { typdt_linear = 0, typdt_spline = 1, typdt_bezier = 2 };
+    // ---- Curves (TYClass_PolyPoints_Curves.cpp) ----
+    // Straight: Draw; spline or Bezier: the computed curve, the points
+    // themselves when none is needed or its computation fails.
+    void DrawExt(TQuarvoDC& DrawDC, const TWO_System& World, TQuarvoPolyCurveType CurveType, bool Closed,
+                 qint32 Quality);
+    // The extent of the computed curve; other curve types leave ExtR as is.
+    void CalculateExtentionExt(bool Closed, TQuarvoPolyCurveType CurveType, qint32 Quality, TIntRect& ExtR);
+    // The polygon's region (alternate fill), or none. Printer and HTML:
+    // in world coordinates divided by ShadeFactor, which is raised until
+    // they fit 16 bits; none when even the factor 64 cannot build it.
+    std::unique_ptr<QRegion> GetDrawRegion(TYL_DestType OutDest, const TWO_System& World,
+                                           qint32& ShadeFactor) const;
+    std::unique_ptr<QRegion> GetDrawRegionExt(TYL_DestType OutDest, const TWO_System& World,
+                                              TQuarvoPolyCurveType CurveType, qint32 Quality,
+                                              qint32& ShadeFactor);
+    // The region of (RX, RY) in thousandths, for point-in-area tests in
+    // value coordinates; none with fewer than three points.
+    void CreatePolyRegion1000();
+    void FreePolyRegion1000() { PolyRegion1000.reset(); }
+    const QRegion* GetPolyRegion1000() const { return PolyRegion1000.get(); }
+
+    // Fills ResultPoints with the curve; false with two points or fewer and
+    // when the computation fails.
+    bool Spline_NeedPoly(bool Closed, qint32 SplineQuality, TYClass_PolyPoints& ResultPoints,
+                         TQuarvoPolyCurveType SplineType);
+    void Spline_CalculateParts(bool CloseRound, qint32 SplineQuality, TYClass_PolyPoints& ResultPoints,
+                               TQuarvoPolyCurveType SplineType);
+    void Spline_Calculate(bool CloseRound, qint32 SplineQuality, TYClass_PolyPoints& ResultPoints,
+                          TQuarvoPolyCurveType SplineType);
+    // False (and no matrix) with fewer than three points.
+    bool Spline_PrepareMatrix();
+    void Spline_ReleaseMatrix() { FSplineMatrix.reset(); }
+    const std::vector<TSpline_MatrixPoint>* SplineMatrix() const { return FSplineMatrix.get(); }
+    // At the curve parameter V (1 = first point, Count = last); false outside.
+    bool Spline_Point_X(double V, double& Ergebnis) const;
+    bool Spline_Point_Y(double V, double& Ergebnis) const;
+    bool LinePointX(double Tn, double& Ergebnis) const;
+    bool LinePointY(double Tn, double& Ergebnis) const;
+    // Smooth has no effect.
+    bool BezierPointX(double Tn, double& Ergebnis, bool Smooth, qint32 SplineQuality) const;
+    bool BezierPointY(double Tn, double& Ergebnis, bool Smooth, qint32 SplineQuality) const;
+    // The value of the curve Values at AX (AY): Values' X (Y) values are
+    // made strictly increasing first, so Values changes. 0 outside the
+    // curve and on failure. InterpolType 0 straight, 1 spline, 2 Bezier.
+    static double GetValueY(double AX, TYClass_PolyPoints& Values, qint32 InterpolType, qint32 AQuality,
+                            qint32 SplineQuality);
+    static double GetValueX(double AY, TYClass_PolyPoints& Values, qint32 InterpolType, qint32 AQuality,
+                            qint32 SplineQuality);
+    // The position a new node at (X, Y) is inserted at.
+    qint32 FindBestAddPolyPoint(qint32 X, qint32 Y) const;
+
+    // The ASCII ungenerate text: five decimals, "." and CR LF in the file.
+    void AddToUngenerate(QStringList& List, qint32 Ident, bool UseWorldCoords, bool Closed) const;
+    // EQuarvoError when the file cannot be written.
+    void SaveToUngenerate(const QString& FileName, bool UseWorldCoords, bool Closed) const;
+
+    // The smoothing's view of the list.
+    int PolyPointCount() const override { return Count(); }
+    QPoint PolyPointXY(int Idx) const override { return PointAt(Idx)->Point(); }
+    void AppendPolyPoint(qint32 X, qint32 Y) override { AddSimplePoint(X, Y); }
+    void AppendPolyPointCheckPrevDuplicate(qint32 X, qint32 Y) override
+    {
+        AddSimplePointCheckPrevDuplicate(X, Y);
+    }
+
+private:
+    // Scratch of one spline evaluation at a time; never stored.
+    std::unique_ptr<std::vector<TSpline_MatrixPoint>> FSplineMatrix;
+    std::unique_ptr<QRegion> PolyRegion1000;
+};
 
 // SplineQuality: curve points per segment.
 #define TYClass_PolyCurve_ITEMS(X)                                                                           \

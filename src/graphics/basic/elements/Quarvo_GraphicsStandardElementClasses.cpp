@@ -4,16 +4,30 @@
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/basic/elements/TYClass_DrawSymbol.h"
 #include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/basic/elements/TYClass_UserPolyLine.h"
 
 void RegisterQuarvoGraphicsStandardElementClasses()
 {
     EnsureQuarvoTableClass<TYClass_DrawRectangle>();
     EnsureQuarvoTableClass<TYClass_DrawText>();
     EnsureQuarvoTableClass<TYClass_DrawLine>();
+    EnsureQuarvoTableClass<TYClass_DrawPolyLine>();
+    EnsureQuarvoTableClass<TYClass_UserPolyLine>();
+    EnsureQuarvoTableClass<TYClass_SymbolText>();
+    EnsureQuarvoTableClass<TYClass_LegendSymbols>();
+    EnsureQuarvoTableClass<TYClass_LegendItem>();
+    EnsureQuarvoTableClass<TYClass_LegendItems>();
+    EnsureQuarvoTableClass<TYClass_LegendItemStructure>();
+    EnsureQuarvoTableClass<TYClass_LegendOptions>();
+    EnsureQuarvoTableClass<TYClass_GraphicLegend>();
+    EnsureQuarvoTableClass<TYClass_DrawGraphicLegend>();
     EnsureQuarvoTableClass<TYClass_DrawCircle>();
     EnsureQuarvoTableClass<TYClass_DrawEllipse>();
     EnsureQuarvoTableClass<TYClass_DrawSymbol>();

@@ -38,6 +38,13 @@ const std::vector<TStandardElementKind>& Kinds()
          {{{}, 1110}, {{1}, 1111}, {{2}, 1113}, {{2, 1}, 1118}, {{2, 2}, 1129}}},
         // Line: the line outline (2) with its line (1).
         {112, YLOT_DrawLine, 1027, 12, {{{}, 1940}, {{1}, 1942}, {{2}, 1944}, {{2, 1}, 1952}}},
+        // Polyline: the sign outline's parts, then the curve settings (5).
+        {115, YLOT_DrawPolyLine, 1005, 13,
+         [] {
+             auto topics = SignOutLineTopics(1955, 1957, 1959, 1961, 1963, 1965, 1967);
+             topics.push_back({{5}, 6162});
+             return topics;
+         }()},
         {161, YLOT_DrawCircle, 1007, 16, SignOutLineTopics(2244, 2246, 2248, 2250, 2252, 2254, 2256)},
         {146, YLOT_DrawEllipse, 1006, 18, SignOutLineTopics(602, 604, 606, 608, 610, 612, 614)},
         // Symbol: the symbol (2) with its definitions (1) and sign outline (2).
