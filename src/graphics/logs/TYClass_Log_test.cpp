@@ -1,6 +1,7 @@
 #include "core/TY_QuarvoCompare.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/config/ConfigTestSupport.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
@@ -15,10 +16,13 @@
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -255,6 +259,47 @@ TEST_F(LogParams, AMissingLayerQueryFileLeavesTheParametersAlone)
     op->PrepareOperationParams();
     EXPECT_EQ(preparer.Calls, 0);
     EXPECT_EQ(op->OperationParams()->GetPVString(1), QStringLiteral("lambda=2.1"));
+    InstallQuarvoOperationParamsPreparer(nullptr);
+}
+
+TEST_F(LogParams, AGeothermicOperationFollowsTheDefinitionsOfItsLayerQueryFile)
+{
+    const QTemporaryDir dir;
+    const ConfigTest::ScopedSettingsStore store(dir.filePath(QStringLiteral("settings")));
+    // A layer query file with geothermic operation 7 and its input-property definitions.
+    auto file = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+    file->SetObjectTypeDesc(QStringLiteral("BOHRUNG"));
+    TYClass_SVQ_Geothermic* geo = file->Execute()->Geothermics()->AddGeothermic();
+    geo->SetGeothermicID(7);
+    QuarvoPtr<TY_Quarvo> p = TY_Quarvo::CreateRoot(TY_QuarvoLoaded::QClass);
+    static_cast<TY_QuarvoLoaded*>(p.get())->LoadedQuarvoClassID = InputPropertiesClassID;
+    geo->SetObject(7, std::move(p));
+    const QString path = dir.filePath(QStringLiteral("GEO.YLQ"));
+    file->SaveQuarvoClassToFile(path);
+    CreateQuarvoLayerQueries(nullptr);
+    struct TFree {
+        ~TFree() { FreeQuarvoLayerQueries(); }
+    } freeQueries;
+    TRecordingPreparer preparer;
+    InstallQuarvoOperationParamsPreparer(&preparer);
+
+    auto op = OperationWithKeptParams();
+    op->SetOperationFile(path);
+    op->SetOperationID(7);
+    op->PrepareOperationParams();
+    EXPECT_EQ(preparer.Calls, 0) << "only a geothermic operation";
+    op->SetOperationType(dloglct_geothermic);
+    op->SetOperationID(8);
+    op->PrepareOperationParams();
+    EXPECT_EQ(preparer.Calls, 0) << "no operation 8 in the file";
+    op->SetOperationID(7);
+    op->PrepareOperationParams();
+    EXPECT_EQ(preparer.Calls, 1);
+    ASSERT_NE(preparer.LastDefinitions, nullptr);
+    EXPECT_EQ(static_cast<const TY_QuarvoLoaded*>(preparer.LastDefinitions)->LoadedQuarvoClassID,
+              InputPropertiesClassID);
+    EXPECT_TRUE(preparer.LastRemove);
+    EXPECT_EQ(op->OperationParams()->GetPVString(1), QStringLiteral("prepared"));
     InstallQuarvoOperationParamsPreparer(nullptr);
 }
 
