@@ -150,3 +150,53 @@ public:
     // Each picture's top becomes the bottom of the one before it; the first 0.
     void AdjustHG();
 };
+
+// ---- Well construction ------------------------------------------------------------------------
+
+enum TSVO_WellPicDrawType : quint8 {
+    svowpdt_draw = 0,
+    svowpdt_nodraw = 1,
+};
+
+// A casing or special element of a well. Folge is the pipe string (1 to 9),
+// 1 for special fittings and 0 for filter pictures; Dum the element's
+// diameter, HGBLDum a second diameter the caller passes, Ws the wall.
+class TSVO_WellPic : public TObject {
+public:
+    // An element is never inverted: a top deeper than the bottom takes the
+    // bottom down to it.
+    TSVO_WellPic(quint8 AFolge, double AHG, double ALG, double ADum, double AHGBLDum, double AWs,
+                 const TDrawSign& AFillSign, quint8 ADrawType, quint8 ADrawOrder, quint8 ALineType,
+                 quint8 ASymbolNr)
+        : Folge(AFolge), HG(AHG), LG(AHG > ALG ? AHG : ALG), Dum(ADum), HGBLDum(AHGBLDum), Ws(AWs),
+          FillSign(AFillSign), DrawType(ADrawType), DrawOrder(ADrawOrder), LineType(ALineType),
+          SymbolNr(ASymbolNr)
+    {
+    }
+    static QuarvoPtr<TSVO_WellPic> Create(quint8 AFolge, double AHG, double ALG, double ADum, double AHGBLDum,
+                                          double AWs, const TDrawSign& AFillSign, quint8 ADrawType,
+                                          quint8 ADrawOrder, quint8 ALineType, quint8 ASymbolNr)
+    {
+        return QuarvoPtr<TSVO_WellPic>(new TSVO_WellPic(AFolge, AHG, ALG, ADum, AHGBLDum, AWs, AFillSign,
+                                                        ADrawType, ADrawOrder, ALineType, ASymbolNr));
+    }
+    // A marker element at one depth (a water level beside the pipes).
+    static QuarvoPtr<TSVO_WellPic> CreateGW(quint8 AFolge, double ADepth, double AHGBLDum)
+    {
+        return Create(AFolge, ADepth, ADepth, 0, AHGBLDum, 0, TDrawSign{}, 4, 7, 0, 0);
+    }
+
+    quint8 Folge;
+    double HG;
+    double LG;
+    double Dum;
+    double HGBLDum;
+    double Ws;
+    TDrawSign FillSign;
+    quint8 DrawType;
+    quint8 DrawOrder;
+    quint8 LineType;
+    quint8 SymbolNr;
+    TSVO_WellPicDrawType DrawElType = svowpdt_draw;
+    QString LegendText;
+};
