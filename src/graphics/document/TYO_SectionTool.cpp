@@ -60,6 +60,18 @@ void TYO_SectionTool::Reset()
     ToolStarted = false;
 }
 
+TSectionToolItemSign TYO_SectionTool::SectionToolItem(int Index) const
+{
+    TSectionToolItemSign sign;
+    if (Index < 0 || Index >= SectionToolItems.Count()) return sign;
+    const TYO_SectionToolItem& item = SectionToolItems.Item(Index);
+    sign.LayerSign = item.LayerSign;
+    sign.SignTab = item.SignTab;
+    sign.SignMerge = item.SignMergeTRC;
+    sign.BreakProz = item.BreakProz;
+    return sign;
+}
+
 qint32 TYO_SectionTool::ConnectionBorder()
 {
     const qint32 border = GraphicEditorOptions().ConnectionBorder;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/legacy/SignRecords.h"
+#include "graphics/basic/IQuarvoSectionToolItems.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 
 #include <QString>
@@ -54,9 +55,12 @@ private:
     std::vector<std::unique_ptr<TYO_SectionToolItem>> FItems;
 };
 
-class TYO_SectionTool {
+// The layer-joining dialog reads the picked layers through
+// IQuarvoSectionToolItems.
+class TYO_SectionTool : public IQuarvoSectionToolItems {
 public:
     TYO_SectionTool() = default;
+    virtual ~TYO_SectionTool() = default;
     TYO_SectionTool(const TYO_SectionTool&) = delete;
     TYO_SectionTool& operator=(const TYO_SectionTool&) = delete;
 
@@ -79,6 +83,11 @@ public:
     // same library with another single-sign fill, both signs merged. False
     // with fewer than two layers (ResSign untouched) or on any error.
     bool PrepareConnection(TYClass_SignOutLine& ResSign);
+
+    // ==== IQuarvoSectionToolItems: the picked layers from left to right; an
+    // index outside them gives an empty record.
+    int SectionToolItemCount() const override { return SectionToolItems.Count(); }
+    TSectionToolItemSign SectionToolItem(int Index) const override;
 
     // The option as the tool applies it.
     static qint32 ConnectionBorder();

@@ -108,6 +108,22 @@ TEST_F(SectionTool, TheOutlineFollowsTheConnectionBorder)
     EXPECT_EQ(Outline(), QString());
 }
 
+TEST_F(SectionTool, TheJoiningDialogReadsThePickedLayersInTheirOrder)
+{
+    Pick(300, 0, 400, 10, QStringLiteral("B"), 7).BreakProz = 40;
+    TYO_SectionToolItem& left = Pick(100, 0, 200, 10, QStringLiteral("A"), 5);
+    left.SignMergeTRC = dlogst_nen;
+    const IQuarvoSectionToolItems& items = Tool;
+    ASSERT_EQ(items.SectionToolItemCount(), 2);
+    const TSectionToolItemSign first = items.SectionToolItem(0);
+    EXPECT_EQ(first.SignTab, QStringLiteral("A"));
+    EXPECT_EQ(first.SignMerge, dlogst_nen);
+    EXPECT_EQ(first.LayerSign.MainSigns[0].Index, 5);
+    EXPECT_EQ(items.SectionToolItem(1).BreakProz, 40);
+    EXPECT_TRUE(items.SectionToolItem(2).SignTab.isEmpty()) << "outside the list";
+    EXPECT_EQ(items.SectionToolItem(-1).LayerSign.MainSignsC, 0);
+}
+
 TEST_F(SectionTool, AutoConnectWantsTheOptionAndExactlyTwoLayers)
 {
     GraphicEditorOptions().AutoConnect2 = true;
