@@ -10,6 +10,7 @@
 #include "foundation/helpers/Ext_math.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 
+#include <QPointF>
 #include <QRegion>
 #include <QStringList>
 
@@ -20,6 +21,15 @@ class TQuarvoDC;
 class TWO_System;
 
 enum TQuarvoPolyCurveType : quint8 { typdt_linear = 0, typdt_spline = 1, typdt_bezier = 2 };
+
+// A shape of the map component as a plain record: parts of real points,
+// a polygon or an arc (polyline). The map subsystem converts it to its own
+// geometries.
+struct TQuarvoShape {
+    enum TKind : quint8 { Polygon = 0, Arc = 1 };
+    TKind Kind = Polygon;
+    std::vector<std::vector<QPointF>> Parts;
+};
 
 // One row of the spline equations: px, py the second derivatives at a point,
 // wx, wy the right-hand sides.
@@ -137,6 +147,16 @@ class TYClass_PolyPoints : public TY_Quarvo, public IQuarvoPolyPointList {
     void AddToUngenerate(QStringList& List, qint32 Ident, bool UseWorldCoords, bool Closed) const;
     // EQuarvoError when the file cannot be written.
     void SaveToUngenerate(const QString& FileName, bool UseWorldCoords, bool Closed) const;
+
+    // ---- Map shapes (TYClass_PolyPoints_Shapes.cpp) ----
+    // A new part of every point (X, Y as reals).
+    void GIS_AddToShape(TQuarvoShape& Shape) const;
+    // One new point list per part in DestinationPolyPoints (X, Y rounded);
+    // the number of parts, 0 without a shape.
+    static qint32 GIS_GetPartsFromShape(const TQuarvoShape* Shape, TY_Quarvo& DestinationPolyPoints);
+    // The points clipped to ClipRect, as a polygon (Closed) or an arc; the
+    // parts in order into DestinationPolyPoints; their number.
+    qint32 GIS_Intersection(const TFloatRect& ClipRect, bool Closed, TY_Quarvo& DestinationPolyPoints) const;
 
     // The smoothing's view of the list.
     int PolyPointCount() const override { return Count(); }

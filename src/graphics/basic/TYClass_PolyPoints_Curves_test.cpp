@@ -288,3 +288,50 @@ TEST_F(PolyCurves, TheUngenerateText)
 }
 
 }  // namespace
+
+namespace {
+
+QList<QPoint> ShapePartPoints(const TY_Quarvo& Parts, int Idx)
+{
+    QList<QPoint> points;
+    const auto* list = Parts.At<TYClass_PolyPoints>(Idx);
+    for (int i = 0; i < list->Count(); ++i)
+        points << list->PointAt(i)->Point();
+    return points;
+}
+
+TEST_F(PolyCurves, ShapesExchangeAndClipping)
+{
+    auto holder = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    EXPECT_EQ(TYClass_PolyPoints::GIS_GetPartsFromShape(nullptr, *holder), 0);
+    Points({{0, 0}, {10, 0}, {10, 10}});
+    TQuarvoShape shape;
+    List->GIS_AddToShape(shape);
+    shape.Parts.push_back({QPointF(1.4, 2.6), QPointF(-3.5, 7.5)});
+    EXPECT_EQ(TYClass_PolyPoints::GIS_GetPartsFromShape(&shape, *holder), 2);
+    ASSERT_EQ(holder->Count(), 2);
+    EXPECT_EQ(ShapePartPoints(*holder, 1), QList<QPoint>({{1, 3}, {-4, 8}}));
+
+    // An arc leaving and coming back: two parts in order, cut at the edge.
+    holder->FreeAll();
+    Points({{0, 5}, {20, 5}, {20, 15}, {5, 15}, {5, 8}});
+    const TFloatRect clip{0, 0, 10, 10};
+    EXPECT_EQ(List->GIS_Intersection(clip, false, *holder), 2);
+    EXPECT_EQ(ShapePartPoints(*holder, 0), QList<QPoint>({{0, 5}, {10, 5}}));
+    EXPECT_EQ(ShapePartPoints(*holder, 1), QList<QPoint>({{5, 10}, {5, 8}}));
+    // Nothing inside: no part.
+    holder->FreeAll();
+    Points({{20, 20}, {30, 30}});
+    EXPECT_EQ(List->GIS_Intersection(clip, false, *holder), 0);
+    EXPECT_EQ(List->GIS_Intersection(clip, true, *holder), 0);
+
+    // A polygon through the path intersection: the square's quarter.
+    holder->FreeAll();
+    Points({{5, 5}, {15, 5}, {15, 15}, {5, 15}});
+    ASSERT_EQ(List->GIS_Intersection(clip, true, *holder), 1);
+    TIntRect ext;
+    holder->At<TYClass_PolyPoints>(0)->CalculateExtention(ext);
+    EXPECT_EQ(ext, (TIntRect{5, 5, 10, 10}));
+}
+
+}  // namespace

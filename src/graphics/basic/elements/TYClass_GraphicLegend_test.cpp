@@ -1,5 +1,6 @@
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
 
+#include "core/EQuarvoError.h"
 #include "core/legacy/SignRecords.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
@@ -116,6 +117,43 @@ TEST_F(LegendModel, AddersOfLogData)
     symbol->SetIndex(5);
     EXPECT_FALSE(Items->HasSymbol(*symbol));
     EXPECT_FALSE(Items->HasTextSymbol());
+}
+
+// Texts that fail to load, noting the resource language they were asked in.
+class TFailingTexts : public IQuarvoResourceLookup {
+public:
+    QString LookupResString(quint16) const override
+    {
+        AskedIn = CurrentResourceLanguage();
+        throw EQuarvoError::CreateStr(QStringLiteral("texts not loaded"));
+    }
+    mutable TResourceLanguage AskedIn = ystr_automatic;
+};
+
+class TEnglishTypes : public IQuarvoTranslationTypes {
+public:
+    TResourceLanguage GetTranslationTypeResourceLanguage(qint32) const override { return ystr_english; }
+};
+
+TEST_F(LegendModel, TheResourceLanguageComesBackAfterAFailure)
+{
+    TFailingTexts texts;
+    TEnglishTypes types;
+    const IQuarvoResourceLookup* savedTexts = QuarvoResourceLookup();
+    const IQuarvoTranslationTypes* savedTypes = QuarvoTranslationTypes();
+    const TResourceLanguage before = CurrentResourceLanguage();
+    SetCurrentResourceLanguage(ystr_german);
+    SetQuarvoResourceLookup(&texts);
+    SetQuarvoTranslationTypes(&types);
+    auto line = TY_Quarvo::CreateRoot<TYClass_Line>();
+    auto gw = TSVO_GWaterPic::Create(1.0, 0, {}, {}, {}, -1, -1, nullptr);
+    EXPECT_THROW(Items->AddGroundwaterLegendSymbol(*gw, 7, *line, false), EQuarvoError);
+    const TResourceLanguage after = CurrentResourceLanguage();
+    SetQuarvoResourceLookup(savedTexts);
+    SetQuarvoTranslationTypes(savedTypes);
+    SetCurrentResourceLanguage(before);
+    EXPECT_EQ(texts.AskedIn, ystr_english);
+    EXPECT_EQ(after, ystr_german);
 }
 
 TEST_F(LegendModel, OptionsShowTheObjectFrameByName)
