@@ -51,12 +51,18 @@ constexpr QSizeF kA4Mm(210, 297);
 // The signs of the page: a background only (1), dots (2), a tile of lines
 // and a square (3), crosses at twelve positions (4), a tile of a polyline (5).
 const QStringList kSignSource = {
-    QStringLiteral("[Plain#1][TYPNULL][$C0E0FF]"),  QStringLiteral("[Sand#2][TYP1A][$80E0FF]"),
-    QStringLiteral("FullCircle=0,0,6"),             QStringLiteral("[Clay#3][TYP3A][$C0A080]"),
-    QStringLiteral("Line=0,25,100,25"),             QStringLiteral("Line=0,75,100,75"),
-    QStringLiteral("FullRectangle=40,40,60,60"),    QStringLiteral("[Roots#4][TYP5A][$FFFFFF]"),
-    QStringLiteral("Line=-8,-8,8,8"),               QStringLiteral("Line=-8,8,8,-8"),
-    QStringLiteral("[Marl#5][TYP3B][$B0C0A0]"),     QStringLiteral("PolyLine=0,0,50,100,100,0"),
+    QStringLiteral("[Plain#1][TYPNULL][$C0E0FF]"),
+    QStringLiteral("[Sand#2][TYP1A][$80E0FF]"),
+    QStringLiteral("FullCircle=0,0,6"),
+    QStringLiteral("[Clay#3][TYP3A][$C0A080]"),
+    QStringLiteral("Line=0,25,100,25"),
+    QStringLiteral("Line=0,75,100,75"),
+    QStringLiteral("FullRectangle=40,40,60,60"),
+    QStringLiteral("[Roots#4][TYP5A][$FFFFFF]"),
+    QStringLiteral("Line=-8,-8,8,8"),
+    QStringLiteral("Line=-8,8,8,-8"),
+    QStringLiteral("[Marl#5][TYP3B][$B0C0A0]"),
+    QStringLiteral("PolyLine=0,0,50,100,100,0"),
 };
 
 const TWinColor kBackColors[] = {WinRGB(255, 235, 160), WinRGB(200, 230, 255), WinRGB(220, 200, 170),
@@ -76,8 +82,7 @@ struct TLayerPage {
     int WorldHeight = 0;
     TWO_System WorldOn(const QSize& Device) const
     {
-        return TWO_System(0, WorldHeight, WorldWidth, 0, 0, Device.height(), Device.width(), 0, true,
-                          Center);
+        return TWO_System(0, WorldHeight, WorldWidth, 0, 0, Device.height(), Device.width(), 0, true, Center);
     }
 };
 
@@ -90,11 +95,16 @@ TLayerSign LayerSignOf(int I, bool PlainOnly)
     const int mains = 1 + I % 3;
     for (int k = 0; k < mains; ++k) {
         const int n = I + k * 2;
-        s.MainSigns[size_t(s.MainSignsC++)] = {PlainOnly ? 1 : 2 + n % 4, 1, kBackColors[size_t(n % 5)],
-                                               WinRGB(20, 20, 90), quint8(30 + 10 * k), quint8(k == 0 ? 10 : 0)};
+        s.MainSigns[size_t(s.MainSignsC++)] = {PlainOnly ? 1 : 2 + n % 4,  1,
+                                               kBackColors[size_t(n % 5)], WinRGB(20, 20, 90),
+                                               quint8(30 + 10 * k),        quint8(k == 0 ? 10 : 0)};
     }
-    s.SubSigns[size_t(s.SubSignsC++)] = {PlainOnly ? 1 : 2 + (I + 1) % 4, 0, kBackColors[size_t((I + 3) % 5)],
-                                         WinRGB(90, 20, 20), quint8(15 + I % 10), 0};
+    s.SubSigns[size_t(s.SubSignsC++)] = {PlainOnly ? 1 : 2 + (I + 1) % 4,
+                                         0,
+                                         kBackColors[size_t((I + 3) % 5)],
+                                         WinRGB(90, 20, 20),
+                                         quint8(15 + I % 10),
+                                         0};
     return s;
 }
 
@@ -131,12 +141,13 @@ struct TLibraries {
         lib->CreateFromASCII(kSignSource, QStringLiteral("BENCH"), line, 0);
         Signs.RefreshSignLib(QStringLiteral("BENCH"), std::move(lib));
         QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
-        symbols->CreateFromASCII(
-            {QStringLiteral("[Well#1]"), QStringLiteral("FullCircle=50,50,30"), QStringLiteral("Line=0,50,100,50"),
-             QStringLiteral("[Pit#2]"), QStringLiteral("Rectangle=10,10,90,90"), QStringLiteral("Line=10,10,90,90"),
-             QStringLiteral("[Probe#3]"), QStringLiteral("FullPolyLine=50,0,100,100,0,100"),
-             QStringLiteral("Circle=50,60,20")},
-            QStringLiteral("QUARDEF"), line);
+        symbols->CreateFromASCII({QStringLiteral("[Well#1]"), QStringLiteral("FullCircle=50,50,30"),
+                                  QStringLiteral("Line=0,50,100,50"), QStringLiteral("[Pit#2]"),
+                                  QStringLiteral("Rectangle=10,10,90,90"), QStringLiteral("Line=10,10,90,90"),
+                                  QStringLiteral("[Probe#3]"),
+                                  QStringLiteral("FullPolyLine=50,0,100,100,0,100"),
+                                  QStringLiteral("Circle=50,60,20")},
+                                 QStringLiteral("QUARDEF"), line);
         symbols->SaveQuarvoClassToFile(Folder.filePath(QStringLiteral("QUARDEF.SYM")));
         CreateQuarvoSymReg(Folder.path());
     }
@@ -159,8 +170,8 @@ void FillPage(TQuarvoDC& DC, const TLayerPage& Page, bool Bitmap)
 {
     const TWO_System world = Page.WorldOn(DC.Size());
     for (const TPageLayer& l : Page.Layers)
-        Libraries().Signs.DINFillRect(&DC, nullptr, 30, l.Type, false, false, true, nullptr, nullptr, 1, l.Sign,
-                                      QStringLiteral("BENCH"), l.Rect, Bitmap, QString(), 0, world);
+        Libraries().Signs.DINFillRect(&DC, nullptr, 30, l.Type, false, false, true, nullptr, nullptr, 1,
+                                      l.Sign, QStringLiteral("BENCH"), l.Rect, Bitmap, QString(), 0, world);
 }
 
 // ---- The bare references -------------------------------------------------------------------------
@@ -216,26 +227,35 @@ protected:
         default: break;
         }
         const QPointF c = QRectF(box).center();
-        const auto angle = [&](QPoint p) { return int(std::lround(std::atan2(c.y() - p.y(), p.x() - c.x()) * 2880 / M_PI)); };
+        const auto angle = [&](QPoint p) {
+            return int(std::lround(std::atan2(c.y() - p.y(), p.x() - c.x()) * 2880 / M_PI));
+        };
         const int start = angle(Extra1);
         int span = angle(Extra2) - start;
         if (span <= 0) span += 5760;
-        TBareFigure& f = Add(Figure == qf_Arc ? TBareFigure::Arc : Figure == qf_Chord ? TBareFigure::Chord : TBareFigure::Pie,
+        TBareFigure& f = Add(Figure == qf_Arc     ? TBareFigure::Arc
+                             : Figure == qf_Chord ? TBareFigure::Chord
+                                                  : TBareFigure::Pie,
                              box, {});
         f.Start = start;
         f.Span = span;
     }
-    void DoSetPixel(QPoint Point, TWinColor) override { Add(TBareFigure::Line, QRect(), QPolygon({Point, Point})); }
+    void DoSetPixel(QPoint Point, TWinColor) override
+    {
+        Add(TBareFigure::Line, QRect(), QPolygon({Point, Point}));
+    }
     void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) override
     {
-        TBareFigure& f = Add(TBareFigure::Fill, QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)), {});
+        TBareFigure& f = Add(TBareFigure::Fill,
+                             QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)), {});
         f.Brush = BrushIndex(FConvert.QtBrushOf(Brush));
     }
     void DoTextOut(QPoint, const QString&) override {}
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32) override
     {
-        const QRect clip = HasClipRegion() ? ClipRegion().boundingRect()
-                                           : QRect(QPoint(Dest.Left, Dest.Top), QPoint(Dest.Right - 1, Dest.Bottom - 1));
+        const QRect clip = HasClipRegion()
+                               ? ClipRegion().boundingRect()
+                               : QRect(QPoint(Dest.Left, Dest.Top), QPoint(Dest.Right - 1, Dest.Bottom - 1));
         if (!Scene.Figures.empty() && Scene.Figures.back().Kind == TBareFigure::Texture &&
             Scene.Figures.back().Box == clip)
             return;
@@ -387,18 +407,54 @@ void LayerFillPdfBare(benchmark::State& State, TFillMode Mode)
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-void BM_LayerFillVectorImage(benchmark::State& State) { LayerFillImage(State, fm_Vector); }
-void BM_LayerFillVectorImage_Bare(benchmark::State& State) { LayerFillImageBare(State, fm_Vector); }
-void BM_LayerFillBitmapImage(benchmark::State& State) { LayerFillImage(State, fm_Bitmap); }
-void BM_LayerFillBitmapImage_Bare(benchmark::State& State) { LayerFillImageBare(State, fm_Bitmap); }
-void BM_LayerFillBrushImage(benchmark::State& State) { LayerFillImage(State, fm_Brush); }
-void BM_LayerFillBrushImage_Bare(benchmark::State& State) { LayerFillImageBare(State, fm_Brush); }
-void BM_LayerFillVectorPdf(benchmark::State& State) { LayerFillPdf(State, fm_Vector); }
-void BM_LayerFillVectorPdf_Bare(benchmark::State& State) { LayerFillPdfBare(State, fm_Vector); }
-void BM_LayerFillBitmapPdf(benchmark::State& State) { LayerFillPdf(State, fm_Bitmap); }
-void BM_LayerFillBitmapPdf_Bare(benchmark::State& State) { LayerFillPdfBare(State, fm_Bitmap); }
-void BM_LayerFillBrushPdf(benchmark::State& State) { LayerFillPdf(State, fm_Brush); }
-void BM_LayerFillBrushPdf_Bare(benchmark::State& State) { LayerFillPdfBare(State, fm_Brush); }
+void BM_LayerFillVectorImage(benchmark::State& State)
+{
+    LayerFillImage(State, fm_Vector);
+}
+void BM_LayerFillVectorImage_Bare(benchmark::State& State)
+{
+    LayerFillImageBare(State, fm_Vector);
+}
+void BM_LayerFillBitmapImage(benchmark::State& State)
+{
+    LayerFillImage(State, fm_Bitmap);
+}
+void BM_LayerFillBitmapImage_Bare(benchmark::State& State)
+{
+    LayerFillImageBare(State, fm_Bitmap);
+}
+void BM_LayerFillBrushImage(benchmark::State& State)
+{
+    LayerFillImage(State, fm_Brush);
+}
+void BM_LayerFillBrushImage_Bare(benchmark::State& State)
+{
+    LayerFillImageBare(State, fm_Brush);
+}
+void BM_LayerFillVectorPdf(benchmark::State& State)
+{
+    LayerFillPdf(State, fm_Vector);
+}
+void BM_LayerFillVectorPdf_Bare(benchmark::State& State)
+{
+    LayerFillPdfBare(State, fm_Vector);
+}
+void BM_LayerFillBitmapPdf(benchmark::State& State)
+{
+    LayerFillPdf(State, fm_Bitmap);
+}
+void BM_LayerFillBitmapPdf_Bare(benchmark::State& State)
+{
+    LayerFillPdfBare(State, fm_Bitmap);
+}
+void BM_LayerFillBrushPdf(benchmark::State& State)
+{
+    LayerFillPdf(State, fm_Brush);
+}
+void BM_LayerFillBrushPdf_Bare(benchmark::State& State)
+{
+    LayerFillPdfBare(State, fm_Brush);
+}
 
 // ---- Symbols ------------------------------------------------------------------------------------
 
@@ -420,8 +476,8 @@ void DrawSymbols(TQuarvoDC& DC, int N)
         defs->SetSymbTab(QString::fromLatin1(libraries[i % 4]));
         defs->SetIndex(quint16(i % 4 < 2 ? 1 + i % 3 : (i / 4) % 22));
         defs->SetSymbolAngle(i % 4 == 1 ? 300 : 0);
-        Libraries().Signs.DrawSymbolToWorld(&DC, nullptr, 60, 60, (i / columns) * 80 + 10, (i % columns) * 80 + 10, 0,
-                                            world, *symbol);
+        Libraries().Signs.DrawSymbolToWorld(&DC, nullptr, 60, 60, (i / columns) * 80 + 10,
+                                            (i % columns) * 80 + 10, 0, world, *symbol);
     }
 }
 
@@ -457,7 +513,12 @@ void BM_SymbolDrawing_Bare(benchmark::State& State)
 }  // namespace
 
 #define QUARVO_LAYER_BENCH(Name)                                                                             \
-    BENCHMARK(Name)->Arg(2000)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+    BENCHMARK(Name)                                                                                          \
+        ->Arg(2000)                                                                                          \
+        ->Arg(20000)                                                                                         \
+        ->Arg(100000)                                                                                        \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->Complexity(benchmark::oN)
 QUARVO_LAYER_BENCH(BM_LayerFillVectorImage);
 QUARVO_LAYER_BENCH(BM_LayerFillVectorImage_Bare);
 QUARVO_LAYER_BENCH(BM_LayerFillBitmapImage);

@@ -3,8 +3,8 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
 
 void RegisterQuarvoGraphicsDocumentClasses()
 {

@@ -84,7 +84,8 @@ void TSignSourceHighlighter::highlightBlock(const QString& Text)
     const qsizetype equal = Text.indexOf(u'=');
     const QString word = (equal >= 0 ? Text.left(equal) : Text).trimmed();
     const QString plain = word.endsWith(u':') ? word.chopped(1) : word;
-    if (!plain.isEmpty() && (DrawCommandKeywordIndex(plain) > 0 || plain.startsWith(QStringLiteral("Symbol")))) {
+    if (!plain.isEmpty() &&
+        (DrawCommandKeywordIndex(plain) > 0 || plain.startsWith(QStringLiteral("Symbol")))) {
         QTextCharFormat keyword;
         keyword.setForeground(QColor(128, 0, 128));
         keyword.setFontWeight(QFont::Bold);
@@ -94,14 +95,16 @@ void TSignSourceHighlighter::highlightBlock(const QString& Text)
 
 // ---- The editor ----------------------------------------------------------------------------------
 
-TQuarvoSourceEditor::TQuarvoSourceEditor(QWidget* Parent) : QPlainTextEdit(Parent), FGutter(new TSourceGutter(this))
+TQuarvoSourceEditor::TQuarvoSourceEditor(QWidget* Parent)
+    : QPlainTextEdit(Parent), FGutter(new TSourceGutter(this))
 {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont font(QStringLiteral("Monospace"));
     font.setStyleHint(QFont::TypeWriter);
     setFont(font);
     new TSignSourceHighlighter(document());
-    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(GutterWidth(), 0, 0, 0); });
+    connect(this, &QPlainTextEdit::blockCountChanged, this,
+            [this] { setViewportMargins(GutterWidth(), 0, 0, 0); });
     connect(this, &QPlainTextEdit::updateRequest, this, &TQuarvoSourceEditor::UpdateGutter);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TQuarvoSourceEditor::HighlightCurrentLine);
     setViewportMargins(GutterWidth(), 0, 0, 0);
@@ -392,7 +395,8 @@ void TMethEditSignAndSymb::SaveSource()
     const QString text = EditMemo->Lines().join(QStringLiteral("\r\n"));
     bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EQuarvoError::CreateResFmt(1709, EC_IOError, {path + QStringLiteral(" (") + file.errorString() + u')'});
+        throw EQuarvoError::CreateResFmt(1709, EC_IOError,
+                                         {path + QStringLiteral(" (") + file.errorString() + u')'});
     EditMemo->document()->setModified(false);
 }
 

@@ -20,7 +20,8 @@
 
 // A template graphic of the tests, registered under the graphic document's
 // class ID: its stored text is the fill sign's definition.
-#define TTestPatternGraphic_ITEMS(X) X(VALUE, 1, TY_PropertyString, String, Definition, SetDefinition, "Definition")
+#define TTestPatternGraphic_ITEMS(X)                                                                         \
+    X(VALUE, 1, TY_PropertyString, String, Definition, SetDefinition, "Definition")
 
 class TTestPatternGraphic : public TY_Quarvo, public IQuarvoFillPatternTemplate {
     QUARVO_CLASS(TTestPatternGraphic, TY_Quarvo)
@@ -87,7 +88,8 @@ QStringList TwelveSigns()
 {
     QStringList lines{QStringLiteral("; my signs")};
     for (int n = 1; n <= 12; ++n)
-        lines << QStringLiteral("[Sign %1#%1][TYP1A][$FFFFFF]").arg(n) << QStringLiteral("FullCircle=0,0,%1").arg(n % 5 + 1);
+        lines << QStringLiteral("[Sign %1#%1][TYP1A][$FFFFFF]").arg(n)
+              << QStringLiteral("FullCircle=0,0,%1").arg(n % 5 + 1);
     return lines;
 }
 
@@ -127,7 +129,8 @@ TEST_F(LibraryMethods, ADoubleClickJumpsToTheSignsHeader)
     editor->SignBox->SetSgnIndex(11);
     editor->SignBoxSgnDblClick();
     EXPECT_EQ(editor->EditMemo->CurrentLine(), 24);
-    EXPECT_TRUE(editor->EditMemo->textCursor().block().text().endsWith(QStringLiteral("#12][TYP1A][$FFFFFF]")));
+    EXPECT_TRUE(
+        editor->EditMemo->textCursor().block().text().endsWith(QStringLiteral("#12][TYP1A][$FFFFFF]")));
 }
 
 TEST_F(LibraryMethods, SaveWritesUtf16AndReportsIt)
@@ -294,8 +297,8 @@ TEST_F(PatternImport, EachTemplateAddsItsDefinition)
     import->ButtonOKClick();
     const QStringList lines = Utf16(ReadAll(Sign->PhysFileName)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.mid(5), (QStringList{QStringLiteral(";A.YGF"), QStringLiteral("[Sand#2][TYP1A][$80E0FF]"),
-                                         QStringLiteral("FullCircle=0,0,3"), QString(), QStringLiteral(";B.YGF"),
-                                         QString()}));
+                                         QStringLiteral("FullCircle=0,0,3"), QString(),
+                                         QStringLiteral(";B.YGF"), QString()}));
     EXPECT_TRUE(Dialogs.Shown.last().contains(QStringLiteral("1 from 2 graphic files")));
 
     // The written source compiles in the editor.

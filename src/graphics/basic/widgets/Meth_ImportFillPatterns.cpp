@@ -27,7 +27,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 // ---- The source from the templates ---------------------------------------------------------------
 
 QStringList BuildFillPatternSource(const QString& Folder, int& Converted, int& Files, bool& Cancelled)
@@ -40,10 +39,11 @@ QStringList BuildFillPatternSource(const QString& Folder, int& Converted, int& F
     Files = int(files.size());
     const TQuarvoActionScope progress(true, 2370, Files + 1, ydaOpt_AllowCancel);
     IQuarvoActionWindow* window = QuarvoActionWindow();
-    QStringList lines{QStringLiteral(";Source: ") + Folder,
-                      QStringLiteral(";") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
-                      QString(), QStringLiteral("[") + GetResString(1617) + QStringLiteral("#0][TYPNULL][$00FFFFFF]"),
-                      QString()};
+    QStringList lines{
+        QStringLiteral(";Source: ") + Folder,
+        QStringLiteral(";") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat),
+        QString(), QStringLiteral("[") + GetResString(1617) + QStringLiteral("#0][TYPNULL][$00FFFFFF]"),
+        QString()};
     for (const QString& file : files) {
         if (window && window->CancelFlag()) {
             Cancelled = true;

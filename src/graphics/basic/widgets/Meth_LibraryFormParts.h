@@ -15,7 +15,8 @@ inline constexpr int kLibraryFormWidth = 385;
 
 // The head of both library forms: the image, the bold caption and the
 // word-wrapped explanation.
-inline void AddLibraryFormHead(QWidget* Form, QVBoxLayout* Layout, QLabel*& Img, QLabel*& Caption, QLabel*& Help)
+inline void AddLibraryFormHead(QWidget* Form, QVBoxLayout* Layout, QLabel*& Img, QLabel*& Caption,
+                               QLabel*& Help)
 {
     auto* head = new QHBoxLayout;
     Img = new QLabel(Form);
@@ -62,4 +63,3 @@ inline QPixmap LibraryMethodImage(int Index)
 {
     return GlobalImageListsCreated() ? QuarvoImages(qil_Methods).Pixmap(Index) : QPixmap();
 }
-
