@@ -31,6 +31,7 @@
 #include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -359,6 +360,9 @@ void RegisterQuarvoProgramClasses()
     InstallQuarvoObjectMacroTranslation();
     // RTF texts of macros are documents of the rich-text object.
     InstallQuarvoRTFTextFactory();
+    // Objects loaded for a graphic get their project fields and class data
+    // prepared, and every object frame group its object-graphics service.
+    InstallQuarvoObjectGraphics();
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();

@@ -86,12 +86,25 @@ bool SaveIsBlob(const TYClass_FieldDefs& AFields, int AIndex)
     return AFields.Field(AIndex)->FieldTypeType() == quarft_Blob;
 }
 
+// Fields whose names begin with "%" exist only at run time (the project
+// fields a graphic adds for its text macros) and have no column.
+bool SaveIsRuntimeField(const TYClass_FieldDefs& AFields, int AIndex)
+{
+    return AFields.GetFieldName(AIndex).startsWith(QLatin1Char('%'));
+}
+
+// Blobs go their own way; run-time fields nowhere.
+bool SaveWritesColumn(const TYClass_FieldDefs& AFields, int AIndex)
+{
+    return !SaveIsBlob(AFields, AIndex) && !SaveIsRuntimeField(AFields, AIndex);
+}
+
 QString SaveInsertSQL(const TSaveTarget& ATarget, const TSaveObjectKey& AKey)
 {
     QStringList columns{QStringLiteral("PRJ_ID")};
     QStringList values{QStringLiteral(":PRJ_ID")};
     for (int i = 0; i <= ATarget.Last; ++i) {
-        if (SaveIsBlob(*ATarget.Fields, i)) continue;
+        if (!SaveWritesColumn(*ATarget.Fields, i)) continue;
         columns << ATarget.Fields->GetFieldName(i);
         values << (i == 0 ? QString::number(AKey.ObjectID) : QStringLiteral(":P%1").arg(i));
     }
@@ -103,7 +116,7 @@ QString SaveUpdateSQL(const TSaveTarget& ATarget, const TSaveObjectKey& AKey)
 {
     QStringList sets;
     for (int i = 2; i <= ATarget.Last; ++i)
-        if (!SaveIsBlob(*ATarget.Fields, i))
+        if (SaveWritesColumn(*ATarget.Fields, i))
             sets << QStringLiteral("%1 = :P%2").arg(ATarget.Fields->GetFieldName(i)).arg(i);
     return QStringLiteral("UPDATE %1 SET %2\n WHERE %3 AND (RECID = :P1)")
         .arg(ATarget.TableName, sets.join(QLatin1Char(',')), AKey.Condition());
@@ -126,7 +139,9 @@ void SaveCheckLengths(const TYClass_Record& ARecord, const TSaveTarget& ATarget)
 {
     for (int i = 2; i <= ATarget.Last; ++i) {
         const TYClass_FieldDef* field = ATarget.Fields->Field(i);
-        if (field->FieldTypeType() != quarft_Text || field->Field_Len() == 0) continue;
+        if (field->FieldTypeType() != quarft_Text || field->Field_Len() == 0 ||
+            SaveIsRuntimeField(*ATarget.Fields, i))
+            continue;
         if (ARecord.GetValue(i).size() > field->Field_Len()) {
             EQuarvoError error = EQuarvoError::CreateResFmt(8894, {qint32(field->Field_Len())});
             throw EQuarvoError::CreateEResFmt(error, 10132,

@@ -278,6 +278,28 @@ TEST_F(ObjectsAccessSystemsSave, DifferentialSaveWritesOnlyWhatChanged)
     EXPECT_EQ(Layers(*again)->GetRecordCount(), 3);
 }
 
+TEST_F(ObjectsAccessSystemsSave, RunTimeFieldsOfAPreparedObjectAreNeverWritten)
+{
+    // What a graphic's preparation adds: a "%" field in the general-data
+    // structure and its loaded table, with a value.
+    auto object = Load();
+    TYClass_TableStructure* general = object->TABLES_FindGenDataStructure();
+    ASSERT_NE(general, nullptr);
+    general->GetFieldDefs()->AddTextFieldDef(QStringLiteral("%Project_PRJ_NAME"), 254);
+    TYClass_Table* table = object->TABLES_FindTable(general->GetStructureDescriptor());
+    ASSERT_NE(table, nullptr);
+    if (table->GetTableStructure() != general) table->GetTableStructure()->AssignClass(general);
+    object->GENDATA_SetFieldContent(QStringLiteral("%Project_PRJ_NAME"), QString(300, QLatin1Char('x')),
+                                    false, true);
+    object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Renamed"), false, true);
+    const QString log = Logged([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
+    EXPECT_FALSE(log.contains(QStringLiteral("%Project"))) << log.toStdString();
+    EXPECT_FALSE(db->LastSaveObjectFailed);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 42")
+                         .arg(Table(QStringLiteral("LOC_BHLOC")))),
+              QStringLiteral("Renamed"));
+}
+
 TEST_F(ObjectsAccessSystemsSave, ReplacedTablesGoInBatchesOfFiveHundred)
 {
     auto object = Load();
