@@ -27,8 +27,10 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_ACADColors.h"
+#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -333,6 +335,8 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoTablesClassRegistration();
     AddQuarvoGraphicsBasicClassRegistration();
     AddQuarvoGraphicsElementClassRegistration();
+    AddQuarvoGraphicsStandardElementClassRegistration();
+    AddQuarvoGraphicsLogsClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
