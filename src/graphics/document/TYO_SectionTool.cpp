@@ -54,6 +54,12 @@ TYO_SectionToolItem& TYO_SectionToolItems::Add(std::unique_ptr<TYO_SectionToolIt
     return **FItems.insert(at, std::move(Item));
 }
 
+TSectionToolItemSign TYO_SectionTool::SectionToolItem(int Index) const
+{
+    const TYO_SectionToolItem& item = SectionToolItems.Item(Index);
+    return {item.LayerSign, item.SignTab, item.SignMergeTRC, item.BreakProz};
+}
+
 void TYO_SectionTool::Reset()
 {
     SectionToolItems.Clear();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/legacy/SignRecords.h"
+#include "graphics/basic/IQuarvoSectionToolItems.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 
 #include <QString>
@@ -54,11 +55,16 @@ private:
     std::vector<std::unique_ptr<TYO_SectionToolItem>> FItems;
 };
 
-class TYO_SectionTool {
+// The layer-joining dialog reads the picked layers through
+// IQuarvoSectionToolItems (it lives below the document).
+class TYO_SectionTool final : public IQuarvoSectionToolItems {
 public:
     TYO_SectionTool() = default;
     TYO_SectionTool(const TYO_SectionTool&) = delete;
     TYO_SectionTool& operator=(const TYO_SectionTool&) = delete;
+
+    int SectionToolItemCount() const override { return SectionToolItems.Count(); }
+    TSectionToolItemSign SectionToolItem(int Index) const override;
 
     TYO_SectionToolItems SectionToolItems;
     bool ToolStarted = false;
