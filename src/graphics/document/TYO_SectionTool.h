@@ -56,8 +56,8 @@ private:
 };
 
 // The layer-joining dialog reads the picked layers through
-// IQuarvoSectionToolItems.
-class TYO_SectionTool : public IQuarvoSectionToolItems {
+// IQuarvoSectionToolItems (it lives below the document).
+class TYO_SectionTool final : public IQuarvoSectionToolItems {
 public:
     TYO_SectionTool() = default;
     virtual ~TYO_SectionTool() = default;

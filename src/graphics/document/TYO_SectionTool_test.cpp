@@ -67,6 +67,26 @@ TEST_F(SectionTool, ItemsAreSortedByTheirLeftEdge)
     EXPECT_FALSE(Tool.ToolStarted);
 }
 
+// The layer-joining dialog sees the picked layers in their order, each with
+// its sign, library, merge norm and break percentage.
+TEST_F(SectionTool, TheJoiningDialogReadsThePickedLayers)
+{
+    const IQuarvoSectionToolItems& items = Tool;
+    EXPECT_EQ(items.SectionToolItemCount(), 0);
+    Pick(300, 0, 400, 10, QStringLiteral("RIGHT"), 7).BreakProz = 40;
+    TYO_SectionToolItem& left = Pick(100, 0, 200, 10, QStringLiteral("LEFT"), 3);
+    left.SignMergeTRC = dlogst_nen;
+    ASSERT_EQ(items.SectionToolItemCount(), 2);
+    const TSectionToolItemSign first = items.SectionToolItem(0);
+    EXPECT_EQ(first.SignTab, u"LEFT");
+    EXPECT_EQ(first.LayerSign.MainSigns[0].Index, 3);
+    EXPECT_EQ(first.SignMerge, dlogst_nen);
+    const TSectionToolItemSign last = items.SectionToolItem(1);
+    EXPECT_EQ(last.SignTab, u"RIGHT");
+    EXPECT_EQ(last.LayerSign.MainSignsC, 1);
+    EXPECT_EQ(last.BreakProz, 40);
+}
+
 TEST_F(SectionTool, TheOutlineFollowsTheConnectionBorder)
 {
     // Rectangles (left, top, right, bottom); the middle is cut toward zero.
