@@ -23,10 +23,14 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/TGRF_UserPalettesREG.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_ACADColors.h"
+#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -190,13 +194,14 @@ void LoadLegacyImExFilters()
 }
 
 // The symbol and sign libraries and the AutoCAD colour table from the system
-// library folder; the user palettes come with the graphics that use them.
+// library folder, and the user palettes of the palette folder.
 void LoadSignLibrariesAndColours()
 {
+    // In the order the preferences dialog rebuilds them, which runs this step.
     CreateQuarvoSymReg(SyslibFolder());
-    InitializeACADColors(SyslibFolder());
     CreateQuarvoSgnReg(SyslibFolder(), QuarvoTranslationTypeCatalogue().GetCurrentUILanguageSignTable());
-    qInfo().noquote() << QStringLiteral("The user palettes are not part of this program yet");
+    InitializeACADColors(SyslibFolder());
+    LoadUserPalettes();
 }
 
 void ConnectGlobalEvents()
@@ -296,7 +301,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("symbol libraries"), FreeQuarvoSymReg},
         {QStringLiteral("sign libraries"), FreeQuarvoSgnReg},
         {QStringLiteral("AutoCAD colours"), FreeACADColors},
-        {QStringLiteral("user palettes"), {}},
+        {QStringLiteral("user palettes"), FreeUserPalettes},
         {QStringLiteral("layer queries"), FreeQuarvoLayerQueries},
         {QStringLiteral("publications"), {}},
         {QStringLiteral("system queries"), FreeQuarvoSystemQueries},
@@ -330,6 +335,8 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoTablesClassRegistration();
     AddQuarvoGraphicsBasicClassRegistration();
     AddQuarvoGraphicsElementClassRegistration();
+    AddQuarvoGraphicsStandardElementClassRegistration();
+    AddQuarvoGraphicsLogsClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
@@ -357,6 +364,7 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
+    RegisterQuarvoGraphicsBasicMethods();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
     // Copies and the formula run calculate the object types' formulas.

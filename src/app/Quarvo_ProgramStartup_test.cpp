@@ -233,6 +233,9 @@ TEST_F(ProgramStartupTest, TheDatabaseConnectionCommandsHaveTheirWindows)
     // And those of the projects and of new locations.
     for (TMethodIdent ident : {CWT_ProjectCreate, CWT_ProjectDelete, CWT_CreateLoc, CWT_CreateLocFunc})
         EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
+    // And those of the sign and symbol libraries.
+    for (TMethodIdent ident : {CWT_EditSgn, CWT_ImportSig, CWT_ExportCGMSymbols})
+        EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
 }
 
 // What a broken system library does: the steps whose errors pass stop the

@@ -83,7 +83,7 @@ std::vector<TSTMIdf> MakeIdentifierTable()
         {QStringLiteral("Quarvo20-PSCENE"), 0, 18},
         {QStringLiteral("Quarvo20-SGNLIB"), 2, 2},
         {QStringLiteral("Quarvo20-SYMLIB"), 2, 0},
-        {QStringLiteral("Quarvo-USRPAL"), 3, 0},
+        {QStringLiteral("Quarvo-USRPAL"), 3, 3},
         {QStringLiteral("Quarvo-Publication"), 1, 0},
         {QStringLiteral("Quarvo-DicRegItemLocal"), 1, 0},
         {QStringLiteral("Quarvo30-LOCMESQUERY"), 5, 5},

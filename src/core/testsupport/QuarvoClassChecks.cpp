@@ -349,8 +349,23 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
                                                 "every load (where a font database exists)";
     static constexpr const char* kScaleUnitFactor =
         "an old scale unit factor becomes the factor, the paper unit and its symbol after every load";
+    static constexpr const char* kElementKind = "a standard element carries its kind after every load";
+    static constexpr const char* kEmptyAttributes =
+        "an attribute record without values is not written: a loaded line gets a new one";
+    static constexpr const char* kTextStyle =
+        "a text's scaling bits follow its word wrap and angle after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Graphics
+        {"TYClass_DrawRectangle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawText", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawLine", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawLine", "binary", "TYClass_Record", 2, kEmptyAttributes},
+        {"TYClass_DrawLine", "xml", "TYClass_Record", 2, kEmptyAttributes},
+        {"TYClass_DrawCircle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawEllipse", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawSymbol", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawText", "binary", "TYClass_GraphicBasic", 4, kTextStyle},
+        {"TYClass_DrawText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 17, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},
@@ -363,10 +378,31 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_GraphicPage", "xml", "TYClass_GraphicPage", 8, kActivePageView},
         {"TYClass_GraphicPage", "json", "TYClass_GraphicPage", 8, kActivePageView},
         {"TYClass_ColorPalette", "json", "TYClass_ColorPalette", 0, kPaletteEntry},
+        {"TYClass_GraphicSignPalette", "json", "TYClass_GraphicSignPalette", 0, kPaletteEntry},
+        {"TYClass_LinePalette", "json", "TYClass_LinePalette", 0, kPaletteEntry},
+        {"TYClass_FontPalette", "json", "TYClass_FontPalette", 0, kPaletteEntry},
+        {"TYClass_SymbolPalette", "json", "TYClass_SymbolPalette", 0, kPaletteEntry},
+        {"TYClass_UserPalette", "json", "TYClass_ColorPalette", 0, kPaletteEntry},
+        {"TYClass_UserPalette", "json", "TYClass_GraphicSignPalette", 0, kPaletteEntry},
+        {"TYClass_UserPalette", "json", "TYClass_LinePalette", 0, kPaletteEntry},
+        {"TYClass_UserPalette", "json", "TYClass_FontPalette", 0, kPaletteEntry},
+        {"TYClass_UserPalette", "json", "TYClass_SymbolPalette", 0, kPaletteEntry},
+        {"TYClass_NamedFont", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_FontPalette", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_UserPalette", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_BasicSign", "json", "TYClass_BasicDrawCommandsSet", 0, kCommandSets},
         {"TYClass_Font", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_GrfExpText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_TextOut", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        // Log columns (their fonts meet the font's rule)
+        {"TYClass_Log", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_LogText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_Samples", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SampleText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_GWater", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_GWaterTextOptions", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_Well", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_WellText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},

@@ -21,6 +21,7 @@
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/basic/TYClass_UserPalette.h"
 
 void RegisterQuarvoGraphicsBasicClasses()
 {
@@ -40,6 +41,16 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_PageViews>();
     EnsureQuarvoTableClass<TYClass_NamedColor>();
     EnsureQuarvoTableClass<TYClass_ColorPalette>();
+    // The user palettes and their named entries.
+    EnsureQuarvoTableClass<TYClass_NamedGraphicSign>();
+    EnsureQuarvoTableClass<TYClass_GraphicSignPalette>();
+    EnsureQuarvoTableClass<TYClass_NamedLine>();
+    EnsureQuarvoTableClass<TYClass_LinePalette>();
+    EnsureQuarvoTableClass<TYClass_NamedFont>();
+    EnsureQuarvoTableClass<TYClass_FontPalette>();
+    EnsureQuarvoTableClass<TYClass_NamedSymbol>();
+    EnsureQuarvoTableClass<TYClass_SymbolPalette>();
+    EnsureQuarvoTableClass<TYClass_UserPalette>();
     EnsureQuarvoTableClass<TYClass_IntPoint2D>();
     EnsureQuarvoTableClass<TYClass_IntPoints2D>();
     EnsureQuarvoTableClass<TYClass_BasicDrawCommand>();

@@ -24,6 +24,7 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/basic/TYClass_UserPalette.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,15 @@ TEST_F(GraphicsBasicClasses, EveryClassIsBoundToItsTableID)
         {281, &TYClass_PageViews::QClass},
         {286, &TYClass_NamedColor::QClass},
         {287, &TYClass_ColorPalette::QClass},
+        {283, &TYClass_NamedGraphicSign::QClass},
+        {284, &TYClass_GraphicSignPalette::QClass},
+        {285, &TYClass_UserPalette::QClass},
+        {288, &TYClass_NamedLine::QClass},
+        {289, &TYClass_LinePalette::QClass},
+        {290, &TYClass_NamedFont::QClass},
+        {291, &TYClass_FontPalette::QClass},
+        {292, &TYClass_NamedSymbol::QClass},
+        {293, &TYClass_SymbolPalette::QClass},
         {784, &TYClass_IntPoint2D::QClass},
         {785, &TYClass_IntPoints2D::QClass},
         {947, &TYClass_BasicDrawCommand::QClass},

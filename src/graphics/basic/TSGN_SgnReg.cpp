@@ -20,6 +20,41 @@ const QString kUserPalOptKey = QStringLiteral("ChildWindows\\GRFMAIN\\");
 const QString kUserPalOpt = QStringLiteral("UserPalOpt");
 const QString kDefaultSignLib = QStringLiteral("DefaultSignLIB");
 
+constexpr qsizetype kSignCellCacheSize = 512;
+
+// Everything a pattern cell depends on: the library, the draw sign, the
+// cell's pixels, the device's kind and resolution and the fill's options.
+QByteArray SignCellKey(const TYClass_SignLib* Lib, const TDrawSign& Sign, qint32 TileWidth, qint32 TileHeight,
+                       const TQuarvoDC& DC, qint32 MaxXWide, bool AutoScaleSign, bool WhiteToHollow)
+{
+    QByteArray key;
+    key.reserve(160);
+    const auto add = [&key](qint64 V) { key.append(reinterpret_cast<const char*>(&V), sizeof V); };
+    add(qint64(reinterpret_cast<quintptr>(Lib)));
+    for (const TSignQ& q : Sign.MainSign) {
+        add(q.Index);
+        add(q.Quantity);
+    }
+    add(Sign.MainSignC);
+    add(Sign.SubSign.Index);
+    add(Sign.SubSign.Quantity);
+    add(Sign.BackColor);
+    add(Sign.SignColor);
+    add(Sign.Transparent);
+    for (qint32 a : Sign.AddSign)
+        add(a);
+    add(Sign.AddSignC);
+    add(TileWidth);
+    add(TileHeight);
+    add(DC.DestType());
+    add(DC.DpiX());
+    add(DC.DpiY());
+    add(MaxXWide);
+    add(AutoScaleSign);
+    add(WhiteToHollow);
+    return key;
+}
+
 // The cell of the draw sign (step 1 of the fill): the first wall-paper tile
 // among the main components makes it its size, else 100 x 100.
 QSize SignCellSize(const TYClass_SignLib* Lib, const TDrawSign& Sign)
@@ -80,11 +115,13 @@ TYClass_SignLib* TSGN_SgnReg::FindSignLib(const QString& Name) const
 
 void TSGN_SgnReg::LoadSignLib(const QString& Name, bool IgnoreErrors)
 {
+    FCellCache.clear();
     FLoaded.Load(FSyslibFolder, Name, QStringLiteral(".SGN"), IgnoreErrors);
 }
 
 void TSGN_SgnReg::UnLoadSignLib(const QString& Name)
 {
+    FCellCache.clear();
     FLoaded.Unload(Name);
 }
 
@@ -95,6 +132,7 @@ void TSGN_SgnReg::StoreSignLib(const QString& Name, const QString& FileName)
 
 void TSGN_SgnReg::RefreshSignLib(const QString& Name, QuarvoPtr<TYClass_SignLib> Lib)
 {
+    FCellCache.clear();
     FLoaded.Refresh(Name, std::move(Lib));
 }
 
@@ -261,6 +299,9 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC& DC, const TWO_System& World, qin
         const QSize cell = SignCellSize(lib, Sign);
         TileWidth = std::max(1, std::abs(World.ConWX(cell.width()) - World.ConWX(0)));
         TileHeight = std::max(1, std::abs(World.ConWY(cell.height()) - World.ConWY(0)));
+        const QByteArray key =
+            SignCellKey(lib, Sign, TileWidth, TileHeight, DC, MaxXWide, AutoScaleSign, WhiteToHollow);
+        if (const auto found = FCellCache.constFind(key); found != FCellCache.constEnd()) return *found;
         QImage image(TileWidth, TileHeight, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) return QImage();
         image.setDotsPerMeterX(qRound(DC.DpiX() / 0.0254));
@@ -274,6 +315,8 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC& DC, const TWO_System& World, qin
             lib->FillWithHatch(&cellDC, cellWorld, nullptr, MaxXWide, 1, 0, AutoScaleSign, WhiteToHollow,
                                Sign, QRegion(0, 0, cell.width(), cell.height()));
         }
+        if (FCellCache.size() >= kSignCellCacheSize) FCellCache.clear();
+        FCellCache.insert(key, image);
         return image;
     } catch (...) {
         return QImage();

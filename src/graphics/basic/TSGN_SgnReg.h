@@ -11,6 +11,8 @@
 #include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 
+#include <QHash>
+#include <QImage>
 #include <QRect>
 #include <QStringList>
 
@@ -160,6 +162,10 @@ private:
     QString FSyslibFolder;
     QStringList FSGN_List;
     TQuarvoLibraryShelf<TYClass_SignLib> FLoaded;
+    // The pattern cells made so far, by everything a cell depends on: a log
+    // page fills hundreds of layers with a few signs. Emptied whenever a
+    // library is loaded, replaced or unloaded, and when it grows too large.
+    QHash<QByteArray, QImage> FCellCache;
 };
 
 // The registry of the program, or null.

@@ -9,6 +9,7 @@
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignLib.h"
 
 #include <QDebug>
 
@@ -67,7 +68,7 @@ public:
     TLayerFill(TSGN_SgnReg& Reg, TQuarvoDC* DC, TY_Quarvo* Group, const TWO_System& World, quint8 Layer,
                const TLayerFillOptions& Options, const QString& LibName, const TIntRect& OP)
         : FReg(Reg), FDC(DC), FGroup(Group), FWorld(World), FLayer(Layer), FOptions(Options),
-          FLibName(LibName), FOP(OP)
+          FLibName(LibName), FLib(Reg.FindSignLib(LibName)), FOP(OP)
     {
         UpdateShadeFactorRect(OP, FSH);
     }
@@ -159,8 +160,10 @@ private:
         const qint32 x1 = std::min(Col.Left, Col.Right) / FSH, x2 = std::max(Col.Left, Col.Right) / FSH;
         const qint32 y1 = std::min(Col.Top, Col.Bottom) / FSH, y2 = std::max(Col.Top, Col.Bottom) / FSH;
         const QRegion region(x1, y1, x2 - x1, y2 - y1);
-        FReg.FillWithHatch(FGroup ? nullptr : FDC, FWorld, FGroup, MaxXWide, FSH, 1, FOptions.AutoScaleSign,
-                           FOptions.Transparent, Sign, FLibName, region);
+        // A failing pattern ends the whole fill (logged once by DINFillRect).
+        if (FLib)
+            FLib->FillWithHatchRaising(FGroup ? nullptr : FDC, FWorld, FGroup, MaxXWide, FSH, 1,
+                                       FOptions.AutoScaleSign, FOptions.Transparent, Sign, region);
     }
 
     void BitmapColumn(const TIntRect& Col, const TDrawSign& Sign, qint32 MaxXWide)
@@ -197,6 +200,7 @@ private:
     quint8 FLayer;
     TLayerFillOptions FOptions;
     QString FLibName;
+    const TYClass_SignLib* FLib;  // looked up once for all columns
     TIntRect FOP;
     qint32 FSH = 1;
 };

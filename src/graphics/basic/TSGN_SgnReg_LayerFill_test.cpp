@@ -274,7 +274,15 @@ TEST_F(LayerFill, AFailureInsideIsSwallowedAndLeavesNothingSelected)
     } unhook;
     const TQuarvoPen pen = DC.Pen();
     const TQuarvoBrush brush = DC.Brush();
+    // The first failure ends the fill: one line in the log for the call.
+    static int warnings = 0;
+    warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType Type, const QMessageLogContext&, const QString&) { warnings += Type == QtWarningMsg; });
     EXPECT_NO_THROW(Fill(dlogst_maincols, Sign({{1, 1, kRed}, {5, 1, kGreen}})));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(Columns(), QStringList{QStringLiteral("0,100 ff")});  // ended in the first column
     EXPECT_EQ(DC.Pen(), pen);
     EXPECT_EQ(DC.Brush(), brush);
     EXPECT_EQ(DC.ROP2(), R2_COPYPEN);

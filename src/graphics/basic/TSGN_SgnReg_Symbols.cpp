@@ -39,6 +39,32 @@ void LogSymbolFailure(const char* Where)
     }
 }
 
+// The outline style of a sample symbol: the line style with a brush of its
+// colour, made on first use.
+class TLazySampleStyle {
+public:
+    TLazySampleStyle(const TYClass_Line& LineType, quint16 BrushStyle)
+        : FLine(LineType), FBrushStyle(BrushStyle)
+    {
+    }
+    TYClass_SignOutLine& operator*() { return *Get(); }
+    TYClass_SignOutLine* operator->() { return Get(); }
+
+private:
+    TYClass_SignOutLine* Get()
+    {
+        if (!FStyle) {
+            FStyle = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
+            FStyle->OutLine()->AssignClass(&FLine);
+            FStyle->SetBrushSign(FBrushStyle, FLine.Color());
+        }
+        return FStyle.get();
+    }
+    const TYClass_Line& FLine;
+    quint16 FBrushStyle;
+    QuarvoPtr<TYClass_SignOutLine> FStyle;
+};
+
 qint32 RoundToInt(double V)
 {
     return qint32(std::nearbyint(std::clamp(V, -2147483648.0, 2147483647.0)));
@@ -95,6 +121,20 @@ void MakeSymbolCommand(TQuarvoDC* DC, TY_Quarvo* Parent, const TWO_System& World
     const auto x = [&](int i) { return double(pts->GetX(i)); };
     const auto y = [&](int i) { return double(pts->GetY(i)); };
     const auto polygon = [&](const std::vector<QPointF>& Points, bool Closed) {
+        if (DC && !Parent) {
+            // What the style's point list draws on a device, without making one.
+            QPolygon device;
+            device.reserve(qsizetype(Points.size()) + 1);
+            for (const QPointF& p : Points)
+                device << QPoint(World.ConWX(RoundToInt(p.x())), World.ConWY(RoundToInt(p.y())));
+            if (Closed && !Points.empty() && !Filled) device << device.front();
+            if (device.size() < 2) return;
+            if (Filled)
+                DC->Polygon(device);
+            else
+                DC->Polyline(device);
+            return;
+        }
         QuarvoPtr<TYClass_PolyPoints> poly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
         for (const QPointF& p : Points)
             poly->AddSimplePoint(RoundToInt(p.x()), RoundToInt(p.y()));
@@ -239,6 +279,42 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
         const TSymbolPlacement place(BoxLeft, BoxTop, BoxWidth, BoxHeight,
                                      defs->UseSymbolAngle() ? defs->SymbolAngle() : quint16(0),
                                      defs->ScaleRotatedSymbol());
+        const TYClass_BasicDrawCommands* fill = symbol->FillDrawCommands();
+        const TYClass_BasicDrawCommands* empty = symbol->EmptyDrawCommands();
+        if (dc) {
+            // On a device the passes differ from the style only in what they
+            // select: the white box no pen, the filled commands the style's
+            // own pen and brush (its transparency matters only to an export's
+            // hatches), the outlines no brush. Symbols are drawn by the ten
+            // thousand: no copies of the style.
+            struct TRestore {
+                TQuarvoDC& DC;
+                TQuarvoPen Pen;
+                TQuarvoBrush Brush;
+                ~TRestore()
+                {
+                    DC.SelectBrush(Brush);
+                    DC.SelectPen(Pen);
+                }
+            };
+            if (!style->Sign()->Colors()->Transparent()) {
+                const TRestore restore{*dc, dc->SelectPen(TQuarvoPen::Null()),
+                                       dc->SelectBrush(TQuarvoBrush::Solid(kWinWhite))};
+                World.Rectangle(*dc, BoxLeft, BoxTop, BoxLeft + BoxWidth, BoxTop + BoxHeight);
+            }
+            if (fill && fill->Count() > 0) {
+                const TSignOutLineSelection selected(*style, dc, World);
+                for (int i = 0; i < fill->Count(); ++i)
+                    MakeSymbolCommand(dc, nullptr, World, Layer, *style, place, *fill->CommandAt(i), true);
+            }
+            if (empty && empty->Count() > 0) {
+                const TRestore restore{*dc, dc->SelectPen(style->OutLine()->CreatePen(World)),
+                                       dc->SelectBrush(TQuarvoBrush::Hollow())};
+                for (int i = 0; i < empty->Count(); ++i)
+                    MakeSymbolCommand(dc, nullptr, World, Layer, *style, place, *empty->CommandAt(i), false);
+            }
+            return;
+        }
         if (!style->Sign()->Colors()->Transparent()) {
             QuarvoPtr<TYClass_SignOutLine> white = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
             white->SetBrushSign(kSolidBrushStyle, kWinWhite);
@@ -247,21 +323,17 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
             white->DrawRectangle(dc, ExportParent, World, Layer, BoxLeft, BoxTop, BoxLeft + BoxWidth,
                                  BoxTop + BoxHeight, true);
         }
-        const TYClass_BasicDrawCommands* fill = symbol->FillDrawCommands();
         if (fill && fill->Count() > 0) {
             QuarvoPtr<TYClass_SignOutLine> filled = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
             filled->AssignClass(style);
             filled->Sign()->Colors()->SetTransparent(false);
-            const TSignOutLineSelection selected(*filled, dc, World);
             for (int i = 0; i < fill->Count(); ++i)
                 MakeSymbolCommand(dc, ExportParent, World, Layer, *filled, place, *fill->CommandAt(i), true);
         }
-        const TYClass_BasicDrawCommands* empty = symbol->EmptyDrawCommands();
         if (empty && empty->Count() > 0) {
             QuarvoPtr<TYClass_SignOutLine> outline = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
             outline->AssignClass(style);
             outline->SetBrushSign(kHollowBrushStyle, style->OutLine()->Color());
-            const TSignOutLineSelection selected(*outline, dc, World);
             for (int i = 0; i < empty->Count(); ++i)
                 MakeSymbolCommand(dc, ExportParent, World, Layer, *outline, place, *empty->CommandAt(i),
                                   false);
@@ -362,12 +434,8 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
         const qint32 g = std::max(10, (W - 10) / 2);
         const quint32 lineColor = LineType.Color();
         // Open figures (no fill) and filled ones (the line colour), both outlined in the line style.
-        QuarvoPtr<TYClass_SignOutLine> open = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
-        open->OutLine()->AssignClass(&LineType);
-        open->SetBrushSign(kHollowBrushStyle, lineColor);
-        QuarvoPtr<TYClass_SignOutLine> filled = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
-        filled->OutLine()->AssignClass(&LineType);
-        filled->SetBrushSign(kSolidBrushStyle, lineColor);
+        // Made when a draw type first needs them: a sample column draws hundreds.
+        TLazySampleStyle open(LineType, kHollowBrushStyle), filled(LineType, kSolidBrushStyle);
         const auto line = [&](double X1, double Y1, double X2, double Y2) {
             LineType.DrawWorld(dc, ExportParent, World, Layer, X1, Y1, X2, Y2);
         };

@@ -208,6 +208,17 @@ TEST_F(SymbolDrawing, SampleSymbols)
     Draw("$Sampletypes", 20, 30, 40);
     EXPECT_EQ(Of("Ellipse"), QStringList{QStringLiteral("5,0,36,31")});
     EXPECT_EQ(Of("Rectangle"), QStringList{QStringLiteral("0,0,41,31")});  // the frame
+    // The family named in capitals is still the family, and it ignores the angle.
+    const std::vector<TQuarvoDCRecord> upright = DC.Records();
+    DC.Clear();
+    Symbol->SymbolDefs()->SetSymbolAngle(450);
+    Draw("$SAMPLETYPES", 20, 30, 40);
+    ASSERT_EQ(DC.Records().size(), upright.size());
+    for (size_t i = 0; i < upright.size(); ++i) {
+        EXPECT_EQ(DC.Records()[i].Operation, upright[i].Operation) << i;
+        EXPECT_EQ(DC.Records()[i].Values, upright[i].Values) << i;
+    }
+    Symbol->SymbolDefs()->SetSymbolAngle(0);
     // A wide box: a circle of half the width.
     DC.Clear();
     Draw("$Sampletypes", 21, 100, 40);

@@ -86,6 +86,22 @@ QString TYClass_GraphicSymbol::GetUserClassName() const
     return GetResString(2494);
 }
 
+void TYClass_GraphicSymbol::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    const TYClass_SingleSymbol* defs = SymbolDefs();
+    TreeViewUI_AddChildClass(SymbolDefs());
+    TYClass_SignOutLine* outline = SignOutLine();
+    const bool consistency = defs->IsConsistencySymbol(), samples = defs->IsSampleTypesSymbol();
+    if (!consistency && !samples) {
+        TreeViewUI_AddChildClass(outline);
+        return;
+    }
+    if ((consistency && defs->Index() == 43) || (samples && defs->Index() == 0))
+        TreeViewUI_AddChildClass(outline->Sign());
+    TreeViewUI_AddChildClass(outline->OutLine());
+}
+
 void TYClass_GraphicSymbol::PrepareFromConsistency(const TConsistencyRef& Ref, const QString& SgnTabDesc,
                                                    const TYClass_Line& LineType)
 {
@@ -154,6 +170,14 @@ QString TYClass_DataSeqSymbol::GetUserClassName() const
 qint32 TYClass_DataSeqSymbol::GetImageIndex() const
 {
     return SymbolOwnerIs(*this, "TYClass_CurveVisualResult") ? 350 : 314;
+}
+
+void TYClass_DataSeqSymbol::InitHelp()
+{
+    inherited::InitHelp();
+    SetHelpClassID(1519);
+    Symbol()->SymbolDefs()->SetHelpClassID(1523);
+    Symbol()->SignOutLine()->SetHelpClassID(1525);
 }
 
 // ---- The groundwater marks -----------------------------------------------------------------------

@@ -54,6 +54,11 @@ class TYClass_GraphicSymbol : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 33; }
     quint16 GetClassChangeMsg() const override { return 202; }
+    // The single symbol, then what its family draws with: the fill sign and
+    // the line for consistency kind 43 and sample type 0 (their layer
+    // fills), only the line for the other consistency and sample symbols,
+    // the whole sign outline for every other library.
+    void TreeViewUI_CreateChildNodes() override;
 
     // The sample symbol of the picture's draw type drawn with LineType.
     // Draw type 0 fills with the picture's fill sign from the sign library
@@ -89,6 +94,8 @@ class TYClass_DataSeqSymbol : public TY_Quarvo {
     // 350 under a curve's visual result, else 314.
     qint32 GetImageIndex() const override;
     quint16 GetClassChangeMsg() const override { return 201; }
+    // Its own topic, and those of its single symbol and its outline.
+    void InitHelp() override;
 };
 
 // ---- The groundwater marks -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/legacy/SignRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -280,6 +281,78 @@ TEST_F(GraphicSymbols, ScaleRangesAndDepthUnitsThroughTheUnitSystem)
     EXPECT_NEAR(scale->GetGraphicOutScaleUCS(QStringLiteral("no-such-unit")), 100 * 0.393701 / 10000, 1e-12);
     scale->SetScaleUnitSymbol(QStringLiteral("no-such-unit"));
     EXPECT_EQ(scale->RangeFinalFrom(), 10);
+}
+
+// The objects an editor tree shows below Root, in order.
+std::vector<TY_Quarvo*> TreeChildren(TY_Quarvo& Root)
+{
+    RecordingTreeHandler tree;
+    Root.TreeViewUI_AddRootClassTree(&tree);
+    std::vector<TY_Quarvo*> out;
+    for (RecordingTreeHandler::Node* n : tree.N(Root.TreeViewUI_TreeNode())->Children)
+        out.push_back(n->Object);
+    // As a view's handler does when its nodes go: each shown object forgets its node.
+    for (TY_Quarvo* o : out)
+        o->TreeViewUI_ClearConnection();
+    Root.TreeViewUI_ClearConnection();
+    return out;
+}
+
+TEST_F(GraphicSymbols, EditorTreesShowWhatTheFamilyDrawsWith)
+{
+    QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+    TYClass_SingleSymbol* defs = symbol->SymbolDefs();
+    TY_Quarvo* outline = symbol->SignOutLine();
+    TY_Quarvo* fill = symbol->SignOutLine()->Sign();
+    TY_Quarvo* line = symbol->SignOutLine()->OutLine();
+    const struct {
+        const char* Tab;
+        quint16 Number;
+        std::vector<TY_Quarvo*> Children;
+    } cases[] = {
+        {"QUARDEF", 7, {defs, outline}},          {"$Groundwater", 3, {defs, outline}},
+        {"$Consistency", 43, {defs, fill, line}}, {"$consistency", 20, {defs, line}},
+        {"$Sampletypes", 0, {defs, fill, line}},  {"$SAMPLETYPES", 8, {defs, line}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Tab << " " << c.Number);
+        defs->SetSymbTab(QString::fromLatin1(c.Tab));
+        defs->SetIndex(c.Number);
+        EXPECT_EQ(TreeChildren(*symbol), c.Children);
+    }
+
+    // The data-sequence symbol's help topics: its own, its symbol's, its outline's.
+    QuarvoPtr<TYClass_DataSeqSymbol> seq = TY_Quarvo::CreateRoot<TYClass_DataSeqSymbol>();
+    EXPECT_EQ(seq->GetHelpClassID(0), 1519);
+    EXPECT_EQ(seq->Symbol()->SymbolDefs()->GetHelpClassID(0), 1523);
+    EXPECT_EQ(seq->Symbol()->SignOutLine()->GetHelpClassID(0), 1525);
+    TQuarvoStream stream;
+    seq->SaveQuarvoClassToStream(stream);
+    stream.SetPosition(0);
+    QuarvoPtr<TYClass_DataSeqSymbol> loaded = TY_Quarvo::CreateRoot<TYClass_DataSeqSymbol>();
+    loaded->LoadQuarvoClassFromStream(stream);
+    EXPECT_EQ(loaded->Symbol()->SignOutLine()->GetHelpClassID(0), 1525);
+}
+
+TEST_F(GraphicSymbols, TheScaleShowsItsInclinationOutsideComparisons)
+{
+    QuarvoPtr<TYClass_ScaleParams> scale = TY_Quarvo::CreateRoot<TYClass_ScaleParams>();
+    EXPECT_EQ(scale->GetHelpClassID(0), 3035);
+    TYClass_ScaleParamsAngle* angle = scale->AngleOptions();
+    EXPECT_EQ(angle->GetHelpClassID(0), 7402);
+    EXPECT_EQ(angle->GetUserClassName(), GetResString(5821));
+    const std::vector<TY_Quarvo*> shown = TreeChildren(*scale);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), angle);
+    scale->Compare_QuarvoCompareNeeded();
+    const std::vector<TY_Quarvo*> compared = TreeChildren(*scale);
+    scale->Compare_QuarvoCompareClear();
+    EXPECT_EQ(std::count(compared.begin(), compared.end(), angle), 0);
+    // The inclination is not copied on its own.
+    TY_Quarvo::TTY_ClipboardInfo info;
+    info.ClassChangeMsg = 1;
+    angle->GetClipboardInfo(&TYClass_ScaleParamsAngle::QClass, info);
+    EXPECT_EQ(info.ClassChangeMsg, 0);
 }
 
 }  // namespace

@@ -75,6 +75,19 @@ QString TYClass_ScaleParamsAngle::GetUserClassName() const
     return GetResString(5821);
 }
 
+qint32 TYClass_ScaleParamsAngle::GetHelpClassID(int ReferenzType) const
+{
+    Q_UNUSED(ReferenzType);
+    return 7402;
+}
+
+void TYClass_ScaleParamsAngle::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                                TTY_ClipboardInfo& ClipboardInfo)
+{
+    Q_UNUSED(ClipboardClass);
+    ClipboardInfo = TTY_ClipboardInfo();
+}
+
 // ---- Scale parameters ----------------------------------------------------------------------------
 
 void TYClass_ScaleParams::InitProperties()
@@ -120,6 +133,19 @@ void TYClass_ScaleParams::AssignRuntime(const TY_Quarvo* Source)
 QString TYClass_ScaleParams::GetUserClassName() const
 {
     return GetResString(1120);
+}
+
+qint32 TYClass_ScaleParams::GetHelpClassID(int ReferenzType) const
+{
+    Q_UNUSED(ReferenzType);
+    return 3035;
+}
+
+void TYClass_ScaleParams::TreeViewUI_CreateChildNodes()
+{
+    inherited::TreeViewUI_CreateChildNodes();
+    if (TreeViewUI_HasConnection() && !Compare_HasCompareInfo() && AngleOptions())
+        TreeViewUI_AddChildClass(AngleOptions());
 }
 
 void TYClass_ScaleParams::ConvertLegacyScaleUnitFactor()

@@ -27,6 +27,9 @@ class TYClass_ScaleParamsAngle : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 399; }
     quint16 GetClassChangeMsg() const override { return 207; }
+    qint32 GetHelpClassID(int ReferenzType) const override;
+    // Belongs to its scale: never copied on its own.
+    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
 #define TYClass_ScaleParams_ITEMS(X)                                                                         \
@@ -68,6 +71,10 @@ class TYClass_ScaleParams : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 5; }
     quint16 GetClassChangeMsg() const override { return 206; }
+    qint32 GetHelpClassID(int ReferenzType) const override;
+    // The stored children, then the angle options (a run-time child) as
+    // "Inclination"; a comparison shows only what is stored.
+    void TreeViewUI_CreateChildNodes() override;
 
     TYClass_ScaleParamsAngle* AngleOptions() const { return FAngleOptions.get(); }
     double AngleFactor() const { return FAngleFactor; }

@@ -89,6 +89,11 @@ class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
     void FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup, qint32 MaxXWide,
                        qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
                        const TDrawSign& Sign, const QRegion& Region) const;
+    // The same fill, raising what fails inside: for a caller that ends its
+    // whole drawing there (the layer fill) and logs it once.
+    void FillWithHatchRaising(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup, qint32 MaxXWide,
+                              qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
+                              const TDrawSign& Sign, const QRegion& Region) const;
 
     // The legacy library's names, signs and commands replace this library's.
     void ConvertLegacySignLibrary(const TAllSgn& Legacy);

@@ -95,11 +95,15 @@ public:
         AutoScale(box);
         ShiftSecondaryPositions();
         FIndex = TQuarvoRegionIndex(FRegion);
-        FStyle = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
-        FStyle->SetSolidSingleColor(FSign.SignColor);
-        if (auto* group = dynamic_cast<TYClass_GrfExpGroup*>(FExport))
-            FLayer = group->GrfExpBaseInfo() ? group->GrfExpBaseInfo()->Layer() : 0;
-        FPoly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+        // The export adds its figures through an outline style; a device
+        // draws them itself (the hot path of every log page makes no objects).
+        if (FExport) {
+            FStyle = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
+            FStyle->SetSolidSingleColor(FSign.SignColor);
+            if (auto* group = dynamic_cast<TYClass_GrfExpGroup*>(FExport))
+                FLayer = group->GrfExpBaseInfo() ? group->GrfExpBaseInfo()->Layer() : 0;
+            FPoly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+        }
 
         const qint32 cols = std::abs(box.width() - 1) / cw + 1;
         const qint32 rows = std::abs(box.height() - 1) / ch + 1;
@@ -634,10 +638,19 @@ void TYClass_SignLib::FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Q
                                     bool WhiteToHollow, const TDrawSign& Sign, const QRegion& Region) const
 {
     try {
-        TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow,
-                  Sign, Region)
-            .Run();
+        FillWithHatchRaising(DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign,
+                             WhiteToHollow, Sign, Region);
     } catch (...) {
         // A failing fill ends the drawing of this pattern; the page goes on.
     }
+}
+
+void TYClass_SignLib::FillWithHatchRaising(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
+                                           qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth,
+                                           bool AutoScaleSign, bool WhiteToHollow, const TDrawSign& Sign,
+                                           const QRegion& Region) const
+{
+    TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow, Sign,
+              Region)
+        .Run();
 }

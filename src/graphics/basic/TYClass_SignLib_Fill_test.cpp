@@ -301,6 +301,39 @@ TEST_F(SignFill, SignBitmapOfAnUnloadedLibraryIsTheBackgroundCell)
             ASSERT_EQ(image.pixelColor(x, y), QColor(10, 200, 30));
 }
 
+TEST_F(SignFill, SignBitmapsAreKeptUntilTheirLibraryChanges)
+{
+    TSGN_SgnReg reg(QStringLiteral("/nonexistent"));
+    const auto library = [](const char* Circle) {
+        QuarvoPtr<TYClass_SignLib> lib = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+        qint32 line = 0;
+        lib->CreateFromASCII({QStringLiteral("[Dot#1][TYP1A]"), QString::fromLatin1(Circle)}, QString(), line,
+                             0);
+        return lib;
+    };
+    reg.RefreshSignLib(QStringLiteral("CELLS"), library("FullCircle=0,0,3"));
+    TDrawSign s = Main({{1, 1}});
+    qint32 h = 0, w = 0;
+    const auto cell = [&](const TDrawSign& Sign, qint32 MaxXWide = 100) {
+        return reg.CreateSignBitmap(DC, Page, h, w, MaxXWide, false, false, Sign, QStringLiteral("CELLS"));
+    };
+    const QImage first = cell(s);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(cell(s).cacheKey(), first.cacheKey());  // the same cell, not drawn again
+    // Another colour, another column width: other cells.
+    TDrawSign red = s;
+    red.SignColor = WinRGB(255, 0, 0);
+    EXPECT_NE(cell(red).cacheKey(), first.cacheKey());
+    EXPECT_NE(cell(s, 40).cacheKey(), first.cacheKey());
+    // A replaced library draws its own pattern.
+    reg.RefreshSignLib(QStringLiteral("CELLS"), library("FullCircle=0,0,12"));
+    const QImage bigger = cell(s);
+    EXPECT_NE(bigger.cacheKey(), first.cacheKey());
+    EXPECT_NE(bigger, first);
+    reg.UnLoadSignLib(QStringLiteral("CELLS"));
+    EXPECT_NE(cell(s), bigger);  // the background cell only
+}
+
 TEST_F(SignFill, CodeSignsAndPreviewsFillTheirBoxThroughTheRegistry)
 {
     TSGN_SgnReg reg(QStringLiteral("/nonexistent"));

@@ -82,6 +82,22 @@ TEST_F(SymbolLib, CompilesHeadersCommandsAndTheSquare)
     EXPECT_EQ(Lib->GetSymbolNameByIndex(2), u"3");
     EXPECT_EQ(Lib->SymbolAt(2)->EmptyDrawCommands()->CommandAt(0)->Y1(), 0);  // "x" counts 0
 
+    // The running count counts every header, numbered or not: the third
+    // header names symbol 3, by its name or, empty, by its number.
+    const struct {
+        const char* Header;
+        const char* Name;
+    } third[] = {{"[Sand]", "Sand"}, {"[]", "3"}, {"[ Sand ]", "Sand"}};
+    for (const auto& t : third) {
+        SCOPED_TRACE(t.Header);
+        ASSERT_EQ(Compile(QStringLiteral("[A#10]\nLine=0,0,1,1\n[B]\nLine=0,0,1,1\n%1\nLine=0,0,1,1")
+                              .arg(QLatin1String(t.Header)))
+                      .Error,
+                  0);
+        EXPECT_EQ(Lib->GetSymbolNumberByIndex(2), 3);
+        EXPECT_EQ(Lib->GetSymbolNameByIndex(2), QLatin1String(t.Name));
+    }
+
     // A symbol number that is no integer counts 0; the name stays.
     ASSERT_EQ(Compile(QStringLiteral("[Clay#abc]\nLine=0,0,1,1")).Error, 0);
     EXPECT_EQ(Lib->GetSymbolNumberByIndex(0), 0);

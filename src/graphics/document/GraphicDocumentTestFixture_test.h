@@ -7,6 +7,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -14,7 +15,9 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/testsupport/GraphicDocumentTestSupport.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,10 @@ protected:
         AddQuarvoFoundationClassRegistration();
         AddQuarvoTablesClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
+        // The frame queries of the frames.
+        AddQuarvoDatabaseClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoQueriesClassRegistration();
         AddQuarvoGraphicsBasicClassRegistration();
         AddQuarvoGraphicsElementClassRegistration();
         AddQuarvoGraphicsDocumentClassRegistration();

@@ -3,11 +3,14 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
 
 void RegisterQuarvoGraphicsDocumentClasses()
 {
     EnsureQuarvoTableClass<TYClass_Graphic>();
     EnsureQuarvoTableClass<TYClass_GraphicObjects>();
+    EnsureQuarvoTableClass<TYClass_GraphicGroup>();
     EnsureQuarvoTableClass<TYClass_GraphicObjectLink>();
     EnsureQuarvoTableClass<TYClass_Layer>();
     EnsureQuarvoTableClass<TYClass_Layers>();
@@ -18,8 +21,15 @@ void RegisterQuarvoGraphicsDocumentClasses()
     EnsureQuarvoTableClass<TYClass_GraphicAttributes>();
     EnsureQuarvoTableClass<TYClass_ObjectTypeDescription>();
     EnsureQuarvoTableClass<TYClass_GraphicUnitSystems>();
+    EnsureQuarvoTableClass<TYClass_GraphicExtConfig>();
+    EnsureQuarvoTableClass<TYClass_GraphicLayoutOverviewConfig>();
+    EnsureQuarvoTableClass<TYClass_EmbeddedLayoutsConfig>();
+    EnsureQuarvoTableClass<TYClass_EmbeddedLayouts>();
+    EnsureQuarvoTableClass<TYClass_EmbeddedLayout>();
+    EnsureQuarvoTableClass<TYClass_EmbeddedLayoutLayer>();
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicReadOnly::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicLayout::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_SimpeGroupPos::QClass);
 }
 
 void AddQuarvoGraphicsDocumentClassRegistration()

@@ -5,6 +5,7 @@
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -102,12 +103,11 @@ void TYClass_Graphic::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
-    // Sections, site plans and the two configurations come with later
+    // Sections, site plans and the quick-view configuration come with later
     // libraries; a stored one stays whole, in its stored place, until then.
-    PlaceKeptChild(InitKeptQuarvoClass(kSectionClassID, 8), 12);
-    PlaceKeptChild(InitKeptQuarvoClass(kSitePlanClassID, 9), 12);
-    PlaceKeptChild(InitKeptQuarvoClass(kQVConfigClassID, 10), 12);
-    PlaceKeptChild(InitKeptQuarvoClass(kExtConfigClassID, 11), 12);
+    PlaceKeptChild(InitKeptQuarvoClass(kSectionClassID, 8), 11);
+    PlaceKeptChild(InitKeptQuarvoClass(kSitePlanClassID, 9), 11);
+    PlaceKeptChild(InitKeptQuarvoClass(kQVConfigClassID, 10), 11);
     PlaceKeptChild(InitKeptQuarvoClass(kSectionsClassID, 13), 15);
     PlaceKeptChild(InitKeptQuarvoClass(kSiteplansClassID, 14), 15);
 }
@@ -141,6 +141,7 @@ void TYClass_Graphic::InitRuntime()
     inherited::InitRuntime();
     FSink = std::make_shared<TSinkHolder>();
     FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
+    FSectionTool = std::make_unique<TYO_SectionTool>();
     FExceptionStack.clear();
     FOldUpdateRect = TIntRect();
     FNewUpdateRect = TIntRect();
@@ -157,6 +158,7 @@ void TYClass_Graphic::DoneRuntime()
     if (FSink) FSink->Sink = nullptr;
     FSink.reset();
     FMultiSelected.reset();
+    FSectionTool.reset();
     FExceptionStack.clear();
     inherited::DoneRuntime();
 }
@@ -167,6 +169,8 @@ void TYClass_Graphic::AfterCreateOrLoad()
     GraphicPage()->PageInformation.CurrentPage = 1;
     GraphicPage()->PageInformation.PageCount = 1;
     SetIsQuickLayout(false);
+    // Picked layers point at elements that a load or copy has replaced.
+    if (FSectionTool) FSectionTool->Reset();
 }
 
 void TYClass_Graphic::AfterTGLoad()
@@ -182,6 +186,7 @@ void TYClass_Graphic::AssignRuntime(const TY_Quarvo* Source)
     // of the original) and a new ID.
     if (!FSink) FSink = std::make_shared<TSinkHolder>();
     if (!FMultiSelected) FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
+    if (!FSectionTool) FSectionTool = std::make_unique<TYO_SectionTool>();
     CreateSessionID();
 }
 
@@ -270,7 +275,7 @@ void TYClass_Graphic::TreeViewUI_CreateChildNodes()
     addRegistered(QVConfig(), kQVConfigClassID);
     addRegistered(SubSections(), kSectionsClassID);
     addRegistered(SubSiteplans(), kSiteplansClassID);
-    addRegistered(GraphicExtConfig(), kExtConfigClassID);
+    TreeViewUI_AddChildClass(GraphicExtConfig());
     TreeViewUI_AddChildClass(GraphicObjects());
     TreeViewUI_AddChildClass(GraphicUnitSystems());
 }
@@ -313,10 +318,7 @@ QString TYClass_Graphic::GetGraphSourceFolder() const
 
 bool TYClass_Graphic::GetPortalEnabled() const
 {
-    // EnablePortalFunctions (ident 1) of the extended configuration; a kept
-    // configuration holds its stored values too.
-    const TY_Quarvo* config = GraphicExtConfig();
-    return config && config->GetPVBoolean(1);
+    return GraphicExtConfig()->EnablePortalFunctions();
 }
 
 void TYClass_Graphic::AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars& Vars)
@@ -508,12 +510,14 @@ QString TYClass_Graphic::QView_ParseQVSelectors(const QString& TranslatedText, b
 // ---- The object-type definitions cache
 // ----------------------------------------------------------------------
 
-QString TYClass_Graphic::OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions)
+QString TYClass_Graphic::ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
+                                                        TObjectTypeDefinitionsCacheOptions Options)
 {
+    Q_UNUSED(Options);
     return ObjectTypeDefinitionsCache()->AddDifferentObjectTypeDefinitions(Definitions);
 }
 
-TYClass_ObjectTypeDefinitions* TYClass_Graphic::OTDCache_Find(const QString& AKey) const
+TYClass_ObjectTypeDefinitions* TYClass_Graphic::ObjectTypeDefinitionsCache_Find(const QString& AKey) const
 {
     return ObjectTypeDefinitionsCache()->FindObjectTypeDefinitions(AKey);
 }

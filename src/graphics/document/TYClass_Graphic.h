@@ -12,7 +12,9 @@
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 #include <QStringList>
@@ -22,6 +24,7 @@
 
 class TYClass_ObjectType;
 class TYClass_ObjectTypeDefinitions;
+class TYClass_GraphicExtConfig;
 class TYClass_StringList;
 class TYClass_TableStructure;
 
@@ -99,23 +102,14 @@ enum TGraphicState : quint8 {
     gsta_InFirstCalculation = 2,
 };
 
-// The object-type definitions of the databases whose objects the document
-// shows, held once per distinct set in the document's cache.
-class IQuarvoObjectTypeDefinitionsCache {
-public:
-    static constexpr const char* IID = "0E6F3A51-9C27-4D84-B1F2-7A3D58C6E214";
-    virtual ~IQuarvoObjectTypeDefinitionsCache() = default;
-    // The key under which the cache holds definitions equal to these.
-    virtual QString OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions) = 0;
-    virtual TYClass_ObjectTypeDefinitions* OTDCache_Find(const QString& AKey) const = 0;
-};
-
 // LListID: the ID inside its layout list. GraphicOptions: bit 0 layout,
 // bit 2 quick layout, bit 3 sample-description layout; the others kept as
 // loaded. Description: the title. ReferenzGraphicOptions: reserved, kept.
-// Children 8, 9, 10, 11, 13 and 14 (cross sections, site plans, quick-view
-// and extended configuration) are declared by class ID: until their class
-// is registered a stored one is kept as read and written back unchanged.
+// Children 8, 9, 10, 13 and 14 (cross sections, site plans and the
+// quick-view configuration) are declared by class ID: until their class is
+// registered a stored one is kept as read and written back unchanged.
+// GraphicExtConfig: the optional features (portal, extra parameters, the
+// layout overview's filter, layout snippets).
 #define TYClass_Graphic_ITEMS(X)                                                                             \
     X(VALUE, 1, TY_PropertyWord16, Word16, LListID, SetLListID, "LListID")                                   \
     X(VALUE, 2, TY_PropertyWord32, Word32, GraphicOptions, SetGraphicOptions, "GraphicOptions")              \
@@ -125,6 +119,7 @@ public:
     X(CHILD, 6, TYClass_GraphicObjects, GraphicObjects, "GraphicObjects")                                    \
     X(VALUE, 7, TY_PropertyWord32, Word32, ReferenzGraphicOptions, SetReferenzGraphicOptions,                \
       "ReferenzGraphicOptions")                                                                              \
+    X(CHILD, 11, TYClass_GraphicExtConfig, GraphicExtConfig, "GraphicExtConfig")                             \
     X(CHILD, 12, TYClass_GraphicAttributes, GraphicAttributes, "GraphicAttributes")                          \
     X(CHILD, 15, TYClass_GraphicUnitSystems, GraphicUnitSystems, "GraphicUnitSystems")                       \
     X(CHILD, 16, TYClass_ObjectTypeDefinitionsCache, ObjectTypeDefinitionsCache, "ObjectTypeDefinitionsCache")
@@ -141,7 +136,6 @@ class TYClass_Graphic : public TY_Quarvo,
     static constexpr quint16 kSectionClassID = 223;
     static constexpr quint16 kSitePlanClassID = 299;
     static constexpr quint16 kQVConfigClassID = 446;
-    static constexpr quint16 kExtConfigClassID = 519;
     static constexpr quint16 kSectionsClassID = 343;
     static constexpr quint16 kSiteplansClassID = 792;
     static constexpr quint16 kLayoutCollectionClassID = 201;
@@ -186,7 +180,6 @@ class TYClass_Graphic : public TY_Quarvo,
     TY_Quarvo* MasterCross() const { return GetChild(8); }
     TY_Quarvo* MasterSitePlan() const { return GetChild(9); }
     TY_Quarvo* QVConfig() const { return GetChild(10); }
-    TY_Quarvo* GraphicExtConfig() const { return GetChild(11); }
     TY_Quarvo* SubSections() const { return GetChild(13); }
     TY_Quarvo* SubSiteplans() const { return GetChild(14); }
 
@@ -225,6 +218,15 @@ class TYClass_Graphic : public TY_Quarvo,
     // Old class ID 3000 with "Quarvo20-CADSHB" for a layout, else with
     // "Quarvo20-CADGRF"; both written as version 0.18.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    // With embedded layouts enabled and one of them active, the elements,
+    // layers and frame queries the layout snippets inserted are left out
+    // of the stream; they are put back afterwards, also when the save
+    // fails. Otherwise the whole document.
+    void SaveQuarvoClassToStream(TQuarvoStream& S) override;
+    // The extended configuration enables embedded layouts and at least one
+    // of them is active (read by ident, so that a configuration kept as
+    // loaded answers as the registered class does).
+    bool HasActiveEmbeddedLayouts() const;
     // The header must name a graphic or a layout (else 1633 with
     // "Quarvo20-CADSHB") of a version up to 0.18 (else 1634); its errors
     // pass unchanged. The body is read by its low version byte: 16 with
@@ -299,6 +301,9 @@ class TYClass_Graphic : public TY_Quarvo,
     const QStringList& ExceptionStack() const { return FExceptionStack; }
     void ClearExceptionStack() { FExceptionStack.clear(); }
     TYClass_MultiSelectedObjects* MultiSelected() const { return FMultiSelected.get(); }
+    // The layers the section tool picked; each document has its own.
+    TYO_SectionTool* SectionTool() const { return FSectionTool.get(); }
+    bool SectionToolStarted() const { return FSectionTool && FSectionTool->ToolStarted; }
     // The layout list a quick-view layout belongs to (not owned).
     void SetLayoutListReference(TY_Quarvo* List) { FLayoutListReference = List; }
     TY_Quarvo* LayoutListReference() const { return FLayoutListReference; }
@@ -420,9 +425,14 @@ class TYClass_Graphic : public TY_Quarvo,
                                    bool& FoundSelectors) override;
     TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
     TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
-    // ==== IQuarvoObjectTypeDefinitionsCache
-    QString OTDCache_AddDifferent(const TYClass_ObjectTypeDefinitions& Definitions) override;
-    TYClass_ObjectTypeDefinitions* OTDCache_Find(const QString& AKey) const override;
+    // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
+    // the databases whose objects the document shows, held once per
+    // distinct set in the document's cache (child 16), so that the objects
+    // it loads refer to them by key.
+    void ObjectTypeDefinitionsCache_Clear() override { ObjectTypeDefinitionsCache()->FreeAll(); }
+    QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
+                                           TObjectTypeDefinitionsCacheOptions Options) override;
+    TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;
 
 private:
     // A text element of the text at (AX, AY) measured with the display context.
@@ -448,6 +458,7 @@ private:
     TIntRect FOldUpdateRect;
     TIntRect FNewUpdateRect;
     QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;
+    std::unique_ptr<TYO_SectionTool> FSectionTool;
     std::shared_ptr<TSinkHolder> FSink;
 };
 

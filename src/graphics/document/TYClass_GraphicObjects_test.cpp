@@ -117,7 +117,7 @@ TEST_F(GraphicObjects, MouseLookUpsFromTheTopDown)
         static_cast<TYTestDoc_Group*>(Doc->GraphicObjects()->AddClassToCollection<TYTestDoc_Group>());
     group->SetElementPosition(1000, 1000, 400, 400);
     group->GetBasic()->SetLayer(1);
-    auto* child = AddRect(1, 1100, 1100, group->Children());
+    auto* child = AddRect(1, 1100, 1100, group->GroupObjects());
     TYClass_GraphicObjects* list = Doc->GraphicObjects();
 
     EXPECT_EQ(list->GetSelectableElementByMouse(QPoint(60, 60), 2, false), top);
@@ -151,7 +151,7 @@ TEST_F(GraphicObjects, GroupingRulesOfTheSelection)
     auto* multi = list->AddClassToCollection<TYTestDoc_MFrame>();
     auto* plain = AddRect(1);
     auto* other = AddRect(2);
-    auto* inside = AddRect(1, 0, 0, group->Children());
+    auto* inside = AddRect(1, 0, 0, group->GroupObjects());
 
     struct Case {
         std::vector<TYClass_GraphicElementar*> Selected;
@@ -255,8 +255,8 @@ TEST_F(GraphicObjects, BuildersMakeTheStandardElementsByClassID)
     // Into a group's children, and nothing for a class not registered.
     auto* group =
         static_cast<TYTestDoc_Group*>(Doc->GraphicObjects()->AddClassToCollection<TYTestDoc_Group>());
-    Doc->OBJECTS_AddRectangle(group->Children(), 0, 0, 5, 5, 1, nullptr);
-    EXPECT_EQ(group->Children()->Count(), 1);
+    Doc->OBJECTS_AddRectangle(group->GroupObjects(), 0, 0, 5, 5, 1, nullptr);
+    EXPECT_EQ(group->GroupObjects()->Count(), 1);
 }
 
 }  // namespace

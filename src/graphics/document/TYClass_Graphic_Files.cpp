@@ -5,12 +5,15 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_RegistryValues.h"
 #include "core/TY_Resources.h"
+#include "core/TY_SmallRecords.h"
 #include "core/legacy/TSObject.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "model/queries/object/TYClass_YQQueries.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -132,6 +135,116 @@ void TYClass_Graphic::SetLegacyConverter(TLegacyConverter Converter)
 }
 
 // ---- Saving -------------------------------------------------------------------------------------------
+
+namespace {
+
+// The extended configuration's idents: EnableEmbeddedLayouts, the
+// configuration of the embedded layouts, its list, an entry's IsActive.
+constexpr quint8 kExtEnableEmbeddedLayouts = 6;
+constexpr quint8 kExtEmbeddedLayoutsConfig = 7;
+constexpr quint8 kEmbeddedLayoutsList = 1;
+constexpr quint8 kEmbeddedLayoutIsActive = 2;
+
+// The items of a list set aside for a save: the holder owns them while
+// the list borrows them back, so that taking some out of the list frees
+// nothing, and Restore gives the list every item in its order again.
+class TItemsAside {
+public:
+    explicit TItemsAside(TY_Quarvo& List)
+        : FList(List), FHolder(TY_Quarvo::CreateRuntime<TYClass_QuarvoCollection>())
+    {
+        while (FList.Count() > 0)
+            FHolder->Insert(FList.AtDelete(0));
+        FList.InsertCollectionClassItems(FHolder.get());
+    }
+    void Restore()
+    {
+        FList.DeleteAll();
+        while (FHolder->Count() > 0)
+            FList.Insert(FHolder->AtDelete(0));
+    }
+
+private:
+    TY_Quarvo& FList;
+    QuarvoPtr<TY_Quarvo> FHolder;
+};
+
+// Takes the borrowed items that match out of the list (nothing is freed).
+template <class Test>
+void DropBorrowed(TY_Quarvo& List, Test Matches)
+{
+    for (int i = List.Count() - 1; i >= 0; --i)
+        if (Matches(List.AtQuarvo(i))) List.AtDelete(i);
+}
+
+}  // namespace
+
+bool TYClass_Graphic::HasActiveEmbeddedLayouts() const
+{
+    const TY_Quarvo* config = GraphicExtConfig();
+    if (!config || !config->GetPVBoolean(kExtEnableEmbeddedLayouts)) return false;
+    const TY_Quarvo* embedded = config->GetChild(kExtEmbeddedLayoutsConfig);
+    const TY_Quarvo* list = embedded ? embedded->GetChild(kEmbeddedLayoutsList) : nullptr;
+    for (int i = 0; list && i < list->Count(); ++i)
+        if (const TY_Quarvo* entry = list->AtQuarvo(i); entry && entry->GetPVBoolean(kEmbeddedLayoutIsActive))
+            return true;
+    return false;
+}
+
+void TYClass_Graphic::SaveQuarvoClassToStream(TQuarvoStream& S)
+{
+    if (!HasActiveEmbeddedLayouts()) {
+        inherited::SaveQuarvoClassToStream(S);
+        return;
+    }
+    TYClass_GraphicObjects* elements = GraphicObjects();
+    TYClass_Layers* layers = GraphicLayers()->Layers();
+    std::vector<qint32> snippetLayers;
+    for (int i = 0; i < layers->Count(); ++i)
+        if (const auto* layer = dynamic_cast<const TYClass_Layer*>(layers->AtQuarvo(i));
+            layer && layer->EmbeddedLayoutLayer())
+            snippetLayers.push_back(layer->Number());
+    auto onSnippetLayer = [&](const TY_Quarvo* Item) {
+        const auto* e = dynamic_cast<const TYClass_GraphicElementar*>(Item);
+        return e && std::find(snippetLayers.begin(), snippetLayers.end(), e->ElementLayer()) !=
+                        snippetLayers.end();
+    };
+    std::vector<TYClass_GraphicGroup*> groups;
+    for (int i = 0; i < elements->Count(); ++i)
+        if (auto* g = dynamic_cast<TYClass_GraphicGroup*>(elements->ElementAt(i))) groups.push_back(g);
+
+    TItemsAside elementsAside(*elements);
+    TItemsAside layersAside(*layers);
+    auto putBack = [&] {
+        layersAside.Restore();
+        elementsAside.Restore();
+        for (TYClass_GraphicGroup* g : groups)
+            g->EMDLAYOUTS_RestoreFromBuffer();
+    };
+    try {
+        for (TYClass_GraphicGroup* g : groups)
+            g->EMDLAYOUTS_SaveToBuffer();
+        DropBorrowed(*elements, onSnippetLayer);
+        for (TYClass_GraphicGroup* g : groups) {
+            if (elements->IndexOf(g) < 0) continue;
+            DropBorrowed(*g->GroupObjects(), onSnippetLayer);
+            if (TYClass_YQSingleQueries* queries = g->DATA_FrameQueries())
+                DropBorrowed(*queries, [](const TY_Quarvo* Item) {
+                    const auto* q = dynamic_cast<const TYClass_YQSingleQuery*>(Item);
+                    return q && q->IsInEmbeddedLayout();
+                });
+        }
+        DropBorrowed(*layers, [](const TY_Quarvo* Item) {
+            const auto* layer = dynamic_cast<const TYClass_Layer*>(Item);
+            return layer && layer->EmbeddedLayoutLayer();
+        });
+        inherited::SaveQuarvoClassToStream(S);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    putBack();
+}
 
 void TYClass_Graphic::SaveToFile(const QString& FileName)
 {

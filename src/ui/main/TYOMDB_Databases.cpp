@@ -723,6 +723,11 @@ QString TYOMDB_Project::GetDetails() const
         .arg(created, CreateDateText(*FProjectParams), GetResString(2048), FProjectParams->PrjAuthor());
 }
 
+QString TYOMDB_Database::YOMDATA_DatabaseName() const
+{
+    return FDatabase ? FDatabase->DatabaseName() : QString();
+}
+
 TYClass_DatabaseProject* TYOMDB_Project::OpenProject() const
 {
     TYClass_Database* db = GetDatabase();
@@ -751,6 +756,12 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
             AddDocumentsNode();
     }
     TreeViewUI_RefreshImage();
+}
+
+void TYOMDB_Project::YOMDATA_ProjectNeeded()
+{
+    TYClass_Database* db = GetDatabase();
+    if (!db || !db->PROJECT_Needed(PrjID())) throw EQuarvoError::CreateResFmt(2466, {PrjID()});
 }
 
 void TYOMDB_Project::Close()

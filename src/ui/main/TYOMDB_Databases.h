@@ -8,6 +8,8 @@
 // only the tree parent under which it is shown.
 #pragma once
 
+#include "data/database/IQuarvoYOMDataNode.h"
+
 #include "ui/main/TYOMDB_ObjectChoice.h"
 #include "ui/main/TYOM_Elementar.h"
 
@@ -111,7 +113,9 @@ class TYOMDB_DatabaseGroup : public TYOM_Elementar {
     void ExpandingEvent(bool& AllowExpansion) override { AllowExpansion = true; }
 };
 
-class TYOMDB_Database : public TYOM_Elementar {
+// A database or project node is what a graphic's object frame takes as its
+// data when the node is dropped on it (IQuarvoYOMDataNode).
+class TYOMDB_Database : public TYOM_Elementar, public IQuarvoYOMDataNode {
     QUARVO_CLASS(TYOMDB_Database, TYOM_Elementar)
     TYOMDB_DatabaseGroup* FDatabaseGroup = nullptr;
     TYClass_Database* FDatabase = nullptr;
@@ -233,11 +237,18 @@ class TYOMDB_Database : public TYOM_Elementar {
 
 private:
     std::shared_ptr<TYOMObjectNodeIndex> FObjectNodes;
+    // IQuarvoYOMDataNode: the database, nothing to open.
+    bool YOMDATA_IsDatabaseNode() const override { return true; }
+    bool YOMDATA_IsProjectNode() const override { return false; }
+    TYClass_Database* YOMDATA_Database() const override { return FDatabase; }
+    QString YOMDATA_DatabaseName() const override;
+    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return nullptr; }
+    void YOMDATA_ProjectNeeded() override {}
 };
 
 // The node of one project; the project opens when the node is expanded and
 // is then recorded in the configuration's project history.
-class TYOMDB_Project : public TYOM_Elementar {
+class TYOMDB_Project : public TYOM_Elementar, public IQuarvoYOMDataNode {
     QUARVO_CLASS(TYOMDB_Project, TYOM_Elementar)
     void InitRuntime() override;
     TYOMNodeKind NodeKind() const override { return yomk_Project; }
@@ -263,6 +274,14 @@ class TYOMDB_Project : public TYOM_Elementar {
     TADCObjectNode GetADCLinkObjType() const override { return adcn_Project; }
     bool Publication_CanSendData() override;
     void Close() override;
+    // IQuarvoYOMDataNode: the project's parameters; ProjectNeeded opens the
+    // project in its database (2466 when the database has no such project).
+    bool YOMDATA_IsDatabaseNode() const override { return false; }
+    bool YOMDATA_IsProjectNode() const override { return true; }
+    TYClass_Database* YOMDATA_Database() const override { return GetDatabase(); }
+    QString YOMDATA_DatabaseName() const override { return GetDatabaseName(); }
+    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return FProjectParams.get(); }
+    void YOMDATA_ProjectNeeded() override;
 
     QString PrjID() const { return PRJ_ID(); }
     QString PrjAlias() const;

@@ -670,3 +670,25 @@ TEST_F(ProjectNode, AFailedDeleteKeepsTheProjectItsHistoryAndItsNode)
     EXPECT_NE(list->FindProjectParams(QStringLiteral("PRJ001")), nullptr);
     EXPECT_EQ(Tree.OpenUpdates, 0);
 }
+
+// What a graphic's object frame asks of a dropped database or project node.
+TEST_F(ProjectNode, DatabaseAndProjectNodesTellAGraphicTheirDataAndOpenTheProject)
+{
+    TYOMDB_Project* p = Create(a, QStringLiteral("PRJ001"));
+    ASSERT_NE(p, nullptr);
+    IQuarvoYOMDataNode* db = a;
+    EXPECT_TRUE(db->YOMDATA_IsDatabaseNode());
+    EXPECT_FALSE(db->YOMDATA_IsProjectNode());
+    EXPECT_EQ(db->YOMDATA_Database(), a->NodeDatabase());
+    EXPECT_EQ(db->YOMDATA_DatabaseName(), QStringLiteral("A"));
+    EXPECT_EQ(db->YOMDATA_ProjectParams(), nullptr);
+    IQuarvoYOMDataNode* project = p;
+    EXPECT_TRUE(project->YOMDATA_IsProjectNode());
+    EXPECT_EQ(project->YOMDATA_DatabaseName(), QStringLiteral("A"));
+    ASSERT_NE(project->YOMDATA_ProjectParams(), nullptr);
+    EXPECT_EQ(project->YOMDATA_ProjectParams()->PrjID(), QStringLiteral("PRJ001"));
+    p->Close();
+    EXPECT_FALSE(p->IsOpen());
+    project->YOMDATA_ProjectNeeded();
+    EXPECT_TRUE(p->IsOpen());
+}

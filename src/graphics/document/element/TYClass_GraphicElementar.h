@@ -115,18 +115,7 @@ enum TGraphPictureADCLink : quint8 {
     gpadcl_invid = 3,
 };
 
-// A picture element's request for archive documents: the owner found, the
-// documents (items of ADCList, a collection the caller owns), the document
-// IDs that are not the owner's, and the last problem.
-struct TADCGraphicADCs {
-    QString ActProblem;
-    quint16 ActProblemMsgID = 0;
-    QString ADCObjectsPRJID;
-    QString ADCObjectsINVID;
-    TY_Quarvo* ADCList = nullptr;
-    QStringList ForeignADCIDs;
-    QString LastLoadedFile;
-};
+class TADCGraphicADCs;
 
 // A set of legend item types (TYClass_LegendItem ItemType 0 to 7): bit n for type n.
 using TLegendItemTypes = quint8;

@@ -4,6 +4,7 @@
 // archive documents of an element.
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 

@@ -6,13 +6,16 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_TableData.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -22,6 +25,10 @@
 #include "ui/editors/Dlg_BaseEdit_SelectInputmask.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/Y3BFrame.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/Quarvo_MainCodes.h"
@@ -38,6 +45,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QToolBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -195,6 +203,7 @@ void TBAS_EDITOR::LanguageChanged()
     if (FObjectGrid) FObjectGrid->LanguageChanged();
     if (FObjectGridViewSettings) FObjectGridViewSettings->LanguageChanged();
     if (FMaskEditor) FMaskEditor->LanguageChanged();
+    if (FClassEditor) FClassEditor->FrameHandler()->LanguageChanged();
     CreateHintsAndTags();
     RefreshTexts();
 }
@@ -297,7 +306,21 @@ void TBAS_EDITOR::YOMEvent_RemoveObject()
 void TBAS_EDITOR::HandleObjDataChange(TMethodIdent SenderType)
 {
     if (!FCurrentYOMClass.Get() || !FDatabaseProject || !FQuarvoObject) return;
-    if (SenderType == CWT_CalcSyn || SenderType == CWT_ImportGeneralData) ReloadNode();
+    if (SenderType == CWT_CalcSyn || SenderType == CWT_ImportGeneralData) {
+        ReloadNode();
+        return;
+    }
+    // Measurements and documents decide which measuring points are locked;
+    // a measurement editor still editing reports again when it is done.
+    bool remark = SenderType == CWT_ADCManager || SenderType == CWT_ImportMeasurementData;
+    if (SenderType == CWT_MESEditor) {
+        TQuarvoMethodHandler* handler = QuarvoMethodHandler();
+        TQuarvoMethodForm* measurements =
+            handler ? handler->Methods().FindMethodForm(CWT_MESEditor) : nullptr;
+        remark = !measurements || !measurements->IsInEditMode();
+    }
+    if (remark && FDatabase && FDBData_Object)
+        FDBData_Object->OBJECT_MarkLockedINV(*FDatabase, *FQuarvoObject, lim_OnRuntime);
 }
 
 // ---- Loading ----------------------------------------------------------------------------------
@@ -325,7 +348,15 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
     if (InstalledGeotechVersion()) installed = InstalledGeotechVersion()();
     FInvalidMorvelConfigFile =
         ConfigVersionNewer(FQuarvoObject->GENDATA_GetFieldContent(QStringLiteral("MORVELVER")), installed);
+    // A ground description whose boreholes name a standard their installed
+    // configuration does not have was made with another configuration.
     FInvalidUGLConfigFile = false;
+    for (TYClass_Table* table : FQuarvoObject->ObjectDataTables())
+        if (auto* ground =
+                table ? QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData()) : nullptr;
+            ground && ground->InvalidConfigFile())
+            FInvalidUGLConfigFile = true;
+    if (FInvalidUGLConfigFile) SetEditMode(false);
     if (FInvalidMorvelConfigFile) SetEditMode(false);
     if (!KeepPage && (FCurrentEditorType == GenDataGrid_Editor || !EditorAllowed(FCurrentEditorType))) {
         FCurrentEditorType = ::GenData_Editor;
@@ -396,8 +427,11 @@ bool TBAS_EDITOR::CurrentTableHasOption(int Bit) const
     case GenDataGrid_Editor:
     case ::GenData_Editor: structure = FQuarvoObject->TABLES_FindGenDataStructure(); break;
     case Layer_Editor:
+        // While the layer versions are shown, their title data.
         structure =
-            FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsedLayerTable);
+            LayerVersionsShown()
+                ? FQuarvoObject->TABLES_FindDataStructure(18)
+                : FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsedLayerTable);
         break;
     case Sample_Editor:
         structure =
@@ -504,6 +538,14 @@ bool TBAS_EDITOR::PostAndSaveObject(quint8 Options)
         YOMEvent_PostDataEdit();
         const int record = FMaskEditor ? FMaskEditor->CurrentRecordIndex() : -1;
         const int gridRecord = FObjectGrid ? FObjectGrid->FocusedQuarvoRecordIndex() : -1;
+        // The class edit panel's selection as its place in the tree: the
+        // objects themselves may be made anew by the save.
+        QList<int> classPath;
+        if (FClassEditor)
+            for (QTreeWidgetItem* item = FClassEditor->PropertyTV()->currentItem(); item;
+                 item = item->parent())
+                classPath.prepend(item->parent() ? item->parent()->indexOfChild(item)
+                                                 : FClassEditor->PropertyTV()->indexOfTopLevelItem(item));
         ReleaseEditors();
         try {
             result = SaveEditObject(FQuarvoObject.get(), Options, saved);
@@ -517,6 +559,15 @@ bool TBAS_EDITOR::PostAndSaveObject(quint8 Options)
         else if (FMaskEditor && record >= 0)
             FMaskEditor->SetCurrentRecordIndex(record);
         if (FObjectGrid && gridRecord >= 0) FObjectGrid->SetFocusedQuarvoRecordIndex(gridRecord);
+        if (FClassEditor && !classPath.isEmpty()) {
+            QTreeWidget* tree = FClassEditor->PropertyTV();
+            QTreeWidgetItem* item = tree->topLevelItem(classPath.first());
+            for (qsizetype i = 1; item && i < classPath.size(); ++i) {
+                item->setExpanded(true);
+                item = item->child(classPath[i]);
+            }
+            if (item) tree->setCurrentItem(item);
+        }
     } catch (...) {
         RefreshTexts();
         throw;
@@ -549,6 +600,7 @@ bool TBAS_EDITOR::HasInputErrors()
     if (CurrentTableHasOption(4)) return false;
     if (FMaskEditor) return FMaskEditor->HasSyntaxMsg();
     if (FObjectGrid) return FObjectGrid->HasValidMessage(0);
+    if (FClassEditor) return !FClassEditor->FrameHandler()->CheckFramesValid(false);
     return false;
 }
 
@@ -556,6 +608,7 @@ void TBAS_EDITOR::ShowInputErrors()
 {
     if (FMaskEditor) FMaskEditor->ShowErrorFieldAndMsg();
     if (FObjectGrid) FObjectGrid->ShowValidMessage();
+    if (FClassEditor) FClassEditor->FrameHandler()->CheckFramesValid(true);
 }
 
 bool TBAS_EDITOR::CanChangeNode(bool ShowMessage)
@@ -595,8 +648,31 @@ void TBAS_EDITOR::YOMEvent_PostDataEdit()
     if (!FInEditMode || ValidEditorType() == NoEditor || CurrentTableHasOption(4)) return;
     if (FObjectGrid) FObjectGrid->PostDataEdit();
     if (FMaskEditor) FMaskEditor->PostDataEdit();
+    // The pumping steps are edited in a table of their own, joined into the
+    // detail table that is stored.
+    if (FQuarvoObject && FCurrentEditorType == Pumpingtest_Editor && FObjectGrid)
+        FQuarvoObject->TTABS_UpdateSummaryTable(CatT_Pumpingtest);
+    // So are the layers of a layer version.
+    if (FQuarvoObject && FCurrentEditorType == Layer_Editor &&
+        ((FMaskEditor && FMaskEditor->EdType() == MSKEdLayers) || FObjectGrid) &&
+        FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_HasLayerVersions(ObjectTypeDescriptor()))
+        FQuarvoObject->TTABS_UpdateSummaryTable(CatT_LayerDescription);
     if (FQuarvoObject && FQuarvoObject->Runtime.AnyDataChangeDetected)
         FQuarvoObject->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectChange));
+}
+
+void TBAS_EDITOR::customEvent(QEvent* Event)
+{
+    TQuarvoMethodForm::customEvent(Event);
+    if (Event->type() != TQuarvoFrameEvent::EventType() || !FQuarvoObject) return;
+    const auto* change = static_cast<TQuarvoFrameEvent*>(Event);
+    // A frame changed its class: the table of the class data is written at
+    // the next save.
+    if (change->Kind() != 100 || change->Code() != 296 || !FClassEditor) return;
+    if (FCurrentEditorType == ::GenData_Editor)
+        FQuarvoObject->GENDATA_SetQuarvoClassTableUpdated();
+    else
+        FQuarvoObject->MarkTableUpdated(FClassEditorTable);
 }
 
 void TBAS_EDITOR::YOMEvent_SaveObjectData()
@@ -637,6 +713,12 @@ void TBAS_EDITOR::ApplyEditMode()
         }
     }
     if (FMaskEditor) FMaskEditor->SetEditMode(FInEditMode, isActiveWindow());
+    if (FClassEditor) {
+        // An object of a newer configuration stays disabled.
+        const bool editable = FInEditMode && !FInvalidMorvelConfigFile && !FInvalidUGLConfigFile;
+        FClassEditor->FrameHandler()->SetShowDisabled(!editable);
+        FClassEditor->SetEditMode(editable);
+    }
     SetControlStatus();
     RefreshTexts();
 }
@@ -658,6 +740,24 @@ void TBAS_EDITOR::Action_EditStart()
     if (IsObjectReadOnly(FQuarvoObject.get()) || CurrentTableHasOption(4)) {
         SetEditMode(false);
         return;
+    }
+    // The layers of a version made since loading wait for its title data.
+    if (FCurrentEditorType == Layer_Editor && FMaskEditor && FMaskEditor->EdType() == MSKEdLayers &&
+        FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_HasLayerVersions(ObjectTypeDescriptor()) &&
+        !LayerVersionsShown()) {
+        // The title record of the version shown (the layer index of the
+        // mask says nothing about the versions).
+        const TYClass_Table* titles = FQuarvoObject->CATTABS_FindMasterTable(CatT_LayerDescription);
+        const TYClass_Record* title = FQuarvoObject->CATTABS_GetMasterRecordByVersion(
+            CatT_LayerDescription, FMaskEditor->CurrentCategorieVersion());
+        if (titles && title && titles->TableData()->RecordIDs_RecordWasInserted(title)) {
+            ShowMessageDlg(
+                QStringLiteral("Please first switch to the title data of the borehole log, before you "
+                               "begin editting layer data."),
+                GetResString(2138), mtInformation);
+            SetEditMode(false);
+            return;
+        }
     }
     try {
         SetEditMode(true);
@@ -727,6 +827,16 @@ void TBAS_EDITOR::Action_EditCancel()
         if (FObjectGrid->State_EditModified() || (FQuarvoObject && FQuarvoObject->TABLES_CalculateUpdated()))
             if (!askLose()) return;
         FObjectGrid->CancelDataEdit(false);
+    } else if (FClassEditor) {
+        FClassEditor->FrameHandler()->CancelFrameEditMode();
+        YOMEvent_PostDataEdit();
+        if (!FQuarvoObject || !FQuarvoObject->TABLES_CalculateUpdated()) {
+            // Nothing was changed: nothing to load again.
+            if (FDatabase) FDatabase->LastSaveObjectFailed = false;
+            SetEditMode(false);
+            return;
+        }
+        if (!askLose()) return;
     }
     if (FDatabase) FDatabase->LastSaveObjectFailed = false;
     SetEditMode(false);

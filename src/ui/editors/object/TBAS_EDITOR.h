@@ -30,6 +30,7 @@ class QMainWindow;
 class QScrollArea;
 class QSplitter;
 class QToolBar;
+class TQuarvoClassEditPanel;
 class TQuarvoCxGrid;
 class TQuarvoCxViewSettingsController;
 class TQuarvoMaskEditor;
@@ -96,6 +97,8 @@ public:
     // The mask editor on the window's object, or on Object when given.
     void ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor, TYClass_Mask* Mask,
                         TYClass_QuarvoEditObject* Object = nullptr);
+    // The class edit panel on the class data of the object's table.
+    void ShowClassEditor(const QString& TableDescriptor);
     void ShowRecordPosition(int Position, int Count);
     QString BuildObjectCaption(TYClass_QuarvoEditObject* Object) const;
     void Event_SingleObjectEditAreaResize();
@@ -111,6 +114,14 @@ public:
     // Main layers (ToMain) or the components of the mask's current main
     // layer from the component Index.
     void Action_SwitchSubLayers(bool ToMain, int Index);
+    // The general data of the current pumping test (Steps false) or its
+    // pumping steps.
+    void Action_SwitchPumpingTest(bool Steps);
+    // The title data of the layer versions (LayerData false) or the layers
+    // of the current version.
+    void Action_SwitchLayerTitle(bool LayerData);
+    // Whether the layer page shows the title data of the layer versions.
+    bool LayerVersionsShown() const;
     // ---- Object commands (TBAS_EDITOR_Objects.cpp) ----
     void Action_NewObject();
     void Action_DefaultGeneralData();
@@ -149,6 +160,7 @@ public:
     TYClass_QuarvoEditObject* QuarvoObject() const { return FQuarvoObject.get(); }
     TQuarvoMaskEditor* MaskEditor() const { return FMaskEditor; }
     TQuarvoCxGrid* ObjectGrid() const { return FObjectGrid; }
+    TQuarvoClassEditPanel* ClassEditor() const { return FClassEditor; }
     TObjectEditorType CurrentEditorType() const { return FCurrentEditorType; }
     TValidYOMClass ValidYOMClass() const { return FValidYOMClass; }
     bool InEditModeFlag() const { return FInEditMode; }
@@ -170,6 +182,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
+    // The property frames' change notifications of the class edit panel.
+    void customEvent(QEvent* Event) override;
 
 private:
     void BuildControls();
@@ -178,6 +192,8 @@ private:
     void ShowGeneralDataPage();
     void ShowLayerPage();
     void ShowTablePage(TObjectEditorType Page);
+    void ShowPumpingTestPage();
+    void ShowResultTablesPage();
     void SetControlVisibility();
     void SetButtonHints();
     void RestoreEditorButton();
@@ -210,6 +226,8 @@ private:
     // The page editors (children of the edit area); null when not shown.
     TQuarvoMaskEditor* FMaskEditor = nullptr;
     TQuarvoCxGrid* FObjectGrid = nullptr;
+    TQuarvoClassEditPanel* FClassEditor = nullptr;
+    QString FClassEditorTable;  // the table whose class data the panel edits
     TObjectEditorType FCurrentEditorType = ::GenData_Editor;
     qint32 FWell_DetailEditorType = 0;
     qint32 FLayers_CurrentLayerID = -1;

@@ -18,6 +18,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TYOMDB_Object.h"
 
@@ -47,6 +48,10 @@ bool BasCommandBuilt(qint32 Tag)
     case 141:
     case 171:
     case 172:
+    case 169:
+    case 170:
+    case 173:
+    case 174:
     case 142:
     case 146: return true;
     default: return BasPageOfTag(Tag) != NoEditor;
@@ -75,6 +80,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
     s.Editable = !CurrentTableHasOption(4);
     s.HasMaskEditor = FMaskEditor != nullptr;
     s.HasObjectGrid = FObjectGrid != nullptr;
+    s.HasClassEditor = FClassEditor != nullptr;
     s.LayerTable = TYClass_InputMaskRegistration::LastUsedLayerTable;
     s.SVZTitleDown = Action(169) && Action(169)->isChecked();
     s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
@@ -87,6 +93,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
         for (int page = 0; page < 12; ++page)
             s.PageAllowed[page] = defs->ObjectType_AllowEditor(type, TObjectEditorType(page));
         s.SEP3Type = FQuarvoObject->IsSEP3();
+        s.GeotechResultObject = FQuarvoObject->MORVEL_IsResultObject();
         s.GeneralDataIsClass = defs->ObjectType_GeneralDataQuarvoClass(type);
         s.HasLayerVersions = defs->ObjectType_HasLayerVersions(type);
         s.HasLayerTitleStructure = FQuarvoObject->TABLES_HasDataStructure(18);
@@ -223,6 +230,10 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 135: Action_NewObject(); break;
     case 171:
     case 172: Action_SwitchSubLayers(Tag == 171, 0); break;
+    case 169:
+    case 170: Action_SwitchLayerTitle(Tag == 170); break;
+    case 173:
+    case 174: Action_SwitchPumpingTest(Tag == 174); break;
     case 146: CallHelp(); break;
     default:
         // Every other tag does nothing here.
@@ -230,6 +241,50 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     }
     SetControlStatus();
     RefreshTexts();
+}
+
+void TBAS_EDITOR::Action_SwitchPumpingTest(bool Steps)
+{
+    if (IsBusy() || !FQuarvoObject || FCurrentEditorType != Pumpingtest_Editor) return;
+    // Nothing when the view asked for is shown already.
+    const bool stepsShown = FObjectGrid != nullptr;
+    const bool titleShown = FMaskEditor != nullptr;
+    if ((Steps && stepsShown) || (!Steps && titleShown)) return;
+    if (HasInputErrors()) {
+        ShowInputErrors();
+        // The button of the view that stays shown goes down again.
+        if (QAction* other = Action(Steps ? 173 : 174)) {
+            const QSignalBlocker block(other);
+            other->setChecked(true);
+        }
+        return;
+    }
+    if (FInEditMode) YOMEvent_PostDataEdit();
+    ReleaseEditors();
+    ShowObjectData();
+}
+
+void TBAS_EDITOR::Action_SwitchLayerTitle(bool LayerData)
+{
+    if (IsBusy() || !FQuarvoObject || FCurrentEditorType != Layer_Editor) return;
+    const bool titleShown = FMaskEditor && FMaskEditor->EdType() == MSKEdLayerGeneralData;
+    if (LayerData != titleShown) return;
+    if (HasInputErrors()) {
+        ShowInputErrors();
+        // The button of the view that stays shown goes down again.
+        if (QAction* other = Action(LayerData ? 169 : 170)) {
+            const QSignalBlocker block(other);
+            other->setChecked(true);
+        }
+        return;
+    }
+    if (FInEditMode) YOMEvent_PostDataEdit();
+    if (LayerData) {
+        if (QAction* main = Action(171)) main->setChecked(true);
+        FLayers_CurrentLayerID = -1;
+    }
+    ReleaseEditors();
+    ShowObjectData();
 }
 
 void TBAS_EDITOR::Action_SwitchSubLayers(bool ToMain, int Index)
@@ -311,6 +366,7 @@ void TBAS_EDITOR::Action_CheckSyntax()
         return;
     }
     if (FMaskEditor) FMaskEditor->CheckSyntax(true);
+    if (FClassEditor) FClassEditor->CheckSyntax();
 }
 
 void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
@@ -351,6 +407,12 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
             }
         toMaskEditor();
     };
+    // The class edit panel checks its syntax on F3 as by its button.
+    if (Key == Qt::Key_F3 && FClassEditor && FInEditMode && enabled(125)) {
+        Action_CheckSyntax();
+        Key = 0;
+        return;
+    }
     switch (ValidEditorType()) {
     case ::GenData_Editor: toMaskEditor(); break;
     case Layer_Editor:

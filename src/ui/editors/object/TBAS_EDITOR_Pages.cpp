@@ -2,6 +2,7 @@
 // line and status bar that describe what is shown.
 #include "ui/editors/object/TBAS_EDITOR.h"
 
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
@@ -10,12 +11,16 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/units/TYClass_UnitSystem.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TYOMDB_Object.h"
@@ -225,7 +230,7 @@ void TBAS_EDITOR::hideEvent(QHideEvent* Event)
 TObjectEditorType TBAS_EDITOR::ValidEditorType() const
 {
     if (FValidYOMClass == validgc_NoValidClass || !FQuarvoObject) return NoEditor;
-    return FMaskEditor || FObjectGrid ? FCurrentEditorType : NoEditor;
+    return FMaskEditor || FObjectGrid || FClassEditor ? FCurrentEditorType : NoEditor;
 }
 
 void TBAS_EDITOR::Editor_SetExternal(TObjectEditorType Page)
@@ -279,9 +284,11 @@ void TBAS_EDITOR::ShowObjectData()
         case One2N_Editor:
         case ObjectLink_Editor:
         case GWSingle_Editor: ShowTablePage(FCurrentEditorType); break;
+        case Pumpingtest_Editor: ShowPumpingTestPage(); break;
+        case DynMesData_Editor: ShowResultTablesPage(); break;
         default:
-            // The overview, wells, data sequences, pumping tests and result
-            // tables have no builder in this program yet: the page stays empty.
+            // The overview, wells and data sequences have no builder in this
+            // program yet: the page stays empty.
             break;
         }
         if (FObjectGrid && isVisible() && FInEditMode) FObjectGrid->BeginDataEdit();
@@ -304,6 +311,14 @@ void TBAS_EDITOR::ShowObjectData()
 void TBAS_EDITOR::ShowGeneralDataPage()
 {
     if (!FQuarvoObject) return;
+    // General data that are a class are edited in the class edit panel.
+    if (QString classTable; FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_GeneralDataQuarvoClass(
+            ObjectTypeDescriptor(), &classTable)) {
+        FQuarvoObject->TABLES_TableNeeded(classTable);
+        ShowClassEditor(classTable);
+        LabMessage->clear();
+        return;
+    }
     TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
     auto* node = dynamic_cast<TYOMDB_Object*>(FCurrentYOMClass.Get());
     const bool justCreated = node && node->JustCreatedLoc;
@@ -322,6 +337,13 @@ void TBAS_EDITOR::ShowGeneralDataPage()
     LabMessage->clear();
 }
 
+bool TBAS_EDITOR::LayerVersionsShown() const
+{
+    QAction* title = Action(169);
+    return FQuarvoObject && FCurrentEditorType == Layer_Editor && title && title->isChecked() &&
+           FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_HasLayerVersions(ObjectTypeDescriptor());
+}
+
 void TBAS_EDITOR::ShowLayerPage()
 {
     if (!FQuarvoObject) return;
@@ -330,26 +352,89 @@ void TBAS_EDITOR::ShowLayerPage()
     TYClass_InputMaskRegistration::LastUsedLayerTable = table;
     if (table.isEmpty()) return;
     const quint16 type = FQuarvoObject->TABLES_FindDataStructureType(table);
-    // Versioned layer tables (type 19) come with their title data in a later
-    // version of this program; the plain layer table is edited here.
-    if (type != 2) return;
+    // A versioned layer table (type 19) shows the layers of the current
+    // version, kept in a table of their own.
+    TYClass_Table* versionTable = nullptr;
+    int versionRecord = -1;
+    if (type == 19) {
+        versionTable =
+            FQuarvoObject->EDIT_PrepareVersion(CatT_LayerDescription, FLayers_CurrentVersion, versionRecord);
+        if (!versionTable) return;
+    } else if (type != 2) {
+        return;
+    }
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    if (LayerVersionsShown()) {
+        // The title data of the versions, one record each.
+        const QString titles = FQuarvoObject->TABLES_FindDataStructureDesc(18);
+        TYClass_Mask* mask = masks && !titles.isEmpty()
+                                 ? masks->LoadQuarvoEditMask(titles, ymaskt_GeneralDataLayerData,
+                                                             MaskSelection(mslop_AllowDialog))
+                                 : nullptr;
+        if (!mask) return;
+        ShowMaskEditor(MSKEdLayerGeneralData, titles, mask);
+        FMaskEditor->SetCurrentRecordIndex(std::max(0, versionRecord));
+        FMaskEditor->ShowData(isActiveWindow() && FInEditMode);
+        return;
+    }
+    const QString descriptor = versionTable ? versionTable->TableDescriptor() : table;
     const quint8 kind =
         BasLayerEditKind(FQuarvoObject->TABLES_TableIsClassData(table), table, FLayers_TextEdit);
     if (kind == 2) {
-        if (TYClass_Table* t = FQuarvoObject->TABLES_TableNeeded(table)) CreateObjectGrid(t);
+        if (TYClass_Table* t = versionTable ? versionTable : FQuarvoObject->TABLES_TableNeeded(table))
+            CreateObjectGrid(t);
+        return;
+    }
+    if (kind == 3) {
+        // The description's configuration must be there: its lookup names
+        // the missing file.
+        const TUGLConfigs* configs = QuarvoUGLConfigs();
+        if (!configs || !configs->FindUGLErrorMessage(table)) return;
+        if (!versionTable) FQuarvoObject->TABLES_TableNeeded(table);
+        ShowClassEditor(descriptor);
         return;
     }
     if (kind != 1) return;
-    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
     TYClass_Mask* mask = masks ? masks->LoadQuarvoEditMask(table,
                                                            FLayers_CurrentLayerID == -1 ? ymaskt_LayerData
                                                                                         : ymaskt_SubLayerData,
                                                            MaskSelection(mslop_AllowDialog))
                                : nullptr;
     if (!mask) return;
-    ShowMaskEditor(MSKEdLayers, table, mask);
+    ShowMaskEditor(MSKEdLayers, descriptor, mask);
     FMaskEditor->ActLayerID = FLayers_CurrentLayerID;
     FMaskEditor->SetLayerRecord(0, false, isActiveWindow() && FInEditMode);
+}
+
+void TBAS_EDITOR::ShowPumpingTestPage()
+{
+    if (!FQuarvoObject) return;
+    const QString descriptor = FQuarvoObject->TABLES_FindDataStructureDesc(22);
+    if (descriptor.isEmpty()) return;
+    int versionRecord = -1;
+    TYClass_Table* steps =
+        FQuarvoObject->EDIT_PrepareVersion(CatT_Pumpingtest, FPumping_CurrentVersion, versionRecord);
+    if (!steps) return;
+    if (QAction* title = Action(173); !title || title->isChecked()) {
+        TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+        TYClass_Mask* mask = masks ? masks->LoadQuarvoEditMask(descriptor, ymaskt_GeneralDataPumpTest,
+                                                               MaskSelection(mslop_AllowDialog))
+                                   : nullptr;
+        // Without a mask the page stays empty.
+        if (!mask) return;
+        ShowMaskEditor(MSKEdPumpingtest, descriptor, mask);
+        FMaskEditor->SetCurrentRecordIndex(std::max(0, versionRecord));
+        FMaskEditor->ShowData(isActiveWindow() && FInEditMode);
+        return;
+    }
+    CreateObjectGrid(steps);
+}
+
+void TBAS_EDITOR::ShowResultTablesPage()
+{
+    if (!FQuarvoObject) return;
+    const QString descriptor = FQuarvoObject->TABLES_FindDataStructureDesc(37);
+    if (!descriptor.isEmpty() && FQuarvoObject->TABLES_FindTable(descriptor)) ShowClassEditor(descriptor);
 }
 
 TYClass_Table* TBAS_EDITOR::PageTable(TObjectEditorType Page)
@@ -440,6 +525,40 @@ void TBAS_EDITOR::ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor
     ScrollWinComponentBorder->show();
 }
 
+void TBAS_EDITOR::ShowClassEditor(const QString& TableDescriptor)
+{
+    TYClass_Table* table = FQuarvoObject ? FQuarvoObject->TABLES_FindTable(TableDescriptor) : nullptr;
+    // A class this program does not carry keeps no class data: no page.
+    TY_Quarvo* property = table ? table->GetTableClassData() : nullptr;
+    if (!property) return;
+    auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(property);
+    if (ground) {
+        ground->UGL_PrepareSamples();
+        property = ground->UGL_Boreholes();
+    }
+    ScrollWinComponentBorder->hide();
+    SingleObjectEditArea->hide();
+    auto* panel = new TQuarvoClassEditPanel(ScrollWinComponentBorder);
+    panel->setObjectName(QStringLiteral("ClassEditor"));
+    ScrollWinComponentBorder->layout()->addWidget(panel);
+    FClassEditor = panel;
+    FClassEditorTable = TableDescriptor;
+    // Outside edit mode, and for an object of a newer configuration, the
+    // tree shows the disabled states.
+    const bool disabled = !FInEditMode || FInvalidMorvelConfigFile || FInvalidUGLConfigFile;
+    panel->PrepareEditOptions(disabled ? TPropertyEditOptions(tprop_ShowDisabled) : TPropertyEditOptions());
+    panel->InitLink(this, false);
+    panel->InitClassConnection(property);
+    property->AfterInitEditor();
+    panel->SetEditMode(FInEditMode && !FInvalidMorvelConfigFile && !FInvalidUGLConfigFile);
+    panel->CheckExpandNode(nullptr);
+    panel->SetPropertyPanelWidth(340);
+    panel->show();
+    ScrollWinComponentBorder->show();
+    if (FInvalidMorvelConfigFile) ShowMessageDlg(GetResString(4356), GetResString(2138), mtInformation);
+    if (FInvalidUGLConfigFile) ShowMessageDlg(GetResString(5645), GetResString(2138), mtInformation);
+}
+
 void TBAS_EDITOR::FreeObjectGrid()
 {
     if (!FObjectGrid) return;
@@ -462,6 +581,12 @@ void TBAS_EDITOR::ReleaseEditors()
         delete editor;
     }
     FreeObjectGrid();
+    if (FClassEditor) {
+        TQuarvoClassEditPanel* panel = FClassEditor;
+        FClassEditor = nullptr;
+        panel->ClearClassConnection();
+        delete panel;
+    }
     PNLayerPreview->hide();
     PNMapPreview->hide();
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
@@ -551,6 +676,15 @@ void TBAS_EDITOR::RefreshTexts()
             if (FCurrentEditorType != ::GenData_Editor)
                 ShowRecordPosition(FMaskEditor->CurrentRecordIndex() + 1, FMaskEditor->RecordCount());
             FStatusPanels[1]->setText(FMaskEditor->GetShortHelp());
+        } else if (FClassEditor) {
+            if (FCurrentEditorType == Layer_Editor) {
+                caption = FQuarvoObject->TABLES_GetLongTabNameIPLocalized(
+                    TYClass_InputMaskRegistration::LastUsedLayerTable);
+            } else {
+                const TY_Quarvo* edited = FClassEditor->FrameHandler()->PropertyObject();
+                caption = edited ? edited->ClassBaseEditTitle() : QString();
+                if (caption.isEmpty()) caption = FQuarvoObject->ObjectTypeNameUILocalized();
+            }
         }
         caption = objectCaption + QStringLiteral("    ") + caption;
         // The values are shown in the user's unit system.

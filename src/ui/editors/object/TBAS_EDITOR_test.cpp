@@ -16,8 +16,18 @@
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/framework/frames/Y3BFrame.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -496,6 +506,24 @@ TEST_F(ObjectEditorReadOnly, AReadOnlyLocationNeverEntersEditMode)
         << e.CaptionText().toStdString();
 }
 
+TEST_F(ObjectEditorReadOnly, ASaveRefusedAsReadOnlyKeepsTheEdits)
+{
+    texts.Set(2624, QStringLiteral("The object is write-protected."));
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Changed"));
+    // Someone made the location read-only since it was loaded.
+    e.QuarvoObject()->Runtime.LocRegOptions |= 1;
+    e.Action_EditSave();
+    EXPECT_EQ(ErrorCount("The object is write-protected."), 1)
+        << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
+    EXPECT_EQ(Code4(codes), 0);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(Text(e, "LONGNAME"), QStringLiteral("Changed"));
+}
+
 }  // namespace
 
 namespace {
@@ -669,6 +697,523 @@ TEST_F(ObjectEditorSubLayers, AMainLayerThatCannotBeLeftGetsNoComponents)
     EXPECT_TRUE(Asked("More layers follow"));
     EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
     EXPECT_TRUE(e.Action(171)->isChecked());
+}
+
+class ObjectEditorPumpingTests : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOHNM"), 22,
+                 {QStringLiteral("SUBID"), QStringLiteral("TESTNAME")});
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOHNS"), 23, {QStringLiteral("SUBID")},
+                 {QStringLiteral("STEPTIME"), QStringLiteral("WLEVEL")});
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Pumping test"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Test"));
+        AddEdit(page, "TESTNAME", VNoV, 10);
+        Register(*mask, QStringLiteral("DEMOHNMM"), QStringLiteral("DEMOHNM"), ymaskt_GeneralDataPumpTest);
+    }
+    int StoredWhere(const char* Table, const QString& Where)
+    {
+        return Rows(*Geo, QStringLiteral("LOC_") + QString::fromLatin1(Table),
+                    QStringLiteral("PRJ_ID = :P AND LOCID = :L AND ") + Where,
+                    {{QStringLiteral("P"), PrjID}, {QStringLiteral("L"), LocID}});
+    }
+};
+
+TEST_F(ObjectEditorPumpingTests, TheGeneralDataOfATestAndItsStepsAreSavedAsOneUnit)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    ASSERT_TRUE(e.Action(153)->isVisible());
+    Click(e, 153);
+    ASSERT_EQ(e.CurrentEditorType(), Pumpingtest_Editor);
+    // The general data of the first test in their mask, the toolbar with them.
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->EdType(), MSKEdPumpingtest);
+    EXPECT_TRUE(e.Toolbar(btb_Pumping)->isVisibleTo(&e));
+    EXPECT_TRUE(e.Action(173)->isChecked());
+    EXPECT_TRUE(e.Action(174)->isEnabled());
+    Click(e, 102);
+    Type(e, "TESTNAME", QStringLiteral("Test A"));
+    // The steps of that test in a record grid; what was typed stays.
+    Click(e, 174);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    TYClass_Table* steps = e.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(steps->GetTableStructure()->GetDescription()->Tab_Type(), 23);
+    EXPECT_EQ(e.ObjectGrid()->QuarvoRootLevelView()->ViewSettingsName(),
+              QStringLiteral("ChildWindows\\LOCEDIT|ViewSettings|ObjectTable:DEMOHNS"));
+    for (const char* level : {"1.5", "2.25"}) {
+        TYClass_Record* step = steps->AppendObjectRecord(false);
+        step->SetValue(steps->FindFieldIndex(QStringLiteral("WLEVEL")), QString::fromLatin1(level));
+    }
+    Click(e, 103);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(StoredWhere("DEMOHNM", QStringLiteral("TESTNAME = 'Test A'")), 1);
+    EXPECT_EQ(StoredRows(QStringLiteral("DEMOHNS")), 2);
+    EXPECT_EQ(StoredWhere("DEMOHNS", QStringLiteral("WLEVEL = 2.25")), 1);
+    EXPECT_EQ(Code4(codes), 1);
+    EXPECT_TRUE(e.InEditModeFlag());
+    ASSERT_NE(e.ObjectGrid(), nullptr) << "the steps stay shown after saving";
+    // Back to the general data of the test.
+    Click(e, 173);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(Text(e, "TESTNAME"), QStringLiteral("Test A"));
+}
+
+TEST_F(ObjectEditorPumpingTests, AnotherPageStartsAgainOnTheGeneralDataOfTheTest)
+{
+    TBAS_EDITOR& e = *Open();
+    Click(e, 153);
+    Click(e, 174);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    Click(e, 151);
+    EXPECT_FALSE(e.Toolbar(btb_Pumping)->isVisibleTo(&e));
+    Click(e, 153);
+    EXPECT_TRUE(e.Action(173)->isChecked());
+    EXPECT_NE(e.MaskEditor(), nullptr);
+}
+
+// The result tables of a geotechnical analysis: the class data of a table of
+// type 37, edited in the class edit panel.
+class ObjectEditorResultTables : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        TYClass_TableStructure* results =
+            AddTable(QStringLiteral("DEMO"), QStringLiteral("Y1GRDYDA"), 37, {});
+        results->Description()->SetIsClassData(true);
+        // The class data are stored as a blob.
+        results->FieldDefs()->AddField(QStringLiteral("YCLASSDATA"), QStringLiteral("B"), 0, 0, 0, 0,
+                                       QStringLiteral("Class data"));
+    }
+    // The window on the result-tables page of a location whose result
+    // tables hold one table.
+    TBAS_EDITOR* OpenResults()
+    {
+        TBAS_EDITOR* e = Open();
+        TYClass_Table* table = e->QuarvoObject()->TABLES_TableNeeded(QStringLiteral("Y1GRDYDA"));
+        EXPECT_NE(table, nullptr);
+        auto* results =
+            table ? QuarvoCast<TYClass_DynamicMeasurementData>(table->GetTableClassData()) : nullptr;
+        EXPECT_NE(results, nullptr);
+        if (results)
+            results->DynTables()->AddClassToCollection<TYClass_Table>()->SetDataDescriptor(
+                QStringLiteral("DEMOLAY"));
+        Results = results;
+        Click(*e, 159);
+        return e;
+    }
+    TYClass_DynamicMeasurementData* Results = nullptr;
+};
+
+TEST_F(ObjectEditorResultTables, TheClassEditPanelShowsTheResultTablesAndFollowsTheEditMode)
+{
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_TRUE(e.Action(159)->isVisible());
+    ASSERT_EQ(e.CurrentEditorType(), DynMesData_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.ObjectGrid(), nullptr);
+    EXPECT_EQ(e.ClassEditor()->FrameHandler()->PropertyObject(), Results);
+    EXPECT_GE(e.ClassEditor()->PropertyTV()->topLevelItemCount(), 1);
+    EXPECT_TRUE(e.ClassEditor()->FrameHandler()->ShowDisabled()) << "browsing shows the disabled states";
+    EXPECT_TRUE(e.CaptionText().startsWith(QStringLiteral("  Demo 1     (Site AB0001 - AB0001)    ")))
+        << e.CaptionText().toStdString();
+    // Neither records nor navigation on this page.
+    for (qint32 tag : {120, 121, 122, 124})
+        EXPECT_FALSE(e.Action(tag)->isEnabled()) << tag;
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    EXPECT_FALSE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    // Cancel with nothing changed leaves the edit mode without a question.
+    Click(e, 104);
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(Asked("Do you really want to quit"));
+    EXPECT_NE(e.ClassEditor(), nullptr);
+}
+
+TEST_F(ObjectEditorResultTables, AChangedPropertyMarksTheTableForTheSave)
+{
+    TBAS_EDITOR& e = *OpenResults();
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    Click(e, 102);
+    // A frame reports a changed property of the class.
+    QCoreApplication::postEvent(&e,
+                                new TQuarvoFrameEvent(yfn_PropertyChange, 296, TQuarvoFrameSender(Results)));
+    QCoreApplication::sendPostedEvents(&e);
+    EXPECT_TRUE(e.QuarvoObject()->TABLES_FindTable(QStringLiteral("Y1GRDYDA"))->TableData()->WasUpdateC);
+    // Cancelling now asks before the change is lost; No keeps editing.
+    Script.Answers = {mrNo};
+    Click(e, 104);
+    EXPECT_TRUE(Asked("Do you really want to quit"));
+    EXPECT_TRUE(e.InEditModeFlag());
+}
+
+// A type whose layer descriptions are kept in versions: title data (type
+// 18) and the layers of each version (type 19).
+class ObjectEditorLayerVersions : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        AddType(QStringLiteral("VERS"), QStringLiteral("Versioned borehole"), true);
+        AddTable(QStringLiteral("VERS"), QStringLiteral("VERSTIT"), 18,
+                 {QStringLiteral("INTV"), QStringLiteral("TITLE")});
+        AddTable(QStringLiteral("VERS"), QStringLiteral("VERSLAY"), 19,
+                 {QStringLiteral("INTV"), QStringLiteral("SOIL")}, {QStringLiteral("DEPTH")});
+        QuarvoPtr<TYClass_Mask> titles = NewMask(QStringLiteral("Borehole log"));
+        auto* page = titles->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Log"));
+        AddEdit(page, "TITLE", VNoV, 10);
+        Register(*titles, QStringLiteral("VERSTITM"), QStringLiteral("VERSTIT"), ymaskt_GeneralDataLayerData);
+        QuarvoPtr<TYClass_Mask> layers = NewMask(QStringLiteral("Layers"));
+        page = layers->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Layer"));
+        AddEdit(page, "DEPTH", VRealV, 10);
+        AddEdit(page, "SOIL", VNoV, 40);
+        Register(*layers, QStringLiteral("VERSLAYM"), QStringLiteral("VERSLAY"), ymaskt_LayerData);
+    }
+};
+
+TEST_F(ObjectEditorLayerVersions, TheTitleDataAndTheLayersOfAVersionAreSavedAsOneUnit)
+{
+    LocID = NewLocation(QStringLiteral("Versioned 1"), QStringLiteral("VERS"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_EQ(e.CurrentEditorType(), Layer_Editor);
+    // The title data of the first version come first.
+    ASSERT_TRUE(e.Action(169)->isVisible());
+    EXPECT_TRUE(e.Action(169)->isChecked());
+    EXPECT_TRUE(e.LayerVersionsShown());
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->EdType(), MSKEdLayerGeneralData);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    Type(e, "TITLE", QStringLiteral("Field log"));
+    // The layers of that version.
+    Click(e, 170);
+    EXPECT_FALSE(e.LayerVersionsShown());
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->EdType(), MSKEdLayers);
+    EXPECT_EQ(e.MaskEditor()->CurrentCategorieVersion(), 0);
+    Type(e, "DEPTH", QStringLiteral("2.5"));
+    Type(e, "SOIL", QStringLiteral("Sand"));
+    Click(e, 103);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_VERSTIT"), QStringLiteral("LOCID = :L AND TITLE = 'Field log'"),
+                   {{QStringLiteral("L"), LocID}}),
+              1);
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_VERSLAY"), QStringLiteral("LOCID = :L AND SOIL = 'Sand'"),
+                   {{QStringLiteral("L"), LocID}}),
+              1);
+    EXPECT_TRUE(e.InEditModeFlag());
+    // Back to the title data: what was stored is shown.
+    Click(e, 169);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->EdType(), MSKEdLayerGeneralData);
+    EXPECT_EQ(Text(e, "TITLE"), QStringLiteral("Field log"));
+}
+
+TEST_F(ObjectEditorLayerVersions, TheLayersOfANewVersionWaitForItsTitleData)
+{
+    LocID = NewLocation(QStringLiteral("Versioned 2"), QStringLiteral("VERS"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    Click(e, 170);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_EQ(e.MaskEditor()->EdType(), MSKEdLayers);
+    // The version was made when the page opened: it has no title data yet.
+    Click(e, 102);
+    EXPECT_TRUE(Asked("Please first switch to the title data of the borehole log"));
+    EXPECT_FALSE(e.InEditModeFlag());
+}
+
+class ObjectEditorStates : public ObjectEditor {};
+
+TEST_F(ObjectEditorStates, TheFilterButtonIsLeftToTheWellPage)
+{
+    TBAS_EDITOR& e = *Open();
+    // SetControlStatus never touches TB_ASBFi, whichever state it has (an
+    // action that is not visible cannot be enabled).
+    e.Action(165)->setVisible(true);
+    for (bool enabled : {true, false, true}) {
+        e.Action(165)->setEnabled(enabled);
+        e.SetControlStatus();
+        EXPECT_EQ(e.Action(165)->isEnabled(), enabled);
+    }
+}
+
+TEST_F(ObjectEditorStates, AMissingMaskLeavesThePageEmpty)
+{
+    // A type without a layer mask: its layer page shows nothing, and nothing fails.
+    LocID = NewLocation(QStringLiteral("Customer 1"), QStringLiteral("PORVIK"));
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(e.MaskEditor(), nullptr) << "its general data have a mask";
+    e.Editor_SetExternal(Layer_Editor);
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.ObjectGrid(), nullptr);
+    EXPECT_EQ(e.ValidEditorType(), NoEditor);
+    EXPECT_TRUE(e.MessageText().isEmpty());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The measurement data editor as the method keeper holds it: in edit mode,
+// ending it when asked or not.
+class MeasurementEditorStub : public TQuarvoMethodForm {
+public:
+    bool PrepareNode() override { return true; }
+    bool IsInEditMode() override { return Editing; }
+    void Action_EditEnd(bool) override
+    {
+        ++EndAsked;
+        if (Yields) Editing = false;
+    }
+    bool Editing = true;
+    bool Yields = false;
+    int EndAsked = 0;
+};
+
+class ObjectEditorMeasurementEditor : public ObjectEditor {
+protected:
+    void TearDown() override
+    {
+        RegisterQuarvoMethodForm(CWT_MESEditor, nullptr);
+        ObjectEditor::TearDown();
+    }
+};
+
+TEST_F(ObjectEditorMeasurementEditor, EditingWaitsUntilTheMeasurementEditorHasEndedItsEdit)
+{
+    ASSERT_EQ(QuarvoMethodHandler(), Handler.get());
+    MeasurementEditorStub* stub = nullptr;
+    RegisterQuarvoMethodForm(CWT_MESEditor, [&stub](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        auto form = std::make_unique<MeasurementEditorStub>();
+        stub = form.get();
+        return form;
+    });
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(Handler->ShowQuarvoMethod(CWT_MESEditor, -1, QPoint(-1, -1), ewpt_Ignore, Node, {}, nullptr),
+              nullptr);
+    ASSERT_NE(stub, nullptr);
+    // It keeps its edit mode: this window stays out of it.
+    e.Action_EditStart();
+    EXPECT_EQ(stub->EndAsked, 1);
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(e.Action(102)->isChecked());
+    // It ends its edit when asked: this window edits.
+    stub->Yields = true;
+    e.Action_EditStart();
+    EXPECT_EQ(stub->EndAsked, 2);
+    EXPECT_TRUE(e.InEditModeFlag());
+}
+
+TEST_F(ObjectEditorMeasurementEditor, MeasurementsAndDocumentsMarkTheLockedMeasuringPointsAgain)
+{
+    MeasurementEditorStub* stub = nullptr;
+    RegisterQuarvoMethodForm(CWT_MESEditor, [&stub](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        auto form = std::make_unique<MeasurementEditorStub>();
+        stub = form.get();
+        return form;
+    });
+    AddRow(LocID, QStringLiteral("DEMOSMP"), {{"INVID", QStringLiteral("S1")}});
+    TBAS_EDITOR& e = *Open();
+    TYClass_Record* sample = e.QuarvoObject()->TABLES_TableNeeded(QStringLiteral("DEMOSMP"))->GetRecord(0);
+    ASSERT_NE(sample, nullptr);
+    // The sample has neither measurements nor documents: each notice that
+    // marks again unlocks it.
+    const struct {
+        TMethodIdent Sender;
+        bool EditorOpen, EditorEditing, Marked;
+    } cases[] = {
+        {CWT_ADCManager, false, false, true}, {CWT_ImportMeasurementData, false, false, true},
+        {CWT_GrfMain, false, false, false},   {CWT_MESEditor, false, false, true},
+        {CWT_MESEditor, true, false, true},   {CWT_MESEditor, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Sender));
+        if (c.EditorOpen && !stub)
+            ASSERT_NE(
+                Handler->ShowQuarvoMethod(CWT_MESEditor, -1, QPoint(-1, -1), ewpt_Ignore, Node, {}, nullptr),
+                nullptr);
+        if (stub) stub->Editing = c.EditorEditing;
+        sample->RecordLockType = rlockt_HasMeasurements;
+        e.HandleObjDataChange(c.Sender);
+        EXPECT_EQ(sample->RecordLockType == rlockt_None, c.Marked);
+    }
+}
+
+// The configuration version of the geotechnical analyses an object records.
+class ObjectEditorGeotechVersion : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
+            ->FieldDefs()
+            ->AddField(QStringLiteral("MORVELVER"), QStringLiteral("C"), 20, 0, 0, 0,
+                       QStringLiteral("Version"));
+    }
+    void TearDown() override
+    {
+        TBAS_EDITOR::SetInstalledGeotechVersion(nullptr);
+        ObjectEditor::TearDown();
+    }
+    void RecordVersion(const QString& Version)
+    {
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_ReplaceObjectGeneralData(
+            Database(), PrjID, LocID, {QStringLiteral("MORVELVER=") + Version});
+    }
+};
+
+TEST_F(ObjectEditorGeotechVersion, VersionsCompareAsDottedNumbers)
+{
+    const struct {
+        const char* Recorded;
+        const char* Installed;
+        bool Newer;
+    } cases[] = {
+        {"", "2.1", false},    {"2.1", "2.1", false},  {"2.10", "2.9", true},   {"2.9", "2.10", false},
+        {"3", "2.99.1", true}, {"2.1.1", "2.1", true}, {"2.1", "2.1.0", false}, {"1.0", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TBAS_EDITOR::ConfigVersionNewer(QString::fromLatin1(c.Recorded),
+                                                  QString::fromLatin1(c.Installed)),
+                  c.Newer)
+            << c.Recorded << " against " << c.Installed;
+}
+
+TEST_F(ObjectEditorGeotechVersion, AnObjectOfANewerConfigurationIsNotEdited)
+{
+    RecordVersion(QStringLiteral("3.0"));
+    {
+        // Without the geotechnical analyses no object counts as newer.
+        TBAS_EDITOR& e = *Open();
+        e.Action_EditStart();
+        EXPECT_TRUE(e.InEditModeFlag());
+        e.Action_EditEnd(false);
+        Editor.reset();
+    }
+    TBAS_EDITOR::SetInstalledGeotechVersion([] { return QStringLiteral("2.5"); });
+    TBAS_EDITOR& e = *Open();
+    e.Action_EditStart();
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(e.Action(102)->isEnabled());
+}
+
+// A layer table that holds a structured ground description.
+class ObjectEditorGroundDescription : public ObjectEditor {
+protected:
+    // The configuration "GEOLAY" with the one standard 1, loaded.
+    void InstallConfiguration(TUGLConfigs& Configs)
+    {
+        const QString folder = Installation.Q(QStringLiteral("SYSLIB"));
+        QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
+        conf->ConfDescriptor = QStringLiteral("GEOLAY");
+        auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
+        standard->SetStandardID(1);
+        standard->SetName(QStringLiteral("Field description"));
+        conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("GEOLAY")));
+        Configs.CheckLoadUGL(folder, QStringLiteral("GEOLAY"));
+        ASSERT_NE(Configs.FindUGL(QStringLiteral("GEOLAY")), nullptr);
+    }
+    void AdjustTypes() override
+    {
+        AddType(QStringLiteral("GEO"), QStringLiteral("Described borehole"), true);
+        TYClass_TableStructure* layers = AddTable(QStringLiteral("GEO"), QStringLiteral("GEOLAY"), 2, {});
+        layers->Description()->SetIsClassData(true);
+        for (const char* field : {"CLASSID", "YCLASSDATA"})
+            layers->FieldDefs()->AddField(QString::fromLatin1(field),
+                                          QString::fromLatin1(field[0] == 'C' ? "N" : "B"),
+                                          field[0] == 'C' ? 4 : 0, 0, 0, 0, QString::fromLatin1(field));
+    }
+    // The database's row of the class data: the class and its data as a blob.
+    void DefineClassRow()
+    {
+        TYClass_ObjectTypeDefinitions* own = ObjectTypeDefinitionsOf(Database());
+        ASSERT_NE(own, nullptr);
+        TYClass_TableStructure* layers = own->FindDefinitionsCoreStructure(QStringLiteral("GEOLAY"));
+        ASSERT_NE(layers, nullptr);
+        QuarvoPtr<TYClass_FieldDefs> row = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        row->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0, 0, 1, QStringLiteral("Project"));
+        for (const char* field : {"LOCID", "RECID", "CLASSID"})
+            row->AddField(QString::fromLatin1(field), QStringLiteral("N"), 4, 0, 0, 0,
+                          QString::fromLatin1(field));
+        row->AddField(QStringLiteral("YCLASSDATA"), QStringLiteral("B"), 0, 0, 0, 0,
+                      QStringLiteral("Class data"));
+        layers->SetClassTableFieldDefs(std::move(row));
+    }
+};
+
+TEST_F(ObjectEditorGroundDescription, AMissingConfigurationIsNamedAndLeavesThePageEmpty)
+{
+    texts.Set(5811, QStringLiteral("The configuration file %s is missing."));
+    TUGLConfigs configs;
+    configs.SetSystemFolder(Installation.Q(QStringLiteral("SYSLIB")));
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 1"), QStringLiteral("GEO"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    EXPECT_EQ(e.CurrentEditorType(), Layer_Editor);
+    EXPECT_EQ(e.ClassEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(AskedCount("The configuration file"), 1) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(AskedCount("GEOLAY"), 1);
+}
+
+TEST_F(ObjectEditorGroundDescription, TheDescriptionIsEditedInTheClassEditPanel)
+{
+    TUGLConfigs configs;
+    InstallConfiguration(configs);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 2"), QStringLiteral("GEO"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(e.ValidEditorType(), Layer_Editor);
+    // The boreholes of the description are what the panel edits.
+    auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        e.QuarvoObject()->TABLES_FindTable(QStringLiteral("GEOLAY"))->GetTableClassData());
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(e.ClassEditor()->FrameHandler()->PropertyObject(), ground->UGL_Boreholes());
+    Click(e, 102);
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_FALSE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    // Another page frees the panel.
+    Click(e, 151);
+    EXPECT_EQ(e.ClassEditor(), nullptr);
+    EXPECT_EQ(e.CurrentEditorType(), ::GenData_Editor);
+}
+
+TEST_F(ObjectEditorGroundDescription, ADescriptionOfAnotherConfigurationIsOnlyShown)
+{
+    texts.Set(5645, QStringLiteral("The ground description was made with another configuration."));
+    TUGLConfigs configs;
+    InstallConfiguration(configs);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 3"), QStringLiteral("GEO"));
+    DefineClassRow();
+    {
+        // A borehole described by a standard this configuration lacks.
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+        ASSERT_NE(table, nullptr);
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+        ASSERT_NE(ground, nullptr);
+        ground->UGL_Boreholes()->AddBorehole()->SetStandardID(7);
+        table->TableData()->WasUpdateC = true;
+        Save(*object);
+    }
+    ASSERT_EQ(StoredRows(QStringLiteral("GEOLAY")), 1);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    EXPECT_EQ(AskedCount("made with another configuration"), 1);
+    EXPECT_TRUE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    EXPECT_FALSE(e.Action(102)->isEnabled());
+    e.Action_EditStart();
+    EXPECT_FALSE(e.InEditModeFlag());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <memory>
 
 class QPainter;
-class TY_ClassInfo;
+struct TY_ClassInfo;
 class TY_Object;
 class TY_Quarvo;
 class TYClass_QuarvoTree;

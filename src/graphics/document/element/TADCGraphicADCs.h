@@ -1,0 +1,91 @@
+// The archive images a graphic shows: the archive documents of the objects
+// it was made for, and the pages of a picture log cut from them. Plain
+// run-time objects owned by the graphic's elements.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// What a graphic needs of one archive document. The document archive's items
+// offer it (the archive itself is known to the object manager only): the
+// file type, the prepared picture and the rotation stored with the picture
+// log information.
+class IADCGraphicDocumentItem {
+public:
+    virtual ~IADCGraphicDocumentItem() = default;
+    // The file type, such as "JPG".
+    virtual QString ADC_TYPE() const = 0;
+    // The loaded picture when it is a JPEG image, else null.
+    virtual QImage* PreparedJPEGImage() = 0;
+    // Degrees, clockwise for positive values.
+    virtual qint32 PicLogAngle() const = 0;
+};
+
+// One page of a picture log: its number, the depths at its top and bottom
+// and the image cut for it (empty when new).
+struct TADCPictureLogPage {
+    quint32 Page = 0;
+    double BegPage = 0;
+    double EndPage = 0;
+    QImage PageImage;
+};
+
+struct TADCPictureLogHeader {
+    QImage HeaderImage;
+};
+
+class TADCPictureLogPages {
+public:
+    int Count() const { return int(FPages.size()); }
+    TADCPictureLogPage& Page(int Index) const { return *FPages.at(size_t(Index)); }
+    // The header image of the log, or null.
+    std::unique_ptr<TADCPictureLogHeader> Header;
+
+    // Frees the pages and the header.
+    void Clear();
+    // The first page with that number whose depths equal these (within the
+    // program's number tolerance); null when there is none.
+    TADCPictureLogPage* FindPage(quint32 APage, double ABegPage, double AEndPage) const;
+    // A new page with an empty image, appended.
+    TADCPictureLogPage* AddPage(quint32 APage, double ABegPage, double AEndPage);
+    // Frees the pages only.
+    void ClearPages() { FPages.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TADCPictureLogPage>> FPages;
+};
+
+class TADCGraphicADCs {
+public:
+    // The last problem, as text and as its message ID.
+    QString ActProblem;
+    quint16 ActProblemMsgID = 0;
+    QString LastLoadedFile;
+    QString ADCObjectsPRJID;
+    QString ADCObjectsINVID;
+    std::vector<std::unique_ptr<IADCGraphicDocumentItem>> ADCList;
+    QStringList ForeignADCIDs;
+    TADCPictureLogPages PictureLogPages;
+
+    // Texts emptied, message ID 0, documents freed, foreign IDs emptied, the
+    // picture-log pages freed; the header stays.
+    void Clear();
+    // The pages and the header freed.
+    void ClearPictureLogPages() { PictureLogPages.Clear(); }
+    // Frees every document whose type is no raster image type.
+    void KeepImagesOnly();
+    // Frees every document whose picture is no JPEG image, or an empty one.
+    void RemoveEmptyPictures();
+    // Turns every JPEG picture by its stored angle, when that is not 0.
+    void RotateImages();
+};
+
+// Rotated by Degrees (1 to 359 or -1 to -359; positive turns clockwise) in
+// place, the corners the turn uncovers in Transparent. False, and the image
+// as it was, for other angles or for images that are not 8-bit grey, 24-bit
+// or 32-bit.
+bool RotateImage(QImage& Image, qint32 Degrees, QColor Transparent = Qt::white);

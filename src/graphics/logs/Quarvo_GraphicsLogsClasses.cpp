@@ -1,0 +1,95 @@
+#include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/TYClass_Log.h"
+#include "graphics/logs/TYClass_LogBoreholeDocuments.h"
+#include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SubLayers.h"
+#include "graphics/logs/TYClass_SymbolLog.h"
+#include "graphics/logs/TYClass_TableSelection.h"
+#include "graphics/logs/TYClass_Well.h"
+
+void RegisterQuarvoGraphicsLogsClasses()
+{
+    // The layer column.
+    EnsureQuarvoTableClass<TYClass_Log>();
+    EnsureQuarvoTableClass<TYClass_LogDataSource>();
+    EnsureQuarvoTableClass<TYClass_LogLayerQuery>();
+    EnsureQuarvoTableClass<TYClass_LogLayerQueryOperation>();
+    EnsureQuarvoTableClass<TYClass_LogLayerSingleQuery>();
+    EnsureQuarvoTableClass<TYClass_LogGraphic>();
+    EnsureQuarvoTableClass<TYClass_LogBorhole>();
+    EnsureQuarvoTableClass<TYClass_LogLayers>();
+    EnsureQuarvoTableClass<TYClass_MainLayers>();
+    EnsureQuarvoTableClass<TYClass_LayerSign>();
+    EnsureQuarvoTableClass<TYClass_LayerSignLevel>();
+    EnsureQuarvoTableClass<TYClass_LayerBorders>();
+    EnsureQuarvoTableClass<TYClass_LogSpecialElements>();
+    EnsureQuarvoTableClass<TYClass_LogPlasticity>();
+    EnsureQuarvoTableClass<TYClass_LogLines>();
+    EnsureQuarvoTableClass<TYClass_LogFilters>();
+    EnsureQuarvoTableClass<TYClass_LogTable>();
+    EnsureQuarvoTableClass<TYClass_LogText>();
+    EnsureQuarvoTableClass<TYClass_LogTextOptions>();
+    EnsureQuarvoTableClass<TYClass_LogTextMacro>();
+    // The sub-layer styles.
+    EnsureQuarvoTableClass<TYClass_SubLayers>();
+    EnsureQuarvoTableClass<TYClass_SubLayersVEKT>();
+    EnsureQuarvoTableClass<TYClass_SubLayersVEKTSymbols>();
+    EnsureQuarvoTableClass<TYClass_SubLayersVEKTLayers>();
+    EnsureQuarvoTableClass<TYClass_SubLayersKORUNE>();
+    EnsureQuarvoTableClass<TYClass_SubLayersKORUNEParams>();
+    EnsureQuarvoTableClass<TYClass_SubLayersKORUNELines>();
+    EnsureQuarvoTableClass<TYClass_SubLayersY1>();
+    EnsureQuarvoTableClass<TYClass_SubLayersY1Layers>();
+    EnsureQuarvoTableClass<TYClass_SubLayersY1Interbedding>();
+    EnsureQuarvoTableClass<TYClass_SubLayersY1InterbeddingParams>();
+    EnsureQuarvoTableClass<TYClass_SubLayersY1InterbeddingLines>();
+    EnsureQuarvoTableClass<TYClass_SubLayersY3>();
+    EnsureQuarvoTableClass<TYClass_SubLayersY3Layers>();
+    EnsureQuarvoTableClass<TYClass_SubLayersR1>();
+    EnsureQuarvoTableClass<TYClass_SubLayersR1Layers>();
+    EnsureQuarvoTableClass<TYClass_SubLayersZ1>();
+    EnsureQuarvoTableClass<TYClass_SubLayersZ1Symbols>();
+    EnsureQuarvoTableClass<TYClass_SubLayersZ1Layers>();
+    // The document column.
+    EnsureQuarvoTableClass<TYClass_LogBoreholeDocuments>();
+    EnsureQuarvoTableClass<TYClass_LogBoreholeDocumentsHeader>();
+    // The symbol log.
+    EnsureQuarvoTableClass<TYClass_SymbolLog>();
+    EnsureQuarvoTableClass<TYClass_SymbolLogDataSource>();
+    // The sample column with its record selection.
+    EnsureQuarvoTableClass<TYClass_Samples>();
+    EnsureQuarvoTableClass<TYClass_SampleSourceOptions>();
+    EnsureQuarvoTableClass<TYClass_TableSelection>();
+    EnsureQuarvoTableClass<TYClass_SampleDrawType>();
+    EnsureQuarvoTableClass<TYClass_SampleGraphicOptions>();
+    EnsureQuarvoTableClass<TYClass_SampleGraphic>();
+    EnsureQuarvoTableClass<TYClass_SampleTable>();
+    EnsureQuarvoTableClass<TYClass_SampleText>();
+    EnsureQuarvoTableClass<TYClass_SampleTextOptions>();
+    EnsureQuarvoTableClass<TYClass_SampleTextMacro>();
+    // The groundwater column.
+    EnsureQuarvoTableClass<TYClass_GWater>();
+    EnsureQuarvoTableClass<TYClass_GWaterSource>();
+    EnsureQuarvoTableClass<TYClass_GWaterTextOptions>();
+    EnsureQuarvoTableClass<TYClass_GWaterGraphicOptions>();
+    // The well column.
+    EnsureQuarvoTableClass<TYClass_Well>();
+    EnsureQuarvoTableClass<TYClass_WellHorScale>();
+    EnsureQuarvoTableClass<TYClass_WellSourceOptions>();
+    EnsureQuarvoTableClass<TYClass_WellGraphicOptions>();
+    EnsureQuarvoTableClass<TYClass_WellGraphicLines>();
+    EnsureQuarvoTableClass<TYClass_WellText>();
+    EnsureQuarvoTableClass<TYClass_WellTextOptions>();
+    EnsureQuarvoTableClass<TYClass_WellTableText>();
+    EnsureQuarvoTableClass<TYClass_Piezometers>();
+    EnsureQuarvoTableClass<TYClass_Piezometer>();
+}
+
+void AddQuarvoGraphicsLogsClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoGraphicsLogsClasses);
+}
