@@ -309,12 +309,56 @@ bool TQuarvoTreeSEP3::NodeCodeMatchingInList(const TSEP3_NodeCodeInfo& NodeCodeI
     return false;
 }
 
+namespace {
+
+// Making a tree sets up the whole formula machinery (its function table and
+// an empty program), several times the cost of translating a description;
+// coded contents translate thousands of descriptions per sheet. Each thread
+// keeps one tree: every translation builds its nodes anew from the
+// description, so nothing of the last one is left. A call made while the
+// thread's tree is busy (a sink translating from within) gets a tree of its own.
+class TSharedSEP3Tree {
+public:
+    explicit TSharedSEP3Tree(const IDictionaryLookup& Lookup)
+    {
+        thread_local QuarvoPtr<TQuarvoTreeSEP3> shared;
+        thread_local bool busy = false;
+        if (!busy) {
+            if (!shared) shared = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
+            FTree = shared.get();
+            FBusy = &busy;
+            busy = true;
+        } else {
+            FOwn = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
+            FTree = FOwn.get();
+        }
+        FTree->SetLookup(&Lookup);
+    }
+    ~TSharedSEP3Tree()
+    {
+        if (!FBusy) return;
+        // The nodes and the lookup of this call are not kept for the next.
+        FTree->Items()->FreeAll();
+        FTree->SetLookup(nullptr);
+        *FBusy = false;
+    }
+    TSharedSEP3Tree(const TSharedSEP3Tree&) = delete;
+    TSharedSEP3Tree& operator=(const TSharedSEP3Tree&) = delete;
+    TQuarvoTreeSEP3* operator->() const { return FTree; }
+
+private:
+    QuarvoPtr<TQuarvoTreeSEP3> FOwn;
+    TQuarvoTreeSEP3* FTree = nullptr;
+    bool* FBusy = nullptr;
+};
+
+}  // namespace
+
 QString SEP3_Translate(const IDictionaryLookup& Lookup, const QString& DictionaryDesc, bool DictionaryKA4,
                        const QString& Inhalt, quint16 TranslateTRC, TWB_WhatText TranslateTXWhat,
                        bool TranslateNodeChars, bool AppendBlanks)
 {
-    QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
-    tree->SetLookup(&Lookup);
+    TSharedSEP3Tree tree(Lookup);
     return tree->Translate(DictionaryDesc, DictionaryKA4, Inhalt, TranslateTRC, TranslateTXWhat,
                            TranslateNodeChars, AppendBlanks);
 }
@@ -322,7 +366,6 @@ QString SEP3_Translate(const IDictionaryLookup& Lookup, const QString& Dictionar
 void SEP3_GAnteile(const IDictionaryLookup& Lookup, const QString& DictionaryDesc, const QString& Inhalt,
                    quint16 TranslateTRC, ISEP3GrainPartSink& Parts, TSEP3Konsistenz (&Konsistenz)[2])
 {
-    QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
-    tree->SetLookup(&Lookup);
+    TSharedSEP3Tree tree(Lookup);
     tree->GAnteile(DictionaryDesc, Inhalt, TranslateTRC, Parts, Konsistenz);
 }

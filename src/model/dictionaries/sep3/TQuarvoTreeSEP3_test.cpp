@@ -332,6 +332,40 @@ struct TRecordedParts : ISEP3GrainPartSink {
     void AddAnteil(const TSEP3GrainPart& Part) override { Parts.push_back(Part); }
 };
 
+// Each thread keeps one tree for these calls; a translation made while it is
+// busy (here from the grain-part sink) must neither disturb nor see the other.
+struct TTranslatingParts : ISEP3GrainPartSink {
+    const IDictionaryLookup* Lookup = nullptr;
+    QStringList Codes, Texts;
+    void AddAnteil(const TSEP3GrainPart& Part) override
+    {
+        Codes << Part.Code;
+        Texts << SEP3_Translate(*Lookup, QStringLiteral("S3PETRO"), false, Part.Code + QStringLiteral("-gS"),
+                                0, TWB_WhatText::Klartext, false, false);
+    }
+};
+
+TEST_F(SEP3TextTest, TranslationsInsideAnotherAndOneAfterAnother)
+{
+    TTranslatingParts parts;
+    parts.Lookup = &Lookup;
+    TSEP3Konsistenz konsistenz[2];
+    SEP3_GAnteile(Lookup, QStringLiteral("S3PETRO"), QStringLiteral("mS,fS"), 0, parts, konsistenz);
+    EXPECT_EQ(parts.Codes, QStringList({QStringLiteral("mS"), QStringLiteral("fS")}));
+    EXPECT_EQ(parts.Texts, QStringList({QStringLiteral("Mittelsand bis Grobsand"),
+                                        QStringLiteral("Feinsand bis Grobsand")}));
+    // Nothing of one description is left for the next: the layer-type field,
+    // an empty description and an unknown dictionary in turn.
+    EXPECT_EQ(SEP3_Translate(Lookup, QStringLiteral("S3SART"), false, QStringLiteral("L,mS"), 0,
+                             TWB_WhatText::Klartext, false, false),
+              QStringLiteral("mS Lage"));
+    EXPECT_EQ(Text(""), QString());
+    EXPECT_EQ(SEP3_Translate(Lookup, QStringLiteral("NONE"), false, QStringLiteral("mS"), 0,
+                             TWB_WhatText::Klartext, false, false),
+              QString());
+    EXPECT_EQ(Text("mS,fS"), QStringLiteral("Mittelsand,Feinsand"));
+}
+
 TEST_F(SEP3TextTest, GrainPartsAndMatching)
 {
     AllowNumbers(*Petro);
