@@ -12,6 +12,7 @@
 //   BM_FormulaRun_Bare   OBJECT_CalculateFormulas over the same rows
 //   BM_FormulaRun_Floor  one SQL UPDATE in one transaction
 #include "commands/projects/Meth_ObjectCalculateFormulasRun.h"
+#include "foundation/helpers/QuarvoBenchMain.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -284,10 +285,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     class QuarvoApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     GBench.reset();
-    return 0;
+    return rc;
 }

@@ -10,6 +10,7 @@
 //   BM_DeleteProject       DeleteProject of the project node
 //   BM_DeleteProject_Bare  the DELETEs of the same tables in one transaction
 #include "commands/projects/Quarvo_CommandsProjects.h"
+#include "foundation/helpers/QuarvoBenchMain.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -274,10 +275,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     class QuarvoApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     GBench.reset();
-    return 0;
+    return rc;
 }

@@ -7,6 +7,7 @@
 // words' widths, each word measured once.
 // Pairs BM_<Work> / BM_<Work>_Bare with the same arguments.
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
@@ -86,9 +87,6 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int rc = RunQuarvoBenchmarks(argc, argv);
+    return rc;
 }

@@ -6,6 +6,7 @@
 // brushes; and the world conversions against their inline arithmetic.
 // Pairs BM_<Work> / BM_<Work>_Bare with the same arguments; the bare
 // references are built outside the timed part.
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
@@ -301,10 +302,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     InitializeBrushStylePalette();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     FreeBrushStylePalette();
-    return 0;
+    return rc;
 }

@@ -6,6 +6,7 @@
 // outside the timed part. Pairs BM_<Work> / BM_<Work>_Bare with the same
 // arguments.
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoDXFWriter.h"
 #include "graphics/basic/TWO_System.h"
@@ -118,10 +119,7 @@ int main(int argc, char** argv)
     QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("DejaVu Sans"));
     InitializeACADColors(QString());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     FreeACADColors();
-    return 0;
+    return rc;
 }

@@ -9,6 +9,7 @@
 // fill against QRegion::contains(QPoint) on the same region and points.
 // Pairs BM_<Work> / BM_<Work>_Bare with the same arguments; the bare
 // references are built outside the timed part.
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/QuarvoRegionIndex.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
@@ -200,11 +201,8 @@ int main(int argc, char** argv)
     RegisterQuarvoGraphicsBasicClasses();
     InitializeBrushStylePalette();
     InitializePenStylePalette();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     FreePenStylePalette();
     FreeBrushStylePalette();
-    return 0;
+    return rc;
 }

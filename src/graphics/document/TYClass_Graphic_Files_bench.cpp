@@ -9,6 +9,7 @@
 #include "core/TY_SmallRecords.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
@@ -152,10 +153,7 @@ int main(int argc, char** argv)
     RegisterQuarvoCoreClasses();
     RegisterQuarvoClasses();
     RegisterGraphicElementTestClasses();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     FreeGraphicPalettes();
-    return 0;
+    return rc;
 }

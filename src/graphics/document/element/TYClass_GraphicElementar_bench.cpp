@@ -6,6 +6,7 @@
 // (IsSelectableOnPoint) against a scan of a std::vector<QRect>. Pairs
 // BM_<Work> / BM_<Work>_Bare with the same arguments; the bare references
 // are built outside the timed part.
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
@@ -168,10 +169,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     CreateGraphicPalettes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     FreeGraphicPalettes();
-    return 0;
+    return rc;
 }

@@ -20,6 +20,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
@@ -282,10 +283,7 @@ int main(int argc, char** argv)
     RegisterQuarvoQueryDatabaseServices();
     InstallQuarvoObjectGroups();
     CreateQuarvoApplication();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     // The windows and nodes go while the application is there.
     for (auto& [layers, location] : Locations()) {
         location.Editor.reset();
@@ -294,5 +292,5 @@ int main(int argc, char** argv)
     }
     Locations().clear();
     FreeQuarvoApplication();
-    return 0;
+    return rc;
 }
