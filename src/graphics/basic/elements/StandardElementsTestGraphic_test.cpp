@@ -10,6 +10,7 @@
 #include "graphics/basic/elements/TYClass_DrawText.h"
 
 QUARVO_CLASS_IMPL(TYTest_StandardGraphic)
+QUARVO_CLASS_IMPL(TYTest_LegendSource)
 
 namespace {
 

@@ -3,6 +3,7 @@
 // legend are then real rectangles, lines, symbols and texts that draw.
 #pragma once
 
+#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 
 class TYTest_StandardGraphic : public TYTest_Graphic {
@@ -23,5 +24,14 @@ public:
                                               const TYClass_Font* AFont, TQuarvoDC& CalcDC) override;
 };
 
-// Under the class ID 60198; call after RegisterGraphicElementTestClasses.
+// A source element whose legend is a list the test fills (class ID 60199).
+class TYTest_LegendSource : public TYTest_RectElement {
+    QUARVO_CLASS(TYTest_LegendSource, TYTest_RectElement)
+
+public:
+    TYClass_LegendItems* LEGEND_GetItems() override { return Items.get(); }
+    QuarvoPtr<TYClass_LegendItems> Items = TY_Quarvo::CreateRoot<TYClass_LegendItems>();
+};
+
+// The graphic under the class ID 60198; call after RegisterGraphicElementTestClasses.
 void RegisterStandardGraphicTestClass();

@@ -10,21 +10,6 @@
 
 namespace {
 
-// A source element whose legend is a list the test fills.
-class TYTest_LegendSource : public TYTest_RectElement {
-    QUARVO_CLASS(TYTest_LegendSource, TYTest_RectElement)
-
-public:
-    TYClass_LegendItems* LEGEND_GetItems() override { return Items.get(); }
-    QuarvoPtr<TYClass_LegendItems> Items = TY_Quarvo::CreateRoot<TYClass_LegendItems>();
-};
-
-}  // namespace
-
-QUARVO_CLASS_IMPL(TYTest_LegendSource)
-
-namespace {
-
 class DrawGraphicLegend : public StandardElements {
 protected:
     DrawGraphicLegend()
