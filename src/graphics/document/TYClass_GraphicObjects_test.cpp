@@ -5,7 +5,9 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 
 namespace {
@@ -221,6 +223,19 @@ TEST_F(GraphicObjects, BuildersMakeTheStandardElementsByClassID)
     ASSERT_NE(dynamic_cast<TYTestDoc_Rect*>(r), nullptr);
     EXPECT_NE(dynamic_cast<TYTestDoc_Symbol*>(Doc->OBJECTS_AddSymbol(nullptr, 0, 0, 5, 5, 1, nullptr)),
               nullptr);
+    // A legend's or log's symbol reaches the element whole.
+    auto symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+    symbol->SymbolDefs()->SetSymbTab(QStringLiteral("$Sampletypes"));
+    symbol->SymbolDefs()->SetIndex(6);
+    symbol->SignOutLine()->SetSolidSingleColor(0x00FF00);
+    auto* s =
+        dynamic_cast<TYTestDoc_Symbol*>(Doc->OBJECTS_AddSymbol(nullptr, 40, 50, 30, 20, 2, symbol.get()));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Symbol->SymbolDefs()->SymbTab(), QStringLiteral("$Sampletypes"));
+    EXPECT_EQ(s->Symbol->SymbolDefs()->Index(), 6);
+    EXPECT_EQ(s->Symbol->SignOutLine()->GetOutLine()->Color(), 0x00FF00u);
+    EXPECT_EQ(s->Runtime.ExtR, (TIntRect{40, 50, 70, 70}));
+    Doc->GraphicObjects()->FreeI(s);
     EXPECT_EQ(Doc->OBJECTS_AddImage(nullptr, 1, 0, 0, 5, 5, QByteArray()), nullptr);
     EXPECT_EQ(Doc->GraphicObjects()->Count(), 3);
 

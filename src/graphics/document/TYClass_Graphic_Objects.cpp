@@ -4,6 +4,7 @@
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -72,9 +73,8 @@ TYClass_GraphicElementar* TYClass_Graphic::OBJECTS_AddSymbol(TY_Quarvo* ElementL
 {
     TYClass_GraphicElementar* element =
         AppendPlaced(ElementListOrOwn(ElementList), kDrawSymbolClassID, AXPos, AYPos, AXWide, AYWide, ALayer);
-    // The symbol class comes with the standard elements: until it exists no
-    // element has a symbol to copy AGraphicSymbol into.
-    Q_UNUSED(AGraphicSymbol);
+    if (element && AGraphicSymbol)
+        if (TYClass_GraphicSymbol* own = element->GetSymbol()) own->AssignClass(AGraphicSymbol);
     return element;
 }
 

@@ -1,21 +1,12 @@
 #include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 
+#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-
-namespace {
-
-// A source element whose legend is a list the test fills.
-class TYTest_LegendSource : public TYTest_RectElement {
-    QUARVO_CLASS(TYTest_LegendSource, TYTest_RectElement)
-
-public:
-    TYClass_LegendItems* LEGEND_GetItems() override { return Items.get(); }
-    QuarvoPtr<TYClass_LegendItems> Items = TY_Quarvo::CreateRoot<TYClass_LegendItems>();
-};
-
-}  // namespace
-
-QUARVO_CLASS_IMPL(TYTest_LegendSource)
+#include "graphics/basic/elements/StandardElementsTestGraphic_test.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/basic/elements/TYClass_DrawRectangle.h"
+#include "graphics/basic/elements/TYClass_DrawSymbol.h"
+#include "graphics/basic/elements/TYClass_DrawText.h"
 
 namespace {
 
@@ -152,6 +143,156 @@ TEST_F(DrawGraphicLegend, NamesAndLinks)
     EXPECT_FALSE(legend->Link_IsLinkedTo(QString()));
     EXPECT_EQ(legend->Basic()->Ident(), YLOT_DrawGraphicLegend);
     EXPECT_EQ(legend->GetCalculationLevel(), 1);
+}
+
+// The legend's draw elements in a graphic that makes real standard elements.
+class LegendDrawElements : public StandardElementClasses {
+protected:
+    LegendDrawElements()
+        : Graphic((RegisterGraphicElementTestClasses(), RegisterStandardGraphicTestClass(),
+                   RegisterQuarvoClass<TYTest_LegendSource>(60199),
+                   TY_Quarvo::CreateRoot<TYTest_StandardGraphic>()))
+    {
+        Group = Graphic->AddElement<TYTest_Group>();
+        Group->SetElementPosition(0, 0, 2100, 2970);
+        Source = Group->AddChild<TYTest_LegendSource>();
+        Source->Basic()->SetElementName(QStringLiteral("Log 1"));
+        TYClass_LegendItems& items = *Source->Items;
+
+        auto fill = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
+        fill->SetBrushSign(1, 0x00FFFF);
+        fill->GetOutLine()->SetStyle(1);
+        items.AddClassToCollection<TYClass_LegendItem>()->AddCurveLegendSymbol(*fill);
+        items.Item(0)->SetText(QStringLiteral("Sand"));
+
+        auto line = TY_Quarvo::CreateRoot<TYClass_Line>();
+        line->SetStyle(1);
+        line->SetColor(0x0000C0);
+        items.AddClassToCollection<TYClass_LegendItem>()->AddLineLegendSymbol(*line);
+        items.Item(1)->SetText(QStringLiteral("Water content"));
+
+        auto symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+        symbol->SymbolDefs()->SetSymbTab(QStringLiteral("$Sampletypes"));
+        symbol->SymbolDefs()->SetIndex(3);
+        items.AddClassToCollection<TYClass_LegendItem>()->AddLegendSymbol(*symbol, -1, 40);
+        items.Item(2)->SetText(QStringLiteral("Core sample"));
+
+        auto* texted = items.AddClassToCollection<TYClass_LegendItem>();
+        texted->SetText(QStringLiteral("Stiff"));
+        texted->LegendSymbols()->AddClassToCollection<TYClass_SymbolText>()->SymbolString()->SetStringValue(
+            QStringLiteral("st"));
+
+        Legend = Group->AddChild<TYClass_DrawGraphicLegend>();
+        Legend->GraphicLegend()->LegendOptions()->SetSourceElementName(QStringLiteral("Log 1"));
+        Legend->GraphicLegend()->SignOutline()->SetBrushSign(0, kWinWhite);
+        Legend->GraphicLegend()->SignOutline()->GetOutLine()->SetColor(0x808080);
+        Legend->Basic()->SetXPos(100);
+        Legend->Basic()->SetYPos(200);
+        Legend->Basic()->SetXWide(2000);
+    }
+    QuarvoPtr<TYTest_ElementList> Elements()
+    {
+        TQuarvoRecordingDC dc;
+        Legend->CalcDraw(dc);
+        auto list = TY_Quarvo::CreateRoot<TYTest_ElementList>();
+        Legend->DRAW_GetElementList(list.get(), TWO_System::CreatePage(2100, 2970), 4);
+        return list;
+    }
+
+    QuarvoPtr<TYTest_StandardGraphic> Graphic;
+    TYTest_Group* Group = nullptr;
+    TYTest_LegendSource* Source = nullptr;
+    TYClass_DrawGraphicLegend* Legend = nullptr;
+};
+
+TEST_F(LegendDrawElements, EverySymbolKindBecomesItsElementInItsCell)
+{
+    const QuarvoPtr<TYTest_ElementList> list = Elements();
+    ASSERT_TRUE(Legend->Runtime.CalcOK);
+    QStringList kinds;
+    for (int i = 0; i < list->Count(); ++i) {
+        auto* e = static_cast<TYClass_GraphicElementar*>(list->AtQuarvo(i));
+        kinds << e->ClassName();
+        EXPECT_EQ(e->ElementLayer(), 4) << i;
+    }
+    // The frame first (below everything), then per entry its text and its symbol.
+    EXPECT_EQ(kinds, (QStringList{"TYClass_DrawRectangle", "TYClass_DrawText", "TYClass_DrawRectangle",
+                                  "TYClass_DrawText", "TYClass_DrawLine", "TYClass_DrawText",
+                                  "TYClass_DrawSymbol", "TYClass_DrawText", "TYClass_DrawText"}));
+    ASSERT_EQ(list->Count(), 9);
+    auto at = [&](int i) { return static_cast<TYClass_GraphicElementar*>(list->AtQuarvo(i)); };
+    const qint32 left = 100 + Legend->XDiff1(), top = 200;
+    const TYClass_LegendItems& items = *Legend->RuntimeLegendItems();
+
+    auto* frame = static_cast<TYClass_DrawRectangle*>(at(0));
+    EXPECT_EQ(frame->GetBasic()->XPos(), left);
+    EXPECT_EQ(frame->GetSignOutLine()->GetOutLine()->Color(), 0x808080u);
+
+    QStringList texts;
+    for (int i : {1, 3, 5, 7}) {
+        auto* text = static_cast<TYClass_DrawText*>(at(i));
+        texts << text->TextO()->TextParams()->Text();
+        const TIntRect& r = items.Item(texts.size() - 1)->TextRect;
+        EXPECT_EQ(QPoint(text->GetBasic()->XPos(), text->GetBasic()->YPos()),
+                  QPoint(left + r.Left, top + r.Top))
+            << texts.back().toStdString();
+    }
+    EXPECT_EQ(texts, (QStringList{"Sand", "Water content", "Core sample", "Stiff"}));
+
+    // Each symbol fills its item's symbol cell.
+    auto cell = [&](int Item) {
+        const TIntRect& s = items.Item(Item)->SymbolRect;
+        return TIntRect{left + s.Left, top + s.Top, left + s.Right, top + s.Bottom};
+    };
+    const TIntRect sandCell = cell(0);
+    auto* sand = static_cast<TYClass_DrawRectangle*>(at(2));
+    EXPECT_EQ(sand->GetBasic()->XPos(), sandCell.Left);
+    EXPECT_EQ(sand->GetBasic()->YPos(), sandCell.Top);
+    EXPECT_EQ(sand->GetBasic()->XWide(), sandCell.Right - sandCell.Left);
+    EXPECT_EQ(sand->GetSignOutLine()->GetSign()->Colors()->SignColor(), 0x00FFFFu);
+
+    const TIntRect lineCell = cell(1);
+    auto* line = static_cast<TYClass_DrawLine*>(at(4));
+    // Across the middle of the cell.
+    const TYClass_GraphicBasic* b = line->GetBasic();
+    EXPECT_EQ(
+        (TIntRect{b->XPos(), b->YPos(), b->XWide(), b->YWide()}),
+        (TIntRect{lineCell.Left, (lineCell.Top + lineCell.Bottom) / 2, lineCell.Right - lineCell.Left, 0}));
+    EXPECT_EQ(line->GetOutLine()->Color(), 0x0000C0u);
+
+    auto* symbol = static_cast<TYClass_DrawSymbol*>(at(6));
+    EXPECT_EQ(symbol->Symbol()->SymbolDefs()->SymbTab(), QStringLiteral("$Sampletypes"));
+    EXPECT_EQ(symbol->Symbol()->SymbolDefs()->Index(), 3);
+    const TIntRect symbolCell = cell(2);
+    EXPECT_EQ(symbol->GetBasic()->XWide(), symbolCell.Right - symbolCell.Left) << "-1: the cell's width";
+    EXPECT_EQ(symbol->GetBasic()->YWide(), 40);
+
+    auto* stiff = static_cast<TYClass_DrawText*>(at(8));
+    EXPECT_EQ(stiff->TextO()->TextParams()->Text(), QStringLiteral("st"));
+    EXPECT_EQ(QPoint(stiff->GetBasic()->XPos(), stiff->GetBasic()->YPos()),
+              QPoint(cell(3).Left, cell(3).Top));
+}
+
+TEST_F(LegendDrawElements, AFixedWidthWrapsEveryTextAtIt)
+{
+    Source->Items->Item(1)->SetText(QStringLiteral("Water content of the samples taken while drilling"));
+    Legend->GraphicLegend()->LegendOptions()->SetUseFixedWidth(true);
+    Legend->GraphicLegend()->LegendOptions()->SetFixedWidth(500);
+    const QuarvoPtr<TYTest_ElementList> list = Elements();
+    int texts = 0;
+    for (int i = 0; i < list->Count(); ++i) {
+        auto* text = QuarvoCast<TYClass_DrawText>(list->AtQuarvo(i));
+        if (!text) continue;
+        ++texts;
+        EXPECT_TRUE(text->TextO()->TextParams()->WordBreak()) << i;
+        const bool symbolText = text->TextO()->TextParams()->Text() == QStringLiteral("st");
+        if (!symbolText) EXPECT_EQ(text->GetBasic()->XWide(), 500) << i;
+    }
+    EXPECT_EQ(texts, 5);
+    // The long text wraps: it is taller than a one-line entry.
+    auto* water = static_cast<TYClass_DrawText*>(list->AtQuarvo(3));
+    auto* sand = static_cast<TYClass_DrawText*>(list->AtQuarvo(1));
+    EXPECT_GT(water->GetBasic()->YWide(), sand->GetBasic()->YWide());
 }
 
 }  // namespace

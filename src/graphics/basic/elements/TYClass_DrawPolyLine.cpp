@@ -210,21 +210,25 @@ QRegion TYClass_DrawPolyLine::GetObjectContureRegion(TYL_DestType OutDest, const
     return region ? *region : QRegion();
 }
 
+bool TYClass_DrawPolyLine::ClosedFor(TYL_DrawFillOptions Options) const
+{
+    if (Options & DrawFillOption(YLDT_ForceClosePoly)) return true;
+    if (Options & DrawFillOption(YLDT_ForceOpenPoly)) return false;
+    return IsClosed();
+}
+
 void TYClass_DrawPolyLine::DrawObjectContureToDevice(TQuarvoDC& DrawDC, const TWO_System& World,
                                                      TYL_DrawFillOptions Options)
 {
-    bool closed = IsClosed();
-    if (Options & DrawFillOption(YLDT_ForceClosePoly))
-        closed = true;
-    else if (Options & DrawFillOption(YLDT_ForceOpenPoly))
-        closed = false;
+    const bool closed = ClosedFor(Options);
     CurvePoints(closed).Draw(DrawDC, World, closed);
 }
 
 void TYClass_DrawPolyLine::DrawObjectContureToIO(TY_Quarvo* ParentClass, TYL_DrawFillOptions Options)
 {
-    Q_UNUSED(Options);
-    const bool closed = IsClosed();
+    // The export follows the same forced form as the device: a curve drawn
+    // open on paper must not come out closed in the DXF file.
+    const bool closed = ClosedFor(Options);
     GetOutLine()->GRFIO_AddPolyline(ParentClass, ElementLayer(), CurvePoints(closed), closed);
 }
 

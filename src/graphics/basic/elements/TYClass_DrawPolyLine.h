@@ -79,6 +79,8 @@ class TYClass_DrawPolyLine : public TYClass_GraphicElementar {
 
     // More than two points and a fill (a main sign or a background other than white).
     bool IsClosed() const;
+    // IsClosed unless the options force the polygon closed or open.
+    bool ClosedFor(TYL_DrawFillOptions Options) const;
     TQuarvoPolyCurveType CurrentCurveType() const { return PolyCurve()->PolyCurveType(); }
     qint32 CurrentCurveQuality() const
     {

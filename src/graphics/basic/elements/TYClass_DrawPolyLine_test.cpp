@@ -227,6 +227,38 @@ TEST_F(DrawPolyLine, ASplineBecomesItsCurvePointsAndReachesTheDxfAsThem)
     EXPECT_EQ(poly->PolyPoints()->PointAt(10)->Point(), QPoint(10, 10));
 }
 
+TEST_F(DrawPolyLine, TheExportedOutlineFollowsTheForcedForm)
+{
+    auto* area = Poly({{0, 0}, {100, 0}, {100, 100}});
+    Fill(area, 1, kWinWhite);
+    auto* line = Poly({{0, 200}, {100, 200}, {100, 300}});
+    Fill(line, 0, kWinWhite);
+    const TYL_DrawFillOptions open = DrawFillOption(YLDT_OutLine) | DrawFillOption(YLDT_ForceOpenPoly);
+    const TYL_DrawFillOptions closed = DrawFillOption(YLDT_OutLine) | DrawFillOption(YLDT_ForceClosePoly);
+    struct TCase {
+        TYClass_DrawPolyLine* Poly;
+        TYL_DrawFillOptions Options;
+        bool Closed;
+    } cases[] = {{area, DrawFillOption(YLDT_OutLine), true},
+                 {line, DrawFillOption(YLDT_OutLine), false},
+                 {area, open, false},
+                 {line, closed, true}};
+    for (const TCase& c : cases) {
+        auto parent = TY_Quarvo::CreateRoot<TYClass_GrfExpGroup>();
+        c.Poly->DrawObjectContureToIO(parent.get(), c.Options);
+        ASSERT_EQ(parent->Elements()->Count(), 1);
+        auto* outline = QuarvoCast<TYClass_GrfExpOutLine>(parent->Elements()->AtQuarvo(0));
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->Closed, c.Closed) << int(c.Options);
+        // The device draws the same form.
+        TQuarvoRecordingDC dc;
+        c.Poly->DrawObjectContureToDevice(dc, PageWorld(), c.Options);
+        ASSERT_EQ(dc.Records().size(), 1u);
+        EXPECT_EQ(dc.Records()[0].Operation,
+                  c.Closed ? QStringLiteral("Polygon") : QStringLiteral("Polyline"));
+    }
+}
+
 using UserPolyLine = StandardElementClasses;
 
 TEST_F(UserPolyLine, DefaultsAndName)

@@ -349,6 +349,20 @@ void TYClass_LegendItems::AddSampleLegendSymbol(const TSVO_SamplePic& SamplePic,
     s->Symbol()->PrepareFromSample(SamplePic, SgnTabDesc, SymTabDesc, LineType);
 }
 
+void TYClass_LegendItems::AddFilterLegendSymbol(const TSVO_WellPic& WellPic, const QString& SgnTabDesc)
+{
+    TYClass_LegendItem* item = NewItem(WellPic.LegendText, legit_MeasurementPoint);
+    auto* s = item->LegendSymbols()->AddClassToCollection<TYClass_DataSeqSymbol>();
+    s->SetXWide(35);
+    s->SetYWide(-1);
+    TYClass_GraphicSymbol* symbol = s->Symbol();
+    symbol->SymbolDefs()->SetSymbTab(QStringLiteral("$Sampletypes"));
+    symbol->SymbolDefs()->SetIndex(0);
+    TYClass_GraphicSign* sign = symbol->SignOutLine()->Sign();
+    sign->SignDefs()->SetSignTab(SgnTabDesc);
+    sign->BuildFromDrawSign(WellPic.FillSign);
+}
+
 void TYClass_LegendItems::AddGroundwaterLegendSymbol(const TSVO_GWaterPic& GWaterPic, qint32 Language,
                                                      const TYClass_Line& LineType,
                                                      bool SymbolColorFromDictionary)

@@ -17,6 +17,7 @@ struct TLegendSign;
 struct TConsistencyRef;
 class TSVO_GWaterPic;
 class TSVO_SamplePic;
+class TSVO_WellPic;
 
 enum TLegendItemType : quint8 {
     legit_NotSpecified = 0,
@@ -109,6 +110,9 @@ class TYClass_LegendItems : public TY_Quarvo {
                                     const QString& SgnTabDesc, const TYClass_Line& LineType);
     void AddSampleLegendSymbol(const TSVO_SamplePic& SamplePic, const QString& SgnTabDesc,
                                const QString& SymTabDesc, const TYClass_Line& LineType);
+    // A well's filter: symbol 0 of the sample types, 35 wide, filled with
+    // the picture's sign from the sign library SgnTabDesc.
+    void AddFilterLegendSymbol(const TSVO_WellPic& WellPic, const QString& SgnTabDesc);
     // Types 8 and 9 get none; the texts in the resource language of the
     // translation type Language, which is restored on every path.
     void AddGroundwaterLegendSymbol(const TSVO_GWaterPic& GWaterPic, qint32 Language,

@@ -119,6 +119,39 @@ TEST_F(LegendModel, AddersOfLogData)
     EXPECT_FALSE(Items->HasTextSymbol());
 }
 
+TEST_F(LegendModel, AWellFilterShowsTheFirstSampleTypeInItsOwnFill)
+{
+    TDrawSign fill;
+    fill.MainSignC = 1;
+    fill.MainSign[0].Index = 12;
+    fill.BackColor = 0x00C0FF;
+    auto filter = TSVO_WellPic::Create(0, 4.0, 6.0, 0.1, 0, 0.01, fill, 3, 2, 1, 0);
+    filter->LegendText = QStringLiteral("Filter slot 1 mm");
+    Items->AddFilterLegendSymbol(*filter, QStringLiteral("WELLSIGNS"));
+    ASSERT_EQ(Items->Count(), 1);
+    const TYClass_LegendItem* item = Items->Item(0);
+    EXPECT_EQ(item->Text(), QStringLiteral("Filter slot 1 mm"));
+    EXPECT_EQ(item->ItemType(), legit_MeasurementPoint);
+    ASSERT_EQ(item->LegendSymbols()->Count(), 1);
+    auto* s = QuarvoCast<TYClass_DataSeqSymbol>(item->LegendSymbols()->AtQuarvo(0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->XWide(), 35);
+    EXPECT_EQ(s->YWide(), -1);
+    EXPECT_EQ(s->Symbol()->SymbolDefs()->SymbTab(), QStringLiteral("$Sampletypes"));
+    EXPECT_EQ(s->Symbol()->SymbolDefs()->Index(), 0);
+    const TYClass_GraphicSign* sign = s->Symbol()->SignOutLine()->GetSign();
+    EXPECT_EQ(sign->SignDefs()->SignTab(), QStringLiteral("WELLSIGNS"));
+    EXPECT_EQ(sign->SignDefs()->MainSign1()->Index(), 12);
+    EXPECT_EQ(sign->Colors()->BackColor(), TWinColor(0x00C0FF));
+    // The filter's symbol is the same whatever the pipe string: two filters
+    // of one fill are one legend entry after compacting.
+    auto second = TSVO_WellPic::Create(0, 8.0, 9.0, 0.1, 0, 0.01, fill, 3, 2, 1, 0);
+    second->LegendText = QStringLiteral("Filter slot 1 mm");
+    Items->AddFilterLegendSymbol(*second, QStringLiteral("WELLSIGNS"));
+    Items->Compact();
+    EXPECT_EQ(Items->Count(), 1);
+}
+
 // Texts that fail to load, noting the resource language they were asked in.
 class TFailingTexts : public IQuarvoResourceLookup {
 public:

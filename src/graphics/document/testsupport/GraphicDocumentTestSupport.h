@@ -9,6 +9,7 @@
 // range and base point are the test's.
 #pragma once
 
+#include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/element/IQuarvoGraphicTextElement.h"
@@ -23,9 +24,12 @@ class TYTestDoc_Line : public TYTest_RectElement {
     void InitProperties() override;
 };
 
+// Its symbol lives for the run only: the builders copy theirs into it.
 class TYTestDoc_Symbol : public TYTest_RectElement {
     QUARVO_CLASS(TYTestDoc_Symbol, TYTest_RectElement)
     void InitProperties() override;
+    TYClass_GraphicSymbol* GetSymbol() const override { return Symbol.get(); }
+    QuarvoPtr<TYClass_GraphicSymbol> Symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
 };
 
 class TYTestDoc_Text : public TYTest_RectElement, public IQuarvoGraphicTextElement {
