@@ -2,6 +2,9 @@
 // of page and print variables, the print-page macro, the empty and
 // unbound cases, the renaming of frame queries and the quick-view hooks.
 #include "core/TQuarvoInstaller.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
@@ -112,6 +115,36 @@ TEST_F(VarText, TheTemplateIsFilledFromTheBoundObject)
     Calc();
     EXPECT_EQ(Text->OutPutText, QStringLiteral("?"));
     EXPECT_TRUE(Text->OutScreenOnly);
+}
+
+TEST_F(VarText, LinksTranslateAgainstTheObjectAndTheRecord)
+{
+    LoadObject(QStringLiteral("Well 7 & more"));
+    auto* condition = Text->ConditionLinks()->AddClassToCollection<TYClass_YLConditionLink>();
+    TYClass_YLLink* link = condition->YLLink();
+    link->SetLinkType(ylinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("$LONGNAME$"));
+    link->LinkGetPortalPage()->SetObjectIDsFromList({QStringLiteral("$SOIL$")});
+    link->SetHREFMacro(QStringLiteral("HREF=\"$QUARVOHREF$\" TITLE=\"$LONGNAME$\""));
+    auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    structure->GetFieldDefs()->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0);
+    auto record = TY_Quarvo::CreateRoot<TYClass_Record>();
+    record->SetValue(0, QStringLiteral("sand"));
+    auto result = TY_Quarvo::CreateRoot<TYClass_YLLinkParams>();
+
+    // The object's general data, then the record; values encoded, the HREF template not.
+    ASSERT_TRUE(link->GetLinkParams(*result, QStringLiteral("B1"), Loaded->LoadedObject(), record.get(),
+                                    structure.get()));
+    EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Well%207%20%26%20more&ObjectID1=sand"));
+    EXPECT_EQ(result->HREFMacro(), QStringLiteral("HREF=\"$QUARVOHREF$\" TITLE=\"Well 7 & more\""));
+
+    // Without an object the record still fills its fields.
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Log"));
+    ASSERT_TRUE(link->GetLinkParams(*result, QString(), nullptr, record.get(), structure.get()));
+    EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Log&ObjectID1=sand"));
+    // Without either the macros stay as written.
+    ASSERT_TRUE(link->GetLinkParams(*result, QString(), nullptr, nullptr, nullptr));
+    EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Log&ObjectID1=%24SOIL%24"));
 }
 
 TEST_F(VarText, OnlyPageAndPrintVariablesAreComputedAgainWhenDrawn)

@@ -109,7 +109,8 @@ bool TYClass_YLGraphicWebConfig::BuildParameterTree(TY_Quarvo* PropQuarvo, quint
     Q_UNUSED(PropID);
     InfoHint.clear();
     const IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>();
-    if (!graphic || !Tree) return true;
+    // A graphic not saved yet has no folder to offer.
+    if (!graphic || !Tree || graphic->GetFullFileName().isEmpty()) return true;
     const QString folder = QFileInfo(graphic->GetFullFileName()).absolutePath();
     QStringList files;
     GetFileList(folder, kTemplateMasks, files, false);

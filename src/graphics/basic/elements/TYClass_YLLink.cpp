@@ -507,7 +507,8 @@ void TYClass_YLGetPortalReport::AddReportNames(TYClass_QuarvoTree* Tree) const
 {
     if (!Tree || LayoutListName().isEmpty()) return;
     const IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>();
-    if (!graphic) return;
+    // A graphic not saved yet has no folder to look in.
+    if (!graphic || graphic->GetFullFileName().isEmpty()) return;
     // The name is looked up only in the graphic's own folder.
     if (!IsPlainFileName(LayoutListName())) return;
     const QString folder = QFileInfo(graphic->GetFullFileName()).absolutePath();

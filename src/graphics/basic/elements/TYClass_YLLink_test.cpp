@@ -14,6 +14,50 @@
 
 namespace {
 
+// Stand-ins for the layout lists (202 and 1235) and their reports (211,
+// 214): the layout lists come after the graphics.
+#define TYTestLayoutReport_ITEMS(X) X(VALUE, 1, TY_PropertyString, String, Name, SetName, "")
+class TYTestLayoutReport : public TY_Quarvo {
+    QUARVO_CLASS(TYTestLayoutReport, TY_Quarvo)
+    QUARVO_ITEMS(TYTestLayoutReport)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+    QString GetUserClassName() const override { return Name(); }
+};
+#define TYTestLayoutReports_ITEMS(X) X(COLLECTION, TYTestLayoutReport, "")
+class TYTestLayoutReports : public TY_Quarvo {
+    QUARVO_CLASS(TYTestLayoutReports, TY_Quarvo)
+    QUARVO_ITEMS(TYTestLayoutReports)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+#define TYTestLayoutList_ITEMS(X) X(CHILD_IF_STORED, 4, TYTestLayoutReports, Reports, "")
+class TYTestLayoutList : public TY_Quarvo {
+    QUARVO_CLASS(TYTestLayoutList, TY_Quarvo)
+    QUARVO_ITEMS(TYTestLayoutList)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+class TYTestLayoutReferenceList : public TYTestLayoutList {
+    QUARVO_CLASS(TYTestLayoutReferenceList, TYTestLayoutList)
+};
+QUARVO_CLASS_IMPL(TYTestLayoutReport)
+QUARVO_ITEMS_IMPL(TYTestLayoutReport)
+QUARVO_CLASS_IMPL(TYTestLayoutReports)
+QUARVO_ITEMS_IMPL(TYTestLayoutReports)
+QUARVO_CLASS_IMPL(TYTestLayoutList)
+QUARVO_ITEMS_IMPL(TYTestLayoutList)
+QUARVO_CLASS_IMPL(TYTestLayoutReferenceList)
+
 class PortalLinks : public StandardElements {
 protected:
     // A link inside a variable text on the test graphic.
@@ -316,13 +360,51 @@ TEST_F(PortalLinks, ReportNamesComeFromLayoutListsBesideTheGraphic)
         EXPECT_FALSE(TYClass_YLGetPortalReport::IsPlainFileName(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(TYClass_YLGetPortalReport::IsPlainFileName(QStringLiteral("Lists 2024")));
 
-    // An unreadable file adds nothing either, even where a class would read it.
-    QFile bad(QDir(dir.path()).filePath(QStringLiteral("Lists.YLL")));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("not a layout list");
-    bad.close();
+    RegisterQuarvoClass<TYTestLayoutList>(202);
+    RegisterQuarvoClass<TYTestLayoutReports>(211);
+    RegisterQuarvoClass<TYTestLayoutReport>(214);
+    RegisterQuarvoClass<TYTestLayoutReferenceList>(1235);
+    auto save = [&](QuarvoPtr<TYTestLayoutList> List, const char* File,
+                    std::initializer_list<const char*> Names) {
+        if (Names.size() > 0) {
+            List->InitQuarvoClass<TYTestLayoutReports>(4);
+            for (const char* n : Names)
+                List->Reports()->AddClassToCollection<TYTestLayoutReport>()->SetName(QString::fromUtf8(n));
+        }
+        List->SaveQuarvoClassToFile(QDir(dir.path()).filePath(QString::fromLatin1(File)));
+    };
+    // A list without a report collection offers nothing.
+    save(TY_Quarvo::CreateRoot<TYTestLayoutList>(), "Lists.YLL", {});
     report->AddReportNames(tree.get());
     EXPECT_EQ(tree->GetItems()->NodeCount(), 0);
+
+    save(TY_Quarvo::CreateRoot<TYTestLayoutList>(), "Lists.YLL", {"Year", "Month"});
+    save(TY_Quarvo::CreateRoot<TYTestLayoutReferenceList>(), "Lists.YLC", {"Day"});
+    report->AddReportNames(tree.get());
+    ASSERT_EQ(tree->GetItems()->NodeCount(), 2) << "the .YLL list first, then the .YLC list";
+    const TYClass_QuarvoTreeNode* first = tree->GetItems()->Node(0);
+    EXPECT_EQ(first->Text(), QStringLiteral("Available reports   [Lists]"));
+    EXPECT_EQ(first->GetImageIndex(), 144);
+    ASSERT_EQ(first->GetItems()->NodeCount(), 2);
+    EXPECT_EQ(first->GetItems()->Node(0)->Text(), QStringLiteral("Month   [Month]")) << "sorted";
+    EXPECT_EQ(first->GetItems()->Node(1)->GetImageIndex(), 266);
+    EXPECT_EQ(tree->GetItems()->Node(1)->GetItems()->Node(0)->Text(), QStringLiteral("Day   [Day]"));
+
+    // An unreadable file adds nothing, and the next one is still read.
+    QFile bad(QDir(dir.path()).filePath(QStringLiteral("Lists.YLL")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bad.write("not a layout list");
+    bad.close();
+    auto again = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    report->AddReportNames(again.get());
+    ASSERT_EQ(again->GetItems()->NodeCount(), 1);
+    EXPECT_EQ(again->GetItems()->Node(0)->GetItems()->Node(0)->Text(), QStringLiteral("Day   [Day]"));
+
+    // A graphic that has no file yet has no folder.
+    Graphic->FileName.clear();
+    auto none = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    report->AddReportNames(none.get());
+    EXPECT_EQ(none->GetItems()->NodeCount(), 0);
 }
 
 }  // namespace
