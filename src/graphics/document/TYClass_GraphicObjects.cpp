@@ -5,8 +5,6 @@
 
 QUARVO_CLASS_IMPL(TYClass_GraphicObjects)
 QUARVO_ITEMS_IMPL(TYClass_GraphicObjects)
-QUARVO_CLASS_IMPL(TYClass_GraphicObjectLink)
-QUARVO_ITEMS_IMPL(TYClass_GraphicObjectLink)
 
 namespace {
 
@@ -321,25 +319,4 @@ TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementByMouse(QP
         if (element->IsSelectableOnPoint(Point, SelWide)) return element;
     }
     return nullptr;
-}
-
-// ---- The data-source link ------------------------------------------------------------------------------
-
-void TYClass_GraphicObjectLink::InitProperties()
-{
-    inherited::InitProperties();
-    const TQuarvoItemsCreated created = InitItems(QItems);
-    if (created.Created(1)) SetMFrameObjIndex(1);
-    if (created.Created(2)) SetQueryName(QStringLiteral("->UTQREP"));
-}
-
-QString TYClass_GraphicObjectLink::GetUserClassName() const
-{
-    return GetResString(3141);
-}
-
-TY_Quarvo* TYClass_GraphicObjectLink::GetFrameInfoHandler()
-{
-    TY_Quarvo* element = GetParentClass(TYClass_GraphicElementar::QClass);
-    return element ? element : this;
 }

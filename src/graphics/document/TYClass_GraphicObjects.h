@@ -7,6 +7,7 @@
 #include "core/TY_Quarvo.h"
 #include "graphics/document/TYL_OTypes.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/element/TYClass_GraphicObjectLink.h"
 
 #include <QPoint>
 
@@ -156,22 +157,4 @@ class TYClass_GraphicObjects : public TY_Quarvo {
 
 private:
     bool FInDrawToDevice = false;
-};
-
-// MFrameObjIndex: which object of a multi-object frame the element shows
-// (1 when new). QueryName: "->UTQREP" (the frame's own query) when new.
-#define TYClass_GraphicObjectLink_ITEMS(X)                                                                   \
-    X(VALUE, 1, TY_PropertyWord16, Word16, MFrameObjIndex, SetMFrameObjIndex, "MFrameObjIndex")              \
-    X(VALUE, 2, TY_PropertyString, String, QueryName, SetQueryName, "QueryName")
-
-class TYClass_GraphicObjectLink : public TY_Quarvo {
-    QUARVO_CLASS(TYClass_GraphicObjectLink, TY_Quarvo)
-    QUARVO_ITEMS(TYClass_GraphicObjectLink)
-    void InitProperties() override;
-    // "Data source" (3141).
-    QString GetUserClassName() const override;
-    qint32 GetImageIndex() const override { return 25; }
-    quint16 GetClassChangeMsg() const override { return 203; }
-    // The nearest graphic element above.
-    TY_Quarvo* GetFrameInfoHandler() override;
 };

@@ -10,8 +10,13 @@
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/basic/elements/TYClass_DrawSymbol.h"
 #include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/basic/elements/TYClass_DrawVarText.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/basic/elements/TYClass_LinkMapItems.h"
 #include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
+#include "graphics/basic/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/basic/elements/TYClass_YLLink.h"
 
 void RegisterQuarvoGraphicsStandardElementClasses()
 {
@@ -33,6 +38,36 @@ void RegisterQuarvoGraphicsStandardElementClasses()
     EnsureQuarvoTableClass<TYClass_DrawSymbol>();
     EnsureQuarvoTableClass<TYClass_YLTextRenderOptions>();
     EnsureQuarvoTableClass<TYClass_GraphicElementAttributes>();
+    // The portal links, condition links, link maps and web configuration.
+    EnsureQuarvoTableClass<TYClass_YLObjectID>();
+    EnsureQuarvoTableClass<TYClass_YLObjectIDs>();
+    EnsureQuarvoTableClass<TYClass_YLQueryParam>();
+    EnsureQuarvoTableClass<TYClass_YLQueryParams>();
+    EnsureQuarvoTableClass<TYClass_YLQuery>();
+    EnsureQuarvoTableClass<TYClass_YLQueries>();
+    EnsureQuarvoTableClass<TYClass_YLQLSettingParam>();
+    EnsureQuarvoTableClass<TYClass_YLQLSettingParams>();
+    EnsureQuarvoTableClass<TYClass_YLQLSetting>();
+    EnsureQuarvoTableClass<TYClass_YLQLSettings>();
+    EnsureQuarvoTableClass<TYClass_YLGetPortalPage>();
+    EnsureQuarvoTableClass<TYClass_YLGoToPage>();
+    EnsureQuarvoTableClass<TYClass_YLGoToURL>();
+    EnsureQuarvoTableClass<TYClass_YLGetPortalReport>();
+    EnsureQuarvoTableClass<TYClass_YLShowDocument>();
+    EnsureQuarvoTableClass<TYClass_YLGetPortalData>();
+    EnsureQuarvoTableClass<TYClass_YLLinkParams>();
+    EnsureQuarvoTableClass<TYClass_YLLink>();
+    EnsureQuarvoTableClass<TYClass_YLConditionLink>();
+    EnsureQuarvoTableClass<TYClass_YLConditionLinks>();
+    EnsureQuarvoTableClass<TYClass_YLPortalLink>();
+    EnsureQuarvoTableClass<TYClass_LinkMapItem>();
+    EnsureQuarvoTableClass<TYClass_LinkMapItems>();
+    EnsureQuarvoTableClass<TYClass_WebCacheConfig>();
+    EnsureQuarvoTableClass<TYClass_YLGraphicWebConfig>();
+    EnsureQuarvoTableClass<TYClass_YLGraphicPortalConfig>();
+    EnsureQuarvoTableClass<TYClass_DrawVarText>();
+    RegisterQuarvoFrameKeyClass(TYFrame_YLConditionLink_Simple::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_YLConditionLink_NameOnly::QClass);
 }
 
 void AddQuarvoGraphicsStandardElementClassRegistration()

@@ -36,6 +36,13 @@ const std::vector<TStandardElementKind>& Kinds()
          1008,
          21,
          {{{}, 1110}, {{1}, 1111}, {{2}, 1113}, {{2, 1}, 1118}, {{2, 2}, 1129}}},
+        // Variable text: the text output (2) with its parameters (1) and
+        // font (2), and the object link (3).
+        {209,
+         YLOT_DrawVarText,
+         1155,
+         50,
+         {{{}, 2260}, {{1}, 2261}, {{2}, 2263}, {{2, 1}, 2267}, {{3}, 2265}, {{2, 2}, 2268}}},
         // Line: the line outline (2) with its line (1).
         {112, YLOT_DrawLine, 1027, 12, {{{}, 1940}, {{1}, 1942}, {{2}, 1944}, {{2, 1}, 1952}}},
         // Polyline: the sign outline's parts, then the curve settings (5).

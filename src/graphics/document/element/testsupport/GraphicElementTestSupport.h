@@ -247,8 +247,8 @@ class TYTest_Group : public TYClass_GraphicElementar, public IQuarvoGraphicGroup
     int LegendCalculations = 0;
 };
 
-// A single-object frame with the objects, database and frame query the
-// test sets (no object loaded).
+// A single-object frame with the objects, database, frame query, loaded
+// object and source query the test sets.
 class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
     QUARVO_CLASS(TYTest_Frame, TYTest_Group)
     void InitProperties() override;
@@ -267,14 +267,17 @@ class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
     QString DATA_GetMessPointNameHint(qint32, qint32, qint32) const override { return QString(); }
     TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return nullptr; }
     TYClass_MesdataInvidList* DATA_GetMesdataInvidList() const override { return nullptr; }
-    TYClass_LoadedQuarvoObject* DATA_GetObject(qint32) const override { return nullptr; }
+    TYClass_LoadedQuarvoObject* DATA_GetObject(qint32 ObjectIndex) const override
+    {
+        return ObjectIndex == 0 ? Object : nullptr;
+    }
     TYClass_LoadedQuarvoObject* DATA_TryLoadLocation(const QString&, const QString&) override
     {
         return nullptr;
     }
     TYClass_LoadedQuarvoObject* DATA_GetDBQuarvoObject() const override { return nullptr; }
     void DATA_AddQueryDataSources(QStringList& List) const override { List << QStringLiteral("->UTQREP"); }
-    TYClass_YQSingleQuery* DATA_GetSourceQuery(const QString&) const override { return nullptr; }
+    TYClass_YQSingleQuery* DATA_GetSourceQuery(const QString&) const override { return SourceQuery; }
     bool DATA_GetStartElevation(double& MaxElevation) const override;
 
     QString ProjectID;
@@ -282,6 +285,9 @@ class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
     // Not owned.
     TYClass_Database* Database = nullptr;
     TYClass_YQFrameQuery* FrameQuery = nullptr;
+    // The loaded object of frame object 0 and the query of every source name.
+    TYClass_LoadedQuarvoObject* Object = nullptr;
+    TYClass_YQSingleQuery* SourceQuery = nullptr;
 };
 
 // Binds the test classes to 60101 to 60105 (inside a test's class registry).

@@ -1,0 +1,277 @@
+// The variable text: its output from the bound object, the recompute rule
+// of page and print variables, the print-page macro, the empty and
+// unbound cases, the renaming of frame queries and the quick-view hooks.
+#include "core/TQuarvoInstaller.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/richtext/TQuarvoRTF.h"
+#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
+#include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "model/objects/IQuarvoObjectTextServices.h"
+#include "model/objects/ObjectsTestSupport.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
+
+namespace {
+
+// A stand-in for the quick view's print-page start number (491): the
+// start number in property 1.
+#define TYTestQVC_PrintPage_ITEMS(X) X(VALUE, 1, TY_PropertyInt32, Int32, StartNumber, SetStartNumber, "")
+class TYTestQVC_PrintPage : public TY_Quarvo {
+    QUARVO_CLASS(TYTestQVC_PrintPage, TY_Quarvo)
+    QUARVO_ITEMS(TYTestQVC_PrintPage)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestQVC_PrintPage)
+QUARVO_ITEMS_IMPL(TYTestQVC_PrintPage)
+
+class VarText : public StandardElements {
+protected:
+    VarText()
+    {
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        RegisterQuarvoCoreClasses();
+        // Rich texts translate through the program's rich-text tool.
+        InstallQuarvoRTFTextFactory();
+        Frame = Add<TYTest_Frame>();
+        Frame->ObjectIDs = QStringList{QStringLiteral("B1")};
+        Text = Frame->AddChild<TYClass_DrawVarText>();
+    }
+    // A location of type "BOH" with a long name and the page variable
+    // "CURRENTPAGE" (kind 3, code 7), loaded into the frame.
+    void LoadObject(const QString& LongName)
+    {
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+        s->GetDescription()->SetTab_Type(1);
+        s->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
+        s->GetDescription()->SetIsMainTab(true);
+        s->GetFieldDefs()->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BOH"));
+        type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+        auto* var = type->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+        var->SetDescriptor(QStringLiteral("CURRENTPAGE"));
+        var->SetName(QStringLiteral("CURRENTPAGE"));
+        var->SetVarType(3);
+        var->SetObjectTypeVarValue(QStringLiteral("7"));
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+        object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *Defs);
+        object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), LongName, false, true);
+        Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+        Loaded->SetLoadedObject(std::move(object));
+        Frame->Object = Loaded.get();
+    }
+    void SetLongName(const QString& Name)
+    {
+        Loaded->LoadedObject()->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), Name, false, true);
+    }
+    void Calc()
+    {
+        TQuarvoRecordingDC dc;
+        Text->CalcDraw(dc);
+    }
+    TYClass_TextParams* Params() const { return Text->TextO()->TextParams(); }
+
+    TQuarvoInstaller<const IQuarvoRTFTextFactory*, const IQuarvoRTFTextFactory*> RTFFactory{
+        QuarvoRTFTextFactory, SetQuarvoRTFTextFactory};
+    TYTest_Frame* Frame = nullptr;
+    TYClass_DrawVarText* Text = nullptr;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;
+};
+
+TEST_F(VarText, TheTemplateIsFilledFromTheBoundObject)
+{
+    LoadObject(QStringLiteral("Well 7"));
+    EXPECT_EQ(Text->ElementType(), YLOT_DrawVarText);
+    EXPECT_EQ(Text->GetUserClassName(), QStringLiteral("Variable text"));
+    EXPECT_EQ(Text->GraphicObjectLink()->QueryName(), QStringLiteral("->UTQREP"));
+    Params()->SetText(QStringLiteral("Borehole $LONGNAME$\\line 2"));
+    Calc();
+    EXPECT_EQ(Text->OutPutText, QStringLiteral("Borehole Well 7\rline 2"));
+    EXPECT_FALSE(Text->OutScreenOnly);
+
+    // A text that translates to nothing shows "?" on the screen only.
+    SetLongName(QString());
+    Params()->SetText(QStringLiteral("  $LONGNAME$ "));
+    Calc();
+    EXPECT_EQ(Text->OutPutText, QStringLiteral("?"));
+    EXPECT_TRUE(Text->OutScreenOnly);
+
+    // So does a rich text.
+    Params()->SetAsRTF(true);
+    TQuarvoRTF rtf;
+    rtf.SetPlainText(QStringLiteral("$LONGNAME$"));
+    Params()->SetText(rtf.RTFString());
+    Calc();
+    EXPECT_EQ(Text->OutPutText, QStringLiteral("?"));
+    EXPECT_TRUE(Text->OutScreenOnly);
+}
+
+TEST_F(VarText, LinksTranslateAgainstTheObjectAndTheRecord)
+{
+    LoadObject(QStringLiteral("Well 7 & more"));
+    auto* condition = Text->ConditionLinks()->AddClassToCollection<TYClass_YLConditionLink>();
+    TYClass_YLLink* link = condition->YLLink();
+    link->SetLinkType(ylinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("$LONGNAME$"));
+    link->LinkGetPortalPage()->SetObjectIDsFromList({QStringLiteral("$SOIL$")});
+    link->SetHREFMacro(QStringLiteral("HREF=\"$QUARVOHREF$\" TITLE=\"$LONGNAME$\""));
+    auto structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
+    structure->GetFieldDefs()->AddField(QStringLiteral("SOIL"), QStringLiteral("C"), 20, 0);
+    auto record = TY_Quarvo::CreateRoot<TYClass_Record>();
+    record->SetValue(0, QStringLiteral("sand"));
+    auto result = TY_Quarvo::CreateRoot<TYClass_YLLinkParams>();
+
+    // The object's general data, then the record; values encoded, the HREF template not.
+    ASSERT_TRUE(link->GetLinkParams(*result, QStringLiteral("B1"), Loaded->LoadedObject(), record.get(),
+                                    structure.get()));
+    EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Well%207%20%26%20more&ObjectID1=sand"));
+    EXPECT_EQ(result->HREFMacro(), QStringLiteral("HREF=\"$QUARVOHREF$\" TITLE=\"Well 7 & more\""));
+
+    // Without an object the record still fills its fields.
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Log"));
+    ASSERT_TRUE(link->GetLinkParams(*result, QString(), nullptr, record.get(), structure.get()));
+    EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Log&ObjectID1=sand"));
+    // Without either the macros stay as written.
+    ASSERT_TRUE(link->GetLinkParams(*result, QString(), nullptr, nullptr, nullptr));
+    EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Log&ObjectID1=%24SOIL%24"));
+}
+
+TEST_F(VarText, OnlyPageAndPrintVariablesAreComputedAgainWhenDrawn)
+{
+    LoadObject(QStringLiteral("Old"));
+    struct TCase {
+        const char* Template;
+        bool Recomputed;
+    };
+    for (const TCase& c : {TCase{"$LONGNAME$", false}, TCase{"$LONGNAME$ $%currentpage$", true}}) {
+        SCOPED_TRACE(c.Template);
+        SetLongName(QStringLiteral("Old"));
+        Params()->SetText(QString::fromUtf8(c.Template));
+        Calc();
+        ASSERT_TRUE(Text->OutPutText.startsWith(QStringLiteral("Old")));
+        SetLongName(QStringLiteral("New"));
+        Text->GetOutPutText(true);
+        EXPECT_EQ(Text->OutPutText.startsWith(QStringLiteral("New")), c.Recomputed)
+            << Text->OutPutText.toStdString();
+        EXPECT_EQ(Text->NeedsRecompute(Loaded.get()), c.Recomputed);
+    }
+}
+
+TEST_F(VarText, WithoutAnObjectTheTemplateShowsAsWritten)
+{
+    struct TCase {
+        const char* Template;
+        const char* Output;
+        bool ScreenOnly;
+    };
+    const TCase cases[] = {
+        {"", "?", true},
+        {"$LONGNAME$", "$LONGNAME$", true},  // a single macro
+        {"Name: $LONGNAME$", "Name: $LONGNAME$", false},
+    };
+    for (const TCase& c : cases) {
+        Params()->SetText(QString::fromUtf8(c.Template));
+        Calc();
+        EXPECT_EQ(Text->OutPutText, QString::fromUtf8(c.Output)) << c.Template;
+        EXPECT_EQ(Text->OutScreenOnly, c.ScreenOnly) << c.Template;
+    }
+    // The colour is the font's while no link is computed.
+    Text->TextO()->Font()->SetFontColor(0x123456);
+    EXPECT_EQ(Text->GetConditionFontColor(), 0x123456);
+    EXPECT_EQ(Text->YLLinkParams(), nullptr);
+}
+
+TEST_F(VarText, ThePrintPageMacroKeepsItsStartNumber)
+{
+    struct TCase {
+        const char* Template;
+        qint32 ReadBefore;
+        qint32 Write;
+        const char* Written;
+    };
+    const TCase cases[] = {
+        {"Page $%PRNPAGE$", 1, 3, "Page $%PRNPAGE@3$"},
+        {"Page $%prnblatt@2$ of $%MAXBLATT$", 2, 12, "Page $%prnblatt@12$ of $%MAXBLATT$"},
+        {"a@7 $%PRNPAGE$", 1, 5, "a@7 $%PRNPAGE@5$"},  // an "@" before the macro does not count
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Template);
+        Params()->SetText(QString::fromUtf8(c.Template));
+        qint32 value = 99;
+        Text->GetSetPrnActPage(value, true);
+        EXPECT_EQ(value, c.ReadBefore);
+        qint32 write = c.Write;
+        Text->GetSetPrnActPage(write, false);
+        EXPECT_EQ(Params()->Text(), QString::fromUtf8(c.Written));
+        Text->GetSetPrnActPage(value, true);
+        EXPECT_EQ(value, c.Write);
+    }
+    for (const char* bad : {"$%PRNPAGE@x$", "$%PRNPAGE@$"}) {
+        Params()->SetText(QString::fromUtf8(bad));
+        qint32 value = 0;
+        Text->GetSetPrnActPage(value, true);
+        EXPECT_EQ(value, 1) << bad;
+    }
+    // Without the macro nothing is written.
+    Params()->SetText(QStringLiteral("no macro"));
+    qint32 value = 4;
+    Text->GetSetPrnActPage(value, false);
+    EXPECT_EQ(Params()->Text(), QStringLiteral("no macro"));
+}
+
+TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
+{
+    struct TCase {
+        const char* Query;
+        const char* Old;
+        const char* New;
+        const char* Expected;
+        bool Listed;
+    };
+    const TCase cases[] = {
+        {"-> A", "A", "B", "-> B", true},
+        {"-> C", "A", "B", "-> C", true},
+        {"->UTQREP", "A", "B", "->UTQREP", false},
+        {"-> ", "", "B", "-> ", true},  // an empty old name renames nothing
+    };
+    for (const TCase& c : cases) {
+        Text->GraphicObjectLink()->SetQueryName(QString::fromUtf8(c.Query));
+        QStringList list;
+        Text->DATA_HandleFrameQueryNames(QString::fromUtf8(c.Old), QString::fromUtf8(c.New), &list);
+        EXPECT_EQ(Text->GraphicObjectLink()->QueryName(), QString::fromUtf8(c.Expected)) << c.Query;
+        EXPECT_EQ(list, c.Listed ? QStringList{QString::fromUtf8(c.Expected)} : QStringList()) << c.Query;
+    }
+    Text->DATA_HandleFrameQueryNames(QStringLiteral("B"), QStringLiteral("D"), nullptr);
+
+    // The print-page configuration only for a text with the macro.
+    RegisterQuarvoClass<TYTestQVC_PrintPage>(491);
+    auto config = TY_Quarvo::CreateRoot<TYTestQVC_PrintPage>();
+    Params()->SetText(QStringLiteral("no page"));
+    EXPECT_EQ(Text->QView_IAmQVClassHandler(config.get()), nullptr);
+    Params()->SetText(QStringLiteral("Page $%PrnPage@4$"));
+    EXPECT_EQ(Text->QView_IAmQVClassHandler(config.get()), Text);
+    ASSERT_TRUE(Text->QView_PrepareConfigClass(config.get()));
+    EXPECT_EQ(config->StartNumber(), 4);
+    config->SetStartNumber(9);
+    Text->QView_DoPropChange(config.get());
+    EXPECT_EQ(Params()->Text(), QStringLiteral("Page $%PrnPage@9$"));
+
+    qint32 unused = 0;
+    double beg = 1, end = 1;
+    EXPECT_EQ(Text->GetMinElWide(-1, unused, beg, end), 300);
+    EXPECT_EQ(Text->GetMinElWide(120, unused, beg, end), 120);
+    EXPECT_EQ(beg, 0);
+}
+
+}  // namespace
