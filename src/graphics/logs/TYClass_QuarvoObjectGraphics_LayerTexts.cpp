@@ -224,7 +224,10 @@ void CalculateBoreholeMacro(TYClass_QuarvoObject& Object, TYClass_UGL_Borehole& 
 
     const double elevation = Object.GENDATA_GetElevation();
     const TYClass_TableStructure* parentStructure = Parent.GetTableStructure();
-    const int parentTo = parentStructure ? parentStructure->GetDepthToFldNr() : -1;
+    // A description's own table may not say that its layers have
+    // components; its depth field is named all the same.
+    int parentTo = parentStructure ? parentStructure->GetDepthToFldNr() : -1;
+    if (parentStructure && parentTo < 0) parentTo = FieldIndex(*parentStructure->GetFieldDefs(), "DEPTHTO");
     const int decimals =
         parentTo >= 0 ? parentStructure->GetFieldDefs()->GetLayoutUnitSystemDisplayDecimals(parentTo) : 2;
     TLTO_CalculatedLocTypeVars vars;

@@ -1,9 +1,18 @@
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+
 #include "model/objects/LayersTestSupport.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
+
+#include <QTemporaryDir>
+
+#include <tuple>
 
 namespace {
 
@@ -33,13 +42,7 @@ protected:
         for (const auto& [desc, type] : {std::pair{"L19", 19}, std::pair{"L40", 40}, std::pair{"SEQ", 11}})
             LayerStructure(desc, quint16(type), false,
                            {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
-        TYClass_ObjectType* type = Type("BOR", {"LOC", "LAY", "LAYC", "L19", "L40", "SEQ"});
-        for (const auto& [name, id] : {std::pair{"TOP", "4"}, std::pair{"BOT", "5"}}) {
-            auto* var = type->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
-            var->SetName(QString::fromLatin1(name));
-            var->SetVarType(1);
-            var->SetObjectTypeVarValue(QString::fromLatin1(id));
-        }
+        DepthVariables(*Type("BOR", {"LOC", "LAY", "LAYC", "L19", "L40", "SEQ"}));
         Object = NewObject("BOR");
         Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
     }
@@ -47,6 +50,15 @@ protected:
     {
         Object.reset();
         LayersFixture::TearDown();
+    }
+    static void DepthVariables(TYClass_ObjectType& AType)
+    {
+        for (const auto& [name, id] : {std::pair{"TOP", "4"}, std::pair{"BOT", "5"}}) {
+            auto* var = AType.ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+            var->SetName(QString::fromLatin1(name));
+            var->SetVarType(1);
+            var->SetObjectTypeVarValue(QString::fromLatin1(id));
+        }
     }
     TYClass_Table& Table(const char* Desc) { return *Object->TABLES_TableNeeded(QString::fromLatin1(Desc)); }
     // The layer texts of the table, all layers or only those within Von..Bis.
@@ -239,6 +251,129 @@ TEST_F(LayerTexts, OneRecordsTextWithItsComponentsJoined)
                                           &subs);
     EXPECT_EQ(TextList(), QStringList({"0.75|0.50 "}));
     EXPECT_EQ(SubList(subs), QStringList({"0.5-0.75@0.5/0.5|y1"}));
+}
+
+// A ground description "UGLT" (standard 3, its configuration loaded from a
+// file of the test) with a style set "STYLED" whose sheets write "M" or "S"
+// and the fragment's depth-to (which only main layers have here).
+class GroundDescriptionTexts : public LayerTexts {
+protected:
+    void SetUp() override
+    {
+        LayerTexts::SetUp();
+        Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(Structures.get());
+        QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
+        auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
+        standard->SetStandardID(3);
+        standard->SetName(QStringLiteral("DIN"));
+        auto* set = standard->UGL_Conf_ExtendedTransStyleSheets()
+                        ->AddClassToCollection<TYClass_UGL_Conf_TransStyleSheets>();
+        set->SetName(QStringLiteral("Styled"));
+        set->SetMacroName(QStringLiteral("STYLED"));
+        set->MainLayerXSL()->SetContent(Sheet("M"));
+        set->SubLayerXSL()->SetContent(Sheet("S"));
+        ASSERT_TRUE(Dir.isValid());
+        const QString folder = Dir.path() + u'/';
+        conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("UGLT")));
+        Configs.CheckLoadUGL(folder, QStringLiteral("UGLT"));
+        ASSERT_TRUE(Configs.FindUGL(QStringLiteral("UGLT")));
+        Core("UGLT", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTHTO", "N", 10}})
+            ->GetDescription()
+            ->SetIsClassData(true);
+        DepthVariables(*Type("UGLO", {"LOC", "UGLT"}));
+        Ground = NewObject("UGLO");
+    }
+    void TearDown() override
+    {
+        Ground.reset();
+        SetQuarvoSystemStructures(nullptr);
+        LayerTexts::TearDown();
+    }
+    static QString Sheet(const char* Mark)
+    {
+        return QStringLiteral(
+                   "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                   "<xsl:output method=\"text\"/><xsl:template match=\"/*\"><xsl:text>%1</xsl:text>"
+                   "<xsl:value-of select=\"@To\"/></xsl:template></xsl:stylesheet>")
+            .arg(QLatin1String(Mark));
+    }
+    // Layers to 2 m (Q, "sand") and 5 m (T, "clay"); the second with a
+    // sub-layer 3-4 m "stones".
+    TYClass_UGL_Borehole* Borehole()
+    {
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+            Ground->TABLES_TableNeeded(QStringLiteral("UGLT"))->GetTableClassData());
+        EXPECT_TRUE(ground);
+        if (!ground) return nullptr;
+        TYClass_UGL_Borehole* borehole = ground->UGL_Boreholes()->AddBorehole();
+        borehole->SetStandardID(3);
+        for (const auto& [bottom, unit, text] :
+             {std::tuple{2.0, "Q", "sand"}, std::tuple{5.0, "T", "clay"}}) {
+            auto* layer = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+            layer->SetBottom(bottom);
+            layer->SetGroundUnit(QString::fromLatin1(unit));
+            layer->SetUnitSymbol(QStringLiteral("u") + QString::fromLatin1(unit));
+            layer->SetDescription(QString::fromLatin1(text));
+        }
+        auto* sub =
+            borehole->LayerData()->Layer(1)->UGL_SubLayers()->AddClassToCollection<TYClass_UGL_SubLayer>();
+        sub->SetTop(3);
+        sub->SetTopDefined(true);
+        sub->SetBottom(4);
+        sub->SetBottomDefined(true);
+        sub->SetDescription(QStringLiteral("stones"));
+        return borehole;
+    }
+    void CalculateGround(const char* Macro, TSVO_SubLayerTexts* Subs, bool Auto = true, double Von = 0,
+                         double Bis = 0)
+    {
+        Texts.FreeAll();
+        Graphics->LAYERS_CalculateMacro(*Ground, nullptr, QStringLiteral("UGLT"), 0, QString(), Von, Bis,
+                                        Auto, 0, QString::fromUtf8(Macro), 1, Texts, Subs);
+    }
+
+    QuarvoPtr<TYClass_SystemStructures> Structures;
+    QTemporaryDir Dir;
+    TUGLConfigs Configs;
+    TUGLConfigsInstallation Installed{Configs};
+    QuarvoPtr<TYClass_QuarvoObject> Ground;
+};
+
+TEST_F(GroundDescriptionTexts, LayersAndSubLayersOfTheBoreholeGiveTheTexts)
+{
+    TYClass_UGL_Borehole* borehole = Borehole();
+    ASSERT_TRUE(borehole);
+    const char* macro =
+        "$DADORIVU$/$GROUNDUNIT$/$UNITSYMBOL$ $%TOP$-$%BOT$ [$STYLED$]§ <$DADORIVU$|$GROUNDUNIT$|$STYLED$>§";
+    TSVO_SubLayerTexts subs;
+    CalculateGround(macro, &subs);
+    EXPECT_EQ(TextList(), QStringList({"2|sand/Q/uQ 0-2 [M2]", "5|clay/T/uT 2-5 [M5]"}));
+    for (const TSVO_LayerText* t : Texts)
+        EXPECT_EQ(t->LayerRecord, nullptr);
+    EXPECT_EQ(SubList(subs), QStringList({"3-4@3.5/3| <stones||S>"}));
+
+    // Without the sub-layer list the sub-layer's text joins its layer's.
+    CalculateGround(macro, nullptr);
+    EXPECT_EQ(TextList(), QStringList({"2|sand/Q/uQ 0-2 [M2]", "5|clay/T/uT 2-5 [M5] <stones||S>"}));
+
+    // A main layer marked as an empty sample layer has no styled text.
+    borehole->LayerData()->Layer(0)->RuntimeEmptySampleLayer = true;
+    CalculateGround("$DADORIVU$[$STYLED$]", nullptr);
+    EXPECT_EQ(TextList(), QStringList({"2|sand[]", "5|clay[M5]"}));
+
+    // Only what lies within the range, cut to it.
+    CalculateGround("$%TOP$-$%BOT$", nullptr, false, 3, 10);
+    EXPECT_EQ(TextList(), QStringList({"5|3-5"}));
+}
+
+TEST_F(GroundDescriptionTexts, ABoreholeWithoutConfigurationGivesNoTexts)
+{
+    TYClass_UGL_Borehole* borehole = Borehole();
+    ASSERT_TRUE(borehole);
+    Configs.ClearConfigs();
+    CalculateGround("$DADORIVU$", nullptr);
+    EXPECT_EQ(Texts.Count(), 0);
 }
 
 }  // namespace
