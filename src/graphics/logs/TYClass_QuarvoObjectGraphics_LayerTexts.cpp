@@ -95,6 +95,9 @@ void AddSubLayerText(TSVO_SubLayerTexts& Subs, double Top, double Bottom, double
 {
     const QString text = WithoutLeadingLineBreaks(Text);
     if (text.isEmpty()) return;
+    // No depth that is no number reaches the sorted list.
+    for (double depth : {Top, Bottom, At, SortBy})
+        if (!std::isfinite(depth)) return;
     QuarvoPtr<TSVO_SubLayerText> sub = TSVO_SubLayerText::Create(Top, Bottom, At, SortBy);
     sub->TheText = text;
     Subs.Insert(std::move(sub));
@@ -269,6 +272,7 @@ void CalculateBoreholeMacro(TYClass_QuarvoObject& Object, TYClass_UGL_Borehole& 
         TYClass_UGL_Layer* layer = data->Layer(l);
         double top = 0, bottom = 0;
         if (!layer || !layer->CheckInsertToGraphic(Auto, top, bottom, Bis, Von)) continue;
+        if (!std::isfinite(top) || !std::isfinite(bottom)) continue;
         const QString expanded = ExpandComponentSections(Macro, [&](const QString& Inner) {
             QString joined;
             const TYClass_UGL_SubLayers* subs = layer->UGL_SubLayers();

@@ -1,5 +1,6 @@
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 
+#include "core/EQuarvoError.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
@@ -11,6 +12,8 @@
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <tuple>
 
@@ -365,6 +368,34 @@ TEST_F(GroundDescriptionTexts, LayersAndSubLayersOfTheBoreholeGiveTheTexts)
     // Only what lies within the range, cut to it.
     CalculateGround("$%TOP$-$%BOT$", nullptr, false, 3, 10);
     EXPECT_EQ(TextList(), QStringList({"5|3-5"}));
+}
+
+TEST_F(GroundDescriptionTexts, AStyleSheetThatFailsRaisesAndAddsNoText)
+{
+    TYClass_UGL_Borehole* borehole = Borehole();
+    ASSERT_TRUE(borehole);
+    borehole->UGL_Config_Standard()->UGL_Conf_ExtendedTransStyleSheets()->Set(0)->MainLayerXSL()->SetContent(
+        QStringLiteral("<xsl:stylesheet"));
+    EXPECT_THROW(CalculateGround("$DADORIVU$ $STYLED$", nullptr), EQuarvoError);
+    EXPECT_EQ(Texts.Count(), 0);
+    // A macro without the styled field does not need the sheet.
+    CalculateGround("$DADORIVU$", nullptr);
+    EXPECT_EQ(TextList(), QStringList({"2|sand", "5|clay"}));
+}
+
+TEST_F(GroundDescriptionTexts, DepthsThatAreNoNumberGiveNoText)
+{
+    TYClass_UGL_Borehole* borehole = Borehole();
+    ASSERT_TRUE(borehole);
+    borehole->LayerData()->Layer(1)->UGL_SubLayers()->SubLayer(0)->SetTop(NAN);
+    TSVO_SubLayerTexts subs;
+    CalculateGround("$DADORIVU$§$DADORIVU$§", &subs);
+    EXPECT_EQ(TextList(), QStringList({"2|sand", "5|clay"}));
+    EXPECT_EQ(subs.Count(), 0);
+    borehole->LayerData()->Layer(0)->SetBottom(NAN);
+    CalculateGround("$DADORIVU$", nullptr);
+    for (const TSVO_LayerText* t : Texts)
+        EXPECT_TRUE(std::isfinite(t->LG)) << t->TheText.toStdString();
 }
 
 TEST_F(GroundDescriptionTexts, ABoreholeWithoutConfigurationGivesNoTexts)
