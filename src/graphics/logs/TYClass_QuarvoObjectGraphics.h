@@ -4,13 +4,20 @@
 // object loaded for a graphic.
 #pragma once
 
+#include "core/TSVO_TransOpt.h"
 #include "core/TY_Quarvo.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 
 #include <QString>
 
+class TLTO_CalculatedLocTypeVars;
+class TSVO_LayerTexts;
+class TSVO_SubLayerTexts;
 class TYClass_Database;
 class TYClass_QuarvoObject;
+class TYClass_Record;
+class TYClass_Table;
 
 class TYClass_QuarvoObjectGraphics : public TY_Quarvo, public IQuarvoObjectGraphicPreparation {
     QUARVO_CLASS(TYClass_QuarvoObjectGraphics, TY_Quarvo)
@@ -28,6 +35,30 @@ public:
     // Lets the class data of each table compute what it needs for drawing.
     void CLASSDATA_PrepareForGraphic(TYClass_QuarvoObject& AQuarvoObject, TYClass_Database* ADatabase,
                                      const QString& AUnitSystem);
+
+    // ---- Layer texts ----
+    // One text per layer of the data source (a layer table, DataTable when
+    // given, or a ground description's borehole), appended to ResTxte; the
+    // component sections between two "§" go to ResSubs when given, else
+    // into the layer's text. With Auto false only layers that overlap
+    // Von..Bis get a text. Errors of the translation propagate.
+    void LAYERS_CalculateMacro(TYClass_QuarvoObject& AQuarvoObject, TYClass_Table* DataTable,
+                               const QString& TabDesc, qint32 TranslationID, const QString& AUnitSystem,
+                               double Von, double Bis, bool Auto, TSVO_TransOpts TransOpts,
+                               const QString& Macro, double AngleFactor, TSVO_LayerTexts& ResTxte,
+                               TSVO_SubLayerTexts* ResSubs);
+    // The text of one layer record whose depths and variables are known.
+    void LAYERS_CalculateRecordMacro(TYClass_QuarvoObject& AQuarvoObject, const TYClass_Table& Table,
+                                     const TYClass_Record& GRecord, double HG, double LG,
+                                     const QString& Macro, qint32 TranslationID, const QString& AUnitSystem,
+                                     const TLTO_CalculatedLocTypeVars& CalcVars, TSVO_TransOpts TransOpts,
+                                     TSVO_LayerTexts& ResTxte, TSVO_SubLayerTexts* ResSubs);
+    // The text of one layer record with its component sections joined in;
+    // empty when it gives none.
+    QString LAYERS_CalculateRecordMacro(TYClass_QuarvoObject& AQuarvoObject, TFieldUnitType AFieldUnitType,
+                                        const QString& AUnitSystem, const TYClass_Table& Table,
+                                        const TYClass_Record& GRecord, const QString& Macro,
+                                        qint32 TranslationID, TSVO_TransOpts TransOpts);
 };
 
 // Registers the class, installs it as the objects cache's preparation and
