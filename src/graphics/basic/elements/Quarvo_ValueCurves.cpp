@@ -2,6 +2,8 @@
 
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
@@ -80,6 +82,55 @@ void AddUnlessRepeated(std::vector<QPoint>& Points, QPoint P)
     if (Points.empty() || Points.back() != P) Points.push_back(P);
 }
 
+// The polyline element of the drawn pieces. Its points are a plain list of
+// page points: a piece is never stored nor edited, and a series of a million
+// records must not become a million point objects per drawing.
+class TYClass_ValueCurvePiece : public TYClass_DrawPolyLine {
+    QUARVO_CLASS(TYClass_ValueCurvePiece, TYClass_DrawPolyLine)
+
+public:
+    void SetExtention() override
+    {
+        const QRect r = Points.boundingRect();
+        TYClass_GraphicBasic* b = GetBasic();
+        b->SetXPos(r.left());
+        b->SetYPos(r.top());
+        b->SetXWide(r.width() - 1);
+        b->SetYWide(r.height() - 1);
+        Runtime.ExtR = {r.left(), r.top(), r.right(), r.bottom()};
+    }
+    QRegion GetObjectContureRegion(TYL_DestType OutDest, const TWO_System& World,
+                                   qint32& ShadeFactor) const override
+    {
+        const std::unique_ptr<QRegion> region =
+            TYClass_PolyPoints::PolygonDrawRegion(Points, OutDest, World, ShadeFactor);
+        return region ? *region : QRegion();
+    }
+    void DrawObjectContureToDevice(TQuarvoDC& DrawDC, const TWO_System& World,
+                                   TYL_DrawFillOptions Options) override
+    {
+        QPolygon device(Points.size());
+        for (qsizetype i = 0; i < Points.size(); ++i)
+            device[i] = QPoint(World.ConWX(Points[i].x()), World.ConWY(Points[i].y()));
+        if (Options & DrawFillOption(YLDT_ForceClosePoly))
+            DrawDC.Polygon(device);
+        else
+            DrawDC.Polyline(device);
+    }
+    void DrawObjectContureToIO(TY_Quarvo* ParentClass, TYL_DrawFillOptions Options) override
+    {
+        GetOutLine()->GRFIO_AddPolyline(ParentClass, ElementLayer(), Points,
+                                        Options & DrawFillOption(YLDT_ForceClosePoly));
+    }
+    void DrawObjectHatchToIO(TY_Quarvo* ParentClass) override
+    {
+        if (const TYClass_GraphicSign* sign = SignOutLine()->GetSign())
+            sign->GRFIO_AddPolylineHatch(ParentClass, ElementLayer(), Points);
+    }
+
+    QPolygon Points;
+};
+
 // One temporary polyline element that draws the pieces of one operation
 // with its own copy of the style; the element is freed on every way out.
 class TPieceDrawer {
@@ -87,18 +138,20 @@ public:
     TPieceDrawer(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, quint8 Layer,
                  const TYL_DrawOptions& DrawOpt, TYL_DrawFillOptions Options, bool Turn, qint32 TurnBase)
         : FWorld(World), FDrawDC(DrawDC), FParentClass(ParentClass), FDrawOpt(DrawOpt), FOptions(Options),
-          FTurn(Turn), FTurnBase(TurnBase), FPoly(TY_Quarvo::CreateRoot<TYClass_DrawPolyLine>())
+          FTurn(Turn), FTurnBase(TurnBase), FPoly(TY_Quarvo::CreateRoot<TYClass_ValueCurvePiece>())
     {
         FPoly->Basic()->SetLayer(Layer);
     }
     TYClass_SignOutLine& Style() { return *FPoly->SignOutLine(); }
     void Draw(const QPoint* Points, size_t Count)
     {
-        TYClass_PolyPoints* points = FPoly->PolyPoints();
-        points->FreeAll();
-        for (size_t i = 0; i < Count; ++i)
-            points->AddSimplePoint(Points[i]);
-        if (FTurn) points->SwitchXY(FTurnBase);
+        QPolygon& points = FPoly->Points;
+        points.resize(qsizetype(Count));
+        for (size_t i = 0; i < Count; ++i) {
+            const QPoint p = Points[i];
+            // A quarter turn about the axis, as the point lists' SwitchXY.
+            points[qsizetype(i)] = FTurn ? QPoint(p.y(), Clamp32(2 * qint64(FTurnBase) - p.x())) : p;
+        }
         FPoly->SimpleSignOutLineOut(FDrawDC, FParentClass, FWorld, FDrawOpt, FOptions);
     }
 
@@ -110,7 +163,7 @@ private:
     TYL_DrawFillOptions FOptions;
     bool FTurn;
     qint32 FTurnBase;
-    QuarvoPtr<TYClass_DrawPolyLine> FPoly;
+    QuarvoPtr<TYClass_ValueCurvePiece> FPoly;
 };
 
 constexpr TYL_DrawFillOptions kFillOptions =
@@ -139,6 +192,12 @@ public:
 
     void Draw(const std::vector<TValuePoint>& Points)
     {
+        // Mostly one point a record; crossings and axis points grow the lists.
+        if (FFill) FFillPoints.reserve(Points.size() + 4);
+        if (FOutline) {
+            FLinePoints.reserve(Points.size() + 4);
+            FBreaks.reserve(Points.size() + 4);
+        }
         const qint32 L = FRect.Left;
         const TValuePoint* prev = &Points[0];
         if (!prev->Gap) Start(*prev);
@@ -325,6 +384,8 @@ QPoint BandMiddle(const TValuePoint& P0, const TValuePoint& P1, const TIntRect& 
 }
 
 }  // namespace
+
+QUARVO_CLASS_IMPL(TYClass_ValueCurvePiece)
 
 quint8 ValueCurveOptions(bool Mirror1, bool Mirror2, bool CloseToAxis, bool ChartOrientation, bool GapClosing,
                          bool ColorBands, bool LinkedBand)
