@@ -8,6 +8,7 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 
+#include <QLoggingCategory>
 #include <QPolygon>
 #include <QSaveFile>
 
@@ -64,6 +65,8 @@ double DoubleArea(const QPolygon& Points)
 
 // The largest divisor the printer and HTML region retry tries.
 constexpr qint32 MaxShadeFactor = 64;
+
+Q_LOGGING_CATEGORY(lcQuarvoPolyRegion, "quarvo.graphics.polygons")
 
 }  // namespace
 
@@ -144,6 +147,9 @@ std::unique_ptr<QRegion> TYClass_PolyPoints::PolygonDrawRegion(const QPolygon& P
         if (!region->isEmpty() || DoubleArea(points) == 0) return region;
         if (ShadeFactor >= MaxShadeFactor) break;
     }
+    const QRect box = PagePoints.boundingRect();
+    qCWarning(lcQuarvoPolyRegion) << "no fill region for the polygon of" << n << "points in" << box.left()
+                                  << box.top() << box.right() << box.bottom() << "- drawn without fill";
     return nullptr;
 }
 
