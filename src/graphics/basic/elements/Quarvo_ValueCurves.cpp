@@ -82,11 +82,11 @@ void AddUnlessRepeated(std::vector<QPoint>& Points, QPoint P)
     if (Points.empty() || Points.back() != P) Points.push_back(P);
 }
 
-// The polyline element of the drawn pieces. Its points are a plain list of
-// page points: a piece is never stored nor edited, and a series of a million
+// The polyline element of the drawn figures. Its points are a plain list of
+// page points: a figure is never stored nor edited, and a series of a million
 // records must not become a million point objects per drawing.
-class TYClass_ValueCurvePiece : public TYClass_DrawPolyLine {
-    QUARVO_CLASS(TYClass_ValueCurvePiece, TYClass_DrawPolyLine)
+class TYClass_ValueCurveFigure : public TYClass_DrawPolyLine {
+    QUARVO_CLASS(TYClass_ValueCurveFigure, TYClass_DrawPolyLine)
 
 public:
     void SetExtention() override
@@ -131,14 +131,14 @@ public:
     QPolygon Points;
 };
 
-// One temporary polyline element that draws the pieces of one operation
+// One temporary polyline element that draws the figures of one operation
 // with its own copy of the style; the element is freed on every way out.
-class TPieceDrawer {
+class TFigureDrawer {
 public:
-    TPieceDrawer(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, quint8 Layer,
-                 const TYL_DrawOptions& DrawOpt, TYL_DrawFillOptions Options, bool Turn, qint32 TurnBase)
+    TFigureDrawer(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, quint8 Layer,
+                  const TYL_DrawOptions& DrawOpt, TYL_DrawFillOptions Options, bool Turn, qint32 TurnBase)
         : FWorld(World), FDrawDC(DrawDC), FParentClass(ParentClass), FDrawOpt(DrawOpt), FOptions(Options),
-          FTurn(Turn), FTurnBase(TurnBase), FPoly(TY_Quarvo::CreateRoot<TYClass_ValueCurvePiece>())
+          FTurn(Turn), FTurnBase(TurnBase), FPoly(TY_Quarvo::CreateRoot<TYClass_ValueCurveFigure>())
     {
         FPoly->Basic()->SetLayer(Layer);
     }
@@ -163,7 +163,7 @@ private:
     TYL_DrawFillOptions FOptions;
     bool FTurn;
     qint32 FTurnBase;
-    QuarvoPtr<TYClass_ValueCurvePiece> FPoly;
+    QuarvoPtr<TYClass_ValueCurveFigure> FPoly;
 };
 
 constexpr TYL_DrawFillOptions kFillOptions =
@@ -176,7 +176,8 @@ constexpr TYL_DrawFillOptions kOutlineOptions =
 // points after which the outline breaks.
 class TValueCurve {
 public:
-    TValueCurve(quint8 Options, const TIntRect& Rect, TPieceDrawer* Fill, TPieceDrawer* Outline, double Scale)
+    TValueCurve(quint8 Options, const TIntRect& Rect, TFigureDrawer* Fill, TFigureDrawer* Outline,
+                double Scale)
         : FRect(Rect), FFill(Fill), FOutline(Outline)
     {
         const bool chart = Options & vco_ChartOrientation;
@@ -358,8 +359,8 @@ private:
     }
 
     const TIntRect FRect;
-    TPieceDrawer* FFill;
-    TPieceDrawer* FOutline;
+    TFigureDrawer* FFill;
+    TFigureDrawer* FOutline;
     bool FMirrorA = false;
     bool FMirrorB = false;
     bool FCloseToAxis = false;
@@ -385,7 +386,7 @@ QPoint BandMiddle(const TValuePoint& P0, const TValuePoint& P1, const TIntRect& 
 
 }  // namespace
 
-QUARVO_CLASS_IMPL(TYClass_ValueCurvePiece)
+QUARVO_CLASS_IMPL(TYClass_ValueCurveFigure)
 
 quint8 ValueCurveOptions(bool Mirror1, bool Mirror2, bool CloseToAxis, bool ChartOrientation, bool GapClosing,
                          bool ColorBands, bool LinkedBand)
@@ -420,8 +421,8 @@ void DrawValueCurve(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* Paren
     const bool outline = line != nullptr && line->Style() != 0;
     if (!fill && !outline) return;
     const bool turn = Options & vco_ChartOrientation;
-    TPieceDrawer fillDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, turn, Rect.Left);
-    TPieceDrawer outlineDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kOutlineOptions, turn, Rect.Left);
+    TFigureDrawer fillDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, turn, Rect.Left);
+    TFigureDrawer outlineDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kOutlineOptions, turn, Rect.Left);
     fillDrawer.Style().AssignClass(&SignOutLine);
     outlineDrawer.Style().AssignClass(&SignOutLine);
     TValueCurve curve(Options, Rect, fill ? &fillDrawer : nullptr, outline ? &outlineDrawer : nullptr, scale);
@@ -436,8 +437,8 @@ void DrawColorLegendBands(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo*
     if (n < 2) return;
     const std::vector<TValuePoint> points = ReadPoints(Table, kValueA);
     // The outline in the band's colour closes the seams between neighbours.
-    TPieceDrawer drawer(World, DrawDC, ParentClass, Layer, DrawOpt,
-                        kFillOptions | DrawFillOption(YLDT_OutLine), Switch, Rect.Left);
+    TFigureDrawer drawer(World, DrawDC, ParentClass, Layer, DrawOpt,
+                         kFillOptions | DrawFillOption(YLDT_OutLine), Switch, Rect.Left);
     std::vector<QPoint> polygon;
     auto add = [&](qint64 A, qint32 B) {
         const qint32 a = qint32(std::clamp<qint64>(A, Rect.Left, std::max(Rect.Left, Rect.Right)));
@@ -496,7 +497,7 @@ void DrawLinkedBand(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* Paren
     if (Table.GetRecordCount() < 2) return;
     const std::vector<TValuePoint> curve0 = ReadPoints(Table, kValueA);
     const std::vector<TValuePoint> curve2 = ReadPoints(Table, kValueA2);
-    TPieceDrawer drawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, Switch, Rect.Left);
+    TFigureDrawer drawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, Switch, Rect.Left);
     drawer.Style().AssignClass(&SignOutLine);
     // The value-0 curve grows at the front, the value-2 curve at the back,
     // so that the ring runs down one curve and up the other.
