@@ -294,5 +294,11 @@ TYClass_GrfExpHatch* TYClass_GraphicSign::GRFIO_AddPolylineHatch(TY_Quarvo* AGRF
     QPolygon boundary;
     for (int i = 0; i < PolyPoints.Count(); ++i)
         boundary << PolyPoints.PointAt(i)->Point();
-    return TQuarvoExportTarget::AddHatch(GrfExpElementsOf(AGRFIOClass), Layer, *this, boundary);
+    return GRFIO_AddPolylineHatch(AGRFIOClass, Layer, boundary);
+}
+
+TYClass_GrfExpHatch* TYClass_GraphicSign::GRFIO_AddPolylineHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
+                                                                 const QPolygon& Boundary) const
+{
+    return TQuarvoExportTarget::AddHatch(GrfExpElementsOf(AGRFIOClass), Layer, *this, Boundary);
 }

@@ -8,6 +8,7 @@
 #include "core/legacy/SignRecords.h"
 #include "foundation/helpers/Ext_math.h"
 
+class QPolygon;
 class TYClass_GrfExpHatch;
 class TYClass_PolyPoints;
 
@@ -132,6 +133,8 @@ class TYClass_GraphicSign : public TY_Quarvo {
                                                    qint32 X2, qint32 Y2) const;
     TYClass_GrfExpHatch* GRFIO_AddPolylineHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
                                                 const TYClass_PolyPoints& PolyPoints) const;
+    TYClass_GrfExpHatch* GRFIO_AddPolylineHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
+                                                const QPolygon& Boundary) const;
 };
 
 class TYFrame_SimpleVectorSign : public TY_Quarvo {

@@ -653,6 +653,19 @@ TYClass_GrfExpOutLine* TYClass_Line::GRFIO_AddPolyline(TY_Quarvo* AGRFIOClass, q
     return e;
 }
 
+TYClass_GrfExpOutLine* TYClass_Line::GRFIO_AddPolyline(TY_Quarvo* AGRFIOClass, quint8 Layer,
+                                                       const QPolygon& Points, bool Closed) const
+{
+    TYClass_GrfExpOutLine* e =
+        AddExportOutLine(GrfExpElementsOf(AGRFIOClass), Layer, exolt_linepoly, {}, Closed);
+    if (!e) return nullptr;
+    for (const QPoint& p : Points) {
+        e->GrfExpBaseInfo()->Points()->AddPoint(p.x());
+        e->GrfExpBaseInfo()->Points()->AddPoint(p.y());
+    }
+    return e;
+}
+
 // ---- Outline container -----------------------------------------------------------------------
 
 void TYClass_OutLine::InitProperties()

@@ -19,6 +19,7 @@
 
 #include <Qt>
 
+class QPolygon;
 class TQuarvoDC;
 class TWO_System;
 class TYClass_PolyPoints;
@@ -135,6 +136,8 @@ class TYClass_Line : public TY_Quarvo {
                                                 double X2, double Y2) const;
     TYClass_GrfExpOutLine* GRFIO_AddPolyline(TY_Quarvo* AGRFIOClass, quint8 Layer,
                                              const TYClass_PolyPoints& PolyPoints, bool Closed) const;
+    TYClass_GrfExpOutLine* GRFIO_AddPolyline(TY_Quarvo* AGRFIOClass, quint8 Layer, const QPolygon& Points,
+                                             bool Closed) const;
     // The same on an export list itself (null: nothing).
     TYClass_GrfExpOutLine* AddExportOutLine(TYClass_GrfExpElements* Elements, quint8 Layer, int OutLineType,
                                             std::initializer_list<double> Values, bool Closed) const;

@@ -11,6 +11,7 @@
 #include "graphics/basic/TYL_DrawOptions.h"
 
 #include <QPointF>
+#include <QPolygon>
 #include <QRegion>
 #include <QStringList>
 
@@ -104,6 +105,9 @@ class TYClass_PolyPoints : public TY_Quarvo, public IQuarvoPolyPointList {
     // they fit 16 bits; none when even the factor 64 cannot build it.
     std::unique_ptr<QRegion> GetDrawRegion(TYL_DestType OutDest, const TWO_System& World,
                                            qint32& ShadeFactor) const;
+    // The same of a polygon of page points.
+    static std::unique_ptr<QRegion> PolygonDrawRegion(const QPolygon& PagePoints, TYL_DestType OutDest,
+                                                      const TWO_System& World, qint32& ShadeFactor);
     std::unique_ptr<QRegion> GetDrawRegionExt(TYL_DestType OutDest, const TWO_System& World,
                                               TQuarvoPolyCurveType CurveType, qint32 Quality,
                                               qint32& ShadeFactor);

@@ -8,6 +8,7 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 
+#include <QLoggingCategory>
 #include <QPolygon>
 #include <QSaveFile>
 
@@ -65,6 +66,8 @@ double DoubleArea(const QPolygon& Points)
 // The largest divisor the printer and HTML region retry tries.
 constexpr qint32 MaxShadeFactor = 64;
 
+Q_LOGGING_CATEGORY(lcQuarvoPolyRegion, "quarvo.graphics.polygons")
+
 }  // namespace
 
 void TYClass_PolyPoints::DrawExt(TQuarvoDC& DrawDC, const TWO_System& World, TQuarvoPolyCurveType CurveType,
@@ -102,35 +105,51 @@ void TYClass_PolyPoints::CalculateExtentionExt(bool Closed, TQuarvoPolyCurveType
 std::unique_ptr<QRegion> TYClass_PolyPoints::GetDrawRegion(TYL_DestType OutDest, const TWO_System& World,
                                                            qint32& ShadeFactor) const
 {
-    if (Count() == 0) return nullptr;
-    if (Count() == 2) return std::make_unique<QRegion>(QRect());
+    QPolygon points;
+    points.reserve(Count());
+    for (int i = 0; i < Count(); ++i)
+        points << PointAt(i)->Point();
+    return PolygonDrawRegion(points, OutDest, World, ShadeFactor);
+}
+
+std::unique_ptr<QRegion> TYClass_PolyPoints::PolygonDrawRegion(const QPolygon& PagePoints,
+                                                               TYL_DestType OutDest, const TWO_System& World,
+                                                               qint32& ShadeFactor)
+{
+    const qsizetype n = PagePoints.size();
+    if (n == 0) return nullptr;
+    if (n == 2) return std::make_unique<QRegion>(QRect());
     if (OutDest != YLDT_Printer && OutDest != YLDT_HTML) {
         ShadeFactor = 1;
-        return std::make_unique<QRegion>(DevicePoints(*this, World), Qt::OddEvenFill);
+        QPolygon device;
+        device.reserve(n);
+        for (const QPoint& p : PagePoints)
+            device << QPoint(World.ConWX(p.x()), World.ConWY(p.y()));
+        return std::make_unique<QRegion>(device, Qt::OddEvenFill);
     }
     ShadeFactor = 1;
     bool allEqual = true;
-    const QPoint first = PointAt(0)->Point();
-    for (int i = 0; i < Count(); ++i) {
-        const TYClass_PolyPoint* p = PointAt(i);
-        UpdateShadeFactor(p->X(), ShadeFactor);
-        UpdateShadeFactor(p->Y(), ShadeFactor);
-        if (p->Point() != first) allEqual = false;
+    const QPoint first = PagePoints.front();
+    for (const QPoint& p : PagePoints) {
+        UpdateShadeFactor(p.x(), ShadeFactor);
+        UpdateShadeFactor(p.y(), ShadeFactor);
+        if (p != first) allEqual = false;
     }
     if (allEqual) return nullptr;
     // GDI regions failed for some large polygons; a larger divisor helped.
     // The retry is bounded: no divisor beyond MaxShadeFactor is tried.
     for (; ShadeFactor <= MaxShadeFactor || ShadeFactor == 1; ++ShadeFactor) {
         QPolygon points;
-        points.reserve(Count());
-        for (int i = 0; i < Count(); ++i) {
-            const TYClass_PolyPoint* p = PointAt(i);
-            points << QPoint(p->X() / ShadeFactor, p->Y() / ShadeFactor);
-        }
+        points.reserve(n);
+        for (const QPoint& p : PagePoints)
+            points << QPoint(p.x() / ShadeFactor, p.y() / ShadeFactor);
         auto region = std::make_unique<QRegion>(points, Qt::OddEvenFill);
         if (!region->isEmpty() || DoubleArea(points) == 0) return region;
         if (ShadeFactor >= MaxShadeFactor) break;
     }
+    const QRect box = PagePoints.boundingRect();
+    qCWarning(lcQuarvoPolyRegion) << "no fill region for the polygon of" << n << "points in" << box.left()
+                                  << box.top() << box.right() << box.bottom() << "- drawn without fill";
     return nullptr;
 }
 

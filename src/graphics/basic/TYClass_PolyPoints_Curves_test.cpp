@@ -253,6 +253,25 @@ TEST_F(PolyCurves, RegionsOnScreenAndInPrinterUnits)
     EXPECT_EQ(List->GetDrawRegionExt(YLDT_Printer, page, TQuarvoPolyCurveType(9), 10, shade), nullptr);
 }
 
+TEST_F(PolyCurves, APolygonBeyondTheLargestShadeFactorHasNoRegionAndSaysSo)
+{
+    // 3,000,000 units need the factor 94: beyond the retry's bound of 64.
+    Points({{0, 0}, {3000000, 0}, {3000000, 3000}, {0, 3000}});
+    static int warnings = 0;
+    warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType Type, const QMessageLogContext&, const QString&) { warnings += Type == QtWarningMsg; });
+    qint32 shade = 1;
+    const auto printer = List->GetDrawRegion(YLDT_Printer, TWO_System::CreatePage(2100, 2970), shade);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(printer, nullptr);
+    EXPECT_EQ(warnings, 1);
+    // At the bound it still builds one.
+    Points({{0, 0}, {2000000, 0}, {2000000, 3000}, {0, 3000}});
+    ASSERT_NE(List->GetDrawRegion(YLDT_Printer, TWO_System::CreatePage(2100, 2970), shade), nullptr);
+    EXPECT_EQ(shade, 63);
+}
+
 TEST_F(PolyCurves, TheRegionOfValueCoordinates)
 {
     List->AddPoint(0, 0, 0, 0, false);

@@ -2,6 +2,8 @@
 
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
@@ -80,25 +82,76 @@ void AddUnlessRepeated(std::vector<QPoint>& Points, QPoint P)
     if (Points.empty() || Points.back() != P) Points.push_back(P);
 }
 
-// One temporary polyline element that draws the pieces of one operation
-// with its own copy of the style; the element is freed on every way out.
-class TPieceDrawer {
+// The polyline element of the drawn figures. Its points are a plain list of
+// page points: a figure is never stored nor edited, and a series of a million
+// records must not become a million point objects per drawing.
+class TYClass_ValueCurveFigure : public TYClass_DrawPolyLine {
+    QUARVO_CLASS(TYClass_ValueCurveFigure, TYClass_DrawPolyLine)
+
 public:
-    TPieceDrawer(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, quint8 Layer,
-                 const TYL_DrawOptions& DrawOpt, TYL_DrawFillOptions Options, bool Turn, qint32 TurnBase)
+    void SetExtention() override
+    {
+        const QRect r = Points.boundingRect();
+        TYClass_GraphicBasic* b = GetBasic();
+        b->SetXPos(r.left());
+        b->SetYPos(r.top());
+        b->SetXWide(r.width() - 1);
+        b->SetYWide(r.height() - 1);
+        Runtime.ExtR = {r.left(), r.top(), r.right(), r.bottom()};
+    }
+    QRegion GetObjectContureRegion(TYL_DestType OutDest, const TWO_System& World,
+                                   qint32& ShadeFactor) const override
+    {
+        const std::unique_ptr<QRegion> region =
+            TYClass_PolyPoints::PolygonDrawRegion(Points, OutDest, World, ShadeFactor);
+        return region ? *region : QRegion();
+    }
+    void DrawObjectContureToDevice(TQuarvoDC& DrawDC, const TWO_System& World,
+                                   TYL_DrawFillOptions Options) override
+    {
+        QPolygon device(Points.size());
+        for (qsizetype i = 0; i < Points.size(); ++i)
+            device[i] = QPoint(World.ConWX(Points[i].x()), World.ConWY(Points[i].y()));
+        if (Options & DrawFillOption(YLDT_ForceClosePoly))
+            DrawDC.Polygon(device);
+        else
+            DrawDC.Polyline(device);
+    }
+    void DrawObjectContureToIO(TY_Quarvo* ParentClass, TYL_DrawFillOptions Options) override
+    {
+        GetOutLine()->GRFIO_AddPolyline(ParentClass, ElementLayer(), Points,
+                                        Options & DrawFillOption(YLDT_ForceClosePoly));
+    }
+    void DrawObjectHatchToIO(TY_Quarvo* ParentClass) override
+    {
+        if (const TYClass_GraphicSign* sign = SignOutLine()->GetSign())
+            sign->GRFIO_AddPolylineHatch(ParentClass, ElementLayer(), Points);
+    }
+
+    QPolygon Points;
+};
+
+// One temporary polyline element that draws the figures of one operation
+// with its own copy of the style; the element is freed on every way out.
+class TFigureDrawer {
+public:
+    TFigureDrawer(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, quint8 Layer,
+                  const TYL_DrawOptions& DrawOpt, TYL_DrawFillOptions Options, bool Turn, qint32 TurnBase)
         : FWorld(World), FDrawDC(DrawDC), FParentClass(ParentClass), FDrawOpt(DrawOpt), FOptions(Options),
-          FTurn(Turn), FTurnBase(TurnBase), FPoly(TY_Quarvo::CreateRoot<TYClass_DrawPolyLine>())
+          FTurn(Turn), FTurnBase(TurnBase), FPoly(TY_Quarvo::CreateRoot<TYClass_ValueCurveFigure>())
     {
         FPoly->Basic()->SetLayer(Layer);
     }
     TYClass_SignOutLine& Style() { return *FPoly->SignOutLine(); }
     void Draw(const QPoint* Points, size_t Count)
     {
-        TYClass_PolyPoints* points = FPoly->PolyPoints();
-        points->FreeAll();
-        for (size_t i = 0; i < Count; ++i)
-            points->AddSimplePoint(Points[i]);
-        if (FTurn) points->SwitchXY(FTurnBase);
+        QPolygon& points = FPoly->Points;
+        points.resize(qsizetype(Count));
+        for (size_t i = 0; i < Count; ++i) {
+            const QPoint p = Points[i];
+            // A quarter turn about the axis, as the point lists' SwitchXY.
+            points[qsizetype(i)] = FTurn ? QPoint(p.y(), Clamp32(2 * qint64(FTurnBase) - p.x())) : p;
+        }
         FPoly->SimpleSignOutLineOut(FDrawDC, FParentClass, FWorld, FDrawOpt, FOptions);
     }
 
@@ -110,7 +163,7 @@ private:
     TYL_DrawFillOptions FOptions;
     bool FTurn;
     qint32 FTurnBase;
-    QuarvoPtr<TYClass_DrawPolyLine> FPoly;
+    QuarvoPtr<TYClass_ValueCurveFigure> FPoly;
 };
 
 constexpr TYL_DrawFillOptions kFillOptions =
@@ -123,7 +176,8 @@ constexpr TYL_DrawFillOptions kOutlineOptions =
 // points after which the outline breaks.
 class TValueCurve {
 public:
-    TValueCurve(quint8 Options, const TIntRect& Rect, TPieceDrawer* Fill, TPieceDrawer* Outline, double Scale)
+    TValueCurve(quint8 Options, const TIntRect& Rect, TFigureDrawer* Fill, TFigureDrawer* Outline,
+                double Scale)
         : FRect(Rect), FFill(Fill), FOutline(Outline)
     {
         const bool chart = Options & vco_ChartOrientation;
@@ -139,6 +193,12 @@ public:
 
     void Draw(const std::vector<TValuePoint>& Points)
     {
+        // Mostly one point a record; crossings and axis points grow the lists.
+        if (FFill) FFillPoints.reserve(Points.size() + 4);
+        if (FOutline) {
+            FLinePoints.reserve(Points.size() + 4);
+            FBreaks.reserve(Points.size() + 4);
+        }
         const qint32 L = FRect.Left;
         const TValuePoint* prev = &Points[0];
         if (!prev->Gap) Start(*prev);
@@ -299,8 +359,8 @@ private:
     }
 
     const TIntRect FRect;
-    TPieceDrawer* FFill;
-    TPieceDrawer* FOutline;
+    TFigureDrawer* FFill;
+    TFigureDrawer* FOutline;
     bool FMirrorA = false;
     bool FMirrorB = false;
     bool FCloseToAxis = false;
@@ -325,6 +385,8 @@ QPoint BandMiddle(const TValuePoint& P0, const TValuePoint& P1, const TIntRect& 
 }
 
 }  // namespace
+
+QUARVO_CLASS_IMPL(TYClass_ValueCurveFigure)
 
 quint8 ValueCurveOptions(bool Mirror1, bool Mirror2, bool CloseToAxis, bool ChartOrientation, bool GapClosing,
                          bool ColorBands, bool LinkedBand)
@@ -359,8 +421,8 @@ void DrawValueCurve(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* Paren
     const bool outline = line != nullptr && line->Style() != 0;
     if (!fill && !outline) return;
     const bool turn = Options & vco_ChartOrientation;
-    TPieceDrawer fillDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, turn, Rect.Left);
-    TPieceDrawer outlineDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kOutlineOptions, turn, Rect.Left);
+    TFigureDrawer fillDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, turn, Rect.Left);
+    TFigureDrawer outlineDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kOutlineOptions, turn, Rect.Left);
     fillDrawer.Style().AssignClass(&SignOutLine);
     outlineDrawer.Style().AssignClass(&SignOutLine);
     TValueCurve curve(Options, Rect, fill ? &fillDrawer : nullptr, outline ? &outlineDrawer : nullptr, scale);
@@ -375,8 +437,8 @@ void DrawColorLegendBands(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo*
     if (n < 2) return;
     const std::vector<TValuePoint> points = ReadPoints(Table, kValueA);
     // The outline in the band's colour closes the seams between neighbours.
-    TPieceDrawer drawer(World, DrawDC, ParentClass, Layer, DrawOpt,
-                        kFillOptions | DrawFillOption(YLDT_OutLine), Switch, Rect.Left);
+    TFigureDrawer drawer(World, DrawDC, ParentClass, Layer, DrawOpt,
+                         kFillOptions | DrawFillOption(YLDT_OutLine), Switch, Rect.Left);
     std::vector<QPoint> polygon;
     auto add = [&](qint64 A, qint32 B) {
         const qint32 a = qint32(std::clamp<qint64>(A, Rect.Left, std::max(Rect.Left, Rect.Right)));
@@ -435,7 +497,7 @@ void DrawLinkedBand(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* Paren
     if (Table.GetRecordCount() < 2) return;
     const std::vector<TValuePoint> curve0 = ReadPoints(Table, kValueA);
     const std::vector<TValuePoint> curve2 = ReadPoints(Table, kValueA2);
-    TPieceDrawer drawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, Switch, Rect.Left);
+    TFigureDrawer drawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, Switch, Rect.Left);
     drawer.Style().AssignClass(&SignOutLine);
     // The value-0 curve grows at the front, the value-2 curve at the back,
     // so that the ring runs down one curve and up the other.

@@ -7,6 +7,10 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
+#include "graphics/basic/testsupport/QuarvoDXFTest.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -150,6 +154,12 @@ TEST_F(ValueCurves, AGapClosesTheFillAtThePreviousRecordOrWithBit4AtItsOwnPositi
     EXPECT_EQ(Fills(), QList<TPoints>({{{100, 100}, {300, 100}, {400, 200}, {350, 300}, {100, 300}},
                                        {{100, 400}, {300, 400}, {200, 500}, {100, 500}}}));
     EXPECT_EQ(Outlines(), QList<TPoints>({{{300, 100}, {400, 200}, {350, 300}}, {{300, 400}, {200, 500}}}));
+    // After a gap the series starts as at its first record, here beyond the border.
+    auto beyond = Table({{300, 100}, {400, 200}, {350, 300, 0, kGap}, {700, 400}, {300, 600}});
+    Curve(0, *beyond);
+    ASSERT_EQ(Fills().size(), 2);
+    EXPECT_EQ(Fills()[1], TPoints({{100, 400}, {500, 400}, {500, 500}, {300, 600}, {100, 600}}));
+    EXPECT_EQ(Outlines()[1], TPoints({{500, 500}, {300, 600}}));
 }
 
 TEST_F(ValueCurves, Bit7TakesTheScaleRecordAndMapsTheOutlineOnly)
@@ -273,6 +283,32 @@ TEST_F(ValueCurves, TheExportGetsAClosedFillAndAnOpenOutline)
     for (int i = 0; i < parent->Elements()->Count(); ++i)
         if (QuarvoCast<TYClass_GrfExpHatch>(parent->Elements()->AtQuarvo(i))) ++hatches;
     EXPECT_EQ(hatches, 1);
+
+    // The file as a reader sees it.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("curve.dxf"));
+    DXFTest::WriteDXFFile(file, *parent->Elements(), World);
+    QString failure;
+    bool skipped = false;
+    const QJsonObject o = DXFTest::SummarizeDXFFile(
+        QStringLiteral(
+            "import ezdxf, json, sys\n"
+            "d = ezdxf.readfile(sys.argv[1])\n"
+            "a = d.audit()\n"
+            "e = list(d.modelspace())\n"
+            "for b in d.blocks:\n"
+            "    if not b.name.startswith('*'):\n"
+            "        e += list(b)\n"
+            "p = [x for x in e if x.dxftype() == 'LWPOLYLINE']\n"
+            "print(json.dumps({'errors': len(a.errors), 'hatches': sum(x.dxftype() == 'HATCH' for x in e),"
+            " 'closed': [bool(x.closed) for x in p], 'points': [len(x) for x in p]}))\n"),
+        file, failure, skipped);
+    if (skipped) GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(o.value(QStringLiteral("errors")).toInt(-1), 0);
+    EXPECT_EQ(o.value(QStringLiteral("hatches")).toInt(), 1);
+    EXPECT_EQ(o.value(QStringLiteral("closed")).toArray(), QJsonArray({false}));
+    EXPECT_EQ(o.value(QStringLiteral("points")).toArray(), QJsonArray({3}));
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ TEST_F(DrawGraphicLegend, WithoutASourceItReportsTheProblemAndDrawsTheNoDataFram
     legend->DrawToDevice(&dc, nullptr, PageWorld(), options);
     ASSERT_FALSE(dc.Records().empty());
     EXPECT_EQ(dc.Records().back().Pen.Color, TWinColor(0xFF0000));
+    EXPECT_EQ(dc.Records().back().Pen.Style, PS_DOT);
+    EXPECT_EQ(dc.Records().back().Operation, QStringLiteral("Rectangle"));
     TQuarvoRecordingDC none;
     options.NoDataScreen = false;
     legend->DrawToDevice(&none, nullptr, PageWorld(), options);
@@ -130,6 +132,35 @@ TEST_F(DrawGraphicLegend, TheLegendIsCentredAndOnlyGrows)
     auto* frame = static_cast<TYClass_GraphicElementar*>(list->AtQuarvo(0));
     EXPECT_EQ(frame->GetBasic()->XPos(), 100 + legend->XDiff1());
     EXPECT_EQ(frame->GetBasic()->XWide(), legend->Rahmen().Right - legend->Rahmen().Left);
+}
+
+TEST_F(DrawGraphicLegend, TheAlignmentShiftsContentAndFrame)
+{
+    // Three items of W 300 in 2000: 3 * 300 + 2 * 30 - 50 = 910 wide.
+    Source(3);
+    struct TCase {
+        quint8 Align;
+        qint32 XDiff1, XDiff2;
+    } cases[] = {{0, 0, 910 - 2000}, {1, 545, -545}, {2, 1090, 0}};
+    for (const TCase& c : cases) {
+        auto* legend = Legend(QStringLiteral("Log 1"), 2000);
+        legend->GraphicLegend()->LegendItemStructure()->SetSymbolWidth(100);
+        legend->GraphicLegend()->LegendOptions()->SetUseFixedWidth(true);
+        legend->GraphicLegend()->LegendOptions()->SetFixedWidth(100);
+        legend->GraphicLegend()->LegendOptions()->SetAlign(c.Align);
+        Calc(legend);
+        ASSERT_EQ(legend->Rahmen().Right - legend->Rahmen().Left, 910);
+        EXPECT_EQ(legend->XDiff1(), c.XDiff1) << int(c.Align);
+        EXPECT_EQ(legend->XDiff2(), c.XDiff2) << int(c.Align);
+        // The frame of the draw elements: XDiff1 from the left, 910 wide.
+        auto list = TY_Quarvo::CreateRoot<TYTest_ElementList>();
+        legend->DRAW_GetElementList(list.get(), PageWorld(), 0);
+        ASSERT_GE(list->Count(), 1);
+        const TYClass_GraphicBasic* frame =
+            static_cast<TYClass_GraphicElementar*>(list->AtQuarvo(0))->GetBasic();
+        EXPECT_EQ(frame->XPos(), 100 + c.XDiff1) << int(c.Align);
+        EXPECT_EQ(frame->XWide(), 910) << int(c.Align);
+    }
 }
 
 TEST_F(DrawGraphicLegend, NamesAndLinks)
