@@ -9,13 +9,13 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -40,7 +40,9 @@ const auto* const VarTextServers = testing::AddGlobalTestEnvironment(new Databas
 // The database's object-type definitions are a copy of the fixture's.
 class VarTextObjectTypes : public DatabaseTest::FakeObjectTypeServices {
 public:
-    explicit VarTextObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    explicit VarTextObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions)
+    {
+    }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
         return Definitions.CreateRootClassCopy();
@@ -87,17 +89,21 @@ protected:
         for (const QString& t : {QStringLiteral("QUARVO_LOC_BHLOC"), QStringLiteral("QUARVO_LOC_BHLAY")})
             if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName))) Link().DropTableInDB(Table(t.TableName));
+            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
+                Link().DropTableInDB(Table(t.TableName));
     }
     void SetUp() override
     {
         PreparedDatabaseTestBase::SetUp();
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                                         "INTEGER, LONGNAME VARCHAR(40))"));
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                                         "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID, LOCTYPE, LONGNAME) "
-                                         "VALUES ('ABC123', 42, 'ABC1230042BOH000', 'BH', 'Well 42')"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, LONGNAME VARCHAR(40))"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID, LOCTYPE, LONGNAME) "
+                           "VALUES ('ABC123', 42, 'ABC1230042BOH000', 'BH', 'Well 42')"));
         Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC VALUES ('ABC123', 42, 1, 'Well 42')"));
         const struct {
             int Rec;
@@ -105,10 +111,11 @@ protected:
             const char* Soil;
         } layers[] = {{1, "4.0", "Clay"}, {2, "1.5", "Sand"}, {3, "7.0", "Gravel"}};
         for (const auto& l : layers)
-            Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY VALUES ('ABC123', 42, :R, :D, :S)"),
-                              {{QStringLiteral("R"), l.Rec},
-                               {QStringLiteral("D"), QLatin1String(l.Depth)},
-                               {QStringLiteral("S"), QLatin1String(l.Soil)}});
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY VALUES ('ABC123', 42, :R, :D, :S)"),
+                {{QStringLiteral("R"), l.Rec},
+                 {QStringLiteral("D"), QLatin1String(l.Depth)},
+                 {QStringLiteral("S"), QLatin1String(l.Soil)}});
 
         // The location as the frame loads it.
         QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(db.get());
@@ -141,7 +148,8 @@ protected:
         Queries.reset();
         PreparedDatabaseTestBase::TearDown();
     }
-    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields, bool Main = false)
+    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields,
+                   bool Main = false)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
@@ -194,8 +202,8 @@ TEST_F(GraphicsElementsSystemsVarText, ShowsGeneralDataAndTheFirstRecordAndPicks
     EXPECT_TRUE(Graphic->Exceptions.isEmpty()) << Graphic->Exceptions.join(QLatin1Char('\n')).toStdString();
 
     // The condition links on that record.
-    TLoadedSingleQueryResult* result = layer->DATA_FrameQueryResultNeeded(
-        *Layers, 0, QStringLiteral("ABC1230042???000"), nullptr, false);
+    TLoadedSingleQueryResult* result =
+        layer->DATA_FrameQueryResultNeeded(*Layers, 0, QStringLiteral("ABC1230042???000"), nullptr, false);
     ASSERT_NE(result, nullptr);
     ASSERT_GT(result->ResultTable->RecordCount(), 0);
     TYClass_YLConditionLinks* links = layer->ConditionLinks();
@@ -208,12 +216,14 @@ TEST_F(GraphicsElementsSystemsVarText, ShowsGeneralDataAndTheFirstRecordAndPicks
         return link;
     };
     addLink(QStringLiteral("$SOIL$ = 'Clay'"), QStringLiteral("https://example.org/clay"));
-    TYClass_YLConditionLink* gravel = addLink(QStringLiteral("$SOIL$ LIKE 'Gr%'"), QStringLiteral("$SOIL$.html"));
+    TYClass_YLConditionLink* gravel =
+        addLink(QStringLiteral("$SOIL$ LIKE 'Gr%'"), QStringLiteral("$SOIL$.html"));
     const TYClass_Record* first = result->ResultTable->GetRecord(0);
     const TYClass_TableStructure* structure = result->ResultTable->GetTableStructure();
     EXPECT_EQ(links->FindTrueCondition(layer->OutPutText, first, structure, 1), gravel);
     auto params = TY_Quarvo::CreateRoot<TYClass_YLLinkParams>();
-    ASSERT_TRUE(gravel->YLLink()->GetLinkParams(*params, QString(), Loaded->LoadedObject(), first, structure));
+    ASSERT_TRUE(
+        gravel->YLLink()->GetLinkParams(*params, QString(), Loaded->LoadedObject(), first, structure));
     EXPECT_EQ(params->URLParams(), QStringLiteral("Gravel.html"));
 
     // The two texts drawn, for a person to look at.
@@ -234,7 +244,8 @@ TEST_F(GraphicsElementsSystemsVarText, ShowsGeneralDataAndTheFirstRecordAndPicks
     const QString failure = PictureTest::CheckPicture(
         picture, QStringLiteral(QUARVO_TESTDATA "/pictures"), QStringLiteral("graphics-variable-text"),
         PictureTest::kTextTolerance,
-        QStringLiteral("the title and the layer text of the location drawn onto a 600 x 160 image at 96 dpi"));
+        QStringLiteral(
+            "the title and the layer text of the location drawn onto a 600 x 160 image at 96 dpi"));
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }
 
