@@ -201,6 +201,18 @@ TEST_F(GraphicsElementsSystemsVarText, ShowsGeneralDataAndTheFirstRecordAndPicks
     EXPECT_EQ(layer->OutPutText, QStringLiteral("Well 42: Gravel to 7.0 m"));
     EXPECT_TRUE(Graphic->Exceptions.isEmpty()) << Graphic->Exceptions.join(QLatin1Char('\n')).toStdString();
 
+    // A query that fails leaves its macros and goes to the graphic's exceptions; the drawing goes on.
+    TYClass_YQSingleQuery* broken = Queries->Queries()->AddQuery();
+    broken->SetQueryName(QStringLiteral("Broken"));
+    broken->SetQueryType(yqsqt_UserSQL);
+    broken->UserSQL()->SetSQL(QStringLiteral("SELECT PRJ_ID, SOIL FROM QUARVO_LOC_NOSUCHTABLE"));
+    Frame->SourceQuery = broken;
+    TYClass_DrawVarText* failing = AddText(QStringLiteral("$LONGNAME$ / $SOIL$"), 500);
+    EXPECT_NO_THROW(calc(*failing));
+    EXPECT_EQ(failing->OutPutText, QStringLiteral("Well 42 / $SOIL$"));
+    EXPECT_FALSE(Graphic->Exceptions.isEmpty());
+    Frame->SourceQuery = Layers;
+
     // The condition links on that record.
     TLoadedSingleQueryResult* result =
         layer->DATA_FrameQueryResultNeeded(*Layers, 0, QStringLiteral("ABC1230042???000"), nullptr, false);
