@@ -1,9 +1,13 @@
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
@@ -160,6 +164,66 @@ QString TYClass_DrawVarText::TabList_GetInfoHint(quint8 PropID)
     return GetResString(2715);
 }
 
+TYClass_LoadedQuarvoObject* TYClass_DrawVarText::CurrentObject() const
+{
+    const qint32 n = std::max<qint32>(1, GraphicObjectLink()->MFrameObjIndex());
+    TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(n - 1);
+    if (!loaded && n == 1) loaded = DATA_GetDBQuarvoObject();
+    return loaded;
+}
+
+void TYClass_DrawVarText::AddQueryParameters(TYClass_QuarvoTree& Tree)
+{
+    if (!GetDATA_Database()) return;
+    TYClass_YQSingleQuery* query = DATA_GetSourceQuery(GraphicObjectLink()->QueryName());
+    if (!query) return;
+    quint8 kind = 0;
+    QString invid, objectID;
+    DATA_GetFrameObjectInfo(std::max<qint32>(1, GraphicObjectLink()->MFrameObjIndex()) - 1, kind, invid,
+                            objectID);
+    // An error of the query goes to the graphic's exceptions; the tree then offers no fields.
+    TLoadedSingleQueryResult* result = DATA_FrameQueryResultNeeded(*query, kind, objectID, nullptr, false);
+    if (!result || !result->ResultTable) return;
+    TYClass_QuarvoTreeNode* node = Tree.AddNameDescriptorNode(nullptr, query->QueryName(),
+                                                              GraphicObjectLink()->QueryName(), 25, nullptr);
+    result->ResultTable->FieldDefs()->AddFieldNamesToTree(&Tree, node, QString(), 0);
+}
+
+bool TYClass_DrawVarText::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                                             TYClass_QuarvoTree* Tree)
+{
+    Q_UNUSED(PropID);
+    InfoHint = GetResString(2715);
+    TYClass_LoadedQuarvoObject* loaded = CurrentObject();
+    TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object || !Tree) return false;
+    if (PropQuarvo == TextParams()) {
+        for (TYClass_TableStructure* structure : object->ObjectTypeCoreStructures(1)) {
+            const QString desc = structure->GetDescription()->Tab_Desc();
+            TYClass_QuarvoTreeNode* node = Tree->AddNameDescriptorNode(
+                nullptr, structure->GetDescription()->DisplayNameCLDefault(), desc, 25, nullptr);
+            object->TRANSLATE_BuildParameters(Tree, node, desc, false);
+        }
+        if (const TYClass_ObjectTypeDefinitions* definitions = loaded->QuarvoObjectDefinitions())
+            if (const TYClass_ObjectTypeVars* vars =
+                    definitions->FindObjectTypeVars(loaded->ObjectDescriptor()))
+                for (int i = 0; i < vars->Count(); ++i) {
+                    const TYClass_ObjectTypeVar* var = vars->Var(i);
+                    if (var->VarType() != 3) continue;
+                    const QString name = var->Descriptor().isEmpty() ? var->Name() : var->Descriptor();
+                    Tree->AddNameDescriptorNode(nullptr, var->Name(), QLatin1Char('%') + name, 110, nullptr);
+                }
+        AddQueryParameters(*Tree);
+        return true;
+    }
+    // The links of the element read the fields of its query and, in a condition link, the cell.
+    AddQueryParameters(*Tree);
+    if (const auto* condition = static_cast<const TYClass_YLConditionLink*>(
+            PropQuarvo ? PropQuarvo->GetParentClassSelf(TYClass_YLConditionLink::QClass) : nullptr))
+        condition->BuildCellTextParameters(Tree);
+    return true;
+}
+
 qint32 TYClass_DrawVarText::GetMinElWide(qint32 AUserWide, qint32& ObjXWide, double& ObjYBeg, double& ObjYEnd)
 {
     ObjXWide = AUserWide == -1 ? 300 : AUserWide;
@@ -278,8 +342,7 @@ void TYClass_DrawVarText::GetOutPutText(bool ForDrawToDevice)
     quint8 objectType = 0;
     QString invid, objectID;
     DATA_GetFrameObjectInfo(n - 1, objectType, invid, objectID);
-    TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(n - 1);
-    if (!loaded && n == 1) loaded = DATA_GetDBQuarvoObject();
+    TYClass_LoadedQuarvoObject* loaded = CurrentObject();
 
     // A drawing keeps the text of the calculation unless it follows the page, the print or the clock.
     if (ForDrawToDevice && !OutPutText.isEmpty() && !NeedsRecompute(loaded)) return;

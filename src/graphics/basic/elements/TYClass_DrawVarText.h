@@ -51,6 +51,12 @@ class TYClass_DrawVarText : public TYClass_DrawText {
     void TreeViewUI_CreateChildNodes() override;
     void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
     QString TabList_GetInfoHint(quint8 PropID) override;
+    // The macros the current object offers: for the text parameters its
+    // general-data tables, its page and print variables and the fields of
+    // the element's query; for the links the query's fields (and, for a
+    // condition link, the cell parameters). Nothing without an object.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
     qint32 GetMinElWide(qint32 AUserWide, qint32& ObjXWide, double& ObjYBeg, double& ObjYEnd) override;
     using TYClass_DrawText::GetMinElWide;
     void SetParams() override {}
@@ -90,6 +96,10 @@ private:
     TYClass_TextParams* TextParams() const { return TextO()->TextParams(); }
     // Empty check: "?" on the screen only when the text holds nothing.
     bool CheckEmpty(const QString& Text);
+    // The bound object of the frame, else the object manager's.
+    TYClass_LoadedQuarvoObject* CurrentObject() const;
+    // The field names of the element's query result for the frame object.
+    void AddQueryParameters(TYClass_QuarvoTree& Tree);
     void CalculateLink();
     QuarvoPtr<TYClass_YLLinkParams> FYLLinkParams;
 };

@@ -2,6 +2,7 @@
 // of page and print variables, the print-page macro, the empty and
 // unbound cases, the renaming of frame queries and the quick-view hooks.
 #include "core/TQuarvoInstaller.h"
+#include "core/TY_QuarvoTree.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -145,6 +146,34 @@ TEST_F(VarText, LinksTranslateAgainstTheObjectAndTheRecord)
     // Without either the macros stay as written.
     ASSERT_TRUE(link->GetLinkParams(*result, QString(), nullptr, nullptr, nullptr));
     EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Log&ObjectID1=%24SOIL%24"));
+}
+
+TEST_F(VarText, TheParameterTreeOffersTheObjectsMacros)
+{
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    QString hint;
+    EXPECT_FALSE(Text->BuildParameterTree(Params(), 1, hint, tree.get())) << "no object";
+    EXPECT_EQ(hint,
+              QStringLiteral("This list contains no values, when the current graphic element is not linked "
+                             "to an object."));
+    EXPECT_EQ(tree->GetItems()->NodeCount(), 0);
+
+    LoadObject(QStringLiteral("Well 7"));
+    ASSERT_TRUE(Text->BuildParameterTree(Params(), 1, hint, tree.get()));
+    QStringList texts;
+    for (TYClass_QuarvoTreeNode* node = tree->RootNode(); node; node = node->GetNext())
+        texts << node->Text();
+    EXPECT_TRUE(texts.filter(QStringLiteral("LONGNAME")).size() == 1)
+        << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("CURRENTPAGE   [%CURRENTPAGE]")))
+        << texts.join(QLatin1Char('|')).toStdString();
+
+    // A condition link of the text offers the cell parameters.
+    auto* condition = Text->ConditionLinks()->AddClassToCollection<TYClass_YLConditionLink>();
+    auto links = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    ASSERT_TRUE(Text->BuildParameterTree(condition, 3, hint, links.get()));
+    ASSERT_EQ(links->GetItems()->NodeCount(), 1);
+    EXPECT_EQ(links->GetItems()->Node(0)->Text(), QStringLiteral("Calculated parameters   [CALCPARS]"));
 }
 
 TEST_F(VarText, OnlyPageAndPrintVariablesAreComputedAgainWhenDrawn)

@@ -158,8 +158,12 @@ QString TYClass_LinkMapItems::GetHTML(TYClass_LinkMapItems* StaticPages, bool Cr
         QString href = item->HREFMacro().isEmpty()
                            ? QStringLiteral("HREF=\"") + kHREFPlaceholder + QStringLiteral("\"")
                            : item->HREFMacro();
-        // The target is data: escaped, it cannot leave the attribute.
-        href.replace(kHREFPlaceholder, EscapeHTMLText(target), Qt::CaseInsensitive);
+        // The target is data: escaped, it cannot leave the attribute, and
+        // its line breaks cannot split the map's one line per area.
+        QString escaped = EscapeHTMLText(target);
+        escaped.replace(QLatin1Char('\r'), QStringLiteral("&#13;"))
+            .replace(QLatin1Char('\n'), QStringLiteral("&#10;"));
+        href.replace(kHREFPlaceholder, escaped, Qt::CaseInsensitive);
         html += QStringLiteral(" ") + href + QStringLiteral(">") + kLineBreak;
     }
     html += QStringLiteral("</MAP>") + kLineBreak;

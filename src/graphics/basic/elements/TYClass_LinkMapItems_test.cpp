@@ -59,6 +59,11 @@ TEST_F(LinkMaps, DynamicReferencesAreScrambledFreeURLsNot)
     EXPECT_EQ(UnscrambleText(page->DynamicREF().mid(15)), QStringLiteral("LAYOUT=Log&PORTAL=3"));
     EXPECT_EQ(free->DynamicREF(), QStringLiteral("https://example.org/"));
     EXPECT_FALSE(html.contains(QStringLiteral("PORTAL")));
+
+    // A line break in a target cannot split the map's one line per area.
+    free->SetURLParams(QStringLiteral("https://example.org/a\r\nb"));
+    EXPECT_TRUE(Map->GetHTML(nullptr, false)
+                    .contains(QStringLiteral("HREF=\"https://example.org/a&#13;&#10;b\">\r\n")));
 }
 
 TEST_F(LinkMaps, StaticPagesAreNamedAfterTheirLinks)

@@ -1,0 +1,264 @@
+// The variable text on real data: a location loaded from the database of
+// the system under test (SQLite in the plain run, every database server of
+// the test set-up in the server suites) sits in a test frame with a
+// user-SQL query of its layers; a variable text shows the location's
+// general data and the query's first record, the condition links pick
+// the link of that record, and the texts are drawn into a picture.
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_YQFrameQuery.h"
+#include "model/queries/object/TYClass_YQQueries.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+const auto* const VarTextServers = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+// The database's object-type definitions are a copy of the fixture's.
+class VarTextObjectTypes : public DatabaseTest::FakeObjectTypeServices {
+public:
+    explicit VarTextObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions)
+    {
+    }
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        return Definitions.CreateRootClassCopy();
+    }
+    const TYClass_ObjectTypeDefinitions& Definitions;
+};
+
+// Borehole type "BH": general data BHLOC with the long name, layers BHLAY.
+class VarTextOnDataBase : public DatabaseTest::PreparedDatabaseTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        AddQuarvoQueriesClassRegistration();
+        AddQuarvoGraphicsBasicClassRegistration();
+        AddQuarvoGraphicsElementClassRegistration();
+        AddQuarvoGraphicsStandardElementClassRegistration();
+        RegisterQuarvoCoreClasses();
+        RegisterQuarvoClasses();
+        RegisterGraphicElementTestClasses();
+    }
+    void InstallService() override
+    {
+        RegisterQuarvoObjectDatabaseServices();
+        RegisterQuarvoQueryDatabaseServices();
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("BHLOC", 1, {"LONGNAME"}, true);
+        Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        for (const char* t : {"BHLOC", "BHLAY"})
+            type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        ObjectTypes = std::make_unique<VarTextObjectTypes>(*Defs);
+    }
+    void RemoveService() override
+    {
+        ObjectTypes.reset();
+        UnregisterQuarvoQueryDatabaseServices();
+        UnregisterQuarvoObjectDatabaseServices();
+    }
+    void DropTables() override
+    {
+        for (const QString& t : {QStringLiteral("QUARVO_LOC_BHLOC"), QStringLiteral("QUARVO_LOC_BHLAY")})
+            if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
+                Link().DropTableInDB(Table(t.TableName));
+    }
+    void SetUp() override
+    {
+        PreparedDatabaseTestBase::SetUp();
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, LONGNAME VARCHAR(40))"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID, LOCTYPE, LONGNAME) "
+                           "VALUES ('ABC123', 42, 'ABC1230042BOH000', 'BH', 'Well 42')"));
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC VALUES ('ABC123', 42, 1, 'Well 42')"));
+        const struct {
+            int Rec;
+            const char* Depth;
+            const char* Soil;
+        } layers[] = {{1, "4.0", "Clay"}, {2, "1.5", "Sand"}, {3, "7.0", "Gravel"}};
+        for (const auto& l : layers)
+            Link().ExecuteSQL(
+                QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY VALUES ('ABC123', 42, :R, :D, :S)"),
+                {{QStringLiteral("R"), l.Rec},
+                 {QStringLiteral("D"), QLatin1String(l.Depth)},
+                 {QStringLiteral("S"), QLatin1String(l.Soil)}});
+
+        // The location as the frame loads it.
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(db.get());
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        access->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), 42, {}, {});
+        Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+        Loaded->SetLoadedObject(std::move(object));
+
+        Queries = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
+        Runner = TY_Quarvo::CreateRoot<TYClass_YQFrameQuery>();
+        Layers = Queries->Queries()->AddQuery();
+        Layers->SetQueryName(QStringLiteral("Layers"));
+        Layers->SetQueryType(yqsqt_UserSQL);
+        Layers->UserSQL()->SetSQL(QStringLiteral("SELECT PRJ_ID, LOCID, DEPTH, SOIL FROM QUARVO_LOC_BHLAY "
+                                                 "WHERE PRJ_ID = '$PRJID$' ORDER BY RECID DESC"));
+
+        Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
+        Frame = Graphic->AddElement<TYTest_Frame>();
+        Frame->ObjectIDs = QStringList{QStringLiteral("ABC1230042???000")};
+        Frame->Database = db.get();
+        Frame->FrameQuery = Runner.get();
+        Frame->SourceQuery = Layers;
+        Frame->Object = Loaded.get();
+    }
+    void TearDown() override
+    {
+        Graphic.reset();
+        Loaded.reset();
+        Runner.reset();
+        Queries.reset();
+        PreparedDatabaseTestBase::TearDown();
+    }
+    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields,
+                   bool Main = false)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(Type);
+        s->GetDescription()->SetIsMainTab(Main);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const char* f : Fields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
+    }
+    TYClass_DrawVarText* AddText(const QString& Template, qint32 Y)
+    {
+        auto* text = Frame->AddChild<TYClass_DrawVarText>();
+        text->SetElementPosition(100, Y, 1800, 150);
+        text->TextO()->TextParams()->SetText(Template);
+        text->GraphicObjectLink()->SetQueryName(QStringLiteral("-> Layers"));
+        TYClass_Font* font = text->TextO()->Font();
+        font->SetFontName(QStringLiteral("Arial"));
+        font->SetFontSize(14);
+        font->SetTransparent(true);
+        return text;
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    std::unique_ptr<VarTextObjectTypes> ObjectTypes;
+    QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;
+    QuarvoPtr<TYClass_YQFrameQueries> Queries;
+    QuarvoPtr<TYClass_YQFrameQuery> Runner;
+    TYClass_YQSingleQuery* Layers = nullptr;
+    QuarvoPtr<TYTest_Graphic> Graphic;
+    TYTest_Frame* Frame = nullptr;
+};
+
+class GraphicsElementsSystemsVarText : public DatabaseTest::OnSystemUnderTest<VarTextOnDataBase> {};
+
+TEST_F(GraphicsElementsSystemsVarText, ShowsGeneralDataAndTheFirstRecordAndPicksItsLink)
+{
+    ASSERT_NE(Loaded->LoadedObject(), nullptr);
+    TYClass_DrawVarText* title = AddText(QStringLiteral("Borehole $LONGNAME$"), 100);
+    TYClass_DrawVarText* layer = AddText(QStringLiteral("$LONGNAME$: $SOIL$ to $DEPTH$ m"), 300);
+    auto calc = [](TYClass_DrawVarText& T) {
+        TQuarvoRecordingDC dc;
+        T.CalcDraw(dc);
+    };
+    calc(*title);
+    calc(*layer);
+    EXPECT_EQ(title->OutPutText, QStringLiteral("Borehole Well 42"));
+    // The query's first record: the layer with the highest record number.
+    EXPECT_EQ(layer->OutPutText, QStringLiteral("Well 42: Gravel to 7.0 m"));
+    EXPECT_TRUE(Graphic->Exceptions.isEmpty()) << Graphic->Exceptions.join(QLatin1Char('\n')).toStdString();
+
+    // A query that fails leaves its macros and goes to the graphic's exceptions; the drawing goes on.
+    TYClass_YQSingleQuery* broken = Queries->Queries()->AddQuery();
+    broken->SetQueryName(QStringLiteral("Broken"));
+    broken->SetQueryType(yqsqt_UserSQL);
+    broken->UserSQL()->SetSQL(QStringLiteral("SELECT PRJ_ID, SOIL FROM QUARVO_LOC_NOSUCHTABLE"));
+    Frame->SourceQuery = broken;
+    TYClass_DrawVarText* failing = AddText(QStringLiteral("$LONGNAME$ / $SOIL$"), 500);
+    EXPECT_NO_THROW(calc(*failing));
+    EXPECT_EQ(failing->OutPutText, QStringLiteral("Well 42 / $SOIL$"));
+    EXPECT_FALSE(Graphic->Exceptions.isEmpty());
+    Frame->SourceQuery = Layers;
+
+    // The condition links on that record.
+    TLoadedSingleQueryResult* result =
+        layer->DATA_FrameQueryResultNeeded(*Layers, 0, QStringLiteral("ABC1230042???000"), nullptr, false);
+    ASSERT_NE(result, nullptr);
+    ASSERT_GT(result->ResultTable->RecordCount(), 0);
+    TYClass_YLConditionLinks* links = layer->ConditionLinks();
+    auto addLink = [&](const QString& Condition, const QString& URL) {
+        auto* link = links->AddClassToCollection<TYClass_YLConditionLink>();
+        link->SetConditionLinkType(tcl_recordcondition);
+        link->SetCondition(Condition);
+        link->YLLink()->SetLinkType(ylinkt_GoToURL);
+        link->YLLink()->LinkGoToURL()->SetURLMacro(URL);
+        return link;
+    };
+    addLink(QStringLiteral("$SOIL$ = 'Clay'"), QStringLiteral("https://example.org/clay"));
+    TYClass_YLConditionLink* gravel =
+        addLink(QStringLiteral("$SOIL$ LIKE 'Gr%'"), QStringLiteral("$SOIL$.html"));
+    const TYClass_Record* first = result->ResultTable->GetRecord(0);
+    const TYClass_TableStructure* structure = result->ResultTable->GetTableStructure();
+    EXPECT_EQ(links->FindTrueCondition(layer->OutPutText, first, structure, 1), gravel);
+    auto params = TY_Quarvo::CreateRoot<TYClass_YLLinkParams>();
+    ASSERT_TRUE(
+        gravel->YLLink()->GetLinkParams(*params, QString(), Loaded->LoadedObject(), first, structure));
+    EXPECT_EQ(params->URLParams(), QStringLiteral("Gravel.html"));
+
+    // The two texts drawn, for a person to look at.
+    QImage picture(600, 160, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        TQuarvoImageDC dc(picture);
+        const TWO_System world(0, 500, 2000, 0, 0, 160, 600, 0, false, UnFit);
+        title->DrawToDevice(&dc, nullptr, world, TYL_DrawOptions());
+        layer->DrawToDevice(&dc, nullptr, world, TYL_DrawOptions());
+    }
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) ++inked;
+    EXPECT_GT(inked, 200) << "the texts reached the picture";
+    PictureTest::SaveScreenshotPicture(picture, QStringLiteral("graphics-variable-text"));
+    const QString failure = PictureTest::CheckPicture(
+        picture, QStringLiteral(QUARVO_TESTDATA "/pictures"), QStringLiteral("graphics-variable-text"),
+        PictureTest::kTextTolerance,
+        QStringLiteral(
+            "the title and the layer text of the location drawn onto a 600 x 160 image at 96 dpi"));
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+}
+
+}  // namespace
