@@ -157,16 +157,17 @@ TBareScene MakeBareScene(const TYClass_Graphic& Doc, const TWO_System& World)
                                    text->TextO()->TextParams()->Text(), int(scene.Fonts.size() - 1)});
         } else if (auto* line = dynamic_cast<TYClass_DrawLine*>(e)) {
             const TIntRect s = line->GetBasic()->ElementRectangle();
-            scene.Shapes.push_back({QPolygon({QPoint(World.ConWX(s.Left), World.ConWY(s.Top)),
-                                              QPoint(World.ConWX(s.Left + s.Right), World.ConWY(s.Top + s.Bottom))}),
-                                    penIndex(*line->GetOutLine()), -1});
+            scene.Shapes.push_back(
+                {QPolygon({QPoint(World.ConWX(s.Left), World.ConWY(s.Top)),
+                           QPoint(World.ConWX(s.Left + s.Right), World.ConWY(s.Top + s.Bottom))}),
+                 penIndex(*line->GetOutLine()), -1});
         } else if (auto* rect = dynamic_cast<TYClass_DrawRectangle*>(e)) {
             const TWinColor c = rect->SignOutLine()->GetSign()->Colors()->SignColor();
             scene.Brushes.emplace_back(QColor(WinRed(c), WinGreen(c), WinBlue(c)));
             const QRect box(QPoint(World.ConWX(r.Left), World.ConWY(r.Top)),
                             QPoint(World.ConWX(r.Right), World.ConWY(r.Bottom)));
-            scene.Shapes.push_back({QPolygon(box, true), penIndex(*rect->GetOutLine()),
-                                    int(scene.Brushes.size() - 1)});
+            scene.Shapes.push_back(
+                {QPolygon(box, true), penIndex(*rect->GetOutLine()), int(scene.Brushes.size() - 1)});
         } else if (auto* poly = dynamic_cast<TYClass_DrawPolyLine*>(e)) {
             QPolygon points;
             const TYClass_PolyPoints* pts = poly->PolyPoints();
@@ -216,7 +217,8 @@ void BM_StretchDrawImage(benchmark::State& State)
     const TYL_DrawOptions options = PrinterOptions(*doc);
     const QSize pixels = PagePixels(kImageDpi);
     TQuarvoImageDC dc(pixels, kImageDpi, YLDT_Printer);
-    for (auto _ : State) doc->StretchDraw(&dc, options, {0, 0, pixels.width(), pixels.height()}, true);
+    for (auto _ : State)
+        doc->StretchDraw(&dc, options, {0, 0, pixels.width(), pixels.height()}, true);
     benchmark::DoNotOptimize(dc.Finish().constBits());
     SetCounters(State, percent);
 }
@@ -232,7 +234,8 @@ void BM_StretchDrawImage_Bare(benchmark::State& State)
     image.setDotsPerMeterY(int(std::lround(kImageDpi / 0.0254)));
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (auto _ : State) DrawBare(painter, scene);
+    for (auto _ : State)
+        DrawBare(painter, scene);
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
     SetCounters(State, percent);
