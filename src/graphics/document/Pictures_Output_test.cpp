@@ -6,6 +6,7 @@
 // QPdfWriter and the SVG of QSvgGenerator through StretchDraw (the SVG
 // rendered back by Qt's renderer), and the layout in Qt's print preview
 // (screenshots/print-preview.png in the screenshot run).
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
@@ -35,6 +36,7 @@ public:
     {
         if (!DrawDC) return;
         const qint32 page = GetGraphActPage();
+        if (page == FailOnPage) throw EQuarvoError::CreateStr(QStringLiteral("page drawing failed"));
         const TWinColor fills[3] = {WinRGB(220, 40, 40), WinRGB(40, 160, 40), WinRGB(40, 40, 220)};
         DrawDC->SelectPen(TQuarvoPen::Create(PS_SOLID, std::max(1, World.ConWS(8)), kWinBlack));
         DrawDC->SelectBrush(TQuarvoBrush::Solid(fills[(page - 1) % 3]));
@@ -53,6 +55,7 @@ public:
         DrawDC->SelectFont(font);
         DrawDC->TextOut(World.ConWX(1300), World.ConWY(700), QStringLiteral("Borehole B%1").arg(page));
     }
+    qint32 FailOnPage = 0;
 };
 QUARVO_CLASS_IMPL(TYTestOut_PageContent)
 
@@ -81,6 +84,7 @@ protected:
         Doc->GraphicPage()->PageParams()->SetPageSizeX(2100);
         Doc->GraphicPage()->PageParams()->SetPageSizeY(2970);
         auto* content = Doc->GraphicObjects()->AddClassToCollection<TYTestOut_PageContent>();
+        Content = content;
         content->SetElementPosition(0, 0, 2100, 2970);
         content->GetBasic()->SetLayer(1);
         Doc->CalcAllDraw();
@@ -126,6 +130,7 @@ protected:
                                   YLDT_Printer);
     }
     QTemporaryDir Dir;
+    TYTestOut_PageContent* Content = nullptr;
 };
 
 TEST_F(PicturesOutput, TheBitmapOfTheFirstPageAndItsPixelFormats)
@@ -189,6 +194,17 @@ TEST_F(PicturesOutput, PrintGraphPrintsTheChosenPagesWithoutATrailingBlankPage)
     EXPECT_EQ(Doc->PrintLayoutPrintPageNumber(printer, 10), 13) << "counted on from the given number";
     printer.EndDoc();
     EXPECT_EQ(Doc->PrintPageCounter, 1);
+}
+
+TEST_F(PicturesOutput, EveryPrintedPageIsOneNestedUseOfTheProgressWindowAlsoWhenItFails)
+{
+    RecordingActionWindow window;
+    Print(QStringLiteral("progress"), 0, 0);
+    EXPECT_EQ(window.Starts, 3);
+    EXPECT_EQ(window.Level, 0);
+    Content->FailOnPage = 2;
+    EXPECT_THROW(Print(QStringLiteral("failing"), 0, 0), EQuarvoError);
+    EXPECT_EQ(window.Level, 0) << "the failed page's use ended too";
 }
 
 TEST_F(PicturesOutput, StretchDrawIntoThePdfAndSvgWriters)

@@ -3,9 +3,11 @@
 // region, the archive-document change, bitmap sizes, drawing through the
 // generic class drawing, the page variables, and the export of the
 // reports (fake report elements and a fake spreadsheet writer).
+#include "core/TY_RegistryValues.h"
 #include "foundation/helpers/Quarvo_Clock.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/IQuarvoPageScales.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
@@ -65,11 +67,50 @@ public:
         inherited::CalcDraw(CalcDC);
     }
     qint32 CALC_GetPageCount() const override { return Pages; }
+    bool INFO_NeedLegendReCalc() const override { return NeedsLegend; }
+    void CheckLegendCalcDraw() override { ++LegendChecks; }
+    void ATTRIBUTES_Clear() override { ++AttributeClears; }
+    bool NeedsLegend = false;
+    int LegendChecks = 0;
+    int AttributeClears = 0;
     bool SeenFirstCalculation = false;
     bool Fail = false;
     qint32 Pages = 1;
 };
 QUARVO_CLASS_IMPL(TYTestCalc_Probe)
+
+// A frame that counts its data refreshes.
+class TYTestCalc_RefreshFrame : public TYTestDoc_SFrame {
+    QUARVO_CLASS(TYTestCalc_RefreshFrame, TYTestDoc_SFrame)
+
+public:
+    void DATA_Refresh(bool ClearFrameQueryParams) override { Refreshes.push_back(ClearFrameQueryParams); }
+    std::vector<bool> Refreshes;
+};
+QUARVO_CLASS_IMPL(TYTestCalc_RefreshFrame)
+
+// The per-user values of one test.
+class TYTestCalc_Registry : public IQuarvoRegistryValues {
+public:
+    std::optional<QString> ReadString(const QString& KeyPath, const QString& Section,
+                                      const QString& Ident) const override
+    {
+        const auto it = FValues.find(KeyPath + u'|' + Section + u'|' + Ident);
+        return it == FValues.end() ? std::nullopt : std::optional<QString>(*it);
+    }
+    void WriteString(const QString& KeyPath, const QString& Section, const QString& Ident,
+                     const QString& Value) override
+    {
+        FValues.insert(KeyPath + u'|' + Section + u'|' + Ident, Value);
+    }
+    QByteArray ReadBinary(const QString&, const QString&, const QString&) const override { return {}; }
+    void WriteBinary(const QString&, const QString&, const QString&, const QByteArray&) override {}
+    void WriteStringList(const QString&, const QString&, const QString&, const QStringList&) override {}
+    void EraseSection(const QString&, const QString&) override {}
+
+private:
+    QHash<QString, QString> FValues;
+};
 
 class TYTestCalc_Sink : public IQuarvoGraphicWindowSink {
 public:
@@ -161,6 +202,76 @@ TEST_F(DocumentCalculation, LayerCountsTakeEveryElementOnItsOwnLayer)
     EXPECT_EQ(Layers()->ByNumber(1)->ObjCount, 1);
     EXPECT_EQ(Layers()->ByNumber(second)->ObjCount, 2);
     EXPECT_EQ(Layers()->ByNumber(third)->ObjCount, 2);
+}
+
+TEST_F(DocumentCalculation, PassesOverEveryElementReachTheChildrenOfGroups)
+{
+    auto* group = Doc->GraphicObjects()->AddClassToCollection<TYTestDoc_Group>();
+    // A selected child that may not move: its offsets are cleared; an
+    // unselected one is not asked.
+    TYTestDoc_Rect* fixed = AddRect(1, 0, 0, group->GroupObjects());
+    fixed->GetBasic()->SetStyle(0);
+    fixed->GetBasic()->SetSelected(true);
+    qint32 byX = 10, byY = 20;
+    Doc->CheckByXByY(0, false, false, 2, byX, byY);
+    EXPECT_EQ(byX, 0);
+    EXPECT_EQ(byY, 0);
+    fixed->GetBasic()->SetSelected(false);
+    byX = 10;
+    byY = 20;
+    Doc->CheckByXByY(0, false, false, 2, byX, byY);
+    EXPECT_EQ(byX, 10) << "not selected";
+
+    // Variable texts with quick-view selectors build their pictures anew.
+    auto* withSelector = group->AddChild<TYTestDoc_DepthElement>();
+    withSelector->GetBasic()->SetIdent(YLOT_DrawVarText);
+    withSelector->Runtime.HasSelectorContent = true;
+    auto* without = group->AddChild<TYTestDoc_DepthElement>();
+    without->GetBasic()->SetIdent(YLOT_DrawVarText);
+    Doc->CALC_SelectorContentTextElements();
+    EXPECT_EQ(withSelector->PictureCreations, 1);
+    EXPECT_EQ(without->PictureCreations, 0);
+}
+
+TEST_F(DocumentCalculation, TopLevelPassesForLegendsAttributesAndFrameData)
+{
+    auto* first = Doc->GraphicObjects()->AddClassToCollection<TYTestCalc_Probe>();
+    auto* second = Doc->GraphicObjects()->AddClassToCollection<TYTestCalc_Probe>();
+    auto* frame = Doc->GraphicObjects()->AddClassToCollection<TYTestCalc_RefreshFrame>();
+    EXPECT_FALSE(Doc->INFO_NeedLegendReCalc());
+    second->NeedsLegend = true;
+    EXPECT_TRUE(Doc->INFO_NeedLegendReCalc());
+    Doc->CheckLegendCalcDraw();
+    EXPECT_EQ(first->LegendChecks + second->LegendChecks, 2);
+    Doc->IsChangedGraph = false;
+    Doc->ATTRIBUTES_ChangeLTPDescriptor(QStringLiteral("NOSUCHTYPE"));
+    EXPECT_EQ(first->AttributeClears + second->AttributeClears, 2);
+    EXPECT_TRUE(Doc->IsChangedGraph);
+    second->Pages = 4;
+    Doc->FullReCalculation(true);
+    EXPECT_EQ(frame->Refreshes, std::vector<bool>{true});
+    EXPECT_EQ(Doc->PageCount(), 4) << "the pages are counted again";
+    Doc->AddExceptionMessages({QStringLiteral("failed")});
+    Doc->EXCEPTION_ClearStack();
+    EXPECT_TRUE(Doc->ExceptionStack().isEmpty());
+}
+
+TEST_F(DocumentCalculation, TheSignLibraryOfTheEditorOptionsBecomesEveryElementsLibrary)
+{
+    TYTestCalc_Registry registry;
+    SetQuarvoRegistryValues(&registry);
+    TYTestDoc_Rect* rect = AddRect(1);
+    rect->GetSignOutLine()->GetSign()->SignDefs()->SetSignTab(QStringLiteral("QUARDEF"));
+    Doc->ChangeQUARDEFSign();
+    EXPECT_EQ(rect->GetSignOutLine()->GetSign()->SignDefs()->SignTab(), QStringLiteral("QUARDEF"))
+        << "no library named: nothing changes";
+    EXPECT_FALSE(Doc->IsChangedGraph);
+    QuarvoRegWriteString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
+                         QStringLiteral("ChangeQUARDEF"), QStringLiteral("MYSIGNS"));
+    Doc->ChangeQUARDEFSign();
+    SetQuarvoRegistryValues(nullptr);
+    EXPECT_EQ(rect->GetSignOutLine()->GetSign()->SignDefs()->SignTab(), QStringLiteral("MYSIGNS"));
+    EXPECT_TRUE(Doc->IsChangedGraph);
 }
 
 TEST_F(DocumentCalculation, TheRefreshRegionUnitesTheOldAndTheNewArea)

@@ -187,23 +187,19 @@ void TYClass_Graphic::PrintGraph(TQuarvoPrinter& AQuarvoPrinter)
     };
     const qint32 offsetX = offset(paper.x(), printable.x(), resolution.x());
     const qint32 offsetY = offset(paper.y(), printable.y(), resolution.y());
-    IQuarvoActionWindow* progress = QuarvoActionWindow();
     for (qint32 page = from; page <= to; ++page) {
+        // Every page is one nested use of the progress window, ended on
+        // every path (the caller's own use stays as it is).
+        TQuarvoActionScope pageStep(true, 2422, 1, 0);
         SetActivePage(page);
         const TWO_System world(0, paper.y(), paper.x(), 0, -offsetX, resolution.y() + offsetY,
                                resolution.x() + offsetX, -offsetY, false, UnFit);
         options.ClipRect = {0, 0, paper.x(), paper.y()};
-        try {
-            GraphicObjects()->DrawAll(AQuarvoPrinter.Handle(), nullptr, options, world);
-        } catch (...) {
-            if (progress) progress->Stop();
-            throw;
-        }
+        GraphicObjects()->DrawAll(AQuarvoPrinter.Handle(), nullptr, options, world);
         // A new printer page only between printed pages: the last one
         // leaves no blank page behind.
         if (page < to) AQuarvoPrinter.NewPage();
         ++PrintPageCounter;
-        if (progress) progress->Stop();
     }
 }
 

@@ -205,6 +205,13 @@ void TYClass_GraphicElementar::CalculateMaster(TQuarvoDC& CalcDC, const TWO_Syst
             }
         pages->PageDepths.push_back({count > 0 ? PictHG(0) : 0, 0});
         auto newPage = [&](double At) {
+            // A page that would not begin below the current one: the
+            // picture is taller than an empty page (the loop would run up
+            // to the page limit).
+            if (!(At > pages->PageDepths.back().BeginDepth)) {
+                Runtime.CalcError = 3;
+                return false;
+            }
             pages->PageDepths.back().EndDepth = At;
             if (pages->PageCount + 1 > kMaxPages) {
                 Runtime.CalcError = 4;

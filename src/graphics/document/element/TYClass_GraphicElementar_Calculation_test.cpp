@@ -176,6 +176,18 @@ TEST_F(ElementCalculation, AutoBreakBreaksAtNiceDepthsOrAtAPictureEndingNearTheP
     }
 }
 
+TEST_F(ElementCalculation, AutoBreakStopsWhereAPageCannotBeginBelowTheLastOne)
+{
+    Scale->SetAutoBreak(true);
+    // 5 units at 0.01 m: D = 0.05, below the smallest step: the next page
+    // would begin where this one does.
+    Master->SetElementPosition(0, 100, 300, 5);
+    Master->Pictures = {{0, 10}};
+    Calculate(Master);
+    EXPECT_EQ(Master->Runtime.CalcError, 3);
+    EXPECT_EQ(Pages().PageCount, 1) << "no run up to the page limit";
+}
+
 TEST_F(ElementCalculation, PictureBreakingStartsAPageWhereTheTextsRunPastIt)
 {
     Scale->SetAutoScale(true);
