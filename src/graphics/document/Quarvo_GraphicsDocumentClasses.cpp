@@ -5,6 +5,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/TYClass_GraphicIO.h"
 
 void RegisterQuarvoGraphicsDocumentClasses()
 {
@@ -15,6 +16,7 @@ void RegisterQuarvoGraphicsDocumentClasses()
     EnsureQuarvoTableClass<TYClass_Layer>();
     EnsureQuarvoTableClass<TYClass_Layers>();
     EnsureQuarvoTableClass<TYClass_GraphicLayers>();
+    EnsureQuarvoTableClass<TYClass_GraphicIO>();
     EnsureQuarvoTableClass<TYClass_MultiSelectedObjects>();
     EnsureQuarvoTableClass<TYClass_MultiObjectsGrp>();
     EnsureQuarvoTableClass<TYClass_MultiAnchorsGrp>();
