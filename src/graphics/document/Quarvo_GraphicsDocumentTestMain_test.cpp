@@ -1,10 +1,10 @@
 // The main of the graphic document's tests: drawing and printing need Qt's
-// GUI application (fonts, paint engines, the PDF printer) and the
-// palettes of the graphics; offscreen unless the screenshot run chose a
-// display.
+// application (fonts, paint engines, the PDF printer, the print preview's
+// widget) and the palettes of the graphics; offscreen unless the
+// screenshot run chose a display.
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     CreateGraphicPalettes();
     const int result = RUN_ALL_TESTS();
     FreeGraphicPalettes();

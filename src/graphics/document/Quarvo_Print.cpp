@@ -42,10 +42,13 @@ int QtPageSizeIdOfPaperCode(qint32 Code)
     }
 }
 
-TQuarvoPrinter::TQuarvoPrinter() : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+TQuarvoPrinter::TQuarvoPrinter()
+    : FOwnPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)), FPrinter(FOwnPrinter.get())
 {
     FPrinter->setFullPage(false);
 }
+
+TQuarvoPrinter::TQuarvoPrinter(QPrinter& Printer) : FPrinter(&Printer) {}
 
 TQuarvoPrinter::~TQuarvoPrinter()
 {

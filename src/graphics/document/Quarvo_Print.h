@@ -54,6 +54,8 @@ int QtPageSizeIdOfPaperCode(qint32 Code);
 class TQuarvoPrinter {
 public:
     TQuarvoPrinter();
+    // Prints through a printer someone else owns (a print preview's).
+    explicit TQuarvoPrinter(QPrinter& Printer);
     ~TQuarvoPrinter();
     TQuarvoPrinter(const TQuarvoPrinter&) = delete;
     TQuarvoPrinter& operator=(const TQuarvoPrinter&) = delete;
@@ -97,7 +99,8 @@ public:
     TQuarvoDC* Handle() const;
 
 private:
-    std::unique_ptr<QPrinter> FPrinter;
+    std::unique_ptr<QPrinter> FOwnPrinter;
+    QPrinter* FPrinter;
     std::unique_ptr<TQuarvoPrinterDC> FDC;
 };
 

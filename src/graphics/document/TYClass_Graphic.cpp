@@ -321,13 +321,6 @@ bool TYClass_Graphic::GetPortalEnabled() const
     return GraphicExtConfig()->EnablePortalFunctions();
 }
 
-void TYClass_Graphic::AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars& Vars)
-{
-    // The page variables are the calculation's (they need the print state
-    // of a calculation run); a document that is not calculated adds none.
-    Q_UNUSED(Vars);
-}
-
 // ---- The window
 // ---------------------------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/document/IQuarvoReportExport.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
@@ -17,11 +18,19 @@
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
+#include <QImage>
+#include <QRegion>
 #include <QStringList>
 
+#include <any>
 #include <functional>
 #include <memory>
 
+class IQuarvoSpreadsheet;
+class TQuarvoDC;
+class TQuarvoPrinter;
+class TWO_System;
+class TYClass_Database;
 class TYClass_ObjectType;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_GraphicExtConfig;
@@ -320,6 +329,95 @@ class TYClass_Graphic : public TY_Quarvo,
     qint32 PrintPageCounter = 1;
     qint32 PrintFrameResolution = 1000;
     QString CurrentElementName;
+
+    // ---- Calculation (the elements lay themselves out and compute their pages)
+    // The first calculation after a load: the elements calculate on the
+    // display's information context with gsta_InFirstCalculation set, the
+    // sign libraries they use are loaded (errors there are ignored); on
+    // every path the selection is reset, the active layer shown (code 5)
+    // and the databases' choose-or-rename state reset.
+    void CALC_Initialization();
+    // CalcDraw of every top-level element in list order, then SetGRLPagesC
+    // (also when an element raises).
+    void CalcAllDraw(TQuarvoDC& CalcDC, bool CalcAfterLoad);
+    // The same on a display information context, not after a load.
+    void CalcAllDraw();
+    // The page count from the top-level elements (at least 1), the active
+    // page within it; code 4 posted unless the document is a picture's.
+    void SetGRLPagesC();
+    // Every top-level group refreshes its data; then SetGRLPagesC.
+    void FullReCalculation(bool ClearFrameQueryParams);
+    void CalcAllWorldCoord();
+    // Every selected element at any depth corrects the move offsets.
+    void CheckByXByY(int ActCorner, bool DrawNewPoly, bool ShiftPressed, qint32 World2, qint32& ByX,
+                     qint32& ByY);
+    // The old and the new update rectangle in device values, united into InvRgn.
+    void CalcInvRgn(const TWO_System& ScreenWorld, QRegion& InvRgn) const;
+    // The layers' element counts: every element at any depth counts on its own layer.
+    void CountLayerElements();
+    void LoadUsedSgnTabs(const QString& ChangeQUARDEF);
+    // The sign library named in the editor options ("UserPalOpt",
+    // "ChangeQUARDEF") becomes every element's sign library.
+    void ChangeQUARDEFSign();
+    // Every top-level group is told; when one reacted the document is
+    // calculated again and redrawn.
+    void ADCDataChanged(TYClass_Database* DataBase);
+    // The variable texts that show quick-view selectors build their pictures anew.
+    void CALC_SelectorContentTextElements();
+    void CheckLegendCalcDraw();
+    bool INFO_NeedLegendReCalc() const;
+    void ATTRIBUTES_ChangeLTPDescriptor(const QString& NewDescriptor);
+    void EXCEPTION_ClearStack() { ClearExceptionStack(); }
+    // The page being shown, drawn and printed (from 1).
+    qint32 ActivePage() const { return GraphicPage()->PageInformation.CurrentPage; }
+    void SetActivePage(qint32 Page);
+    qint32 PageCount() const { return GraphicPage()->PageInformation.PageCount; }
+
+    // ---- Output
+    // The page (0, 0, page width, page height).
+    TIntRect GetFullPageRect() const;
+    // The page mapped onto DestRect (left, top, right, bottom): centred
+    // and fitted with its aspect ratio when Fit, else stretched.
+    std::unique_ptr<TWO_System> InitStretchDraw(const TIntRect& DestRect, bool Fit) const;
+    // The whole page drawn into DestRect with a copy of DrawOpt.
+    void StretchDraw(TQuarvoDC* DrawDC, const TYL_DrawOptions& DrawOpt, const TIntRect& DestRect, bool Fit);
+    // No options (an empty value): the first calculation.
+    void PrepareDrawQuarvoClass(const std::any& ExtendedPrepareOptions);
+    // With a TYL_ExtendedDrawOptions: StretchDraw with its options and fit
+    // flag into the destination, true; anything else draws nothing: false.
+    bool DrawQuarvoClass(TQuarvoDC* DrawDC, qint32 PixelsPerInch, const TIntRect& DestinationRectangle,
+                         const TIntRect& ClipRectangle, const std::any& ExtendedDrawOptions);
+    // The device rectangle the page covers centred and fitted into the rectangle.
+    TIntRect GetFittedGraphicRect(qint32 Left, qint32 Top, qint32 Right, qint32 Bottom) const;
+    // Device values equal page values.
+    std::unique_ptr<TWO_System> CreateVertMirrorOriginalWorld() const;
+    qint32 GetMaxExtend() const;
+    // The size of a bitmap of the page whose larger side is MaxExtend, and
+    // its dots per metre.
+    void GetMaxExtendSize(qint32 MaxExtend, qint32& W, qint32& H, qint32& DPM) const;
+    // The part VisRect of page PageNumber, centred and fitted into W x H:
+    // the document is calculated, drawn once into a picture and played onto
+    // the image. PixFormat 0 monochrome, 1 16 colours, 2 256 colours, 3 16
+    // bits, 5 32 bits with alpha, others 24 bits.
+    std::unique_ptr<QImage> CreateBitmap(const TIntRect& VisRect, qint32 W, qint32 H, int PixFormat,
+                                         qint32 PageNumber, bool DrawNoData, TYL_DestType Destination);
+    // The full first page for the printer in 24 bits, its larger side MaxResolution.
+    std::unique_ptr<QImage> CreateBitmap(qint32 MaxResolution);
+    // The printer's page range of the document, each page on its own
+    // printer page; a job is begun when none runs (the caller ends it).
+    void PrintGraph(TQuarvoPrinter& AQuarvoPrinter);
+    // PrintGraph counting the printed pages from APrintPageNumber; the
+    // count reached. The counter is 1 again afterwards.
+    qint32 PrintLayoutPrintPageNumber(TQuarvoPrinter& QuarvoPrinter, qint32 APrintPageNumber);
+
+    // ---- Report export (the report elements inside the top-level groups and frames)
+    // The AGS lines of every report; taken only when more than 4, after an
+    // empty line when List already holds lines.
+    void ExportAGS(QStringList& List);
+    // The reports into a spreadsheet (MasterExcel, else a new one saved to
+    // FileName and shown when ShowExcel); the line the next export starts at.
+    qint32 ExportExcel(TExcelTarget ExcelTarget, IQuarvoSpreadsheet* MasterExcel, qint32 LineIndex,
+                       const QString& FileName, bool ShowExcel);
 
     // ---- The window
     // Not owned; null for a document without a window.

@@ -251,21 +251,6 @@ void TYClass_GraphicElementar::GetSumAndMae(double& SumM, double& Maecht) const
     Maecht = 0;
 }
 
-double TYClass_GraphicElementar::GetPageBeg(qint32 OnPage) const
-{
-    // The page ranges come from the scale parameters of the frame, read by
-    // the calculation of the element classes; without them (and without
-    // calculated pictures) a page shows no depth.
-    Q_UNUSED(OnPage);
-    return 0;
-}
-
-double TYClass_GraphicElementar::GetPageEnd(qint32 OnPage) const
-{
-    Q_UNUSED(OnPage);
-    return 0;
-}
-
 qint32 TYClass_GraphicElementar::GetMinElWide(qint32 AUserWide, qint32& ObjXWide, double& ObjYBeg,
                                               double& ObjYEnd)
 {

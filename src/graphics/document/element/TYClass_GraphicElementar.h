@@ -161,7 +161,9 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // text and the problem report (GetProblemInfo).
     void GetLayerName(qint32& LayerNumber, QString& LayerName) const override;
     void GetProtokoll(QString& /*Text*/) const override {}
-    void HandleProblemInfo(TYL_ProblemInfo& Info) override { GetProblemInfo(Info); }
+    // A scale without paper unit (ident 19) is reported first (10415 with
+    // the solution 10416); then the element's own report.
+    void HandleProblemInfo(TYL_ProblemInfo& Info) override;
     // IQuarvoLegendItemProducer, backed by LEGEND_GetItems.
     TYClass_LegendItems* GetLegendItems() override { return LEGEND_GetItems(); }
 
@@ -305,6 +307,64 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     virtual void CalcDraw(TQuarvoDC& CalcDC);
     // CalcDraw on an information context of the display.
     void CalcDrawDC();
+    // ---- The calculation of log-type elements along depth ----
+    // The element's page placement: the master builds the frame's page
+    // table, every other element follows the master's pages; a failure
+    // leaves CalcOK false with its CalcError and removes the base offset.
+    void DoCalculation(TQuarvoDC& CalcDC, bool NullBased);
+    void CalculateMaster(TQuarvoDC& CalcDC, const TWO_System& World);
+    void CalculateNoMaster(TQuarvoDC& CalcDC, const TWO_System& World, TYClass_GraphicElementar* MasterEl,
+                           bool NullBased);
+    // Adapts Scale (FitToPage, AutoScale); whether all data fits on one page.
+    bool CheckAutoScaling();
+    // The nice scale of a candidate (17 gives 20, 1001 gives 1500), in 64
+    // bits and kept within 1..65535.
+    static qint64 RoundScaleCandidate(qint64 Candidate);
+    void CorrectBasePY(const TWO_System& World);
+    void CorrectBasePX(const TWO_System& World);
+    // The page y of depth zero.
+    qint32 GetNullBaseLine() const;
+    // The part of a picture's depth range on a page and its page rectangle
+    // (left, top, right, bottom); false when the picture does not meet the
+    // page. On the graphic's first page the depths count from the range
+    // start, on the others from the page start.
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                         double OutScale, double& NewLayerStart, double& NewLayerEnd,
+                         TIntRect& LayerRect) const;
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                         double OutScale, TIntRect& LayerRect) const;
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                         double OutScale, qint32& LayerTop, qint32& LayerBottom) const;
+    // With SetScreenValues, ScreenRealPictureBegin := top and
+    // ScreenActTextEnd := bottom.
+    bool CalculateLayerY(double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                         double OutScale, double& NewLayerStart, double& NewLayerEnd, qint32& LayerTop,
+                         qint32& LayerBottom, bool SetScreenValues);
+    // The page y of a single depth.
+    qint32 CalculateLayerY(double PageStart, double Depth, double OutScale) const;
+    // Places a text block of a picture (TheAlign 1 top, 2 centre, 3 bottom).
+    void CheckTextAlign(int TheAlign, bool AllowHoles, qint32 ScreenNettoHigh, qint32 ScreenTextBlockHigh,
+                        qint32& AlignedTextBlockTop);
+    double GetDrawVonUserBreakD() const;
+    double GetDrawVonUserBreak(qint32 OnPage) const;
+    double GetDrawBisUserBreak(qint32 OnPage) const;
+    // The depth one page shows.
+    double GetPageMeter() const;
+    // Depth units per page unit for the element's depth unit; 1 without
+    // scale parameters.
+    double GetOutScaleFromFrame() const;
+    bool UseAngleInGraphic() const;
+    double GetAngleFactorFromFrame() const;
+    bool UseDepthFactorInGraphic() const;
+    double GetDepthFactorFromFrame() const;
+    QString GetAngleTiefenText(double ATiefe, double NNHoehe, double ElevationOffset, int Decimals) const;
+    double CALC_GetMasterPageStartDepth(qint32 APageNumber) const;
+    double CALC_GetMasterPageEndDepth(qint32 APageNumber) const;
+    qint32 CALC_GetMasterPageCount() const;
+    QString CALC_GetMasterDepthUnitSymbol() const;
+    double CALC_GetMasterDepthValue(const QString& AElementUnitSymbol, double ADepthValue) const;
+    qint32 GetSceneWide(qint32 AUserWide);
+
     // The page table's page count (1 without one), the group's page table,
     // object graphics and picture making, the y base offset.
     virtual qint32 CALC_GetPageCount() const;
@@ -664,6 +724,10 @@ protected:
     quint16 Style() const;
 
 private:
+    // CalculateLayerY for page Page of the graphic.
+    bool LayerOnPage(qint32 Page, double PageStart, double PageEnd, double LayerStart, double LayerEnd,
+                     double OutScale, double& NewLayerStart, double& NewLayerEnd, TIntRect& LayerRect) const;
+
     std::unique_ptr<QPicture> FScreenBuffer;
     // The recorded picture's device size (ten times the pixel size).
     QSize FScreenBufferSize;

@@ -15,6 +15,7 @@ QUARVO_ITEMS_IMPL(TYTest_Graphic)
 QUARVO_CLASS_IMPL(TYTest_Group)
 QUARVO_ITEMS_IMPL(TYTest_Group)
 QUARVO_CLASS_IMPL(TYTest_Frame)
+QUARVO_CLASS_IMPL(TYTest_LogElement)
 
 void TYTest_ElementList::InitProperties()
 {
@@ -298,4 +299,51 @@ void RegisterGraphicElementTestClasses()
     RegisterQuarvoClass<TYTest_Graphic>(60103);
     RegisterQuarvoClass<TYTest_Group>(60104);
     RegisterQuarvoClass<TYTest_Frame>(60105);
+    RegisterQuarvoClass<TYTest_LogElement>(60106);
+}
+
+// ---- The group's scale and the log element ------------------------------------------------------------
+
+TYClass_ScaleParams* TYTest_Group::UseScale()
+{
+    if (!FScale) {
+        FScale = TY_Quarvo::CreateRuntime<TYClass_ScaleParams>(this);
+        FScale->SetScale(100);
+        FScale->SetScalePaperUnitSymbol(QStringLiteral("cm"));
+    }
+    return FScale.get();
+}
+
+double TYTest_LogElement::PictHG(qint32 Nr) const
+{
+    return Nr >= 0 && size_t(Nr) < Pictures.size() ? Pictures[size_t(Nr)].first : 0;
+}
+
+double TYTest_LogElement::PictLG(qint32 Nr) const
+{
+    return Nr >= 0 && size_t(Nr) < Pictures.size() ? Pictures[size_t(Nr)].second : 0;
+}
+
+void TYTest_LogElement::GetSumAndMae(double& SumM, double& Maecht) const
+{
+    SumM = 0;
+    Maecht = 0;
+    for (const auto& [top, bottom] : Pictures) {
+        SumM += bottom - top;
+        Maecht = std::max(Maecht, bottom - top);
+    }
+}
+
+bool TYTest_LogElement::CalculatePlace(TQuarvoDC& CalcDC, const TWO_System& World, qint32 PictNr,
+                                       qint32 PictHigh, QString& TheText)
+{
+    Q_UNUSED(CalcDC);
+    Q_UNUSED(World);
+    Q_UNUSED(PictHigh);
+    TheText = QStringLiteral("Picture %1").arg(PictNr);
+    if (FailPlace) return false;
+    qint32 top = 0;
+    CheckTextAlign(1, false, TextHeight, TextHeight, top);
+    Placed.emplace_back(PictNr, top);
+    return true;
 }

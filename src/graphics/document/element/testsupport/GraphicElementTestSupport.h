@@ -9,6 +9,7 @@
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
@@ -224,13 +225,13 @@ class TYTest_Group : public TYClass_GraphicElementar, public IQuarvoGraphicGroup
     TY_Quarvo* GetChildList() const override { return Children(); }
     TIntRect INFO_GroupRectangle() const override { return Runtime.ExtR; }
     void INFO_AddGroupMacroParameters(TLTO_CalculatedLocTypeVars&) override { ++MacroParameterCalls; }
-    TYClass_ScaleParams* INFO_GetScaleParams() const override { return nullptr; }
+    TYClass_ScaleParams* INFO_GetScaleParams() const override { return FScale.get(); }
     bool INFO_NeedLegendReCalc() const override { return false; }
     TYClass_GraphicElementar* FIND_ElementByIdent(quint16 AIdent, const QString& ALayerName) const override;
     void ChildChanged(TYClass_GraphicElementar* AChild, TYL_PUType AUpdateType) override;
     TYClass_GraphicElementar* CALC_GetFrameMaster() const override { return Master; }
     TYClass_GraphicElementar* CALC_SetFrameMaster() override { return Master; }
-    qint32 CALC_GetFrameMaxYBaseOffset() const override { return 0; }
+    qint32 CALC_GetFrameMaxYBaseOffset() const override { return MaxYBaseOffset; }
     TFlexPages* CALC_GetFlexPages() const override { return HasPages ? &Pages : nullptr; }
     TYClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() const override { return nullptr; }
     void CALC_CheckScaleField() override {}
@@ -239,12 +240,51 @@ class TYTest_Group : public TYClass_GraphicElementar, public IQuarvoGraphicGroup
     bool EDIT_FrameExplose(qint32) override { return false; }
     void LEGEND_FinalCalculation() override { ++LegendCalculations; }
 
+    // Scale parameters of its own from now on (none until then): the
+    // scale 1:100 on paper in centimetres.
+    TYClass_ScaleParams* UseScale();
+
     TYClass_GraphicElementar* Master = nullptr;
+    qint32 MaxYBaseOffset = 0;
     bool HasPages = false;
     mutable TFlexPages Pages;
     std::vector<std::pair<TYClass_GraphicElementar*, TYL_PUType>> ChildChanges;
     int MacroParameterCalls = 0;
     int LegendCalculations = 0;
+
+private:
+    QuarvoPtr<TYClass_ScaleParams> FScale;
+};
+
+// A log-type element: its pictures are the depth intervals the test gives;
+// each picture's text needs TextHeight page units below the text before
+// (top-aligned, no holes); its base point is BaseY.
+class TYTest_LogElement : public TYTest_RectElement {
+    QUARVO_CLASS(TYTest_LogElement, TYTest_RectElement)
+    bool HasPict() const override { return !Pictures.empty(); }
+    qint32 PictCount() const override { return qint32(Pictures.size()); }
+    double PictHG(qint32 Nr) const override;
+    double PictLG(qint32 Nr) const override;
+    double GetMaxTiefe() const override { return Pictures.empty() ? 0 : Pictures.back().second; }
+    void GetSumAndMae(double& SumM, double& Maecht) const override;
+    QString INFO_GetDepthUnitSymbol() const override { return DepthUnit; }
+    qint32 CalculateBasePY(const TWO_System&) override { return BaseY; }
+    quint8 PrepareCalculation(const TWO_System&) override { return PrepareError; }
+    void ReleaseCalculation() override { ++Releases; }
+    bool CalculatePlace(TQuarvoDC& CalcDC, const TWO_System& World, qint32 PictNr, qint32 PictHigh,
+                        QString& TheText) override;
+    void CalcDraw(TQuarvoDC& CalcDC) override { DoCalculation(CalcDC, NullBased); }
+
+    std::vector<std::pair<double, double>> Pictures;
+    QString DepthUnit = QStringLiteral("m");
+    qint32 BaseY = 0;
+    qint32 TextHeight = 0;
+    quint8 PrepareError = 0;
+    bool NullBased = false;
+    bool FailPlace = false;
+    int Releases = 0;
+    // Every placement: the picture number and the text's top.
+    std::vector<std::pair<qint32, qint32>> Placed;
 };
 
 // A single-object frame with the objects, database and frame query the
@@ -284,5 +324,5 @@ class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
     TYClass_YQFrameQuery* FrameQuery = nullptr;
 };
 
-// Binds the test classes to 60101 to 60105 (inside a test's class registry).
+// Binds the test classes to 60101 to 60106 (inside a test's class registry).
 void RegisterGraphicElementTestClasses();
