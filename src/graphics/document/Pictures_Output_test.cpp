@@ -111,10 +111,10 @@ protected:
         QString reason;
         const QString base = Dir.filePath(Name + QStringLiteral("-50"));
         RunOutputTool(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
-                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                 PdfPath(Name), base},
-                reason);
+                      {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
+                       QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                       QStringLiteral("-png"), PdfPath(Name), base},
+                      reason);
         const QImage image(base + QStringLiteral(".png"));
         EXPECT_FALSE(image.isNull()) << reason.toStdString();
         return image;
@@ -122,7 +122,8 @@ protected:
     // The first page as CreateBitmap draws it for the printer, Size big.
     QImage Bitmap(QSize Size)
     {
-        return *Doc->CreateBitmap(Doc->GetFullPageRect(), Size.width(), Size.height(), 4, 1, false, YLDT_Printer);
+        return *Doc->CreateBitmap(Doc->GetFullPageRect(), Size.width(), Size.height(), 4, 1, false,
+                                  YLDT_Printer);
     }
     QTemporaryDir Dir;
 };
@@ -135,9 +136,10 @@ TEST_F(PicturesOutput, TheBitmapOfTheFirstPageAndItsPixelFormats)
     EXPECT_EQ(bitmap->dotsPerMeterX(), 3367);
     // The first page's rectangle is red; page 2 shows a green one.
     EXPECT_EQ(bitmap->pixelColor(240, 300), QColor(220, 40, 40));
-    EXPECT_PICTURE(*bitmap, kOutputGoldens, QStringLiteral("layout-bitmap-page1"), PictureTest::kTextTolerance,
-                   QStringLiteral("the three-page test layout (A4 portrait; texts, lines, filled rectangles), "
-                                  "CreateBitmap(1000) of page 1"));
+    EXPECT_PICTURE(
+        *bitmap, kOutputGoldens, QStringLiteral("layout-bitmap-page1"), PictureTest::kTextTolerance,
+        QStringLiteral("the three-page test layout (A4 portrait; texts, lines, filled rectangles), "
+                       "CreateBitmap(1000) of page 1"));
     const std::unique_ptr<QImage> second =
         Doc->CreateBitmap(Doc->GetFullPageRect(), 707, 1000, 5, 2, false, YLDT_Printer);
     EXPECT_EQ(second->pixelColor(240, 350), QColor(40, 160, 40));
@@ -146,9 +148,9 @@ TEST_F(PicturesOutput, TheBitmapOfTheFirstPageAndItsPixelFormats)
         QImage::Format Format;
         int Colours;
     };
-    const Case cases[] = {{0, QImage::Format_Mono, 2},    {1, QImage::Format_Indexed8, 16},
+    const Case cases[] = {{0, QImage::Format_Mono, 2},      {1, QImage::Format_Indexed8, 16},
                           {2, QImage::Format_Indexed8, -1}, {3, QImage::Format_RGB16, 0},
-                          {5, QImage::Format_ARGB32, 0},  {4, QImage::Format_RGB888, 0},
+                          {5, QImage::Format_ARGB32, 0},    {4, QImage::Format_RGB888, 0},
                           {9, QImage::Format_RGB888, 0}};
     for (const Case& c : cases) {
         const std::unique_ptr<QImage> image =
@@ -172,8 +174,8 @@ TEST_F(PicturesOutput, PrintGraphPrintsTheChosenPagesWithoutATrailingBlankPage)
     }
     const QImage page1 = Rasterised(QStringLiteral("all"));
     ASSERT_FALSE(page1.isNull());
-    EXPECT_EQ(PictureTest::CheckSamePicture(page1, Bitmap(page1.size()), QStringLiteral("layout-printed-page1"),
-                                            {24, 0.03, 1}),
+    EXPECT_EQ(PictureTest::CheckSamePicture(page1, Bitmap(page1.size()),
+                                            QStringLiteral("layout-printed-page1"), {24, 0.03, 1}),
               QString());
 
     // Pages 2 to 2 and 3 to 3 of three: one page each.
@@ -203,8 +205,8 @@ TEST_F(PicturesOutput, StretchDrawIntoThePdfAndSvgWriters)
     }
     const QImage page1 = Rasterised(QStringLiteral("writer"));
     ASSERT_FALSE(page1.isNull());
-    EXPECT_EQ(PictureTest::CheckSamePicture(page1, Bitmap(page1.size()), QStringLiteral("layout-pdfwriter-page1"),
-                                            {24, 0.03, 1}),
+    EXPECT_EQ(PictureTest::CheckSamePicture(page1, Bitmap(page1.size()),
+                                            QStringLiteral("layout-pdfwriter-page1"), {24, 0.03, 1}),
               QString());
 
     QBuffer svg;

@@ -3,9 +3,9 @@
 // attributes), the page variables that texts show, and the export of its
 // reports to AGS lines and spreadsheets.
 #include "core/EQuarvoError.h"
+#include "core/TY_RegistryValues.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
-#include "core/TY_RegistryValues.h"
 #include "foundation/helpers/Quarvo_Clock.h"
 #include "graphics/basic/IQuarvoSignRegistry.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
@@ -61,13 +61,15 @@ void CollectReports(const TYClass_GraphicElementar& Group, std::vector<IQuarvoRe
 // stored names may come from either system.
 QString FolderOf(const QString& FileName)
 {
-    const qsizetype cut = std::max(FileName.lastIndexOf(QLatin1Char('\\')), FileName.lastIndexOf(QLatin1Char('/')));
+    const qsizetype cut =
+        std::max(FileName.lastIndexOf(QLatin1Char('\\')), FileName.lastIndexOf(QLatin1Char('/')));
     return cut < 0 ? QString() : FileName.left(cut + 1);
 }
 
 QString FileNameOnly(const QString& FileName)
 {
-    const qsizetype cut = std::max(FileName.lastIndexOf(QLatin1Char('\\')), FileName.lastIndexOf(QLatin1Char('/')));
+    const qsizetype cut =
+        std::max(FileName.lastIndexOf(QLatin1Char('\\')), FileName.lastIndexOf(QLatin1Char('/')));
     return FileName.mid(cut + 1);
 }
 
@@ -93,7 +95,8 @@ void TYClass_Graphic::CALC_Initialization()
         TYClass_Graphic* Doc;
         ~TFinally()
         {
-            ForEachElement(*Doc->GraphicObjects(), [](TYClass_GraphicElementar& E) { E.SetSelectionFlag(false); });
+            ForEachElement(*Doc->GraphicObjects(),
+                           [](TYClass_GraphicElementar& E) { E.SetSelectionFlag(false); });
             Doc->MultiSelected()->SelectedObjects()->DeleteAll();
             Doc->PostWindowMessage(5, 0);
             if (TYClass_Databases* databases = QuarvoDatabases()) databases->ResetChooseRenameDatabases();
@@ -195,10 +198,9 @@ void TYClass_Graphic::LoadUsedSgnTabs(const QString& ChangeQUARDEF)
 
 void TYClass_Graphic::ChangeQUARDEFSign()
 {
-    const QString name =
-        QuarvoRegReadString(QStringLiteral("ChildWindows\\GRFMAIN"), QStringLiteral("UserPalOpt"),
-                            QStringLiteral("ChangeQUARDEF"))
-            .value_or(QString());
+    const QString name = QuarvoRegReadString(QStringLiteral("ChildWindows\\GRFMAIN"),
+                                             QStringLiteral("UserPalOpt"), QStringLiteral("ChangeQUARDEF"))
+                             .value_or(QString());
     if (name.isEmpty()) return;
     if (IQuarvoSignRegistry* registry = QuarvoSignRegistry()) registry->LoadSignLib(name, true);
     LoadUsedSgnTabs(name);
@@ -225,7 +227,8 @@ void TYClass_Graphic::CALC_SelectorContentTextElements()
     ForEachElement(*GraphicObjects(), [&](TYClass_GraphicElementar& E) {
         if (E.ElementType() == YLOT_DrawVarText && E.Runtime.HasSelectorContent) texts.push_back(&E);
     });
-    for (TYClass_GraphicElementar* text : texts) text->CreateElementPicturesCalcDrawDC();
+    for (TYClass_GraphicElementar* text : texts)
+        text->CreateElementPicturesCalcDrawDC();
 }
 
 void TYClass_Graphic::CheckLegendCalcDraw()
@@ -236,7 +239,8 @@ void TYClass_Graphic::CheckLegendCalcDraw()
 bool TYClass_Graphic::INFO_NeedLegendReCalc() const
 {
     bool need = false;
-    ForEachTopLevel(*GraphicObjects(), [&](TYClass_GraphicElementar& E) { need = need || E.INFO_NeedLegendReCalc(); });
+    ForEachTopLevel(*GraphicObjects(),
+                    [&](TYClass_GraphicElementar& E) { need = need || E.INFO_NeedLegendReCalc(); });
     return need;
 }
 
@@ -285,16 +289,18 @@ void TYClass_Graphic::ExportAGS(QStringList& List)
     QStringList lines;
     qint32 column = 0;
     std::vector<IQuarvoReportElement*> reports;
-    for (TYClass_GraphicElementar* group : GraphicObjects()->GroupElements()) CollectReports(*group, reports);
-    for (IQuarvoReportElement* report : reports) report->IntExportToAGS(lines, column);
+    for (TYClass_GraphicElementar* group : GraphicObjects()->GroupElements())
+        CollectReports(*group, reports);
+    for (IQuarvoReportElement* report : reports)
+        report->IntExportToAGS(lines, column);
     // A report set of 4 lines or fewer holds no data rows.
     if (lines.size() <= 4) return;
     if (!List.isEmpty()) List << QString();
     List << lines;
 }
 
-qint32 TYClass_Graphic::ExportExcel(TExcelTarget ExcelTarget, IQuarvoSpreadsheet* MasterExcel, qint32 LineIndex,
-                                    const QString& FileName, bool ShowExcel)
+qint32 TYClass_Graphic::ExportExcel(TExcelTarget ExcelTarget, IQuarvoSpreadsheet* MasterExcel,
+                                    qint32 LineIndex, const QString& FileName, bool ShowExcel)
 {
     std::unique_ptr<IQuarvoSpreadsheet> own;
     IQuarvoSpreadsheet* sheet = MasterExcel;
@@ -311,9 +317,7 @@ qint32 TYClass_Graphic::ExportExcel(TExcelTarget ExcelTarget, IQuarvoSpreadsheet
         CollectReports(*frame, reports);
         for (IQuarvoReportElement* report : reports) {
             switch (ExcelTarget) {
-            case ExcelTarget_OneLayoutReportTabs:
-                report->ExportToSpreadsheet(*sheet, sheetIndex++, 0);
-                break;
+            case ExcelTarget_OneLayoutReportTabs: report->ExportToSpreadsheet(*sheet, sheetIndex++, 0); break;
             case ExcelTarget_SFrameManyFiles: result = report->ExportToSpreadsheet(*sheet, 0, 0); break;
             default: result = report->ExportToSpreadsheet(*sheet, 0, LineIndex); break;
             }

@@ -23,7 +23,8 @@ class TYTestCalc_Report : public TYTestDoc_Rect, public IQuarvoReportElement {
 public:
     void IntExportToAGS(QStringList& AGSLines, qint32& ColumnCounter) override
     {
-        for (int i = 0; i < Lines; ++i) AGSLines << QStringLiteral("line %1").arg(ColumnCounter++);
+        for (int i = 0; i < Lines; ++i)
+            AGSLines << QStringLiteral("line %1").arg(ColumnCounter++);
     }
     qint32 ExportToSpreadsheet(IQuarvoSpreadsheet& Spreadsheet, qint32 SheetIndex, qint32 Line) override
     {
@@ -78,7 +79,10 @@ public:
 
 class TYTestCalc_Sheet : public IQuarvoSpreadsheet {
 public:
-    void SetActiveWorksheet(qint32 SheetIndex) override { Log << QStringLiteral("active %1").arg(SheetIndex); }
+    void SetActiveWorksheet(qint32 SheetIndex) override
+    {
+        Log << QStringLiteral("active %1").arg(SheetIndex);
+    }
     void SaveToFile(const QString& FileName) override { Log << QStringLiteral("save ") + FileName; }
     void CheckShowExcelFile(const QString& FileName) override { Log << QStringLiteral("show ") + FileName; }
     QStringList Log;
@@ -192,8 +196,8 @@ TEST_F(DocumentCalculation, BitmapSizesKeepTheAspectWithinTheLargerSide)
     struct Case {
         qint32 X, Y, Max, W, H, DPM;
     };
-    const Case cases[] = {{2970, 2100, 1000, 1000, 707, 3367}, {2100, 2970, 1000, 707, 1000, 3367},
-                          {2970, 2100, 0, 1, 1, 3}};
+    const Case cases[] = {
+        {2970, 2100, 1000, 1000, 707, 3367}, {2100, 2970, 1000, 707, 1000, 3367}, {2970, 2100, 0, 1, 1, 3}};
     for (const Case& c : cases) {
         Doc->GraphicPage()->PageParams()->SetPageSizeX(c.X);
         Doc->GraphicPage()->PageParams()->SetPageSizeY(c.Y);
@@ -253,7 +257,9 @@ TEST_F(DocumentCalculation, PageVariablesShowThePageTheFileAndTheClock)
     EXPECT_EQ(vars.GetValue(11), QStringLiteral("45458"));
     EXPECT_EQ(vars.GetValue(12), QStringLiteral("0.5")) << "the point form under any locale";
     EXPECT_EQ(vars.GetValue(13), QStringLiteral("Log.ylo"));
-    EXPECT_EQ(vars.GetValue(14), QStringLiteral("C:\x11" "Data\x11" "Site\x11"));
+    EXPECT_EQ(vars.GetValue(14), QStringLiteral("C:\x11"
+                                                "Data\x11"
+                                                "Site\x11"));
     EXPECT_EQ(vars.GetValue(39), QStringLiteral("Borehole log"));
     EXPECT_FALSE(vars.HasValue(72)) << "no main cross section";
 
@@ -273,8 +279,9 @@ TEST_F(DocumentCalculation, AGSLinesAreTakenOnlyBeyondFourAndAfterABlankLine)
     EXPECT_EQ(list, QStringList{QStringLiteral("head")}) << "4 lines are left out";
     second->Lines = 3;
     Doc->ExportAGS(list);
-    EXPECT_EQ(list, (QStringList{QStringLiteral("head"), QString(), QStringLiteral("line 0"), QStringLiteral("line 1"),
-                                 QStringLiteral("line 2"), QStringLiteral("line 3"), QStringLiteral("line 4")}))
+    EXPECT_EQ(list, (QStringList{QStringLiteral("head"), QString(), QStringLiteral("line 0"),
+                                 QStringLiteral("line 1"), QStringLiteral("line 2"), QStringLiteral("line 3"),
+                                 QStringLiteral("line 4")}))
         << "one column counter over both reports";
     QStringList empty;
     Doc->ExportAGS(empty);
@@ -305,7 +312,8 @@ TEST_F(DocumentCalculation, SpreadsheetTargetsPlaceTheReportsOnSheetsAndLines)
     EXPECT_TRUE(sheet.Log.isEmpty()) << "a master spreadsheet is saved by its owner";
 
     // Without one the document makes, saves and shows its own.
-    EXPECT_THROW(Doc->ExportExcel(ExcelTarget_OneSheet, nullptr, 0, QStringLiteral("out.xlsx"), true), EQuarvoError)
+    EXPECT_THROW(Doc->ExportExcel(ExcelTarget_OneSheet, nullptr, 0, QStringLiteral("out.xlsx"), true),
+                 EQuarvoError)
         << "no spreadsheet writer installed";
     QStringList log;
     gLastSheetLog = &log;

@@ -101,16 +101,16 @@ void TYClass_Graphic::GetMaxExtendSize(qint32 MaxExtend, qint32& W, qint32& H, q
     DPM = RoundInt(W / (pageX / 10000.0));
 }
 
-std::unique_ptr<QImage> TYClass_Graphic::CreateBitmap(const TIntRect& VisRect, qint32 W, qint32 H, int PixFormat,
-                                                      qint32 PageNumber, bool DrawNoData,
+std::unique_ptr<QImage> TYClass_Graphic::CreateBitmap(const TIntRect& VisRect, qint32 W, qint32 H,
+                                                      int PixFormat, qint32 PageNumber, bool DrawNoData,
                                                       TYL_DestType Destination)
 {
     const qint32 width = std::max(W, 1);
     const qint32 height = std::max(H, 1);
     CalcAllDraw();
     SetActivePage(PageNumber);
-    const TWO_System world(VisRect.Left, VisRect.Bottom, VisRect.Right, VisRect.Top, 0, height, width, 0, true,
-                           Center);
+    const TWO_System world(VisRect.Left, VisRect.Bottom, VisRect.Right, VisRect.Top, 0, height, width, 0,
+                           true, Center);
     TYL_DrawOptions options;
     InitDrawOptions(ActLayer(), options);
     options.OutDest = Destination;
@@ -133,7 +133,9 @@ std::unique_ptr<QImage> TYClass_Graphic::CreateBitmap(const TIntRect& VisRect, q
         picture.play(&painter);
     }
     switch (PixFormat) {
-    case 0: *image = image->convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::AvoidDither); break;
+    case 0:
+        *image = image->convertToFormat(QImage::Format_Mono, Qt::ThresholdDither | Qt::AvoidDither);
+        break;
     case 1:
         *image = image->convertToFormat(QImage::Format_Indexed8, SixteenColours(),
                                         Qt::ThresholdDither | Qt::AvoidDither);

@@ -208,7 +208,7 @@ void TYClass_LayoutListPicture::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
-    InitKeptQuarvoClass(kPictureClassID, 2);
+    InitKeptQuarvoClass(TYClass_Graphic::kPictureClassID, 2);
 }
 
 void TYClass_LayoutListPicture::GetClipboardInfo(const TY_ClassInfo*, TTY_ClipboardInfo& ClipboardInfo)
@@ -525,6 +525,12 @@ void TYClass_LayoutList::FirstCalculation()
         seen << layout->LListID();
         layout->CreateSessionID();
         layout->SetIsLayout(true);
+        try {
+            layout->CALC_Initialization();
+        } catch (const std::exception&) {
+            // The layout stays in the list uncalculated; it reports its
+            // problem when it is shown.
+        }
     }
     // Groups and reports keep only the numbers of existing layouts, in order.
     auto prune = [&](TYClass_IDList& IDs) {

@@ -113,7 +113,6 @@ class TYClass_LayoutReports : public TY_Quarvo {
 class TYClass_LayoutListPicture : public TY_Quarvo {
     QUARVO_CLASS(TYClass_LayoutListPicture, TY_Quarvo)
     QUARVO_ITEMS(TYClass_LayoutListPicture)
-    static constexpr quint16 kPictureClassID = 147;
     void InitProperties() override;
     QString GetUserClassName() const override { return PictureName(); }
     void SetUserClassName(const QString& AName) override { SetPictureName(AName); }

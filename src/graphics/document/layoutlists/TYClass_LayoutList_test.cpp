@@ -3,6 +3,7 @@
 // the export as a layout collection.
 #include "core/EQuarvoError.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
+#include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
 
 #include <QDir>
@@ -90,6 +91,95 @@ TEST_F(LayoutLists, LoadingRepairsNumbersAndDropsEntriesOfMissingLayouts)
         EXPECT_TRUE(loaded->LayoutAt(i)->IsLayout());
     EXPECT_NE(loaded->LayoutAt(0)->SessionID(), loaded->LayoutAt(1)->SessionID());
     EXPECT_FALSE(loaded->BadLayoutList);
+}
+
+// A rectangle that makes its layout three pages long, and one whose
+// calculation fails.
+class TYTestLL_ThreePages : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestLL_ThreePages, TYTestDoc_Rect)
+    qint32 CALC_GetPageCount() const override { return 3; }
+};
+QUARVO_CLASS_IMPL(TYTestLL_ThreePages)
+class TYTestLL_FailingCalc : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestLL_FailingCalc, TYTestDoc_Rect)
+    void CalcDraw(TQuarvoDC&) override { throw EQuarvoError::CreateStr(QStringLiteral("no data")); }
+};
+QUARVO_CLASS_IMPL(TYTestLL_FailingCalc)
+
+TEST_F(LayoutLists, EveryLayoutIsCalculatedOnLoadAndAFailingOneStays)
+{
+    RegisterQuarvoClass(TYTestLL_ThreePages::QClass, 40012);
+    RegisterQuarvoClass(TYTestLL_FailingCalc::QClass, 40013);
+    Insert(1)->GraphicObjects()->AddClassToCollection<TYTestLL_FailingCalc>();
+    Insert(2)->GraphicObjects()->AddClassToCollection<TYTestLL_ThreePages>();
+    QuarvoPtr<TYClass_LayoutList> loaded = Reloaded();
+    ASSERT_EQ(loaded->LayoutCount(), 2);
+    EXPECT_EQ(loaded->LayoutAt(1)->PageCount(), 3);
+    EXPECT_EQ(loaded->LayoutAt(0)->PageCount(), 1);
+    EXPECT_FALSE(loaded->LayoutAt(0)->IsInFirstCalculation());
+}
+
+// A stand-in for the picture class (147): its data.
+#define TYTestLL_Picture_ITEMS(X) X(VALUE, 1, TY_PropertyString, String, Data, SetData, "")
+class TYTestLL_Picture : public TY_Quarvo {
+    QUARVO_CLASS(TYTestLL_Picture, TY_Quarvo)
+    QUARVO_ITEMS(TYTestLL_Picture)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestLL_Picture)
+QUARVO_ITEMS_IMPL(TYTestLL_Picture)
+
+// A picture element: on layer 1 it shows the list's "Logo", on layer 2 the
+// list's "Missing", elsewhere a picture of its own.
+class TYTestLL_PictureElement : public TYTestDoc_Rect, public IQuarvoLayoutListPictureElement {
+    QUARVO_CLASS(TYTestLL_PictureElement, TYTestDoc_Rect)
+
+public:
+    QString LayoutListPictureName() const override
+    {
+        switch (ElementLayer()) {
+        case 1: return QStringLiteral("Logo");
+        case 2: return QStringLiteral("Missing");
+        default: return QString();
+        }
+    }
+    void TakeLayoutListPicture(const TY_Quarvo& Picture) override { Taken = Picture.GetPVString(1); }
+    QString Taken;
+};
+QUARVO_CLASS_IMPL(TYTestLL_PictureElement)
+
+TEST_F(LayoutLists, ACopyThatLeavesTheListTakesThePicturesItsElementsShow)
+{
+    RegisterQuarvoClass(TYTestLL_Picture::QClass, 147);
+    RegisterQuarvoClass(TYTestLL_PictureElement::QClass, 40014);
+    auto* entry = List->LayoutListPictures()->AddClassToCollection<TYClass_LayoutListPicture>();
+    entry->SetPictureName(QStringLiteral("Logo"));
+    ASSERT_NE(entry->Picture(), nullptr);
+    entry->Picture()->SetPVString(1, QStringLiteral("PNG bytes"));
+    TYClass_Graphic* layout = Insert(1);
+    auto add = [](TY_Quarvo* List, quint8 Layer) {
+        List->AddClassToCollection<TYTestLL_PictureElement>()->GetBasic()->SetLayer(Layer);
+    };
+    for (quint8 layer : {1, 2, 3})
+        add(layout->GraphicObjects(), layer);
+    auto* group = layout->GraphicObjects()->AddClassToCollection<TYTestDoc_Group>();
+    add(group->GroupObjects(), 1);
+
+    auto taken = [](TYClass_Graphic& Copy) {
+        QStringList result;
+        for (TYClass_GraphicElementar* e : Copy.GraphicObjects()->AllElements())
+            if (auto* p = dynamic_cast<TYTestLL_PictureElement*>(e)) result << p->Taken;
+        return result;
+    };
+    QuarvoPtr<TYClass_Graphic> lost = layout->GetCopyOfGraphic(true, true);
+    EXPECT_EQ(taken(*lost), (QStringList{"PNG bytes", "", "", "PNG bytes"}));
+    QuarvoPtr<TYClass_Graphic> kept = layout->GetCopyOfGraphic(true, false);
+    EXPECT_EQ(taken(*kept), (QStringList{"", "", "", ""}));
+    lost->BeforeLayoutListLost(nullptr);  // nothing to take from
 }
 
 TEST_F(LayoutLists, DeletingALayoutTakesItsNumberOutOfGroupsAndReports)
