@@ -481,23 +481,29 @@ void TYClass_LayoutList::LoadQuarvoClassFromStream(TQuarvoStream& S)
     S.SetPosition(start);
     const quint8 hi = quint8(version & 0xFF);
     const quint8 lo = quint8(version >> 8);
-    if (hi == 0 && lo <= 15) {
-        TLegacyConverter converter;
-        {
-            std::lock_guard lock(LayoutListLegacyConverterMutex());
-            converter = LegacyConverter();
+    // Every error of the body is raised again with the bad-block line, as
+    // for documents; the header's errors pass unchanged.
+    try {
+        if (hi == 0 && lo <= 15) {
+            TLegacyConverter converter;
+            {
+                std::lock_guard lock(LayoutListLegacyConverterMutex());
+                converter = LegacyConverter();
+            }
+            if (!converter)
+                throw EQuarvoError::CreateStr(
+                    QStringLiteral("Layout lists of the older program generation cannot be read yet."),
+                    EC_DataStructureError);
+            // The old form is one object that reads the header itself.
+            TStreamStringEncodingGuard ansi(sse_SystemAnsi);
+            std::unique_ptr<TSObject> legacy = S.Get();
+            converter(std::move(legacy), *this);
+        } else {
+            TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
+            inherited::LoadQuarvoClassFromStream(S);
         }
-        if (!converter)
-            throw EQuarvoError::CreateStr(
-                QStringLiteral("Layout lists of the older program generation cannot be read yet."),
-                EC_DataStructureError);
-        // The old form is one object that reads the header itself.
-        TStreamStringEncodingGuard ansi(sse_SystemAnsi);
-        std::unique_ptr<TSObject> legacy = S.Get();
-        converter(std::move(legacy), *this);
-    } else {
-        TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
-        inherited::LoadQuarvoClassFromStream(S);
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1631, {}, EC_DataStructureError);
     }
     FirstCalculation();
     ResetGraphicStreamVersions();

@@ -320,7 +320,8 @@ TEST_F(LayoutLists, AFileSavesAndLoadsAndBadFilesNameTheFile)
         QByteArray Data;
         QString Contains;
     } const cases[] = {
-        {"truncated.YLL", bytes.left(bytes.size() / 2), QString()},
+        {"truncated.YLL", bytes.left(bytes.size() / 2),
+         QStringLiteral("The file has an internal error (bad block).")},
         {"other.YLL", QByteArray("\x00\x00\x05\x00OTHER\x00\x12", 11), QStringLiteral("Quarvo20-LAYLST")},
         {"newer.YLL", withVersion(19), QStringLiteral("0.18")},
         {"legacy.YLL", withVersion(15), QStringLiteral("older program generation")},
@@ -341,6 +342,24 @@ TEST_F(LayoutLists, AFileSavesAndLoadsAndBadFilesNameTheFile)
     const QStringList m = ErrorLinesOf([&] { loaded->LoadFromFile(missing); });
     EXPECT_EQ(m, (QStringList{QStringLiteral("The file %1 does not exist.").arg(missing),
                               QStringLiteral("Unable to open file %1.").arg(missing)}));
+}
+
+TEST_F(LayoutLists, AVersion16ListReadsItsTextsAsSingleBytesAndSwitchesBackAlsoOnFailure)
+{
+    Insert(1, QStringLiteral("Ä-Plan"));
+    AddReport(QStringLiteral("Übersicht"), {1});
+    const QByteArray v16 = ToAnsiForm(Bytes(*List));
+    ASSERT_TRUE(v16.contains(QByteArray("\xC4-Plan")));
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    TQuarvoStream s(v16);
+    loaded->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(loaded->LayoutAt(0)->Description(), QStringLiteral("Ä-Plan"));
+    EXPECT_EQ(loaded->Reports()->ReportAt(0)->GetUserClassName(), QStringLiteral("Übersicht"));
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+
+    TQuarvoStream cut(v16.left(v16.size() - 4));
+    EXPECT_ANY_THROW(TY_Quarvo::CreateRoot<TYClass_LayoutList>()->LoadQuarvoClassFromStream(cut));
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
 }
 
 // A rectangle whose save fails half-way through the list's stream.
@@ -437,6 +456,58 @@ TEST_F(LayoutLists, DisplayNamesImagesAndTheTreeOrder)
     EXPECT_FALSE(List->Layouts()->IsLayoutNamesUnique()) << "compared ignoring case";
     List->LayoutAt(1)->SetDescription(QStringLiteral("Other"));
     EXPECT_TRUE(List->Layouts()->IsLayoutNamesUnique());
+}
+
+// The fixtures of testdata/layoutlists (also the readers' fuzz seeds) are
+// written by this test: run it with --gtest_also_run_disabled_tests.
+TEST_F(LayoutLists, DISABLED_WriteTheFixtureFiles)
+{
+    const QString folder = QStringLiteral(QUARVO_TESTDATA "/layoutlists");
+    QDir().mkpath(folder + QStringLiteral("/site"));
+    Insert(1, QStringLiteral("Log"));
+    Insert(2, QStringLiteral("Section"));
+    Insert(2, QStringLiteral("Copy"));
+    AddReport(QStringLiteral("Print"), {2, 1, 9});
+    AddGroup(QStringLiteral("Logs"), {1});
+    List->LayoutListPictures()->AddClassToCollection<TYClass_LayoutListPicture>()->SetPictureName(
+        QStringLiteral("Logo"));
+    TQuarvoStream s;
+    List->SaveQuarvoClassToStream(s);
+    QuarvoSaveStreamToFile(s, folder + QStringLiteral("/report.YLL"));
+
+    auto layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(QStringLiteral("Log"));
+    layout->SaveToFile(folder + QStringLiteral("/site/Log.YLO"));
+    auto collection = TY_Quarvo::CreateRoot<TYClass_LayoutReferenceList>();
+    collection->SetClassFileName(folder + QStringLiteral("/site.YLC"));
+    collection->LayoutReferences()->AddLayoutReferenceFromYLL(folder + QStringLiteral("/site/Log.YLO"), 3);
+    collection->LayoutReferences()->AddLayoutReferenceFromYLL(folder + QStringLiteral("/site/missing.YLO"),
+                                                              1);
+    auto* report = collection->LayoutReports()->AddClassToCollection<TYClass_LayoutReport>();
+    report->NamedIDs()->SetName(QStringLiteral("All"));
+    report->LayoutIDs()->AddIDs({3, 1});
+    collection->SaveToFile(folder + QStringLiteral("/site.YLC"));
+}
+
+TEST_F(LayoutLists, TheFixtureFilesLoadWithTheirNumbersRepaired)
+{
+    const QString folder = QStringLiteral(QUARVO_TESTDATA "/layoutlists");
+    List->LoadFromFile(folder + QStringLiteral("/report.YLL"));
+    ASSERT_EQ(List->LayoutCount(), 3);
+    EXPECT_EQ(List->LayoutAt(2)->Description(), QStringLiteral("Copy"));
+    EXPECT_EQ(List->LayoutAt(2)->LListID(), 3) << "the second layout numbered 2";
+    EXPECT_EQ(IDsOf(*List->Reports()->GetReportByName(QStringLiteral("print"))), (QList<quint32>{2, 1}));
+    EXPECT_EQ(List->GetLayoutByLListID(2, false)->Description(), QStringLiteral("Section"));
+    EXPECT_NE(List->GetLayoutListPictureByName(QStringLiteral("LOGO")), nullptr);
+
+    auto collection = TY_Quarvo::CreateRoot<TYClass_LayoutReferenceList>();
+    collection->LoadFromFile(folder + QStringLiteral("/site.YLC"));
+    collection->PrepareRuntimeLayouts();
+    ASSERT_EQ(collection->RuntimeLayouts()->Count(), 2);
+    EXPECT_EQ(collection->RuntimeLayouts()->LayoutAt(1)->Description(), QStringLiteral("Log"));
+    EXPECT_EQ(collection->LayoutReferences()->ReferenceAt(0)->GetUserClassName(),
+              QStringLiteral("Invalid: ") + QDir::cleanPath(folder + QStringLiteral("/site/missing.YLO")));
 }
 
 }  // namespace

@@ -303,8 +303,12 @@ void TYClass_LayoutReferenceList::LoadQuarvoClassFromStream(TQuarvoStream& S)
     const qint64 start = S.Position();
     S.CheckStream(idf);
     S.SetPosition(start);
-    TStreamStringEncodingGuard texts(sse_UTF16);
-    inherited::LoadQuarvoClassFromStream(S);
+    try {
+        TStreamStringEncodingGuard texts(sse_UTF16);
+        inherited::LoadQuarvoClassFromStream(S);
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1631, {}, EC_DataStructureError);
+    }
 }
 
 void TYClass_LayoutReferenceList::LoadFromFile(const QString& AFileName)
