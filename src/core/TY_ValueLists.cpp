@@ -122,10 +122,15 @@ void TYClass_IDList::InitProperties()
     for (const TY_Object* item : loaded->Items())
         hasWords = hasWords || item->Tag() == ptWord16;
     if (!hasWords) return;
-    FreeAll();
+    // The loaded items may be this list's own (a load that hands its values
+    // over): read them all before the list frees them.
+    QList<quint32> stored;
     for (const TY_Object* item : loaded->Items())
         if (item->Tag() == ptWord16 || item->Tag() == ptWord32)
-            AddID(quint32(static_cast<const TY_Property*>(item)->AsInt64()));
+            stored << quint32(static_cast<const TY_Property*>(item)->AsInt64());
+    FreeAll();
+    for (quint32 id : stored)
+        AddID(id);
 }
 
 void TYClass_IDList::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)

@@ -185,6 +185,48 @@ TEST_F(ValueLists, IDListStoredAsWordsReadsItsIDs)
     EXPECT_EQ(again->IDs(), L({7, 65535, 3}));
 }
 
+// An ID list inside another object: the load hands the stored values over
+// to the objects, so the words must be read before the list frees them.
+#define TYTestVL_IDHolder_ITEMS(X) X(CHILD, 1, TYClass_IDList, IDs, "IDs")
+class TYTestVL_IDHolder : public TY_Quarvo {
+    QUARVO_CLASS(TYTestVL_IDHolder, TY_Quarvo)
+    QUARVO_ITEMS(TYTestVL_IDHolder)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestVL_IDHolder)
+QUARVO_ITEMS_IMPL(TYTestVL_IDHolder)
+
+TEST_F(ValueLists, IDListStoredAsWordsInsideAnotherObjectReadsItsIDs)
+{
+    const quint16 classID = ids->GetQuarvoClassRegGUID();
+    auto record = [&](quint8 Ident, quint32 Count) {
+        QByteArray b;
+        b += char(ptObject);
+        b += char(Ident);
+        b += char(classID & 0xFF);
+        b += char(classID >> 8);
+        for (int i = 0; i < 4; ++i)
+            b += char((Count >> (8 * i)) & 0xFF);
+        return b;
+    };
+    // A 32-bit ID (taken over by the list as loaded) and a 16-bit one.
+    QByteArray bytes = record(0, 1) + record(1, 2);
+    bytes += char(ptWord32);
+    bytes += char(0);
+    bytes += QByteArray("\x09\x00\x00\x00", 4);
+    bytes += char(ptWord16);
+    bytes += char(0);
+    bytes += QByteArray("\x02\x00", 2);
+    auto holder = TY_Quarvo::CreateRoot<TYTestVL_IDHolder>();
+    TQuarvoStream s(bytes);
+    holder->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(holder->IDs()->IDs(), L({9, 2}));
+}
+
 TEST_F(ValueLists, IDListOperations)
 {
     ids->AddIDs({4, 8, 4});

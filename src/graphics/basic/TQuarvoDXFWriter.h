@@ -54,6 +54,10 @@ public:
     // Bytes handed to the writer so far (written and buffered).
     qint64 Size() const { return FWritten + qint64(FBuffer.size()); }
     const QString& FileName() const { return FFileName; }
+    // The handle of the block record that owns the entities written next
+    // (group 330 of their header); 0 writes none.
+    void SetOwnerHandle(quint64 Handle) { FOwnerHandle = Handle; }
+    quint64 OwnerHandle() const { return FOwnerHandle; }
 
     // The number text of WriteReal.
     static std::string RealText(double Value);
@@ -78,4 +82,5 @@ private:
     TDXFWriteOptions FOptions;
     std::string FBuffer;
     qint64 FWritten = 0;
+    quint64 FOwnerHandle = 0;
 };

@@ -117,6 +117,7 @@ void TYClass_GrfExpElement::DXF_Write(const QString& LayerName, const TWO_System
     F.WriteString(0, DXF_PropName());
     F.WriteHex(5, Handle);
     ++Handle;
+    if (F.OwnerHandle() != 0) F.WriteHex(330, F.OwnerHandle());
     F.WriteString(100, u"AcDbEntity");
     F.WriteString(8, LayerName);
     F.WriteInt(62, GetDXFColor(DXF_GetColor()));
@@ -293,6 +294,7 @@ void TYClass_GrfExpGroup::DXF_Write(const QString& LayerName, TQuarvoDXFWriter& 
     F.WriteString(0, u"INSERT");
     F.WriteHex(5, Handle);
     ++Handle;
+    if (F.OwnerHandle() != 0) F.WriteHex(330, F.OwnerHandle());
     F.WriteString(100, u"AcDbEntity");
     F.WriteString(8, LayerName);
     F.WriteString(100, u"AcDbBlockReference");

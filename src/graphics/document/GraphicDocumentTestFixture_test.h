@@ -3,6 +3,7 @@
 // string table, and a new document.
 #pragma once
 
+#include "core/QuarvoCodePages.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
@@ -20,6 +21,8 @@
 #include "model/queries/Quarvo_QueriesClasses.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 // The libraries' classes only (no test classes under their IDs).
 class GraphicDocumentClassesTest : public ::testing::Test {
@@ -76,3 +79,76 @@ protected:
 
     QuarvoPtr<TYClass_Graphic> Doc;
 };
+
+// The same file stream in the form of version 0.16 (the header's version
+// bytes 0 and 16): every string and memo as 8-bit text in the system ANSI
+// code page (2-byte and 4-byte lengths).
+inline QByteArray ToAnsiForm(const QByteArray& Bytes)
+{
+    TQuarvoStream in(Bytes);
+    TSReader r(in);
+    TQuarvoStream outStream;
+    TSWriter w(outStream);
+    w.WriteInt16(r.ReadInt16());
+    const QByteArray id = r.ReadAnsiString();
+    w.WriteWord16(quint16(id.size()));
+    w.WriteRaw(id.constData(), id.size());
+    r.ReadByte();
+    r.ReadByte();
+    w.WriteByte(0);
+    w.WriteByte(16);
+    std::vector<qint32> open;
+    auto record = [&] {
+        const quint8 tag = r.ReadByte();
+        w.WriteByte(tag);
+        w.WriteByte(r.ReadByte());  // ident
+        switch (tag) {
+        case ptObject: {
+            w.WriteWord16(r.ReadWord16());
+            const quint32 n = r.ReadWord32();
+            w.WriteWord32(n);
+            open.push_back(qint32(n));
+            break;
+        }
+        case ptString:
+        case ptMemo: {
+            const QString text = r.ReadString();
+            const QByteArray ansi = EncodeSystemAnsi(text);
+            if (tag == ptString)
+                w.WriteWord16(quint16(ansi.size()));
+            else
+                w.WriteInt32(qint32(ansi.size()));
+            w.WriteRaw(ansi.constData(), ansi.size());
+            break;
+        }
+        case ptByte: w.WriteByte(r.ReadByte()); break;
+        case ptInt16:
+        case ptWord16: w.WriteWord16(r.ReadWord16()); break;
+        case ptInt32:
+        case ptWord32: w.WriteWord32(r.ReadWord32()); break;
+        case ptReal:
+        case ptDateTime:
+        case ptTime:
+        case ptUInt64: w.WriteUInt64(r.ReadUInt64()); break;
+        case ptStream: {
+            const qint32 n = r.ReadInt32();
+            w.WriteInt32(n);
+            QByteArray b(qMax(n, 0), '\0');
+            r.ReadRaw(b.data(), b.size());
+            w.WriteRaw(b.constData(), b.size());
+            break;
+        }
+        default: ADD_FAILURE() << "unknown tag " << int(tag);
+        }
+    };
+    record();
+    while (!open.empty()) {
+        if (open.back() == 0) {
+            open.pop_back();
+            continue;
+        }
+        --open.back();
+        record();
+    }
+    return outStream.Bytes();
+}

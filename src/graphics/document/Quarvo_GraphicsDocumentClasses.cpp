@@ -5,6 +5,8 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/TYClass_GraphicIO.h"
+#include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
 
 void RegisterQuarvoGraphicsDocumentClasses()
 {
@@ -15,6 +17,21 @@ void RegisterQuarvoGraphicsDocumentClasses()
     EnsureQuarvoTableClass<TYClass_Layer>();
     EnsureQuarvoTableClass<TYClass_Layers>();
     EnsureQuarvoTableClass<TYClass_GraphicLayers>();
+    EnsureQuarvoTableClass<TYClass_GraphicIO>();
+    EnsureQuarvoTableClass<TYClass_LayoutCollection>();
+    EnsureQuarvoTableClass<TYClass_LayoutList>();
+    EnsureQuarvoTableClass<TYClass_LayoutListPicture>();
+    EnsureQuarvoTableClass<TYClass_LayoutListPictures>();
+    EnsureQuarvoTableClass<TYClass_NamedIDList>();
+    EnsureQuarvoTableClass<TYClass_LayoutGroups>();
+    EnsureQuarvoTableClass<TYClass_LayoutReports>();
+    EnsureQuarvoTableClass<TYClass_LayoutGroup>();
+    EnsureQuarvoTableClass<TYClass_LayoutReport>();
+    EnsureQuarvoTableClass<TYClass_LayoutLists>();
+    EnsureQuarvoTableClass<TYClass_LayoutReference>();
+    EnsureQuarvoTableClass<TYClass_LayoutReferences>();
+    EnsureQuarvoTableClass<TYClass_LayoutReferenceList>();
+    EnsureQuarvoTableClass<TYClass_LayoutReferenceLists>();
     EnsureQuarvoTableClass<TYClass_MultiSelectedObjects>();
     EnsureQuarvoTableClass<TYClass_MultiObjectsGrp>();
     EnsureQuarvoTableClass<TYClass_MultiAnchorsGrp>();

@@ -36,8 +36,8 @@ bool SameFileName(const QString& A, const QString& B)
     return A.compare(B, Qt::CaseInsensitive) == 0;
 }
 
-// A file that is missing under its exact name but present in its folder
-// with other case (names written on a system that ignores case).
+}  // namespace
+
 QString ExistingNameIgnoringCase(const QString& FileName)
 {
     if (FileName.isEmpty() || QFileInfo::exists(FileName)) return FileName;
@@ -49,8 +49,6 @@ QString ExistingNameIgnoringCase(const QString& FileName)
         if (SameFileName(entry, info.fileName())) return folder.filePath(entry);
     return FileName;
 }
-
-}  // namespace
 
 // ---- The layer of a snippet ----------------------------------------------------------------------
 

@@ -10,6 +10,11 @@
 class TYClass_EmbeddedLayout;
 class TYClass_EmbeddedLayouts;
 
+// A file that is missing under its exact name but present in its folder
+// with other case (names written on a system that ignores case): that
+// file; else the name unchanged. Also used by the layout collections.
+QString ExistingNameIgnoringCase(const QString& FileName);
+
 // What an embedded layout asks of the document that shows its elements:
 // taking them out again before its entry changes or goes. Offered by the
 // document that inserts snippets; without one no elements were inserted.

@@ -149,6 +149,8 @@ class TYClass_Graphic : public TY_Quarvo,
     static constexpr quint16 kSiteplansClassID = 792;
     static constexpr quint16 kLayoutCollectionClassID = 201;
     static constexpr quint16 kLayoutListClassID = 202;
+    static constexpr quint16 kLayoutListPicturesClassID = 206;
+    static constexpr quint16 kPictureClassID = 147;
     static constexpr quint16 kElementClassID = 110;
 
     // The option bits of GraphicOptions.
@@ -260,7 +262,13 @@ class TYClass_Graphic : public TY_Quarvo,
     // A new independent document with the same content, a layout when
     // AsLayout; without file name and window, nothing selected. The source
     // is left as it was, also when the copy fails.
+    // With LayoutListLost, a copy of a layout of a layout list takes over
+    // the list's pictures its elements show (BeforeLayoutListLost).
     QuarvoPtr<TYClass_Graphic> GetCopyOfGraphic(bool AsLayout, bool LayoutListLost);
+    // Before the document leaves LayoutList (nothing when null): every
+    // element at any depth that shows a picture of the list takes a copy of
+    // it; elements whose picture the list does not have stay as they are.
+    void BeforeLayoutListLost(TY_Quarvo* LayoutList);
     // "untitled" (1042) for a new document, else the file name without folder.
     QString GetShortFileName() const;
     // The description, else the short file name without extension, as a

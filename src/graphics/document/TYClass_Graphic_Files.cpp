@@ -12,6 +12,7 @@
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "model/queries/object/TYClass_YQQueries.h"
 
@@ -374,12 +375,31 @@ QuarvoPtr<TYClass_Graphic> TYClass_Graphic::GetCopyOfGraphic(bool AsLayout, bool
     SetIsLayout(wasLayout);
     copy->SetIsLayout(AsLayout);
     copy->CreateSessionID();
-    // The pictures a layout list keeps come with the layout lists; until
-    // then a copy has nothing to take over from one.
-    Q_UNUSED(LayoutListLost);
+    if (LayoutListLost)
+        if (TY_Quarvo* list = GetParentClass(kLayoutListClassID)) copy->BeforeLayoutListLost(list);
     for (TYClass_GraphicElementar* e : copy->GraphicObjects()->AllElements())
         e->SetSelectionFlag(false);
     return copy;
+}
+
+void TYClass_Graphic::BeforeLayoutListLost(TY_Quarvo* LayoutList)
+{
+    if (!LayoutList) return;
+    const TY_Quarvo* pictures = LayoutList->FindChildClass(kLayoutListPicturesClassID);
+    if (!pictures) return;
+    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
+        auto* element = dynamic_cast<IQuarvoLayoutListPictureElement*>(e);
+        if (!element) continue;
+        const QString name = element->LayoutListPictureName();
+        if (name.isEmpty()) continue;
+        for (int i = 0; i < pictures->Count(); ++i) {
+            const TY_Quarvo* entry = pictures->AtQuarvo(i);
+            if (!entry || entry->GetPVString(1) != name) continue;
+            if (const TY_Quarvo* picture = entry->FindChildClass(kPictureClassID))
+                element->TakeLayoutListPicture(*picture);
+            break;
+        }
+    }
 }
 
 // ---- Names --------------------------------------------------------------------------------------------

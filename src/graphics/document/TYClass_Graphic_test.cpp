@@ -3,6 +3,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
+#include "graphics/document/layoutlists/TYClass_LayoutList.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -11,22 +12,6 @@
 #include <thread>
 
 namespace {
-
-// An owner under a class ID the kinds are told by (layout collection 201,
-// layout list 202), holding documents.
-#define TYTestDoc_Owner_ITEMS(X) X(COLLECTION, TYClass_Graphic, "")
-class TYTestDoc_Owner : public TY_Quarvo {
-    QUARVO_CLASS(TYTestDoc_Owner, TY_Quarvo)
-    QUARVO_ITEMS(TYTestDoc_Owner)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-    QString GetClassFileName() const override { return QStringLiteral("/data/lists/main.YLL"); }
-};
-QUARVO_CLASS_IMPL(TYTestDoc_Owner)
-QUARVO_ITEMS_IMPL(TYTestDoc_Owner)
 
 // A stand-in for a quick-view configuration (446), registered only in the
 // registry that writes the stream.
@@ -96,8 +81,7 @@ TEST_F(GraphicDocument, KindsFollowTheOptionBitsAndTheOwners)
     EXPECT_TRUE(Doc->IsTiledQuickLayout());
 
     // Inside a layout collection a document is a layout whatever bit 0 says.
-    RegisterQuarvoClass<TYTestDoc_Owner>(201);
-    auto collection = TY_Quarvo::CreateRoot<TYTestDoc_Owner>();
+    auto collection = TY_Quarvo::CreateRoot<TYClass_LayoutCollection>();
     auto* inside = collection->AddClassToCollection<TYClass_Graphic>();
     EXPECT_TRUE(inside->IsLayout());
     inside->SetIsLayout(false);
@@ -105,7 +89,9 @@ TEST_F(GraphicDocument, KindsFollowTheOptionBitsAndTheOwners)
     EXPECT_EQ(inside->GetDocumentType(), QStringLiteral("YLO"));
     EXPECT_FALSE(inside->IsInLayoutList());
     EXPECT_FALSE(Doc->IsInLayoutList());
-    Doc->SetLayoutListReference(collection.get());
+    auto list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    list->SetClassFileName(QStringLiteral("/data/lists/main.YLL"));
+    Doc->SetLayoutListReference(list.get());
     EXPECT_TRUE(Doc->IsInLayoutList());
     EXPECT_EQ(Doc->GetGraphSourceFileName(), QStringLiteral("/data/lists/main.YLL"));
     EXPECT_EQ(Doc->GetGraphSourceFolder(), QStringLiteral("/data/lists"));

@@ -1,0 +1,513 @@
+// Layout lists: numbers repaired on load, groups and reports following the
+// layouts, the look-ups with their case rules, the file with its errors, and
+// the export as a layout collection.
+#include "core/EQuarvoError.h"
+#include "graphics/document/GraphicDocumentTestFixture_test.h"
+#include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
+#include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList ErrorLinesOf(const std::function<void()>& Action)
+{
+    try {
+        Action();
+    } catch (const EQuarvoError& e) {
+        return e.Errors();
+    }
+    ADD_FAILURE() << "no EQuarvoError";
+    return {};
+}
+
+QList<quint32> IDsOf(const TYClass_LayoutIDSet& Set)
+{
+    return Set.LayoutIDs()->IDs();
+}
+
+class LayoutLists : public GraphicDocumentTest {
+protected:
+    LayoutLists() { List = TY_Quarvo::CreateRoot<TYClass_LayoutList>(); }
+
+    // A layout with a stored number (0: none) and a description.
+    TYClass_Graphic* Insert(quint16 Number, const QString& Description = QString())
+    {
+        auto layout = TY_Quarvo::Create<TYClass_Graphic>();
+        layout->SetLListID(Number);
+        layout->SetDescription(Description);
+        TYClass_Graphic* raw = layout.get();
+        List->AtInsertLayout(List->LayoutCount(), std::move(layout));
+        return raw;
+    }
+    TYClass_LayoutReport* AddReport(const QString& Name, const QList<qint32>& IDs)
+    {
+        auto* r = List->Reports()->AddClassToCollection<TYClass_LayoutReport>();
+        r->NamedIDs()->SetName(Name);
+        r->LayoutIDs()->AddIDs(IDs);
+        return r;
+    }
+    TYClass_LayoutGroup* AddGroup(const QString& Name, const QList<qint32>& IDs)
+    {
+        auto* g = List->LayoutGroups()->AddClassToCollection<TYClass_LayoutGroup>();
+        g->NamedIDs()->SetName(Name);
+        g->LayoutIDs()->AddIDs(IDs);
+        return g;
+    }
+    QuarvoPtr<TYClass_LayoutList> Reloaded()
+    {
+        auto loaded = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+        TQuarvoStream s(Bytes(*List));
+        loaded->LoadQuarvoClassFromStream(s);
+        return loaded;
+    }
+    QString Path(const QString& Name) const { return Dir.filePath(Name); }
+
+    QuarvoPtr<TYClass_LayoutList> List;
+    QTemporaryDir Dir;
+};
+
+TEST_F(LayoutLists, LoadingRepairsNumbersAndDropsEntriesOfMissingLayouts)
+{
+    Insert(3, QStringLiteral("first"));
+    Insert(3, QStringLiteral("second"));
+    Insert(0, QStringLiteral("third"));
+    AddReport(QStringLiteral("R"), {3, 7});
+    AddGroup(QStringLiteral("G"), {7, 3, 7});
+
+    QuarvoPtr<TYClass_LayoutList> loaded = Reloaded();
+    ASSERT_EQ(loaded->LayoutCount(), 3);
+    EXPECT_EQ(loaded->LayoutAt(0)->LListID(), 3) << "the first keeps its number";
+    EXPECT_EQ(loaded->LayoutAt(1)->LListID(), 1) << "the later one gets the smallest free number";
+    EXPECT_EQ(loaded->LayoutAt(2)->LListID(), 2);
+    EXPECT_EQ(IDsOf(*loaded->Reports()->ReportAt(0)), QList<quint32>{3});
+    EXPECT_EQ(IDsOf(*loaded->LayoutGroups()->GroupAt(0)), QList<quint32>{3});
+    EXPECT_EQ(loaded->GetFirstLayoutOfReport(*loaded->Reports()->ReportAt(0))->Description(),
+              QStringLiteral("first"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(loaded->LayoutAt(i)->IsLayout());
+    EXPECT_NE(loaded->LayoutAt(0)->SessionID(), loaded->LayoutAt(1)->SessionID());
+    EXPECT_FALSE(loaded->BadLayoutList);
+}
+
+// A rectangle that makes its layout three pages long, and one whose
+// calculation fails.
+class TYTestLL_ThreePages : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestLL_ThreePages, TYTestDoc_Rect)
+    qint32 CALC_GetPageCount() const override { return 3; }
+};
+QUARVO_CLASS_IMPL(TYTestLL_ThreePages)
+class TYTestLL_FailingCalc : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestLL_FailingCalc, TYTestDoc_Rect)
+    void CalcDraw(TQuarvoDC&) override { throw EQuarvoError::CreateStr(QStringLiteral("no data")); }
+};
+QUARVO_CLASS_IMPL(TYTestLL_FailingCalc)
+
+TEST_F(LayoutLists, EveryLayoutIsCalculatedOnLoadAndAFailingOneStays)
+{
+    RegisterQuarvoClass(TYTestLL_ThreePages::QClass, 40012);
+    RegisterQuarvoClass(TYTestLL_FailingCalc::QClass, 40013);
+    Insert(1)->GraphicObjects()->AddClassToCollection<TYTestLL_FailingCalc>();
+    Insert(2)->GraphicObjects()->AddClassToCollection<TYTestLL_ThreePages>();
+    QuarvoPtr<TYClass_LayoutList> loaded = Reloaded();
+    ASSERT_EQ(loaded->LayoutCount(), 2);
+    EXPECT_EQ(loaded->LayoutAt(1)->PageCount(), 3);
+    EXPECT_EQ(loaded->LayoutAt(0)->PageCount(), 1);
+    EXPECT_FALSE(loaded->LayoutAt(0)->IsInFirstCalculation());
+}
+
+// A stand-in for the picture class (147): its data.
+#define TYTestLL_Picture_ITEMS(X) X(VALUE, 1, TY_PropertyString, String, Data, SetData, "")
+class TYTestLL_Picture : public TY_Quarvo {
+    QUARVO_CLASS(TYTestLL_Picture, TY_Quarvo)
+    QUARVO_ITEMS(TYTestLL_Picture)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestLL_Picture)
+QUARVO_ITEMS_IMPL(TYTestLL_Picture)
+
+// A picture element: on layer 1 it shows the list's "Logo", on layer 2 the
+// list's "Missing", elsewhere a picture of its own.
+class TYTestLL_PictureElement : public TYTestDoc_Rect, public IQuarvoLayoutListPictureElement {
+    QUARVO_CLASS(TYTestLL_PictureElement, TYTestDoc_Rect)
+
+public:
+    QString LayoutListPictureName() const override
+    {
+        switch (ElementLayer()) {
+        case 1: return QStringLiteral("Logo");
+        case 2: return QStringLiteral("Missing");
+        default: return QString();
+        }
+    }
+    void TakeLayoutListPicture(const TY_Quarvo& Picture) override { Taken = Picture.GetPVString(1); }
+    QString Taken;
+};
+QUARVO_CLASS_IMPL(TYTestLL_PictureElement)
+
+TEST_F(LayoutLists, ACopyThatLeavesTheListTakesThePicturesItsElementsShow)
+{
+    RegisterQuarvoClass(TYTestLL_Picture::QClass, 147);
+    RegisterQuarvoClass(TYTestLL_PictureElement::QClass, 40014);
+    auto* entry = List->LayoutListPictures()->AddClassToCollection<TYClass_LayoutListPicture>();
+    entry->SetPictureName(QStringLiteral("Logo"));
+    ASSERT_NE(entry->Picture(), nullptr);
+    entry->Picture()->SetPVString(1, QStringLiteral("PNG bytes"));
+    TYClass_Graphic* layout = Insert(1);
+    auto add = [](TY_Quarvo* List, quint8 Layer) {
+        List->AddClassToCollection<TYTestLL_PictureElement>()->GetBasic()->SetLayer(Layer);
+    };
+    for (quint8 layer : {1, 2, 3})
+        add(layout->GraphicObjects(), layer);
+    auto* group = layout->GraphicObjects()->AddClassToCollection<TYTestDoc_Group>();
+    add(group->GroupObjects(), 1);
+
+    auto taken = [](TYClass_Graphic& Copy) {
+        QStringList result;
+        for (TYClass_GraphicElementar* e : Copy.GraphicObjects()->AllElements())
+            if (auto* p = dynamic_cast<TYTestLL_PictureElement*>(e)) result << p->Taken;
+        return result;
+    };
+    QuarvoPtr<TYClass_Graphic> lost = layout->GetCopyOfGraphic(true, true);
+    EXPECT_EQ(taken(*lost), (QStringList{"PNG bytes", "", "", "PNG bytes"}));
+    QuarvoPtr<TYClass_Graphic> kept = layout->GetCopyOfGraphic(true, false);
+    EXPECT_EQ(taken(*kept), (QStringList{"", "", "", ""}));
+    lost->BeforeLayoutListLost(nullptr);  // nothing to take from
+}
+
+TEST_F(LayoutLists, DeletingALayoutTakesItsNumberOutOfGroupsAndReports)
+{
+    Insert(1);
+    Insert(2);
+    TYClass_LayoutReport* only = AddReport(QStringLiteral("only 2"), {2});
+    TYClass_LayoutReport* both = AddReport(QStringLiteral("both"), {2, 1, 2});
+    TYClass_LayoutGroup* group = AddGroup(QStringLiteral("G"), {2, 1});
+
+    List->DeleteLayout(99);  // no such layout: nothing
+    EXPECT_EQ(List->LayoutCount(), 2);
+    List->DeleteLayout(2);
+    EXPECT_EQ(List->LayoutCount(), 1);
+    EXPECT_EQ(List->GetFirstLayoutIdxOfReport(*only), -1);
+    EXPECT_EQ(List->GetFirstLayoutOfReport(*only), nullptr);
+    EXPECT_EQ(IDsOf(*both), QList<quint32>{1});
+    EXPECT_EQ(IDsOf(*group), QList<quint32>{1});
+    EXPECT_EQ(List->GetFirstLayoutIdxOfReport(1), 1);
+    EXPECT_EQ(List->GetFirstLayoutIdxOfReport(2), -1) << "an index out of range";
+    EXPECT_EQ(List->GetFirstLayoutIdxOfReport(-1), -1);
+}
+
+TEST_F(LayoutLists, LookUpsFollowTheirCaseRules)
+{
+    Insert(1);
+    Insert(2, QStringLiteral("Borehole"));
+    Insert(4, QStringLiteral("borehole"));
+    EXPECT_EQ(List->GetLListIDByName(QStringLiteral("borehole")), 4) << "case-sensitive";
+    EXPECT_EQ(List->GetLListIDByName(QStringLiteral("BOREHOLE")), -1);
+    EXPECT_EQ(List->GetLListIDByName(QString()), -1) << "layouts without description are ignored";
+    EXPECT_EQ(List->GetFreeLListID(), 3) << "gaps are filled";
+    EXPECT_EQ(List->GetLayoutByLListID(4, false)->Description(), QStringLiteral("borehole"));
+    EXPECT_EQ(List->GetLayoutByLListID(9, false), nullptr);
+    EXPECT_EQ(List->GetLayoutByLListID(9, true), List->LayoutAt(0));
+    EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_LayoutList>()->GetFreeLListID(), 1);
+    EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_LayoutList>()->GetLayoutByLListID(1, true), nullptr);
+
+    AddReport(QStringLiteral("Site Report"), {2});
+    EXPECT_EQ(List->Reports()->GetReportIdxByName(QStringLiteral("SITE report")), 0);
+    EXPECT_EQ(List->Reports()->GetReportByName(QStringLiteral("none")), nullptr);
+
+    for (const char* name : {"Logo", "Map"})
+        List->LayoutListPictures()->AddClassToCollection<TYClass_LayoutListPicture>()->SetPictureName(
+            QString::fromLatin1(name));
+    EXPECT_EQ(List->GetLayoutListPictureByName(QStringLiteral("lOGO")),
+              List->LayoutListPictures()->PictureAt(0));
+    EXPECT_EQ(List->GetLayoutListPictureByName(QString()), nullptr);
+    QStringList names{QStringLiteral("before")};
+    List->GetImageNames(names);
+    EXPECT_EQ(names, (QStringList{"before", "Logo", "Map"}));
+}
+
+TEST_F(LayoutLists, AddingAndExchangingMarkTheListAndKeepNumbers)
+{
+    Insert(1, QStringLiteral("a"));
+    Insert(2, QStringLiteral("b"));
+    auto added = TY_Quarvo::Create<TYClass_Graphic>();
+    added->SetLListID(2);  // taken: the list gives its own
+    EXPECT_EQ(List->AddLayout(std::move(added)), 3);
+    EXPECT_EQ(List->LayoutAt(2)->LListID(), 3);
+    EXPECT_EQ(List->LayoutAt(2)->GetParentClass(TYClass_LayoutCollection::QClass), List->Layouts());
+    EXPECT_TRUE(List->LayoutAt(2)->IsLayout()) << "a layout of a collection is a layout";
+    EXPECT_TRUE(List->BadLayoutList);
+
+    List->BadLayoutList = false;
+    auto replacement = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    replacement->SetDescription(QStringLiteral("new"));
+    replacement->SetLListID(77);
+    TYClass_Graphic* old = List->LayoutAt(0);
+    List->ExchangeLayout(*old, *replacement);
+    EXPECT_EQ(List->LayoutAt(0), old);
+    EXPECT_EQ(old->Description(), QStringLiteral("new"));
+    EXPECT_EQ(old->LListID(), 1);
+    EXPECT_TRUE(List->BadLayoutList);
+}
+
+TEST_F(LayoutLists, EqualReportPageSizesComparesWithTheFirstExistingLayout)
+{
+    TYClass_Graphic* a4 = Insert(1);
+    Insert(2);
+    TYClass_Graphic* a3 = Insert(3);
+    a3->GraphicPage()->PageParams()->SetPageSizeX(4200);
+    ASSERT_EQ(a4->GetPageSizeX(), List->LayoutAt(1)->GetPageSizeX());
+    struct {
+        QList<qint32> IDs;
+        bool Equal;
+    } const cases[] = {
+        {{1, 2, 9}, true},  // 9 has no layout
+        {{1, 3}, false},
+        {{9, 3}, true},  // the first does not exist
+        {{}, true},
+    };
+    for (const auto& c : cases) {
+        TYClass_LayoutReport* r = AddReport(QStringLiteral("r"), c.IDs);
+        EXPECT_EQ(List->EqualReportPageSizes(*r), c.Equal) << c.IDs.size();
+    }
+}
+
+TEST_F(LayoutLists, AFileSavesAndLoadsAndBadFilesNameTheFile)
+{
+    Insert(1, QStringLiteral("a"));
+    Insert(2, QStringLiteral("b"));
+    AddReport(QStringLiteral("R"), {2, 1});
+    const QString file = Path(QStringLiteral("list.YLL"));
+    List->BadLayoutList = true;
+    List->SaveToFileExt(file);
+    EXPECT_FALSE(List->BadLayoutList);
+    EXPECT_EQ(List->GetClassFileName(), file);
+    EXPECT_EQ(List->GetUserClassName(), QStringLiteral("list"));
+
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    TQuarvoStream head(bytes);
+    TSReader r(head);
+    EXPECT_EQ(r.ReadInt16(), 3006);
+    EXPECT_EQ(QString::fromLatin1(r.ReadAnsiString()), QStringLiteral("Quarvo20-LAYLST"));
+    EXPECT_EQ(r.ReadByte(), 0);
+    const qint64 loAt = head.Position();
+    EXPECT_EQ(r.ReadByte(), 18);
+
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    loaded->LoadFromFile(file);
+    ASSERT_EQ(loaded->LayoutCount(), 2);
+    EXPECT_EQ(loaded->LayoutAt(1)->Description(), QStringLiteral("b"));
+    EXPECT_EQ(IDsOf(*loaded->Reports()->ReportAt(0)), (QList<quint32>{2, 1}));
+    EXPECT_EQ(loaded->GetClassFileName(), file);
+
+    auto withVersion = [&](quint8 Lo) {
+        QByteArray b = bytes;
+        b[loAt] = char(Lo);
+        return b;
+    };
+    struct {
+        const char* Name;
+        QByteArray Data;
+        QString Contains;
+    } const cases[] = {
+        {"truncated.YLL", bytes.left(bytes.size() / 2),
+         QStringLiteral("The file has an internal error (bad block).")},
+        {"other.YLL", QByteArray("\x00\x00\x05\x00OTHER\x00\x12", 11), QStringLiteral("Quarvo20-LAYLST")},
+        {"newer.YLL", withVersion(19), QStringLiteral("0.18")},
+        {"legacy.YLL", withVersion(15), QStringLiteral("older program generation")},
+    };
+    for (const auto& c : cases) {
+        const QString bad = Path(QString::fromLatin1(c.Name));
+        QFile out(bad);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.Data);
+        out.close();
+        const QStringList lines =
+            ErrorLinesOf([&] { TY_Quarvo::CreateRoot<TYClass_LayoutList>()->LoadFromFile(bad); });
+        ASSERT_FALSE(lines.isEmpty()) << c.Name;
+        EXPECT_EQ(lines.last(), QStringLiteral("Unable to open file %1.").arg(bad)) << c.Name;
+        EXPECT_TRUE(lines.join(u'\n').contains(c.Contains)) << lines.join(u'\n').toStdString();
+    }
+    const QString missing = Path(QStringLiteral("missing.YLL"));
+    const QStringList m = ErrorLinesOf([&] { loaded->LoadFromFile(missing); });
+    EXPECT_EQ(m, (QStringList{QStringLiteral("The file %1 does not exist.").arg(missing),
+                              QStringLiteral("Unable to open file %1.").arg(missing)}));
+}
+
+TEST_F(LayoutLists, AVersion16ListReadsItsTextsAsSingleBytesAndSwitchesBackAlsoOnFailure)
+{
+    Insert(1, QStringLiteral("Ä-Plan"));
+    AddReport(QStringLiteral("Übersicht"), {1});
+    const QByteArray v16 = ToAnsiForm(Bytes(*List));
+    ASSERT_TRUE(v16.contains(QByteArray("\xC4-Plan")));
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    TQuarvoStream s(v16);
+    loaded->LoadQuarvoClassFromStream(s);
+    EXPECT_EQ(loaded->LayoutAt(0)->Description(), QStringLiteral("Ä-Plan"));
+    EXPECT_EQ(loaded->Reports()->ReportAt(0)->GetUserClassName(), QStringLiteral("Übersicht"));
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+
+    TQuarvoStream cut(v16.left(v16.size() - 4));
+    EXPECT_ANY_THROW(TY_Quarvo::CreateRoot<TYClass_LayoutList>()->LoadQuarvoClassFromStream(cut));
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+}
+
+// A rectangle whose save fails half-way through the list's stream.
+class TYTestLL_FailingRect : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestLL_FailingRect, TYTestDoc_Rect)
+    void BeforeTGStore() override { throw EQuarvoError::CreateStr(QStringLiteral("disk gone")); }
+};
+QUARVO_CLASS_IMPL(TYTestLL_FailingRect)
+
+TEST_F(LayoutLists, AFailedSaveKeepsTheOldFile)
+{
+    Insert(1, QStringLiteral("a"));
+    const QString file = Path(QStringLiteral("keep.YLL"));
+    List->SaveToFileExt(file);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+
+    RegisterQuarvoClass(TYTestLL_FailingRect::QClass, 40011);
+    List->LayoutAt(0)->GraphicObjects()->AddClassToCollection<TYTestLL_FailingRect>();
+    List->BadLayoutList = true;
+    EXPECT_THROW(List->SaveToFileExt(file), EQuarvoError);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+    EXPECT_TRUE(List->BadLayoutList) << "still unsaved";
+
+    const QString nowhere = Path(QStringLiteral("no/folder/list.YLL"));
+    List->LayoutAt(0)->GraphicObjects()->AtFree(0);
+    const QStringList lines = ErrorLinesOf([&] { List->SaveToFileExt(nowhere); });
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("The file %1 could not be created.").arg(nowhere));
+}
+
+TEST_F(LayoutLists, ExportingAsACollectionChecksNamesBeforeCreatingTheFolder)
+{
+    Insert(1);
+    Insert(2);  // both are "Layout"
+    const QString target = Path(QStringLiteral("export.list.YLC"));
+    const QStringList dup = ErrorLinesOf([&] { List->SaveTOYLR(target); });
+    ASSERT_FALSE(dup.isEmpty());
+    EXPECT_TRUE(dup.first().startsWith(QStringLiteral("There are duplicate entries in the layout list.")));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("export")))) << "no folder is left behind";
+
+    List->LayoutAt(0)->SetDescription(QStringLiteral("Log: B.1"));
+    List->LayoutAt(1)->SetDescription(QStringLiteral("Section"));
+    AddReport(QStringLiteral("R"), {2, 1});
+    List->SaveTOYLR(target);
+    EXPECT_EQ(QDir(Path(QStringLiteral("export"))).entryList(QDir::Files),
+              (QStringList{"Log_ B_1.YLO", "Section.YLO"}));
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_TRUE(List->LayoutAt(0)->GetClassFileName().isEmpty()) << "the list's layout is not the saved copy";
+
+    auto collection = TY_Quarvo::CreateRoot<TYClass_LayoutReferenceList>();
+    collection->LoadFromFile(target);
+    TYClass_LayoutReferences* refs = collection->LayoutReferences();
+    ASSERT_EQ(refs->Count(), 2);
+    EXPECT_EQ(refs->ReferenceAt(0)->RelativeFileName(), QStringLiteral("export/Log_ B_1.YLO"));
+    EXPECT_EQ(refs->ReferenceAt(0)->ID(), 1);
+    EXPECT_EQ(refs->ReferenceAt(1)->ID(), 2);
+    ASSERT_NE(refs->ReferenceAt(1)->ReferencedLayout(), nullptr);
+    EXPECT_EQ(refs->ReferenceAt(1)->GetUserClassName(), QStringLiteral("Section"));
+    EXPECT_EQ(IDsOf(*collection->LayoutReports()->ReportAt(0)), (QList<quint32>{2, 1}));
+
+    const QStringList exists = ErrorLinesOf([&] { List->SaveTOYLR(target); });
+    ASSERT_FALSE(exists.isEmpty());
+    EXPECT_EQ(exists.first(),
+              QStringLiteral("The sub-directory %1 already exists. The layouts in the list cannot "
+                             "be exported. Please choose another file name")
+                  .arg(Path(QStringLiteral("export"))));
+}
+
+TEST_F(LayoutLists, DisplayNamesImagesAndTheTreeOrder)
+{
+    EXPECT_EQ(List->GetUserClassName(), QString());
+    List->ADCName = QStringLiteral("archive entry");
+    EXPECT_EQ(List->GetUserClassName(), QStringLiteral("archive entry"));
+    EXPECT_EQ(List->Layouts()->GetUserClassName(), QStringLiteral("All layouts"));
+    EXPECT_EQ(List->LayoutGroups()->GetUserClassName(), QStringLiteral("Layout groups"));
+    EXPECT_EQ(List->Reports()->GetUserClassName(), QStringLiteral("Reports"));
+    EXPECT_EQ(List->LayoutListPictures()->GetUserClassName(), QStringLiteral("Images"));
+    EXPECT_EQ(AddReport(QStringLiteral("Site"), {})->GetUserClassName(), QStringLiteral("Site"));
+    EXPECT_EQ(List->GetImageIndex(), 144);
+    EXPECT_EQ(List->Reports()->ReportAt(0)->GetImageIndex(), 266);
+    // Layouts, reports, groups, pictures.
+    EXPECT_LT(List->Layouts()->SortID, List->Reports()->SortID);
+    EXPECT_LT(List->Reports()->SortID, List->LayoutGroups()->SortID);
+    EXPECT_LT(List->LayoutGroups()->SortID, List->LayoutListPictures()->SortID);
+
+    Insert(1);
+    Insert(2);
+    EXPECT_FALSE(List->Layouts()->IsLayoutNamesUnique());
+    List->LayoutAt(1)->SetDescription(QStringLiteral("LAYOUT"));
+    EXPECT_FALSE(List->Layouts()->IsLayoutNamesUnique()) << "compared ignoring case";
+    List->LayoutAt(1)->SetDescription(QStringLiteral("Other"));
+    EXPECT_TRUE(List->Layouts()->IsLayoutNamesUnique());
+}
+
+// The fixtures of testdata/layoutlists (also the readers' fuzz seeds) are
+// written by this test: run it with --gtest_also_run_disabled_tests.
+TEST_F(LayoutLists, DISABLED_WriteTheFixtureFiles)
+{
+    const QString folder = QStringLiteral(QUARVO_TESTDATA "/layoutlists");
+    QDir().mkpath(folder + QStringLiteral("/site"));
+    Insert(1, QStringLiteral("Log"));
+    Insert(2, QStringLiteral("Section"));
+    Insert(2, QStringLiteral("Copy"));
+    AddReport(QStringLiteral("Print"), {2, 1, 9});
+    AddGroup(QStringLiteral("Logs"), {1});
+    List->LayoutListPictures()->AddClassToCollection<TYClass_LayoutListPicture>()->SetPictureName(
+        QStringLiteral("Logo"));
+    TQuarvoStream s;
+    List->SaveQuarvoClassToStream(s);
+    QuarvoSaveStreamToFile(s, folder + QStringLiteral("/report.YLL"));
+
+    auto layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    layout->SetIsLayout(true);
+    layout->SetDescription(QStringLiteral("Log"));
+    layout->SaveToFile(folder + QStringLiteral("/site/Log.YLO"));
+    auto collection = TY_Quarvo::CreateRoot<TYClass_LayoutReferenceList>();
+    collection->SetClassFileName(folder + QStringLiteral("/site.YLC"));
+    collection->LayoutReferences()->AddLayoutReferenceFromYLL(folder + QStringLiteral("/site/Log.YLO"), 3);
+    collection->LayoutReferences()->AddLayoutReferenceFromYLL(folder + QStringLiteral("/site/missing.YLO"),
+                                                              1);
+    auto* report = collection->LayoutReports()->AddClassToCollection<TYClass_LayoutReport>();
+    report->NamedIDs()->SetName(QStringLiteral("All"));
+    report->LayoutIDs()->AddIDs({3, 1});
+    collection->SaveToFile(folder + QStringLiteral("/site.YLC"));
+}
+
+TEST_F(LayoutLists, TheFixtureFilesLoadWithTheirNumbersRepaired)
+{
+    const QString folder = QStringLiteral(QUARVO_TESTDATA "/layoutlists");
+    List->LoadFromFile(folder + QStringLiteral("/report.YLL"));
+    ASSERT_EQ(List->LayoutCount(), 3);
+    EXPECT_EQ(List->LayoutAt(2)->Description(), QStringLiteral("Copy"));
+    EXPECT_EQ(List->LayoutAt(2)->LListID(), 3) << "the second layout numbered 2";
+    EXPECT_EQ(IDsOf(*List->Reports()->GetReportByName(QStringLiteral("print"))), (QList<quint32>{2, 1}));
+    EXPECT_EQ(List->GetLayoutByLListID(2, false)->Description(), QStringLiteral("Section"));
+    EXPECT_NE(List->GetLayoutListPictureByName(QStringLiteral("LOGO")), nullptr);
+
+    auto collection = TY_Quarvo::CreateRoot<TYClass_LayoutReferenceList>();
+    collection->LoadFromFile(folder + QStringLiteral("/site.YLC"));
+    collection->PrepareRuntimeLayouts();
+    ASSERT_EQ(collection->RuntimeLayouts()->Count(), 2);
+    EXPECT_EQ(collection->RuntimeLayouts()->LayoutAt(1)->Description(), QStringLiteral("Log"));
+    EXPECT_EQ(collection->LayoutReferences()->ReferenceAt(0)->GetUserClassName(),
+              QStringLiteral("Invalid: ") + QDir::cleanPath(folder + QStringLiteral("/site/missing.YLO")));
+}
+
+}  // namespace
