@@ -3,6 +3,7 @@
 // unbound cases, the renaming of frame queries and the quick-view hooks.
 #include "core/TQuarvoInstaller.h"
 #include "core/TY_QuarvoTree.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -257,6 +258,43 @@ TEST_F(VarText, ThePrintPageMacroKeepsItsStartNumber)
     qint32 value = 4;
     Text->GetSetPrnActPage(value, false);
     EXPECT_EQ(Params()->Text(), QStringLiteral("no macro"));
+}
+
+TEST_F(VarText, TheElementTreeShowsTheObjectLinkFirstAndThePortalPartsOnlyWithThePortal)
+{
+    auto captionsUnderText = [&] {
+        RecordingTreeHandler tree;
+        Text->TreeViewUI_AddRootClassTree(&tree);
+        QStringList result;
+        if (tree.Roots.size() == 1 && tree.Roots[0]->Children.size() == 2)
+            result = tree.ChildCaptions(tree.Roots[0]->Children[1]);
+        Text->TreeViewUI_ClearConnection();
+        return result;
+    };
+    Graphic->Portal = false;
+    QStringList plain = captionsUnderText();
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_EQ(plain.first(), QStringLiteral("Data source"));
+    EXPECT_FALSE(plain.contains(QStringLiteral("Portal links")));
+    Graphic->Portal = true;
+    QStringList portal = captionsUnderText();
+    EXPECT_EQ(portal.first(), QStringLiteral("Data source"));
+    EXPECT_TRUE(portal.contains(QStringLiteral("Portal links")));
+    EXPECT_EQ(portal.size(), plain.size() + 2);
+
+    // A link shows only the parameters of its kind.
+    auto* condition = Text->ConditionLinks()->AddClassToCollection<TYClass_YLConditionLink>();
+    TYClass_YLLink* link = condition->YLLink();
+    link->SetLinkType(ylinkt_GetPortalPage);
+    RecordingTreeHandler tree;
+    link->TreeViewUI_AddRootClassTree(&tree);
+    ASSERT_EQ(tree.Roots.size(), 1u);
+    EXPECT_EQ(tree.ChildCaptions(tree.Roots[0]), QStringList{QStringLiteral("Go to portal page")});
+    ASSERT_EQ(tree.Roots[0]->Children.size(), 1u);
+    EXPECT_EQ(tree.ChildCaptions(tree.Roots[0]->Children[0]),
+              (QStringList{QStringLiteral("Object ID's"), QStringLiteral("Queries"),
+                           QStringLiteral("Layout interfaces")}));
+    link->TreeViewUI_ClearConnection();
 }
 
 TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
