@@ -32,6 +32,23 @@ class TYTestQVC_PrintPage : public TY_Quarvo {
 QUARVO_CLASS_IMPL(TYTestQVC_PrintPage)
 QUARVO_ITEMS_IMPL(TYTestQVC_PrintPage)
 
+// A stand-in for the quick view's text selection element (499): the text
+// in property 2, whether it is rich text in property 3.
+#define TYTestQVC_TextSel_ITEMS(X)                                                                           \
+    X(VALUE, 2, TY_PropertyString, String, SelText, SetSelText, "")                                          \
+    X(VALUE, 3, TY_PropertyByte, Byte, SelRTF, SetSelRTF, "")
+class TYTestQVC_TextSel : public TY_Quarvo {
+    QUARVO_CLASS(TYTestQVC_TextSel, TY_Quarvo)
+    QUARVO_ITEMS(TYTestQVC_TextSel)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestQVC_TextSel)
+QUARVO_ITEMS_IMPL(TYTestQVC_TextSel)
+
 class VarText : public StandardElements {
 protected:
     VarText()
@@ -333,6 +350,20 @@ TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
     config->SetStartNumber(9);
     Text->QView_DoPropChange(config.get());
     EXPECT_EQ(Params()->Text(), QStringLiteral("Page $%PrnPage@9$"));
+
+    // The text selection only when the text allows quick configuration.
+    RegisterQuarvoClass<TYTestQVC_TextSel>(499);
+    auto selection = TY_Quarvo::CreateRoot<TYTestQVC_TextSel>();
+    Params()->SetText(QStringLiteral("Site $LONGNAME$"));
+    EXPECT_EQ(Text->QView_IAmQVClassHandler(selection.get()), nullptr);
+    Params()->SetAllowQuickConfig(true);
+    ASSERT_TRUE(Text->QView_PrepareConfigClass(selection.get()));
+    EXPECT_EQ(selection->SelText(), QStringLiteral("Site $LONGNAME$"));
+    EXPECT_EQ(selection->SelRTF(), 0);
+    selection->SetSelText(QStringLiteral("Plan $LONGNAME$"));
+    Text->QView_DoPropChange(selection.get());
+    EXPECT_EQ(Params()->Text(), QStringLiteral("Plan $LONGNAME$"));
+    EXPECT_EQ(Text->OutPutText, QStringLiteral("Plan $LONGNAME$")) << "recalculated";
 
     qint32 unused = 0;
     double beg = 1, end = 1;
