@@ -137,7 +137,13 @@ void TYClass_DrawVarText::TreeViewUI_CreateChildNodes()
     if (!TreeViewUI_HasConnection()) return;
     TreeViewUI_AddChildClass(Basic());
     TreeViewUI_AddChildClass(TextO());
-    TreeViewUI_AddChildNode(GraphicObjectLink(), TextO());
+    // The object link goes in front of the text output's first shown child.
+    TY_Quarvo* first = nullptr;
+    for (TY_Object* item : TextO()->Items())
+        if (TY_Quarvo* child = QuarvoCast<TY_Quarvo>(item);
+            child && child->TreeViewUI_HasConnection() && (!first || child->SortID < first->SortID))
+            first = child;
+    TextO()->TreeViewUI_InsertChildNode(first, GraphicObjectLink());
     if (PortalEnabled()) {
         TreeViewUI_AddChildNode(ConditionLinks(), TextO());
         TreeViewUI_AddChildNode(TextRenderOptions(), TextO());

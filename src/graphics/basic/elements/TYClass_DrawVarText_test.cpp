@@ -3,6 +3,7 @@
 // unbound cases, the renaming of frame queries and the quick-view hooks.
 #include "core/TQuarvoInstaller.h"
 #include "core/TY_QuarvoTree.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -30,6 +31,23 @@ class TYTestQVC_PrintPage : public TY_Quarvo {
 };
 QUARVO_CLASS_IMPL(TYTestQVC_PrintPage)
 QUARVO_ITEMS_IMPL(TYTestQVC_PrintPage)
+
+// A stand-in for the quick view's text selection element (499): the text
+// in property 2, whether it is rich text in property 3.
+#define TYTestQVC_TextSel_ITEMS(X)                                                                           \
+    X(VALUE, 2, TY_PropertyString, String, SelText, SetSelText, "")                                          \
+    X(VALUE, 3, TY_PropertyByte, Byte, SelRTF, SetSelRTF, "")
+class TYTestQVC_TextSel : public TY_Quarvo {
+    QUARVO_CLASS(TYTestQVC_TextSel, TY_Quarvo)
+    QUARVO_ITEMS(TYTestQVC_TextSel)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestQVC_TextSel)
+QUARVO_ITEMS_IMPL(TYTestQVC_TextSel)
 
 class VarText : public StandardElements {
 protected:
@@ -259,6 +277,43 @@ TEST_F(VarText, ThePrintPageMacroKeepsItsStartNumber)
     EXPECT_EQ(Params()->Text(), QStringLiteral("no macro"));
 }
 
+TEST_F(VarText, TheElementTreeShowsTheObjectLinkFirstAndThePortalPartsOnlyWithThePortal)
+{
+    auto captionsUnderText = [&] {
+        RecordingTreeHandler tree;
+        Text->TreeViewUI_AddRootClassTree(&tree);
+        QStringList result;
+        if (tree.Roots.size() == 1 && tree.Roots[0]->Children.size() == 2)
+            result = tree.ChildCaptions(tree.Roots[0]->Children[1]);
+        Text->TreeViewUI_ClearConnection();
+        return result;
+    };
+    Graphic->Portal = false;
+    QStringList plain = captionsUnderText();
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_EQ(plain.first(), QStringLiteral("Data source"));
+    EXPECT_FALSE(plain.contains(QStringLiteral("Portal links")));
+    Graphic->Portal = true;
+    QStringList portal = captionsUnderText();
+    EXPECT_EQ(portal.first(), QStringLiteral("Data source"));
+    EXPECT_TRUE(portal.contains(QStringLiteral("Portal links")));
+    EXPECT_EQ(portal.size(), plain.size() + 2);
+
+    // A link shows only the parameters of its kind.
+    auto* condition = Text->ConditionLinks()->AddClassToCollection<TYClass_YLConditionLink>();
+    TYClass_YLLink* link = condition->YLLink();
+    link->SetLinkType(ylinkt_GetPortalPage);
+    RecordingTreeHandler tree;
+    link->TreeViewUI_AddRootClassTree(&tree);
+    ASSERT_EQ(tree.Roots.size(), 1u);
+    EXPECT_EQ(tree.ChildCaptions(tree.Roots[0]), QStringList{QStringLiteral("Go to portal page")});
+    ASSERT_EQ(tree.Roots[0]->Children.size(), 1u);
+    EXPECT_EQ(tree.ChildCaptions(tree.Roots[0]->Children[0]),
+              (QStringList{QStringLiteral("Object ID's"), QStringLiteral("Queries"),
+                           QStringLiteral("Layout interfaces")}));
+    link->TreeViewUI_ClearConnection();
+}
+
 TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
 {
     struct TCase {
@@ -295,6 +350,20 @@ TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
     config->SetStartNumber(9);
     Text->QView_DoPropChange(config.get());
     EXPECT_EQ(Params()->Text(), QStringLiteral("Page $%PrnPage@9$"));
+
+    // The text selection only when the text allows quick configuration.
+    RegisterQuarvoClass<TYTestQVC_TextSel>(499);
+    auto selection = TY_Quarvo::CreateRoot<TYTestQVC_TextSel>();
+    Params()->SetText(QStringLiteral("Site $LONGNAME$"));
+    EXPECT_EQ(Text->QView_IAmQVClassHandler(selection.get()), nullptr);
+    Params()->SetAllowQuickConfig(true);
+    ASSERT_TRUE(Text->QView_PrepareConfigClass(selection.get()));
+    EXPECT_EQ(selection->SelText(), QStringLiteral("Site $LONGNAME$"));
+    EXPECT_EQ(selection->SelRTF(), 0);
+    selection->SetSelText(QStringLiteral("Plan $LONGNAME$"));
+    Text->QView_DoPropChange(selection.get());
+    EXPECT_EQ(Params()->Text(), QStringLiteral("Plan $LONGNAME$"));
+    EXPECT_EQ(Text->OutPutText, QStringLiteral("Plan $LONGNAME$")) << "recalculated";
 
     qint32 unused = 0;
     double beg = 1, end = 1;

@@ -12,6 +12,33 @@
 
 namespace {
 
+// An owner that stands for a map layout, a time-line axis or a picture
+// element, registered under their IDs by the test that needs it.
+#define TYTestLinkOwner_ITEMS(X) X(COLLECTION, TY_Quarvo, "")
+class TYTestLinkOwner : public TY_Quarvo {
+    QUARVO_CLASS(TYTestLinkOwner, TY_Quarvo)
+    QUARVO_ITEMS(TYTestLinkOwner)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+class TYTestMapLayout : public TYTestLinkOwner {
+    QUARVO_CLASS(TYTestMapLayout, TYTestLinkOwner)
+};
+class TYTestTimeLineAxis : public TYTestLinkOwner {
+    QUARVO_CLASS(TYTestTimeLineAxis, TYTestLinkOwner)
+};
+class TYTestPicture : public TYTestLinkOwner {
+    QUARVO_CLASS(TYTestPicture, TYTestLinkOwner)
+};
+QUARVO_CLASS_IMPL(TYTestLinkOwner)
+QUARVO_ITEMS_IMPL(TYTestLinkOwner)
+QUARVO_CLASS_IMPL(TYTestMapLayout)
+QUARVO_CLASS_IMPL(TYTestTimeLineAxis)
+QUARVO_CLASS_IMPL(TYTestPicture)
+
 class ConditionLinks : public StandardElements {
 protected:
     ConditionLinks() : Text(Add<TYClass_DrawVarText>()) {}
@@ -134,6 +161,35 @@ TEST_F(ConditionLinks, NamesFieldsAndCellParameters)
     ASSERT_EQ(root->GetItems()->NodeCount(), 2);
     EXPECT_EQ(root->GetItems()->Node(0)->Text(), QStringLiteral("Cell contents   [%CELLTEXT]"));
     EXPECT_EQ(root->GetItems()->Node(1)->Text(), QStringLiteral("Object count   [%ObjectCount]"));
+}
+
+TEST_F(ConditionLinks, OwnersChooseTheReducedFramesAndTheItemLimit)
+{
+    RegisterQuarvoClass<TYTestMapLayout>(884);
+    RegisterQuarvoClass<TYTestTimeLineAxis>(384);
+    RegisterQuarvoClass<TYTestPicture>(148);
+    struct TCase {
+        QuarvoPtr<TY_Quarvo> Owner;
+        const TY_ClassInfo* Frame;
+        quint16 MaxItems;
+    };
+    TCase cases[] = {
+        {TY_Quarvo::CreateRoot<TYTestMapLayout>(), &TYFrame_YLConditionLink_Simple::QClass, 0},
+        {TY_Quarvo::CreateRoot<TYTestTimeLineAxis>(), &TYFrame_YLConditionLink_NameOnly::QClass, 1},
+        {TY_Quarvo::CreateRoot<TYTestPicture>(), &TYFrame_YLConditionLink_NameOnly::QClass, 0},
+    };
+    for (TCase& c : cases) {
+        auto* list = c.Owner->AddClassToCollection<TYClass_YLConditionLinks>();
+        auto* link = list->AddClassToCollection<TYClass_YLConditionLink>();
+        EXPECT_EQ(&link->GetFrameClass(nullptr), c.Frame) << c.Owner->ClassName().toStdString();
+        TCollectionOptions options;
+        list->GetCollectionClassInfo(options);
+        EXPECT_EQ(options.MaxItemCount, c.MaxItems) << c.Owner->ClassName().toStdString();
+        EXPECT_EQ(options.HintRes, 3256);
+    }
+    // Elsewhere the condition link edits itself.
+    EXPECT_EQ(&AddLink(tcl_withoutcondition, QString())->GetFrameClass(nullptr),
+              &TYClass_YLConditionLink::QClass);
 }
 
 }  // namespace

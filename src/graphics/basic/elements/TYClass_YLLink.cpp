@@ -221,8 +221,13 @@ QString LinkStripDollars(const QString& Text)
 
 bool IsAllowedLinkURL(const QString& URL)
 {
-    const QUrl url(URL.trimmed(), QUrl::TolerantMode);
-    if (URL.trimmed().isEmpty() || !url.isValid()) return false;
+    const QString text = URL.trimmed();
+    // Browsers drop tabs and line breaks inside a URL: "java\tscript:" would
+    // run as a script although it does not parse as a scheme here.
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    const QUrl url(text, QUrl::TolerantMode);
+    if (text.isEmpty() || !url.isValid()) return false;
     if (url.isRelative()) return true;
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");

@@ -207,6 +207,26 @@ TEST_F(PortalLinks, AnEmptyMandatoryParameterOrAForeignURLGivesNoLink)
              L.SetLinkType(ylinkt_GoToURL);
              L.LinkGoToURL()->SetURLMacro(QStringLiteral("javascript:alert(1)"));
          }},
+        {"a script URL in capitals, behind a blank",
+         [](TYClass_YLLink& L) {
+             L.SetLinkType(ylinkt_GoToURL);
+             L.LinkGoToURL()->SetURLMacro(QStringLiteral(" JavaScript:alert(1)"));
+         }},
+        {"a script URL split by a tab, which browsers drop",
+         [](TYClass_YLLink& L) {
+             L.SetLinkType(ylinkt_GoToURL);
+             L.LinkGoToURL()->SetURLMacro(QStringLiteral("java\tscript:alert(1)"));
+         }},
+        {"a script URL split by a line break",
+         [](TYClass_YLLink& L) {
+             L.SetLinkType(ylinkt_GoToURL);
+             L.LinkGoToURL()->SetURLMacro(QStringLiteral("java\r\nscript:alert(1)"));
+         }},
+        {"a data URL",
+         [](TYClass_YLLink& L) {
+             L.SetLinkType(ylinkt_GoToURL);
+             L.LinkGoToURL()->SetURLMacro(QStringLiteral("data:text/html,<script>alert(1)</script>"));
+         }},
         {"a file URL",
          [](TYClass_YLLink& L) {
              L.SetLinkType(ylinkt_GoToURL);
