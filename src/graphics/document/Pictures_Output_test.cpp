@@ -22,6 +22,7 @@
 #include "graphics/document/Quarvo_Print.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -250,6 +251,21 @@ TEST_F(PicturesOutput, EveryPrintedPageIsOneNestedUseOfTheProgressWindowAlsoWhen
     Pages->FailOnPage = 2;
     EXPECT_THROW(Print(QStringLiteral("failing"), 0, 0), EQuarvoError);
     EXPECT_EQ(window.Level, 0) << "the failed page's use ended too";
+}
+
+TEST_F(PicturesOutput, APrintThatFailsOnAPageKeepsTheOldFile)
+{
+    Print(QStringLiteral("kept"), 0, 0);
+    QFile file(PdfPath(QStringLiteral("kept")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    Pages->FailOnPage = 3;
+    EXPECT_THROW(Print(QStringLiteral("kept"), 0, 0), EQuarvoError);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.pdf")})
+        << "nothing left beside it";
 }
 
 TEST_F(PicturesOutput, StretchDrawIntoThePdfAndSvgWriters)
