@@ -1,19 +1,28 @@
-// The outputs of one three-page layout (on each page a title text, a
-// caption, a filled rectangle and lines; A4 portrait): the bitmap of
+// The outputs of one three-page layout of the standard elements (a frame
+// and a footer on every page; on each page, through its layer's page rule,
+// a title text, a caption, a filled rectangle and lines; A4 portrait): the bitmap of
 // CreateBitmap against its golden, the PDF printed by PrintGraph (pages
 // counted by pdfinfo, texts read by pdftotext, page 1 rasterised by
 // pdftoppm at 50 dpi against the bitmap of the same size), the PDF of
 // QPdfWriter and the SVG of QSvgGenerator through StretchDraw (the SVG
 // rendered back by Qt's renderer), and the layout in Qt's print preview
 // (screenshots/print-preview.png in the screenshot run).
+#include "foundation/graphics/TYClass_Font.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/basic/elements/TYClass_DrawRectangle.h"
+#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/Quarvo_Print.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -21,43 +30,27 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 const QString kOutputGoldens = QStringLiteral(QUARVO_TESTDATA "/pictures");
 
-// The content of a page: drawn for the graphic's current page; the layout
-// has three.
-class TYTestOut_PageContent : public TYTestDoc_Rect {
-    QUARVO_CLASS(TYTestOut_PageContent, TYTestDoc_Rect)
+// The frame of the layout as far as paging goes: it has three pages and
+// draws nothing of its own (it fails on FailOnPage when asked to).
+class TYTestOut_ThreePages : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestOut_ThreePages, TYTestDoc_Rect)
 
 public:
     qint32 CALC_GetPageCount() const override { return 3; }
-    void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo*, const TWO_System& World, TYL_DrawOptions) override
+    void DrawToDevice(TQuarvoDC*, TY_Quarvo*, const TWO_System&, TYL_DrawOptions) override
     {
-        if (!DrawDC) return;
-        const qint32 page = GetGraphActPage();
-        if (page == FailOnPage) throw EQuarvoError::CreateStr(QStringLiteral("page drawing failed"));
-        const TWinColor fills[3] = {WinRGB(220, 40, 40), WinRGB(40, 160, 40), WinRGB(40, 40, 220)};
-        DrawDC->SelectPen(TQuarvoPen::Create(PS_SOLID, std::max(1, World.ConWS(8)), kWinBlack));
-        DrawDC->SelectBrush(TQuarvoBrush::Solid(fills[(page - 1) % 3]));
-        World.Rectangle(*DrawDC, 200, 500 + page * 100, 1200, 1300 + page * 100);
-        DrawDC->SelectBrush(TQuarvoBrush::Hollow());
-        World.Rectangle(*DrawDC, 100, 100, 2000, 2870);
-        World.Line(*DrawDC, 200, 1800, 1900, 2700 - page * 200);
-        World.Line(*DrawDC, 200, 2700, 1900, 2700);
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(std::max(1, World.ConWS(80)));
-        DrawDC->SelectFont(font);
-        DrawDC->SetBkMode(TRANSPARENT);
-        DrawDC->SetTextColor(kWinBlack);
-        DrawDC->TextOut(World.ConWX(200), World.ConWY(200), QStringLiteral("Page %1 of 3").arg(page));
-        font.setPixelSize(std::max(1, World.ConWS(50)));
-        DrawDC->SelectFont(font);
-        DrawDC->TextOut(World.ConWX(1300), World.ConWY(700), QStringLiteral("Borehole B%1").arg(page));
+        if (GetGraphActPage() == FailOnPage)
+            throw EQuarvoError::CreateStr(QStringLiteral("page drawing failed"));
     }
     qint32 FailOnPage = 0;
 };
-QUARVO_CLASS_IMPL(TYTestOut_PageContent)
+QUARVO_CLASS_IMPL(TYTestOut_ThreePages)
 
 QString RunOutputTool(const QString& Tool, const QStringList& Arguments, QString& Reason)
 {
@@ -83,11 +76,62 @@ protected:
         Doc->SetIsLayout(true);
         Doc->GraphicPage()->PageParams()->SetPageSizeX(2100);
         Doc->GraphicPage()->PageParams()->SetPageSizeY(2970);
-        auto* content = Doc->GraphicObjects()->AddClassToCollection<TYTestOut_PageContent>();
-        Content = content;
-        content->SetElementPosition(0, 0, 2100, 2970);
-        content->GetBasic()->SetLayer(1);
+        Pages = Doc->GraphicObjects()->AddClassToCollection<TYTestOut_ThreePages>();
+        Pages->SetElementPosition(0, 0, 2100, 2970);
+        Pages->GetBasic()->SetLayer(1);
+        // On every page the frame and the footer; on each page's own layer
+        // (first only, the middle ones, last only) its title, caption,
+        // filled rectangle and lines.
+        AddRectangle(1, {100, 100, 2000, 2870}, std::nullopt);
+        AddText(1, QStringLiteral("Quarvo test layout"), 200, 2750, 10);
+        const TYL_PageVisibility rules[3] = {YLPV_FirstOnly, YLPV_NotFirstNotLast, YLPV_LastOnly};
+        const TWinColor fills[3] = {WinRGB(220, 40, 40), WinRGB(40, 160, 40), WinRGB(40, 40, 220)};
+        for (int page = 1; page <= 3; ++page) {
+            TYClass_Layer* layer = Layers()->AddNewLayer(QStringLiteral("Page %1").arg(page));
+            layer->SetPageVisibility(rules[page - 1]);
+            const quint8 n = quint8(layer->Number());
+            AddText(n, QStringLiteral("Page %1 of 3").arg(page), 200, 200, 18);
+            AddText(n, QStringLiteral("Borehole B%1").arg(page), 1300, 700, 11);
+            AddRectangle(n, {200, 500 + page * 100, 1200, 1300 + page * 100}, fills[page - 1]);
+            AddLine(n, {200, 1800, 1700, 900 - page * 200});
+            AddLine(n, {200, 2600, 1700, 0});
+        }
+        Layers()->CreateVisTab();
         Doc->CalcAllDraw();
+    }
+    void AddText(quint8 Layer, const QString& Text, qint32 X, qint32 Y, int Size)
+    {
+        auto* text = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawText>();
+        text->TextO()->TextParams()->SetText(Text);
+        TYClass_Font* font = text->TextO()->Font();
+        font->SetFontName(QStringLiteral("Arial"));
+        font->SetFontSize(Size);
+        font->SetTransparent(true);
+        font->SetFontColor(kWinBlack);
+        text->Basic()->SetXPos(X);
+        text->Basic()->SetYPos(Y);
+        text->Basic()->SetLayer(Layer);
+    }
+    void AddRectangle(quint8 Layer, const TIntRect& Bounds, std::optional<TWinColor> Fill)
+    {
+        auto* rect = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawRectangle>();
+        rect->SetElementPosition(Bounds);
+        if (Fill)
+            rect->SignOutLine()->SetBrushSign(1, *Fill);
+        else
+            rect->SignOutLine()->SetBrushSign(0, kWinWhite);
+        rect->GetOutLine()->SetStyle(1);
+        rect->GetOutLine()->SetWidthHMM(30);
+        rect->GetBasic()->SetLayer(Layer);
+    }
+    // Rect: x, y and the offsets to the end point.
+    void AddLine(quint8 Layer, const TIntRect& Rect)
+    {
+        auto* line = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawLine>();
+        line->SetElementRectangle(Rect);
+        line->GetOutLine()->SetStyle(1);
+        line->GetOutLine()->SetWidthHMM(30);
+        line->GetBasic()->SetLayer(Layer);
     }
     QString PdfPath(const QString& Name) const { return Dir.filePath(Name + QStringLiteral(".pdf")); }
     // Prints pages From to To (0 and 0: all) into a PDF of that name.
@@ -130,7 +174,7 @@ protected:
                                   YLDT_Printer);
     }
     QTemporaryDir Dir;
-    TYTestOut_PageContent* Content = nullptr;
+    TYTestOut_ThreePages* Pages = nullptr;
 };
 
 TEST_F(PicturesOutput, TheBitmapOfTheFirstPageAndItsPixelFormats)
@@ -173,6 +217,8 @@ TEST_F(PicturesOutput, PrintGraphPrintsTheChosenPagesWithoutATrailingBlankPage)
     QFile file(PdfPath(QStringLiteral("all")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = PictureTest::PdfText(file.readAll(), reason);
+    EXPECT_EQ(text.count(QStringLiteral("Quarvo test layout")), 3) << "the footer on every page";
+    EXPECT_EQ(text.count(QStringLiteral("Borehole B")), 3) << "each caption on its own page only";
     for (int page = 1; page <= 3; ++page) {
         EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of 3").arg(page))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Borehole B%1").arg(page))) << text.toStdString();
@@ -202,9 +248,24 @@ TEST_F(PicturesOutput, EveryPrintedPageIsOneNestedUseOfTheProgressWindowAlsoWhen
     Print(QStringLiteral("progress"), 0, 0);
     EXPECT_EQ(window.Starts, 3);
     EXPECT_EQ(window.Level, 0);
-    Content->FailOnPage = 2;
+    Pages->FailOnPage = 2;
     EXPECT_THROW(Print(QStringLiteral("failing"), 0, 0), EQuarvoError);
     EXPECT_EQ(window.Level, 0) << "the failed page's use ended too";
+}
+
+TEST_F(PicturesOutput, APrintThatFailsOnAPageKeepsTheOldFile)
+{
+    Print(QStringLiteral("kept"), 0, 0);
+    QFile file(PdfPath(QStringLiteral("kept")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    Pages->FailOnPage = 3;
+    EXPECT_THROW(Print(QStringLiteral("kept"), 0, 0), EQuarvoError);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.pdf")})
+        << "nothing left beside it";
 }
 
 TEST_F(PicturesOutput, StretchDrawIntoThePdfAndSvgWriters)

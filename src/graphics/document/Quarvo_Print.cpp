@@ -5,12 +5,18 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryFile>
 
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -156,9 +162,32 @@ void TQuarvoPrinter::BeginDoc()
         params.PrintableSize.y() <= 0)
         throw EQuarvoError::CreateRes(20935);
     if (!Title.isEmpty()) FPrinter->setDocName(Title);
+    // A file is written beside itself and takes the place of the old one
+    // only when the job ends: a failed or dropped job keeps the old file.
+    const QString target =
+        FPrinter->outputFormat() == QPrinter::PdfFormat ? FPrinter->outputFileName() : QString();
+    QString part;
+    if (!target.isEmpty()) {
+        QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+        file.setAutoRemove(false);
+        if (!file.open()) throw EQuarvoError::CreateResFmt(1709, {target});
+        part = file.fileName();
+        file.close();
+        FPrinter->setOutputFileName(part);
+    }
     auto dc = std::make_unique<TQuarvoPrinterDC>(*FPrinter);
-    if (!dc->Painter() || !dc->Painter()->isActive()) throw EQuarvoError::CreateRes(20935);
+    if (!dc->Painter() || !dc->Painter()->isActive()) {
+        dc.reset();
+        if (!target.isEmpty()) {
+            FPrinter->setOutputFileName(target);
+            QFile::remove(part);
+            throw EQuarvoError::CreateResFmt(1709, {target});
+        }
+        throw EQuarvoError::CreateRes(20935);
+    }
     FDC = std::move(dc);
+    FTargetFile = target;
+    FPartFile = part;
 }
 
 void TQuarvoPrinter::NewPage()
@@ -171,6 +200,16 @@ void TQuarvoPrinter::EndDoc()
     if (!FDC) return;
     FDC->Finish();
     FDC.reset();
+    if (FTargetFile.isEmpty()) return;
+    const QString target = std::exchange(FTargetFile, QString());
+    const QString part = std::exchange(FPartFile, QString());
+    FPrinter->setOutputFileName(target);
+    // The rename replaces the old file in one step.
+    if (QFileInfo(part).size() <= 0 ||
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(part);
+        throw EQuarvoError::CreateResFmt(1709, {target});
+    }
 }
 
 void TQuarvoPrinter::AbortDOC()
@@ -179,6 +218,9 @@ void TQuarvoPrinter::AbortDOC()
     FPrinter->abort();
     FDC->Finish();
     FDC.reset();
+    if (FTargetFile.isEmpty()) return;
+    FPrinter->setOutputFileName(std::exchange(FTargetFile, QString()));
+    QFile::remove(std::exchange(FPartFile, QString()));
 }
 
 TQuarvoDC* TQuarvoPrinter::Handle() const

@@ -89,7 +89,10 @@ public:
 
     // The job: BeginDoc lets pending events run first and raises EQuarvoError
     // 20935 for a printer without a valid page; EndDoc ends it; NewPage
-    // starts the next page; AbortDOC drops the job.
+    // starts the next page; AbortDOC drops the job (so does the destructor).
+    // Into a PDF file the job writes a file beside it that replaces the old
+    // one at EndDoc: a file that cannot be written raises EQuarvoError 1709
+    // naming it (at BeginDoc or EndDoc), a dropped job keeps the old file.
     void BeginDoc();
     void NewPage();
     void EndDoc();
@@ -102,6 +105,9 @@ private:
     std::unique_ptr<QPrinter> FOwnPrinter;
     QPrinter* FPrinter;
     std::unique_ptr<TQuarvoPrinterDC> FDC;
+    // The PDF file of the running job and the file written beside it.
+    QString FTargetFile;
+    QString FPartFile;
 };
 
 // The global printer: made by the start-up, freed at the end (in the order

@@ -5,6 +5,8 @@
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/document/Quarvo_Print.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -104,6 +106,51 @@ TEST_F(Printing, ATwoPageJobOnA4Landscape)
     ASSERT_TRUE(size.hasMatch()) << info.toStdString();
     EXPECT_EQ(qRound(size.captured(1).toDouble()), 842);
     EXPECT_EQ(qRound(size.captured(2).toDouble()), 595);
+}
+
+TEST_F(Printing, APdfFileIsReplacedOnlyWhenTheJobEnds)
+{
+    const QString path = Dir.filePath(QStringLiteral("job.pdf"));
+    auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    // A dropped job, by AbortDOC or by the printer's end, keeps the old
+    // file and leaves nothing beside it.
+    Printer.BeginDoc();
+    Printer.NewPage();
+    Printer.AbortDOC();
+    EXPECT_EQ(contents(), QByteArray("old"));
+    {
+        TQuarvoPrinter dropped;
+        dropped.SetOutputFileName(path);
+        dropped.BeginDoc();
+    }
+    EXPECT_EQ(contents(), QByteArray("old"));
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("job.pdf")});
+    // An ended job replaces it; the printer keeps the name it was given.
+    Printer.BeginDoc();
+    EXPECT_EQ(contents(), QByteArray("old")) << "not written over while printing";
+    Printer.EndDoc();
+    EXPECT_TRUE(contents().startsWith("%PDF"));
+    EXPECT_EQ(Printer.Printer().outputFileName(), path);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("job.pdf")});
+    // A file that cannot be made: 1709 with its name, no job.
+    const QString missing = Dir.filePath(QStringLiteral("no-folder/job.pdf"));
+    Printer.SetOutputFileName(missing);
+    try {
+        Printer.BeginDoc();
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(Printer.Printing());
+    EXPECT_EQ(Printer.Printer().outputFileName(), missing);
 }
 
 TEST_F(Printing, TheDialogGoesThroughTheInstalledCallbackAndPageRangesAreChecked)

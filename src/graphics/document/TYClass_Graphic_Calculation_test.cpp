@@ -307,8 +307,11 @@ TEST_F(DocumentCalculation, BitmapSizesKeepTheAspectWithinTheLargerSide)
     struct Case {
         qint32 X, Y, Max, W, H, DPM;
     };
-    const Case cases[] = {
-        {2970, 2100, 1000, 1000, 707, 3367}, {2100, 2970, 1000, 707, 1000, 3367}, {2970, 2100, 0, 1, 1, 3}};
+    const Case cases[] = {{2970, 2100, 1000, 1000, 707, 3367},
+                          {2100, 2970, 1000, 707, 1000, 3367},
+                          {2970, 2100, 0, 1, 1, 3},
+                          // An empty page counts as one tenth of a millimetre square.
+                          {0, 0, 1000, 1000, 1000, 10000000}};
     for (const Case& c : cases) {
         Doc->GraphicPage()->PageParams()->SetPageSizeX(c.X);
         Doc->GraphicPage()->PageParams()->SetPageSizeY(c.Y);
@@ -318,6 +321,15 @@ TEST_F(DocumentCalculation, BitmapSizesKeepTheAspectWithinTheLargerSide)
         EXPECT_EQ(h, c.H) << c.Max;
         EXPECT_EQ(dpm, c.DPM) << c.Max;
     }
+    // The empty page draws into a rectangle and a bitmap without dividing
+    // by zero.
+    AddRect(1, 100, 100)->SetSolidFill(kWinBlack, kWinBlack);
+    const TIntRect empty = Doc->GetFittedGraphicRect(0, 0, 1000, 1000);
+    EXPECT_LE(std::abs(empty.Right - empty.Left), 1000);
+    EXPECT_LE(std::abs(empty.Bottom - empty.Top), 1000);
+    const std::unique_ptr<QImage> image = Doc->CreateBitmap(100);
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->isNull());
     Doc->GraphicPage()->PageParams()->SetPageSizeX(2970);
     Doc->GraphicPage()->PageParams()->SetPageSizeY(2100);
     EXPECT_EQ(Doc->GetMaxExtend(), 2970);

@@ -10,11 +10,14 @@
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,32 @@ TEST_F(ElementCalculation, FitToPageChoosesTheScaleFromTheHeightLessFifteenMilli
         EXPECT_EQ(Master->CheckAutoScaling(), c.Fits) << c.Height;
         EXPECT_EQ(Scale->Scale(), c.Scale) << c.Height;
     }
+}
+
+TEST_F(ElementCalculation, DepthsInFeetAreScaledInMetres)
+{
+    ASSERT_NE(CreateQuarvoGUnitSystem(QFileInfo(QStringLiteral(QUARVO_UNIT_CATALOGUE)).absolutePath() +
+                                      QLatin1Char('/')),
+              nullptr);
+    struct TFreeUnits {
+        ~TFreeUnits() { FreeQuarvoGUnitSystem(); }
+    } freeUnits;
+    // 16 m in feet over H 2198: the scale of 16 m, 80 (52.49 taken as
+    // metres would give 300).
+    Scale->SetFitToPage(true);
+    Master->DepthUnit = QStringLiteral("ft");
+    Master->SetElementPosition(0, 100, 300, 2198);
+    Master->Pictures = {{0, 16 / 0.3048}};
+    EXPECT_TRUE(Master->CheckAutoScaling());
+    EXPECT_EQ(Scale->Scale(), 80u);
+    // A follower reads the master's depths in its own unit: unchanged in
+    // the master's unit, 3.048 m as 10 ft.
+    TYTest_LogElement* follower = AddLog(100, 1000);
+    follower->DepthUnit = QStringLiteral("ft");
+    EXPECT_EQ(follower->CALC_GetMasterDepthValue(QStringLiteral("ft"), 3.048), 3.048);
+    Master->DepthUnit = QStringLiteral("m");
+    EXPECT_NEAR(follower->CALC_GetMasterDepthValue(QStringLiteral("ft"), 3.048), 10, 1e-9);
+    EXPECT_NEAR(follower->CALC_GetMasterDepthValue(QStringLiteral("m"), 3.048), 3.048, 1e-12);
 }
 
 TEST_F(ElementCalculation, AutoScaleOnlyEverGrowsTheScale)
