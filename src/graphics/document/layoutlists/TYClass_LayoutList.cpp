@@ -482,8 +482,10 @@ void TYClass_LayoutList::LoadQuarvoClassFromStream(TQuarvoStream& S)
     const quint8 hi = quint8(version & 0xFF);
     const quint8 lo = quint8(version >> 8);
     // Every error of the body is raised again with the bad-block line, as
-    // for documents; the header's errors pass unchanged.
+    // for documents; the header's errors pass unchanged. The layouts' readers
+    // see the list's version as theirs.
     try {
+        TYClass_Graphic::TLoadingVersionScope version(hi, lo);
         if (hi == 0 && lo <= 15) {
             TLegacyConverter converter;
             {

@@ -344,9 +344,25 @@ TEST_F(LayoutLists, AFileSavesAndLoadsAndBadFilesNameTheFile)
                               QStringLiteral("Unable to open file %1.").arg(missing)}));
 }
 
+// Records the file version its readers see while it loads.
+class TYTestLL_VersionProbe : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestLL_VersionProbe, TYTestDoc_Rect)
+
+public:
+    void AfterCreateOrLoad() override
+    {
+        inherited::AfterCreateOrLoad();
+        TYClass_Graphic::LoadingStreamVersion(SeenHi, SeenLo);
+    }
+    static inline quint8 SeenHi = 0;
+    static inline quint8 SeenLo = 0;
+};
+QUARVO_CLASS_IMPL(TYTestLL_VersionProbe)
+
 TEST_F(LayoutLists, AVersion16ListReadsItsTextsAsSingleBytesAndSwitchesBackAlsoOnFailure)
 {
-    Insert(1, QStringLiteral("Ä-Plan"));
+    RegisterQuarvoClass(TYTestLL_VersionProbe::QClass, 40015);
+    Insert(1, QStringLiteral("Ä-Plan"))->GraphicObjects()->AddClassToCollection<TYTestLL_VersionProbe>();
     AddReport(QStringLiteral("Übersicht"), {1});
     const QByteArray v16 = ToAnsiForm(Bytes(*List));
     ASSERT_TRUE(v16.contains(QByteArray("\xC4-Plan")));
@@ -356,6 +372,10 @@ TEST_F(LayoutLists, AVersion16ListReadsItsTextsAsSingleBytesAndSwitchesBackAlsoO
     EXPECT_EQ(loaded->LayoutAt(0)->Description(), QStringLiteral("Ä-Plan"));
     EXPECT_EQ(loaded->Reports()->ReportAt(0)->GetUserClassName(), QStringLiteral("Übersicht"));
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+    EXPECT_EQ(TYTestLL_VersionProbe::SeenLo, 16) << "the layouts' readers see the list's version";
+    quint8 hi = 0, lo = 0;
+    TYClass_Graphic::LoadingStreamVersion(hi, lo);
+    EXPECT_EQ(lo, 18) << "and only while it loads";
 
     TQuarvoStream cut(v16.left(v16.size() - 4));
     EXPECT_ANY_THROW(TY_Quarvo::CreateRoot<TYClass_LayoutList>()->LoadQuarvoClassFromStream(cut));
