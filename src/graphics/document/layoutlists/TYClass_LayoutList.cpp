@@ -261,17 +261,29 @@ void TYClass_LayoutCollection::GetClipboardInfo(const TY_ClassInfo*, TTY_Clipboa
     NoClipboard(ClipboardInfo);
 }
 
-void TYClass_LayoutCollection::TreeViewUI_CreateChildNodes()
+std::vector<TYClass_Graphic*> TYClass_LayoutCollection::LayoutsByDisplayName() const
 {
-    if (!TreeViewUI_HasConnection()) return;
     std::vector<TYClass_Graphic*> shown;
     for (int i = 0; i < Count(); ++i)
         if (TYClass_Graphic* layout = LayoutAt(i)) shown.push_back(layout);
     std::stable_sort(shown.begin(), shown.end(), [](const TYClass_Graphic* a, const TYClass_Graphic* b) {
         return LayoutDisplayName(*a).compare(LayoutDisplayName(*b), Qt::CaseInsensitive) < 0;
     });
-    for (TYClass_Graphic* layout : shown)
+    return shown;
+}
+
+void TYClass_LayoutCollection::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    for (TYClass_Graphic* layout : LayoutsByDisplayName())
         TreeViewUI_AddChildClass(layout);
+}
+
+void TYClass_LayoutCollection::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses)
+{
+    if (!ListViewClasses) return;
+    for (TYClass_Graphic* layout : LayoutsByDisplayName())
+        ListViewClasses->AddToCollector(layout);
 }
 
 QString TYClass_LayoutCollection::LayoutDisplayName(const TYClass_Graphic& Layout)

@@ -469,6 +469,20 @@ TEST_F(LayoutLists, DisplayNamesImagesAndTheTreeOrder)
     EXPECT_LT(List->Reports()->SortID, List->LayoutGroups()->SortID);
     EXPECT_LT(List->LayoutGroups()->SortID, List->LayoutListPictures()->SortID);
 
+    // Lists show the layouts by display name ignoring case, equal names all.
+    Insert(5, QStringLiteral("b"));
+    Insert(6, QStringLiteral("A"));
+    Insert(7, QStringLiteral("a"));
+    auto collector = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+    List->Layouts()->ListViewUI_AddClasses(collector.get());
+    QStringList shown;
+    for (int i = 0; i < collector->Count(); ++i)
+        shown << static_cast<TYClass_Graphic*>(collector->AtQuarvo(i))->Description();
+    EXPECT_EQ(shown, (QStringList{"A", "a", "b"}));
+    collector->DeleteAll();
+    while (List->LayoutCount() > 0)
+        List->AtFreeLayout(0);
+
     Insert(1);
     Insert(2);
     EXPECT_FALSE(List->Layouts()->IsLayoutNamesUnique());
