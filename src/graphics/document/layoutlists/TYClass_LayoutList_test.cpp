@@ -2,6 +2,7 @@
 // layouts, the look-ups with their case rules, the file with its errors, and
 // the export as a layout collection.
 #include "core/EQuarvoError.h"
+#include "core/legacy/TSObject.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
@@ -380,6 +381,53 @@ TEST_F(LayoutLists, AVersion16ListReadsItsTextsAsSingleBytesAndSwitchesBackAlsoO
     TQuarvoStream cut(v16.left(v16.size() - 4));
     EXPECT_ANY_THROW(TY_Quarvo::CreateRoot<TYClass_LayoutList>()->LoadQuarvoClassFromStream(cut));
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+}
+
+// The root of an old layout list: it reads its header and nothing else.
+class TSTest_OldLayoutList : public TSObject {
+    TS_CLASS(TSTest_OldLayoutList, TSObject)
+
+public:
+    void Load(TSReader& R) override { const TLegacyRootHeader header(R, u"Quarvo20-LAYLST"); }
+};
+TS_CLASS_IMPL(TSTest_OldLayoutList)
+
+TEST_F(LayoutLists, AListOfTheOlderGenerationGoesThroughTheInstalledConverter)
+{
+    QByteArray v15 = Bytes(*List);
+    TQuarvoStream head(v15);
+    TSReader r(head);
+    r.ReadInt16();
+    r.ReadAnsiString();
+    const qint64 lo = head.Position() + 1;
+    v15[lo] = char(15);
+    v15 = v15.left(lo + 1);  // the old form: one object of stream ID 3006 after the header
+    RegisterStreamClass(TSTest_OldLayoutList::SClass, 3006);
+
+    bool fail = false;
+    TYClass_LayoutList::SetLegacyConverter([&](std::unique_ptr<TSObject> Legacy, TYClass_LayoutList& Target) {
+        ASSERT_NE(Legacy, nullptr);
+        EXPECT_TRUE(Legacy->InheritsFrom(TSTest_OldLayoutList::SClass));
+        EXPECT_EQ(StreamStringEncoding(), sse_SystemAnsi) << "read under the 8-bit text setting";
+        if (fail) throw EQuarvoError::CreateStr(QStringLiteral("converter failed"));
+        Target.Layouts()->AddClassToCollection<TYClass_Graphic>()->SetDescription(
+            QStringLiteral("converted"));
+    });
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    TQuarvoStream s(v15);
+    loaded->LoadQuarvoClassFromStream(s);
+    ASSERT_EQ(loaded->LayoutCount(), 1);
+    EXPECT_EQ(loaded->LayoutAt(0)->LListID(), 1) << "numbered like every loaded layout";
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+
+    fail = true;
+    TQuarvoStream again(v15);
+    const QStringList lines = ErrorLinesOf([&] { loaded->LoadQuarvoClassFromStream(again); });
+    EXPECT_TRUE(lines.contains(QStringLiteral("converter failed"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("The file has an internal error (bad block).")));
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+    TYClass_LayoutList::SetLegacyConverter({});
+    ClearStreamClassRegistry();
 }
 
 // A rectangle whose save fails half-way through the list's stream.
