@@ -579,6 +579,21 @@ void TYClass_LayoutList::SaveTOYLR(const QString& AFileName)
     const QFileInfo target(AFileName);
     const QString folder =
         target.absolutePath() + QLatin1Char('/') + target.fileName().section(QLatin1Char('.'), 0, 0);
+    // The layout files: names that differ only where the file name replaces
+    // characters ("a?b", "a_b") would overwrite each other's file, so they
+    // are duplicates as much as equal names are.
+    QStringList files;
+    QSet<QString> taken;
+    for (int i = 0; i < LayoutCount(); ++i) {
+        const TYClass_Graphic* layout = LayoutAt(i);
+        const QString name = layout
+                                 ? MakeValidFileName(TYClass_LayoutCollection::LayoutDisplayName(*layout)) +
+                                       QStringLiteral(".YLO")
+                                 : QString();
+        if (layout && taken.contains(name.toCaseFolded())) throw EQuarvoError::CreateRes(5646);
+        taken.insert(name.toCaseFolded());
+        files << folder + QLatin1Char('/') + name;
+    }
     // Both refusals come before anything is created.
     if (!Layouts()->IsLayoutNamesUnique()) throw EQuarvoError::CreateRes(5646);
     if (QFileInfo::exists(folder)) throw EQuarvoError::CreateResFmt(10059, {folder});
@@ -589,9 +604,7 @@ void TYClass_LayoutList::SaveTOYLR(const QString& AFileName)
     for (int i = 0; i < LayoutCount(); ++i) {
         TYClass_Graphic* layout = LayoutAt(i);
         if (!layout) continue;
-        const QString file = folder + QLatin1Char('/') +
-                             MakeValidFileName(TYClass_LayoutCollection::LayoutDisplayName(*layout)) +
-                             QStringLiteral(".YLO");
+        const QString& file = files[i];
         // A copy is saved: the list's layout keeps its own file name, and
         // the pictures of the list go into the copy.
         QuarvoPtr<TYClass_Graphic> copy = layout->GetCopyOfGraphic(true, true);

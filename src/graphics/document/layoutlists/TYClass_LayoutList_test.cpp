@@ -472,6 +472,12 @@ TEST_F(LayoutLists, ExportingAsACollectionChecksNamesBeforeCreatingTheFolder)
     EXPECT_TRUE(dup.first().startsWith(QStringLiteral("There are duplicate entries in the layout list.")));
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("export")))) << "no folder is left behind";
 
+    // Names that become one file name would overwrite each other's file.
+    List->LayoutAt(0)->SetDescription(QStringLiteral("Log?1"));
+    List->LayoutAt(1)->SetDescription(QStringLiteral("Log_1"));
+    EXPECT_FALSE(ErrorLinesOf([&] { List->SaveTOYLR(target); }).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("export"))));
+
     List->LayoutAt(0)->SetDescription(QStringLiteral("Log: B.1"));
     List->LayoutAt(1)->SetDescription(QStringLiteral("Section"));
     AddReport(QStringLiteral("R"), {2, 1});
