@@ -295,6 +295,22 @@ class TYClass_Graphic : public TY_Quarvo,
     // document identifiers alike), else the written version 0.18. Loads on
     // other threads never see it.
     static void LoadingStreamVersion(quint8& Hi, quint8& Lo);
+    // Sets the version LoadingStreamVersion answers on this thread while it
+    // lasts: a document's load, or the load of a file that holds documents
+    // (a layout list's version is its layouts' version). Scopes nest.
+    class TLoadingVersionScope {
+    public:
+        TLoadingVersionScope(quint8 Hi, quint8 Lo);
+        ~TLoadingVersionScope();
+        TLoadingVersionScope(const TLoadingVersionScope&) = delete;
+        TLoadingVersionScope& operator=(const TLoadingVersionScope&) = delete;
+
+        const quint8 VersionHi;
+        const quint8 VersionLo;
+
+    private:
+        TLoadingVersionScope* FOuter;
+    };
     // A graphic is being loaded from a file on this thread.
     static bool IsGraphicLoading();
 

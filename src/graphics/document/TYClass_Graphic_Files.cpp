@@ -33,24 +33,8 @@ constexpr int kGraphicHistoryMax = 10;
 // The state of one document load on its thread: the version of the file
 // being read, and whether it came through LoadFromFileExt. Loads nest (a
 // document inside a layout list loads its snippets), each level its own.
-struct TGraphicLoadContext {
-    quint8 VersionHi = kGraphicFileVersionHi;
-    quint8 VersionLo = kGraphicFileVersionLo;
-    TGraphicLoadContext* Outer = nullptr;
-};
-thread_local TGraphicLoadContext* tGraphicLoad = nullptr;
+thread_local TYClass_Graphic::TLoadingVersionScope* tGraphicLoad = nullptr;
 thread_local int tGraphicFileLoads = 0;
-
-class TGraphicLoadScope {
-public:
-    TGraphicLoadScope(quint8 Hi, quint8 Lo) : FContext{Hi, Lo, tGraphicLoad} { tGraphicLoad = &FContext; }
-    ~TGraphicLoadScope() { tGraphicLoad = FContext.Outer; }
-    TGraphicLoadScope(const TGraphicLoadScope&) = delete;
-    TGraphicLoadScope& operator=(const TGraphicLoadScope&) = delete;
-
-private:
-    TGraphicLoadContext FContext;
-};
 
 class TGraphicFileLoadMark {
 public:
@@ -122,6 +106,17 @@ void TYClass_Graphic::LoadingStreamVersion(quint8& Hi, quint8& Lo)
 {
     Hi = tGraphicLoad ? tGraphicLoad->VersionHi : kGraphicFileVersionHi;
     Lo = tGraphicLoad ? tGraphicLoad->VersionLo : kGraphicFileVersionLo;
+}
+
+TYClass_Graphic::TLoadingVersionScope::TLoadingVersionScope(quint8 Hi, quint8 Lo)
+    : VersionHi(Hi), VersionLo(Lo), FOuter(tGraphicLoad)
+{
+    tGraphicLoad = this;
+}
+
+TYClass_Graphic::TLoadingVersionScope::~TLoadingVersionScope()
+{
+    tGraphicLoad = FOuter;
 }
 
 bool TYClass_Graphic::IsGraphicLoading()
@@ -299,7 +294,7 @@ void TYClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S)
     try {
         // Element readers of this load see the file's version under both
         // identifiers; other threads' loads never see it.
-        TGraphicLoadScope scope(hi, lo);
+        TLoadingVersionScope scope(hi, lo);
         if (hi == 0 && lo <= 15) {
             TLegacyConverter converter;
             {

@@ -261,17 +261,29 @@ void TYClass_LayoutCollection::GetClipboardInfo(const TY_ClassInfo*, TTY_Clipboa
     NoClipboard(ClipboardInfo);
 }
 
-void TYClass_LayoutCollection::TreeViewUI_CreateChildNodes()
+std::vector<TYClass_Graphic*> TYClass_LayoutCollection::LayoutsByDisplayName() const
 {
-    if (!TreeViewUI_HasConnection()) return;
     std::vector<TYClass_Graphic*> shown;
     for (int i = 0; i < Count(); ++i)
         if (TYClass_Graphic* layout = LayoutAt(i)) shown.push_back(layout);
     std::stable_sort(shown.begin(), shown.end(), [](const TYClass_Graphic* a, const TYClass_Graphic* b) {
         return LayoutDisplayName(*a).compare(LayoutDisplayName(*b), Qt::CaseInsensitive) < 0;
     });
-    for (TYClass_Graphic* layout : shown)
+    return shown;
+}
+
+void TYClass_LayoutCollection::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    for (TYClass_Graphic* layout : LayoutsByDisplayName())
         TreeViewUI_AddChildClass(layout);
+}
+
+void TYClass_LayoutCollection::ListViewUI_AddClasses(TY_Quarvo* ListViewClasses)
+{
+    if (!ListViewClasses) return;
+    for (TYClass_Graphic* layout : LayoutsByDisplayName())
+        ListViewClasses->AddToCollector(layout);
 }
 
 QString TYClass_LayoutCollection::LayoutDisplayName(const TYClass_Graphic& Layout)
@@ -482,8 +494,10 @@ void TYClass_LayoutList::LoadQuarvoClassFromStream(TQuarvoStream& S)
     const quint8 hi = quint8(version & 0xFF);
     const quint8 lo = quint8(version >> 8);
     // Every error of the body is raised again with the bad-block line, as
-    // for documents; the header's errors pass unchanged.
+    // for documents; the header's errors pass unchanged. The layouts' readers
+    // see the list's version as theirs.
     try {
+        TYClass_Graphic::TLoadingVersionScope version(hi, lo);
         if (hi == 0 && lo <= 15) {
             TLegacyConverter converter;
             {
@@ -565,6 +579,21 @@ void TYClass_LayoutList::SaveTOYLR(const QString& AFileName)
     const QFileInfo target(AFileName);
     const QString folder =
         target.absolutePath() + QLatin1Char('/') + target.fileName().section(QLatin1Char('.'), 0, 0);
+    // The layout files: names that differ only where the file name replaces
+    // characters ("a?b", "a_b") would overwrite each other's file, so they
+    // are duplicates as much as equal names are.
+    QStringList files;
+    QSet<QString> taken;
+    for (int i = 0; i < LayoutCount(); ++i) {
+        const TYClass_Graphic* layout = LayoutAt(i);
+        const QString name = layout
+                                 ? MakeValidFileName(TYClass_LayoutCollection::LayoutDisplayName(*layout)) +
+                                       QStringLiteral(".YLO")
+                                 : QString();
+        if (layout && taken.contains(name.toCaseFolded())) throw EQuarvoError::CreateRes(5646);
+        taken.insert(name.toCaseFolded());
+        files << folder + QLatin1Char('/') + name;
+    }
     // Both refusals come before anything is created.
     if (!Layouts()->IsLayoutNamesUnique()) throw EQuarvoError::CreateRes(5646);
     if (QFileInfo::exists(folder)) throw EQuarvoError::CreateResFmt(10059, {folder});
@@ -575,9 +604,7 @@ void TYClass_LayoutList::SaveTOYLR(const QString& AFileName)
     for (int i = 0; i < LayoutCount(); ++i) {
         TYClass_Graphic* layout = LayoutAt(i);
         if (!layout) continue;
-        const QString file = folder + QLatin1Char('/') +
-                             MakeValidFileName(TYClass_LayoutCollection::LayoutDisplayName(*layout)) +
-                             QStringLiteral(".YLO");
+        const QString& file = files[i];
         // A copy is saved: the list's layout keeps its own file name, and
         // the pictures of the list go into the copy.
         QuarvoPtr<TYClass_Graphic> copy = layout->GetCopyOfGraphic(true, true);

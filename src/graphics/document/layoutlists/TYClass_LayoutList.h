@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TSObject;
 class TYClass_LayoutList;
@@ -154,8 +155,11 @@ class TYClass_LayoutCollection : public TY_Quarvo {
     // Layouts are edited, never added or deleted here; one must remain.
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
-    // Shown sorted by display name ignoring case (equal names all shown).
+    // Shown in the tree and in lists sorted by display name ignoring case
+    // (equal names all shown, in list order).
     void TreeViewUI_CreateChildNodes() override;
+    void ListViewUI_AddClasses(TY_Quarvo* ListViewClasses) override;
+    std::vector<TYClass_Graphic*> LayoutsByDisplayName() const;
 
     TYClass_Graphic* LayoutAt(int Index) const { return CollectionItemClass<TYClass_Graphic>(Index); }
     void SetAllToLayoutStyle();

@@ -2,6 +2,7 @@
 // layouts, the look-ups with their case rules, the file with its errors, and
 // the export as a layout collection.
 #include "core/EQuarvoError.h"
+#include "core/legacy/TSObject.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
@@ -344,9 +345,25 @@ TEST_F(LayoutLists, AFileSavesAndLoadsAndBadFilesNameTheFile)
                               QStringLiteral("Unable to open file %1.").arg(missing)}));
 }
 
+// Records the file version its readers see while it loads.
+class TYTestLL_VersionProbe : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestLL_VersionProbe, TYTestDoc_Rect)
+
+public:
+    void AfterCreateOrLoad() override
+    {
+        inherited::AfterCreateOrLoad();
+        TYClass_Graphic::LoadingStreamVersion(SeenHi, SeenLo);
+    }
+    static inline quint8 SeenHi = 0;
+    static inline quint8 SeenLo = 0;
+};
+QUARVO_CLASS_IMPL(TYTestLL_VersionProbe)
+
 TEST_F(LayoutLists, AVersion16ListReadsItsTextsAsSingleBytesAndSwitchesBackAlsoOnFailure)
 {
-    Insert(1, QStringLiteral("Ä-Plan"));
+    RegisterQuarvoClass(TYTestLL_VersionProbe::QClass, 40015);
+    Insert(1, QStringLiteral("Ä-Plan"))->GraphicObjects()->AddClassToCollection<TYTestLL_VersionProbe>();
     AddReport(QStringLiteral("Übersicht"), {1});
     const QByteArray v16 = ToAnsiForm(Bytes(*List));
     ASSERT_TRUE(v16.contains(QByteArray("\xC4-Plan")));
@@ -356,10 +373,61 @@ TEST_F(LayoutLists, AVersion16ListReadsItsTextsAsSingleBytesAndSwitchesBackAlsoO
     EXPECT_EQ(loaded->LayoutAt(0)->Description(), QStringLiteral("Ä-Plan"));
     EXPECT_EQ(loaded->Reports()->ReportAt(0)->GetUserClassName(), QStringLiteral("Übersicht"));
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+    EXPECT_EQ(TYTestLL_VersionProbe::SeenLo, 16) << "the layouts' readers see the list's version";
+    quint8 hi = 0, lo = 0;
+    TYClass_Graphic::LoadingStreamVersion(hi, lo);
+    EXPECT_EQ(lo, 18) << "and only while it loads";
 
     TQuarvoStream cut(v16.left(v16.size() - 4));
     EXPECT_ANY_THROW(TY_Quarvo::CreateRoot<TYClass_LayoutList>()->LoadQuarvoClassFromStream(cut));
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+}
+
+// The root of an old layout list: it reads its header and nothing else.
+class TSTest_OldLayoutList : public TSObject {
+    TS_CLASS(TSTest_OldLayoutList, TSObject)
+
+public:
+    void Load(TSReader& R) override { const TLegacyRootHeader header(R, u"Quarvo20-LAYLST"); }
+};
+TS_CLASS_IMPL(TSTest_OldLayoutList)
+
+TEST_F(LayoutLists, AListOfTheOlderGenerationGoesThroughTheInstalledConverter)
+{
+    QByteArray v15 = Bytes(*List);
+    TQuarvoStream head(v15);
+    TSReader r(head);
+    r.ReadInt16();
+    r.ReadAnsiString();
+    const qint64 lo = head.Position() + 1;
+    v15[lo] = char(15);
+    v15 = v15.left(lo + 1);  // the old form: one object of stream ID 3006 after the header
+    RegisterStreamClass(TSTest_OldLayoutList::SClass, 3006);
+
+    bool fail = false;
+    TYClass_LayoutList::SetLegacyConverter([&](std::unique_ptr<TSObject> Legacy, TYClass_LayoutList& Target) {
+        ASSERT_NE(Legacy, nullptr);
+        EXPECT_TRUE(Legacy->InheritsFrom(TSTest_OldLayoutList::SClass));
+        EXPECT_EQ(StreamStringEncoding(), sse_SystemAnsi) << "read under the 8-bit text setting";
+        if (fail) throw EQuarvoError::CreateStr(QStringLiteral("converter failed"));
+        Target.Layouts()->AddClassToCollection<TYClass_Graphic>()->SetDescription(
+            QStringLiteral("converted"));
+    });
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    TQuarvoStream s(v15);
+    loaded->LoadQuarvoClassFromStream(s);
+    ASSERT_EQ(loaded->LayoutCount(), 1);
+    EXPECT_EQ(loaded->LayoutAt(0)->LListID(), 1) << "numbered like every loaded layout";
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+
+    fail = true;
+    TQuarvoStream again(v15);
+    const QStringList lines = ErrorLinesOf([&] { loaded->LoadQuarvoClassFromStream(again); });
+    EXPECT_TRUE(lines.contains(QStringLiteral("converter failed"))) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("The file has an internal error (bad block).")));
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+    TYClass_LayoutList::SetLegacyConverter({});
+    ClearStreamClassRegistry();
 }
 
 // A rectangle whose save fails half-way through the list's stream.
@@ -403,6 +471,12 @@ TEST_F(LayoutLists, ExportingAsACollectionChecksNamesBeforeCreatingTheFolder)
     ASSERT_FALSE(dup.isEmpty());
     EXPECT_TRUE(dup.first().startsWith(QStringLiteral("There are duplicate entries in the layout list.")));
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("export")))) << "no folder is left behind";
+
+    // Names that become one file name would overwrite each other's file.
+    List->LayoutAt(0)->SetDescription(QStringLiteral("Log?1"));
+    List->LayoutAt(1)->SetDescription(QStringLiteral("Log_1"));
+    EXPECT_FALSE(ErrorLinesOf([&] { List->SaveTOYLR(target); }).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("export"))));
 
     List->LayoutAt(0)->SetDescription(QStringLiteral("Log: B.1"));
     List->LayoutAt(1)->SetDescription(QStringLiteral("Section"));
@@ -448,6 +522,20 @@ TEST_F(LayoutLists, DisplayNamesImagesAndTheTreeOrder)
     EXPECT_LT(List->Layouts()->SortID, List->Reports()->SortID);
     EXPECT_LT(List->Reports()->SortID, List->LayoutGroups()->SortID);
     EXPECT_LT(List->LayoutGroups()->SortID, List->LayoutListPictures()->SortID);
+
+    // Lists show the layouts by display name ignoring case, equal names all.
+    Insert(5, QStringLiteral("b"));
+    Insert(6, QStringLiteral("A"));
+    Insert(7, QStringLiteral("a"));
+    auto collector = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
+    List->Layouts()->ListViewUI_AddClasses(collector.get());
+    QStringList shown;
+    for (int i = 0; i < collector->Count(); ++i)
+        shown << static_cast<TYClass_Graphic*>(collector->AtQuarvo(i))->Description();
+    EXPECT_EQ(shown, (QStringList{"A", "a", "b"}));
+    collector->DeleteAll();
+    while (List->LayoutCount() > 0)
+        List->AtFreeLayout(0);
 
     Insert(1);
     Insert(2);

@@ -115,7 +115,6 @@ public:
     void InitProperties() override;
     void InitRuntime() override;
     void DoneRuntime() override;
-    void InitHelp() override { SetHelpClassID(3728); }
     // "Layout list" (1552) without a file name, else Displayname.
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 144; }
