@@ -17,6 +17,7 @@
 #include "graphics/basic/TYClass_RangeLegendItem.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
@@ -95,6 +96,7 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_TextParams>();
     EnsureQuarvoTableClass<TYClass_TextFrame>();
     EnsureQuarvoTableClass<TYClass_TextOut>();
+    EnsureQuarvoTableClass<TYClass_PictureBarCodeOptions>();
     EnsureQuarvoTableClass<TYClass_PolyPoint>();
     EnsureQuarvoTableClass<TYClass_PolyPoints>();
     EnsureQuarvoTableClass<TYClass_PolyCurve>();
