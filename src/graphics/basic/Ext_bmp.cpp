@@ -91,7 +91,7 @@ TQuarvoImageFormat ImageFormatFromFileCode(int FileCode, const QString& Extensio
 
 const QStringList& RasterFileExtensions()
 {
-    static const QStringList extensions{QStringLiteral("JPEG"), QStringLiteral("JPG"), QStringLiteral("BMP"),
+    static const QStringList extensions{QStringLiteral("JPEG"), QStringLiteral("JPG"),  QStringLiteral("BMP"),
                                         QStringLiteral("PNG"),  QStringLiteral("TIFF"), QStringLiteral("ICO"),
                                         QStringLiteral("PCX"),  QStringLiteral("TIF")};
     return extensions;
@@ -118,9 +118,11 @@ quint32 Word32(const QByteArray& B, int At)
 
 bool ValidPlaceableHeader(const QByteArray& B)
 {
-    if (B.size() < TSMetafile::kPlaceableHeaderSize || Word32(B, 0) != TSMetafile::kPlaceableKey) return false;
+    if (B.size() < TSMetafile::kPlaceableHeaderSize || Word32(B, 0) != TSMetafile::kPlaceableKey)
+        return false;
     quint16 sum = 0;
-    for (int i = 0; i < 10; ++i) sum ^= Word16(B, 2 * i);
+    for (int i = 0; i < 10; ++i)
+        sum ^= Word16(B, 2 * i);
     return sum == Word16(B, 20);
 }
 
@@ -404,9 +406,10 @@ bool TSJPGImage::RotateImage(int ADegree, TSJPGImage* ATarget, TWinColor ATransp
         QPainter painter(&result);
         painter.drawImage(0, 0, turned);
     }
-    QImage out = grey ? result.convertToFormat(QImage::Format_Grayscale8)
-                      : result.convertToFormat(depth == 24 || !FIntImage.hasAlphaChannel() ? QImage::Format_RGB32
-                                                                                            : QImage::Format_ARGB32);
+    QImage out =
+        grey ? result.convertToFormat(QImage::Format_Grayscale8)
+             : result.convertToFormat(depth == 24 || !FIntImage.hasAlphaChannel() ? QImage::Format_RGB32
+                                                                                  : QImage::Format_ARGB32);
     TSJPGImage& target = ATarget ? *ATarget : *this;
     target.FIntImage = out;
     target.TransparentColor = ATransparent;
@@ -415,7 +418,8 @@ bool TSJPGImage::RotateImage(int ADegree, TSJPGImage* ATarget, TWinColor ATransp
 
 // ---- Drawing -----------------------------------------------------------------------------------
 
-void TSJPGImage::DrawPlain(TQuarvoDC& DrawDC, const TIntRect& DestRect, const QRect& SourceRect, bool Fit) const
+void TSJPGImage::DrawPlain(TQuarvoDC& DrawDC, const TIntRect& DestRect, const QRect& SourceRect,
+                           bool Fit) const
 {
     if (FIntImage.isNull()) return;
     const QRect source = SourceRect.intersected(FIntImage.rect());
@@ -485,7 +489,8 @@ QString PictureOpenFilter(bool WithYGF)
 {
     QString patterns = QStringLiteral("*.wmf;*.emf");
     if (WithYGF) patterns += QStringLiteral(";*.ygf");
-    for (const QString& ext : RasterFileExtensions()) patterns += QStringLiteral(";*.") + ext.toLower();
+    for (const QString& ext : RasterFileExtensions())
+        patterns += QStringLiteral(";*.") + ext.toLower();
     return GetResString(1200) + QStringLiteral(" (") + patterns + QStringLiteral(")|") + patterns;
 }
 
@@ -495,7 +500,8 @@ QString FindPictureFile(const QString& FileName, bool AllRaster)
     if (QFileInfo(FileName).isFile()) return FileName;
     QStringList extensions{QStringLiteral(".WMF"), QStringLiteral(".EMF"), QStringLiteral(".YGF")};
     if (AllRaster) {
-        for (const QString& ext : RasterFileExtensions()) extensions << QLatin1Char('.') + ext;
+        for (const QString& ext : RasterFileExtensions())
+            extensions << QLatin1Char('.') + ext;
     } else {
         extensions << QStringLiteral(".JPG") << QStringLiteral(".BMP");
     }

@@ -214,7 +214,8 @@ public:
     void PrepareColoring(const TPictureEffectData& PictureData, bool Coloring, quint8 Hue, quint8 Saturation,
                          qint32 Brightness);
     void PrepareVignette(const TPictureEffectData& PictureData, bool Vignette, qint32 Dimension);
-    void PrepareTransparency(const TPictureEffectData& PictureData, bool UseTransparency, quint8 Transparency);
+    void PrepareTransparency(const TPictureEffectData& PictureData, bool UseTransparency,
+                             quint8 Transparency);
     void UnPrepareShadow() { FShadow = QImage(); }
     void UnPrepareColoring() { FColoring = QImage(); }
     void UnPrepareVignette() { FVignette = QImage(); }
@@ -226,7 +227,8 @@ public:
 
     // ---- Drawing into device rectangles ----
     void DrawWithoutEffects(TQuarvoDC& DrawDC, const TIntRect& DestRect, bool Fit) const;
-    void DrawWithoutEffects(TQuarvoDC& DrawDC, const TIntRect& DestRect, const QRect& SourceRect, bool Fit) const;
+    void DrawWithoutEffects(TQuarvoDC& DrawDC, const TIntRect& DestRect, const QRect& SourceRect,
+                            bool Fit) const;
     void DrawWithEffects(TQuarvoDC& DrawDC, bool Fit, const TIntRect& DestRect) const;
 
     // The separable Gaussian of the shadow: one pass of the kernel
@@ -317,12 +319,14 @@ QPointF BarCodeTurn(QPointF Point, int Width, int Height, TcxRotationAngle Rotat
 
 // The code drawn into Rect of the device (bars as filled figures, vector on
 // PDF and SVG), or the result's text centred in its place.
-TBarCodeResult PaintBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& Text, TBarCodeSymbology Symbology,
-                            bool ShowText, TcxRotationAngle RotationAngle, TWinColor ModuleColor);
+TBarCodeResult PaintBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& Text,
+                            TBarCodeSymbology Symbology, bool ShowText, TcxRotationAngle RotationAngle,
+                            TWinColor ModuleColor);
 // The code into Bitmap, which becomes Width x Height (white under the code).
 TBarCodeResult RenderBarCode(const QString& Text, TBarCodeSymbology Symbology, bool ShowText,
                              TcxRotationAngle RotationAngle, TWinColor ModuleColor, QImage& Bitmap, int Width,
                              int Height);
 // The code into Rect of the device.
-TBarCodeResult DrawBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& Text, TBarCodeSymbology Symbology,
-                           bool ShowText, TcxRotationAngle RotationAngle, TWinColor ModuleColor);
+TBarCodeResult DrawBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& Text,
+                           TBarCodeSymbology Symbology, bool ShowText, TcxRotationAngle RotationAngle,
+                           TWinColor ModuleColor);

@@ -125,8 +125,8 @@ private:
     TcxRotationAngle FRotation;
 };
 
-TBarCodeResult Compute(TBarCodePainter& Painter, const TIntRect& Area, const QString& Text, TBarCodeSymbology S,
-                       bool ShowText, TWinColor ModuleColor, TQuarvoDC& DC)
+TBarCodeResult Compute(TBarCodePainter& Painter, const TIntRect& Area, const QString& Text,
+                       TBarCodeSymbology S, bool ShowText, TWinColor ModuleColor, TQuarvoDC& DC)
 {
     const TBarCodeResult digits = CheckDigitsAndLength(Text, S);
     if (digits != bcr_Ok) return digits;
@@ -136,8 +136,8 @@ TBarCodeResult Compute(TBarCodePainter& Painter, const TIntRect& Area, const QSt
     symbol->show_hrt = ShowText ? 1 : 0;
     symbol->input_mode = UNICODE_MODE;
     const QByteArray utf8 = Text.toUtf8();
-    const int error =
-        ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
+    const int error = ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
+                                      int(utf8.size()));
     const TBarCodeResult result = ResultOfZint(error);
     if (result != bcr_Ok) return result;
     if (ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector) return bcr_InvalidText;
@@ -153,20 +153,25 @@ TBarCodeResult Compute(TBarCodePainter& Painter, const TIntRect& Area, const QSt
         oy += (areaH - v.height * sy) / 2;
     }
     double narrowest = v.width;
-    for (const zint_vector_rect* r = v.rectangles; r; r = r->next) narrowest = std::min<double>(narrowest, r->width);
+    for (const zint_vector_rect* r = v.rectangles; r; r = r->next)
+        narrowest = std::min<double>(narrowest, r->width);
     if (narrowest * sx < 1) return bcr_TooNarrow;
     const TQuarvoPen pen = DC.SelectPen(TQuarvoPen::Null());
     const TQuarvoBrush bars = TQuarvoBrush::Solid(ModuleColor);
     for (const zint_vector_rect* r = v.rectangles; r; r = r->next) {
         if (r->colour == 8) continue;  // white (the background)
-        Painter.Box(ox + r->x * sx, oy + r->y * sy, ox + (r->x + r->width) * sx, oy + (r->y + r->height) * sy, bars);
+        Painter.Box(ox + r->x * sx, oy + r->y * sy, ox + (r->x + r->width) * sx, oy + (r->y + r->height) * sy,
+                    bars);
     }
     if (ShowText) {
         const int mode = DC.SetBkMode(TRANSPARENT);
         const TWinColor colour = DC.SetTextColor(ModuleColor);
         for (const zint_vector_string* s = v.strings; s; s = s->next) {
             const QString text = QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length);
-            const quint32 align = (s->halign == 1 ? TA_LEFT : s->halign == 2 ? TA_RIGHT : TA_CENTER) | TA_BASELINE;
+            const quint32 align = (s->halign == 1   ? TA_LEFT
+                                   : s->halign == 2 ? TA_RIGHT
+                                                    : TA_CENTER) |
+                                  TA_BASELINE;
             Painter.Text(QPointF(ox + s->x * sx, oy + s->y * sy), text, align);
         }
         DC.SetTextColor(colour);
@@ -219,8 +224,9 @@ QPointF BarCodeTurn(QPointF Point, int Width, int Height, TcxRotationAngle Rotat
     }
 }
 
-TBarCodeResult PaintBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& Text, TBarCodeSymbology Symbology,
-                            bool ShowText, TcxRotationAngle RotationAngle, TWinColor ModuleColor)
+TBarCodeResult PaintBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& Text,
+                            TBarCodeSymbology Symbology, bool ShowText, TcxRotationAngle RotationAngle,
+                            TWinColor ModuleColor)
 {
     if (Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top) return bcr_Ok;
     QString text;
@@ -239,7 +245,8 @@ TBarCodeResult PaintBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& 
     // The reason in place of the bars, centred under the same turn.
     const int mode = DC.SetBkMode(TRANSPARENT);
     const TWinColor colour = DC.SetTextColor(kWinBlack);
-    painter.Text(QPointF(painter.Width() / 2, painter.Height() / 2), BarCodeResultText(result), TA_CENTER | TA_BASELINE);
+    painter.Text(QPointF(painter.Width() / 2, painter.Height() / 2), BarCodeResultText(result),
+                 TA_CENTER | TA_BASELINE);
     DC.SetTextColor(colour);
     DC.SetBkMode(mode);
     return result;
@@ -254,11 +261,13 @@ TBarCodeResult RenderBarCode(const QString& Text, TBarCodeSymbology Symbology, b
     Bitmap.setDotsPerMeterX(3780);
     Bitmap.setDotsPerMeterY(3780);
     TQuarvoImageDC dc(Bitmap);
-    return PaintBarCode(dc, TIntRect{0, 0, Width, Height}, Text, Symbology, ShowText, RotationAngle, ModuleColor);
+    return PaintBarCode(dc, TIntRect{0, 0, Width, Height}, Text, Symbology, ShowText, RotationAngle,
+                        ModuleColor);
 }
 
-TBarCodeResult DrawBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& Text, TBarCodeSymbology Symbology,
-                           bool ShowText, TcxRotationAngle RotationAngle, TWinColor ModuleColor)
+TBarCodeResult DrawBarCode(TQuarvoDC& DC, const TIntRect& Rect, const QString& Text,
+                           TBarCodeSymbology Symbology, bool ShowText, TcxRotationAngle RotationAngle,
+                           TWinColor ModuleColor)
 {
     return PaintBarCode(DC, Rect, Text, Symbology, ShowText, RotationAngle, ModuleColor);
 }

@@ -103,8 +103,9 @@ TEST_F(BarCodes, TheQuarterTurnComputesInTheExchangedRectangle)
     EXPECT_EQ(BarCodeTurn(QPointF(110, 30), 200, 50, ra180), QPointF(90, 20));
     // The drawn bars of the turned code lie in the turned rectangle.
     TQuarvoRecordingDC dc;
-    ASSERT_EQ(DrawBarCode(dc, TIntRect{0, 0, 200, 50}, QStringLiteral("7"), CodeQRCode, false, raPlus90, kWinBlack),
-              bcr_Ok);
+    ASSERT_EQ(
+        DrawBarCode(dc, TIntRect{0, 0, 200, 50}, QStringLiteral("7"), CodeQRCode, false, raPlus90, kWinBlack),
+        bcr_Ok);
     int left = 1000, right = -1000, top = 1000, bottom = -1000;
     for (const TQuarvoDCRecord& rec : dc.Records()) {
         if (rec.Operation != QLatin1String("FillRect")) continue;
@@ -141,31 +142,33 @@ TEST_F(BarCodes, WhatCannotBeComputedShowsItsReason)
     };
     for (const TCase& c : cases) {
         TQuarvoRecordingDC dc;
-        EXPECT_EQ(DrawBarCode(dc, TIntRect{0, 0, c.Size.width(), c.Size.height()}, QString::fromLatin1(c.Text),
-                              c.Symbology, true, ra0, kWinBlack),
+        EXPECT_EQ(DrawBarCode(dc, TIntRect{0, 0, c.Size.width(), c.Size.height()},
+                              QString::fromLatin1(c.Text), c.Symbology, true, ra0, kWinBlack),
                   c.Result)
             << c.Text;
         EXPECT_EQ(Texts(dc), QStringList{QString::fromLatin1(c.Shown)}) << c.Text;
-        for (const TQuarvoDCRecord& r : dc.Records()) EXPECT_NE(r.Operation, QStringLiteral("FillRect")) << c.Text;
+        for (const TQuarvoDCRecord& r : dc.Records())
+            EXPECT_NE(r.Operation, QStringLiteral("FillRect")) << c.Text;
     }
     // Control characters are dropped; nothing left draws nothing.
     TQuarvoRecordingDC dc;
-    EXPECT_EQ(DrawBarCode(dc, TIntRect{0, 0, 100, 40}, QStringLiteral("\t\n"), Code39, true, ra0, kWinBlack), bcr_Ok);
+    EXPECT_EQ(DrawBarCode(dc, TIntRect{0, 0, 100, 40}, QStringLiteral("\t\n"), Code39, true, ra0, kWinBlack),
+              bcr_Ok);
     EXPECT_TRUE(dc.Records().empty());
 }
 
 TEST_F(BarCodes, EverySymbologyHasItsNamesAndDraws)
 {
-    const char* texts[kBarCodeSymbologyCount] = {"400638133393", "9638507", "72527273070", "0123456",
-                                                 "Code 128",     "1234567890123", "123456", "CODE39",
-                                                 "Code39x",      "CODE93", "code93x", "1234", "123-45",
-                                                 "QR"};
+    const char* texts[kBarCodeSymbologyCount] = {
+        "400638133393", "9638507", "72527273070", "0123456", "Code 128", "1234567890123", "123456",
+        "CODE39",       "Code39x", "CODE93",      "code93x", "1234",     "123-45",        "QR"};
     for (int i = 0; i < kBarCodeSymbologyCount; ++i) {
         const auto s = TBarCodeSymbology(i);
         EXPECT_FALSE(BarCodeSymbologyName(s).isEmpty());
         TQuarvoRecordingDC dc;
-        EXPECT_EQ(DrawBarCode(dc, TIntRect{0, 0, 600, 200}, QString::fromLatin1(texts[i]), s, true, ra0, 0x0000FF),
-                  bcr_Ok)
+        EXPECT_EQ(
+            DrawBarCode(dc, TIntRect{0, 0, 600, 200}, QString::fromLatin1(texts[i]), s, true, ra0, 0x0000FF),
+            bcr_Ok)
             << BarCodeSymbologyDisplayName(s).toStdString();
     }
     EXPECT_EQ(BarCodeSymbologyName(CodeITFType), QStringLiteral("CodeITFType"));
@@ -184,7 +187,7 @@ TEST_F(BarCodes, TheOptionsStoreTheTurnInTenthsOfADegree)
     const struct {
         qint16 Stored;
         TcxRotationAngle Read;
-    } reads[] = {{0, ra0}, {899, ra0}, {900, raPlus90}, {1799, raPlus90}, {1800, ra180},
+    } reads[] = {{0, ra0},      {899, ra0},        {900, raPlus90},   {1799, raPlus90}, {1800, ra180},
                  {2699, ra180}, {2700, raMinus90}, {3599, raMinus90}, {-900, ra0}};
     for (const auto& r : reads) {
         options.SetRotationAngle(r.Stored);

@@ -16,7 +16,8 @@ const std::array<std::array<quint8, 256>, 256>& PremultiplyTable()
     static const auto table = [] {
         std::array<std::array<quint8, 256>, 256> t{};
         for (int i = 0; i < 256; ++i)
-            for (int j = 0; j < 256; ++j) t[i][j] = quint8(i * j / 255);
+            for (int j = 0; j < 256; ++j)
+                t[i][j] = quint8(i * j / 255);
         return t;
     }();
     return table;
@@ -64,22 +65,26 @@ void TSJPGImage::GaussianBlurPass(QImage& Grey)
     const int w = Grey.width(), h = Grey.height();
     if (w == 0 || h == 0) return;
     std::vector<quint8> tmp(size_t(w) * size_t(h));
-    auto px = [&](int x, int y) { return Grey.constScanLine(std::clamp(y, 0, h - 1))[std::clamp(x, 0, w - 1)]; };
+    auto px = [&](int x, int y) {
+        return Grey.constScanLine(std::clamp(y, 0, h - 1))[std::clamp(x, 0, w - 1)];
+    };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            tmp[size_t(y) * w + x] = quint8((px(x - 2, y) + 4 * px(x - 1, y) + 6 * px(x, y) + 4 * px(x + 1, y) +
-                                             px(x + 2, y) + 8) / 16);
+            tmp[size_t(y) * w + x] = quint8(
+                (px(x - 2, y) + 4 * px(x - 1, y) + 6 * px(x, y) + 4 * px(x + 1, y) + px(x + 2, y) + 8) / 16);
     auto tp = [&](int x, int y) { return tmp[size_t(std::clamp(y, 0, h - 1)) * w + x]; };
     for (int y = 0; y < h; ++y) {
         quint8* out = Grey.scanLine(y);
         for (int x = 0; x < w; ++x)
-            out[x] = quint8((tp(x, y - 2) + 4 * tp(x, y - 1) + 6 * tp(x, y) + 4 * tp(x, y + 1) + tp(x, y + 2) + 8) / 16);
+            out[x] = quint8(
+                (tp(x, y - 2) + 4 * tp(x, y - 1) + 6 * tp(x, y) + 4 * tp(x, y + 1) + tp(x, y + 2) + 8) / 16);
     }
 }
 
 void TSJPGImage::AverageFilter(QImage& Image, const TIntRect& Rect)
 {
-    const QRect r = QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)).intersected(Image.rect());
+    const QRect r =
+        QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)).intersected(Image.rect());
     if (r.isEmpty()) return;
     if (Image.format() != QImage::Format_ARGB32) Image = Image.convertToFormat(QImage::Format_ARGB32);
     const QImage src = Image.copy(r);
@@ -114,7 +119,8 @@ void TSJPGImage::PreparePictureEffects(const TPictureEffectData& PictureData, bo
     try {
         LoadFromBytes(PictureData.PictureData, type);
         // With effects the alpha channel is kept as the blend's alpha.
-        if (AUseEffects && FIntImage.hasAlphaChannel()) FIntImage = FIntImage.convertToFormat(QImage::Format_ARGB32);
+        if (AUseEffects && FIntImage.hasAlphaChannel())
+            FIntImage = FIntImage.convertToFormat(QImage::Format_ARGB32);
     } catch (const EQuarvoError&) {
         // A PNG that does not decode stays empty; its picture reports it.
         FType = type;
@@ -138,7 +144,8 @@ void TSJPGImage::PrepareShadow(const TPictureEffectData& PictureData, bool DrawS
         for (int y = 0; y < h; ++y) {
             const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
             quint8* out = mask.scanLine(y);
-            for (int x = 0; x < w; ++x) out[x] = quint8(255 - qAlpha(in[x]));
+            for (int x = 0; x < w; ++x)
+                out[x] = quint8(255 - qAlpha(in[x]));
         }
     } else {
         mask.fill(0);
@@ -148,7 +155,8 @@ void TSJPGImage::PrepareShadow(const TPictureEffectData& PictureData, bool DrawS
     grey.fill(255);
     for (int y = 0; y < h; ++y)
         std::memcpy(grey.scanLine(y + kShadowMargin) + kShadowMargin, mask.constScanLine(y), size_t(w));
-    for (int pass = 0; pass < 10; ++pass) GaussianBlurPass(grey);
+    for (int pass = 0; pass < 10; ++pass)
+        GaussianBlurPass(grey);
     // 3. Dark pixels take the colour, the others white; the inverted grey is
     //    the alpha; white keyed out.
     const QRgb shadow = WinColorToQColor(Color).rgb() & 0xFFFFFF;
@@ -162,8 +170,8 @@ void TSJPGImage::PrepareShadow(const TPictureEffectData& PictureData, bool DrawS
     FShadow = Premultiplied(result, true);
 }
 
-void TSJPGImage::PrepareColoring(const TPictureEffectData& PictureData, bool Coloring, quint8 Hue, quint8 Saturation,
-                                 qint32 Brightness)
+void TSJPGImage::PrepareColoring(const TPictureEffectData& PictureData, bool Coloring, quint8 Hue,
+                                 quint8 Saturation, qint32 Brightness)
 {
     Q_UNUSED(PictureData);
     if (!Coloring || FIntImage.isNull()) {
@@ -177,7 +185,8 @@ void TSJPGImage::PrepareColoring(const TPictureEffectData& PictureData, bool Col
     const int hue = std::clamp(int(Hue), 0, 239) * 360 / 240;
     const int sat = std::clamp(int(Saturation), 0, 239) * 255 / 239;
     std::array<QRgb, 256> colours{};
-    for (int v = 0; v < 256; ++v) colours[v] = QColor::fromHsv(hue, sat, v).rgb() & 0xFFFFFF;
+    for (int v = 0; v < 256; ++v)
+        colours[v] = QColor::fromHsv(hue, sat, v).rgb() & 0xFFFFFF;
     const QImage source = FIntImage.convertToFormat(QImage::Format_ARGB32);
     const bool alpha = FIntImage.hasAlphaChannel();
     QImage result(source.size(), QImage::Format_ARGB32);
@@ -227,7 +236,8 @@ void TSJPGImage::PrepareVignette(const TPictureEffectData& PictureData, bool Vig
             else if (dc < 0)
                 alpha = RoundHalfAway(qint64(dr) * 255, D);
             else {
-                const double e = std::nearbyint(std::sqrt(double(D - dr) * (D - dr) + double(D - dc) * (D - dc)));
+                const double e =
+                    std::nearbyint(std::sqrt(double(D - dr) * (D - dr) + double(D - dc) * (D - dc)));
                 alpha = 255 - RoundHalfAway(qint64(e) * 255, D);
             }
             alpha = std::clamp(alpha, 0, 255);
@@ -240,7 +250,8 @@ void TSJPGImage::PrepareVignette(const TPictureEffectData& PictureData, bool Vig
     FVignette = image;
 }
 
-void TSJPGImage::PrepareTransparency(const TPictureEffectData& PictureData, bool UseTransparency, quint8 Transparency)
+void TSJPGImage::PrepareTransparency(const TPictureEffectData& PictureData, bool UseTransparency,
+                                     quint8 Transparency)
 {
     Q_UNUSED(PictureData);
     if (!UseTransparency || FIntImage.isNull()) {

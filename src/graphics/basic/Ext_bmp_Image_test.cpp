@@ -24,7 +24,8 @@ QImage Gradient(int W, int H)
 {
     QImage image(W, H, QImage::Format_RGB32);
     for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) image.setPixel(x, y, qRgb(x * 255 / std::max(1, W - 1), 100, y * 255 / std::max(1, H - 1)));
+        for (int x = 0; x < W; ++x)
+            image.setPixel(x, y, qRgb(x * 255 / std::max(1, W - 1), 100, y * 255 / std::max(1, H - 1)));
     return image;
 }
 
@@ -53,9 +54,14 @@ TEST_F(RasterImages, TheTypeComesFromTheFormatAndTheExtension)
         TQuarvoImageFormat Type;
     };
     const TCase cases[] = {
-        {"a.jpeg", "jpeg", yifmt_jpeg}, {"b.jpg", "jpeg", yifmt_jpg}, {"c.JPEG", "jpeg", yifmt_jpeg},
-        {"d.tif", "tiff", yifmt_tif},   {"e.tiff", "tiff", yifmt_tiff}, {"f.png", "png", yifmt_png},
-        {"g.bmp", "bmp", yifmt_bmp},    {"h.ico", "ico", yifmt_ico},
+        {"a.jpeg", "jpeg", yifmt_jpeg},
+        {"b.jpg", "jpeg", yifmt_jpg},
+        {"c.JPEG", "jpeg", yifmt_jpeg},
+        {"d.tif", "tiff", yifmt_tif},
+        {"e.tiff", "tiff", yifmt_tiff},
+        {"f.png", "png", yifmt_png},
+        {"g.bmp", "bmp", yifmt_bmp},
+        {"h.ico", "ico", yifmt_ico},
         // The content decides the format, the extension only JPEG or JPG, TIFF or TIF.
         {"png-named.jpg", "png", yifmt_png},
     };
@@ -188,15 +194,15 @@ TEST_F(RasterImages, TheVignetteFollowsItsFormulaExactly)
         int X, Y, Alpha;
     };
     const TCase cases[] = {
-        {5, 20, 128},   // 5 x 255 / 10 = 127.5: halves away from zero
-        {0, 20, 0},     // on the edge
-        {9, 20, 230},   // 229.5
-        {30, 20, 255},  // inside
-        {30, 3, 77},    // 76.5 from the top
-        {54, 20, 128},  // 5 columns from the right edge
-        {9, 9, 255 - 26},  // corner: e = round(sqrt(2)) = 1, 25.5 -> 26
-        {5, 5, 255 - 179}, // corner: e = round(sqrt(50)) = 7, 178.5 -> 179
-        {0, 0, 0},         // e = 14: negative, 0
+        {5, 20, 128},       // 5 x 255 / 10 = 127.5: halves away from zero
+        {0, 20, 0},         // on the edge
+        {9, 20, 230},       // 229.5
+        {30, 20, 255},      // inside
+        {30, 3, 77},        // 76.5 from the top
+        {54, 20, 128},      // 5 columns from the right edge
+        {9, 9, 255 - 26},   // corner: e = round(sqrt(2)) = 1, 25.5 -> 26
+        {5, 5, 255 - 179},  // corner: e = round(sqrt(50)) = 7, 178.5 -> 179
+        {0, 0, 0},          // e = 14: negative, 0
     };
     for (const TCase& c : cases) {
         const QRgb p = v.pixel(c.X, c.Y);
@@ -232,11 +238,12 @@ TEST_F(RasterImages, TheShadowIsPinnedByItsGolden)
         QPainter p(&onWhite);
         p.drawImage(0, 0, s);
     }
-    EXPECT_PICTURE(onWhite, kImageGoldens, QStringLiteral("graphics-picture-shadow"),
-                   (PictureTest::TPictureTolerance{2, 0, 0}),
-                   QStringLiteral("RasterImages.TheShadowIsPinnedByItsGolden: the shadow (colour 0x404040) of a "
-                                  "black 40 x 20 image, ten passes of the 1 4 6 4 1 / 16 kernel across and down, "
-                                  "drawn on white"));
+    EXPECT_PICTURE(
+        onWhite, kImageGoldens, QStringLiteral("graphics-picture-shadow"),
+        (PictureTest::TPictureTolerance{2, 0, 0}),
+        QStringLiteral("RasterImages.TheShadowIsPinnedByItsGolden: the shadow (colour 0x404040) of a "
+                       "black 40 x 20 image, ten passes of the 1 4 6 4 1 / 16 kernel across and down, "
+                       "drawn on white"));
     holder.PrepareShadow({}, false, 0);
     EXPECT_TRUE(holder.Shadow().isNull());
 }
@@ -256,7 +263,7 @@ TEST_F(RasterImages, ColouringTakesHueAndSaturationOnTheDialogScale)
     };
     const TCase cases[] = {
         {0, 239, 0, qRgb(255, 0, 0), qRgb(128, 0, 0)},
-        {80, 239, 0, qRgb(0, 255, 0), qRgb(0, 128, 0)},     // 80 of 240 is 120 degrees
+        {80, 239, 0, qRgb(0, 255, 0), qRgb(0, 128, 0)},  // 80 of 240 is 120 degrees
         {160, 239, 0, qRgb(0, 0, 255), qRgb(0, 0, 128)},
         {0, 0, 0, qRgb(255, 255, 255), qRgb(128, 128, 128)},  // no saturation: grey
         {0, 239, -28, qRgb(227, 0, 0), qRgb(100, 0, 0)},
@@ -377,9 +384,11 @@ TEST_F(RasterImages, FindPictureFileTriesTheExtensionsInOrder)
     const QString plan = Dir.filePath(QStringLiteral("plan"));
     EXPECT_EQ(FindPictureFile(plan, true), Dir.filePath(QStringLiteral("plan.bmp"))) << "BMP before PNG";
     EXPECT_EQ(FindPictureFile(plan, false), Dir.filePath(QStringLiteral("plan.bmp")));
-    EXPECT_EQ(FindPictureFile(Dir.filePath(QStringLiteral("logo")), true), Dir.filePath(QStringLiteral("logo.EMF")))
+    EXPECT_EQ(FindPictureFile(Dir.filePath(QStringLiteral("logo")), true),
+              Dir.filePath(QStringLiteral("logo.EMF")))
         << "metafiles first";
-    EXPECT_EQ(FindPictureFile(Dir.filePath(QStringLiteral("plan.PNG")), false), Dir.filePath(QStringLiteral("plan.PNG")));
+    EXPECT_EQ(FindPictureFile(Dir.filePath(QStringLiteral("plan.PNG")), false),
+              Dir.filePath(QStringLiteral("plan.PNG")));
     EXPECT_EQ(FindPictureFile(Dir.filePath(QStringLiteral("none")), true), QString());
 }
 

@@ -83,7 +83,8 @@ QByteArray ProbeEmf()
     // A hatched green ellipse, clipped to its left part.
     emf.Add(U_EMRSAVEDC_set());
     emf.Add(U_EMRINTERSECTCLIPRECT_set(Rect(100, 0, 160, 100)));
-    emf.Add(U_EMRCREATEBRUSHINDIRECT_set(3, logbrush_set(U_BS_HATCHED, colorref_set(0, 160, 0), U_HS_DIAGCROSS)));
+    emf.Add(
+        U_EMRCREATEBRUSHINDIRECT_set(3, logbrush_set(U_BS_HATCHED, colorref_set(0, 160, 0), U_HS_DIAGCROSS)));
     emf.Add(U_EMRSELECTOBJECT_set(3));
     emf.Add(U_EMRSELECTOBJECT_set(U_STOCK_OBJECT | U_BLACK_PEN));
     emf.Add(U_EMRELLIPSE_set(Rect(100, 10, 190, 60)));
@@ -99,8 +100,8 @@ QByteArray ProbeEmf()
     emf.Add(U_EMRSETTEXTALIGN_set(U_TA_LEFT | U_TA_TOP));
     const char16_t text[] = u"Probe 1";
     uint32_t dx[7] = {9, 9, 9, 9, 9, 9, 9};
-    char* emrtext = emrtext_set(point32_set(20, 70), 7, 2, const_cast<char16_t*>(text), U_ETO_NONE,
-                                Rect(0, 0, 0, 0), dx);
+    char* emrtext =
+        emrtext_set(point32_set(20, 70), 7, 2, const_cast<char16_t*>(text), U_ETO_NONE, Rect(0, 0, 0, 0), dx);
     emf.Add(U_EMREXTTEXTOUTW_set(Rect(20, 70, 90, 90), U_GM_COMPATIBLE, 1, 1,
                                  reinterpret_cast<PU_EMRTEXT>(emrtext)));
     std::free(emrtext);
@@ -142,7 +143,8 @@ QByteArray WmfRecord(quint16 Function, std::initializer_list<qint16> Params)
     const quint32 words = quint32(3 + Params.size());
     r.append(reinterpret_cast<const char*>(&words), 4);
     r.append(reinterpret_cast<const char*>(&Function), 2);
-    for (qint16 p : Params) r.append(reinterpret_cast<const char*>(&p), 2);
+    for (qint16 p : Params)
+        r.append(reinterpret_cast<const char*>(&p), 2);
     return r;
 }
 
@@ -243,8 +245,8 @@ TEST_F(Metafiles, TheSizesComeFromTheFrameOrTheBoundingBox)
 TEST_F(Metafiles, AFittedPictureKeepsItsAspectCentred)
 {
     // 2:1 into a square: half the height, centred.
-    const QByteArray records = WmfRecord(0x02FC, {0, 0x00FF, 0, 0}) + WmfRecord(0x012D, {0}) +
-                               WmfRecord(0x041B, {100, 200, 0, 0});
+    const QByteArray records =
+        WmfRecord(0x02FC, {0, 0x00FF, 0, 0}) + WmfRecord(0x012D, {0}) + WmfRecord(0x041B, {100, 200, 0, 0});
     TSMetafile wmf;
     wmf.LoadFromBytes(PlaceableWmf(200, 100, 96, records));
     TQuarvoRecordingDC dc;
@@ -298,11 +300,13 @@ TEST_F(Metafiles, TheProbeDrawsAgainstItsGoldenAndAsTextOnPdf)
     ASSERT_TRUE(emf.StrBlt(image, TIntRect{0, 0, 200, 100}, false));
     const QImage picture = image.Finish().convertToFormat(QImage::Format_RGB32);
     // The clip cuts the ellipse at x = 160: nothing of it to the right.
-    for (int x = 162; x < 200; ++x) EXPECT_EQ(picture.pixel(x, 35) & 0xFFFFFF, 0xFFFFFFu) << x;
-    EXPECT_PICTURE(picture, kMetafileGoldens, QStringLiteral("graphics-metafile-probe"), PictureTest::kTextTolerance,
-                   QStringLiteral("Metafiles.TheProbeDrawsAgainstItsGoldenAndAsTextOnPdf: an EMF built with "
-                                  "libUEMF (3-pixel blue pen on a red rectangle, hatched green ellipse clipped at "
-                                  "x 160, ExtTextOutW \"Probe 1\") played into 200 x 100 pixels at 96 dpi"));
+    for (int x = 162; x < 200; ++x)
+        EXPECT_EQ(picture.pixel(x, 35) & 0xFFFFFF, 0xFFFFFFu) << x;
+    EXPECT_PICTURE(
+        picture, kMetafileGoldens, QStringLiteral("graphics-metafile-probe"), PictureTest::kTextTolerance,
+        QStringLiteral("Metafiles.TheProbeDrawsAgainstItsGoldenAndAsTextOnPdf: an EMF built with "
+                       "libUEMF (3-pixel blue pen on a red rectangle, hatched green ellipse clipped at "
+                       "x 160, ExtTextOutW \"Probe 1\") played into 200 x 100 pixels at 96 dpi"));
 
     QByteArray pdf;
     QBuffer out(&pdf);
@@ -428,6 +432,7 @@ TEST_F(Metafiles, TurnedAndMappedFiguresReachTheDevice)
     m.LoadFromBytes(b.Finish());
     TQuarvoRecordingDC dc;
     ASSERT_TRUE(m.StrBlt(dc, TIntRect{0, 0, 100, 100}, false));
-    EXPECT_EQ(RecordsOf(dc, QStringLiteral("Polygon")), QStringLiteral("Polygon(90,10,90,60,70,60,70,10,90,10)"));
+    EXPECT_EQ(RecordsOf(dc, QStringLiteral("Polygon")),
+              QStringLiteral("Polygon(90,10,90,60,70,60,70,10,90,10)"));
     EXPECT_EQ(RecordsOf(dc, QStringLiteral("LineTo")), QStringLiteral("LineTo(0,0,38,38)"));
 }

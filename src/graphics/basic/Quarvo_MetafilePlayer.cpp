@@ -22,6 +22,8 @@ extern "C" {
 
 namespace {
 
+constexpr quint32 kRegionRectLimit = 4096;
+
 [[noreturn]] void InvalidMetafile()
 {
     throw EInvalidGraphic(QStringLiteral("Invalid Metafile"));
@@ -59,13 +61,17 @@ QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsS
     if (BmiSize < sizeof(U_BITMAPINFOHEADER)) return {};
     U_BITMAPINFOHEADER h;
     std::memcpy(&h, Bmi, sizeof h);
-    if (h.biSize < 40 || h.biSize > BmiSize || h.biWidth <= 0 || h.biHeight == 0 || h.biPlanes != 1) return {};
+    if (h.biSize < 40 || h.biSize > BmiSize || h.biWidth <= 0 || h.biHeight == 0 || h.biPlanes != 1)
+        return {};
     const qint64 width = h.biWidth;
-    const qint64 height = h.biHeight == std::numeric_limits<int32_t>::min() ? 0 : std::abs(qint64(h.biHeight));
+    const qint64 height =
+        h.biHeight == std::numeric_limits<int32_t>::min() ? 0 : std::abs(qint64(h.biHeight));
     const int bpp = h.biBitCount;
-    if (height == 0 || width > 65535 || height > 65535 || width * height * 4 > kMetafileBitmapLimit) return {};
+    if (height == 0 || width > 65535 || height > 65535 || width * height * 4 > kMetafileBitmapLimit)
+        return {};
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32) return {};
-    if (h.biCompression != U_BI_RGB && !(h.biCompression == U_BI_BITFIELDS && (bpp == 16 || bpp == 32))) return {};
+    if (h.biCompression != U_BI_RGB && !(h.biCompression == U_BI_BITFIELDS && (bpp == 16 || bpp == 32)))
+        return {};
     const qint64 stride = ((width * bpp + 31) / 32) * 4;
     if (qint64(BitsSize) < stride * height) return {};
     std::vector<QRgb> palette;
@@ -100,7 +106,8 @@ QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsS
     auto field = [](quint32 v, quint32 mask) -> int {
         if (mask == 0) return 0;
         int shift = 0;
-        while (!((mask >> shift) & 1)) ++shift;
+        while (!((mask >> shift) & 1))
+            ++shift;
         const quint32 top = mask >> shift;
         return int((((v & mask) >> shift) * 255 + top / 2) / top);
     };
@@ -173,7 +180,7 @@ struct TPlayState {
     QSizeF WinExt{1, 1}, VpExt{1, 1};
     QTransform World;
     bool Clipped = false;
-    QRegion Clip;  // device pixels
+    QRegion Clip;     // device pixels
     QPointF Current;  // logical
     bool Clockwise = false;
 };
@@ -323,7 +330,8 @@ private:
         std::vector<QPolygon> polys;
         for (const QPolygonF& p : parts) {
             QPolygon d;
-            for (const QPointF& q : p) d << QPoint(ClampDevice(q.x()), ClampDevice(q.y()));
+            for (const QPointF& q : p)
+                d << QPoint(ClampDevice(q.x()), ClampDevice(q.y()));
             polys.push_back(d);
         }
         if (Closed) {
@@ -332,7 +340,8 @@ private:
             else if (!polys.empty())
                 FDC.PolyPolygon(polys);
         } else {
-            for (const QPolygon& p : polys) FDC.Polyline(p);
+            for (const QPolygon& p : polys)
+                FDC.Polyline(p);
         }
     }
     void Figure(TFigure Kind, const QRectF& Box, QPointF A = {}, QPointF B = {})
@@ -394,7 +403,8 @@ private:
             QPainterPath path;
             if (FromCurrent && FPathHasCurrent) {
                 path.moveTo(Map(pts.front()));
-                for (int i = 1; i < pts.size(); ++i) path.lineTo(Map(pts[i]));
+                for (int i = 1; i < pts.size(); ++i)
+                    path.lineTo(Map(pts[i]));
                 FPath.connectPath(path);
             } else {
                 path.addPolygon(FTotal.map(pts));
@@ -407,7 +417,8 @@ private:
         Apply();
         QPolygon d;
         d.reserve(pts.size());
-        for (const QPointF& p : pts) d << Dev(p);
+        for (const QPointF& p : pts)
+            d << Dev(p);
         if (Closed)
             FDC.Polygon(d);
         else
@@ -428,13 +439,15 @@ private:
         std::vector<QPolygon> d;
         for (const QPolygonF& p : Polys) {
             QPolygon q;
-            for (const QPointF& x : p) q << Dev(x);
+            for (const QPointF& x : p)
+                q << Dev(x);
             d.push_back(q);
         }
         if (Closed)
             FDC.PolyPolygon(d);
         else
-            for (const QPolygon& q : d) FDC.Polyline(q);
+            for (const QPolygon& q : d)
+                FDC.Polyline(q);
     }
     void Bezier(const QPolygonF& Logical, bool FromCurrent)
     {
@@ -442,7 +455,8 @@ private:
         if (FromCurrent) pts.prepend(FS.Current);
         if (pts.size() < 4) return;
         QPainterPath path(pts[0]);
-        for (int i = 1; i + 2 < pts.size(); i += 3) path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
+        for (int i = 1; i + 2 < pts.size(); i += 3)
+            path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
         FS.Current = path.currentPosition();
         const QPainterPath device = FTotal.map(path);
         if (FInPath)
@@ -493,8 +507,9 @@ private:
         font.setStrikeOut(FS.Font.StrikeOut);
         // The escapement turns on the page; the mapping may turn it further.
         const double angle = FS.Font.Escapement / 10.0 * M_PI / 180;
-        const QPointF dir = FTotal.map(QPointF(std::cos(angle), FS.MapMode == 1 ? -std::sin(angle) : std::sin(angle))) -
-                            FTotal.map(QPointF(0, 0));
+        const QPointF dir =
+            FTotal.map(QPointF(std::cos(angle), FS.MapMode == 1 ? -std::sin(angle) : std::sin(angle))) -
+            FTotal.map(QPointF(0, 0));
         const qint32 escapement = qint32(std::lround(std::atan2(-dir.y(), dir.x()) * 1800 / M_PI));
         FDC.SelectFont(font, escapement);
         FDC.SetTextAlign(FS.TextAlign & ~quint32(U_TA_UPDATECP));
@@ -510,8 +525,9 @@ private:
         if (clipped) FDC.RestoreDC(level);
         if (updateCP) {
             const double advance = FDC.TextAdvance(String);
-            FS.Current = FTotal.inverted().map(QPointF(d) + QPointF(advance * std::cos(escapement * M_PI / 1800),
-                                                                      -advance * std::sin(escapement * M_PI / 1800)));
+            FS.Current =
+                FTotal.inverted().map(QPointF(d) + QPointF(advance * std::cos(escapement * M_PI / 1800),
+                                                           -advance * std::sin(escapement * M_PI / 1800)));
         }
     }
     void Bitmap(const QRectF& DestLogical, QRect Source, const QImage& Image, quint32 Rop)
@@ -527,7 +543,8 @@ private:
         // A negative extent mirrors the picture.
         const bool mx = (DestLogical.width() < 0) != (FTotal.m11() < 0);
         const bool my = (DestLogical.height() < 0) != (FTotal.m22() < 0);
-        TIntRect r{ClampDevice(d.left()), ClampDevice(d.top()), ClampDevice(d.right()), ClampDevice(d.bottom())};
+        TIntRect r{ClampDevice(d.left()), ClampDevice(d.top()), ClampDevice(d.right()),
+                   ClampDevice(d.bottom())};
         if (FAxisAligned && mx) std::swap(r.Left, r.Right);
         if (FAxisAligned && my) std::swap(r.Top, r.Bottom);
         FDC.StretchBlt(r, part, rop);
@@ -542,7 +559,8 @@ private:
         if (Rop == U_BLACKNESS) brush = TQuarvoBrush::Solid(kWinBlack);
         if (Rop == U_WHITENESS) brush = TQuarvoBrush::Solid(kWinWhite);
         if (Rop != U_PATCOPY && Rop != U_BLACKNESS && Rop != U_WHITENESS) return;
-        for (const QRect& r : area) FDC.FillRect(TIntRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, brush);
+        for (const QRect& r : area)
+            FDC.FillRect(TIntRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, brush);
     }
     void EndPathDrawing(bool Fill, bool Stroke)
     {
@@ -572,12 +590,19 @@ private:
         if (Index >= FObjects.size()) FObjects.resize(Index + 1);
         return FObjects[Index];
     }
+    // The lowest free slot (a Windows metafile's objects take it); the
+    // search starts at the lowest slot that may be free, so that many
+    // objects made without deleting cost no square of their count.
     quint32 FreeSlot()
     {
-        for (quint32 i = 0; i < FObjects.size(); ++i)
-            if (FObjects[i].Kind == TGdiObject::ok_None) return i;
+        for (size_t i = FFirstFree; i < FObjects.size(); ++i)
+            if (FObjects[i].Kind == TGdiObject::ok_None) {
+                FFirstFree = i + 1;
+                return quint32(i);
+            }
         if (FObjects.size() >= 65535) InvalidMetafile();
         FObjects.emplace_back();
+        FFirstFree = FObjects.size();
         return quint32(FObjects.size() - 1);
     }
     void Select(quint32 Index)
@@ -613,7 +638,9 @@ private:
     }
     void Delete(quint32 Index)
     {
-        if (Index < FObjects.size()) FObjects[Index] = TGdiObject{};
+        if (Index >= FObjects.size()) return;
+        FObjects[Index] = TGdiObject{};
+        FFirstFree = std::min<size_t>(FFirstFree, Index);
     }
     static TLogBrush BrushFromDIB(const QImage& Image)
     {
@@ -672,6 +699,7 @@ private:
     TPlayState FS;
     std::vector<TPlayState> FStack;
     std::vector<TGdiObject> FObjects;
+    size_t FFirstFree = 0;
     QTransform FTotal;
     bool FAxisAligned = true;
     double FScale = 1;
@@ -703,7 +731,8 @@ QString Utf16(const char* Data, size_t Chars)
 QString FaceName(const uint16_t* Face)
 {
     QString s;
-    for (int i = 0; i < U_LF_FACESIZE && Face[i]; ++i) s += QChar(Face[i]);
+    for (int i = 0; i < U_LF_FACESIZE && Face[i]; ++i)
+        s += QChar(Face[i]);
     return s.isEmpty() ? QStringLiteral("Arial") : s;
 }
 
@@ -774,7 +803,8 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             return polys;
         };
         auto dib = [&](size_t offBmi, size_t cbBmi, size_t offBits, size_t cbBits, quint32 usage) -> QImage {
-            if (cbBmi == 0 || offBmi > size || cbBmi > size - offBmi || offBits > size || cbBits > size - offBits)
+            if (cbBmi == 0 || offBmi > size || cbBmi > size - offBmi || offBits > size ||
+                cbBits > size - offBits)
                 return {};
             return DecodeDIB(rec + offBmi, cbBmi, rec + offBits, cbBits, usage == U_DIB_PAL_COLORS);
         };
@@ -837,7 +867,8 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
         }
         case U_EMR_MODIFYWORLDTRANSFORM: {
             const auto r = At<U_EMRMODIFYWORLDTRANSFORM>(rec, size, 0);
-            const QTransform x(r.xform.eM11, r.xform.eM12, r.xform.eM21, r.xform.eM22, r.xform.eDx, r.xform.eDy);
+            const QTransform x(r.xform.eM11, r.xform.eM12, r.xform.eM21, r.xform.eM22, r.xform.eDx,
+                               r.xform.eDy);
             switch (r.iMode) {
             case U_MWT_IDENTITY: FS.World = QTransform(); break;
             case U_MWT_LEFTMULTIPLY: FS.World = x * FS.World; break;
@@ -848,11 +879,23 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             UpdateTransform();
             break;
         }
-        case U_EMR_SETBKMODE: FS.BkMode = int(At<quint32>(rec, size, 8)); FDirty = true; break;
-        case U_EMR_SETROP2: FS.ROP2 = int(At<quint32>(rec, size, 8)); FDirty = true; break;
+        case U_EMR_SETBKMODE:
+            FS.BkMode = int(At<quint32>(rec, size, 8));
+            FDirty = true;
+            break;
+        case U_EMR_SETROP2:
+            FS.ROP2 = int(At<quint32>(rec, size, 8));
+            FDirty = true;
+            break;
         case U_EMR_SETTEXTALIGN: FS.TextAlign = At<quint32>(rec, size, 8); break;
-        case U_EMR_SETTEXTCOLOR: FS.TextColor = ColorOf(At<U_COLORREF>(rec, size, 8)); FDirty = true; break;
-        case U_EMR_SETBKCOLOR: FS.BkColor = ColorOf(At<U_COLORREF>(rec, size, 8)); FDirty = true; break;
+        case U_EMR_SETTEXTCOLOR:
+            FS.TextColor = ColorOf(At<U_COLORREF>(rec, size, 8));
+            FDirty = true;
+            break;
+        case U_EMR_SETBKCOLOR:
+            FS.BkColor = ColorOf(At<U_COLORREF>(rec, size, 8));
+            FDirty = true;
+            break;
         case U_EMR_SETARCDIRECTION: FS.Clockwise = At<quint32>(rec, size, 8) == U_AD_CLOCKWISE; break;
         case U_EMR_MOVETOEX: {
             const auto p = At<U_POINTL>(rec, size, 8);
@@ -883,7 +926,8 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
         case U_EMR_ARCTO: {
             const auto r = At<U_EMRARC>(rec, size, 0);
             const TFigure kind = type == U_EMR_CHORD ? fg_Chord : type == U_EMR_PIE ? fg_Pie : fg_Arc;
-            Figure(kind, RectOf(r.rclBox), QPointF(r.ptlStart.x, r.ptlStart.y), QPointF(r.ptlEnd.x, r.ptlEnd.y));
+            Figure(kind, RectOf(r.rclBox), QPointF(r.ptlStart.x, r.ptlStart.y),
+                   QPointF(r.ptlEnd.x, r.ptlEnd.y));
             break;
         }
         case U_EMR_POLYLINE: Poly(pointsL(24, 28), false, false); break;
@@ -907,7 +951,8 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             TGdiObject& o = Slot(r.ihPen);
             o = TGdiObject{};
             o.Kind = TGdiObject::ok_Pen;
-            o.Pen = TLogPen{r.lopn.lopnStyle & 0xF, double(std::abs(r.lopn.lopnWidth.x)), ColorOf(r.lopn.lopnColor)};
+            o.Pen = TLogPen{r.lopn.lopnStyle & 0xF, double(std::abs(r.lopn.lopnWidth.x)),
+                            ColorOf(r.lopn.lopnColor)};
             break;
         }
         case U_EMR_EXTCREATEPEN: {
@@ -927,7 +972,9 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             TGdiObject& o = Slot(r.ihBrush);
             o = TGdiObject{};
             o.Kind = TGdiObject::ok_Brush;
-            o.Brush.Style = r.lb.lbStyle == U_BS_NULL ? BS_HOLLOW : r.lb.lbStyle == U_BS_HATCHED ? BS_HATCHED : BS_SOLID;
+            o.Brush.Style = r.lb.lbStyle == U_BS_NULL      ? BS_HOLLOW
+                            : r.lb.lbStyle == U_BS_HATCHED ? BS_HATCHED
+                                                           : BS_SOLID;
             o.Brush.Color = ColorOf(r.lb.lbColor);
             o.Brush.Hatch = r.lb.lbHatch;
             break;
@@ -961,8 +1008,12 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
         case U_EMR_CREATECOLORSPACEW: Slot(At<quint32>(rec, size, 8)).Kind = TGdiObject::ok_Other; break;
         case U_EMR_SELECTOBJECT: Select(At<quint32>(rec, size, 8)); break;
         case U_EMR_DELETEOBJECT: Delete(At<quint32>(rec, size, 8)); break;
-        case U_EMR_INTERSECTCLIPRECT: CombineClip(RegionOf(RectOf(At<U_RECTL>(rec, size, 8))), U_RGN_AND); break;
-        case U_EMR_EXCLUDECLIPRECT: CombineClip(RegionOf(RectOf(At<U_RECTL>(rec, size, 8))), U_RGN_DIFF); break;
+        case U_EMR_INTERSECTCLIPRECT:
+            CombineClip(RegionOf(RectOf(At<U_RECTL>(rec, size, 8))), U_RGN_AND);
+            break;
+        case U_EMR_EXCLUDECLIPRECT:
+            CombineClip(RegionOf(RectOf(At<U_RECTL>(rec, size, 8))), U_RGN_DIFF);
+            break;
         case U_EMR_EXTSELECTCLIPRGN: {
             const auto cb = At<quint32>(rec, size, 8);
             const auto mode = At<quint32>(rec, size, 12);
@@ -976,8 +1027,17 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             }
             const auto hdr = At<U_RGNDATAHEADER>(rec, size, 16);
             if (hdr.nCount > (size - 16 - sizeof(U_RGNDATAHEADER)) / 16) InvalidMetafile();
-            // The rectangles are in the reference device's pixels.
+            // The rectangles are in the reference device's pixels. A region
+            // of very many rectangles becomes its bounds: joining them one by
+            // one would cost the square of their count.
             QRegion region;
+            if (hdr.nCount > kRegionRectLimit) {
+                const QRectF d = FRefToDest.mapRect(RectOf(hdr.rclBounds));
+                CombineClip(QRegion(QRect(QPoint(ClampDevice(d.left()), ClampDevice(d.top())),
+                                          QPoint(ClampDevice(d.right()) - 1, ClampDevice(d.bottom()) - 1))),
+                            mode);
+                break;
+            }
             for (quint32 i = 0; i < hdr.nCount; ++i) {
                 const auto r = At<U_RECTL>(rec, size, 16 + sizeof(U_RGNDATAHEADER) + 16 * i);
                 const QRectF d = FRefToDest.mapRect(RectOf(r));
@@ -1046,8 +1106,8 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
         case U_EMR_SETDIBITSTODEVICE: {
             const auto r = At<U_EMRSETDIBITSTODEVICE>(rec, size, 0);
             const QImage image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
-            Bitmap(QRectF(r.Dest.x, r.Dest.y, r.cSrc.x, r.cSrc.y), QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y),
-                   image, SRCCOPY);
+            Bitmap(QRectF(r.Dest.x, r.Dest.y, r.cSrc.x, r.cSrc.y),
+                   QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, SRCCOPY);
             break;
         }
         case U_EMR_BITBLT:
@@ -1103,7 +1163,9 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
         // The parameters as 16-bit words after the record header.
         auto w = [&](size_t i) -> qint16 { return At<qint16>(rec, size, 6 + 2 * i); };
         auto uw = [&](size_t i) -> quint16 { return At<quint16>(rec, size, 6 + 2 * i); };
-        auto color = [&](size_t i) -> TWinColor { return TWinColor(uw(i)) | (TWinColor(uw(i + 1) & 0xFF) << 16); };
+        auto color = [&](size_t i) -> TWinColor {
+            return TWinColor(uw(i)) | (TWinColor(uw(i + 1) & 0xFF) << 16);
+        };
         auto box = [&](size_t i) { return QRectF(QPointF(w(i + 3), w(i + 2)), QPointF(w(i + 1), w(i))); };
         auto points = [&](size_t at, size_t n) {
             if (n > (size - std::min(size, at)) / 4) InvalidMetafile();
@@ -1128,22 +1190,40 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
         };
         switch (func) {
         case 0x0000: return played;  // META_EOF
-        case 0x0201: FS.BkColor = color(0); FDirty = true; break;
-        case 0x0209: FS.TextColor = color(0); FDirty = true; break;
-        case 0x0102: FS.BkMode = w(0); FDirty = true; break;
-        case 0x0104: FS.ROP2 = w(0); FDirty = true; break;
+        case 0x0201:
+            FS.BkColor = color(0);
+            FDirty = true;
+            break;
+        case 0x0209:
+            FS.TextColor = color(0);
+            FDirty = true;
+            break;
+        case 0x0102:
+            FS.BkMode = w(0);
+            FDirty = true;
+            break;
+        case 0x0104:
+            FS.ROP2 = w(0);
+            FDirty = true;
+            break;
         case 0x012E: FS.TextAlign = uw(0); break;
         case 0x0106:
         case 0x0103:  // the map mode: the placeable header's box is the window
         case 0x0107:
         case 0x0231:
         case 0x0626: break;
-        case 0x020B: FS.WinOrg = QPointF(w(1), w(0)); UpdateTransform(); break;
+        case 0x020B:
+            FS.WinOrg = QPointF(w(1), w(0));
+            UpdateTransform();
+            break;
         case 0x020C:
             if (w(0) != 0 && w(1) != 0) FS.WinExt = QSizeF(w(1), w(0));
             UpdateTransform();
             break;
-        case 0x020F: FS.WinOrg += QPointF(w(1), w(0)); UpdateTransform(); break;
+        case 0x020F:
+            FS.WinOrg += QPointF(w(1), w(0));
+            UpdateTransform();
+            break;
         case 0x0410:
             if (w(0) && w(1) && w(2) && w(3))
                 FS.WinExt = QSizeF(FS.WinExt.width() * w(3) / w(2), FS.WinExt.height() * w(1) / w(0));
@@ -1222,7 +1302,8 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
             o.Font.Underline = (flags >> 8) & 0xFF;
             o.Font.StrikeOut = (flags >> 16) & 0xFF;
             QByteArray face;
-            for (size_t i = 24; i < size && i < 24 + 32 && rec[i]; ++i) face += rec[i];
+            for (size_t i = 24; i < size && i < 24 + 32 && rec[i]; ++i)
+                face += rec[i];
             o.Font.Face = face.isEmpty() ? QStringLiteral("Arial") : QString::fromLatin1(face);
             break;
         }
@@ -1313,7 +1394,8 @@ qint64 PlayEnhancedMetafile(TQuarvoDC& DC, const QByteArray& Records, const TInt
     return player.PlayEMF(Records);
 }
 
-qint64 PlayWindowsMetafile(TQuarvoDC& DC, const QByteArray& Records, const TIntRect& Bounds, const TIntRect& Dest)
+qint64 PlayWindowsMetafile(TQuarvoDC& DC, const QByteArray& Records, const TIntRect& Bounds,
+                           const TIntRect& Dest)
 {
     if (Bounds.Right == Bounds.Left || Bounds.Bottom == Bounds.Top) InvalidMetafile();
     TMetafilePlayer player(DC, QTransform(), QSizeF(DC.DpiX() / 25.4, DC.DpiY() / 25.4), false);

@@ -29,4 +29,5 @@ qint64 PlayEnhancedMetafile(TQuarvoDC& DC, const QByteArray& Records, const TInt
 // The Windows metafile (from its own 18-byte header on) with the window
 // Bounds (its placeable header's box) mapped anisotropically onto Dest.
 // Answers the number of records played.
-qint64 PlayWindowsMetafile(TQuarvoDC& DC, const QByteArray& Records, const TIntRect& Bounds, const TIntRect& Dest);
+qint64 PlayWindowsMetafile(TQuarvoDC& DC, const QByteArray& Records, const TIntRect& Bounds,
+                           const TIntRect& Dest);

@@ -34,7 +34,8 @@ QImage DecodePCX(const QByteArray& Data)
         if (Data.size() < 128 + 769 || quint8(Data[Data.size() - 769]) != 0x0C) return {};
         const int at = int(Data.size()) - 768;
         for (int i = 0; i < 256; ++i)
-            palette[i] = qRgb(quint8(Data[at + 3 * i]), quint8(Data[at + 3 * i + 1]), quint8(Data[at + 3 * i + 2]));
+            palette[i] =
+                qRgb(quint8(Data[at + 3 * i]), quint8(Data[at + 3 * i + 1]), quint8(Data[at + 3 * i + 2]));
     }
     const qint64 end = planes == 1 ? Data.size() - 769 : Data.size();
     QImage image(int(width), int(height), planes == 1 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
@@ -59,7 +60,8 @@ QImage DecodePCX(const QByteArray& Data)
                 if (pos >= end) return {};
                 b = src[pos++];
             }
-            for (qint64 i = 0; i < count && filled < lineBytes; ++i) line[qsizetype(filled++)] = char(b);
+            for (qint64 i = 0; i < count && filled < lineBytes; ++i)
+                line[qsizetype(filled++)] = char(b);
         }
         const auto* l = reinterpret_cast<const quint8*>(line.constData());
         if (planes == 1) {

@@ -211,7 +211,8 @@ void TQuarvoDC::StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Ro
 void TQuarvoDC::AlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha)
 {
     const QRect source = Source.intersected(Image.rect());
-    if (Image.isNull() || source.isEmpty() || Alpha == 0 || Dest.Right == Dest.Left || Dest.Bottom == Dest.Top)
+    if (Image.isNull() || source.isEmpty() || Alpha == 0 || Dest.Right == Dest.Left ||
+        Dest.Bottom == Dest.Top)
         return;
     DoAlphaBlend(Dest, Image, source, Alpha);
 }
@@ -225,8 +226,8 @@ void TQuarvoDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QR
             for (int x = 0; x < part.width(); ++x) {
                 const quint32 p = line[x];
                 auto scale = [Alpha](quint32 c) { return (c * Alpha + 127) / 255; };
-                line[x] = (scale(p >> 24) << 24) | (scale((p >> 16) & 255) << 16) | (scale((p >> 8) & 255) << 8) |
-                          scale(p & 255);
+                line[x] = (scale(p >> 24) << 24) | (scale((p >> 16) & 255) << 16) |
+                          (scale((p >> 8) & 255) << 8) | scale(p & 255);
             }
         }
     }

@@ -582,7 +582,8 @@ void TQuarvoPainterDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image, q
     FPainter->setOpacity(opacity);
 }
 
-void TQuarvoPainterDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha)
+void TQuarvoPainterDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source,
+                                    quint8 Alpha)
 {
     if (!FPainter || !FPainter->isActive()) return;
     Prepare();

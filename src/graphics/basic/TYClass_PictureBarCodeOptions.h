@@ -7,7 +7,8 @@
 #include "graphics/basic/Ext_bmp.h"
 
 #define TYClass_PictureBarCodeOptions_ITEMS(X)                                                               \
-    X(ENUM, 1, TY_PropertyByte, TBarCodeSymbology, BarCodeSymbology, SetBarCodeSymbology, "BarCodeSymbology") \
+    X(ENUM, 1, TY_PropertyByte, TBarCodeSymbology, BarCodeSymbology, SetBarCodeSymbology,                    \
+      "BarCodeSymbology")                                                                                    \
     X(VALUE, 2, TY_PropertyByte, Boolean, ShowText, SetShowText, "ShowText")                                 \
     X(VALUE, 3, TY_PropertyInt16, Int16, RotationAngle, SetRotationAngle, "RotationAngle")                   \
     X(VALUE, 4, TY_PropertyInt32, Int32, Color, SetColor, "Color")
