@@ -259,9 +259,9 @@ bool TSMetafile::StrBlt(TQuarvoDC& DrawDC, const TIntRect& DestRect, bool Fit) c
 int TSJPGImage::PixelFormat() const
 {
     if (FIntImage.isNull()) return 0;
+    // Qt keeps 24-bit pictures in 32 bits without alpha.
     const int depth = FIntImage.depth();
-    if (depth == 32 && !FIntImage.hasAlphaChannel() && FIntImage.format() == QImage::Format_RGB888) return 24;
-    return depth;
+    return depth == 32 && !FIntImage.hasAlphaChannel() ? 24 : depth;
 }
 
 void TSJPGImage::Clear()

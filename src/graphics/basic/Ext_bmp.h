@@ -168,7 +168,8 @@ public:
     bool IsEmpty() const { return FIntImage.isNull(); }
     int Width() const { return FIntImage.isNull() ? -1 : FIntImage.width(); }
     int Height() const { return FIntImage.isNull() ? -1 : FIntImage.height(); }
-    // The bit count of the decoded image: 1, 4, 8, 16, 24 or 32; 0 without one.
+    // The bit count of the decoded image: 1, 4, 8, 16, 24 or 32 (32 only
+    // with alpha); 0 without one.
     int PixelFormat() const;
     const QImage& IntImage() const { return FIntImage; }
     const QImage& Shadow() const { return FShadow; }

@@ -7,6 +7,9 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
+
+#include <QBuffer>
 
 #include <QPainter>
 #include <QProcess>
@@ -89,6 +92,32 @@ TEST_F(BarCodes, DrawnCodesReadBackAlsoTurned)
             EXPECT_EQ(text, QString::fromLatin1(c.Text)) << c.Text << " turn " << int(turn);
         }
     }
+}
+
+TEST_F(BarCodes, OnPdfTheBarsAreFiguresAndTheTextIsText)
+{
+    QByteArray pdf;
+    QBuffer out(&pdf);
+    out.open(QIODevice::WriteOnly);
+    {
+        TQuarvoPdfDC dc(out, QSizeF(80, 40), 600);
+        ASSERT_EQ(DrawBarCode(dc, TIntRect{100, 100, 1800, 900}, QStringLiteral("4006381333931"), CodeEAN13,
+                              true, ra0, kWinBlack),
+                  bcr_Ok);
+        dc.Finish();
+    }
+    QString reason;
+    const QString text = PictureTest::PdfText(pdf, reason);
+    if (text.isNull()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+    EXPECT_TRUE(text.contains(QStringLiteral("006381"))) << text.toStdString();
+    const QImage page = PictureTest::RasterisePdf(pdf, 600, reason);
+    ASSERT_FALSE(page.isNull()) << reason.toStdString();
+    QString decodeReason;
+    const QString decoded = Decoded(page, Dir, decodeReason);
+    if (!decoded.isNull()) EXPECT_EQ(decoded, QStringLiteral("4006381333931"));
 }
 
 TEST_F(BarCodes, TheQuarterTurnComputesInTheExchangedRectangle)

@@ -142,6 +142,11 @@ TEST_F(RasterImages, UnreadableFilesRaise2816WithTheirName)
         EXPECT_TRUE(holder.IsEmpty()) << c.Name;
     }
     EXPECT_TRUE(DecodePCX(huge).isNull());
+    // A PNG whose header promises 40000 x 40000 pixels: beyond Qt's
+    // allocation limit, refused without allocating them.
+    TSJPGImage big;
+    EXPECT_THROW(big.LoadFromFile(QStringLiteral(QUARVO_TESTDATA "/pictures/huge.png")), EQuarvoError);
+    EXPECT_TRUE(big.IsEmpty());
     // A type without a file format.
     TSJPGImage holder;
     QBuffer buffer;
@@ -369,6 +374,32 @@ TEST_F(RasterImages, OldStreamsNamesAndFilters)
               QStringLiteral("Image (*.wmf;*.emf;*.ygf;*.jpeg;*.jpg;*.bmp;*.png;*.tiff;*.ico;*.pcx;*.tif)|"
                              "*.wmf;*.emf;*.ygf;*.jpeg;*.jpg;*.bmp;*.png;*.tiff;*.ico;*.pcx;*.tif"));
     EXPECT_FALSE(PictureOpenFilter(false).contains(QStringLiteral("ygf")));
+}
+
+TEST_F(RasterImages, APngIsReloadedOnceWithItsAlphaForEffects)
+{
+    QImage translucent(4, 4, QImage::Format_ARGB32);
+    translucent.fill(qRgba(0, 0, 255, 100));
+    TPictureEffectData data;
+    data.PictureData = TSJPGImage::ImageToPNG(translucent);
+    TSJPGImage holder;
+    holder.LoadFromBytes(data.PictureData, yifmt_png);
+    holder.BitmapToImage(QImage(2, 2, QImage::Format_RGB32));  // a stand-in the reload replaces
+    holder.PreparePictureEffects(data, true, false);
+    EXPECT_TRUE(holder.PNGAlphaChecked());
+    ASSERT_EQ(holder.Width(), 4);
+    EXPECT_EQ(qAlpha(holder.IntImage().pixel(1, 1)), 100);
+    EXPECT_EQ(holder.PixelFormat(), 32);
+    holder.BitmapToImage(QImage(3, 3, QImage::Format_RGB32));
+    holder.PreparePictureEffects(data, true, false);
+    EXPECT_EQ(holder.Width(), 3) << "checked once";
+    holder.PreparePictureEffects(data, true, true);
+    EXPECT_EQ(holder.Width(), 4) << "Reset reloads";
+    // Broken data leaves an empty picture, no error.
+    data.PictureData = QByteArray("broken");
+    holder.PreparePictureEffects(data, true, true);
+    EXPECT_TRUE(holder.IsEmpty());
+    EXPECT_EQ(holder.Type(), yifmt_png);
 }
 
 TEST_F(RasterImages, FindPictureFileTriesTheExtensionsInOrder)

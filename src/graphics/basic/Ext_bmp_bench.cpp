@@ -32,7 +32,8 @@ QImage TestPicture(int W, int H)
     QImage image(W, H, QImage::Format_RGB32);
     for (int y = 0; y < H; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < W; ++x) line[x] = qRgb(x * 255 / W, y * 255 / H, (x ^ y) & 255);
+        for (int x = 0; x < W; ++x)
+            line[x] = qRgb(x * 255 / W, y * 255 / H, (x ^ y) & 255);
     }
     return image;
 }
@@ -54,10 +55,12 @@ const TSJPGImage& JpegHolder()
 void BM_PictureDraw(benchmark::State& State)
 {
     const TSJPGImage& holder = JpegHolder();
-    const TIntRect dest{kPictureRect.left(), kPictureRect.top(), kPictureRect.right() + 1, kPictureRect.bottom() + 1};
+    const TIntRect dest{kPictureRect.left(), kPictureRect.top(), kPictureRect.right() + 1,
+                        kPictureRect.bottom() + 1};
     for (auto _ : State) {
         TQuarvoImageDC dc(kA4At300, 300);
-        for (int i = 0; i < State.range(0); ++i) holder.DrawWithEffects(dc, false, dest);
+        for (int i = 0; i < State.range(0); ++i)
+            holder.DrawWithEffects(dc, false, dest);
         benchmark::DoNotOptimize(dc.Finish().constBits());
     }
 }
@@ -70,7 +73,8 @@ void BM_PictureDraw_Bare(benchmark::State& State)
         page.fill(Qt::white);
         QPainter painter(&page);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (int i = 0; i < State.range(0); ++i) painter.drawImage(QRectF(kPictureRect), image, QRectF(image.rect()));
+        for (int i = 0; i < State.range(0); ++i)
+            painter.drawImage(QRectF(kPictureRect), image, QRectF(image.rect()));
         painter.end();
         benchmark::DoNotOptimize(page.constBits());
     }
@@ -145,21 +149,25 @@ void BM_ShadowPrepare_Bare(benchmark::State& State)
     const int w = EffectHolder().Width() + 30, h = EffectHolder().Height() + 30;
     for (auto _ : State) {
         std::vector<quint8> grey(size_t(w) * h, 255), tmp(grey.size());
-        for (int y = 15; y < h - 15; ++y) std::memset(&grey[size_t(y) * w + 15], 0, size_t(w - 30));
+        for (int y = 15; y < h - 15; ++y)
+            std::memset(&grey[size_t(y) * w + 15], 0, size_t(w - 30));
         for (int pass = 0; pass < 10; ++pass) {
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     auto at = [&](int dx) { return grey[size_t(y) * w + std::clamp(x + dx, 0, w - 1)]; };
-                    tmp[size_t(y) * w + x] = quint8((at(-2) + 4 * at(-1) + 6 * at(0) + 4 * at(1) + at(2) + 8) / 16);
+                    tmp[size_t(y) * w + x] =
+                        quint8((at(-2) + 4 * at(-1) + 6 * at(0) + 4 * at(1) + at(2) + 8) / 16);
                 }
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     auto at = [&](int dy) { return tmp[size_t(std::clamp(y + dy, 0, h - 1)) * w + x]; };
-                    grey[size_t(y) * w + x] = quint8((at(-2) + 4 * at(-1) + 6 * at(0) + 4 * at(1) + at(2) + 8) / 16);
+                    grey[size_t(y) * w + x] =
+                        quint8((at(-2) + 4 * at(-1) + 6 * at(0) + 4 * at(1) + at(2) + 8) / 16);
                 }
         }
         std::vector<quint32> alpha(grey.size());
-        for (size_t i = 0; i < grey.size(); ++i) alpha[i] = quint32(255 - grey[i]) << 24;
+        for (size_t i = 0; i < grey.size(); ++i)
+            alpha[i] = quint32(255 - grey[i]) << 24;
         benchmark::DoNotOptimize(alpha.data());
     }
 }
@@ -173,7 +181,8 @@ QByteArray ManyRecords(int N, std::vector<QRect>& Rects)
         const quint32 size = 8 + 4 * quint32(Values.size());
         body.append(reinterpret_cast<const char*>(&Type), 4);
         body.append(reinterpret_cast<const char*>(&size), 4);
-        for (qint32 v : Values) body.append(reinterpret_cast<const char*>(&v), 4);
+        for (qint32 v : Values)
+            body.append(reinterpret_cast<const char*>(&v), 4);
     };
     add(39, {1, 0, 0x0000FF, 0});  // CREATEBRUSHINDIRECT
     add(39, {2, 0, 0x00FF00, 0});
@@ -186,8 +195,9 @@ QByteArray ManyRecords(int N, std::vector<QRect>& Rects)
     }
     add(14, {0, 16, 20});  // EOF
     QByteArray header(108, '\0');
-    const qint32 words[] = {1, 108, 0, 0, 2047, 1499, 0, 0, 2047 * 2540 / 96, 1499 * 2540 / 96, 0x464D4520,
-                            0x10000, 0, 0, 3, 0, 0, 0, 96, 96, 25, 25};
+    const qint32 words[] = {
+        1, 108, 0, 0, 2047, 1499, 0,  0, 2047 * 2540 / 96, 1499 * 2540 / 96, 0x464D4520, 0x10000, 0, 0,
+        3, 0,   0, 0, 96,   96,   25, 25};
     std::memcpy(header.data(), words, sizeof words);
     const quint32 total = quint32(108 + body.size());
     std::memcpy(header.data() + 48, &total, 4);
@@ -235,7 +245,11 @@ BENCHMARK(BM_VignettePrepare_Bare)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadowPrepare)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadowPrepare_Bare)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MetafilePlay)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
-BENCHMARK(BM_MetafilePlay_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_MetafilePlay_Bare)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The painter and the image plugins want the GUI application.
 int main(int argc, char** argv)
