@@ -13,6 +13,7 @@
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PageParams.h"
+#include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
@@ -95,6 +96,7 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_TextParams>();
     EnsureQuarvoTableClass<TYClass_TextFrame>();
     EnsureQuarvoTableClass<TYClass_TextOut>();
+    EnsureQuarvoTableClass<TYClass_PictureBarCodeOptions>();
     EnsureQuarvoTableClass<TYClass_PolyPoint>();
     EnsureQuarvoTableClass<TYClass_PolyPoints>();
     EnsureQuarvoTableClass<TYClass_PolyCurve>();

@@ -208,6 +208,32 @@ void TQuarvoDC::StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Ro
     DoStretchBlt(Dest, Image, Rop);
 }
 
+void TQuarvoDC::AlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha)
+{
+    const QRect source = Source.intersected(Image.rect());
+    if (Image.isNull() || source.isEmpty() || Alpha == 0 || Dest.Right == Dest.Left ||
+        Dest.Bottom == Dest.Top)
+        return;
+    DoAlphaBlend(Dest, Image, source, Alpha);
+}
+
+void TQuarvoDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha)
+{
+    QImage part = Image.copy(Source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (Alpha != 255) {
+        for (int y = 0; y < part.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(part.scanLine(y));
+            for (int x = 0; x < part.width(); ++x) {
+                const quint32 p = line[x];
+                auto scale = [Alpha](quint32 c) { return (c * Alpha + 127) / 255; };
+                line[x] = (scale(p >> 24) << 24) | (scale((p >> 16) & 255) << 16) |
+                          (scale((p >> 8) & 255) << 8) | scale(p & 255);
+            }
+        }
+    }
+    DoStretchBlt(Dest, part, SRCCOPY);
+}
+
 void TQuarvoDC::DrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
                                  const QRectF& Clip, bool Transparent)
 {

@@ -140,6 +140,12 @@ public:
     // The image scaled into Left..Right-1, Top..Bottom-1 with SRCCOPY,
     // SRCAND, SRCPAINT or SRCINVERT.
     void StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop = SRCCOPY);
+    // The part Source of the image (its pixels) stretched smoothly (the
+    // halftone stretch) into Left..Right-1, Top..Bottom-1, blended by the
+    // image's own alpha and by the constant opacity Alpha (255 opaque).
+    // The image is drawn as it is, not copied: a large picture drawn many
+    // times costs one stretch each.
+    void AlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha = 255);
 
     // A laid-out rich text (a document laid out at 96 pixels per inch) with
     // its top left corner at Origin, scaled by ScaleX and ScaleY to device
@@ -171,6 +177,9 @@ protected:
     virtual void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) = 0;
     virtual void DoTextOut(QPoint Point, const QString& Text) = 0;
     virtual void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) = 0;
+    // Unless a device blends itself: the part, its opacity applied to a
+    // premultiplied copy, through DoStretchBlt.
+    virtual void DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha);
     virtual void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
                                     double ScaleY, const QRectF& Clip, bool Transparent) = 0;
     // What a state change touched, for the devices that pass it on.

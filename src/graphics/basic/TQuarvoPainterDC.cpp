@@ -582,6 +582,36 @@ void TQuarvoPainterDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image, q
     FPainter->setOpacity(opacity);
 }
 
+void TQuarvoPainterDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source,
+                                    quint8 Alpha)
+{
+    if (!FPainter || !FPainter->isActive()) return;
+    Prepare();
+    const TIntRect d = Normalised(Dest);
+    const QRectF target(d.Left, d.Top, d.Right - d.Left, d.Bottom - d.Top);
+    const QPainter::CompositionMode mode = FPainter->compositionMode();
+    const qreal opacity = FPainter->opacity();
+    const bool smooth = FPainter->testRenderHint(QPainter::SmoothPixmapTransform);
+    FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FPainter->setOpacity(Alpha / 255.0);
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // A negative width or height mirrors the picture, as a stretch does.
+    const bool mirrorX = Dest.Right < Dest.Left, mirrorY = Dest.Bottom < Dest.Top;
+    if (mirrorX || mirrorY) {
+        FPainter->save();
+        FPainter->translate(target.center());
+        FPainter->scale(mirrorX ? -1 : 1, mirrorY ? -1 : 1);
+        FPainter->translate(-target.center());
+        FPainter->drawImage(target, Image, QRectF(Source));
+        FPainter->restore();
+    } else {
+        FPainter->drawImage(target, Image, QRectF(Source));
+    }
+    FPainter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    FPainter->setCompositionMode(mode);
+    FPainter->setOpacity(opacity);
+}
+
 // ---- The outputs -----------------------------------------------------------------------------
 
 TQuarvoScreenDC::TQuarvoScreenDC(QPaintDevice& Device)

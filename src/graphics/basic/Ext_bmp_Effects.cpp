@@ -1,0 +1,266 @@
+// The picture effects of the raster holder. Every effect image is kept
+// premultiplied (Qt's ARGB32_Premultiplied), so that drawing it is one blend.
+#include "graphics/basic/Ext_bmp.h"
+
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+
+#include <QColor>
+
+#include <cmath>
+
+namespace {
+
+// i x j div 255 for every pair: the premultiplying table.
+const std::array<std::array<quint8, 256>, 256>& PremultiplyTable()
+{
+    static const auto table = [] {
+        std::array<std::array<quint8, 256>, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            for (int j = 0; j < 256; ++j)
+                t[i][j] = quint8(i * j / 255);
+        return t;
+    }();
+    return table;
+}
+
+// The colour bytes of a non-premultiplied ARGB32 image times its alpha; a
+// key colour first gets alpha 0. The result is ARGB32_Premultiplied.
+QImage Premultiplied(QImage Image, bool KeyWhite)
+{
+    Image = Image.convertToFormat(QImage::Format_ARGB32);
+    const auto& t = PremultiplyTable();
+    for (int y = 0; y < Image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(Image.scanLine(y));
+        for (int x = 0; x < Image.width(); ++x) {
+            QRgb p = line[x];
+            if (KeyWhite && (p & 0xFFFFFF) == 0xFFFFFF) p &= 0xFFFFFF;
+            const int a = qAlpha(p);
+            line[x] = (quint32(a) << 24) | (quint32(t[qRed(p)][a]) << 16) | (quint32(t[qGreen(p)][a]) << 8) |
+                      t[qBlue(p)][a];
+        }
+    }
+    Image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return Image;
+}
+
+// The wait cursor while an effect is made.
+class TBusy {
+public:
+    TBusy() { BeginWaitCursor(); }
+    ~TBusy() { EndWaitCursor(); }
+    TBusy(const TBusy&) = delete;
+    TBusy& operator=(const TBusy&) = delete;
+};
+
+int RoundHalfAway(qint64 Numerator, qint64 Denominator)
+{
+    return int((2 * Numerator + Denominator) / (2 * Denominator));
+}
+
+}  // namespace
+
+void TSJPGImage::GaussianBlurPass(QImage& Grey)
+{
+    if (Grey.format() != QImage::Format_Grayscale8) Grey = Grey.convertToFormat(QImage::Format_Grayscale8);
+    const int w = Grey.width(), h = Grey.height();
+    if (w == 0 || h == 0) return;
+    std::vector<quint8> tmp(size_t(w) * size_t(h));
+    auto px = [&](int x, int y) {
+        return Grey.constScanLine(std::clamp(y, 0, h - 1))[std::clamp(x, 0, w - 1)];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            tmp[size_t(y) * w + x] = quint8(
+                (px(x - 2, y) + 4 * px(x - 1, y) + 6 * px(x, y) + 4 * px(x + 1, y) + px(x + 2, y) + 8) / 16);
+    auto tp = [&](int x, int y) { return tmp[size_t(std::clamp(y, 0, h - 1)) * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        quint8* out = Grey.scanLine(y);
+        for (int x = 0; x < w; ++x)
+            out[x] = quint8(
+                (tp(x, y - 2) + 4 * tp(x, y - 1) + 6 * tp(x, y) + 4 * tp(x, y + 1) + tp(x, y + 2) + 8) / 16);
+    }
+}
+
+void TSJPGImage::AverageFilter(QImage& Image, const TIntRect& Rect)
+{
+    const QRect r =
+        QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)).intersected(Image.rect());
+    if (r.isEmpty()) return;
+    if (Image.format() != QImage::Format_ARGB32) Image = Image.convertToFormat(QImage::Format_ARGB32);
+    const QImage src = Image.copy(r);
+    for (int y = 0; y < r.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(Image.scanLine(r.top() + y)) + r.left();
+        for (int x = 0; x < r.width(); ++x) {
+            int sum[4] = {0, 0, 0, 0}, n = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (sx < 0 || sy < 0 || sx >= r.width() || sy >= r.height()) continue;
+                    const QRgb p = reinterpret_cast<const QRgb*>(src.constScanLine(sy))[sx];
+                    sum[0] += qRed(p);
+                    sum[1] += qGreen(p);
+                    sum[2] += qBlue(p);
+                    sum[3] += qAlpha(p);
+                    ++n;
+                }
+            out[x] = qRgba(RoundHalfAway(sum[0], n), RoundHalfAway(sum[1], n), RoundHalfAway(sum[2], n),
+                           RoundHalfAway(sum[3], n));
+        }
+    }
+}
+
+void TSJPGImage::PreparePictureEffects(const TPictureEffectData& PictureData, bool AUseEffects, bool Reset)
+{
+    if (Reset) FPNGAlphaChecked = false;
+    if (FType != yifmt_png || PictureData.PictureData.isEmpty() || FPNGAlphaChecked) return;
+    FPNGAlphaChecked = true;
+    const TQuarvoImageFormat type = FType;
+    Clear();
+    try {
+        LoadFromBytes(PictureData.PictureData, type);
+        // With effects the alpha channel is kept as the blend's alpha.
+        if (AUseEffects && FIntImage.hasAlphaChannel())
+            FIntImage = FIntImage.convertToFormat(QImage::Format_ARGB32);
+    } catch (const EQuarvoError&) {
+        // A PNG that does not decode stays empty; its picture reports it.
+        FType = type;
+    }
+}
+
+void TSJPGImage::PrepareShadow(const TPictureEffectData& PictureData, bool DrawShadow, TWinColor Color)
+{
+    Q_UNUSED(PictureData);
+    if (!DrawShadow || FIntImage.isNull()) {
+        FShadow = QImage();
+        return;
+    }
+    if (!FShadow.isNull()) return;
+    const TBusy busy;
+    const int w = FIntImage.width(), h = FIntImage.height();
+    // 1. The mask: the inverted alpha of a picture with alpha, else 0 (all shadow).
+    QImage mask(w, h, QImage::Format_Grayscale8);
+    if (FIntImage.hasAlphaChannel()) {
+        const QImage argb = FIntImage.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < h; ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            quint8* out = mask.scanLine(y);
+            for (int x = 0; x < w; ++x)
+                out[x] = quint8(255 - qAlpha(in[x]));
+        }
+    } else {
+        mask.fill(0);
+    }
+    // 2. Into the middle of a white grey image 30 pixels larger, blurred.
+    QImage grey(w + 2 * kShadowMargin, h + 2 * kShadowMargin, QImage::Format_Grayscale8);
+    grey.fill(255);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(grey.scanLine(y + kShadowMargin) + kShadowMargin, mask.constScanLine(y), size_t(w));
+    for (int pass = 0; pass < 10; ++pass)
+        GaussianBlurPass(grey);
+    // 3. Dark pixels take the colour, the others white; the inverted grey is
+    //    the alpha; white keyed out.
+    const QRgb shadow = WinColorToQColor(Color).rgb() & 0xFFFFFF;
+    QImage result(grey.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        const quint8* in = grey.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x)
+            out[x] = (quint32(255 - in[x]) << 24) | (in[x] < 250 ? shadow : 0xFFFFFFu);
+    }
+    FShadow = Premultiplied(result, true);
+}
+
+void TSJPGImage::PrepareColoring(const TPictureEffectData& PictureData, bool Coloring, quint8 Hue,
+                                 quint8 Saturation, qint32 Brightness)
+{
+    Q_UNUSED(PictureData);
+    if (!Coloring || FIntImage.isNull()) {
+        FColoring = QImage();
+        return;
+    }
+    if (!FColoring.isNull()) return;
+    const TBusy busy;
+    // Hue and saturation are constant planes: the colour of a pixel depends
+    // on its intensity (the HSV value) alone, one table of 256 colours.
+    const int hue = std::clamp(int(Hue), 0, 239) * 360 / 240;
+    const int sat = std::clamp(int(Saturation), 0, 239) * 255 / 239;
+    std::array<QRgb, 256> colours{};
+    for (int v = 0; v < 256; ++v)
+        colours[v] = QColor::fromHsv(hue, sat, v).rgb() & 0xFFFFFF;
+    const QImage source = FIntImage.convertToFormat(QImage::Format_ARGB32);
+    const bool alpha = FIntImage.hasAlphaChannel();
+    QImage result(source.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb p = in[x];
+            const int v = std::clamp(std::max({qRed(p), qGreen(p), qBlue(p)}) + Brightness, 0, 255);
+            out[x] = colours[v] | (alpha ? (p & 0xFF000000u) : 0xFF000000u);
+        }
+    }
+    FColoring = alpha ? Premultiplied(result, false) : result.convertToFormat(QImage::Format_RGB32);
+}
+
+void TSJPGImage::PrepareVignette(const TPictureEffectData& PictureData, bool Vignette, qint32 Dimension)
+{
+    Q_UNUSED(PictureData);
+    if (!Vignette || Dimension < 1 || FIntImage.isNull()) {
+        FVignette = QImage();
+        return;
+    }
+    if (!FVignette.isNull()) return;
+    const TBusy busy;
+    const QImage& source = FColoring.isNull() ? FIntImage : FColoring;
+    QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const int W = image.width(), H = image.height(), D = Dimension;
+    // The four border strips smoothed once (the left one a column short, as
+    // the stored pictures were made).
+    AverageFilter(image, TIntRect{0, 0, W, D});
+    AverageFilter(image, TIntRect{0, H - D, W, H});
+    AverageFilter(image, TIntRect{0, 0, D - 1, H});
+    AverageFilter(image, TIntRect{W - D, 0, W, H});
+    const auto& t = PremultiplyTable();
+    for (int r = 0; r < H; ++r) {
+        const int dr = r < D ? r : r >= H - D ? H - 1 - r : -1;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
+        for (int c = 0; c < W; ++c) {
+            const int dc = c < D ? c : c >= W - D ? W - 1 - c : -1;
+            int alpha = 255;
+            if (dr < 0 && dc < 0) {
+                line[c] |= 0xFF000000u;
+                continue;
+            }
+            if (dr < 0)
+                alpha = RoundHalfAway(qint64(dc) * 255, D);
+            else if (dc < 0)
+                alpha = RoundHalfAway(qint64(dr) * 255, D);
+            else {
+                const double e =
+                    std::nearbyint(std::sqrt(double(D - dr) * (D - dr) + double(D - dc) * (D - dc)));
+                alpha = 255 - RoundHalfAway(qint64(e) * 255, D);
+            }
+            alpha = std::clamp(alpha, 0, 255);
+            const QRgb p = line[c];
+            line[c] = (quint32(alpha) << 24) | (quint32(t[qRed(p)][alpha]) << 16) |
+                      (quint32(t[qGreen(p)][alpha]) << 8) | t[qBlue(p)][alpha];
+        }
+    }
+    image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    FVignette = image;
+}
+
+void TSJPGImage::PrepareTransparency(const TPictureEffectData& PictureData, bool UseTransparency,
+                                     quint8 Transparency)
+{
+    Q_UNUSED(PictureData);
+    if (!UseTransparency || FIntImage.isNull()) {
+        UnPrepareTransparency();
+        return;
+    }
+    if (FTransparency.isNull()) {
+        const QImage& source = !FVignette.isNull() ? FVignette : !FColoring.isNull() ? FColoring : FIntImage;
+        FTransparency = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    Alpha = Transparency;
+}
