@@ -148,6 +148,24 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
     // Nothing queued: the first activation runs the start button.
     EXPECT_GT(IndexOf(report, QStringLiteral("start button")),
               IndexOf(report, QStringLiteral("start-up finished")));
+    // What the way to the window leaves for later is named, and made only
+    // when its moment comes: the system structures for the demo database,
+    // the progress window once the window has shown, the error window never
+    // in a run without an error dialog.
+    const auto at = [&report](const char* Line) {
+        const int i = IndexOf(report, QString::fromLatin1(Line));
+        EXPECT_GE(i, 0) << Line << "\n" << report.join('\n').toStdString();
+        return i;
+    };
+    const int loaded = IndexOf(report, QStringLiteral("system data loaded"));
+    EXPECT_LT(at("deferred to first use: system structures"), loaded);
+    EXPECT_LT(at("deferred to first use: error window"), loaded);
+    const int progress = at("deferred to after the first show: progress window");
+    EXPECT_GT(at("deferred made: progress window"), progress);
+    EXPECT_LT(at("deferred made: progress window"), loaded);
+    EXPECT_GT(at("deferred made: system structures"), loaded);
+    EXPECT_LT(at("deferred made: system structures"), IndexOf(report, QStringLiteral("demo database made")));
+    EXPECT_EQ(IndexOf(report, QStringLiteral("deferred made: error window")), -1);
     // Both trees have their root.
     const int trees = IndexOf(report, QStringLiteral("trees "));
     ASSERT_GE(trees, 0);

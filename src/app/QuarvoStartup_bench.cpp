@@ -27,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -86,7 +87,14 @@ bool Run(const QString& Program, const QStringList& Arguments, const QProcessEnv
          QByteArray& Output)
 {
     QProcess p;
-    p.setProcessEnvironment(Env);
+    // The started program counts its times from this reading, finer than
+    // the kernel's start time of a process (a clock tick).
+    QProcessEnvironment env = Env;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    env.insert(QStringLiteral("QUARVO_STARTUP_CLOCK_ORIGIN_NS"),
+               QString::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec));
+    p.setProcessEnvironment(env);
     p.start(Program, Arguments);
     if (!p.waitForStarted(10000) || !p.waitForFinished(120000)) {
         p.kill();

@@ -1,5 +1,7 @@
 #include "app/Quarvo_ProgramStartup.h"
 
+#include "app/TQuarvoProgramStart.h"
+
 #include "commands/database/Quarvo_CommandsDatabase.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
 #include "core/EQuarvoError.h"
@@ -124,6 +126,21 @@ void FreeSystemStructures()
     ProgramGlobals().SystemStructures.reset();
 }
 
+// Building the structures of the system tables is a tenth of the program's
+// own work before its window shows, and nothing there needs them: they are
+// made when first asked for (opening a database, a table's defaults), on
+// whichever thread asks first.
+void DeferSystemStructures()
+{
+    FreeSystemStructures();
+    SetQuarvoSystemStructuresMaker([]() -> const TYClass_SystemStructures* {
+        ProgramGlobals().SystemStructures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        QuarvoStartupReport(QStringLiteral("deferred made: system structures"));
+        return ProgramGlobals().SystemStructures.get();
+    });
+    QuarvoStartupReport(QStringLiteral("deferred to first use: system structures"));
+}
+
 void FreeDictionaryRegistration()
 {
     if (QuarvoGlobalDictionaryRegistration() == ProgramGlobals().DictionaryRegistration.get())
@@ -227,12 +244,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         Row(1, "translation types", false, InstallQuarvoTranslationTypes),
         Row(2, "application object", false, [] { CreateQuarvoApplication(); }),
         Row(3, "structure definition", false, [] { CreateQuarvoStructureDefinition(); }),
-        Row(4, "system structures", false,
-            [] {
-                FreeSystemStructures();
-                ProgramGlobals().SystemStructures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
-                SetQuarvoSystemStructures(ProgramGlobals().SystemStructures.get());
-            }),
+        Row(4, "system structures", false, DeferSystemStructures),
         Row(5, "temporary-file list", false, InitTempFileList),
         Row(6, "download client", false, CreateQuarvoHTTP),
         Row(7, "quick-view layout cache", false, {}),

@@ -139,6 +139,16 @@ QJsonArray QuarvoIconCells(TQuarvoOM& Window)
 
 qint64 QuarvoMsSinceProcessStart()
 {
+    // A measuring parent's own clock reading taken just before it started
+    // this process: the kernel keeps the start only to a clock tick (10 ms),
+    // as coarse as the differences measured.
+    bool given = false;
+    const qint64 origin = qEnvironmentVariable("QUARVO_STARTUP_CLOCK_ORIGIN_NS").toLongLong(&given);
+    if (given && origin > 0) {
+        timespec now{};
+        if (clock_gettime(CLOCK_MONOTONIC, &now) != 0) return -1;
+        return (qint64(now.tv_sec) * 1000000000 + now.tv_nsec - origin) / 1000000;
+    }
     // Field 22 of /proc/self/stat: the start in clock ticks after boot.
     QFile stat(QStringLiteral("/proc/self/stat"));
     if (!stat.open(QIODevice::ReadOnly)) return -1;

@@ -14,7 +14,9 @@ class QWidget;
 class TQuarvoOM;
 
 // Milliseconds since the process was started (the kernel's start time of
-// the process, so the loading of the program counts); -1 when unknown.
+// the process, so the loading of the program counts); -1 when unknown. With
+// QUARVO_STARTUP_CLOCK_ORIGIN_NS (a benchmark's CLOCK_MONOTONIC reading in
+// nanoseconds, taken when it started the process) since that moment.
 qint64 QuarvoMsSinceProcessStart();
 
 // Expands the tree depth first, node by node as a user would, until it

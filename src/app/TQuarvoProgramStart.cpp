@@ -173,10 +173,19 @@ void TQuarvoProgramStart::ShowError(std::exception_ptr E)
     QuarvoStartupReport(QStringLiteral("error ") + ErrorLines(E));
     qWarning().noquote() << ErrorLines(E);
     if (QuarvoStartupUnattended()) return;
-    if (FErrorDialog)
-        FErrorDialog->ShowException(E);
+    if (TQuarvoErrorDlg* dialog = ErrorDialog())
+        dialog->ShowException(E);
     else
         QMessageBox(QMessageBox::Critical, QStringLiteral("Quarvo"), GetQuarvoErrorText(E, true)).exec();
+}
+
+TQuarvoErrorDlg* TQuarvoProgramStart::ErrorDialog()
+{
+    if (!FErrorDialog && FErrorDialogWanted && FWindow && !FDestroyed) {
+        FErrorDialog = std::make_unique<TQuarvoErrorDlg>(FWindow.get());
+        QuarvoStartupReport(QStringLiteral("deferred made: error window"));
+    }
+    return FErrorDialog.get();
 }
 
 void TQuarvoProgramStart::FailStartup(std::exception_ptr E)
@@ -268,7 +277,13 @@ bool TQuarvoProgramStart::eventFilter(QObject* Watched, QEvent* Event)
         FFirstShowSeen = true;
         FWindowShownMs = QuarvoMsSinceProcessStart();
         // After the show has been painted, not inside it.
-        QTimer::singleShot(0, this, [this] { FormActivate(); });
+        QTimer::singleShot(0, this, [this] {
+            if (!FProgress && !FDestroyed) {
+                FProgress = std::make_unique<TYAction>();
+                QuarvoStartupReport(QStringLiteral("deferred made: progress window"));
+            }
+            FormActivate();
+        });
     }
     return QObject::eventFilter(Watched, Event);
 }
@@ -378,7 +393,11 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
         if (VisibleForm) {
             splash = new TSplashForm(FWindow.get());
             if (splash->SplTimer) splash->SplTimer->setInterval(SplashInterval);
-            FWindow->setEnabled(false);
+            // The window takes no input while the splash is up: blocked by
+            // it, not disabled. A disabled window is drawn greyed, then drawn
+            // again when the splash goes: a second paint of every control
+            // between the shown window and a usable one.
+            splash->setWindowModality(Qt::ApplicationModal);
             splash->show();
         }
         try {
@@ -415,15 +434,11 @@ bool TQuarvoProgramStart::Init_FirstActivate(bool VisibleForm)
                                    });
                 QuarvoStartupReport(
                     QStringLiteral("splash closed at tick %1").arg(splash ? splash->GetTimeCnt() : -1));
-                FWindow->setEnabled(true);
                 delete splash.data();
                 FWindow->activateWindow();
             }
         } catch (...) {
-            if (VisibleForm) {
-                FWindow->setEnabled(true);
-                delete splash.data();
-            }
+            if (VisibleForm) delete splash.data();
             throw;
         }
         FHandler->RegisterMethodClasses();
@@ -613,10 +628,18 @@ int TQuarvoProgramStart::Run()
         FormDestroy();
         return 1;
     }
-    FErrorDialog = std::make_unique<TQuarvoErrorDlg>(FWindow.get());
+    // The error window is made for the first error, not on the way to the
+    // window.
+    FErrorDialogWanted = true;
+    QuarvoStartupReport(QStringLiteral("deferred to first use: error window"));
     if (QuarvoStartupUnattended())
         QuarvoApplication::SetExceptionHandler([this](std::exception_ptr E) { ShowError(E); });
-    FProgress = std::make_unique<TYAction>();
+    // A tray start may run its start-up actions before any window shows;
+    // otherwise the progress window is made once the window has shown.
+    if (FWindow->StartAsTray)
+        FProgress = std::make_unique<TYAction>();
+    else
+        QuarvoStartupReport(QStringLiteral("deferred to after the first show: progress window"));
     bool intervalGiven = false;
     const int interval = qEnvironmentVariableIntValue("QUARVO_SPLASH_INTERVAL_MS", &intervalGiven);
     if (QuarvoStartupUnattended() && intervalGiven && interval >= 0) SplashInterval = interval;
@@ -627,6 +650,7 @@ int TQuarvoProgramStart::Run()
     }
     if (FExitStatus != 0) status = FExitStatus;
     FProgress.reset();
+    FErrorDialogWanted = false;
     FErrorDialog.reset();
     FormDestroy();
     QuarvoApplication::SetMainForm(nullptr);

@@ -93,6 +93,8 @@ private:
     void CloseUnattendedAfter(int Ms, bool Again = false);
     void FailStartup(std::exception_ptr E);
     void ShowError(std::exception_ptr E);
+    // Made at its first use; null before the window exists or after it went.
+    TQuarvoErrorDlg* ErrorDialog();
     void DeliverRequests();
     // The unattended snapshot: the tree expanded to the first location, the
     // JSON file, the window's picture when asked; then the window closes.
@@ -102,6 +104,7 @@ private:
     TQuarvoDataFolder FDataFolder;
     std::unique_ptr<TQuarvoOM> FWindow;
     std::unique_ptr<TQuarvoErrorDlg> FErrorDialog;
+    bool FErrorDialogWanted = false;
     std::unique_ptr<TYAction> FProgress;
     std::unique_ptr<TQuarvoMethodHandler> FHandler;
     QuarvoPtr<TYOMDB_Databases> FDatabases;

@@ -8,8 +8,11 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 
 #include <QSet>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
+#include <vector>
 
 using namespace TablesTest;
 
@@ -225,3 +228,36 @@ TEST_F(SystemStructuresTest, TheGroupsThatFailedTheChecksBefore)
 }
 
 }  // namespace
+
+// The start-up installs a maker instead of the structures: the first to ask
+// builds them, once, even when several threads ask at the same moment; a
+// maker that asks for the structures itself meets none instead of waiting
+// for itself; setting structures (or none) drops a maker not yet asked.
+TEST_F(SystemStructuresTest, AMakerBuildsTheStructuresOnceForTheFirstToAsk)
+{
+    std::atomic<int> made{0};
+    SetQuarvoSystemStructuresMaker([&]() -> const TYClass_SystemStructures* {
+        ++made;
+        EXPECT_EQ(QuarvoSystemStructures(), nullptr) << "asked while it makes them";
+        return FSystem.get();
+    });
+    EXPECT_EQ(made, 0) << "nothing built before the first question";
+    std::vector<std::thread> threads;
+    std::vector<const TYClass_SystemStructures*> seen(8, nullptr);
+    for (size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&seen, i] { seen[i] = QuarvoSystemStructures(); });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(made, 1);
+    for (const TYClass_SystemStructures* s : seen)
+        EXPECT_EQ(s, FSystem.get());
+    EXPECT_NE(QuarvoSystemStructures()->GetSystemStructure(QStringLiteral("LOCREG")), nullptr);
+
+    SetQuarvoSystemStructuresMaker([&]() -> const TYClass_SystemStructures* {
+        ++made;
+        return FSystem.get();
+    });
+    SetQuarvoSystemStructures(nullptr);
+    EXPECT_EQ(QuarvoSystemStructures(), nullptr);
+    EXPECT_EQ(made, 1) << "a dropped maker is never asked";
+}

@@ -16,6 +16,8 @@
 
 #include <QTime>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 QUARVO_CLASS_IMPL(TYFrame_TableCompareView)
 QUARVO_CLASS_IMPL(TYClass_Table)
@@ -23,18 +25,43 @@ QUARVO_ITEMS_IMPL(TYClass_Table)
 
 namespace {
 
-const TYClass_SystemStructures* gSystemStructures = nullptr;
+std::atomic<const TYClass_SystemStructures*> gSystemStructures{nullptr};
+// The maker not yet asked; guarded by gSystemStructuresMutex.
+std::function<const TYClass_SystemStructures*()> gSystemStructuresMaker;
+std::atomic<bool> gSystemStructuresMakerSet{false};
+std::mutex gSystemStructuresMutex;
 
 }  // namespace
 
 void SetQuarvoSystemStructures(const TYClass_SystemStructures* Structures)
 {
+    const std::lock_guard<std::mutex> lock(gSystemStructuresMutex);
+    gSystemStructuresMaker = {};
+    gSystemStructuresMakerSet = false;
     gSystemStructures = Structures;
+}
+
+void SetQuarvoSystemStructuresMaker(std::function<const TYClass_SystemStructures*()> Maker)
+{
+    const std::lock_guard<std::mutex> lock(gSystemStructuresMutex);
+    gSystemStructures = nullptr;
+    gSystemStructuresMakerSet = static_cast<bool>(Maker);
+    gSystemStructuresMaker = std::move(Maker);
 }
 
 const TYClass_SystemStructures* QuarvoSystemStructures()
 {
-    return gSystemStructures;
+    if (const TYClass_SystemStructures* s = gSystemStructures.load(std::memory_order_acquire)) return s;
+    if (!gSystemStructuresMakerSet.load(std::memory_order_acquire)) return nullptr;
+    const std::lock_guard<std::mutex> lock(gSystemStructuresMutex);
+    if (gSystemStructuresMaker) {
+        // Taken first: a maker that asks for the structures meets no maker.
+        const auto maker = std::move(gSystemStructuresMaker);
+        gSystemStructuresMaker = {};
+        gSystemStructuresMakerSet = false;
+        gSystemStructures.store(maker(), std::memory_order_release);
+    }
+    return gSystemStructures.load(std::memory_order_acquire);
 }
 
 // ---- Filtered enumeration -------------------------------------------------------------------

@@ -54,6 +54,11 @@ class TYClass_TableStructure;
 // start-up, non-owning. Without them no system structure is known.
 void SetQuarvoSystemStructures(const TYClass_SystemStructures* Structures);
 const TYClass_SystemStructures* QuarvoSystemStructures();
+// Instead of the structures, their maker: the first QuarvoSystemStructures()
+// asks it (once, also when threads ask together) and keeps what it returns,
+// so that building them stays off the program's way to its first window.
+// SetQuarvoSystemStructures and an empty maker drop a maker not yet asked.
+void SetQuarvoSystemStructuresMaker(std::function<const TYClass_SystemStructures*()> Maker);
 
 // The owner's own checks of a row under validation.
 using TTable_GetExtendedValidationInfo = std::function<void(TYClass_Table*, TYClass_Record*, TTY_ValidInfo&)>;
