@@ -285,11 +285,8 @@ bool TYClass_DrawVarText::QView_SelectorParamChange(const QString& SelectorName,
 
 void TYClass_DrawVarText::PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems)
 {
-    TYClass_YLLinkParams* params = FYLLinkParams.get();
-    PORTAL_BasicLinkMap(ConditionLinks(), TextParams()->Text(), World, LinkMapItems, params,
+    PORTAL_BasicLinkMap(ConditionLinks(), TextParams()->Text(), World, LinkMapItems, FYLLinkParams,
                         ConditionFontColor);
-    // A new result handed over by the base becomes the element's.
-    if (params != FYLLinkParams.get()) FYLLinkParams.reset(params);
 }
 
 void TYClass_DrawVarText::DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
@@ -438,10 +435,8 @@ void TYClass_DrawVarText::GetOutPutText(bool ForDrawToDevice)
 
 void TYClass_DrawVarText::CalculateLink()
 {
-    TYClass_YLLinkParams* params = FYLLinkParams.get();
     PORTAL_CalculateLink(GraphicObjectLink()->QueryName(), GraphicObjectLink()->MFrameObjIndex(),
-                         ConditionLinks(), OutPutText, params, ConditionFontColor);
-    if (params != FYLLinkParams.get()) FYLLinkParams.reset(params);
+                         ConditionLinks(), OutPutText, FYLLinkParams, ConditionFontColor);
 }
 
 void TYClass_DrawVarText::FinalFormatOutPutText()

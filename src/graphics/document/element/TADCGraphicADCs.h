@@ -25,6 +25,30 @@ public:
     virtual qint32 PicLogAngle() const = 0;
 };
 
+// The documents of one owner as a graphic's documents cache holds them.
+class IADCGraphicDocumentsOfOwner {
+public:
+    virtual ~IADCGraphicDocumentsOfOwner() = default;
+    virtual int DocumentCount() const = 0;
+    virtual qint32 DocumentID(int Index) const = 0;
+    virtual QString DocumentName(int Index) const = 0;
+    // A copy of the document for an element's list.
+    virtual std::unique_ptr<IADCGraphicDocumentItem> CopyDocument(int Index) const = 0;
+    // The indexes of the documents of the folder at that path of the
+    // owner's document structure (folder names separated by "\").
+    virtual std::vector<int> FolderDocuments(const QString& FolderPath) const = 0;
+};
+
+// A graphic's documents cache (the object IQuarvoGraphicDocument's
+// GetDocumentsCache answers) offers the owners it read.
+class IQuarvoGraphicDocumentsCache {
+public:
+    static constexpr const char* IID = "IQuarvoGraphicDocumentsCache";
+    virtual ~IQuarvoGraphicDocumentsCache() = default;
+    // The cached documents of the owner, or null when it was not read.
+    virtual IADCGraphicDocumentsOfOwner* FindOwner(const QString& PRJID, const QString& INVID) const = 0;
+};
+
 // One page of a picture log: its number, the depths at its top and bottom
 // and the image cut for it (empty when new).
 struct TADCPictureLogPage {

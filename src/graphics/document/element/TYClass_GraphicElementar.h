@@ -33,6 +33,7 @@
 #include "graphics/document/element/IQuarvoGraphicGroup.h"
 #include "graphics/document/element/IQuarvoLegendItemProducer.h"
 #include "graphics/document/element/IQuarvoObjectFrame.h"
+#include "graphics/document/element/TQuarvoChoiceList.h"
 
 #include <QPicture>
 #include <QPoint>
@@ -510,6 +511,36 @@ class TYClass_GraphicElementar : public TY_Quarvo,
                                                           const QString& ActFrameObjectID,
                                                           const QStringList* AOptionalFieldList,
                                                           bool UseDistinct);
+    // The name of the frame's database, else empty.
+    QString GetDATA_DatabaseName() const;
+    // The object-type descriptor of the first object, else empty.
+    QString INFO_GetLTPDesc() const;
+    // The short name of the first object, "???" without one.
+    QString GetLocationShortName() const;
+    // "Current: " and the object's name.
+    QString DATA_GetFrameObjectNameHint(qint32 ObjectIndex) const;
+    // The elevation of the first object; 0 without one or when it is no number.
+    double DATA_GetElevation() const;
+    // Inside a multi-object frame: whether it aligns its objects by
+    // elevation, and its start elevation (0 when it is no number).
+    bool DATA_MFrameUseElevation(double& AMaxElevation) const;
+    // The frame's start elevation when it aligns, else DATA_GetElevation.
+    double DATA_GetOverAllElevation() const;
+    // The choice of a log column's layer table: "(Automatic)" and the first
+    // object's layer tables (or groundwater tables); a name not in the list
+    // is appended in square brackets and selected.
+    void SetLogDataTabName(TQuarvoChoiceList& CB, const QString& DataSourceName, bool AAddUGLDescriptionTypes,
+                           bool AAddGWaterCalculations) const;
+    // The chosen table: "no linked object" (3142) without first object.
+    QString GetLogDataTabName(const TQuarvoChoiceList& CB, const QString& DataSourceName) const;
+    // "(Automatic)" and the first object's well versions; the given name selected.
+    void SetWellDataTabName(TQuarvoChoiceList& CB, const QString& ADataSourceIntV) const;
+    QString GetSignLevelFieldNames(const QString& DataSource, qint32 Level) const;
+    // The layer table behind a display data source (the borehole version of
+    // the graphic first); empty without first object.
+    QString GetFinalLogDataSourceDesc(const QString& DataSourceName) const;
+    // GetFinalLogDataSourceDesc up to its first ":".
+    QString GetFinalLogDataTableDesc(const QString& DataSourceName) const;
     virtual bool DOCUMENTS_ADCDataChanged(TYClass_Database* /*DataBase*/) { return false; }
     // The graphic's documents cache, or null.
     TY_Quarvo* DOCUMENTS_GetADCObjectsCache() const;
@@ -701,16 +732,27 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     virtual void FindElementsByName(const QString& AName, TQuarvoElementList& Collection);
     // The named picture of the graphic's layout list, or null.
     TYClass_Picture* GetLayoutListPictureByName(const QString& PictureName) const;
+    // The next three are built with the standard elements' classes (the
+    // standard element library): copies of the element's legend items of
+    // the given types.
+    void LEGEND_CollectItems(TLegendItemTypes ItemTypes, TYClass_LegendItems* DestinationItems);
+    // The graphic's attribute definitions, or null.
+    TY_Quarvo* ATTRIBUTES_GraphicAttributes() const;
+    // A record made for another attribute type than the element's is cleared.
+    void ATTRIBUTES_CheckType();
+    // The layouts (What 1) or layout lists (What 2) beside the graphic's
+    // source file into Tree; nothing for other values or without a file.
+    void PORTAL_AddPortalInformation(TYClass_QuarvoTree* Tree, qint32 What) const;
     // Applies the user palette's last choice; false without palette.
     bool AssignPropsFromPalette();
     // The portal link of a frame object and the element's clickable area:
     // nothing while the portal functions are off.
     void PORTAL_CalculateLink(const QString& DataSourceQueryName, qint32 MFrameObjIndex,
                               TYClass_YLConditionLinks* ConditionLinks, const QString& ConditionText,
-                              TYClass_YLLinkParams*& LinkParams, TWinColor& ConditionFontColor);
+                              QuarvoPtr<TYClass_YLLinkParams>& LinkParams, TWinColor& ConditionFontColor);
     void PORTAL_BasicLinkMap(TYClass_YLConditionLinks* ConditionLinks, const QString& HintText,
                              const TWO_System& World, TYClass_LinkMapItems* LinkMapItems,
-                             TYClass_YLLinkParams*& LinkParams, TWinColor& ConditionFontColor);
+                             QuarvoPtr<TYClass_YLLinkParams>& LinkParams, TWinColor& ConditionFontColor);
     // The text with quick-view selectors resolved by the graphic.
     QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText);
     TY_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) const;

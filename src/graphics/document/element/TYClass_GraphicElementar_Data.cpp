@@ -4,9 +4,15 @@
 // archive documents of an element.
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
+
+#include <algorithm>
+#include <cmath>
 
 // ---- Forwarding to the object frame ---------------------------------------------------------------
 
@@ -163,6 +169,165 @@ TLoadedSingleQueryResult* TYClass_GraphicElementar::DATA_FrameQueryResultNeeded(
     }
 }
 
+// ---- Derived data of the first object -------------------------------------------------------------
+
+namespace {
+
+// The first object's own object, or null.
+TYClass_QuarvoObject* FirstQuarvoObject(const TYClass_GraphicElementar& Element)
+{
+    TYClass_LoadedQuarvoObject* loaded = Element.GetDATA_FirstObject();
+    return loaded ? loaded->LoadedObject() : nullptr;
+}
+
+// A value read from outside data: anything that is no finite number reads 0.
+double NumberOrZero(double Value)
+{
+    return std::isfinite(Value) ? Value : 0;
+}
+
+QString AutomaticEntry()
+{
+    return QLatin1Char('(') + GetResString(1038) + QLatin1Char(')');
+}
+
+// Selects Name in CB: an empty name the first entry, a listed name itself,
+// any other name appended in square brackets (when AppendUnknown).
+void SelectChoice(TQuarvoChoiceList& CB, const QString& Name, bool AppendUnknown)
+{
+    CB.ItemIndex = -1;
+    if (Name.isEmpty()) {
+        if (!CB.Items.isEmpty()) CB.ItemIndex = 0;
+        return;
+    }
+    CB.ItemIndex = int(CB.Items.indexOf(Name));
+    if (CB.ItemIndex >= 0 || !AppendUnknown) return;
+    CB.Items.append(QLatin1Char('[') + Name + QLatin1Char(']'));
+    CB.ItemIndex = int(CB.Items.size()) - 1;
+}
+
+}  // namespace
+
+QString TYClass_GraphicElementar::GetDATA_DatabaseName() const
+{
+    TYClass_Database* database = GetDATA_Database();
+    return database ? database->DatabaseName() : QString();
+}
+
+QString TYClass_GraphicElementar::INFO_GetLTPDesc() const
+{
+    TYClass_LoadedQuarvoObject* loaded = GetDATA_FirstObject();
+    return loaded ? loaded->ObjectDescriptor() : QString();
+}
+
+QString TYClass_GraphicElementar::GetLocationShortName() const
+{
+    TYClass_QuarvoObject* object = FirstQuarvoObject(*this);
+    return object ? object->GENDATA_GetShortName() : QStringLiteral("???");
+}
+
+QString TYClass_GraphicElementar::DATA_GetFrameObjectNameHint(qint32 ObjectIndex) const
+{
+    QString current = GetResString(3134);
+    if (!current.isEmpty()) current[0] = current.at(0).toUpper();
+    return current + QStringLiteral(": ") + DATA_GetObjectName(ObjectIndex);
+}
+
+double TYClass_GraphicElementar::DATA_GetElevation() const
+{
+    TYClass_LoadedQuarvoObject* loaded = GetDATA_FirstObject();
+    return loaded ? NumberOrZero(loaded->Elevation()) : 0;
+}
+
+bool TYClass_GraphicElementar::DATA_MFrameUseElevation(double& AMaxElevation) const
+{
+    AMaxElevation = 0;
+    if (!INFO_IsPartOfMFrame()) return false;
+    const IQuarvoObjectFrame* frame = GetObjectFrame();
+    if (!frame) return false;
+    const bool aligned = frame->DATA_GetStartElevation(AMaxElevation);
+    AMaxElevation = NumberOrZero(AMaxElevation);
+    return aligned;
+}
+
+double TYClass_GraphicElementar::DATA_GetOverAllElevation() const
+{
+    double maxElevation = 0;
+    return DATA_MFrameUseElevation(maxElevation) ? maxElevation : DATA_GetElevation();
+}
+
+void TYClass_GraphicElementar::SetLogDataTabName(TQuarvoChoiceList& CB, const QString& DataSourceName,
+                                                 bool AAddUGLDescriptionTypes,
+                                                 bool AAddGWaterCalculations) const
+{
+    QStringList names;
+    if (TYClass_QuarvoObject* object = FirstQuarvoObject(*this)) {
+        // An object whose groundwater comes from its automatic calculation
+        // offers no layer tables for a groundwater column.
+        if (!AAddGWaterCalculations || object->GWATER_FindAutoCalculation() < 0)
+            object->LAYERS_AddTableNames(names, AAddUGLDescriptionTypes);
+        if (AAddGWaterCalculations) object->GWATER_AddTableNames(names);
+        std::sort(names.begin(), names.end());
+    }
+    CB.Clear();
+    CB.Items << AutomaticEntry() << names;
+    SelectChoice(CB, DataSourceName, true);
+}
+
+QString TYClass_GraphicElementar::GetLogDataTabName(const TQuarvoChoiceList& CB,
+                                                    const QString& DataSourceName) const
+{
+    TYClass_QuarvoObject* object = FirstQuarvoObject(*this);
+    if (!object) return GetResString(3142);
+    if (!DataSourceName.isEmpty()) return CB.Text();
+    const QString final =
+        object->IsSEP3() ? QStringLiteral("SV_VERST") : GetFinalLogDataSourceDesc(QString());
+    return CB.Items.contains(final) ? final : QString();
+}
+
+void TYClass_GraphicElementar::SetWellDataTabName(TQuarvoChoiceList& CB, const QString& ADataSourceIntV) const
+{
+    QStringList names;
+    if (TYClass_QuarvoObject* object = FirstQuarvoObject(*this)) {
+        object->WELL_AddVersionNames(names);
+        std::sort(names.begin(), names.end());
+    }
+    CB.Clear();
+    CB.Items << AutomaticEntry() << names;
+    SelectChoice(CB, ADataSourceIntV, false);
+}
+
+QString TYClass_GraphicElementar::GetSignLevelFieldNames(const QString& DataSource, qint32 Level) const
+{
+    TYClass_QuarvoObject* object = FirstQuarvoObject(*this);
+    return object ? object->LAYERS_GetSignLevelFieldNames(DataSource, Level) : QString();
+}
+
+QString TYClass_GraphicElementar::GetFinalLogDataSourceDesc(const QString& DataSourceName) const
+{
+    TYClass_QuarvoObject* object = FirstQuarvoObject(*this);
+    if (!object) return QString();
+    const QString version = GetGraphCOMSVVersionName();
+    if (!version.isEmpty()) return object->LAYERS_GetSVDescByVersionName(version);
+    if (!DataSourceName.isEmpty())
+        return object->TABLES_GetDataTableDescriptorFromDisplayDataSource(DataSourceName);
+    QString result;
+    if (object->IsSEP3()) {
+        const QString table =
+            object->TABLES_GetDataTableDescriptorFromDisplayDataSource(QStringLiteral("SV_VERST"));
+        if (table != QLatin1String("SV_VERST")) result = table;
+    }
+    if (result.isEmpty()) object->TTABS_HasLayerTab(result);
+    return result;
+}
+
+QString TYClass_GraphicElementar::GetFinalLogDataTableDesc(const QString& DataSourceName) const
+{
+    const QString desc = GetFinalLogDataSourceDesc(DataSourceName);
+    const qsizetype colon = desc.indexOf(QLatin1Char(':'));
+    return colon >= 0 ? desc.left(colon) : desc;
+}
+
 // ---- The problem report of frame elements -------------------------------------------------------------
 
 void TYClass_GraphicElementar::GetProblemInfoFrameObjects(TYL_ProblemInfo& ProblemInfo)
@@ -236,9 +401,35 @@ bool TYClass_GraphicElementar::DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink 
 void TYClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSourceName,
                                                         TADCGraphicADCs& GraphicADCs)
 {
-    Q_UNUSED(ADCSourceName);
-    Q_UNUSED(GraphicADCs);
-    // Nothing without the documents of a prepared owner in the cache.
+    const auto* cache = dynamic_cast<const IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache());
+    if (!cache) return;
+    const IADCGraphicDocumentsOfOwner* owner =
+        cache->FindOwner(GraphicADCs.ADCObjectsPRJID, GraphicADCs.ADCObjectsINVID);
+    if (!owner) return;
+    if (ADCSourceName.startsWith(QLatin1String("\\\\"))) {
+        for (int index : owner->FolderDocuments(ADCSourceName.mid(2)))
+            GraphicADCs.ADCList.push_back(owner->CopyDocument(index));
+        return;
+    }
+    if (ADCSourceName.toUpper().startsWith(QLatin1String("%ADC_ID"))) {
+        const qsizetype equals = ADCSourceName.indexOf(QLatin1Char('='));
+        bool ok = false;
+        const qint32 id = equals < 0 ? 0 : ADCSourceName.mid(equals + 1).trimmed().toInt(&ok);
+        if (!ok || id == 0) return;
+        for (int i = 0; i < owner->DocumentCount(); ++i)
+            if (owner->DocumentID(i) == id) {
+                GraphicADCs.ADCList.push_back(owner->CopyDocument(i));
+                return;
+            }
+        // Another owner's document: the picture element reads it by its ID.
+        GraphicADCs.ForeignADCIDs.append(QString::number(id));
+        return;
+    }
+    for (int i = 0; i < owner->DocumentCount(); ++i)
+        if (owner->DocumentName(i) == ADCSourceName) {
+            GraphicADCs.ADCList.push_back(owner->CopyDocument(i));
+            return;
+        }
 }
 
 void TYClass_GraphicElementar::DOCUMENTS_CacheADCDATA(TY_Quarvo* ADCObject)

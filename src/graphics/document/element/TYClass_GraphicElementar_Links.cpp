@@ -2,8 +2,19 @@
 // diagram names the element it follows; an element whose properties
 // change refreshes its followers), the search by name, the palette, the
 // portal hooks and the quick-view selectors.
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/TGRF_UserPalettesREG.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_GraphicSymbol.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/basic/TYClass_UserPalette.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -217,43 +228,110 @@ TYClass_Picture* TYClass_GraphicElementar::GetLayoutListPictureByName(const QStr
     return nullptr;
 }
 
+// ---- Attributes -------------------------------------------------------------------------------------
+
+TY_Quarvo* TYClass_GraphicElementar::ATTRIBUTES_GraphicAttributes() const
+{
+    const IQuarvoGraphic* graphic = GetGraphic();
+    return graphic ? graphic->GetGraphicAttributes() : nullptr;
+}
+
+// ---- The user palette ---------------------------------------------------------------------------------
+
 bool TYClass_GraphicElementar::AssignPropsFromPalette()
 {
-    // Without a user palette there is no choice to apply.
-    return false;
+    const TYClass_UserPalette* palette = ActiveUserPalette();
+    if (!palette) return false;
+    bool assigned = false;
+    switch (SelectedPaletteStyle()) {
+    case sbsUsrFill:
+        if (TYClass_SignOutLine* style = GetSignOutLine())
+            assigned = palette->SelectedGraphicSignToSign(*style->Sign(), TYL_OType(ElementType()));
+        break;
+    case sbsUsrLine:
+        if (TYClass_Line* line = GetOutLine())
+            if (const TYClass_Line* selected = palette->SelectedLine()) {
+                line->AssignClass(selected);
+                assigned = true;
+            }
+        break;
+    case sbsUsrFont:
+        if (TYClass_Font* font = GetFont())
+            if (const TYClass_Font* selected = palette->SelectedFont()) {
+                // The typeface only: angle, alignment, transparency, back
+                // colour and character set stay the element's.
+                font->SetFontName(selected->FontName());
+                font->SetFontSize(selected->FontSize());
+                font->SetFontBold(selected->FontBold());
+                font->SetFontItalic(selected->FontItalic());
+                font->SetFontUnderline(selected->FontUnderline());
+                font->SetFontStrikeOut(selected->FontStrikeOut());
+                font->SetFontColor(selected->FontColor());
+                AddRectToUpdNew(Runtime.ScreenRefreshRectangle);
+                CalcDrawDC();
+                assigned = true;
+            }
+        break;
+    case sbsUsrSymb:
+        if (TYClass_GraphicSymbol* symbol = GetSymbol())
+            if (const TYClass_GraphicSymbol* selected = palette->SelectedSymbol()) {
+                symbol->SymbolDefs()->AssignClass(selected->SymbolDefs());
+                if (palette->AssignSymbolOutLine())
+                    symbol->SignOutLine()->AssignClass(selected->SignOutLine());
+                assigned = true;
+            }
+        break;
+    case sbsUsrColor: {
+        const TWinColor color = palette->SelectedColor();
+        if (TYClass_SignOutLine* style = GetSignOutLine()) {
+            TYClass_SignColors* colors = style->Sign()->Colors();
+            if (style->Sign()->SignDefs()->SignType() != FTYL_Brush)
+                colors->SetBackColor(color);
+            else
+                colors->SetSignColor(color);
+            colors->SetUserDefined(true);
+            assigned = true;
+        } else if (TYClass_Line* line = GetOutLine()) {
+            line->SetColor(color);
+            assigned = true;
+        } else if (TYClass_Font* font = GetFont()) {
+            font->SetFontColor(color);
+            assigned = true;
+        }
+        break;
+    }
+    default: break;
+    }
+    if (assigned) AddRectToUpdNew(Runtime.ScreenRefreshRectangle);
+    return assigned;
 }
 
 // ---- Portal
 // -------------------------------------------------------------------------------------------------
 
-void TYClass_GraphicElementar::PORTAL_CalculateLink(const QString& DataSourceQueryName, qint32 MFrameObjIndex,
-                                                    TYClass_YLConditionLinks* ConditionLinks,
-                                                    const QString& ConditionText,
-                                                    TYClass_YLLinkParams*& LinkParams,
-                                                    TWinColor& ConditionFontColor)
+void TYClass_GraphicElementar::PORTAL_AddPortalInformation(TYClass_QuarvoTree* Tree, qint32 What) const
 {
-    Q_UNUSED(DataSourceQueryName);
-    Q_UNUSED(MFrameObjIndex);
-    Q_UNUSED(ConditionLinks);
-    Q_UNUSED(ConditionText);
-    Q_UNUSED(LinkParams);
-    Q_UNUSED(ConditionFontColor);
-    // With the portal functions off the link parameters stay untouched; the
-    // condition links that compute them belong to the portal.
-}
-
-void TYClass_GraphicElementar::PORTAL_BasicLinkMap(TYClass_YLConditionLinks* ConditionLinks,
-                                                   const QString& HintText, const TWO_System& World,
-                                                   TYClass_LinkMapItems* LinkMapItems,
-                                                   TYClass_YLLinkParams*& LinkParams,
-                                                   TWinColor& ConditionFontColor)
-{
-    Q_UNUSED(ConditionLinks);
-    Q_UNUSED(HintText);
-    Q_UNUSED(World);
-    Q_UNUSED(LinkMapItems);
-    Q_UNUSED(LinkParams);
-    Q_UNUSED(ConditionFontColor);
+    const QString fileName = GetGraphSourceFileName();
+    if (!Tree || fileName.isEmpty() || (What != 1 && What != 2)) return;
+    const QString folder = QFileInfo(fileName).absolutePath();
+    const QStringList filters = What == 1 ? QStringList{QStringLiteral("*.YLO")}
+                                          : QStringList{QStringLiteral("*.YLL"), QStringLiteral("*.YLC")};
+    const qint32 image = What == 1 ? 145 : 144;
+    TYClass_QuarvoTreeNode* node =
+        Tree->AddNameDescriptorNode(nullptr, What == 1 ? 3511u : 5930u, folder, image, nullptr);
+    QDir dir(folder);
+    QStringList names;
+    // The portal's files keep their upper-case extensions on servers that
+    // tell case apart, and older ones were written in lower case.
+    for (const QFileInfo& file : dir.entryInfoList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        names << file.completeBaseName();
+    for (const QString& suffix : filters)
+        for (const QFileInfo& file : dir.entryInfoList({suffix.toLower()}, QDir::Files))
+            if (!names.contains(file.completeBaseName())) names << file.completeBaseName();
+    std::sort(names.begin(), names.end(),
+              [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+    for (const QString& name : names)
+        Tree->AddNameNode(node, name, image, nullptr);
 }
 
 // ---- Quick view

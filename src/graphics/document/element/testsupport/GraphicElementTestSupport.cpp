@@ -16,6 +16,7 @@ QUARVO_CLASS_IMPL(TYTest_Group)
 QUARVO_ITEMS_IMPL(TYTest_Group)
 QUARVO_CLASS_IMPL(TYTest_Frame)
 QUARVO_CLASS_IMPL(TYTest_LogElement)
+QUARVO_CLASS_IMPL(TYTest_DocumentsCache)
 
 void TYTest_ElementList::InitProperties()
 {
@@ -300,6 +301,7 @@ void RegisterGraphicElementTestClasses()
     RegisterQuarvoClass<TYTest_Group>(60104);
     RegisterQuarvoClass<TYTest_Frame>(60105);
     RegisterQuarvoClass<TYTest_LogElement>(60106);
+    RegisterQuarvoClass<TYTest_DocumentsCache>(60107);
 }
 
 // ---- The group's scale and the log element ------------------------------------------------------------
@@ -346,4 +348,38 @@ bool TYTest_LogElement::CalculatePlace(TQuarvoDC& CalcDC, const TWO_System& Worl
     CheckTextAlign(1, false, TextHeight, TextHeight, top);
     Placed.emplace_back(PictNr, top);
     return true;
+}
+
+namespace {
+
+class TYTest_DocumentItem : public IADCGraphicDocumentItem {
+public:
+    explicit TYTest_DocumentItem(qint32 ID) : FID(ID) {}
+    QString ADC_TYPE() const override { return QString::number(FID); }
+    QImage* PreparedJPEGImage() override { return nullptr; }
+    qint32 PicLogAngle() const override { return 0; }
+
+private:
+    qint32 FID;
+};
+
+}  // namespace
+
+std::unique_ptr<IADCGraphicDocumentItem> TYTest_DocumentsCache::TOwner::CopyDocument(int Index) const
+{
+    return std::make_unique<TYTest_DocumentItem>(DocumentID(Index));
+}
+
+IADCGraphicDocumentsOfOwner* TYTest_DocumentsCache::FindOwner(const QString& PRJID,
+                                                              const QString& INVID) const
+{
+    auto it = FOwners.find({PRJID, INVID});
+    return it == FOwners.end() ? nullptr : it->second.get();
+}
+
+TYTest_DocumentsCache::TOwner& TYTest_DocumentsCache::AddOwner(const QString& PRJID, const QString& INVID)
+{
+    auto& owner = FOwners[{PRJID, INVID}];
+    if (!owner) owner = std::make_unique<TOwner>();
+    return *owner;
 }

@@ -11,6 +11,7 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 
@@ -18,6 +19,7 @@
 
 #include <bitset>
 #include <functional>
+#include <map>
 #include <vector>
 
 // A list of elements (the element list of the test graphic, the children
@@ -118,7 +120,7 @@ class TYTest_Graphic : public TY_Quarvo, public IQuarvoGraphic {
     QString GetSourceFileName() const override { return FileName; }
     TY_Quarvo* GetElementList() const override { return Elements(); }
     void RenumberElements() override { Elements()->SetSortIDsByOrder(); }
-    TY_Quarvo* GetDocumentsCache() const override { return nullptr; }
+    TY_Quarvo* GetDocumentsCache() const override { return DocumentsCache; }
     TY_Quarvo* GetGraphicAttributes() const override { return nullptr; }
     // IQuarvoGraphicLayers
     QString LAYER_GetName(qint32 LayerNumber) const override;
@@ -197,6 +199,8 @@ class TYTest_Graphic : public TY_Quarvo, public IQuarvoGraphic {
     QMap<qint32, QString> LayerNames;
     QStringList SitePlanNames;
     // The object a section-object layer and a site plan name stand for.
+    // Not owned; null until a test sets it.
+    TY_Quarvo* DocumentsCache = nullptr;
     TY_Quarvo* SectionOfLayers = nullptr;
     TY_Quarvo* SitePlan = nullptr;
     std::vector<TIntRect> NewUpdates;
@@ -330,5 +334,35 @@ class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
     TYClass_YQSingleQuery* SourceQuery = nullptr;
 };
 
-// Binds the test classes to 60101 to 60106 (inside a test's class registry).
+// A documents cache holding the owners the test adds: each document an ID
+// and a name; the folder of a path holds the documents the test lists.
+class TYTest_DocumentsCache : public TY_Quarvo, public IQuarvoGraphicDocumentsCache {
+    QUARVO_CLASS(TYTest_DocumentsCache, TY_Quarvo)
+public:
+    struct TDocument {
+        qint32 ID = 0;
+        QString Name;
+    };
+    struct TOwner : IADCGraphicDocumentsOfOwner {
+        std::vector<TDocument> Documents;
+        QMap<QString, std::vector<int>> Folders;
+        int DocumentCount() const override { return int(Documents.size()); }
+        qint32 DocumentID(int Index) const override { return Documents.at(size_t(Index)).ID; }
+        QString DocumentName(int Index) const override { return Documents.at(size_t(Index)).Name; }
+        // A document whose type is its ID in decimal, so that a test sees
+        // which documents were copied.
+        std::unique_ptr<IADCGraphicDocumentItem> CopyDocument(int Index) const override;
+        std::vector<int> FolderDocuments(const QString& FolderPath) const override
+        {
+            return Folders.value(FolderPath);
+        }
+    };
+    IADCGraphicDocumentsOfOwner* FindOwner(const QString& PRJID, const QString& INVID) const override;
+    TOwner& AddOwner(const QString& PRJID, const QString& INVID);
+
+private:
+    std::map<std::pair<QString, QString>, std::unique_ptr<TOwner>> FOwners;
+};
+
+// Binds the test classes to 60101 to 60107 (inside a test's class registry).
 void RegisterGraphicElementTestClasses();

@@ -1,0 +1,181 @@
+// The element base's data access outside and inside an object frame: the
+// neutral answers without frame, the choice lists of log tables, the owner
+// of archive documents and the documents a picture's source name finds.
+#include "core/TY_Resources.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "graphics/document/element/TADCGraphicADCs.h"
+#include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ElementData : public ::testing::Test {
+protected:
+    ElementData() : Graphic(TY_Quarvo::CreateRoot<TYTest_Graphic>())
+    {
+        Loose = Graphic->AddElement<TYTest_RectElement>();
+        Frame = Graphic->AddElement<TYTest_Frame>();
+        Child = Frame->AddChild<TYTest_RectElement>();
+    }
+
+    TestResourceTable Texts;
+    QuarvoPtr<TYTest_Graphic> Graphic;
+    TYTest_RectElement* Loose = nullptr;
+    TYTest_Frame* Frame = nullptr;
+    TYTest_RectElement* Child = nullptr;
+};
+
+TEST_F(ElementData, OutsideAnyFrameTheAnswersAreNeutral)
+{
+    EXPECT_EQ(Loose->GetDATA_ObjectCount(), 0);
+    EXPECT_EQ(Loose->GetLocationShortName(), QStringLiteral("???"));
+    TQuarvoChoiceList choice;
+    EXPECT_EQ(Loose->GetLogDataTabName(choice, QString()), QStringLiteral("no linked object"));
+    EXPECT_EQ(Loose->GetLogDataTabName(choice, QStringLiteral("SV_VERST")),
+              QStringLiteral("no linked object"));
+    EXPECT_EQ(Loose->GetDATA_DatabaseName(), QString());
+    EXPECT_EQ(Loose->INFO_GetLTPDesc(), QString());
+    EXPECT_EQ(Loose->GetFinalLogDataSourceDesc(QString()), QString());
+    EXPECT_EQ(Loose->DATA_GetElevation(), 0);
+    double start = 7;
+    EXPECT_FALSE(Loose->DATA_MFrameUseElevation(start));
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(Loose->DATA_GetOverAllElevation(), 0);
+}
+
+TEST_F(ElementData, ASingleObjectFrameNeverAlignsElevations)
+{
+    // Only a multi-object frame hands out its start elevation; the test
+    // frame would answer one.
+    double start = 7;
+    EXPECT_FALSE(Child->DATA_MFrameUseElevation(start));
+    EXPECT_EQ(Child->DATA_GetOverAllElevation(), 0);
+}
+
+TEST_F(ElementData, TheFrameObjectNameHintNamesTheCurrentObject)
+{
+    Frame->ObjectIDs = {QStringLiteral("B 1"), QStringLiteral("B 2")};
+    EXPECT_EQ(Child->DATA_GetFrameObjectNameHint(1), QStringLiteral("Current: B 2"));
+    EXPECT_EQ(Loose->DATA_GetFrameObjectNameHint(0), QStringLiteral("Current: "));
+}
+
+TEST_F(ElementData, TheLogTableChoiceSelectsOrAppendsTheName)
+{
+    const QString automatic = QStringLiteral("(Automatic)");
+    struct Case {
+        QString Name;
+        QStringList Items;
+        int Selected;
+    };
+    const Case cases[] = {
+        {QString(), {automatic}, 0},
+        {QStringLiteral("XYZ"), {automatic, QStringLiteral("[XYZ]")}, 1},
+        {automatic, {automatic}, 0},
+    };
+    for (const Case& c : cases) {
+        TQuarvoChoiceList choice;
+        choice.Items = {QStringLiteral("stale")};
+        Loose->SetLogDataTabName(choice, c.Name, true, false);
+        EXPECT_EQ(choice.Items, c.Items) << c.Name.toStdString();
+        EXPECT_EQ(choice.ItemIndex, c.Selected) << c.Name.toStdString();
+    }
+    // A well version that is not offered selects nothing and is not added.
+    TQuarvoChoiceList wells;
+    Loose->SetWellDataTabName(wells, QStringLiteral("V9"));
+    EXPECT_EQ(wells.Items, QStringList{automatic});
+    EXPECT_EQ(wells.ItemIndex, -1);
+    EXPECT_EQ(wells.Text(), QString());
+}
+
+TEST_F(ElementData, TheArchiveOwnerFollowsTheLinkKind)
+{
+    struct Case {
+        TGraphPictureADCLink Kind;
+        QString MesINVID;
+        QString PRJID, INVID;
+    };
+    const QString location = QStringLiteral("PRJ0010001LOC000");
+    const Case cases[] = {
+        {gpadcl_database, QString(), QStringLiteral("DBDEF"), QStringLiteral("DATABASE")},
+        {gpadcl_project, QString(), QStringLiteral("PRJ001"), QStringLiteral("PROJECT")},
+        {gpadcl_location, QStringLiteral("PRJ0010001BK1000"), QStringLiteral("PRJ001"), location},
+        {gpadcl_invid, QString(), QStringLiteral("PRJ001"), location},
+        {gpadcl_invid, QStringLiteral("PRJ0010001BK1000"), QStringLiteral("PRJ001"),
+         QStringLiteral("PRJ0010001BK1000")},
+    };
+    for (const Case& c : cases) {
+        QString prjid, invid;
+        TYClass_GraphicElementar::DOCUMENTS_GetADCLinkInfo(c.Kind, location, c.MesINVID, prjid, invid);
+        EXPECT_EQ(prjid, c.PRJID) << int(c.Kind);
+        EXPECT_EQ(invid, c.INVID) << int(c.Kind);
+    }
+}
+
+class ElementDocuments : public ElementData {
+protected:
+    ElementDocuments() : Cache(TY_Quarvo::CreateRoot<TYTest_DocumentsCache>())
+    {
+        Graphic->DocumentsCache = Cache.get();
+        TYTest_DocumentsCache::TOwner& owner = Cache->AddOwner(QStringLiteral("PRJ001"), kOwner);
+        owner.Documents = {{3, QStringLiteral("site photo")},
+                           {17, QStringLiteral("plan %ADC_ID=3")},
+                           {21, QStringLiteral("core box")}};
+        owner.Folders[QStringLiteral("Photos\\Cores")] = {0, 2};
+        ADCs.ADCObjectsPRJID = QStringLiteral("PRJ001");
+        ADCs.ADCObjectsINVID = kOwner;
+    }
+    // The types of the documents found: their IDs.
+    QStringList Found(const QString& SourceName)
+    {
+        ADCs.ADCList.clear();
+        ADCs.ForeignADCIDs.clear();
+        Child->DOCUMENTS_PrepareADCList(SourceName, ADCs);
+        QStringList ids;
+        for (const auto& item : ADCs.ADCList)
+            ids << item->ADC_TYPE();
+        return ids;
+    }
+
+    const QString kOwner = QStringLiteral("PRJ0010001LOC000");
+    QuarvoPtr<TYTest_DocumentsCache> Cache;
+    TADCGraphicADCs ADCs;
+};
+
+TEST_F(ElementDocuments, TheSourceNameFindsDocumentsByIDFolderOrName)
+{
+    struct Case {
+        QString SourceName;
+        QStringList Found;
+        QStringList Foreign;
+    };
+    const Case cases[] = {
+        {QStringLiteral("%adc_id=17"), {QStringLiteral("17")}, {}},
+        {QStringLiteral("%ADC_ID=x"), {}, {}},
+        {QStringLiteral("%ADC_ID"), {}, {}},
+        {QStringLiteral("%ADC_ID=0"), {}, {}},
+        {QStringLiteral("%ADC_ID=99"), {}, {QStringLiteral("99")}},
+        // %ADC_ID in the middle is part of a document's name.
+        {QStringLiteral("plan %ADC_ID=3"), {QStringLiteral("17")}, {}},
+        {QStringLiteral("core box"), {QStringLiteral("21")}, {}},
+        {QStringLiteral("Core Box"), {}, {}},
+        {QStringLiteral("\\\\Photos\\Cores"), {QStringLiteral("3"), QStringLiteral("21")}, {}},
+        {QStringLiteral("\\\\Nowhere"), {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Found(c.SourceName), c.Found) << c.SourceName.toStdString();
+        EXPECT_EQ(ADCs.ForeignADCIDs, c.Foreign) << c.SourceName.toStdString();
+    }
+}
+
+TEST_F(ElementDocuments, NothingIsFoundForAnOwnerNotInTheCache)
+{
+    ADCs.ADCObjectsINVID = QStringLiteral("PRJ0010002LOC000");
+    EXPECT_TRUE(Found(QStringLiteral("%ADC_ID=99")).isEmpty());
+    EXPECT_TRUE(ADCs.ForeignADCIDs.isEmpty()) << "no owner, no foreign documents";
+    Graphic->DocumentsCache = nullptr;
+    ADCs.ADCObjectsINVID = kOwner;
+    EXPECT_TRUE(Found(QStringLiteral("core box")).isEmpty());
+}
+
+}  // namespace
