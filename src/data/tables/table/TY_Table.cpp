@@ -29,6 +29,10 @@ std::atomic<const TYClass_SystemStructures*> gSystemStructures{nullptr};
 // The maker not yet asked; guarded by gSystemStructuresMutex.
 std::function<const TYClass_SystemStructures*()> gSystemStructuresMaker;
 std::atomic<bool> gSystemStructuresMakerSet{false};
+// Set while a maker runs: another thread that asks then waits for it on the
+// mutex; the making thread itself (tMakingSystemStructures) meets none.
+std::atomic<bool> gSystemStructuresMaking{false};
+thread_local bool tMakingSystemStructures = false;
 std::mutex gSystemStructuresMutex;
 
 }  // namespace
@@ -52,13 +56,26 @@ void SetQuarvoSystemStructuresMaker(std::function<const TYClass_SystemStructures
 const TYClass_SystemStructures* QuarvoSystemStructures()
 {
     if (const TYClass_SystemStructures* s = gSystemStructures.load(std::memory_order_acquire)) return s;
-    if (!gSystemStructuresMakerSet.load(std::memory_order_acquire)) return nullptr;
+    if (tMakingSystemStructures) return nullptr;
+    if (!gSystemStructuresMakerSet.load(std::memory_order_acquire) &&
+        !gSystemStructuresMaking.load(std::memory_order_acquire))
+        // A maker may have finished between the first look and this one.
+        return gSystemStructures.load(std::memory_order_acquire);
     const std::lock_guard<std::mutex> lock(gSystemStructuresMutex);
     if (gSystemStructuresMaker) {
         // Taken first: a maker that asks for the structures meets no maker.
         const auto maker = std::move(gSystemStructuresMaker);
         gSystemStructuresMaker = {};
+        gSystemStructuresMaking = true;
         gSystemStructuresMakerSet = false;
+        tMakingSystemStructures = true;
+        struct TMakingEnd {
+            ~TMakingEnd()
+            {
+                tMakingSystemStructures = false;
+                gSystemStructuresMaking = false;
+            }
+        } makingEnd;
         gSystemStructures.store(maker(), std::memory_order_release);
     }
     return gSystemStructures.load(std::memory_order_acquire);
