@@ -1,0 +1,70 @@
+#pragma once
+
+// What every fuzz target of this library's stored files does: register the
+// classes once, load the input as a T, and hold the reader to its contract.
+// Every failure must be the program's error and the thread's string setting
+// must come back; a T that loads must save again and load from its own
+// bytes. A target checks its own kind's contents on the pair it gets back.
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_SmallRecords.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+
+#include <cstddef>
+#include <cstdint>
+
+template <class T>
+struct TDocumentStreamFuzzResult {
+    QuarvoPtr<T> Loaded;  // null when the input is no T
+    QuarvoPtr<T> Copy;    // Loaded saved and read back
+};
+
+template <class T>
+TDocumentStreamFuzzResult<T> FuzzDocumentStreamRoundTrip(const uint8_t* data, size_t size)
+{
+    static const bool registered = [] {
+        AddQuarvoValueListClassRegistration();
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoTablesClassRegistration();
+        AddQuarvoObjectTypesClassRegistration();
+        AddQuarvoGraphicsBasicClassRegistration();
+        AddQuarvoGraphicsElementClassRegistration();
+        AddQuarvoGraphicsDocumentClassRegistration();
+        RegisterQuarvoCoreClasses();
+        RegisterQuarvoClasses();
+        CompleteQuarvoClassRegistration();
+        return true;
+    }();
+    (void)registered;
+    TDocumentStreamFuzzResult<T> result;
+    QuarvoPtr<T> loaded = TY_Quarvo::CreateRoot<T>();
+    TQuarvoStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    bool ok = false;
+    try {
+        loaded->LoadQuarvoClassFromStream(stream);
+        ok = true;
+    } catch (const EQuarvoError&) {
+    }
+    if (StreamStringEncoding() != sse_UTF16) __builtin_trap();
+    if (!ok) return result;
+    TQuarvoStream again;
+    loaded->SaveQuarvoClassToStream(again);
+    again.SetPosition(0);
+    result.Copy = TY_Quarvo::CreateRoot<T>();
+    try {
+        result.Copy->LoadQuarvoClassFromStream(again);
+    } catch (const EQuarvoError&) {
+        // What this program wrote it must read.
+        __builtin_trap();
+    }
+    result.Loaded = std::move(loaded);
+    return result;
+}
