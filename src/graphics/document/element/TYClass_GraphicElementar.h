@@ -64,6 +64,7 @@ class TYClass_LinkMapItems;
 class TYClass_LoadedQuarvoObject;
 class TYClass_MesdataInvidList;
 class TYClass_Picture;
+class TYClass_ProjectParams;
 class TYClass_QuarvoObjectGraphics;
 class TYClass_QuarvoTree;
 class TYClass_ScaleParams;
@@ -511,6 +512,10 @@ class TYClass_GraphicElementar : public TY_Quarvo,
                                                           const QString& ActFrameObjectID,
                                                           const QStringList* AOptionalFieldList,
                                                           bool UseDistinct);
+    // Opens what the project parameters of a frame name: the project (and
+    // its database), else the database; a corrected database name marks the
+    // graphic changed. Errors go to the graphic's exception stack.
+    void DATA_TryOpenDataConnection(TYClass_ProjectParams& ProjectParams);
     // The name of the frame's database, else empty.
     QString GetDATA_DatabaseName() const;
     // The object-type descriptor of the first object, else empty.

@@ -5,6 +5,9 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "data/database/TYClass_QuarvoApplication.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -207,6 +210,34 @@ void SelectChoice(TQuarvoChoiceList& CB, const QString& Name, bool AppendUnknown
 }
 
 }  // namespace
+
+void TYClass_GraphicElementar::DATA_TryOpenDataConnection(TYClass_ProjectParams& ProjectParams)
+{
+    try {
+        TYClass_Databases* databases = QuarvoDatabases();
+        // 2465: no database of that name.
+        if (!databases) throw EQuarvoError::CreateResFmt(2465, {ProjectParams.PrjDatabaseName()});
+        QString name = ProjectParams.PrjDatabaseName();
+        if (!ProjectParams.PrjID().isEmpty()) {
+            bool changed = false;
+            TYClass_Database* database = databases->ProjectDatabaseNeeded(name, changed);
+            if (changed) {
+                ProjectParams.SetPrjDatabaseName(name);
+                SetGraphBad();
+            }
+            database->PROJECT_Needed(ProjectParams.PrjID());
+            return;
+        }
+        if (databases->CheckChooseDatabaseName(name)) {
+            ProjectParams.SetPrjDatabaseName(name);
+            SetGraphBad();
+        }
+        databases->DataBaseNeed(name);
+    } catch (const EPlatformError& E) {
+        // The calculation goes on without the data.
+        INFO_AddGraphicException(E);
+    }
+}
 
 QString TYClass_GraphicElementar::GetDATA_DatabaseName() const
 {

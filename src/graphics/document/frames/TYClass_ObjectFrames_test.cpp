@@ -1,0 +1,559 @@
+// The object frames on a database made through the program's own layers:
+// three locations of one project with their names and elevations, saved by
+// the object layer; the frames find the database among the program's
+// databases. In the plain run on SQLite, in the server suites
+// (quarvo_graphicsframes_postgresql, ...) against the server their fixture
+// started.
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "data/database/TYDOLogger.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+
+#include <QFile>
+
+namespace {
+
+const auto* const RegisteredFramesEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+// A child that names the frame objects it shows (0: all of them).
+class TYTest_UsingElement : public TYTest_RectElement {
+    QUARVO_CLASS(TYTest_UsingElement, TYTest_RectElement)
+public:
+    void MFrameGetUsedObjects(QList<qint32>& IDList) const override { IDList << Used; }
+    QList<qint32> Used;
+};
+
+// A database node of the object manager.
+class TYTest_DatabaseNode : public TY_Quarvo, public IQuarvoYOMDataNode {
+    QUARVO_CLASS(TYTest_DatabaseNode, TY_Quarvo)
+public:
+    bool YOMDATA_IsDatabaseNode() const override { return true; }
+    bool YOMDATA_IsProjectNode() const override { return false; }
+    TYClass_Database* YOMDATA_Database() const override { return Database; }
+    QString YOMDATA_DatabaseName() const override { return Database ? Database->DatabaseName() : QString(); }
+    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return nullptr; }
+    void YOMDATA_ProjectNeeded() override {}
+    TYClass_Database* Database = nullptr;
+};
+
+}  // namespace
+
+QUARVO_CLASS_IMPL(TYTest_UsingElement)
+QUARVO_CLASS_IMPL(TYTest_DatabaseNode)
+
+namespace {
+
+class FramesObjectTypes : public DatabaseTest::FakeObjectTypeServices {
+public:
+    explicit FramesObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions)
+    {
+    }
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        return Definitions.CreateRootClassCopy();
+    }
+    const TYClass_ObjectTypeDefinitions& Definitions;
+};
+
+const QString kProject = QStringLiteral("ABC123");
+
+// Type "PG" with the general data PGLOC (name and elevation); the project
+// ABC123 with the locations B1 (101.5), B2 (99.0) and B3 (103.25); the
+// database "Geo" is the program's only database while a test runs.
+class FramesBase : public DatabaseTest::PreparedDatabaseTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        AddQuarvoQueriesClassRegistration();
+        AddQuarvoGraphicsBasicClassRegistration();
+        AddQuarvoGraphicsElementClassRegistration();
+        AddQuarvoGraphicsDocumentClassRegistration();
+        AddQuarvoGraphicsFramesClassRegistration();
+        RegisterQuarvoCoreClasses();
+        RegisterQuarvoClasses();
+        RegisterGraphicElementTestClasses();
+        RegisterQuarvoClass<TYTest_UsingElement>(60110);
+        RegisterQuarvoClass<TYTest_DatabaseNode>(60111);
+    }
+    void InstallService() override
+    {
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QStringLiteral("PGLOC"));
+        s->GetDescription()->SetTab_Type(1);
+        s->GetDescription()->SetIsMainTab(true);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("ZCOORDB"), QStringLiteral("N"), 10, 2);
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("PG"));
+        type->CoreTableNames()->AddString(QStringLiteral("PGLOC"));
+        ObjectTypes = std::make_unique<FramesObjectTypes>(*Defs);
+        RegisterQuarvoObjectDatabaseServices();
+    }
+    void RemoveService() override
+    {
+        UnregisterQuarvoObjectDatabaseServices();
+        ObjectTypes.reset();
+    }
+    void DropTables() override
+    {
+        QStringList names{Table(QStringLiteral("LOC_PGLOC"))};
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            if (t.Prepared) names.append(Table(t.TableName));
+        for (const QString& name : names)
+            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+    }
+    void SetUp() override
+    {
+        PreparedDatabaseTestBase::SetUp();
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        fields->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        fields->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+        fields->AddField(QStringLiteral("ZCOORDB"), QStringLiteral("N"), 10, 2);
+        Link().CheckTableInDB(Table(QStringLiteral("LOC_PGLOC")), tddl_Create, fields.get());
+        Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        Access->InitQuarvoObjectsCache();
+        SetQuarvoObjectLoader(Access.get());
+
+        ProjectParams = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+        ProjectParams->SetPrjID(kProject);
+        ProjectParams->SetPrjName(QStringLiteral("Harbour"));
+        db->PROJECT_Create(*ProjectParams);
+        ProjectParams->SetPrjDatabaseName(db->DatabaseName());
+        ASSERT_TRUE(db->PROJECT_Needed(kProject));
+        IDs = {NewLocation("B1", 101.5), NewLocation("B2", 99.0), NewLocation("B3", 103.25)};
+
+        // The database becomes the program's: the frames look it up by name.
+        CreateQuarvoApplication();
+        Database = db.get();
+        QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(db.release()));
+        Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
+        // The database's own unit system.
+        Graphic->UnitSystem.clear();
+    }
+    void TearDown() override
+    {
+        Graphic.reset();
+        if (Database) TakeDatabaseBack();
+        FreeQuarvoApplication();
+        SetQuarvoObjectLoader(nullptr);
+        Access.reset();
+        PreparedDatabaseTestBase::TearDown();
+    }
+    // The database leaves the program's list (the fixture frees it).
+    void TakeDatabaseBack()
+    {
+        TYClass_Databases* databases = QuarvoDatabases();
+        const int at = databases->IndexOf(Database);
+        db.reset(static_cast<TYClass_Database*>(databases->AtDelete(at).release()));
+        Database = nullptr;
+        if (!db->IsOpen()) ASSERT_TRUE(db->QuarvoOpen());
+    }
+    qint32 NewLocation(const char* Name, double Elevation)
+    {
+        const qint32 id = Access->OBJECT_NewToProject(*db, QStringLiteral("PG"), kProject);
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        Access->OBJECT_LoadData(*db, *object, kProject, quint32(id));
+        object->GENDATA_SetLongName(QString::fromLatin1(Name));
+        object->GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDB"), true, Elevation);
+        Access->OBJECT_SaveData(*db, *object, SaveLOCOption(slo_CalcUpdateFlags));
+        return id;
+    }
+    // A query result of the locations of these numbers (1 to 3), with the project.
+    QuarvoPtr<TYClass_YQResult> Result(std::initializer_list<int> Numbers,
+                                       const TYClass_ProjectParams* Project)
+    {
+        auto result = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+        for (int n : Numbers)
+            result->Objects()->AddLocationObject(kProject, IDs.at(n - 1), QStringLiteral("B%1").arg(n));
+        if (Project) result->Projects()->AddProjectParams(*Project);
+        return result;
+    }
+    template <class T>
+    static QuarvoPtr<T> StoredAndLoaded(T& Frame)
+    {
+        TQuarvoStream stream;
+        Frame.SaveQuarvoClassToStream(stream);
+        stream.SetPosition(0);
+        auto loaded = TY_Quarvo::CreateRoot<T>();
+        loaded->LoadQuarvoClassFromStream(stream);
+        return loaded;
+    }
+    // The SQL log of what the function runs.
+    template <class F>
+    QString Logged(F&& AFunction)
+    {
+        StartSQLLog();
+        const QString name = TYDOLogger::Instance()->FileName();
+        try {
+            AFunction();
+        } catch (...) {
+            StopSQLLog();
+            throw;
+        }
+        StopSQLLog();
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+        const QString text = QString::fromUtf8(file.readAll());
+        file.remove();
+        return text;
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    std::unique_ptr<FramesObjectTypes> ObjectTypes;
+    QuarvoPtr<TYClass_DBData_Object> Access;
+    QuarvoPtr<TYClass_ProjectParams> ProjectParams;
+    QList<qint32> IDs;
+    // The fixture's database while the program's list holds it.
+    TYClass_Database* Database = nullptr;
+    QuarvoPtr<TYTest_Graphic> Graphic;
+};
+
+class FrameSystems : public DatabaseTest::OnSystemUnderTest<FramesBase> {};
+
+// ---- Single-object frame ----------------------------------------------------------------------------
+
+TEST_F(FrameSystems, ASingleFrameFromAQueryResultLinksTheLocation)
+{
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    auto result = Result({2}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Link);
+    EXPECT_EQ(frame->FrameParams()->LocationID(), IDs.at(1));
+    EXPECT_EQ(frame->DATA_GetObjectName(0), QStringLiteral("B2"));
+    EXPECT_EQ(frame->DATA_GetObjectCount(), 1);
+    EXPECT_EQ(frame->DATA_GetDatabase(), Database);
+    EXPECT_TRUE(frame->DATA_HasData());
+    quint8 kind = 9;
+    QString mesPoint = QStringLiteral("x"), object;
+    frame->DATA_GetFrameObjectInfo(0, kind, mesPoint, object);
+    EXPECT_EQ(kind, yqfot_Location);
+    EXPECT_TRUE(mesPoint.isEmpty());
+    EXPECT_EQ(object.left(10), kProject + QStringLiteral("%1").arg(IDs.at(1), 4, 10, QLatin1Char('0')));
+    EXPECT_TRUE(frame->DATA_HasConnectedObject(kProject, IDs.at(1)));
+
+    // A result without the object's project, or without objects, is refused.
+    auto orphan = Result({1}, nullptr);
+    EXPECT_FALSE(frame->DATA_ConnectDataClass(orphan.get(), nullptr, 0));
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Empty);
+    EXPECT_EQ(frame->DATA_GetObjectName(0), QStringLiteral("no object"));
+    auto empty = Result({}, ProjectParams.get());
+    EXPECT_FALSE(frame->DATA_ConnectDataClass(empty.get(), nullptr, 0));
+}
+
+TEST_F(FrameSystems, AClosedDatabaseGivesTheFrameNoData)
+{
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    auto result = Result({1}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    Database->QuarvoClose();
+    EXPECT_EQ(frame->DATA_GetDatabase(), nullptr);
+    EXPECT_FALSE(frame->DATA_HasData());
+}
+
+TEST_F(FrameSystems, ADatabaseNodeIsTakenOnlyWhenTheFrameAllowsIt)
+{
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    auto node = TY_Quarvo::CreateRoot<TYTest_DatabaseNode>();
+    node->Database = Database;
+    EXPECT_FALSE(frame->DATA_ConnectDataClass(node.get(), nullptr, 0));
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Empty);
+    frame->DATA_AllowAllLinkTypes();
+    EXPECT_TRUE(frame->DATA_ConnectDataClass(node.get(), nullptr, 0));
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Database);
+    EXPECT_EQ(frame->DATA_GetDatabase(), Database);
+}
+
+TEST_F(FrameSystems, InALayoutTheSingleFrameStoresNoBinding)
+{
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    auto result = Result({1}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    EXPECT_EQ(StoredAndLoaded(*frame)->FrameParams()->ConnectionType(), YLSCon_Link) << "outside a layout";
+    Graphic->IsLayout = true;
+    EXPECT_EQ(StoredAndLoaded(*frame)->FrameParams()->ConnectionType(), YLSCon_Empty);
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Link) << "kept in memory";
+    EXPECT_EQ(frame->DATA_GetObjectName(0), QStringLiteral("B1"));
+}
+
+TEST_F(FrameSystems, EmbeddedDataTravelsWithTheDocument)
+{
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    // Embedded data without object stores nothing.
+    frame->FrameParams()->SetConnectionType(YLSCon_Data);
+    auto none = StoredAndLoaded(*frame);
+    EXPECT_EQ(none->FrameParams()->ConnectionType(), YLSCon_Empty);
+    const TQuarvoStream* stored = none->FrameProperties()->BorholeData();
+    EXPECT_EQ(stored ? stored->Size() : 0, 0);
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Data);
+
+    auto result = Result({3}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    frame->FrameParams()->SetConnectionType(YLSCon_Data);
+    TQuarvoStream stream;
+    frame->SaveQuarvoClassToStream(stream);
+    TakeDatabaseBack();
+    db->QuarvoClose();
+
+    stream.SetPosition(0);
+    auto* copy = Graphic->AddElement<TYClass_SObjectFrame>();
+    copy->LoadQuarvoClassFromStream(stream);
+    EXPECT_EQ(copy->FrameParams()->ConnectionType(), YLSCon_Data);
+    EXPECT_EQ(copy->DATA_GetObjectName(0), QStringLiteral("B3"));
+    Graphic->FirstCalculation = true;
+    TQuarvoRecordingDC dc;
+    copy->CalcDraw(dc);
+    EXPECT_EQ(copy->FrameParams()->ConnectionType(), YLSCon_Data) << "no database needed";
+    EXPECT_TRUE(Graphic->Exceptions.isEmpty()) << Graphic->Exceptions.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(db->QuarvoOpen());
+}
+
+TEST_F(FrameSystems, ABrokenEmbeddedStreamLeavesTheFrameWithoutObject)
+{
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    auto result = Result({1}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    frame->FrameParams()->SetConnectionType(YLSCon_Data);
+    TQuarvoStream stream;
+    frame->SaveQuarvoClassToStream(stream);
+    // The embedded stream cut in its middle.
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_SObjectFrame>();
+    stream.SetPosition(0);
+    loaded->LoadQuarvoClassFromStream(stream);
+    TQuarvoStream* data = loaded->FrameProperties()->BorholeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_GT(data->Size(), 40);
+    data->SetSize(data->Size() / 2);
+    loaded->AfterCreateOrLoad();
+    EXPECT_EQ(loaded->DATA_GetFirstObject(), nullptr);
+    EXPECT_EQ(loaded->DATA_GetObjectName(0), QStringLiteral("no object"));
+    // Another stream than an object's.
+    data->SetBytes(QByteArrayLiteral("not an object"));
+    loaded->AfterCreateOrLoad();
+    EXPECT_EQ(loaded->DATA_GetFirstObject(), nullptr);
+}
+
+TEST_F(FrameSystems, DocumentLinkChangesRewriteTheBinding)
+{
+    struct Case {
+        const char* Name;
+        QString Src, Dst;
+        qint32 SrcObject, DstObject;
+        QString Database, Project, INVID;
+        qint32 Location;
+    };
+    const QString invid = QStringLiteral("ABC1230007BK1000");
+    const Case cases[] = {
+        {"object kept", kProject, QStringLiteral("NEW001"), -1, 5, QStringLiteral("Other"),
+         QStringLiteral("NEW001"), QStringLiteral("NEW0010007BK1000"), 7},
+        {"object moved", kProject, QStringLiteral("NEW001"), 7, 12, QStringLiteral("Other"),
+         QStringLiteral("NEW001"), QStringLiteral("NEW0010012BK1000"), 12},
+        {"another object", kProject, QStringLiteral("NEW001"), 8, 12, QStringLiteral("Other"),
+         QStringLiteral("NEW001"), QStringLiteral("NEW0010007BK1000"), 7},
+        {"another project", QStringLiteral("XYZ789"), QStringLiteral("NEW001"), -1, 0, QStringLiteral("Geo"),
+         kProject, invid, 7},
+        {"database only", QString(), QString(), -1, 0, QStringLiteral("Other"), kProject, invid, 7},
+    };
+    for (const Case& c : cases) {
+        auto frame = TY_Quarvo::CreateRoot<TYClass_SObjectFrame>();
+        TYClass_SObjectFrameParams* params = frame->FrameParams();
+        params->SetConnectionType(YLSCon_Link);
+        params->ProjectParams()->SetPrjID(kProject);
+        params->ProjectParams()->SetPrjDatabaseName(QStringLiteral("Geo"));
+        params->SetLocationID(7);
+        params->SetINVID(invid);
+        auto info = TY_Quarvo::CreateRoot<TYClass_DocumentLinksChangeInfo>();
+        info->SetDstDatabasename(QStringLiteral("Other"));
+        info->SetSrcProjectID(c.Src);
+        info->SetDstProjectID(c.Dst);
+        info->SetSrcObjectID(c.SrcObject);
+        info->SetDstObjectID(c.DstObject);
+        frame->ChangeInternalDocumentLinks(*info);
+        EXPECT_EQ(params->ProjectParams()->PrjDatabaseName(), c.Database) << c.Name;
+        EXPECT_EQ(params->ProjectParams()->PrjID(), c.Project) << c.Name;
+        EXPECT_EQ(params->INVID(), c.INVID) << c.Name;
+        EXPECT_EQ(params->LocationID(), c.Location) << c.Name;
+    }
+}
+
+TEST_F(FrameSystems, ADestinationObjectBeyondFourDigitsIsRefused)
+{
+    auto frame = TY_Quarvo::CreateRoot<TYClass_SObjectFrame>();
+    frame->Basic()->SetElementName(QStringLiteral("Log frame"));
+    TYClass_SObjectFrameParams* params = frame->FrameParams();
+    params->SetConnectionType(YLSCon_Link);
+    params->ProjectParams()->SetPrjID(kProject);
+    params->SetLocationID(7);
+    params->SetINVID(QStringLiteral("ABC1230007BK1000"));
+    auto info = TY_Quarvo::CreateRoot<TYClass_DocumentLinksChangeInfo>();
+    info->SetSrcProjectID(kProject);
+    info->SetDstProjectID(QStringLiteral("NEW001"));
+    info->SetSrcObjectID(7);
+    info->SetDstObjectID(10000);
+    try {
+        frame->ChangeInternalDocumentLinks(*info);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& E) {
+        EXPECT_TRUE(E.Message().contains(QStringLiteral("Log frame"))) << E.Message().toStdString();
+    }
+    EXPECT_EQ(params->INVID(), QStringLiteral("ABC1230007BK1000")) << "nothing changed";
+    EXPECT_EQ(params->ProjectParams()->PrjID(), kProject);
+}
+
+// ---- Multi-object frame -----------------------------------------------------------------------------
+
+class FrameSystemsMulti : public FrameSystems {
+protected:
+    TYClass_MObjectFrame* NewFrame(std::initializer_list<int> Numbers, const TYClass_ProjectParams* Project)
+    {
+        auto* frame = Graphic->AddElement<TYClass_MObjectFrame>();
+        auto result = Result(Numbers, Project);
+        EXPECT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+        return frame;
+    }
+    static TYTest_UsingElement* AddChild(TYClass_MObjectFrame& Frame, QList<qint32> Used)
+    {
+        auto* child = Frame.GroupObjects()->AddClassToCollection<TYTest_UsingElement>();
+        child->Used = Used;
+        return child;
+    }
+};
+
+TEST_F(FrameSystems, TheMultiFrameNamesItsObjectsByNumber)
+{
+    auto* frame = Graphic->AddElement<TYClass_MObjectFrame>();
+    auto result = Result({1, 2, 3}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    EXPECT_EQ(frame->DATA_GetObjectCount(), 3);
+    EXPECT_EQ(frame->DATA_GetObjectName(0), QStringLiteral("All objects"));
+    EXPECT_EQ(frame->DATA_GetObjectName(2), QStringLiteral("B2"));
+    EXPECT_EQ(frame->DATA_GetObjectName(4), QStringLiteral("no object"));
+    EXPECT_EQ(frame->DATA_GetObjectName(-1), QStringLiteral("no object"));
+    EXPECT_EQ(frame->DATA_GetObject(3), nullptr);
+    auto empty = Result({}, ProjectParams.get());
+    EXPECT_FALSE(frame->DATA_ConnectDataClass(empty.get(), nullptr, 0));
+}
+
+TEST_F(FrameSystemsMulti, AnObjectIsReadOnlyWhenAChildFirstAsksForIt)
+{
+    TYClass_MObjectFrame* frame = nullptr;
+    const auto reads = [](const QString& Log) {
+        return Log.count(QStringLiteral("LOC_PGLOC"), Qt::CaseInsensitive);
+    };
+    EXPECT_EQ(reads(Logged([&] { frame = NewFrame({1, 2, 3}, ProjectParams.get()); })), 0);
+    EXPECT_EQ(frame->DATA_GetDatabase(), nullptr) << "no object loaded yet";
+    TYClass_LoadedQuarvoObject* second = nullptr;
+    EXPECT_GT(reads(Logged([&] { second = frame->DATA_GetObject(1); })), 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->LoadedObject()->GENDATA_GetLongName(), QStringLiteral("B2"));
+    EXPECT_EQ(reads(Logged([&] { EXPECT_EQ(frame->DATA_GetObject(1), second); })), 0) << "from the cache";
+    EXPECT_EQ(frame->DATA_GetDatabase(), Database) << "the database of the first loaded object";
+}
+
+TEST_F(FrameSystemsMulti, TheStartElevationIsTheHighestOfTheObjectsUsed)
+{
+    struct Case {
+        const char* Name;
+        QList<QList<qint32>> Children;
+        bool Align, User;
+        double Expected;
+        bool Aligned;
+    };
+    const Case cases[] = {
+        {"objects 1 and 2", {{1}, {2}}, true, false, 101.5, true},
+        {"one child uses all", {{2}, {0}}, true, false, 103.25, true},
+        {"object 2 only", {{2}}, true, false, 99.0, true},
+        {"no alignment", {{0}}, false, false, 0, false},
+        {"the user's elevation", {{0}}, true, true, 95.5, true},
+        {"the user's elevation without alignment", {{0}}, false, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        TYClass_MObjectFrame* frame = NewFrame({1, 2, 3}, ProjectParams.get());
+        for (const QList<qint32>& used : c.Children)
+            AddChild(*frame, used);
+        frame->FrameElevation()->SetAlignElevation(c.Align);
+        frame->FrameElevation()->SetUserStartElevation(c.User);
+        frame->FrameElevation()->SetStartElevation(95.5);
+        frame->DATA_ConnectToDrawElements();
+        double start = -1;
+        EXPECT_EQ(frame->DATA_GetStartElevation(start), c.Aligned) << c.Name;
+        EXPECT_DOUBLE_EQ(start, c.Expected) << c.Name;
+        // The children use the frame's elevation in place of their own.
+        auto* child = static_cast<TYClass_GraphicElementar*>(frame->Child(0));
+        if (c.Aligned) {
+            EXPECT_DOUBLE_EQ(child->DATA_GetOverAllElevation(), c.Expected) << c.Name;
+        }
+    }
+}
+
+TEST_F(FrameSystemsMulti, WithoutLoadableObjectsNothingIsAligned)
+{
+    // The project is not in the result: no object can be loaded.
+    TYClass_MObjectFrame* frame = NewFrame({1, 3}, nullptr);
+    AddChild(*frame, {0});
+    frame->FrameElevation()->SetAlignElevation(true);
+    frame->DATA_ConnectToDrawElements();
+    double start = -1;
+    EXPECT_FALSE(frame->DATA_GetStartElevation(start));
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(frame->DATA_GetDatabase(), nullptr);
+}
+
+TEST_F(FrameSystemsMulti, ADatabaseThatCannotBeOpenedIsRecordedOnlyDuringTheFirstCalculation)
+{
+    auto missing = ProjectParams->CreateRootClassCopy();
+    auto* project = static_cast<TYClass_ProjectParams*>(missing.get());
+    project->SetPrjDatabaseName(QStringLiteral("Nowhere"));
+    TYClass_MObjectFrame* frame = NewFrame({1, 2}, project);
+    EXPECT_THROW(frame->DATA_GetObject(0), EPlatformError)
+        << "outside the calculation the caller hears of it";
+    Graphic->FirstCalculation = true;
+    EXPECT_EQ(frame->DATA_GetObject(0), nullptr);
+    EXPECT_FALSE(Graphic->Exceptions.isEmpty());
+}
+
+TEST_F(FrameSystemsMulti, InALayoutTheMultiFrameStoresNoObjects)
+{
+    TYClass_MObjectFrame* frame = NewFrame({1, 2, 3}, ProjectParams.get());
+    EXPECT_EQ(StoredAndLoaded(*frame)->DATA_GetObjectCount(), 3) << "outside a layout";
+    Graphic->IsLayout = true;
+    auto stored = StoredAndLoaded(*frame);
+    EXPECT_EQ(stored->DATA_GetObjectCount(), 0);
+    EXPECT_EQ(stored->FrameElements()->Projects()->Count(), 0);
+    EXPECT_EQ(frame->DATA_GetObjectCount(), 3) << "kept in memory";
+    EXPECT_EQ(frame->FrameElements()->Projects()->Count(), 1);
+}
+
+}  // namespace
