@@ -512,6 +512,10 @@ class TYClass_GraphicElementar : public TY_Quarvo,
                                                           const QString& ActFrameObjectID,
                                                           const QStringList* AOptionalFieldList,
                                                           bool UseDistinct);
+    // Whether a missing database may be asked of the user: only on the
+    // program's own (interface) thread; a loader thread or a test without
+    // application never asks.
+    static bool DATA_MayAskUser();
     // Opens what the project parameters of a frame name: the project (and
     // its database), else the database; a corrected database name marks the
     // graphic changed. Errors go to the graphic's exception stack.

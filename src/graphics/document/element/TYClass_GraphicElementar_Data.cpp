@@ -14,6 +14,9 @@
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 
@@ -211,6 +214,12 @@ void SelectChoice(TQuarvoChoiceList& CB, const QString& Name, bool AppendUnknown
 
 }  // namespace
 
+bool TYClass_GraphicElementar::DATA_MayAskUser()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 void TYClass_GraphicElementar::DATA_TryOpenDataConnection(TYClass_ProjectParams& ProjectParams)
 {
     try {
@@ -220,7 +229,8 @@ void TYClass_GraphicElementar::DATA_TryOpenDataConnection(TYClass_ProjectParams&
         QString name = ProjectParams.PrjDatabaseName();
         if (!ProjectParams.PrjID().isEmpty()) {
             bool changed = false;
-            TYClass_Database* database = databases->ProjectDatabaseNeeded(name, changed);
+            TYClass_Database* database = DATA_MayAskUser() ? databases->ProjectDatabaseNeeded(name, changed)
+                                                           : databases->DataBaseNeed(name);
             if (changed) {
                 ProjectParams.SetPrjDatabaseName(name);
                 SetGraphBad();
@@ -228,7 +238,7 @@ void TYClass_GraphicElementar::DATA_TryOpenDataConnection(TYClass_ProjectParams&
             database->PROJECT_Needed(ProjectParams.PrjID());
             return;
         }
-        if (databases->CheckChooseDatabaseName(name)) {
+        if (DATA_MayAskUser() && databases->CheckChooseDatabaseName(name)) {
             ProjectParams.SetPrjDatabaseName(name);
             SetGraphBad();
         }

@@ -59,8 +59,8 @@ class TYClass_DocumentLinksChangeInfo : public TY_Quarvo {
 // The open database of that name among the known databases, else null
 // (opens nothing).
 TYClass_Database* FindOpenFrameDatabase(const QString& DatabaseName);
-// The database of that name made open (asked for when it is missing, for an
-// interactive caller only); raises when it cannot be opened. Changed tells
+// The database of that name made open (asked for when it is missing, on the
+// interface thread only); raises when it cannot be opened. Changed tells
 // whether another name was chosen.
 TYClass_Database* FrameDatabaseNeeded(QString& DatabaseName, bool& Changed);
 

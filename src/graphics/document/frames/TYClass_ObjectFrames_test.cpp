@@ -33,7 +33,11 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 
+#include "core/TY_QuarvoDialogs.h"
+
 #include <QFile>
+
+#include <thread>
 
 namespace {
 
@@ -59,6 +63,27 @@ public:
     const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return nullptr; }
     void YOMDATA_ProjectNeeded() override {}
     TYClass_Database* Database = nullptr;
+};
+
+// Answers the question for a database with the first one offered.
+class ChoosingDialogs : public IQuarvoDialogs {
+public:
+    ChoosingDialogs() : FPrevious(QuarvoDialogs()) { SetQuarvoDialogs(this); }
+    ~ChoosingDialogs() override { SetQuarvoDialogs(FPrevious); }
+    int ShowMessageDlgPos(const QString&, const QString&, TQuarvoMsgDlgType, TQuarvoMsgDlgButtons, int,
+                          qint32, int, int, TEW_PosType) override
+    {
+        return mrNone;
+    }
+    int ChooseFromList(const QString&, const QString&, const QStringList& Items) override
+    {
+        ++Asked;
+        return Items.isEmpty() ? -1 : 0;
+    }
+    std::atomic<int> Asked{0};
+
+private:
+    IQuarvoDialogs* FPrevious;
 };
 
 }  // namespace
@@ -542,6 +567,34 @@ TEST_F(FrameSystemsMulti, ADatabaseThatCannotBeOpenedIsRecordedOnlyDuringTheFirs
     Graphic->FirstCalculation = true;
     EXPECT_EQ(frame->DATA_GetObject(0), nullptr);
     EXPECT_FALSE(Graphic->Exceptions.isEmpty());
+}
+
+TEST_F(FrameSystemsMulti, OnlyTheInterfaceThreadAsksForAMissingDatabase)
+{
+    ChoosingDialogs dialogs;
+    auto missing = ProjectParams->CreateRootClassCopy();
+    auto* project = static_cast<TYClass_ProjectParams*>(missing.get());
+    project->SetPrjDatabaseName(QStringLiteral("Nowhere"));
+    Graphic->FirstCalculation = true;
+
+    // A loader thread records the missing database instead of asking.
+    TYClass_MObjectFrame* loader = NewFrame({1}, project);
+    TYClass_LoadedQuarvoObject* loaded = nullptr;
+    std::thread([&] { loaded = loader->DATA_GetObject(0); }).join();
+    EXPECT_EQ(loaded, nullptr);
+    EXPECT_EQ(dialogs.Asked, 0);
+    EXPECT_FALSE(Graphic->Exceptions.isEmpty());
+
+    // The interface thread lets the user choose, and the document remembers it.
+    TYClass_MObjectFrame* frame = NewFrame({2}, project);
+    const int changes = Graphic->Changes;
+    loaded = frame->DATA_GetObject(0);
+    EXPECT_EQ(dialogs.Asked, 1);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->LoadedObject()->GENDATA_GetLongName(), QStringLiteral("B2"));
+    EXPECT_EQ(frame->FrameElements()->Projects()->ProjectParams(0)->PrjDatabaseName(),
+              Database->DatabaseName());
+    EXPECT_GT(Graphic->Changes, changes);
 }
 
 TEST_F(FrameSystemsMulti, InALayoutTheMultiFrameStoresNoObjects)

@@ -61,6 +61,9 @@ TYClass_Database* FrameDatabaseNeeded(QString& DatabaseName, bool& Changed)
     TYClass_Databases* databases = QuarvoDatabases();
     // 2465: no database of that name.
     if (!databases) throw EQuarvoError::CreateResFmt(2465, {DatabaseName});
+    // Away from the interface thread nobody can answer: the missing
+    // database is an error the calculation records.
+    if (!TYClass_GraphicElementar::DATA_MayAskUser()) return databases->DataBaseNeed(DatabaseName);
     return databases->ProjectDatabaseNeeded(DatabaseName, Changed);
 }
 
