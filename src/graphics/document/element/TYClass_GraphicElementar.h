@@ -520,6 +520,15 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // its database), else the database; a corrected database name marks the
     // graphic changed. Errors go to the graphic's exception stack.
     void DATA_TryOpenDataConnection(TYClass_ProjectParams& ProjectParams);
+    // The series parameters of measurement data ("CALCPARS" with the long
+    // and short parameter name and the unit) into Tree.
+    void AddMesParam(TYClass_QuarvoTree* Tree) const;
+    // The table parameters of a data source's query for the graphic's unit
+    // system; nothing without database or query. The frame's query helper
+    // keeps the structures the field nodes point into.
+    void AddQueryTemplateStructures(const QString& SourceName, TYClass_QuarvoTree* Tree,
+                                    quint64 TVOptions) const;
+    void AddDataSourceQueryParams(const QString& DataSourceQueryName, TYClass_QuarvoTree* Tree) const;
     // The name of the frame's database, else empty.
     QString GetDATA_DatabaseName() const;
     // The object-type descriptor of the first object, else empty.

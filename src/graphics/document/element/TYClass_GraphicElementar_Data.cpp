@@ -3,11 +3,13 @@
 // neutral. The frame query's result for one frame object, and the
 // archive documents of an element.
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -247,6 +249,36 @@ void TYClass_GraphicElementar::DATA_TryOpenDataConnection(TYClass_ProjectParams&
         // The calculation goes on without the data.
         INFO_AddGraphicException(E);
     }
+}
+
+void TYClass_GraphicElementar::AddMesParam(TYClass_QuarvoTree* Tree) const
+{
+    if (!Tree) return;
+    TYClass_QuarvoTreeNode* node =
+        Tree->AddNameDescriptorNode(nullptr, 3598u, QStringLiteral("CALCPARS"), 125, nullptr);
+    Tree->AddNameDescriptorNode(node, 3712u, QStringLiteral("%MESPARAMLONG"), 110, nullptr);
+    Tree->AddNameDescriptorNode(node, 3713u, QStringLiteral("%MESPARAMSHORT"), 110, nullptr);
+    Tree->AddNameDescriptorNode(node, 7090u, QStringLiteral("%MESPARAMUNIT"), 110, nullptr);
+}
+
+void TYClass_GraphicElementar::AddQueryTemplateStructures(const QString& SourceName, TYClass_QuarvoTree* Tree,
+                                                          quint64 TVOptions) const
+{
+    TYClass_Database* database = GetDATA_Database();
+    TYClass_YQSingleQuery* query = DATA_GetSourceQuery(SourceName);
+    // The field nodes point into the helper's structures: the frame's own
+    // helper outlives the tree of a property frame, a temporary one would not.
+    TYClass_YQFrameQuery* helper = DATA_GetFrameQuery();
+    if (!Tree || !database || !query || !helper) return;
+    helper->BuildTableParameters(database, *query, *Tree, TVOptions, INFO_UnitSystem());
+}
+
+void TYClass_GraphicElementar::AddDataSourceQueryParams(const QString& DataSourceQueryName,
+                                                        TYClass_QuarvoTree* Tree) const
+{
+    AddQueryTemplateStructures(DataSourceQueryName, Tree,
+                               BuildFieldListOption(lbtvo_AppendTabDesc) |
+                                   BuildFieldListOption(lbtvo_AppendDatTypeDesc));
 }
 
 QString TYClass_GraphicElementar::GetDATA_DatabaseName() const

@@ -1,6 +1,7 @@
 // The element base's data access outside and inside an object frame: the
 // neutral answers without frame, the choice lists of log tables, the owner
 // of archive documents and the documents a picture's source name finds.
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
@@ -110,6 +111,29 @@ TEST_F(ElementData, TheArchiveOwnerFollowsTheLinkKind)
         EXPECT_EQ(prjid, c.PRJID) << int(c.Kind);
         EXPECT_EQ(invid, c.INVID) << int(c.Kind);
     }
+}
+
+TEST_F(ElementData, TheSeriesParametersNameTheirMacros)
+{
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    Loose->AddMesParam(tree.get());
+    ASSERT_EQ(tree->GetItems()->NodeCount(), 1);
+    TYClass_QuarvoTreeNode* node = tree->GetItems()->Node(0);
+    EXPECT_TRUE(node->Text().endsWith(QStringLiteral("[CALCPARS]"))) << node->Text().toStdString();
+    EXPECT_EQ(node->GetImageIndex(), 125);
+    QStringList children;
+    for (int i = 0; i < node->GetItems()->NodeCount(); ++i) {
+        TYClass_QuarvoTreeNode* child = node->GetItems()->Node(i);
+        EXPECT_EQ(child->GetImageIndex(), 110);
+        const QString text = child->Text();
+        children << text.mid(text.lastIndexOf(QLatin1Char('[')));
+    }
+    EXPECT_EQ(children, QStringList({"[%MESPARAMLONG]", "[%MESPARAMSHORT]", "[%MESPARAMUNIT]"}));
+
+    // The query parameters need the frame's database and query.
+    auto params = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    Child->AddDataSourceQueryParams(QStringLiteral("->UTQREP"), params.get());
+    EXPECT_EQ(params->GetItems()->NodeCount(), 0);
 }
 
 class ElementDocuments : public ElementData {

@@ -8,6 +8,8 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
+#include "core/TY_QuarvoTree.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 
 #include <thread>
@@ -64,6 +66,32 @@ TEST_F(FrameSystems, ASingleFrameFromAQueryResultLinksTheLocation)
     EXPECT_EQ(frame->DATA_GetObjectName(0), QStringLiteral("no object"));
     auto empty = Result({}, ProjectParams.get());
     EXPECT_FALSE(frame->DATA_ConnectDataClass(empty.get(), nullptr, 0));
+}
+
+TEST_F(FrameSystems, TheSourceQueryOffersItsTablesFields)
+{
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    auto* child = frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    query->SetQueryName(QStringLiteral("Names"));
+    query->SetQueryType(yqsqt_UserSQL);
+    query->UserSQL()->SetSQL(
+        QStringLiteral("SELECT LONGNAME, ZCOORDB FROM ") +
+        Database->YDODatabase()->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_PGLOC")));
+    auto result = Result({1}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), query.get(), 0));
+    ASSERT_NE(child->DATA_GetSourceQuery(QStringLiteral("->UTQREP")), nullptr) << "a copy of the query";
+    ASSERT_NE(child->GetDATA_Database(), nullptr);
+    ASSERT_NE(child->DATA_GetFrameQuery(), nullptr);
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    child->AddDataSourceQueryParams(QStringLiteral("->UTQREP"), tree.get());
+    ASSERT_EQ(tree->GetItems()->NodeCount(), 1);
+    QStringList fields;
+    TYClass_QuarvoTreeNode* table = tree->GetItems()->Node(0);
+    for (int i = 0; i < table->GetItems()->NodeCount(); ++i)
+        fields << table->GetItems()->Node(i)->Text();
+    EXPECT_TRUE(fields.join(QLatin1Char('|')).contains(QStringLiteral("LONGNAME")))
+        << fields.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FrameSystems, AClosedDatabaseGivesTheFrameNoData)
