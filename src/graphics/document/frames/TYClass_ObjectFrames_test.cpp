@@ -393,6 +393,72 @@ TEST_F(FrameSystemsMulti, OnlyTheInterfaceThreadAsksForAMissingDatabase)
     EXPECT_GT(Graphic->Changes, changes);
 }
 
+TEST_F(FrameSystemsMulti, AChangedChoiceOfObjectsMovesTheStartElevation)
+{
+    TYClass_MObjectFrame* frame = NewFrame({1, 2, 3}, ProjectParams.get());
+    TYTest_UsingElement* child = AddChild(*frame, {1});
+    frame->FrameElevation()->SetAlignElevation(true);
+    frame->DATA_ConnectToDrawElements();
+    EXPECT_DOUBLE_EQ(frame->MaxElevation(), 101.5);
+    EXPECT_FALSE(frame->CheckFrameElevationChange()) << "nothing changed";
+    child->Used = {3};
+    EXPECT_TRUE(frame->CheckFrameElevationChange());
+    EXPECT_DOUBLE_EQ(frame->MaxElevation(), 103.25);
+    EXPECT_FALSE(frame->CheckFrameElevationChange());
+    frame->FrameElevation()->SetAlignElevation(false);
+    child->Used = {2};
+    EXPECT_FALSE(frame->CheckFrameElevationChange()) << "no alignment, nothing to follow";
+}
+
+TEST_F(FrameSystemsMulti, DocumentLinkChangesRewriteEveryObjectOfTheProject)
+{
+    TYClass_MObjectFrame* frame = NewFrame({1, 3}, ProjectParams.get());
+    auto info = TY_Quarvo::CreateRoot<TYClass_DocumentLinksChangeInfo>();
+    info->SetDstDatabasename(QStringLiteral("Other"));
+    info->SetSrcProjectID(kProject);
+    info->SetDstProjectID(QStringLiteral("NEW001"));
+    const QString third = frame->FrameElements()->Objects()->ObjectIdentAt(1);
+    frame->ChangeInternalDocumentLinks(*info);
+    const TYClass_ProjectParams* project = frame->FrameElements()->Projects()->ProjectParams(0);
+    EXPECT_EQ(project->PrjID(), QStringLiteral("NEW001"));
+    EXPECT_EQ(project->PrjDatabaseName(), QStringLiteral("Other"));
+    EXPECT_EQ(frame->FrameElements()->Objects()->ObjectIdentAt(1), QStringLiteral("NEW001") + third.mid(6));
+    // Without both projects only the database changes.
+    info->SetSrcProjectID(QString());
+    info->SetDstDatabasename(QStringLiteral("Third"));
+    frame->ChangeInternalDocumentLinks(*info);
+    EXPECT_EQ(project->PrjDatabaseName(), QStringLiteral("Third"));
+    EXPECT_EQ(project->PrjID(), QStringLiteral("NEW001"));
+}
+
+TEST_F(FrameSystems, TheIconsTellTheBinding)
+{
+    struct Case {
+        TYL_SFrameConType Type;
+        bool MesPoint;
+        qint32 Icon;
+    };
+    const Case cases[] = {{YLSCon_Empty, false, 247},   {YLSCon_Data, false, 97},
+                          {YLSCon_Data, true, 98},      {YLSCon_Link, false, 249},
+                          {YLSCon_Link, true, 250},     {YLSCon_Project, false, 330},
+                          {YLSCon_Database, false, 147}};
+    auto frame = TY_Quarvo::CreateRoot<TYClass_SObjectFrame>();
+    for (const Case& c : cases) {
+        frame->FrameParams()->SetConnectionType(c.Type);
+        frame->FrameParams()->SetINVID(c.MesPoint ? QStringLiteral("ABC1230001BK1000") : QString());
+        EXPECT_EQ(frame->GetIconImageIndex(), c.Icon) << int(c.Type) << c.MesPoint;
+    }
+    auto multi = TY_Quarvo::CreateRoot<TYClass_MObjectFrame>();
+    EXPECT_EQ(multi->GetIconImageIndex(), 248);
+    multi->SetDATA_ProjectConnected(true);
+    EXPECT_EQ(multi->GetIconImageIndex(), 330);
+    multi->FrameElements()->Objects()->AddLocationObject(kProject, 1, QStringLiteral("B1"));
+    EXPECT_EQ(multi->GetIconImageIndex(), 126) << "locations only";
+    multi->FrameElements()->Objects()->AddMesPointObject(QStringLiteral("ABC1230001BK1000"),
+                                                         QStringLiteral("P"));
+    EXPECT_EQ(multi->GetIconImageIndex(), 240) << "mixed";
+}
+
 TEST_F(FrameSystemsMulti, InALayoutTheMultiFrameStoresNoObjects)
 {
     TYClass_MObjectFrame* frame = NewFrame({1, 2, 3}, ProjectParams.get());
