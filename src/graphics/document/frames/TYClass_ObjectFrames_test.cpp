@@ -365,6 +365,38 @@ TEST_F(FrameSystemsMulti, ADatabaseThatCannotBeOpenedIsRecordedOnlyDuringTheFirs
     EXPECT_FALSE(Graphic->Exceptions.isEmpty());
 }
 
+TEST_F(FrameSystemsMulti, AnObjectThatFailsToLoadIsRecordedAndTheOthersAreShown)
+{
+    // Between B1 and B3 a location the database does not hold.
+    const auto listed = [&] {
+        auto result = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+        result->Objects()->AddLocationObject(kProject, IDs.at(0), QStringLiteral("B1"));
+        result->Objects()->AddLocationObject(kProject, 9876, QStringLiteral("gone"));
+        result->Objects()->AddLocationObject(kProject, IDs.at(2), QStringLiteral("B3"));
+        result->Projects()->AddProjectParams(*ProjectParams);
+        auto* frame = Graphic->AddElement<TYClass_MObjectFrame>();
+        EXPECT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+        return frame;
+    };
+    TYClass_MObjectFrame* outside = listed();
+    EXPECT_THROW(outside->DATA_GetObject(1), EPlatformError)
+        << "outside the calculation the caller hears of it";
+
+    Graphic->FirstCalculation = true;
+    TYClass_MObjectFrame* frame = listed();
+    AddChild(*frame, {0});
+    frame->FrameElevation()->SetAlignElevation(true);
+    EXPECT_NO_THROW(frame->DATA_ConnectToDrawElements());
+    EXPECT_FALSE(Graphic->Exceptions.isEmpty());
+    double start = -1;
+    EXPECT_TRUE(frame->DATA_GetStartElevation(start));
+    EXPECT_DOUBLE_EQ(start, 103.25) << "from the objects that loaded";
+    EXPECT_EQ(frame->DATA_GetObject(1), nullptr);
+    ASSERT_NE(frame->DATA_GetObject(0), nullptr);
+    ASSERT_NE(frame->DATA_GetObject(2), nullptr);
+    EXPECT_EQ(frame->DATA_GetObject(2)->LoadedObject()->GENDATA_GetLongName(), QStringLiteral("B3"));
+}
+
 TEST_F(FrameSystemsMulti, OnlyTheInterfaceThreadAsksForAMissingDatabase)
 {
     ChoosingDialogs dialogs;
