@@ -459,16 +459,31 @@ void TYClass_GraphicElementar::DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink ALi
 bool TYClass_GraphicElementar::DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink ALinkType,
                                                            TADCGraphicADCs& GraphicADCs)
 {
-    Q_UNUSED(ALinkType);
-    if (!DOCUMENTS_GetADCObjectsCache()) return false;
+    auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache());
+    if (!cache) return false;
     GraphicADCs.ActProblemMsgID = 2954;
     GraphicADCs.ActProblem = GetResString(2954);
-    if (!GetDATA_Database()) return false;
-    // Reading a database's document tables into the cache is the document
-    // archive's; without it no database offers documents to a graphic.
+    TYClass_Database* database = GetDATA_Database();
+    if (!database) return false;
     GraphicADCs.ActProblemMsgID = 2955;
     GraphicADCs.ActProblem = GetResString(2955);
-    return false;
+    if (!database->FHasDocumentTables) return false;
+    // The location's inventory ID (a measuring point's is passed apart).
+    const TYClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
+    const QString basic = first ? first->ObjectINVID() : GetDATA_ProjectID();
+    DOCUMENTS_GetADCLinkInfo(ALinkType, basic, DATA_GetMesPointINVID(0), GraphicADCs.ADCObjectsPRJID,
+                             GraphicADCs.ADCObjectsINVID);
+    if (cache->AddDistinctADCObjects(GraphicADCs.ADCObjectsPRJID, GraphicADCs.ADCObjectsINVID)) {
+        try {
+            cache->ReadADCObjects(*database, GraphicADCs.ADCObjectsPRJID, GraphicADCs.ADCObjectsINVID);
+        } catch (const EPlatformError& E) {
+            // The owner stays cached without documents; the calculation goes on.
+            if (!InPrimaryCalc()) throw;
+            INFO_AddGraphicException(E);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TYClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSourceName,

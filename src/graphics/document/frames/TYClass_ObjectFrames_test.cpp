@@ -104,6 +104,59 @@ TEST_F(FrameSystems, AClosedDatabaseGivesTheFrameNoData)
     EXPECT_FALSE(frame->DATA_HasData());
 }
 
+TEST_F(FrameSystems, AnElementReadsTheDocumentsOfItsOwnerOnce)
+{
+    auto cache = TY_Quarvo::CreateRoot<TYTest_DocumentsCache>();
+    Graphic->DocumentsCache = cache.get();
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    auto* child = frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    TADCGraphicADCs adcs;
+    EXPECT_FALSE(child->DOCUMENTS_PrepareADCObjects(gpadcl_location, adcs)) << "an unbound frame";
+    EXPECT_EQ(adcs.ActProblemMsgID, 2954);
+
+    auto result = Result({2}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    Database->FHasDocumentTables = false;
+    EXPECT_FALSE(child->DOCUMENTS_PrepareADCObjects(gpadcl_location, adcs));
+    EXPECT_EQ(adcs.ActProblemMsgID, 2955);
+    EXPECT_TRUE(cache->Read.isEmpty());
+
+    Database->FHasDocumentTables = true;
+    ASSERT_NE(frame->DATA_GetFirstObject(), nullptr);
+    const QString location = frame->DATA_GetFirstObject()->ObjectINVID();
+    struct Case {
+        TGraphPictureADCLink Link;
+        QString PRJID, INVID;
+    };
+    const Case cases[] = {
+        {gpadcl_location, kProject, location},
+        {gpadcl_invid, kProject, location},
+        {gpadcl_project, kProject, QStringLiteral("PROJECT")},
+        {gpadcl_database, QStringLiteral("DBDEF"), QStringLiteral("DATABASE")},
+        {gpadcl_location, kProject, location},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(child->DOCUMENTS_PrepareADCObjects(c.Link, adcs)) << int(c.Link);
+        EXPECT_EQ(adcs.ADCObjectsPRJID, c.PRJID) << int(c.Link);
+        EXPECT_EQ(adcs.ADCObjectsINVID, c.INVID) << int(c.Link);
+    }
+    EXPECT_EQ(cache->Read,
+              QStringList({kProject + QStringLiteral("/") + location, kProject + QStringLiteral("/PROJECT"),
+                           QStringLiteral("DBDEF/DATABASE")}))
+        << "each owner once";
+    EXPECT_EQ(cache->ReadFrom, Database);
+
+    // A read that fails reaches the caller, but not the first calculation.
+    auto failing = TY_Quarvo::CreateRoot<TYTest_DocumentsCache>();
+    failing->ReadFails = true;
+    Graphic->DocumentsCache = failing.get();
+    EXPECT_THROW(child->DOCUMENTS_PrepareADCObjects(gpadcl_location, adcs), EPlatformError);
+    Graphic->FirstCalculation = true;
+    EXPECT_FALSE(child->DOCUMENTS_PrepareADCObjects(gpadcl_project, adcs));
+    EXPECT_FALSE(Graphic->Exceptions.isEmpty());
+    Graphic->DocumentsCache = nullptr;
+}
+
 TEST_F(FrameSystems, ADatabaseNodeIsTakenOnlyWhenTheFrameAllowsIt)
 {
     auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
