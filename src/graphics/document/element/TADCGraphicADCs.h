@@ -11,6 +11,7 @@
 #include <vector>
 
 class TYClass_Database;
+class TY_Quarvo;
 
 // What a graphic needs of one archive document. The document archive's items
 // offer it (the archive itself is known to the object manager only): the
@@ -56,6 +57,11 @@ public:
     // Reads the documents of a cached owner, with their folder structure,
     // from the database; raises what the database raises.
     virtual void ReadADCObjects(TYClass_Database& Database, const QString& PRJID, const QString& INVID) = 0;
+    // A document item with prepared data leaves a copy with the cached item
+    // of its ID that has none; an item without data takes a copy of the
+    // cached item's.
+    virtual void CacheADCData(TY_Quarvo* ADCObject) = 0;
+    virtual void FindCachedADCDATA(TY_Quarvo* ADCObject) = 0;
 };
 
 // One page of a picture log: its number, the depths at its top and bottom

@@ -522,10 +522,12 @@ void TYClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSource
 
 void TYClass_GraphicElementar::DOCUMENTS_CacheADCDATA(TY_Quarvo* ADCObject)
 {
-    Q_UNUSED(ADCObject);
+    if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))
+        cache->CacheADCData(ADCObject);
 }
 
 void TYClass_GraphicElementar::DOCUMENTS_FindCachedADCDATA(TY_Quarvo* ADCObject)
 {
-    Q_UNUSED(ADCObject);
+    if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))
+        cache->FindCachedADCDATA(ADCObject);
 }

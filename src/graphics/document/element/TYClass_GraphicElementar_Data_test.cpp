@@ -202,4 +202,18 @@ TEST_F(ElementDocuments, NothingIsFoundForAnOwnerNotInTheCache)
     EXPECT_TRUE(Found(QStringLiteral("core box")).isEmpty());
 }
 
+TEST_F(ElementDocuments, PreparedDocumentDataIsKeptByTheGraphicsCache)
+{
+    // Any class object stands for the document item.
+    TY_Quarvo* item = Cache.get();
+    Child->DOCUMENTS_CacheADCDATA(item);
+    Child->DOCUMENTS_FindCachedADCDATA(item);
+    EXPECT_EQ(Cache->Cached, std::vector<TY_Quarvo*>{item});
+    EXPECT_EQ(Cache->LookedUp, std::vector<TY_Quarvo*>{item});
+    Graphic->DocumentsCache = nullptr;
+    Child->DOCUMENTS_CacheADCDATA(item);
+    Child->DOCUMENTS_FindCachedADCDATA(item);
+    EXPECT_EQ(Cache->Cached.size(), 1u) << "without cache nothing is kept";
+}
+
 }  // namespace
