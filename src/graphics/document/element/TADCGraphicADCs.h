@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+class TYClass_Database;
+class TY_Quarvo;
+
 // What a graphic needs of one archive document. The document archive's items
 // offer it (the archive itself is known to the object manager only): the
 // file type, the prepared picture and the rotation stored with the picture
@@ -40,13 +43,25 @@ public:
 };
 
 // A graphic's documents cache (the object IQuarvoGraphicDocument's
-// GetDocumentsCache answers) offers the owners it read.
+// GetDocumentsCache answers) offers the owners it read. The document
+// archive, which the graphic's owner knows, does the reading.
 class IQuarvoGraphicDocumentsCache {
 public:
     static constexpr const char* IID = "IQuarvoGraphicDocumentsCache";
     virtual ~IQuarvoGraphicDocumentsCache() = default;
     // The cached documents of the owner, or null when it was not read.
     virtual IADCGraphicDocumentsOfOwner* FindOwner(const QString& PRJID, const QString& INVID) const = 0;
+    // Adds the owner (project ID and owner: "DATABASE", "PROJECT" or an
+    // inventory ID) once, without documents; true when it was not cached.
+    virtual bool AddDistinctADCObjects(const QString& PRJID, const QString& INVID) = 0;
+    // Reads the documents of a cached owner, with their folder structure,
+    // from the database; raises what the database raises.
+    virtual void ReadADCObjects(TYClass_Database& Database, const QString& PRJID, const QString& INVID) = 0;
+    // A document item with prepared data leaves a copy with the cached item
+    // of its ID that has none; an item without data takes a copy of the
+    // cached item's.
+    virtual void CacheADCData(TY_Quarvo* ADCObject) = 0;
+    virtual void FindCachedADCDATA(TY_Quarvo* ADCObject) = 0;
 };
 
 // One page of a picture log: its number, the depths at its top and bottom

@@ -64,6 +64,7 @@ class TYClass_LinkMapItems;
 class TYClass_LoadedQuarvoObject;
 class TYClass_MesdataInvidList;
 class TYClass_Picture;
+class TYClass_ProjectParams;
 class TYClass_QuarvoObjectGraphics;
 class TYClass_QuarvoTree;
 class TYClass_ScaleParams;
@@ -511,6 +512,23 @@ class TYClass_GraphicElementar : public TY_Quarvo,
                                                           const QString& ActFrameObjectID,
                                                           const QStringList* AOptionalFieldList,
                                                           bool UseDistinct);
+    // Whether a missing database may be asked of the user: only on the
+    // program's own (interface) thread; a loader thread or a test without
+    // application never asks.
+    static bool DATA_MayAskUser();
+    // Opens what the project parameters of a frame name: the project (and
+    // its database), else the database; a corrected database name marks the
+    // graphic changed. Errors go to the graphic's exception stack.
+    void DATA_TryOpenDataConnection(TYClass_ProjectParams& ProjectParams);
+    // The series parameters of measurement data ("CALCPARS" with the long
+    // and short parameter name and the unit) into Tree.
+    void AddMesParam(TYClass_QuarvoTree* Tree) const;
+    // The table parameters of a data source's query for the graphic's unit
+    // system; nothing without database or query. The frame's query helper
+    // keeps the structures the field nodes point into.
+    void AddQueryTemplateStructures(const QString& SourceName, TYClass_QuarvoTree* Tree,
+                                    quint64 TVOptions) const;
+    void AddDataSourceQueryParams(const QString& DataSourceQueryName, TYClass_QuarvoTree* Tree) const;
     // The name of the frame's database, else empty.
     QString GetDATA_DatabaseName() const;
     // The object-type descriptor of the first object, else empty.

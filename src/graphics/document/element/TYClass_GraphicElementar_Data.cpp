@@ -3,13 +3,21 @@
 // neutral. The frame query's result for one frame object, and the
 // archive documents of an element.
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +216,71 @@ void SelectChoice(TQuarvoChoiceList& CB, const QString& Name, bool AppendUnknown
 
 }  // namespace
 
+bool TYClass_GraphicElementar::DATA_MayAskUser()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void TYClass_GraphicElementar::DATA_TryOpenDataConnection(TYClass_ProjectParams& ProjectParams)
+{
+    try {
+        TYClass_Databases* databases = QuarvoDatabases();
+        // 2465: no database of that name.
+        if (!databases) throw EQuarvoError::CreateResFmt(2465, {ProjectParams.PrjDatabaseName()});
+        QString name = ProjectParams.PrjDatabaseName();
+        if (!ProjectParams.PrjID().isEmpty()) {
+            bool changed = false;
+            TYClass_Database* database = DATA_MayAskUser() ? databases->ProjectDatabaseNeeded(name, changed)
+                                                           : databases->DataBaseNeed(name);
+            if (changed) {
+                ProjectParams.SetPrjDatabaseName(name);
+                SetGraphBad();
+            }
+            database->PROJECT_Needed(ProjectParams.PrjID());
+            return;
+        }
+        if (DATA_MayAskUser() && databases->CheckChooseDatabaseName(name)) {
+            ProjectParams.SetPrjDatabaseName(name);
+            SetGraphBad();
+        }
+        databases->DataBaseNeed(name);
+    } catch (const EPlatformError& E) {
+        // The calculation goes on without the data.
+        INFO_AddGraphicException(E);
+    }
+}
+
+void TYClass_GraphicElementar::AddMesParam(TYClass_QuarvoTree* Tree) const
+{
+    if (!Tree) return;
+    TYClass_QuarvoTreeNode* node =
+        Tree->AddNameDescriptorNode(nullptr, 3598u, QStringLiteral("CALCPARS"), 125, nullptr);
+    Tree->AddNameDescriptorNode(node, 3712u, QStringLiteral("%MESPARAMLONG"), 110, nullptr);
+    Tree->AddNameDescriptorNode(node, 3713u, QStringLiteral("%MESPARAMSHORT"), 110, nullptr);
+    Tree->AddNameDescriptorNode(node, 7090u, QStringLiteral("%MESPARAMUNIT"), 110, nullptr);
+}
+
+void TYClass_GraphicElementar::AddQueryTemplateStructures(const QString& SourceName, TYClass_QuarvoTree* Tree,
+                                                          quint64 TVOptions) const
+{
+    TYClass_Database* database = GetDATA_Database();
+    TYClass_YQSingleQuery* query = DATA_GetSourceQuery(SourceName);
+    // The field nodes point into the helper's structures: the frame's own
+    // helper outlives the tree of a property frame, a temporary one would not.
+    TYClass_YQFrameQuery* helper = DATA_GetFrameQuery();
+    if (!Tree || !database || !query || !helper) return;
+    helper->BuildTableParameters(database, *query, *Tree, TVOptions, INFO_UnitSystem());
+}
+
+void TYClass_GraphicElementar::AddDataSourceQueryParams(const QString& DataSourceQueryName,
+                                                        TYClass_QuarvoTree* Tree) const
+{
+    AddQueryTemplateStructures(DataSourceQueryName, Tree,
+                               BuildFieldListOption(lbtvo_AppendTabDesc) |
+                                   BuildFieldListOption(lbtvo_AppendDatTypeDesc));
+}
+
 QString TYClass_GraphicElementar::GetDATA_DatabaseName() const
 {
     TYClass_Database* database = GetDATA_Database();
@@ -386,16 +459,31 @@ void TYClass_GraphicElementar::DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink ALi
 bool TYClass_GraphicElementar::DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink ALinkType,
                                                            TADCGraphicADCs& GraphicADCs)
 {
-    Q_UNUSED(ALinkType);
-    if (!DOCUMENTS_GetADCObjectsCache()) return false;
+    auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache());
+    if (!cache) return false;
     GraphicADCs.ActProblemMsgID = 2954;
     GraphicADCs.ActProblem = GetResString(2954);
-    if (!GetDATA_Database()) return false;
-    // Reading a database's document tables into the cache is the document
-    // archive's; without it no database offers documents to a graphic.
+    TYClass_Database* database = GetDATA_Database();
+    if (!database) return false;
     GraphicADCs.ActProblemMsgID = 2955;
     GraphicADCs.ActProblem = GetResString(2955);
-    return false;
+    if (!database->FHasDocumentTables) return false;
+    // The location's inventory ID (a measuring point's is passed apart).
+    const TYClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
+    const QString basic = first ? first->ObjectINVID() : GetDATA_ProjectID();
+    DOCUMENTS_GetADCLinkInfo(ALinkType, basic, DATA_GetMesPointINVID(0), GraphicADCs.ADCObjectsPRJID,
+                             GraphicADCs.ADCObjectsINVID);
+    if (cache->AddDistinctADCObjects(GraphicADCs.ADCObjectsPRJID, GraphicADCs.ADCObjectsINVID)) {
+        try {
+            cache->ReadADCObjects(*database, GraphicADCs.ADCObjectsPRJID, GraphicADCs.ADCObjectsINVID);
+        } catch (const EPlatformError& E) {
+            // The owner stays cached without documents; the calculation goes on.
+            if (!InPrimaryCalc()) throw;
+            INFO_AddGraphicException(E);
+            return false;
+        }
+    }
+    return true;
 }
 
 void TYClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSourceName,
@@ -434,10 +522,12 @@ void TYClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSource
 
 void TYClass_GraphicElementar::DOCUMENTS_CacheADCDATA(TY_Quarvo* ADCObject)
 {
-    Q_UNUSED(ADCObject);
+    if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))
+        cache->CacheADCData(ADCObject);
 }
 
 void TYClass_GraphicElementar::DOCUMENTS_FindCachedADCDATA(TY_Quarvo* ADCObject)
 {
-    Q_UNUSED(ADCObject);
+    if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))
+        cache->FindCachedADCDATA(ADCObject);
 }

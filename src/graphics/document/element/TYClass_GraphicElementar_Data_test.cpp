@@ -1,6 +1,7 @@
 // The element base's data access outside and inside an object frame: the
 // neutral answers without frame, the choice lists of log tables, the owner
 // of archive documents and the documents a picture's source name finds.
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
@@ -112,6 +113,29 @@ TEST_F(ElementData, TheArchiveOwnerFollowsTheLinkKind)
     }
 }
 
+TEST_F(ElementData, TheSeriesParametersNameTheirMacros)
+{
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    Loose->AddMesParam(tree.get());
+    ASSERT_EQ(tree->GetItems()->NodeCount(), 1);
+    TYClass_QuarvoTreeNode* node = tree->GetItems()->Node(0);
+    EXPECT_TRUE(node->Text().endsWith(QStringLiteral("[CALCPARS]"))) << node->Text().toStdString();
+    EXPECT_EQ(node->GetImageIndex(), 125);
+    QStringList children;
+    for (int i = 0; i < node->GetItems()->NodeCount(); ++i) {
+        TYClass_QuarvoTreeNode* child = node->GetItems()->Node(i);
+        EXPECT_EQ(child->GetImageIndex(), 110);
+        const QString text = child->Text();
+        children << text.mid(text.lastIndexOf(QLatin1Char('[')));
+    }
+    EXPECT_EQ(children, QStringList({"[%MESPARAMLONG]", "[%MESPARAMSHORT]", "[%MESPARAMUNIT]"}));
+
+    // The query parameters need the frame's database and query.
+    auto params = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    Child->AddDataSourceQueryParams(QStringLiteral("->UTQREP"), params.get());
+    EXPECT_EQ(params->GetItems()->NodeCount(), 0);
+}
+
 class ElementDocuments : public ElementData {
 protected:
     ElementDocuments() : Cache(TY_Quarvo::CreateRoot<TYTest_DocumentsCache>())
@@ -176,6 +200,20 @@ TEST_F(ElementDocuments, NothingIsFoundForAnOwnerNotInTheCache)
     Graphic->DocumentsCache = nullptr;
     ADCs.ADCObjectsINVID = kOwner;
     EXPECT_TRUE(Found(QStringLiteral("core box")).isEmpty());
+}
+
+TEST_F(ElementDocuments, PreparedDocumentDataIsKeptByTheGraphicsCache)
+{
+    // Any class object stands for the document item.
+    TY_Quarvo* item = Cache.get();
+    Child->DOCUMENTS_CacheADCDATA(item);
+    Child->DOCUMENTS_FindCachedADCDATA(item);
+    EXPECT_EQ(Cache->Cached, std::vector<TY_Quarvo*>{item});
+    EXPECT_EQ(Cache->LookedUp, std::vector<TY_Quarvo*>{item});
+    Graphic->DocumentsCache = nullptr;
+    Child->DOCUMENTS_CacheADCDATA(item);
+    Child->DOCUMENTS_FindCachedADCDATA(item);
+    EXPECT_EQ(Cache->Cached.size(), 1u) << "without cache nothing is kept";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
@@ -375,6 +376,21 @@ IADCGraphicDocumentsOfOwner* TYTest_DocumentsCache::FindOwner(const QString& PRJ
 {
     auto it = FOwners.find({PRJID, INVID});
     return it == FOwners.end() ? nullptr : it->second.get();
+}
+
+bool TYTest_DocumentsCache::AddDistinctADCObjects(const QString& PRJID, const QString& INVID)
+{
+    if (FindOwner(PRJID, INVID)) return false;
+    AddOwner(PRJID, INVID);
+    return true;
+}
+
+void TYTest_DocumentsCache::ReadADCObjects(TYClass_Database& Database, const QString& PRJID,
+                                           const QString& INVID)
+{
+    if (ReadFails) throw EPlatformError(QStringLiteral("The document tables cannot be read."));
+    Read.append(PRJID + QLatin1Char('/') + INVID);
+    ReadFrom = &Database;
 }
 
 TYTest_DocumentsCache::TOwner& TYTest_DocumentsCache::AddOwner(const QString& PRJID, const QString& INVID)

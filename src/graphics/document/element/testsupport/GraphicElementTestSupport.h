@@ -358,7 +358,19 @@ public:
         }
     };
     IADCGraphicDocumentsOfOwner* FindOwner(const QString& PRJID, const QString& INVID) const override;
+    bool AddDistinctADCObjects(const QString& PRJID, const QString& INVID) override;
+    // Records the owner it was asked to read; raises an EPlatformError
+    // when ReadFails.
+    void ReadADCObjects(TYClass_Database& Database, const QString& PRJID, const QString& INVID) override;
+    // Record the item they were given.
+    void CacheADCData(TY_Quarvo* ADCObject) override { Cached.push_back(ADCObject); }
+    void FindCachedADCDATA(TY_Quarvo* ADCObject) override { LookedUp.push_back(ADCObject); }
     TOwner& AddOwner(const QString& PRJID, const QString& INVID);
+    std::vector<TY_Quarvo*> Cached, LookedUp;
+    // The owners read, as "PRJID/INVID", with the database they came from.
+    QStringList Read;
+    TYClass_Database* ReadFrom = nullptr;
+    bool ReadFails = false;
 
 private:
     std::map<std::pair<QString, QString>, std::unique_ptr<TOwner>> FOwners;

@@ -1,0 +1,5 @@
+// The class registration of the object frames.
+#pragma once
+
+void RegisterQuarvoGraphicsFramesClasses();
+void AddQuarvoGraphicsFramesClassRegistration();
