@@ -436,3 +436,70 @@ TEST_F(Metafiles, TurnedAndMappedFiguresReachTheDevice)
               QStringLiteral("Polygon(90,10,90,60,70,60,70,10,90,10)"));
     EXPECT_EQ(RecordsOf(dc, QStringLiteral("LineTo")), QStringLiteral("LineTo(0,0,38,38)"));
 }
+
+TEST_F(Metafiles, BitmapsPathsMappingAndText)
+{
+    // A bottom-up 2 x 2 DIB: its first row in memory is the picture's
+    // bottom (blue, white), the second its top (red, green).
+    const quint8 px[16] = {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0};
+    PU_BITMAPINFO bmi = bitmapinfo_set(bitmapinfoheader_set(2, 2, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0), nullptr);
+    TEmfBuilder b(Rect(0, 0, 39, 39), Rect(0, 0, 40 * 2500 / 96, 40 * 2500 / 96));
+    b.Add(U_EMRSTRETCHDIBITS_set(Rect(0, 0, 19, 19), point32_set(0, 0), point32_set(20, 20),
+                                 point32_set(0, 0), point32_set(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY, bmi, 16,
+                                 reinterpret_cast<char*>(const_cast<quint8*>(px))));
+    std::free(bmi);
+    // A path filled without its outline.
+    b.Add(U_EMRBEGINPATH_set());
+    const U_POINTL tri[3] = {{20, 20}, {39, 20}, {20, 39}};
+    b.Add(U_EMRPOLYGON_set(Rect(20, 20, 39, 39), 3, tri));
+    b.Add(U_EMRENDPATH_set());
+    b.Add(U_EMRFILLPATH_set(Rect(20, 20, 39, 39)));
+    TSMetafile emf;
+    emf.LoadFromBytes(b.Finish());
+    TQuarvoImageDC image(QSize(40, 40), 96);
+    ASSERT_TRUE(emf.StrBlt(image, TIntRect{0, 0, 40, 40}, false));
+    const QImage picture = image.Finish();
+    EXPECT_EQ(picture.pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(15, 4), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.pixel(4, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(15, 15), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(23, 23), qRgb(255, 255, 255)) << "the default brush is white";
+    TQuarvoRecordingDC rec;
+    ASSERT_TRUE(emf.StrBlt(rec, TIntRect{0, 0, 40, 40}, false));
+    bool filled = false;
+    for (const TQuarvoDCRecord& r : rec.Records())
+        if (r.Operation == QLatin1String("Polygon")) {
+            filled = true;
+            EXPECT_TRUE(r.Pen.IsNull()) << "a filled path has no outline";
+        }
+    EXPECT_TRUE(filled);
+
+    // Anisotropic mapping: a window of 1000 x 500 units on a viewport of
+    // 100 x 100 reference pixels.
+    TEmfBuilder m(Rect(0, 0, 99, 99), Rect(0, 0, 2600, 2600), {100, 100}, {26, 26});
+    m.Add(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
+    m.Add(U_EMRSETWINDOWEXTEX_set(sizel_set(1000, 500)));
+    m.Add(U_EMRSETVIEWPORTEXTEX_set(sizel_set(100, 100)));
+    m.Add(U_EMRRECTANGLE_set(Rect(100, 100, 500, 300)));
+    TSMetafile mapped;
+    mapped.LoadFromBytes(m.Finish());
+    TQuarvoRecordingDC mappedDC;
+    ASSERT_TRUE(mapped.StrBlt(mappedDC, TIntRect{0, 0, 100, 100}, false));
+    EXPECT_EQ(RecordsOf(mappedDC, QStringLiteral("Rectangle")), QStringLiteral("Rectangle(10,20,50,60)"));
+
+    // A Windows metafile's text at its point, in its colour.
+    QByteArray font = WmfRecord(0x02FB, {-20, 0, 0, 0, 700, 0, 0, 0, 0});
+    font += QByteArray("Arial").leftJustified(32, '\0');
+    const quint32 fontWords = quint32(font.size() / 2);
+    std::memcpy(font.data(), &fontWords, 4);
+    const QByteArray records = font + WmfRecord(0x012D, {0}) + WmfRecord(0x0209, {0x00FF, 0}) +
+                               WmfRecord(0x0521, {4, 0x6548, 0x6C6C, 20, 10});  // "Hell" at (10, 20)
+    TSMetafile wmf;
+    wmf.LoadFromBytes(PlaceableWmf(100, 100, 96, records));
+    TQuarvoRecordingDC text;
+    ASSERT_TRUE(wmf.StrBlt(text, TIntRect{0, 0, 100, 100}, false));
+    EXPECT_EQ(RecordsOf(text, QStringLiteral("TextOut")), QStringLiteral("TextOut(10,20) \"Hell\""));
+    ASSERT_FALSE(text.Records().empty());
+    EXPECT_EQ(text.Records().back().TextColor, TWinColor(0x0000FF));
+    EXPECT_EQ(text.Font(), QFont()) << "the metafile's font is gone after playing";
+}
