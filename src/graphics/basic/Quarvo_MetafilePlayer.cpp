@@ -243,6 +243,7 @@ private:
         }
         default: break;
         }
+        FPageYDown = sy > 0;
         const QTransform page = QTransform::fromTranslate(-FS.WinOrg.x(), -FS.WinOrg.y()) *
                                 QTransform::fromScale(sx, sy) *
                                 QTransform::fromTranslate(FS.VpOrg.x(), FS.VpOrg.y());
@@ -505,11 +506,11 @@ private:
         font.setItalic(FS.Font.Italic);
         font.setUnderline(FS.Font.Underline);
         font.setStrikeOut(FS.Font.StrikeOut);
-        // The escapement turns on the page; the mapping may turn it further.
+        // The escapement turns counter-clockwise as the page is seen (y up
+        // or down by its map mode); the world transform may turn it further.
         const double angle = FS.Font.Escapement / 10.0 * M_PI / 180;
-        const QPointF dir =
-            FTotal.map(QPointF(std::cos(angle), FS.MapMode == 1 ? -std::sin(angle) : std::sin(angle))) -
-            FTotal.map(QPointF(0, 0));
+        const QPointF up(std::cos(angle), FPageYDown ? -std::sin(angle) : std::sin(angle));
+        const QPointF dir = FTotal.map(up) - FTotal.map(QPointF(0, 0));
         const qint32 escapement = qint32(std::lround(std::atan2(-dir.y(), dir.x()) * 1800 / M_PI));
         FDC.SelectFont(font, escapement);
         FDC.SetTextAlign(FS.TextAlign & ~quint32(U_TA_UPDATECP));
@@ -702,6 +703,7 @@ private:
     size_t FFirstFree = 0;
     QTransform FTotal;
     bool FAxisAligned = true;
+    bool FPageYDown = true;
     double FScale = 1;
     bool FDirty = true;
     bool FInPath = false;
