@@ -503,3 +503,53 @@ TEST_F(Metafiles, BitmapsPathsMappingAndText)
     EXPECT_EQ(text.Records().back().TextColor, TWinColor(0x0000FF));
     EXPECT_EQ(text.Font(), QFont()) << "the metafile's font is gone after playing";
 }
+
+TEST_F(Metafiles, BlendedKeyedAndPartialBitmaps)
+{
+    TEmfBuilder b(Rect(0, 0, 59, 19), Rect(0, 0, 60 * 2500 / 96, 20 * 2500 / 96));
+    // A premultiplied 32-bit bitmap: half transparent red, opaque blue.
+    const quint8 alpha[8] = {0, 0, 128, 128, 255, 0, 0, 255};
+    PU_BITMAPINFO bmi32 = bitmapinfo_set(bitmapinfoheader_set(2, 1, 1, 32, U_BI_RGB, 8, 0, 0, 0, 0), nullptr);
+    b.Add(U_EMRALPHABLEND_set(Rect(0, 0, 19, 19), point32_set(0, 0), point32_set(20, 20), point32_set(0, 0),
+                              point32_set(2, 1), U_XFORM{1, 0, 0, 1, 0, 0}, colorref_set(0, 0, 0),
+                              U_DIB_RGB_COLORS, U_BLEND{0, 0, 255, U_AC_SRC_ALPHA}, bmi32, 8,
+                              reinterpret_cast<char*>(const_cast<quint8*>(alpha))));
+    std::free(bmi32);
+    // Green keyed out of a green and black bitmap.
+    const quint8 keyed[8] = {0, 255, 0, 0, 0, 0, 0, 0};
+    PU_BITMAPINFO bmi24 = bitmapinfo_set(bitmapinfoheader_set(2, 1, 1, 24, U_BI_RGB, 8, 0, 0, 0, 0), nullptr);
+    b.Add(U_EMRTRANSPARENTBLT_set(Rect(20, 0, 39, 19), point32_set(20, 0), point32_set(20, 20),
+                                  point32_set(0, 0), point32_set(2, 1), U_XFORM{1, 0, 0, 1, 0, 0},
+                                  colorref_set(0, 0, 0), U_DIB_RGB_COLORS, 0x00FF00, bmi24, 8,
+                                  reinterpret_cast<char*>(const_cast<quint8*>(keyed))));
+    // The source's first pixel of a bottom-up 2 x 2 bitmap is its bottom
+    // left one (blue here).
+    const quint8 px[16] = {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0};
+    PU_BITMAPINFO bmi = bitmapinfo_set(bitmapinfoheader_set(2, 2, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0), nullptr);
+    b.Add(U_EMRSTRETCHDIBITS_set(Rect(40, 0, 59, 19), point32_set(40, 0), point32_set(20, 20),
+                                 point32_set(0, 0), point32_set(1, 1), U_DIB_RGB_COLORS, U_SRCCOPY, bmi, 16,
+                                 reinterpret_cast<char*>(const_cast<quint8*>(px))));
+    std::free(bmi24);
+    std::free(bmi);
+    TSMetafile emf;
+    emf.LoadFromBytes(b.Finish());
+    TQuarvoImageDC image(QSize(60, 20), 96);
+    ASSERT_TRUE(emf.StrBlt(image, TIntRect{0, 0, 60, 20}, false));
+    const QImage picture = image.Finish();
+    const QRgb half = picture.pixel(3, 10);
+    EXPECT_NEAR(qRed(half), 255, 2);
+    EXPECT_NEAR(qGreen(half), 127, 3);
+    EXPECT_EQ(picture.pixel(16, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(23, 10), qRgb(255, 255, 255)) << "green keyed out";
+    EXPECT_EQ(picture.pixel(36, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(50, 10), qRgb(0, 0, 255));
+
+    // Saves nested without end are refused.
+    TEmfBuilder deep(Rect(0, 0, 9, 9), Rect(0, 0, 260, 260));
+    for (int i = 0; i < 17000; ++i)
+        deep.Add(U_EMRSAVEDC_set());
+    TSMetafile refused;
+    refused.LoadFromBytes(deep.Finish());
+    TQuarvoRecordingDC dc;
+    EXPECT_FALSE(refused.StrBlt(dc, TIntRect{0, 0, 10, 10}, false));
+}

@@ -28,7 +28,8 @@ QImage ScenePicture()
 {
     QImage image(80, 60, QImage::Format_RGB32);
     for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 80; ++x) image.setPixel(x, y, qRgb(60 + x * 2, 120 + y, 200 - x));
+        for (int x = 0; x < 80; ++x)
+            image.setPixel(x, y, qRgb(60 + x * 2, 120 + y, 200 - x));
     QPainter p(&image);
     p.setBrush(QColor(250, 220, 40));
     p.setPen(QPen(Qt::black, 2));
@@ -44,15 +45,16 @@ QByteArray TurnedTextEmf(bool YUp)
     std::vector<char*> records;
     const U_RECTL bounds = rectl_set(point32_set(0, 0), point32_set(99, 59));
     const U_RECTL frame = rectl_set(point32_set(0, 0), point32_set(100 * 2540 / 96, 60 * 2540 / 96));
-    records.push_back(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr, sizel_set(96, 96), sizel_set(25, 25), 0));
+    records.push_back(
+        U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr, sizel_set(96, 96), sizel_set(25, 25), 0));
     if (YUp) {
         records.push_back(U_EMRSETMAPMODE_set(U_MM_LOMETRIC));
         records.push_back(U_EMRSETWINDOWORGEX_set(point32_set(0, 0)));
     }
     uint16_t face[U_LF_FACESIZE] = {'A', 'r', 'i', 'a', 'l', 0};
-    const U_LOGFONT lf = logfont_set(YUp ? -60 : -22, 0, 900, 900, U_FW_BOLD, 0, 0, 0, U_ANSI_CHARSET,
-                                     U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY,
-                                     U_DEFAULT_PITCH, face);
+    const U_LOGFONT lf =
+        logfont_set(YUp ? -60 : -22, 0, 900, 900, U_FW_BOLD, 0, 0, 0, U_ANSI_CHARSET, U_OUT_DEFAULT_PRECIS,
+                    U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH, face);
     records.push_back(U_EMREXTCREATEFONTINDIRECTW_set(1, reinterpret_cast<const char*>(&lf), nullptr));
     records.push_back(U_EMRSELECTOBJECT_set(1));
     records.push_back(U_EMRSETBKMODE_set(U_TRANSPARENT));
@@ -62,7 +64,8 @@ QByteArray TurnedTextEmf(bool YUp)
     const U_POINTL at = YUp ? point32_set(60, -150) : point32_set(15, 55);
     char* emrtext = emrtext_set(at, 2, 2, const_cast<char16_t*>(text), U_ETO_NONE,
                                 rectl_set(point32_set(0, 0), point32_set(0, 0)), dx);
-    records.push_back(U_EMREXTTEXTOUTW_set(bounds, U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(emrtext)));
+    records.push_back(
+        U_EMREXTTEXTOUTW_set(bounds, U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(emrtext)));
     std::free(emrtext);
     QByteArray bytes;
     for (char* r : records) {
@@ -125,11 +128,14 @@ QImage HolderScene()
     textDown.StrBlt(dc, TIntRect{270, 140, 370, 200}, false);
     textUp.StrBlt(dc, TIntRect{380, 140, 480, 200}, false);
     // Bar codes, one turned, and one that cannot be drawn.
-    DrawBarCode(dc, TIntRect{10, 250, 200, 330}, QStringLiteral("4006381333931"), CodeEAN13, true, ra0, kWinBlack);
-    DrawBarCode(dc, TIntRect{220, 240, 300, 410}, QStringLiteral("Q-2024/17"), Code128, true, raPlus90, 0x800000);
-    DrawBarCode(dc, TIntRect{320, 240, 420, 340}, QStringLiteral("https://example.org/p?id=7"), CodeQRCode, false,
-                ra0, kWinBlack);
-    DrawBarCode(dc, TIntRect{430, 250, 630, 330}, QStringLiteral("40063813A3931"), CodeEAN13, true, ra0, kWinBlack);
+    DrawBarCode(dc, TIntRect{10, 250, 200, 330}, QStringLiteral("4006381333931"), CodeEAN13, true, ra0,
+                kWinBlack);
+    DrawBarCode(dc, TIntRect{220, 240, 300, 410}, QStringLiteral("Q-2024/17"), Code128, true, raPlus90,
+                0x800000);
+    DrawBarCode(dc, TIntRect{320, 240, 420, 340}, QStringLiteral("https://example.org/p?id=7"), CodeQRCode,
+                false, ra0, kWinBlack);
+    DrawBarCode(dc, TIntRect{430, 250, 630, 330}, QStringLiteral("40063813A3931"), CodeEAN13, true, ra0,
+                kWinBlack);
     return dc.Finish().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -158,10 +164,11 @@ TEST_F(PicturesHolders, EffectsMetafilesAndBarCodes)
         ASSERT_FALSE(ink.isEmpty()) << area.x();
         EXPECT_GT(ink.height(), ink.width()) << area.x();
     }
-    EXPECT_PICTURE(scene, kHolderGoldens, QStringLiteral("graphics-picture-holders"), PictureTest::kTextTolerance,
-                   QStringLiteral("PicturesHolders.EffectsMetafilesAndBarCodes: a raster picture plain, with "
-                                  "shadow, colouring, vignette and all with transparency; the rectangle EMF and "
-                                  "WMF fixtures fitted; \"Up\" turned 90 degrees in the text and the metric map "
-                                  "mode; EAN-13, Code 128 turned clockwise, QR and an invalid EAN text; "
-                                  "640 x 420 pixels at 96 dpi"));
+    EXPECT_PICTURE(
+        scene, kHolderGoldens, QStringLiteral("graphics-picture-holders"), PictureTest::kTextTolerance,
+        QStringLiteral("PicturesHolders.EffectsMetafilesAndBarCodes: a raster picture plain, with "
+                       "shadow, colouring, vignette and all with transparency; the rectangle EMF and "
+                       "WMF fixtures fitted; \"Up\" turned 90 degrees in the text and the metric map "
+                       "mode; EAN-13, Code 128 turned clockwise, QR and an invalid EAN text; "
+                       "640 x 420 pixels at 96 dpi"));
 }

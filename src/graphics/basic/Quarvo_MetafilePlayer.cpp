@@ -54,9 +54,18 @@ int ClampDevice(double V)
 
 // ---- Device-independent bitmaps ----
 
+// A decoded device-independent bitmap; a bottom-up one counts its source
+// rows from the bottom.
+struct TDib {
+    QImage Image;
+    bool BottomUp = false;
+};
+
 // The pixels of a bitmap info with its colour table and bits; null for a
 // form we do not read. Sizes are checked against the given byte counts.
-QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsSize, bool PaletteIndices)
+// KeepAlpha: a 32-bit bitmap's fourth byte is its (premultiplied) alpha.
+QImage DecodeDIBPixels(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsSize,
+                       bool PaletteIndices, bool KeepAlpha)
 {
     if (BmiSize < sizeof(U_BITMAPINFOHEADER)) return {};
     U_BITMAPINFOHEADER h;
@@ -101,7 +110,8 @@ QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsS
         }
         palette.resize(1u << bpp, qRgb(0, 0, 0));
     }
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+    const bool alpha = KeepAlpha && bpp == 32 && h.biCompression == U_BI_RGB;
+    QImage image(int(width), int(height), alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull()) return {};
     auto field = [](quint32 v, quint32 mask) -> int {
         if (mask == 0) return 0;
@@ -129,13 +139,33 @@ QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsS
             default: {
                 quint32 v;
                 std::memcpy(&v, src + 4 * x, 4);
-                out[x] = qRgb(field(v, masks[0]), field(v, masks[1]), field(v, masks[2]));
+                if (alpha) {
+                    // No colour above its alpha: the pixel stays a valid premultiplied one.
+                    const int a = int(v >> 24);
+                    out[x] = qRgba(std::min(a, int((v >> 16) & 255)), std::min(a, int((v >> 8) & 255)),
+                                   std::min(a, int(v & 255)), a);
+                } else {
+                    out[x] = qRgb(field(v, masks[0]), field(v, masks[1]), field(v, masks[2]));
+                }
                 break;
             }
             }
         }
     }
     return image;
+}
+
+TDib DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsSize, bool PaletteIndices,
+               bool KeepAlpha = false)
+{
+    TDib dib;
+    dib.Image = DecodeDIBPixels(Bmi, BmiSize, Bits, BitsSize, PaletteIndices, KeepAlpha);
+    if (!dib.Image.isNull()) {
+        qint32 height;
+        std::memcpy(&height, Bmi + offsetof(U_BITMAPINFOHEADER, biHeight), 4);
+        dib.BottomUp = height > 0;
+    }
+    return dib;
 }
 
 // ---- The GDI state machine ----
@@ -531,16 +561,19 @@ private:
                                                            -advance * std::sin(escapement * M_PI / 1800)));
         }
     }
-    void Bitmap(const QRectF& DestLogical, QRect Source, const QImage& Image, quint32 Rop)
+    // Src: the source rectangle as the record counts it (from the bottom
+    // for a bottom-up bitmap). Alpha: blended with the bitmap's own alpha
+    // and this constant opacity instead of the raster operation.
+    void Bitmap(const QRectF& DestLogical, QRect Source, const TDib& Dib, quint32 Rop, int Alpha = -1)
     {
-        if (Image.isNull() || FInPath) return;
+        const QImage& image = Dib.Image;
+        if (image.isNull() || FInPath) return;
         Apply();
         const QRectF d = FTotal.map(QPolygonF(DestLogical)).boundingRect();
-        if (Source.isEmpty()) Source = Image.rect();
-        const QImage part = Image.copy(Source.intersected(Image.rect()));
-        if (part.isNull()) return;
-        quint32 rop = Rop;
-        if (rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT) rop = SRCCOPY;
+        if (Source.isEmpty()) Source = image.rect();
+        if (Dib.BottomUp) Source.moveTop(image.height() - Source.top() - Source.height());
+        const QRect part = Source.intersected(image.rect());
+        if (part.isEmpty()) return;
         // A negative extent mirrors the picture.
         const bool mx = (DestLogical.width() < 0) != (FTotal.m11() < 0);
         const bool my = (DestLogical.height() < 0) != (FTotal.m22() < 0);
@@ -548,7 +581,13 @@ private:
                    ClampDevice(d.bottom())};
         if (FAxisAligned && mx) std::swap(r.Left, r.Right);
         if (FAxisAligned && my) std::swap(r.Top, r.Bottom);
-        FDC.StretchBlt(r, part, rop);
+        if (Alpha >= 0) {
+            FDC.AlphaBlend(r, image, part, quint8(Alpha));
+            return;
+        }
+        quint32 rop = Rop;
+        if (rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT) rop = SRCCOPY;
+        FDC.StretchBlt(r, image.copy(part), rop);
     }
     void PatternFill(const QRectF& DestLogical, quint32 Rop)
     {
@@ -681,7 +720,13 @@ private:
     }
 
     // ---- Saving the state ----
-    void Save() { FStack.push_back(FS); }
+    // Saves nested deeper than any drawing needs end the metafile: each
+    // costs a copy of the state.
+    void Save()
+    {
+        if (FStack.size() >= 16384) InvalidMetafile();
+        FStack.push_back(FS);
+    }
     void Restore(qint32 Relative)
     {
         // A negative level counts from the newest save; a positive one is absolute.
@@ -804,11 +849,13 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             }
             return polys;
         };
-        auto dib = [&](size_t offBmi, size_t cbBmi, size_t offBits, size_t cbBits, quint32 usage) -> QImage {
+        auto dib = [&](size_t offBmi, size_t cbBmi, size_t offBits, size_t cbBits, quint32 usage,
+                       bool keepAlpha = false) -> TDib {
             if (cbBmi == 0 || offBmi > size || cbBmi > size - offBmi || offBits > size ||
                 cbBits > size - offBits)
                 return {};
-            return DecodeDIB(rec + offBmi, cbBmi, rec + offBits, cbBits, usage == U_DIB_PAL_COLORS);
+            return DecodeDIB(rec + offBmi, cbBmi, rec + offBits, cbBits, usage == U_DIB_PAL_COLORS,
+                             keepAlpha);
         };
         switch (type) {
         case U_EMR_HEADER: {
@@ -987,7 +1034,7 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             TGdiObject& o = Slot(r.ihBrush);
             o = TGdiObject{};
             o.Kind = TGdiObject::ok_Brush;
-            o.Brush = BrushFromDIB(dib(r.offBmi, r.cbBmi, r.offBits, r.cbBits, r.iUsage));
+            o.Brush = BrushFromDIB(dib(r.offBmi, r.cbBmi, r.offBits, r.cbBits, r.iUsage).Image);
             break;
         }
         case U_EMR_EXTCREATEFONTINDIRECTW: {
@@ -1100,14 +1147,14 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
         }
         case U_EMR_STRETCHDIBITS: {
             const auto r = At<U_EMRSTRETCHDIBITS>(rec, size, 0);
-            const QImage image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
+            const TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
             const QRectF dest(r.Dest.x, r.Dest.y, r.cDest.x, r.cDest.y);
             Bitmap(dest, QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, r.dwRop);
             break;
         }
         case U_EMR_SETDIBITSTODEVICE: {
             const auto r = At<U_EMRSETDIBITSTODEVICE>(rec, size, 0);
-            const QImage image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
+            const TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
             Bitmap(QRectF(r.Dest.x, r.Dest.y, r.cSrc.x, r.cSrc.y),
                    QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, SRCCOPY);
             break;
@@ -1125,8 +1172,32 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
                 const auto s = At<U_EMRSTRETCHBLT>(rec, size, 0);
                 src = QSize(s.cSrc.x, s.cSrc.y);
             }
-            const QImage image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
+            const TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
             Bitmap(dest, QRect(QPoint(r.Src.x, r.Src.y), src), image, r.dwRop);
+            break;
+        }
+        case U_EMR_ALPHABLEND: {
+            const auto r = At<U_EMRALPHABLEND>(rec, size, 0);
+            const bool perPixel = r.Blend.Op == U_AC_SRC_ALPHA;
+            const TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc, perPixel);
+            Bitmap(QRectF(r.Dest.x, r.Dest.y, r.cDest.x, r.cDest.y),
+                   QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, SRCCOPY, r.Blend.Global);
+            break;
+        }
+        case U_EMR_TRANSPARENTBLT: {
+            const auto r = At<U_EMRTRANSPARENTBLT>(rec, size, 0);
+            TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
+            if (image.Image.isNull()) break;
+            // The transparent colour keyed out.
+            image.Image = image.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QRgb key = qRgb(r.TColor & 255, (r.TColor >> 8) & 255, (r.TColor >> 16) & 255) & 0xFFFFFF;
+            for (int y = 0; y < image.Image.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.Image.scanLine(y));
+                for (int x = 0; x < image.Image.width(); ++x)
+                    if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+            }
+            Bitmap(QRectF(r.Dest.x, r.Dest.y, r.cDest.x, r.cDest.y),
+                   QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, SRCCOPY, 255);
             break;
         }
         default:
@@ -1178,7 +1249,7 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
             return p;
         };
         // A DIB's bits follow its header and colour table.
-        auto dibImage = [&](size_t at) -> QImage {
+        auto dibImage = [&](size_t at) -> TDib {
             if (at + sizeof(U_BITMAPINFOHEADER) > size) return {};
             const auto h = At<U_BITMAPINFOHEADER>(rec, size, at);
             size_t table = 0;
@@ -1290,7 +1361,7 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
         case 0x01F9: {
             TGdiObject& o = FObjects[FreeSlot()];
             o.Kind = TGdiObject::ok_Brush;
-            o.Brush = BrushFromDIB(func == 0x0142 ? dibImage(10) : QImage());
+            o.Brush = BrushFromDIB(func == 0x0142 ? dibImage(10).Image : QImage());
             break;
         }
         case 0x02FB: {
