@@ -5,6 +5,8 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QThread>
 
 #include <array>
 #include <cmath>
@@ -46,13 +48,25 @@ QImage Premultiplied(QImage Image, bool KeyWhite)
     return Image;
 }
 
-// The wait cursor while an effect is made.
+// The wait cursor while an effect is made; only on the user-interface
+// thread (a page drawn elsewhere, for a portal, leaves the cursor alone).
 class TBusy {
 public:
-    TBusy() { BeginWaitCursor(); }
-    ~TBusy() { EndWaitCursor(); }
+    TBusy()
+        : FOn(QCoreApplication::instance() &&
+              QThread::currentThread() == QCoreApplication::instance()->thread())
+    {
+        if (FOn) BeginWaitCursor();
+    }
+    ~TBusy()
+    {
+        if (FOn) EndWaitCursor();
+    }
     TBusy(const TBusy&) = delete;
     TBusy& operator=(const TBusy&) = delete;
+
+private:
+    bool FOn;
 };
 
 int RoundHalfAway(qint64 Numerator, qint64 Denominator)
