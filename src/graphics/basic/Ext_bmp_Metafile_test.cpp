@@ -553,3 +553,33 @@ TEST_F(Metafiles, BlendedKeyedAndPartialBitmaps)
     TQuarvoRecordingDC dc;
     EXPECT_FALSE(refused.StrBlt(dc, TIntRect{0, 0, 10, 10}, false));
 }
+
+TEST_F(Metafiles, WindowsMetafileBitmapsAndPatternBlits)
+{
+    // META_STRETCHDIB of a bottom-up 2 x 2 DIB into (0, 0, 40, 40) of a
+    // 80 x 40 box, its source the whole bitmap.
+    QByteArray dib(40, '\0');
+    const qint32 header[3] = {40, 2, 2};
+    std::memcpy(dib.data(), header, 12);
+    const quint16 planes[2] = {1, 24};
+    std::memcpy(dib.data() + 12, planes, 4);
+    dib += QByteArray::fromHex("ff0000ffffff0000"
+                               "0000ff00ff000000");  // bottom: blue white; top: red green
+    QByteArray stretch = WmfRecord(0x0F43, {qint16(0x0020), qint16(0x00CC), 0, 2, 2, 0, 0, 40, 40, 0, 0});
+    stretch += dib;
+    const quint32 stretchWords = quint32(stretch.size() / 2);
+    std::memcpy(stretch.data(), &stretchWords, 4);
+    // META_DIBBITBLT without a bitmap: a PATCOPY of the selected brush at (40, 0, 80, 40).
+    const QByteArray records = stretch + WmfRecord(0x02FC, {0, 0x00FF, 0, 0}) + WmfRecord(0x012D, {0}) +
+                               WmfRecord(0x0940, {qint16(0x0021), qint16(0x00F0), 0, 0, 0, 40, 40, 0, 40});
+    TSMetafile wmf;
+    wmf.LoadFromBytes(PlaceableWmf(80, 40, 96, records));
+    TQuarvoImageDC image(QSize(80, 40), 96);
+    ASSERT_TRUE(wmf.StrBlt(image, TIntRect{0, 0, 80, 40}, false));
+    const QImage picture = image.Finish();
+    EXPECT_EQ(picture.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(35, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.pixel(5, 35), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(35, 35), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(60, 20), qRgb(255, 0, 0)) << "the brush's blit";
+}

@@ -1407,29 +1407,30 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
             Text(ref, QString::fromLatin1(rec + at, qsizetype(n)), options, hasRect ? &rect : nullptr);
             break;
         }
+        // The bitmap records: the raster operation (two words), then the
+        // extents in reverse order; a record holds a bitmap unless its size
+        // is its function's high byte plus three words.
         case 0x0F43: {  // META_STRETCHDIB
             const auto rop = At<quint32>(rec, size, 6);
-            const QRectF dest(w(8), w(7), w(6), w(5));
-            const QRect src(w(4), w(3), w(2), w(1));
-            Bitmap(dest, src, dibImage(28), rop);
+            Bitmap(QRectF(w(10), w(9), w(8), w(7)), QRect(w(6), w(5), w(4), w(3)), dibImage(28), rop);
             break;
         }
         case 0x0B41: {  // META_DIBSTRETCHBLT
             const auto rop = At<quint32>(rec, size, 6);
-            if (size <= 26) {
-                PatternFill(QRectF(w(8), w(7), w(6), w(5)), rop);
+            if (size == 2 * ((func >> 8) + 3)) {
+                PatternFill(QRectF(w(10), w(9), w(8), w(7)), rop);
                 break;
             }
-            Bitmap(QRectF(w(8), w(7), w(6), w(5)), QRect(w(4), w(3), w(2), w(1)), dibImage(26), rop);
+            Bitmap(QRectF(w(9), w(8), w(7), w(6)), QRect(w(5), w(4), w(3), w(2)), dibImage(26), rop);
             break;
         }
         case 0x0940: {  // META_DIBBITBLT
             const auto rop = At<quint32>(rec, size, 6);
-            if (size <= 22) {
-                PatternFill(QRectF(w(6), w(5), w(4), w(3)), rop);
+            if (size == 2 * ((func >> 8) + 3)) {
+                PatternFill(QRectF(w(8), w(7), w(6), w(5)), rop);
                 break;
             }
-            Bitmap(QRectF(w(6), w(5), w(4), w(3)), QRect(w(2), w(1), w(4), w(3)), dibImage(22), rop);
+            Bitmap(QRectF(w(7), w(6), w(5), w(4)), QRect(w(3), w(2), w(5), w(4)), dibImage(22), rop);
             break;
         }
         default: break;
