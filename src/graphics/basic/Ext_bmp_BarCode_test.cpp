@@ -113,8 +113,7 @@ TEST_F(BarCodes, OnPdfTheBarsAreFiguresAndTheTextIsText)
         GTEST_SKIP() << reason.toStdString();
     }
     EXPECT_TRUE(text.contains(QStringLiteral("006381"))) << text.toStdString();
-    // Small enough for Qt to convert it on this thread: the sanitizer's
-    // leak check at the end trips over the image thread pool's threads.
+    // The vector bars rasterised again read back as the same code.
     const QImage page = PictureTest::RasterisePdf(pdf, 200, reason);
     ASSERT_FALSE(page.isNull()) << reason.toStdString();
     QString decodeReason;
