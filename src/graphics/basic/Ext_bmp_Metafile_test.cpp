@@ -583,3 +583,53 @@ TEST_F(Metafiles, WindowsMetafileBitmapsAndPatternBlits)
     EXPECT_EQ(picture.pixel(35, 35), qRgb(255, 255, 255));
     EXPECT_EQ(picture.pixel(60, 20), qRgb(255, 0, 0)) << "the brush's blit";
 }
+
+TEST_F(Metafiles, UserDashesRegionFillsAndPatternBlits)
+{
+    // 100 x 100 logical units on 200 x 200 device pixels: everything twice.
+    TEmfBuilder b(Rect(0, 0, 99, 99), Rect(0, 0, 2600, 2600), {100, 100}, {26, 26});
+    U_STYLEENTRY dashes[2] = {6, 2};
+    PU_EXTLOGPEN elp =
+        extlogpen_set(U_PS_GEOMETRIC | U_PS_USERSTYLE, 2, U_BS_SOLID, colorref_set(0, 0, 0), 0, 2, dashes);
+    b.Add(U_EMREXTCREATEPEN_set(1, nullptr, 0, nullptr, elp));
+    std::free(elp);
+    b.Add(U_EMRSELECTOBJECT_set(1));
+    b.Add(U_EMRMOVETOEX_set(point32_set(0, 50)));
+    b.Add(U_EMRLINETO_set(point32_set(100, 50)));
+    // Two rectangles of a region filled with a green brush.
+    b.Add(U_EMRCREATEBRUSHINDIRECT_set(2, logbrush_set(U_BS_SOLID, colorref_set(0, 200, 0), 0)));
+    U_RECTL rects[2] = {Rect(0, 0, 10, 10), Rect(20, 0, 30, 10)};
+    PU_RGNDATA region = rgndata_set(rgndataheader_set(2, Rect(0, 0, 30, 10)), rects);
+    b.Add(U_EMRFILLRGN_set(Rect(0, 0, 30, 10), 2, region));
+    std::free(region);
+    TSMetafile emf;
+    emf.LoadFromBytes(b.Finish());
+    TQuarvoRecordingDC dc;
+    ASSERT_TRUE(emf.StrBlt(dc, TIntRect{0, 0, 200, 200}, false));
+    bool dashed = false;
+    QStringList fills;
+    for (const TQuarvoDCRecord& r : dc.Records()) {
+        if (r.Operation == QLatin1String("LineTo")) {
+            dashed = true;
+            EXPECT_EQ(r.Pen.Style, PS_USERSTYLE);
+            EXPECT_EQ(r.Pen.Width, 4);
+            EXPECT_EQ(r.Pen.Dashes, (std::vector<qint32>{12, 4})) << "dashes scale as the width";
+        }
+        if (r.Operation == QLatin1String("FillRect")) {
+            fills << r.ToString();
+            EXPECT_EQ(r.Brush, TQuarvoBrush::Solid(0x00C800));
+        }
+    }
+    EXPECT_TRUE(dashed);
+    EXPECT_EQ(fills,
+              (QStringList{QStringLiteral("FillRect(0,0,20,20)"), QStringLiteral("FillRect(40,0,60,20)")}));
+
+    // A Windows metafile's pattern blit with its brush.
+    const QByteArray records = WmfRecord(0x02FC, {0, 0x00FF, 0, 0}) + WmfRecord(0x012D, {0}) +
+                               WmfRecord(0x061D, {qint16(0x0021), qint16(0x00F0), 30, 40, 10, 20});
+    TSMetafile wmf;
+    wmf.LoadFromBytes(PlaceableWmf(100, 100, 96, records));
+    TQuarvoRecordingDC blit;
+    ASSERT_TRUE(wmf.StrBlt(blit, TIntRect{0, 0, 100, 100}, false));
+    EXPECT_EQ(RecordsOf(blit, QStringLiteral("FillRect")), QStringLiteral("FillRect(20,10,60,40)"));
+}

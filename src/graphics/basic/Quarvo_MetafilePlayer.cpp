@@ -174,6 +174,7 @@ struct TLogPen {
     quint32 Style = PS_SOLID;
     double Width = 0;  // logical units; 0 one device pixel
     TWinColor Color = kWinBlack;
+    std::vector<double> Dashes{};  // PS_USERSTYLE: dash and gap lengths, logical units
 };
 struct TLogBrush {
     quint32 Style = BS_SOLID;
@@ -298,25 +299,57 @@ private:
         const quint32 style = p.Style & 0xF;
         if (style == PS_NULL) {
             FDC.SelectPen(TQuarvoPen::Null());
+        } else if (style == PS_USERSTYLE && !p.Dashes.empty()) {
+            // The dashes scale with the mapping, as the width does.
+            std::vector<qint32> dashes;
+            for (double d : p.Dashes)
+                dashes.push_back(std::max(1, ClampDevice(d * FScale)));
+            const int width = std::max(1, ClampDevice(p.Width * FScale));
+            FDC.SelectPen(TQuarvoPen::Geometric(PS_USERSTYLE, width, p.Color, std::move(dashes)));
         } else {
             const int width = p.Width <= 0 ? 1 : std::max(1, ClampDevice(p.Width * FScale));
             const quint32 s = style <= PS_DASHDOTDOT || style == PS_INSIDEFRAME ? style : PS_SOLID;
             FDC.SelectPen(TQuarvoPen::Create(s == PS_INSIDEFRAME ? PS_SOLID : s, width, p.Color));
         }
-        const TLogBrush& b = FS.Brush;
-        if (b.Style == BS_HOLLOW)
-            FDC.SelectBrush(TQuarvoBrush::Hollow());
-        else if (b.Style == BS_HATCHED && b.Hatch <= HS_DIAGCROSS)
-            FDC.SelectBrush(TQuarvoBrush::Hatched(b.Hatch, b.Color));
-        else if (b.HasPattern)
-            FDC.SelectBrush(TQuarvoBrush::Patterned(b.Pattern));
-        else
-            FDC.SelectBrush(TQuarvoBrush::Solid(b.Color));
+        FDC.SelectBrush(BrushOf(FS.Brush));
         FDC.SetTextColor(FS.TextColor);
         FDC.SetBkColor(FS.BkColor);
         FDC.SetBkMode(FS.BkMode == TRANSPARENT ? TRANSPARENT : OPAQUE);
         FDC.SetROP2(FS.ROP2 >= R2_BLACK && FS.ROP2 <= R2_WHITE ? FS.ROP2 : R2_COPYPEN);
     }
+    static TQuarvoBrush BrushOf(const TLogBrush& B)
+    {
+        if (B.Style == BS_HOLLOW) return TQuarvoBrush::Hollow();
+        if (B.Style == BS_HATCHED && B.Hatch <= HS_DIAGCROSS) return TQuarvoBrush::Hatched(B.Hatch, B.Color);
+        if (B.HasPattern) return TQuarvoBrush::Patterned(B.Pattern);
+        return TQuarvoBrush::Solid(B.Color);
+    }
+    // A region of the metafile (logical units) filled with a brush.
+    void FillRegion(const std::vector<QRectF>& Rects, const TLogBrush& Brush)
+    {
+        if (FInPath) return;
+        Apply();
+        const TQuarvoBrush brush = BrushOf(Brush);
+        for (const QRectF& rect : Rects)
+            for (const QRect& r : RegionOf(rect))
+                FDC.FillRect(TIntRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, brush);
+    }
+    // The brush of an object slot or a stock brush; the current one else.
+    TLogBrush BrushAt(quint32 Index)
+    {
+        if (Index & 0x80000000u) {
+            const TPlayState saved = FS;
+            Select(Index);
+            const TLogBrush b = FS.Brush;
+            FS = saved;
+            FDirty = true;
+            return b;
+        }
+        if (Index < FObjects.size() && FObjects[Index].Kind == TGdiObject::ok_Brush)
+            return FObjects[Index].Brush;
+        return FS.Brush;
+    }
+
     void ApplyClip()
     {
         if (FS.Clipped)
@@ -1011,9 +1044,17 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             o.Kind = TGdiObject::ok_Pen;
             const bool geometric = (r.elp.elpPenStyle & 0x10000) != 0;
             quint32 style = r.elp.elpPenStyle & 0xF;
-            if (style == 7 || style == 8) style = PS_SOLID;  // user and alternate dashes
+            if (style == 7 || style == 8) style = PS_SOLID;  // dashes without entries, alternate
             if (r.elp.elpBrushStyle == BS_HOLLOW) style = PS_NULL;
-            o.Pen = TLogPen{style, geometric ? double(r.elp.elpWidth) : 0, ColorOf(r.elp.elpColor)};
+            o.Pen = TLogPen{style, geometric ? double(r.elp.elpWidth) : 0, ColorOf(r.elp.elpColor), {}};
+            if ((r.elp.elpPenStyle & 0xF) == PS_USERSTYLE && geometric) {
+                const size_t entries =
+                    offsetof(U_EMREXTCREATEPEN, elp) + offsetof(U_EXTLOGPEN, elpStyleEntry);
+                const quint32 n = std::min<quint32>(r.elp.elpNumEntries, 16);
+                for (quint32 i = 0; i < n; ++i)
+                    o.Pen.Dashes.push_back(At<quint32>(rec, size, entries + 4 * i));
+                if (!o.Pen.Dashes.empty()) o.Pen.Style = PS_USERSTYLE;
+            }
             break;
         }
         case U_EMR_CREATEBRUSHINDIRECT: {
@@ -1063,6 +1104,22 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
         case U_EMR_EXCLUDECLIPRECT:
             CombineClip(RegionOf(RectOf(At<U_RECTL>(rec, size, 8))), U_RGN_DIFF);
             break;
+        case U_EMR_FILLRGN:
+        case U_EMR_PAINTRGN: {
+            // The region's rectangles in logical units.
+            const size_t at = type == U_EMR_FILLRGN ? 32 : 28;
+            const auto hdr = At<U_RGNDATAHEADER>(rec, size, at);
+            if (hdr.nCount > (size - std::min(size_t(size), at + sizeof(U_RGNDATAHEADER))) / 16)
+                InvalidMetafile();
+            std::vector<QRectF> rects;
+            if (hdr.nCount > kRegionRectLimit)
+                rects.push_back(RectOf(hdr.rclBounds));
+            else
+                for (quint32 i = 0; i < hdr.nCount; ++i)
+                    rects.push_back(RectOf(At<U_RECTL>(rec, size, at + sizeof(U_RGNDATAHEADER) + 16 * i)));
+            FillRegion(rects, type == U_EMR_FILLRGN ? BrushAt(At<quint32>(rec, size, 28)) : FS.Brush);
+            break;
+        }
         case U_EMR_EXTSELECTCLIPRGN: {
             const auto cb = At<quint32>(rec, size, 8);
             const auto mode = At<quint32>(rec, size, 12);
@@ -1410,6 +1467,9 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
         // The bitmap records: the raster operation (two words), then the
         // extents in reverse order; a record holds a bitmap unless its size
         // is its function's high byte plus three words.
+        case 0x061D:  // META_PATBLT: rop, height, width, y, x
+            PatternFill(QRectF(w(5), w(4), w(3), w(2)), At<quint32>(rec, size, 6));
+            break;
         case 0x0F43: {  // META_STRETCHDIB
             const auto rop = At<quint32>(rec, size, 6);
             Bitmap(QRectF(w(10), w(9), w(8), w(7)), QRect(w(6), w(5), w(4), w(3)), dibImage(28), rop);
