@@ -633,3 +633,43 @@ TEST_F(Metafiles, UserDashesRegionFillsAndPatternBlits)
     ASSERT_TRUE(wmf.StrBlt(blit, TIntRect{0, 0, 100, 100}, false));
     EXPECT_EQ(RecordsOf(blit, QStringLiteral("FillRect")), QStringLiteral("FillRect(20,10,60,40)"));
 }
+
+TEST_F(Metafiles, TextKeepsTheWidthItsProducerGaveIt)
+{
+    // "Probe 1" laid out by its producer 9 or 18 pixels a character: our
+    // font is stretched to that width.
+    auto inkWidth = [](uint32_t Advance) {
+        TEmfBuilder emf(Rect(0, 0, 299, 49), Rect(0, 0, 300 * 2500 / 96, 50 * 2500 / 96));
+        uint16_t face[U_LF_FACESIZE] = {'A', 'r', 'i', 'a', 'l', 0};
+        const U_LOGFONT lf =
+            logfont_set(-16, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, U_ANSI_CHARSET, U_OUT_DEFAULT_PRECIS,
+                        U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH, face);
+        emf.Add(U_EMREXTCREATEFONTINDIRECTW_set(1, reinterpret_cast<const char*>(&lf), nullptr));
+        emf.Add(U_EMRSELECTOBJECT_set(1));
+        emf.Add(U_EMRSETBKMODE_set(U_TRANSPARENT));
+        const char16_t text[] = u"Probe 1";
+        uint32_t dx[7];
+        std::fill(std::begin(dx), std::end(dx), Advance);
+        char* emrtext = emrtext_set(point32_set(10, 10), 7, 2, const_cast<char16_t*>(text), U_ETO_NONE,
+                                    Rect(0, 0, 0, 0), dx);
+        emf.Add(U_EMREXTTEXTOUTW_set(Rect(10, 10, 290, 40), U_GM_COMPATIBLE, 1, 1,
+                                     reinterpret_cast<PU_EMRTEXT>(emrtext)));
+        std::free(emrtext);
+        TSMetafile m;
+        m.LoadFromBytes(emf.Finish());
+        TQuarvoImageDC dc(QSize(300, 50), 96);
+        EXPECT_TRUE(m.StrBlt(dc, TIntRect{0, 0, 300, 50}, false));
+        const QImage picture = dc.Finish();
+        int left = 300, right = -1;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (qGray(picture.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left + 1;
+    };
+    const int narrow = inkWidth(9), wide = inkWidth(18);
+    EXPECT_NEAR(narrow, 60, 8);
+    EXPECT_NEAR(wide, 2 * narrow, 12);
+}

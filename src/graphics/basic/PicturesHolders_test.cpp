@@ -60,7 +60,8 @@ QByteArray TurnedTextEmf(bool YUp)
     records.push_back(U_EMRSETBKMODE_set(U_TRANSPARENT));
     records.push_back(U_EMRSETTEXTCOLOR_set(colorref_set(YUp ? 160 : 0, 0, YUp ? 0 : 160)));
     const char16_t text[] = u"Up";
-    uint32_t dx[2] = {12, 12};
+    // The advances of the producer's face (0.72 and 0.56 of the height).
+    uint32_t dx[2] = {YUp ? 43u : 16u, YUp ? 34u : 12u};
     const U_POINTL at = YUp ? point32_set(60, -150) : point32_set(15, 55);
     char* emrtext = emrtext_set(at, 2, 2, const_cast<char16_t*>(text), U_ETO_NONE,
                                 rectl_set(point32_set(0, 0), point32_set(0, 0)), dx);

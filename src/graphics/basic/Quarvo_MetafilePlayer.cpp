@@ -550,7 +550,12 @@ private:
             FPathHasCurrent = true;
         }
     }
-    void Text(QPointF Reference, const QString& String, quint32 Options, const QRectF* Rect)
+    // Advance: the text's width as its producer laid it out (logical
+    // units), 0 when unknown. Our font (often another face than the
+    // producer's) is stretched to it, so that the text keeps its place
+    // and stays one text on the vector outputs.
+    void Text(QPointF Reference, const QString& String, quint32 Options, const QRectF* Rect,
+              double Advance = 0)
     {
         Apply();
         const bool updateCP = FS.TextAlign & U_TA_UPDATECP;
@@ -576,6 +581,14 @@ private:
         const QPointF dir = FTotal.map(up) - FTotal.map(QPointF(0, 0));
         const qint32 escapement = qint32(std::lround(std::atan2(-dir.y(), dir.x()) * 1800 / M_PI));
         FDC.SelectFont(font, escapement);
+        if (Advance > 0) {
+            const double target = Advance * std::hypot(FTotal.m11(), FTotal.m12());
+            const double own = FDC.TextAdvance(String);
+            if (own > 0 && std::abs(target / own - 1) > 0.03) {
+                font.setStretch(std::clamp(int(std::lround(100 * target / own)), 50, 200));
+                FDC.SelectFont(font, escapement);
+            }
+        }
         FDC.SetTextAlign(FS.TextAlign & ~quint32(U_TA_UPDATECP));
         const bool clipped = Rect && (Options & U_ETO_CLIPPED);
         int level = 0;
@@ -1199,7 +1212,16 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             QRectF box;
             const bool hasRect = !(t.fOptions & U_ETO_NO_RECT);
             if (hasRect) box = RectOf(At<U_RECTL>(rec, size, at + sizeof(U_EMRTEXT)));
-            Text(QPointF(t.ptlReference.x, t.ptlReference.y), text, t.fOptions, hasRect ? &box : nullptr);
+            // The advances the producer laid the text out with (logical
+            // units): the whole width they give.
+            const auto offDx = At<quint32>(rec, size, at + sizeof(U_EMRTEXT) + (hasRect ? 16 : 0));
+            const size_t step = (t.fOptions & 0x2000) ? 8 : 4;  // ETO_PDY: x and y a character
+            double advance = 0;
+            if (offDx >= 8 && offDx <= size && t.nChars <= (size - offDx) / step)
+                for (quint32 i = 0; i < t.nChars; ++i)
+                    advance += At<qint32>(rec, size, offDx + step * i);
+            Text(QPointF(t.ptlReference.x, t.ptlReference.y), text, t.fOptions, hasRect ? &box : nullptr,
+                 advance);
             break;
         }
         case U_EMR_STRETCHDIBITS: {
