@@ -311,8 +311,10 @@ void TSJPGImage::LoadFromFile(const QString& FileName)
         QImageReader reader(&buffer);
         reader.setDecideFormatFromContent(true);
         const QByteArray format = reader.format();
+        // A format Qt reads but the type table lacks (GIF, say) loads with
+        // the type unknown.
+        if (format.isEmpty()) RaiseImageError(FileName);
         code = FileCodeOfQtFormat(format);
-        if (code == kImageFileFormatNone) RaiseImageError(FileName);
         Decode(bytes, format.constData(), FileName);
     }
     FType = ImageFormatFromFileCode(code, QFileInfo(FileName).suffix());

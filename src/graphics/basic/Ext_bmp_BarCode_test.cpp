@@ -100,8 +100,8 @@ TEST_F(BarCodes, OnPdfTheBarsAreFiguresAndTheTextIsText)
     QBuffer out(&pdf);
     out.open(QIODevice::WriteOnly);
     {
-        TQuarvoPdfDC dc(out, QSizeF(80, 40), 600);
-        ASSERT_EQ(DrawBarCode(dc, TIntRect{100, 100, 1800, 900}, QStringLiteral("4006381333931"), CodeEAN13,
+        TQuarvoPdfDC dc(out, QSizeF(75, 25), 600);
+        ASSERT_EQ(DrawBarCode(dc, TIntRect{60, 60, 1700, 540}, QStringLiteral("4006381333931"), CodeEAN13,
                               true, ra0, kWinBlack),
                   bcr_Ok);
         dc.Finish();
@@ -113,7 +113,8 @@ TEST_F(BarCodes, OnPdfTheBarsAreFiguresAndTheTextIsText)
         GTEST_SKIP() << reason.toStdString();
     }
     EXPECT_TRUE(text.contains(QStringLiteral("006381"))) << text.toStdString();
-    const QImage page = PictureTest::RasterisePdf(pdf, 600, reason);
+    // The vector bars rasterised again read back as the same code.
+    const QImage page = PictureTest::RasterisePdf(pdf, 200, reason);
     ASSERT_FALSE(page.isNull()) << reason.toStdString();
     QString decodeReason;
     const QString decoded = Decoded(page, Dir, decodeReason);

@@ -5,8 +5,13 @@
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QThread>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -43,13 +48,25 @@ QImage Premultiplied(QImage Image, bool KeyWhite)
     return Image;
 }
 
-// The wait cursor while an effect is made.
+// The wait cursor while an effect is made; only on the user-interface
+// thread (a page drawn elsewhere, for a portal, leaves the cursor alone).
 class TBusy {
 public:
-    TBusy() { BeginWaitCursor(); }
-    ~TBusy() { EndWaitCursor(); }
+    TBusy()
+        : FOn(QCoreApplication::instance() &&
+              QThread::currentThread() == QCoreApplication::instance()->thread())
+    {
+        if (FOn) BeginWaitCursor();
+    }
+    ~TBusy()
+    {
+        if (FOn) EndWaitCursor();
+    }
     TBusy(const TBusy&) = delete;
     TBusy& operator=(const TBusy&) = delete;
+
+private:
+    bool FOn;
 };
 
 int RoundHalfAway(qint64 Numerator, qint64 Denominator)
@@ -64,20 +81,29 @@ void TSJPGImage::GaussianBlurPass(QImage& Grey)
     if (Grey.format() != QImage::Format_Grayscale8) Grey = Grey.convertToFormat(QImage::Format_Grayscale8);
     const int w = Grey.width(), h = Grey.height();
     if (w == 0 || h == 0) return;
+    const qsizetype stride = Grey.bytesPerLine();
+    quint8* bits = Grey.bits();
     std::vector<quint8> tmp(size_t(w) * size_t(h));
-    auto px = [&](int x, int y) {
-        return Grey.constScanLine(std::clamp(y, 0, h - 1))[std::clamp(x, 0, w - 1)];
-    };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            tmp[size_t(y) * w + x] = quint8(
-                (px(x - 2, y) + 4 * px(x - 1, y) + 6 * px(x, y) + 4 * px(x + 1, y) + px(x + 2, y) + 8) / 16);
-    auto tp = [&](int x, int y) { return tmp[size_t(std::clamp(y, 0, h - 1)) * w + x]; };
+    // Across: the edge pixels repeated.
     for (int y = 0; y < h; ++y) {
-        quint8* out = Grey.scanLine(y);
+        const quint8* in = bits + y * stride;
+        quint8* out = tmp.data() + size_t(y) * w;
+        auto at = [&](int x) { return int(in[std::clamp(x, 0, w - 1)]); };
+        for (int x = 0; x < std::min(2, w); ++x)
+            out[x] = quint8((at(x - 2) + 4 * at(x - 1) + 6 * at(x) + 4 * at(x + 1) + at(x + 2) + 8) / 16);
+        for (int x = 2; x < w - 2; ++x)
+            out[x] = quint8((in[x - 2] + 4 * in[x - 1] + 6 * in[x] + 4 * in[x + 1] + in[x + 2] + 8) / 16);
+        for (int x = std::max(2, w - 2); x < w; ++x)
+            out[x] = quint8((at(x - 2) + 4 * at(x - 1) + 6 * at(x) + 4 * at(x + 1) + at(x + 2) + 8) / 16);
+    }
+    // Down, a row at a time.
+    for (int y = 0; y < h; ++y) {
+        const quint8* r[5];
+        for (int k = 0; k < 5; ++k)
+            r[k] = tmp.data() + size_t(std::clamp(y + k - 2, 0, h - 1)) * w;
+        quint8* out = bits + y * stride;
         for (int x = 0; x < w; ++x)
-            out[x] = quint8(
-                (tp(x, y - 2) + 4 * tp(x, y - 1) + 6 * tp(x, y) + 4 * tp(x, y + 1) + tp(x, y + 2) + 8) / 16);
+            out[x] = quint8((r[0][x] + 4 * r[1][x] + 6 * r[2][x] + 4 * r[3][x] + r[4][x] + 8) / 16);
     }
 }
 
@@ -87,22 +113,35 @@ void TSJPGImage::AverageFilter(QImage& Image, const TIntRect& Rect)
         QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)).intersected(Image.rect());
     if (r.isEmpty()) return;
     if (Image.format() != QImage::Format_ARGB32) Image = Image.convertToFormat(QImage::Format_ARGB32);
-    const QImage src = Image.copy(r);
-    for (int y = 0; y < r.height(); ++y) {
+    const int w = r.width(), h = r.height();
+    // Separable: the sums of three across, then of three of those down,
+    // each channel apart; the mean over the pixels of the strip only.
+    std::vector<std::array<int, 4>> across(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(Image.constScanLine(r.top() + y)) + r.left();
+        for (int x = 0; x < w; ++x) {
+            std::array<int, 4> sum{};
+            for (int dx = std::max(0, x - 1); dx <= std::min(w - 1, x + 1); ++dx) {
+                const QRgb p = in[dx];
+                sum[0] += qRed(p);
+                sum[1] += qGreen(p);
+                sum[2] += qBlue(p);
+                sum[3] += qAlpha(p);
+            }
+            across[size_t(y) * w + x] = sum;
+        }
+    }
+    for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<QRgb*>(Image.scanLine(r.top() + y)) + r.left();
-        for (int x = 0; x < r.width(); ++x) {
-            int sum[4] = {0, 0, 0, 0}, n = 0;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int sx = x + dx, sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= r.width() || sy >= r.height()) continue;
-                    const QRgb p = reinterpret_cast<const QRgb*>(src.constScanLine(sy))[sx];
-                    sum[0] += qRed(p);
-                    sum[1] += qGreen(p);
-                    sum[2] += qBlue(p);
-                    sum[3] += qAlpha(p);
-                    ++n;
-                }
+        const int y0 = std::max(0, y - 1), y1 = std::min(h - 1, y + 1);
+        for (int x = 0; x < w; ++x) {
+            const int n = (std::min(w - 1, x + 1) - std::max(0, x - 1) + 1) * (y1 - y0 + 1);
+            std::array<int, 4> sum{};
+            for (int yy = y0; yy <= y1; ++yy) {
+                const std::array<int, 4>& a = across[size_t(yy) * w + x];
+                for (int k = 0; k < 4; ++k)
+                    sum[k] += a[k];
+            }
             out[x] = qRgba(RoundHalfAway(sum[0], n), RoundHalfAway(sum[1], n), RoundHalfAway(sum[2], n),
                            RoundHalfAway(sum[3], n));
         }
@@ -221,16 +260,19 @@ void TSJPGImage::PrepareVignette(const TPictureEffectData& PictureData, bool Vig
     AverageFilter(image, TIntRect{0, 0, D - 1, H});
     AverageFilter(image, TIntRect{W - D, 0, W, H});
     const auto& t = PremultiplyTable();
+    // Inside the borders a pixel keeps its colour with alpha 255; a picture
+    // without alpha has it already, so only the borders are visited.
+    const bool sourceAlpha = source.hasAlphaChannel();
     for (int r = 0; r < H; ++r) {
         const int dr = r < D ? r : r >= H - D ? H - 1 - r : -1;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-        for (int c = 0; c < W; ++c) {
+        auto pixel = [&](int c) {
             const int dc = c < D ? c : c >= W - D ? W - 1 - c : -1;
-            int alpha = 255;
             if (dr < 0 && dc < 0) {
                 line[c] |= 0xFF000000u;
-                continue;
+                return;
             }
+            int alpha;
             if (dr < 0)
                 alpha = RoundHalfAway(qint64(dc) * 255, D);
             else if (dc < 0)
@@ -244,6 +286,15 @@ void TSJPGImage::PrepareVignette(const TPictureEffectData& PictureData, bool Vig
             const QRgb p = line[c];
             line[c] = (quint32(alpha) << 24) | (quint32(t[qRed(p)][alpha]) << 16) |
                       (quint32(t[qGreen(p)][alpha]) << 8) | t[qBlue(p)][alpha];
+        };
+        if (dr >= 0 || sourceAlpha || 2 * D >= W) {
+            for (int c = 0; c < W; ++c)
+                pixel(c);
+        } else {
+            for (int c = 0; c < D; ++c)
+                pixel(c);
+            for (int c = W - D; c < W; ++c)
+                pixel(c);
         }
     }
     image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);

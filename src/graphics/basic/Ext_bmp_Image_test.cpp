@@ -73,6 +73,18 @@ TEST_F(RasterImages, TheTypeComesFromTheFormatAndTheExtension)
         EXPECT_EQ(holder.Width(), 8) << c.Name;
         EXPECT_EQ(holder.Height(), 6) << c.Name;
     }
+    // A format without a type (a 1 x 1 GIF) loads as unknown.
+    {
+        QFile gif(Dir.filePath(QStringLiteral("i.gif")));
+        ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+        gif.write(QByteArray::fromHex(
+            "47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b"));
+        gif.close();
+        TSJPGImage holder;
+        holder.LoadFromFile(gif.fileName());
+        EXPECT_EQ(holder.Type(), yifmt_unknown);
+        EXPECT_EQ(holder.Width(), 1);
+    }
     EXPECT_EQ(ImageFormatName(yifmt_tif), QStringLiteral("TIF"));
     EXPECT_EQ(ImageFormatName(TQuarvoImageFormat(40)), QStringLiteral("UNKNOWN"));
     EXPECT_EQ(ImageFormatFileCode(yifmt_pcx), 22);

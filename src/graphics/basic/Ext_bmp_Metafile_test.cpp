@@ -436,3 +436,240 @@ TEST_F(Metafiles, TurnedAndMappedFiguresReachTheDevice)
               QStringLiteral("Polygon(90,10,90,60,70,60,70,10,90,10)"));
     EXPECT_EQ(RecordsOf(dc, QStringLiteral("LineTo")), QStringLiteral("LineTo(0,0,38,38)"));
 }
+
+TEST_F(Metafiles, BitmapsPathsMappingAndText)
+{
+    // A bottom-up 2 x 2 DIB: its first row in memory is the picture's
+    // bottom (blue, white), the second its top (red, green).
+    const quint8 px[16] = {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0};
+    PU_BITMAPINFO bmi = bitmapinfo_set(bitmapinfoheader_set(2, 2, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0), nullptr);
+    TEmfBuilder b(Rect(0, 0, 39, 39), Rect(0, 0, 40 * 2500 / 96, 40 * 2500 / 96));
+    b.Add(U_EMRSTRETCHDIBITS_set(Rect(0, 0, 19, 19), point32_set(0, 0), point32_set(20, 20),
+                                 point32_set(0, 0), point32_set(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY, bmi, 16,
+                                 reinterpret_cast<char*>(const_cast<quint8*>(px))));
+    std::free(bmi);
+    // A path filled without its outline.
+    b.Add(U_EMRBEGINPATH_set());
+    const U_POINTL tri[3] = {{20, 20}, {39, 20}, {20, 39}};
+    b.Add(U_EMRPOLYGON_set(Rect(20, 20, 39, 39), 3, tri));
+    b.Add(U_EMRENDPATH_set());
+    b.Add(U_EMRFILLPATH_set(Rect(20, 20, 39, 39)));
+    TSMetafile emf;
+    emf.LoadFromBytes(b.Finish());
+    TQuarvoImageDC image(QSize(40, 40), 96);
+    ASSERT_TRUE(emf.StrBlt(image, TIntRect{0, 0, 40, 40}, false));
+    const QImage picture = image.Finish();
+    EXPECT_EQ(picture.pixel(4, 4), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(15, 4), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.pixel(4, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(15, 15), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(23, 23), qRgb(255, 255, 255)) << "the default brush is white";
+    TQuarvoRecordingDC rec;
+    ASSERT_TRUE(emf.StrBlt(rec, TIntRect{0, 0, 40, 40}, false));
+    bool filled = false;
+    for (const TQuarvoDCRecord& r : rec.Records())
+        if (r.Operation == QLatin1String("Polygon")) {
+            filled = true;
+            EXPECT_TRUE(r.Pen.IsNull()) << "a filled path has no outline";
+        }
+    EXPECT_TRUE(filled);
+
+    // Anisotropic mapping: a window of 1000 x 500 units on a viewport of
+    // 100 x 100 reference pixels.
+    TEmfBuilder m(Rect(0, 0, 99, 99), Rect(0, 0, 2600, 2600), {100, 100}, {26, 26});
+    m.Add(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
+    m.Add(U_EMRSETWINDOWEXTEX_set(sizel_set(1000, 500)));
+    m.Add(U_EMRSETVIEWPORTEXTEX_set(sizel_set(100, 100)));
+    m.Add(U_EMRRECTANGLE_set(Rect(100, 100, 500, 300)));
+    TSMetafile mapped;
+    mapped.LoadFromBytes(m.Finish());
+    TQuarvoRecordingDC mappedDC;
+    ASSERT_TRUE(mapped.StrBlt(mappedDC, TIntRect{0, 0, 100, 100}, false));
+    EXPECT_EQ(RecordsOf(mappedDC, QStringLiteral("Rectangle")), QStringLiteral("Rectangle(10,20,50,60)"));
+
+    // A Windows metafile's text at its point, in its colour.
+    QByteArray font = WmfRecord(0x02FB, {-20, 0, 0, 0, 700, 0, 0, 0, 0});
+    font += QByteArray("Arial").leftJustified(32, '\0');
+    const quint32 fontWords = quint32(font.size() / 2);
+    std::memcpy(font.data(), &fontWords, 4);
+    const QByteArray records = font + WmfRecord(0x012D, {0}) + WmfRecord(0x0209, {0x00FF, 0}) +
+                               WmfRecord(0x0521, {4, 0x6548, 0x6C6C, 20, 10});  // "Hell" at (10, 20)
+    TSMetafile wmf;
+    wmf.LoadFromBytes(PlaceableWmf(100, 100, 96, records));
+    TQuarvoRecordingDC text;
+    ASSERT_TRUE(wmf.StrBlt(text, TIntRect{0, 0, 100, 100}, false));
+    EXPECT_EQ(RecordsOf(text, QStringLiteral("TextOut")), QStringLiteral("TextOut(10,20) \"Hell\""));
+    ASSERT_FALSE(text.Records().empty());
+    EXPECT_EQ(text.Records().back().TextColor, TWinColor(0x0000FF));
+    EXPECT_EQ(text.Font(), QFont()) << "the metafile's font is gone after playing";
+}
+
+TEST_F(Metafiles, BlendedKeyedAndPartialBitmaps)
+{
+    TEmfBuilder b(Rect(0, 0, 59, 19), Rect(0, 0, 60 * 2500 / 96, 20 * 2500 / 96));
+    // A premultiplied 32-bit bitmap: half transparent red, opaque blue.
+    const quint8 alpha[8] = {0, 0, 128, 128, 255, 0, 0, 255};
+    PU_BITMAPINFO bmi32 = bitmapinfo_set(bitmapinfoheader_set(2, 1, 1, 32, U_BI_RGB, 8, 0, 0, 0, 0), nullptr);
+    b.Add(U_EMRALPHABLEND_set(Rect(0, 0, 19, 19), point32_set(0, 0), point32_set(20, 20), point32_set(0, 0),
+                              point32_set(2, 1), U_XFORM{1, 0, 0, 1, 0, 0}, colorref_set(0, 0, 0),
+                              U_DIB_RGB_COLORS, U_BLEND{0, 0, 255, U_AC_SRC_ALPHA}, bmi32, 8,
+                              reinterpret_cast<char*>(const_cast<quint8*>(alpha))));
+    std::free(bmi32);
+    // Green keyed out of a green and black bitmap.
+    const quint8 keyed[8] = {0, 255, 0, 0, 0, 0, 0, 0};
+    PU_BITMAPINFO bmi24 = bitmapinfo_set(bitmapinfoheader_set(2, 1, 1, 24, U_BI_RGB, 8, 0, 0, 0, 0), nullptr);
+    b.Add(U_EMRTRANSPARENTBLT_set(Rect(20, 0, 39, 19), point32_set(20, 0), point32_set(20, 20),
+                                  point32_set(0, 0), point32_set(2, 1), U_XFORM{1, 0, 0, 1, 0, 0},
+                                  colorref_set(0, 0, 0), U_DIB_RGB_COLORS, 0x00FF00, bmi24, 8,
+                                  reinterpret_cast<char*>(const_cast<quint8*>(keyed))));
+    // The source's first pixel of a bottom-up 2 x 2 bitmap is its bottom
+    // left one (blue here).
+    const quint8 px[16] = {255, 0, 0, 255, 255, 255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0};
+    PU_BITMAPINFO bmi = bitmapinfo_set(bitmapinfoheader_set(2, 2, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0), nullptr);
+    b.Add(U_EMRSTRETCHDIBITS_set(Rect(40, 0, 59, 19), point32_set(40, 0), point32_set(20, 20),
+                                 point32_set(0, 0), point32_set(1, 1), U_DIB_RGB_COLORS, U_SRCCOPY, bmi, 16,
+                                 reinterpret_cast<char*>(const_cast<quint8*>(px))));
+    std::free(bmi24);
+    std::free(bmi);
+    TSMetafile emf;
+    emf.LoadFromBytes(b.Finish());
+    TQuarvoImageDC image(QSize(60, 20), 96);
+    ASSERT_TRUE(emf.StrBlt(image, TIntRect{0, 0, 60, 20}, false));
+    const QImage picture = image.Finish();
+    const QRgb half = picture.pixel(3, 10);
+    EXPECT_NEAR(qRed(half), 255, 2);
+    EXPECT_NEAR(qGreen(half), 127, 3);
+    EXPECT_EQ(picture.pixel(16, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(23, 10), qRgb(255, 255, 255)) << "green keyed out";
+    EXPECT_EQ(picture.pixel(36, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(picture.pixel(50, 10), qRgb(0, 0, 255));
+
+    // Saves nested without end are refused.
+    TEmfBuilder deep(Rect(0, 0, 9, 9), Rect(0, 0, 260, 260));
+    for (int i = 0; i < 17000; ++i)
+        deep.Add(U_EMRSAVEDC_set());
+    TSMetafile refused;
+    refused.LoadFromBytes(deep.Finish());
+    TQuarvoRecordingDC dc;
+    EXPECT_FALSE(refused.StrBlt(dc, TIntRect{0, 0, 10, 10}, false));
+}
+
+TEST_F(Metafiles, WindowsMetafileBitmapsAndPatternBlits)
+{
+    // META_STRETCHDIB of a bottom-up 2 x 2 DIB into (0, 0, 40, 40) of a
+    // 80 x 40 box, its source the whole bitmap.
+    QByteArray dib(40, '\0');
+    const qint32 header[3] = {40, 2, 2};
+    std::memcpy(dib.data(), header, 12);
+    const quint16 planes[2] = {1, 24};
+    std::memcpy(dib.data() + 12, planes, 4);
+    dib += QByteArray::fromHex("ff0000ffffff0000"
+                               "0000ff00ff000000");  // bottom: blue white; top: red green
+    QByteArray stretch = WmfRecord(0x0F43, {qint16(0x0020), qint16(0x00CC), 0, 2, 2, 0, 0, 40, 40, 0, 0});
+    stretch += dib;
+    const quint32 stretchWords = quint32(stretch.size() / 2);
+    std::memcpy(stretch.data(), &stretchWords, 4);
+    // META_DIBBITBLT without a bitmap: a PATCOPY of the selected brush at (40, 0, 80, 40).
+    const QByteArray records = stretch + WmfRecord(0x02FC, {0, 0x00FF, 0, 0}) + WmfRecord(0x012D, {0}) +
+                               WmfRecord(0x0940, {qint16(0x0021), qint16(0x00F0), 0, 0, 0, 40, 40, 0, 40});
+    TSMetafile wmf;
+    wmf.LoadFromBytes(PlaceableWmf(80, 40, 96, records));
+    TQuarvoImageDC image(QSize(80, 40), 96);
+    ASSERT_TRUE(wmf.StrBlt(image, TIntRect{0, 0, 80, 40}, false));
+    const QImage picture = image.Finish();
+    EXPECT_EQ(picture.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(picture.pixel(35, 5), qRgb(0, 255, 0));
+    EXPECT_EQ(picture.pixel(5, 35), qRgb(0, 0, 255));
+    EXPECT_EQ(picture.pixel(35, 35), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(60, 20), qRgb(255, 0, 0)) << "the brush's blit";
+}
+
+TEST_F(Metafiles, UserDashesRegionFillsAndPatternBlits)
+{
+    // 100 x 100 logical units on 200 x 200 device pixels: everything twice.
+    TEmfBuilder b(Rect(0, 0, 99, 99), Rect(0, 0, 2600, 2600), {100, 100}, {26, 26});
+    U_STYLEENTRY dashes[2] = {6, 2};
+    PU_EXTLOGPEN elp =
+        extlogpen_set(U_PS_GEOMETRIC | U_PS_USERSTYLE, 2, U_BS_SOLID, colorref_set(0, 0, 0), 0, 2, dashes);
+    b.Add(U_EMREXTCREATEPEN_set(1, nullptr, 0, nullptr, elp));
+    std::free(elp);
+    b.Add(U_EMRSELECTOBJECT_set(1));
+    b.Add(U_EMRMOVETOEX_set(point32_set(0, 50)));
+    b.Add(U_EMRLINETO_set(point32_set(100, 50)));
+    // Two rectangles of a region filled with a green brush.
+    b.Add(U_EMRCREATEBRUSHINDIRECT_set(2, logbrush_set(U_BS_SOLID, colorref_set(0, 200, 0), 0)));
+    U_RECTL rects[2] = {Rect(0, 0, 10, 10), Rect(20, 0, 30, 10)};
+    PU_RGNDATA region = rgndata_set(rgndataheader_set(2, Rect(0, 0, 30, 10)), rects);
+    b.Add(U_EMRFILLRGN_set(Rect(0, 0, 30, 10), 2, region));
+    std::free(region);
+    TSMetafile emf;
+    emf.LoadFromBytes(b.Finish());
+    TQuarvoRecordingDC dc;
+    ASSERT_TRUE(emf.StrBlt(dc, TIntRect{0, 0, 200, 200}, false));
+    bool dashed = false;
+    QStringList fills;
+    for (const TQuarvoDCRecord& r : dc.Records()) {
+        if (r.Operation == QLatin1String("LineTo")) {
+            dashed = true;
+            EXPECT_EQ(r.Pen.Style, PS_USERSTYLE);
+            EXPECT_EQ(r.Pen.Width, 4);
+            EXPECT_EQ(r.Pen.Dashes, (std::vector<qint32>{12, 4})) << "dashes scale as the width";
+        }
+        if (r.Operation == QLatin1String("FillRect")) {
+            fills << r.ToString();
+            EXPECT_EQ(r.Brush, TQuarvoBrush::Solid(0x00C800));
+        }
+    }
+    EXPECT_TRUE(dashed);
+    EXPECT_EQ(fills,
+              (QStringList{QStringLiteral("FillRect(0,0,20,20)"), QStringLiteral("FillRect(40,0,60,20)")}));
+
+    // A Windows metafile's pattern blit with its brush.
+    const QByteArray records = WmfRecord(0x02FC, {0, 0x00FF, 0, 0}) + WmfRecord(0x012D, {0}) +
+                               WmfRecord(0x061D, {qint16(0x0021), qint16(0x00F0), 30, 40, 10, 20});
+    TSMetafile wmf;
+    wmf.LoadFromBytes(PlaceableWmf(100, 100, 96, records));
+    TQuarvoRecordingDC blit;
+    ASSERT_TRUE(wmf.StrBlt(blit, TIntRect{0, 0, 100, 100}, false));
+    EXPECT_EQ(RecordsOf(blit, QStringLiteral("FillRect")), QStringLiteral("FillRect(20,10,60,40)"));
+}
+
+TEST_F(Metafiles, TextKeepsTheWidthItsProducerGaveIt)
+{
+    // "Probe 1" laid out by its producer 9 or 18 pixels a character: our
+    // font is stretched to that width.
+    auto inkWidth = [](uint32_t Advance) {
+        TEmfBuilder emf(Rect(0, 0, 299, 49), Rect(0, 0, 300 * 2500 / 96, 50 * 2500 / 96));
+        uint16_t face[U_LF_FACESIZE] = {'A', 'r', 'i', 'a', 'l', 0};
+        const U_LOGFONT lf =
+            logfont_set(-16, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, U_ANSI_CHARSET, U_OUT_DEFAULT_PRECIS,
+                        U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH, face);
+        emf.Add(U_EMREXTCREATEFONTINDIRECTW_set(1, reinterpret_cast<const char*>(&lf), nullptr));
+        emf.Add(U_EMRSELECTOBJECT_set(1));
+        emf.Add(U_EMRSETBKMODE_set(U_TRANSPARENT));
+        const char16_t text[] = u"Probe 1";
+        uint32_t dx[7];
+        std::fill(std::begin(dx), std::end(dx), Advance);
+        char* emrtext = emrtext_set(point32_set(10, 10), 7, 2, const_cast<char16_t*>(text), U_ETO_NONE,
+                                    Rect(0, 0, 0, 0), dx);
+        emf.Add(U_EMREXTTEXTOUTW_set(Rect(10, 10, 290, 40), U_GM_COMPATIBLE, 1, 1,
+                                     reinterpret_cast<PU_EMRTEXT>(emrtext)));
+        std::free(emrtext);
+        TSMetafile m;
+        m.LoadFromBytes(emf.Finish());
+        TQuarvoImageDC dc(QSize(300, 50), 96);
+        EXPECT_TRUE(m.StrBlt(dc, TIntRect{0, 0, 300, 50}, false));
+        const QImage picture = dc.Finish();
+        int left = 300, right = -1;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (qGray(picture.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left + 1;
+    };
+    const int narrow = inkWidth(9), wide = inkWidth(18);
+    EXPECT_NEAR(narrow, 60, 8);
+    EXPECT_NEAR(wide, 2 * narrow, 12);
+}

@@ -54,9 +54,18 @@ int ClampDevice(double V)
 
 // ---- Device-independent bitmaps ----
 
+// A decoded device-independent bitmap; a bottom-up one counts its source
+// rows from the bottom.
+struct TDib {
+    QImage Image;
+    bool BottomUp = false;
+};
+
 // The pixels of a bitmap info with its colour table and bits; null for a
 // form we do not read. Sizes are checked against the given byte counts.
-QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsSize, bool PaletteIndices)
+// KeepAlpha: a 32-bit bitmap's fourth byte is its (premultiplied) alpha.
+QImage DecodeDIBPixels(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsSize,
+                       bool PaletteIndices, bool KeepAlpha)
 {
     if (BmiSize < sizeof(U_BITMAPINFOHEADER)) return {};
     U_BITMAPINFOHEADER h;
@@ -101,7 +110,8 @@ QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsS
         }
         palette.resize(1u << bpp, qRgb(0, 0, 0));
     }
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+    const bool alpha = KeepAlpha && bpp == 32 && h.biCompression == U_BI_RGB;
+    QImage image(int(width), int(height), alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull()) return {};
     auto field = [](quint32 v, quint32 mask) -> int {
         if (mask == 0) return 0;
@@ -129,7 +139,14 @@ QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsS
             default: {
                 quint32 v;
                 std::memcpy(&v, src + 4 * x, 4);
-                out[x] = qRgb(field(v, masks[0]), field(v, masks[1]), field(v, masks[2]));
+                if (alpha) {
+                    // No colour above its alpha: the pixel stays a valid premultiplied one.
+                    const int a = int(v >> 24);
+                    out[x] = qRgba(std::min(a, int((v >> 16) & 255)), std::min(a, int((v >> 8) & 255)),
+                                   std::min(a, int(v & 255)), a);
+                } else {
+                    out[x] = qRgb(field(v, masks[0]), field(v, masks[1]), field(v, masks[2]));
+                }
                 break;
             }
             }
@@ -138,12 +155,26 @@ QImage DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsS
     return image;
 }
 
+TDib DecodeDIB(const char* Bmi, size_t BmiSize, const char* Bits, size_t BitsSize, bool PaletteIndices,
+               bool KeepAlpha = false)
+{
+    TDib dib;
+    dib.Image = DecodeDIBPixels(Bmi, BmiSize, Bits, BitsSize, PaletteIndices, KeepAlpha);
+    if (!dib.Image.isNull()) {
+        qint32 height;
+        std::memcpy(&height, Bmi + offsetof(U_BITMAPINFOHEADER, biHeight), 4);
+        dib.BottomUp = height > 0;
+    }
+    return dib;
+}
+
 // ---- The GDI state machine ----
 
 struct TLogPen {
     quint32 Style = PS_SOLID;
     double Width = 0;  // logical units; 0 one device pixel
     TWinColor Color = kWinBlack;
+    std::vector<double> Dashes{};  // PS_USERSTYLE: dash and gap lengths, logical units
 };
 struct TLogBrush {
     quint32 Style = BS_SOLID;
@@ -243,6 +274,7 @@ private:
         }
         default: break;
         }
+        FPageYDown = sy > 0;
         const QTransform page = QTransform::fromTranslate(-FS.WinOrg.x(), -FS.WinOrg.y()) *
                                 QTransform::fromScale(sx, sy) *
                                 QTransform::fromTranslate(FS.VpOrg.x(), FS.VpOrg.y());
@@ -267,25 +299,57 @@ private:
         const quint32 style = p.Style & 0xF;
         if (style == PS_NULL) {
             FDC.SelectPen(TQuarvoPen::Null());
+        } else if (style == PS_USERSTYLE && !p.Dashes.empty()) {
+            // The dashes scale with the mapping, as the width does.
+            std::vector<qint32> dashes;
+            for (double d : p.Dashes)
+                dashes.push_back(std::max(1, ClampDevice(d * FScale)));
+            const int width = std::max(1, ClampDevice(p.Width * FScale));
+            FDC.SelectPen(TQuarvoPen::Geometric(PS_USERSTYLE, width, p.Color, std::move(dashes)));
         } else {
             const int width = p.Width <= 0 ? 1 : std::max(1, ClampDevice(p.Width * FScale));
             const quint32 s = style <= PS_DASHDOTDOT || style == PS_INSIDEFRAME ? style : PS_SOLID;
             FDC.SelectPen(TQuarvoPen::Create(s == PS_INSIDEFRAME ? PS_SOLID : s, width, p.Color));
         }
-        const TLogBrush& b = FS.Brush;
-        if (b.Style == BS_HOLLOW)
-            FDC.SelectBrush(TQuarvoBrush::Hollow());
-        else if (b.Style == BS_HATCHED && b.Hatch <= HS_DIAGCROSS)
-            FDC.SelectBrush(TQuarvoBrush::Hatched(b.Hatch, b.Color));
-        else if (b.HasPattern)
-            FDC.SelectBrush(TQuarvoBrush::Patterned(b.Pattern));
-        else
-            FDC.SelectBrush(TQuarvoBrush::Solid(b.Color));
+        FDC.SelectBrush(BrushOf(FS.Brush));
         FDC.SetTextColor(FS.TextColor);
         FDC.SetBkColor(FS.BkColor);
         FDC.SetBkMode(FS.BkMode == TRANSPARENT ? TRANSPARENT : OPAQUE);
         FDC.SetROP2(FS.ROP2 >= R2_BLACK && FS.ROP2 <= R2_WHITE ? FS.ROP2 : R2_COPYPEN);
     }
+    static TQuarvoBrush BrushOf(const TLogBrush& B)
+    {
+        if (B.Style == BS_HOLLOW) return TQuarvoBrush::Hollow();
+        if (B.Style == BS_HATCHED && B.Hatch <= HS_DIAGCROSS) return TQuarvoBrush::Hatched(B.Hatch, B.Color);
+        if (B.HasPattern) return TQuarvoBrush::Patterned(B.Pattern);
+        return TQuarvoBrush::Solid(B.Color);
+    }
+    // A region of the metafile (logical units) filled with a brush.
+    void FillRegion(const std::vector<QRectF>& Rects, const TLogBrush& Brush)
+    {
+        if (FInPath) return;
+        Apply();
+        const TQuarvoBrush brush = BrushOf(Brush);
+        for (const QRectF& rect : Rects)
+            for (const QRect& r : RegionOf(rect))
+                FDC.FillRect(TIntRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}, brush);
+    }
+    // The brush of an object slot or a stock brush; the current one else.
+    TLogBrush BrushAt(quint32 Index)
+    {
+        if (Index & 0x80000000u) {
+            const TPlayState saved = FS;
+            Select(Index);
+            const TLogBrush b = FS.Brush;
+            FS = saved;
+            FDirty = true;
+            return b;
+        }
+        if (Index < FObjects.size() && FObjects[Index].Kind == TGdiObject::ok_Brush)
+            return FObjects[Index].Brush;
+        return FS.Brush;
+    }
+
     void ApplyClip()
     {
         if (FS.Clipped)
@@ -486,7 +550,12 @@ private:
             FPathHasCurrent = true;
         }
     }
-    void Text(QPointF Reference, const QString& String, quint32 Options, const QRectF* Rect)
+    // Advance: the text's width as its producer laid it out (logical
+    // units), 0 when unknown. Our font (often another face than the
+    // producer's) is stretched to it, so that the text keeps its place
+    // and stays one text on the vector outputs.
+    void Text(QPointF Reference, const QString& String, quint32 Options, const QRectF* Rect,
+              double Advance = 0)
     {
         Apply();
         const bool updateCP = FS.TextAlign & U_TA_UPDATECP;
@@ -505,13 +574,21 @@ private:
         font.setItalic(FS.Font.Italic);
         font.setUnderline(FS.Font.Underline);
         font.setStrikeOut(FS.Font.StrikeOut);
-        // The escapement turns on the page; the mapping may turn it further.
+        // The escapement turns counter-clockwise as the page is seen (y up
+        // or down by its map mode); the world transform may turn it further.
         const double angle = FS.Font.Escapement / 10.0 * M_PI / 180;
-        const QPointF dir =
-            FTotal.map(QPointF(std::cos(angle), FS.MapMode == 1 ? -std::sin(angle) : std::sin(angle))) -
-            FTotal.map(QPointF(0, 0));
+        const QPointF up(std::cos(angle), FPageYDown ? -std::sin(angle) : std::sin(angle));
+        const QPointF dir = FTotal.map(up) - FTotal.map(QPointF(0, 0));
         const qint32 escapement = qint32(std::lround(std::atan2(-dir.y(), dir.x()) * 1800 / M_PI));
         FDC.SelectFont(font, escapement);
+        if (Advance > 0) {
+            const double target = Advance * std::hypot(FTotal.m11(), FTotal.m12());
+            const double own = FDC.TextAdvance(String);
+            if (own > 0 && std::abs(target / own - 1) > 0.03) {
+                font.setStretch(std::clamp(int(std::lround(100 * target / own)), 50, 200));
+                FDC.SelectFont(font, escapement);
+            }
+        }
         FDC.SetTextAlign(FS.TextAlign & ~quint32(U_TA_UPDATECP));
         const bool clipped = Rect && (Options & U_ETO_CLIPPED);
         int level = 0;
@@ -530,16 +607,19 @@ private:
                                                            -advance * std::sin(escapement * M_PI / 1800)));
         }
     }
-    void Bitmap(const QRectF& DestLogical, QRect Source, const QImage& Image, quint32 Rop)
+    // Src: the source rectangle as the record counts it (from the bottom
+    // for a bottom-up bitmap). Alpha: blended with the bitmap's own alpha
+    // and this constant opacity instead of the raster operation.
+    void Bitmap(const QRectF& DestLogical, QRect Source, const TDib& Dib, quint32 Rop, int Alpha = -1)
     {
-        if (Image.isNull() || FInPath) return;
+        const QImage& image = Dib.Image;
+        if (image.isNull() || FInPath) return;
         Apply();
         const QRectF d = FTotal.map(QPolygonF(DestLogical)).boundingRect();
-        if (Source.isEmpty()) Source = Image.rect();
-        const QImage part = Image.copy(Source.intersected(Image.rect()));
-        if (part.isNull()) return;
-        quint32 rop = Rop;
-        if (rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT) rop = SRCCOPY;
+        if (Source.isEmpty()) Source = image.rect();
+        if (Dib.BottomUp) Source.moveTop(image.height() - Source.top() - Source.height());
+        const QRect part = Source.intersected(image.rect());
+        if (part.isEmpty()) return;
         // A negative extent mirrors the picture.
         const bool mx = (DestLogical.width() < 0) != (FTotal.m11() < 0);
         const bool my = (DestLogical.height() < 0) != (FTotal.m22() < 0);
@@ -547,7 +627,13 @@ private:
                    ClampDevice(d.bottom())};
         if (FAxisAligned && mx) std::swap(r.Left, r.Right);
         if (FAxisAligned && my) std::swap(r.Top, r.Bottom);
-        FDC.StretchBlt(r, part, rop);
+        if (Alpha >= 0) {
+            FDC.AlphaBlend(r, image, part, quint8(Alpha));
+            return;
+        }
+        quint32 rop = Rop;
+        if (rop != SRCAND && rop != SRCPAINT && rop != SRCINVERT) rop = SRCCOPY;
+        FDC.StretchBlt(r, image.copy(part), rop);
     }
     void PatternFill(const QRectF& DestLogical, quint32 Rop)
     {
@@ -680,7 +766,13 @@ private:
     }
 
     // ---- Saving the state ----
-    void Save() { FStack.push_back(FS); }
+    // Saves nested deeper than any drawing needs end the metafile: each
+    // costs a copy of the state.
+    void Save()
+    {
+        if (FStack.size() >= 16384) InvalidMetafile();
+        FStack.push_back(FS);
+    }
     void Restore(qint32 Relative)
     {
         // A negative level counts from the newest save; a positive one is absolute.
@@ -702,6 +794,7 @@ private:
     size_t FFirstFree = 0;
     QTransform FTotal;
     bool FAxisAligned = true;
+    bool FPageYDown = true;
     double FScale = 1;
     bool FDirty = true;
     bool FInPath = false;
@@ -802,11 +895,13 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             }
             return polys;
         };
-        auto dib = [&](size_t offBmi, size_t cbBmi, size_t offBits, size_t cbBits, quint32 usage) -> QImage {
+        auto dib = [&](size_t offBmi, size_t cbBmi, size_t offBits, size_t cbBits, quint32 usage,
+                       bool keepAlpha = false) -> TDib {
             if (cbBmi == 0 || offBmi > size || cbBmi > size - offBmi || offBits > size ||
                 cbBits > size - offBits)
                 return {};
-            return DecodeDIB(rec + offBmi, cbBmi, rec + offBits, cbBits, usage == U_DIB_PAL_COLORS);
+            return DecodeDIB(rec + offBmi, cbBmi, rec + offBits, cbBits, usage == U_DIB_PAL_COLORS,
+                             keepAlpha);
         };
         switch (type) {
         case U_EMR_HEADER: {
@@ -962,9 +1057,17 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             o.Kind = TGdiObject::ok_Pen;
             const bool geometric = (r.elp.elpPenStyle & 0x10000) != 0;
             quint32 style = r.elp.elpPenStyle & 0xF;
-            if (style == 7 || style == 8) style = PS_SOLID;  // user and alternate dashes
+            if (style == 7 || style == 8) style = PS_SOLID;  // dashes without entries, alternate
             if (r.elp.elpBrushStyle == BS_HOLLOW) style = PS_NULL;
-            o.Pen = TLogPen{style, geometric ? double(r.elp.elpWidth) : 0, ColorOf(r.elp.elpColor)};
+            o.Pen = TLogPen{style, geometric ? double(r.elp.elpWidth) : 0, ColorOf(r.elp.elpColor), {}};
+            if ((r.elp.elpPenStyle & 0xF) == PS_USERSTYLE && geometric) {
+                const size_t entries =
+                    offsetof(U_EMREXTCREATEPEN, elp) + offsetof(U_EXTLOGPEN, elpStyleEntry);
+                const quint32 n = std::min<quint32>(r.elp.elpNumEntries, 16);
+                for (quint32 i = 0; i < n; ++i)
+                    o.Pen.Dashes.push_back(At<quint32>(rec, size, entries + 4 * i));
+                if (!o.Pen.Dashes.empty()) o.Pen.Style = PS_USERSTYLE;
+            }
             break;
         }
         case U_EMR_CREATEBRUSHINDIRECT: {
@@ -985,7 +1088,7 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             TGdiObject& o = Slot(r.ihBrush);
             o = TGdiObject{};
             o.Kind = TGdiObject::ok_Brush;
-            o.Brush = BrushFromDIB(dib(r.offBmi, r.cbBmi, r.offBits, r.cbBits, r.iUsage));
+            o.Brush = BrushFromDIB(dib(r.offBmi, r.cbBmi, r.offBits, r.cbBits, r.iUsage).Image);
             break;
         }
         case U_EMR_EXTCREATEFONTINDIRECTW: {
@@ -1014,6 +1117,22 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
         case U_EMR_EXCLUDECLIPRECT:
             CombineClip(RegionOf(RectOf(At<U_RECTL>(rec, size, 8))), U_RGN_DIFF);
             break;
+        case U_EMR_FILLRGN:
+        case U_EMR_PAINTRGN: {
+            // The region's rectangles in logical units.
+            const size_t at = type == U_EMR_FILLRGN ? 32 : 28;
+            const auto hdr = At<U_RGNDATAHEADER>(rec, size, at);
+            if (hdr.nCount > (size - std::min(size_t(size), at + sizeof(U_RGNDATAHEADER))) / 16)
+                InvalidMetafile();
+            std::vector<QRectF> rects;
+            if (hdr.nCount > kRegionRectLimit)
+                rects.push_back(RectOf(hdr.rclBounds));
+            else
+                for (quint32 i = 0; i < hdr.nCount; ++i)
+                    rects.push_back(RectOf(At<U_RECTL>(rec, size, at + sizeof(U_RGNDATAHEADER) + 16 * i)));
+            FillRegion(rects, type == U_EMR_FILLRGN ? BrushAt(At<quint32>(rec, size, 28)) : FS.Brush);
+            break;
+        }
         case U_EMR_EXTSELECTCLIPRGN: {
             const auto cb = At<quint32>(rec, size, 8);
             const auto mode = At<quint32>(rec, size, 12);
@@ -1093,19 +1212,28 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
             QRectF box;
             const bool hasRect = !(t.fOptions & U_ETO_NO_RECT);
             if (hasRect) box = RectOf(At<U_RECTL>(rec, size, at + sizeof(U_EMRTEXT)));
-            Text(QPointF(t.ptlReference.x, t.ptlReference.y), text, t.fOptions, hasRect ? &box : nullptr);
+            // The advances the producer laid the text out with (logical
+            // units): the whole width they give.
+            const auto offDx = At<quint32>(rec, size, at + sizeof(U_EMRTEXT) + (hasRect ? 16 : 0));
+            const size_t step = (t.fOptions & 0x2000) ? 8 : 4;  // ETO_PDY: x and y a character
+            double advance = 0;
+            if (offDx >= 8 && offDx <= size && t.nChars <= (size - offDx) / step)
+                for (quint32 i = 0; i < t.nChars; ++i)
+                    advance += At<qint32>(rec, size, offDx + step * i);
+            Text(QPointF(t.ptlReference.x, t.ptlReference.y), text, t.fOptions, hasRect ? &box : nullptr,
+                 advance);
             break;
         }
         case U_EMR_STRETCHDIBITS: {
             const auto r = At<U_EMRSTRETCHDIBITS>(rec, size, 0);
-            const QImage image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
+            const TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
             const QRectF dest(r.Dest.x, r.Dest.y, r.cDest.x, r.cDest.y);
             Bitmap(dest, QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, r.dwRop);
             break;
         }
         case U_EMR_SETDIBITSTODEVICE: {
             const auto r = At<U_EMRSETDIBITSTODEVICE>(rec, size, 0);
-            const QImage image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
+            const TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
             Bitmap(QRectF(r.Dest.x, r.Dest.y, r.cSrc.x, r.cSrc.y),
                    QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, SRCCOPY);
             break;
@@ -1123,8 +1251,32 @@ qint64 TMetafilePlayer::PlayEMF(const QByteArray& Data)
                 const auto s = At<U_EMRSTRETCHBLT>(rec, size, 0);
                 src = QSize(s.cSrc.x, s.cSrc.y);
             }
-            const QImage image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
+            const TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
             Bitmap(dest, QRect(QPoint(r.Src.x, r.Src.y), src), image, r.dwRop);
+            break;
+        }
+        case U_EMR_ALPHABLEND: {
+            const auto r = At<U_EMRALPHABLEND>(rec, size, 0);
+            const bool perPixel = r.Blend.Op == U_AC_SRC_ALPHA;
+            const TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc, perPixel);
+            Bitmap(QRectF(r.Dest.x, r.Dest.y, r.cDest.x, r.cDest.y),
+                   QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, SRCCOPY, r.Blend.Global);
+            break;
+        }
+        case U_EMR_TRANSPARENTBLT: {
+            const auto r = At<U_EMRTRANSPARENTBLT>(rec, size, 0);
+            TDib image = dib(r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.iUsageSrc);
+            if (image.Image.isNull()) break;
+            // The transparent colour keyed out.
+            image.Image = image.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QRgb key = qRgb(r.TColor & 255, (r.TColor >> 8) & 255, (r.TColor >> 16) & 255) & 0xFFFFFF;
+            for (int y = 0; y < image.Image.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image.Image.scanLine(y));
+                for (int x = 0; x < image.Image.width(); ++x)
+                    if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+            }
+            Bitmap(QRectF(r.Dest.x, r.Dest.y, r.cDest.x, r.cDest.y),
+                   QRect(r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y), image, SRCCOPY, 255);
             break;
         }
         default:
@@ -1176,7 +1328,7 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
             return p;
         };
         // A DIB's bits follow its header and colour table.
-        auto dibImage = [&](size_t at) -> QImage {
+        auto dibImage = [&](size_t at) -> TDib {
             if (at + sizeof(U_BITMAPINFOHEADER) > size) return {};
             const auto h = At<U_BITMAPINFOHEADER>(rec, size, at);
             size_t table = 0;
@@ -1288,7 +1440,7 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
         case 0x01F9: {
             TGdiObject& o = FObjects[FreeSlot()];
             o.Kind = TGdiObject::ok_Brush;
-            o.Brush = BrushFromDIB(func == 0x0142 ? dibImage(10) : QImage());
+            o.Brush = BrushFromDIB(func == 0x0142 ? dibImage(10).Image : QImage());
             break;
         }
         case 0x02FB: {
@@ -1334,29 +1486,33 @@ qint64 TMetafilePlayer::PlayWMF(const QByteArray& Data)
             Text(ref, QString::fromLatin1(rec + at, qsizetype(n)), options, hasRect ? &rect : nullptr);
             break;
         }
+        // The bitmap records: the raster operation (two words), then the
+        // extents in reverse order; a record holds a bitmap unless its size
+        // is its function's high byte plus three words.
+        case 0x061D:  // META_PATBLT: rop, height, width, y, x
+            PatternFill(QRectF(w(5), w(4), w(3), w(2)), At<quint32>(rec, size, 6));
+            break;
         case 0x0F43: {  // META_STRETCHDIB
             const auto rop = At<quint32>(rec, size, 6);
-            const QRectF dest(w(8), w(7), w(6), w(5));
-            const QRect src(w(4), w(3), w(2), w(1));
-            Bitmap(dest, src, dibImage(28), rop);
+            Bitmap(QRectF(w(10), w(9), w(8), w(7)), QRect(w(6), w(5), w(4), w(3)), dibImage(28), rop);
             break;
         }
         case 0x0B41: {  // META_DIBSTRETCHBLT
             const auto rop = At<quint32>(rec, size, 6);
-            if (size <= 26) {
-                PatternFill(QRectF(w(8), w(7), w(6), w(5)), rop);
+            if (size == 2 * ((func >> 8) + 3)) {
+                PatternFill(QRectF(w(10), w(9), w(8), w(7)), rop);
                 break;
             }
-            Bitmap(QRectF(w(8), w(7), w(6), w(5)), QRect(w(4), w(3), w(2), w(1)), dibImage(26), rop);
+            Bitmap(QRectF(w(9), w(8), w(7), w(6)), QRect(w(5), w(4), w(3), w(2)), dibImage(26), rop);
             break;
         }
         case 0x0940: {  // META_DIBBITBLT
             const auto rop = At<quint32>(rec, size, 6);
-            if (size <= 22) {
-                PatternFill(QRectF(w(6), w(5), w(4), w(3)), rop);
+            if (size == 2 * ((func >> 8) + 3)) {
+                PatternFill(QRectF(w(8), w(7), w(6), w(5)), rop);
                 break;
             }
-            Bitmap(QRectF(w(6), w(5), w(4), w(3)), QRect(w(2), w(1), w(4), w(3)), dibImage(22), rop);
+            Bitmap(QRectF(w(7), w(6), w(5), w(4)), QRect(w(3), w(2), w(5), w(4)), dibImage(22), rop);
             break;
         }
         default: break;
