@@ -6,12 +6,17 @@
 
 #include "core/TSVO_TransOpt.h"
 #include "core/TY_Quarvo.h"
+#include "core/legacy/SignRecords.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 
 #include <QString>
 
 class TLTO_CalculatedLocTypeVars;
+class TSVO_ComponentPics;
+class TSVO_LayerPics;
+class TYOG_SymbolLogPictures;
+class TYClass_TableStructure;
 class TSVO_LayerTexts;
 class TSVO_SubLayerTexts;
 class TYClass_Database;
@@ -59,6 +64,35 @@ public:
                                         const QString& AUnitSystem, const TYClass_Table& Table,
                                         const TYClass_Record& GRecord, const QString& Macro,
                                         qint32 TranslationID, TSVO_TransOpts TransOpts);
+
+    // ---- Layer pictures and signs (TYClass_QuarvoObjectGraphics_Signs.cpp) ----
+    // One picture per layer of the data source with its signs, consistency
+    // references and components, at the levels ResDINPic's settings name;
+    // true when at least one picture was made.
+    bool LAYERS_CalculateMergedTablePictures(TYClass_QuarvoObject& AQuarvoObject, const QString& TabDesc,
+                                             TSVO_LayerPics& ResDINPic);
+    // The signs of one layer record at one code level; an empty sign when
+    // the record has no constituents there.
+    void LAYERS_CalculateRecordSign(TYClass_QuarvoObject& AQuarvoObject, const TYClass_Record& ARecord,
+                                    const TYClass_TableStructure& AStructure, quint8 ATRCDrv, quint8 TextTrc,
+                                    quint8 ALevel, TLayerSignType ASignType, TLayerSign& ASign,
+                                    TConsistencyRefPair& AKonsistenz);
+
+    // ---- Components and symbol logs (TYClass_QuarvoObjectGraphics_Components.cpp) ----
+    // The layer components of the six component-log object types; false
+    // without looking for any other type.
+    bool LAYERS_ComponentsY1(TYClass_QuarvoObject& AQuarvoObject, const QString& TabDesc,
+                             TSVO_ComponentPics& ResCOMPic);
+    // Symbol and layer components by the graphic type of each record's code
+    // in LayerTypeField.
+    bool LAYERS_ComponentsVEKT_Z1(TYClass_QuarvoObject& AQuarvoObject, const QString& TabDesc,
+                                  const QString& LayerTypeField, TSVO_ComponentPics& ResCOMPic);
+    // Up to two symbols per layer from the codes of one symbol-log group;
+    // with AUseComponentData the components get their own pictures and the
+    // layer's picture is split around them.
+    bool LAYERS_CalcSymbolLogPictures(TYClass_QuarvoObject& AQuarvoObject, const QString& ADataSourceDesc,
+                                      quint8 ASymbolLogGroup, bool AUseComponentData,
+                                      TYOG_SymbolLogPictures& ASymbolLogPictures, quint16 ASymbolLogTRC);
 };
 
 // Registers the class, installs it as the objects cache's preparation and
