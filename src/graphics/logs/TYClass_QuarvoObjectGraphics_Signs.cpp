@@ -12,6 +12,7 @@
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/objects/QuarvoObjectLayerDictionaries.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 #include "model/objects/TWBO_GAnteile.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -216,7 +217,8 @@ public:
             const TYClass_FieldDefs& fields = *structure->GetFieldDefs();
             interbedding.CodeField = depthTo + 1 < fields.Count() ? depthTo + 1 : -1;
             if (interbedding.CodeField >= 0)
-                interbedding.Dictionary = LoadedDictionary(fields.Field(interbedding.CodeField)->Field_Dic());
+                interbedding.Dictionary = TLayerRegisteredDictionaries().LoadedDictionary(
+                    fields.Field(interbedding.CodeField)->Field_Dic());
             interbedding.ShareField = fields.FindFieldIndex(QStringLiteral("SBESTPROZ"));
             interbedding.OrderField = fields.FindFieldIndex(QStringLiteral("SBESTFOLGE"));
             interbedding.IDField = structure->GetDepthLayerIDFld();
