@@ -14,6 +14,11 @@
 
 class TLTO_CalculatedLocTypeVars;
 class TSVO_ComponentPics;
+class TSVO_DrawWellElements;
+class TSVO_WellPics;
+class TYClass_Piezometers;
+class TYClass_WellTableText;
+class TYClass_WellText;
 class TSVO_LayerPics;
 class TYOG_SymbolLogPictures;
 class TYClass_TableStructure;
@@ -93,6 +98,18 @@ public:
     bool LAYERS_CalcSymbolLogPictures(TYClass_QuarvoObject& AQuarvoObject, const QString& ADataSourceDesc,
                                       quint8 ASymbolLogGroup, bool AUseComponentData,
                                       TYOG_SymbolLogPictures& ASymbolLogPictures, quint16 ASymbolLogTRC);
+    // ---- Well construction (TYClass_QuarvoObjectGraphics_Wells.cpp) ----
+    // Clears and fills everything the well column draws for the version.
+    void WELL_CalcPictures(TYClass_QuarvoObject& AQuarvoObject, qint32 AWellVersion,
+                           TSVO_DrawWellElements& ADrawWellElements,
+                           const TYClass_Piezometers& APiezometersSettings, const TYClass_WellText& AWellText,
+                           double AAngleFactor, const QString& AUnitSystem);
+    // The measuring points of the pipe strings as filter pictures.
+    bool WELL_CalcFILPics(TYClass_QuarvoObject& AQuarvoObject, qint32 AWellVersion, quint8 ATRCDrv,
+                          TSVO_WellPics& ResFILPics);
+    // Sets the text's macro to the object type's default for its table.
+    void WELL_CreateDefaultTranslations(TYClass_QuarvoObject& AQuarvoObject, quint8 ATRCDrv,
+                                        TYClass_WellTableText& AText);
 };
 
 // Registers the class, installs it as the objects cache's preparation and

@@ -14,6 +14,7 @@
 #include <QList>
 
 #include <functional>
+#include <vector>
 
 class TWBO_GAnteile;
 class TYOG_SymbolLogPicture;
@@ -81,5 +82,53 @@ struct TDepthSpan {
 };
 void SplitAroundComponents(const TYOG_SymbolLogPicture& P, const QList<TDepthSpan>& Components, double Top,
                            double Bottom, TYOG_SymbolLogPictures& Result);
+
+// ---- Well construction ----
+
+// A borehole section of the well version.
+struct TBoreholeSection {
+    double Top;
+    double Bottom;
+    double Diameter;
+};
+// A backfill record: its depths and, when it has one, its own diameter.
+struct TBackfillRecord {
+    double Top;
+    double Bottom;
+    bool OwnDiameter = false;
+    double Diameter = 0;
+};
+// One backfill picture: the record it belongs to, the span of the walked
+// piece (where its label would stand) and the drawn span and diameter.
+struct TBackfillPiece {
+    int Record;
+    double PieceTop;
+    double PieceBottom;
+    double Top;
+    double Bottom;
+    double Diameter;
+};
+// Splits each backfill record without its own diameter at the borehole
+// sections it crosses, each part taking that section's diameter; the rest
+// that no section covers takes DefaultDiameter. Depths are compared as
+// the overlap compares them, so no piece shorter than that tolerance is
+// made, and each section splits a record once: one record gives at most
+// one piece per section plus the rests between them (one more).
+std::vector<TBackfillPiece> SplitBackfill(const std::vector<TBackfillRecord>& Records,
+                                          const std::vector<TBoreholeSection>& Sections,
+                                          bool HasBoreholeTable, double DefaultDiameter);
+
+// The horizontal layout of n pipe strings of the widest casing C in the
+// borehole, the well widened by BoreHolePercent.
+struct TPipeLayout {
+    double CasingDistance;
+    double CasingLeftStart;
+};
+TPipeLayout PipeStringLayout(double MaxWellDiameter, double MaxBoreholeDiameter, double MaxCasingDiameter,
+                             int Strings, qint32 BoreHolePercent);
+
+// The depth of a well text by DepthAlign (1 top, 2 middle, 3 bottom; 0
+// the middle, moved halfway down when a text already stands within 0.5).
+double WellTextDepth(quint8 DepthAlign, double Top, double Bottom, const QList<double>& Existing);
 
 }  // namespace QuarvoObjectGraphics

@@ -119,16 +119,6 @@ std::function<bool(qint32)> SpecialSigns(quint8 ATRCDrv)
     };
 }
 
-// The loaded dictionary of that descriptor through the installed registration.
-const TYClass_Dictionary* LoadedDictionary(const QString& Descriptor)
-{
-    if (Descriptor.isEmpty()) return nullptr;
-    const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
-    return registration
-               ? dynamic_cast<const TYClass_Dictionary*>(registration->GetDictionaryByDescriptor(Descriptor))
-               : nullptr;
-}
-
 // The interbedding of the object type "BOKORUNE": the code after the depth
 // field names how the layer is drawn and which of the records sharing its
 // layer ID are its components.
