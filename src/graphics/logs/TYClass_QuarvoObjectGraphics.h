@@ -11,10 +11,12 @@
 #include "model/objects/TY_QuarvoObjectsCache.h"
 
 #include <QString>
+#include <QStringList>
 
 class TLTO_CalculatedLocTypeVars;
 class TSVO_ComponentPics;
 class TSVO_DrawWellElements;
+class TSVO_SamplePics;
 class TSVO_WellPics;
 class TYClass_Piezometers;
 class TYClass_WellTableText;
@@ -110,6 +112,31 @@ public:
     // Sets the text's macro to the object type's default for its table.
     void WELL_CreateDefaultTranslations(TYClass_QuarvoObject& AQuarvoObject, quint8 ATRCDrv,
                                         TYClass_WellTableText& AText);
+    // ---- Samples and data sequences (TYClass_QuarvoObjectGraphics_Samples.cpp) ----
+    // The selected samples as pictures: -2 without sample structure, begin
+    // or end field or selected sample; else 0 when ResPRBPic holds a
+    // picture, -1 when it holds none.
+    qint32 SAMPLES_CalculatePictures(TYClass_QuarvoObject& AQuarvoObject, quint8 ATRCDrv, quint8 TRCTx,
+                                     const QString& AUnitSystem, double Von, double Bis, double Angle,
+                                     bool Auto, const QString& SymbolField, const QString& Macro,
+                                     const QString& PBArten, const QString& PBArtenField, bool PBArtenAsExcl,
+                                     const QString& OptionalSelection, TSVO_SamplePics& ResPRBPic,
+                                     const QString& SampleBegField, const QString& SampleEndField);
+    // Loads the stored data sequence of that name (empty: all) into the
+    // object's temporary tables, each blob once; a read error propagates
+    // with the sequences read before marked loaded.
+    void DATASEQ_CheckLoadData(TYClass_QuarvoObject& AQuarvoObject, TYClass_Database& ADatabase,
+                               bool AddToDataTable, const QString& AUnitSystem, const QString& AName);
+    void DATASEQ_CheckLoadData(TYClass_QuarvoObject& AQuarvoObject, TYClass_Database& ADatabase,
+                               bool AddToDataTable, const QString& AUnitSystem, const QStringList& ANames);
+    // Depth-value points (field 0 depth, field 1 value) into the caller's table.
+    void DATASEQ_CreateFromSamples(TYClass_QuarvoObject& AQuarvoObject, const QString& AGraphicParamName,
+                                   const QStringList& AINVIDList, quint8 APointMode,
+                                   TYClass_Table& ADestTable);
+    void DATASEQ_CreateFromGenData(TYClass_QuarvoObject& AQuarvoObject, const QString& GraphicParamName,
+                                   TYClass_Table& FinalParamValues);
+    void DATASEQ_CreateFromLayers(TYClass_QuarvoObject& AQuarvoObject, const QString& GraphicParamName,
+                                  TYClass_Table& FinalParamValues);
 };
 
 // Registers the class, installs it as the objects cache's preparation and

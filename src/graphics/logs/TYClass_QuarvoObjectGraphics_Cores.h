@@ -131,4 +131,11 @@ TPipeLayout PipeStringLayout(double MaxWellDiameter, double MaxBoreholeDiameter,
 // the middle, moved halfway down when a text already stands within 0.5).
 double WellTextDepth(quint8 DepthAlign, double Top, double Bottom, const QList<double>& Existing);
 
+// ---- Data sequences ----
+
+// The mean bar width of the codes of a text cut at "," and "-" (trimmed,
+// empty parts dropped); NaN for a text of separators only, which names no
+// code and so has no value.
+double MeanBarWidth(const QString& Text, const std::function<double(const QString&)>& BarWidth);
+
 }  // namespace QuarvoObjectGraphics
