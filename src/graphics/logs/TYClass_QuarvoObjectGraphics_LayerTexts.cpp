@@ -10,6 +10,7 @@
 #include "foundation/helpers/Ext_math.h"
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics_Cores.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TSVO_ObjectPictures.h"
@@ -25,43 +26,10 @@
 
 namespace {
 
+using QuarvoObjectGraphics::KeepsRecordOrder;
+using QuarvoObjectGraphics::TLayerComponents;
+
 const QChar SectionSign(0x00A7);
-
-// The components of a layer table by layer ID, in stored order, found in
-// one pass: looking them up by walking every record for every layer made
-// a long borehole's column quadratic.
-class TLayerComponents {
-public:
-    TLayerComponents(const TYClass_Table& Table)
-    {
-        const TYClass_TableStructure* s = Table.GetTableStructure();
-        const TYClass_TableDescription* d = s ? s->GetDescription() : nullptr;
-        HasComponents = d && d->LayerHasComponents();
-        IDField = s ? s->GetDepthLayerIDFld() : -1;
-        CountField = s ? s->GetDepthLayerCntFld() : -1;
-        if (!HasComponents || IDField < 0 || CountField < 0) return;
-        for (int i = 0; i < Table.GetRecordCount(); ++i) {
-            const TYClass_Record* r = Table.GetRecord(i);
-            if (r->GetValueInt(CountField) != 0) FComponents[r->GetValueInt(IDField)].append(r);
-        }
-    }
-    bool IsMainLayer(const TYClass_Record& R) const
-    {
-        return !HasComponents || CountField < 0 || R.GetValueInt(CountField) == 0;
-    }
-    QList<const TYClass_Record*> Of(const TYClass_Record& Layer) const
-    {
-        if (IDField < 0 || CountField < 0) return {};
-        return FComponents.value(Layer.GetValueInt(IDField));
-    }
-
-    bool HasComponents = false;
-    int IDField = -1;
-    int CountField = -1;
-
-private:
-    QHash<qint32, QList<const TYClass_Record*>> FComponents;
-};
 
 // Replaces each section between two "§" (both included) by what Expand
 // makes of its inner text; the search goes on behind the replacement, so
@@ -133,12 +101,6 @@ void AddComponentText(TSVO_SubLayerTexts& Subs, const TYClass_TableStructure& St
     // A text at the layer's bottom would stand beside the next layer.
     if (at == LG) at -= 0.001;
     AddSubLayerText(Subs, top, bottom, at, at, Text);
-}
-
-bool KeepsRecordOrder(const TYClass_TableStructure& Structure)
-{
-    const quint16 type = Structure.GetDescription()->Tab_Type();
-    return type == 2 || type == 19 || type == 40;
 }
 
 // One record macro with its components from the index.
