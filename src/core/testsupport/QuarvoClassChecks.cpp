@@ -343,6 +343,10 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "an active page view beyond the page's views is lowered to the last one after every load";
     static constexpr const char* kPaletteEntry =
         "a palette without entries gets one entry \"untitled\" after every load";
+    static constexpr const char* kAxisTextAlign =
+        "the axis label fonts of a data-sequence diagram get their fixed alignments after every load";
+    static constexpr const char* kMasterScale =
+        "with the master scale every series of a data-sequence diagram gets a copy of it after every load";
     static constexpr const char* kCommandSets =
         "each command set of a basic sign gets three command lists after every load";
     static constexpr const char* kFontCharSet = "a character set the face does not offer is corrected after "
@@ -377,7 +381,6 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_GraphicPage", "binary", "TYClass_GraphicPage", 8, kActivePageView},
         {"TYClass_GraphicPage", "xml", "TYClass_GraphicPage", 8, kActivePageView},
         {"TYClass_GraphicPage", "json", "TYClass_GraphicPage", 8, kActivePageView},
-        {"TYClass_ColorPalette", "json", "TYClass_ColorPalette", 0, kPaletteEntry},
         {"TYClass_GraphicSignPalette", "json", "TYClass_GraphicSignPalette", 0, kPaletteEntry},
         {"TYClass_LinePalette", "json", "TYClass_LinePalette", 0, kPaletteEntry},
         {"TYClass_FontPalette", "json", "TYClass_FontPalette", 0, kPaletteEntry},
@@ -403,6 +406,24 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_GWaterTextOptions", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_Well", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_WellText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        // Data-sequence diagrams and depth scales
+        {"TYClass_DataSeq", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DataSeq", "binary", "TYClass_Font", 9, kAxisTextAlign},
+        {"TYClass_DataSeq", "binary", "TYClass_ValueAxisParams", 15, kMasterScale},
+        {"TYClass_DataSeqSeries", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DataSeqSerie", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DataSeqGraphic", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DataSeqTable", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DataSeqPeakValues", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DataSeqLink", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DataSeqLayout", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DataSeqCaption", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_ValueAxis", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_ValueAxisText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DepthAxis", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DepthAxisText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DepthScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DepthScaleText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},

@@ -31,7 +31,8 @@ class TYClass_NamedColor : public TY_Quarvo {
     qint32 GetHelpClassID(int ReferenzType) const override;
 };
 
-#define TYClass_ColorPalette_ITEMS(X) X(COLLECTION, TYClass_NamedColor, "")
+// The entries carry a JSON name: without one the JSON form would lose them.
+#define TYClass_ColorPalette_ITEMS(X) X(COLLECTION, TYClass_NamedColor, "Colors")
 
 class TYClass_ColorPalette : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ColorPalette, TY_Quarvo)

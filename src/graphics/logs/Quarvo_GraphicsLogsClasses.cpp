@@ -2,13 +2,19 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/logs/TYClass_AngleParam.h"
+#include "graphics/logs/TYClass_DataSeq.h"
+#include "graphics/logs/TYClass_DataSeqAxes.h"
+#include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_SubLayers.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_TableSelection.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
 
 void RegisterQuarvoGraphicsLogsClasses()
@@ -87,6 +93,45 @@ void RegisterQuarvoGraphicsLogsClasses()
     EnsureQuarvoTableClass<TYClass_WellTableText>();
     EnsureQuarvoTableClass<TYClass_Piezometers>();
     EnsureQuarvoTableClass<TYClass_Piezometer>();
+    // The data-sequence diagram with the chart classes it stores, and the
+    // depth scale.
+    EnsureQuarvoTableClass<TYClass_ValueAxisParams>();
+    EnsureQuarvoTableClass<TYClass_ExtValueAxisRange>();
+    EnsureQuarvoTableClass<TYClass_AngleParam>();
+    EnsureQuarvoTableClass<TYClass_SegmentDef>();
+    EnsureQuarvoTableClass<TYClass_SimpleSegmentDef>();
+    EnsureQuarvoTableClass<TYClass_ColoredSegmentDef>();
+    EnsureQuarvoTableClass<TYClass_LegendMacros>();
+    EnsureQuarvoTableClass<TYClass_LegendMacro>();
+    EnsureQuarvoTableClass<TYClass_TickLine>();
+    EnsureQuarvoTableClass<TYClass_Axis>();
+    EnsureQuarvoTableClass<TYClass_AxisGraphic>();
+    EnsureQuarvoTableClass<TYClass_ValueAxisText>();
+    EnsureQuarvoTableClass<TYClass_ValueAxis>();
+    EnsureQuarvoTableClass<TYClass_DepthAxisParams>();
+    EnsureQuarvoTableClass<TYClass_DepthAxisText>();
+    EnsureQuarvoTableClass<TYClass_DepthAxis>();
+    EnsureQuarvoTableClass<TYClass_DataSeq>();
+    EnsureQuarvoTableClass<TYClass_DataSeqDrawSeries>();
+    EnsureQuarvoTableClass<TYClass_DataSeqSeries>();
+    EnsureQuarvoTableClass<TYClass_DataSeqSerie>();
+    EnsureQuarvoTableClass<TYClass_DataSeqParam>();
+    EnsureQuarvoTableClass<TYClass_DataSeqGraphic>();
+    EnsureQuarvoTableClass<TYClass_DataSeqCurve>();
+    EnsureQuarvoTableClass<TYClass_DataSeqCurveLegend>();
+    EnsureQuarvoTableClass<TYClass_DataSeqTable>();
+    EnsureQuarvoTableClass<TYClass_DataSeqPeakValues>();
+    EnsureQuarvoTableClass<TYClass_DataSeqLink>();
+    EnsureQuarvoTableClass<TYClass_DataSeqSeriesOptions>();
+    EnsureQuarvoTableClass<TYClass_DataSeqSeriesExtOptions>();
+    EnsureQuarvoTableClass<TYClass_DataSeqLayout>();
+    EnsureQuarvoTableClass<TYClass_DataSeqGrid>();
+    EnsureQuarvoTableClass<TYClass_DataSeqGridLines>();
+    EnsureQuarvoTableClass<TYClass_DataSeqCaption>();
+    EnsureQuarvoTableClass<TYClass_DepthScale>();
+    EnsureQuarvoTableClass<TYClass_DepthScaleAxis>();
+    EnsureQuarvoTableClass<TYClass_DepthScaleText>();
+    EnsureQuarvoTableClass<TYClass_DepthScaleGraphic>();
 }
 
 void AddQuarvoGraphicsLogsClassRegistration()

@@ -89,6 +89,24 @@ void LoadLogSgnSymTabs(TY_Quarvo& Column, qint32 TRC)
     }
 }
 
+void LoadLogSignAndSymbolLibraries(TY_Quarvo& Column, const QString& SignTable, const QString& SymbTable)
+{
+    if (TSGN_SgnReg* signs = QuarvoSgnReg(); signs && !SignTable.isEmpty()) {
+        try {
+            signs->LoadSignLib(SignTable, false);
+        } catch (const EPlatformError& e) {
+            ReportLibraryError(Column, e);
+        }
+    }
+    if (TSGN_SymReg* symbols = QuarvoSymReg(); symbols && !SymbTable.isEmpty()) {
+        try {
+            symbols->LoadSymbolLib(SymbTable, false);
+        } catch (const EPlatformError& e) {
+            ReportLibraryError(Column, e);
+        }
+    }
+}
+
 namespace {
 std::atomic<IQuarvoOperationParamsPreparer*> gOperationParamsPreparer{nullptr};
 }

@@ -49,6 +49,9 @@ TY_Quarvo* LogFrameInfoHandler(TY_Quarvo& Object);
 // exception stack through the nearest graphic element above Column, and are
 // dropped without one.
 void LoadLogSgnSymTabs(TY_Quarvo& Column, qint32 TRC);
+// The same for a sign and a symbol library named directly; an empty name
+// loads nothing.
+void LoadLogSignAndSymbolLibraries(TY_Quarvo& Column, const QString& SignTable, const QString& SymbTable);
 
 // The class ID of the analyses' input-property values (OperationParams).
 inline constexpr quint16 kInputPropertiesValuesClassID = 867;

@@ -1,0 +1,518 @@
+// The computations of the data-sequence series: pictures from the value
+// rows, rows from a sounding table, gaps, the master series, ranges,
+// elevations, stacking, the colour legend and label widths.
+#include "data/tables/records/TY_Record.h"
+#include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "graphics/basic/Quarvo_FontDrawing.h"
+#include "graphics/logs/TDataSequenceSeriesData.h"
+#include "graphics/logs/TYClass_DataSeq.h"
+#include "model/objects/Quarvo_LogNumbers.h"
+#include "model/objects/TY_QuarvoObject.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+// A value text: a leading "<" or ">" is left out for the number only; an
+// empty text is 0 and not valid, one that does not parse NaN and not valid.
+double ReadValueText(const QString& Text, bool& Valid)
+{
+    Valid = false;
+    if (Text.isEmpty()) return 0;
+    QStringView number(Text);
+    if (number.startsWith(QLatin1Char('<')) || number.startsWith(QLatin1Char('>'))) number = number.mid(1);
+    bool ok = false;
+    const double value = TryStrToFloatPoint(number, ok);
+    Valid = ok;
+    return ok ? value : InvalidValue;
+}
+
+bool ReadDepth(const TYClass_Record& Row, int Field, double& Depth)
+{
+    bool ok = false;
+    Depth = TryStrToFloatPoint(Row.GetValue(Field), ok);
+    return ok;
+}
+
+// The interval from Top to Bottom clipped to the range From .. To, with the
+// tolerance of extended precision: ends that come from sums of many depths
+// still meet.
+bool IntervalOverlapExtended(double& ClipTop, double& ClipBottom, double Top, double Bottom, double From,
+                             double To)
+{
+    const long double t = Top, b = Bottom, von = From, bis = To;
+    if (CompareTolerantExtended(von, bis) == 0) return false;
+    const bool overlap = (CompareTolerantExtended(von, t) <= 0 && CompareTolerantExtended(t, bis) < 0) ||
+                         (CompareTolerantExtended(von, b) < 0 && CompareTolerantExtended(b, bis) <= 0) ||
+                         (CompareTolerantExtended(t, von) <= 0 && CompareTolerantExtended(b, bis) >= 0);
+    if (!overlap) return false;
+    ClipTop = std::max(Top, From);
+    ClipBottom = std::min(Bottom, To);
+    return true;
+}
+
+// The linked rows walked beside the value rows: both ascend by depth, so
+// the rows at a depth are found by moving one cursor forward instead of a
+// search from the start for every row. A depth above the last one asked
+// (rows out of order) starts the walk again.
+class TLinkedRowCursor {
+public:
+    explicit TLinkedRowCursor(const TYClass_Table* Rows) : FRows(Rows) {}
+
+    // The n-th row (n from 1) whose depth equals Depth; null when none.
+    const TYClass_Record* RowAt(double Depth, int N)
+    {
+        if (!FRows) return nullptr;
+        const int count = FRows->GetRecordCount();
+        if (FHasLast && CompareTolerant(Depth, FLastDepth) < 0) FFirst = 0;
+        FLastDepth = Depth;
+        FHasLast = true;
+        double d = 0;
+        while (FFirst < count) {
+            // A row whose depth does not parse is passed over, as a search
+            // would never match it.
+            if (ReadDepth(*FRows->GetRecord(FFirst), kDataSeqRowDepth, d) && CompareTolerant(d, Depth) >= 0)
+                break;
+            ++FFirst;
+        }
+        int seen = 0;
+        for (int i = FFirst; i < count; ++i) {
+            if (!ReadDepth(*FRows->GetRecord(i), kDataSeqRowDepth, d)) continue;
+            if (CompareTolerant(d, Depth) != 0) break;
+            if (++seen == N) return FRows->GetRecord(i);
+        }
+        return nullptr;
+    }
+
+private:
+    const TYClass_Table* FRows;
+    int FFirst = 0;
+    double FLastDepth = 0;
+    bool FHasLast = false;
+};
+
+}  // namespace
+
+// ---- One series ---------------------------------------------------------------------------------------
+
+bool TYClass_DataSeqSerie::CalcSONPic(TDataSequenceObjectData& ObjectData, bool Auto, double Von,
+                                      double Bis) const
+{
+    const bool useMacro = ShouldUseOptionalMacro();
+    const bool symbols = DrawType() == dsqdt_symbols;
+    ObjectData.MinValue = QuarvoMaxDepth;
+    ObjectData.MaxValue = -QuarvoMaxDepth;
+    double lastDepth = QuarvoMaxDepth;
+    int duplicate = 1;
+    TSVO_DataSeqPics& pics = *ObjectData.SONPics;
+    TSVO_DataSeqRangeInfo& range = pics.RangeInfo;
+    pics.ResetRange();
+    range.AutoRange = Auto;
+
+    const TYClass_Table& rows = ObjectData.Loaded();
+    if (rows.GetRecordCount() == 0) return false;
+    TLinkedRowCursor linked(ObjectData.Linked().GetRecordCount() > 0 ? &ObjectData.Linked() : nullptr);
+    double previous = 0;
+    bool found = false;
+
+    for (int r = 0; r < rows.GetRecordCount(); ++r) {
+        const TYClass_Record& row = *rows.GetRecord(r);
+        double p = 0;
+        // A row without a readable depth makes no picture and moves nothing.
+        if (!ReadDepth(row, kDataSeqRowDepth, p)) continue;
+        double top = previous, bottom = p;
+        bool inRange = false;
+        if (Auto) {
+            inRange = true;
+        } else {
+            if (CompareTolerant(p, Von) == 0) {
+                top = bottom = p;
+                inRange = true;
+            } else {
+                inRange = IntervalOverlapExtended(top, bottom, previous, p, Von, Bis);
+            }
+            if (CompareTolerant(p, Von) < 0 && CompareTolerant(p, range.BeforeRangeDepth) >= 0) {
+                range.BeforeRangeDepth = p;
+                range.BeforeRangeValue = ReadValueText(row.GetValue(kDataSeqRowValue), range.BeforeRangeFnd);
+                if (const TYClass_Record* link = linked.RowAt(p, 1))
+                    range.BeforeRangeSecValue =
+                        ReadValueText(link->GetValue(kDataSeqRowValue), range.BeforeRangeSecFnd);
+            }
+            if (CompareTolerant(p, Bis) > 0 && CompareTolerant(p, range.AfterRangeDepth) < 0) {
+                range.AfterRangeDepth = p;
+                range.AfterRangeValue = ReadValueText(row.GetValue(kDataSeqRowValue), range.AfterRangeFnd);
+                if (const TYClass_Record* link = linked.RowAt(p, 1))
+                    range.AfterRangeSecValue =
+                        ReadValueText(link->GetValue(kDataSeqRowValue), range.AfterRangeSecFnd);
+            }
+        }
+        if (inRange) {
+            const QString valueText = row.GetValue(kDataSeqRowValue);
+            bool valid = false;
+            const double value = ReadValueText(valueText, valid);
+            const QString text = useMacro ? row.GetValue(kDataSeqRowMacro) : valueText;
+            if (valid) {
+                ObjectData.MinValue = std::min(ObjectData.MinValue, value);
+                ObjectData.MaxValue = std::max(ObjectData.MaxValue, value);
+                found = true;
+            }
+            TSVO_DataSeqPic* pic = pics.Insert(TSVO_DataSeqPic::Create(top, bottom, value, valid, text, 0));
+            pic->HGCalculated = CompareTolerant(top, previous) != 0;
+            pic->LGCalculated = CompareTolerant(bottom, p) != 0;
+            if (symbols) {
+                // An angle that does not parse draws the symbol unturned.
+                bool ok = false;
+                const double angle = TryStrToFloatPoint(row.GetValue(kDataSeqRowAngle), ok);
+                pic->Angle = ok ? angle : 0;
+            }
+            if (CompareTolerant(p, lastDepth) == 0) {
+                ++duplicate;
+            } else {
+                lastDepth = p;
+                duplicate = 1;
+            }
+            if (const TYClass_Record* link = linked.RowAt(p, duplicate))
+                pic->SecWert = ReadValueText(link->GetValue(kDataSeqRowValue), pic->SecWertOK);
+        }
+        previous = p;
+    }
+    if (!found) ObjectData.MinValue = ObjectData.MaxValue = 0;
+    return !pics.IsEmpty();
+}
+
+void TYClass_DataSeqSerie::AddValuesFromSndTable(TYClass_Table& DestTable,
+                                                 const TYClass_QuarvoObject* AQuarvoObject,
+                                                 const IQuarvoLayerPreSelection* PreSelection,
+                                                 const TYClass_Table& SourceTable)
+{
+    // Without an object there is no layer selection to ask: every depth counts.
+    AddValuesFromSndTable(
+        DestTable,
+        [&](double Depth) {
+            return !AQuarvoObject || AQuarvoObject->LAYERS_CheckDepthSelection(PreSelection, Depth);
+        },
+        SourceTable);
+}
+
+void TYClass_DataSeqSerie::AddValuesFromSndTable(TYClass_Table& DestTable,
+                                                 const std::function<bool(double)>& Accepts,
+                                                 const TYClass_Table& SourceTable)
+{
+    const int valueField = SourceTable.FindFieldIndex(QStringLiteral("SNDVALUE"));
+    bool gap = false;
+    for (int r = 0; r < SourceTable.GetRecordCount(); ++r) {
+        const TYClass_Record& source = *SourceTable.GetRecord(r);
+        double depth = 0;
+        if (!ReadDepth(source, 3, depth)) continue;
+        if (!Accepts(depth)) {
+            gap = true;
+            continue;
+        }
+        if (gap) {
+            const int count = DestTable.GetRecordCount();
+            TYClass_Record* gapRow =
+                count > 0 && DestTable.GetRecord(count - 1)->GetValue(kDataSeqRowValue).isEmpty()
+                    ? DestTable.GetRecord(count - 1)
+                    : DestTable.AppendRecord();
+            gapRow->SetValue(kDataSeqRowDepth, FloatToStrFixedPoint(4, depth - 0.001));
+            gap = false;
+        }
+        TYClass_Record* row = DestTable.AppendRecord();
+        row->SetValue(kDataSeqRowDepth,
+                      CompareTolerant(depth, 0) == 0 ? QStringLiteral("0.0001") : FloatToStrPoint(depth));
+        row->SetValue(kDataSeqRowValue, valueField >= 0 ? source.GetValue(valueField) : QString());
+    }
+}
+
+void TYClass_DataSeqSerie::SchneideLeerStellen(TSVO_DataSeqPics& Pictures, bool CutAll,
+                                               double CutAllDistance) const
+{
+    if (Pictures.IsEmpty()) return;
+    const TDataSeqDrawType type = DrawType();
+    if (type != dsqdt_Curve && type != dsqdt_bar && type != dsqdt_CurveSymbols) return;
+    double distance = CutAllDistance;
+    if (!CutAll) {
+        if (!Graphic()->Curve()->CutCurve()) return;
+        distance = Graphic()->Curve()->CutCurveDistance();
+    }
+    int i = 0;
+    while (i < Pictures.Count()) {
+        TSVO_DataSeqPic* pic = Pictures.At(i);
+        if (pic->LG - pic->HG >= distance) {
+            const double cut = pic->LG - 0.001;
+            Pictures.AtInsert(i, TSVO_DataSeqPic::Create(pic->HG, cut, 0, false, QString(), 0));
+            pic->HG = cut;
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TYClass_DataSeqSerie::CalculateSeriesLegend(const TYClass_QuarvoObject* AQuarvoObject)
+{
+    if (!AQuarvoObject) return;
+    const TYClass_Table* table =
+        AQuarvoObject->DATASEQ_FindTableByName(Graphic()->Curve()->CurveLegend()->DataSequenceParam());
+    TSVO_DataSeqPics* pics = SeriesData().GetMasterSONPics();
+    if (!table || !pics) return;
+
+    // The sequence's rows at a depth, the first with a value winning, as the
+    // object's own lookup answers; found by one walk when the rows ascend.
+    constexpr int depthField = 3;
+    constexpr int colourField = 4;
+    const int count = table->GetRecordCount();
+    std::vector<double> depths(std::size_t(count), 0);
+    bool ascending = true;
+    for (int i = 0; i < count; ++i) {
+        depths[std::size_t(i)] = table->GetRecord(i)->GetValueReal(depthField);
+        if (i > 0 && !(depths[std::size_t(i)] >= depths[std::size_t(i - 1)])) ascending = false;
+    }
+    int cursor = 0;
+    double lastDepth = -QuarvoMaxDepth;
+    auto recordAt = [&](double Depth) -> const TYClass_Record* {
+        if (!ascending) return TYClass_QuarvoObject::DATASEQ_GetRecordByLG(*table, Depth);
+        if (Depth < lastDepth) cursor = 0;
+        lastDepth = Depth;
+        while (cursor < count && CompareTolerant(depths[std::size_t(cursor)], Depth) < 0)
+            ++cursor;
+        const TYClass_Record* found = nullptr;
+        for (int i = cursor; i < count && CompareTolerant(depths[std::size_t(i)], Depth) == 0; ++i) {
+            found = table->GetRecord(i);
+            if (!found->GetValue(colourField).isEmpty()) break;
+        }
+        return found;
+    };
+
+    for (int i = 0; i < pics->Count(); ++i) {
+        // No window message runs here: nothing can free the series while the
+        // walk goes on, and the user's cancel is seen through the flag.
+        if (QuarvoActionCancelled()) return;
+        TSVO_DataSeqPic* pic = pics->At(i);
+        pic->PicColor = 0xFFFFFF;
+        if (const TYClass_Record* record = recordAt(pic->LG)) {
+            bool ok = false;
+            const double colour = TryStrToFloatPoint(record->GetValue(colourField), ok);
+            if (ok) pic->PicColor = quint32(qint64(RoundHalfEven(colour)));
+        }
+    }
+}
+
+void TYClass_DataSeqSerie::GetMaxTxtLen(const TWO_System& World, qint32& Einzelwerte,
+                                        qint32& Ausreisser) const
+{
+    Einzelwerte = 0;
+    Ausreisser = 0;
+    const TSVO_DataSeqPics* pics = SeriesData().GetMasterSONPics();
+    if (!pics) return;
+    qsizetype longest = 0;
+    for (const TSVO_DataSeqPic* pic : *pics)
+        longest = std::max(longest, pic->TheText.size());
+    if (longest == 0) return;
+    const QString sample(longest, QLatin1Char('8'));
+    qint32 height = 0;
+    GetTextExtend(*Graphic()->Tabelle()->Schriftart(), World, sample, Einzelwerte, height);
+    if (DrawType() != dsqdt_table)
+        GetTextExtend(*Graphic()->Ausreisser()->Schriftart(), World, sample, Ausreisser, height);
+}
+
+bool TYClass_DataSeqSerie::IsEmptySerie() const
+{
+    for (const auto& data : SeriesData().ObjectData)
+        if (!data->SONPics->IsEmpty()) return false;
+    return true;
+}
+
+void TYClass_DataSeqSerie::ClearPictures()
+{
+    SeriesData().ClearPictures();
+}
+
+// ---- The series set -----------------------------------------------------------------------------------
+
+TYClass_DataSeqSerie* TYClass_DataSeqSeries::GetMasterSerie(TSVO_DataSeqPics*& MasterPics) const
+{
+    TYClass_DataSeqSerie* master = nullptr;
+    TSVO_DataSeqPics* masterPics = nullptr;
+    double deepest = 0;  // bottoms of 0 or less never win
+    for (int s = 0; s < Count(); ++s) {
+        TYClass_DataSeqSerie* serie = Serie(s);
+        if (!serie) continue;
+        for (const auto& data : serie->SeriesData().ObjectData) {
+            const TSVO_DataSeqPic* last = data->GetLastPic();
+            if (last && last->LG > deepest) {
+                deepest = last->LG;
+                master = serie;
+                masterPics = data->SONPics.get();
+            }
+        }
+    }
+    if (master) MasterPics = masterPics;
+    return master;
+}
+
+TYClass_DataSeqSerie* TYClass_DataSeqSeries::GetMasterSerie() const
+{
+    TSVO_DataSeqPics* pics = nullptr;
+    return GetMasterSerie(pics);
+}
+
+void TYClass_DataSeqSeries::CalcMinMaxValues(double& MinValue, double& MaxValue) const
+{
+    MinValue = QuarvoMaxDepth;
+    MaxValue = -QuarvoMaxDepth;
+    bool any = false;
+    for (int s = 0; s < Count(); ++s)
+        if (TYClass_DataSeqSerie* serie = Serie(s))
+            any = serie->SeriesData().GetMinMaxData(MinValue, MaxValue) || any;
+    if (!any) MinValue = MaxValue = 0;
+}
+
+void TYClass_DataSeqSeries::CalculateMinMaxDepth(double& MinDepth, double& MaxDepth) const
+{
+    MinDepth = QuarvoMaxDepth;
+    MaxDepth = -QuarvoMaxDepth;
+    for (int s = 0; s < Count(); ++s) {
+        const TYClass_DataSeqSerie* serie = Serie(s);
+        const TDataSequenceObjectData* first = serie ? serie->SeriesData().GetMasterObjectData() : nullptr;
+        if (!first) continue;
+        for (int r = 0; r < first->Loaded().GetRecordCount(); ++r) {
+            double depth = 0;
+            if (!ReadDepth(*first->Loaded().GetRecord(r), kDataSeqRowDepth, depth)) continue;
+            MinDepth = std::min(MinDepth, depth);
+            MaxDepth = std::max(MaxDepth, depth);
+        }
+    }
+}
+
+double TYClass_DataSeqSeries::FirstSeriesElevation() const
+{
+    for (int s = 0; s < Count(); ++s)
+        if (const TYClass_DataSeqSerie* serie = Serie(s))
+            if (const TDataSequenceObjectData* first = serie->SeriesData().GetMasterObjectData())
+                return first->Elevation;
+    return 0;
+}
+
+void TYClass_DataSeqSeries::CalcElevations(double MaxElevation)
+{
+    for (int s = 0; s < Count(); ++s)
+        if (TYClass_DataSeqSerie* serie = Serie(s))
+            for (const auto& data : serie->SeriesData().ObjectData)
+                if (!data->SONPics->IsEmpty()) data->SONPics->RecalcElevation(MaxElevation - data->Elevation);
+}
+
+void TYClass_DataSeqSeries::CalcStapel(bool Stapel100)
+{
+    if (Count() < 2) return;
+    for (int s = 0; s < Count(); ++s)
+        if (TYClass_DataSeqSerie* serie = Serie(s)) serie->SeriesData().StapelPics->FreeAll();
+
+    // The series with pictures, the master first; each with its pictures by
+    // exact bottom depth. A search of the list finds the first picture at a
+    // depth that has not moved yet, so each depth keeps its pictures in list
+    // order and hands out the next one.
+    struct TAtDepth {
+        std::vector<TSVO_DataSeqPic*> Pics;
+        std::size_t Next = 0;
+    };
+    struct TStacked {
+        TDataSequenceSeriesData* Data;
+        TSVO_DataSeqPics* Pics;
+        std::unordered_map<double, TAtDepth> ByLG;
+    };
+    std::vector<TStacked> stacked;
+    for (int s = 0; s < Count(); ++s) {
+        TYClass_DataSeqSerie* serie = Serie(s);
+        TSVO_DataSeqPics* pics = serie ? serie->SeriesData().GetMasterSONPics() : nullptr;
+        if (!pics) continue;
+        TStacked entry{&serie->SeriesData(), pics, {}};
+        if (!stacked.empty()) {
+            entry.ByLG.reserve(std::size_t(pics->Count()));
+            for (TSVO_DataSeqPic* pic : *pics)
+                entry.ByLG[pic->LG].Pics.push_back(pic);
+        }
+        stacked.push_back(std::move(entry));
+    }
+    if (stacked.empty()) return;
+
+    std::unordered_set<const TSVO_DataSeqPic*> moved;
+    std::vector<TAtDepth*> others(stacked.size(), nullptr);
+    const TStacked& master = stacked.front();
+    for (TSVO_DataSeqPic* p : *master.Pics) {
+        bool valid = false;
+        double total = p->GetCalulationValue(valid);
+        bool complete = true;
+        for (std::size_t k = 1; k < stacked.size(); ++k) {
+            auto it = stacked[k].ByLG.find(p->LG);
+            if (it == stacked[k].ByLG.end() || it->second.Next >= it->second.Pics.size()) {
+                complete = false;
+                break;
+            }
+            others[k] = &it->second;
+            const TSVO_DataSeqPic* q = it->second.Pics[it->second.Next];
+            if (q->WertOK && q->Wert > 0) total += q->Wert;
+        }
+        // A depth another series lacks stays out of the stack of all.
+        if (!complete) continue;
+        const double target = Stapel100 ? 100 : total;
+        double running = 0;
+        if (p->WertOK) {
+            if (total == 0) {
+                p->SetNewValue(0);
+            } else {
+                running = p->Wert * target / total;
+                p->SetNewValue(target);
+            }
+        }
+        master.Data->StapelPics->Insert(QuarvoPtr<TSVO_DataSeqPic>(p));
+        moved.insert(p);
+        for (std::size_t k = 1; k < stacked.size(); ++k) {
+            TSVO_DataSeqPic* q = others[k]->Pics[others[k]->Next++];
+            if (q->WertOK) {
+                if (total == 0) {
+                    q->SetNewValue(0);
+                } else if (q->Wert > 0) {
+                    const double share = q->Wert * target / total;
+                    q->SetNewValue(target - running);
+                    running += share;
+                }
+            }
+            stacked[k].Data->StapelPics->Insert(QuarvoPtr<TSVO_DataSeqPic>(q));
+            moved.insert(q);
+        }
+    }
+    // The moved pictures now belong to the stacked lists; the old lists free
+    // only the others.
+    for (const TStacked& entry : stacked) {
+        for (TSVO_DataSeqPic* pic : *entry.Pics)
+            if (!moved.count(pic)) TObject::Free(pic);
+        entry.Pics->DeleteAll();
+    }
+    for (int s = 0; s < Count(); ++s)
+        if (TYClass_DataSeqSerie* serie = Serie(s)) serie->SeriesData().StapelToSONPics();
+}
+
+void TYClass_DataSeqSeries::GetMaxTxtLen(const TWO_System& World, qint32& Einzelwerte,
+                                         qint32& Ausreisser) const
+{
+    Einzelwerte = 0;
+    Ausreisser = 0;
+    for (int s = 0; s < Count(); ++s) {
+        const TYClass_DataSeqSerie* serie = Serie(s);
+        if (!serie) continue;
+        qint32 single = 0, peak = 0;
+        serie->GetMaxTxtLen(World, single, peak);
+        Einzelwerte = std::max(Einzelwerte, single);
+        Ausreisser = std::max(Ausreisser, peak);
+    }
+}
+
+void TYClass_DataSeqSeries::ClearSeriesPictures()
+{
+    for (int s = 0; s < Count(); ++s)
+        if (TYClass_DataSeqSerie* serie = Serie(s)) serie->ClearPictures();
+}
