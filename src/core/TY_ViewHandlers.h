@@ -22,6 +22,12 @@ public:
     // Changes are bracketed; the calls come in pairs.
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
+    // Children added to one parent between these calls may join the view
+    // together, when the batch ends or before a call that needs them there:
+    // one insertion the view hears of instead of one per node. The calls
+    // come in pairs; by default each node joins at once.
+    virtual void BeginAddBatch() {}
+    virtual void EndAddBatch() {}
     // Removes every node.
     virtual void Clear() = 0;
     // A new node carrying Object: in front of SiblingNode when one is given,

@@ -6,6 +6,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ViewHandlers.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -298,6 +299,21 @@ void TYOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
     IQuarvoActionWindow* window = QuarvoActionWindow();
     const bool progress = window && (query->RecCnt >= 1000 || withDetails);
     if (progress) window->Start(2372, query->RecCnt + 1, ydaOpt_AllowCancel);
+    // The object nodes join the view in one insertion when the loop ends,
+    // also after a cancel or an error: the view lays out its rows once.
+    struct TAddBatch {
+        TYE_CustomTreeViewHandler* Handler;
+        explicit TAddBatch(TYE_CustomTreeViewHandler* H) : Handler(H)
+        {
+            if (Handler) Handler->BeginAddBatch();
+        }
+        ~TAddBatch()
+        {
+            if (Handler) Handler->EndAddBatch();
+        }
+        TAddBatch(const TAddBatch&) = delete;
+        TAddBatch& operator=(const TAddBatch&) = delete;
+    } batch(TreeViewUI_HasConnection() ? TreeViewUI_Handler() : nullptr);
     try {
         if (window)
             window->SetActionTxt(GetResString(2372) + QStringLiteral(" ( ") + GetResStringColon(4133) +

@@ -922,10 +922,19 @@ TEST_F(ObjectsTree, ExpandingAllObjectsRunsAFixedNumberOfStatementsAndANodeReads
         Project->Refresh(true, false);
         TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
         ASSERT_NE(all, nullptr);
+        // The view hears of the object nodes once, not once a node.
+        QList<int> insertions;
+        const QMetaObject::Connection heard =
+            QObject::connect(view.model(), &QAbstractItemModel::rowsInserted, &view,
+                             [&](const QModelIndex& Parent, int First, int Last) {
+                                 if (view.itemFromIndex(Parent) == Item(all)) insertions << Last - First + 1;
+                             });
         statements << static_cast<int>(LoggedStatements([&] {
                                            view.expandItem(Item(all));
                                            QCoreApplication::processEvents();
                                        }).size());
+        QObject::disconnect(heard);
+        EXPECT_EQ(insertions, QList<int>{size});
         ASSERT_EQ(all->Count(), size);
         ASSERT_EQ(Item(all)->childCount(), size);
         EXPECT_EQ(Item(all)->child(size - 1)->text(0),

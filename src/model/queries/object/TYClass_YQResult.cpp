@@ -142,7 +142,11 @@ void TYClass_YQResultObjects::MakeObjects() const
         o->FoundBy = row.FoundBy;
         o->KeepSequence = row.KeepSequence;
     }
-    self->ReIndex();
+    // The objects' index is made by the first lookup: showing the objects,
+    // all that most results are made for, asks none.
+    self->FByID.clear();
+    self->FByLocation.clear();
+    self->FIndexedCount = -1;
 }
 
 TYClass_YQResultObject* TYClass_YQResultObjects::ObjectAt(int Index) const

@@ -77,6 +77,54 @@ TEST_F(TreeViewTest, AddPlacesBeforeTheSiblingElseUnderTheParentElseAtTheEnd)
     EXPECT_EQ(view.TreeViewHandler()->GetStateIndex(Add(QStringLiteral("T"), nullptr, nullptr, 2)), 2);
 }
 
+// Children added in a batch join their parent in one insertion at its end,
+// in the order added; a call that needs them in the view (here a count, a
+// sibling, another parent, a deletion) lets those so far join first, so
+// that the tree never shows them in another order or under another parent.
+TEST_F(TreeViewTest, ABatchOfChildrenJoinsTheViewInOneInsertionInTheirOrder)
+{
+    TQuarvoViewNode root = Add(QStringLiteral("R"));
+    TQuarvoViewNode other = Add(QStringLiteral("O"));
+    TQuarvoViewNode first = Add(QStringLiteral("first"), root);
+    QList<int> inserted;
+    QObject::connect(view.model(), &QAbstractItemModel::rowsInserted, &view,
+                     [&](const QModelIndex&, int First, int Last) { inserted << Last - First + 1; });
+    TYE_CustomTreeViewHandler& h = *view.TreeViewHandler();
+    h.BeginAddBatch();
+    for (int i = 0; i < 500; ++i)
+        Add(QStringLiteral("n%1").arg(i), root);
+    EXPECT_EQ(N(root)->childCount(), 1) << "not in the view before the batch ends";
+    EXPECT_TRUE(inserted.isEmpty());
+    h.EndAddBatch();
+    EXPECT_EQ(inserted, QList<int>{500});
+    ASSERT_EQ(N(root)->childCount(), 501);
+    EXPECT_EQ(N(root)->child(500)->text(0), QStringLiteral("n499"));
+
+    inserted.clear();
+    h.BeginAddBatch();
+    h.BeginAddBatch();  // nested: the outer end lets them join
+    Add(QStringLiteral("a"), root);
+    Add(QStringLiteral("b"), root);
+    EXPECT_EQ(h.ChildCount(root), 503) << "a count sees the batch";
+    Add(QStringLiteral("c"), root);
+    Add(QStringLiteral("before first"), root, first);
+    Add(QStringLiteral("d"), other);
+    Add(QStringLiteral("e"), other);
+    TQuarvoViewNode f = Add(QStringLiteral("f"), root);
+    h.Delete(f);
+    Add(QStringLiteral("g"), other);
+    h.EndAddBatch();
+    EXPECT_EQ(Children(N(other)), (QStringList{"d", "e"})) << "the outer batch has not ended";
+    h.EndAddBatch();
+    EXPECT_EQ(Children(N(other)), (QStringList{"d", "e", "g"}));
+    const QStringList children = Children(N(root));
+    EXPECT_EQ(children.first(), QStringLiteral("before first"));
+    EXPECT_EQ(children.mid(children.size() - 3), (QStringList{"a", "b", "c"}));
+    EXPECT_FALSE(children.contains(QStringLiteral("f")));
+    EXPECT_EQ(inserted, (QList<int>{2, 1, 1, 2, 1, 1}))
+        << "a and b, c, the one before first, d and e, f (deleted), then g";
+}
+
 // A node's item keeps its object and image index as fields: what the item
 // answers must stay what the roles held.
 TEST_F(TreeViewTest, ANodeItemGivesItsObjectAndTheIconOfItsImageIndex)

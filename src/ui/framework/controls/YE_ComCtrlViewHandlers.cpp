@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <utility>
+
 namespace {
 
 constexpr int ImageIndexRole = Qt::UserRole + 2;
@@ -184,8 +186,28 @@ void TYE_ComCtrlTreeViewHandler::EndUpdate()
     if (FUpdateCount > 0 && --FUpdateCount == 0) FUITreeView->setUpdatesEnabled(true);
 }
 
+void TYE_ComCtrlTreeViewHandler::BeginAddBatch()
+{
+    ++FAddBatchCount;
+}
+
+void TYE_ComCtrlTreeViewHandler::EndAddBatch()
+{
+    if (FAddBatchCount > 0 && --FAddBatchCount == 0) JoinPendingChildren();
+}
+
+void TYE_ComCtrlTreeViewHandler::JoinPendingChildren()
+{
+    if (FPendingChildren.isEmpty()) return;
+    QTreeWidgetItem* parent = FPendingParent;
+    const QList<QTreeWidgetItem*> children = std::exchange(FPendingChildren, {});
+    FPendingParent = nullptr;
+    parent->addChildren(children);
+}
+
 void TYE_ComCtrlTreeViewHandler::Clear()
 {
+    JoinPendingChildren();
     // As for the children of a node: out of the view first, then let go.
     const QList<QTreeWidgetItem*> items = FUITreeView->invisibleRootItem()->takeChildren();
     for (QTreeWidgetItem* item : items)
@@ -208,6 +230,14 @@ TQuarvoViewNode TYE_ComCtrlTreeViewHandler::Add(TY_Quarvo* Object, TQuarvoViewNo
     // Everything set before the item joins the tree: a change afterwards
     // makes the view look for the item among all its shown rows.
     SetHasChildren(item, HasChildren);
+    if (FAddBatchCount > 0 && !SiblingNode && ParentNode) {
+        // The last child of the batch's parent: it joins with the others.
+        if (FPendingParent != NodeOf(ParentNode)) JoinPendingChildren();
+        FPendingParent = NodeOf(ParentNode);
+        FPendingChildren.append(item);
+        return item;
+    }
+    JoinPendingChildren();
     if (QTreeWidgetItem* sibling = NodeOf(SiblingNode)) {
         // The sibling decides the place; the parent is not used.
         InsertAt(FUITreeView, sibling->parent(), IndexIn(FUITreeView, sibling), item);
@@ -221,6 +251,7 @@ TQuarvoViewNode TYE_ComCtrlTreeViewHandler::Add(TY_Quarvo* Object, TQuarvoViewNo
 
 void TYE_ComCtrlTreeViewHandler::Delete(TQuarvoViewNode Node)
 {
+    JoinPendingChildren();
     QTreeWidgetItem* item = NodeOf(Node);
     if (!item) return;
     // Out of the view first: its subtree is let go without the view hearing
@@ -232,6 +263,7 @@ void TYE_ComCtrlTreeViewHandler::Delete(TQuarvoViewNode Node)
 
 void TYE_ComCtrlTreeViewHandler::DeleteChildren(TQuarvoViewNode Node)
 {
+    JoinPendingChildren();
     QTreeWidgetItem* item = NodeOf(Node);
     if (!item) return;
     // Taken in one step, the view hears of one removal, not of one per
@@ -245,24 +277,28 @@ void TYE_ComCtrlTreeViewHandler::DeleteChildren(TQuarvoViewNode Node)
 
 int TYE_ComCtrlTreeViewHandler::ChildCount(TQuarvoViewNode Node)
 {
+    JoinPendingChildren();
     QTreeWidgetItem* item = NodeOf(Node);
     return item ? item->childCount() : FUITreeView->topLevelItemCount();
 }
 
 void TYE_ComCtrlTreeViewHandler::Expand(TQuarvoViewNode Node, bool Recurse)
 {
+    JoinPendingChildren();
     TUpdateBracket bracket(*this);
     if (QTreeWidgetItem* item = NodeOf(Node)) ExpandItem(item, true, Recurse);
 }
 
 void TYE_ComCtrlTreeViewHandler::Collapse(TQuarvoViewNode Node, bool Recurse)
 {
+    JoinPendingChildren();
     TUpdateBracket bracket(*this);
     if (QTreeWidgetItem* item = NodeOf(Node)) ExpandItem(item, false, Recurse);
 }
 
 void TYE_ComCtrlTreeViewHandler::Select(TQuarvoViewNode Node, bool Value)
 {
+    JoinPendingChildren();
     QTreeWidgetItem* item = NodeOf(Node);
     if (!item) return;
     if (Value)
@@ -273,6 +309,7 @@ void TYE_ComCtrlTreeViewHandler::Select(TQuarvoViewNode Node, bool Value)
 
 TY_Quarvo* TYE_ComCtrlTreeViewHandler::SelectedObjectClass(const TY_ClassInfo& Class)
 {
+    JoinPendingChildren();
     TY_Object* o = QuarvoItemObject(FUITreeView->currentItem());
     if (!o || !o->IsQuarvo()) return nullptr;
     auto* q = static_cast<TY_Quarvo*>(o);
@@ -281,12 +318,14 @@ TY_Quarvo* TYE_ComCtrlTreeViewHandler::SelectedObjectClass(const TY_ClassInfo& C
 
 bool TYE_ComCtrlTreeViewHandler::IsSelected(TQuarvoViewNode Node)
 {
+    JoinPendingChildren();
     QTreeWidgetItem* item = NodeOf(Node);
     return item && item->isSelected();
 }
 
 bool TYE_ComCtrlTreeViewHandler::IsExpanded(TQuarvoViewNode Node)
 {
+    JoinPendingChildren();
     QTreeWidgetItem* item = NodeOf(Node);
     return item && item->isExpanded();
 }
@@ -316,6 +355,7 @@ void TYE_ComCtrlTreeViewHandler::SetHasChildren(TQuarvoViewNode Node, bool Value
 void TYE_ComCtrlTreeViewHandler::MoveTo(TQuarvoViewNode Node, TQuarvoViewNode Destination,
                                         TQuarvoNodeAttachMode Mode)
 {
+    JoinPendingChildren();
     QTreeWidgetItem* item = NodeOf(Node);
     QTreeWidgetItem* dest = NodeOf(Destination);
     // A node cannot move below itself; the view would lose the subtree.
@@ -339,6 +379,7 @@ void TYE_ComCtrlTreeViewHandler::MoveTo(TQuarvoViewNode Node, TQuarvoViewNode De
 
 void TYE_ComCtrlTreeViewHandler::RefreshNodeNames()
 {
+    JoinPendingChildren();
     for (QTreeWidgetItemIterator it(FUITreeView); *it; ++it) {
         TY_Object* o = QuarvoItemObject(*it);
         if (o && o->IsQuarvo()) static_cast<TY_Quarvo*>(o)->TreeViewUI_RefreshNodeName();
@@ -347,6 +388,7 @@ void TYE_ComCtrlTreeViewHandler::RefreshNodeNames()
 
 void TYE_ComCtrlTreeViewHandler::RefreshDetailTexts()
 {
+    JoinPendingChildren();
     if (!ShowsDetailText()) return;
     for (QTreeWidgetItemIterator it(FUITreeView); *it; ++it) {
         TY_Object* o = QuarvoItemObject(*it);
@@ -369,12 +411,14 @@ qint32 TYE_ComCtrlTreeViewHandler::GetStateIndex(TQuarvoViewNode Node)
 
 void TYE_ComCtrlTreeViewHandler::AsTopItem(TQuarvoViewNode Node)
 {
+    JoinPendingChildren();
     if (QTreeWidgetItem* item = NodeOf(Node))
         FUITreeView->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
 QPoint TYE_ComCtrlTreeViewHandler::ScreenPosition(TQuarvoViewNode Node)
 {
+    JoinPendingChildren();
     QTreeWidgetItem* item = NodeOf(Node);
     if (!item) return QPoint(0, 0);
     return FUITreeView->viewport()->mapToGlobal(FUITreeView->visualItemRect(item).bottomRight());

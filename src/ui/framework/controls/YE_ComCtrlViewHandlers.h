@@ -26,6 +26,8 @@ public:
 
     void BeginUpdate() override;
     void EndUpdate() override;
+    void BeginAddBatch() override;
+    void EndAddBatch() override;
     void Clear() override;
     TQuarvoViewNode Add(TY_Quarvo* Object, TQuarvoViewNode ParentNode, bool HasChildren, qint32 StateIndex,
                         qint32 ImageIndex, const QString& DetailText, const QString& Caption,
@@ -58,8 +60,14 @@ public:
     bool HasStateImages = false;
 
 private:
+    // The children of the batch not yet in the view join their parent.
+    void JoinPendingChildren();
+
     QTreeWidget* FUITreeView;  // not owned
     int FUpdateCount = 0;
+    int FAddBatchCount = 0;
+    QTreeWidgetItem* FPendingParent = nullptr;
+    QList<QTreeWidgetItem*> FPendingChildren;
 };
 
 class TYE_ComCtrlListViewHandler final : public TYE_CustomListViewHandler {
