@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 class QElapsedTimer;
 class QSqlQuery;
 class TQuarvoStream;
@@ -88,6 +90,14 @@ public:
     // The distinct values of one field of a table, sorted.
     void ReadFieldValues(const QString& TableName, const QString& Field, QStringList& List,
                          const QString& Condition, const QVariantMap& Params = {});
+    // The rows of the select one at a time, each as the texts of the named
+    // result columns (case ignored; the first of a name) in the records'
+    // point forms, with no table between: for rows read once and taken
+    // apart at once. Present says which of the columns the result has (an
+    // older table lacks some); a missing one and NULL read as empty.
+    // Returns the rows read; raises as ReadTableContent.
+    int ReadRowTexts(const QString& SQL, const QVariantMap& Params, const QStringList& Columns,
+                     QList<bool>& Present, const std::function<void(const QStringList& Texts)>& Row);
     // The rows of the prefixed table ("QUARVO_" + name, with the owner)
     // that meet the condition, counted by "COUNT(" + field + ")".
     qint64 GetRecordCountPrefix(const QString& TableName, const QString& Field, const QString& Condition,

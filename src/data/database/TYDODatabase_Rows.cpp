@@ -1039,6 +1039,73 @@ void TYDOBASDatabase::ReadFieldValues(const QString& SQL, const QVariantMap& Par
     if (!ok) RaiseDatabaseError(query.lastError(), SQL);
 }
 
+int TYDOBASDatabase::ReadRowTexts(const QString& SQL, const QVariantMap& Params, const QStringList& Columns,
+                                  QList<bool>& Present,
+                                  const std::function<void(const QStringList& Texts)>& Row)
+{
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, &Params);
+    QSqlDatabase db = Connection(false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    QElapsedTimer timer;
+    timer.start();
+    if (!ExecQuery(query, SQL, &Params)) {
+        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(&Params));
+        RaiseDatabaseError(query.lastError(), SQL);
+    }
+    // Positions and types once per statement; the types are those a read
+    // into a table gives the result's columns.
+    const QSqlRecord result = query.record();
+    struct TColumn {
+        int Source;
+        TQuarvoFieldType Type;
+    };
+    std::vector<TColumn> columns;
+    Present.clear();
+    for (const QString& name : Columns) {
+        int source = -1;
+        for (int c = 0; c < result.count() && source < 0; ++c)
+            if (result.fieldName(c).compare(name, Qt::CaseInsensitive) == 0) source = c;
+        TQuarvoFieldType type = quarft_Unknown;
+        if (source >= 0) {
+            const TResultType r = ResultType(result.field(source));
+            switch (r.Letter[0]) {
+            case 'C': type = quarft_Text; break;
+            case 'D': type = quarft_Date; break;
+            case 'S': type = quarft_TimeStamp; break;
+            case 'M': type = quarft_Memo; break;
+            case 'B': type = quarft_Blob; break;
+            default: type = r.Decimals != 0 || r.Length >= 11 ? quarft_Double : quarft_Int;
+            }
+        }
+        columns.push_back({source, type});
+        Present.append(source >= 0);
+    }
+    QStringList texts;
+    texts.resize(Columns.size());
+    int rows = 0;
+    while (query.next()) {
+        for (int i = 0; i < int(columns.size()); ++i) {
+            const TColumn& column = columns[size_t(i)];
+            QString& text = texts[i];
+            text.clear();
+            if (column.Source >= 0) {
+                const QVariant value = query.value(column.Source);
+                if (!value.isNull()) text = ReadText(value, column.Type);
+            }
+        }
+        Row(texts);
+        ++rows;
+    }
+    if (query.lastError().isValid()) {
+        // Part of a result would pass for all of it.
+        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
+        RaiseDatabaseError(query.lastError(), SQL);
+    }
+    LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
+    return rows;
+}
+
 void TYDOBASDatabase::ReadFieldValues(const QString& SQL, QStringList& List)
 {
     ReadFieldValues(SQL, QVariantMap(), List);

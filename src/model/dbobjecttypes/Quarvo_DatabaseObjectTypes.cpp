@@ -54,21 +54,23 @@ void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_
 {
     QuarvoPtr<TYClass_TableStructure> structure = Database.DatabaseSystemStructure(Descriptor);
     if (!structure) throw EQuarvoError::CreateResFmt(1919, {Descriptor, Descriptor});
-    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
-    // Every column the table has: an older database lacks the extension
-    // columns, which then read as empty.
-    Database.YDODatabase()->ReadUnstructuredTableData(Database.SQL_GetTableName(Descriptor),
-                                                      QStringLiteral("*"), 0, *table, false, QString(),
-                                                      Condition, Params);
+    // Every column the table has, read straight into the rows: an older
+    // database lacks the extension columns, which then stay empty.
     const TYClass_FieldDefs* fields = structure->FieldDefs();
-    QList<int> sources;
+    QStringList columns;
     for (int i = 0; i < fields->Count(); ++i)
-        sources.append(table->FindFieldIndex(fields->GetFieldName(i)));
-    for (int r = 0; r < table->RecordCount(); ++r) {
-        TYDO_DF_DataRecord* row = Rows.Insert(TYDO_DF_DataRecord::Create(r));
-        for (int i = 0; i < sources.size(); ++i)
-            if (sources[i] >= 0) row->SetStringValue(i, table->GetRecordFieldData(r, sources[i]));
-    }
+        columns.append(fields->GetFieldName(i));
+    TYDOBASDatabase& link = *Database.YDODatabase();
+    QString sql, paramSQL;
+    link.YDO_CreateSimpleSelect(Database.SQL_GetTableName(Descriptor), false, sql, paramSQL, QString(),
+                                Condition, QStringLiteral("*"));
+    QList<bool> present;
+    int r = 0;
+    link.ReadRowTexts(paramSQL, Params, columns, present, [&](const QStringList& Texts) {
+        TYDO_DF_DataRecord* row = Rows.Insert(TYDO_DF_DataRecord::Create(r++));
+        for (int i = 0; i < Texts.size(); ++i)
+            if (present[i]) row->SetStringValue(i, Texts[i]);
+    });
 }
 
 QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Database& Database)

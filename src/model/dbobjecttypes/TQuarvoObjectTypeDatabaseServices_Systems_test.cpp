@@ -3,6 +3,11 @@
 // ..._mariadb, ..._firebird) against the server their fixture started.
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/users/TYDO_DF_DataRecord.h"
+#include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +18,98 @@ using DBObjectTypesTesting::DBObjectTypesSystems;
 
 const auto* const RegisteredDBObjectTypesEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+// The rows of a system table as they were read before the rows went
+// straight from the statement: into a table first, then column by column.
+void RowsThroughATable(TYClass_Database& Database, const QString& Descriptor, TYDO_DF_DataRecords& Rows,
+                       const QString& Condition = QString(), const QVariantMap& Params = {})
+{
+    QuarvoPtr<TYClass_TableStructure> structure = Database.DatabaseSystemStructure(Descriptor);
+    ASSERT_TRUE(structure);
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Database.YDODatabase()->ReadUnstructuredTableData(Database.SQL_GetTableName(Descriptor),
+                                                      QStringLiteral("*"), 0, *table, false, QString(),
+                                                      Condition, Params);
+    const TYClass_FieldDefs* fields = structure->FieldDefs();
+    for (int r = 0; r < table->RecordCount(); ++r) {
+        TYDO_DF_DataRecord* row = Rows.Insert(TYDO_DF_DataRecord::Create(r));
+        for (int i = 0; i < fields->Count(); ++i)
+            if (const int source = table->FindFieldIndex(fields->GetFieldName(i)); source >= 0)
+                row->SetStringValue(i, table->GetRecordFieldData(r, source));
+    }
+}
+
+QStringList RowTexts(const TYDO_DF_DataRecords& Rows)
+{
+    QStringList texts;
+    for (const TYDO_DF_DataRecord* row : Rows) {
+        QStringList cells;
+        for (auto it = row->ColEntries.cbegin(); it != row->ColEntries.cend(); ++it)
+            cells.append(QString::number(it.key()) + QLatin1Char('=') + it.value());
+        texts.append(cells.join(QLatin1Char('|')));
+    }
+    return texts;
+}
+
+// Every system table of a registered type, a NULL among its values, one
+// read under a bound condition, and a table of an older database without
+// its extension column: the rows are the same, cell for cell, as through a
+// table.
+TEST_F(DBObjectTypesSystems, SystemRowsReadStraightAreThoseReadThroughATable)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET GEN_OPT = NULL").arg(db->SQL_GetTableName(QStringLiteral("LOCTYPES"))));
+    struct TCase {
+        const char* Descriptor;
+        QString Condition;
+        QVariantMap Params;
+        int Rows;
+    };
+    const TCase cases[] = {
+        {"LOCTYPES", {}, {}, 1},
+        {"LOCTABS", {}, {}, 3},
+        {"LOCTABTY", {}, {}, 3},
+        {"LOCSTRS", {}, {}, 12},
+        {"LOCSTRS", QStringLiteral("TAB_DESC = :T"), {{QStringLiteral("T"), QStringLiteral("T1HEAD")}}, 5},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Descriptor);
+        TYDO_DF_DataRecords straight, through;
+        QuarvoDBObjectTypes::ReadSystemRows(*db, QString::fromLatin1(c.Descriptor), straight, c.Condition,
+                                            c.Params);
+        RowsThroughATable(*db, QString::fromLatin1(c.Descriptor), through, c.Condition, c.Params);
+        EXPECT_EQ(straight.Count(), c.Rows);
+        EXPECT_EQ(RowTexts(straight), RowTexts(through));
+    }
+    TYDO_DF_DataRecords types;
+    QuarvoDBObjectTypes::ReadSystemRows(*db, QStringLiteral("LOCTYPES"), types);
+    ASSERT_EQ(types.Count(), 1);
+    EXPECT_EQ(types.Record(0)->GetStringValue(0).trimmed(), QStringLiteral("T1"));
+    EXPECT_EQ(types.Record(0)->GetStringValue(2), QString());
+    EXPECT_EQ(types.Record(0)->GetStringValue(3).trimmed(), QStringLiteral("1.6"));
+
+    // An older LOCTYPES without the version column: it stays out of the row.
+    const QString types_ = db->SQL_GetTableName(QStringLiteral("LOCTYPES"));
+    Link().ExecuteSQL(QStringLiteral("CREATE TABLE %1_OLD (GEN_DESC VARCHAR(20), GEN_NAME VARCHAR(120), "
+                                     "GEN_OPT INTEGER)")
+                          .arg(types_));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1_OLD SELECT GEN_DESC, GEN_NAME, GEN_OPT FROM %1").arg(types_));
+    Link().ExecuteSQL(QStringLiteral("DROP TABLE ") + types_);
+    Link().ExecuteSQL(
+        QStringLiteral("CREATE TABLE %1 (GEN_DESC VARCHAR(20), GEN_NAME VARCHAR(120), GEN_OPT INTEGER)")
+            .arg(types_));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 SELECT GEN_DESC, GEN_NAME, GEN_OPT FROM %1_OLD").arg(types_));
+    Link().ExecuteSQL(QStringLiteral("DROP TABLE %1_OLD").arg(types_));
+    TYDO_DF_DataRecords older, olderThrough;
+    QuarvoDBObjectTypes::ReadSystemRows(*db, QStringLiteral("LOCTYPES"), older);
+    RowsThroughATable(*db, QStringLiteral("LOCTYPES"), olderThrough);
+    ASSERT_EQ(older.Count(), 1);
+    EXPECT_FALSE(older.Record(0)->ColEntries.contains(3));
+    EXPECT_EQ(RowTexts(older), RowTexts(olderThrough));
+}
 
 TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSystemRows)
 {

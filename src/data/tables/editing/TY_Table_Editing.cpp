@@ -21,8 +21,10 @@
 #include "foundation/units/TYClass_UnitSystem.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -251,15 +253,22 @@ void TYClass_Table::EDIT_ValidateImportData(const QList<int>* AIgnoreFields)
     TYClass_TableStructure* structure = GetTableStructure();
     structure->PrepareValidationOptions();
     const int fieldCount = FieldDefs() ? FieldDefs()->Count() : 0;
+    // What a field's check starts from depends on the field alone: made
+    // once per field, not once per value of a file of many rows.
+    std::vector<TTY_ValidInfo> prepared(size_t(std::max(fieldCount, 0)));
+    std::vector<char> ignored(prepared.size(), 0);
+    for (int f = 0; f < fieldCount; ++f) {
+        structure->PrepareValidationInfo(f, prepared[size_t(f)]);
+        prepared[size_t(f)].CheckReadOnlyFields = true;
+        ignored[size_t(f)] = AIgnoreFields && AIgnoreFields->contains(f);
+    }
     for (int i = 0; i < GetRecordCount(); ++i) {
         TYClass_Record* row = GetRecord(i);
         auto* import = dynamic_cast<IQuarvoImportRecordInfo*>(row->RecordClassData());
         if (!import || !import->ImportStateNewOrUpdate()) continue;
         for (int f = 0; f < fieldCount; ++f) {
-            if (AIgnoreFields && AIgnoreFields->contains(f)) continue;
-            TTY_ValidInfo info;
-            structure->PrepareValidationInfo(f, info);
-            info.CheckReadOnlyFields = true;
+            if (ignored[size_t(f)]) continue;
+            TTY_ValidInfo info = prepared[size_t(f)];
             Edit_ValidateStaticFieldContent(row, info);
             if (!info.IsValid) import->SetValueInvalid(f, info.InvalidEmpty, info.ErrorMessage);
         }

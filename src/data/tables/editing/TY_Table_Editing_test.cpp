@@ -71,12 +71,14 @@ class ImportInfo : public TY_Quarvo, public IQuarvoImportRecordInfo {
 
 public:
     bool ImportStateNewOrUpdate() const override { return Import; }
-    void SetValueInvalid(int AFieldIndex, bool AInvalidEmpty, const QString&) override
+    void SetValueInvalid(int AFieldIndex, bool AInvalidEmpty, const QString& AMessage) override
     {
         Invalid << QStringLiteral("%1%2").arg(AFieldIndex).arg(AInvalidEmpty ? "e" : "");
+        Messages << AMessage;
     }
     bool Import = true;
     QStringList Invalid;
+    QStringList Messages;
 };
 QUARVO_CLASS_IMPL(ImportInfo)
 
@@ -285,6 +287,39 @@ TEST_F(TableEditingTest, ImportValidationRecordsInvalidFields)
     a->Invalid.clear();
     table->EDIT_ValidateImportData(nullptr);
     EXPECT_EQ(a->Invalid, (QStringList{"0e", "1", "2"}));
+}
+
+// Each row of a file is judged on its own: what one row's checks found
+// (its fault, its message) never reaches the next, and every field's
+// message names that field, however many rows come before it.
+TEST_F(TableEditingTest, ImportValidationJudgesEveryRowOnItsOwn)
+{
+    auto table = MakeTable({{"NAME", "C", 10, 0}, {"VALUE", "N", 10, 2}, {"DAY", "D", 10, 0}});
+    table->FieldDefs()->Field(0)->SetIsRequired(true);
+    table->FieldDefs()->Field(0)->SetField_Long(QStringLiteral("Sample name"));
+    table->FieldDefs()->Field(1)->SetField_Long(QStringLiteral("Measured value"));
+    table->FieldDefs()->Field(2)->SetField_Long(QStringLiteral("Day taken"));
+    std::vector<ImportInfo*> infos;
+    for (TYClass_Record* row :
+         {AddRow(*table, {"A", "abc", "01.02.2020"}), AddRow(*table, {"B", "2.5", "01.02.2020"}),
+          AddRow(*table, {nullptr, "3", "31.02.2020"}), AddRow(*table, {"D", "4", "02.02.2020"})}) {
+        QuarvoPtr<ImportInfo> owned = TY_Quarvo::CreateRoot<ImportInfo>();
+        infos.push_back(owned.get());
+        row->SetRecordClassData(std::move(owned));
+    }
+    table->EDIT_ValidateImportData(nullptr);
+    EXPECT_EQ(infos[0]->Invalid, (QStringList{"1"}));
+    EXPECT_TRUE(infos[1]->Invalid.isEmpty());
+    EXPECT_EQ(infos[2]->Invalid, (QStringList{"0e", "2"}));
+    EXPECT_TRUE(infos[3]->Invalid.isEmpty());
+    ASSERT_EQ(infos[0]->Messages.size(), 1);
+    EXPECT_TRUE(infos[0]->Messages[0].contains(QStringLiteral("Measured value")))
+        << infos[0]->Messages[0].toStdString();
+    ASSERT_EQ(infos[2]->Messages.size(), 2);
+    EXPECT_TRUE(infos[2]->Messages[0].contains(QStringLiteral("Sample name")))
+        << infos[2]->Messages[0].toStdString();
+    EXPECT_TRUE(infos[2]->Messages[1].contains(QStringLiteral("Day taken")))
+        << infos[2]->Messages[1].toStdString();
 }
 
 // ---- Storing and showing ----------------------------------------------------------------------------------

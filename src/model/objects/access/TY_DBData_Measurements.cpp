@@ -464,7 +464,12 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
         TMesWriter writer(ADatabase, DataType);
         writer.Prepare();
         TYDOBASDatabase& link = writer.Link;
-        const int batch = !link.SupportsArrayCommands() ? 10 : (DataType.Option_SDM() ? 500 : 100);
+        // The rows of a command run through one statement prepared once on
+        // every system (bound arrays where the driver has them, the layer's
+        // own row binding elsewhere): the rows go in commands of the array
+        // size, while the progress and the cancel question keep their step.
+        const int rowsPerCommand = DataType.Option_SDM() ? 500 : 100;
+        const int batch = !link.SupportsArrayCommands() ? 10 : rowsPerCommand;
         const bool newIDs = HasMESSaveOption(SaveOptions, msop_NewSMPID);
         const TQuarvoActionScope progress(true, ActionCaption, count, ydaOpt_AllowCancel);
         IQuarvoActionWindow* window = QuarvoActionWindow();
@@ -544,7 +549,7 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                         window->SetPosition(prepared);
                     }
                     const bool cancelled = QuarvoActionCancelled();
-                    flush();
+                    if (cancelled || prepared % rowsPerCommand == 0) flush();
                     if (cancelled) break;
                 }
             }

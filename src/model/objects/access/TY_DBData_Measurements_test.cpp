@@ -9,6 +9,7 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "data/database/DatabaseServiceFakes.h"
+#include "data/database/TYDOLogger.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TY_MesValueExtension.h"
 #include "data/tables/TablesTestSupport.h"
@@ -24,6 +25,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +195,37 @@ TEST_F(ObjectsAccessSystemsMeasurements, ABulkInsertFlushesInBatchesAndReservesI
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(Rows("MES_L01VAL01"), 255);
     EXPECT_EQ(Count(MesReg()), 256);
+}
+
+// The rows of a bulk insert go in commands of 100 rows of one statement
+// each on every system, whatever step the progress takes.
+TEST_F(ObjectsAccessSystemsMeasurements, ABulkInsertWritesItsRowsInCommandsOfAHundred)
+{
+    ASSERT_TRUE(Add("L01"));
+    QuarvoPtr<TYClass_Table> many = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (int i = 0; i < 250; ++i)
+        NewRecord(*many, "L01", kPoint)->SetValue(FieldOf("L01", "NO3"), QString::number(i));
+    StartSQLLog();
+    const QString logName = TYDOLogger::Instance()->FileName();
+    measurements->InsertMesTableData(*db, *DatabaseType("L01"), *many, 2393, MESSaveOption(msop_NewSMPID));
+    TYDOLogger::Stop();
+    QFile log(logName);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    int valueCommands = 0, registerCommands = 0;
+    while (!log.atEnd()) {
+        const QString line = QString::fromUtf8(log.readLine()).trimmed();
+        if (!line.startsWith(QLatin1String("INSERT INTO"), Qt::CaseInsensitive)) continue;
+        if (line.contains(QLatin1String("MES_L01VAL01"), Qt::CaseInsensitive)) ++valueCommands;
+        if (line.contains(QLatin1String("MES_MESREG"), Qt::CaseInsensitive) &&
+            !line.contains(QLatin1String("CAST(")))
+            ++registerCommands;
+    }
+    log.close();
+    QFile::remove(logName);
+    EXPECT_EQ(valueCommands, 3);
+    EXPECT_EQ(registerCommands, 3);
+    EXPECT_EQ(Rows("MES_L01VAL01"), 250);
+    EXPECT_EQ(Count(MesReg()), 250);
 }
 
 TEST_F(ObjectsAccessSystemsMeasurements, ASingleRecordOfABulkInsertDrawsItsIDWithItsRegisterRow)
