@@ -87,6 +87,17 @@ QImage KeyedToTransparent(const QImage& Image, QRgb Key)
     return keyed;
 }
 
+// The ellipse stamps: boxes up to this size, the pen's reach around them,
+// and how many pen, brush and size combinations a device keeps.
+constexpr int kStampMaxSize = 64;
+constexpr int kStampMargin = 2;
+constexpr size_t kStampCount = 48;
+
+bool IsOpaqueColor(const QColor& Color)
+{
+    return Color.alpha() == 255;
+}
+
 int DpiOfImage(const QImage& Image)
 {
     const int dpm = Image.dotsPerMeterX();
@@ -395,13 +406,69 @@ void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoin
     if (noFill) FPainter->setBrush(Qt::NoBrush);
     switch (Figure) {
     case qf_Rectangle: FPainter->drawRect(rect); break;
-    case qf_Ellipse: FPainter->drawEllipse(rect); break;
+    case qf_Ellipse:
+        if (!StampEllipse(rect)) FPainter->drawEllipse(rect);
+        break;
     case qf_RoundRect:
         FPainter->drawRoundedRect(QRectF(rect), Extra1.x() / 2.0, Extra1.y() / 2.0, Qt::AbsoluteSize);
         break;
     default: FPainter->drawPath(FigurePath(Figure, rect, Extra1, Extra2)); break;
     }
     if (noFill) FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+}
+
+bool TQuarvoPainterDC::StampEllipse(const QRect& Rect)
+{
+    // Only where a copy gives the very pixels of the drawing: a raster
+    // output without a transform, copying solid opaque colours (a stamp's
+    // untouched pixels stay transparent), in the opaque background mode
+    // (without it Qt draws small ellipses fast itself, and with other
+    // pixels than its path code), and the stamp wholly inside the device
+    // and the clip (Qt's outline drawing changes along their borders).
+    if (!FRaster || FState.BkMode != OPAQUE || !CopiesPen(FState.ROP2)) return false;
+    if (Rect.width() > kStampMaxSize || Rect.height() > kStampMaxSize || Rect.isEmpty()) return false;
+    const int reach = kStampMargin + (FQtPen.style() == Qt::NoPen ? 0 : int(std::ceil(FQtPen.widthF())));
+    const QRect stamp = Rect.adjusted(-reach, -reach, reach + 1, reach + 1);
+    if (!QRect(QPoint(0, 0), Size()).contains(stamp)) return false;
+    if (FState.Clipped && (FState.Clip.rectCount() != 1 || !FState.Clip.boundingRect().contains(stamp)))
+        return false;
+    const Qt::PenStyle penStyle = FQtPen.style();
+    if (penStyle != Qt::NoPen && (penStyle != Qt::SolidLine || !IsOpaqueColor(FQtPen.color()))) return false;
+    const Qt::BrushStyle brushStyle = FQtBrush.style();
+    if (FBrushUse == bu_Brush) {
+        if (brushStyle != Qt::SolidPattern || !IsOpaqueColor(FQtBrush.color())) return false;
+    } else if (FBrushUse != bu_None) {
+        return false;
+    }
+    if (FPainter->renderHints() & QPainter::Antialiasing) return false;
+    if (FPainter->compositionMode() != QPainter::CompositionMode_SourceOver || FPainter->opacity() != 1)
+        return false;
+    if (!FPainter->deviceTransform().isIdentity() || !FPainter->transform().isIdentity()) return false;
+
+    const QSize size = Rect.size();
+    const QBrush brush = FBrushUse == bu_None ? QBrush(Qt::NoBrush) : FQtBrush;
+    const TEllipseStamp* found = nullptr;
+    for (const TEllipseStamp& s : FStamps)
+        if (s.Size == size && s.Pen == FQtPen && s.Brush == brush) {
+            found = &s;
+            break;
+        }
+    if (!found) {
+        QImage image(stamp.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setPen(FQtPen);
+        p.setBrush(brush);
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(FPainter->background());
+        p.drawEllipse(QRect(QPoint(reach, reach), size));
+        p.end();
+        if (FStamps.size() >= kStampCount) FStamps.erase(FStamps.begin());
+        FStamps.push_back({size, FQtPen, brush, std::move(image)});
+        found = &FStamps.back();
+    }
+    FPainter->drawImage(stamp.topLeft(), found->Image);
+    return true;
 }
 
 void TQuarvoPainterDC::FillPathAsImage(const QPainterPath& Path, const QBrush& Brush)

@@ -112,6 +112,11 @@ private:
     // What a ground or image fill draws before the figure itself.
     void FillUnderBrush(const QPainterPath& Area);
     void FillPathAsImage(const QPainterPath& Path, const QBrush& Brush);
+    // A small ellipse on a raster output, drawn once into a stamp and
+    // copied from there: with an opaque background Qt's raster engine
+    // draws each ellipse through its path code, a stamp copy costs a blit.
+    // False when the ellipse must be drawn directly (see the .cpp).
+    bool StampEllipse(const QRect& Rect);
 
     // The metrics of the selected font on the device, made once per font.
     const QFontMetricsF& Metrics() const;
@@ -130,6 +135,13 @@ private:
         QBrush Brush;
     };
     std::vector<TPatternEntry> FPatterns;
+    struct TEllipseStamp {
+        QSize Size;
+        QPen Pen;
+        QBrush Brush;
+        QImage Image;  // the ellipse with the pen's reach around it
+    };
+    std::vector<TEllipseStamp> FStamps;
 };
 
 // A window's paint event (the device is the widget), or the screen's back

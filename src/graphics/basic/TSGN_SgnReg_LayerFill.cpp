@@ -216,7 +216,8 @@ void TSGN_SgnReg::DINFillRect(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 Bre
 {
     Q_UNUSED(SignLineWidth);  // the fill always draws with pen width 1
     try {
-        const TLayerSign sign = LayerSign;
+        // Read only (its sign operations are const): no copy for every layer of a page.
+        const TLayerSign& sign = LayerSign;
         TY_Quarvo* group = nullptr;
         if (ExportParent) {
             TYClass_GrfExpElements* elements = GrfExpElementsOf(ExportParent);

@@ -88,7 +88,14 @@ public:
         if (FRegion.isEmpty()) return;
         PrepareComponents();
         if (FMain.empty() && !FSub.Sign && FAdd.empty()) return;
+        // A sign of no figures (a plain background) has nothing to place:
+        // no index, no cells, no pens (a log page has thousands of them).
+        if (!FSub.Sign && FAdd.empty() &&
+            std::none_of(FMain.begin(), FMain.end(),
+                         [](const TFillComponent& C) { return PlacesFigures(C); }))
+            return;
         const QRect box = FRegion.boundingRect();
+        FBox = box;
         // Cells of at least one region unit, whatever the shade factor.
         const qint32 cw = std::max(1, FCellW / FSH);
         const qint32 ch = std::max(1, FCellH / FSH);
@@ -160,6 +167,22 @@ public:
     }
 
 private:
+    // The main component's type has places in the cell (DrawComponent).
+    static bool PlacesFigures(const TFillComponent& C)
+    {
+        switch (C.Sign->SignType()) {
+        case Sgn12a:
+        case Sgn12b:
+        case Sgn12c:
+        case Sgn4:
+        case Sgn1A:
+        case SgnWA:
+        case Sgn1B:
+        case SgnWB: return true;
+        default: return false;
+        }
+    }
+
     const TFillSignCache& Cached(const TYClass_BasicSign& S)
     {
         auto it = FCache.find(&S);
@@ -448,6 +471,21 @@ private:
         if (n == 0) L = T = R = B = 0;
     }
 
+    // A world value in region units, rounded half to even as
+    // std::nearbyint(V / FSH) rounds it (exact in integers, and without a
+    // library call per point of a walk).
+    qint32 RegionUnit(qint64 V) const
+    {
+        if (FSH == 1) return qint32(V);
+        qint64 q = V / FSH, r = V % FSH;
+        if (r < 0) {
+            --q;
+            r += FSH;
+        }
+        if (2 * r > FSH || (2 * r == FSH && (q & 1))) ++q;
+        return qint32(q);
+    }
+
     // The line walked unit by unit (its rasterisation); each run of points
     // inside the region becomes one segment.
     void ClipLine(const TFillCmd& C, const TFillPlace& Place)
@@ -460,11 +498,30 @@ private:
         const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
         const bool straight = dx == 0 || dy == 0;
         qint64 x = x1, y = y1, err = dx + dy;
+        // Every point of the walk lies in the line's bounding box: a box
+        // outside the region's box draws nothing, a box inside one of the
+        // region's rectangles is one run from end to end.
+        const QRect lineBox(QPoint(RegionUnit(std::min(x1, x2)), RegionUnit(std::min(y1, y2))),
+                            QPoint(RegionUnit(std::max(x1, x2)), RegionUnit(std::max(y1, y2))));
+        if (!lineBox.intersects(FBox)) return;
+        const bool whole = FIndex.AreaAt(lineBox.left(), lineBox.top()).contains(lineBox);
         bool inRun = false;
         qint64 rx = 0, ry = 0, lx = 0, ly = 0;
-        const auto inside = [this](qint64 X, qint64 Y) {
-            return FIndex.Contains(qint32(std::nearbyint(double(X) / FSH)),
-                                   qint32(std::nearbyint(double(Y) / FSH)));
+        // The points of a run mostly share one rectangle of the region:
+        // the index is searched again only when the walk leaves it.
+        // Most points outside lie outside the region's bounding box.
+        qint32 al = 0, at = 0, ar = -1, ab = -1;
+        const auto inside = [&](qint64 X, qint64 Y) {
+            const qint32 rx = RegionUnit(X), ry = RegionUnit(Y);
+            if (rx >= al && rx <= ar && ry >= at && ry <= ab) return true;
+            if (rx < FBox.left() || rx > FBox.right() || ry < FBox.top() || ry > FBox.bottom()) return false;
+            const QRect area = FIndex.AreaAt(rx, ry);
+            if (area.isEmpty()) return false;
+            al = area.left();
+            at = area.top();
+            ar = area.right();
+            ab = area.bottom();
+            return true;
         };
         const auto flush = [&]() {
             if (!inRun) return;
@@ -487,6 +544,15 @@ private:
             FDC->MoveTo(a.x(), a.y());
             FDC->LineTo(b.x(), b.y());
         };
+        if (whole) {
+            inRun = true;
+            rx = x1;
+            ry = y1;
+            lx = x2;
+            ly = y2;
+            flush();
+            return;
+        }
         for (;;) {
             if (inside(x, y)) {
                 if (!inRun) {
@@ -616,6 +682,7 @@ private:
     int FDivX = 1, FDivY = 1;
     std::array<TSignFillPos, 6> FPosC{};
     TQuarvoRegionIndex FIndex;
+    QRect FBox;  // the region's bounding box
     QuarvoPtr<TYClass_SignOutLine> FStyle;
     QuarvoPtr<TYClass_PolyPoints> FPoly;
     QPolygon FPolygon;

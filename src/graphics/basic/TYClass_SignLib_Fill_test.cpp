@@ -373,8 +373,19 @@ TEST(RegionIndex, AnswersAsTheRegionDoes)
                                .united(QRegion(70, 0, 10, 10));
     const TQuarvoRegionIndex index(region);
     for (int y = -2; y < 95; ++y)
-        for (int x = -2; x < 85; ++x)
+        for (int x = -2; x < 85; ++x) {
             ASSERT_EQ(index.Contains(x, y), region.contains(QPoint(x, y))) << x << "," << y;
+            // The area of a point lies wholly in the region and cannot grow
+            // along its row (a walk skips the searches for its points).
+            const QRect area = index.AreaAt(x, y);
+            ASSERT_EQ(!area.isEmpty(), region.contains(QPoint(x, y))) << x << "," << y;
+            if (area.isEmpty()) continue;
+            ASSERT_TRUE(area.contains(x, y)) << x << "," << y;
+            ASSERT_TRUE(QRegion(area).subtracted(region).isEmpty()) << x << "," << y;
+            ASSERT_FALSE(region.contains(QPoint(area.left() - 1, y)) &&
+                         region.contains(QPoint(area.right() + 1, y)))
+                << x << "," << y;
+        }
     for (const QRect r : {QRect(10, 10, 5, 5), QRect(0, 0, 80, 10), QRect(70, 0, 10, 10), QRect(55, 5, 20, 3),
                           QRect(62, 2, 6, 6), QRect(20, 30, 3, 40)}) {
         SCOPED_TRACE(r.x());
