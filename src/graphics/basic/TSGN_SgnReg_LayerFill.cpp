@@ -65,10 +65,11 @@ struct TLayerFillOptions {
 
 class TLayerFill {
 public:
-    TLayerFill(TSGN_SgnReg& Reg, TQuarvoDC* DC, TY_Quarvo* Group, const TWO_System& World, quint8 Layer,
-               const TLayerFillOptions& Options, const QString& LibName, const TIntRect& OP)
-        : FReg(Reg), FDC(DC), FGroup(Group), FWorld(World), FLayer(Layer), FOptions(Options),
-          FLibName(LibName), FLib(Reg.FindSignLib(LibName)), FOP(OP)
+    TLayerFill(TSGN_SgnReg& Reg, TSignFillCommandCache& Commands, TQuarvoDC* DC, TY_Quarvo* Group,
+               const TWO_System& World, quint8 Layer, const TLayerFillOptions& Options,
+               const QString& LibName, const TIntRect& OP)
+        : FReg(Reg), FCommands(Commands), FDC(DC), FGroup(Group), FWorld(World), FLayer(Layer),
+          FOptions(Options), FLibName(LibName), FLib(Reg.FindSignLib(LibName)), FOP(OP)
     {
         UpdateShadeFactorRect(OP, FSH);
     }
@@ -163,7 +164,8 @@ private:
         // A failing pattern ends the whole fill (logged once by DINFillRect).
         if (FLib)
             FLib->FillWithHatchRaising(FGroup ? nullptr : FDC, FWorld, FGroup, MaxXWide, FSH, 1,
-                                       FOptions.AutoScaleSign, FOptions.Transparent, Sign, region);
+                                       FOptions.AutoScaleSign, FOptions.Transparent, Sign, region,
+                                       &FCommands);
     }
 
     void BitmapColumn(const TIntRect& Col, const TDrawSign& Sign, qint32 MaxXWide)
@@ -194,6 +196,7 @@ private:
     }
 
     TSGN_SgnReg& FReg;
+    TSignFillCommandCache& FCommands;
     TQuarvoDC* FDC;
     TY_Quarvo* FGroup;
     const TWO_System& FWorld;
@@ -226,7 +229,7 @@ void TSGN_SgnReg::DINFillRect(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 Bre
             g->SetBaseInfo(OP.Left, OP.Top, OP.Right, OP.Bottom, Layer, BlockName);
             group = g;
         }
-        TLayerFill fill(*this, group ? nullptr : DC, group, World, Layer,
+        TLayerFill fill(*this, FFillCommands, group ? nullptr : DC, group, World, Layer,
                         {AutoScaleSign, Transparent, DrawWithCol, BMPFill, GrenzeLine, RandLine}, LibName,
                         OP);
         const qint32 width = fill.Width();

@@ -71,14 +71,34 @@ struct TFillSignCache {
     TIntRect Ext;
 };
 
+using TFillSignCaches = std::unordered_map<const TYClass_BasicSign*, TFillSignCache>;
+
+}  // namespace
+
+struct TSignFillCommandCache::TImpl {
+    TFillSignCaches Signs;
+};
+
+TSignFillCommandCache::TSignFillCommandCache() : Impl(std::make_unique<TImpl>()) {}
+
+TSignFillCommandCache::~TSignFillCommandCache() = default;
+
+void TSignFillCommandCache::Clear()
+{
+    Impl->Signs.clear();
+}
+
+namespace {
+
 class TSignFill {
 public:
     TSignFill(const TYClass_SignLib& Lib, TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
               qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
-              const TDrawSign& Sign, const QRegion& Region)
+              const TDrawSign& Sign, const QRegion& Region, TSignFillCommandCache* Commands)
         : FLib(Lib), FDC(ExportGroup ? nullptr : DC), FWorld(World), FExport(ExportGroup),
           FMaxXWide(MaxXWide), FSH(std::max<qint32>(1, SHFactor)), FPenWidth(PenWidth),
-          FAutoScale(AutoScaleSign), FWhiteToHollow(WhiteToHollow), FSign(Sign), FRegion(Region)
+          FAutoScale(AutoScaleSign), FWhiteToHollow(WhiteToHollow), FSign(Sign), FRegion(Region),
+          FCache(Commands ? Commands->Impl->Signs : FOwnCache)
     {
     }
 
@@ -187,7 +207,9 @@ private:
     {
         auto it = FCache.find(&S);
         if (it != FCache.end()) return it->second;
-        TFillSignCache& c = FCache[&S];
+        // Read whole before it is kept: a failure leaves no half sign in a
+        // cache that outlives this fill.
+        TFillSignCache c;
         c.Ext = S.DrawExt()->Rect();
         for (int fill = 0; fill < 2; ++fill)
             for (int level = 0; level < 3; ++level)
@@ -202,7 +224,7 @@ private:
                             f.Pts.push_back(QPoint(pts->GetX(k), pts->GetY(k)));
                         c.Lists[fill][level].push_back(std::move(f));
                     }
-        return c;
+        return FCache.emplace(&S, std::move(c)).first->second;
     }
 
     const TYClass_BasicSign* LibSign(qint32 Number) const
@@ -686,7 +708,8 @@ private:
     QuarvoPtr<TYClass_SignOutLine> FStyle;
     QuarvoPtr<TYClass_PolyPoints> FPoly;
     QPolygon FPolygon;
-    std::unordered_map<const TYClass_BasicSign*, TFillSignCache> FCache;
+    TFillSignCaches FOwnCache;
+    TFillSignCaches& FCache;  // the caller's, or this fill's own
     quint8 FLayer = 0;
     bool FFill = false;
     bool FPartial = false;
@@ -715,9 +738,9 @@ void TYClass_SignLib::FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Q
 void TYClass_SignLib::FillWithHatchRaising(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
                                            qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth,
                                            bool AutoScaleSign, bool WhiteToHollow, const TDrawSign& Sign,
-                                           const QRegion& Region) const
+                                           const QRegion& Region, TSignFillCommandCache* Commands) const
 {
     TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow, Sign,
-              Region)
+              Region, Commands)
         .Run();
 }

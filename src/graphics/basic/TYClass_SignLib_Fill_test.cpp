@@ -313,6 +313,23 @@ TEST_F(SignFill, SignBitmapsAreKeptUntilTheirLibraryChanges)
     };
     reg.RefreshSignLib(QStringLiteral("CELLS"), library("FullCircle=0,0,3"));
     TDrawSign s = Main({{1, 1}});
+    // The layer fill's vector columns keep the signs' commands by the same rule.
+    const auto vectorFill = [&] {
+        TLayerSign layer;
+        ClearLayerSign(layer);
+        layer.MainSigns[0] = {1, 1, SignWhite, 0, 100, 0};
+        layer.MainSignsC = 1;
+        DC.Clear();
+        reg.DINFillRect(&DC, nullptr, 30, dlogst_merge, false, false, true, nullptr, nullptr, 1, layer,
+                        QStringLiteral("CELLS"), TIntRect{0, 0, 100, 100}, false, QString(), 0, Page);
+        QStringList figures;
+        for (const TQuarvoDCRecord& r : DC.Records())
+            if (r.Operation == QLatin1String("Ellipse")) figures << r.ToString();
+        return figures;
+    };
+    const QStringList smallDots = vectorFill();
+    ASSERT_FALSE(smallDots.isEmpty());
+    EXPECT_EQ(vectorFill(), smallDots);
     qint32 h = 0, w = 0;
     const auto cell = [&](const TDrawSign& Sign, qint32 MaxXWide = 100) {
         return reg.CreateSignBitmap(DC, Page, h, w, MaxXWide, false, false, Sign, QStringLiteral("CELLS"));
@@ -330,6 +347,9 @@ TEST_F(SignFill, SignBitmapsAreKeptUntilTheirLibraryChanges)
     const QImage bigger = cell(s);
     EXPECT_NE(bigger.cacheKey(), first.cacheKey());
     EXPECT_NE(bigger, first);
+    const QStringList bigDots = vectorFill();
+    EXPECT_EQ(bigDots.size(), smallDots.size());
+    EXPECT_NE(bigDots, smallDots);
     reg.UnLoadSignLib(QStringLiteral("CELLS"));
     EXPECT_NE(cell(s), bigger);  // the background cell only
 }
