@@ -140,6 +140,10 @@ public:
     // The image scaled into Left..Right-1, Top..Bottom-1 with SRCCOPY,
     // SRCAND, SRCPAINT or SRCINVERT.
     void StretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop = SRCCOPY);
+    // Area (right and bottom exclusive) covered with the image's tiles side
+    // by side from its top left corner on, with SRCCOPY or SRCAND, as tiles
+    // blitted under a clip region of Area alone; the clip comes back.
+    void TileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop = SRCCOPY);
 
     // A laid-out rich text (a document laid out at 96 pixels per inch) with
     // its top left corner at Origin, scaled by ScaleX and ScaleY to device
@@ -171,6 +175,8 @@ protected:
     virtual void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) = 0;
     virtual void DoTextOut(QPoint Point, const QString& Text) = 0;
     virtual void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) = 0;
+    // Area normalised and not empty: by default each tile through StretchBlt.
+    virtual void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop);
     virtual void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
                                     double ScaleY, const QRectF& Clip, bool Transparent) = 0;
     // What a state change touched, for the devices that pass it on.

@@ -152,6 +152,58 @@ TEST_F(DeviceContextPixels, SmallEllipsesAreThePixelsQtDrawsForThemInEitherBackg
             }
 }
 
+// The image device with the tiles blitted one by one under a clip of the
+// area, as every device does that has no fill of its own for them.
+class TTileByTileImageDC : public TQuarvoImageDC {
+public:
+    using TQuarvoImageDC::TQuarvoImageDC;
+
+protected:
+    void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop) override
+    {
+        TQuarvoDC::DoTileBlt(Area, Tile, Rop);
+    }
+};
+
+TEST_F(DeviceContextPixels, TiledAreasAreThePixelsOfTheirTilesBlittedUnderTheAreasClip)
+{
+    // A tile of 7 x 5 that no area divides, with a light and a dark part.
+    QImage tile(7, 5, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(QColor(255, 240, 200));
+    for (int y = 0; y < 5; ++y)
+        tile.setPixelColor(y, y, QColor(20, 20, 90));
+    tile.setPixelColor(6, 4, QColor(200, 0, 0));
+    const auto draw = [&](TQuarvoDC& DC, quint32 Rop) {
+        // An underlay the SRCAND tiles keep, an outer clip the tiles leave
+        // out and the rectangle after them keeps.
+        DC.FillRect({0, 0, 60, 40}, TQuarvoBrush::Solid(WinRGB(0, 200, 255)));
+        DC.SelectClipRegion(QRegion(0, 0, 30, 40));
+        DC.TileBlt({3, 4, 47, 33}, tile, Rop);
+        DC.TileBlt({50, 36, 41, 38}, tile, Rop);  // corners given the other way round
+        DC.SelectPen(TQuarvoPen::Null());
+        DC.SelectBrush(TQuarvoBrush::Solid(WinRGB(0, 128, 0)));
+        DC.Rectangle(20, 30, 60, 40);
+    };
+    for (const quint32 rop : {quint32(SRCCOPY), quint32(SRCAND)}) {
+        QImage tiled(60, 40, QImage::Format_RGB32), oneByOne(60, 40, QImage::Format_RGB32);
+        {
+            TQuarvoImageDC dc(tiled);
+            draw(dc, rop);
+            dc.Finish();
+        }
+        {
+            TTileByTileImageDC dc(oneByOne);
+            draw(dc, rop);
+            dc.Finish();
+        }
+        EXPECT_EQ(tiled, oneByOne) << rop;
+        // The tiles reach beyond the outer clip; the rectangle after them does not.
+        EXPECT_NE(tiled.pixel(40, 10), WinColorToQColor(WinRGB(0, 200, 255)).rgb()) << rop;
+        EXPECT_EQ(tiled.pixel(40, 35), WinColorToQColor(WinRGB(0, 200, 255)).rgb()) << rop;
+        EXPECT_EQ(tiled.pixel(25, 35), WinColorToQColor(WinRGB(0, 128, 0)).rgb()) << rop;
+    }
+}
+
 TEST_F(DeviceContextPixels, ArcsEndOnTheRaysThroughTheirPoints)
 {
     // Qt's own angle of 45 degrees on a 200 x 100 ellipse is the parameter,

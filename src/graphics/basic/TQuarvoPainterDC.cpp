@@ -237,10 +237,13 @@ bool TQuarvoPainterDC::Prepare()
     // changes the brush and the colours, nothing else.
     const bool blackOrWhite = rop == R2_BLACK || rop == R2_WHITE;
     const QColor forced = rop == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white);
+    // A selection given back or made again (every figure of a fill selects
+    // its style and restores the old one) leaves the painter as it is: Qt
+    // prepares its engine anew for every pen, brush and mode it is given.
     if (FDirty & (dcc_Pen | dcc_ROP2)) {
         FQtPen = QtPenOf(FState.Pen);
         if (blackOrWhite && FQtPen.style() != Qt::NoPen) FQtPen.setColor(forced);
-        FPainter->setPen(FQtPen);
+        if (FPainter->pen() != FQtPen) FPainter->setPen(FQtPen);
     }
     const bool patternColors = FState.Brush.Style == BS_PATTERN && (FDirty & (dcc_TextColor | dcc_BkColor));
     if ((FDirty & (dcc_Brush | dcc_ROP2)) || patternColors) {
@@ -252,23 +255,21 @@ bool TQuarvoPainterDC::Prepare()
         }
         // A fill that goes out as an image leaves the painter without a
         // brush (Qt's SVG output would write a pattern nothing reads).
-        FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+        const QBrush painterBrush = FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush;
+        if (FPainter->brush() != painterBrush) FPainter->setBrush(painterBrush);
     }
     if (FDirty & dcc_BkMode)
         FPainter->setBackgroundMode(FState.BkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     if (FDirty & dcc_BkColor) FPainter->setBackground(WinColorToQColor(FState.BkColor));
     if (FDirty & dcc_BrushOrg) FPainter->setBrushOrigin(FState.BrushOrg);
     if (FDirty & dcc_ROP2) {
-        if (FRaster) {
-            FPainter->setCompositionMode(CopiesPen(rop) ? QPainter::CompositionMode_SourceOver
-                                                        : RasterMode(rop));
-            FPainter->setOpacity(1);
-        } else {
-            // The vector engines ignore raster operations: the feedback and
-            // the see-through fills they stand for become half transparent.
-            FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            FPainter->setOpacity(CopiesPen(rop) ? 1.0 : 0.5);
-        }
+        // The vector engines ignore raster operations: the feedback and the
+        // see-through fills they stand for become half transparent there.
+        const QPainter::CompositionMode mode =
+            FRaster && !CopiesPen(rop) ? RasterMode(rop) : QPainter::CompositionMode_SourceOver;
+        const qreal opacity = FRaster || CopiesPen(rop) ? 1.0 : 0.5;
+        if (FPainter->compositionMode() != mode) FPainter->setCompositionMode(mode);
+        if (FPainter->opacity() != opacity) FPainter->setOpacity(opacity);
     }
     if (FDirty & dcc_Clip) {
         if (FState.Clipped)
@@ -645,6 +646,31 @@ void TQuarvoPainterDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image, q
             picture = KeyedToTransparent(picture, qRgb(0, 0, 0));
     }
     FPainter->drawImage(target, picture);
+    FPainter->setCompositionMode(mode);
+    FPainter->setOpacity(opacity);
+}
+
+void TQuarvoPainterDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop)
+{
+    // The vector outputs write a texture lossily: there the tiles stay images.
+    if (!FRaster || (Rop != SRCCOPY && Rop != SRCAND)) {
+        TQuarvoDC::DoTileBlt(Area, Tile, Rop);
+        return;
+    }
+    if (!FPainter || !FPainter->isActive()) return;
+    Prepare();
+    const QPainter::CompositionMode mode = FPainter->compositionMode();
+    const qreal opacity = FPainter->opacity();
+    FPainter->setOpacity(1);
+    FPainter->setCompositionMode(Rop == SRCAND ? QPainter::RasterOp_SourceAndDestination
+                                               : QPainter::CompositionMode_SourceOver);
+    // The tiles' own clip is the area: the device's clip is left out, and
+    // the clip and brush origin of the state come back with the next figure.
+    FPainter->setClipping(false);
+    FPainter->setBrushOrigin(QPoint(Area.Left, Area.Top));
+    FPainter->fillRect(QRect(Area.Left, Area.Top, Area.Right - Area.Left, Area.Bottom - Area.Top),
+                       QBrush(Tile));
+    FDirty |= dcc_Clip | dcc_BrushOrg;
     FPainter->setCompositionMode(mode);
     FPainter->setOpacity(opacity);
 }

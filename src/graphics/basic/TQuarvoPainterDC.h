@@ -81,6 +81,9 @@ protected:
     void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) override;
     void DoTextOut(QPoint Point, const QString& Text) override;
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) override;
+    // On a raster output one fill with the tile as texture: the same pixels
+    // as the blits, without a clip and a blit for every tile.
+    void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop) override;
     void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
                             const QRectF& Clip, bool Transparent) override;
     void StateChanged(quint16 What) override

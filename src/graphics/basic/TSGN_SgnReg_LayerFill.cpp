@@ -177,21 +177,8 @@ private:
         const QImage tile = FReg.CreateSignBitmap(*FDC, FWorld, th, tw, MaxXWide, FOptions.AutoScaleSign,
                                                   false, Sign, FLibName);
         const qint32 w = dev.Right - dev.Left, h = dev.Bottom - dev.Top;
-        if (!tile.isNull() && tw > 0 && th > 0 && w > 0 && h > 0) {
-            const int saved = FDC->SaveDC();
-            struct TRestore {
-                TQuarvoDC& DC;
-                int Saved;
-                ~TRestore() { DC.RestoreDC(Saved); }
-            } restore{*FDC, saved};
-            FDC->SelectClipRegion(QRegion(dev.Left, dev.Top, w, h));
-            const quint32 rop = FOptions.Transparent ? SRCAND : SRCCOPY;
-            for (qint32 r = 0; r < (h - 1) / th + 1; ++r)
-                for (qint32 c = 0; c < (w - 1) / tw + 1; ++c) {
-                    const qint32 x = dev.Left + c * tw, y = dev.Top + r * th;
-                    FDC->StretchBlt(TIntRect{x, y, x + tw, y + th}, tile, rop);
-                }
-        }
+        if (!tile.isNull() && tw > 0 && th > 0 && w > 0 && h > 0)
+            FDC->TileBlt(dev, tile, FOptions.Transparent ? SRCAND : SRCCOPY);
         Edges(Col);
     }
 
