@@ -84,6 +84,30 @@ TEST(NumberHelpers, GrammarBeforeConversion)
         {"integer hex wraps", [] { return QString::number(StrToIntZero("$FFFFFFFF")); }, "-1"},
         {"integer overflow", [] { return B(IsIntText("2147483648")); }, "false"},
         {"integer point", [] { return B(IsIntText("1.0")); }, "false"},
+        // The plain decimal texts are read directly: the same values and refusals.
+        {"integer plain edges",
+         [] {
+             return QStringList{QString::number(StrToIntZero("2147483647")),
+                                QString::number(StrToIntZero("-2147483648")),
+                                QString::number(StrToIntZero("-0")), QString::number(StrToIntZero("007")),
+                                QString::number(StrToIntZero("+12"))}
+                 .join(QLatin1Char(' '));
+         },
+         "2147483647 -2147483648 0 7 12"},
+        {"integer plain refusals",
+         [] {
+             return QStringList{B(IsIntText("-2147483649")),
+                                B(IsIntText("999999999999999999")),
+                                B(IsIntText("0000000000000000000012")),
+                                B(IsIntText("-")),
+                                B(IsIntText("")),
+                                B(IsIntText("--5")),
+                                B(IsIntText("12a")),
+                                B(IsIntText("1 2")),
+                                B(IsIntText(QStringLiteral("1\u0662")))}
+                 .join(QLatin1Char(' '));
+         },
+         "false false true false false false false false false"},
         {"HexOrDecStrToInt", [] { return QString::number(HexOrDecStrToInt("$FF00")); }, "65280"},
         {"HexOrDecStrToInt upper only", [] { return QString::number(HexOrDecStrToInt("1f")); }, "16"},
         {"strict comma", [] { return Strict("3,5"); }, "'3,5' is not a valid floating point value"},

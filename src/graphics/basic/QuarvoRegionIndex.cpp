@@ -45,6 +45,15 @@ bool TQuarvoRegionIndex::Contains(qint32 X, qint32 Y) const
     return b && IntervalAt(*b, X);
 }
 
+QRect TQuarvoRegionIndex::AreaAt(qint32 X, qint32 Y) const
+{
+    const TBand* b = BandAt(Y);
+    if (!b) return QRect();
+    const TInterval* i = IntervalAt(*b, X);
+    if (!i) return QRect();
+    return QRect(QPoint(i->Left, b->Top), QPoint(i->Right, b->Bottom));
+}
+
 bool TQuarvoRegionIndex::ContainsRect(const QRect& R) const
 {
     if (R.isEmpty()) return false;

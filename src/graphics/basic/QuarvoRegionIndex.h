@@ -15,6 +15,10 @@ public:
     explicit TQuarvoRegionIndex(const QRegion& Region);
 
     bool Contains(qint32 X, qint32 Y) const;
+    // The largest rectangle of the index (a band's stretch of one interval)
+    // that holds the point, or an empty rectangle: a walk can test the
+    // points that follow against it before it searches again.
+    QRect AreaAt(qint32 X, qint32 Y) const;
     // Every point of R (inclusive corners) lies in the region.
     bool ContainsRect(const QRect& R) const;
     // R and the region share a point.

@@ -234,6 +234,33 @@ void TQuarvoDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QR
     DoStretchBlt(Dest, part, SRCCOPY);
 }
 
+void TQuarvoDC::TileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop)
+{
+    if (Tile.isNull()) return;
+    const TIntRect a{std::min(Area.Left, Area.Right), std::min(Area.Top, Area.Bottom),
+                     std::max(Area.Left, Area.Right), std::max(Area.Top, Area.Bottom)};
+    if (a.Right == a.Left || a.Bottom == a.Top) return;
+    DoTileBlt(a, Tile, Rop);
+}
+
+void TQuarvoDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop)
+{
+    const int saved = SaveDC();
+    struct TRestore {
+        TQuarvoDC& DC;
+        int Saved;
+        ~TRestore() { DC.RestoreDC(Saved); }
+    } restore{*this, saved};
+    const qint32 w = Area.Right - Area.Left, h = Area.Bottom - Area.Top;
+    const qint32 tw = Tile.width(), th = Tile.height();
+    SelectClipRegion(QRegion(Area.Left, Area.Top, w, h));
+    for (qint32 r = 0; r < (h - 1) / th + 1; ++r)
+        for (qint32 c = 0; c < (w - 1) / tw + 1; ++c) {
+            const qint32 x = Area.Left + c * tw, y = Area.Top + r * th;
+            StretchBlt(TIntRect{x, y, x + tw, y + th}, Tile, Rop);
+        }
+}
+
 void TQuarvoDC::DrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
                                  const QRectF& Clip, bool Transparent)
 {

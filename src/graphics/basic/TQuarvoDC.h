@@ -146,6 +146,10 @@ public:
     // The image is drawn as it is, not copied: a large picture drawn many
     // times costs one stretch each.
     void AlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha = 255);
+    // Area (right and bottom exclusive) covered with the image's tiles side
+    // by side from its top left corner on, with SRCCOPY or SRCAND, as tiles
+    // blitted under a clip region of Area alone; the clip comes back.
+    void TileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop = SRCCOPY);
 
     // A laid-out rich text (a document laid out at 96 pixels per inch) with
     // its top left corner at Origin, scaled by ScaleX and ScaleY to device
@@ -180,6 +184,8 @@ protected:
     // Unless a device blends itself: the part, its opacity applied to a
     // premultiplied copy, through DoStretchBlt.
     virtual void DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha);
+    // Area normalised and not empty: by default each tile through StretchBlt.
+    virtual void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop);
     virtual void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
                                     double ScaleY, const QRectF& Clip, bool Transparent) = 0;
     // What a state change touched, for the devices that pass it on.

@@ -6,6 +6,7 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QSet>
 
@@ -87,6 +88,120 @@ TEST_F(DeviceContextPixels, RectanglesAndLinesCoverThePixelsTheDrawingsExpect)
     // A circle of radius 0 is one pixel.
     EXPECT_EQ(InkOfRow(lines, 20), QStringLiteral("20-20"));
     EXPECT_EQ(InkOfRow(lines, 21), QString());
+}
+
+TEST_F(DeviceContextPixels, SmallEllipsesAreThePixelsQtDrawsForThemInEitherBackgroundMode)
+{
+    // The device copies small ellipses from stamps it draws once: every
+    // size, pen and colour must come out as Qt draws the ellipse itself,
+    // also beside ellipses of the same size in other colours, across the
+    // device's border and the clip's.
+    const TQuarvoPen pens[] = {TQuarvoPen::Cosmetic(PS_SOLID, WinRGB(20, 20, 90)),
+                               TQuarvoPen::Geometric(PS_SOLID, 1, WinRGB(200, 0, 0)),
+                               TQuarvoPen::Geometric(PS_SOLID, 3, WinRGB(0, 120, 0)), TQuarvoPen::Null(),
+                               TQuarvoPen::Cosmetic(PS_DOT, WinRGB(20, 20, 90))};
+    const TQuarvoBrush brushes[] = {TQuarvoBrush::Solid(WinRGB(255, 200, 0)), TQuarvoBrush::Hollow(),
+                                    TQuarvoBrush::Solid(WinRGB(0, 160, 255))};
+    const QSize size(420, 250);
+    const QRect clip(37, 41, 330, 170);
+    for (const int bkMode : {OPAQUE, TRANSPARENT})
+        for (const bool clipped : {false, true})
+            for (size_t p = 0; p < std::size(pens); ++p) {
+                // Ellipse i: its box, pen and brush (two brushes alternate on one size).
+                const auto each = [&](const std::function<void(const QRect&, const TQuarvoBrush&)>& Draw) {
+                    int i = 0;
+                    for (int w = 1; w <= 34; w += 3)
+                        for (int h = 1; h <= 34; h += 9)
+                            for (const TQuarvoBrush& brush : brushes) {
+                                Draw(QRect((i % 15) * 28 - 9 + i % 5, (i / 15) * 28 - 7 + i % 3, w, h),
+                                     brush);
+                                ++i;
+                            }
+                };
+                const QImage drawn = Drawn(size, [&](TQuarvoDC& dc) {
+                    dc.SetBkMode(bkMode);
+                    dc.SelectPen(pens[p]);
+                    if (clipped) dc.SelectClipRegion(QRegion(clip));
+                    each([&](const QRect& Box, const TQuarvoBrush& Brush) {
+                        dc.SelectBrush(Brush);
+                        dc.Ellipse(Box.left(), Box.top(), Box.left() + Box.width(), Box.top() + Box.height());
+                    });
+                });
+                QImage expected(size, QImage::Format_RGB32);
+                expected.fill(Qt::white);
+                {
+                    QPainter painter(&expected);
+                    painter.setBackgroundMode(bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+                    painter.setBackground(Qt::white);
+                    const QPen pen = TQuarvoPainterDC::QtPenOf(pens[p]);
+                    painter.setPen(pen);
+                    if (clipped) painter.setClipRegion(QRegion(clip));
+                    each([&](const QRect& Box, const TQuarvoBrush& Brush) {
+                        painter.setBrush(Brush.Style == BS_HOLLOW ? QBrush(Qt::NoBrush)
+                                                                  : QBrush(WinColorToQColor(Brush.Color)));
+                        // An outline runs through the box's pixels but its last row and column.
+                        painter.drawEllipse(pen.style() == Qt::NoPen ? Box : Box.adjusted(0, 0, -1, -1));
+                    });
+                }
+                int differing = 0;
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < size.width(); ++x)
+                        differing += drawn.pixel(x, y) != expected.pixel(x, y);
+                EXPECT_EQ(differing, 0)
+                    << "pen " << p << ", background mode " << bkMode << ", clipped " << clipped;
+            }
+}
+
+// The image device with the tiles blitted one by one under a clip of the
+// area, as every device does that has no fill of its own for them.
+class TTileByTileImageDC : public TQuarvoImageDC {
+public:
+    using TQuarvoImageDC::TQuarvoImageDC;
+
+protected:
+    void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop) override
+    {
+        TQuarvoDC::DoTileBlt(Area, Tile, Rop);
+    }
+};
+
+TEST_F(DeviceContextPixels, TiledAreasAreThePixelsOfTheirTilesBlittedUnderTheAreasClip)
+{
+    // A tile of 7 x 5 that no area divides, with a light and a dark part.
+    QImage tile(7, 5, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(QColor(255, 240, 200));
+    for (int y = 0; y < 5; ++y)
+        tile.setPixelColor(y, y, QColor(20, 20, 90));
+    tile.setPixelColor(6, 4, QColor(200, 0, 0));
+    const auto draw = [&](TQuarvoDC& DC, quint32 Rop) {
+        // An underlay the SRCAND tiles keep, an outer clip the tiles leave
+        // out and the rectangle after them keeps.
+        DC.FillRect({0, 0, 60, 40}, TQuarvoBrush::Solid(WinRGB(0, 200, 255)));
+        DC.SelectClipRegion(QRegion(0, 0, 30, 40));
+        DC.TileBlt({3, 4, 47, 33}, tile, Rop);
+        DC.TileBlt({50, 36, 41, 38}, tile, Rop);  // corners given the other way round
+        DC.SelectPen(TQuarvoPen::Null());
+        DC.SelectBrush(TQuarvoBrush::Solid(WinRGB(0, 128, 0)));
+        DC.Rectangle(20, 30, 60, 40);
+    };
+    for (const quint32 rop : {quint32(SRCCOPY), quint32(SRCAND)}) {
+        QImage tiled(60, 40, QImage::Format_RGB32), oneByOne(60, 40, QImage::Format_RGB32);
+        {
+            TQuarvoImageDC dc(tiled);
+            draw(dc, rop);
+            dc.Finish();
+        }
+        {
+            TTileByTileImageDC dc(oneByOne);
+            draw(dc, rop);
+            dc.Finish();
+        }
+        EXPECT_EQ(tiled, oneByOne) << rop;
+        // The tiles reach beyond the outer clip; the rectangle after them does not.
+        EXPECT_NE(tiled.pixel(40, 10), WinColorToQColor(WinRGB(0, 200, 255)).rgb()) << rop;
+        EXPECT_EQ(tiled.pixel(40, 35), WinColorToQColor(WinRGB(0, 200, 255)).rgb()) << rop;
+        EXPECT_EQ(tiled.pixel(25, 35), WinColorToQColor(WinRGB(0, 128, 0)).rgb()) << rop;
+    }
 }
 
 TEST_F(DeviceContextPixels, ArcsEndOnTheRaysThroughTheirPoints)

@@ -87,6 +87,17 @@ QImage KeyedToTransparent(const QImage& Image, QRgb Key)
     return keyed;
 }
 
+// The ellipse stamps: boxes up to this size, the pen's reach around them,
+// and how many pen, brush and size combinations a device keeps.
+constexpr int kStampMaxSize = 64;
+constexpr int kStampMargin = 2;
+constexpr size_t kStampCount = 48;
+
+bool IsOpaqueColor(const QColor& Color)
+{
+    return Color.alpha() == 255;
+}
+
 int DpiOfImage(const QImage& Image)
 {
     const int dpm = Image.dotsPerMeterX();
@@ -226,10 +237,13 @@ bool TQuarvoPainterDC::Prepare()
     // changes the brush and the colours, nothing else.
     const bool blackOrWhite = rop == R2_BLACK || rop == R2_WHITE;
     const QColor forced = rop == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white);
+    // A selection given back or made again (every figure of a fill selects
+    // its style and restores the old one) leaves the painter as it is: Qt
+    // prepares its engine anew for every pen, brush and mode it is given.
     if (FDirty & (dcc_Pen | dcc_ROP2)) {
         FQtPen = QtPenOf(FState.Pen);
         if (blackOrWhite && FQtPen.style() != Qt::NoPen) FQtPen.setColor(forced);
-        FPainter->setPen(FQtPen);
+        if (FPainter->pen() != FQtPen) FPainter->setPen(FQtPen);
     }
     const bool patternColors = FState.Brush.Style == BS_PATTERN && (FDirty & (dcc_TextColor | dcc_BkColor));
     if ((FDirty & (dcc_Brush | dcc_ROP2)) || patternColors) {
@@ -241,23 +255,21 @@ bool TQuarvoPainterDC::Prepare()
         }
         // A fill that goes out as an image leaves the painter without a
         // brush (Qt's SVG output would write a pattern nothing reads).
-        FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+        const QBrush painterBrush = FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush;
+        if (FPainter->brush() != painterBrush) FPainter->setBrush(painterBrush);
     }
     if (FDirty & dcc_BkMode)
         FPainter->setBackgroundMode(FState.BkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     if (FDirty & dcc_BkColor) FPainter->setBackground(WinColorToQColor(FState.BkColor));
     if (FDirty & dcc_BrushOrg) FPainter->setBrushOrigin(FState.BrushOrg);
     if (FDirty & dcc_ROP2) {
-        if (FRaster) {
-            FPainter->setCompositionMode(CopiesPen(rop) ? QPainter::CompositionMode_SourceOver
-                                                        : RasterMode(rop));
-            FPainter->setOpacity(1);
-        } else {
-            // The vector engines ignore raster operations: the feedback and
-            // the see-through fills they stand for become half transparent.
-            FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            FPainter->setOpacity(CopiesPen(rop) ? 1.0 : 0.5);
-        }
+        // The vector engines ignore raster operations: the feedback and the
+        // see-through fills they stand for become half transparent there.
+        const QPainter::CompositionMode mode =
+            FRaster && !CopiesPen(rop) ? RasterMode(rop) : QPainter::CompositionMode_SourceOver;
+        const qreal opacity = FRaster || CopiesPen(rop) ? 1.0 : 0.5;
+        if (FPainter->compositionMode() != mode) FPainter->setCompositionMode(mode);
+        if (FPainter->opacity() != opacity) FPainter->setOpacity(opacity);
     }
     if (FDirty & dcc_Clip) {
         if (FState.Clipped)
@@ -395,13 +407,69 @@ void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoin
     if (noFill) FPainter->setBrush(Qt::NoBrush);
     switch (Figure) {
     case qf_Rectangle: FPainter->drawRect(rect); break;
-    case qf_Ellipse: FPainter->drawEllipse(rect); break;
+    case qf_Ellipse:
+        if (!StampEllipse(rect)) FPainter->drawEllipse(rect);
+        break;
     case qf_RoundRect:
         FPainter->drawRoundedRect(QRectF(rect), Extra1.x() / 2.0, Extra1.y() / 2.0, Qt::AbsoluteSize);
         break;
     default: FPainter->drawPath(FigurePath(Figure, rect, Extra1, Extra2)); break;
     }
     if (noFill) FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+}
+
+bool TQuarvoPainterDC::StampEllipse(const QRect& Rect)
+{
+    // Only where a copy gives the very pixels of the drawing: a raster
+    // output without a transform, copying solid opaque colours (a stamp's
+    // untouched pixels stay transparent), in the opaque background mode
+    // (without it Qt draws small ellipses fast itself, and with other
+    // pixels than its path code), and the stamp wholly inside the device
+    // and the clip (Qt's outline drawing changes along their borders).
+    if (!FRaster || FState.BkMode != OPAQUE || !CopiesPen(FState.ROP2)) return false;
+    if (Rect.width() > kStampMaxSize || Rect.height() > kStampMaxSize || Rect.isEmpty()) return false;
+    const int reach = kStampMargin + (FQtPen.style() == Qt::NoPen ? 0 : int(std::ceil(FQtPen.widthF())));
+    const QRect stamp = Rect.adjusted(-reach, -reach, reach + 1, reach + 1);
+    if (!QRect(QPoint(0, 0), Size()).contains(stamp)) return false;
+    if (FState.Clipped && (FState.Clip.rectCount() != 1 || !FState.Clip.boundingRect().contains(stamp)))
+        return false;
+    const Qt::PenStyle penStyle = FQtPen.style();
+    if (penStyle != Qt::NoPen && (penStyle != Qt::SolidLine || !IsOpaqueColor(FQtPen.color()))) return false;
+    const Qt::BrushStyle brushStyle = FQtBrush.style();
+    if (FBrushUse == bu_Brush) {
+        if (brushStyle != Qt::SolidPattern || !IsOpaqueColor(FQtBrush.color())) return false;
+    } else if (FBrushUse != bu_None) {
+        return false;
+    }
+    if (FPainter->renderHints() & QPainter::Antialiasing) return false;
+    if (FPainter->compositionMode() != QPainter::CompositionMode_SourceOver || FPainter->opacity() != 1)
+        return false;
+    if (!FPainter->deviceTransform().isIdentity() || !FPainter->transform().isIdentity()) return false;
+
+    const QSize size = Rect.size();
+    const QBrush brush = FBrushUse == bu_None ? QBrush(Qt::NoBrush) : FQtBrush;
+    const TEllipseStamp* found = nullptr;
+    for (const TEllipseStamp& s : FStamps)
+        if (s.Size == size && s.Pen == FQtPen && s.Brush == brush) {
+            found = &s;
+            break;
+        }
+    if (!found) {
+        QImage image(stamp.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setPen(FQtPen);
+        p.setBrush(brush);
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(FPainter->background());
+        p.drawEllipse(QRect(QPoint(reach, reach), size));
+        p.end();
+        if (FStamps.size() >= kStampCount) FStamps.erase(FStamps.begin());
+        FStamps.push_back({size, FQtPen, brush, std::move(image)});
+        found = &FStamps.back();
+    }
+    FPainter->drawImage(stamp.topLeft(), found->Image);
+    return true;
 }
 
 void TQuarvoPainterDC::FillPathAsImage(const QPainterPath& Path, const QBrush& Brush)
@@ -608,6 +676,31 @@ void TQuarvoPainterDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, c
         FPainter->drawImage(target, Image, QRectF(Source));
     }
     FPainter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    FPainter->setCompositionMode(mode);
+    FPainter->setOpacity(opacity);
+}
+
+void TQuarvoPainterDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop)
+{
+    // The vector outputs write a texture lossily: there the tiles stay images.
+    if (!FRaster || (Rop != SRCCOPY && Rop != SRCAND)) {
+        TQuarvoDC::DoTileBlt(Area, Tile, Rop);
+        return;
+    }
+    if (!FPainter || !FPainter->isActive()) return;
+    Prepare();
+    const QPainter::CompositionMode mode = FPainter->compositionMode();
+    const qreal opacity = FPainter->opacity();
+    FPainter->setOpacity(1);
+    FPainter->setCompositionMode(Rop == SRCAND ? QPainter::RasterOp_SourceAndDestination
+                                               : QPainter::CompositionMode_SourceOver);
+    // The tiles' own clip is the area: the device's clip is left out, and
+    // the clip and brush origin of the state come back with the next figure.
+    FPainter->setClipping(false);
+    FPainter->setBrushOrigin(QPoint(Area.Left, Area.Top));
+    FPainter->fillRect(QRect(Area.Left, Area.Top, Area.Right - Area.Left, Area.Bottom - Area.Top),
+                       QBrush(Tile));
+    FDirty |= dcc_Clip | dcc_BrushOrg;
     FPainter->setCompositionMode(mode);
     FPainter->setOpacity(opacity);
 }

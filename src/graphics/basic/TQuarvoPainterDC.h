@@ -82,6 +82,9 @@ protected:
     void DoTextOut(QPoint Point, const QString& Text) override;
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop) override;
     void DoAlphaBlend(const TIntRect& Dest, const QImage& Image, const QRect& Source, quint8 Alpha) override;
+    // On a raster output one fill with the tile as texture: the same pixels
+    // as the blits, without a clip and a blit for every tile.
+    void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop) override;
     void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
                             const QRectF& Clip, bool Transparent) override;
     void StateChanged(quint16 What) override
@@ -113,6 +116,11 @@ private:
     // What a ground or image fill draws before the figure itself.
     void FillUnderBrush(const QPainterPath& Area);
     void FillPathAsImage(const QPainterPath& Path, const QBrush& Brush);
+    // A small ellipse on a raster output, drawn once into a stamp and
+    // copied from there: with an opaque background Qt's raster engine
+    // draws each ellipse through its path code, a stamp copy costs a blit.
+    // False when the ellipse must be drawn directly (see the .cpp).
+    bool StampEllipse(const QRect& Rect);
 
     // The metrics of the selected font on the device, made once per font.
     const QFontMetricsF& Metrics() const;
@@ -131,6 +139,13 @@ private:
         QBrush Brush;
     };
     std::vector<TPatternEntry> FPatterns;
+    struct TEllipseStamp {
+        QSize Size;
+        QPen Pen;
+        QBrush Brush;
+        QImage Image;  // the ellipse with the pen's reach around it
+    };
+    std::vector<TEllipseStamp> FStamps;
 };
 
 // A window's paint event (the device is the widget), or the screen's back

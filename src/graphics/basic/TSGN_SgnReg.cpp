@@ -10,6 +10,7 @@
 #include "graphics/basic/TYClass_SignLib.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -25,34 +26,48 @@ constexpr qsizetype kSignCellCacheBytes = 32 * 1024 * 1024;
 
 // Everything a pattern cell depends on: the library, the draw sign, the
 // cell's pixels, the device's kind and resolution and the fill's options.
-QByteArray SignCellKey(const TYClass_SignLib* Lib, const TDrawSign& Sign, qint32 TileWidth, qint32 TileHeight,
-                       const TQuarvoDC& DC, qint32 MaxXWide, bool AutoScaleSign, bool WhiteToHollow)
-{
-    QByteArray key;
-    key.reserve(160);
-    const auto add = [&key](qint64 V) { key.append(reinterpret_cast<const char*>(&V), sizeof V); };
-    add(qint64(reinterpret_cast<quintptr>(Lib)));
-    for (const TSignQ& q : Sign.MainSign) {
-        add(q.Index);
-        add(q.Quantity);
+// Made for every column of a page: the key lives on the stack and is
+// looked up without a copy (a key built by appending cost more than the
+// column's blits).
+struct TSignCellKey {
+    std::array<qint64, 40> Values{};
+    size_t Count = 0;
+    void Add(qint64 V) { Values[Count++] = V; }
+    // The key's bytes, borrowed (valid while the key lives).
+    QByteArray Bytes() const
+    {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(Values.data()),
+                                       qsizetype(Count * sizeof(qint64)));
     }
-    add(Sign.MainSignC);
-    add(Sign.SubSign.Index);
-    add(Sign.SubSign.Quantity);
-    add(Sign.BackColor);
-    add(Sign.SignColor);
-    add(Sign.Transparent);
+};
+
+TSignCellKey SignCellKey(const TYClass_SignLib* Lib, const TDrawSign& Sign, qint32 TileWidth,
+                         qint32 TileHeight, const TQuarvoDC& DC, qint32 MaxXWide, bool AutoScaleSign,
+                         bool WhiteToHollow)
+{
+    TSignCellKey key;
+    key.Add(qint64(reinterpret_cast<quintptr>(Lib)));
+    for (const TSignQ& q : Sign.MainSign) {
+        key.Add(q.Index);
+        key.Add(q.Quantity);
+    }
+    key.Add(Sign.MainSignC);
+    key.Add(Sign.SubSign.Index);
+    key.Add(Sign.SubSign.Quantity);
+    key.Add(Sign.BackColor);
+    key.Add(Sign.SignColor);
+    key.Add(Sign.Transparent);
     for (qint32 a : Sign.AddSign)
-        add(a);
-    add(Sign.AddSignC);
-    add(TileWidth);
-    add(TileHeight);
-    add(DC.DestType());
-    add(DC.DpiX());
-    add(DC.DpiY());
-    add(MaxXWide);
-    add(AutoScaleSign);
-    add(WhiteToHollow);
+        key.Add(a);
+    key.Add(Sign.AddSignC);
+    key.Add(TileWidth);
+    key.Add(TileHeight);
+    key.Add(DC.DestType());
+    key.Add(DC.DpiX());
+    key.Add(DC.DpiY());
+    key.Add(MaxXWide);
+    key.Add(AutoScaleSign);
+    key.Add(WhiteToHollow);
     return key;
 }
 
@@ -300,9 +315,10 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC& DC, const TWO_System& World, qin
         const QSize cell = SignCellSize(lib, Sign);
         TileWidth = std::max(1, std::abs(World.ConWX(cell.width()) - World.ConWX(0)));
         TileHeight = std::max(1, std::abs(World.ConWY(cell.height()) - World.ConWY(0)));
-        const QByteArray key =
+        const TSignCellKey key =
             SignCellKey(lib, Sign, TileWidth, TileHeight, DC, MaxXWide, AutoScaleSign, WhiteToHollow);
-        if (const auto found = FCellCache.constFind(key); found != FCellCache.constEnd()) return *found;
+        if (const auto found = FCellCache.constFind(key.Bytes()); found != FCellCache.constEnd())
+            return *found;
         QImage image(TileWidth, TileHeight, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) return QImage();
         image.setDotsPerMeterX(qRound(DC.DpiX() / 0.0254));
@@ -321,7 +337,9 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC& DC, const TWO_System& World, qin
             FCellCacheBytes + image.sizeInBytes() > kSignCellCacheBytes) {
             ClearCellCache();
         }
-        FCellCache.insert(key, image);
+        QByteArray stored = key.Bytes();
+        stored.detach();  // the cache outlives the key's bytes
+        FCellCache.insert(stored, image);
         FCellCacheBytes += image.sizeInBytes();
         return image;
     } catch (...) {

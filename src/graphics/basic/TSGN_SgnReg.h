@@ -10,6 +10,7 @@
 #include "graphics/basic/IQuarvoSignRegistry.h"
 #include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TYClass_BasicSign.h"
+#include "graphics/basic/TYClass_SignLib.h"
 
 #include <QHash>
 #include <QImage>
@@ -167,10 +168,14 @@ private:
     // library is loaded, replaced or unloaded, and when it grows too large.
     QHash<QByteArray, QImage> FCellCache;
     qsizetype FCellCacheBytes = 0;
+    // The signs' commands as the layer fill's pattern fills read them, kept
+    // by the same rule (their signs live as long as their library).
+    TSignFillCommandCache FFillCommands;
     void ClearCellCache()
     {
         FCellCache.clear();
         FCellCacheBytes = 0;
+        FFillCommands.Clear();
     }
 };
 

@@ -65,10 +65,11 @@ struct TLayerFillOptions {
 
 class TLayerFill {
 public:
-    TLayerFill(TSGN_SgnReg& Reg, TQuarvoDC* DC, TY_Quarvo* Group, const TWO_System& World, quint8 Layer,
-               const TLayerFillOptions& Options, const QString& LibName, const TIntRect& OP)
-        : FReg(Reg), FDC(DC), FGroup(Group), FWorld(World), FLayer(Layer), FOptions(Options),
-          FLibName(LibName), FLib(Reg.FindSignLib(LibName)), FOP(OP)
+    TLayerFill(TSGN_SgnReg& Reg, TSignFillCommandCache& Commands, TQuarvoDC* DC, TY_Quarvo* Group,
+               const TWO_System& World, quint8 Layer, const TLayerFillOptions& Options,
+               const QString& LibName, const TIntRect& OP)
+        : FReg(Reg), FCommands(Commands), FDC(DC), FGroup(Group), FWorld(World), FLayer(Layer),
+          FOptions(Options), FLibName(LibName), FLib(Reg.FindSignLib(LibName)), FOP(OP)
     {
         UpdateShadeFactorRect(OP, FSH);
     }
@@ -163,7 +164,8 @@ private:
         // A failing pattern ends the whole fill (logged once by DINFillRect).
         if (FLib)
             FLib->FillWithHatchRaising(FGroup ? nullptr : FDC, FWorld, FGroup, MaxXWide, FSH, 1,
-                                       FOptions.AutoScaleSign, FOptions.Transparent, Sign, region);
+                                       FOptions.AutoScaleSign, FOptions.Transparent, Sign, region,
+                                       &FCommands);
     }
 
     void BitmapColumn(const TIntRect& Col, const TDrawSign& Sign, qint32 MaxXWide)
@@ -175,25 +177,13 @@ private:
         const QImage tile = FReg.CreateSignBitmap(*FDC, FWorld, th, tw, MaxXWide, FOptions.AutoScaleSign,
                                                   false, Sign, FLibName);
         const qint32 w = dev.Right - dev.Left, h = dev.Bottom - dev.Top;
-        if (!tile.isNull() && tw > 0 && th > 0 && w > 0 && h > 0) {
-            const int saved = FDC->SaveDC();
-            struct TRestore {
-                TQuarvoDC& DC;
-                int Saved;
-                ~TRestore() { DC.RestoreDC(Saved); }
-            } restore{*FDC, saved};
-            FDC->SelectClipRegion(QRegion(dev.Left, dev.Top, w, h));
-            const quint32 rop = FOptions.Transparent ? SRCAND : SRCCOPY;
-            for (qint32 r = 0; r < (h - 1) / th + 1; ++r)
-                for (qint32 c = 0; c < (w - 1) / tw + 1; ++c) {
-                    const qint32 x = dev.Left + c * tw, y = dev.Top + r * th;
-                    FDC->StretchBlt(TIntRect{x, y, x + tw, y + th}, tile, rop);
-                }
-        }
+        if (!tile.isNull() && tw > 0 && th > 0 && w > 0 && h > 0)
+            FDC->TileBlt(dev, tile, FOptions.Transparent ? SRCAND : SRCCOPY);
         Edges(Col);
     }
 
     TSGN_SgnReg& FReg;
+    TSignFillCommandCache& FCommands;
     TQuarvoDC* FDC;
     TY_Quarvo* FGroup;
     const TWO_System& FWorld;
@@ -216,7 +206,8 @@ void TSGN_SgnReg::DINFillRect(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 Bre
 {
     Q_UNUSED(SignLineWidth);  // the fill always draws with pen width 1
     try {
-        const TLayerSign sign = LayerSign;
+        // Read only (its sign operations are const): no copy for every layer of a page.
+        const TLayerSign& sign = LayerSign;
         TY_Quarvo* group = nullptr;
         if (ExportParent) {
             TYClass_GrfExpElements* elements = GrfExpElementsOf(ExportParent);
@@ -225,7 +216,7 @@ void TSGN_SgnReg::DINFillRect(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 Bre
             g->SetBaseInfo(OP.Left, OP.Top, OP.Right, OP.Bottom, Layer, BlockName);
             group = g;
         }
-        TLayerFill fill(*this, group ? nullptr : DC, group, World, Layer,
+        TLayerFill fill(*this, FFillCommands, group ? nullptr : DC, group, World, Layer,
                         {AutoScaleSign, Transparent, DrawWithCol, BMPFill, GrenzeLine, RandLine}, LibName,
                         OP);
         const qint32 width = fill.Width();

@@ -151,9 +151,19 @@ public:
 
 private:
     TWO_System() = default;
+    // std::nearbyint in the current rounding mode without a library call
+    // for every converted value (a page converts millions): adding and
+    // taking away 2^52 leaves no fraction and rounds as nearbyint does.
+    // Values of 2^52 and more are whole already; NaN stays NaN.
+    static double RoundToWhole(double V)
+    {
+        constexpr double kNoFraction = 4503599627370496.0;
+        if (!(std::fabs(V) < kNoFraction)) return V;
+        return V >= 0 ? (V + kNoFraction) - kNoFraction : (V - kNoFraction) + kNoFraction;
+    }
     static qint32 ToDevice(double Steps, qint32 Offset)
     {
-        const double v = std::nearbyint(Steps) + double(Offset);
+        const double v = RoundToWhole(Steps) + double(Offset);
         // NaN falls through both tests to 0.
         if (v >= 2147483647.0) return std::numeric_limits<qint32>::max();
         if (v <= -2147483648.0) return std::numeric_limits<qint32>::min();

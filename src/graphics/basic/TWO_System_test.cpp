@@ -103,6 +103,35 @@ TEST(WorldSystem, ConversionsRoundHalvesToEvenAndStayWithin32Bits)
     EXPECT_EQ(page.ConWX(0.5), 0);
     EXPECT_EQ(page.ConWX(1.5), 2);
     EXPECT_EQ(page.ConWX(2.5), 2);
+    // The conversions round as std::nearbyint, also next to the halves, for
+    // negative values and where doubles hold no fractions any more.
+    const auto nearby = [](double V) {
+        const double r = std::nearbyint(V);
+        return r >= 2147483647.0 ? kInt32Max : (r <= -2147483648.0 ? kInt32Min : qint32(r));
+    };
+    for (double v : {-0.5,
+                     -1.5,
+                     -2.5,
+                     -3.5,
+                     3.5,
+                     4.5,
+                     0.49999999999999994,
+                     -0.49999999999999994,
+                     2.5000000000000004,
+                     -2.5000000000000004,
+                     1e9 + 0.5,
+                     1e9 + 1.5,
+                     -1e9 - 0.5,
+                     2147483646.5,
+                     2147483647.5,
+                     -2147483648.5,
+                     -2147483647.5,
+                     4503599627370495.5,
+                     4503599627370497.0,
+                     -4503599627370495.5,
+                     1e300,
+                     -1e300})
+        EXPECT_EQ(page.ConWX(v), nearby(v)) << std::fixed << v;
     EXPECT_EQ(page.ConWS(1e12), kInt32Max);
     EXPECT_EQ(page.ConWS(-1e12), kInt32Min);
     EXPECT_EQ(page.ConWS(1e300), kInt32Max);

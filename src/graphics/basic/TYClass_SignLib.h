@@ -18,6 +18,8 @@
 #include <QRegion>
 #include <QStringList>
 
+#include <memory>
+
 class TQuarvoDC;
 class TWO_System;
 class TAllSgn;
@@ -29,6 +31,22 @@ class TAllSgn;
     X(VALUE, 1, TY_PropertyString, String, Descriptor, SetDescriptor, "Descriptor")                          \
     X(VALUE, 2, TY_PropertyString, String, DisplayName, SetDisplayName, "DisplayName")                       \
     X(CHILD, 3, TYClass_BasicSigns, Signs, "Signs")
+
+// The commands of library signs as the pattern fill reads them, kept by a
+// caller over many fills (the sign registry, until a library is loaded,
+// replaced or unloaded): reading them from a sign's command lists for every
+// column of a log page cost more than placing them.
+class TSignFillCommandCache {
+public:
+    TSignFillCommandCache();
+    ~TSignFillCommandCache();
+    TSignFillCommandCache(const TSignFillCommandCache&) = delete;
+    TSignFillCommandCache& operator=(const TSignFillCommandCache&) = delete;
+    void Clear();
+
+    struct TImpl;
+    std::unique_ptr<TImpl> Impl;
+};
 
 class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_SignLib, TY_Quarvo)
@@ -90,10 +108,12 @@ class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
                        qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
                        const TDrawSign& Sign, const QRegion& Region) const;
     // The same fill, raising what fails inside: for a caller that ends its
-    // whole drawing there (the layer fill) and logs it once.
+    // whole drawing there (the layer fill) and logs it once. Commands: the
+    // caller's cache of this library's sign commands, or null.
     void FillWithHatchRaising(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup, qint32 MaxXWide,
                               qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
-                              const TDrawSign& Sign, const QRegion& Region) const;
+                              const TDrawSign& Sign, const QRegion& Region,
+                              TSignFillCommandCache* Commands = nullptr) const;
 
     // The legacy library's names, signs and commands replace this library's.
     void ConvertLegacySignLibrary(const TAllSgn& Legacy);

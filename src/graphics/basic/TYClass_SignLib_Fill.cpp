@@ -71,14 +71,34 @@ struct TFillSignCache {
     TIntRect Ext;
 };
 
+using TFillSignCaches = std::unordered_map<const TYClass_BasicSign*, TFillSignCache>;
+
+}  // namespace
+
+struct TSignFillCommandCache::TImpl {
+    TFillSignCaches Signs;
+};
+
+TSignFillCommandCache::TSignFillCommandCache() : Impl(std::make_unique<TImpl>()) {}
+
+TSignFillCommandCache::~TSignFillCommandCache() = default;
+
+void TSignFillCommandCache::Clear()
+{
+    Impl->Signs.clear();
+}
+
+namespace {
+
 class TSignFill {
 public:
     TSignFill(const TYClass_SignLib& Lib, TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
               qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
-              const TDrawSign& Sign, const QRegion& Region)
+              const TDrawSign& Sign, const QRegion& Region, TSignFillCommandCache* Commands)
         : FLib(Lib), FDC(ExportGroup ? nullptr : DC), FWorld(World), FExport(ExportGroup),
           FMaxXWide(MaxXWide), FSH(std::max<qint32>(1, SHFactor)), FPenWidth(PenWidth),
-          FAutoScale(AutoScaleSign), FWhiteToHollow(WhiteToHollow), FSign(Sign), FRegion(Region)
+          FAutoScale(AutoScaleSign), FWhiteToHollow(WhiteToHollow), FSign(Sign), FRegion(Region),
+          FCache(Commands ? Commands->Impl->Signs : FOwnCache)
     {
     }
 
@@ -88,7 +108,14 @@ public:
         if (FRegion.isEmpty()) return;
         PrepareComponents();
         if (FMain.empty() && !FSub.Sign && FAdd.empty()) return;
+        // A sign of no figures (a plain background) has nothing to place:
+        // no index, no cells, no pens (a log page has thousands of them).
+        if (!FSub.Sign && FAdd.empty() &&
+            std::none_of(FMain.begin(), FMain.end(),
+                         [](const TFillComponent& C) { return PlacesFigures(C); }))
+            return;
         const QRect box = FRegion.boundingRect();
+        FBox = box;
         // Cells of at least one region unit, whatever the shade factor.
         const qint32 cw = std::max(1, FCellW / FSH);
         const qint32 ch = std::max(1, FCellH / FSH);
@@ -160,11 +187,29 @@ public:
     }
 
 private:
+    // The main component's type has places in the cell (DrawComponent).
+    static bool PlacesFigures(const TFillComponent& C)
+    {
+        switch (C.Sign->SignType()) {
+        case Sgn12a:
+        case Sgn12b:
+        case Sgn12c:
+        case Sgn4:
+        case Sgn1A:
+        case SgnWA:
+        case Sgn1B:
+        case SgnWB: return true;
+        default: return false;
+        }
+    }
+
     const TFillSignCache& Cached(const TYClass_BasicSign& S)
     {
         auto it = FCache.find(&S);
         if (it != FCache.end()) return it->second;
-        TFillSignCache& c = FCache[&S];
+        // Read whole before it is kept: a failure leaves no half sign in a
+        // cache that outlives this fill.
+        TFillSignCache c;
         c.Ext = S.DrawExt()->Rect();
         for (int fill = 0; fill < 2; ++fill)
             for (int level = 0; level < 3; ++level)
@@ -179,7 +224,7 @@ private:
                             f.Pts.push_back(QPoint(pts->GetX(k), pts->GetY(k)));
                         c.Lists[fill][level].push_back(std::move(f));
                     }
-        return c;
+        return FCache.emplace(&S, std::move(c)).first->second;
     }
 
     const TYClass_BasicSign* LibSign(qint32 Number) const
@@ -448,6 +493,21 @@ private:
         if (n == 0) L = T = R = B = 0;
     }
 
+    // A world value in region units, rounded half to even as
+    // std::nearbyint(V / FSH) rounds it (exact in integers, and without a
+    // library call per point of a walk).
+    qint32 RegionUnit(qint64 V) const
+    {
+        if (FSH == 1) return qint32(V);
+        qint64 q = V / FSH, r = V % FSH;
+        if (r < 0) {
+            --q;
+            r += FSH;
+        }
+        if (2 * r > FSH || (2 * r == FSH && (q & 1))) ++q;
+        return qint32(q);
+    }
+
     // The line walked unit by unit (its rasterisation); each run of points
     // inside the region becomes one segment.
     void ClipLine(const TFillCmd& C, const TFillPlace& Place)
@@ -460,11 +520,30 @@ private:
         const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
         const bool straight = dx == 0 || dy == 0;
         qint64 x = x1, y = y1, err = dx + dy;
+        // Every point of the walk lies in the line's bounding box: a box
+        // outside the region's box draws nothing, a box inside one of the
+        // region's rectangles is one run from end to end.
+        const QRect lineBox(QPoint(RegionUnit(std::min(x1, x2)), RegionUnit(std::min(y1, y2))),
+                            QPoint(RegionUnit(std::max(x1, x2)), RegionUnit(std::max(y1, y2))));
+        if (!lineBox.intersects(FBox)) return;
+        const bool whole = FIndex.AreaAt(lineBox.left(), lineBox.top()).contains(lineBox);
         bool inRun = false;
         qint64 rx = 0, ry = 0, lx = 0, ly = 0;
-        const auto inside = [this](qint64 X, qint64 Y) {
-            return FIndex.Contains(qint32(std::nearbyint(double(X) / FSH)),
-                                   qint32(std::nearbyint(double(Y) / FSH)));
+        // The points of a run mostly share one rectangle of the region:
+        // the index is searched again only when the walk leaves it.
+        // Most points outside lie outside the region's bounding box.
+        qint32 al = 0, at = 0, ar = -1, ab = -1;
+        const auto inside = [&](qint64 X, qint64 Y) {
+            const qint32 rx = RegionUnit(X), ry = RegionUnit(Y);
+            if (rx >= al && rx <= ar && ry >= at && ry <= ab) return true;
+            if (rx < FBox.left() || rx > FBox.right() || ry < FBox.top() || ry > FBox.bottom()) return false;
+            const QRect area = FIndex.AreaAt(rx, ry);
+            if (area.isEmpty()) return false;
+            al = area.left();
+            at = area.top();
+            ar = area.right();
+            ab = area.bottom();
+            return true;
         };
         const auto flush = [&]() {
             if (!inRun) return;
@@ -487,6 +566,15 @@ private:
             FDC->MoveTo(a.x(), a.y());
             FDC->LineTo(b.x(), b.y());
         };
+        if (whole) {
+            inRun = true;
+            rx = x1;
+            ry = y1;
+            lx = x2;
+            ly = y2;
+            flush();
+            return;
+        }
         for (;;) {
             if (inside(x, y)) {
                 if (!inRun) {
@@ -616,10 +704,12 @@ private:
     int FDivX = 1, FDivY = 1;
     std::array<TSignFillPos, 6> FPosC{};
     TQuarvoRegionIndex FIndex;
+    QRect FBox;  // the region's bounding box
     QuarvoPtr<TYClass_SignOutLine> FStyle;
     QuarvoPtr<TYClass_PolyPoints> FPoly;
     QPolygon FPolygon;
-    std::unordered_map<const TYClass_BasicSign*, TFillSignCache> FCache;
+    TFillSignCaches FOwnCache;
+    TFillSignCaches& FCache;  // the caller's, or this fill's own
     quint8 FLayer = 0;
     bool FFill = false;
     bool FPartial = false;
@@ -648,9 +738,9 @@ void TYClass_SignLib::FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Q
 void TYClass_SignLib::FillWithHatchRaising(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
                                            qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth,
                                            bool AutoScaleSign, bool WhiteToHollow, const TDrawSign& Sign,
-                                           const QRegion& Region) const
+                                           const QRegion& Region, TSignFillCommandCache* Commands) const
 {
     TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow, Sign,
-              Region)
+              Region, Commands)
         .Run();
 }

@@ -313,6 +313,23 @@ TEST_F(SignFill, SignBitmapsAreKeptUntilTheirLibraryChanges)
     };
     reg.RefreshSignLib(QStringLiteral("CELLS"), library("FullCircle=0,0,3"));
     TDrawSign s = Main({{1, 1}});
+    // The layer fill's vector columns keep the signs' commands by the same rule.
+    const auto vectorFill = [&] {
+        TLayerSign layer;
+        ClearLayerSign(layer);
+        layer.MainSigns[0] = {1, 1, SignWhite, 0, 100, 0};
+        layer.MainSignsC = 1;
+        DC.Clear();
+        reg.DINFillRect(&DC, nullptr, 30, dlogst_merge, false, false, true, nullptr, nullptr, 1, layer,
+                        QStringLiteral("CELLS"), TIntRect{0, 0, 100, 100}, false, QString(), 0, Page);
+        QStringList figures;
+        for (const TQuarvoDCRecord& r : DC.Records())
+            if (r.Operation == QLatin1String("Ellipse")) figures << r.ToString();
+        return figures;
+    };
+    const QStringList smallDots = vectorFill();
+    ASSERT_FALSE(smallDots.isEmpty());
+    EXPECT_EQ(vectorFill(), smallDots);
     qint32 h = 0, w = 0;
     const auto cell = [&](const TDrawSign& Sign, qint32 MaxXWide = 100) {
         return reg.CreateSignBitmap(DC, Page, h, w, MaxXWide, false, false, Sign, QStringLiteral("CELLS"));
@@ -330,6 +347,9 @@ TEST_F(SignFill, SignBitmapsAreKeptUntilTheirLibraryChanges)
     const QImage bigger = cell(s);
     EXPECT_NE(bigger.cacheKey(), first.cacheKey());
     EXPECT_NE(bigger, first);
+    const QStringList bigDots = vectorFill();
+    EXPECT_EQ(bigDots.size(), smallDots.size());
+    EXPECT_NE(bigDots, smallDots);
     reg.UnLoadSignLib(QStringLiteral("CELLS"));
     EXPECT_NE(cell(s), bigger);  // the background cell only
 }
@@ -373,8 +393,19 @@ TEST(RegionIndex, AnswersAsTheRegionDoes)
                                .united(QRegion(70, 0, 10, 10));
     const TQuarvoRegionIndex index(region);
     for (int y = -2; y < 95; ++y)
-        for (int x = -2; x < 85; ++x)
+        for (int x = -2; x < 85; ++x) {
             ASSERT_EQ(index.Contains(x, y), region.contains(QPoint(x, y))) << x << "," << y;
+            // The area of a point lies wholly in the region and cannot grow
+            // along its row (a walk skips the searches for its points).
+            const QRect area = index.AreaAt(x, y);
+            ASSERT_EQ(!area.isEmpty(), region.contains(QPoint(x, y))) << x << "," << y;
+            if (area.isEmpty()) continue;
+            ASSERT_TRUE(area.contains(x, y)) << x << "," << y;
+            ASSERT_TRUE(QRegion(area).subtracted(region).isEmpty()) << x << "," << y;
+            ASSERT_FALSE(region.contains(QPoint(area.left() - 1, y)) &&
+                         region.contains(QPoint(area.right() + 1, y)))
+                << x << "," << y;
+        }
     for (const QRect r : {QRect(10, 10, 5, 5), QRect(0, 0, 80, 10), QRect(70, 0, 10, 10), QRect(55, 5, 20, 3),
                           QRect(62, 2, 6, 6), QRect(20, 30, 3, 40)}) {
         SCOPED_TRACE(r.x());

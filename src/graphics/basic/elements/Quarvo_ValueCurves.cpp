@@ -35,15 +35,19 @@ bool IsGap(const TYClass_Record* Record)
     return code == 1 || code == 2;
 }
 
+TValuePoint ReadPoint(const TYClass_Table& Table, int Index, int ValueA)
+{
+    const TYClass_Record* r = Table.GetRecord(Index);
+    return {r->GetValueInt(ValueA), r->GetValueInt(kValueB), IsGap(r)};
+}
+
 // The records' values read once: every rule looks at a record and its
 // neighbours several times.
 std::vector<TValuePoint> ReadPoints(const TYClass_Table& Table, int ValueA)
 {
     std::vector<TValuePoint> points(size_t(Table.GetRecordCount()));
-    for (size_t i = 0; i < points.size(); ++i) {
-        const TYClass_Record* r = Table.GetRecord(int(i));
-        points[i] = {r->GetValueInt(ValueA), r->GetValueInt(kValueB), IsGap(r)};
-    }
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i] = ReadPoint(Table, int(i), ValueA);
     return points;
 }
 
@@ -77,7 +81,8 @@ qint32 MirrorB(qint32 B, const TIntRect& Rect)
     return Clamp32(qint64(Rect.Top) + Rect.Bottom - B);
 }
 
-void AddUnlessRepeated(std::vector<QPoint>& Points, QPoint P)
+template <typename TPoints>
+void AddUnlessRepeated(TPoints& Points, QPoint P)
 {
     if (Points.empty() || Points.back() != P) Points.push_back(P);
 }
@@ -109,9 +114,12 @@ public:
     void DrawObjectContureToDevice(TQuarvoDC& DrawDC, const TWO_System& World,
                                    TYL_DrawFillOptions Options) override
     {
-        QPolygon device(Points.size());
-        for (qsizetype i = 0; i < Points.size(); ++i)
-            device[i] = QPoint(World.ConWX(Points[i].x()), World.ConWY(Points[i].y()));
+        // One device list for every piece the figure draws.
+        QPolygon& device = FDevice;
+        device.resize(Points.size());
+        QPoint* d = device.data();
+        for (const QPoint& p : std::as_const(Points))
+            *d++ = QPoint(World.ConWX(p.x()), World.ConWY(p.y()));
         if (Options & DrawFillOption(YLDT_ForceClosePoly))
             DrawDC.Polygon(device);
         else
@@ -129,6 +137,9 @@ public:
     }
 
     QPolygon Points;
+
+private:
+    QPolygon FDevice;
 };
 
 // One temporary polyline element that draws the figures of one operation
@@ -152,6 +163,22 @@ public:
             // A quarter turn about the axis, as the point lists' SwitchXY.
             points[qsizetype(i)] = FTurn ? QPoint(p.y(), Clamp32(2 * qint64(FTurnBase) - p.x())) : p;
         }
+        FPoly->SimpleSignOutLineOut(FDrawDC, FParentClass, FWorld, FDrawOpt, FOptions);
+    }
+    // All of Points; without the turn the list is lent to the figure
+    // instead of copied, and comes back unchanged.
+    void Draw(QPolygon& Points)
+    {
+        if (FTurn) {
+            Draw(Points.constData(), size_t(Points.size()));
+            return;
+        }
+        std::swap(FPoly->Points, Points);
+        struct TGiveBack {
+            QPolygon& Lent;
+            QPolygon& Borrowed;
+            ~TGiveBack() { std::swap(Lent, Borrowed); }
+        } giveBack{Points, FPoly->Points};
         FPoly->SimpleSignOutLineOut(FDrawDC, FParentClass, FWorld, FDrawOpt, FOptions);
     }
 
@@ -191,47 +218,51 @@ public:
         FLgScale = FLogarithmic ? std::log10(Scale) : 1;
     }
 
-    void Draw(const std::vector<TValuePoint>& Points)
+    // The series of Count records, record i read by At(i) once: the rules
+    // look at a record and its predecessor only, so a series of a million
+    // records needs no list of its values.
+    template <typename TAt>
+    void Draw(size_t Count, TAt&& At)
     {
         // Mostly one point a record; crossings and axis points grow the lists.
-        if (FFill) FFillPoints.reserve(Points.size() + 4);
+        if (FFill) FFillPoints.reserve(qsizetype(Count) + 4);
         if (FOutline) {
-            FLinePoints.reserve(Points.size() + 4);
-            FBreaks.reserve(Points.size() + 4);
+            FLinePoints.reserve(qsizetype(Count) + 4);
+            FBreaks.reserve(Count + 4);
         }
         const qint32 L = FRect.Left;
-        const TValuePoint* prev = &Points[0];
-        if (!prev->Gap) Start(*prev);
-        for (size_t i = 1; i < Points.size(); ++i) {
-            const TValuePoint& cur = Points[i];
+        TValuePoint prev = At(0);
+        if (!prev.Gap) Start(prev);
+        for (size_t i = 1; i < Count; ++i) {
+            const TValuePoint cur = At(i);
             if (!cur.Gap) {
-                if (prev->Gap) {
+                if (prev.Gap) {
                     // The series starts anew as at its first record.
                     Start(cur);
                 } else {
-                    Segment(*prev, cur);
+                    Segment(prev, cur);
                 }
-            } else if (!prev->Gap) {
+            } else if (!prev.Gap) {
                 if (FGapClosing) {
-                    Segment(*prev, cur);
+                    Segment(prev, cur);
                     AddAxis(L, cur.B);
                 } else {
-                    AddAxis(L, prev->B);
+                    AddAxis(L, prev.B);
                 }
                 Break();
                 Flush();
             }
-            prev = &cur;
+            prev = cur;
         }
-        if (!prev->Gap) {
-            switch (Side(prev->A, FRect)) {
+        if (!prev.Gap) {
+            switch (Side(prev.A, FRect)) {
             case 0:
-                AddAxis(L, prev->B);
+                AddAxis(L, prev.B);
                 Break();
                 break;
             case 1:
-                AddAxis(FRect.Right, prev->B);
-                AddAxis(L, prev->B);
+                AddAxis(FRect.Right, prev.B);
+                AddAxis(L, prev.B);
                 Break();
                 break;
             default: break;
@@ -331,26 +362,37 @@ private:
 
     void Flush()
     {
-        const size_t n = FFillPoints.size();
+        const size_t n = size_t(FFillPoints.size());
         if (n >= 3) {
             // Two points in a row on the axis line part the fill: the series
             // ran along the axis there.
             const qint32 axis = FMirrorA ? FRect.Right : FRect.Left;
             size_t start = 0;
             for (size_t i = 0; i < n; ++i) {
-                const bool cut = i + 1 < n && FFillPoints[i].x() == axis && FFillPoints[i + 1].x() == axis;
+                const bool cut = i + 1 < n && FFillPoints[qsizetype(i)].x() == axis &&
+                                 FFillPoints[qsizetype(i) + 1].x() == axis;
                 if (!cut && i + 1 < n) continue;
-                if (i + 1 - start > 2) FFill->Draw(&FFillPoints[start], i + 1 - start);
+                if (i + 1 - start > 2) {
+                    if (start == 0 && i + 1 == n)
+                        FFill->Draw(FFillPoints);
+                    else
+                        FFill->Draw(FFillPoints.constData() + start, i + 1 - start);
+                }
                 start = i + 1;
             }
         }
         FFillPoints.clear();
-        const size_t m = FLinePoints.size();
+        const size_t m = size_t(FLinePoints.size());
         if (m >= 2) {
             size_t start = 0;
             for (size_t i = 0; i < m; ++i) {
                 if (!FBreaks[i] && i + 1 < m) continue;
-                if (i + 1 - start > 1) FOutline->Draw(&FLinePoints[start], i + 1 - start);
+                if (i + 1 - start > 1) {
+                    if (start == 0 && i + 1 == m)
+                        FOutline->Draw(FLinePoints);
+                    else
+                        FOutline->Draw(FLinePoints.constData() + start, i + 1 - start);
+                }
                 start = i + 1;
             }
         }
@@ -368,8 +410,8 @@ private:
     bool FLogarithmic = false;
     double FScale = 0;
     double FLgScale = 1;
-    std::vector<QPoint> FFillPoints;
-    std::vector<QPoint> FLinePoints;
+    QPolygon FFillPoints;
+    QPolygon FLinePoints;
     std::vector<bool> FBreaks;
 };
 
@@ -426,7 +468,8 @@ void DrawValueCurve(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* Paren
     fillDrawer.Style().AssignClass(&SignOutLine);
     outlineDrawer.Style().AssignClass(&SignOutLine);
     TValueCurve curve(Options, Rect, fill ? &fillDrawer : nullptr, outline ? &outlineDrawer : nullptr, scale);
-    curve.Draw(ReadPoints(Table, kValueA));
+    curve.Draw(size_t(Table.GetRecordCount()),
+               [&Table](size_t I) { return ReadPoint(Table, int(I), kValueA); });
 }
 
 void DrawColorLegendBands(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
