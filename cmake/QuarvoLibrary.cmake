@@ -172,6 +172,15 @@ function(quarvo_library name)
     if(TARGET ${name}_testsupport)
       target_link_libraries(${name}_test PRIVATE ${name}_testsupport)
     endif()
+    # libjpeg, which Qt's JPEG plugin opens (images, PDF output), keeps
+    # thread-local data: opened at run time it lives in dynamic TLS, which
+    # the leak checker of the sanitized tree misreads at exit (its tracer
+    # crashes after every test passed). Linked, it is loaded at start and
+    # its TLS is static.
+    if(QUARVO_SANITIZE AND QUARVO_JPEG_LIBRARY)
+      target_link_libraries(${name}_test PRIVATE "-Wl,--push-state,--no-as-needed" ${QUARVO_JPEG_LIBRARY}
+                            "-Wl,--pop-state")
+    endif()
     target_compile_definitions(${name}_test PRIVATE QUARVO_TESTDATA="${dir}/testdata")
     quarvo_shared_pch(${pch_prefix}test)
     target_precompile_headers(${name}_test REUSE_FROM quarvo_${pch_prefix}test_pch)
