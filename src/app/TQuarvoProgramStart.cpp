@@ -277,19 +277,19 @@ bool TQuarvoProgramStart::eventFilter(QObject* Watched, QEvent* Event)
         FFirstShowSeen = true;
         FWindowShownMs = QuarvoMsSinceProcessStart();
         // After the show has been painted, not inside it.
-        QTimer::singleShot(0, this, [this] {
-            if (!FProgress && !FDestroyed) {
-                FProgress = std::make_unique<TYAction>();
-                QuarvoStartupReport(QStringLiteral("deferred made: progress window"));
-            }
-            FormActivate();
-        });
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
     }
     return QObject::eventFilter(Watched, Event);
 }
 
 void TQuarvoProgramStart::FormActivate()
 {
+    // Whichever comes first after the show, the queued call or the window's
+    // activation, makes the progress window before the first activation.
+    if (FProgressWanted && !FProgress && !FDestroyed) {
+        FProgress = std::make_unique<TYAction>();
+        QuarvoStartupReport(QStringLiteral("deferred made: progress window"));
+    }
     if (!FWindow || !FWindow->FirstActivate) return;
     if (!Init_FirstActivate(true)) return;
     if (FWindow && FWindow->StartUpMethodsCount == 0 && FStartupFinished) {
@@ -636,10 +636,12 @@ int TQuarvoProgramStart::Run()
         QuarvoApplication::SetExceptionHandler([this](std::exception_ptr E) { ShowError(E); });
     // A tray start may run its start-up actions before any window shows;
     // otherwise the progress window is made once the window has shown.
-    if (FWindow->StartAsTray)
+    if (FWindow->StartAsTray) {
         FProgress = std::make_unique<TYAction>();
-    else
+    } else {
+        FProgressWanted = true;
         QuarvoStartupReport(QStringLiteral("deferred to after the first show: progress window"));
+    }
     bool intervalGiven = false;
     const int interval = qEnvironmentVariableIntValue("QUARVO_SPLASH_INTERVAL_MS", &intervalGiven);
     if (QuarvoStartupUnattended() && intervalGiven && interval >= 0) SplashInterval = interval;
@@ -649,6 +651,7 @@ int TQuarvoProgramStart::Run()
         status = QCoreApplication::exec();
     }
     if (FExitStatus != 0) status = FExitStatus;
+    FProgressWanted = false;
     FProgress.reset();
     FErrorDialogWanted = false;
     FErrorDialog.reset();

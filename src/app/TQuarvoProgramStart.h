@@ -106,6 +106,8 @@ private:
     std::unique_ptr<TQuarvoErrorDlg> FErrorDialog;
     bool FErrorDialogWanted = false;
     std::unique_ptr<TYAction> FProgress;
+    // Not made before the window shows (a tray start makes it at once).
+    bool FProgressWanted = false;
     std::unique_ptr<TQuarvoMethodHandler> FHandler;
     QuarvoPtr<TYOMDB_Databases> FDatabases;
     QuarvoPtr<TYOMSY_System> FSystem;

@@ -154,8 +154,14 @@ QString TYClass_LocalizeStrings::BuildIPString(TResourceLanguage DefaultLanguage
 
 void TYClass_LocalizeStrings::SetupFromResource(quint32 ResourceID)
 {
+    // The entry looked up once for all its languages: the system tables'
+    // structures set up several hundred names so.
+    const quint16 id = quint16(ResourceID);
+    const TYClass_StringResources* table = QuarvoStringResources();
+    const TYClass_StringResourceEntry* entry = id != 0 && table ? table->FindResourceEntry(id) : nullptr;
+    if (!entry) return;
     for (int l = ystr_german; l <= ystr_swedish; ++l) {
-        const QString text = GetResStringLang(ResourceID, TResourceLanguage(l));
+        const QString text = entry->GetResourceString(TResourceLanguage(l));
         if (!text.isEmpty()) SetString(TResourceLanguage(l), text);
     }
 }

@@ -47,7 +47,9 @@ void TYClass_SystemStructures::BuildStructures()
         }
         TYClass_FieldDefs* fields = s->GetFieldDefs();
         for (const TSysFldDef& row : SysFldDefs) {
-            if (!SameTextAscii(QString::fromUtf16(row.TAB_DESC), desc)) continue;
+            // Compared in place: a string made of every field row for every
+            // table was two fifths of the whole build.
+            if (!SameTextAscii(QStringView(row.TAB_DESC), desc)) continue;
             TYClass_FieldDef* f =
                 fields->AddField(QString::fromUtf16(row.FIELD_NAME), QString(QLatin1Char(row.FIELD_TYPE)),
                                  row.FIELD_LEN, row.FIELD_DEC, row.FIELD_CNT, row.FIELD_OPT, QString(),

@@ -220,3 +220,39 @@ TEST_F(ResultTest, RowsAnswerAsTheObjectsDo)
 }
 
 }  // namespace
+
+// The objects made of a run's rows (here by the first ObjectAt) come without
+// their indexes; the first lookup makes them, so every lookup answers as it
+// did on the rows: the first of equal keys, nothing for a key not there, and
+// an object added afterwards is found too.
+TEST_F(ResultTest, ObjectsMadeOfRowsAreFoundByTheirFirstLookupAsTheRowsWere)
+{
+    TYClass_YQResultObjects& r = *Objects();
+    r.AddLocationRow(QStringLiteral("P00001"), 7, QStringLiteral("first"), nullptr);
+    r.AddMesPointRow(QStringLiteral("P000010007BH_001"), QStringLiteral("point"), nullptr);
+    r.AddLocationRow(QStringLiteral("P00002"), 7, QStringLiteral("other project"), nullptr);
+    r.AddLocationRow(QStringLiteral("P00001"), 7, QStringLiteral("again"), nullptr);
+    const struct {
+        const char* Project;
+        int Location;
+    } locations[] = {{"P00001", 7}, {"P00002", 7}, {"P00001", 8}, {"P00003", 7}};
+    const char* points[] = {"P000010007BH_001", "P000010007BH_002"};
+    QList<int> before;
+    for (const auto& l : locations)
+        before << r.FindLocationIndex(QLatin1String(l.Project), l.Location);
+    for (const char* p : points)
+        before << r.FindObjectIndex(tmofot_mespoint, QLatin1String(p));
+    ASSERT_EQ(before, (QList<int>{0, 2, -1, -1, 1, -1}));
+    ASSERT_EQ(r.Count(), 0);
+    ASSERT_NE(r.ObjectAt(0), nullptr);
+    ASSERT_EQ(r.Count(), 4) << "the objects are made";
+    QList<int> after;
+    for (const auto& l : locations)
+        after << r.FindLocationIndex(QLatin1String(l.Project), l.Location);
+    for (const char* p : points)
+        after << r.FindObjectIndex(tmofot_mespoint, QLatin1String(p));
+    EXPECT_EQ(after, before);
+    r.AddLocationObject(QStringLiteral("P00003"), 7, QStringLiteral("added"));
+    EXPECT_EQ(r.FindLocationIndex(QStringLiteral("P00003"), 7), 4);
+    EXPECT_EQ(r.FindLocationIndex(QStringLiteral("P00001"), 7), 0);
+}
