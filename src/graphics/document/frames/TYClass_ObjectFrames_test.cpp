@@ -42,7 +42,7 @@ private:
 TEST_F(FrameSystems, ASingleFrameFromAQueryResultLinksTheLocation)
 {
     auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
-    frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    auto* child = frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
     auto result = Result({2}, ProjectParams.get());
     ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
     EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Link);
@@ -58,6 +58,12 @@ TEST_F(FrameSystems, ASingleFrameFromAQueryResultLinksTheLocation)
     EXPECT_TRUE(mesPoint.isEmpty());
     EXPECT_EQ(object.left(10), kProject + QStringLiteral("%1").arg(IDs.at(1), 4, 10, QLatin1Char('0')));
     EXPECT_TRUE(frame->DATA_HasConnectedObject(kProject, IDs.at(1)));
+    // The child's object types are its object's.
+    ASSERT_NE(frame->DATA_GetFirstObject(), nullptr);
+    const TYClass_ObjectTypeDefinitions* own =
+        frame->DATA_GetFirstObject()->LoadedObject()->QuarvoObjectDefinitions();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(child->DATA_GetObjectTypeDefinitions(), own);
 
     // A result without the object's project, or without objects, is refused.
     auto orphan = Result({1}, nullptr);
@@ -168,6 +174,11 @@ TEST_F(FrameSystems, ADatabaseNodeIsTakenOnlyWhenTheFrameAllowsIt)
     EXPECT_TRUE(frame->DATA_ConnectDataClass(node.get(), nullptr, 0));
     EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Database);
     EXPECT_EQ(frame->DATA_GetDatabase(), Database);
+    // Without object a child takes the database's object types.
+    auto* child = frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    EXPECT_EQ(frame->DATA_GetFirstObject(), nullptr);
+    ASSERT_NE(Database->ObjectTypeDefinitions(), nullptr);
+    EXPECT_EQ(child->DATA_GetObjectTypeDefinitions(), Database->ObjectTypeDefinitions());
 }
 
 TEST_F(FrameSystems, InALayoutTheSingleFrameStoresNoBinding)
