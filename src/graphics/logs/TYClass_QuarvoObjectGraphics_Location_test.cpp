@@ -71,7 +71,7 @@ protected:
         static const std::vector<TTableLine> tables = {
             {"LGLOC", 1, {{"LONGNAME", "C"}}, true},
             {"LGLAY", 2, {{"DEPTH", "N"}, {"PETRO", "C"}}},
-            {"LGPRB", 9, {{"INVID", "C"}, {"BEG", "N"}, {"END", "N"}, {"VAL", "C"}}},
+            {"LGPRB", 9, {{"INVID", "C"}, {"SMPBEG", "N"}, {"SMPEND", "N"}, {"VAL", "C"}}},
             {"LGREG", 10, {{"SNDID", "N"}, {"SNDNAME", "C"}, {"SNDDATA", "B"}}, true},
             {"LGVAL", 11, {{"SNDID", "N"}, {"DEPTH", "C"}, {"SNDVALUE", "C"}}},
             {"LGBL", 4, {{"INTV", "N"}, {"BLBEG", "N"}, {"BLEND", "N"}, {"BLWIDE", "N"}}},
@@ -224,8 +224,8 @@ protected:
         Row(*o, "LGLAY", {{"DEPTH", "2.5"}, {"PETRO", "G"}});
         Row(*o, "LGLAY", {{"DEPTH", Faulty ? "" : "3"}, {"PETRO", "S"}});
         Row(*o, "LGLAY", {{"DEPTH", "4"}, {"PETRO", Faulty ? "Q" : "S"}});
-        Row(*o, "LGPRB", {{"INVID", "P1"}, {"BEG", "0.5"}, {"END", "1"}, {"VAL", "7"}});
-        Row(*o, "LGPRB", {{"INVID", "P2"}, {"BEG", "2"}, {"END", "3"}, {"VAL", "9"}});
+        Row(*o, "LGPRB", {{"INVID", "P1"}, {"SMPBEG", "0.5"}, {"SMPEND", "1"}, {"VAL", "7"}});
+        Row(*o, "LGPRB", {{"INVID", "P2"}, {"SMPBEG", "2"}, {"SMPEND", "3"}, {"VAL", "9"}});
         Row(*o, "LGBL", {{"INTV", "1"}, {"BLBEG", "0"}, {"BLEND", "4"}, {"BLWIDE", "300"}});
         Row(*o, "LGVF", {{"INTV", "1"}, {"VFBEG", "0"}, {"VFEND", "4"}});
         Row(*o, "LGEL",
@@ -324,7 +324,7 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     TSVO_SamplePics samples;
     EXPECT_EQ(Graphics->SAMPLES_CalculatePictures(
                   o, 0, 0, QString(), 0, 0, 1, true, QString(), QStringLiteral("$VAL$"), QString(), QString(),
-                  false, QString(), samples, QStringLiteral("BEG"), QStringLiteral("END")),
+                  false, QString(), samples, QStringLiteral("SMPBEG"), QStringLiteral("SMPEND")),
               0);
     ASSERT_EQ(samples.Count(), 2);
     EXPECT_EQ(samples.At(1)->TheText, "9");
