@@ -6,10 +6,14 @@
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_Well.h"
 
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
 #include "data/database/TYDOLogger.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
@@ -366,6 +370,36 @@ TEST_F(ObjectGraphicsSystemsLocation, AnEmptyDepthAndAnUnknownCodeCostOnePicture
     ASSERT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(o, QStringLiteral("LGLAY"), layers));
     EXPECT_EQ(Layers(layers), "0-2.5:1/ff 2.5-4:0/0");
     EXPECT_EQ(layers.At(1)->FillSign.MainSignsC, 0);
+}
+
+TEST_F(ObjectGraphicsSystemsLocation, ABlobThatCannotBeReadRaisesAfterTheSequencesBeforeIt)
+{
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(SaveLocation(false, id));
+    // The second sequence's blob is no archive.
+    TQuarvoStream garbage(QByteArray("not an archive"));
+    Link().YDO_PutBlobData(Table(QStringLiteral("LOC_LGREG")), QStringLiteral("SNDDATA"),
+                           QStringLiteral("PRJ_ID = :P AND LOCID = :L AND SNDID = 2"),
+                           {{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), id}},
+                           garbage);
+    ASSERT_TRUE(db->PROJECT_Needed(QStringLiteral("ABC123")));
+    TYClass_QuarvoObject& o = LoadForGraphic(id);
+    QStringList lines;
+    try {
+        Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QString());
+        ADD_FAILURE() << "no error";
+    } catch (...) {
+        GetQuarvoErrorLines(std::current_exception(), lines);
+    }
+    EXPECT_TRUE(lines.contains(GetResString(2014))) << lines.join(u'|').toStdString();
+    const TYClass_Table* reg = o.TABLES_FindTableByType(10);
+    ASSERT_EQ(reg->GetRecordCount(), 2);
+    EXPECT_TRUE(reg->GetRecord(0)->RecordSelected);
+    EXPECT_FALSE(reg->GetRecord(1)->RecordSelected);
+    // Asked again, only the failing one is read.
+    const QString log = Logged(
+        [&] { EXPECT_ANY_THROW(Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QString())); });
+    EXPECT_EQ(log.count(QStringLiteral("SNDDATA")), 1) << log.toStdString();
 }
 
 }  // namespace
