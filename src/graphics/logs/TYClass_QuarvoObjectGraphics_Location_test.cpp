@@ -394,8 +394,14 @@ TEST_F(ObjectGraphicsSystemsLocation, ABlobThatCannotBeReadRaisesAfterTheSequenc
     EXPECT_TRUE(lines.contains(GetResString(2014))) << lines.join(u'|').toStdString();
     const TYClass_Table* reg = o.TABLES_FindTableByType(10);
     ASSERT_EQ(reg->GetRecordCount(), 2);
-    EXPECT_TRUE(reg->GetRecord(0)->RecordSelected);
-    EXPECT_FALSE(reg->GetRecord(1)->RecordSelected);
+    // Those read before the failing one (in the register's order, which a
+    // server may choose) stay loaded; the failing one does not.
+    bool beforeFailing = true;
+    for (int i = 0; i < reg->GetRecordCount(); ++i) {
+        const TYClass_Record* r = reg->GetRecord(i);
+        if (r->GetValueInt(2) == 2) beforeFailing = false;
+        EXPECT_EQ(r->RecordSelected, beforeFailing) << r->GetValue(3).toStdString();
+    }
     // Asked again, only the failing one is read.
     const QString log = Logged(
         [&] { EXPECT_ANY_THROW(Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QString())); });
