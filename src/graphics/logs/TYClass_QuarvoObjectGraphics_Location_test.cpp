@@ -20,6 +20,9 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/TablesTestSupport.h"
+#include "foundation/units/TYClass_ParameterView.h"
+#include "foundation/units/TYClass_UnitSystem.h"
 #include "model/dictionaries/TDictionaryLookup.h"
 #include "model/dictionaries/TDictionaryRegistrationServices.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
@@ -37,6 +40,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -93,6 +97,7 @@ protected:
     }
     void RegisterClasses() override
     {
+        AddQuarvoFoundationClassRegistration();
         AddQuarvoObjectsClassRegistrationWithTheirBase();
         AddQuarvoObjectsAccessClassRegistration();
         RegisterQuarvoCoreClasses();
@@ -122,6 +127,16 @@ protected:
         Field("LGLAY", "PETRO")->SetField_Dic(QStringLiteral("PET"));
         Field("LGLAY", "PETRO")->SetItemOption(6, 2, true);
         Field("LGEL", "ELCODE")->SetField_Dic(QStringLiteral("ELC"));
+        // Stored in metres, shown in centimetres in the test's unit system.
+        for (const auto& [desc, name] :
+             {std::pair{"LGLAY", "DEPTH"}, std::pair{"LGPRB", "SMPBEG"}, std::pair{"LGPRB", "SMPEND"}}) {
+            TYClass_FieldDef* f = Field(desc, name);
+            f->SetField_Unit(QStringLiteral("m"));
+            auto* view = f->Field_ParameterViews()->AddClassToCollection<TYClass_ParameterView>();
+            view->SetUnitSymbol(QStringLiteral("cm"));
+            view->SetFormat(QStringLiteral("20.1"));
+            view->UnitSystems()->AddString(Centimetres);
+        }
         ObjectTypes = std::make_unique<LocationObjectTypes>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
         Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
@@ -164,6 +179,11 @@ protected:
             Link().CheckTableInDB(Table(QStringLiteral("LOC_") + QLatin1String(t.Desc)), tddl_Create,
                                   fields.get());
         }
+        Catalogue = std::make_unique<TablesTest::ScopedUnitCatalogue>();
+        ASSERT_TRUE(UnitDir.isValid());
+        TYClass_UnitSystemsHolder* systems = CreateQuarvoUnitSystems(UnitDir.path() + u'/');
+        ASSERT_TRUE(systems);
+        systems->GetUnitSystems()->AddClassToCollection<TYClass_UnitSystem>()->SetGUID(Centimetres);
         Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         Access->InitQuarvoObjectsCache();
         Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
@@ -174,6 +194,8 @@ protected:
     void TearDown() override
     {
         Access.reset();
+        FreeQuarvoUnitSystems();
+        Catalogue.reset();
         PreparedDatabaseTestBase::TearDown();
     }
     TYClass_FieldDef* Field(const char* Desc, const char* Name)
@@ -267,7 +289,7 @@ protected:
     TYClass_QuarvoObject& LoadForGraphic(qint32 AID)
     {
         TYClass_LoadedQuarvoObject* loaded =
-            Access->ObjectsCache()->LoadQuarvoObjectToGraphic(nullptr, db.get(), QString(), AID, *Project);
+            Access->ObjectsCache()->LoadQuarvoObjectToGraphic(nullptr, db.get(), Centimetres, AID, *Project);
         return *loaded->LoadedObject();
     }
     template <class F>
@@ -300,6 +322,9 @@ protected:
         return out.join(u' ');
     }
 
+    const QString Centimetres = QStringLiteral("{6C0C2B64-5E07-4C0B-9E73-UNITS-CM}");
+    std::unique_ptr<TablesTest::ScopedUnitCatalogue> Catalogue;
+    QTemporaryDir UnitDir;
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
     std::unique_ptr<LocationObjectTypes> ObjectTypes;
     QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
@@ -323,7 +348,8 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     layers.ATRCDrv = 0;
     layers.MergeLevel = 1;
     ASSERT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(o, QStringLiteral("LGLAY"), layers));
-    EXPECT_EQ(Layers(layers), "0-2.5:1/ff 2.5-3:2/ff00 3-4:2/ff00");
+    // Stored in m, loaded in the test's unit system in cm.
+    EXPECT_EQ(Layers(layers), "0-250:1/ff 250-300:2/ff00 300-400:2/ff00");
 
     TSVO_SamplePics samples;
     EXPECT_EQ(Graphics->SAMPLES_CalculatePictures(
@@ -332,6 +358,8 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
               0);
     ASSERT_EQ(samples.Count(), 2);
     EXPECT_EQ(samples.At(1)->TheText, "9");
+    EXPECT_EQ(samples.At(1)->HG, 200);
+    EXPECT_EQ(samples.At(1)->LG, 300);
 
     TSVO_DrawWellElements well;
     auto piezometers = TY_Quarvo::CreateRoot<TYClass_Piezometers>();
@@ -368,7 +396,7 @@ TEST_F(ObjectGraphicsSystemsLocation, AnEmptyDepthAndAnUnknownCodeCostOnePicture
     layers.ATRCDrv = 0;
     layers.MergeLevel = 1;
     ASSERT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(o, QStringLiteral("LGLAY"), layers));
-    EXPECT_EQ(Layers(layers), "0-2.5:1/ff 2.5-4:0/0");
+    EXPECT_EQ(Layers(layers), "0-250:1/ff 250-400:0/0");
     EXPECT_EQ(layers.At(1)->FillSign.MainSignsC, 0);
 }
 
