@@ -257,9 +257,10 @@ TEST_F(WellPictures, BackfillIsSplitAtTheBoreholeDiametersAndLabelledOnce)
     ASSERT_EQ(Elements.ElementTexts.Count(), 1);
     EXPECT_EQ(Elements.ElementTexts.At(0)->Beschrift, "<Kies>");
     EXPECT_DOUBLE_EQ(Elements.ElementTexts.At(0)->Teufe, 5);
-    // The borehole text is not in use: its depths are labelled, no section drawn.
+    // The borehole text is not in use: its depths are labelled, no section
+    // drawn; the backfill's pieces add theirs (the record 0-10, the piece 4-10).
     EXPECT_TRUE(Elements.BoreholeElements.IsEmpty());
-    EXPECT_EQ(Elements.DepthTexts.Items(), std::vector<double>({0, 0, 4, 4, 10, 10}));
+    EXPECT_EQ(Elements.DepthTexts.Items(), std::vector<double>({0, 0, 4, 4, 4, 10, 10, 10}));
 
     // A backfill with its own diameter is not split and orders widest first.
     Row(vf, {{"INTV", "1"}, {"VFBEG", "2"}, {"VFEND", "3"}, {"VFWIDE", "400"}, {"VFCODE", "T"}});
