@@ -49,7 +49,6 @@ public:
         if (IDField < 0 || CountField < 0) return {};
         return FComponents.value(Layer.GetValueInt(IDField));
     }
-    QList<const TYClass_Record*> OfID(qint32 LayerID) const { return FComponents.value(LayerID); }
 
     bool HasComponents = false;
     int IDField = -1;

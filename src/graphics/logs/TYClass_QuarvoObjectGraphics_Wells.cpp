@@ -269,9 +269,6 @@ public:
             } else {
                 b.Diameter = defaultDiameter;
             }
-            Widen(f, t);
-            E.DepthTexts.Add(f);
-            E.DepthTexts.Add(t);
             records.push_back(b);
             rows.push_back(r);
         }
@@ -281,6 +278,11 @@ public:
         TSVO_BackFillPicsDepth sorted;
         QString previous;
         for (const TBackfillPiece& p : pieces) {
+            // Every walked piece marks its depths, so a split shows where
+            // the diameter changes.
+            Widen(p.PieceTop, p.PieceBottom);
+            E.DepthTexts.Add(p.PieceTop);
+            E.DepthTexts.Add(p.PieceBottom);
             if (!g || !g->DrawBackfill()) continue;
             TYClass_Record& r = *rows[size_t(p.Record)];
             TDrawSign sign;

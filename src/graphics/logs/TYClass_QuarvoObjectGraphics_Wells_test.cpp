@@ -160,9 +160,16 @@ protected:
         Type("WELL", {"LOC", "BL", "VF", "EL", "SF"});
         Type("PIPES", {"LOC", "EL"});
         AddDictionary("VFC", {{"K", "Kies", "", 10, 3}, {"T", "Ton", "", 10, 4}});
-        TYClass_Dictionary& elc = AddDictionary("ELC", {{"R", "Rohr", "", 10, 0}, {"P", "Punkt", "", 10, 0}});
-        Code(elc, "P")->DefaultCodeDef()->Graphic()->SetGraphicType(4);
-        Code(elc, "R")->DefaultCodeDef()->Graphic()->SetGraphicType(1);
+        TYClass_Dictionary& elc = AddDictionary("ELC", {{"R", "Rohr", "", 10, 0},
+                                                        {"P", "Punkt", "", 10, 0},
+                                                        {"M", "Messstelle", "", 3, 0},
+                                                        {"C", "Kappe", "", 10, 0},
+                                                        {"X", "Sonder", "", 10, 0}});
+        for (const auto& [code, type] :
+             {std::pair{"P", 4}, std::pair{"R", 1}, std::pair{"M", 7}, std::pair{"C", 5}, std::pair{"X", 2}})
+            Code(elc, code)->DefaultCodeDef()->Graphic()->SetGraphicType(quint16(type));
+        Code(elc, "M")->SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, true);
+        Code(elc, "M")->DefaultCodeDef()->Graphic()->SetSymbolNumber(9);
         Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
         Piezometers = TY_Quarvo::CreateRoot<TYClass_Piezometers>();
         Text = TY_Quarvo::CreateRoot<TYClass_WellText>();
@@ -250,9 +257,10 @@ TEST_F(WellPictures, BackfillIsSplitAtTheBoreholeDiametersAndLabelledOnce)
     ASSERT_EQ(Elements.ElementTexts.Count(), 1);
     EXPECT_EQ(Elements.ElementTexts.At(0)->Beschrift, "<Kies>");
     EXPECT_DOUBLE_EQ(Elements.ElementTexts.At(0)->Teufe, 5);
-    // The borehole text is not in use: its depths are labelled, no section drawn.
+    // The borehole text is not in use: its depths are labelled, no section
+    // drawn; the backfill's pieces add theirs (the record 0-10, the piece 4-10).
     EXPECT_TRUE(Elements.BoreholeElements.IsEmpty());
-    EXPECT_EQ(Elements.DepthTexts.Items(), std::vector<double>({0, 0, 4, 4, 10, 10}));
+    EXPECT_EQ(Elements.DepthTexts.Items(), std::vector<double>({0, 0, 4, 4, 4, 10, 10, 10}));
 
     // A backfill with its own diameter is not split and orders widest first.
     Row(vf, {{"INTV", "1"}, {"VFBEG", "2"}, {"VFEND", "3"}, {"VFWIDE", "400"}, {"VFCODE", "T"}});
@@ -288,6 +296,51 @@ TEST_F(WellPictures, DefaultBackfillTextNamesTheTypeAndGrainRange)
     EXPECT_EQ(Text->TextWellDesign()->TextMacro(), "$ELCODE$");
     Graphics->WELL_CreateDefaultTranslations(*o, 0, *Text->TextFilter());
     EXPECT_EQ(Text->TextFilter()->TextMacro(), "");
+}
+
+TEST_F(WellPictures, MeasuringPointsCapsAndSpecialFittings)
+{
+    QuarvoPtr<TYClass_QuarvoObject> o = NewObject("WELL");
+    Pipe(*o, "EL", "1", "0", "6", "100", "R");
+    // A cap takes the diameter of the element that starts at its bottom as wall.
+    Pipe(*o, "EL", "1", "6", "6.5", "100", "C");
+    Pipe(*o, "EL", "1", "6.5", "9", "80", "M");
+    Pipe(*o, "EL", "2", "9", "7", "60", "M");
+    Pipe(*o, "SF", "1", "1", "2", "150", "X");
+    Text->TextSpecial()->SetDrawText(true);
+    Text->TextSpecial()->SetTextMacro(QStringLiteral("$ELCODE$"));
+    Text->TextSpecial()->SetTickAlign(0);
+    Calculate(*o);
+    ASSERT_EQ(Elements.CasingElements.Count(), 4);
+    EXPECT_EQ(Elements.CasingElements.At(1)->Ws, 80);
+    // Without a wall thickness: minus the intensity of the code's sign.
+    EXPECT_EQ(Elements.CasingElements.At(2)->Ws, -3);
+    // An inverted element is made a point at its top.
+    EXPECT_EQ(Elements.CasingElements.At(3)->LG, 9);
+    ASSERT_EQ(Elements.SpecialElements.Count(), 1);
+    EXPECT_EQ(Elements.MaxSpecialDiameter, 150);
+    EXPECT_EQ(Elements.MaxWellDiameter, 150);
+    // A special fitting's label: alignment 2 of its code becomes 0, with
+    // its diameter as second width.
+    ASSERT_EQ(Elements.ElementTexts.Count(), 1);
+    EXPECT_EQ(Elements.ElementTexts.At(0)->Align, 0);
+    EXPECT_EQ(Elements.ElementTexts.At(0)->FolgDum, 150);
+    EXPECT_EQ(Elements.ElementTexts.At(0)->Beschrift, "Sonder");
+
+    TSVO_WellPics filters;
+    ASSERT_TRUE(Graphics->WELL_CalcFILPics(*o, 1, 0, filters));
+    ASSERT_EQ(filters.Count(), 2);
+    for (const TSVO_WellPic* f : filters) {
+        EXPECT_EQ(f->Folge, 0);
+        EXPECT_EQ(f->Dum, 0);
+        EXPECT_EQ(f->DrawType, 7);
+        EXPECT_EQ(f->SymbolNr, 9);
+        EXPECT_EQ(f->LegendText, "Messstelle");
+    }
+    EXPECT_EQ(filters.At(1)->HG, 9);
+    EXPECT_EQ(filters.At(1)->LG, 9);
+    TSVO_WellPics none;
+    EXPECT_FALSE(Graphics->WELL_CalcFILPics(*o, 2, 0, none));
 }
 
 }  // namespace

@@ -1,0 +1,439 @@
+// A whole location computed for a log: saved through the object layer into
+// a new database, loaded through a graphic's objects cache, and its layer
+// pictures, samples, well pictures and data sequences computed; in the
+// plain run on SQLite, in the server suites against each server.
+#include "graphics/logs/TSVO_DrawWellElements.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/TYClass_Well.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_Resources.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_ProjectParams.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
+#include "data/database/TYDOLogger.h"
+#include "data/database/testsupport/PreparedDatabaseTest.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/TablesTestSupport.h"
+#include "foundation/units/TYClass_ParameterView.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "model/dictionaries/TDictionaryLookup.h"
+#include "model/dictionaries/TDictionaryRegistrationServices.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TSVO_ObjectPictures.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+const auto* const RegisteredLocationEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+class LocationObjectTypes : public DatabaseTest::FakeObjectTypeServices {
+public:
+    explicit LocationObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions)
+        : Definitions(ADefinitions)
+    {
+    }
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        return Definitions.CreateRootClassCopy();
+    }
+    const TYClass_ObjectTypeDefinitions& Definitions;
+};
+
+struct TTableLine {
+    const char* Desc;
+    quint16 Type;
+    std::vector<std::pair<const char*, const char*>> Fields;  // name, type
+    bool Main = false;
+};
+
+// Type "LG": general data LGLOC, layers LGLAY (type 2, PETRO coded), samples
+// LGPRB, the data-sequence register LGREG (main: values as blobs) and its
+// values LGVAL, the well's working tables of borehole sections LGBL,
+// backfill LGVF and pipes LGEL (which stand for a well without versions); the
+// dictionaries PET and ELC registered as the program registers them.
+class LocationBase : public DatabaseTest::PreparedDatabaseTestBase {
+protected:
+    static const std::vector<TTableLine>& Tables()
+    {
+        static const std::vector<TTableLine> tables = {
+            {"LGLOC", 1, {{"LONGNAME", "C"}}, true},
+            {"LGLAY", 2, {{"DEPTH", "N"}, {"PETRO", "C"}}},
+            {"LGPRB", 9, {{"INVID", "C"}, {"SMPBEG", "N"}, {"SMPEND", "N"}, {"VAL", "C"}}},
+            {"LGREG", 10, {{"SNDID", "N"}, {"SNDNAME", "C"}, {"SNDDATA", "B"}}, true},
+            {"LGVAL", 11, {{"SNDID", "N"}, {"DEPTH", "C"}, {"SNDVALUE", "C"}}},
+            {"LGBL", 4, {{"INTV", "N"}, {"BLBEG", "N"}, {"BLEND", "N"}, {"BLWIDE", "N"}}},
+            {"LGVF", 5, {{"INTV", "N"}, {"VFBEG", "N"}, {"VFEND", "N"}, {"VFCODE", "C"}}},
+            {"LGEL",
+             6,
+             {{"INTV", "N"},
+              {"TOURID", "N"},
+              {"ELBEG", "N"},
+              {"ELEND", "N"},
+              {"ELWIDE", "N"},
+              {"ELCODE", "C"}}},
+        };
+        return tables;
+    }
+    void RegisterClasses() override
+    {
+        AddQuarvoFoundationClassRegistration();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+        EnsureQuarvoTableClass<TYClass_QuarvoObjectGraphics>();
+    }
+    void InstallService() override
+    {
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("LG"));
+        for (const TTableLine& t : Tables()) {
+            auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+            s->GetDescription()->SetTab_Desc(QString::fromLatin1(t.Desc));
+            s->GetDescription()->SetTab_Type(t.Type);
+            s->GetDescription()->SetIsMainTab(t.Main);
+            TYClass_FieldDefs* f = s->GetFieldDefs();
+            f->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+            f->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+            for (const auto& [name, kind] : t.Fields)
+                f->AddField(QString::fromLatin1(name), QString::fromLatin1(kind), *kind == 'B' ? 0 : 20,
+                            *kind == 'N' && QByteArray(name).contains("ID") == false &&
+                                    QByteArray(name) != "INTV"
+                                ? 3
+                                : 0);
+            type->CoreTableNames()->AddString(QString::fromLatin1(t.Desc));
+        }
+        Field("LGLAY", "PETRO")->SetField_Dic(QStringLiteral("PET"));
+        Field("LGLAY", "PETRO")->SetItemOption(6, 2, true);
+        Field("LGEL", "ELCODE")->SetField_Dic(QStringLiteral("ELC"));
+        // Stored in metres, shown in centimetres in the test's unit system.
+        for (const auto& [desc, name] :
+             {std::pair{"LGLAY", "DEPTH"}, std::pair{"LGPRB", "SMPBEG"}, std::pair{"LGPRB", "SMPEND"}}) {
+            TYClass_FieldDef* f = Field(desc, name);
+            f->SetField_Unit(QStringLiteral("m"));
+            auto* view = f->Field_ParameterViews()->AddClassToCollection<TYClass_ParameterView>();
+            view->SetUnitSymbol(QStringLiteral("cm"));
+            view->SetFormat(QStringLiteral("20.1"));
+            view->UnitSystems()->AddString(Centimetres);
+        }
+        ObjectTypes = std::make_unique<LocationObjectTypes>(*Defs);
+        RegisterQuarvoObjectDatabaseServices();
+        Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
+        SetQuarvoObjectGraphicPreparation(Graphics.get());
+        Dictionary("PET", {{"G", 10, 1, 0x0000FF}, {"S", 10, 2, 0x00FF00}});
+        Dictionary("ELC", {{"R", 10, 0, 0}});
+        Registration = InstallQuarvoDictionaryRegistration(Lookup);
+    }
+    void RemoveService() override
+    {
+        Registration.reset();
+        SetQuarvoObjectGraphicPreparation(nullptr);
+        Graphics.reset();
+        UnregisterQuarvoObjectDatabaseServices();
+        ObjectTypes.reset();
+    }
+    void DropTables() override
+    {
+        QStringList names;
+        for (const TTableLine& t : Tables())
+            names << Table(QStringLiteral("LOC_") + QLatin1String(t.Desc));
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            if (t.Prepared) names.append(Table(t.TableName));
+        for (const QString& name : names)
+            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+    }
+    void SetUp() override
+    {
+        PreparedDatabaseTestBase::SetUp();
+        for (const TTableLine& t : Tables()) {
+            auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+            fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+            const TYClass_FieldDefs* own =
+                Defs->FindDefinitionsCoreStructure(QString::fromLatin1(t.Desc))->GetFieldDefs();
+            for (int i = 0; i < own->Count(); ++i) {
+                const TYClass_FieldDef* f = own->Field(i);
+                fields->AddField(f->Field_Name(), QString(f->Field_TypeC()),
+                                 f->Field_TypeC() == u'B' ? 0 : 20, f->Field_Dec());
+            }
+            Link().CheckTableInDB(Table(QStringLiteral("LOC_") + QLatin1String(t.Desc)), tddl_Create,
+                                  fields.get());
+        }
+        Catalogue = std::make_unique<TablesTest::ScopedUnitCatalogue>();
+        ASSERT_TRUE(UnitDir.isValid());
+        TYClass_UnitSystemsHolder* systems = CreateQuarvoUnitSystems(UnitDir.path() + u'/');
+        ASSERT_TRUE(systems);
+        systems->GetUnitSystems()->AddClassToCollection<TYClass_UnitSystem>()->SetGUID(Centimetres);
+        Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        Access->InitQuarvoObjectsCache();
+        Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+        Project->SetPrjID(QStringLiteral("ABC123"));
+        Project->SetPrjName(QStringLiteral("Harbour"));
+        db->PROJECT_Create(*Project);
+    }
+    void TearDown() override
+    {
+        Access.reset();
+        FreeQuarvoUnitSystems();
+        Catalogue.reset();
+        PreparedDatabaseTestBase::TearDown();
+    }
+    TYClass_FieldDef* Field(const char* Desc, const char* Name)
+    {
+        return Defs->FindDefinitionsCoreStructure(QString::fromLatin1(Desc))
+            ->GetFieldDefs()
+            ->FindFieldDef(QString::fromLatin1(Name));
+    }
+    struct TCodeLine {
+        const char* Code;
+        int Intensity;
+        int Sign;
+        quint32 Back;
+    };
+    void Dictionary(const char* Desc, std::initializer_list<TCodeLine> Codes)
+    {
+        QuarvoPtr<TYClass_Dictionary> dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+        dic->Description()->SetDescriptor(QString::fromLatin1(Desc));
+        dic->Description()->SetDelimiters(QStringLiteral(",;"));
+        for (const TCodeLine& line : Codes) {
+            auto* code = dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+            code->SetCode(QString::fromLatin1(line.Code));
+            code->SetDefaultLong(QString::fromLatin1(line.Code));
+            TYClass_DictionaryCodeSign* sign = code->DefaultCodeDef()->Sign();
+            sign->SetIntensity(quint8(line.Intensity));
+            sign->SetSign1(quint16(line.Sign));
+            sign->SetBackColor(line.Back);
+        }
+        dic->REFRESH_CodesRuntimes();
+        Dictionaries.push_back(std::move(dic));
+        Lookup.Add(Dictionaries.back().get());
+    }
+    static TYClass_Record* Row(TYClass_QuarvoObject& O, const char* Desc,
+                               std::initializer_list<std::pair<const char*, QString>> Values)
+    {
+        TYClass_Table& t = *O.TABLES_TableNeeded(QString::fromLatin1(Desc));
+        TYClass_Record* r = t.AppendObjectRecord(false);
+        for (const auto& [name, value] : Values)
+            r->SetValue(t.FindFieldIndex(QString::fromLatin1(name)), value);
+        return r;
+    }
+    // The location: layers to 2.5 and 4 m (one more without depth, one of
+    // an unknown code when asked), two samples, borehole 0-4 m, a backfill
+    // and one pipe, and two data sequences.
+    void SaveLocation(bool Faulty, qint32& AID)
+    {
+        const qint32 id = Access->OBJECT_NewToProject(*db, QStringLiteral("LG"), QStringLiteral("ABC123"));
+        AID = id;
+        auto o = TYClass_QuarvoObject::Database_Create(db.get());
+        Access->OBJECT_LoadData(*db, *o, QStringLiteral("ABC123"), quint32(id));
+        o->GENDATA_SetLongName(QStringLiteral("B1"));
+        Row(*o, "LGLAY", {{"DEPTH", "2.5"}, {"PETRO", "G"}});
+        Row(*o, "LGLAY", {{"DEPTH", Faulty ? "" : "3"}, {"PETRO", "S"}});
+        Row(*o, "LGLAY", {{"DEPTH", "4"}, {"PETRO", Faulty ? "Q" : "S"}});
+        Row(*o, "LGPRB", {{"INVID", "P1"}, {"SMPBEG", "0.5"}, {"SMPEND", "1"}, {"VAL", "7"}});
+        Row(*o, "LGPRB", {{"INVID", "P2"}, {"SMPBEG", "2"}, {"SMPEND", "3"}, {"VAL", "9"}});
+        Row(*o, "LGBL", {{"INTV", "1"}, {"BLBEG", "0"}, {"BLEND", "4"}, {"BLWIDE", "300"}});
+        Row(*o, "LGVF", {{"INTV", "1"}, {"VFBEG", "0"}, {"VFEND", "4"}});
+        Row(*o, "LGEL",
+            {{"INTV", "1"},
+             {"TOURID", "1"},
+             {"ELBEG", "0"},
+             {"ELEND", "4"},
+             {"ELWIDE", "100"},
+             {"ELCODE", "R"}});
+        Access->OBJECT_SaveData(*db, *o, SaveLOCOption(slo_CalcUpdateFlags));
+        const std::tuple<int, const char*, QStringList> sequences[] = {{1, "CPT", {"1\t5", "2\t6"}},
+                                                                       {2, "SPT", {"3\t8"}}};
+        for (const auto& [sid, name, values] : sequences)
+            Row(*o, "LGREG", {{"SNDID", QString::number(sid)}, {"SNDNAME", QString::fromLatin1(name)}});
+        Access->OBJECT_SaveData(*db, *o, SaveLOCOption(slo_CalcUpdateFlags));
+        // The values go into the register's blobs from the object's
+        // temporary tables when the register rows are saved as updated.
+        o->TTABS_CreateTempTableSet(CatT_DataSequence);
+        for (const auto& [sid, name, values] : sequences) {
+            // Making the set gave each registered sequence its table.
+            TYClass_Table* temp = o->TTABS_FindTempTable(CatT_DataSequence, sid);
+            ASSERT_NE(temp, nullptr) << name;
+            for (const QString& line : values) {
+                TYClass_Record* r = temp->AppendObjectRecord(false);
+                r->SetValue(temp->FindFieldIndex(QStringLiteral("SNDID")), QString::number(sid));
+                r->SetValue(temp->FindFieldIndex(QStringLiteral("DEPTH")), line.section(u'\t', 0, 0));
+                r->SetValue(temp->FindFieldIndex(QStringLiteral("SNDVALUE")), line.section(u'\t', 1, 1));
+            }
+        }
+        TYClass_Table* reg = o->TABLES_TableNeeded(QStringLiteral("LGREG"));
+        for (int i = 0; i < reg->GetRecordCount(); ++i)
+            reg->GetRecord(i)->SetRecordState(trst_update);
+        Access->OBJECT_SaveData(*db, *o, SaveLOCOption(slo_CalcUpdateFlags));
+    }
+    TYClass_QuarvoObject& LoadForGraphic(qint32 AID)
+    {
+        TYClass_LoadedQuarvoObject* loaded =
+            Access->ObjectsCache()->LoadQuarvoObjectToGraphic(nullptr, db.get(), Centimetres, AID, *Project);
+        return *loaded->LoadedObject();
+    }
+    template <class F>
+    QString Logged(F&& AFunction)
+    {
+        StartSQLLog();
+        const QString name = TYDOLogger::Instance()->FileName();
+        try {
+            AFunction();
+        } catch (...) {
+            StopSQLLog();
+            throw;
+        }
+        StopSQLLog();
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+        const QString text = QString::fromUtf8(file.readAll());
+        file.remove();
+        return text;
+    }
+    static QString Layers(const TSVO_LayerPics& Pics)
+    {
+        QStringList out;
+        for (const TSVO_LayerPic* p : Pics)
+            out << QStringLiteral("%1-%2:%3/%4")
+                       .arg(p->HG)
+                       .arg(p->LG)
+                       .arg(p->FillSign.MainSignsC ? p->FillSign.MainSigns[0].Index : 0)
+                       .arg(p->FillSign.MainSignsC ? p->FillSign.MainSigns[0].BackColor : 0, 0, 16);
+        return out.join(u' ');
+    }
+
+    const QString Centimetres = QStringLiteral("{6C0C2B64-5E07-4C0B-9E73-UNITS-CM}");
+    std::unique_ptr<TablesTest::ScopedUnitCatalogue> Catalogue;
+    QTemporaryDir UnitDir;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    std::unique_ptr<LocationObjectTypes> ObjectTypes;
+    QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
+    QuarvoPtr<TYClass_DBData_Object> Access;
+    QuarvoPtr<TYClass_ProjectParams> Project;
+    TDictionaryListLookup Lookup;
+    std::vector<QuarvoPtr<TYClass_Dictionary>> Dictionaries;
+    std::unique_ptr<TInstalledDictionaryRegistration> Registration;
+};
+
+class ObjectGraphicsSystemsLocation : public DatabaseTest::OnSystemUnderTest<LocationBase> {};
+
+TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
+{
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(SaveLocation(false, id));
+    ASSERT_TRUE(db->PROJECT_Needed(QStringLiteral("ABC123")));
+    TYClass_QuarvoObject& o = LoadForGraphic(id);
+
+    TSVO_LayerPics layers;
+    layers.ATRCDrv = 0;
+    layers.MergeLevel = 1;
+    ASSERT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(o, QStringLiteral("LGLAY"), layers));
+    // Stored in m, loaded in the test's unit system in cm.
+    EXPECT_EQ(Layers(layers), "0-250:1/ff 250-300:2/ff00 300-400:2/ff00");
+
+    TSVO_SamplePics samples;
+    EXPECT_EQ(Graphics->SAMPLES_CalculatePictures(
+                  o, 0, 0, QString(), 0, 0, 1, true, QString(), QStringLiteral("$VAL$"), QString(), QString(),
+                  false, QString(), samples, QStringLiteral("SMPBEG"), QStringLiteral("SMPEND")),
+              0);
+    ASSERT_EQ(samples.Count(), 2);
+    EXPECT_EQ(samples.At(1)->TheText, "9");
+    EXPECT_EQ(samples.At(1)->HG, 200);
+    EXPECT_EQ(samples.At(1)->LG, 300);
+
+    TSVO_DrawWellElements well;
+    auto piezometers = TY_Quarvo::CreateRoot<TYClass_Piezometers>();
+    auto text = TY_Quarvo::CreateRoot<TYClass_WellText>();
+    well.WellGraphicOptions->SetDrawBackfill(true);
+    well.WellGraphicOptions->SetDrawCasing(true);
+    Graphics->WELL_CalcPictures(o, 1, well, *piezometers, *text, 1, QString());
+    EXPECT_EQ(well.MaxBoreholeDiameter, 300);
+    EXPECT_EQ(well.MaxCasingDiameter, 100);
+    ASSERT_EQ(well.BackFillElements.Count(), 1);
+    EXPECT_EQ(well.BackFillElements.At(0)->Diameter, 300);
+    ASSERT_EQ(well.CasingElements.Count(), 1);
+
+    // Each blob is read once, however often the sequences are asked for.
+    const QString log = Logged([&] {
+        Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QString());
+        Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QStringList{"CPT", "spt"});
+    });
+    EXPECT_EQ(log.count(QStringLiteral("SNDDATA")), 2) << log.toStdString();
+    const TYClass_Table* cpt = o.TTABS_FindTempTable(CatT_DataSequence, 1);
+    const TYClass_Table* spt = o.TTABS_FindTempTable(CatT_DataSequence, 2);
+    ASSERT_TRUE(cpt && spt);
+    EXPECT_EQ(cpt->GetRecordCount(), 2);
+    EXPECT_EQ(spt->GetRecordCount(), 1);
+}
+
+TEST_F(ObjectGraphicsSystemsLocation, AnEmptyDepthAndAnUnknownCodeCostOnePictureAndOneSign)
+{
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(SaveLocation(true, id));
+    ASSERT_TRUE(db->PROJECT_Needed(QStringLiteral("ABC123")));
+    TYClass_QuarvoObject& o = LoadForGraphic(id);
+    TSVO_LayerPics layers;
+    layers.ATRCDrv = 0;
+    layers.MergeLevel = 1;
+    ASSERT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(o, QStringLiteral("LGLAY"), layers));
+    EXPECT_EQ(Layers(layers), "0-250:1/ff 250-400:0/0");
+    EXPECT_EQ(layers.At(1)->FillSign.MainSignsC, 0);
+}
+
+TEST_F(ObjectGraphicsSystemsLocation, ABlobThatCannotBeReadRaisesAfterTheSequencesBeforeIt)
+{
+    qint32 id = 0;
+    ASSERT_NO_FATAL_FAILURE(SaveLocation(false, id));
+    // The second sequence's blob is no archive.
+    TQuarvoStream garbage(QByteArray("not an archive"));
+    Link().YDO_PutBlobData(Table(QStringLiteral("LOC_LGREG")), QStringLiteral("SNDDATA"),
+                           QStringLiteral("PRJ_ID = :P AND LOCID = :L AND SNDID = 2"),
+                           {{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), id}},
+                           garbage);
+    ASSERT_TRUE(db->PROJECT_Needed(QStringLiteral("ABC123")));
+    TYClass_QuarvoObject& o = LoadForGraphic(id);
+    QStringList lines;
+    try {
+        Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QString());
+        ADD_FAILURE() << "no error";
+    } catch (...) {
+        GetQuarvoErrorLines(std::current_exception(), lines);
+    }
+    EXPECT_TRUE(lines.contains(GetResString(2014))) << lines.join(u'|').toStdString();
+    const TYClass_Table* reg = o.TABLES_FindTableByType(10);
+    ASSERT_EQ(reg->GetRecordCount(), 2);
+    // Those read before the failing one (in the register's order, which a
+    // server may choose) stay loaded; the failing one does not.
+    bool beforeFailing = true;
+    for (int i = 0; i < reg->GetRecordCount(); ++i) {
+        const TYClass_Record* r = reg->GetRecord(i);
+        if (r->GetValueInt(2) == 2) beforeFailing = false;
+        EXPECT_EQ(r->RecordSelected, beforeFailing) << r->GetValue(3).toStdString();
+    }
+    // Asked again, only the failing one is read.
+    const QString log = Logged(
+        [&] { EXPECT_ANY_THROW(Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QString())); });
+    EXPECT_EQ(log.count(QStringLiteral("SNDDATA")), 1) << log.toStdString();
+}
+
+}  // namespace
