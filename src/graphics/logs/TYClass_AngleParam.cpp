@@ -90,3 +90,23 @@ QString TYClass_AngleParam::GetUserClassName() const
 {
     return GetResString(1202);
 }
+
+bool TYClass_AngleParam::IsCircleChart() const
+{
+    return HasAsParent(1152);
+}
+
+qint32 TYClass_AngleParam::GetZeroAngle() const
+{
+    const qint32 zero = ZeroPosition();
+    const bool positive = GetDirection() == rot_positiv;
+    if (IsCircleChart()) return positive ? -zero : zero;
+    return positive ? zero : -zero;
+}
+
+double TYClass_AngleParam::Angle(double V) const
+{
+    const bool positive = GetDirection() == rot_positiv;
+    const bool subtract = IsCircleChart() ? positive : !positive;
+    return subtract ? GetZeroAngle() - V : GetZeroAngle() + V;
+}

@@ -75,4 +75,11 @@ public:
         Q_UNUSED(ReferenzType);
         return 8647;
     }
+
+    // Inside a circle chart (class 1152), whose point of an angle a is
+    // (sin a, cos a): the meaning of the direction is mirrored there.
+    bool IsCircleChart() const;
+    qint32 GetZeroAngle() const;
+    // The drawn angle of a value V in degrees.
+    double Angle(double V) const;
 };

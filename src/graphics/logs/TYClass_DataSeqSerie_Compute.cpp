@@ -296,7 +296,11 @@ void TYClass_DataSeqSerie::CalculateSeriesLegend(const TYClass_QuarvoObject* AQu
         if (const TYClass_Record* record = recordAt(pic->LG)) {
             bool ok = false;
             const double colour = TryStrToFloatPoint(record->GetValue(colourField), ok);
-            if (ok) pic->PicColor = quint32(qint64(RoundHalfEven(colour)));
+            // A number no colour value can hold (beyond 32 bits; system
+            // colours are negative) is no colour either: the picture stays white.
+            const double rounded = RoundHalfEven(colour);
+            if (ok && rounded >= -2147483648.0 && rounded <= 4294967295.0)
+                pic->PicColor = quint32(qint64(rounded));
         }
     }
 }

@@ -485,15 +485,17 @@ TEST_F(DataSeqColourLegend, TheSequenceAtEachBottomGivesTheColour)
     AddRow(*Colours, {"ABC123", "42", "1", "2", "abc"});
     AddRow(*Colours, {"ABC123", "42", "1", "3", ""});
     AddRow(*Colours, {"ABC123", "42", "1", "3", "65280"});
+    AddRow(*Colours, {"ABC123", "42", "1", "4", "1e30"});
     for (TSVO_DataSeqPic* p : *Serie().SeriesData().GetMasterSONPics())
         p->PicColor = 7;
     Serie().CalculateSeriesLegend(Object.get());
     EXPECT_EQ(Colours_(), (std::vector<quint32>{255, 0xFFFFFF, 65280, 0xFFFFFF}));
     // Rows out of order are found as well.
     AddRow(*Colours, {"ABC123", "42", "1", "0.5", "1"});
-    AddRow(*Colours, {"ABC123", "42", "1", "4", "12"});
+    AddRow(*Colours, {"ABC123", "42", "1", "2", "12"});
     Serie().CalculateSeriesLegend(Object.get());
-    EXPECT_EQ(Colours_(), (std::vector<quint32>{255, 0xFFFFFF, 65280, 12}));
+    EXPECT_EQ(Colours_(), (std::vector<quint32>{255, 0xFFFFFF, 65280, 0xFFFFFF}))
+        << "the first row with a value wins";
 }
 
 // The walk lets no window message run and stops at the cancel flag.

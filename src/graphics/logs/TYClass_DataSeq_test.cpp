@@ -568,6 +568,28 @@ TEST_F(DataSeqSettings, APastedFontKeepsNameSizeColourAndLosesItsSimpleParameter
     EXPECT_EQ(scale->Text()->AnzKomma(), 4);
 }
 
+TEST_F(DataSeqSettings, AnglesOutsideACircleChartTurnAsTheDirectionSays)
+{
+    struct TRow {
+        quint16 Zero;
+        TRotationDir Direction;
+        double Value;
+        double Expected;
+    };
+    const TRow rows[] = {
+        {0, rot_positiv, 37.5, 37.5}, {270, rot_positiv, 90, 360}, {270, rot_negativ, 90, -360},
+        {270, rot_negativ, 0, -270},  {90, rot_negativ, 10, -100},
+    };
+    auto angle = TY_Quarvo::CreateRoot<TYClass_AngleParam>();
+    EXPECT_FALSE(angle->IsCircleChart());
+    for (const TRow& row : rows) {
+        angle->SetZeroPosition(row.Zero);
+        angle->SetDirection(row.Direction);
+        EXPECT_EQ(angle->Angle(row.Value), row.Expected)
+            << row.Zero << " " << int(row.Direction) << " " << row.Value;
+    }
+}
+
 TEST_F(DataSeqSettings, LegendMacrosAnswerOutsideTheirList)
 {
     auto macros = TY_Quarvo::CreateRoot<TYClass_LegendMacros>();
