@@ -275,6 +275,7 @@ bool TYClass_MObjectFrame::DATA_ConnectDataClass(TY_Quarvo* DataClass, TYClass_Y
 
 void TYClass_MObjectFrame::DATA_Clear(bool ClearFrameQueryParams)
 {
+    FFailedObjects.clear();
     if (QuarvoObjectsCache()) QuarvoObjectsCache()->ClearCache();
     FrameElements()->Clear();
     FrameParams()->CurrentSelectedObjectINVID.clear();
@@ -323,12 +324,14 @@ bool TYClass_MObjectFrame::CheckFrameElevationChange()
 
 void TYClass_MObjectFrame::DATA_ObjectsChanged()
 {
+    FFailedObjects.clear();
     FrameElements()->DeleteUnUsedProjects();
     DATA_ConnectAndCalcDrawElements();
 }
 
 void TYClass_MObjectFrame::DATA_Refresh(bool ClearFrameQueryParams)
 {
+    FFailedObjects.clear();
     if (QuarvoObjectsCache()) QuarvoObjectsCache()->ClearCache();
     if (TYClass_YQSingleQueries* queries = DATA_FrameQueries()) {
         queries->ClearLoadedResults();
@@ -340,6 +343,7 @@ void TYClass_MObjectFrame::DATA_Refresh(bool ClearFrameQueryParams)
 void TYClass_MObjectFrame::CalcDraw(TQuarvoDC& CalcDC)
 {
     if (InPrimaryCalc()) {
+        FFailedObjects.clear();
         try {
             if (InLayout()) DATA_Clear(true);
             const TYL_MFrameConType type = FrameParams()->ConnectionType();
@@ -438,6 +442,7 @@ TYClass_LoadedQuarvoObject* TYClass_MObjectFrame::DATA_GetObject(qint32 ObjectIn
     const QString projectID = objects->PRJIDAt(ObjectIndex);
     const qint32 locationID = objects->LocationIDAt(ObjectIndex);
     if (TYClass_LoadedQuarvoObject* found = cache->FindLQuarvoObject(projectID, locationID)) return found;
+    if (FFailedObjects.count({projectID, locationID})) return nullptr;
     const TYClass_ProjectParams* project = FrameElements()->Projects()->FindProjectParams(projectID);
     if (!project) return nullptr;
     try {
@@ -454,6 +459,7 @@ TYClass_LoadedQuarvoObject* TYClass_MObjectFrame::DATA_GetObject(qint32 ObjectIn
         // During the primary calculation the other objects are still shown.
         if (!InPrimaryCalc()) throw;
         INFO_AddGraphicException(E);
+        FFailedObjects.insert({projectID, locationID});
         return nullptr;
     }
 }

@@ -15,6 +15,9 @@
 #include "model/queries/object/TYClass_YQQueries.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
+#include <set>
+#include <utility>
+
 class TYClass_Database;
 
 // ---- Shared parts ---------------------------------------------------------------------------------
@@ -374,4 +377,8 @@ private:
     bool FMaxElevationFound = false;
     // The params kept over a store inside a layout.
     QuarvoPtr<TYClass_MObjectFrameParams> FStoredParams;
+    // The objects (project ID, location) whose loading failed: recorded
+    // once, not read again until the objects change or the next primary
+    // calculation.
+    mutable std::set<std::pair<QString, qint32>> FFailedObjects;
 };

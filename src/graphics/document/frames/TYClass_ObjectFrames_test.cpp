@@ -499,7 +499,8 @@ TEST_F(FrameSystemsMulti, AnObjectThatFailsToLoadIsRecordedAndTheOthersAreShown)
     AddChild(*frame, {0});
     frame->FrameElevation()->SetAlignElevation(true);
     EXPECT_NO_THROW(frame->DATA_ConnectToDrawElements());
-    EXPECT_FALSE(Graphic->Exceptions.isEmpty());
+    ASSERT_FALSE(Graphic->Exceptions.isEmpty());
+    const QStringList recorded = Graphic->Exceptions;
     double start = -1;
     EXPECT_TRUE(frame->DATA_GetStartElevation(start));
     EXPECT_DOUBLE_EQ(start, 103.25) << "from the objects that loaded";
@@ -507,6 +508,17 @@ TEST_F(FrameSystemsMulti, AnObjectThatFailsToLoadIsRecordedAndTheOthersAreShown)
     ASSERT_NE(frame->DATA_GetObject(0), nullptr);
     ASSERT_NE(frame->DATA_GetObject(2), nullptr);
     EXPECT_EQ(frame->DATA_GetObject(2)->LoadedObject()->GENDATA_GetLongName(), QStringLiteral("B3"));
+
+    // The failed object is neither read nor recorded again, also after the
+    // first calculation, until the frame's objects change.
+    const auto reads = [](const QString& Log) {
+        return Log.count(QStringLiteral("LOC_PGLOC"), Qt::CaseInsensitive);
+    };
+    EXPECT_EQ(reads(Logged([&] { EXPECT_EQ(frame->DATA_GetObject(1), nullptr); })), 0);
+    Graphic->FirstCalculation = false;
+    EXPECT_NO_THROW(EXPECT_EQ(frame->DATA_GetObject(1), nullptr));
+    EXPECT_EQ(Graphic->Exceptions, recorded);
+    EXPECT_THROW(frame->DATA_Refresh(false), EPlatformError) << "read again, and the caller hears of it";
 }
 
 TEST_F(FrameSystemsMulti, OnlyTheInterfaceThreadAsksForAMissingDatabase)
