@@ -52,15 +52,16 @@ struct TPicturesFixture {
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BOR"));
-        const auto structure = [&](const char* Desc, quint16 Type, std::initializer_list<const char*> Fields) {
+        const auto structure = [&](const char* Desc, quint16 Type,
+                                   std::initializer_list<const char*> Fields) {
             auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
             s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
             s->GetDescription()->SetTab_Type(Type);
             for (const char* name : Fields) {
                 const bool text = QByteArray(name) == "PETRO" || QByteArray(name).endsWith("CODE") ||
                                   QByteArray(name) == "INVID";
-                s->GetFieldDefs()->AddField(QString::fromLatin1(name), QString::fromLatin1(text ? "C" : "N"), 20,
-                                            text ? 0 : 2);
+                s->GetFieldDefs()->AddField(QString::fromLatin1(name), QString::fromLatin1(text ? "C" : "N"),
+                                            20, text ? 0 : 2);
             }
             type->CoreTableNames()->AddString(QString::fromLatin1(Desc));
             return s;
@@ -146,9 +147,9 @@ struct TPicturesFixture {
             Graphics->LAYERS_CalculateMacro(*o, nullptr, QStringLiteral("LAYC"), 0, QString(), 0, 0, true, 0,
                                             QStringLiteral("$PETRO$ \u00A7$PETRO$\u00A7"), 1, texts, nullptr);
             TSVO_SamplePics samples;
-            Graphics->SAMPLES_CalculatePictures(*o, 0, 0, QString(), 0, 0, 1, true, QString(), QStringLiteral("$INVID$"),
-                                                QString(), QString(), false, QString(), samples,
-                                                QStringLiteral("SMPBEG"), QStringLiteral("SMPEND"));
+            Graphics->SAMPLES_CalculatePictures(
+                *o, 0, 0, QString(), 0, 0, 1, true, QString(), QStringLiteral("$INVID$"), QString(),
+                QString(), false, QString(), samples, QStringLiteral("SMPBEG"), QStringLiteral("SMPEND"));
             TSVO_DrawWellElements well;
             well.WellGraphicOptions->SetDrawBackfill(true);
             well.WellGraphicOptions->SetDrawCasing(true);
