@@ -142,7 +142,10 @@ const TYClass_DictionaryCodeDef* InterbeddingCode(const TInterbedding& I, const 
 
 }  // namespace
 
-class TYClass_QuarvoObjectGraphics_SignPasses {
+namespace {
+
+// The passes of one code level over a layer data source.
+class TSignPasses {
 public:
     TYClass_QuarvoObjectGraphics& Graphics;
     TYClass_QuarvoObject& Object;
@@ -295,6 +298,8 @@ public:
     }
 };
 
+}  // namespace
+
 void TYClass_QuarvoObjectGraphics::LAYERS_CalculateRecordSign(TYClass_QuarvoObject& AQuarvoObject,
                                                               const TYClass_Record& ARecord,
                                                               const TYClass_TableStructure& AStructure,
@@ -318,7 +323,7 @@ bool CalculateTablePictures(TYClass_QuarvoObjectGraphics& Graphics, TYClass_Quar
                             const QString& TabDesc, qint32& BreakProz, TSVO_LayerPics& Pics, quint8 Level)
 {
     BreakProz = 60;
-    TYClass_QuarvoObjectGraphics_SignPasses pass{Graphics, Object, Pics, Level};
+    TSignPasses pass{Graphics, Object, Pics, Level};
     TY_Quarvo* source = Object.TABLES_FindLayerDataClass(TabDesc);
     if (auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(source)) {
         BreakProz = 73;

@@ -135,8 +135,10 @@ protected:
                                                     {"LAYERCNTR", "N", 10},
                                                     {"PETRO"},
                                                     {"SBESTPROZ"},
-                                                    {"SBESTFOLGE", "N", 4}});
+                                                    {"SBESTFOLGE", "N", 4},
+                                                    {"ADD"}});
         SetDictionary(*k, "KIND", "KIN", 0);
+        SetDictionary(*k, "ADD", "COL", 2);
         SetDictionary(*k, "PETRO", "PET", 1);
         Type("BOR", {"LOC", "LAY", "LSRT"});
         Type("BOKORUNE", {"LOC", "KOR"});
@@ -292,6 +294,34 @@ TEST_F(LayerPictures, ComponentSharesAreCutToTheMaximumAndNormalised)
     for (const TSVO_ComponentPic* c : *pics.At(0)->SubPics)
         shares << c->Anteil;
     EXPECT_EQ(shares, QList<qint32>({71, 29}));
+}
+
+TEST_F(LayerPictures, MergingGivesEachComponentTheBackgroundOfItsCounterpart)
+{
+    QuarvoPtr<TYClass_QuarvoObject> object = NewObject("BOKORUNE");
+    TYClass_Table& t = *object->TABLES_TableNeeded(QStringLiteral("KOR"));
+    Row(t, {{"DEPTHTO", "10"}, {"KIND", "H"}, {"LAYERID", "1"}, {"LAYERCNTR", "0"}, {"PETRO", "G"}});
+    Row(t, {{"KIND", "E"},
+            {"LAYERID", "1"},
+            {"LAYERCNTR", "1"},
+            {"PETRO", "S"},
+            {"SBESTPROZ", "70"},
+            {"ADD", "R"}});
+    Row(t, {{"KIND", "E"}, {"LAYERID", "1"}, {"LAYERCNTR", "2"}, {"PETRO", "S"}, {"SBESTPROZ", "30"}});
+    TSVO_LayerPics pics;
+    pics.ATRCDrv = 0;
+    pics.DoMerge = true;
+    pics.SignLevel = 1;
+    pics.BackColorLevel = 2;
+    ASSERT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(*object, QStringLiteral("KOR"), pics));
+    ASSERT_TRUE(pics.At(0)->SubPics);
+    ASSERT_EQ(pics.At(0)->SubPics->Count(), 2);
+    // The layer has no colour code: white; the first component takes its
+    // own red, the second has none at that level: white.
+    EXPECT_EQ(pics.At(0)->FillSign.MainSigns[0].BackColor, SignWhite);
+    EXPECT_EQ(pics.At(0)->SubPics->At(0)->FillSign.MainSigns[0].BackColor, 0x123456u);
+    EXPECT_EQ(pics.At(0)->SubPics->At(0)->FillSign.MainSigns[0].Index, 2);
+    EXPECT_EQ(pics.At(0)->SubPics->At(1)->FillSign.MainSigns[0].BackColor, SignWhite);
 }
 
 // A ground description whose layer has two ground types.
