@@ -510,6 +510,18 @@ TEST_F(DataSeqSettings, TheTreeShowsWhatTheSettingsUse)
 
 // ---- Depth scale and pasted fonts -----------------------------------------------------------------------
 
+TEST_F(DataSeqSettings, SwitchingAutomaticLengthOnTakesTheRunTimeLength)
+{
+    auto tick = TY_Quarvo::CreateRoot<TYClass_TickLine>();
+    EXPECT_EQ(tick->DefaultLength, 10);
+    tick->DefaultLength = 25;
+    tick->SwitchAutoLength(false);
+    EXPECT_EQ(tick->TickLength(), 10) << "switching off keeps the stored length";
+    tick->SwitchAutoLength(true);
+    EXPECT_TRUE(tick->AutoLength());
+    EXPECT_EQ(tick->TickLength(), 25);
+}
+
 TEST_F(DataSeqSettings, CrossSectionHeightSetsTheUserRange)
 {
     auto scale = TY_Quarvo::CreateRoot<TYClass_DepthScale>();
