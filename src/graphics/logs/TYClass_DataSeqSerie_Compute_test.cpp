@@ -5,10 +5,15 @@
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/logs/GraphicsLogsTestFixture_test.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "model/objects/ObjectsTestSupport.h"
+#include "model/objecttypes/TYClass_DataSequenceTypes.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -527,6 +532,62 @@ TEST_F(DataSeqColourLegend, ACancelStopsTheWalkAndNoPostedEventRuns)
     Serie().Graphic()->Curve()->CurveLegend()->SetDataSequenceParam(QStringLiteral("Missing"));
     Serie().CalculateSeriesLegend(Object.get());
     EXPECT_EQ(Colours_(), (std::vector<quint32>{1, 7, 7, 7}));
+}
+
+TEST_F(DataSeqColourLegend, AnEmptyParameterNameIsTheObjectsFirstSequence)
+{
+    TYClass_DataSeqSerie& serie = Serie();
+    serie.ParamDef()->SetParamName(QStringLiteral("  "));
+    EXPECT_EQ(serie.GetFinalFirstParamName(Object.get()), QStringLiteral("Colour"));
+    EXPECT_EQ(serie.GetCaptionParamName(Object.get()), QStringLiteral("Colour"));
+    serie.Graphic()->Link()->ParamDef()->SetParamName(QStringLiteral("Cone"));
+    EXPECT_EQ(serie.GetFinalSecondParamName(Object.get()), QStringLiteral("Cone"));
+}
+
+// The sign table named by the caller goes into every curve fill and the
+// background before the libraries are loaded.
+TEST_F(DataSeqColourLegend, LoadingTheLibrariesNamesTheSignTableFirst)
+{
+    Diagram->Series()->AddClassToCollection<TYClass_DataSeqSerie>();
+    Diagram->LoadSgnSymTabs(QStringLiteral("MYSIGNS"));
+    for (int s = 0; s < 2; ++s)
+        EXPECT_EQ(
+            Diagram->Series()->Serie(s)->Graphic()->Curve()->SignOutLine()->Sign()->SignDefs()->SignTab(),
+            QStringLiteral("MYSIGNS"));
+    EXPECT_EQ(Diagram->Layout()->BackFill()->Sign()->SignDefs()->SignTab(), QStringLiteral("MYSIGNS"));
+    Diagram->LoadSgnSymTabs(QString());
+    EXPECT_EQ(Diagram->Layout()->BackFill()->Sign()->SignDefs()->SignTab(), QStringLiteral("MYSIGNS"))
+        << "an empty name keeps the stored one";
+}
+
+// The unit and display name of a sequence come from the data-sequence type
+// its register row names.
+TEST_F(DataSeqColourLegend, TheParameterTakesUnitAndDisplayNameFromTheSequenceType)
+{
+    Defs->FindDefinitionsCoreStructure(QStringLiteral("SNDREG"))
+        ->GetFieldDefs()
+        ->AddField(QStringLiteral("TYPEGUID"), QStringLiteral("C"), 38, 0);
+    QuarvoPtr<TYClass_DataSequenceTypesHolder> holder =
+        TY_Quarvo::CreateRoot<TYClass_DataSequenceTypesHolder>();
+    auto* type = holder->DataSequenceTypesCPT()->AddClassToCollection<TYClass_DataSequenceType>();
+    type->SetDSTypeGUID(QStringLiteral("{CPT}"));
+    type->FieldDef()->SetField_Unit(QStringLiteral("kPa"));
+    auto object = NewObject("BOH");
+    object->QuarvoObjectDefinitions()
+        ->FindObjectType(QStringLiteral("BOH"))
+        ->SetDataSequenceTypes(std::move(holder));
+    AddRow(*object->TABLES_TableNeeded(10), {"ABC123", "42", "1", "Cone", "{CPT}"});
+
+    TYClass_DataSeqSerie& serie = Serie();
+    serie.ParamDef()->SetParamName(QStringLiteral("Cone"));
+    serie.PrepareParamDefUnit(QString(), object.get());
+    EXPECT_EQ(serie.ParamDef()->ParamUnit(), QStringLiteral("kPa"));
+    EXPECT_EQ(serie.ParamDef()->ParamNameDisplayName(), QStringLiteral("Cone"));
+    // A macro name is left as it is.
+    serie.ParamDef()->SetParamName(QStringLiteral("$[$A$]"));
+    serie.ParamDef()->SetParamUnit(QStringLiteral("kept"));
+    serie.PrepareParamDefUnit(QString(), object.get());
+    EXPECT_EQ(serie.ParamDef()->ParamUnit(), QStringLiteral("kept"));
 }
 
 }  // namespace

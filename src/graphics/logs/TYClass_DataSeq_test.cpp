@@ -3,7 +3,10 @@
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/testsupport/GraphicDocumentTestSupport.h"
 #include "graphics/logs/GraphicsLogsTestFixture_test.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_AngleParam.h"
@@ -507,6 +510,18 @@ TEST_F(DataSeqSettings, TheTreeShowsWhatTheSettingsUse)
 
 // ---- Depth scale and pasted fonts -----------------------------------------------------------------------
 
+TEST_F(DataSeqSettings, SwitchingAutomaticLengthOnTakesTheRunTimeLength)
+{
+    auto tick = TY_Quarvo::CreateRoot<TYClass_TickLine>();
+    EXPECT_EQ(tick->DefaultLength, 10);
+    tick->DefaultLength = 25;
+    tick->SwitchAutoLength(false);
+    EXPECT_EQ(tick->TickLength(), 10) << "switching off keeps the stored length";
+    tick->SwitchAutoLength(true);
+    EXPECT_TRUE(tick->AutoLength());
+    EXPECT_EQ(tick->TickLength(), 25);
+}
+
 TEST_F(DataSeqSettings, CrossSectionHeightSetsTheUserRange)
 {
     auto scale = TY_Quarvo::CreateRoot<TYClass_DepthScale>();
@@ -606,6 +621,26 @@ TEST_F(DataSeqSettings, LegendMacrosAnswerOutsideTheirList)
     EXPECT_TRUE(macro->GetUserClassName().endsWith(QStringLiteral("...")));
     macros->ResetLegendTexts();
     EXPECT_EQ(macros->GetLegendText(0), QString());
+}
+
+// Inside a graphic document the element's scale parameters come first, and
+// the chart classes answer through the element.
+TEST_F(DataSeqSettings, InsideAGraphicTheScaleLeadsAndTheElementHandlesFrames)
+{
+    RegisterGraphicDocumentTestClasses();
+    auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    auto* element = doc->GraphicObjects()->AddClassToCollection<TYTestDoc_Rect>();
+    auto* scale = element->SetObject(9, TY_Quarvo::CreateRoot<TYClass_ScaleParams>());
+    auto* diagram =
+        static_cast<TYClass_DataSeq*>(element->SetObject(10, TY_Quarvo::CreateRoot<TYClass_DataSeq>()));
+    ASSERT_EQ(diagram->TreeChildren().size(), 5u);
+    EXPECT_EQ(diagram->TreeChildren().front().Child, scale);
+    TYClass_DataSeqSerie* serie = FirstSerie(*diagram);
+    EXPECT_EQ(serie->ParamAxisSerie()->ExtValueAxisRange()->GetFrameInfoHandler(), element);
+    TYClass_LegendMacro* macro = serie->LegendMacros()->AddClassToCollection<TYClass_LegendMacro>();
+    EXPECT_EQ(macro->GetFrameInfoHandler(), element);
+    macro->InitHelp();
+    EXPECT_EQ(macro->GetHelpClassID(0), 4273) << "under a data-sequence series";
 }
 
 }  // namespace

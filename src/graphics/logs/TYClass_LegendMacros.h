@@ -4,6 +4,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/logs/Quarvo_LogParams.h"
 
 class TYClass_LocalizeStrings;
 
@@ -24,6 +25,8 @@ public:
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 50; }
     quint16 GetClassChangeMsg() const override { return 203; }
+    // The enclosing graphic element offers its fields and macros.
+    TY_Quarvo* GetFrameInfoHandler() override { return LogFrameInfoHandler(*this); }
 
     // Run-time: the evaluated text.
     QString LegendText;

@@ -6,6 +6,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QString>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 309; }
     quint16 GetClassChangeMsg() const override { return 213; }
+    // The enclosing graphic element offers its fields and macros.
+    TY_Quarvo* GetFrameInfoHandler() override { return LogFrameInfoHandler(*this); }
 
     // The bounds the chart element evaluated are forgotten: no macro bound
     // applies until it evaluates them again.
