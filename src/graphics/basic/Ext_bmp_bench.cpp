@@ -9,6 +9,7 @@
 //   BM_MetafilePlay: an enhanced metafile of N records (rectangles in two
 //     brushes, their selections) played into an image, against QPainter
 //     drawing the same rectangles.
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Ext_bmp.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 
@@ -256,9 +257,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int rc = RunQuarvoBenchmarks(argc, argv);
+    return rc;
 }

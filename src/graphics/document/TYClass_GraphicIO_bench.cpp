@@ -6,6 +6,7 @@
 // and that buffer to a file, in the same run. The model and the bare loop's
 // coordinates are built outside the timed part. Pairs BM_<Work> /
 // BM_<Work>_Bare with the same arguments.
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/document/TYClass_GraphicIO.h"
@@ -134,10 +135,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     InitializeACADColors(QString());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     FreeACADColors();
-    return 0;
+    return rc;
 }

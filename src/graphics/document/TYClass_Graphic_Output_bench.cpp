@@ -14,6 +14,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -319,10 +320,7 @@ int main(int argc, char** argv)
     RegisterQuarvoCoreClasses();
     RegisterQuarvoClasses();
     CreateGraphicPalettes();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = RunQuarvoBenchmarks(argc, argv);
     FreeGraphicPalettes();
-    return 0;
+    return rc;
 }
