@@ -227,4 +227,86 @@ TEST_F(StandardElements, TheLinkEditorsListTheLayoutsBesideTheGraphic)
     EXPECT_EQ(lists.mid(1), QStringList({"case", "list"}));
 }
 
+// The parameter tree of a link editor: the top-level texts, and whether a
+// node's text starts with a caption.
+class LinkEditors : public StandardElements {
+protected:
+    LinkEditors() : Link(TY_Quarvo::CreateRoot<TYClass_YLLink>()) {}
+    QStringList Build(const TY_Quarvo* LinkObject, qint32 PropID = 0)
+    {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        Text->PORTAL_BuildLinkParameters(nullptr, QStringLiteral("[Wells]"), LinkObject, PropID, tree.get());
+        QStringList result;
+        for (int i = 0; i < tree->GetItems()->NodeCount(); ++i)
+            result << tree->GetItems()->Node(i)->Text();
+        return result;
+    }
+    static bool StartsWith(const QStringList& Texts, const char* Caption)
+    {
+        return Texts.size() == 1 && Texts.at(0).startsWith(QString::fromLatin1(Caption));
+    }
+    TYClass_DrawText* Text = Add<TYClass_DrawText>();
+    QuarvoPtr<TYClass_YLLink> Link;
+};
+
+TEST_F(LinkEditors, EachKindOfLinkObjectGetsItsOwnParameters)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Graphic->FileName = dir.filePath(QStringLiteral("main.YLO"));
+    // Without a frame the element offers no data-source parameters, so each
+    // tree shows what the kind adds of its own.
+    auto condition = TY_Quarvo::CreateRoot<TYClass_YLConditionLink>();
+    condition->SetConditionLinkType(tcl_recordcondition);
+    EXPECT_TRUE(Build(condition.get()).isEmpty()) << "a record condition: the query's parameters";
+    condition->SetConditionLinkType(tcl_resultcondition);
+    EXPECT_TRUE(StartsWith(Build(condition.get()), "Calculated parameters"))
+        << Build(condition.get()).join('|').toStdString();
+    const struct {
+        const TY_Quarvo* Object;
+        qint32 PropID;
+        const char* Caption;
+    } cases[] = {
+        {Link->LinkGetPortalPage(), 0, "Available layouts"},
+        {Link->LinkGetPortalData(), 0, "Available layouts"},
+        {Link->LinkGetPortalReport(), 1, "Available layout lists"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(StartsWith(Build(c.Object, c.PropID), c.Caption))
+            << c.Object->ClassType().Name << ": " << Build(c.Object, c.PropID).join('|').toStdString();
+    // The report names of a list that is not there: nothing.
+    Link->LinkGetPortalReport()->SetLayoutListName(QStringLiteral("missing"));
+    EXPECT_TRUE(Build(Link->LinkGetPortalReport(), 2).isEmpty());
+    // Without a current object the plain kinds have nothing to offer.
+    for (const TY_Quarvo* plain :
+         {static_cast<const TY_Quarvo*>(Link.get()), static_cast<const TY_Quarvo*>(Link->LinkGoToURL()),
+          static_cast<const TY_Quarvo*>(Link->LinkShowDocument()),
+          static_cast<const TY_Quarvo*>(Link->LinkGetPortalPage()->ObjectIDs())})
+        EXPECT_TRUE(Build(plain).isEmpty()) << plain->ClassType().Name;
+    EXPECT_TRUE(Build(nullptr).isEmpty());
+    EXPECT_TRUE(Graphic->QueryLayoutsAsked.isEmpty());
+}
+
+TEST_F(LinkEditors, AQueryLinkAsksForTheQueriesOfItsLinksDestination)
+{
+    Link->SetLinkType(ylinkt_GetPortalPage);
+    Link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Borehole"));
+    Link->LinkGetPortalData()->SetLayoutName(QStringLiteral("Data"));
+    auto* query = Link->LinkGetPortalPage()->Queries()->AddClassToCollection<TYClass_YLQuery>();
+    Build(query);
+    Build(Link->LinkGetPortalPage()->Queries());
+    // The data link's queries still follow the link's kind.
+    Build(Link->LinkGetPortalData()->Queries());
+    EXPECT_EQ(Graphic->QueryLayoutsAsked, QStringList({"Borehole", "Borehole", "Borehole"}));
+    Link->SetLinkType(ylinkt_GetPortalData);
+    Build(query);
+    EXPECT_EQ(Graphic->QueryLayoutsAsked.last(), QStringLiteral("Data"));
+    // A link that leads to no layout, and a query outside any link, ask nothing.
+    Link->SetLinkType(ylinkt_GoToURL);
+    Build(query);
+    auto loose = TY_Quarvo::CreateRoot<TYClass_YLQuery>();
+    Build(loose.get());
+    EXPECT_EQ(Graphic->QueryLayoutsAsked.size(), 4);
+}
+
 }  // namespace

@@ -65,6 +65,7 @@ class TYClass_LinkMapItems;
 class TYClass_LoadedQuarvoObject;
 class TYClass_MesdataInvidList;
 class TYClass_ProjectParams;
+class TYClass_QuarvoObject;
 class TYClass_QuarvoObjectGraphics;
 class TYClass_QuarvoTree;
 class TYClass_ScaleParams;
@@ -769,6 +770,18 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // (What 2) beside the source file into Tree; nothing for other values
     // or without a file.
     void PORTAL_AddPortalInformation(TYClass_QuarvoTree* Tree, qint32 What) const;
+    // The frame queries of a link's destination layout, named by the layout
+    // or by the nearest portal link (TYClass_YLLink) at or above
+    // LinkObject (the link-object form is built with the link classes, in
+    // the standard element library); nothing without graphic or layout.
+    void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout, TYClass_QuarvoTree* Tree) const;
+    void PORTAL_AddLayoutQueryNames(const TY_Quarvo* LinkObject, TYClass_QuarvoTree* Tree) const;
+    // The parameter tree of a portal link editor, by the class of
+    // LinkObject (built with the link classes in the standard element
+    // library). CurrentObject may be null.
+    void PORTAL_BuildLinkParameters(TYClass_QuarvoObject* CurrentObject, const QString& DataSourceQueryName,
+                                    const TY_Quarvo* LinkObject, qint32 PropID,
+                                    TYClass_QuarvoTree* Tree) const;
     // Applies the user palette's last choice; false without palette.
     bool AssignPropsFromPalette();
     // The portal link of a frame object and the element's clickable area:

@@ -377,6 +377,14 @@ void TYClass_GraphicElementar::PORTAL_AddPortalInformation(TYClass_QuarvoTree* T
         Tree->AddNameNode(node, name, image, nullptr);
 }
 
+void TYClass_GraphicElementar::PORTAL_AddLayoutQueryNames(const QString& DestinationLayout,
+                                                          TYClass_QuarvoTree* Tree) const
+{
+    const IQuarvoGraphic* graphic = GetGraphic();
+    if (graphic && Tree && !DestinationLayout.isEmpty())
+        graphic->PORTAL_AddLayoutQueryNames(DestinationLayout, Tree);
+}
+
 // ---- Quick view
 // ---------------------------------------------------------------------------------------------
 

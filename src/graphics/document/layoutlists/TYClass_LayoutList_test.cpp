@@ -692,4 +692,72 @@ TEST_F(LayoutListElements, AttributesAreDefinedOnceTheyNameTheirObjectType)
     EXPECT_FALSE(TY_Quarvo::CreateRoot<TYTestDoc_Rect>()->ATTRIBUTES_Defined()) << "without graphic";
 }
 
+// The frame queries of a layout, named as a portal link's destination.
+TYClass_Graphic* AddQueryFrame(TYClass_Graphic& Layout, std::initializer_list<const char*> QueryNames)
+{
+    auto* frame = Layout.GraphicObjects()->AddClassToCollection<TYTestDoc_SFrame>();
+    for (const char* name : QueryNames)
+        frame->DATA_FrameQueries()->AddQuery()->SetQueryName(QString::fromLatin1(name));
+    return &Layout;
+}
+
+QStringList TopLevelTexts(const TYClass_QuarvoTree& Tree)
+{
+    QStringList result;
+    for (int i = 0; i < Tree.GetItems()->NodeCount(); ++i)
+        result << Tree.GetItems()->Node(i)->Text();
+    return result;
+}
+
+TEST_F(LayoutListElements, APortalLinkOffersTheFrameQueriesOfItsDestinationLayout)
+{
+    TYClass_GraphicElementar* element = ElementOf(AddQueryFrame(*Insert(1, QStringLiteral("plan")), {"Own"}));
+    // Two frames: every name once (ignoring case), sorted; unnamed queries left out.
+    AddQueryFrame(*AddQueryFrame(*Insert(2, QStringLiteral("Borehole")), {"Wells", "", "layers"}),
+                  {"WELLS", "Depths"});
+    auto names = [&](const QString& Destination) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        element->PORTAL_AddLayoutQueryNames(Destination, tree.get());
+        return TopLevelTexts(*tree);
+    };
+    EXPECT_EQ(names(QStringLiteral("Borehole")), QStringList({"Depths", "layers", "Wells"}));
+    EXPECT_TRUE(names(QStringLiteral("borehole")).isEmpty()) << "layout names are case-sensitive in a list";
+    EXPECT_TRUE(names(QStringLiteral("none")).isEmpty());
+    EXPECT_TRUE(names(QString()).isEmpty());
+    auto alone = TY_Quarvo::CreateRoot<TYTestDoc_Rect>();
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    alone->PORTAL_AddLayoutQueryNames(QStringLiteral("Borehole"), tree.get());
+    EXPECT_EQ(tree->GetItems()->NodeCount(), 0) << "without graphic";
+}
+
+TEST_F(LayoutListElements, ALayoutOfItsOwnFileReadsTheDestinationFileBesideIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    auto destination = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    AddQueryFrame(*destination, {"Samples", "Layers"});
+    destination->SaveToFile(dir.filePath(QStringLiteral("dest.YLO")));
+    destination->SaveToFile(dir.filePath(QStringLiteral("sub/deeper.YLO")));
+    QFile broken(dir.filePath(QStringLiteral("broken.YLO")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a layout");
+    broken.close();
+
+    auto source = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    TYClass_GraphicElementar* element = ElementOf(source.get());
+    auto names = [&](const QString& Destination) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        element->PORTAL_AddLayoutQueryNames(Destination, tree.get());
+        return TopLevelTexts(*tree);
+    };
+    EXPECT_TRUE(names(QStringLiteral("dest")).isEmpty()) << "a graphic without file";
+    source->SetClassFileName(dir.filePath(QStringLiteral("main.YLO")));
+    EXPECT_EQ(names(QStringLiteral("dest")), QStringList({"Layers", "Samples"}));
+    // The link's name may not lead out of the folder, and a broken or
+    // missing file offers nothing without raising.
+    for (const char* name : {"sub/deeper", "../dest", "broken", "missing"})
+        EXPECT_TRUE(names(QString::fromLatin1(name)).isEmpty()) << name;
+}
+
 }  // namespace
