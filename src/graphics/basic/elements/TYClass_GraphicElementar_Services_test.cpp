@@ -3,6 +3,8 @@
 // check, the portal's link of an element and the layouts a link editor
 // offers.
 #include "core/TY_QuarvoTree.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
@@ -13,6 +15,9 @@
 #include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 #include "graphics/basic/elements/TYClass_YLLink.h"
+#include "model/objects/ObjectsTestSupport.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QDir>
 #include <QFile>
@@ -307,6 +312,46 @@ TEST_F(LinkEditors, AQueryLinkAsksForTheQueriesOfItsLinksDestination)
     auto loose = TY_Quarvo::CreateRoot<TYClass_YLQuery>();
     Build(loose.get());
     EXPECT_EQ(Graphic->QueryLayoutsAsked.size(), 4);
+}
+
+TEST_F(LinkEditors, TheCurrentObjectAddsTheTablesOfItsTypeToTheParameterLinks)
+{
+    AddQuarvoObjectsClassRegistrationWithTheirBase();
+    RegisterQuarvoCoreClasses();
+    // A location type "BOH" with one table "LOC".
+    auto definitions = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* s = definitions->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+    s->GetDescription()->SetTab_Type(1);
+    s->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
+    s->GetDescription()->SetIsMainTab(true);
+    s->GetFieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOH"));
+    type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *definitions);
+
+    auto build = [&](const TY_Quarvo* LinkObject) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        Text->PORTAL_BuildLinkParameters(object.get(), QString(), LinkObject, 0, tree.get());
+        QStringList result;
+        for (int i = 0; i < tree->GetItems()->NodeCount(); ++i)
+            result << tree->GetItems()->Node(i)->Text();
+        return result;
+    };
+    const TY_Quarvo* queryParams =
+        Link->LinkGetPortalPage()->Queries()->AddClassToCollection<TYClass_YLQuery>()->QueryParams();
+    for (const TY_Quarvo* plain :
+         {static_cast<const TY_Quarvo*>(Link.get()), static_cast<const TY_Quarvo*>(Link->LinkGoToURL()),
+          static_cast<const TY_Quarvo*>(Link->LinkShowDocument()), queryParams}) {
+        const QStringList texts = build(plain);
+        ASSERT_EQ(texts.size(), 1) << plain->ClassType().Name << ": " << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.at(0).endsWith(QStringLiteral("[LOC]"))) << texts.at(0).toStdString();
+    }
+    // Page links and object IDs take nothing of the object.
+    EXPECT_FALSE(build(Link->LinkGetPortalPage()->ObjectIDs()).join('|').contains(QStringLiteral("[LOC]")));
+    EXPECT_FALSE(build(Link->LinkGetPortalPage()).join('|').contains(QStringLiteral("[LOC]")));
 }
 
 }  // namespace
