@@ -476,6 +476,8 @@ class TYClass_Graphic : public TY_Quarvo,
     QString GetDefaultUnitSystem() const override { return GraphicUnitSystems()->DefaultUnitSystem(); }
     void AddExceptionMessages(const QStringList& Lines) override { FExceptionStack << Lines; }
     TY_Quarvo* GetLayoutList() const override;
+    void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout,
+                                    TYClass_QuarvoTree* Tree) const override;
     TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override { return nullptr; }
     void DATA_ClearObjects() override {}
     TYClass_GraphicPage* GetGraphicPage() const override { return GraphicPage(); }

@@ -3,6 +3,7 @@
 // the deep copy, and the names, default layout list and recent files the
 // windows use.
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_RegistryValues.h"
 #include "core/TY_Resources.h"
 #include "core/TY_SmallRecords.h"
@@ -14,14 +15,17 @@
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "model/queries/object/TYClass_YQQueries.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -347,6 +351,52 @@ void TYClass_Graphic::LoadFromFileExt(const QString& AFileName, IQuarvoGraphicWi
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 2, 1632, {AFileName}, EC_DataStructureError);
     }
+}
+
+// ---- The portal's link editors ------------------------------------------------------------------------
+
+void TYClass_Graphic::PORTAL_AddLayoutQueryNames(const QString& DestinationLayout,
+                                                 TYClass_QuarvoTree* Tree) const
+{
+    if (!Tree || DestinationLayout.isEmpty()) return;
+    const TYClass_Graphic* layout = nullptr;
+    QuarvoPtr<TYClass_Graphic> loaded;
+    if (const auto* list = dynamic_cast<const TYClass_LayoutList*>(GetLayoutList())) {
+        const qint32 number = list->GetLListIDByName(DestinationLayout);
+        if (number >= 0) layout = list->GetLayoutByLListID(quint16(number), false);
+    } else if (const QString source = GetGraphSourceFileName(); !source.isEmpty()) {
+        // The name comes from the link being edited: it may only name a
+        // file of the source's own folder.
+        const QDir folder = QFileInfo(source).absoluteDir();
+        const QFileInfo file(folder.filePath(DestinationLayout + QStringLiteral(".YLO")));
+        if (!file.isFile() || file.absoluteDir() != folder) return;
+        loaded = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        try {
+            loaded->LoadFromFileExt(file.absoluteFilePath());
+        } catch (const std::exception&) {
+            // An unreadable layout offers no queries to the editor.
+            return;
+        }
+        layout = loaded.get();
+    }
+    if (!layout) return;
+    QStringList names;
+    qint32 image = -1;
+    for (TYClass_GraphicElementar* element : layout->GraphicObjects()->AllElements()) {
+        const auto* group = dynamic_cast<const TYClass_GraphicGroup*>(element);
+        const TYClass_YQSingleQueries* queries = group ? group->DATA_FrameQueries() : nullptr;
+        if (!queries) continue;
+        for (int i = 0; i < queries->Count(); ++i) {
+            const TYClass_YQSingleQuery* query = queries->QueryAt(i);
+            if (!query || query->QueryName().isEmpty()) continue;
+            image = query->GetImageIndex();
+            if (!names.contains(query->QueryName(), Qt::CaseInsensitive)) names << query->QueryName();
+        }
+    }
+    std::sort(names.begin(), names.end(),
+              [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+    for (const QString& name : names)
+        Tree->AddNameNode(nullptr, name, image, nullptr);
 }
 
 // ---- Copy ---------------------------------------------------------------------------------------------

@@ -12,7 +12,9 @@
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 #include "graphics/basic/elements/TYClass_YLLink.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
@@ -120,4 +122,55 @@ void TYClass_GraphicElementar::PORTAL_BasicLinkMap(TYClass_YLConditionLinks* Con
     item->SetHREFMacro(LinkParams->HREFMacro());
     item->SetHintText(HintText);
     item->SetClientJumpPageNumber(quint16(LinkParams->ClientJumpPageNumber));
+}
+
+// ---- The portal's link editors ---------------------------------------------------------------------------
+
+void TYClass_GraphicElementar::PORTAL_AddLayoutQueryNames(const TY_Quarvo* LinkObject,
+                                                          TYClass_QuarvoTree* Tree) const
+{
+    if (!LinkObject) return;
+    const auto* link = static_cast<const TYClass_YLLink*>(LinkObject->GetParentClass(TYClass_YLLink::QClass));
+    QString layout;
+    if (link && link->GetDestinationLayout(layout)) PORTAL_AddLayoutQueryNames(layout, Tree);
+}
+
+void TYClass_GraphicElementar::PORTAL_BuildLinkParameters(TYClass_QuarvoObject* CurrentObject,
+                                                          const QString& DataSourceQueryName,
+                                                          const TY_Quarvo* LinkObject, qint32 PropID,
+                                                          TYClass_QuarvoTree* Tree) const
+{
+    if (!LinkObject || !Tree) return;
+    auto is = [LinkObject](const TY_ClassInfo& Class) { return LinkObject->IsClassType(Class); };
+    if (const auto* condition = dynamic_cast<const TYClass_YLConditionLink*>(LinkObject)) {
+        if (condition->ConditionLinkType() == tcl_recordcondition)
+            AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        else
+            condition->BuildCellTextParameters(Tree);
+    } else if (is(TYClass_YLGetPortalPage::QClass) || is(TYClass_YLGetPortalData::QClass)) {
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        PORTAL_AddPortalInformation(Tree, 1);
+    } else if (const auto* report = dynamic_cast<const TYClass_YLGetPortalReport*>(LinkObject)) {
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        if (PropID == 1)
+            PORTAL_AddPortalInformation(Tree, 2);
+        else
+            report->AddReportNames(Tree);
+    } else if (is(TYClass_YLObjectID::QClass) || is(TYClass_YLObjectIDs::QClass)) {
+        // An object ID is built from the location variables, which the
+        // object types do not offer as a tree yet: the query's parameters only.
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+    } else if (is(TYClass_YLQueryParam::QClass) || is(TYClass_YLQueryParams::QClass) ||
+               is(TYClass_YLQLSettingParam::QClass) || is(TYClass_YLQLSettingParams::QClass) ||
+               is(TYClass_YLGoToURL::QClass) || is(TYClass_YLShowDocument::QClass) ||
+               is(TYClass_YLLink::QClass)) {
+        // The tables of the current object's type (every table: the object
+        // types offer no choice of head tables yet), then the query's.
+        if (CurrentObject)
+            if (const TYClass_ObjectTypeDefinitions* definitions = CurrentObject->QuarvoObjectDefinitions())
+                definitions->BuildObjectTypeParameters(Tree, 0, CurrentObject->ObjectDescriptor());
+        AddDataSourceQueryParams(DataSourceQueryName, Tree);
+    } else if (is(TYClass_YLQuery::QClass) || is(TYClass_YLQueries::QClass)) {
+        PORTAL_AddLayoutQueryNames(LinkObject, Tree);
+    }
 }

@@ -3,6 +3,8 @@
 // check, the portal's link of an element and the layouts a link editor
 // offers.
 #include "core/TY_QuarvoTree.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
@@ -13,6 +15,9 @@
 #include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 #include "graphics/basic/elements/TYClass_YLLink.h"
+#include "model/objects/ObjectsTestSupport.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,6 +230,128 @@ TEST_F(StandardElements, TheLinkEditorsListTheLayoutsBesideTheGraphic)
     ASSERT_FALSE(lists.isEmpty());
     EXPECT_TRUE(lists.at(0).startsWith(QStringLiteral("Available layout lists")));
     EXPECT_EQ(lists.mid(1), QStringList({"case", "list"}));
+}
+
+// The parameter tree of a link editor: the top-level texts, and whether a
+// node's text starts with a caption.
+class LinkEditors : public StandardElements {
+protected:
+    LinkEditors() : Link(TY_Quarvo::CreateRoot<TYClass_YLLink>()) {}
+    QStringList Build(const TY_Quarvo* LinkObject, qint32 PropID = 0)
+    {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        Text->PORTAL_BuildLinkParameters(nullptr, QStringLiteral("[Wells]"), LinkObject, PropID, tree.get());
+        QStringList result;
+        for (int i = 0; i < tree->GetItems()->NodeCount(); ++i)
+            result << tree->GetItems()->Node(i)->Text();
+        return result;
+    }
+    static bool StartsWith(const QStringList& Texts, const char* Caption)
+    {
+        return Texts.size() == 1 && Texts.at(0).startsWith(QString::fromLatin1(Caption));
+    }
+    TYClass_DrawText* Text = Add<TYClass_DrawText>();
+    QuarvoPtr<TYClass_YLLink> Link;
+};
+
+TEST_F(LinkEditors, EachKindOfLinkObjectGetsItsOwnParameters)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Graphic->FileName = dir.filePath(QStringLiteral("main.YLO"));
+    // Without a frame the element offers no data-source parameters, so each
+    // tree shows what the kind adds of its own.
+    auto condition = TY_Quarvo::CreateRoot<TYClass_YLConditionLink>();
+    condition->SetConditionLinkType(tcl_recordcondition);
+    EXPECT_TRUE(Build(condition.get()).isEmpty()) << "a record condition: the query's parameters";
+    condition->SetConditionLinkType(tcl_resultcondition);
+    EXPECT_TRUE(StartsWith(Build(condition.get()), "Calculated parameters"))
+        << Build(condition.get()).join('|').toStdString();
+    const struct {
+        const TY_Quarvo* Object;
+        qint32 PropID;
+        const char* Caption;
+    } cases[] = {
+        {Link->LinkGetPortalPage(), 0, "Available layouts"},
+        {Link->LinkGetPortalData(), 0, "Available layouts"},
+        {Link->LinkGetPortalReport(), 1, "Available layout lists"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(StartsWith(Build(c.Object, c.PropID), c.Caption))
+            << c.Object->ClassType().Name << ": " << Build(c.Object, c.PropID).join('|').toStdString();
+    // The report names of a list that is not there: nothing.
+    Link->LinkGetPortalReport()->SetLayoutListName(QStringLiteral("missing"));
+    EXPECT_TRUE(Build(Link->LinkGetPortalReport(), 2).isEmpty());
+    // Without a current object the plain kinds have nothing to offer.
+    for (const TY_Quarvo* plain :
+         {static_cast<const TY_Quarvo*>(Link.get()), static_cast<const TY_Quarvo*>(Link->LinkGoToURL()),
+          static_cast<const TY_Quarvo*>(Link->LinkShowDocument()),
+          static_cast<const TY_Quarvo*>(Link->LinkGetPortalPage()->ObjectIDs())})
+        EXPECT_TRUE(Build(plain).isEmpty()) << plain->ClassType().Name;
+    EXPECT_TRUE(Build(nullptr).isEmpty());
+    EXPECT_TRUE(Graphic->QueryLayoutsAsked.isEmpty());
+}
+
+TEST_F(LinkEditors, AQueryLinkAsksForTheQueriesOfItsLinksDestination)
+{
+    Link->SetLinkType(ylinkt_GetPortalPage);
+    Link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Borehole"));
+    Link->LinkGetPortalData()->SetLayoutName(QStringLiteral("Data"));
+    auto* query = Link->LinkGetPortalPage()->Queries()->AddClassToCollection<TYClass_YLQuery>();
+    Build(query);
+    Build(Link->LinkGetPortalPage()->Queries());
+    // The data link's queries still follow the link's kind.
+    Build(Link->LinkGetPortalData()->Queries());
+    EXPECT_EQ(Graphic->QueryLayoutsAsked, QStringList({"Borehole", "Borehole", "Borehole"}));
+    Link->SetLinkType(ylinkt_GetPortalData);
+    Build(query);
+    EXPECT_EQ(Graphic->QueryLayoutsAsked.last(), QStringLiteral("Data"));
+    // A link that leads to no layout, and a query outside any link, ask nothing.
+    Link->SetLinkType(ylinkt_GoToURL);
+    Build(query);
+    auto loose = TY_Quarvo::CreateRoot<TYClass_YLQuery>();
+    Build(loose.get());
+    EXPECT_EQ(Graphic->QueryLayoutsAsked.size(), 4);
+}
+
+TEST_F(LinkEditors, TheCurrentObjectAddsTheTablesOfItsTypeToTheParameterLinks)
+{
+    AddQuarvoObjectsClassRegistrationWithTheirBase();
+    RegisterQuarvoCoreClasses();
+    // A location type "BOH" with one table "LOC".
+    auto definitions = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* s = definitions->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+    s->GetDescription()->SetTab_Type(1);
+    s->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
+    s->GetDescription()->SetIsMainTab(true);
+    s->GetFieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOH"));
+    type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *definitions);
+
+    auto build = [&](const TY_Quarvo* LinkObject) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        Text->PORTAL_BuildLinkParameters(object.get(), QString(), LinkObject, 0, tree.get());
+        QStringList result;
+        for (int i = 0; i < tree->GetItems()->NodeCount(); ++i)
+            result << tree->GetItems()->Node(i)->Text();
+        return result;
+    };
+    const TY_Quarvo* queryParams =
+        Link->LinkGetPortalPage()->Queries()->AddClassToCollection<TYClass_YLQuery>()->QueryParams();
+    for (const TY_Quarvo* plain :
+         {static_cast<const TY_Quarvo*>(Link.get()), static_cast<const TY_Quarvo*>(Link->LinkGoToURL()),
+          static_cast<const TY_Quarvo*>(Link->LinkShowDocument()), queryParams}) {
+        const QStringList texts = build(plain);
+        ASSERT_EQ(texts.size(), 1) << plain->ClassType().Name << ": " << texts.join('|').toStdString();
+        EXPECT_TRUE(texts.at(0).endsWith(QStringLiteral("[LOC]"))) << texts.at(0).toStdString();
+    }
+    // Page links and object IDs take nothing of the object.
+    EXPECT_FALSE(build(Link->LinkGetPortalPage()->ObjectIDs()).join('|').contains(QStringLiteral("[LOC]")));
+    EXPECT_FALSE(build(Link->LinkGetPortalPage()).join('|').contains(QStringLiteral("[LOC]")));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class TYClass_GraphicElementar;
 class TYClass_GraphicPage;
 class TYClass_GraphicSymbol;
 class TYClass_Line;
+class TYClass_QuarvoTree;
 class TYClass_LoadedQuarvoObject;
 class TYClass_SignOutLine;
 struct TPageInformation;
@@ -55,6 +56,11 @@ public:
     virtual void AddExceptionMessages(const QStringList& Lines) = 0;
     // The layout list that owns the document, or null.
     virtual TY_Quarvo* GetLayoutList() const = 0;
+    // The names of the frame queries of the layout a portal link leads to
+    // (a layout of the owning list, else the layout file of that name beside
+    // the document's source file) into Tree, sorted, each once.
+    virtual void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout,
+                                            TYClass_QuarvoTree* Tree) const = 0;
     // The loaded object of the first single-object frame, or null.
     virtual TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const = 0;
     virtual void DATA_ClearObjects() = 0;

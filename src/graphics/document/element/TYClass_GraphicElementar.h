@@ -64,8 +64,8 @@ class TYClass_Line;
 class TYClass_LinkMapItems;
 class TYClass_LoadedQuarvoObject;
 class TYClass_MesdataInvidList;
-class TYClass_Picture;
 class TYClass_ProjectParams;
+class TYClass_QuarvoObject;
 class TYClass_QuarvoObjectGraphics;
 class TYClass_QuarvoTree;
 class TYClass_ScaleParams;
@@ -752,19 +752,36 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     void Link_RefreshLegends() const;
     // Adds the element when its name equals AName ignoring case.
     virtual void FindElementsByName(const QString& AName, TQuarvoElementList& Collection);
-    // The named picture of the graphic's layout list, or null.
-    TYClass_Picture* GetLayoutListPictureByName(const QString& PictureName) const;
+    // The picture (a TYClass_Picture, class 147) of the entry of the
+    // graphic's layout list named PictureName ignoring case, or null.
+    TY_Quarvo* GetLayoutListPictureByName(const QString& PictureName) const;
     // The next three are built with the standard elements' classes (the
     // standard element library): copies of the element's legend items of
     // the given types.
     void LEGEND_CollectItems(TLegendItemTypes ItemTypes, TYClass_LegendItems* DestinationItems);
     // The graphic's attribute definitions, or null.
     TY_Quarvo* ATTRIBUTES_GraphicAttributes() const;
+    // Those exist and name the object type they come from.
+    bool ATTRIBUTES_Defined() const;
     // A record made for another attribute type than the element's is cleared.
     void ATTRIBUTES_CheckType();
-    // The layouts (What 1) or layout lists (What 2) beside the graphic's
-    // source file into Tree; nothing for other values or without a file.
+    // The layouts (What 1: the named layouts of the graphic's layout list,
+    // else the layout files beside its source file) or the layout lists
+    // (What 2) beside the source file into Tree; nothing for other values
+    // or without a file.
     void PORTAL_AddPortalInformation(TYClass_QuarvoTree* Tree, qint32 What) const;
+    // The frame queries of a link's destination layout, named by the layout
+    // or by the nearest portal link (TYClass_YLLink) at or above
+    // LinkObject (the link-object form is built with the link classes, in
+    // the standard element library); nothing without graphic or layout.
+    void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout, TYClass_QuarvoTree* Tree) const;
+    void PORTAL_AddLayoutQueryNames(const TY_Quarvo* LinkObject, TYClass_QuarvoTree* Tree) const;
+    // The parameter tree of a portal link editor, by the class of
+    // LinkObject (built with the link classes in the standard element
+    // library). CurrentObject may be null.
+    void PORTAL_BuildLinkParameters(TYClass_QuarvoObject* CurrentObject, const QString& DataSourceQueryName,
+                                    const TY_Quarvo* LinkObject, qint32 PropID,
+                                    TYClass_QuarvoTree* Tree) const;
     // Applies the user palette's last choice; false without palette.
     bool AssignPropsFromPalette();
     // The portal link of a frame object and the element's clickable area:

@@ -23,6 +23,14 @@ namespace {
 // The compare name of object frames, which legends name to follow their frame.
 const QString kObjectFrameLegendName = QStringLiteral("%ObjectFrameLegend");
 
+// The classes of the layout lists (the document library) the element asks by
+// class ID: the layouts, the named pictures and the picture itself, and the
+// description of a layout (its name in the list).
+constexpr quint16 kLayoutCollectionClassID = 201;
+constexpr quint16 kLayoutListPicturesClassID = 206;
+constexpr quint16 kPictureClassID = 147;
+constexpr quint8 kLayoutDescriptionIdent = 3;
+
 bool IsLogType(quint16 Type)
 {
     return Type == YLOT_DrawLog || Type == YLOT_DrawGWater || Type == YLOT_DrawSamples ||
@@ -220,11 +228,19 @@ void TYClass_GraphicElementar::FindElementsByName(const QString& AName, TQuarvoE
     if (ElementName().compare(AName, Qt::CaseInsensitive) == 0) Collection.push_back(this);
 }
 
-TYClass_Picture* TYClass_GraphicElementar::GetLayoutListPictureByName(const QString& PictureName) const
+TY_Quarvo* TYClass_GraphicElementar::GetLayoutListPictureByName(const QString& PictureName) const
 {
-    // The pictures a layout list keeps for its layouts are read by the
-    // layout lists themselves; an element without a layout list has none.
-    Q_UNUSED(PictureName);
+    // The layout lists come with the document library: they are reached by
+    // class ID, and a picture entry holds its name as ident 1.
+    if (PictureName.isEmpty()) return nullptr;
+    const TY_Quarvo* list = INFO_GetPictureLayoutList();
+    const TY_Quarvo* pictures = list ? list->FindChildClass(kLayoutListPicturesClassID) : nullptr;
+    if (!pictures) return nullptr;
+    for (int i = 0; i < pictures->Count(); ++i) {
+        const TY_Quarvo* entry = pictures->AtQuarvo(i);
+        if (!entry || entry->GetPVString(1).compare(PictureName, Qt::CaseInsensitive) != 0) continue;
+        return entry->FindChildClass(kPictureClassID);
+    }
     return nullptr;
 }
 
@@ -234,6 +250,15 @@ TY_Quarvo* TYClass_GraphicElementar::ATTRIBUTES_GraphicAttributes() const
 {
     const IQuarvoGraphic* graphic = GetGraphic();
     return graphic ? graphic->GetGraphicAttributes() : nullptr;
+}
+
+bool TYClass_GraphicElementar::ATTRIBUTES_Defined() const
+{
+    // Defined once the attributes name the object type they come from
+    // (the descriptor, ident 1 of their object-type description).
+    const TY_Quarvo* attributes = ATTRIBUTES_GraphicAttributes();
+    const TY_Quarvo* description = attributes ? attributes->GetChild(1) : nullptr;
+    return description && !description->GetPVString(1).isEmpty();
 }
 
 // ---- The user palette ---------------------------------------------------------------------------------
@@ -313,6 +338,25 @@ void TYClass_GraphicElementar::PORTAL_AddPortalInformation(TYClass_QuarvoTree* T
 {
     const QString fileName = GetGraphSourceFileName();
     if (!Tree || fileName.isEmpty() || (What != 1 && What != 2)) return;
+    auto byName = [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; };
+    if (What == 1) {
+        // A layout of a layout list links to the list's other layouts by
+        // their names (the descriptions); layouts without one cannot be named.
+        const TY_Quarvo* list = INFO_GetPictureLayoutList();
+        if (const TY_Quarvo* layouts = list ? list->FindChildClass(kLayoutCollectionClassID) : nullptr) {
+            QStringList names;
+            for (int i = 0; i < layouts->Count(); ++i)
+                if (const TY_Quarvo* layout = layouts->AtQuarvo(i))
+                    if (const QString name = layout->GetPVString(kLayoutDescriptionIdent); !name.isEmpty())
+                        names << name;
+            std::sort(names.begin(), names.end(), byName);
+            TYClass_QuarvoTreeNode* node =
+                Tree->AddNameDescriptorNode(nullptr, 3511u, fileName, 145, nullptr);
+            for (const QString& name : names)
+                Tree->AddNameNode(node, name, 145, nullptr);
+            return;
+        }
+    }
     const QString folder = QFileInfo(fileName).absolutePath();
     const QStringList filters = What == 1 ? QStringList{QStringLiteral("*.YLO")}
                                           : QStringList{QStringLiteral("*.YLL"), QStringLiteral("*.YLC")};
@@ -328,10 +372,17 @@ void TYClass_GraphicElementar::PORTAL_AddPortalInformation(TYClass_QuarvoTree* T
     for (const QString& suffix : filters)
         for (const QFileInfo& file : dir.entryInfoList({suffix.toLower()}, QDir::Files))
             if (!names.contains(file.completeBaseName())) names << file.completeBaseName();
-    std::sort(names.begin(), names.end(),
-              [](const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), byName);
     for (const QString& name : names)
         Tree->AddNameNode(node, name, image, nullptr);
+}
+
+void TYClass_GraphicElementar::PORTAL_AddLayoutQueryNames(const QString& DestinationLayout,
+                                                          TYClass_QuarvoTree* Tree) const
+{
+    const IQuarvoGraphic* graphic = GetGraphic();
+    if (graphic && Tree && !DestinationLayout.isEmpty())
+        graphic->PORTAL_AddLayoutQueryNames(DestinationLayout, Tree);
 }
 
 // ---- Quick view

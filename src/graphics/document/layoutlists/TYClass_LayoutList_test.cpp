@@ -598,4 +598,166 @@ TEST_F(LayoutLists, TheFixtureFilesLoadWithTheirNumbersRepaired)
               QStringLiteral("Invalid: ") + QDir::cleanPath(folder + QStringLiteral("/site/missing.YLO")));
 }
 
+// An element of a layout reaches the layout list through its owners only.
+class LayoutListElements : public LayoutLists {
+protected:
+    TYClass_GraphicElementar* ElementOf(TYClass_Graphic* Layout)
+    {
+        return Layout->GraphicObjects()->AddClassToCollection<TYTestDoc_Rect>();
+    }
+    // The root node's text (caption and descriptor), then its children's.
+    static QStringList PortalNames(const TYClass_GraphicElementar& Element, qint32 What)
+    {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        Element.PORTAL_AddPortalInformation(tree.get(), What);
+        QStringList result;
+        if (tree->GetItems()->NodeCount() != 1) return result;
+        TYClass_QuarvoTreeNode* root = tree->GetItems()->Node(0);
+        result << root->Text();
+        for (int i = 0; i < root->GetItems()->NodeCount(); ++i)
+            result << root->GetItems()->Node(i)->Text();
+        return result;
+    }
+};
+
+TEST_F(LayoutListElements, APictureOfTheListIsFoundByItsNameIgnoringCase)
+{
+    RegisterQuarvoClass(TYTestLL_Picture::QClass, 147);
+    for (const char* name : {"Map", "Logo"}) {
+        auto* entry = List->LayoutListPictures()->AddClassToCollection<TYClass_LayoutListPicture>();
+        entry->SetPictureName(QString::fromLatin1(name));
+        entry->Picture()->SetPVString(1, QString::fromLatin1(name) + QStringLiteral(" bytes"));
+    }
+    TYClass_GraphicElementar* element = ElementOf(Insert(1));
+    const TY_Quarvo* logo = element->GetLayoutListPictureByName(QStringLiteral("lOGO"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->GetPVString(1), QStringLiteral("Logo bytes"));
+    EXPECT_EQ(logo, List->GetPictureByName(QStringLiteral("Logo")));
+    for (const QString& missing : {QString(), QStringLiteral("Missing")})
+        EXPECT_EQ(element->GetLayoutListPictureByName(missing), nullptr) << missing.toStdString();
+
+    // A layout outside any list, and an element outside any layout, have none.
+    auto loose = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    EXPECT_EQ(ElementOf(loose.get())->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
+    auto alone = TY_Quarvo::CreateRoot<TYTestDoc_Rect>();
+    EXPECT_EQ(alone->GetLayoutListPictureByName(QStringLiteral("Logo")), nullptr);
+}
+
+TEST_F(LayoutListElements, TheLinkEditorsOfALayoutOfAListOfferTheListsLayouts)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A layout file beside the list must not be offered: the links of a
+    // list's layout name the list's layouts.
+    QFile beside(dir.filePath(QStringLiteral("other.YLO")));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    const QString listFile = dir.filePath(QStringLiteral("site.YLL"));
+    TYClass_GraphicElementar* element = ElementOf(Insert(1, QStringLiteral("plan")));
+    Insert(2, QStringLiteral("Borehole"));
+    Insert(3);  // no name: cannot be linked to
+    Insert(4, QStringLiteral("cross section"));
+
+    EXPECT_TRUE(PortalNames(*element, 1).isEmpty()) << "a list without file";
+    List->SetClassFileName(listFile);
+    const QStringList layouts = PortalNames(*element, 1);
+    ASSERT_FALSE(layouts.isEmpty());
+    EXPECT_EQ(layouts.at(0), QStringLiteral("Available layouts   [") + listFile + QLatin1Char(']'))
+        << "the descriptor is the list's file";
+    EXPECT_EQ(layouts.mid(1), QStringList({"Borehole", "cross section", "plan"}));
+
+    // The layout lists are still those of the folder.
+    const QStringList lists = PortalNames(*element, 2);
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_TRUE(
+        lists.at(0).endsWith(QLatin1Char('[') + QFileInfo(listFile).absolutePath() + QLatin1Char(']')))
+        << lists.at(0).toStdString();
+    EXPECT_TRUE(PortalNames(*element, 3).isEmpty());
+
+    // A layout of its own file lists the layout files of its folder.
+    auto loose = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    loose->SetClassFileName(dir.filePath(QStringLiteral("main.YLO")));
+    EXPECT_EQ(PortalNames(*ElementOf(loose.get()), 1).mid(1), QStringList({"other"}));
+}
+
+TEST_F(LayoutListElements, AttributesAreDefinedOnceTheyNameTheirObjectType)
+{
+    auto graphic = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    TYClass_GraphicElementar* element = ElementOf(graphic.get());
+    EXPECT_EQ(element->ATTRIBUTES_GraphicAttributes(), graphic->GraphicAttributes());
+    EXPECT_FALSE(element->ATTRIBUTES_Defined()) << "a new graphic names no object type";
+    graphic->GraphicAttributes()->ObjectTypeDescription()->SetDescriptor(QStringLiteral("SEP3"));
+    EXPECT_TRUE(element->ATTRIBUTES_Defined());
+    EXPECT_EQ(element->ATTRIBUTES_Defined(), graphic->GraphicAttributes()->Defined());
+    EXPECT_FALSE(TY_Quarvo::CreateRoot<TYTestDoc_Rect>()->ATTRIBUTES_Defined()) << "without graphic";
+}
+
+// The frame queries of a layout, named as a portal link's destination.
+TYClass_Graphic* AddQueryFrame(TYClass_Graphic& Layout, std::initializer_list<const char*> QueryNames)
+{
+    auto* frame = Layout.GraphicObjects()->AddClassToCollection<TYTestDoc_SFrame>();
+    for (const char* name : QueryNames)
+        frame->DATA_FrameQueries()->AddQuery()->SetQueryName(QString::fromLatin1(name));
+    return &Layout;
+}
+
+QStringList TopLevelTexts(const TYClass_QuarvoTree& Tree)
+{
+    QStringList result;
+    for (int i = 0; i < Tree.GetItems()->NodeCount(); ++i)
+        result << Tree.GetItems()->Node(i)->Text();
+    return result;
+}
+
+TEST_F(LayoutListElements, APortalLinkOffersTheFrameQueriesOfItsDestinationLayout)
+{
+    TYClass_GraphicElementar* element = ElementOf(AddQueryFrame(*Insert(1, QStringLiteral("plan")), {"Own"}));
+    // Two frames: every name once (ignoring case), sorted; unnamed queries left out.
+    AddQueryFrame(*AddQueryFrame(*Insert(2, QStringLiteral("Borehole")), {"Wells", "", "layers"}),
+                  {"WELLS", "Depths"});
+    auto names = [&](const QString& Destination) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        element->PORTAL_AddLayoutQueryNames(Destination, tree.get());
+        return TopLevelTexts(*tree);
+    };
+    EXPECT_EQ(names(QStringLiteral("Borehole")), QStringList({"Depths", "layers", "Wells"}));
+    EXPECT_TRUE(names(QStringLiteral("borehole")).isEmpty()) << "layout names are case-sensitive in a list";
+    EXPECT_TRUE(names(QStringLiteral("none")).isEmpty());
+    EXPECT_TRUE(names(QString()).isEmpty());
+    auto alone = TY_Quarvo::CreateRoot<TYTestDoc_Rect>();
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    alone->PORTAL_AddLayoutQueryNames(QStringLiteral("Borehole"), tree.get());
+    EXPECT_EQ(tree->GetItems()->NodeCount(), 0) << "without graphic";
+}
+
+TEST_F(LayoutListElements, ALayoutOfItsOwnFileReadsTheDestinationFileBesideIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    auto destination = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    AddQueryFrame(*destination, {"Samples", "Layers"});
+    destination->SaveToFile(dir.filePath(QStringLiteral("dest.YLO")));
+    destination->SaveToFile(dir.filePath(QStringLiteral("sub/deeper.YLO")));
+    QFile broken(dir.filePath(QStringLiteral("broken.YLO")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a layout");
+    broken.close();
+
+    auto source = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    TYClass_GraphicElementar* element = ElementOf(source.get());
+    auto names = [&](const QString& Destination) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        element->PORTAL_AddLayoutQueryNames(Destination, tree.get());
+        return TopLevelTexts(*tree);
+    };
+    EXPECT_TRUE(names(QStringLiteral("dest")).isEmpty()) << "a graphic without file";
+    source->SetClassFileName(dir.filePath(QStringLiteral("main.YLO")));
+    EXPECT_EQ(names(QStringLiteral("dest")), QStringList({"Layers", "Samples"}));
+    // The link's name may not lead out of the folder, and a broken or
+    // missing file offers nothing without raising.
+    for (const char* name : {"sub/deeper", "../dest", "broken", "missing"})
+        EXPECT_TRUE(names(QString::fromLatin1(name)).isEmpty()) << name;
+}
+
 }  // namespace

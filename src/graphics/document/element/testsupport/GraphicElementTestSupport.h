@@ -110,6 +110,12 @@ class TYTest_Graphic : public TY_Quarvo, public IQuarvoGraphic {
     QString GetDefaultUnitSystem() const override { return UnitSystem; }
     void AddExceptionMessages(const QStringList& Lines) override { Exceptions << Lines; }
     TY_Quarvo* GetLayoutList() const override { return nullptr; }
+    // Records the destinations the link editors asked for.
+    void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout, TYClass_QuarvoTree*) const override
+    {
+        QueryLayoutsAsked << DestinationLayout;
+    }
+    mutable QStringList QueryLayoutsAsked;
     TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override { return nullptr; }
     void DATA_ClearObjects() override {}
     TYClass_GraphicPage* GetGraphicPage() const override { return GraphicPage(); }
