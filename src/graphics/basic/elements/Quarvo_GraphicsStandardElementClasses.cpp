@@ -6,6 +6,7 @@
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
 #include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/basic/elements/TYClass_DrawSymbol.h"
@@ -77,6 +78,7 @@ void RegisterQuarvoGraphicsStandardElementClasses()
     EnsureQuarvoTableClass<TYClass_PictureDataSource>();
     EnsureQuarvoTableClass<TYClass_PictureDrawOptions>();
     EnsureQuarvoTableClass<TYClass_Picture>();
+    EnsureQuarvoTableClass<TYClass_DrawPicture>();
     RegisterQuarvoFrameKeyClass(TYFrame_YLConditionLink_Simple::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_YLConditionLink_NameOnly::QClass);
 }
