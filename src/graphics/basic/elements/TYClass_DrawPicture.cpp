@@ -1,6 +1,7 @@
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
@@ -114,7 +115,7 @@ void TYClass_DrawPicture::CalcDraw(TQuarvoDC& CalcDC)
 
 void TYClass_DrawPicture::PrepareLayoutListPicture(const QString& AName)
 {
-    TYClass_Picture* listed = GetLayoutListPictureByName(AName);
+    TYClass_Picture* listed = FindLayoutListPictureOf(*this, AName);
     if (!listed) {
         GraphicADCs().ActProblem =
             QStringLiteral("No image file with the name '%1' could be found in the layout list.").arg(AName);
@@ -122,6 +123,31 @@ void TYClass_DrawPicture::PrepareLayoutListPicture(const QString& AName)
     }
     GraphicADCs().ActProblem.clear();
     listed->PreparePicture();
+}
+
+QString TYClass_DrawPicture::LayoutListPictureName() const
+{
+    const TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    return source->PictureType() == gpt_Layoutlist ? source->DataSourceName() : QString();
+}
+
+void TYClass_DrawPicture::TakeLayoutListPicture(const TY_Quarvo& Picture)
+{
+    TYClass_PictureDataSource* own = this->Picture()->PictureDataSource();
+    const auto* listed = QuarvoCast<TYClass_Picture>(&Picture);
+    try {
+        if (!listed) throw EQuarvoError::CreateStr(QStringLiteral("Invalid picture"));
+        const TYClass_PictureDataSource* source = listed->PictureDataSource();
+        const TQuarvoStream* data = source->PictureData();
+        own->ClearPRDATA();
+        own->PictureDataNeeded().SetBytes(data ? data->Bytes() : QByteArray());
+        own->SetPictureSubType(source->PictureSubType());
+        own->SetPictureType(source->PictureType());
+    } catch (...) {
+        own->ClearPRDATA();
+        own->SetPictureType(gpt_empty);
+        throw;
+    }
 }
 
 void TYClass_DrawPicture::CheckLoadGraphDisplayFile(const QString& APictureName)

@@ -167,6 +167,39 @@ TEST_F(DrawPicture, ALayoutListNameThatIsNotInTheListIsAProblem)
     EXPECT_GT(CountPixels(Drawn(*element, YLDT_Screen), qRgb(255, 0, 0)), 100);
 }
 
+TEST_F(DrawPicture, LeavingTheLayoutListTakesOverTheListedPicture)
+{
+    TYClass_DrawPicture* element = NewElement();
+    auto* seam = dynamic_cast<IQuarvoLayoutListPictureElement*>(element);
+    ASSERT_NE(seam, nullptr);
+    EXPECT_TRUE(seam->LayoutListPictureName().isEmpty()) << "not a layout-list picture";
+    element->Picture()->PictureDataSource()->SetPictureType(gpt_Layoutlist);
+    element->Picture()->PictureDataSource()->SetDataSourceName(QStringLiteral("Logo"));
+    EXPECT_EQ(seam->LayoutListPictureName(), QStringLiteral("Logo"));
+
+    QImage green(30, 15, QImage::Format_RGB32);
+    green.fill(qRgb(0, 200, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(green.save(&buffer, "PNG"));
+    QuarvoPtr<TYClass_Picture> listed = TY_Quarvo::CreateRoot<TYClass_Picture>();
+    listed->PictureDataSource()->PictureDataNeeded().SetBytes(png);
+    listed->PictureDataSource()->SetPictureType(gpt_mcm);
+    listed->PictureDataSource()->SetPictureSubType(yifmt_png);
+    seam->TakeLayoutListPicture(*listed);
+    const TYClass_PictureDataSource* own = element->Picture()->PictureDataSource();
+    EXPECT_EQ(own->PictureType(), gpt_mcm);
+    EXPECT_EQ(own->PictureSubType(), yifmt_png);
+    EXPECT_EQ(own->PictureData()->Bytes(), png);
+    EXPECT_EQ(Drawn(*element, YLDT_Screen).pixel(200, 150), qRgb(0, 200, 0)) << "its own copy now draws";
+
+    // Anything but a picture empties the type and is raised.
+    QuarvoPtr<TYClass_PictureDrawOptions> other = TY_Quarvo::CreateRoot<TYClass_PictureDrawOptions>();
+    EXPECT_THROW(seam->TakeLayoutListPicture(*other), EPlatformError);
+    EXPECT_EQ(own->PictureType(), gpt_empty);
+}
+
 TEST_F(DrawPicture, ThePortalResolutionShowsThePictureAtItsPixelSize)
 {
     TYClass_DrawPicture* element = NewElement();

@@ -212,6 +212,13 @@ class TYClass_PictureDrawOptions : public TY_Quarvo {
 
 // ---- The picture --------------------------------------------------------------------------------
 
+class TYClass_Picture;
+// The picture named AName (ignoring case) of a layout list (class 202), or
+// null; an empty name finds nothing.
+TYClass_Picture* FindLayoutListPicture(const TY_Quarvo* LayoutList, const QString& AName);
+// The same for the layout list of the graphic that owns Element.
+TYClass_Picture* FindLayoutListPictureOf(const TYClass_GraphicElementar& Element, const QString& AName);
+
 #define TYClass_Picture_ITEMS(X)                                                                             \
     X(CHILD_AT, 1, TYClass_PictureDataSource, 1, PictureDataSource, "PictureDataSource")                     \
     X(CHILD_AT, 2, TYClass_PictureDrawOptions, 2, PictureDrawOptions, "PictureDrawOptions")                  \
