@@ -11,6 +11,7 @@
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/basic/elements/TYClass_DrawSymbol.h"
 #include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/basic/elements/TYClass_LinkMapItems.h"
@@ -79,6 +80,7 @@ void RegisterQuarvoGraphicsStandardElementClasses()
     EnsureQuarvoTableClass<TYClass_PictureDrawOptions>();
     EnsureQuarvoTableClass<TYClass_Picture>();
     EnsureQuarvoTableClass<TYClass_DrawPicture>();
+    EnsureQuarvoTableClass<TYClass_DrawVarPicture>();
     RegisterQuarvoFrameKeyClass(TYFrame_YLConditionLink_Simple::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_YLConditionLink_NameOnly::QClass);
 }

@@ -6,6 +6,7 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 
@@ -186,10 +187,34 @@ void TYClass_DrawPicture::PreparePictureElement()
                 adcs.LastLoadedFile.clear();
                 return;
             }
-            // The archive's documents: the one of this page is shown.
-            adcs.ActProblem.clear();
-            FCurrentADCItem = adcs.ADCList[size_t(index)].get();
-            source->SetCurrentADCObject(dynamic_cast<TY_Quarvo*>(FCurrentADCItem));
+            IADCGraphicDocumentItem* entry = adcs.ADCList[size_t(index)].get();
+            const auto* named = dynamic_cast<const TADCNamedEntry*>(entry);
+            if (!named) {
+                // The archive's documents: the one of this page is shown.
+                adcs.ActProblem.clear();
+                FCurrentADCItem = entry;
+                source->SetCurrentADCObject(dynamic_cast<TY_Quarvo*>(FCurrentADCItem));
+                return;
+            }
+            FCurrentADCItem = nullptr;
+            switch (source->PictureType()) {
+            case gpt_Layoutlist:
+                source->SetDataSourceName(named->Name);
+                PrepareLayoutListPicture(named->Name);
+                break;
+            case gpt_BarCode:
+                adcs.ActProblem.clear();
+                source->SetDataSourceName(named->Name);
+                break;
+            default:
+                // A file is loaded again only when its name changes.
+                if (named->Name != adcs.LastLoadedFile) {
+                    adcs.ActProblem.clear();
+                    adcs.LastLoadedFile = named->Name;
+                    CheckLoadGraphDisplayFile(named->Name);
+                }
+                break;
+            }
             return;
         }
         FCurrentADCItem = nullptr;
