@@ -9,6 +9,8 @@
 
 #include <QByteArray>
 
+class TYClass_QuarvoObject;
+
 // A page's entry of the document list that names a picture file, a
 // layout-list picture or a bar code text rather than an archive document.
 class TADCNamedEntry : public IADCGraphicDocumentItem {
@@ -39,8 +41,13 @@ public:
     qint32 CALC_GetPageCount() const override;
 
 private:
-    // The macro as it names the picture: untranslated without an object.
+    TYClass_QuarvoObject* MacroObject() const;
+    // MacroTRC, else the object's language.
+    qint32 MacroLanguage(const TYClass_QuarvoObject* Object) const;
+    // The macro against the object's general data; untranslated without one.
     QString TranslatedMacro() const;
+    // One named entry of the document list per record of the source query.
+    void CreateFromQueryRecords();
 
     bool FStoring = false;
     TGraphPictureType FOriginalPictureType = gpt_empty;
