@@ -6,13 +6,16 @@
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
 #include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/basic/elements/TYClass_DrawSymbol.h"
 #include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/basic/elements/TYClass_LinkMapItems.h"
+#include "graphics/basic/elements/TYClass_Picture.h"
 #include "graphics/basic/elements/TYClass_UserPolyLine.h"
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 #include "graphics/basic/elements/TYClass_YLGraphicWebConfig.h"
@@ -66,6 +69,18 @@ void RegisterQuarvoGraphicsStandardElementClasses()
     EnsureQuarvoTableClass<TYClass_YLGraphicWebConfig>();
     EnsureQuarvoTableClass<TYClass_YLGraphicPortalConfig>();
     EnsureQuarvoTableClass<TYClass_DrawVarText>();
+    // The picture model.
+    EnsureQuarvoTableClass<TYClass_PictureEffectShadow>();
+    EnsureQuarvoTableClass<TYClass_PictureEffectColoring>();
+    EnsureQuarvoTableClass<TYClass_PictureEffectVignette>();
+    EnsureQuarvoTableClass<TYClass_PictureEffectTransparency>();
+    EnsureQuarvoTableClass<TYClass_PictureEffects>();
+    EnsureQuarvoTableClass<TYClass_PictureCreateFromURL>();
+    EnsureQuarvoTableClass<TYClass_PictureDataSource>();
+    EnsureQuarvoTableClass<TYClass_PictureDrawOptions>();
+    EnsureQuarvoTableClass<TYClass_Picture>();
+    EnsureQuarvoTableClass<TYClass_DrawPicture>();
+    EnsureQuarvoTableClass<TYClass_DrawVarPicture>();
     RegisterQuarvoFrameKeyClass(TYFrame_YLConditionLink_Simple::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_YLConditionLink_NameOnly::QClass);
 }

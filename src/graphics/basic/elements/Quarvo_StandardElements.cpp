@@ -43,6 +43,18 @@ const std::vector<TStandardElementKind>& Kinds()
          1155,
          50,
          {{{}, 2260}, {{1}, 2261}, {{2}, 2263}, {{2, 1}, 2267}, {{3}, 2265}, {{2, 2}, 2268}}},
+        // Picture: the picture (2) with its data source (1) and draw options (2).
+        {148,
+         YLOT_DrawPicture,
+         1200,
+         47,
+         {{{}, 1039}, {{1}, 1041}, {{2}, 1043}, {{2, 1}, 1045}, {{2, 2}, 1047}}},
+        // Variable picture: as the picture.
+        {212,
+         YLOT_DrawVarPicture,
+         0,
+         48,
+         {{{}, 1295}, {{1}, 1297}, {{2}, 1298}, {{2, 1}, 1293}, {{2, 2}, 1301}}},
         // Line: the line outline (2) with its line (1).
         {112, YLOT_DrawLine, 1027, 12, {{{}, 1940}, {{1}, 1942}, {{2}, 1944}, {{2, 1}, 1952}}},
         // Polyline: the sign outline's parts, then the curve settings (5).

@@ -1,9 +1,10 @@
-// The variable text on real data: a location loaded from the database of
-// the system under test (SQLite in the plain run, every database server of
-// the test set-up in the server suites) sits in a test frame with a
-// user-SQL query of its layers; a variable text shows the location's
-// general data and the query's first record, the condition links pick
-// the link of that record, and the texts are drawn into a picture.
+// The variable text and the variable picture on real data: a location
+// loaded from the database of the system under test (SQLite in the plain
+// run, every database server of the test set-up in the server suites) sits
+// in a test frame with a user-SQL query of its layers; a variable text shows
+// the location's general data and the query's first record, the condition
+// links pick the link of that record, and the texts are drawn into a
+// picture; a variable picture shows one file per record, one per page.
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -12,6 +13,7 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
@@ -32,6 +34,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -259,6 +262,53 @@ TEST_F(GraphicsElementsSystemsVarText, ShowsGeneralDataAndTheFirstRecordAndPicks
         QStringLiteral(
             "the title and the layer text of the location drawn onto a 600 x 160 image at 96 dpi"));
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+}
+
+TEST_F(GraphicsElementsSystemsVarText, AVariablePictureShowsOneFileOfEachRecordPerPage)
+{
+    ASSERT_NE(Loaded->LoadedObject(), nullptr);
+    QTemporaryDir dir;
+    const struct {
+        const char* Soil;
+        QRgb Colour;
+    } files[] = {{"Gravel", qRgb(200, 0, 0)}, {"Sand", qRgb(0, 160, 0)}, {"Clay", qRgb(0, 0, 200)}};
+    for (const auto& f : files) {
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(f.Colour);
+        ASSERT_TRUE(image.save(dir.filePath(QString::fromLatin1(f.Soil) + QStringLiteral(".png"))));
+    }
+    auto* picture = Frame->AddChild<TYClass_DrawVarPicture>();
+    picture->SetElementPosition(100, 100, 200, 100);
+    TYClass_PictureDataSource* source = picture->Picture()->PictureDataSource();
+    source->SetVarPictureSource(gvps_file);
+    source->SetPictureSourceMacro(dir.filePath(QStringLiteral("$SOIL$.png")));
+    source->SetMacroDataSource(QStringLiteral("-> Layers"));
+    picture->CreateElementPictures();
+    ASSERT_EQ(picture->GraphicADCs().ADCList.size(), 3u) << picture->GraphicADCs().ActProblem.toStdString();
+    EXPECT_EQ(picture->CALC_GetPageCount(), 3);
+    // The query's records in its order: the layers by record number downwards.
+    for (qint32 page : {2, 1, 3}) {
+        SCOPED_TRACE(page);
+        Graphic->GraphicPage()->PageInformation.CurrentPage = page;
+        TQuarvoImageDC dc(QSize(400, 300), 96);
+        picture->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), TYL_DrawOptions());
+        EXPECT_TRUE(picture->LastDrawOK) << picture->GraphicADCs().ActProblem.toStdString();
+        EXPECT_EQ(dc.Finish().pixel(200, 150), files[page - 1].Colour);
+    }
+
+    // A query without records leaves the element empty with its problem.
+    TYClass_YQSingleQuery* none = Queries->Queries()->AddQuery();
+    none->SetQueryName(QStringLiteral("NoLayers"));
+    none->SetQueryType(yqsqt_UserSQL);
+    none->UserSQL()->SetSQL(QStringLiteral("SELECT PRJ_ID, SOIL FROM QUARVO_LOC_BHLAY WHERE LOCID = -1"));
+    Frame->SourceQuery = none;
+    source->SetMacroDataSource(QStringLiteral("-> NoLayers"));
+    picture->CreateElementPictures();
+    EXPECT_TRUE(picture->GraphicADCs().ADCList.empty());
+    EXPECT_EQ(picture->GraphicADCs().ActProblem,
+              QStringLiteral("The query used as data source has no results."));
+    EXPECT_EQ(source->PictureType(), gpt_empty);
+    Frame->SourceQuery = Layers;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 
@@ -30,14 +31,10 @@ class TYTestMapLayout : public TYTestLinkOwner {
 class TYTestTimeLineAxis : public TYTestLinkOwner {
     QUARVO_CLASS(TYTestTimeLineAxis, TYTestLinkOwner)
 };
-class TYTestPicture : public TYTestLinkOwner {
-    QUARVO_CLASS(TYTestPicture, TYTestLinkOwner)
-};
 QUARVO_CLASS_IMPL(TYTestLinkOwner)
 QUARVO_ITEMS_IMPL(TYTestLinkOwner)
 QUARVO_CLASS_IMPL(TYTestMapLayout)
 QUARVO_CLASS_IMPL(TYTestTimeLineAxis)
-QUARVO_CLASS_IMPL(TYTestPicture)
 
 class ConditionLinks : public StandardElements {
 protected:
@@ -167,7 +164,6 @@ TEST_F(ConditionLinks, OwnersChooseTheReducedFramesAndTheItemLimit)
 {
     RegisterQuarvoClass<TYTestMapLayout>(884);
     RegisterQuarvoClass<TYTestTimeLineAxis>(384);
-    RegisterQuarvoClass<TYTestPicture>(148);
     struct TCase {
         QuarvoPtr<TY_Quarvo> Owner;
         const TY_ClassInfo* Frame;
@@ -176,10 +172,13 @@ TEST_F(ConditionLinks, OwnersChooseTheReducedFramesAndTheItemLimit)
     TCase cases[] = {
         {TY_Quarvo::CreateRoot<TYTestMapLayout>(), &TYFrame_YLConditionLink_Simple::QClass, 0},
         {TY_Quarvo::CreateRoot<TYTestTimeLineAxis>(), &TYFrame_YLConditionLink_NameOnly::QClass, 1},
-        {TY_Quarvo::CreateRoot<TYTestPicture>(), &TYFrame_YLConditionLink_NameOnly::QClass, 0},
+        {TY_Quarvo::CreateRoot<TYClass_DrawPicture>(), &TYFrame_YLConditionLink_NameOnly::QClass, 0},
     };
     for (TCase& c : cases) {
-        auto* list = c.Owner->AddClassToCollection<TYClass_YLConditionLinks>();
+        // The picture element keeps its links in its picture's portal link.
+        auto* picture = QuarvoCast<TYClass_DrawPicture>(c.Owner.get());
+        auto* list = picture ? picture->Picture()->YLPortalLink()->YLConditionLinks()
+                             : c.Owner->AddClassToCollection<TYClass_YLConditionLinks>();
         auto* link = list->AddClassToCollection<TYClass_YLConditionLink>();
         EXPECT_EQ(&link->GetFrameClass(nullptr), c.Frame) << c.Owner->ClassName().toStdString();
         TCollectionOptions options;

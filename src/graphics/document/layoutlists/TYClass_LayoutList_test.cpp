@@ -3,10 +3,14 @@
 // the export as a layout collection.
 #include "core/EQuarvoError.h"
 #include "core/legacy/TSObject.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -758,6 +762,78 @@ TEST_F(LayoutListElements, ALayoutOfItsOwnFileReadsTheDestinationFileBesideIt)
     // missing file offers nothing without raising.
     for (const char* name : {"sub/deeper", "../dest", "broken", "missing"})
         EXPECT_TRUE(names(QString::fromLatin1(name)).isEmpty()) << name;
+}
+
+// The real picture element in a layout of a list: it finds the list's
+// picture by name ignoring case, draws it, and takes it over when a copy
+// of the layout leaves the list.
+class LayoutListPictures : public GraphicDocumentClassesTest {
+protected:
+    LayoutListPictures()
+    {
+        RegisterQuarvoGraphicsStandardElementClasses();
+        List = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+        auto layout = TY_Quarvo::Create<TYClass_Graphic>();
+        Layout = layout.get();
+        List->AtInsertLayout(0, std::move(layout));
+    }
+    QuarvoPtr<TYClass_LayoutList> List;
+    TYClass_Graphic* Layout = nullptr;
+};
+
+TEST_F(LayoutListPictures, TheElementDrawsTheListsPictureByNameAndKeepsItWhenTheListIsLeft)
+{
+    auto* entry = List->LayoutListPictures()->AddClassToCollection<TYClass_LayoutListPicture>();
+    entry->SetPictureName(QStringLiteral("Logo"));
+    auto* listed = QuarvoCast<TYClass_Picture>(entry->Picture());
+    ASSERT_NE(listed, nullptr) << "the list's pictures are the picture model";
+    QImage green(30, 15, QImage::Format_RGB32);
+    green.fill(qRgb(0, 200, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(green.save(&buffer, "PNG"));
+    listed->PictureDataSource()->PictureDataNeeded().SetBytes(png);
+    listed->PictureDataSource()->SetPictureType(gpt_mcm);
+    listed->PictureDataSource()->SetPictureSubType(yifmt_png);
+
+    auto* element = Layout->GraphicObjects()->AddClassToCollection<TYClass_DrawPicture>();
+    element->Basic()->SetXPos(100);
+    element->Basic()->SetYPos(100);
+    element->Basic()->SetXWide(200);
+    element->Basic()->SetYWide(100);
+    element->SetExtention();
+    TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+    source->SetPictureType(gpt_Layoutlist);
+    auto draw = [&] {
+        TQuarvoImageDC dc(QSize(400, 300), 96);
+        element->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(2100, 2970), TYL_DrawOptions());
+        return dc.Finish().copy();
+    };
+    const struct {
+        QString Name;
+        bool Found;
+    } cases[] = {{QStringLiteral("LOGO"), true}, {QStringLiteral("Missing"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        source->SetDataSourceName(c.Name);
+        const QImage image = draw();
+        EXPECT_EQ(element->LastDrawOK, c.Found);
+        EXPECT_EQ(element->GraphicADCs().ActProblem.isEmpty(), c.Found);
+        EXPECT_EQ(image.pixel(200, 150) == qRgb(0, 200, 0), c.Found);
+    }
+
+    // A copy that leaves the list keeps the picture as its own.
+    source->SetDataSourceName(QStringLiteral("Logo"));
+    QuarvoPtr<TYClass_Graphic> copy = Layout->GetCopyOfGraphic(true, true);
+    ASSERT_NE(copy, nullptr);
+    std::vector<TYClass_DrawPicture*> pictures;
+    for (TYClass_GraphicElementar* e : copy->GraphicObjects()->AllElements())
+        if (auto* p = QuarvoCast<TYClass_DrawPicture>(e)) pictures.push_back(p);
+    ASSERT_EQ(pictures.size(), 1u);
+    TYClass_DrawPicture* taken = pictures.front();
+    EXPECT_EQ(taken->Picture()->PictureDataSource()->PictureType(), gpt_mcm);
+    EXPECT_EQ(taken->Picture()->PictureDataSource()->PictureData()->Bytes(), png);
 }
 
 }  // namespace

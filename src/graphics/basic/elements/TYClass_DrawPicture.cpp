@@ -1,0 +1,347 @@
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_PictureBarCodeOptions.h"
+#include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
+#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/element/IQuarvoGraphic.h"
+
+#include <cmath>
+
+QUARVO_CLASS_IMPL(TYClass_DrawPicture)
+QUARVO_ITEMS_IMPL(TYClass_DrawPicture)
+
+namespace {
+
+const TStandardElementKind& PictureKind()
+{
+    return *StandardElementKind(148);
+}
+
+QString TooFewDocuments()
+{
+    return QStringLiteral("For the current page no document is available, because the amount of existing "
+                          "documents is too small.");
+}
+
+}  // namespace
+
+void TYClass_DrawPicture::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_DrawPicture::InitRuntime()
+{
+    inherited::InitRuntime();
+    FGraphicADCs = std::make_unique<TADCGraphicADCs>();
+    FCurrentADCItem = nullptr;
+    LastDrawOK = false;
+}
+
+void TYClass_DrawPicture::DoneRuntime()
+{
+    FCurrentADCItem = nullptr;
+    if (TYClass_Picture* picture = Picture()) picture->PictureDataSource()->ClearADCObject();
+    FGraphicADCs.reset();
+    inherited::DoneRuntime();
+}
+
+void TYClass_DrawPicture::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    StandardSetKind(*this, PictureKind());
+}
+
+void TYClass_DrawPicture::InitHelp()
+{
+    StandardInitHelp(*this, PictureKind());
+}
+
+QString TYClass_DrawPicture::GetUserClassName() const
+{
+    return StandardUserClassName(*this, PictureKind());
+}
+
+QString TYClass_DrawPicture::GetObjName() const
+{
+    return GetResString(PictureKind().NameResource);
+}
+
+qint32 TYClass_DrawPicture::GetImageIndex() const
+{
+    return PictureKind().ImageIndex;
+}
+
+void TYClass_DrawPicture::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection()) return;
+    TreeViewUI_AddChildClass(Basic());
+    TYClass_Picture* picture = Picture();
+    TreeViewUI_AddChildClass(picture);
+    TreeViewUI_AddChildNode(picture->PictureDataSource(), picture);
+    if (picture->PictureDataSource()->VarPictureSource() == gvps_BarCode)
+        TreeViewUI_AddChildNode(picture->PictureBarCodeOptions(), picture);
+    else
+        TreeViewUI_AddChildNode(picture->PictureDrawOptions(), picture);
+    if (PortalEnabled()) TreeViewUI_AddChildNode(picture->YLPortalLink(), picture);
+}
+
+TY_Quarvo* TYClass_DrawPicture::TreeViewUI_DefaultClass()
+{
+    return Picture()->PictureDataSource();
+}
+
+void TYClass_DrawPicture::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)
+{
+    inherited::GetProblemInfo(ProblemInfo);
+    if (GraphicADCs().ActProblem.isEmpty()) return;
+    ProblemInfo.TheProblem = 1;
+    ProblemInfo.TheProblemStr = GraphicADCs().ActProblem;
+    ProblemInfo.TheLoesungStr = QStringLiteral("Check the selection in the property data source");
+}
+
+void TYClass_DrawPicture::CalcDraw(TQuarvoDC& CalcDC)
+{
+    GraphicADCs().ActProblemMsgID = 0;
+    PreparePictureElement();
+    Picture()->PrepareEffects();
+    inherited::CalcDraw(CalcDC);
+}
+
+void TYClass_DrawPicture::PrepareLayoutListPicture(const QString& AName)
+{
+    TYClass_Picture* listed = FindLayoutListPictureOf(*this, AName);
+    if (!listed) {
+        GraphicADCs().ActProblem =
+            QStringLiteral("No image file with the name '%1' could be found in the layout list.").arg(AName);
+        return;
+    }
+    GraphicADCs().ActProblem.clear();
+    listed->PreparePicture();
+}
+
+QString TYClass_DrawPicture::LayoutListPictureName() const
+{
+    const TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    return source->PictureType() == gpt_Layoutlist ? source->DataSourceName() : QString();
+}
+
+void TYClass_DrawPicture::TakeLayoutListPicture(const TY_Quarvo& Picture)
+{
+    TYClass_PictureDataSource* own = this->Picture()->PictureDataSource();
+    const auto* listed = QuarvoCast<TYClass_Picture>(&Picture);
+    try {
+        if (!listed) throw EQuarvoError::CreateStr(QStringLiteral("Invalid picture"));
+        const TYClass_PictureDataSource* source = listed->PictureDataSource();
+        const TQuarvoStream* data = source->PictureData();
+        own->ClearPRDATA();
+        own->PictureDataNeeded().SetBytes(data ? data->Bytes() : QByteArray());
+        own->SetPictureSubType(source->PictureSubType());
+        own->SetPictureType(source->PictureType());
+    } catch (...) {
+        own->ClearPRDATA();
+        own->SetPictureType(gpt_empty);
+        throw;
+    }
+}
+
+void TYClass_DrawPicture::CheckLoadGraphDisplayFile(const QString& APictureName)
+{
+    if (APictureName.isEmpty()) return;
+    const QString file = FindPictureFile(APictureName, true);
+    if (file.isEmpty()) {
+        GraphicADCs().ActProblem =
+            QStringLiteral("No image file with the name '%1' could be found.").arg(APictureName);
+        return;
+    }
+    try {
+        Picture()->PictureDataSource()->NewPictureFromFile(file);
+        Picture()->PreparePicture();
+    } catch (const EPlatformError&) {
+        GraphicADCs().ActProblem =
+            QStringLiteral("The image file '%1' could not be opened. Either the format is "
+                           "not supported or the file is corrupt.")
+                .arg(file);
+    }
+}
+
+void TYClass_DrawPicture::PreparePictureElement()
+{
+    TADCGraphicADCs& adcs = GraphicADCs();
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    try {
+        if (!adcs.ADCList.empty()) {
+            const int count = int(adcs.ADCList.size());
+            int index = GetGraphActPage() - 1;
+            if (count == 1 && source->ShowSingleDocOnEveryPage()) index = 0;
+            if (index < 0 || index >= count) {
+                FCurrentADCItem = nullptr;
+                source->ClearADCObject();
+                adcs.ActProblem = TooFewDocuments();
+                adcs.LastLoadedFile.clear();
+                return;
+            }
+            IADCGraphicDocumentItem* entry = adcs.ADCList[size_t(index)].get();
+            const auto* named = dynamic_cast<const TADCNamedEntry*>(entry);
+            if (!named) {
+                // The archive's documents: the one of this page is shown.
+                adcs.ActProblem.clear();
+                FCurrentADCItem = entry;
+                source->SetCurrentADCObject(dynamic_cast<TY_Quarvo*>(FCurrentADCItem));
+                return;
+            }
+            FCurrentADCItem = nullptr;
+            switch (source->PictureType()) {
+            case gpt_Layoutlist:
+                source->SetDataSourceName(named->Name);
+                PrepareLayoutListPicture(named->Name);
+                break;
+            case gpt_BarCode:
+                adcs.ActProblem.clear();
+                source->SetDataSourceName(named->Name);
+                break;
+            default:
+                // A file is loaded again only when its name changes.
+                if (named->Name != adcs.LastLoadedFile) {
+                    adcs.ActProblem.clear();
+                    adcs.LastLoadedFile = named->Name;
+                    CheckLoadGraphDisplayFile(named->Name);
+                }
+                break;
+            }
+            return;
+        }
+        FCurrentADCItem = nullptr;
+        switch (source->PictureType()) {
+        case gpt_Layoutlist: PrepareLayoutListPicture(source->DataSourceName()); break;
+        case gpt_adc:
+        case gpt_classdata:
+        case gpt_BarCode: break;
+        default:
+            Picture()->PreparePicture();
+            // A picture that decodes again (a new file chosen in the frame)
+            // no longer has the problem of the one before.
+            if (source->PictureType() != gpt_empty) adcs.ActProblem.clear();
+            break;
+        }
+    } catch (const EPlatformError& E) {
+        adcs.ActProblem = E.Message();
+    }
+}
+
+bool TYClass_DrawPicture::DrawADCDocument(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& OutRect)
+{
+    if (!FCurrentADCItem) return false;
+    QImage* image = FCurrentADCItem->PreparedJPEGImage();
+    if (!image || image->isNull()) return false;
+    TIntRect dest = World.ConWRect(OutRect);
+    if (Picture()->PictureDrawOptions()->KeepAspect()) FitRectToAspect(image->height(), image->width(), dest);
+    DrawDC.AlphaBlend(dest, *image, image->rect());
+    return true;
+}
+
+void TYClass_DrawPicture::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                                       TYL_DrawOptions DrawOpt)
+{
+    // The export of drawings (DXF) has no pictures.
+    if (ParentClass || !DrawDC) return;
+    LastDrawOK = false;
+    PreparePictureElement();
+    TYClass_Picture* picture = Picture();
+    const TYClass_PictureDataSource* source = picture->PictureDataSource();
+    const TGraphPictureType type = source->PictureType();
+    const TIntRect rect = DrawExtR();
+    if (GraphicADCs().ActProblem.isEmpty() || type == gpt_adc || type == gpt_classdata ||
+        type == gpt_BarCode) {
+        if (FCurrentADCItem) {
+            LastDrawOK = DrawADCDocument(*DrawDC, World, rect);
+        } else if (type == gpt_BarCode) {
+            if (!source->DataSourceName().isEmpty()) {
+                const TYClass_PictureBarCodeOptions* options = picture->PictureBarCodeOptions();
+                DrawBarCode(*DrawDC, World.ConWRect(rect), source->DataSourceName(),
+                            options->BarCodeSymbology(), options->ShowText(), options->CXRotationAngle(),
+                            TWinColor(options->Color()));
+                LastDrawOK = true;
+            }
+        } else if (type != gpt_classdata && type != gpt_adc) {
+            LastDrawOK = picture->WorldDrawDC(World, *DrawDC, rect, DrawOpt);
+        }
+    }
+    if (LastDrawOK || !DrawOptionsNoData(DrawOpt)) return;
+    // Blue: nothing chosen; magenta: class data and bar codes; red: a
+    // picture that failed.
+    TWinColor colour = WinRGB(255, 0, 0);
+    if (type == gpt_empty && GraphicADCs().ActProblem.isEmpty())
+        colour = WinRGB(0, 0, 255);
+    else if (type == gpt_classdata || type == gpt_BarCode)
+        colour = WinRGB(255, 0, 255);
+    DrawErrorFaks(*DrawDC, World, colour);
+}
+
+void TYClass_DrawPicture::ScaleToPage()
+{
+    const IQuarvoGraphic* graphic = GetGraphic();
+    if (!graphic) return;
+    TYClass_GraphicBasic* basic = Basic();
+    basic->SetXPos(0);
+    basic->SetYPos(0);
+    basic->SetXWide(graphic->GetPageSizeX());
+    basic->SetYWide(graphic->GetPageSizeY());
+    SetExtention();
+    CalcWorldCoord();
+}
+
+void TYClass_DrawPicture::ScaleToPortalResolution(qint32 PortalW, qint32 PortalH)
+{
+    const IQuarvoGraphic* graphic = GetGraphic();
+    if (!graphic || PortalW == 0 || PortalH == 0) return;
+    qint32 w = 0, h = 0;
+    if (!Picture()->PictureDataSource()->GetImageSize(w, h)) return;
+    TYClass_GraphicBasic* basic = Basic();
+    basic->SetXWide(qint32(std::lround(double(graphic->GetPageSizeX()) / PortalW * w)));
+    basic->SetYWide(qint32(std::lround(double(graphic->GetPageSizeY()) / PortalH * h)));
+    SetExtention();
+    CalcWorldCoord();
+}
+
+void TYClass_DrawPicture::PictureEffectsChanged()
+{
+    Picture()->PrepareEffects();
+}
+
+void TYClass_DrawPicture::PictureEffectsShadowChanged()
+{
+    TYClass_Picture* picture = Picture();
+    picture->RemovePictureEffectShadow();
+    picture->PreparePictureEffectShadow();
+}
+
+void TYClass_DrawPicture::PictureEffectsColoringChanged()
+{
+    // The vignette and the transparency are made from the colouring.
+    TYClass_Picture* picture = Picture();
+    picture->RemovePictureEffectColoring();
+    picture->PreparePictureEffectColoring();
+    PictureEffectsVignetteChanged();
+}
+
+void TYClass_DrawPicture::PictureEffectsVignetteChanged()
+{
+    TYClass_Picture* picture = Picture();
+    picture->RemovePictureEffectVignette();
+    picture->PreparePictureEffectVignette();
+    PictureEffectsTransparencyChanged();
+}
+
+void TYClass_DrawPicture::PictureEffectsTransparencyChanged()
+{
+    TYClass_Picture* picture = Picture();
+    picture->RemovePictureEffectTransparency();
+    picture->PreparePictureEffectTransparency();
+}

@@ -1,0 +1,83 @@
+// The picture element: a picture (TYClass_Picture) in a rectangle of a page.
+// It keeps the problem that kept the picture from showing, so the editor can
+// list it, and draws its error frame in its place while placeholders are
+// wanted. With several archive documents assigned it shows one per page.
+#pragma once
+
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
+#include "graphics/document/element/TADCGraphicADCs.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+
+#include <memory>
+
+#define TYClass_DrawPicture_ITEMS(X)                                                                         \
+    X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
+    X(CHILD_AT, 2, TYClass_Picture, 2, Picture, "Picture")
+
+class TYClass_DrawPicture : public TYClass_GraphicElementar, public IQuarvoLayoutListPictureElement {
+    QUARVO_CLASS(TYClass_DrawPicture, TYClass_GraphicElementar)
+    QUARVO_ITEMS(TYClass_DrawPicture)
+public:
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    void AfterCreateOrLoad() override;
+    void InitHelp() override;
+    QString GetUserClassName() const override;
+    QString GetObjName() const override;
+    qint32 GetImageIndex() const override;
+    void TreeViewUI_CreateChildNodes() override;
+    TY_Quarvo* TreeViewUI_DefaultClass() override;
+    void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
+    void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                      TYL_DrawOptions DrawOpt) override;
+    void CalcDraw(TQuarvoDC& CalcDC) override;
+
+    // IQuarvoLayoutListPictureElement: a document that leaves its layout
+    // list keeps the pictures its elements show as their own.
+    QString LayoutListPictureName() const override;
+    void TakeLayoutListPicture(const TY_Quarvo& Picture) override;
+
+    // Called before an archive document is prepared for display; the
+    // variable picture makes its map information here.
+    virtual void PrepareADCMapInfo() {}
+
+    // Chooses and prepares the picture of the current page; failures become
+    // the element's problem.
+    void PreparePictureElement();
+    // Resolves the name to a picture file and loads it.
+    void CheckLoadGraphDisplayFile(const QString& APictureName);
+    // The whole page of the owning graphic.
+    void ScaleToPage();
+    // The size that shows the picture at its pixel size in a portal image of
+    // PortalW x PortalH pixels of the page.
+    void ScaleToPortalResolution(qint32 PortalW, qint32 PortalH);
+
+    // An edit of an effect (messages 216-220): the changed effect and those
+    // made from it are renewed.
+    void PictureEffectsChanged();
+    void PictureEffectsShadowChanged();
+    void PictureEffectsColoringChanged();
+    void PictureEffectsVignetteChanged();
+    void PictureEffectsTransparencyChanged();
+
+    TADCGraphicADCs& GraphicADCs() { return *FGraphicADCs; }
+    const TADCGraphicADCs& GraphicADCs() const { return *FGraphicADCs; }
+    // The archive document shown on the current page, or null.
+    IADCGraphicDocumentItem* CurrentADCItem() const { return FCurrentADCItem; }
+    bool LastDrawOK = false;
+
+protected:
+    // The picture of the layout list of that name, decoded; a problem when
+    // the list has none.
+    void PrepareLayoutListPicture(const QString& AName);
+    // The archive document of the current page drawn: a JPEG document's
+    // picture into the rectangle; other documents cannot be shown here.
+    bool DrawADCDocument(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& OutRect);
+
+private:
+    std::unique_ptr<TADCGraphicADCs> FGraphicADCs;
+    IADCGraphicDocumentItem* FCurrentADCItem = nullptr;
+};

@@ -1,0 +1,227 @@
+// The picture element: one archive document per page, the problems of
+// missing and broken pictures with their error frames per destination,
+// layout-list names, bar codes and the portal's natural pixel size.
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TYClass_PictureBarCodeOptions.h"
+#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+namespace {
+
+// An archive document whose prepared picture is a filled colour.
+class TestDocument : public IADCGraphicDocumentItem {
+public:
+    explicit TestDocument(QRgb Colour) : FImage(40, 20, QImage::Format_RGB32) { FImage.fill(Colour); }
+    QString ADC_TYPE() const override { return QStringLiteral("JPG"); }
+    QImage* PreparedJPEGImage() override { return &FImage; }
+    qint32 PicLogAngle() const override { return 0; }
+
+private:
+    QImage FImage;
+};
+
+class DrawPicture : public StandardElements {
+protected:
+    TYClass_DrawPicture* NewElement()
+    {
+        auto* element = Add<TYClass_DrawPicture>();
+        element->Basic()->SetXPos(100);
+        element->Basic()->SetYPos(100);
+        element->Basic()->SetXWide(200);
+        element->Basic()->SetYWide(100);
+        element->SetExtention();
+        return element;
+    }
+    void SetPage(qint32 Page) { Graphic->GraphicPage()->PageInformation.CurrentPage = Page; }
+    // The element drawn onto a white 400 x 300 page part, 1:1.
+    static QImage Drawn(TYClass_DrawPicture& Element, TYL_DestType Dest)
+    {
+        TQuarvoImageDC dc(QSize(400, 300), 96, Dest);
+        TYL_DrawOptions options;
+        options.OutDest = Dest;
+        Element.DrawToDevice(&dc, nullptr, PageWorld(), options);
+        return dc.Finish().copy();
+    }
+    static int CountPixels(const QImage& Image, QRgb Colour)
+    {
+        int n = 0;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                if ((Image.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF)) ++n;
+        return n;
+    }
+};
+
+TEST_F(DrawPicture, OneArchiveDocumentPerPageAndASingleOneOnEveryPageWhenAsked)
+{
+    const QString tooFew = QStringLiteral("For the current page no document is available, because the amount "
+                                          "of existing documents is too small.");
+    const struct {
+        int Documents;
+        bool SingleOnEveryPage;
+        qint32 Page;
+        int Shown;  // index of the document shown, -1 none
+    } cases[] = {
+        {3, true, 2, 1}, {3, true, 4, -1},  {3, true, 1, 0},
+        {1, true, 3, 0}, {1, false, 3, -1}, {1, false, 1, 0},
+    };
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 160, 0), qRgb(0, 0, 255)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Documents << " documents, page " << c.Page);
+        TYClass_DrawPicture* element = NewElement();
+        element->Picture()->PictureDataSource()->SetPictureType(gpt_adc);
+        element->Picture()->PictureDataSource()->SetShowSingleDocOnEveryPage(c.SingleOnEveryPage);
+        for (int i = 0; i < c.Documents; ++i)
+            element->GraphicADCs().ADCList.push_back(std::make_unique<TestDocument>(colours[i]));
+        SetPage(c.Page);
+        const QImage image = Drawn(*element, YLDT_Screen);
+        if (c.Shown < 0) {
+            EXPECT_EQ(element->GraphicADCs().ActProblem, tooFew);
+            EXPECT_EQ(element->CurrentADCItem(), nullptr);
+            EXPECT_FALSE(element->LastDrawOK);
+            TYL_ProblemInfo info;
+            element->GetProblemInfo(info);
+            EXPECT_EQ(info.TheProblemStr, tooFew);
+            EXPECT_EQ(info.TheLoesungStr, QStringLiteral("Check the selection in the property data source"));
+        } else {
+            EXPECT_TRUE(element->GraphicADCs().ActProblem.isEmpty());
+            EXPECT_EQ(element->CurrentADCItem(), element->GraphicADCs().ADCList[size_t(c.Shown)].get());
+            EXPECT_TRUE(element->LastDrawOK);
+            EXPECT_EQ(image.pixel(200, 150), colours[c.Shown]) << "the page's document fills the rectangle";
+        }
+    }
+}
+
+TEST_F(DrawPicture, MissingAndBrokenPicturesReportTheirProblemAndFrameOnlyWherePlaceholdersAreWanted)
+{
+    QTemporaryDir dir;
+    const QString broken = dir.filePath(QStringLiteral("broken.png"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG not really a picture");
+    }
+    const struct {
+        QString Name;
+        QString Problem;
+    } cases[] = {
+        {broken,
+         QStringLiteral("The image file '%1' could not be opened. Either the format is not supported or "
+                        "the file is corrupt.")
+             .arg(broken)},
+        {dir.filePath(QStringLiteral("nothere")),
+         QStringLiteral("No image file with the name '%1' could be found.")
+             .arg(dir.filePath(QStringLiteral("nothere")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        TYClass_DrawPicture* element = NewElement();
+        element->CheckLoadGraphDisplayFile(c.Name);
+        EXPECT_EQ(element->GraphicADCs().ActProblem, c.Problem);
+        element->Picture()->PictureDataSource()->SetPictureType(gpt_mcm);
+        // The stored name stays the problem until a picture loads.
+        const QImage screen = Drawn(*element, YLDT_Screen);
+        EXPECT_FALSE(element->LastDrawOK);
+        EXPECT_GT(CountPixels(screen, qRgb(255, 0, 0)), 100) << "a red error frame on the screen";
+        EXPECT_EQ(CountPixels(Drawn(*element, YLDT_Printer), qRgb(255, 0, 0)), 0)
+            << "none on the printer with placeholders off";
+    }
+    // A picture that decodes again loses the problem of the broken one.
+    TYClass_DrawPicture* fixed = NewElement();
+    fixed->CheckLoadGraphDisplayFile(broken);
+    ASSERT_FALSE(fixed->GraphicADCs().ActProblem.isEmpty());
+    QImage red(20, 10, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    const QString good = dir.filePath(QStringLiteral("good.png"));
+    ASSERT_TRUE(red.save(good));
+    fixed->Picture()->PictureDataSource()->NewPictureFromFile(good);
+    const QImage shown = Drawn(*fixed, YLDT_Screen);
+    EXPECT_TRUE(fixed->GraphicADCs().ActProblem.isEmpty());
+    EXPECT_TRUE(fixed->LastDrawOK);
+    EXPECT_EQ(shown.pixel(200, 150), qRgb(255, 0, 0));
+    // An empty picture without a problem: blue; a bar code that draws: no frame.
+    TYClass_DrawPicture* empty = NewElement();
+    EXPECT_GT(CountPixels(Drawn(*empty, YLDT_Screen), qRgb(0, 0, 255)), 100);
+    TYClass_DrawPicture* code = NewElement();
+    code->Picture()->PictureDataSource()->SetPictureType(gpt_BarCode);
+    EXPECT_GT(CountPixels(Drawn(*code, YLDT_Screen), qRgb(255, 0, 255)), 100) << "a bar code without text";
+    code->Picture()->PictureDataSource()->SetDataSourceName(QStringLiteral("4006381333931"));
+    code->Picture()->PictureBarCodeOptions()->SetBarCodeSymbology(CodeEAN13);
+    const QImage bars = Drawn(*code, YLDT_Screen);
+    EXPECT_TRUE(code->LastDrawOK);
+    EXPECT_EQ(CountPixels(bars, qRgb(255, 0, 255)), 0);
+    EXPECT_GT(CountPixels(bars, qRgb(0, 0, 0)), 500) << "the bars";
+}
+
+TEST_F(DrawPicture, ALayoutListNameThatIsNotInTheListIsAProblem)
+{
+    TYClass_DrawPicture* element = NewElement();
+    element->Picture()->PictureDataSource()->SetPictureType(gpt_Layoutlist);
+    element->Picture()->PictureDataSource()->SetDataSourceName(QStringLiteral("Logo"));
+    element->PreparePictureElement();
+    EXPECT_EQ(element->GraphicADCs().ActProblem,
+              QStringLiteral("No image file with the name 'Logo' could be found in the layout list."));
+    EXPECT_GT(CountPixels(Drawn(*element, YLDT_Screen), qRgb(255, 0, 0)), 100);
+}
+
+TEST_F(DrawPicture, LeavingTheLayoutListTakesOverTheListedPicture)
+{
+    TYClass_DrawPicture* element = NewElement();
+    auto* seam = dynamic_cast<IQuarvoLayoutListPictureElement*>(element);
+    ASSERT_NE(seam, nullptr);
+    EXPECT_TRUE(seam->LayoutListPictureName().isEmpty()) << "not a layout-list picture";
+    element->Picture()->PictureDataSource()->SetPictureType(gpt_Layoutlist);
+    element->Picture()->PictureDataSource()->SetDataSourceName(QStringLiteral("Logo"));
+    EXPECT_EQ(seam->LayoutListPictureName(), QStringLiteral("Logo"));
+
+    QImage green(30, 15, QImage::Format_RGB32);
+    green.fill(qRgb(0, 200, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(green.save(&buffer, "PNG"));
+    QuarvoPtr<TYClass_Picture> listed = TY_Quarvo::CreateRoot<TYClass_Picture>();
+    listed->PictureDataSource()->PictureDataNeeded().SetBytes(png);
+    listed->PictureDataSource()->SetPictureType(gpt_mcm);
+    listed->PictureDataSource()->SetPictureSubType(yifmt_png);
+    seam->TakeLayoutListPicture(*listed);
+    const TYClass_PictureDataSource* own = element->Picture()->PictureDataSource();
+    EXPECT_EQ(own->PictureType(), gpt_mcm);
+    EXPECT_EQ(own->PictureSubType(), yifmt_png);
+    EXPECT_EQ(own->PictureData()->Bytes(), png);
+    EXPECT_EQ(Drawn(*element, YLDT_Screen).pixel(200, 150), qRgb(0, 200, 0)) << "its own copy now draws";
+
+    // Anything but a picture empties the type and is raised.
+    QuarvoPtr<TYClass_PictureDrawOptions> other = TY_Quarvo::CreateRoot<TYClass_PictureDrawOptions>();
+    EXPECT_THROW(seam->TakeLayoutListPicture(*other), EPlatformError);
+    EXPECT_EQ(own->PictureType(), gpt_empty);
+}
+
+TEST_F(DrawPicture, ThePortalResolutionShowsThePictureAtItsPixelSize)
+{
+    TYClass_DrawPicture* element = NewElement();
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "BMP"));
+    element->Picture()->PictureDataSource()->PictureFromStream(bytes);
+    element->ScaleToPortalResolution(800, 600);
+    EXPECT_EQ(element->Basic()->XWide(), 200) << "not decoded yet: unchanged";
+    element->PreparePictureElement();
+    element->ScaleToPortalResolution(0, 600);
+    EXPECT_EQ(element->Basic()->XWide(), 200);
+    element->ScaleToPortalResolution(800, 600);
+    EXPECT_EQ(element->Basic()->XWide(), 1050);
+    EXPECT_EQ(element->Basic()->YWide(), 1485);
+    element->ScaleToPage();
+    EXPECT_EQ(element->Basic()->XPos(), 0);
+    EXPECT_EQ(element->Basic()->XWide(), 2100);
+    EXPECT_EQ(element->Basic()->YWide(), 2970);
+}
+
+}  // namespace

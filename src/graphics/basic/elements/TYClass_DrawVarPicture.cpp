@@ -1,0 +1,191 @@
+#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "data/database/TYClass_Database.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
+
+QUARVO_CLASS_IMPL(TYClass_DrawVarPicture)
+
+namespace {
+
+const TStandardElementKind& VarPictureKind()
+{
+    return *StandardElementKind(212);
+}
+
+QString VariableImage()
+{
+    return QStringLiteral("Variable image");
+}
+
+}  // namespace
+
+void TYClass_DrawVarPicture::InitProperties()
+{
+    inherited::InitProperties();
+    // The map layout belongs to the map subsystem: without it a new element
+    // has none, and a stored one is kept as it was read.
+    InitKeptQuarvoClass(kMapLayoutClassID, 4);
+}
+
+void TYClass_DrawVarPicture::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    StandardSetKind(*this, VarPictureKind());
+}
+
+void TYClass_DrawVarPicture::InitHelp()
+{
+    StandardInitHelp(*this, VarPictureKind());
+}
+
+QString TYClass_DrawVarPicture::GetUserClassName() const
+{
+    const QString name = ElementName();
+    return name.isEmpty() ? VariableImage() : name;
+}
+
+QString TYClass_DrawVarPicture::GetObjName() const
+{
+    return VariableImage();
+}
+
+qint32 TYClass_DrawVarPicture::GetImageIndex() const
+{
+    return VarPictureKind().ImageIndex;
+}
+
+void TYClass_DrawVarPicture::BeforeTGStore()
+{
+    inherited::BeforeTGStore();
+    // The chosen picture comes from data: the document keeps only how to
+    // choose it. The decoded picture stays, so the element still shows it.
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    FStoring = true;
+    FOriginalPictureType = source->PictureType();
+    const TQuarvoStream* data = source->PictureData();
+    FHadPictureData = data != nullptr;
+    FOriginalPictureData = data ? data->Bytes() : QByteArray();
+    source->SetPictureData(nullptr);
+    source->SetPictureType(gpt_empty);
+}
+
+void TYClass_DrawVarPicture::AfterTGStore()
+{
+    if (FStoring) {
+        TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+        if (FHadPictureData) source->PictureDataNeeded().SetBytes(FOriginalPictureData);
+        source->SetPictureType(FOriginalPictureType);
+        FOriginalPictureData.clear();
+        FStoring = false;
+    }
+    inherited::AfterTGStore();
+}
+
+void TYClass_DrawVarPicture::ClearElementPictures()
+{
+    Picture()->PictureDataSource()->ClearPicture();
+    GraphicADCs().Clear();
+}
+
+TYClass_QuarvoObject* TYClass_DrawVarPicture::MacroObject() const
+{
+    TYClass_LoadedQuarvoObject* loaded = DATA_GetObject();
+    return loaded ? loaded->LoadedObject() : nullptr;
+}
+
+qint32 TYClass_DrawVarPicture::MacroLanguage(const TYClass_QuarvoObject* Object) const
+{
+    const quint8 trc = Picture()->PictureDataSource()->MacroTRC();
+    return trc != 0 || !Object ? trc : Object->GetLanguageID();
+}
+
+QString TYClass_DrawVarPicture::TranslatedMacro() const
+{
+    const QString macro = Picture()->PictureDataSource()->PictureSourceMacro();
+    TYClass_QuarvoObject* object = MacroObject();
+    if (!object) return macro;
+    // The measuring point's INVID reaches the macro, and the unit system is
+    // the graphic's, as for the variable text.
+    quint8 kind = 0;
+    QString invid, objectID;
+    DATA_GetFrameObjectInfo(0, kind, invid, objectID);
+    TLTO_CalculatedLocTypeVars vars;
+    INFO_AppendMacroParameters(vars);
+    return object->TRANSLATE_GeneralData(macro, MacroLanguage(object), 0, invid, &vars, INFO_UnitSystem());
+}
+
+void TYClass_DrawVarPicture::CreateFromQueryRecords()
+{
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    if (!GetDATA_Database()) return;
+    TYClass_YQSingleQuery* query = DATA_GetSourceQuery(source->MacroDataSource());
+    if (!query) return;
+    quint8 kind = 0;
+    QString invid, objectID;
+    DATA_GetFrameObjectInfo(0, kind, invid, objectID);
+    TLoadedSingleQueryResult* result = DATA_FrameQueryResultNeeded(*query, kind, objectID, nullptr, false);
+    TADCGraphicADCs& adcs = GraphicADCs();
+    adcs.ActProblem = QStringLiteral("The query used as data source has no results.");
+    const TYClass_Table* table = result ? result->ResultTable.get() : nullptr;
+    if (!table || table->GetRecordCount() == 0) return;
+    TYClass_QuarvoObject* object = MacroObject();
+    const qint32 language = MacroLanguage(object);
+    const QString unitSystem = INFO_UnitSystem();
+    const QString macro = source->PictureSourceMacro();
+    for (int i = 0; i < table->GetRecordCount(); ++i) {
+        const QString value =
+            object ? object->TRANSLATE_RecordData(macro, language, 0, table->GetTableStructure(),
+                                                  table->GetRecord(i), unitSystem)
+                   : macro;
+        switch (source->VarPictureSource()) {
+        case gvps_layoutlist: source->SetPictureType(gpt_Layoutlist); break;
+        case gvps_BarCode: source->SetPictureType(gpt_BarCode); break;
+        default: break;
+        }
+        adcs.ADCList.push_back(std::make_unique<TADCNamedEntry>(value));
+    }
+}
+
+void TYClass_DrawVarPicture::CreateElementPictures()
+{
+    ClearElementPictures();
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    if (source->VarPictureSource() == gvps_classdata) {
+        if (!source->MacroDataSource().isEmpty()) source->SetPictureType(gpt_classdata);
+        return;
+    }
+    if (source->PictureSourceMacro().isEmpty()) return;
+    if (!source->MacroDataSource().isEmpty()) {
+        // Archive documents chosen by records come with the archive.
+        if (source->VarPictureSource() != gvps_adc) CreateFromQueryRecords();
+        return;
+    }
+    const QString name = TranslatedMacro();
+    switch (source->VarPictureSource()) {
+    case gvps_file: CheckLoadGraphDisplayFile(name); break;
+    case gvps_layoutlist:
+        source->SetDataSourceName(name);
+        source->SetPictureType(gpt_Layoutlist);
+        break;
+    case gvps_BarCode:
+        source->SetDataSourceName(name);
+        source->SetPictureType(gpt_BarCode);
+        break;
+    default: break;
+    }
+}
+
+qint32 TYClass_DrawVarPicture::CALC_GetPageCount() const
+{
+    const qint32 count = qint32(GraphicADCs().ADCList.size());
+    return count > 0 ? count : inherited::CALC_GetPageCount();
+}

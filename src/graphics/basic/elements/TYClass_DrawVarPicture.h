@@ -1,0 +1,56 @@
+// The variable picture: a picture element whose picture is chosen from data
+// when it is calculated (a macro naming a file, a layout-list picture or a
+// bar code text). The chosen picture is derived data: it never reaches the
+// stored document. Its map layout (child 4) is a class of the map
+// subsystem, made through the class registry.
+#pragma once
+
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
+
+#include <QByteArray>
+
+class TYClass_QuarvoObject;
+
+// A page's entry of the document list that names a picture file, a
+// layout-list picture or a bar code text rather than an archive document.
+class TADCNamedEntry : public IADCGraphicDocumentItem {
+public:
+    explicit TADCNamedEntry(QString AName) : Name(std::move(AName)) {}
+    QString ADC_TYPE() const override { return QString(); }
+    QImage* PreparedJPEGImage() override { return nullptr; }
+    qint32 PicLogAngle() const override { return 0; }
+    const QString Name;
+};
+
+class TYClass_DrawVarPicture : public TYClass_DrawPicture {
+    QUARVO_CLASS(TYClass_DrawVarPicture, TYClass_DrawPicture)
+public:
+    static constexpr quint16 kMapLayoutClassID = 884;
+
+    void InitProperties() override;
+    void AfterCreateOrLoad() override;
+    void InitHelp() override;
+    QString GetUserClassName() const override;
+    QString GetObjName() const override;
+    qint32 GetImageIndex() const override;
+    void BeforeTGStore() override;
+    void AfterTGStore() override;
+    TY_Quarvo* GetRUZAMapLayout() const override { return GetChild(4); }
+    void ClearElementPictures() override;
+    void CreateElementPictures() override;
+    qint32 CALC_GetPageCount() const override;
+
+private:
+    TYClass_QuarvoObject* MacroObject() const;
+    // MacroTRC, else the object's language.
+    qint32 MacroLanguage(const TYClass_QuarvoObject* Object) const;
+    // The macro against the object's general data; untranslated without one.
+    QString TranslatedMacro() const;
+    // One named entry of the document list per record of the source query.
+    void CreateFromQueryRecords();
+
+    bool FStoring = false;
+    TGraphPictureType FOriginalPictureType = gpt_empty;
+    QByteArray FOriginalPictureData;
+    bool FHadPictureData = false;
+};

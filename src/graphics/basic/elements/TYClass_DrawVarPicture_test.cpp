@@ -1,0 +1,165 @@
+// The variable picture: the picture chosen from its macro, one file per page
+// from the document list, the chosen picture kept out of the stored element
+// (and still shown after writing), and the map layout made only once its
+// class is registered.
+#include "core/TQuarvoStream.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
+#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+// A small map layout of the test under the map subsystem's class ID.
+#define TYTestVP_MapLayout_ITEMS(X) X(VALUE, 1, TY_PropertyInt32, Int32, Scale, SetScale, "Scale")
+class TYTestVP_MapLayout : public TY_Quarvo {
+    QUARVO_CLASS(TYTestVP_MapLayout, TY_Quarvo)
+    QUARVO_ITEMS(TYTestVP_MapLayout)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestVP_MapLayout)
+QUARVO_ITEMS_IMPL(TYTestVP_MapLayout)
+
+class DrawVarPicture : public StandardElements {
+protected:
+    TYClass_DrawVarPicture* NewElement()
+    {
+        auto* element = Add<TYClass_DrawVarPicture>();
+        element->Basic()->SetXPos(100);
+        element->Basic()->SetYPos(100);
+        element->Basic()->SetXWide(200);
+        element->Basic()->SetYWide(100);
+        element->SetExtention();
+        return element;
+    }
+    QString WriteFile(const QString& Name, QRgb Colour)
+    {
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Colour);
+        const QString path = Dir.filePath(Name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    static QRgb Centre(TYClass_DrawVarPicture& Element)
+    {
+        TQuarvoImageDC dc(QSize(400, 300), 96);
+        Element.DrawToDevice(&dc, nullptr, PageWorld(), TYL_DrawOptions());
+        return dc.Finish().pixel(200, 150);
+    }
+    QTemporaryDir Dir;
+};
+
+TEST_F(DrawVarPicture, TheMacroNamesAFileALayoutListPictureOrABarCodeText)
+{
+    const QString red = WriteFile(QStringLiteral("red.png"), qRgb(255, 0, 0));
+    const struct {
+        TGraphVarPictureSource Source;
+        QString Macro;
+        TGraphPictureType Type;
+        QString DataSourceName;
+    } cases[] = {
+        {gvps_file, red, gpt_mcm, QString()},
+        {gvps_layoutlist, QStringLiteral("Logo"), gpt_Layoutlist, QStringLiteral("Logo")},
+        {gvps_BarCode, QStringLiteral("4006381333931"), gpt_BarCode, QStringLiteral("4006381333931")},
+        {gvps_file, QString(), gpt_empty, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Macro.toStdString());
+        TYClass_DrawVarPicture* element = NewElement();
+        TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+        source->SetVarPictureSource(c.Source);
+        source->SetPictureSourceMacro(c.Macro);
+        element->CreateElementPictures();
+        EXPECT_EQ(source->PictureType(), c.Type);
+        EXPECT_EQ(source->DataSourceName(), c.DataSourceName);
+    }
+    // Class data only names its class table.
+    TYClass_DrawVarPicture* table = NewElement();
+    table->Picture()->PictureDataSource()->SetVarPictureSource(gvps_classdata);
+    table->Picture()->PictureDataSource()->SetMacroDataSource(QStringLiteral("Layers"));
+    table->CreateElementPictures();
+    EXPECT_EQ(table->Picture()->PictureDataSource()->PictureType(), gpt_classdata);
+}
+
+TEST_F(DrawVarPicture, OneNamedFilePerPage)
+{
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 255)};
+    TYClass_DrawVarPicture* element = NewElement();
+    EXPECT_EQ(element->CALC_GetPageCount(), 1);
+    for (int i = 0; i < 3; ++i)
+        element->GraphicADCs().ADCList.push_back(
+            std::make_unique<TADCNamedEntry>(WriteFile(QStringLiteral("p%1.png").arg(i), colours[i])));
+    element->Picture()->PictureDataSource()->SetPictureType(gpt_mcm);
+    EXPECT_EQ(element->CALC_GetPageCount(), 3);
+    for (qint32 page : {2, 1, 3}) {
+        SCOPED_TRACE(page);
+        Graphic->GraphicPage()->PageInformation.CurrentPage = page;
+        EXPECT_EQ(Centre(*element), colours[page - 1]);
+        EXPECT_EQ(element->GraphicADCs().LastLoadedFile,
+                  Dir.filePath(QStringLiteral("p%1.png").arg(page - 1)));
+    }
+    Graphic->GraphicPage()->PageInformation.CurrentPage = 4;
+    Centre(*element);
+    EXPECT_FALSE(element->LastDrawOK);
+    EXPECT_FALSE(element->GraphicADCs().ActProblem.isEmpty());
+    // Clearing the pictures empties the list and the picture.
+    element->ClearElementPictures();
+    EXPECT_EQ(element->CALC_GetPageCount(), 1);
+    EXPECT_EQ(element->Picture()->PictureDataSource()->PictureType(), gpt_empty);
+}
+
+TEST_F(DrawVarPicture, TheChosenPictureIsNotWrittenAndStillShowsAfterWriting)
+{
+    const QString red = WriteFile(QStringLiteral("red.png"), qRgb(255, 0, 0));
+    QFile file(red);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    TYClass_DrawVarPicture* element = NewElement();
+    TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+    source->SetVarPictureSource(gvps_file);
+    source->SetPictureSourceMacro(red);
+    element->CreateElementPictures();
+    ASSERT_EQ(source->PictureType(), gpt_mcm);
+    ASSERT_EQ(Centre(*element), qRgb(255, 0, 0));
+
+    TQuarvoStream stream;
+    element->SaveQuarvoClassToStream(stream);
+    EXPECT_FALSE(stream.Bytes().contains(png.left(64))) << "no picture data in the document";
+    EXPECT_EQ(source->PictureType(), gpt_mcm);
+    EXPECT_EQ(source->PictureData()->Bytes(), png);
+    EXPECT_EQ(Centre(*element), qRgb(255, 0, 0)) << "still shown after writing";
+
+    QuarvoPtr<TYClass_DrawVarPicture> loaded = TY_Quarvo::CreateRoot<TYClass_DrawVarPicture>();
+    stream.SetPosition(0);
+    loaded->LoadQuarvoClassFromStream(stream);
+    const TYClass_PictureDataSource* read = loaded->Picture()->PictureDataSource();
+    EXPECT_EQ(read->PictureType(), gpt_empty);
+    EXPECT_TRUE(!read->PictureData() || read->PictureData()->Size() == 0);
+    EXPECT_EQ(read->PictureSourceMacro(), red) << "how to choose the picture is kept";
+}
+
+TEST_F(DrawVarPicture, TheMapLayoutComesWithItsRegisteredClass)
+{
+    TYClass_DrawVarPicture* without = NewElement();
+    EXPECT_EQ(without->GetRUZAMapLayout(), nullptr);
+    RegisterQuarvoClass<TYTestVP_MapLayout>(TYClass_DrawVarPicture::kMapLayoutClassID);
+    TYClass_DrawVarPicture* with = NewElement();
+    auto* layout = QuarvoCast<TYTestVP_MapLayout>(with->GetRUZAMapLayout());
+    ASSERT_NE(layout, nullptr);
+    layout->SetScale(2500);
+    TQuarvoStream stream;
+    with->SaveQuarvoClassToStream(stream);
+    QuarvoPtr<TYClass_DrawVarPicture> loaded = TY_Quarvo::CreateRoot<TYClass_DrawVarPicture>();
+    stream.SetPosition(0);
+    loaded->LoadQuarvoClassFromStream(stream);
+    auto* read = QuarvoCast<TYTestVP_MapLayout>(loaded->GetRUZAMapLayout());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Scale(), 2500);
+}
+
+}  // namespace

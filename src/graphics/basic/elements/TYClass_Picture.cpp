@@ -1,0 +1,451 @@
+#include "graphics/basic/elements/TYClass_Picture.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_PictureBarCodeOptions.h"
+#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QUARVO_CLASS_IMPL(TYClass_PictureEffectShadow)
+QUARVO_ITEMS_IMPL(TYClass_PictureEffectShadow)
+QUARVO_CLASS_IMPL(TYClass_PictureEffectColoring)
+QUARVO_ITEMS_IMPL(TYClass_PictureEffectColoring)
+QUARVO_CLASS_IMPL(TYClass_PictureEffectVignette)
+QUARVO_ITEMS_IMPL(TYClass_PictureEffectVignette)
+QUARVO_CLASS_IMPL(TYClass_PictureEffectTransparency)
+QUARVO_ITEMS_IMPL(TYClass_PictureEffectTransparency)
+QUARVO_CLASS_IMPL(TYClass_PictureEffects)
+QUARVO_ITEMS_IMPL(TYClass_PictureEffects)
+QUARVO_CLASS_IMPL(TYClass_PictureCreateFromURL)
+QUARVO_ITEMS_IMPL(TYClass_PictureCreateFromURL)
+QUARVO_CLASS_IMPL(TYClass_PictureDataSource)
+QUARVO_ITEMS_IMPL(TYClass_PictureDataSource)
+QUARVO_CLASS_IMPL(TYClass_PictureDrawOptions)
+QUARVO_ITEMS_IMPL(TYClass_PictureDrawOptions)
+QUARVO_CLASS_IMPL(TYClass_Picture)
+QUARVO_ITEMS_IMPL(TYClass_Picture)
+
+namespace {
+
+// The hourglass while a file loads, also when loading fails.
+class TPictureWaitCursor {
+public:
+    TPictureWaitCursor() { BeginWaitCursor(); }
+    ~TPictureWaitCursor() { EndWaitCursor(); }
+    TPictureWaitCursor(const TPictureWaitCursor&) = delete;
+    TPictureWaitCursor& operator=(const TPictureWaitCursor&) = delete;
+};
+
+}  // namespace
+
+// ---- Effects ------------------------------------------------------------------------------------
+
+void TYClass_PictureEffectShadow::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(2)) SetXOffset(20);
+    if (created.Created(3)) SetYOffset(20);
+    if (created.Created(4)) SetAlpha(200);
+}
+
+void TYClass_PictureEffectColoring::InitProperties()
+{
+    inherited::InitProperties();
+    if (InitItems(QItems).Created(3)) SetSaturation(239);
+}
+
+void TYClass_PictureEffectVignette::InitProperties()
+{
+    inherited::InitProperties();
+    if (InitItems(QItems).Created(2)) SetDimension(10);
+}
+
+void TYClass_PictureEffectTransparency::InitProperties()
+{
+    inherited::InitProperties();
+    if (InitItems(QItems).Created(2)) SetTransparency(255);
+}
+
+void TYClass_PictureEffects::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_PictureCreateFromURL::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+// ---- Data source --------------------------------------------------------------------------------
+
+void TYClass_PictureDataSource::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(6)) SetPictureADCLink(gpadcl_location);
+    if (created.Created(11)) SetShowSingleDocOnEveryPage(true);
+}
+
+void TYClass_PictureDataSource::AssignRuntime(const TY_Quarvo* Source)
+{
+    inherited::AssignRuntime(Source);
+    ClearPRDATA();
+    ClearADCObject();
+}
+
+TQuarvoStream& TYClass_PictureDataSource::PictureDataNeeded()
+{
+    if (TQuarvoStream* data = PictureData()) return *data;
+    return *PrepareStreamProperty(4);
+}
+
+void TYClass_PictureDataSource::ClearPRDATA()
+{
+    FCurrentPRDATA.Metafile.reset();
+    FCurrentPRDATA.Image.reset();
+}
+
+void TYClass_PictureDataSource::ClearPicture()
+{
+    ClearPRDATA();
+    ClearADCObject();
+    if (TQuarvoStream* data = PictureData()) data->Clear();
+    SetPictureType(gpt_empty);
+}
+
+void TYClass_PictureDataSource::PreparePictureClass()
+{
+    const TGraphPictureType type = PictureType();
+    if (type == gpt_empty) {
+        ClearPRDATA();
+        return;
+    }
+    TQuarvoStream* data = PictureData();
+    if (data) data->SetPosition(0);
+    const QByteArray bytes = data ? data->Bytes() : QByteArray();
+    try {
+        switch (type) {
+        case gpt_wmf:
+            FCurrentPRDATA.Image.reset();
+            if (!FCurrentPRDATA.Metafile) {
+                auto metafile = std::make_unique<TSMetafile>();
+                metafile->LoadFromBytes(bytes);
+                FCurrentPRDATA.Metafile = std::move(metafile);
+            }
+            break;
+        case gpt_mcm:
+            FCurrentPRDATA.Metafile.reset();
+            if (!FCurrentPRDATA.Image) {
+                auto image = std::make_unique<TSJPGImage>();
+                image->LoadFromBytes(bytes, PictureSubType());
+                FCurrentPRDATA.Image = std::move(image);
+            }
+            break;
+        default:
+            // The other types draw from their source, not from decoded data.
+            break;
+        }
+    } catch (...) {
+        ClearPRDATA();
+        SetPictureType(gpt_empty);
+        throw;
+    }
+}
+
+void TYClass_PictureDataSource::NewPictureFromFile(const QString& Filename)
+{
+    const TPictureWaitCursor wait;
+    TQuarvoStream& data = PictureDataNeeded();
+    data.Clear();
+    const QString ext = QFileInfo(Filename).suffix().toUpper();
+    if (ext == QLatin1String("WMF") || ext == QLatin1String("EMF")) {
+        TSMetafile metafile;
+        metafile.LoadFromFile(Filename);
+        data.SetBytes(metafile.Image());
+        SetPictureType(gpt_wmf);
+        SetPictureSubType(yifmt_unknown);
+    } else {
+        // The holder checks the format; its bytes stay as they were read.
+        TSJPGImage image;
+        image.LoadFromFile(Filename);
+        QFile file(Filename);
+        if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(2816, {Filename});
+        data.SetBytes(file.readAll());
+        SetPictureType(gpt_mcm);
+        SetPictureSubType(image.Type());
+    }
+    ClearPRDATA();
+}
+
+void TYClass_PictureDataSource::PictureFromStream(const QByteArray& AImageStream)
+{
+    PictureDataNeeded().SetBytes(AImageStream);
+    SetPictureType(gpt_mcm);
+    SetPictureSubType(yifmt_bmp);
+}
+
+QString TYClass_PictureDataSource::GetSaveFileFilter() const
+{
+    switch (PictureType()) {
+    case gpt_bmp: return QStringLiteral("Windows-Bitmap (*.bmp)|*.BMP");
+    case gpt_wmf: return QStringLiteral("Windows-Metafile (*.wmf)|*.WMF");
+    case gpt_quarvo: return QStringLiteral("Quarvo-Graphic (*.ygf)|*.YGF");
+    case gpt_mcm:
+        return FCurrentPRDATA.Image ? FCurrentPRDATA.Image->GetSaveFileFilter()
+                                    : QStringLiteral("JPG-File (*.jpg)|*.JPG");
+    default: return QString();
+    }
+}
+
+QString TYClass_PictureDataSource::GetSaveFileExtention() const
+{
+    switch (PictureType()) {
+    case gpt_bmp: return QStringLiteral(".BMP");
+    case gpt_wmf: return QStringLiteral(".WMF");
+    case gpt_quarvo: return QStringLiteral(".YGF");
+    case gpt_mcm:
+        return FCurrentPRDATA.Image ? FCurrentPRDATA.Image->GetSaveFileExt() : QStringLiteral(".JPG");
+    default: return QString();
+    }
+}
+
+bool TYClass_PictureDataSource::GetImageSize(qint32& W, qint32& H) const
+{
+    W = 0;
+    H = 0;
+    const TSJPGImage* image = GetMCMImage();
+    if (!image || image->IsEmpty()) return false;
+    W = image->Width();
+    H = image->Height();
+    return true;
+}
+
+TSJPGImage* TYClass_PictureDataSource::GetMCMImage() const
+{
+    return PictureType() == gpt_mcm ? FCurrentPRDATA.Image.get() : nullptr;
+}
+
+TQuarvoStream* TYClass_PictureDataSource::GetMCMPictureData() const
+{
+    return PictureType() == gpt_mcm ? PictureData() : nullptr;
+}
+
+// ---- Presentation options -----------------------------------------------------------------------
+
+void TYClass_PictureDrawOptions::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(3)) SetKeepAspect(true);
+    if (created.Created(5)) SetTransparentColor(0xFFFFFF);
+}
+
+// ---- The picture --------------------------------------------------------------------------------
+
+void TYClass_Picture::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+TYClass_PictureEffects& TYClass_Picture::PictureEffectsNeeded()
+{
+    if (!PictureEffects()) InitQuarvoClass<TYClass_PictureEffects>(4);
+    return *PictureEffects();
+}
+
+void TYClass_Picture::PreparePicture()
+{
+    PictureDataSource()->PreparePictureClass();
+    PrepareEffects();
+}
+
+TPictureEffectData TYClass_Picture::EffectData() const
+{
+    TPictureEffectData d;
+    if (const TQuarvoStream* data = PictureDataSource()->PictureData()) d.PictureData = data->Bytes();
+    const TYClass_PictureEffects* fx = PictureEffects();
+    if (!fx) return d;
+    d.DrawShadow = fx->EffectShadow()->DrawShadow();
+    d.ShadowColor = TWinColor(fx->EffectShadow()->Color());
+    d.Coloring = fx->EffectColoring()->Coloring();
+    d.Hue = fx->EffectColoring()->Hue();
+    d.Saturation = fx->EffectColoring()->Saturation();
+    d.Brightness = fx->EffectColoring()->Brightness();
+    d.Vignette = fx->EffectVignette()->DrawVignette();
+    d.VignetteDimension = fx->EffectVignette()->Dimension();
+    d.UseTransparency = fx->EffectTransparency()->UseTransparency();
+    d.Transparency = fx->EffectTransparency()->Transparency();
+    return d;
+}
+
+bool TYClass_Picture::EffectsOn() const
+{
+    const TYClass_PictureEffects* fx = PictureEffects();
+    return fx && fx->UseEffects();
+}
+
+void TYClass_Picture::PrepareEffects()
+{
+    TSJPGImage* image = PictureDataSource()->GetMCMImage();
+    if (!image) return;
+    image->UseEffects = EffectsOn();
+    image->PreparePictureEffects(EffectData(), image->UseEffects, true);
+    PreparePictureEffectShadow();
+    PreparePictureEffectColoring();
+    PreparePictureEffectVignette();
+    PreparePictureEffectTransparency();
+}
+
+void TYClass_Picture::PreparePictureEffectShadow()
+{
+    TSJPGImage* image = PictureDataSource()->GetMCMImage();
+    if (!image) return;
+    const TPictureEffectData d = EffectData();
+    const bool on = EffectsOn() && d.DrawShadow;
+    // A changed setting renews the shadow: the holder keeps a made one.
+    image->UnPrepareShadow();
+    image->PrepareShadow(d, on, d.ShadowColor);
+    if (const TYClass_PictureEffects* fx = PictureEffects()) {
+        image->ShadowX = fx->EffectShadow()->XOffset();
+        image->ShadowY = fx->EffectShadow()->YOffset();
+        image->ShadowAlpha = fx->EffectShadow()->Alpha();
+    }
+}
+
+void TYClass_Picture::RemovePictureEffectShadow()
+{
+    if (TSJPGImage* image = PictureDataSource()->GetMCMImage()) image->UnPrepareShadow();
+}
+
+void TYClass_Picture::PreparePictureEffectColoring()
+{
+    TSJPGImage* image = PictureDataSource()->GetMCMImage();
+    if (!image) return;
+    const TPictureEffectData d = EffectData();
+    image->UnPrepareColoring();
+    image->PrepareColoring(d, EffectsOn() && d.Coloring, d.Hue, d.Saturation, d.Brightness);
+}
+
+void TYClass_Picture::RemovePictureEffectColoring()
+{
+    if (TSJPGImage* image = PictureDataSource()->GetMCMImage()) image->UnPrepareColoring();
+}
+
+void TYClass_Picture::PreparePictureEffectVignette()
+{
+    TSJPGImage* image = PictureDataSource()->GetMCMImage();
+    if (!image) return;
+    const TPictureEffectData d = EffectData();
+    image->UnPrepareVignette();
+    image->PrepareVignette(d, EffectsOn() && d.Vignette, d.VignetteDimension);
+}
+
+void TYClass_Picture::RemovePictureEffectVignette()
+{
+    if (TSJPGImage* image = PictureDataSource()->GetMCMImage()) image->UnPrepareVignette();
+}
+
+void TYClass_Picture::PreparePictureEffectTransparency()
+{
+    TSJPGImage* image = PictureDataSource()->GetMCMImage();
+    if (!image) return;
+    const TPictureEffectData d = EffectData();
+    image->UnPrepareTransparency();
+    image->PrepareTransparency(d, EffectsOn() && d.UseTransparency, d.Transparency);
+}
+
+void TYClass_Picture::RemovePictureEffectTransparency()
+{
+    if (TSJPGImage* image = PictureDataSource()->GetMCMImage()) image->UnPrepareTransparency();
+}
+
+TYClass_Picture* FindLayoutListPicture(const TY_Quarvo* LayoutList, const QString& AName)
+{
+    // The list's picture collection (206) holds named entries (205) with
+    // the picture as a child; the list itself comes with the documents.
+    constexpr quint16 kLayoutListPicturesClassID = 206;
+    if (!LayoutList || AName.isEmpty()) return nullptr;
+    const TY_Quarvo* pictures = LayoutList->FindChildClass(kLayoutListPicturesClassID);
+    if (!pictures) return nullptr;
+    for (int i = 0; i < pictures->Count(); ++i) {
+        const TY_Quarvo* entry = pictures->AtQuarvo(i);
+        if (!entry || entry->GetPVString(1).compare(AName, Qt::CaseInsensitive) != 0) continue;
+        if (auto* picture = QuarvoCast<TYClass_Picture>(entry->FindChildClass(TYClass_Picture::QClass)))
+            return picture;
+    }
+    return nullptr;
+}
+
+TYClass_Picture* FindLayoutListPictureOf(const TYClass_GraphicElementar& Element, const QString& AName)
+{
+    const IQuarvoGraphic* graphic = Element.GetGraphic();
+    return graphic ? FindLayoutListPicture(graphic->GetLayoutList(), AName) : nullptr;
+}
+
+bool TYClass_Picture::DrawLayoutListPicture(const TWO_System& World, TQuarvoDC& DC, const TIntRect& OutRect,
+                                            const TYL_DrawOptions& DrawOpt)
+{
+    auto* owner = dynamic_cast<TYClass_GraphicElementar*>(GetParentGraphicElementar());
+    if (!owner) return false;
+    TYClass_Picture* listed = FindLayoutListPictureOf(*owner, PictureDataSource()->DataSourceName());
+    if (!listed || listed == this) return false;
+    listed->PictureDrawOptions()->AssignProperties(PictureDrawOptions());
+    return listed->WorldDrawDC(World, DC, OutRect, DrawOpt);
+}
+
+bool TYClass_Picture::WorldDrawDC(const TWO_System& World, TQuarvoDC& DC, const TIntRect& OutRect,
+                                  const TYL_DrawOptions& DrawOpt)
+{
+    TYClass_PictureDataSource* source = PictureDataSource();
+    const TYClass_PictureDrawOptions* options = PictureDrawOptions();
+    const bool keep = options->KeepAspect();
+    LastDrawRectangle = World.ConWRect(OutRect);
+    bool result = false;
+    if (TSJPGImage* image = source->GetMCMImage()) {
+        image->UseTransparentColor = options->TransparentByColor();
+        image->TransparentColor = TWinColor(options->TransparentColor());
+        image->CopyMode = options->Transparent() ? qint32(SRCAND) : TSJPGImage::kSRCCOPY;
+        // The stored effects apply (prepared once, renewed by their edits).
+        image->UseEffects = EffectsOn();
+    }
+    switch (source->PictureType()) {
+    case gpt_wmf:
+        if (const TSMetafile* metafile = source->GetMetafile()) {
+            qint32 w = 0, h = 0;
+            bool sized = true;
+            try {
+                metafile->GetEMFHandle(w, h);
+            } catch (const EPlatformError&) {
+                sized = false;
+            }
+            // The fit here, so that the covered area is what is kept.
+            if (sized && keep && w != 0 && h != 0)
+                FitRectToAspect(std::abs(h), std::abs(w), LastDrawRectangle);
+            result = sized && metafile->StrBlt(DC, LastDrawRectangle, false);
+        }
+        break;
+    case gpt_mcm:
+        if (const TSJPGImage* image = source->GetMCMImage()) {
+            if (keep && !image->IsEmpty())
+                FitRectToAspect(image->Height(), image->Width(), LastDrawRectangle);
+            image->DrawWithEffects(DC, false, LastDrawRectangle);
+            result = true;
+        }
+        break;
+    case gpt_Layoutlist: result = DrawLayoutListPicture(World, DC, OutRect, DrawOpt); break;
+    default: break;
+    }
+    LastDrawRectangle = World.ConRectWI(LastDrawRectangle);
+    return result;
+}
