@@ -115,7 +115,7 @@ class TYOMDB_DatabaseGroup : public TYOM_Elementar {
 
 // A database or project node is what a graphic's object frame takes as its
 // data when the node is dropped on it (IQuarvoYOMDataNode).
-class TYOMDB_Database : public TYOM_Elementar, public IQuarvoYOMDataNode {
+class TYOMDB_Database : public TYOM_Elementar {
     QUARVO_CLASS(TYOMDB_Database, TYOM_Elementar)
     TYOMDB_DatabaseGroup* FDatabaseGroup = nullptr;
     TYClass_Database* FDatabase = nullptr;
@@ -248,7 +248,7 @@ private:
 
 // The node of one project; the project opens when the node is expanded and
 // is then recorded in the configuration's project history.
-class TYOMDB_Project : public TYOM_Elementar, public IQuarvoYOMDataNode {
+class TYOMDB_Project : public TYOM_Elementar {
     QUARVO_CLASS(TYOMDB_Project, TYOM_Elementar)
     void InitRuntime() override;
     TYOMNodeKind NodeKind() const override { return yomk_Project; }

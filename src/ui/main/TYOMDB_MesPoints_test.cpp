@@ -147,6 +147,10 @@ TEST_F(MesPointNodes, PointsAreFoundByTheirExactIDAndCarryIt)
     EXPECT_EQ(other->GetObjectQuery()->ObjectCount(), 1);
     EXPECT_EQ(point->PRJ_ID(), QStringLiteral("PRJ001"));
     EXPECT_EQ(point->LOC_ID(), 1);
+    // What a graphic's object frame links when the point is dropped on it.
+    const IQuarvoYOMDataNode* dropped = point;
+    EXPECT_EQ(dropped->YOMDATA_LocationID(), 1);
+    EXPECT_EQ(dropped->YOMDATA_MesPointINVID(), QStringLiteral("PRJ0010001MPA001"));
     EXPECT_EQ(point->GetImageIndex(), 245);
     EXPECT_EQ(point->DefaultMethod, CWT_MESEditor);
     EXPECT_EQ(point->GetPluginObjects(), QStringLiteral("PRJ0010001MPA001\r\n"));

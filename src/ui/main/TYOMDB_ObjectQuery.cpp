@@ -252,6 +252,29 @@ bool TYOM_Elementar::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, bool
     return true;
 }
 
+qint32 TYOM_Elementar::YOMDATA_LocationID() const
+{
+    const TYOMNodeKind kind = NodeKind();
+    return kind == yomk_Object || kind == yomk_MesPoint ? LOC_ID() : 0;
+}
+
+QString TYOM_Elementar::YOMDATA_MesPointINVID() const
+{
+    return NodeKind() == yomk_MesPoint ? INV_ID() : QString();
+}
+
+const TY_Quarvo* TYOM_Elementar::YOMDATA_StoredQuery() const
+{
+    // The lookup notes the query's template object on the query it finds.
+    return const_cast<TYOM_Elementar*>(this)->GetParentSingleQuery();
+}
+
+bool TYOM_Elementar::YOMDATA_AddObjectsToQueryResult(TY_Quarvo& Result, bool Append)
+{
+    auto* result = dynamic_cast<TYClass_YQResult*>(&Result);
+    return result && AddObjectsToQueryResult(result, Append);
+}
+
 const TYOM_Elementar* TYOM_Elementar::NearestTemplateSource() const
 {
     for (TYOMNodeKind kind : {yomk_MesPoint, yomk_Object, yomk_Project})

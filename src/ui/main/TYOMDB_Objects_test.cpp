@@ -267,6 +267,42 @@ TEST_F(ObjectsTree, AProjectsAllObjectsQueryShowsOneNodePerLocationWithItsTypeAn
     EXPECT_TRUE(first->HasMethodInList(CWT_Func_CloseQueryNode));
 }
 
+// What a graphic's object frame asks of a dropped object or query node.
+TEST_F(ObjectsTree, ObjectAndQueryNodesTellAGraphicTheirLocationAndObjects)
+{
+    for (const char* name : {"Well 1", "Well 2"})
+        NewLocation(QString::fromLatin1(name));
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    ASSERT_NE(all, nullptr);
+    view.expandItem(Item(all));
+    auto* second = all->At<TYOMDB_Object>(1);
+    ASSERT_NE(second, nullptr);
+    IQuarvoYOMDataNode* node = second;
+    EXPECT_FALSE(node->YOMDATA_IsDatabaseNode());
+    EXPECT_FALSE(node->YOMDATA_IsProjectNode());
+    EXPECT_NE(second->LOC_ID(), 0);
+    EXPECT_EQ(node->YOMDATA_LocationID(), second->LOC_ID());
+    EXPECT_TRUE(node->YOMDATA_MesPointINVID().isEmpty());
+    ASSERT_NE(node->YOMDATA_ProjectParams(), nullptr);
+    EXPECT_EQ(node->YOMDATA_ProjectParams()->PrjID(), PrjID);
+    EXPECT_EQ(node->YOMDATA_StoredQuery(), second->GetParentSingleQuery());
+    auto result = TY_Quarvo::CreateRoot<TYClass_YQResult>();
+    ASSERT_TRUE(node->YOMDATA_AddObjectsToQueryResult(*result, false));
+    ASSERT_EQ(result->Objects()->ObjectCount(), 1);
+    EXPECT_EQ(result->Objects()->LocationIDAt(0), second->LOC_ID());
+    EXPECT_NE(result->Projects()->FindProjectParams(PrjID), nullptr);
+
+    // The query node is no location; it adds all its objects, each once.
+    IQuarvoYOMDataNode* query = all;
+    EXPECT_EQ(query->YOMDATA_LocationID(), 0);
+    ASSERT_TRUE(query->YOMDATA_AddObjectsToQueryResult(*result, true));
+    EXPECT_EQ(result->Objects()->ObjectCount(), 2) << "the first object appended";
+    EXPECT_FALSE(node->YOMDATA_AddObjectsToQueryResult(*result, true)) << "already there";
+    EXPECT_EQ(result->Objects()->ObjectCount(), 2);
+    ASSERT_TRUE(node->YOMDATA_AddObjectsToQueryResult(*result, false));
+    EXPECT_EQ(result->Objects()->ObjectCount(), 1) << "replaced";
+}
+
 TEST_F(ObjectsTree, TheImageFollowsTheMeasurementDetailsAndReadOnlyDataRenamesTheEditors)
 {
     NewLocation(QStringLiteral("Well 1"));

@@ -8,6 +8,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
+#include "data/database/IQuarvoYOMDataNode.h"
 #include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "ui/main/TY3_MethodList.h"
@@ -70,7 +71,11 @@ enum TYOMNodeKind : quint8 {
     yomk_Folder,
 };
 
-class TYOM_Elementar : public TY_Quarvo {
+// Every node is what a graphic's object frame may take as its data when the
+// node is dropped on it (IQuarvoYOMDataNode): the database and project nodes
+// bind the frame, object and measuring-point nodes link their location, and
+// any node adds its objects to a multi-object frame.
+class TYOM_Elementar : public TY_Quarvo, public IQuarvoYOMDataNode {
     QUARVO_CLASS(TYOM_Elementar, TY_Quarvo)
     friend class TYOMRef;
 
@@ -98,6 +103,20 @@ class TYOM_Elementar : public TY_Quarvo {
     virtual TYOMNodeKind NodeKind() const { return yomk_Other; }
     // The database a database node shows; null for every other kind.
     virtual TYClass_Database* NodeDatabase() const { return nullptr; }
+
+    // ---- IQuarvoYOMDataNode (the database and project nodes answer their own) ----
+    bool YOMDATA_IsDatabaseNode() const override { return false; }
+    bool YOMDATA_IsProjectNode() const override { return false; }
+    TYClass_Database* YOMDATA_Database() const override { return GetDatabase(); }
+    QString YOMDATA_DatabaseName() const override { return GetDatabaseName(); }
+    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return GetProjectParams(); }
+    void YOMDATA_ProjectNeeded() override {}
+    // LOC_ID of an object or measuring-point node.
+    qint32 YOMDATA_LocationID() const override;
+    // INV_ID of a measuring-point node.
+    QString YOMDATA_MesPointINVID() const override;
+    const TY_Quarvo* YOMDATA_StoredQuery() const override;
+    bool YOMDATA_AddObjectsToQueryResult(TY_Quarvo& Result, bool Append) override;
     // Closes what a database or project node opened.
     virtual void Close() {}
     // An object or measuring-point node reads its measurement details again.

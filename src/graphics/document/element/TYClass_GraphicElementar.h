@@ -52,6 +52,7 @@ class TLoadedSingleQueryResult;
 class TQuarvoDC;
 class TWO_System;
 class TYClass_Database;
+class TYClass_ObjectTypeDefinitions;
 class TYClass_Font;
 class TYClass_GraphicBasic;
 class TYClass_GraphicElementAttributes;
@@ -533,6 +534,9 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     QString GetDATA_DatabaseName() const;
     // The object-type descriptor of the first object, else empty.
     QString INFO_GetLTPDesc() const;
+    // The object types of the first object, else those of the frame's
+    // database, else null.
+    TYClass_ObjectTypeDefinitions* DATA_GetObjectTypeDefinitions() const;
     // The short name of the first object, "???" without one.
     QString GetLocationShortName() const;
     // "Current: " and the object's name.

@@ -14,6 +14,7 @@
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 
 #include <QCoreApplication>
@@ -291,6 +292,16 @@ QString TYClass_GraphicElementar::INFO_GetLTPDesc() const
 {
     TYClass_LoadedQuarvoObject* loaded = GetDATA_FirstObject();
     return loaded ? loaded->ObjectDescriptor() : QString();
+}
+
+TYClass_ObjectTypeDefinitions* TYClass_GraphicElementar::DATA_GetObjectTypeDefinitions() const
+{
+    if (TYClass_QuarvoObject* object = FirstQuarvoObject(*this))
+        if (TYClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions())
+            return definitions;
+    TYClass_Database* database = GetDATA_Database();
+    return database ? dynamic_cast<TYClass_ObjectTypeDefinitions*>(database->ObjectTypeDefinitions())
+                    : nullptr;
 }
 
 QString TYClass_GraphicElementar::GetLocationShortName() const

@@ -37,6 +37,7 @@ TEST_F(ElementData, OutsideAnyFrameTheAnswersAreNeutral)
               QStringLiteral("no linked object"));
     EXPECT_EQ(Loose->GetDATA_DatabaseName(), QString());
     EXPECT_EQ(Loose->INFO_GetLTPDesc(), QString());
+    EXPECT_EQ(Loose->DATA_GetObjectTypeDefinitions(), nullptr);
     EXPECT_EQ(Loose->GetFinalLogDataSourceDesc(QString()), QString());
     EXPECT_EQ(Loose->DATA_GetElevation(), 0);
     double start = 7;

@@ -11,6 +11,20 @@ const auto* const RegisteredFramesEnvironment =
 
 QUARVO_CLASS_IMPL(TYTest_UsingElement)
 QUARVO_CLASS_IMPL(TYTest_DatabaseNode)
+QUARVO_CLASS_IMPL(TYTest_ObjectNode)
+
+bool TYTest_ObjectNode::YOMDATA_AddObjectsToQueryResult(TY_Quarvo& Result, bool Append)
+{
+    auto* result = dynamic_cast<TYClass_YQResult*>(&Result);
+    if (!result || !Project) return false;
+    if (!Append) result->Clear();
+    const QList<qint32> ids = Objects.isEmpty() ? QList<qint32>{LocationID} : Objects;
+    for (qint32 id : ids)
+        result->Objects()->AddLocationObject(Project->PrjID(), id, QStringLiteral("L%1").arg(id));
+    if (!result->Projects()->FindProjectParams(Project->PrjID()))
+        result->Projects()->AddProjectParams(*Project);
+    return !ids.isEmpty();
+}
 QUARVO_CLASS_IMPL(TYTest_LayerBands)
 
 namespace FramesTest {

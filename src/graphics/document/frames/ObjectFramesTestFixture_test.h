@@ -60,6 +60,30 @@ public:
     TYClass_Database* Database = nullptr;
 };
 
+// An object or measuring-point node of the object manager (a measuring
+// point when MesPoint is set), under a stored query when Query is set; it
+// adds its location, or the objects it was given, to a query result.
+class TYTest_ObjectNode : public TY_Quarvo, public IQuarvoYOMDataNode {
+    QUARVO_CLASS(TYTest_ObjectNode, TY_Quarvo)
+public:
+    bool YOMDATA_IsDatabaseNode() const override { return false; }
+    bool YOMDATA_IsProjectNode() const override { return false; }
+    TYClass_Database* YOMDATA_Database() const override { return nullptr; }
+    QString YOMDATA_DatabaseName() const override { return Project ? Project->PrjDatabaseName() : QString(); }
+    const TYClass_ProjectParams* YOMDATA_ProjectParams() const override { return Project; }
+    void YOMDATA_ProjectNeeded() override {}
+    qint32 YOMDATA_LocationID() const override { return LocationID; }
+    QString YOMDATA_MesPointINVID() const override { return MesPoint; }
+    const TY_Quarvo* YOMDATA_StoredQuery() const override { return Query; }
+    bool YOMDATA_AddObjectsToQueryResult(TY_Quarvo& Result, bool Append) override;
+    const TYClass_ProjectParams* Project = nullptr;
+    qint32 LocationID = 0;
+    QString MesPoint;
+    const TY_Quarvo* Query = nullptr;
+    // The locations it adds; its own location when empty.
+    QList<qint32> Objects;
+};
+
 // A log of the layers of the frame object it names (1 on; in a
 // single-object frame its object): one band per layer below its top edge,
 // 100 page units per metre (1:100 on a page in tenths of a millimetre),
@@ -111,6 +135,7 @@ protected:
         RegisterQuarvoClass<TYTest_UsingElement>(60110);
         RegisterQuarvoClass<TYTest_DatabaseNode>(60111);
         RegisterQuarvoClass<TYTest_LayerBands>(60112);
+        RegisterQuarvoClass<TYTest_ObjectNode>(60113);
     }
     void InstallService() override
     {

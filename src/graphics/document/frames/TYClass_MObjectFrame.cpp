@@ -253,8 +253,17 @@ bool TYClass_MObjectFrame::DATA_ConnectDataClass(TY_Quarvo* DataClass, TYClass_Y
     const bool append = Options & ClassConnectOption(frclco_AppendData);
     if (!append) DATA_Clear(!(Options & ClassConnectOption(frclco_KeepFrameQueryParams)));
     if (auto* node = dynamic_cast<IQuarvoYOMDataNode*>(DataClass)) {
-        if (append || !DATA_CheckConnectYOMDB(node)) return false;
-        DATA_CheckExecuteMasterFrameQuery();
+        if (!append && (node->YOMDATA_IsDatabaseNode() || node->YOMDATA_IsProjectNode()) &&
+            DATA_CheckConnectYOMDB(node)) {
+            DATA_CheckExecuteMasterFrameQuery();
+            return true;
+        }
+        // Any other node adds its objects (a refused database or project
+        // node adds none).
+        if (!node->YOMDATA_AddObjectsToQueryResult(*FrameElements(), append)) return false;
+        if (!append)
+            if (const auto* query = dynamic_cast<const TYClass_YQSingleQuery*>(node->YOMDATA_StoredQuery()))
+                SetDATA_YOMQuery(Downcast<TYClass_YQSingleQuery>(query->CreateCopy()));
         return true;
     }
     const auto* result = dynamic_cast<const TYClass_YQResult*>(DataClass);

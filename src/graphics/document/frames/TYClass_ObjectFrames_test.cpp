@@ -42,7 +42,7 @@ private:
 TEST_F(FrameSystems, ASingleFrameFromAQueryResultLinksTheLocation)
 {
     auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
-    frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    auto* child = frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
     auto result = Result({2}, ProjectParams.get());
     ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
     EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Link);
@@ -58,6 +58,12 @@ TEST_F(FrameSystems, ASingleFrameFromAQueryResultLinksTheLocation)
     EXPECT_TRUE(mesPoint.isEmpty());
     EXPECT_EQ(object.left(10), kProject + QStringLiteral("%1").arg(IDs.at(1), 4, 10, QLatin1Char('0')));
     EXPECT_TRUE(frame->DATA_HasConnectedObject(kProject, IDs.at(1)));
+    // The child's object types are its object's.
+    ASSERT_NE(frame->DATA_GetFirstObject(), nullptr);
+    const TYClass_ObjectTypeDefinitions* own =
+        frame->DATA_GetFirstObject()->LoadedObject()->QuarvoObjectDefinitions();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(child->DATA_GetObjectTypeDefinitions(), own);
 
     // A result without the object's project, or without objects, is refused.
     auto orphan = Result({1}, nullptr);
@@ -168,6 +174,59 @@ TEST_F(FrameSystems, ADatabaseNodeIsTakenOnlyWhenTheFrameAllowsIt)
     EXPECT_TRUE(frame->DATA_ConnectDataClass(node.get(), nullptr, 0));
     EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Database);
     EXPECT_EQ(frame->DATA_GetDatabase(), Database);
+    // Without object a child takes the database's object types.
+    auto* child = frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    EXPECT_EQ(frame->DATA_GetFirstObject(), nullptr);
+    ASSERT_NE(Database->ObjectTypeDefinitions(), nullptr);
+    EXPECT_EQ(child->DATA_GetObjectTypeDefinitions(), Database->ObjectTypeDefinitions());
+}
+
+TEST_F(FrameSystems, AnObjectManagerNodeOfALocationOrMeasuringPointIsLinked)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    query->SetQueryName(QStringLiteral("Stored"));
+    struct Case {
+        const char* Name;
+        bool WithProject;
+        int Number;  // of the location, 0 for none
+        QString MesPoint;
+        bool UnderQuery;
+        bool Taken;
+    };
+    const QString point = kProject + QStringLiteral("0002MP0001");
+    const Case cases[] = {
+        {"an object node", true, 2, QString(), false, true},
+        {"a measuring point under a query", true, 3, point, true, true},
+        {"without project parameters", false, 2, QString(), false, false},
+        {"without location", true, 0, QString(), false, false},
+    };
+    for (const Case& c : cases) {
+        auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+        auto node = TY_Quarvo::CreateRoot<TYTest_ObjectNode>();
+        node->Project = c.WithProject ? ProjectParams.get() : nullptr;
+        node->LocationID = c.Number ? IDs.at(c.Number - 1) : 0;
+        node->MesPoint = c.MesPoint;
+        node->Query = c.UnderQuery ? query.get() : nullptr;
+        EXPECT_EQ(frame->DATA_ConnectDataClass(node.get(), nullptr, 0), c.Taken) << c.Name;
+        if (!c.Taken) {
+            EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Empty) << c.Name;
+            continue;
+        }
+        EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Link) << c.Name;
+        EXPECT_EQ(frame->DATA_GetObjectName(0), QStringLiteral("B%1").arg(c.Number)) << c.Name;
+        EXPECT_EQ(frame->FrameParams()->INVID(), c.MesPoint) << c.Name;
+        quint8 kind = 9;
+        QString mesPoint, object;
+        frame->DATA_GetFrameObjectInfo(0, kind, mesPoint, object);
+        EXPECT_EQ(kind, c.MesPoint.isEmpty() ? yqfot_Location : yqfot_Mespoint) << c.Name;
+        if (c.UnderQuery) {
+            ASSERT_NE(frame->DATA_YOMQuery(), nullptr) << c.Name;
+            EXPECT_NE(frame->DATA_YOMQuery(), query.get()) << "a copy";
+            EXPECT_EQ(frame->DATA_YOMQuery()->QueryName(), QStringLiteral("Stored"));
+        } else {
+            EXPECT_EQ(frame->DATA_YOMQuery(), nullptr) << c.Name;
+        }
+    }
 }
 
 TEST_F(FrameSystems, InALayoutTheSingleFrameStoresNoBinding)
@@ -514,6 +573,40 @@ TEST_F(FrameSystemsMulti, DocumentLinkChangesRewriteEveryObjectOfTheProject)
     frame->ChangeInternalDocumentLinks(*info);
     EXPECT_EQ(project->PrjDatabaseName(), QStringLiteral("Third"));
     EXPECT_EQ(project->PrjID(), QStringLiteral("NEW001"));
+}
+
+TEST_F(FrameSystemsMulti, ObjectManagerNodesAddTheirObjects)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    query->SetQueryName(QStringLiteral("Stored"));
+    auto* frame = Graphic->AddElement<TYClass_MObjectFrame>();
+    auto first = TY_Quarvo::CreateRoot<TYTest_ObjectNode>();
+    first->Project = ProjectParams.get();
+    first->Objects = {IDs.at(0), IDs.at(2)};
+    first->Query = query.get();
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(first.get(), nullptr, 0));
+    EXPECT_EQ(frame->DATA_GetObjectCount(), 2);
+    ASSERT_NE(frame->DATA_YOMQuery(), nullptr) << "the stored query above the node";
+    EXPECT_EQ(frame->DATA_YOMQuery()->QueryName(), QStringLiteral("Stored"));
+
+    auto second = TY_Quarvo::CreateRoot<TYTest_ObjectNode>();
+    second->Project = ProjectParams.get();
+    second->LocationID = IDs.at(1);
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(second.get(), nullptr, ClassConnectOption(frclco_AppendData)));
+    EXPECT_EQ(frame->DATA_GetObjectCount(), 3) << "appended";
+    ASSERT_NE(frame->DATA_GetObject(2), nullptr);
+    EXPECT_EQ(frame->DATA_GetObject(2)->LoadedObject()->GENDATA_GetLongName(), QStringLiteral("B2"));
+    EXPECT_NE(frame->DATA_YOMQuery(), nullptr) << "appending keeps the source query";
+
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(second.get(), nullptr, 0));
+    EXPECT_EQ(frame->DATA_GetObjectCount(), 1) << "replaced";
+    EXPECT_EQ(frame->DATA_YOMQuery(), nullptr);
+
+    // A database node the frame may not take adds no objects either.
+    auto database = TY_Quarvo::CreateRoot<TYTest_DatabaseNode>();
+    database->Database = Database;
+    EXPECT_FALSE(frame->DATA_ConnectDataClass(database.get(), nullptr, 0));
+    EXPECT_EQ(frame->DATA_GetObjectCount(), 0);
 }
 
 TEST_F(FrameSystems, TheIconsTellTheBinding)

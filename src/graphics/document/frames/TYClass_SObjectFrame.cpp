@@ -318,8 +318,22 @@ bool TYClass_SObjectFrame::DATA_ConnectDataClass(TY_Quarvo* DataClass, TYClass_Y
 {
     DATA_Clear(!(Options & ClassConnectOption(frclco_KeepFrameQueryParams)));
     if (auto* node = dynamic_cast<IQuarvoYOMDataNode*>(DataClass)) {
-        if (!DATA_CheckConnectYOMDB(node)) return false;
-        DATA_CheckExecuteMasterFrameQuery();
+        if (node->YOMDATA_IsDatabaseNode() || node->YOMDATA_IsProjectNode()) {
+            if (!DATA_CheckConnectYOMDB(node)) return false;
+            DATA_CheckExecuteMasterFrameQuery();
+            return true;
+        }
+        // An object or measuring-point node: its location, linked.
+        const TYClass_ProjectParams* project = node->YOMDATA_ProjectParams();
+        const qint32 locationID = node->YOMDATA_LocationID();
+        if (!project || locationID == 0) return false;
+        if (!LinkObject(*project, locationID)) {
+            DATA_Clear(false);
+            return false;
+        }
+        FrameParams()->SetINVID(node->YOMDATA_MesPointINVID());
+        if (const auto* query = dynamic_cast<const TYClass_YQSingleQuery*>(node->YOMDATA_StoredQuery()))
+            SetDATA_YOMQuery(Downcast<TYClass_YQSingleQuery>(query->CreateCopy()));
         return true;
     }
     TYClass_YQResult* result = dynamic_cast<TYClass_YQResult*>(DataClass);
