@@ -453,6 +453,72 @@ class TYClass_Graphic : public TY_Quarvo,
     // is gone by then.
     void PostWindowMessage(qint32 Code, qint64 Argument);
 
+    // ---- Editing: selection and status (defined by the editing library,
+    // quarvo_graphicsediting; the document itself never calls them).
+    // The screen of the editor view, set by the window (not owned; null
+    // for a document without a view: then nothing is drawn).
+    void SetUIScreen(TQuarvoDC* ScreenDC, const TWO_System* ScreenWorld)
+    {
+        UIScreenDC = ScreenDC;
+        UIScreenWorld = ScreenWorld;
+    }
+    TQuarvoDC* UIScreenDC = nullptr;
+    const TWO_System* UIScreenWorld = nullptr;
+    // The selected element when exactly one is selected, else null
+    // (borrowed: an element that is freed leaves it at once).
+    TYClass_GraphicElementar* G4_SelectedElement() const;
+    void SetG4_SelectedElement(TYClass_GraphicElementar* Element);
+    qint32 G4_CountSelected = 0;
+    // The group the current insertion works in (not owned).
+    TYClass_GraphicElementar* G4_SingleSelectedGroup = nullptr;
+
+    void SetFullSelection(TQuarvoDC* DC, const TWO_System* World, bool SetIt);
+    void SetAllSelectionFlag(bool SetIt);
+    bool SetSelectionToThis(TYClass_GraphicElementar* Element);
+    void UI_UnselectAll();
+    void G4_ResetAllSelection();
+    qint32 G4_CountSelectedObjects();
+    TYClass_GraphicElementar* G4_GetSingleSelectedObject() const;
+    TYClass_GraphicElementar* G4_GetSingleSelectedGroup() const;
+    bool G4_SelectedElementHasType(quint16 Type) const;
+    qint32 G4_CountSelectedGroupsByType(quint16 Type) const;
+    TYClass_GraphicElementar* G4_GetFirstGroupByType(TYL_OTypes Types) const;
+    TYClass_GraphicElementar* GetFirstUnselectedObject() const;
+    TYClass_GraphicElementar* GetLastUnselectedObject() const;
+    // False (Rect empty) when no element counts.
+    bool GetExtRForSelectedTypes(TYL_OTypes Types, TIntRect& Rect) const;
+    bool GetExtRForLayerElements(quint8 Layer, TIntRect& Rect) const;
+    qint32 CountSelectedOnlyDelAV() const;
+    void SelectElementsInRect(const TIntRect& Rect);
+    void SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl, bool Shift);
+    void DrawTheSelection(TQuarvoDC* DC, const TWO_System* World);
+    void ClearScreenBuffers();
+    void CreateOutPutCollection(const TYL_DrawOptions& DrawOpt, TQuarvoElementList& Collection);
+    void FindElementsByName(const QString& AName, TQuarvoElementList& Collection);
+    void UI_LanguageChanged();
+    void FixSelectedObjects(bool StoreStep);
+    void UnFixSelectedObjects(bool StoreStep);
+    void EnableDisableGroupElements(bool Enable);
+    quint16 G4_GetEqualSelectedObjects() const;
+    bool CanSelectEqual() const;
+    void G4_SelectEqualObjects(TQuarvoDC* DC, const TWO_System* World, quint16 Type);
+    void G4_SelectionChangedToOne();
+    void G4_SelectionChangedUnselectAll();
+    void G4_SelectionChangedSelectUnknown();
+    void G4_CoordChangedUnknown();
+    void RefreshStatusBarText();
+    void G4_ShowActLayer();
+    void G4_NoObjectMessage();
+    void G4_OneObjectMessage();
+    void G4_MoreThenOneObjectMessage();
+    void G4_RefreshSelectedObjName();
+    void G4_OneObjectKoordMessage();
+    QString GetStatusPanelPosText() const;
+    QString GetStatusPanelSizeText() const;
+    // The drag offset of a mouse move (kept by the mouse editing).
+    qint32 G4_ActByX = 0;
+    qint32 G4_ActByY = 0;
+
     // ---- Layers
     // The layer is output for OutDest on the current page: the screen
     // table in quick layouts (else always on the screen), the printer
@@ -582,6 +648,7 @@ private:
     QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;
     std::unique_ptr<TYO_SectionTool> FSectionTool;
     std::shared_ptr<TSinkHolder> FSink;
+    QuarvoPtr<TY_Quarvo> FSelectedElement;
 };
 
 // The frame keys of a document: read-only for quick layouts, the layout
