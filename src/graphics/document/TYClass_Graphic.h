@@ -13,6 +13,7 @@
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/TYLO_BackSteps.h"
 #include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
@@ -518,6 +519,36 @@ class TYClass_Graphic : public TY_Quarvo,
     // The drag offset of a mouse move (kept by the mouse editing).
     qint32 G4_ActByX = 0;
     qint32 G4_ActByY = 0;
+
+    // ---- Editing: undo steps (defined by the editing library)
+    // The undo list, null until prepared.
+    std::unique_ptr<TYLO_BackSteps> BackSteps;
+    void InitialisizeBackSteps();
+    void PrepareBackFunction();
+    // Frees every step and stores the current state as the first one
+    // (nothing when the step count setting keeps no steps).
+    void ResetBackStream();
+    // Stores the current state as a new step named Prefix + the text of
+    // TextID. Never raises: a step that cannot be stored is left out, the
+    // document keeps working and the status text says so (code 1).
+    void StoreToBackStream(const QString& Prefix, quint32 TextID, bool NoProgress);
+    void FreezeBackStream();
+    qint32 GetActBackStep() const { return BackSteps ? BackSteps->ActStep : 0; }
+    qint32 GetBackStepCount() const { return BackSteps ? BackSteps->Count() : 0; }
+    qint64 GetBackStepMemory() const { return BackSteps ? BackSteps->Memory(false) : 0; }
+    bool BackStepInProps() const { return IsChangedGraph; }
+    bool AllowBack() const;
+    bool AllowRecall() const;
+    // "&Undo\tCtrl+Z" with ": " and what would be undone before the tab.
+    QString GetBackStepMenuName() const;
+    // A new document loaded from step Index, with the layout flag of this
+    // document and TheSize of the step; null for an index outside the list.
+    QuarvoPtr<TYClass_Graphic> CreateFromBackStep(qint32 Index) const;
+    // Undo (redo): the state before (after) the current one in a new
+    // document, which takes over the list with ActStep moved by one; null
+    // (and nothing changed) when there is nothing to undo (redo).
+    QuarvoPtr<TYClass_Graphic> UndoIntoNewDocument();
+    QuarvoPtr<TYClass_Graphic> RedoIntoNewDocument();
 
     // ---- Layers
     // The layer is output for OutDest on the current page: the screen

@@ -307,16 +307,17 @@ void TYClass_Graphic::UI_LanguageChanged()
 
 // ---- Locking -------------------------------------------------------------------------------------------
 
-void TYClass_Graphic::FixSelectedObjects(bool /*StoreStep*/)
+void TYClass_Graphic::FixSelectedObjects(bool StoreStep)
 {
     for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
         if (e->IsSelected(ActLayer(), LAYER_AllEnabled()))
             e->AddStyleIncludeChilds(TYClass_GraphicElementar::kStyleFixed);
     IsBadGraph = true;
+    if (StoreStep) StoreToBackStream(QString(), 1533, false);
     G4_CoordChangedUnknown();
 }
 
-void TYClass_Graphic::UnFixSelectedObjects(bool /*StoreStep*/)
+void TYClass_Graphic::UnFixSelectedObjects(bool StoreStep)
 {
     auto unfix = [](TYClass_GraphicElementar& E) {
         E.RemoveStyle(TYClass_GraphicElementar::kStyleFixed);
@@ -331,6 +332,7 @@ void TYClass_Graphic::UnFixSelectedObjects(bool /*StoreStep*/)
                 unfix(*g->Child(c));
     }
     IsBadGraph = true;
+    if (StoreStep) StoreToBackStream(QString(), 1534, false);
     G4_CoordChangedUnknown();
 }
 
@@ -357,6 +359,7 @@ void TYClass_Graphic::EnableDisableGroupElements(bool Enable)
         }
     }
     IsBadGraph = true;
+    StoreToBackStream(QString(), Enable ? 1532 : 1531, false);
     G4_SelectionChangedSelectUnknown();
 }
 

@@ -1,14 +1,9 @@
-#include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/GraphicEditingTestFixture_test.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-struct TRecordingSink : IQuarvoGraphicWindowSink {
-    void notify(qint32 Code, qint64 Argument) override { Calls.emplace_back(Code, Argument); }
-    std::vector<std::pair<qint32, qint64>> Calls;
-};
 
 // A document with three rectangles on layer 1 (at x 0, 200, 400) and a group
 // at (0, 400) of 1000 x 300 holding two children that are grouped (bit 64).
@@ -33,7 +28,7 @@ protected:
         Doc->CalcAllWorldCoord();
     }
     // The calls so far with the posted ones delivered, then forgotten.
-    std::vector<std::pair<qint32, qint64>> Calls()
+    TWindowCalls Calls()
     {
         QCoreApplication::sendPostedEvents();
         auto calls = Sink.Calls;
@@ -52,13 +47,11 @@ protected:
     std::vector<TYTestDoc_Rect*> Children;
 };
 
-using TCalls = std::vector<std::pair<qint32, qint64>>;
-
 TEST_F(GraphicSelection, ReportsSendAndPostTheirCodesInOrderWithTheStatusText)
 {
     Calls();
     Doc->SetSelectionToThis(Rects[0]);
-    EXPECT_EQ(Calls(), (TCalls{{1, 0}, {3, 1}}));
+    EXPECT_EQ(Calls(), (TWindowCalls{{1, 0}, {3, 1}}));
     EXPECT_EQ(Doc->G4_SelectedElement(), Rects[0]);
     EXPECT_EQ(Doc->CurrentElementName, Rects[0]->GetObjName() + QLatin1Char('\t') + Doc->LAYER_GetName(1));
     // Already selected: nothing changes, nothing is said.
@@ -68,13 +61,13 @@ TEST_F(GraphicSelection, ReportsSendAndPostTheirCodesInOrderWithTheStatusText)
     for (auto* r : Rects)
         r->SetSelectionFlag(true);
     Doc->G4_SelectionChangedSelectUnknown();
-    EXPECT_EQ(Calls(), (TCalls{{1, 0}, {3, 3}}));
+    EXPECT_EQ(Calls(), (TWindowCalls{{1, 0}, {3, 3}}));
     EXPECT_EQ(Doc->CurrentElementName, QStringLiteral("3 Objects\t"));
     EXPECT_EQ(Doc->G4_SelectedElement(), nullptr);
     EXPECT_EQ(Doc->MultiSelected()->SelectedCount(), 3);
 
     Doc->UI_UnselectAll();
-    EXPECT_EQ(Calls(), (TCalls{{1, 0}, {3, 0}}));
+    EXPECT_EQ(Calls(), (TWindowCalls{{1, 0}, {3, 0}}));
     EXPECT_EQ(Doc->CurrentElementName, QStringLiteral("no object\t"));
     EXPECT_EQ(Doc->G4_CountSelected, 0);
     EXPECT_EQ(Doc->MultiSelected()->SelectedCount(), 0);
@@ -82,7 +75,7 @@ TEST_F(GraphicSelection, ReportsSendAndPostTheirCodesInOrderWithTheStatusText)
         EXPECT_FALSE(Sel(r));
 
     Doc->G4_ShowActLayer();
-    EXPECT_EQ(Calls(), (TCalls{{5, 0}}));
+    EXPECT_EQ(Calls(), (TWindowCalls{{5, 0}}));
 }
 
 TEST_F(GraphicSelection, TheSelectedElementLeavesWhenItIsFreed)
