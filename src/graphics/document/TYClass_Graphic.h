@@ -520,6 +520,36 @@ class TYClass_Graphic : public TY_Quarvo,
     qint32 G4_ActByX = 0;
     qint32 G4_ActByY = 0;
 
+    // ---- Editing: moving, snapping, guides and page size (defined by the
+    // editing library)
+    // The guides of the dragged selection: a set flag shows the guide on
+    // that side at the coordinate in Edges (world units).
+    struct TYL_PositionAlignEdges {
+        TIntRect Edges;
+        bool EdgeLeft = false, EdgeTop = false, EdgeRight = false, EdgeBottom = false;
+        bool Any() const { return EdgeLeft || EdgeTop || EdgeRight || EdgeBottom; }
+    };
+    TYL_PositionAlignEdges PositionAlignEdges;
+    // Moves the selected elements (and the selected children of unselected
+    // groups); with a context each recomputes its extent for the repaint.
+    void IntMoveSelectedObjects(TQuarvoDC* DC, qint32 DX, qint32 DY);
+    // The step constrained by every selected element; false (nothing
+    // moved, no step stored) when nothing remains of it.
+    bool UI_KeyboardMoveSelectedObjects(qint32 DX, qint32 DY, QRegion& InvalidRegion);
+    // The nearest snap point of any element but the excluded one replaces
+    // Point; false (Point unchanged) when none answers.
+    bool G4_FindASnap(const TYClass_GraphicElementar* ExcludedElement, QPoint& Point) const;
+    bool UI_CheckShowPositionAligns();
+    bool UI_HasDrawPositionAligns() const { return PositionAlignEdges.Any(); }
+    void UI_DrawPositionAligns(TQuarvoDC& DC, const TWO_System& World) const;
+    void UI_UnDrawPositionAligns(TQuarvoDC& DC, const TWO_System& World);
+    void SetNewLayerForSelectedObjects();
+    void SetNewPage();
+    void SetNewPage(qint32 Width, qint32 Height);
+    bool CanSetNewPage(qint32 Width, qint32 Height) const;
+    qint32 GetActiveGraphPage() const { return GraphicPage()->PageInformation.CurrentPage; }
+    void SetActiveGraphPage(qint32 Page);
+
     // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.
     std::unique_ptr<TYLO_BackSteps> BackSteps;

@@ -8,17 +8,12 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+
+using QuarvoEditing::AsGroup;
+using QuarvoEditing::kGroupClassID;
 
 namespace {
-
-// Groups and both frame kinds are (or derive from) the group class.
-constexpr quint16 kGroupClassID = 117;
-
-TYClass_GraphicGroup* AsGroup(TYClass_GraphicElementar* Element)
-{
-    return Element && Element->IsClassType(kGroupClassID) ? static_cast<TYClass_GraphicGroup*>(Element)
-                                                          : nullptr;
-}
 
 TYClass_GraphicGroup* OwningGroup(const TYClass_GraphicElementar& Element)
 {
