@@ -550,6 +550,15 @@ class TYClass_Graphic : public TY_Quarvo,
     qint32 GetActiveGraphPage() const { return GraphicPage()->PageInformation.CurrentPage; }
     void SetActiveGraphPage(qint32 Page);
 
+    // ---- Editing: grouping and joining (defined by the editing library);
+    // each returns the rectangle to repaint (world units).
+    bool CanCreateGroup();
+    bool CanDestroyGroup() const;
+    bool CanJoinGroups();
+    void CreateGroup(TIntRect& Rect);
+    void DestroyGroup(TIntRect& Rect);
+    void JoinGroups(TIntRect& Rect);
+
     // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.
     std::unique_ptr<TYLO_BackSteps> BackSteps;
