@@ -559,6 +559,22 @@ class TYClass_Graphic : public TY_Quarvo,
     void DestroyGroup(TIntRect& Rect);
     void JoinGroups(TIntRect& Rect);
 
+    // ---- Editing: drawing order (defined by the editing library); each
+    // returns the rectangle to repaint.
+    void OBJECTS_ArangeForward(TIntRect& Rect);
+    void OBJECTS_ArangeBackward(TIntRect& Rect);
+    // Layer -1: the layer picked in the layer tree.
+    void OBJECTS_ArangeLayerForward(TIntRect& Rect, qint32 Layer);
+    void OBJECTS_ArangeLayerBackward(TIntRect& Rect, qint32 Layer);
+    // The elements of List on the layer; whether any moved. Their
+    // rectangles join Rect.
+    bool OBJECTS_ArangeElementsForward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect);
+    bool OBJECTS_ArangeElementsBackward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect);
+    bool OBJECTS_ArangeElementsForward(qint32 Layer, TIntRect& Rect)
+    {
+        return OBJECTS_ArangeElementsForward(*GraphicObjects(), Layer, Rect);
+    }
+
     // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.
     std::unique_ptr<TYLO_BackSteps> BackSteps;
