@@ -575,6 +575,25 @@ class TYClass_Graphic : public TY_Quarvo,
         return OBJECTS_ArangeElementsForward(*GraphicObjects(), Layer, Rect);
     }
 
+    // ---- Editing: clipboard, duplicate and delete (defined by the editing
+    // library)
+    // The program's own clipboard format, a private MIME type.
+    static QString GraphicClipboardFormat();
+    void IntCopyToClipboard(bool OwnFormat, bool Metafile, bool CopyAll);
+    void CopySelectionToClipboardStream(bool CopyAll);
+    // The clipboard's elements are pasted selected; a block that is not a
+    // list of graphic elements pastes nothing and the status text says so.
+    bool UI_PasteFromClipboard();
+    // The element list of a clipboard block; null for anything that is not
+    // exactly a list of graphic elements (never raises).
+    static QuarvoPtr<TYClass_GraphicObjects> LoadClipboardElements(const QByteArray& Block);
+    void Clone(const TWO_System* World, TIntRect& Rect);
+    // Layer -1: the selection; another value every element on that layer.
+    bool DeleteGraphicElements(qint32 Layer, bool FromCut);
+    bool OBJECTS_DeleteByLayer(qint32 Layer) { return DeleteGraphicElements(Layer, false); }
+    TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
+                                       TYL_OTypes Types) const;
+
     // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.
     std::unique_ptr<TYLO_BackSteps> BackSteps;

@@ -6,23 +6,12 @@
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 
 using QuarvoEditing::AsGroup;
+using QuarvoEditing::UniteInto;
 
 namespace {
 
 constexpr TYL_OTypes kFrameTypes = OTypeSet({YLOT_SObjectFrame, YLOT_MObjectFrame});
 constexpr TYL_OTypes kGroupTypes = OTypeSet({YLOT_GraphicGroup, YLOT_SObjectFrame, YLOT_MObjectFrame});
-
-void Unite(TIntRect& Rect, const TIntRect& R)
-{
-    if (Rect == TIntRect()) {
-        Rect = R;
-        return;
-    }
-    Rect.Left = std::min(Rect.Left, R.Left);
-    Rect.Top = std::min(Rect.Top, R.Top);
-    Rect.Right = std::max(Rect.Right, R.Right);
-    Rect.Bottom = std::max(Rect.Bottom, R.Bottom);
-}
 
 }  // namespace
 
@@ -94,7 +83,7 @@ void TYClass_Graphic::DestroyGroup(TIntRect& Rect)
     MultiSelected()->SelectedObjects()->DeleteAll();
     SetG4_SelectedElement(nullptr);
     for (TYClass_GraphicGroup* g : groups) {
-        Unite(Rect, g->Runtime.ExtR);
+        UniteInto(Rect, g->Runtime.ExtR);
         while (g->ChildCount() > 0) {
             TYClass_GraphicElementar* child = g->Child(0);
             list->MoveCollectionItemFrom(g->GroupObjects(), child);
@@ -122,7 +111,7 @@ void TYClass_Graphic::JoinGroups(TIntRect& Rect)
     TIntRect all;
     if (GetExtRForSelectedTypes(kGroupTypes, all)) {
         into->SetElementPosition(all.Left, all.Top, all.Right - all.Left, all.Bottom - all.Top);
-        Unite(Rect, all);
+        UniteInto(Rect, all);
     }
     MultiSelected()->SelectedObjects()->DeleteAll();
     SetG4_SelectedElement(nullptr);
@@ -133,7 +122,7 @@ void TYClass_Graphic::JoinGroups(TIntRect& Rect)
                                                               e->IsSelected(ActLayer(), LAYER_AllEnabled()))
             if (TYClass_GraphicGroup* g = AsGroup(e)) others.push_back(g);
     for (TYClass_GraphicGroup* g : others) {
-        Unite(Rect, g->Runtime.ExtR);
+        UniteInto(Rect, g->Runtime.ExtR);
         while (g->ChildCount() > 0) {
             TYClass_GraphicElementar* child = g->Child(0);
             into->GroupObjects()->MoveCollectionItemFrom(g->GroupObjects(), child);

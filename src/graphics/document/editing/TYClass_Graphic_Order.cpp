@@ -5,24 +5,13 @@
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 
 using QuarvoEditing::AsGroup;
+using QuarvoEditing::UniteInto;
 
 namespace {
 
 TYClass_GraphicElementar* ElementOf(const TY_Quarvo& List, int Index)
 {
     return List.CollectionItemClass<TYClass_GraphicElementar>(Index);
-}
-
-void UniteInto(TIntRect& Rect, const TIntRect& R)
-{
-    if (Rect == TIntRect()) {
-        Rect = R;
-        return;
-    }
-    Rect.Left = std::min(Rect.Left, R.Left);
-    Rect.Top = std::min(Rect.Top, R.Top);
-    Rect.Right = std::max(Rect.Right, R.Right);
-    Rect.Bottom = std::max(Rect.Bottom, R.Bottom);
 }
 
 }  // namespace
