@@ -594,6 +594,13 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
                                        TYL_OTypes Types) const;
 
+    // ---- Editing: the section tool's state (defined by the editing library)
+    void ResetSectionTool();
+    void SetSectionToolStarted(bool Value) { FSectionTool->ToolStarted = Value; }
+    // The picked layers' corner marks, drawn inverting: a second call
+    // removes them.
+    void ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_System& World) const;
+
     // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.
     std::unique_ptr<TYLO_BackSteps> BackSteps;

@@ -140,3 +140,32 @@ TEST_F(GraphicMoving, ThePageSizeAndTheActivePage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GraphicMoving, SectionToolMarksAreDrawnInvertingAndTheResetEndsTheTool)
+{
+    Doc->SetSectionToolStarted(true);
+    auto item = std::make_unique<TYO_SectionToolItem>();
+    item->RightInfo.RightRect = {200, 200, 600, 900};
+    Doc->SectionTool()->SectionToolItems.Add(std::move(item));
+    QImage image(210, 297, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage before = image.copy();
+    const TWO_System view(0, 2970, 2100, 0, 0, 297, 210, 0, false, UnFit);
+    {
+        TQuarvoImageDC dc(image);
+        Doc->ShowSelectedSectionToolLayers(dc, view);
+    }
+    EXPECT_NE(image, before);
+    {
+        TQuarvoImageDC dc(image);
+        Doc->ShowSelectedSectionToolLayers(dc, view);
+    }
+    EXPECT_EQ(image, before);
+    Doc->ResetSectionTool();
+    EXPECT_FALSE(Doc->SectionToolStarted());
+    EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 0);
+}
+
+}  // namespace
