@@ -141,6 +141,7 @@ void TYClass_Graphic::InitRuntime()
     inherited::InitRuntime();
     FSink = std::make_shared<TSinkHolder>();
     FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
+    FSelectedElement = TY_Quarvo::CreateRuntime<TY_Quarvo>();
     FSectionTool = std::make_unique<TYO_SectionTool>();
     FExceptionStack.clear();
     FOldUpdateRect = TIntRect();
@@ -158,6 +159,8 @@ void TYClass_Graphic::DoneRuntime()
     if (FSink) FSink->Sink = nullptr;
     FSink.reset();
     FMultiSelected.reset();
+    if (FSelectedElement) FSelectedElement->DeleteAll();
+    FSelectedElement.reset();
     FSectionTool.reset();
     FExceptionStack.clear();
     inherited::DoneRuntime();
@@ -186,6 +189,7 @@ void TYClass_Graphic::AssignRuntime(const TY_Quarvo* Source)
     // of the original) and a new ID.
     if (!FSink) FSink = std::make_shared<TSinkHolder>();
     if (!FMultiSelected) FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
+    if (!FSelectedElement) FSelectedElement = TY_Quarvo::CreateRuntime<TY_Quarvo>();
     if (!FSectionTool) FSectionTool = std::make_unique<TYO_SectionTool>();
     CreateSessionID();
 }

@@ -13,6 +13,7 @@
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/TYLO_BackSteps.h"
 #include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
@@ -453,6 +454,183 @@ class TYClass_Graphic : public TY_Quarvo,
     // is gone by then.
     void PostWindowMessage(qint32 Code, qint64 Argument);
 
+    // ---- Editing: selection and status (defined by the editing library,
+    // quarvo_graphicsediting; the document itself never calls them).
+    // The screen of the editor view, set by the window (not owned; null
+    // for a document without a view: then nothing is drawn).
+    void SetUIScreen(TQuarvoDC* ScreenDC, const TWO_System* ScreenWorld)
+    {
+        UIScreenDC = ScreenDC;
+        UIScreenWorld = ScreenWorld;
+    }
+    TQuarvoDC* UIScreenDC = nullptr;
+    const TWO_System* UIScreenWorld = nullptr;
+    // The selected element when exactly one is selected, else null
+    // (borrowed: an element that is freed leaves it at once).
+    TYClass_GraphicElementar* G4_SelectedElement() const;
+    void SetG4_SelectedElement(TYClass_GraphicElementar* Element);
+    qint32 G4_CountSelected = 0;
+    // The group the current insertion works in (not owned).
+    TYClass_GraphicElementar* G4_SingleSelectedGroup = nullptr;
+
+    void SetFullSelection(TQuarvoDC* DC, const TWO_System* World, bool SetIt);
+    void SetAllSelectionFlag(bool SetIt);
+    bool SetSelectionToThis(TYClass_GraphicElementar* Element);
+    void UI_UnselectAll();
+    void G4_ResetAllSelection();
+    qint32 G4_CountSelectedObjects();
+    TYClass_GraphicElementar* G4_GetSingleSelectedObject() const;
+    TYClass_GraphicElementar* G4_GetSingleSelectedGroup() const;
+    bool G4_SelectedElementHasType(quint16 Type) const;
+    qint32 G4_CountSelectedGroupsByType(quint16 Type) const;
+    TYClass_GraphicElementar* G4_GetFirstGroupByType(TYL_OTypes Types) const;
+    TYClass_GraphicElementar* GetFirstUnselectedObject() const;
+    TYClass_GraphicElementar* GetLastUnselectedObject() const;
+    // False (Rect empty) when no element counts.
+    bool GetExtRForSelectedTypes(TYL_OTypes Types, TIntRect& Rect) const;
+    bool GetExtRForLayerElements(quint8 Layer, TIntRect& Rect) const;
+    qint32 CountSelectedOnlyDelAV() const;
+    void SelectElementsInRect(const TIntRect& Rect);
+    void SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl, bool Shift);
+    void DrawTheSelection(TQuarvoDC* DC, const TWO_System* World);
+    void ClearScreenBuffers();
+    void CreateOutPutCollection(const TYL_DrawOptions& DrawOpt, TQuarvoElementList& Collection);
+    void FindElementsByName(const QString& AName, TQuarvoElementList& Collection);
+    void UI_LanguageChanged();
+    void FixSelectedObjects(bool StoreStep);
+    void UnFixSelectedObjects(bool StoreStep);
+    void EnableDisableGroupElements(bool Enable);
+    quint16 G4_GetEqualSelectedObjects() const;
+    bool CanSelectEqual() const;
+    void G4_SelectEqualObjects(TQuarvoDC* DC, const TWO_System* World, quint16 Type);
+    void G4_SelectionChangedToOne();
+    void G4_SelectionChangedUnselectAll();
+    void G4_SelectionChangedSelectUnknown();
+    void G4_CoordChangedUnknown();
+    void RefreshStatusBarText();
+    void G4_ShowActLayer();
+    void G4_NoObjectMessage();
+    void G4_OneObjectMessage();
+    void G4_MoreThenOneObjectMessage();
+    void G4_RefreshSelectedObjName();
+    void G4_OneObjectKoordMessage();
+    QString GetStatusPanelPosText() const;
+    QString GetStatusPanelSizeText() const;
+    // The drag offset of a mouse move (kept by the mouse editing).
+    qint32 G4_ActByX = 0;
+    qint32 G4_ActByY = 0;
+
+    // ---- Editing: moving, snapping, guides and page size (defined by the
+    // editing library)
+    // The guides of the dragged selection: a set flag shows the guide on
+    // that side at the coordinate in Edges (world units).
+    struct TYL_PositionAlignEdges {
+        TIntRect Edges;
+        bool EdgeLeft = false, EdgeTop = false, EdgeRight = false, EdgeBottom = false;
+        bool Any() const { return EdgeLeft || EdgeTop || EdgeRight || EdgeBottom; }
+    };
+    TYL_PositionAlignEdges PositionAlignEdges;
+    // Moves the selected elements (and the selected children of unselected
+    // groups); with a context each recomputes its extent for the repaint.
+    void IntMoveSelectedObjects(TQuarvoDC* DC, qint32 DX, qint32 DY);
+    // The step constrained by every selected element; false (nothing
+    // moved, no step stored) when nothing remains of it.
+    bool UI_KeyboardMoveSelectedObjects(qint32 DX, qint32 DY, QRegion& InvalidRegion);
+    // The nearest snap point of any element but the excluded one replaces
+    // Point; false (Point unchanged) when none answers.
+    bool G4_FindASnap(const TYClass_GraphicElementar* ExcludedElement, QPoint& Point) const;
+    bool UI_CheckShowPositionAligns();
+    bool UI_HasDrawPositionAligns() const { return PositionAlignEdges.Any(); }
+    void UI_DrawPositionAligns(TQuarvoDC& DC, const TWO_System& World) const;
+    void UI_UnDrawPositionAligns(TQuarvoDC& DC, const TWO_System& World);
+    void SetNewLayerForSelectedObjects();
+    void SetNewPage();
+    void SetNewPage(qint32 Width, qint32 Height);
+    bool CanSetNewPage(qint32 Width, qint32 Height) const;
+    qint32 GetActiveGraphPage() const { return GraphicPage()->PageInformation.CurrentPage; }
+    void SetActiveGraphPage(qint32 Page);
+
+    // ---- Editing: grouping and joining (defined by the editing library);
+    // each returns the rectangle to repaint (world units).
+    bool CanCreateGroup();
+    bool CanDestroyGroup() const;
+    bool CanJoinGroups();
+    void CreateGroup(TIntRect& Rect);
+    void DestroyGroup(TIntRect& Rect);
+    void JoinGroups(TIntRect& Rect);
+
+    // ---- Editing: drawing order (defined by the editing library); each
+    // returns the rectangle to repaint.
+    void OBJECTS_ArangeForward(TIntRect& Rect);
+    void OBJECTS_ArangeBackward(TIntRect& Rect);
+    // Layer -1: the layer picked in the layer tree.
+    void OBJECTS_ArangeLayerForward(TIntRect& Rect, qint32 Layer);
+    void OBJECTS_ArangeLayerBackward(TIntRect& Rect, qint32 Layer);
+    // The elements of List on the layer; whether any moved. Their
+    // rectangles join Rect.
+    bool OBJECTS_ArangeElementsForward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect);
+    bool OBJECTS_ArangeElementsBackward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect);
+    bool OBJECTS_ArangeElementsForward(qint32 Layer, TIntRect& Rect)
+    {
+        return OBJECTS_ArangeElementsForward(*GraphicObjects(), Layer, Rect);
+    }
+
+    // ---- Editing: clipboard, duplicate and delete (defined by the editing
+    // library)
+    // The program's own clipboard format, a private MIME type.
+    static QString GraphicClipboardFormat();
+    void IntCopyToClipboard(bool OwnFormat, bool Metafile, bool CopyAll);
+    void CopySelectionToClipboardStream(bool CopyAll);
+    // The clipboard's elements are pasted selected; a block that is not a
+    // list of graphic elements pastes nothing and the status text says so.
+    bool UI_PasteFromClipboard();
+    // The element list of a clipboard block; null for anything that is not
+    // exactly a list of graphic elements (never raises).
+    static QuarvoPtr<TYClass_GraphicObjects> LoadClipboardElements(const QByteArray& Block);
+    void Clone(const TWO_System* World, TIntRect& Rect);
+    // Layer -1: the selection; another value every element on that layer.
+    bool DeleteGraphicElements(qint32 Layer, bool FromCut);
+    bool OBJECTS_DeleteByLayer(qint32 Layer) { return DeleteGraphicElements(Layer, false); }
+    TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
+                                       TYL_OTypes Types) const;
+
+    // ---- Editing: the section tool's state (defined by the editing library)
+    void ResetSectionTool();
+    void SetSectionToolStarted(bool Value) { FSectionTool->ToolStarted = Value; }
+    // The picked layers' corner marks, drawn inverting: a second call
+    // removes them.
+    void ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_System& World) const;
+
+    // ---- Editing: undo steps (defined by the editing library)
+    // The undo list, null until prepared.
+    std::unique_ptr<TYLO_BackSteps> BackSteps;
+    void InitialisizeBackSteps();
+    void PrepareBackFunction();
+    // Frees every step and stores the current state as the first one
+    // (nothing when the step count setting keeps no steps).
+    void ResetBackStream();
+    // Stores the current state as a new step named Prefix + the text of
+    // TextID. Never raises: a step that cannot be stored is left out, the
+    // document keeps working and the status text says so (code 1).
+    void StoreToBackStream(const QString& Prefix, quint32 TextID, bool NoProgress);
+    void FreezeBackStream();
+    qint32 GetActBackStep() const { return BackSteps ? BackSteps->ActStep : 0; }
+    qint32 GetBackStepCount() const { return BackSteps ? BackSteps->Count() : 0; }
+    qint64 GetBackStepMemory() const { return BackSteps ? BackSteps->Memory(false) : 0; }
+    bool BackStepInProps() const { return IsChangedGraph; }
+    bool AllowBack() const;
+    bool AllowRecall() const;
+    // "&Undo\tCtrl+Z" with ": " and what would be undone before the tab.
+    QString GetBackStepMenuName() const;
+    // A new document loaded from step Index, with the layout flag of this
+    // document and TheSize of the step; null for an index outside the list.
+    QuarvoPtr<TYClass_Graphic> CreateFromBackStep(qint32 Index) const;
+    // Undo (redo): the state before (after) the current one in a new
+    // document, which takes over the list with ActStep moved by one; null
+    // (and nothing changed) when there is nothing to undo (redo).
+    QuarvoPtr<TYClass_Graphic> UndoIntoNewDocument();
+    QuarvoPtr<TYClass_Graphic> RedoIntoNewDocument();
+
     // ---- Layers
     // The layer is output for OutDest on the current page: the screen
     // table in quick layouts (else always on the screen), the printer
@@ -584,6 +762,7 @@ private:
     QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;
     std::unique_ptr<TYO_SectionTool> FSectionTool;
     std::shared_ptr<TSinkHolder> FSink;
+    QuarvoPtr<TY_Quarvo> FSelectedElement;
 };
 
 // The frame keys of a document: read-only for quick layouts, the layout

@@ -1,0 +1,19 @@
+// The main of the editing tests: the test elements draw with Qt's
+// application and the palettes of the graphics; offscreen unless a
+// display is chosen.
+#include "graphics/basic/Quarvo_GraphicPalettes.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    CreateGraphicPalettes();
+    const int result = RUN_ALL_TESTS();
+    FreeGraphicPalettes();
+    return result;
+}

@@ -1,0 +1,171 @@
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Two rectangles on layer 1 at (0, 0) and (300, 0), an undo list of six states.
+class GraphicMoving : public GraphicDocumentTest {
+protected:
+    GraphicMoving() : FSaved(GraphicEditorOptions())
+    {
+        Doc->SetWindowSink(&Sink);
+        Doc->GraphicLayers()->SetActLayer(1);
+        A = AddRect(1, 0, 0);
+        B = AddRect(1, 300, 0);
+        Doc->CalcAllWorldCoord();
+        GraphicEditorOptions().UndoStepCount = 6;
+        Doc->PrepareBackFunction();
+    }
+    ~GraphicMoving() override { GraphicEditorOptions() = FSaved; }
+    qint32 X(const TYClass_GraphicElementar* E) const { return E->GetBasic()->XPos(); }
+    QString LastStep() const { return Doc->BackSteps->TheSteps.back().StepName; }
+
+    TRecordingSink Sink;
+    TYTestDoc_Rect* A = nullptr;
+    TYTestDoc_Rect* B = nullptr;
+
+private:
+    TGraphicEditorOptions FSaved;
+};
+
+TEST_F(GraphicMoving, AKeyboardStepMovesTheSelectionUnlessEveryElementRefusesIt)
+{
+    A->SetSelectionFlag(true);
+    B->SetSelectionFlag(true);
+    Doc->G4_SelectionChangedSelectUnknown();
+    QRegion region;
+    EXPECT_TRUE(Doc->UI_KeyboardMoveSelectedObjects(10, 0, region));
+    EXPECT_EQ(X(A), 10);
+    EXPECT_EQ(X(B), 310);
+    EXPECT_EQ(Doc->GetBackStepCount(), 2);
+    EXPECT_EQ(LastStep(), QStringLiteral("Move element(s)"));
+    EXPECT_TRUE(Doc->IsBadGraph);
+
+    A->AddStyle(TYClass_GraphicElementar::kStyleFixed);
+    B->AddStyle(TYClass_GraphicElementar::kStyleFixed);
+    EXPECT_FALSE(Doc->UI_KeyboardMoveSelectedObjects(10, 0, region));
+    EXPECT_EQ(X(A), 10);
+    EXPECT_EQ(Doc->GetBackStepCount(), 2);
+}
+
+TEST_F(GraphicMoving, SnappingTakesTheNearestCornerOfAnotherElement)
+{
+    GraphicEditorOptions().SnapTolerance = 20;
+    QPoint p(5000, 5000);
+    EXPECT_FALSE(Doc->G4_FindASnap(nullptr, p));
+    EXPECT_EQ(p, QPoint(5000, 5000));
+    p = QPoint(105, 3);
+    EXPECT_TRUE(Doc->G4_FindASnap(nullptr, p));
+    EXPECT_EQ(p, QPoint(100, 0));
+    // The element being dragged is no target.
+    p = QPoint(105, 3);
+    EXPECT_FALSE(Doc->G4_FindASnap(A, p));
+    EXPECT_EQ(p, QPoint(105, 3));
+}
+
+TEST_F(GraphicMoving, GuidesAppearOnlyForExactlyEqualEdgesAndDrawingTwiceRemovesThem)
+{
+    Doc->SetSelectionToThis(A);
+    // B shares the top and bottom edges, not the left one.
+    EXPECT_TRUE(Doc->UI_CheckShowPositionAligns());
+    EXPECT_TRUE(Doc->PositionAlignEdges.EdgeTop);
+    EXPECT_TRUE(Doc->PositionAlignEdges.EdgeBottom);
+    EXPECT_FALSE(Doc->PositionAlignEdges.EdgeLeft);
+    EXPECT_FALSE(Doc->PositionAlignEdges.EdgeRight);
+
+    B->SetElementPosition(300, 1, 100, 100);
+    Doc->CalcAllWorldCoord();
+    EXPECT_FALSE(Doc->UI_CheckShowPositionAligns()) << "one unit off";
+    EXPECT_FALSE(Doc->UI_HasDrawPositionAligns());
+
+    auto* c = AddRect(1, 0, 500);
+    Doc->CalcAllWorldCoord();
+    ASSERT_TRUE(Doc->UI_CheckShowPositionAligns());
+    EXPECT_EQ(Doc->PositionAlignEdges.Edges.Left, c->Runtime.ExtR.Left);
+
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    // Drawn with the inverting pen on the screen image: twice leaves it as it was.
+    QImage image(210, 297, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage before = image.copy();
+    {
+        TQuarvoImageDC dc(image);
+        Doc->UI_DrawPositionAligns(dc, world);
+    }
+    EXPECT_NE(image, before);
+    EXPECT_EQ(image.pixelColor(world.ConWX(c->Runtime.ExtR.Left), 150), QColor(96, 96, 255));
+    {
+        TQuarvoImageDC dc(image);
+        Doc->UI_UnDrawPositionAligns(dc, world);
+    }
+    EXPECT_EQ(image, before);
+    EXPECT_FALSE(Doc->UI_HasDrawPositionAligns());
+
+    GraphicEditorOptions().ShowAlignLines = false;
+    EXPECT_FALSE(Doc->UI_CheckShowPositionAligns());
+}
+
+TEST_F(GraphicMoving, MovingToAnotherLayerClearsTheSelectionOfTheActiveLayerOnly)
+{
+    Doc->GraphicLayers()->SetUseAllLayers(false);
+    Doc->GraphicLayers()->Layers()->ChgLayer = 2;
+    A->SetSelectionFlag(true);
+    Doc->SetNewLayerForSelectedObjects();
+    EXPECT_EQ(A->ElementLayer(), 2);
+    EXPECT_EQ(B->ElementLayer(), 1);
+    EXPECT_FALSE(A->GetBasic()->Selected());
+    EXPECT_EQ(Doc->G4_CountSelected, 0);
+    EXPECT_EQ(LastStep(), QStringLiteral("Move to another layer"));
+}
+
+TEST_F(GraphicMoving, ThePageSizeAndTheActivePage)
+{
+    EXPECT_TRUE(Doc->CanSetNewPage(2970, 2100));
+    Doc->SetNewPage(2970, 2100);
+    EXPECT_EQ(Doc->GetPageSizeX(), 2970);
+    EXPECT_EQ(Doc->GraphicPage()->PageParams()->OldPageSizeX, 2970);
+    EXPECT_TRUE(Doc->IsBadGraph);
+
+    TPageInformation& info = Doc->GraphicPage()->PageInformation;
+    info.PageCount = 3;
+    for (const auto& [asked, shown] : {std::pair{2, 2}, {0, 1}, {4, 1}, {3, 3}, {-1, 1}}) {
+        Doc->SetActiveGraphPage(asked);
+        EXPECT_EQ(Doc->GetActiveGraphPage(), shown) << asked;
+        EXPECT_EQ(info.LinkMapItemsPageNumber, shown) << asked;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicMoving, SectionToolMarksAreDrawnInvertingAndTheResetEndsTheTool)
+{
+    Doc->SetSectionToolStarted(true);
+    auto item = std::make_unique<TYO_SectionToolItem>();
+    item->RightInfo.RightRect = {200, 200, 600, 900};
+    Doc->SectionTool()->SectionToolItems.Add(std::move(item));
+    QImage image(210, 297, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage before = image.copy();
+    const TWO_System view(0, 2970, 2100, 0, 0, 297, 210, 0, false, UnFit);
+    {
+        TQuarvoImageDC dc(image);
+        Doc->ShowSelectedSectionToolLayers(dc, view);
+    }
+    EXPECT_NE(image, before);
+    {
+        TQuarvoImageDC dc(image);
+        Doc->ShowSelectedSectionToolLayers(dc, view);
+    }
+    EXPECT_EQ(image, before);
+    Doc->ResetSectionTool();
+    EXPECT_FALSE(Doc->SectionToolStarted());
+    EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 0);
+}
+
+}  // namespace

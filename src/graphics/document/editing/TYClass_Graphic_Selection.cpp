@@ -1,0 +1,515 @@
+// The editor's selection state of a graphic document and the reports that
+// tell the window about it. The selection flags live in the elements'
+// position records; the document keeps the count, the single selected
+// element and the multiple selection in step with them.
+#include "core/TY_Resources.h"
+#include "foundation/helpers/Ext_math.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+
+using QuarvoEditing::AsGroup;
+using QuarvoEditing::kGroupClassID;
+
+namespace {
+
+TYClass_GraphicGroup* OwningGroup(const TYClass_GraphicElementar& Element)
+{
+    return dynamic_cast<TYClass_GraphicGroup*>(Element.GetParentClass(kGroupClassID));
+}
+
+void Unite(TIntRect& Rect, bool& Any, const TIntRect& R)
+{
+    if (!Any) {
+        Rect = R;
+        Any = true;
+        return;
+    }
+    Rect.Left = std::min(Rect.Left, R.Left);
+    Rect.Top = std::min(Rect.Top, R.Top);
+    Rect.Right = std::max(Rect.Right, R.Right);
+    Rect.Bottom = std::max(Rect.Bottom, R.Bottom);
+}
+
+}  // namespace
+
+// ---- The single selected element --------------------------------------------------------------------
+
+TYClass_GraphicElementar* TYClass_Graphic::G4_SelectedElement() const
+{
+    if (!FSelectedElement || FSelectedElement->Count() == 0) return nullptr;
+    return dynamic_cast<TYClass_GraphicElementar*>(FSelectedElement->At(0));
+}
+
+void TYClass_Graphic::SetG4_SelectedElement(TYClass_GraphicElementar* Element)
+{
+    if (!FSelectedElement) return;
+    FSelectedElement->DeleteAll();
+    if (Element) FSelectedElement->AddToCollector(Element);
+}
+
+// ---- Selection -----------------------------------------------------------------------------------------
+
+void TYClass_Graphic::SetFullSelection(TQuarvoDC* DC, const TWO_System* World, bool SetIt)
+{
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i)
+        list->ElementAt(i)->SetSelection(DC ? DC : nullptr, DC ? World : nullptr, layer, all, SetIt);
+}
+
+void TYClass_Graphic::SetAllSelectionFlag(bool SetIt)
+{
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i)
+        list->ElementAt(i)->SetSelectionFlag(SetIt);
+}
+
+bool TYClass_Graphic::SetSelectionToThis(TYClass_GraphicElementar* Element)
+{
+    if (!Element || Element->IsSelected(ActLayer(), LAYER_AllEnabled())) return false;
+    SetFullSelection(UIScreenDC, UIScreenWorld, false);
+    Element->SetSelection(UIScreenDC, UIScreenDC ? UIScreenWorld : nullptr, ActLayer(), LAYER_AllEnabled(),
+                          true);
+    SetG4_SelectedElement(Element);
+    G4_SelectionChangedToOne();
+    return true;
+}
+
+void TYClass_Graphic::UI_UnselectAll()
+{
+    SetFullSelection(UIScreenDC, UIScreenWorld, false);
+    G4_SelectionChangedUnselectAll();
+}
+
+void TYClass_Graphic::G4_ResetAllSelection()
+{
+    SetFullSelection(nullptr, nullptr, false);
+    G4_SelectionChangedUnselectAll();
+}
+
+qint32 TYClass_Graphic::G4_CountSelectedObjects()
+{
+    TYClass_MultiSelectedObjects* multi = MultiSelected();
+    multi->SelectedObjects()->DeleteAll();
+    TQuarvoElementList holder;
+    qint32 count = 0;
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i)
+        count += list->ElementAt(i)->CountSelected(ActLayer(), LAYER_AllEnabled(), &holder);
+    for (TYClass_GraphicElementar* e : holder)
+        multi->Select(e);
+    return count;
+}
+
+TYClass_GraphicElementar* TYClass_Graphic::G4_GetSingleSelectedObject() const
+{
+    TYClass_GraphicElementar* found = nullptr;
+    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
+        if (!e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
+        if (found) return nullptr;
+        found = e;
+    }
+    return found;
+}
+
+TYClass_GraphicElementar* TYClass_Graphic::G4_GetSingleSelectedGroup() const
+{
+    TYClass_GraphicElementar* found = nullptr;
+    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
+        if (!AsGroup(e) || !e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
+        if (found) return nullptr;
+        found = e;
+    }
+    return found;
+}
+
+bool TYClass_Graphic::G4_SelectedElementHasType(quint16 Type) const
+{
+    const TYClass_GraphicElementar* e = G4_SelectedElement();
+    return e && e->ElementType() == Type;
+}
+
+qint32 TYClass_Graphic::G4_CountSelectedGroupsByType(quint16 Type) const
+{
+    qint32 count = 0;
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i) {
+        const TYClass_GraphicElementar* e = list->ElementAt(i);
+        if (e->ElementType() == Type && e->IsSelected(ActLayer(), LAYER_AllEnabled())) ++count;
+    }
+    return count;
+}
+
+TYClass_GraphicElementar* TYClass_Graphic::G4_GetFirstGroupByType(TYL_OTypes Types) const
+{
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i)
+        if (TYClass_GraphicElementar* e = list->ElementAt(i); InOTypes(Types, e->ElementType())) return e;
+    return nullptr;
+}
+
+TYClass_GraphicElementar* TYClass_Graphic::GetFirstUnselectedObject() const
+{
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i)
+        if (TYClass_GraphicElementar* e = list->ElementAt(i); !e->IsSelected(ActLayer(), LAYER_AllEnabled()))
+            return e;
+    return nullptr;
+}
+
+TYClass_GraphicElementar* TYClass_Graphic::GetLastUnselectedObject() const
+{
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = list->Count() - 1; i >= 0; --i)
+        if (TYClass_GraphicElementar* e = list->ElementAt(i); !e->IsSelected(ActLayer(), LAYER_AllEnabled()))
+            return e;
+    return nullptr;
+}
+
+bool TYClass_Graphic::GetExtRForSelectedTypes(TYL_OTypes Types, TIntRect& Rect) const
+{
+    Rect = TIntRect();
+    bool any = false;
+    for (const TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+        if (e->IsSelected(ActLayer(), LAYER_AllEnabled()) &&
+            (Types == 0 || InOTypes(Types, e->ElementType())))
+            Unite(Rect, any, e->Runtime.ExtR);
+    return any;
+}
+
+bool TYClass_Graphic::GetExtRForLayerElements(quint8 Layer, TIntRect& Rect) const
+{
+    Rect = TIntRect();
+    bool any = false;
+    for (const TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+        if (e->ElementLayer() == Layer) Unite(Rect, any, e->Runtime.ExtR);
+    return any;
+}
+
+qint32 TYClass_Graphic::CountSelectedOnlyDelAV() const
+{
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    qint32 count = 0;
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i) {
+        TYClass_GraphicElementar* e = list->ElementAt(i);
+        if (e->IsSelected(layer, all)) {
+            if (e->CanDeleteInGroup()) ++count;
+            continue;
+        }
+        if (TYClass_GraphicGroup* g = AsGroup(e))
+            for (int c = 0; c < g->ChildCount(); ++c)
+                if (const TYClass_GraphicElementar* child = g->Child(c);
+                    child->IsSelected(layer, all) && child->CanDeleteInGroup())
+                    ++count;
+    }
+    return count;
+}
+
+void TYClass_Graphic::SelectElementsInRect(const TIntRect& Rect)
+{
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    const TWO_System* world = UIScreenDC ? UIScreenWorld : nullptr;
+    auto trySelect = [&](TYClass_GraphicElementar* E) {
+        if (!E->CanSelect() || E->IsSelected(layer, all) || !RectInsideRect(E->Runtime.ExtR, Rect))
+            return false;
+        E->SetSelection(UIScreenDC, world, layer, all, true);
+        return E->IsSelected(layer, all);
+    };
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i) {
+        TYClass_GraphicElementar* e = list->ElementAt(i);
+        if (trySelect(e)) continue;
+        // A group that is not taken whole offers its children.
+        if (TYClass_GraphicGroup* g = AsGroup(e); g && !g->IsSelected(layer, all))
+            for (int c = 0; c < g->ChildCount(); ++c)
+                trySelect(g->Child(c));
+    }
+}
+
+void TYClass_Graphic::SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl, bool Shift)
+{
+    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicElementar* hit = list->GetSelectableGroupByMouse(Ctrl, MousePoint, SelWide);
+    if (!hit) hit = list->GetSelectableElementByMouse(MousePoint, SelWide, false);
+    if (!hit) {
+        UI_UnselectAll();
+        return;
+    }
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    if (Shift) {
+        // The group is selected as a whole: its child is no selection of its own.
+        if (const TYClass_GraphicGroup* g = OwningGroup(*hit); g && g->IsSelected(layer, all)) return;
+        hit->SetSelection(UIScreenDC, UIScreenDC ? UIScreenWorld : nullptr, layer, all,
+                          !hit->IsSelected(layer, all));
+        G4_SelectionChangedSelectUnknown();
+        return;
+    }
+    // An element already selected keeps the whole selection, so that it can be dragged.
+    SetSelectionToThis(hit);
+}
+
+void TYClass_Graphic::DrawTheSelection(TQuarvoDC* DC, const TWO_System* World)
+{
+    if (!DC || !World) return;
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i)
+        list->ElementAt(i)->DrawSelection(DC, World, ActLayer(), LAYER_AllEnabled());
+}
+
+void TYClass_Graphic::ClearScreenBuffers()
+{
+    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+        e->ClearScreenBuffer();
+}
+
+void TYClass_Graphic::CreateOutPutCollection(const TYL_DrawOptions& DrawOpt, TQuarvoElementList& Collection)
+{
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i)
+        list->ElementAt(i)->CreateOutPutCollection(DrawOpt, Collection);
+}
+
+void TYClass_Graphic::FindElementsByName(const QString& AName, TQuarvoElementList& Collection)
+{
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i)
+        list->ElementAt(i)->FindElementsByName(AName, Collection);
+}
+
+void TYClass_Graphic::UI_LanguageChanged()
+{
+    const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
+    for (TYClass_GraphicElementar* e : GraphicObjects()->GroupElements()) {
+        auto* g = static_cast<TYClass_GraphicGroup*>(e);
+        bool refresh = false;
+        for (int c = 0; c < g->ChildCount() && !refresh; ++c)
+            refresh = g->Child(c)->LanguageChangedNeedsDATARefresh();
+        if (refresh)
+            g->DATA_Refresh(true);
+        else
+            g->CalcDraw(*dc);
+    }
+    SetGRLPagesC();
+}
+
+// ---- Locking -------------------------------------------------------------------------------------------
+
+void TYClass_Graphic::FixSelectedObjects(bool StoreStep)
+{
+    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+        if (e->IsSelected(ActLayer(), LAYER_AllEnabled()))
+            e->AddStyleIncludeChilds(TYClass_GraphicElementar::kStyleFixed);
+    IsBadGraph = true;
+    if (StoreStep) StoreToBackStream(QString(), 1533, false);
+    G4_CoordChangedUnknown();
+}
+
+void TYClass_Graphic::UnFixSelectedObjects(bool StoreStep)
+{
+    auto unfix = [](TYClass_GraphicElementar& E) {
+        E.RemoveStyle(TYClass_GraphicElementar::kStyleFixed);
+        E.SetFixedVertical(false);
+        E.SetFixedHorizontal(false);
+    };
+    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
+        if (!e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
+        unfix(*e);
+        if (TYClass_GraphicGroup* g = AsGroup(e))
+            for (int c = 0; c < g->ChildCount(); ++c)
+                unfix(*g->Child(c));
+    }
+    IsBadGraph = true;
+    if (StoreStep) StoreToBackStream(QString(), 1534, false);
+    G4_CoordChangedUnknown();
+}
+
+void TYClass_Graphic::EnableDisableGroupElements(bool Enable)
+{
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    ClearNewUpdateRect();
+    for (TYClass_GraphicElementar* e : GraphicObjects()->GroupElements()) {
+        auto* g = static_cast<TYClass_GraphicGroup*>(e);
+        const bool groupSelected = g->IsSelected(layer, all);
+        if (Enable && !groupSelected) continue;
+        for (int c = 0; c < g->ChildCount(); ++c) {
+            TYClass_GraphicElementar* child = g->Child(c);
+            if (Enable) {
+                if (child->CanSelect()) continue;
+                child->RemoveStyle(TYClass_GraphicElementar::kStyleNotSelectable);
+            } else {
+                if (!groupSelected && !child->IsSelected(layer, all)) continue;
+                child->AddStyle(TYClass_GraphicElementar::kStyleNotSelectable);
+                child->SetSelection(UIScreenDC, UIScreenDC ? UIScreenWorld : nullptr, layer, all, false);
+            }
+            AddNewUpdateRect(child->Runtime.ExtR);
+        }
+    }
+    IsBadGraph = true;
+    StoreToBackStream(QString(), Enable ? 1532 : 1531, false);
+    G4_SelectionChangedSelectUnknown();
+}
+
+// ---- Equal elements
+// ----------------------------------------------------------------------------------------
+
+quint16 TYClass_Graphic::G4_GetEqualSelectedObjects() const
+{
+    quint16 type = 0;
+    for (const TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
+        if (!e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
+        if (type == 0)
+            type = e->ElementType();
+        else if (type != e->ElementType())
+            return 0;
+    }
+    return type == YLOT_GraphicGroup ? 0 : type;
+}
+
+bool TYClass_Graphic::CanSelectEqual() const
+{
+    return CanEdit() && G4_GetEqualSelectedObjects() != 0;
+}
+
+void TYClass_Graphic::G4_SelectEqualObjects(TQuarvoDC* DC, const TWO_System* World, quint16 Type)
+{
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+        if (e->ElementType() == Type && !e->IsSelected(layer, all))
+            e->SetSelection(DC, DC ? World : nullptr, layer, all, true);
+    G4_SelectionChangedSelectUnknown();
+}
+
+// ---- Selection reports
+// -------------------------------------------------------------------------------------
+
+void TYClass_Graphic::G4_SelectionChangedToOne()
+{
+    MultiSelected()->SelectedObjects()->DeleteAll();
+    G4_CountSelected = 1;
+    G4_OneObjectMessage();
+}
+
+void TYClass_Graphic::G4_SelectionChangedUnselectAll()
+{
+    G4_CountSelected = 0;
+    SetG4_SelectedElement(nullptr);
+    MultiSelected()->SelectedObjects()->DeleteAll();
+    G4_NoObjectMessage();
+}
+
+void TYClass_Graphic::G4_SelectionChangedSelectUnknown()
+{
+    G4_CountSelected = G4_CountSelectedObjects();
+    if (G4_CountSelected == 1) {
+        SetG4_SelectedElement(G4_GetSingleSelectedObject());
+        MultiSelected()->SelectedObjects()->DeleteAll();
+        G4_OneObjectMessage();
+    } else if (G4_CountSelected > 1) {
+        SetG4_SelectedElement(nullptr);
+        G4_MoreThenOneObjectMessage();
+    } else {
+        SetG4_SelectedElement(nullptr);
+        MultiSelected()->SelectedObjects()->DeleteAll();
+        G4_NoObjectMessage();
+    }
+}
+
+void TYClass_Graphic::G4_CoordChangedUnknown()
+{
+    if (G4_SelectedElement())
+        G4_OneObjectKoordMessage();
+    else
+        PostWindowMessage(3, 3);
+}
+
+void TYClass_Graphic::RefreshStatusBarText()
+{
+    if (G4_SelectedElement())
+        G4_OneObjectMessage();
+    else if (G4_CountSelected > 1)
+        G4_MoreThenOneObjectMessage();
+    else
+        G4_NoObjectMessage();
+}
+
+void TYClass_Graphic::G4_ShowActLayer()
+{
+    PostWindowMessage(5, 0);
+}
+
+// ---- Status messages -------------------------------------------------------------------------------------
+
+void TYClass_Graphic::G4_NoObjectMessage()
+{
+    CurrentElementName = GetResString(1059) + QLatin1Char('\t');
+    SendWindowMessage(1, 0);
+    PostWindowMessage(3, 0);
+}
+
+void TYClass_Graphic::G4_OneObjectMessage()
+{
+    TYClass_GraphicElementar* e = G4_SelectedElement();
+    if (!e) {
+        G4_NoObjectMessage();
+        return;
+    }
+    e->SetPosPoint(1, 0, 0, 0);
+    CurrentElementName = e->GetObjName() + QLatin1Char('\t') + LAYER_GetName(e->ElementLayer());
+    SendWindowMessage(1, 0);
+    SendWindowMessage(3, 1);
+}
+
+void TYClass_Graphic::G4_MoreThenOneObjectMessage()
+{
+    CurrentElementName = GetResStringFmt(1060, {G4_CountSelected}) + QLatin1Char('\t');
+    SendWindowMessage(1, 0);
+    PostWindowMessage(3, 3);
+}
+
+void TYClass_Graphic::G4_RefreshSelectedObjName()
+{
+    TYClass_GraphicElementar* e = G4_SelectedElement();
+    if (!e) return;
+    e->SetPosPoint(1, 0, 0, 0);
+    CurrentElementName = e->GetObjName() + QLatin1Char('\t') + LAYER_GetName(e->ElementLayer());
+    SendWindowMessage(1, 0);
+}
+
+void TYClass_Graphic::G4_OneObjectKoordMessage()
+{
+    if (TYClass_GraphicElementar* e = G4_SelectedElement()) e->SetPosPoint(1, 0, 0, 0);
+    SendWindowMessage(3, 1);
+}
+
+// ---- Status panel texts
+// ------------------------------------------------------------------------------------
+
+QString TYClass_Graphic::GetStatusPanelPosText() const
+{
+    const TYClass_GraphicPage* page = GraphicPage();
+    TIntRect r;
+    if (G4_SelectedElement() || G4_CountSelected < 2 || !MultiSelected()->GetExtRSumme(r))
+        return page->GetPosXTxt() + QLatin1Char('\t') + page->GetPosYTxt();
+    return page->GetPagePosXTxt(r.Left + G4_ActByX) + QLatin1Char('\t') +
+           page->GetPagePosYTxt(r.Top + G4_ActByY);
+}
+
+QString TYClass_Graphic::GetStatusPanelSizeText() const
+{
+    const TYClass_GraphicPage* page = GraphicPage();
+    if (G4_SelectedElement()) return page->GetWideXTxt() + QLatin1Char('\t') + page->GetWideYTxt();
+    TIntRect r;
+    if (G4_CountSelected < 2 || !MultiSelected()->GetExtRSumme(r)) return QString();
+    return page->GetPageSizeXTxt(r.Right - r.Left) + QLatin1Char('\t') +
+           page->GetPageSizeYTxt(r.Bottom - r.Top);
+}
