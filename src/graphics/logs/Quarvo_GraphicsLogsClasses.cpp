@@ -11,6 +11,7 @@
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/TYClass_SubLayers.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_TableSelection.h"
@@ -117,6 +118,19 @@ void RegisterQuarvoGraphicsLogsClasses()
     EnsureQuarvoTableClass<TYClass_DataSeqSerie>();
     EnsureQuarvoTableClass<TYClass_DataSeqParam>();
     EnsureQuarvoTableClass<TYClass_DataSeqGraphic>();
+    // The scenes of a cross section and the parameter classes only sections use.
+    EnsureQuarvoTableClass<TYClass_SectionScenes>();
+    EnsureQuarvoTableClass<TYClass_SectionScene>();
+    EnsureQuarvoTableClass<TYClass_SectionSceneObjects>();
+    EnsureQuarvoTableClass<TYClass_SectionSymbol>();
+    EnsureQuarvoTableClass<TYClass_SectionGroundLevel>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectInfo>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectInfoOptions>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectTexts>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectText>();
+    EnsureQuarvoTableClass<TYClass_SectionHorScale>();
+    EnsureQuarvoTableClass<TYClass_SectionHorScalePosition>();
+    EnsureQuarvoTableClass<TYClass_SectionHorScaleGraphic>();
     EnsureQuarvoTableClass<TYClass_DataSeqCurve>();
     EnsureQuarvoTableClass<TYClass_DataSeqCurveLegend>();
     EnsureQuarvoTableClass<TYClass_DataSeqTable>();
