@@ -427,6 +427,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_DepthScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_DepthScaleText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionObjectInfo", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SitePlanGridText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SitePlanFrame", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionHorScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionHorScaleGraphic", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionSymbol", "binary", "TYClass_SingleSymbol", 4, kSectionSymbolScale},
