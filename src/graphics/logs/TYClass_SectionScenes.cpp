@@ -1,6 +1,9 @@
 #include "graphics/logs/TYClass_SectionScenes.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/legacy/TSObject.h"
+
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
@@ -10,6 +13,7 @@
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_Log.h"
+#include <mutex>
 
 QUARVO_CLASS_IMPL(TYClass_SectionSymbol)
 QUARVO_ITEMS_IMPL(TYClass_SectionSymbol)
@@ -34,6 +38,77 @@ QUARVO_CLASS_IMPL(TYClass_SectionScene)
 QUARVO_ITEMS_IMPL(TYClass_SectionScene)
 QUARVO_CLASS_IMPL(TYClass_SectionScenes)
 QUARVO_ITEMS_IMPL(TYClass_SectionScenes)
+
+namespace {
+
+std::mutex& SceneSetLegacyConverterMutex()
+{
+    static std::mutex m;
+    return m;
+}
+TSceneSetLegacyConverter& SceneSetLegacyConverter()
+{
+    static TSceneSetLegacyConverter converter;
+    return converter;
+}
+
+}  // namespace
+
+void SetSceneSetLegacyConverter(TSceneSetLegacyConverter Converter)
+{
+    std::lock_guard lock(SceneSetLegacyConverterMutex());
+    SceneSetLegacyConverter() = std::move(Converter);
+}
+
+void LoadQuarvoSceneSet(TQuarvoStream& S, TY_Quarvo& Target, QStringView StmID)
+{
+    TSTMIdf idf;
+    {
+        std::lock_guard lock(QuarvoStmIdfMutex());
+        idf = QuarvoStmIdf(StmID);
+    }
+    const qint64 start = S.Position();
+    if (!S.HasCorrectHeader(idf)) throw EQuarvoError::CreateResFmt(1633, {idf.STM_ID});
+    S.SetPosition(start);
+    quint8 hi = 0;
+    quint8 lo = 0;
+    {
+        TSReader R(S);
+        R.ReadWord16();
+        R.ReadAnsiString();
+        hi = R.ReadByte();
+        lo = R.ReadByte();
+    }
+    S.SetPosition(start);
+    if (hi > idf.STM_SVHi || (hi == idf.STM_SVHi && lo > idf.STM_SVLo))
+        throw EQuarvoError::CreateResFmt(1634, {qint32(idf.STM_SVHi), qint32(idf.STM_SVLo)});
+
+    QuarvoPtr<TY_Quarvo> loaded = TY_Quarvo::CreateRoot(Target.ClassType());
+    try {
+        if (hi == 0 && lo <= 15) {
+            TSceneSetLegacyConverter converter;
+            {
+                std::lock_guard lock(SceneSetLegacyConverterMutex());
+                converter = SceneSetLegacyConverter();
+            }
+            if (!converter)
+                throw EQuarvoError::CreateStr(
+                    QStringLiteral("Scene sets of the older program generation cannot be read yet."),
+                    EC_DataStructureError);
+            // The old form is one object whose stream ID is the header's old
+            // class ID: it reads the header itself.
+            TStreamStringEncodingGuard ansi(sse_SystemAnsi);
+            converter(S.Get(), *loaded);
+        } else {
+            TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
+            // The base load: the class's own override is this function.
+            loaded->TY_Quarvo::LoadQuarvoClassFromStream(S);
+        }
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1631, {}, EC_DataStructureError);
+    }
+    Target.AssignClass(loaded.get());
+}
 
 const std::vector<TSectionSceneKind>& SectionSceneKinds()
 {
@@ -315,6 +390,17 @@ void TYClass_SectionScenes::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+}
+
+void TYClass_SectionScenes::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
+{
+    OldStreamClassID = 3101;
+    Idf = QuarvoStmIdf(u"Quarvo20-SSCENE");
+}
+
+void TYClass_SectionScenes::LoadQuarvoClassFromStream(TQuarvoStream& S)
+{
+    LoadQuarvoSceneSet(S, *this, u"Quarvo20-SSCENE");
 }
 
 void TYClass_SectionScenes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)

@@ -5,10 +5,15 @@
 // scenario file of its own.
 #pragma once
 
+#include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
+#include <functional>
+#include <memory>
+
+class TSObject;
 class TYClass_Font;
 class TYClass_GraphicSymbol;
 class TYClass_Line;
@@ -231,13 +236,30 @@ private:
     QuarvoPtr<TYClass_SectionSceneObjects> FSectionSceneObjects;
 };
 
+// The reader of scene sets of the older program generation: it fills Target
+// from the legacy object read from the stream. Installed by the converter's
+// library; without one such files are refused.
+using TSceneSetLegacyConverter = std::function<void(std::unique_ptr<TSObject> Legacy, TY_Quarvo& Target)>;
+void SetSceneSetLegacyConverter(TSceneSetLegacyConverter Converter);
+
+// Loads a scene set file of the identifier StmID (its header at the stream's
+// position) into Target: 0.17 and up as object stream, 0.16 with 8-bit texts,
+// 0.15 and below through the legacy converter. Another identifier raises
+// 1633, a newer version 1634, malformed data 1631 with the cause; the set is
+// read apart and replaces Target's contents only on success, and the string
+// setting of the thread is the one found before, on every way out.
+void LoadQuarvoSceneSet(TQuarvoStream& S, TY_Quarvo& Target, QStringView StmID);
+
 #define TYClass_SectionScenes_ITEMS(X) X(COLLECTION, TYClass_SectionScene, "")
 
-class TYClass_SectionScenes : public TY_Quarvo {
+class TYClass_SectionScenes : public TY_Quarvo, public IQuarvoStream {
     QUARVO_CLASS(TYClass_SectionScenes, TY_Quarvo)
     QUARVO_ITEMS(TYClass_SectionScenes)
 public:
     void InitProperties() override;
+    // A scenario file of its own: "Quarvo20-SSCENE", old class ID 3101.
+    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
+    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     QUARVO_LOG_PARAM_META(3652, 180, 225)
     QUARVO_LOG_PARAM_HELP(7404)
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;

@@ -1,12 +1,16 @@
+#include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/logs/GraphicsLogsTestFixture_test.h"
 #include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -268,6 +272,117 @@ TEST_F(SectionScenes, OnlyTheElementsOwnClassPastesOntoAScene)
     EXPECT_FALSE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_CopyClass));
     scene->SectionSceneObjects()->GetClipboardInfo(nullptr, info);
     EXPECT_FALSE(info.ClipboardInfo.Contains(TY_Quarvo::tclpo_CopyClass));
+}
+
+}  // namespace
+
+// ---- Scenario files -------------------------------------------------------------------------
+
+namespace {
+
+// The offset of the version bytes: old class ID, identifier, then Hi and Lo.
+qint64 VersionAt(const QByteArray& Bytes)
+{
+    TQuarvoStream s(Bytes);
+    TSReader r(s);
+    r.ReadInt16();
+    r.ReadAnsiString();
+    return s.Position();
+}
+
+// The error of the load: its ID, and for a re-raised one (1631 with the
+// cause below it) 1631 when that line is among its lines; 0 without error.
+quint16 LoadError(TY_Quarvo& Target, const QByteArray& Bytes)
+{
+    try {
+        TQuarvoStream stream(Bytes);
+        Target.LoadQuarvoClassFromStream(stream);
+    } catch (const EQuarvoError& e) {
+        if (e.Errors().contains(GetResString(1631))) return 1631;
+        return e.GDError();
+    }
+    return 0;
+}
+
+TEST_F(SectionScenes, ScenarioFileIsWrittenWithItsHeaderAndLoadsEqual)
+{
+    auto scenes = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    scenes->CheckDefaultScenes();
+    scenes->Scenes()[1]->SetSceneName(QStringLiteral("Name \u00a7 1"));
+    const QByteArray bytes = Bytes(*scenes);
+    {
+        TQuarvoStream s(bytes);
+        TSReader r(s);
+        EXPECT_EQ(r.ReadInt16(), 3101);
+        EXPECT_EQ(QString::fromLatin1(r.ReadAnsiString()), QStringLiteral("Quarvo20-SSCENE"));
+        EXPECT_EQ(r.ReadByte(), 0);
+        EXPECT_EQ(r.ReadByte(), 18);
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("scenes.YSZ"));
+    scenes->SaveQuarvoClassToFile(file);
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    loaded->LoadQuarvoClassFromFile(file, true);
+    EXPECT_TRUE(scenes->Compare_ClassIdenticalWith(loaded.get()));
+}
+
+TEST_F(SectionScenes, ScenarioFileOfVersion16ReadsAnsiTextsAndRestoresTheStringMode)
+{
+    auto scenes = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    scenes->AddScene(QStringLiteral("\u00a7 Log"), YLOT_DrawLog, ssot_user);
+    const QByteArray v16 = ToAnsiForm(Bytes(*scenes));
+    ASSERT_TRUE(v16.contains(QByteArray("\xA7 Log")));
+    for (TStreamStringEncoding before : {sse_UTF16, sse_Cyrillic}) {
+        SetStreamStringEncoding(before);
+        auto loaded = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+        EXPECT_EQ(LoadError(*loaded, v16), 0);
+        SetStreamStringEncoding(sse_UTF16);
+        ASSERT_EQ(loaded->Scenes().size(), 1u);
+        EXPECT_EQ(loaded->Scenes()[0]->SceneName(), QStringLiteral("\u00a7 Log"));
+        EXPECT_TRUE(scenes->Compare_ClassIdenticalWith(loaded.get()));
+        SetStreamStringEncoding(before);
+        LoadError(*loaded, v16);
+        EXPECT_EQ(StreamStringEncoding(), before);
+    }
+    SetStreamStringEncoding(sse_UTF16);
+}
+
+TEST_F(SectionScenes, RefusedScenarioFilesLeaveTheSetUnchanged)
+{
+    auto source = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    source->AddScene(QStringLiteral("other"), YLOT_DrawWell, ssot_user);
+    const QByteArray good = Bytes(*source);
+    const qint64 at = VersionAt(good);
+
+    QByteArray otherID = good;
+    otherID.replace(QByteArray("Quarvo20-SSCENE"), QByteArray("Quarvo20-PSCENE"));
+    QByteArray newer = good;
+    newer[at + 1] = char(19);
+    QByteArray legacy = good;
+    legacy[at + 1] = char(15);
+    const QByteArray truncated = good.left(good.size() - 3);
+
+    struct TRow {
+        const char* Case;
+        QByteArray Bytes;
+        quint16 Error;
+    };
+    const std::vector<TRow> rows = {
+        {"another identifier", otherID, 1633},
+        {"version 0.19", newer, 1634},
+        // No converter of the older generation is installed yet.
+        {"version 0.15", legacy, 1631},
+        {"truncated", truncated, 1631},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Case);
+        auto target = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+        target->CheckDefaultScenes();
+        const QByteArray before = Bytes(*target);
+        EXPECT_EQ(LoadError(*target, row.Bytes), row.Error);
+        EXPECT_EQ(Bytes(*target), before);
+        EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+    }
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ class TYClass_SitePlanGrid : public TY_Quarvo {
 #define TYClass_SitePlanGridText_ITEMS(X)                                                                    \
     X(VALUE, 1, TY_PropertyByte, Boolean, DrawHorizontalGridText_Deprecated,                                 \
       SetDrawHorizontalGridText_Deprecated, "DrawHorizontalGridText_Deprecated")                             \
-    X(VALUE, 2, TY_PropertyByte, Boolean, DrawVerticalGridText_Deprecated, SetDrawVerticalGridText_Deprecated, \
-      "DrawVerticalGridText_Deprecated")                                                                     \
+    X(VALUE, 2, TY_PropertyByte, Boolean, DrawVerticalGridText_Deprecated,                                   \
+      SetDrawVerticalGridText_Deprecated, "DrawVerticalGridText_Deprecated")                                 \
     X(VALUE, 3, TY_PropertyByte, Byte, TextDecimals, SetTextDecimals, "TextDecimals")                        \
     X(CHILD, 4, TYClass_Font, Font, "Font")                                                                  \
     X(VALUE, 5, TY_PropertyByte, Boolean, RotateHorizontalGridText_Deprecated,                               \

@@ -51,14 +51,16 @@ TEST_F(SitePlanParams, DefaultsOfNewObjectsAndOfStreamsWithoutTheIdent)
 TEST_F(SitePlanParams, LabelSidesOfOlderFilesFollowTheirOldFlags)
 {
     auto fresh = TY_Quarvo::CreateRoot<TYClass_SitePlanGridText>();
-    for (quint8 side : {7, 9, 11, 13}) EXPECT_TRUE(fresh->GetPVBoolean(side)) << int(side);
-    for (quint8 rotate : {8, 10, 12, 14}) EXPECT_FALSE(fresh->GetPVBoolean(rotate)) << int(rotate);
+    for (quint8 side : {7, 9, 11, 13})
+        EXPECT_TRUE(fresh->GetPVBoolean(side)) << int(side);
+    for (quint8 rotate : {8, 10, 12, 14})
+        EXPECT_FALSE(fresh->GetPVBoolean(rotate)) << int(rotate);
 
     struct TRow {
         bool Horizontal, Vertical, RotateHorizontal, RotateVertical;
     };
-    for (const TRow& row : {TRow{true, false, false, false}, TRow{false, true, true, false},
-                            TRow{true, true, false, true}}) {
+    for (const TRow& row :
+         {TRow{true, false, false, false}, TRow{false, true, true, false}, TRow{true, true, false, true}}) {
         SCOPED_TRACE(std::to_string(row.Horizontal) + std::to_string(row.Vertical) +
                      std::to_string(row.RotateHorizontal) + std::to_string(row.RotateVertical));
         auto old = TY_Quarvo::CreateRoot<TYClass_SitePlanGridText>();
@@ -66,7 +68,8 @@ TEST_F(SitePlanParams, LabelSidesOfOlderFilesFollowTheirOldFlags)
         old->SetDrawVerticalGridText_Deprecated(row.Vertical);
         old->SetRotateHorizontalGridText_Deprecated(row.RotateHorizontal);
         old->SetRotateVerticalGridText_Deprecated(row.RotateVertical);
-        for (quint8 ident = 7; ident <= 14; ++ident) old->FreeObject(ident);
+        for (quint8 ident = 7; ident <= 14; ++ident)
+            old->FreeObject(ident);
         auto loaded = Loaded<TYClass_SitePlanGridText>(Bytes(*old));
         EXPECT_EQ(loaded->TopGridText(), row.Vertical);
         EXPECT_EQ(loaded->BottomGridText(), row.Vertical);
@@ -92,8 +95,9 @@ TEST_F(SitePlanParams, MustReadFromDataNeedsTheFlagAndAField)
         QString Field;
         bool Expected;
     };
-    for (const TRow& row : {TRow{false, QString(), false}, TRow{true, QString(), false},
-                            TRow{false, QStringLiteral("SYMB"), false}, TRow{true, QStringLiteral("SYMB"), true}}) {
+    for (const TRow& row :
+         {TRow{false, QString(), false}, TRow{true, QString(), false},
+          TRow{false, QStringLiteral("SYMB"), false}, TRow{true, QStringLiteral("SYMB"), true}}) {
         SCOPED_TRACE(row.Field.toStdString() + (row.Read ? " read" : ""));
         auto symbol = TY_Quarvo::CreateRoot<TYClass_SitePlanSymbol>();
         symbol->SymbolType()->SetReadFromData(row.Read);
@@ -123,9 +127,9 @@ TEST_F(SitePlanParams, FrameComesBackEqualAndHasTheSitePlanHelpOutsideMapLayouts
     EXPECT_TRUE(frame->Compare_ClassIdenticalWith(loaded.get()));
     EXPECT_EQ(loaded->Grid()->GridStep(), 250.5);
     EXPECT_FALSE(loaded->Borders()->DrawTopBorder());
-    for (const TY_Quarvo* part : {static_cast<const TY_Quarvo*>(loaded.get()),
-                                  static_cast<const TY_Quarvo*>(loaded->Grid()),
-                                  static_cast<const TY_Quarvo*>(loaded->GridText())})
+    for (const TY_Quarvo* part :
+         {static_cast<const TY_Quarvo*>(loaded.get()), static_cast<const TY_Quarvo*>(loaded->Grid()),
+          static_cast<const TY_Quarvo*>(loaded->GridText())})
         EXPECT_EQ(part->GetHelpClassID(0), 7460);
 }
 
