@@ -6,13 +6,20 @@
 
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_Log.h"
+#include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_Well.h"
+
+#include <QCoreApplication>
+#include <QThread>
 #include <mutex>
 
 QUARVO_CLASS_IMPL(TYClass_SectionSymbol)
@@ -296,6 +303,81 @@ void TYClass_SectionSceneObjects::GetClipboardInfo(const TY_ClassInfo* Clipboard
     ClipboardInfo = TTY_ClipboardInfo();
 }
 
+IQuarvoSceneProducer* FindSceneProducer(const TY_Quarvo& Object)
+{
+    for (TY_Quarvo* owner = Object.ParentQuarvo; owner; owner = owner->ParentQuarvo)
+        if (auto* producer = dynamic_cast<IQuarvoSceneProducer*>(owner)) return producer;
+    return nullptr;
+}
+
+bool TYClass_SectionScene::RequiresObjectLink() const
+{
+    switch (SceneObjectType()) {
+    case YLOT_DrawDataSequence: {
+        const auto* diagram = QuarvoCast<TYClass_DataSeq>(SceneObject());
+        return diagram && diagram->Series() && diagram->Series()->HasMeasurementSerie();
+    }
+    case YLOT_DrawReport:
+    case YLOT_DrawYDChart: return true;
+    default: return false;
+    }
+}
+
+namespace {
+
+bool OnUserInterfaceThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
+void TYClass_SectionScene::LoadSgnSymTabs()
+{
+    // The registries belong to the user interface thread.
+    if (!OnUserInterfaceThread()) {
+        FSgnSymTabsPending = true;
+        return;
+    }
+    FSgnSymTabsPending = false;
+    TY_Quarvo* element = SceneObject();
+    if (!element) return;
+    if (auto* log = QuarvoCast<TYClass_Log>(element)) {
+        log->LoadSgnSymTabs();
+    } else if (auto* diagram = QuarvoCast<TYClass_DataSeq>(element)) {
+        diagram->LoadSgnSymTabs(QString());
+    } else if (auto* samples = QuarvoCast<TYClass_Samples>(element)) {
+        samples->LoadSgnSymTabs();
+    } else if (auto* well = QuarvoCast<TYClass_Well>(element)) {
+        well->LoadSgnSymTabs();
+    } else if (auto* symbol = QuarvoCast<TYClass_SectionSymbol>(element)) {
+        if (symbol->GraphicSymbol() && symbol->GraphicSymbol()->SymbolDefs())
+            LoadLogSignAndSymbolLibraries(*this, QString(), symbol->GraphicSymbol()->SymbolDefs()->SymbTab());
+    } else if (auto* ruler = QuarvoCast<TYClass_SectionObjectInfo>(element)) {
+        if (ruler->FrameStyle() && ruler->FrameStyle()->Sign() && ruler->FrameStyle()->Sign()->SignDefs())
+            LoadLogSignAndSymbolLibraries(*this, ruler->FrameStyle()->Sign()->SignDefs()->SignTab(),
+                                          QString());
+    }
+}
+
+void TYClass_SectionScene::EnsureSgnSymTabs()
+{
+    if (FSgnSymTabsPending) LoadSgnSymTabs();
+}
+
+void TYClass_SectionScene::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    LoadSgnSymTabs();
+}
+
+void TYClass_SectionScene::AfterUserAddCollectionItem()
+{
+    inherited::AfterUserAddCollectionItem();
+    if (IQuarvoSceneProducer* producer = FindSceneProducer(*this)) producer->SceneAdded(*this);
+}
+
 void TYClass_SectionScene::SetSceneObject(QuarvoPtr<TY_Quarvo> Object)
 {
     if (!Object) {
@@ -458,6 +540,22 @@ void TYClass_SectionScenes::CheckDefaultScenesView3D()
         FreeCollectionItem(scene);
     AddScene(GetResString(1064), YLOT_DrawLog, ssot_user);
     AddScene(GetResString(1360), YLOT_DrawVarText, ssot_user);
+}
+
+bool TYClass_SectionScenes::RequiresObjectLink() const
+{
+    for (const TYClass_SectionScene* scene : Scenes())
+        if (scene->RequiresObjectLink()) return true;
+    return false;
+}
+
+void TYClass_SectionScenes::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
+{
+    inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
+    if (!Item) return;
+    TY_Quarvo* section = GetParentClass(kSectionClassID);
+    if (auto* producer = dynamic_cast<IQuarvoSceneProducer*>(section))
+        producer->BeforeDeleteScene(*Item, ItemRemoved);
 }
 
 TYClass_SectionScene* TYClass_SectionScenes::FindSceneByID(int AnID) const

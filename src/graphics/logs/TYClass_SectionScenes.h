@@ -170,6 +170,24 @@ class TYClass_SectionHorScale : public TY_Quarvo {
     QUARVO_LOG_PARAM_HELP(10730)
 };
 
+// The owner of a scene set (the section, the site plan): told of a scene
+// the user added, and asked first before one is deleted.
+class IQuarvoSceneProducer {
+public:
+    static constexpr const char* IID = "6B0E7C2A-3F51-4C8E-9A47-0D2B8E61C5F3";
+    virtual void SceneAdded(TY_Quarvo& Scene) = 0;
+    // ItemRemoved set: the owner removed the scene itself.
+    virtual void BeforeDeleteScene(TY_Quarvo& Scene, bool& ItemRemoved) = 0;
+
+protected:
+    ~IQuarvoSceneProducer() = default;
+};
+// The nearest owner of Object that implements the interface, or null.
+IQuarvoSceneProducer* FindSceneProducer(const TY_Quarvo& Object);
+
+// The class ID of the section, which is asked before a scene is deleted.
+inline constexpr quint16 kSectionClassID = 223;
+
 // ---- Scenes ---------------------------------------------------------------------------
 
 // The node under which the user picks the objects of a user-defined scene;
@@ -224,6 +242,19 @@ public:
     // their scene settings. A kind whose class is not registered (yet), or
     // one not in the table, leaves the scene without element.
     void PrepareScene(TYL_OType AType, TSectionSceneObjectsType ASceneObjectsType);
+    // The element needs the object's data: a data-sequence diagram with a
+    // series from measurement data, a report or a chart.
+    bool RequiresObjectLink() const;
+    // Loads the sign and symbol libraries the element uses. Off the user
+    // interface thread the load waits for EnsureSgnSymTabs on it.
+    void LoadSgnSymTabs();
+    // Loads what a load off the user interface thread left waiting (the
+    // scene's first calculation calls it).
+    void EnsureSgnSymTabs();
+    bool SgnSymTabsPending() const { return FSgnSymTabsPending; }
+    void AfterCreateOrLoad() override;
+    // The owner that implements IQuarvoSceneProducer is told.
+    void AfterUserAddCollectionItem() override;
     // The scene's ID as a decimal text.
     QString SceneElementNameIdent() const { return QString::number(ID()); }
 
@@ -234,6 +265,7 @@ public:
 
 private:
     QuarvoPtr<TYClass_SectionSceneObjects> FSectionSceneObjects;
+    bool FSgnSymTabsPending = false;
 };
 
 // The reader of scene sets of the older program generation: it fills Target
@@ -276,6 +308,10 @@ public:
     void CheckDefaultScenes();
     // Empties the set and adds the log and the name scene of a 3D view.
     void CheckDefaultScenesView3D();
+    bool RequiresObjectLink() const;
+    // The owning section (class 223) is asked first, through the
+    // scene-producer interface.
+    void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
     // The first scene with that ID, or null.
     TYClass_SectionScene* FindSceneByID(int AnID) const;
     // The smallest of 1 to 50 that no scene uses, else -1.

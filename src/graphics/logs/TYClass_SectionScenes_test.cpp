@@ -6,11 +6,13 @@
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/logs/GraphicsLogsTestFixture_test.h"
+#include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 
 #include <QTemporaryDir>
+#include <thread>
 
 namespace {
 
@@ -383,6 +385,69 @@ TEST_F(SectionScenes, RefusedScenarioFilesLeaveTheSetUnchanged)
         EXPECT_EQ(Bytes(*target), before);
         EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
     }
+}
+
+}  // namespace
+
+// ---- Owners and libraries -----------------------------------------------------------------
+
+class TYTest_SceneOwner : public TY_Quarvo, public IQuarvoSceneProducer {
+    QUARVO_CLASS(TYTest_SceneOwner, TY_Quarvo)
+public:
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitQuarvoClass<TYClass_SectionScenes>(1);
+    }
+    TYClass_SectionScenes* Scenes() const { return QuarvoCast<TYClass_SectionScenes>(GetChild(1)); }
+    void SceneAdded(TY_Quarvo& Scene) override { Added.push_back(&Scene); }
+    void BeforeDeleteScene(TY_Quarvo&, bool&) override {}
+    std::vector<TY_Quarvo*> Added;
+};
+QUARVO_CLASS_IMPL(TYTest_SceneOwner)
+
+namespace {
+
+TEST_F(SectionScenes, TheOwningProducerIsToldOfAUserAddedScene)
+{
+    auto owner = TY_Quarvo::CreateRoot<TYTest_SceneOwner>();
+    TYClass_SectionScene* scene = owner->Scenes()->AddScene(QStringLiteral("s"), YLOT_DrawWell, ssot_user);
+    EXPECT_TRUE(owner->Added.empty());
+    scene->AfterUserAddCollectionItem();
+    ASSERT_EQ(owner->Added.size(), 1u);
+    EXPECT_EQ(owner->Added[0], scene);
+    EXPECT_EQ(FindSceneProducer(*scene), owner.get());
+    auto alone = TY_Quarvo::CreateRoot<TYClass_SectionScene>();
+    EXPECT_EQ(FindSceneProducer(*alone), nullptr);
+    alone->AfterUserAddCollectionItem();
+}
+
+TEST_F(SectionScenes, ObjectLinkOnlyForMeasurementSeriesReportsAndCharts)
+{
+    auto scenes = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    scenes->CheckDefaultScenes();
+    scenes->AddScene(QStringLiteral("d"), YLOT_DrawDataSequence, ssot_user);
+    EXPECT_FALSE(scenes->RequiresObjectLink());
+    EXPECT_FALSE(scenes->Scenes().back()->RequiresObjectLink());
+
+    // A series of measurement samples links the scene to the object's data.
+    auto* diagram = QuarvoCast<TYClass_DataSeq>(scenes->Scenes().back()->SceneObject());
+    ASSERT_TRUE(diagram);
+    auto* serie = diagram->Series()->AddClassToCollection<TYClass_DataSeqSerie>();
+    serie->ParamDef()->SetParamName(QLatin1String(kDataSeqPrefixMESSamples) + QStringLiteral("PH"));
+    EXPECT_TRUE(scenes->Scenes().back()->RequiresObjectLink());
+    EXPECT_TRUE(scenes->RequiresObjectLink());
+}
+
+TEST_F(SectionScenes, LibrariesOfAScenesLoadedOffTheInterfaceThreadWaitForIt)
+{
+    auto scene = TY_Quarvo::CreateRoot<TYClass_SectionScene>();
+    scene->PrepareScene(YLOT_DrawSymbol, ssot_user);
+    std::thread worker([&] { scene->LoadSgnSymTabs(); });
+    worker.join();
+    EXPECT_TRUE(scene->SgnSymTabsPending());
+    scene->EnsureSgnSymTabs();
+    EXPECT_FALSE(scene->SgnSymTabsPending());
 }
 
 }  // namespace
