@@ -349,6 +349,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "with the master scale every series of a data-sequence diagram gets a copy of it after every load";
     static constexpr const char* kCommandSets =
         "each command set of a basic sign gets three command lists after every load";
+    static constexpr const char* kSectionSymbolScale =
+        "a section scales its symbols itself: ScaleRotatedSymbol is switched off after every load";
     static constexpr const char* kFontCharSet = "a character set the face does not offer is corrected after "
                                                 "every load (where a font database exists)";
     static constexpr const char* kScaleUnitFactor =
@@ -424,6 +426,12 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_DepthAxisText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_DepthScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_DepthScaleText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SectionObjectInfo", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SitePlanGridText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SitePlanFrame", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SectionHorScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SectionHorScaleGraphic", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SectionSymbol", "binary", "TYClass_SingleSymbol", 4, kSectionSymbolScale},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},

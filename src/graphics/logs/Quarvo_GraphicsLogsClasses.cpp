@@ -11,6 +11,8 @@
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/TYClass_SubLayers.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_TableSelection.h"
@@ -117,6 +119,29 @@ void RegisterQuarvoGraphicsLogsClasses()
     EnsureQuarvoTableClass<TYClass_DataSeqSerie>();
     EnsureQuarvoTableClass<TYClass_DataSeqParam>();
     EnsureQuarvoTableClass<TYClass_DataSeqGraphic>();
+    // The site plan's map frame and the symbol of its scenes.
+    EnsureQuarvoTableClass<TYClass_SitePlanFrame>();
+    EnsureQuarvoTableClass<TYClass_SitePlanBorders>();
+    EnsureQuarvoTableClass<TYClass_SitePlanGrid>();
+    EnsureQuarvoTableClass<TYClass_SitePlanGridText>();
+    EnsureQuarvoTableClass<TYClass_SitePlanSymbol>();
+    EnsureQuarvoTableClass<TYClass_SitePlanSymbolType>();
+    EnsureQuarvoTableClass<TYClass_SitePlanColorType>();
+    EnsureQuarvoTableClass<TYClass_SitePlanSizeType>();
+    EnsureQuarvoTableClass<TYClass_SitePlanSymbolParams>();
+    // The scenes of a cross section and the parameter classes only sections use.
+    EnsureQuarvoTableClass<TYClass_SectionScenes>();
+    EnsureQuarvoTableClass<TYClass_SectionScene>();
+    EnsureQuarvoTableClass<TYClass_SectionSceneObjects>();
+    EnsureQuarvoTableClass<TYClass_SectionSymbol>();
+    EnsureQuarvoTableClass<TYClass_SectionGroundLevel>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectInfo>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectInfoOptions>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectTexts>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectText>();
+    EnsureQuarvoTableClass<TYClass_SectionHorScale>();
+    EnsureQuarvoTableClass<TYClass_SectionHorScalePosition>();
+    EnsureQuarvoTableClass<TYClass_SectionHorScaleGraphic>();
     EnsureQuarvoTableClass<TYClass_DataSeqCurve>();
     EnsureQuarvoTableClass<TYClass_DataSeqCurveLegend>();
     EnsureQuarvoTableClass<TYClass_DataSeqTable>();

@@ -1,0 +1,582 @@
+#include "graphics/logs/TYClass_SectionScenes.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/legacy/TSObject.h"
+
+#include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_GraphicSymbol.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_PolyPoints.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/logs/TYClass_DataSeq.h"
+#include "graphics/logs/TYClass_DepthScale.h"
+#include "graphics/logs/TYClass_Log.h"
+#include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_Well.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <mutex>
+
+QUARVO_CLASS_IMPL(TYClass_SectionSymbol)
+QUARVO_ITEMS_IMPL(TYClass_SectionSymbol)
+QUARVO_CLASS_IMPL(TYClass_SectionGroundLevel)
+QUARVO_ITEMS_IMPL(TYClass_SectionGroundLevel)
+QUARVO_CLASS_IMPL(TYClass_SectionObjectText)
+QUARVO_ITEMS_IMPL(TYClass_SectionObjectText)
+QUARVO_CLASS_IMPL(TYClass_SectionObjectTexts)
+QUARVO_ITEMS_IMPL(TYClass_SectionObjectTexts)
+QUARVO_CLASS_IMPL(TYClass_SectionObjectInfoOptions)
+QUARVO_ITEMS_IMPL(TYClass_SectionObjectInfoOptions)
+QUARVO_CLASS_IMPL(TYClass_SectionObjectInfo)
+QUARVO_ITEMS_IMPL(TYClass_SectionObjectInfo)
+QUARVO_CLASS_IMPL(TYClass_SectionHorScalePosition)
+QUARVO_ITEMS_IMPL(TYClass_SectionHorScalePosition)
+QUARVO_CLASS_IMPL(TYClass_SectionHorScaleGraphic)
+QUARVO_ITEMS_IMPL(TYClass_SectionHorScaleGraphic)
+QUARVO_CLASS_IMPL(TYClass_SectionHorScale)
+QUARVO_ITEMS_IMPL(TYClass_SectionHorScale)
+QUARVO_CLASS_IMPL(TYClass_SectionSceneObjects)
+QUARVO_CLASS_IMPL(TYClass_SectionScene)
+QUARVO_ITEMS_IMPL(TYClass_SectionScene)
+QUARVO_CLASS_IMPL(TYClass_SectionScenes)
+QUARVO_ITEMS_IMPL(TYClass_SectionScenes)
+
+namespace {
+
+std::mutex& SceneSetLegacyConverterMutex()
+{
+    static std::mutex m;
+    return m;
+}
+TSceneSetLegacyConverter& SceneSetLegacyConverter()
+{
+    static TSceneSetLegacyConverter converter;
+    return converter;
+}
+
+}  // namespace
+
+void SetSceneSetLegacyConverter(TSceneSetLegacyConverter Converter)
+{
+    std::lock_guard lock(SceneSetLegacyConverterMutex());
+    SceneSetLegacyConverter() = std::move(Converter);
+}
+
+void LoadQuarvoSceneSet(TQuarvoStream& S, TY_Quarvo& Target, QStringView StmID)
+{
+    TSTMIdf idf;
+    {
+        std::lock_guard lock(QuarvoStmIdfMutex());
+        idf = QuarvoStmIdf(StmID);
+    }
+    const qint64 start = S.Position();
+    if (!S.HasCorrectHeader(idf)) throw EQuarvoError::CreateResFmt(1633, {idf.STM_ID});
+    S.SetPosition(start);
+    quint8 hi = 0;
+    quint8 lo = 0;
+    {
+        TSReader R(S);
+        R.ReadWord16();
+        R.ReadAnsiString();
+        hi = R.ReadByte();
+        lo = R.ReadByte();
+    }
+    S.SetPosition(start);
+    if (hi > idf.STM_SVHi || (hi == idf.STM_SVHi && lo > idf.STM_SVLo))
+        throw EQuarvoError::CreateResFmt(1634, {qint32(idf.STM_SVHi), qint32(idf.STM_SVLo)});
+
+    QuarvoPtr<TY_Quarvo> loaded = TY_Quarvo::CreateRoot(Target.ClassType());
+    try {
+        if (hi == 0 && lo <= 15) {
+            TSceneSetLegacyConverter converter;
+            {
+                std::lock_guard lock(SceneSetLegacyConverterMutex());
+                converter = SceneSetLegacyConverter();
+            }
+            if (!converter)
+                throw EQuarvoError::CreateStr(
+                    QStringLiteral("Scene sets of the older program generation cannot be read yet."),
+                    EC_DataStructureError);
+            // The old form is one object whose stream ID is the header's old
+            // class ID: it reads the header itself.
+            TStreamStringEncodingGuard ansi(sse_SystemAnsi);
+            converter(S.Get(), *loaded);
+        } else {
+            TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
+            // The base load: the class's own override is this function.
+            loaded->TY_Quarvo::LoadQuarvoClassFromStream(S);
+        }
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1631, {}, EC_DataStructureError);
+    }
+    Target.AssignClass(loaded.get());
+}
+
+const std::vector<TSectionSceneKind>& SectionSceneKinds()
+{
+    // The element classes by their class IDs: the chart (310) and the report
+    // (251) parameters make a scene only once their libraries registered them.
+    static const std::vector<TSectionSceneKind> kinds = {
+        {YLOT_DrawLog, 177, 1064, 23},
+        {YLOT_DrawWell, 263, 1065, 83},
+        {YLOT_DrawDepthScale, 227, 1214, 51},
+        {YLOT_DrawGWater, 278, 1231, 78},
+        {YLOT_DrawSamples, 261, 1069, 77},
+        {YLOT_DrawVarText, 191, 1155, 50},
+        {YLOT_DrawPolyLine, 1010, 4692, 421},
+        {YLOT_DrawDataSequence, 134, 1066, 57},
+        {YLOT_DrawSymbol, 1009, 1061, 19},
+        {YLOT_DrawSymbolLog, 198, 1507, 40},
+        {YLOT_DrawYDChart, 310, 1513, 114},
+        {YLOT_DrawReport, 251, 3033, 71},
+        {YLOT_DrawSectionHorScale, 1320, 3239, 6},
+        {YLOT_DrawGraphicLegend, 472, 1335, 186},
+        {YLOT_DrawSectionObjectInfo, 1100, 8837, 407},
+    };
+    return kinds;
+}
+
+const TSectionSceneKind* FindSectionSceneKind(TYL_OType Kind)
+{
+    for (const TSectionSceneKind& row : SectionSceneKinds())
+        if (row.Kind == Kind) return &row;
+    return nullptr;
+}
+
+// ---- Parameter classes --------------------------------------------------------------------
+
+void TYClass_SectionSymbol::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_SectionSymbol::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    if (GraphicSymbol() && GraphicSymbol()->SymbolDefs())
+        GraphicSymbol()->SymbolDefs()->SetScaleRotatedSymbol(false);
+}
+
+void TYClass_SectionGroundLevel::InitProperties()
+{
+    inherited::InitProperties();
+    if (InitItems(QItems).Created(1)) SetGroundLevelType(secglt_objectpoints);
+}
+
+void TYClass_SectionObjectText::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_SectionObjectTexts::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_SectionObjectInfoOptions::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(1)) SetTextCaption(GetResString(8838) + QLatin1Char(':'));
+    if (created.Created(2)) SetTextLineStartOffsetX(-200);
+    if (created.Created(3)) SetTextLineEndOffsetX(200);
+    if (created.Created(4)) SetTextMacro(QStringLiteral("$%Distance@.2$"));
+    if (created.Created(6)) SetTextPositionType(spoitp_BetweenObjects);
+}
+
+void TYClass_SectionObjectInfo::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_SectionHorScalePosition::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(2)) SetStartOffsetX(-200);
+    if (created.Created(3)) SetEndOffsetX(200);
+    if (created.Created(4)) SetMinWidth(500);
+    if (created.Created(5)) SetRelativeHorPosition(100);
+}
+
+void TYClass_SectionHorScaleGraphic::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(1)) SetDivisions(2);
+    if (created.Created(2)) SetTickLength(20);
+    if (created.Created(3)) SetScaleStyle(shscales_rectangles);
+    if (created.Created(4)) SetRectangleHeight(10);
+    if (created.Created(5)) SetLabelPos(shscalel_top);
+    if (created.Created(6)) SetUnitType(shscalelu_auto);
+    if (created.Created(7)) SetUnitSymbol(QStringLiteral("m"));
+}
+
+void TYClass_SectionHorScale::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+// ---- Scene ----------------------------------------------------------------------------
+
+void TYClass_SectionScene::InitProperties()
+{
+    inherited::InitProperties();
+    const TQuarvoItemsCreated created = InitItems(QItems);
+    if (created.Created(4)) SetUserWide(-1);
+    if (created.Created(7)) SetVisible(true);
+    if (created.Created(8)) SetSceneObjectsType(ssot_user);
+    if (created.Created(9)) SetUserHeight(400);
+    if (created.Created(10)) SetSectionSceneYPosition(ssyp_bottom);
+}
+
+void TYClass_SectionScene::InitRuntime()
+{
+    inherited::InitRuntime();
+    if (!FSectionSceneObjects) FSectionSceneObjects = TY_Quarvo::CreateRoot<TYClass_SectionSceneObjects>();
+}
+
+TYL_OType TYClass_SectionScene::SceneObjectType() const
+{
+    const TY_Quarvo* element = SceneObject();
+    if (!element) return YLOT_Null;
+    for (const TSectionSceneKind& row : SectionSceneKinds()) {
+        const TY_ClassInfo* cls = QuarvoClassRegistry().GetQuarvoClass(row.ClassID);
+        // Exactly the class: a descendant is another element.
+        if (cls && &element->ClassType() == cls) return row.Kind;
+    }
+    return YLOT_Null;
+}
+
+qint32 TYClass_SectionScene::GetImageIndex() const
+{
+    const TSectionSceneKind* row = FindSectionSceneKind(SceneObjectType());
+    return row ? row->Image : 1;
+}
+
+qint32 TYClass_SectionScene::GetHelpClassID(int ReferenzType) const
+{
+    Q_UNUSED(ReferenzType);
+    switch (SceneObjectType()) {
+    case YLOT_DrawSectionHorScale: return 10728;
+    case YLOT_DrawSectionObjectInfo: return 10724;
+    default: return 7406;
+    }
+}
+
+void TYClass_SectionScene::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                            TTY_ClipboardInfo& ClipboardInfo)
+{
+    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    if (ClipboardClass && SceneObject() && ClipboardClass == &SceneObject()->ClassType()) {
+        ClipboardInfo.ClipboardInfo.Include(tclpo_PasteClass);
+        ClipboardInfo.ClassChangeMsg = 203;
+        ClipboardInfo.ItemClassName = GetResString(4314);
+    }
+}
+
+void TYClass_SectionScene::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption)
+{
+    if (!ClipClass || InsertOption != tclpo_PasteClass) return;
+    if (SceneObject() && &ClipClass->ClassType() == &SceneObject()->ClassType()) {
+        SceneObject()->AssignClass(ClipClass);
+        return;
+    }
+    if (&ClipClass->ClassType() == &ClassType())
+        inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
+}
+
+void TYClass_SectionSceneObjects::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                                   TTY_ClipboardInfo& ClipboardInfo)
+{
+    Q_UNUSED(ClipboardClass);
+    ClipboardInfo = TTY_ClipboardInfo();
+}
+
+IQuarvoSceneProducer* FindSceneProducer(const TY_Quarvo& Object)
+{
+    for (TY_Quarvo* owner = Object.ParentQuarvo; owner; owner = owner->ParentQuarvo)
+        if (auto* producer = dynamic_cast<IQuarvoSceneProducer*>(owner)) return producer;
+    return nullptr;
+}
+
+bool TYClass_SectionScene::RequiresObjectLink() const
+{
+    switch (SceneObjectType()) {
+    case YLOT_DrawDataSequence: {
+        const auto* diagram = QuarvoCast<TYClass_DataSeq>(SceneObject());
+        return diagram && diagram->Series() && diagram->Series()->HasMeasurementSerie();
+    }
+    case YLOT_DrawReport:
+    case YLOT_DrawYDChart: return true;
+    default: return false;
+    }
+}
+
+namespace {
+
+bool OnUserInterfaceThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+}  // namespace
+
+void TYClass_SectionScene::LoadSgnSymTabs()
+{
+    // The registries belong to the user interface thread.
+    if (!OnUserInterfaceThread()) {
+        FSgnSymTabsPending = true;
+        return;
+    }
+    FSgnSymTabsPending = false;
+    TY_Quarvo* element = SceneObject();
+    if (!element) return;
+    if (auto* log = QuarvoCast<TYClass_Log>(element)) {
+        log->LoadSgnSymTabs();
+    } else if (auto* diagram = QuarvoCast<TYClass_DataSeq>(element)) {
+        diagram->LoadSgnSymTabs(QString());
+    } else if (auto* samples = QuarvoCast<TYClass_Samples>(element)) {
+        samples->LoadSgnSymTabs();
+    } else if (auto* well = QuarvoCast<TYClass_Well>(element)) {
+        well->LoadSgnSymTabs();
+    } else if (auto* symbol = QuarvoCast<TYClass_SectionSymbol>(element)) {
+        if (symbol->GraphicSymbol() && symbol->GraphicSymbol()->SymbolDefs())
+            LoadLogSignAndSymbolLibraries(*this, QString(), symbol->GraphicSymbol()->SymbolDefs()->SymbTab());
+    } else if (auto* ruler = QuarvoCast<TYClass_SectionObjectInfo>(element)) {
+        if (ruler->FrameStyle() && ruler->FrameStyle()->Sign() && ruler->FrameStyle()->Sign()->SignDefs())
+            LoadLogSignAndSymbolLibraries(*this, ruler->FrameStyle()->Sign()->SignDefs()->SignTab(),
+                                          QString());
+    }
+}
+
+void TYClass_SectionScene::EnsureSgnSymTabs()
+{
+    if (FSgnSymTabsPending) LoadSgnSymTabs();
+}
+
+void TYClass_SectionScene::AfterCreateOrLoad()
+{
+    inherited::AfterCreateOrLoad();
+    LoadSgnSymTabs();
+}
+
+void TYClass_SectionScene::AfterUserAddCollectionItem()
+{
+    inherited::AfterUserAddCollectionItem();
+    if (IQuarvoSceneProducer* producer = FindSceneProducer(*this)) producer->SceneAdded(*this);
+}
+
+void TYClass_SectionScene::SetSceneObject(QuarvoPtr<TY_Quarvo> Object)
+{
+    if (!Object) {
+        FreeObject(2);
+        return;
+    }
+    // The element stays where the layout puts it (after the ID), as a
+    // loaded scene holds it: the comparison of scenes goes by position.
+    TY_Quarvo* element = SetObject(2, std::move(Object));
+    QuarvoPtr<TY_Object> taken = DeleteChildObject(element);
+    TY_Object* id = GetObject(1);
+    AtInsert(id ? IndexOf(id) + 1 : 0, std::move(taken));
+}
+
+void TYClass_SectionScene::PrepareScene(TYL_OType AType, TSectionSceneObjectsType ASceneObjectsType)
+{
+    SetSceneObjectsType(ASceneObjectsType);
+    const TSectionSceneKind* row = FindSectionSceneKind(AType);
+    const TY_ClassInfo* cls = row ? QuarvoClassRegistry().GetQuarvoClass(row->ClassID) : nullptr;
+    if (!cls) {
+        // No element: the scene draws nothing and shows only its objects node.
+        FreeObject(2);
+        return;
+    }
+    QuarvoPtr<TY_Quarvo> element = TY_Quarvo::CreateRoot(*cls);
+    switch (AType) {
+    case YLOT_DrawLog:
+        if (auto* log = QuarvoCast<TYClass_Log>(element.get())) {
+            if (log->LogText() && log->LogText()->LogTextOptions()) {
+                log->LogText()->LogTextOptions()->SetDrawDepth(false);
+                log->LogText()->LogTextOptions()->SetDrawData(false);
+            }
+            if (log->LogGraphic() && log->LogGraphic()->LogSpecialElements() &&
+                log->LogGraphic()->LogSpecialElements()->LogPlasticity())
+                log->LogGraphic()->LogSpecialElements()->LogPlasticity()->SetDrawPlasticity(false);
+        }
+        break;
+    case YLOT_DrawDepthScale:
+        if (auto* scale = QuarvoCast<TYClass_DepthScale>(element.get())) {
+            if (scale->Graphic()) scale->Graphic()->SetDrawType(dsdt_rectangles);
+            if (scale->Axis()) {
+                scale->Axis()->SetCrossSectionHeight(true);
+                scale->Axis()->SetUserRange(true);
+                scale->Axis()->SetDirection(dsc_absolute);
+            }
+            if (scale->Text())
+                scale->Text()->SetTickOrientation(ASceneObjectsType == ssot_right ? dsto_right : dsto_left);
+        }
+        SetOffsetX(-300);
+        break;
+    case YLOT_DrawVarText:
+        if (auto* text = QuarvoCast<TYClass_TextOut>(element.get())) {
+            if (text->TextParams()) text->TextParams()->SetText(QStringLiteral("$LONGNAME$"));
+            // Centred, top.
+            if (text->Font()) text->Font()->SetTextAlign(6);
+        }
+        SetOffsetY(-50);
+        break;
+    case YLOT_DrawPolyLine: SetSceneObjectsType(ssot_right); break;
+    case YLOT_DrawSymbol:
+        if (auto* symbol = QuarvoCast<TYClass_SectionSymbol>(element.get());
+            symbol && symbol->GraphicSymbol() && symbol->GraphicSymbol()->SymbolDefs())
+            symbol->GraphicSymbol()->SymbolDefs()->SetIndex(69);
+        SetUserWide(20);
+        SetUserHeight(20);
+        SetOffsetY(-10);
+        break;
+    case YLOT_DrawYDChart:
+        SetUserWide(600);
+        SetUserHeight(500);
+        break;
+    case YLOT_DrawSectionHorScale:
+        SetSceneObjectsType(ssot_right);
+        SetUserHeight(20);
+        break;
+    case YLOT_DrawGraphicLegend:
+        SetSceneObjectsType(ssot_right);
+        SetUserHeight(300);
+        break;
+    case YLOT_DrawSectionObjectInfo:
+        SetSceneObjectsType(ssot_right);
+        SetUserHeight(50);
+        break;
+    default: break;
+    }
+    SetSceneObject(std::move(element));
+}
+
+// ---- Scene set ------------------------------------------------------------------------
+
+void TYClass_SectionScenes::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_SectionScenes::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
+{
+    OldStreamClassID = 3101;
+    Idf = QuarvoStmIdf(u"Quarvo20-SSCENE");
+}
+
+void TYClass_SectionScenes::LoadQuarvoClassFromStream(TQuarvoStream& S)
+{
+    LoadQuarvoSceneSet(S, *this, u"Quarvo20-SSCENE");
+}
+
+void TYClass_SectionScenes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
+{
+    inherited::GetCollectionClassInfo(CollectionOptions);
+    CollectionOptions.PropsMsg = 225;
+    CollectionOptions.HintRes = 3256;
+    CollectionOptions.MinItemCount = 0;
+}
+
+void TYClass_SectionScenes::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                             TTY_ClipboardInfo& ClipboardInfo)
+{
+    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
+    TClipInsertOptions allowed;
+    for (TClipInsertOption option :
+         {tclpo_PasteClass, tclpo_ReplaceItems, tclpo_AddItems, tclpo_AddNewElement})
+        if (ClipboardInfo.ClipboardInfo.Contains(option)) allowed.Include(option);
+    ClipboardInfo.ClipboardInfo = allowed;
+}
+
+std::vector<TYClass_SectionScene*> TYClass_SectionScenes::Scenes() const
+{
+    std::vector<TYClass_SectionScene*> scenes;
+    for (TY_Object* item : Items())
+        if (item->Ident == 0)
+            if (auto* scene = QuarvoCast<TYClass_SectionScene>(item)) scenes.push_back(scene);
+    return scenes;
+}
+
+TYClass_SectionScene* TYClass_SectionScenes::AddScene(const QString& AName, TYL_OType AType,
+                                                      TSectionSceneObjectsType ASceneObjectsType)
+{
+    auto* scene = AddClassToCollection<TYClass_SectionScene>();
+    scene->SetSceneName(AName);
+    scene->PrepareScene(AType, ASceneObjectsType);
+    if (TY_Quarvo* element = scene->SceneObject()) element->SortID = 1;
+    return scene;
+}
+
+void TYClass_SectionScenes::CheckDefaultScenes()
+{
+    if (!Scenes().empty()) return;
+    AddScene(GetResString(1064), YLOT_DrawLog, ssot_user);
+    AddScene(GetResString(1360), YLOT_DrawVarText, ssot_user)->SetOffsetY(-50);
+    AddScene(GetResString(1214) + QLatin1Char(' ') + GetResString(1017), YLOT_DrawDepthScale, ssot_left)
+        ->SetOffsetX(-400);
+    AddScene(GetResString(1214) + QLatin1Char(' ') + GetResString(1019), YLOT_DrawDepthScale, ssot_right)
+        ->SetOffsetX(200);
+}
+
+void TYClass_SectionScenes::CheckDefaultScenesView3D()
+{
+    for (TYClass_SectionScene* scene : Scenes())
+        FreeCollectionItem(scene);
+    AddScene(GetResString(1064), YLOT_DrawLog, ssot_user);
+    AddScene(GetResString(1360), YLOT_DrawVarText, ssot_user);
+}
+
+bool TYClass_SectionScenes::RequiresObjectLink() const
+{
+    for (const TYClass_SectionScene* scene : Scenes())
+        if (scene->RequiresObjectLink()) return true;
+    return false;
+}
+
+void TYClass_SectionScenes::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
+{
+    inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
+    if (!Item) return;
+    TY_Quarvo* section = GetParentClass(kSectionClassID);
+    if (auto* producer = dynamic_cast<IQuarvoSceneProducer*>(section))
+        producer->BeforeDeleteScene(*Item, ItemRemoved);
+}
+
+TYClass_SectionScene* TYClass_SectionScenes::FindSceneByID(int AnID) const
+{
+    for (TYClass_SectionScene* scene : Scenes())
+        if (scene->ID() == AnID) return scene;
+    return nullptr;
+}
+
+int TYClass_SectionScenes::GetFreeSceneID() const
+{
+    bool used[51] = {};
+    for (const TYClass_SectionScene* scene : Scenes())
+        if (scene->ID() >= 1 && scene->ID() <= 50) used[scene->ID()] = true;
+    for (int id = 1; id <= 50; ++id)
+        if (!used[id]) return id;
+    return -1;
+}
+
+void TYClass_SectionScenes::ResetFrameInfoHandler()
+{
+    for (TYClass_SectionScene* scene : Scenes())
+        scene->FrameInfoHandler = nullptr;
+}
