@@ -40,6 +40,16 @@ public:
     void CreateElementPictures() override;
     qint32 CALC_GetPageCount() const override;
 
+    // The document folder a portal serves pictures from besides the
+    // graphic's own folder; empty: none. Set by the portal's start-up.
+    static void SetPortalDocumentFolder(const QString& Folder);
+    static QString PortalDocumentFolder();
+
+protected:
+    // Names come from data: with the portal functions on, only files inside
+    // the graphic's folder or the portal's document folder are found.
+    QString FindDisplayFile(const QString& APictureName) const override;
+
 private:
     TYClass_QuarvoObject* MacroObject() const;
     // MacroTRC, else the object's language.
