@@ -77,6 +77,22 @@ QString TYClass_DrawVarPicture::FindDisplayFile(const QString& APictureName) con
     return QString();
 }
 
+bool TYClass_DrawVarPicture::RUZA_AssignMap(qint32 MapADCID, TADC_TreeEntryType MapLinkType)
+{
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    if (source->PictureType() != gpt_adc || source->VarPictureSource() != gvps_adc ||
+        source->PictureSourceMacro().compare(QLatin1String("Map"), Qt::CaseInsensitive) != 0)
+        return false;
+    switch (MapLinkType) {
+    case AdcTet_Project: source->SetPictureADCLink(gpadcl_project); break;
+    case AdcTet_Location: source->SetPictureADCLink(gpadcl_location); break;
+    case AdcTet_InvId: source->SetPictureADCLink(gpadcl_invid); break;
+    default: source->SetPictureADCLink(gpadcl_database); break;
+    }
+    source->SetPictureSourceMacro(QStringLiteral("%ADC_ID=") + QString::number(MapADCID));
+    return true;
+}
+
 void TYClass_DrawVarPicture::InitProperties()
 {
     inherited::InitProperties();

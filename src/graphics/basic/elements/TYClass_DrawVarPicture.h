@@ -5,6 +5,7 @@
 // subsystem, made through the class registry.
 #pragma once
 
+#include "core/legacy/SignRecords.h"
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 
 #include <QByteArray>
@@ -39,6 +40,12 @@ public:
     void ClearElementPictures() override;
     void CreateElementPictures() override;
     qint32 CALC_GetPageCount() const override;
+
+    // Takes the map document MapADCID (an archive document of the owner
+    // kind MapLinkType) for an element whose archive macro is "Map" (any
+    // letter case): the link level follows the owner kind and the macro
+    // names the document by its ID. False for any other element.
+    bool RUZA_AssignMap(qint32 MapADCID, TADC_TreeEntryType MapLinkType);
 
     // The document folder a portal serves pictures from besides the
     // graphic's own folder; empty: none. Set by the portal's start-up.

@@ -205,4 +205,33 @@ TEST_F(DrawVarPicture, OnThePortalNamesFromDataStayInsideTheAllowedFolders)
     Graphic->Portal = false;
 }
 
+TEST_F(DrawVarPicture, AssigningAMapRewritesTheMapMacroToTheDocumentsID)
+{
+    const struct {
+        QString Macro;
+        TGraphPictureType Type;
+        TADC_TreeEntryType Kind;
+        bool Taken;
+        TGraphPictureADCLink Link;
+    } cases[] = {
+        {QStringLiteral("map"), gpt_adc, AdcTet_Project, true, gpadcl_project},
+        {QStringLiteral("MAP"), gpt_adc, AdcTet_Location, true, gpadcl_location},
+        {QStringLiteral("Map"), gpt_adc, AdcTet_InvId, true, gpadcl_invid},
+        {QStringLiteral("Map"), gpt_adc, AdcTet_Folder, true, gpadcl_database},
+        {QStringLiteral("Maps"), gpt_adc, AdcTet_Project, false, gpadcl_location},
+        {QStringLiteral("map"), gpt_mcm, AdcTet_Project, false, gpadcl_location},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Macro.toStdString());
+        TYClass_DrawVarPicture* element = NewElement();
+        TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+        source->SetVarPictureSource(gvps_adc);
+        source->SetPictureType(c.Type);
+        source->SetPictureSourceMacro(c.Macro);
+        EXPECT_EQ(element->RUZA_AssignMap(4711, c.Kind), c.Taken);
+        EXPECT_EQ(source->PictureSourceMacro(), c.Taken ? QStringLiteral("%ADC_ID=4711") : c.Macro);
+        EXPECT_EQ(source->PictureADCLink(), c.Link);
+    }
+}
+
 }  // namespace
