@@ -151,10 +151,15 @@ void TYClass_DrawPicture::TakeLayoutListPicture(const TY_Quarvo& Picture)
     }
 }
 
+QString TYClass_DrawPicture::FindDisplayFile(const QString& APictureName) const
+{
+    return FindPictureFile(APictureName, true);
+}
+
 void TYClass_DrawPicture::CheckLoadGraphDisplayFile(const QString& APictureName)
 {
     if (APictureName.isEmpty()) return;
-    const QString file = FindPictureFile(APictureName, true);
+    const QString file = FindDisplayFile(APictureName);
     if (file.isEmpty()) {
         GraphicADCs().ActProblem =
             QStringLiteral("No image file with the name '%1' could be found.").arg(APictureName);

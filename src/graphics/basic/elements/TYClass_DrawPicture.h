@@ -70,6 +70,9 @@ public:
     bool LastDrawOK = false;
 
 protected:
+    // The existing picture file a name stands for, or empty: the name
+    // itself, then with the picture extensions.
+    virtual QString FindDisplayFile(const QString& APictureName) const;
     // The picture of the layout list of that name, decoded; a problem when
     // the list has none.
     void PrepareLayoutListPicture(const QString& AName);

@@ -7,14 +7,32 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "graphics/document/element/IQuarvoGraphic.h"
+
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
+#include <QDir>
+#include <QFileInfo>
 
 QUARVO_CLASS_IMPL(TYClass_DrawVarPicture)
 
 namespace {
+
+QString& DocumentFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Whether Path lies inside Root (both absolute and clean).
+bool InsideFolder(const QString& Path, const QString& Root)
+{
+    if (Root.isEmpty() || Path.isEmpty()) return false;
+    const QString root = Root.endsWith(QLatin1Char('/')) ? Root : Root + QLatin1Char('/');
+    return Path.startsWith(root);
+}
 
 const TStandardElementKind& VarPictureKind()
 {
@@ -27,6 +45,53 @@ QString VariableImage()
 }
 
 }  // namespace
+
+void TYClass_DrawVarPicture::SetPortalDocumentFolder(const QString& Folder)
+{
+    DocumentFolder() = Folder;
+}
+
+QString TYClass_DrawVarPicture::PortalDocumentFolder()
+{
+    return DocumentFolder();
+}
+
+QString TYClass_DrawVarPicture::FindDisplayFile(const QString& APictureName) const
+{
+    if (!PortalEnabled()) return inherited::FindDisplayFile(APictureName);
+    QStringList roots;
+    if (const IQuarvoGraphic* graphic = GetGraphic(); graphic && !graphic->GetFullFileName().isEmpty())
+        roots << QFileInfo(graphic->GetFullFileName()).absolutePath();
+    if (!DocumentFolder().isEmpty()) roots << DocumentFolder();
+    for (const QString& folder : roots) {
+        const QString root = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        const QString name = QDir::cleanPath(QDir(root).filePath(APictureName));
+        if (!InsideFolder(name, root)) continue;
+        const QString found = FindPictureFile(name, true);
+        if (found.isEmpty()) continue;
+        // A link inside the folder must not lead out of it.
+        const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+        const QString canonical = QFileInfo(found).canonicalFilePath();
+        if (InsideFolder(canonical, canonicalRoot)) return found;
+    }
+    return QString();
+}
+
+bool TYClass_DrawVarPicture::RUZA_AssignMap(qint32 MapADCID, TADC_TreeEntryType MapLinkType)
+{
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    if (source->PictureType() != gpt_adc || source->VarPictureSource() != gvps_adc ||
+        source->PictureSourceMacro().compare(QLatin1String("Map"), Qt::CaseInsensitive) != 0)
+        return false;
+    switch (MapLinkType) {
+    case AdcTet_Project: source->SetPictureADCLink(gpadcl_project); break;
+    case AdcTet_Location: source->SetPictureADCLink(gpadcl_location); break;
+    case AdcTet_InvId: source->SetPictureADCLink(gpadcl_invid); break;
+    default: source->SetPictureADCLink(gpadcl_database); break;
+    }
+    source->SetPictureSourceMacro(QStringLiteral("%ADC_ID=") + QString::number(MapADCID));
+    return true;
+}
 
 void TYClass_DrawVarPicture::InitProperties()
 {

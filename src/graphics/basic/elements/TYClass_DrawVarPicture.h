@@ -5,6 +5,7 @@
 // subsystem, made through the class registry.
 #pragma once
 
+#include "core/legacy/SignRecords.h"
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 
 #include <QByteArray>
@@ -39,6 +40,22 @@ public:
     void ClearElementPictures() override;
     void CreateElementPictures() override;
     qint32 CALC_GetPageCount() const override;
+
+    // Takes the map document MapADCID (an archive document of the owner
+    // kind MapLinkType) for an element whose archive macro is "Map" (any
+    // letter case): the link level follows the owner kind and the macro
+    // names the document by its ID. False for any other element.
+    bool RUZA_AssignMap(qint32 MapADCID, TADC_TreeEntryType MapLinkType);
+
+    // The document folder a portal serves pictures from besides the
+    // graphic's own folder; empty: none. Set by the portal's start-up.
+    static void SetPortalDocumentFolder(const QString& Folder);
+    static QString PortalDocumentFolder();
+
+protected:
+    // Names come from data: with the portal functions on, only files inside
+    // the graphic's folder or the portal's document folder are found.
+    QString FindDisplayFile(const QString& APictureName) const override;
 
 private:
     TYClass_QuarvoObject* MacroObject() const;

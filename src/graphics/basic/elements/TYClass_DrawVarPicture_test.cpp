@@ -162,4 +162,76 @@ TEST_F(DrawVarPicture, TheMapLayoutComesWithItsRegisteredClass)
     EXPECT_EQ(read->Scale(), 2500);
 }
 
+TEST_F(DrawVarPicture, OnThePortalNamesFromDataStayInsideTheAllowedFolders)
+{
+    QDir root(Dir.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("graphic")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("documents")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("private")));
+    const QString inside = WriteFile(QStringLiteral("graphic/inside.png"), qRgb(255, 0, 0));
+    WriteFile(QStringLiteral("documents/scan.png"), qRgb(255, 0, 0));
+    const QString outside = WriteFile(QStringLiteral("private/secret.png"), qRgb(255, 0, 0));
+    ASSERT_TRUE(QFile::link(outside, Dir.filePath(QStringLiteral("graphic/link.png"))));
+    Graphic->FileName = Dir.filePath(QStringLiteral("graphic/site.ygf"));
+    TYClass_DrawVarPicture::SetPortalDocumentFolder(Dir.filePath(QStringLiteral("documents")));
+    const struct {
+        bool Portal;
+        QString Name;
+        bool Shown;
+    } cases[] = {
+        {false, outside, true},  // the desktop keeps its lookup
+        {true, QStringLiteral("inside.png"), true},
+        {true, QStringLiteral("inside"), true},  // with the picture extensions
+        {true, inside, true},
+        {true, QStringLiteral("scan.png"), true},  // the document folder
+        {true, QStringLiteral("../private/secret.png"), false},
+        {true, outside, false},
+        {true, QStringLiteral("link.png"), false},  // a link out of the folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString() + (c.Portal ? " portal" : " desktop"));
+        Graphic->Portal = c.Portal;
+        TYClass_DrawVarPicture* element = NewElement();
+        TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+        source->SetVarPictureSource(gvps_file);
+        source->SetPictureSourceMacro(c.Name);
+        element->CreateElementPictures();
+        EXPECT_EQ(source->PictureType() == gpt_mcm, c.Shown);
+        if (!c.Shown)
+            EXPECT_EQ(element->GraphicADCs().ActProblem,
+                      QStringLiteral("No image file with the name '%1' could be found.").arg(c.Name));
+    }
+    TYClass_DrawVarPicture::SetPortalDocumentFolder(QString());
+    Graphic->Portal = false;
+}
+
+TEST_F(DrawVarPicture, AssigningAMapRewritesTheMapMacroToTheDocumentsID)
+{
+    const struct {
+        QString Macro;
+        TGraphPictureType Type;
+        TADC_TreeEntryType Kind;
+        bool Taken;
+        TGraphPictureADCLink Link;
+    } cases[] = {
+        {QStringLiteral("map"), gpt_adc, AdcTet_Project, true, gpadcl_project},
+        {QStringLiteral("MAP"), gpt_adc, AdcTet_Location, true, gpadcl_location},
+        {QStringLiteral("Map"), gpt_adc, AdcTet_InvId, true, gpadcl_invid},
+        {QStringLiteral("Map"), gpt_adc, AdcTet_Folder, true, gpadcl_database},
+        {QStringLiteral("Maps"), gpt_adc, AdcTet_Project, false, gpadcl_location},
+        {QStringLiteral("map"), gpt_mcm, AdcTet_Project, false, gpadcl_location},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Macro.toStdString());
+        TYClass_DrawVarPicture* element = NewElement();
+        TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+        source->SetVarPictureSource(gvps_adc);
+        source->SetPictureType(c.Type);
+        source->SetPictureSourceMacro(c.Macro);
+        EXPECT_EQ(element->RUZA_AssignMap(4711, c.Kind), c.Taken);
+        EXPECT_EQ(source->PictureSourceMacro(), c.Taken ? QStringLiteral("%ADC_ID=4711") : c.Macro);
+        EXPECT_EQ(source->PictureADCLink(), c.Link);
+    }
+}
+
 }  // namespace
