@@ -370,27 +370,9 @@ void TYClass_Picture::RemovePictureEffectTransparency()
     if (TSJPGImage* image = PictureDataSource()->GetMCMImage()) image->UnPrepareTransparency();
 }
 
-TYClass_Picture* FindLayoutListPicture(const TY_Quarvo* LayoutList, const QString& AName)
-{
-    // The list's picture collection (206) holds named entries (205) with
-    // the picture as a child; the list itself comes with the documents.
-    constexpr quint16 kLayoutListPicturesClassID = 206;
-    if (!LayoutList || AName.isEmpty()) return nullptr;
-    const TY_Quarvo* pictures = LayoutList->FindChildClass(kLayoutListPicturesClassID);
-    if (!pictures) return nullptr;
-    for (int i = 0; i < pictures->Count(); ++i) {
-        const TY_Quarvo* entry = pictures->AtQuarvo(i);
-        if (!entry || entry->GetPVString(1).compare(AName, Qt::CaseInsensitive) != 0) continue;
-        if (auto* picture = QuarvoCast<TYClass_Picture>(entry->FindChildClass(TYClass_Picture::QClass)))
-            return picture;
-    }
-    return nullptr;
-}
-
 TYClass_Picture* FindLayoutListPictureOf(const TYClass_GraphicElementar& Element, const QString& AName)
 {
-    const IQuarvoGraphic* graphic = Element.GetGraphic();
-    return graphic ? FindLayoutListPicture(graphic->GetLayoutList(), AName) : nullptr;
+    return QuarvoCast<TYClass_Picture>(Element.GetLayoutListPictureByName(AName));
 }
 
 bool TYClass_Picture::DrawLayoutListPicture(const TWO_System& World, TQuarvoDC& DC, const TIntRect& OutRect,

@@ -213,10 +213,9 @@ class TYClass_PictureDrawOptions : public TY_Quarvo {
 // ---- The picture --------------------------------------------------------------------------------
 
 class TYClass_Picture;
-// The picture named AName (ignoring case) of a layout list (class 202), or
-// null; an empty name finds nothing.
-TYClass_Picture* FindLayoutListPicture(const TY_Quarvo* LayoutList, const QString& AName);
-// The same for the layout list of the graphic that owns Element.
+// The picture named AName (ignoring case) of the layout list of the graphic
+// that owns Element (the element base's look-up), or null; an empty name
+// finds nothing.
 TYClass_Picture* FindLayoutListPictureOf(const TYClass_GraphicElementar& Element, const QString& AName);
 
 #define TYClass_Picture_ITEMS(X)                                                                             \
