@@ -8,7 +8,10 @@
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
+
+#include <QBuffer>
 
 namespace {
 
@@ -236,7 +239,25 @@ TEST_F(GraphicObjects, BuildersMakeTheStandardElementsByClassID)
     EXPECT_EQ(s->Symbol->SignOutLine()->GetOutLine()->Color(), 0x00FF00u);
     EXPECT_EQ(s->Runtime.ExtR, (TIntRect{40, 50, 70, 70}));
     Doc->GraphicObjects()->FreeI(s);
-    EXPECT_EQ(Doc->OBJECTS_AddImage(nullptr, 1, 0, 0, 5, 5, QByteArray()), nullptr);
+    // The picture builder makes the picture element of the standard
+    // elements and hands it the bitmap made in memory.
+    RegisterQuarvoClass<TYClass_DrawPicture>(148);
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "BMP"));
+    auto* p = dynamic_cast<TYClass_DrawPicture*>(Doc->OBJECTS_AddImage(nullptr, 2, 30, 40, 200, 100, bmp));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->ElementLayer(), 2);
+    EXPECT_EQ(p->Runtime.ExtR, (TIntRect{30, 40, 230, 140}));
+    EXPECT_EQ(p->Picture()->PictureDataSource()->PictureType(), gpt_mcm);
+    EXPECT_EQ(p->Picture()->PictureDataSource()->PictureData()->Bytes(), bmp);
+    qint32 w = 0, h = 0;
+    EXPECT_TRUE(p->Picture()->PictureDataSource()->GetImageSize(w, h));
+    EXPECT_EQ(QSize(w, h), QSize(20, 10)) << "the image is read from the bytes";
+    Doc->GraphicObjects()->FreeI(p);
     EXPECT_EQ(Doc->GraphicObjects()->Count(), 3);
 
     auto font = TY_Quarvo::CreateRoot<TYClass_Font>();

@@ -8,6 +8,7 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/element/IQuarvoGraphicPictureElement.h"
 #include "graphics/document/element/IQuarvoGraphicTextElement.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr quint16 kDrawRectangleClassID = 111;
 constexpr quint16 kDrawLineClassID = 112;
 constexpr quint16 kDrawSymbolClassID = 145;
 constexpr quint16 kDrawTextClassID = 166;
+constexpr quint16 kDrawPictureClassID = 148;
 
 // A new element of the registered class ClassID appended to List; null when
 // the class is not registered or is no graphic element.
@@ -126,12 +128,16 @@ TYClass_GraphicElementar* TYClass_Graphic::OBJECTS_AddImage(TY_Quarvo* ElementLi
                                                             qint32 AXPos, qint32 AYPos, qint32 AXWidth,
                                                             qint32 AYHeight, const QByteArray& AStream)
 {
-    Q_UNUSED(ElementList);
-    Q_UNUSED(ALayer);
-    Q_UNUSED(AXPos);
-    Q_UNUSED(AYPos);
-    Q_UNUSED(AXWidth);
-    Q_UNUSED(AYHeight);
-    Q_UNUSED(AStream);
-    return nullptr;
+    TY_Quarvo* list = ElementListOrOwn(ElementList);
+    TYClass_GraphicElementar* element =
+        AppendPlaced(list, kDrawPictureClassID, AXPos, AYPos, AXWidth, AYHeight, ALayer);
+    if (!element) return nullptr;
+    auto* picture = dynamic_cast<IQuarvoGraphicPictureElement*>(element);
+    if (!picture) {
+        list->FreeI(element);
+        return nullptr;
+    }
+    picture->LoadPictureFromStream(AStream);
+    element->CalcDrawDC();
+    return element;
 }

@@ -126,6 +126,11 @@ void TYClass_DrawPicture::PrepareLayoutListPicture(const QString& AName)
     listed->PreparePicture();
 }
 
+void TYClass_DrawPicture::LoadPictureFromStream(const QByteArray& AStream)
+{
+    Picture()->PictureDataSource()->PictureFromStream(AStream);
+}
+
 QString TYClass_DrawPicture::LayoutListPictureName() const
 {
     const TYClass_PictureDataSource* source = Picture()->PictureDataSource();

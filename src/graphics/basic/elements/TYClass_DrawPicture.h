@@ -6,6 +6,7 @@
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/document/element/IQuarvoGraphicPictureElement.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
@@ -16,7 +17,9 @@
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_Picture, 2, Picture, "Picture")
 
-class TYClass_DrawPicture : public TYClass_GraphicElementar, public IQuarvoLayoutListPictureElement {
+class TYClass_DrawPicture : public TYClass_GraphicElementar,
+                            public IQuarvoLayoutListPictureElement,
+                            public IQuarvoGraphicPictureElement {
     QUARVO_CLASS(TYClass_DrawPicture, TYClass_GraphicElementar)
     QUARVO_ITEMS(TYClass_DrawPicture)
 public:
@@ -34,6 +37,10 @@ public:
     void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                       TYL_DrawOptions DrawOpt) override;
     void CalcDraw(TQuarvoDC& CalcDC) override;
+
+    // IQuarvoGraphicPictureElement: the document's builder hands over an
+    // image made in memory.
+    void LoadPictureFromStream(const QByteArray& AStream) override;
 
     // IQuarvoLayoutListPictureElement: a document that leaves its layout
     // list keeps the pictures its elements show as their own.
