@@ -601,6 +601,26 @@ class TYClass_Graphic : public TY_Quarvo,
     // removes them.
     void ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_System& World) const;
 
+    // ---- Editing: the mouse with the selection and zoom tools (defined by
+    // the editing library). Points arrive in device pixels of the view.
+    bool G4_MouseLButtonOK = false;
+    bool G4_FirstMouseMove = true;
+    QPoint G4_OriMousePosLeftClick;
+    QPoint G4_OldMousePos;
+    qint32 G4_OldByX = 0;
+    qint32 G4_OldByY = 0;
+    quint8 G4_ActCorner = 0;
+    // The rubber band of the last feedback (world units).
+    TIntRect G4_RubberBand;
+    // Only the selection tool (YLOT_Null) and the zoom tool change
+    // anything here; other tools leave the document as it is.
+    void UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool Ctrl, bool Shift);
+    void UI_LButtonMouseMove(quint16 Tool, QPoint Point, bool Shift);
+    void UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidRegion, bool Alt, bool Ctrl, bool Shift);
+    // A single selected element: the corner under the point (1 left-top to
+    // 4 right-bottom, for a line 1 start and 4 end); the drag starts there.
+    bool HitSelectionCorner(QPoint WorldPoint, qint32 SelWide);
+
     // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.
     std::unique_ptr<TYLO_BackSteps> BackSteps;
