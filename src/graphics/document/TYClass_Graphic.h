@@ -550,6 +550,14 @@ class TYClass_Graphic : public TY_Quarvo,
     qint32 GetActiveGraphPage() const { return GraphicPage()->PageInformation.CurrentPage; }
     void SetActiveGraphPage(qint32 Page);
 
+    // Typed coordinates of the position panel (the page's ObjPosPoint):
+    // the typed values constrained as the element allows, and for a line
+    // inside a group kept inside the group.
+    void CorrectPosChanging(TYClass_GraphicElementar* Element);
+    // Applies the typed values; false when nothing changed.
+    bool ChangeObjKoord(const TWO_System* World, TYClass_GraphicElementar* Element, QRegion& InvalidRegion,
+                        TYL_ObjPKoord NewPosition);
+
     // ---- Editing: grouping and joining (defined by the editing library);
     // each returns the rectangle to repaint (world units).
     bool CanCreateGroup();
