@@ -599,6 +599,9 @@ class TYClass_Graphic : public TY_Quarvo,
     // Layer -1: the selection; another value every element on that layer.
     bool DeleteGraphicElements(qint32 Layer, bool FromCut);
     bool OBJECTS_DeleteByLayer(qint32 Layer) { return DeleteGraphicElements(Layer, false); }
+    // Every selected element takes the current user-palette entry; whether
+    // any changed (then the step "Change properties").
+    bool AssignPropsFromPalette();
     TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
                                        TYL_OTypes Types) const;
 
@@ -628,6 +631,10 @@ class TYClass_Graphic : public TY_Quarvo,
     // A single selected element: the corner under the point (1 left-top to
     // 4 right-bottom, for a line 1 start and 4 end); the drag starts there.
     bool HitSelectionCorner(QPoint WorldPoint, qint32 SelWide);
+    // With the selection tool the selected element may handle the double
+    // click itself (true); otherwise code 25 asks the window to open its
+    // properties. The rectangle to repaint stays empty here.
+    bool UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& InvalidRect);
 
     // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.

@@ -223,3 +223,15 @@ void TYClass_Graphic::UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidR
     IsBadGraph = true;
     StoreToBackStream(QString(), 1525, false);
 }
+
+bool TYClass_Graphic::UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& InvalidRect)
+{
+    InvalidRect = TIntRect();
+    if (Tool != kSelectionTool && Tool != YLOT_PenTool) return false;
+    G4_MouseLButtonOK = false;
+    if (TYClass_GraphicElementar* e = G4_SelectedElement();
+        e && e->MOUSE_DblClickHandled(ToWorld(UIScreenWorld, Point)))
+        return true;
+    PostWindowMessage(25, 0);
+    return false;
+}

@@ -137,3 +137,21 @@ TEST_F(GraphicMouse, OtherToolsAndReadOnlyDocumentsChangeNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GraphicMouse, ADoubleClickTheElementDoesNotHandleAsksForItsProperties)
+{
+    QRegion region;
+    Doc->UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
+    Calls();
+    TIntRect rect{1, 2, 3, 4};
+    EXPECT_FALSE(Doc->UI_LButtonDblClk({5, 5}, YLOT_Null, rect));
+    EXPECT_EQ(rect, TIntRect());
+    EXPECT_FALSE(Doc->G4_MouseLButtonOK);
+    EXPECT_EQ(Calls(), (TWindowCalls{{25, 0}}));
+    EXPECT_FALSE(Doc->UI_LButtonDblClk({5, 5}, YLOT_ZoomIn, rect));
+    EXPECT_TRUE(Calls().empty());
+}
+
+}  // namespace
