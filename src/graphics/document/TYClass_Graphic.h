@@ -550,6 +550,14 @@ class TYClass_Graphic : public TY_Quarvo,
     qint32 GetActiveGraphPage() const { return GraphicPage()->PageInformation.CurrentPage; }
     void SetActiveGraphPage(qint32 Page);
 
+    // Typed coordinates of the position panel (the page's ObjPosPoint):
+    // the typed values constrained as the element allows, and for a line
+    // inside a group kept inside the group.
+    void CorrectPosChanging(TYClass_GraphicElementar* Element);
+    // Applies the typed values; false when nothing changed.
+    bool ChangeObjKoord(const TWO_System* World, TYClass_GraphicElementar* Element, QRegion& InvalidRegion,
+                        TYL_ObjPKoord NewPosition);
+
     // ---- Editing: grouping and joining (defined by the editing library);
     // each returns the rectangle to repaint (world units).
     bool CanCreateGroup();
@@ -591,6 +599,9 @@ class TYClass_Graphic : public TY_Quarvo,
     // Layer -1: the selection; another value every element on that layer.
     bool DeleteGraphicElements(qint32 Layer, bool FromCut);
     bool OBJECTS_DeleteByLayer(qint32 Layer) { return DeleteGraphicElements(Layer, false); }
+    // Every selected element takes the current user-palette entry; whether
+    // any changed (then the step "Change properties").
+    bool AssignPropsFromPalette();
     TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
                                        TYL_OTypes Types) const;
 
@@ -600,6 +611,30 @@ class TYClass_Graphic : public TY_Quarvo,
     // The picked layers' corner marks, drawn inverting: a second call
     // removes them.
     void ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_System& World) const;
+
+    // ---- Editing: the mouse with the selection and zoom tools (defined by
+    // the editing library). Points arrive in device pixels of the view.
+    bool G4_MouseLButtonOK = false;
+    bool G4_FirstMouseMove = true;
+    QPoint G4_OriMousePosLeftClick;
+    QPoint G4_OldMousePos;
+    qint32 G4_OldByX = 0;
+    qint32 G4_OldByY = 0;
+    quint8 G4_ActCorner = 0;
+    // The rubber band of the last feedback (world units).
+    TIntRect G4_RubberBand;
+    // Only the selection tool (YLOT_Null) and the zoom tool change
+    // anything here; other tools leave the document as it is.
+    void UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool Ctrl, bool Shift);
+    void UI_LButtonMouseMove(quint16 Tool, QPoint Point, bool Shift);
+    void UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidRegion, bool Alt, bool Ctrl, bool Shift);
+    // A single selected element: the corner under the point (1 left-top to
+    // 4 right-bottom, for a line 1 start and 4 end); the drag starts there.
+    bool HitSelectionCorner(QPoint WorldPoint, qint32 SelWide);
+    // With the selection tool the selected element may handle the double
+    // click itself (true); otherwise code 25 asks the window to open its
+    // properties. The rectangle to repaint stays empty here.
+    bool UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& InvalidRect);
 
     // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.

@@ -279,3 +279,15 @@ TYClass_GraphicElementar* TYClass_Graphic::DragOver(const TWO_System& World, QPo
     Accept = target != nullptr;
     return target;
 }
+
+bool TYClass_Graphic::AssignPropsFromPalette()
+{
+    if (!CanEdit()) return false;
+    bool changed = false;
+    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+        if (e->IsSelected(ActLayer(), LAYER_AllEnabled())) changed = e->AssignPropsFromPalette() || changed;
+    if (!changed) return false;
+    IsBadGraph = true;
+    StoreToBackStream(QString(), 1528, false);
+    return true;
+}

@@ -183,3 +183,15 @@ TEST_F(GraphicClipboard, DeletingALayerKeepsProtectedGroupChildrenAndCanBeUndone
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GraphicClipboard, WithoutAUserPaletteThePaletteCommandChangesNothing)
+{
+    B->SetSelectionFlag(true);
+    EXPECT_FALSE(Doc->AssignPropsFromPalette());
+    EXPECT_EQ(Doc->GetBackStepCount(), 1);
+    EXPECT_FALSE(Doc->IsBadGraph);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
@@ -206,4 +207,129 @@ void TYClass_Graphic::SetActiveGraphPage(qint32 Page)
     if (Page < 1 || Page > info.PageCount) Page = 1;
     info.LinkMapItemsPageNumber = Page;
     info.CurrentPage = Page;
+}
+
+namespace {
+
+bool IsLine(const TYClass_GraphicElementar& E)
+{
+    return E.ElementType() == YLOT_DrawLine;
+}
+
+bool IsHalvedSize(const TYClass_GraphicElementar& E)
+{
+    return E.ElementType() == YLOT_DrawEllipse || E.ElementType() == YLOT_DrawSymbol;
+}
+
+// The typed points of a line inside the group's rectangle.
+void ClampToGroup(const TYClass_GraphicGroup& Group, TYL_ObjPKoord& P)
+{
+    const TIntRect& r = Group.Runtime.ExtR;
+    const qint32 left = std::min(r.Left, r.Right), right = std::max(r.Left, r.Right);
+    const qint32 top = std::min(r.Top, r.Bottom), bottom = std::max(r.Top, r.Bottom);
+    P.NewPointX1 = std::clamp(P.NewPointX1, left, right);
+    P.NewPointX2 = std::clamp(P.NewPointX2, left, right);
+    P.NewPointY1 = std::clamp(P.NewPointY1, top, bottom);
+    P.NewPointY2 = std::clamp(P.NewPointY2, top, bottom);
+}
+
+TYClass_GraphicGroup* GroupOf(const TYClass_GraphicElementar& E)
+{
+    return dynamic_cast<TYClass_GraphicGroup*>(E.GetParentClass(kGroupClassID));
+}
+
+}  // namespace
+
+void TYClass_Graphic::CorrectPosChanging(TYClass_GraphicElementar* Element)
+{
+    if (!Element) return;
+    TYL_ObjPKoord& p = GraphicPage()->ObjPosPoint;
+    if (IsLine(*Element)) {
+        if (const TYClass_GraphicGroup* g = GroupOf(*Element)) {
+            ClampToGroup(*g, p);
+            return;
+        }
+    }
+    qint32 dx = p.NewPointX1 - p.ObjPointX1;
+    qint32 dy = p.NewPointY1 - p.ObjPointY1;
+    if (dx != 0 || dy != 0) {
+        Element->CheckByXByY(0, false, false, 1, dx, dy);
+        p.NewPointX1 = p.ObjPointX1 + dx;
+        p.NewPointY1 = p.ObjPointY1 + dy;
+    }
+    qint32 sx = p.NewPointX2 - p.ObjPointX2;
+    qint32 sy = p.NewPointY2 - p.ObjPointY2;
+    if (sx == 0 && sy == 0) return;
+    if (Element->ElementType() == YLOT_DrawCircle) {
+        sy = 0;
+        Element->CheckByXByY(2, false, false, 1, sx, sy);
+        p.NewPointX2 = sx;
+    } else if (IsHalvedSize(*Element)) {
+        sx /= 2;
+        sy /= 2;
+        Element->CheckByXByY(4, false, false, 1, sx, sy);
+        p.NewPointX2 = sx;
+        p.NewPointY2 = sy;
+    } else {
+        Element->CheckByXByY(4, false, false, 1, sx, sy);
+        p.NewPointX2 = p.ObjPointX2 + sx;
+        p.NewPointY2 = p.ObjPointY2 + sy;
+    }
+}
+
+bool TYClass_Graphic::ChangeObjKoord(const TWO_System* World, TYClass_GraphicElementar* Element,
+                                     QRegion& InvalidRegion, TYL_ObjPKoord NewPosition)
+{
+    if (!Element || !Element->GetBasic()) return false;
+    TYClass_GraphicGroup* group = GroupOf(*Element);
+    if (group) group->ResetMoveStatus();
+    Element->SetPosPoint(1, 0, 0, 0);
+    const TYL_ObjPKoord& now = GraphicPage()->ObjPosPoint;
+    const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
+    ClearNewUpdateRect();
+    bool changed = false;
+    if (IsLine(*Element)) {
+        AddOldUpdateRect(Element->Runtime.ExtR);
+        if (group) ClampToGroup(*group, NewPosition);
+        TYClass_GraphicBasic* b = Element->GetBasic();
+        b->SetXPos(NewPosition.NewPointX1);
+        b->SetYPos(NewPosition.NewPointY1);
+        b->SetXWide(NewPosition.NewPointX2 - NewPosition.NewPointX1);
+        b->SetYWide(NewPosition.NewPointY2 - NewPosition.NewPointY1);
+        if (auto* line = dynamic_cast<TYClass_DrawLine*>(Element)) line->RotateWell();
+        Element->CalcDraw(*dc);
+        Element->CalcWorldCoord();
+        changed = true;
+    } else {
+        qint32 dx = NewPosition.NewPointX1 - now.ObjPointX1;
+        qint32 dy = NewPosition.NewPointY1 - now.ObjPointY1;
+        Element->CheckByXByY(0, false, false, 1, dx, dy);
+        if (dx != 0 || dy != 0) {
+            Element->MoveBy(dx, dy);
+            changed = true;
+        }
+        qint32 sx = NewPosition.NewPointX2 - now.ObjPointX2;
+        qint32 sy = NewPosition.NewPointY2 - now.ObjPointY2;
+        int corner = 4;
+        if (Element->ElementType() == YLOT_DrawCircle) {
+            sy = 0;
+            corner = 2;
+        } else if (IsHalvedSize(*Element)) {
+            sx /= 2;
+            sy /= 2;
+        }
+        Element->CheckByXByY(corner, false, false, 1, sx, sy);
+        if (sx != 0 || sy != 0) {
+            Element->CornerMove(*dc, corner, false, sx, sy, 1);
+            changed = true;
+        }
+        Element->CalcWorldCoord();
+    }
+    if (!changed) return false;
+    if (group) group->ResetMoveStatus();
+    AddNewUpdateRect(Element->Runtime.ExtR);
+    if (World) CalcInvRgn(*World, InvalidRegion);
+    IsBadGraph = true;
+    G4_OneObjectKoordMessage();
+    return true;
 }

@@ -169,3 +169,78 @@ TEST_F(GraphicMoving, SectionToolMarksAreDrawnInvertingAndTheResetEndsTheTool)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GraphicMoving, TypedValuesOfALineInAGroupNeverLeaveTheGroup)
+{
+    auto* g = Doc->GraphicObjects()->AddClassToCollection<TYTestDoc_Group>();
+    g->SetElementPosition(1000, 1000, 500, 400);
+    g->GetBasic()->SetLayer(1);
+    auto* line = g->AddChild<TYTestDoc_Line>();
+    line->SetElementPosition(1100, 1100, 100, 100);
+    line->GetBasic()->SetLayer(1);
+    Doc->CalcAllWorldCoord();
+    TYL_ObjPKoord& p = Doc->GraphicPage()->ObjPosPoint;
+    p.ObjPointX1 = 1100;
+    p.ObjPointY1 = 1100;
+    p.ObjPointX2 = 1200;
+    p.ObjPointY2 = 1200;
+    p.NewPointX1 = 0;
+    p.NewPointY1 = 1200;
+    p.NewPointX2 = 9000;
+    p.NewPointY2 = 1300;
+    Doc->CorrectPosChanging(line);
+    EXPECT_EQ(p.NewPointX1, 1000);
+    EXPECT_EQ(p.NewPointY1, 1200);
+    EXPECT_EQ(p.NewPointX2, 1500);
+    EXPECT_EQ(p.NewPointY2, 1300);
+
+    QRegion region;
+    TYL_ObjPKoord typed = p;
+    typed.NewPointY2 = -50;
+    EXPECT_TRUE(Doc->ChangeObjKoord(nullptr, line, region, typed));
+    const TYClass_GraphicBasic* b = line->GetBasic();
+    EXPECT_EQ(b->XPos(), 1000);
+    EXPECT_EQ(b->YPos(), 1200);
+    EXPECT_EQ(b->XPos() + b->XWide(), 1500);
+    EXPECT_EQ(b->YPos() + b->YWide(), 1000) << "clamped to the group's top";
+    EXPECT_TRUE(Doc->IsBadGraph);
+}
+
+TEST_F(GraphicMoving, TypedValuesMoveAndSizeOtherElementsAsTheyAllow)
+{
+    Doc->SetSelectionToThis(A);
+    TYL_ObjPKoord typed = Doc->GraphicPage()->ObjPosPoint;
+    typed.NewPointX1 = typed.ObjPointX1 + 50;
+    typed.NewPointY1 = typed.ObjPointY1;
+    // The second point of a rectangle is its size.
+    typed.NewPointX2 = typed.ObjPointX2 + 30;
+    typed.NewPointY2 = typed.ObjPointY2;
+    QRegion region;
+    EXPECT_TRUE(Doc->ChangeObjKoord(nullptr, A, region, typed));
+    EXPECT_EQ(A->GetBasic()->XPos(), 50);
+    EXPECT_EQ(A->GetBasic()->XWide(), 130);
+    // Nothing typed, nothing changed.
+    Doc->IsBadGraph = false;
+    A->SetPosPoint(1, 0, 0, 0);
+    TYL_ObjPKoord same = Doc->GraphicPage()->ObjPosPoint;
+    same.NewPointX1 = same.ObjPointX1;
+    same.NewPointY1 = same.ObjPointY1;
+    same.NewPointX2 = same.ObjPointX2;
+    same.NewPointY2 = same.ObjPointY2;
+    EXPECT_FALSE(Doc->ChangeObjKoord(nullptr, A, region, same));
+    EXPECT_FALSE(Doc->IsBadGraph);
+    // A fixed element refuses the move.
+    A->AddStyle(TYClass_GraphicElementar::kStyleFixed);
+    TYL_ObjPKoord& p = Doc->GraphicPage()->ObjPosPoint;
+    A->SetPosPoint(1, 0, 0, 0);
+    p.NewPointX1 = p.ObjPointX1 + 70;
+    p.NewPointY1 = p.ObjPointY1;
+    p.NewPointX2 = p.ObjPointX2;
+    p.NewPointY2 = p.ObjPointY2;
+    Doc->CorrectPosChanging(A);
+    EXPECT_EQ(p.NewPointX1, p.ObjPointX1);
+}
+
+}  // namespace
