@@ -305,9 +305,7 @@ void TYClass_SectionSceneObjects::GetClipboardInfo(const TY_ClassInfo* Clipboard
 
 IQuarvoSceneProducer* FindSceneProducer(const TY_Quarvo& Object)
 {
-    for (TY_Quarvo* owner = Object.ParentQuarvo; owner; owner = owner->ParentQuarvo)
-        if (auto* producer = dynamic_cast<IQuarvoSceneProducer*>(owner)) return producer;
-    return nullptr;
+    return Object.ParentSupports<IQuarvoSceneProducer>();
 }
 
 bool TYClass_SectionScene::RequiresObjectLink() const
