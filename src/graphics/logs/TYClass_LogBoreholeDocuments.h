@@ -4,9 +4,13 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+
 #include "graphics/basic/TWO_System.h"
 #include "graphics/logs/Quarvo_LogParams.h"
+#include <QRect>
 
+class IADCPictureDocument;
+class QImage;
 class TYClass_SignOutLine;
 
 #define TYClass_LogBoreholeDocumentsHeader_ITEMS(X)                                                          \
@@ -54,4 +58,16 @@ class TYClass_LogBoreholeDocuments : public TY_Quarvo {
 
     // The largest useful CutLeft, set by the log element while drawing (not stored).
     qint32 MaxCutLeft = 0;
+
+    // ---- Cutting pictures into page images (the record is never changed)
+    // The usable columns of a picture PictureWidth wide.
+    void GetLeftRight(IADCPictureDocument& Picture, qint32 PictureWidth, qint32& Left, qint32& Right) const;
+    // The rows of the picture's overlap in a page image PageHeight high.
+    void FitVertical(IADCPictureDocument& Picture, qint32 PageHeight, double PageBegin, double PageEnd,
+                     QRect& Rect) const;
+    // The columns of a cut-out CutWidth wide, of height-to-width Ratio.
+    void FitHorizontal(qint32 PageWidth, qint32 CutWidth, double Ratio, QRect& Rect) const;
+    // Pastes the picture's overlap into the page image; nothing for a page
+    // without length or a cut-out under a pixel.
+    void FillImage(IADCPictureDocument& Picture, QImage& PageImage, double PageBegin, double PageEnd) const;
 };
