@@ -1,5 +1,6 @@
 #include "graphics/logs/TADCSortedPictureLog.h"
 
+#include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 
 #include <QPainter>
@@ -24,8 +25,8 @@ int CompareDepth(double A, double B)
 bool Degenerate(IADCPictureDocument& Picture)
 {
     const TADCPicLogInfo& info = Picture.PicLogInfo();
-    return PictureDepthsEqual(info.DepthTop, info.DepthBottom) || info.PixTop >= Picture.PictureSize().height() ||
-           PicturePixelHeight(Picture) < 1;
+    return PictureDepthsEqual(info.DepthTop, info.DepthBottom) ||
+           info.PixTop >= Picture.PictureSize().height() || PicturePixelHeight(Picture) < 1;
 }
 
 QImage::Format PageFormat(QImage::Format PictureFormat)
@@ -153,8 +154,8 @@ void TADCSortedPictureLog::PreparePageImage(QImage& PageImage, const TYClass_Log
 
 // ---- The column's cutting -------------------------------------------------------------------
 
-void TYClass_LogBoreholeDocuments::GetLeftRight(IADCPictureDocument& Picture, qint32 PictureWidth, qint32& Left,
-                                                qint32& Right) const
+void TYClass_LogBoreholeDocuments::GetLeftRight(IADCPictureDocument& Picture, qint32 PictureWidth,
+                                                qint32& Left, qint32& Right) const
 {
     const TADCPicLogInfo& info = Picture.PicLogInfo();
     // PixRight 0 reads as the full width; the record keeps its 0.
@@ -172,8 +173,8 @@ void TYClass_LogBoreholeDocuments::GetLeftRight(IADCPictureDocument& Picture, qi
     }
 }
 
-void TYClass_LogBoreholeDocuments::FitVertical(IADCPictureDocument& Picture, qint32 PageHeight, double PageBegin,
-                                               double PageEnd, QRect& Rect) const
+void TYClass_LogBoreholeDocuments::FitVertical(IADCPictureDocument& Picture, qint32 PageHeight,
+                                               double PageBegin, double PageEnd, QRect& Rect) const
 {
     const TADCPicLogInfo& info = Picture.PicLogInfo();
     const double k = PageHeight / (PageEnd - PageBegin);
@@ -204,8 +205,8 @@ void TYClass_LogBoreholeDocuments::FitHorizontal(qint32 PageWidth, qint32 CutWid
     Rect.setRight(right - 1);
 }
 
-void TYClass_LogBoreholeDocuments::FillImage(IADCPictureDocument& Picture, QImage& PageImage, double PageBegin,
-                                             double PageEnd) const
+void TYClass_LogBoreholeDocuments::FillImage(IADCPictureDocument& Picture, QImage& PageImage,
+                                             double PageBegin, double PageEnd) const
 {
     if (PageEnd - PageBegin == 0 || PageImage.isNull()) return;
     const TADCPicLogInfo& info = Picture.PicLogInfo();
@@ -217,7 +218,8 @@ void TYClass_LogBoreholeDocuments::FillImage(IADCPictureDocument& Picture, QImag
     qint32 left = 0, right = 0;
     GetLeftRight(Picture, picture.width(), left, right);
     if (right - left < 1 || bottom - top < 1) return;
-    const QImage cut = picture.copy(left, top, right - left, bottom - top).convertToFormat(PageImage.format());
+    const QImage cut =
+        picture.copy(left, top, right - left, bottom - top).convertToFormat(PageImage.format());
     const double ratio = double(cut.height()) / cut.width();
     QRect target;
     FitVertical(Picture, PageImage.height(), PageBegin, PageEnd, target);
@@ -226,4 +228,48 @@ void TYClass_LogBoreholeDocuments::FillImage(IADCPictureDocument& Picture, QImag
     QPainter painter(&PageImage);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(target, cut);
+}
+
+void TYClass_LogBoreholeDocuments::AddHeader(IADCPictureDocument* FirstPicture, TADCPictureLogPages& Pages,
+                                             double PageBegin, double PageEnd, qint32 PageHeight,
+                                             qint32 PageWidth)
+{
+    if (!FirstPicture || PageWidth == 0 || PageEnd - PageBegin == 0) return;
+    const QImage& picture = FirstPicture->Picture();
+    if (picture.width() == 0) return;
+    TYClass_LogBoreholeDocumentsHeader* header = LogBoreholeDocumentsHeader();
+    const TADCPicLogInfo& info = FirstPicture->PicLogInfo();
+    qint32 top = info.PixHeaderTop, bottom = info.PixHeaderBottom;
+    if (bottom - top <= 0 || PictureDepthsEqual(info.DepthTop, info.DepthBottom)) return;
+    if (header) header->Pixel = bottom - top;
+    if (header && header->UserSelection()) {
+        if (bottom - header->PosBottom() - header->PosTop() - top < 1) return;
+        top += header->PosTop();
+        bottom -= header->PosBottom();
+    }
+    qint32 left = 0, right = 0;
+    GetLeftRight(*FirstPicture, picture.width(), left, right);
+    if (right - left < 1) return;
+    const QImage cut = picture.copy(left, top, right - left, bottom - top);
+    const double ratio = double(cut.height()) / cut.width();
+    const double c =
+        (info.PixBottom < 1 ? double(picture.height() - info.PixTop) : double(info.PixBottom - info.PixTop)) /
+        (info.DepthBottom - info.DepthTop);
+    QRect rows;
+    FitVertical(*FirstPicture, PageHeight, PageBegin, PageEnd, rows);
+    const double shown = (info.OverTo - info.OverFrom) * c;
+    if (!(shown > 0)) return;
+    // The header keeps the scale the picture has on the page.
+    const qint32 height = RoundEven(cut.height() / shown * rows.height());
+    if (height < 1) return;
+    QImage image(PageWidth, height, PageFormat(picture.format()));
+    image.fill(Qt::white);
+    QRect target(0, 0, PageWidth, height);
+    FitHorizontal(PageWidth, picture.width(), ratio, target);
+    if (target.width() >= 1) {
+        QPainter painter(&image);
+        painter.drawImage(target, cut.convertToFormat(image.format()));
+    }
+    if (!Pages.Header) Pages.Header = std::make_unique<TADCPictureLogHeader>();
+    Pages.Header->HeaderImage = image;
 }

@@ -1,3 +1,4 @@
+#include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/logs/GraphicsLogsTestFixture_test.h"
 #include "graphics/logs/TADCSortedPictureLog.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
@@ -144,11 +145,49 @@ TEST_F(PicturePages, UsableColumnsAndTheWidestPicture)
 
     // The widest among those on the page; degenerate pictures are skipped.
     picture.Info.PixLeft = picture.Info.PixRight = 0;
-    TTestPicture wideOff(50, 60, QSize(900, 100)), flat(0, 0, QSize(2000, 100)), pastTop(0, 10, QSize(1000, 100));
+    TTestPicture wideOff(50, 60, QSize(900, 100)), flat(0, 0, QSize(2000, 100)),
+        pastTop(0, 10, QSize(1000, 100));
     pastTop.Info.PixTop = 100;
     TADCSortedPictureLog list;
-    for (TTestPicture* p : {&picture, &wideOff, &flat, &pastTop}) list.Add(p);
+    for (TTestPicture* p : {&picture, &wideOff, &flat, &pastTop})
+        list.Add(p);
     EXPECT_EQ(list.GetMaxWidthImage(*Params, 0, 20), &picture);
+}
+
+TEST_F(PicturePages, HeaderKeepsThePictureScaleOfPageOne)
+{
+    // Rows 0 to 10 are the header band (green), the rest the log (red).
+    QImage image = Solid(10, 100, Qt::red);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            image.setPixelColor(x, y, Qt::green);
+    TTestPicture picture(0, 10, image);
+    picture.Info.PixHeaderTop = 0;
+    picture.Info.PixHeaderBottom = 10;
+    TADCSortedPictureLog list;
+    list.Add(&picture);
+    ASSERT_EQ(list.GetFirstPicture(0, 10), &picture);
+    TADCPictureLogPages pages;
+    // The page shows 100 picture rows on 200 page rows: the band doubles.
+    Params->AddHeader(&picture, pages, 0, 10, 200, 10);
+    ASSERT_TRUE(pages.Header);
+    EXPECT_EQ(pages.Header->HeaderImage.size(), QSize(10, 20));
+    EXPECT_EQ(pages.Header->HeaderImage.pixelColor(5, 10), QColor(Qt::green));
+    EXPECT_EQ(Params->LogBoreholeDocumentsHeader()->Pixel, 10);
+
+    // A selection that leaves no row, and a picture without band: no header.
+    TADCPictureLogPages none;
+    Params->LogBoreholeDocumentsHeader()->SetUserSelection(true);
+    Params->LogBoreholeDocumentsHeader()->SetPosTop(5);
+    Params->LogBoreholeDocumentsHeader()->SetPosBottom(5);
+    Params->AddHeader(&picture, none, 0, 10, 200, 10);
+    EXPECT_FALSE(none.Header);
+    Params->LogBoreholeDocumentsHeader()->SetUserSelection(false);
+    picture.Info.PixHeaderBottom = 0;
+    Params->AddHeader(&picture, none, 0, 10, 200, 10);
+    EXPECT_FALSE(none.Header);
+    Params->AddHeader(nullptr, none, 0, 10, 200, 10);
+    EXPECT_FALSE(none.Header);
 }
 
 }  // namespace

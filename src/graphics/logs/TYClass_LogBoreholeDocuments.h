@@ -10,6 +10,7 @@
 #include <QRect>
 
 class IADCPictureDocument;
+class TADCPictureLogPages;
 class QImage;
 class TYClass_SignOutLine;
 
@@ -70,4 +71,10 @@ class TYClass_LogBoreholeDocuments : public TY_Quarvo {
     // Pastes the picture's overlap into the page image; nothing for a page
     // without length or a cut-out under a pixel.
     void FillImage(IADCPictureDocument& Picture, QImage& PageImage, double PageBegin, double PageEnd) const;
+    // Builds the header image from the first picture's header band, at the
+    // scale the picture has on page 1; the pages get a header object when
+    // they have none. Nothing without a picture, for a zero width or
+    // without a band (or when the selection leaves less than a row).
+    void AddHeader(IADCPictureDocument* FirstPicture, TADCPictureLogPages& Pages, double PageBegin,
+                   double PageEnd, qint32 PageHeight, qint32 PageWidth);
 };
