@@ -41,6 +41,9 @@ QUARVO_ITEMS_IMPL(TYClass_SectionHorScaleGraphic)
 QUARVO_CLASS_IMPL(TYClass_SectionHorScale)
 QUARVO_ITEMS_IMPL(TYClass_SectionHorScale)
 QUARVO_CLASS_IMPL(TYClass_SectionSceneObjects)
+QUARVO_CLASS_IMPL(TYFrame_SectionSceneObjectInfo)
+QUARVO_CLASS_IMPL(TYFrame_SectionSceneHorScale)
+QUARVO_CLASS_IMPL(TYFrame_SectionSceneLegend)
 QUARVO_CLASS_IMPL(TYClass_SectionScene)
 QUARVO_ITEMS_IMPL(TYClass_SectionScene)
 QUARVO_CLASS_IMPL(TYClass_SectionScenes)
@@ -271,6 +274,16 @@ qint32 TYClass_SectionScene::GetHelpClassID(int ReferenzType) const
     case YLOT_DrawSectionHorScale: return 10728;
     case YLOT_DrawSectionObjectInfo: return 10724;
     default: return 7406;
+    }
+}
+
+const TY_ClassInfo& TYClass_SectionScene::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    switch (SceneObjectType()) {
+    case YLOT_DrawSectionObjectInfo: return TYFrame_SectionSceneObjectInfo::QClass;
+    case YLOT_DrawSectionHorScale: return TYFrame_SectionSceneHorScale::QClass;
+    case YLOT_DrawGraphicLegend: return TYFrame_SectionSceneLegend::QClass;
+    default: return inherited::GetFrameClass(ReferenzType);
     }
 }
 

@@ -17,6 +17,7 @@ QUARVO_ITEMS_IMPL(TYClass_SitePlanGrid)
 QUARVO_CLASS_IMPL(TYClass_SitePlanGridText)
 QUARVO_ITEMS_IMPL(TYClass_SitePlanGridText)
 QUARVO_CLASS_IMPL(TYClass_SitePlanFrame)
+QUARVO_CLASS_IMPL(TYFrame_SitePlanFrameOffset)
 QUARVO_ITEMS_IMPL(TYClass_SitePlanFrame)
 QUARVO_CLASS_IMPL(TYClass_SitePlanSymbolType)
 QUARVO_ITEMS_IMPL(TYClass_SitePlanSymbolType)
@@ -68,6 +69,12 @@ void TYClass_SitePlanGridText::InitProperties()
     if (created.Created(12)) SetLeftGridTextRotate(RotateHorizontalGridText_Deprecated());
     if (created.Created(13)) SetRightGridText(DrawHorizontalGridText_Deprecated());
     if (created.Created(14)) SetRightGridTextRotate(RotateHorizontalGridText_Deprecated());
+}
+
+const TY_ClassInfo& TYClass_SitePlanFrame::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsParent(kMapLayoutClassID)) return TYFrame_SitePlanFrameOffset::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 void TYClass_SitePlanFrame::InitProperties()

@@ -13,6 +13,11 @@ class TYClass_Line;
 // and frame.
 inline constexpr quint16 kMapLayoutClassID = 884;
 
+// The frame of a map frame inside a map layout (with its offsets).
+class TYFrame_SitePlanFrameOffset : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_SitePlanFrameOffset, TY_Quarvo)
+};
+
 // The help topic of a frame part: 10565 inside a map layout, else 7460.
 qint32 SitePlanFrameHelpTopic(const TY_Quarvo& Part);
 
@@ -112,6 +117,8 @@ class TYClass_SitePlanFrame : public TY_Quarvo {
     void InitProperties() override;
     QUARVO_LOG_PARAM_META(1476, 94, 203)
     QUARVO_SITEPLAN_FRAME_HELP()
+    // Inside a map layout the frame-offset frame; elsewhere the default.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     // The grid step in coordinate units: GridStep, or with UseStepCount the
     // smaller of the two extents over StepCount (each rounded, halves to
