@@ -129,6 +129,10 @@ void RegisterQuarvoGraphicsLogsClasses()
     EnsureQuarvoTableClass<TYClass_SitePlanColorType>();
     EnsureQuarvoTableClass<TYClass_SitePlanSizeType>();
     EnsureQuarvoTableClass<TYClass_SitePlanSymbolParams>();
+    RegisterQuarvoFrameKeyClass(TYFrame_SitePlanFrameOffset::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_SectionSceneObjectInfo::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_SectionSceneHorScale::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_SectionSceneLegend::QClass);
     // The scenes of a cross section and the parameter classes only sections use.
     EnsureQuarvoTableClass<TYClass_SectionScenes>();
     EnsureQuarvoTableClass<TYClass_SectionScene>();

@@ -4,9 +4,14 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+
 #include "graphics/basic/TWO_System.h"
 #include "graphics/logs/Quarvo_LogParams.h"
+#include <QRect>
 
+class IADCPictureDocument;
+class TADCPictureLogPages;
+class QImage;
 class TYClass_SignOutLine;
 
 #define TYClass_LogBoreholeDocumentsHeader_ITEMS(X)                                                          \
@@ -54,4 +59,22 @@ class TYClass_LogBoreholeDocuments : public TY_Quarvo {
 
     // The largest useful CutLeft, set by the log element while drawing (not stored).
     qint32 MaxCutLeft = 0;
+
+    // ---- Cutting pictures into page images (the record is never changed)
+    // The usable columns of a picture PictureWidth wide.
+    void GetLeftRight(IADCPictureDocument& Picture, qint32 PictureWidth, qint32& Left, qint32& Right) const;
+    // The rows of the picture's overlap in a page image PageHeight high.
+    void FitVertical(IADCPictureDocument& Picture, qint32 PageHeight, double PageBegin, double PageEnd,
+                     QRect& Rect) const;
+    // The columns of a cut-out CutWidth wide, of height-to-width Ratio.
+    void FitHorizontal(qint32 PageWidth, qint32 CutWidth, double Ratio, QRect& Rect) const;
+    // Pastes the picture's overlap into the page image; nothing for a page
+    // without length or a cut-out under a pixel.
+    void FillImage(IADCPictureDocument& Picture, QImage& PageImage, double PageBegin, double PageEnd) const;
+    // Builds the header image from the first picture's header band, at the
+    // scale the picture has on page 1; the pages get a header object when
+    // they have none. Nothing without a picture, for a zero width or
+    // without a band (or when the selection leaves less than a row).
+    void AddHeader(IADCPictureDocument* FirstPicture, TADCPictureLogPages& Pages, double PageBegin,
+                   double PageEnd, qint32 PageHeight, qint32 PageWidth);
 };

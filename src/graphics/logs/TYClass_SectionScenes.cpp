@@ -41,6 +41,9 @@ QUARVO_ITEMS_IMPL(TYClass_SectionHorScaleGraphic)
 QUARVO_CLASS_IMPL(TYClass_SectionHorScale)
 QUARVO_ITEMS_IMPL(TYClass_SectionHorScale)
 QUARVO_CLASS_IMPL(TYClass_SectionSceneObjects)
+QUARVO_CLASS_IMPL(TYFrame_SectionSceneObjectInfo)
+QUARVO_CLASS_IMPL(TYFrame_SectionSceneHorScale)
+QUARVO_CLASS_IMPL(TYFrame_SectionSceneLegend)
 QUARVO_CLASS_IMPL(TYClass_SectionScene)
 QUARVO_ITEMS_IMPL(TYClass_SectionScene)
 QUARVO_CLASS_IMPL(TYClass_SectionScenes)
@@ -274,6 +277,16 @@ qint32 TYClass_SectionScene::GetHelpClassID(int ReferenzType) const
     }
 }
 
+const TY_ClassInfo& TYClass_SectionScene::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    switch (SceneObjectType()) {
+    case YLOT_DrawSectionObjectInfo: return TYFrame_SectionSceneObjectInfo::QClass;
+    case YLOT_DrawSectionHorScale: return TYFrame_SectionSceneHorScale::QClass;
+    case YLOT_DrawGraphicLegend: return TYFrame_SectionSceneLegend::QClass;
+    default: return inherited::GetFrameClass(ReferenzType);
+    }
+}
+
 void TYClass_SectionScene::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
                                             TTY_ClipboardInfo& ClipboardInfo)
 {
@@ -305,9 +318,7 @@ void TYClass_SectionSceneObjects::GetClipboardInfo(const TY_ClassInfo* Clipboard
 
 IQuarvoSceneProducer* FindSceneProducer(const TY_Quarvo& Object)
 {
-    for (TY_Quarvo* owner = Object.ParentQuarvo; owner; owner = owner->ParentQuarvo)
-        if (auto* producer = dynamic_cast<IQuarvoSceneProducer*>(owner)) return producer;
-    return nullptr;
+    return Object.ParentSupports<IQuarvoSceneProducer>();
 }
 
 bool TYClass_SectionScene::RequiresObjectLink() const

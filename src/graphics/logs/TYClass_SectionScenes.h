@@ -188,6 +188,17 @@ IQuarvoSceneProducer* FindSceneProducer(const TY_Quarvo& Object);
 // The class ID of the section, which is asked before a scene is deleted.
 inline constexpr quint16 kSectionClassID = 223;
 
+// The property frames of the scenes that have their own.
+class TYFrame_SectionSceneObjectInfo : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_SectionSceneObjectInfo, TY_Quarvo)
+};
+class TYFrame_SectionSceneHorScale : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_SectionSceneHorScale, TY_Quarvo)
+};
+class TYFrame_SectionSceneLegend : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_SectionSceneLegend, TY_Quarvo)
+};
+
 // ---- Scenes ---------------------------------------------------------------------------
 
 // The node under which the user picks the objects of a user-defined scene;
@@ -226,6 +237,8 @@ public:
     qint32 GetImageIndex() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
     qint32 GetHelpClassID(int ReferenzType) const override;
+    // Distance rulers, horizontal scales and legends have frames of their own.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
     // Only an object of exactly the element's class may be pasted, as
     // "Cross section scene" (4314); it replaces the element's contents.
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;

@@ -450,4 +450,20 @@ TEST_F(SectionScenes, LibrariesOfAScenesLoadedOffTheInterfaceThreadWaitForIt)
     EXPECT_FALSE(scene->SgnSymTabsPending());
 }
 
+TEST_F(SectionScenes, RulersScalesAndLegendsHaveFramesOfTheirOwn)
+{
+    struct TRow {
+        TYL_OType Kind;
+        const TY_ClassInfo* Frame;
+    };
+    for (const TRow& row : {TRow{YLOT_DrawSectionObjectInfo, &TYFrame_SectionSceneObjectInfo::QClass},
+                            TRow{YLOT_DrawSectionHorScale, &TYFrame_SectionSceneHorScale::QClass},
+                            TRow{YLOT_DrawLog, &TYClass_SectionScene::QClass}}) {
+        SCOPED_TRACE(int(row.Kind));
+        auto scene = TY_Quarvo::CreateRoot<TYClass_SectionScene>();
+        scene->PrepareScene(row.Kind, ssot_user);
+        EXPECT_EQ(&scene->GetFrameClass(nullptr), row.Frame);
+    }
+}
+
 }  // namespace

@@ -13,6 +13,11 @@ class TYClass_Line;
 // and frame.
 inline constexpr quint16 kMapLayoutClassID = 884;
 
+// The frame of a map frame inside a map layout (with its offsets).
+class TYFrame_SitePlanFrameOffset : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_SitePlanFrameOffset, TY_Quarvo)
+};
+
 // The help topic of a frame part: 10565 inside a map layout, else 7460.
 qint32 SitePlanFrameHelpTopic(const TY_Quarvo& Part);
 
@@ -94,12 +99,38 @@ class TYClass_SitePlanGridText : public TY_Quarvo {
     X(VALUE, 4, TY_PropertyInt16, Int16, OffsetX, SetOffsetX, "OffsetX")                                     \
     X(VALUE, 5, TY_PropertyInt16, Int16, OffsetY, SetOffsetY, "OffsetY")
 
+// Where the frame goes: the offsets of its border from the map and the
+// map's place on the page (page units), and the map's coordinates.
+struct TSitePlanFrameGeometry {
+    qint32 OffsetX = 0, OffsetY = 0;
+    qint32 MapX = 0, MapY = 0, MapWidth = 0, MapHeight = 0;
+    // The labels of the northings count down from the maximum.
+    bool SouthernHemisphere = false;
+    double CoordinateFactor = 1;
+    double MapScale = 0;
+    double MinEasting = 0, MaxEasting = 0, MinNorthing = 0, MaxNorthing = 0;
+};
+
 class TYClass_SitePlanFrame : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SitePlanFrame, TY_Quarvo)
     QUARVO_ITEMS(TYClass_SitePlanFrame)
     void InitProperties() override;
     QUARVO_LOG_PARAM_META(1476, 94, 203)
     QUARVO_SITEPLAN_FRAME_HELP()
+    // Inside a map layout the frame-offset frame; elsewhere the default.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+
+    // The grid step in coordinate units: GridStep, or with UseStepCount the
+    // smaller of the two extents over StepCount (each rounded, halves to
+    // even); 0 for a StepCount of 0 or less.
+    double EffectiveGridStep(const TSitePlanFrameGeometry& Geometry) const;
+    // Adds the borders, the grid lines and the labels with their ticks to
+    // ElementList on Layer through the owning document's IQuarvoGraphic.
+    // Nothing for a map scale of 0 or without such an owner; a direction of
+    // 500 steps or more gets no lines and no labels. The label's angle is
+    // written into the grid-text font before each label, as the elements
+    // copy it.
+    void GetElementList(TY_Quarvo* ElementList, quint8 Layer, const TSitePlanFrameGeometry& Geometry);
 };
 
 // ---- The symbol of a site-plan scene ---------------------------------------------------------
