@@ -4,7 +4,8 @@
 // classes once, load the input as a T, and hold the reader to its contract.
 // Every failure must be the program's error and the thread's string setting
 // must come back; a T that loads must save again and load from its own
-// bytes. A target checks its own kind's contents on the pair it gets back.
+// bytes. A target checks its own kind's contents on the pair it gets back;
+// a target of another reader of these classes registers them the same way.
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
@@ -27,8 +28,8 @@ struct TDocumentStreamFuzzResult {
     QuarvoPtr<T> Copy;    // Loaded saved and read back
 };
 
-template <class T>
-TDocumentStreamFuzzResult<T> FuzzDocumentStreamRoundTrip(const uint8_t* data, size_t size)
+// The classes a stored document can hold, registered once per process.
+inline void RegisterDocumentFuzzClasses()
 {
     static const bool registered = [] {
         AddQuarvoValueListClassRegistration();
@@ -44,6 +45,12 @@ TDocumentStreamFuzzResult<T> FuzzDocumentStreamRoundTrip(const uint8_t* data, si
         return true;
     }();
     (void)registered;
+}
+
+template <class T>
+TDocumentStreamFuzzResult<T> FuzzDocumentStreamRoundTrip(const uint8_t* data, size_t size)
+{
+    RegisterDocumentFuzzClasses();
     TDocumentStreamFuzzResult<T> result;
     QuarvoPtr<T> loaded = TY_Quarvo::CreateRoot<T>();
     TQuarvoStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
