@@ -32,7 +32,7 @@ class TYClass_YQSingleQueries;
     X(CHILD, 2, TYClass_GraphicObjects, GroupObjects, "GroupObjects")
 
 // What a portal request brings a frame: the objects it names and its
-// requests to frame queries. TYO_PortalData (Part 13.110) hands its lists
+// requests to frame queries. TYO_PortalData hands its lists
 // over through this; null stands for no portal data.
 struct TGroupPortalRequest {
     QStringList ObjectIDs;
