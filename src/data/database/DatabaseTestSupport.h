@@ -6,8 +6,10 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/database/IQuarvoDatabaseProvider.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/database/TYDOLogger.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 
+#include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,28 @@ class ServerEnvironment : public testing::Environment {
 public:
     void SetUp() override;
 };
+
+// The SQL log of what AFunction runs (the log is started for it, stopped
+// on every path, read and removed); empty when the log cannot be read.
+template <class F>
+QString LoggedSQL(F&& AFunction)
+{
+    StartSQLLog();
+    const QString name = TYDOLogger::Instance()->FileName();
+    try {
+        AFunction();
+    } catch (...) {
+        StopSQLLog();
+        throw;
+    }
+    StopSQLLog();
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    // Logs started within one second share their name.
+    file.remove();
+    return text;
+}
 
 class FakeConnection : public IQuarvoDatabaseProvider {
 public:

@@ -11,6 +11,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "data/database/DatabaseServiceFakes.h"
+#include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -292,24 +293,6 @@ protected:
             Access->ObjectsCache()->LoadQuarvoObjectToGraphic(nullptr, db.get(), Centimetres, AID, *Project);
         return *loaded->LoadedObject();
     }
-    template <class F>
-    QString Logged(F&& AFunction)
-    {
-        StartSQLLog();
-        const QString name = TYDOLogger::Instance()->FileName();
-        try {
-            AFunction();
-        } catch (...) {
-            StopSQLLog();
-            throw;
-        }
-        StopSQLLog();
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-        const QString text = QString::fromUtf8(file.readAll());
-        file.remove();
-        return text;
-    }
     static QString Layers(const TSVO_LayerPics& Pics)
     {
         QStringList out;
@@ -374,7 +357,7 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     ASSERT_EQ(well.CasingElements.Count(), 1);
 
     // Each blob is read once, however often the sequences are asked for.
-    const QString log = Logged([&] {
+    const QString log = DatabaseTest::LoggedSQL([&] {
         Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QString());
         Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QStringList{"CPT", "spt"});
     });
@@ -431,7 +414,7 @@ TEST_F(ObjectGraphicsSystemsLocation, ABlobThatCannotBeReadRaisesAfterTheSequenc
         EXPECT_EQ(r->RecordSelected, beforeFailing) << r->GetValue(3).toStdString();
     }
     // Asked again, only the failing one is read.
-    const QString log = Logged(
+    const QString log = DatabaseTest::LoggedSQL(
         [&] { EXPECT_ANY_THROW(Graphics->DATASEQ_CheckLoadData(o, *db, false, QString(), QString())); });
     EXPECT_EQ(log.count(QStringLiteral("SNDDATA")), 1) << log.toStdString();
 }

@@ -7,6 +7,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/DatabaseServiceFakes.h"
+#include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -161,25 +162,6 @@ protected:
             if (defs->GetFieldName(i).startsWith(QLatin1String("%Project_"))) ++count;
         return count;
     }
-    // The SQL log of what the function runs.
-    template <class F>
-    QString Logged(F&& AFunction)
-    {
-        StartSQLLog();
-        const QString name = TYDOLogger::Instance()->FileName();
-        try {
-            AFunction();
-        } catch (...) {
-            StopSQLLog();
-            throw;
-        }
-        StopSQLLog();
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-        const QString text = QString::fromUtf8(file.readAll());
-        file.remove();
-        return text;
-    }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
     std::unique_ptr<ProjectFieldsObjectTypes> ObjectTypes;
@@ -202,7 +184,7 @@ TEST_F(ObjectGraphicsSystems, ALocationLoadedForAGraphicHasItsProjectsFields)
     ASSERT_FALSE(db->GetDatabaseProjectsCache()->FindProject(QStringLiteral("XYZ789")));
 
     TYClass_QuarvoObject* b1 = nullptr;
-    const QString log = Logged([&] { b1 = &LoadForGraphic(*harbour, first); });
+    const QString log = DatabaseTest::LoggedSQL([&] { b1 = &LoadForGraphic(*harbour, first); });
     // Viewing changes no table.
     EXPECT_TRUE(log.contains(QLatin1String("SELECT"), Qt::CaseInsensitive));
     for (const char* ddl : {"CREATE ", "ALTER ", "DROP "})
@@ -266,7 +248,8 @@ TEST_F(ObjectGraphicsSystems, APreparedLocationSavedBackWritesNoProjectColumn)
     TYClass_QuarvoObject& b1 = LoadForGraphic(*harbour, id);
     ASSERT_TRUE(b1.GENDATA_HasField(QStringLiteral("%Project_PRJ_NAME")));
     b1.GENDATA_SetLongName(QStringLiteral("B1 renamed"));
-    const QString log = Logged([&] { Access->OBJECT_SaveData(*db, b1, SaveLOCOption(slo_CalcUpdateFlags)); });
+    const QString log = DatabaseTest::LoggedSQL(
+        [&] { Access->OBJECT_SaveData(*db, b1, SaveLOCOption(slo_CalcUpdateFlags)); });
     EXPECT_TRUE(log.contains(QLatin1String("UPDATE"), Qt::CaseInsensitive));
     EXPECT_FALSE(log.contains(QStringLiteral("%Project"))) << log.toStdString();
     auto columns = TY_Quarvo::CreateRoot<TYClass_TableStructure>();

@@ -11,6 +11,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "data/database/DatabaseServiceFakes.h"
+#include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
@@ -262,25 +263,6 @@ protected:
         auto loaded = TY_Quarvo::CreateRoot<T>();
         loaded->LoadQuarvoClassFromStream(stream);
         return loaded;
-    }
-    // The SQL log of what the function runs.
-    template <class F>
-    QString Logged(F&& AFunction)
-    {
-        StartSQLLog();
-        const QString name = TYDOLogger::Instance()->FileName();
-        try {
-            AFunction();
-        } catch (...) {
-            StopSQLLog();
-            throw;
-        }
-        StopSQLLog();
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-        const QString text = QString::fromUtf8(file.readAll());
-        file.remove();
-        return text;
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;

@@ -405,13 +405,14 @@ TEST_F(FrameSystemsMulti, AnObjectIsReadOnlyWhenAChildFirstAsksForIt)
     const auto reads = [](const QString& Log) {
         return Log.count(QStringLiteral("LOC_PGLOC"), Qt::CaseInsensitive);
     };
-    EXPECT_EQ(reads(Logged([&] { frame = NewFrame({1, 2, 3}, ProjectParams.get()); })), 0);
+    EXPECT_EQ(reads(DatabaseTest::LoggedSQL([&] { frame = NewFrame({1, 2, 3}, ProjectParams.get()); })), 0);
     EXPECT_EQ(frame->DATA_GetDatabase(), nullptr) << "no object loaded yet";
     TYClass_LoadedQuarvoObject* second = nullptr;
-    EXPECT_GT(reads(Logged([&] { second = frame->DATA_GetObject(1); })), 0);
+    EXPECT_GT(reads(DatabaseTest::LoggedSQL([&] { second = frame->DATA_GetObject(1); })), 0);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->LoadedObject()->GENDATA_GetLongName(), QStringLiteral("B2"));
-    EXPECT_EQ(reads(Logged([&] { EXPECT_EQ(frame->DATA_GetObject(1), second); })), 0) << "from the cache";
+    EXPECT_EQ(reads(DatabaseTest::LoggedSQL([&] { EXPECT_EQ(frame->DATA_GetObject(1), second); })), 0)
+        << "from the cache";
     EXPECT_EQ(frame->DATA_GetDatabase(), Database) << "the database of the first loaded object";
 }
 
@@ -514,7 +515,7 @@ TEST_F(FrameSystemsMulti, AnObjectThatFailsToLoadIsRecordedAndTheOthersAreShown)
     const auto reads = [](const QString& Log) {
         return Log.count(QStringLiteral("LOC_PGLOC"), Qt::CaseInsensitive);
     };
-    EXPECT_EQ(reads(Logged([&] { EXPECT_EQ(frame->DATA_GetObject(1), nullptr); })), 0);
+    EXPECT_EQ(reads(DatabaseTest::LoggedSQL([&] { EXPECT_EQ(frame->DATA_GetObject(1), nullptr); })), 0);
     Graphic->FirstCalculation = false;
     EXPECT_NO_THROW(EXPECT_EQ(frame->DATA_GetObject(1), nullptr));
     EXPECT_EQ(Graphic->Exceptions, recorded);

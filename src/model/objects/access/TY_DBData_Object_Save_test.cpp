@@ -178,26 +178,6 @@ protected:
         Access->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), 42);
         return object;
     }
-    // The SQL log of what the function runs.
-    template <class F>
-    QString Logged(F&& AFunction)
-    {
-        StartSQLLog();
-        const QString name = TYDOLogger::Instance()->FileName();
-        try {
-            AFunction();
-        } catch (...) {
-            StopSQLLog();
-            throw;
-        }
-        StopSQLLog();
-        QFile file(name);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-        const QString text = QString::fromUtf8(file.readAll());
-        // Logs started within one second share their name.
-        file.remove();
-        return text;
-    }
     // A "DEF_" table of the structure's fields, known to the database's definitions.
     void DefaultsTable(const char* Descriptor)
     {
@@ -235,7 +215,7 @@ TEST_F(ObjectsAccessSystemsSave, DifferentialSaveWritesOnlyWhatChanged)
     auto object = Load();
     // Unchanged: not even the register is written.
     object->Runtime.LocRegUpdate = true;
-    EXPECT_FALSE(Logged([&] {
+    EXPECT_FALSE(DatabaseTest::LoggedSQL([&] {
                      Access->OBJECT_SaveData(*db, *object, kSaveCalc);
                  }).contains(QStringLiteral("EXECCMDSET")));
 
@@ -251,7 +231,7 @@ TEST_F(ObjectsAccessSystemsSave, DifferentialSaveWritesOnlyWhatChanged)
     TYClass_Record* added = layers->AppendObjectRecord(false);
     added->SetValue(QStringLiteral("DEPTH"), QStringLiteral("6.25"));
     added->SetValue(QStringLiteral("SOIL"), QStringLiteral("Rock"));
-    const QString log = Logged([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
+    const QString log = DatabaseTest::LoggedSQL([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
     const QString table = Table(QStringLiteral("LOC_BHLAY"));
     EXPECT_EQ(log.count(QStringLiteral("DELETE FROM ")), 1) << log.toStdString();
     EXPECT_TRUE(log.contains(
@@ -272,7 +252,7 @@ TEST_F(ObjectsAccessSystemsSave, DifferentialSaveWritesOnlyWhatChanged)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT SOIL FROM %1 WHERE PRJ_ID = :P AND DEPTH > 6").arg(table)),
               QStringLiteral("Rock"));
     // Saved: the flags are reset, a second save writes nothing.
-    const QString second = Logged([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
+    const QString second = DatabaseTest::LoggedSQL([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
     EXPECT_FALSE(second.contains(QStringLiteral("EXECCMDSET"))) << second.toStdString();
     auto again = Load();
     EXPECT_EQ(Layers(*again)->GetRecordCount(), 3);
@@ -292,7 +272,7 @@ TEST_F(ObjectsAccessSystemsSave, RunTimeFieldsOfAPreparedObjectAreNeverWritten)
     object->GENDATA_SetFieldContent(QStringLiteral("%Project_PRJ_NAME"), QString(300, QLatin1Char('x')),
                                     false, true);
     object->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QStringLiteral("Renamed"), false, true);
-    const QString log = Logged([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
+    const QString log = DatabaseTest::LoggedSQL([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
     EXPECT_FALSE(log.contains(QStringLiteral("%Project"))) << log.toStdString();
     EXPECT_FALSE(db->LastSaveObjectFailed);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 42")
@@ -312,7 +292,7 @@ TEST_F(ObjectsAccessSystemsSave, ReplacedTablesGoInBatchesOfFiveHundred)
     }
     versions->TableData()->WasUpdateC = true;
     const QString table = Table(QStringLiteral("LOC_BHVER"));
-    const QString log = Logged([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
+    const QString log = DatabaseTest::LoggedSQL([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
     EXPECT_EQ(
         log.count(QStringLiteral("DELETE FROM %1 WHERE  (PRJ_ID = :PRJ_ID) AND (LOCID = 42)").arg(table)), 1);
     EXPECT_EQ(log.count(QStringLiteral("INSERT INTO %1 ").arg(table)), 3) << log.toStdString();
@@ -463,7 +443,7 @@ TEST_F(ObjectsAccessSystemsSave, ASaveOverAnotherEditorsNewerSaveIsRefusedAndLos
     TYClass_Record* added = Layers(*second)->AppendObjectRecord(false);
     added->SetValue(QStringLiteral("DEPTH"), QStringLiteral("9"));
     added->SetValue(QStringLiteral("SOIL"), QStringLiteral("Rock"));
-    const QString log = Logged([&] {
+    const QString log = DatabaseTest::LoggedSQL([&] {
         try {
             Access->OBJECT_SaveData(*db, *second, kSaveCalc);
             ADD_FAILURE() << "saved over the first editor's save";
@@ -732,7 +712,7 @@ TEST_F(ObjectsAccessSystemsSave, DeletingAThousandObjectsTakesOneStatementPerTab
     Exec(QStringLiteral("UPDATE %1 SET OPT_PARAM = 1 WHERE PRJ_ID = :P AND LOCID = 1100").arg(reg));
     SaveRecordingGroups groups;
     TYClass_DBData_Object::TDeleteObjectsResult result;
-    const QString log = Logged([&] {
+    const QString log = DatabaseTest::LoggedSQL([&] {
         result = Access->OBJECT_DeleteObjects(*db, QStringLiteral("ABC123"), ThousandIDs(),
                                               DeleteObjectOption(doopt_CheckRemoveObjectFromGroups), 300);
     });
