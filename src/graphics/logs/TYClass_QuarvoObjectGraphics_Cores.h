@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QList>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -64,6 +65,18 @@ inline bool KeepsRecordOrder(const TYClass_TableStructure& Structure)
 {
     const quint16 type = Structure.GetDescription()->Tab_Type();
     return type == 2 || type == 19 || type == 40;
+}
+
+// The range of the main layer number N of a layer table (Top holds the
+// running top on entry): CheckLayerRecordRange's answer, and both depths
+// numbers. An empty depth or one that is no number gives no layer, and the
+// next layer starts at the last good bottom.
+inline bool UsableLayerRange(const TYClass_Table& Table, const TYClass_Record& Record, int N, bool NullBased,
+                             bool HasComponents, int DepthFrom, int DepthTo, double& Top, double& Bottom)
+{
+    return Table.CheckLayerRecordRange(&Record, N, NullBased, HasComponents, DepthFrom, DepthTo, Top,
+                                       Bottom) &&
+           std::isfinite(Top) && std::isfinite(Bottom);
 }
 
 // The signs of one layer from its constituents (ordered by rank, highest

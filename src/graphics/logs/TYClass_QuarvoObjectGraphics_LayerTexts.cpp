@@ -28,6 +28,7 @@ namespace {
 
 using QuarvoObjectGraphics::KeepsRecordOrder;
 using QuarvoObjectGraphics::TLayerComponents;
+using QuarvoObjectGraphics::UsableLayerRange;
 
 const QChar SectionSign(0x00A7);
 
@@ -296,12 +297,9 @@ void TYClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TYClass_QuarvoObject& A
         if (!components.IsMainLayer(*record)) continue;
         const int n = mainIndex++;
         double top = runningTop, bottom = 0;
-        if (!table->CheckLayerRecordRange(record, n, nullBased, components.HasComponents, depthFrom, depthTo,
-                                          top, bottom))
+        if (!UsableLayerRange(*table, *record, n, nullBased, components.HasComponents, depthFrom, depthTo,
+                              top, bottom))
             continue;
-        // An empty depth or one that is no number gives no layer, and the
-        // next one starts at the last good bottom.
-        if (!std::isfinite(top) || !std::isfinite(bottom)) continue;
         if (Auto || IntervalsOverlap(top, bottom, Von, Bis)) {
             TLTO_CalculatedLocTypeVars vars;
             vars.SetLAYERInfo({top, bottom, elevation, AngleFactor, decimals});

@@ -104,6 +104,7 @@ namespace {
 
 using QuarvoObjectGraphics::KeepsRecordOrder;
 using QuarvoObjectGraphics::TLayerComponents;
+using QuarvoObjectGraphics::UsableLayerRange;
 
 // Sign types 10 and 11 of the translation type's sign table are laid over
 // the fill and never share its width.
@@ -232,12 +233,9 @@ public:
             any = true;
             const int n = mainIndex++;
             double top = runningTop, bottom = 0;
-            if (!Table.CheckLayerRecordRange(record, n, structure->GetDescription()->NullBasedLayers(),
-                                             components.HasComponents, depthFrom, depthTo, top, bottom))
+            if (!UsableLayerRange(Table, *record, n, structure->GetDescription()->NullBasedLayers(),
+                                  components.HasComponents, depthFrom, depthTo, top, bottom))
                 continue;
-            // An empty depth or one that is no number gives no picture, and
-            // the next layer starts at the last good bottom.
-            if (!std::isfinite(top) || !std::isfinite(bottom)) continue;
             double hg = top, lg = bottom;
             if (Pics.AutoRange || IntervalOverlap(hg, lg, top, bottom, Pics.Von, Pics.Bis)) {
                 QuarvoPtr<TSVO_LayerPic> pic =
