@@ -225,8 +225,9 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
 
 // Each layer's picture, as a log column computes it from the soil codes,
 // names a sign of the default sign library the start loaded (the one the
-// first start compiled) and carries its code's colour.
-TEST_F(DemoDatabaseTest, TheLayersAreDrawnWithTheSignsAndColoursOfTheirSoils)
+// first start compiled) and carries its code's colour; its text by the
+// type's default macro names its depth, soil, colour and description.
+TEST_F(DemoDatabaseTest, TheLayersAreDrawnWithTheSignsColoursAndTextsOfTheirCodes)
 {
     const TSGN_SgnReg* signs = QuarvoSgnReg();
     ASSERT_TRUE(signs);
@@ -278,6 +279,29 @@ TEST_F(DemoDatabaseTest, TheLayersAreDrawnWithTheSignsAndColoursOfTheirSoils)
             // The sand fractions are drawn as sand.
             EXPECT_TRUE(soilName == signName || soilName.endsWith(QStringLiteral(" ") + signName.toLower()))
                 << i << " " << soilName.toStdString() << " drawn as " << signName.toStdString();
+        }
+        // The texts beside the column, by the type's default plain-text macro.
+        const QString macro = object->LAYERS_GetDefaultMacro(QuarvoDemoLayerTable, QuarvoDemoLayerTable, 0,
+                                                             TWB_WhatText::Klartext);
+        TSVO_LayerTexts texts;
+        graphics->LAYERS_CalculateMacro(*object, nullptr, QuarvoDemoLayerTable, 0, QString(), 0, 0, true, 0,
+                                        macro, 1, texts, nullptr);
+        ASSERT_EQ(texts.Count(), int(b.Layers.size())) << macro.toStdString();
+        const TYClass_Dictionary* colours =
+            TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoColourDictionary);
+        ASSERT_TRUE(colours);
+        for (int i = 0; i < texts.Count(); ++i) {
+            const TExpectedLayer& e = b.Layers[size_t(i)];
+            const TYClass_DictionaryCode* colour =
+                colours->Codes()->SEARCH_SearchCode(Value(*layers, i, "COLOR"), false);
+            ASSERT_TRUE(colour) << i;
+            const QString expected = QString::number(e.Bottom, 'f', 2) + QLatin1Char(' ') +
+                                     QString::fromLatin1(e.Soil) + QStringLiteral(", ") +
+                                     colour->DefaultLong() + QStringLiteral(", ") +
+                                     QString::fromLatin1(e.Description);
+            // Blanks as the macro's parts give them.
+            EXPECT_EQ(texts.At(i)->TheText.simplified(), expected) << i;
+            EXPECT_DOUBLE_EQ(texts.At(i)->LG, e.Bottom) << i;
         }
     }
 }
