@@ -100,6 +100,8 @@ protected:
 
 TEST_F(GraphicInsertion, AClickWithoutDragRemovesTheNewElementAndADragSizesIt)
 {
+    Click(YLOT_DrawRectangle, {-5000, -5000}, {-4000, -4000});
+    EXPECT_EQ(Elements(), 3) << "nothing is inserted beside the page";
     Calls();
     Click(YLOT_DrawRectangle, {50, 150}, {50, 150});
     EXPECT_EQ(Elements(), 3);
@@ -289,6 +291,11 @@ TEST_F(GraphicNodes, DraggingANodeMovesItAndDeletingTheSelectedNodeIsAStep)
     const qint32 steps = Doc->GetActBackStep();
 
     TIntRect rect;
+    P->ActSelPunkt = 99;
+    Doc->DeleteActKnoten(rect);
+    EXPECT_EQ(P->PolyPoints()->Count(), 3) << "a node number beyond the points changes nothing";
+    EXPECT_EQ(Doc->GetActBackStep(), steps);
+    P->ActSelPunkt = 2;
     Doc->DeleteActKnoten(rect);
     EXPECT_EQ(P->PolyPoints()->Count(), 2);
     EXPECT_NE(rect, TIntRect());

@@ -333,6 +333,9 @@ void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool 
     // press, then sized by the drag.
     const TInsertionTool* tool = FindInsertionTool(Tool);
     if (!tool) return;
+    // Elements are inserted on the page only.
+    const TIntRect page = GetFullPageRect();
+    if (p.x() < page.Left || p.x() > page.Right || p.y() < page.Top || p.y() > page.Bottom) return;
     if (SnapOn()) G4_FindASnap(nullptr, p);
     TYClass_GraphicGroup* group = nullptr;
     if (!tool->NeverInGroup) {
