@@ -20,6 +20,7 @@
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_Log.h"
+#include "graphics/logs/elements/Quarvo_LogTextPlacement.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QHash>
@@ -62,23 +63,6 @@ struct TLogPageWalk {
     double OutScale = 1;
     bool ByPictures = false;
     std::vector<TLogPageItem> Items;
-};
-
-// A word-wrapped text as measured for one width in one font.
-struct TLogWrappedText {
-    QStringList Lines;
-    qint32 Widest = 0;
-    qint32 Height = 0;
-};
-
-// The wrap results of one calculation, keyed by font, text and width: the
-// base calls CalculatePlace for every picture on every page and again while
-// drawing. Cleared at the start of every calculation; Enabled off measures
-// every time (the benchmark compares both).
-struct TLogWrapCache {
-    bool Enabled = true;
-    QHash<QString, TLogWrappedText> Items;
-    void Clear() { Items.clear(); }
 };
 
 #define TYClass_DrawLog_ITEMS(X)                                                                             \
@@ -229,8 +213,13 @@ public:
     // The elevation offset of the last calculation (greatest frame elevation
     // minus the object's; 0 when the frame uses no elevations).
     double FElevationOffset = 0;
-    // The wrap results of the current calculation.
-    TLogWrapCache FWrapCache;
+    // The wrap results of the current calculation (font, text, width): the
+    // base calls CalculatePlace for every picture on every page and again
+    // while drawing.
+    QuarvoLogText::TWrapCache FWrapCache;
+    // The text element that measures and writes the texts (a
+    // TYClass_DrawText, made at the first use).
+    QuarvoPtr<TY_Quarvo> FTextTool;
 
 private:
     void RecalcBoreholeAngle();

@@ -1,0 +1,436 @@
+// The texts of the layer column on the recorded primitive stream: block
+// stacking and leaders, depth texts, the joining of equal layers, the
+// bottom-only rule over pages, screen against printer, the table face, a
+// word too wide for the text column, the wrap cache and the export groups.
+#include "graphics/basic/Quarvo_FontDrawing.h"
+#include "graphics/basic/TYClass_GrfExpElements.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/logs/elements/DrawLogTestFixture_test.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <cmath>
+
+using namespace DrawLogTest;
+
+namespace {
+
+struct TRecordedText {
+    QPoint At;
+    QString Text;
+};
+
+class DrawLogTexts : public DrawLogFixture {
+protected:
+    void SetUp() override
+    {
+        DrawLogFixture::SetUp();
+        TextOptions()->SetDrawData(true);
+        TextOptions()->SetDrawDepth(true);
+        TextOptions()->SetSetDecimals(true);
+        TextOptions()->SetDecimalsValue(2);
+        Macro()->SetTextType(TWB_WhatText::UserDef);
+        Macro()->SetTextMacro(QStringLiteral("$DESC$"));
+    }
+    TYClass_LogTextMacro* Macro() const { return Log->LogParams()->LogText()->LogTextMacro(); }
+    TYClass_LogTable* Table() const { return Log->LogParams()->LogGraphic()->LogTable(); }
+    qint32 ColumnRight() const { return Log->Basic()->XPos() + Log->Runtime.InnerRight; }
+    qint32 BeginPX() const { return Log->Basic()->BeginPX(); }
+
+    static std::vector<TRecordedText> Texts(const std::vector<TQuarvoDCRecord>& Records)
+    {
+        std::vector<TRecordedText> l;
+        for (const TQuarvoDCRecord& r : Records)
+            if (r.Operation == QLatin1String("TextOut")) l.push_back({QPoint(r.Values[0], r.Values[1]), r.Text});
+        return l;
+    }
+    static QStringList Strings(const std::vector<TQuarvoDCRecord>& Records)
+    {
+        QStringList l;
+        for (const TRecordedText& t : Texts(Records)) l << t.Text;
+        return l;
+    }
+    // The polylines whose first point lies at x.
+    static std::vector<std::vector<QPoint>> PolylinesFrom(const std::vector<TQuarvoDCRecord>& Records, qint32 X)
+    {
+        std::vector<std::vector<QPoint>> l;
+        for (const TQuarvoDCRecord& r : Records) {
+            if (r.Operation != QLatin1String("Polyline") || r.Values.empty() || r.Values[0] != X) continue;
+            std::vector<QPoint> points;
+            for (size_t k = 0; k + 1 < r.Values.size(); k += 2) points.emplace_back(r.Values[k], r.Values[k + 1]);
+            l.push_back(points);
+        }
+        return l;
+    }
+    static std::vector<QPoint> Points(const QuarvoLogText::TLeader& Leader) { return {Leader.begin(), Leader.end()}; }
+    std::vector<qint32> LayerTops(qint32 Page = 1) const
+    {
+        std::vector<qint32> l;
+        for (const TLogPageItem& item : Log->PageWalk(Page).Items) l.push_back(item.YTop);
+        return l;
+    }
+    // The log font as the devices get it, measured like the recording device does.
+    QFontMetricsF Metrics() const
+    {
+        static QImage reference(1, 1, QImage::Format_ARGB32);
+        reference.setDotsPerMeterX(qRound(kQuarvoScreenDpi / 0.0254));
+        reference.setDotsPerMeterY(qRound(kQuarvoScreenDpi / 0.0254));
+        return QFontMetricsF(FontForDevice(*Log->LogParams()->LogText()->Schriftart(), &World), &reference);
+    }
+    void SetTextColumn(qint32 WideForText)
+    {
+        Log->Basic()->SetXWide(Log->Basic()->XWide() + WideForText - Log->WideForText());
+    }
+};
+
+const char* const kLong1 = "Sand, fine to medium grained, slightly silty, grey brown, moist";
+const char* const kLong2 = "Clay, stiff, dark grey with some organic matter and shell fragments";
+const char* const kLong3 = "Gravel, sandy, with cobbles, brown";
+
+// Three layers of 10 units with texts of several lines each, top
+// alignment: every block starts where the one before ends, and its leader
+// bends from the text back to its own layer's top; the depth texts hang
+// from the block tops with leaders to the same boundaries, and the last
+// bottom depth follows the last block.
+TEST_F(DrawLogTexts, ThinLayersStackTheirBlocksAndLeadBackToTheirTops)
+{
+    TextOptions()->SetTextAlignTRC(1);
+    MakeLocation({{"0.1", "S", kLong1}, {"0.2", "T", kLong2}, {"0.3", "G", kLong3}});
+    Calculate();
+    SetTextColumn(300);
+    Calculate();
+    ASSERT_TRUE(Log->Runtime.CalcOK);
+    ASSERT_EQ(Log->WideForText(), 300);
+    const auto records = Draw();
+    const std::vector<qint32> tops = LayerTops();
+    ASSERT_EQ(tops.size(), 3u);
+    const qint32 bottom = Log->PageWalk(1).Items.back().YBottom;
+
+    // The blocks: the text lines of each layer, in order.
+    const std::vector<TRecordedText> texts = Texts(records);
+    std::vector<std::vector<TRecordedText>> blocks(3);
+    size_t k = 0;
+    for (const TRecordedText& t : texts) {
+        if (t.At.x() < ColumnRight()) continue;
+        if (k + 1 < 3 && QString::fromUtf8(std::vector<const char*>{kLong1, kLong2, kLong3}[k + 1]).startsWith(t.Text))
+            ++k;
+        blocks[k].push_back(t);
+    }
+    for (const auto& b : blocks) ASSERT_GE(b.size(), 2u) << "every text wraps";
+    const qint32 step = blocks[0][1].At.y() - blocks[0][0].At.y();
+    ASSERT_GT(step, 0);
+    const auto leaders = PolylinesFrom(records, ColumnRight() + 65);
+    ASSERT_EQ(leaders.size(), 3u);
+    qint32 blockTop = tops[0];
+    for (size_t b = 0; b < 3; ++b) {
+        SCOPED_TRACE(b);
+        EXPECT_EQ(blocks[b].front().At.y(), blockTop);
+        EXPECT_EQ(leaders[b], Points(QuarvoLogText::TextLeader(ColumnRight(), blockTop, tops[b])));
+        // The next block starts below the last line of this one.
+        blockTop = blocks[b].back().At.y() + step;
+    }
+    EXPECT_GT(blocks[1].front().At.y(), tops[1]) << "the second text is displaced below its layer";
+
+    const auto depthLeaders = PolylinesFrom(records, BeginPX() - 50);
+    ASSERT_EQ(depthLeaders.size(), 4u);
+    for (size_t b = 0; b < 3; ++b)
+        EXPECT_EQ(depthLeaders[b], Points(QuarvoLogText::DepthLeader(BeginPX(), blocks[b].front().At.y(), tops[b])))
+            << b;
+    EXPECT_EQ(depthLeaders[3], Points(QuarvoLogText::DepthLeader(BeginPX(), blockTop, bottom)));
+    QStringList depths;
+    for (const TRecordedText& t : texts)
+        if (t.At.x() < BeginPX()) depths << t.Text;
+    EXPECT_EQ(depths, (QStringList{"0.00", "0.10", "0.20", "0.30"}));
+}
+
+struct TJoinRow {
+    const char* Name;
+    bool Table;
+    bool DrawData;
+    bool Reduce;
+    std::vector<TLayerRow> Rows;
+    std::vector<double> Bottoms;
+};
+
+TEST_F(DrawLogTexts, ReduceJoinsEqualNeighboursUnlessTheirDrawnTextsDiffer)
+{
+    const std::vector<TJoinRow> rows = {
+        {"equal signs and texts", false, true, true, {{"1", "S", "Sand"}, {"2", "S", "Sand"}, {"3", "T", "Clay"}},
+         {2, 3}},
+        {"a run of three becomes one", false, true, true,
+         {{"1", "S", "Sand"}, {"2", "S", "Sand"}, {"3", "S", "Sand"}, {"4", "T", "Clay"}}, {3, 4}},
+        {"texts drawn and different", false, true, true, {{"1", "S", "Sand"}, {"2", "S", "Fine sand"}}, {1, 2}},
+        {"texts not drawn", false, false, true, {{"1", "S", "Sand"}, {"2", "S", "Fine sand"}}, {2}},
+        {"Reduce off", false, true, false, {{"1", "S", "Sand"}, {"2", "S", "Sand"}}, {1, 2}},
+        {"table: equal texts of different signs", true, true, true, {{"1", "S", "Soil"}, {"2", "T", "Soil"}}, {2}},
+        {"table: texts differing in case", true, true, true, {{"1", "S", "Soil"}, {"2", "S", "soil"}}, {1, 2}},
+    };
+    for (const TJoinRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Log->LogParams()->LogGraphic()->SetDrawType(row.Table ? dlogdt_table : dlogdt_Borhole);
+        TextOptions()->SetDrawData(row.DrawData);
+        Macro()->SetReduce(row.Reduce);
+        MakeLocation(row.Rows);
+        Log->CreateElementPictures();
+        ASSERT_EQ(Log->PictCount(), qint32(row.Bottoms.size()));
+        for (qint32 i = 0; i < Log->PictCount(); ++i) EXPECT_DOUBLE_EQ(Log->PictLG(i), row.Bottoms[size_t(i)]) << i;
+        ASSERT_NE(Log->FLayerTexts, nullptr);
+        EXPECT_EQ(Log->FLayerTexts->Count(), Log->PictCount()) << "the texts stay paired with their layers";
+    }
+}
+
+struct TBottomOnlyRow {
+    const char* Name;
+    int Align;
+    bool BottomOnly;
+    bool OnPage1;
+    bool OnPage2;
+};
+
+// A layer from 8 to 12 m under a break every 10 m lies on both pages; the
+// bottom-only rule writes its text on the page of its reference depth.
+TEST_F(DrawLogTexts, TheBottomOnlyRuleWritesASplitLayersTextOnThePageOfItsReferenceDepth)
+{
+    const std::vector<TBottomOnlyRow> rows = {
+        {"bottom alignment: the page of its bottom", 3, true, false, true},
+        {"top alignment: the page of its top", 1, true, true, false},
+        {"without the rule: both pages", 3, false, true, true},
+    };
+    MakeLocation({{"8", "S", "Sand"}, {"12", "T", "Split clay"}, {"15", "G", "Gravel"}});
+    Scale()->SetUserBreak(true);
+    Scale()->SetUserBreakBy(10);
+    for (const TBottomOnlyRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TextOptions()->SetTextAlignTRC(quint8(row.Align));
+        TextOptions()->SetTextOnLayerBottomOnly(row.BottomOnly);
+        Calculate();
+        ASSERT_TRUE(Log->Runtime.CalcOK);
+        ASSERT_EQ(Log->CALC_GetPageCount(), 2);
+        EXPECT_EQ(Strings(Draw(YLDT_Printer, 1)).contains(QStringLiteral("Split clay")), row.OnPage1);
+        EXPECT_EQ(Strings(Draw(YLDT_Printer, 2)).contains(QStringLiteral("Split clay")), row.OnPage2);
+    }
+}
+
+// A column that follows a master with short pages: its long texts run
+// below the element. The screen leaves those layers' texts out; the
+// printer writes every one of them.
+TEST_F(DrawLogTexts, TheScreenLeavesOutTextsBelowTheElementThePrinterWritesThem)
+{
+    auto* master = Frame->AddChild<TYClass_DrawLog>();
+    master->SetElementPosition(200, 300, 1200, 600);
+    master->LogParams()->LogText()->LogTextOptions()->SetDrawData(false);
+    master->LogParams()->LogText()->LogTextOptions()->SetDrawDepth(false);
+    Frame->Master = master;
+    master->Runtime.IsMaster = true;
+    Log->Runtime.IsMaster = false;
+    Log->SetElementPosition(200, 300, 1200, 600);
+    TextOptions()->SetTextAlignTRC(1);
+    const std::vector<TLayerRow> layers = {{"0.5", "S", "First layer of sand with a long description"},
+                                           {"1.0", "S", "Second layer of sand with a long description"},
+                                           {"1.5", "S", "Third layer of sand with a long description"},
+                                           {"2.0", "S", "Fourth layer of sand with a long description"},
+                                           {"2.5", "S", "Fifth layer of sand with a long description"},
+                                           {"3.0", "S", "Sixth layer of sand with a long description"}};
+    MakeLocation(layers);
+    Calculate();
+    SetTextColumn(250);
+    master->CreateElementPictures();
+    {
+        TQuarvoRecordingDC calc(YLDT_Printer);
+        master->CalcDraw(calc);
+    }
+    Calculate();
+    ASSERT_TRUE(master->Runtime.CalcOK);
+    ASSERT_TRUE(Log->Runtime.CalcOK);
+    const qint32 elementBottom = Log->Basic()->YPos() + Log->Basic()->YWide();
+
+    // The first word of each layer's text, as the printer and the screen write them.
+    auto firstWords = [&](TYL_DestType Dest) {
+        QStringList l;
+        for (const TRecordedText& t : Texts(Draw(Dest))) {
+            if (t.At.x() <= ColumnRight() || !t.Text.contains(QStringLiteral("layer"))) continue;
+            if (Dest == YLDT_Screen) EXPECT_LT(t.At.y(), elementBottom) << t.Text.toStdString();
+            l << t.Text.section(' ', 0, 0);
+        }
+        return l;
+    };
+    const QStringList printed = firstWords(YLDT_Printer);
+    const QStringList shown = firstWords(YLDT_Screen);
+    EXPECT_EQ(printed, (QStringList{"First", "Second", "Third", "Fourth", "Fifth", "Sixth"}));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_LT(shown.size(), printed.size()) << "the screen leaves the last texts out";
+    EXPECT_EQ(shown, printed.mid(0, shown.size()));
+}
+
+struct TWordRow {
+    const char* Name;
+    qint32 Slack;
+    bool CalcOK;
+};
+
+// A single word wider than the text column cannot be wrapped: the
+// calculation fails with error 3 and the element shows its red box.
+TEST_F(DrawLogTexts, AWordWiderThanTheTextColumnFailsWithError3)
+{
+    const QString word = QStringLiteral("Schluffsteinbank");
+    MakeLocation({{"1", "S", "Schluffsteinbank"}});
+    Calculate();
+    const qint32 width = qint32(std::ceil(Metrics().horizontalAdvance(word)));
+    const std::vector<TWordRow> rows = {
+        {"the column a little wider than the word", 3, true},
+        {"the column a little narrower than the word", -3, false},
+    };
+    for (const TWordRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        SetTextColumn(width + row.Slack);
+        Calculate();
+        EXPECT_EQ(Log->Runtime.CalcOK, row.CalcOK);
+        if (row.CalcOK) continue;
+        EXPECT_EQ(Log->Runtime.CalcError, 3);
+        const auto records = Draw(YLDT_Screen);
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.front().Pen.Color, WinRGB(255, 0, 0));
+        EXPECT_TRUE(Strings(records).isEmpty());
+    }
+}
+
+struct TFrameRow {
+    const char* Name;
+    TLogTableType Type;
+    const char* Operation;
+};
+
+// The framed table faces: a frame of 4 units' margin around each text, the
+// circle through the frame's corners; the plain table draws boundaries at
+// the rows and sides along the layers instead.
+TEST_F(DrawLogTexts, TheTableFaceFramesEachTextOrDrawsTableLines)
+{
+    Log->LogParams()->LogGraphic()->SetDrawType(dlogdt_table);
+    TextOptions()->SetTextAlignTRC(1);
+    MakeLocation({{"1", "S", "Sand"}, {"2", "T", "Clay"}});
+    const QFontMetricsF metrics = Metrics();
+    const std::vector<TFrameRow> rows = {
+        {"rectangle", dlogtt_rectangle, "Rectangle"},
+        {"rounded rectangle", dlogtt_roundrectangle, "RoundRect"},
+        {"circle", dlogtt_circle, "Ellipse"},
+    };
+    for (const TFrameRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Table()->SetTableType(row.Type);
+        Calculate();
+        ASSERT_TRUE(Log->Runtime.CalcOK);
+        const auto records = Draw();
+        const std::vector<TRecordedText> texts = Texts(records);
+        ASSERT_EQ(texts.size(), 2u);
+        std::vector<const TQuarvoDCRecord*> frames;
+        for (const TQuarvoDCRecord& r : records)
+            if (r.Operation == QLatin1String(row.Operation)) frames.push_back(&r);
+        ASSERT_EQ(frames.size(), 2u);
+        for (size_t k = 0; k < 2; ++k) {
+            const std::vector<qint32>& v = frames[k]->Values;
+            const qint32 textWidth = qint32(std::lround(metrics.horizontalAdvance(texts[k].Text)));
+            const qint32 left = Log->Basic()->XPos() + 20;
+            if (row.Type == dlogtt_circle) {
+                // Half the diagonal of the frame of the text's width and height.
+                const qint32 high = qint32(std::lround(metrics.height()));
+                const double radius = std::hypot(textWidth + 8.0, high + 8.0) / 2;
+                EXPECT_NEAR((v[2] - v[0]) / 2.0, radius, 1.5);
+                EXPECT_NEAR((v[0] + v[2]) / 2.0, left + textWidth / 2.0, 1.5);
+            } else {
+                EXPECT_EQ(v[0], left - 4);
+                EXPECT_NEAR(v[2] - 1, left + textWidth + 4, 1.5);
+                EXPECT_EQ(v[1], texts[k].At.y() - 4);
+            }
+        }
+    }
+
+    Table()->SetTableType(dlogtt_table);
+    Calculate();
+    const auto records = Draw();
+    const std::vector<qint32> tops = LayerTops();
+    const qint32 bottom = Log->PageWalk(1).Items.back().YBottom;
+    const qint32 x = Log->Basic()->XPos(), right = x + Log->Basic()->XWide();
+    QStringList boundaries, sides;
+    for (const TQuarvoDCRecord& r : records) {
+        if (r.Operation != QLatin1String("LineTo")) continue;
+        if (r.Values[1] == r.Values[3] && r.Values[0] == x + 20 && r.Values[2] == right - 20)
+            boundaries << QString::number(r.Values[1]);
+        if (r.Values[0] == r.Values[2] && (r.Values[0] == x || r.Values[0] == right))
+            sides << QStringLiteral("%1:%2-%3").arg(r.Values[0] == x ? "L" : "R").arg(r.Values[1]).arg(r.Values[3]);
+    }
+    EXPECT_EQ(boundaries, (QStringList{QString::number(tops[0]), QString::number(tops[1]), QString::number(bottom)}));
+    EXPECT_EQ(sides, (QStringList{QStringLiteral("L:%1-%2").arg(tops[0]).arg(tops[1]),
+                                  QStringLiteral("R:%1-%2").arg(tops[0]).arg(tops[1]),
+                                  QStringLiteral("L:%1-%2").arg(tops[1]).arg(bottom),
+                                  QStringLiteral("R:%1-%2").arg(tops[1]).arg(bottom)}));
+    // Each boundary has its ticks at both edges.
+    EXPECT_EQ(PolylinesFrom(records, x + 20).size(), 3u);
+    EXPECT_EQ(PolylinesFrom(records, right - 20).size(), 3u);
+}
+
+// The cache gives the same picture with fewer measurements: every text is
+// wrapped once for the calculation and its drawing.
+TEST_F(DrawLogTexts, TheWrapCacheMeasuresEachTextOnceAndChangesNothing)
+{
+    MakeLocation({{"1", "S", kLong1}, {"2", "T", kLong2}, {"3", "G", kLong3}, {"4", "S", kLong1}});
+    Calculate();
+    SetTextColumn(300);
+    auto run = [&](bool Cached, qint64& Measured) {
+        Log->FWrapCache.SetEnabled(Cached);
+        const qint64 before = MultiLineTextMeasureCount();
+        Calculate();
+        std::vector<TQuarvoDCRecord> records = Draw();
+        Measured = MultiLineTextMeasureCount() - before;
+        return records;
+    };
+    qint64 cached = 0, uncached = 0;
+    const auto withCache = run(true, cached);
+    // Three different texts and the depth sample.
+    EXPECT_EQ(Log->FWrapCache.Misses(), 4);
+    EXPECT_GT(Log->FWrapCache.Hits(), 0);
+    const auto withoutCache = run(false, uncached);
+    EXPECT_LT(cached, uncached);
+    ASSERT_EQ(withCache.size(), withoutCache.size());
+    for (size_t k = 0; k < withCache.size(); ++k) EXPECT_EQ(withCache[k].ToString(), withoutCache[k].ToString()) << k;
+}
+
+// In an export the depth texts go into the group "DepthText" left of the
+// column and the layer texts into "DataText" right of it.
+TEST_F(DrawLogTexts, TheExportGroupsTheDepthTextsAndTheLayerTexts)
+{
+    MakeLocation({{"0.30", "Mu", "Topsoil"}, {"1.20", "S", "Sand"}, {"3.50", "T", "Clay"}, {"5.00", "G", "Gravel"}});
+    Calculate();
+    ASSERT_TRUE(Log->Runtime.CalcOK);
+    auto root = TY_Quarvo::CreateRoot<TYClass_GrfExpGroup>();
+    TYL_DrawOptions options;
+    options.OutDest = YLDT_DXF;
+    Log->DrawToDevice(nullptr, root.get(), World, options);
+    ASSERT_EQ(root->Elements()->Count(), 1);
+    auto* element = QuarvoCast<TYClass_GrfExpGroup>(root->Elements()->At(0));
+    ASSERT_NE(element, nullptr);
+    QStringList names;
+    std::map<QString, QStringList> texts;
+    std::map<QString, std::vector<qint32>> boxes;
+    for (int i = 0; i < element->Elements()->Count(); ++i) {
+        auto* group = QuarvoCast<TYClass_GrfExpGroup>(element->Elements()->At(i));
+        if (!group) continue;
+        const QString name = group->GrfExpBaseInfo()->Name();
+        names << name;
+        for (int p = 0; p < group->GrfExpBaseInfo()->Points()->Count(); ++p)
+            boxes[name].push_back(group->GrfExpBaseInfo()->Points()->GetPointValue(p));
+        for (int e = 0; e < group->Elements()->Count(); ++e)
+            if (auto* text = QuarvoCast<TYClass_GrfExpText>(group->Elements()->At(e))) texts[name] << text->Text();
+    }
+    EXPECT_TRUE(names.contains(QStringLiteral("DepthText")));
+    EXPECT_TRUE(names.contains(QStringLiteral("DataText")));
+    EXPECT_EQ(texts[QStringLiteral("DepthText")], (QStringList{"0.30", "1.20", "3.50", "5.00"}));
+    EXPECT_EQ(texts[QStringLiteral("DataText")], (QStringList{"Topsoil", "Sand", "Clay", "Gravel"}));
+    const TIntRect& ext = Log->Runtime.ExtR;
+    EXPECT_EQ(boxes[QStringLiteral("DepthText")],
+              (std::vector<qint32>{Log->Basic()->XPos(), ext.Top, BeginPX(), ext.Bottom}));
+    EXPECT_EQ(boxes[QStringLiteral("DataText")],
+              (std::vector<qint32>{ColumnRight(), ext.Top, Log->Basic()->XPos() + Log->Basic()->XWide(), ext.Bottom}));
+}
+
+}  // namespace
