@@ -420,43 +420,19 @@ void TYClass_DrawLog::CreateComponentPictures(TYClass_QuarvoObject& Object, cons
     TYClass_ScaleParams* scale = INFO_GetScaleParams();
     if (!graphics || !scale) return;
     TYClass_SubLayers* subLayers = Log()->LogGraphic()->LogBorhole()->LogLayers()->SubLayers();
-    const QString code = Object.ObjectDescriptor().toUpper();
-    auto any = [&](std::initializer_list<const char*> Codes) {
-        for (const char* c : Codes)
-            if (code == QLatin1String(c)) return true;
-        return false;
-    };
-    enum { kNone, kVEKT, kZ1, kY1, kY3, kR1 } standard = kNone;
     QString layerTypeField;
-    if (any({"CATLVEKT", "OSKWERT"})) {
-        standard = kVEKT;
-        layerTypeField = QStringLiteral("EGART");
-    } else if (any({"Z1BORLOG", "YEMENOBJ", "ENISOBOR", "ENISO002", "OENB4400", "PORVIK", "CATLSEP3"})) {
-        standard = kZ1;
-        if (code == QLatin1String("Z1BORLOG"))
-            layerTypeField = QStringLiteral("LAYERTYPE");
-        else if (code == QLatin1String("PORVIK") || code == QLatin1String("CATLSEP3"))
-            layerTypeField = QStringLiteral("SART");
-        else
-            layerTypeField = QStringLiteral("SUBLAYTP");
-    } else if (any({"Y1BORLOG", "YTBORLOG", "UGBORLOG"})) {
-        standard = kY1;
-    } else if (any({"Y3BORLOG", "MEBORLOG"})) {
-        standard = kY3;
-    } else if (any({"R1BORLOG"})) {
-        standard = kR1;
-    }
-    if (standard == kNone) return;
+    const TLogComponentStandard standard = ComponentStandardOf(Object.ObjectDescriptor(), layerTypeField);
+    if (standard == lcs_none) return;
 
     // The sign level of the named standard's layers.
     const TY_Quarvo* areas = nullptr;
     switch (standard) {
-    case kVEKT: areas = subLayers->SubLayersVEKT()->SubLayersVEKTLayers(); break;
-    case kZ1: areas = subLayers->SubLayersZ1()->SubLayersZ1Layers(); break;
-    case kY1: areas = subLayers->SubLayersY1()->SubLayersY1Layers(); break;
-    case kY3: areas = subLayers->SubLayersY3()->SubLayersY3Layers(); break;
-    case kR1: areas = subLayers->SubLayersR1()->SubLayersR1Layers(); break;
-    case kNone: break;
+    case lcs_vekt: areas = subLayers->SubLayersVEKT()->SubLayersVEKTLayers(); break;
+    case lcs_z1: areas = subLayers->SubLayersZ1()->SubLayersZ1Layers(); break;
+    case lcs_y1: areas = subLayers->SubLayersY1()->SubLayersY1Layers(); break;
+    case lcs_y3: areas = subLayers->SubLayersY3()->SubLayersY3Layers(); break;
+    case lcs_r1: areas = subLayers->SubLayersR1()->SubLayersR1Layers(); break;
+    case lcs_none: break;
     }
     const auto* level = areas ? QuarvoCast<TYClass_LayerSignLevel>(areas->GetChild(2)) : nullptr;
     if (!level) level = Log()->LogGraphic()->LogBorhole()->LogLayers()->MainLayers()->LayerSignLevel();
@@ -474,13 +450,41 @@ void TYClass_DrawLog::CreateComponentPictures(TYClass_QuarvoObject& Object, cons
     FComponentPics->AutoRange = scale->AutoRange();
     bool made = false;
     try {
-        made = standard == kVEKT || standard == kZ1
+        made = standard == lcs_vekt || standard == lcs_z1
                    ? graphics->LAYERS_ComponentsVEKT_Z1(Object, TabDesc, layerTypeField, *FComponentPics)
                    : graphics->LAYERS_ComponentsY1(Object, TabDesc, *FComponentPics);
     } catch (const EPlatformError& E) {
         INFO_AddGraphicException(E);
     }
     if (!made) FComponentPics.reset();
+}
+
+TLogComponentStandard TYClass_DrawLog::ComponentStandardOf(const QString& TypeCode, QString& LayerTypeField)
+{
+    LayerTypeField.clear();
+    const QString code = TypeCode.toUpper();
+    auto any = [&](std::initializer_list<const char*> Codes) {
+        for (const char* c : Codes)
+            if (code == QLatin1String(c)) return true;
+        return false;
+    };
+    if (any({"CATLVEKT", "OSKWERT"})) {
+        LayerTypeField = QStringLiteral("EGART");
+        return lcs_vekt;
+    }
+    if (any({"Z1BORLOG", "YEMENOBJ", "ENISOBOR", "ENISO002", "OENB4400", "PORVIK", "CATLSEP3"})) {
+        if (code == QLatin1String("Z1BORLOG"))
+            LayerTypeField = QStringLiteral("LAYERTYPE");
+        else if (code == QLatin1String("PORVIK") || code == QLatin1String("CATLSEP3"))
+            LayerTypeField = QStringLiteral("SART");
+        else
+            LayerTypeField = QStringLiteral("SUBLAYTP");
+        return lcs_z1;
+    }
+    if (any({"Y1BORLOG", "YTBORLOG", "UGBORLOG"})) return lcs_y1;
+    if (any({"Y3BORLOG", "MEBORLOG"})) return lcs_y3;
+    if (any({"R1BORLOG"})) return lcs_r1;
+    return lcs_none;
 }
 
 void TYClass_DrawLog::CreateQueryPictures(TYClass_QuarvoObject& Object, TYClass_Table& Table)
@@ -718,4 +722,10 @@ TLogPageWalk TYClass_DrawLog::PageWalk(qint32 Page) const
     }
     Q_UNUSED(basic);
     return walk;
+}
+
+bool TYClass_DrawLog::SameDepthValue(double A, double B)
+{
+    const double tolerance = std::max(std::min(std::fabs(A), std::fabs(B)) * 1e-12, 1e-12);
+    return std::fabs(A - B) <= tolerance;
 }

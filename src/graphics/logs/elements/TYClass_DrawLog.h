@@ -65,6 +65,16 @@ struct TLogPageWalk {
     std::vector<TLogPageItem> Items;
 };
 
+// The sub-layer standard whose rules make a layer table's components.
+enum TLogComponentStandard : quint8 {
+    lcs_none = 0,
+    lcs_vekt = 1,
+    lcs_z1 = 2,
+    lcs_y1 = 3,
+    lcs_y3 = 4,
+    lcs_r1 = 5,
+};
+
 #define TYClass_DrawLog_ITEMS(X)                                                                             \
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_Log, 2, Log, "Log")
@@ -190,6 +200,19 @@ public:
     // TYClass_DrawLog_Texts.cpp).
     void DrawTexts(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                    const TYL_DrawOptions& DrawOpt, const TLogPageWalk& Walk);
+    // The standard of an object-type code (letter case ignored) and, for
+    // the standards that read a layer field, that field's name.
+    static TLogComponentStandard ComponentStandardOf(const QString& TypeCode, QString& LayerTypeField);
+    // The pieces of an interbedding layer from Top to Bottom: n = height div
+    // RepeatHeight repeats (at least one, one more when the remainder
+    // exceeds half the repeat height; 0 gives one), each cut into the
+    // shares in percent, the last piece reaching the repeat's end.
+    static std::vector<std::pair<qint32, qint32>>
+    InterbeddingRepeats(qint32 Top, qint32 Bottom, qint32 RepeatHeight, const std::vector<qint32>& Shares);
+    // The pieces of a side-by-side mixture from Left to Right by the shares
+    // in percent (rounded), the last reaching Right.
+    static std::vector<std::pair<qint32, qint32>> MergePieces(qint32 Left, qint32 Right,
+                                                              const std::vector<qint32>& Shares);
     // The colour of the placeholder of an element that is not calculated;
     // false when none is drawn (no pictures in a section-object layer).
     bool PlaceholderColor(TWinColor& Color) const;
@@ -220,6 +243,9 @@ public:
     // The text element that measures and writes the texts (a
     // TYClass_DrawText, made at the first use).
     QuarvoPtr<TY_Quarvo> FTextTool;
+    // The sign table of a layer query's signs (the single query's sign, or
+    // the loaded classification file); empty for signs from the data.
+    QString FQuerySignTable;
 
 private:
     void RecalcBoreholeAngle();
@@ -227,4 +253,5 @@ private:
     void CreateComponentPictures(TYClass_QuarvoObject& Object, const QString& TabDesc);
     void CreateQueryPictures(TYClass_QuarvoObject& Object, TYClass_Table& Table);
     quint8 ObjectTypeTRC() const;
+    static bool SameDepthValue(double A, double B);
 };
