@@ -303,7 +303,8 @@ void TLogTextStage::LayerStep(const TLogPageItem& Item, const QString& Text, boo
     if (FFramedTable && writes) Frame(block.BlockTop, R.RealMLineTextXWide, block.BlockHigh);
     if (writes) {
         if (FFont->FontAngle() == 0)
-            WriteText(Text, {FTextLeft, block.BlockTop, Clamp32(qint64(FTextLeft) + FWide), block.BlockBottom()},
+            WriteText(Text,
+                      {FTextLeft, block.BlockTop, Clamp32(qint64(FTextLeft) + FWide), block.BlockBottom()},
                       0);
         else
             WriteText(Text, {FTextLeft, Item.YTop, Clamp32(qint64(FTextLeft) + FWide), Item.YBottom},
@@ -353,7 +354,8 @@ void TLogTextStage::Closing(const TLogPageItem& Item)
         const QString text = FLog.GetLayerText(FLog.PictCount());
         qint32 high = 0;
         if (!text.isEmpty()) {
-            const TWrapExtent extent = TLogTextMeasure(FLog, *FMeasureDC, FWorld, *FFont).Wrapped(text, FWide);
+            const TWrapExtent extent =
+                TLogTextMeasure(FLog, *FMeasureDC, FWorld, *FFont).Wrapped(text, FWide);
             high = extent.Height;
             if (FFramedTable) Frame(y, extent.Widest, high);
             WriteBlock(text, y, high);
@@ -400,8 +402,8 @@ void TLogTextStage::RunPaged()
             const qint32 y = DepthY(d);
             const qint32 top = DepthTextTop(y, line, R.ScreenActTextBegin);
             const TWrapExtent e = measure.Wrapped(sub->TheText, FWide);
-            items.Add(TSVO_UserBreakText::Create(sub->TheText, top, Clamp32(qint64(top) + e.Height), e.Widest, y,
-                                                 y, d, d, item.Pic->HG, item.Pic->LG, false));
+            items.Add(TSVO_UserBreakText::Create(sub->TheText, top, Clamp32(qint64(top) + e.Height), e.Widest,
+                                                 y, y, d, d, item.Pic->HG, item.Pic->LG, false));
             flags.push_back({true, false});
             R.ScreenActTextBegin = Clamp32(qint64(top) + e.Height);
         }
@@ -497,8 +499,8 @@ void TLogTextStage::Frame(qint32 BlockTop, qint32 TextWidth, qint32 TextHigh)
     const TIntRect rect = TextFrame(FTextLeft, BlockTop, FWide, TextWidth, TextHigh, HorizontalOf(*FFont));
     if (FTable->TableType() == dlogtt_circle) {
         const TCircle circle = FrameCircle(rect);
-        outline->DrawCircle(FDC, FDataGroup, FWorld, FLayer, circle.Centre.x(), circle.Centre.y(), circle.Radius,
-                            false);
+        outline->DrawCircle(FDC, FDataGroup, FWorld, FLayer, circle.Centre.x(), circle.Centre.y(),
+                            circle.Radius, false);
         return;
     }
     auto rectangle = TY_Quarvo::CreateRoot<TYClass_DrawRectangle>();
@@ -511,11 +513,12 @@ void TLogTextStage::TextLeader(qint32 Y1, qint32 Y2)
     const TYClass_Line* ticks = FOptions->TextTicks();
     if (!ticks) return;
     const TLeader p = QuarvoLogText::TextLeader(FColumnRight, Y1, Y2);
-    ticks->DrawWorldAnstrich(FDC, FDataGroup, FWorld, FLayer, 4, p[0].x(), p[0].y(), p[1].x(), p[1].y(), p[2].x(),
-                             p[2].y(), p[3].x(), p[3].y());
+    ticks->DrawWorldAnstrich(FDC, FDataGroup, FWorld, FLayer, 4, p[0].x(), p[0].y(), p[1].x(), p[1].y(),
+                             p[2].x(), p[2].y(), p[3].x(), p[3].y());
 }
 
-void TLogTextStage::DepthTexts(const TPlacedBlock& Block, double TopDepth, double BottomDepth, bool BeginsPage)
+void TLogTextStage::DepthTexts(const TPlacedBlock& Block, double TopDepth, double BottomDepth,
+                               bool BeginsPage)
 {
     for (const TDepthMark& mark : DepthMarks(FAlign, Block, BeginsPage))
         DepthText(mark.BottomDepth ? BottomDepth : TopDepth, mark.Y1, mark.Y2, mark.StandsOnY1);
@@ -523,11 +526,12 @@ void TLogTextStage::DepthTexts(const TPlacedBlock& Block, double TopDepth, doubl
 
 void TLogTextStage::DepthText(double Depth, qint32 Y1, qint32 Y2, bool StandsOnY1)
 {
-    const QString text = FLog.GetAngleTiefenText(Depth, FElevation, FLog.FElevationOffset, FLog.FDepthDecimals);
+    const QString text =
+        FLog.GetAngleTiefenText(Depth, FElevation, FLog.FElevationOffset, FLog.FDepthDecimals);
     TYClass_DrawText& tool = TextTool(FLog);
     const quint16 align = StandsOnY1 ? quint16(kTextAlignRight | kTextAlignBottom) : kTextAlignRight;
-    tool.AlignedTextOut(FDC, FDepthGroup, FWorld, FOpt, align, false, Clamp32(qint64(FBeginPX) - 50), Y1, text,
-                        false);
+    tool.AlignedTextOut(FDC, FDepthGroup, FWorld, FOpt, align, false, Clamp32(qint64(FBeginPX) - 50), Y1,
+                        text, false);
     if (const TYClass_Line* ticks = FOptions->TextTicks()) {
         const TLeader p = DepthLeader(FBeginPX, Y1, Y2);
         ticks->DrawWorldAnstrich(FDC, FDepthGroup, FWorld, FLayer, 4, p[0].x(), p[0].y(), p[1].x(), p[1].y(),
@@ -541,8 +545,8 @@ void TLogTextStage::RowBoundary(qint32 RowEnd, qint32 LayerBottom)
     if (const TYClass_Line* line = FTable->Boundaries())
         line->DrawWorld(FDC, FParent, FWorld, FLayer, left + 20, RowEnd, right - 20, RowEnd);
     if (const TYClass_Line* ticks = FTable->Ticks()) {
-        ticks->DrawWorldAnstrich(FDC, FParent, FWorld, FLayer, 3, left + 20, RowEnd, left + 10, LayerBottom, left,
-                                 LayerBottom, 0, 0);
+        ticks->DrawWorldAnstrich(FDC, FParent, FWorld, FLayer, 3, left + 20, RowEnd, left + 10, LayerBottom,
+                                 left, LayerBottom, 0, 0);
         ticks->DrawWorldAnstrich(FDC, FParent, FWorld, FLayer, 3, right - 20, RowEnd, right - 10, LayerBottom,
                                  right, LayerBottom, 0, 0);
     }
@@ -614,10 +618,10 @@ void TYClass_DrawLog::CreateLayerTexts()
     if (macro->IgnoreBackSlashInDBFields()) transOpts |= TransOpt(to_DBBackSlashTag);
     if (macro->IgnoreUnknownFields()) transOpts |= TransOpt(to_IgnoreUnknownFields);
     try {
-        graphics->LAYERS_CalculateMacro(*object, object->TABLES_FindTable(DataTableDesc()), DataSourceDesc(),
-                                        FTextTRC, INFO_UnitSystem(), scale->RangeFinalFrom(),
-                                        scale->RangeFinalTo(), scale->AutoRange(), transOpts, macro->TextMacro(),
-                                        GetAngleFactorFromFrame(), *FLayerTexts, FSubLayerTexts.get());
+        graphics->LAYERS_CalculateMacro(
+            *object, object->TABLES_FindTable(DataTableDesc()), DataSourceDesc(), FTextTRC, INFO_UnitSystem(),
+            scale->RangeFinalFrom(), scale->RangeFinalTo(), scale->AutoRange(), transOpts, macro->TextMacro(),
+            GetAngleFactorFromFrame(), *FLayerTexts, FSubLayerTexts.get());
     } catch (const EPlatformError& E) {
         // A macro that cannot be translated leaves the column without texts;
         // the graphic reports why.

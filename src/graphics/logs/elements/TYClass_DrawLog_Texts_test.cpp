@@ -42,32 +42,40 @@ protected:
     {
         std::vector<TRecordedText> l;
         for (const TQuarvoDCRecord& r : Records)
-            if (r.Operation == QLatin1String("TextOut")) l.push_back({QPoint(r.Values[0], r.Values[1]), r.Text});
+            if (r.Operation == QLatin1String("TextOut"))
+                l.push_back({QPoint(r.Values[0], r.Values[1]), r.Text});
         return l;
     }
     static QStringList Strings(const std::vector<TQuarvoDCRecord>& Records)
     {
         QStringList l;
-        for (const TRecordedText& t : Texts(Records)) l << t.Text;
+        for (const TRecordedText& t : Texts(Records))
+            l << t.Text;
         return l;
     }
     // The polylines whose first point lies at x.
-    static std::vector<std::vector<QPoint>> PolylinesFrom(const std::vector<TQuarvoDCRecord>& Records, qint32 X)
+    static std::vector<std::vector<QPoint>> PolylinesFrom(const std::vector<TQuarvoDCRecord>& Records,
+                                                          qint32 X)
     {
         std::vector<std::vector<QPoint>> l;
         for (const TQuarvoDCRecord& r : Records) {
             if (r.Operation != QLatin1String("Polyline") || r.Values.empty() || r.Values[0] != X) continue;
             std::vector<QPoint> points;
-            for (size_t k = 0; k + 1 < r.Values.size(); k += 2) points.emplace_back(r.Values[k], r.Values[k + 1]);
+            for (size_t k = 0; k + 1 < r.Values.size(); k += 2)
+                points.emplace_back(r.Values[k], r.Values[k + 1]);
             l.push_back(points);
         }
         return l;
     }
-    static std::vector<QPoint> Points(const QuarvoLogText::TLeader& Leader) { return {Leader.begin(), Leader.end()}; }
+    static std::vector<QPoint> Points(const QuarvoLogText::TLeader& Leader)
+    {
+        return {Leader.begin(), Leader.end()};
+    }
     std::vector<qint32> LayerTops(qint32 Page = 1) const
     {
         std::vector<qint32> l;
-        for (const TLogPageItem& item : Log->PageWalk(Page).Items) l.push_back(item.YTop);
+        for (const TLogPageItem& item : Log->PageWalk(Page).Items)
+            l.push_back(item.YTop);
         return l;
     }
     // The log font as the devices get it, measured like the recording device does.
@@ -113,11 +121,13 @@ TEST_F(DrawLogTexts, ThinLayersStackTheirBlocksAndLeadBackToTheirTops)
     size_t k = 0;
     for (const TRecordedText& t : texts) {
         if (t.At.x() < ColumnRight()) continue;
-        if (k + 1 < 3 && QString::fromUtf8(std::vector<const char*>{kLong1, kLong2, kLong3}[k + 1]).startsWith(t.Text))
+        if (k + 1 < 3 &&
+            QString::fromUtf8(std::vector<const char*>{kLong1, kLong2, kLong3}[k + 1]).startsWith(t.Text))
             ++k;
         blocks[k].push_back(t);
     }
-    for (const auto& b : blocks) ASSERT_GE(b.size(), 2u) << "every text wraps";
+    for (const auto& b : blocks)
+        ASSERT_GE(b.size(), 2u) << "every text wraps";
     const qint32 step = blocks[0][1].At.y() - blocks[0][0].At.y();
     ASSERT_GT(step, 0);
     const auto leaders = PolylinesFrom(records, ColumnRight() + 65);
@@ -135,7 +145,8 @@ TEST_F(DrawLogTexts, ThinLayersStackTheirBlocksAndLeadBackToTheirTops)
     const auto depthLeaders = PolylinesFrom(records, BeginPX() - 50);
     ASSERT_EQ(depthLeaders.size(), 4u);
     for (size_t b = 0; b < 3; ++b)
-        EXPECT_EQ(depthLeaders[b], Points(QuarvoLogText::DepthLeader(BeginPX(), blocks[b].front().At.y(), tops[b])))
+        EXPECT_EQ(depthLeaders[b],
+                  Points(QuarvoLogText::DepthLeader(BeginPX(), blocks[b].front().At.y(), tops[b])))
             << b;
     EXPECT_EQ(depthLeaders[3], Points(QuarvoLogText::DepthLeader(BeginPX(), blockTop, bottom)));
     QStringList depths;
@@ -156,15 +167,38 @@ struct TJoinRow {
 TEST_F(DrawLogTexts, ReduceJoinsEqualNeighboursUnlessTheirDrawnTextsDiffer)
 {
     const std::vector<TJoinRow> rows = {
-        {"equal signs and texts", false, true, true, {{"1", "S", "Sand"}, {"2", "S", "Sand"}, {"3", "T", "Clay"}},
+        {"equal signs and texts",
+         false,
+         true,
+         true,
+         {{"1", "S", "Sand"}, {"2", "S", "Sand"}, {"3", "T", "Clay"}},
          {2, 3}},
-        {"a run of three becomes one", false, true, true,
-         {{"1", "S", "Sand"}, {"2", "S", "Sand"}, {"3", "S", "Sand"}, {"4", "T", "Clay"}}, {3, 4}},
-        {"texts drawn and different", false, true, true, {{"1", "S", "Sand"}, {"2", "S", "Fine sand"}}, {1, 2}},
+        {"a run of three becomes one",
+         false,
+         true,
+         true,
+         {{"1", "S", "Sand"}, {"2", "S", "Sand"}, {"3", "S", "Sand"}, {"4", "T", "Clay"}},
+         {3, 4}},
+        {"texts drawn and different",
+         false,
+         true,
+         true,
+         {{"1", "S", "Sand"}, {"2", "S", "Fine sand"}},
+         {1, 2}},
         {"texts not drawn", false, false, true, {{"1", "S", "Sand"}, {"2", "S", "Fine sand"}}, {2}},
         {"Reduce off", false, true, false, {{"1", "S", "Sand"}, {"2", "S", "Sand"}}, {1, 2}},
-        {"table: equal texts of different signs", true, true, true, {{"1", "S", "Soil"}, {"2", "T", "Soil"}}, {2}},
-        {"table: texts differing in case", true, true, true, {{"1", "S", "Soil"}, {"2", "S", "soil"}}, {1, 2}},
+        {"table: equal texts of different signs",
+         true,
+         true,
+         true,
+         {{"1", "S", "Soil"}, {"2", "T", "Soil"}},
+         {2}},
+        {"table: texts differing in case",
+         true,
+         true,
+         true,
+         {{"1", "S", "Soil"}, {"2", "S", "soil"}},
+         {1, 2}},
     };
     for (const TJoinRow& row : rows) {
         SCOPED_TRACE(row.Name);
@@ -174,7 +208,8 @@ TEST_F(DrawLogTexts, ReduceJoinsEqualNeighboursUnlessTheirDrawnTextsDiffer)
         MakeLocation(row.Rows);
         Log->CreateElementPictures();
         ASSERT_EQ(Log->PictCount(), qint32(row.Bottoms.size()));
-        for (qint32 i = 0; i < Log->PictCount(); ++i) EXPECT_DOUBLE_EQ(Log->PictLG(i), row.Bottoms[size_t(i)]) << i;
+        for (qint32 i = 0; i < Log->PictCount(); ++i)
+            EXPECT_DOUBLE_EQ(Log->PictLG(i), row.Bottoms[size_t(i)]) << i;
         ASSERT_NE(Log->FLayerTexts, nullptr);
         EXPECT_EQ(Log->FLayerTexts->Count(), Log->PictCount()) << "the texts stay paired with their layers";
     }
@@ -357,9 +392,13 @@ TEST_F(DrawLogTexts, TheTableFaceFramesEachTextOrDrawsTableLines)
         if (r.Values[1] == r.Values[3] && r.Values[0] == x + 20 && r.Values[2] == right - 20)
             boundaries << QString::number(r.Values[1]);
         if (r.Values[0] == r.Values[2] && (r.Values[0] == x || r.Values[0] == right))
-            sides << QStringLiteral("%1:%2-%3").arg(r.Values[0] == x ? "L" : "R").arg(r.Values[1]).arg(r.Values[3]);
+            sides << QStringLiteral("%1:%2-%3")
+                         .arg(r.Values[0] == x ? "L" : "R")
+                         .arg(r.Values[1])
+                         .arg(r.Values[3]);
     }
-    EXPECT_EQ(boundaries, (QStringList{QString::number(tops[0]), QString::number(tops[1]), QString::number(bottom)}));
+    EXPECT_EQ(boundaries,
+              (QStringList{QString::number(tops[0]), QString::number(tops[1]), QString::number(bottom)}));
     EXPECT_EQ(sides, (QStringList{QStringLiteral("L:%1-%2").arg(tops[0]).arg(tops[1]),
                                   QStringLiteral("R:%1-%2").arg(tops[0]).arg(tops[1]),
                                   QStringLiteral("L:%1-%2").arg(tops[1]).arg(bottom),
@@ -392,14 +431,16 @@ TEST_F(DrawLogTexts, TheWrapCacheMeasuresEachTextOnceAndChangesNothing)
     const auto withoutCache = run(false, uncached);
     EXPECT_LT(cached, uncached);
     ASSERT_EQ(withCache.size(), withoutCache.size());
-    for (size_t k = 0; k < withCache.size(); ++k) EXPECT_EQ(withCache[k].ToString(), withoutCache[k].ToString()) << k;
+    for (size_t k = 0; k < withCache.size(); ++k)
+        EXPECT_EQ(withCache[k].ToString(), withoutCache[k].ToString()) << k;
 }
 
 // In an export the depth texts go into the group "DepthText" left of the
 // column and the layer texts into "DataText" right of it.
 TEST_F(DrawLogTexts, TheExportGroupsTheDepthTextsAndTheLayerTexts)
 {
-    MakeLocation({{"0.30", "Mu", "Topsoil"}, {"1.20", "S", "Sand"}, {"3.50", "T", "Clay"}, {"5.00", "G", "Gravel"}});
+    MakeLocation(
+        {{"0.30", "Mu", "Topsoil"}, {"1.20", "S", "Sand"}, {"3.50", "T", "Clay"}, {"5.00", "G", "Gravel"}});
     Calculate();
     ASSERT_TRUE(Log->Runtime.CalcOK);
     auto root = TY_Quarvo::CreateRoot<TYClass_GrfExpGroup>();
@@ -420,7 +461,8 @@ TEST_F(DrawLogTexts, TheExportGroupsTheDepthTextsAndTheLayerTexts)
         for (int p = 0; p < group->GrfExpBaseInfo()->Points()->Count(); ++p)
             boxes[name].push_back(group->GrfExpBaseInfo()->Points()->GetPointValue(p));
         for (int e = 0; e < group->Elements()->Count(); ++e)
-            if (auto* text = QuarvoCast<TYClass_GrfExpText>(group->Elements()->At(e))) texts[name] << text->Text();
+            if (auto* text = QuarvoCast<TYClass_GrfExpText>(group->Elements()->At(e)))
+                texts[name] << text->Text();
     }
     EXPECT_TRUE(names.contains(QStringLiteral("DepthText")));
     EXPECT_TRUE(names.contains(QStringLiteral("DataText")));
@@ -430,7 +472,8 @@ TEST_F(DrawLogTexts, TheExportGroupsTheDepthTextsAndTheLayerTexts)
     EXPECT_EQ(boxes[QStringLiteral("DepthText")],
               (std::vector<qint32>{Log->Basic()->XPos(), ext.Top, BeginPX(), ext.Bottom}));
     EXPECT_EQ(boxes[QStringLiteral("DataText")],
-              (std::vector<qint32>{ColumnRight(), ext.Top, Log->Basic()->XPos() + Log->Basic()->XWide(), ext.Bottom}));
+              (std::vector<qint32>{ColumnRight(), ext.Top, Log->Basic()->XPos() + Log->Basic()->XWide(),
+                                   ext.Bottom}));
 }
 
 }  // namespace
