@@ -478,6 +478,13 @@ void TLogTextStage::RunPaged()
         RowBoundary(rowEnd, rowEnd);
     }
     if (FBorehole && FDrawData && FAlign != kAlignTop) TextLeader(lastMain->RealBottom, lastMain->RealBottom);
+    // Top alignment writes the tops only: the log's last bottom follows the
+    // last block, as on a page without a break (the text below the last
+    // layer of a null-based table has written it already).
+    const bool extra = !flags.empty() && flags.back().Extra;
+    if (FBorehole && FDrawDepth && FAlign == kAlignTop && !extra && lastDrawn &&
+        lastDrawn->Index == count - 1 && BottomOnPage(*lastDrawn))
+        DepthText(lastDrawn->Bottom, std::max(previousEnd, lastDrawn->YBottom), lastDrawn->YBottom, false);
 }
 
 void TLogTextStage::WriteText(const QString& Text, const TIntRect& Rect, qint32 WrapBy)
@@ -617,11 +624,31 @@ void TYClass_DrawLog::CreateLayerTexts()
     TSVO_TransOpts transOpts = TransOpt(to_UseChar13);
     if (macro->IgnoreBackSlashInDBFields()) transOpts |= TransOpt(to_DBBackSlashTag);
     if (macro->IgnoreUnknownFields()) transOpts |= TransOpt(to_IgnoreUnknownFields);
+    TYClass_Table* table = object->TABLES_FindTable(DataTableDesc());
     try {
-        graphics->LAYERS_CalculateMacro(
-            *object, object->TABLES_FindTable(DataTableDesc()), DataSourceDesc(), FTextTRC, INFO_UnitSystem(),
-            scale->RangeFinalFrom(), scale->RangeFinalTo(), scale->AutoRange(), transOpts, macro->TextMacro(),
-            GetAngleFactorFromFrame(), *FLayerTexts, FSubLayerTexts.get());
+        graphics->LAYERS_CalculateMacro(*object, table, DataSourceDesc(), FTextTRC, INFO_UnitSystem(),
+                                        scale->RangeFinalFrom(), scale->RangeFinalTo(), scale->AutoRange(),
+                                        transOpts, macro->TextMacro(), GetAngleFactorFromFrame(),
+                                        *FLayerTexts, FSubLayerTexts.get());
+        // In a null-based table every record marks where the next layer
+        // begins, so its last record makes no layer; its text is the one
+        // below the last layer, which the table has one more of.
+        if (FNullBased && table && FLayerPics && !FLayerPics->IsEmpty() &&
+            FLayerTexts->Count() == FLayerPics->Count()) {
+            const TYClass_TableStructure* structure = table->GetTableStructure();
+            const int depthField = structure ? structure->GetDepthToFldNr() : -1;
+            const double end = FLayerPics->Last()->LG;
+            for (int i = table->GetRecordCount() - 1; depthField >= 0 && i >= 0; --i) {
+                const TYClass_Record* record = table->GetRecord(i);
+                if (!SameDepth(record->GetValueReal(depthField), end)) continue;
+                auto text = TSVO_LayerText::Create(end, record);
+                text->TheText = graphics->LAYERS_CalculateRecordMacro(
+                    *object, FieldUnitSystemUnit, INFO_UnitSystem(), *table, *record, macro->TextMacro(),
+                    FTextTRC, transOpts);
+                FLayerTexts->Add(std::move(text));
+                break;
+            }
+        }
     } catch (const EPlatformError& E) {
         // A macro that cannot be translated leaves the column without texts;
         // the graphic reports why.

@@ -476,4 +476,74 @@ TEST_F(DrawLogTexts, TheExportGroupsTheDepthTextsAndTheLayerTexts)
                                    ext.Bottom}));
 }
 
+// A null-based table has one text more than layers: the text of its last
+// record, written below the last layer where the texts end, with a leader
+// back to that layer's bottom.
+TEST_F(DrawLogTexts, ANullBasedTableWritesItsLastTextBelowTheLastLayer)
+{
+    LayerTable->GetDescription()->SetNullBasedLayers(true);
+    TextOptions()->SetTextAlignTRC(1);
+    MakeLocation({{"0", "S", "Zero"}, {"1", "S", "One"}, {"1.1", "T", "Below"}});
+    Calculate();
+    ASSERT_TRUE(Log->Runtime.CalcOK);
+    ASSERT_EQ(Log->PictCount(), 2);
+    ASSERT_EQ(Log->FLayerTexts->Count(), 3);
+    EXPECT_EQ(Log->GetLayerText(2), QStringLiteral("Below"));
+    const auto records = Draw();
+    const std::vector<TRecordedText> texts = Texts(records);
+    const auto at = [&](const char* Text) {
+        for (const TRecordedText& t : texts)
+            if (t.Text == QLatin1String(Text)) return t.At.y();
+        return -1;
+    };
+    const qint32 bottom = Log->PageWalk(1).Items.back().YBottom;
+    // The thin last layer pushes its block below its bottom; the text below
+    // follows the block and leads back to the bottom.
+    EXPECT_GT(at("Below"), bottom);
+    EXPECT_GT(at("Below"), at("One"));
+    const auto leaders = PolylinesFrom(records, ColumnRight() + 65);
+    ASSERT_EQ(leaders.size(), 3u);
+    EXPECT_EQ(leaders[2], Points(QuarvoLogText::TextLeader(ColumnRight(), at("Below"), bottom)));
+    LayerTable->GetDescription()->SetNullBasedLayers(false);
+}
+
+// Under a depth break the blocks of a page are pulled up until the last
+// one ends at the page's last layer: a long text of a thin last layer rises
+// above its layer and its leader runs down to the layer's top.
+TEST_F(DrawLogTexts, UnderABreakTheBlocksArePulledUpToEndAtTheLastLayer)
+{
+    TextOptions()->SetTextAlignTRC(1);
+    Scale()->SetUserBreak(true);
+    Scale()->SetUserBreakBy(10);
+    MakeLocation({{"9.8", "S", "Sand"}, {"10", "T", kLong2}, {"15", "G", "Gravel"}});
+    Calculate();
+    SetTextColumn(300);
+    Calculate();
+    ASSERT_TRUE(Log->Runtime.CalcOK);
+    const auto records = Draw();
+    const std::vector<TLogPageItem> items = Log->PageWalk(1).Items;
+    ASSERT_EQ(items.size(), 2u);
+    std::vector<TRecordedText> lines;
+    for (const TRecordedText& t : Texts(records))
+        if (t.At.x() > ColumnRight() && t.Text != QLatin1String("Sand")) lines.push_back(t);
+    ASSERT_GE(lines.size(), 3u);
+    const qint32 step = lines[1].At.y() - lines[0].At.y();
+    EXPECT_EQ(lines.back().At.y() + step, items[1].YBottom) << "the block ends at the last layer's bottom";
+    EXPECT_LT(lines.front().At.y(), items[1].YTop) << "it rose above its layer";
+    const auto leaders = PolylinesFrom(records, ColumnRight() + 65);
+    ASSERT_EQ(leaders.size(), 2u);
+    EXPECT_EQ(leaders[0], Points(QuarvoLogText::TextLeader(ColumnRight(), items[0].YTop, items[0].YTop)));
+    EXPECT_EQ(leaders[1],
+              Points(QuarvoLogText::TextLeader(ColumnRight(), lines.front().At.y(), items[1].YTop)));
+    // The depths: the tops, each at its block; the bottom of the log on the last page.
+    QStringList depths;
+    for (const TRecordedText& t : Texts(records))
+        if (t.At.x() < BeginPX()) depths << t.Text;
+    EXPECT_EQ(depths, (QStringList{"0.00", "9.80"}));
+    QStringList last;
+    for (const TRecordedText& t : Texts(Draw(YLDT_Printer, 2)))
+        if (t.At.x() < BeginPX()) last << t.Text;
+    EXPECT_EQ(last, (QStringList{"10.00", "15.00"}));
+}
+
 }  // namespace
