@@ -205,7 +205,7 @@ protected:
              true);
         TYClass_TableStructure* s = LayerStructure(
             "LAY", 2, false,
-            {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"}, {"DESC", "C", 200}});
+            {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"}, {"LAYDESC", "C", 200}});
         SetDictionary(*s, "PETRO", "PET", 1);
         LayerTable = s;
         TYClass_Dictionary& pet = AddDictionary("PET", {{"Mu", "topsoil", "Mu", 10, 1},
@@ -235,7 +235,7 @@ protected:
                                     QString::fromLatin1(Elevation));
         TYClass_Table* lay = object->TABLES_TableNeeded(QStringLiteral("LAY"));
         for (const TLayerRow& r : Rows)
-            Row(*lay, {{"DEPTH", r.Depth}, {"PETRO", r.Code}, {"DESC", r.Text}});
+            Row(*lay, {{"DEPTH", r.Depth}, {"PETRO", r.Code}, {"LAYDESC", r.Text}});
         Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
         Loaded->SetLoadedObject(std::move(object));
         Frame->Object = Loaded.get();

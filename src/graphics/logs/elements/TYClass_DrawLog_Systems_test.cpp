@@ -56,7 +56,7 @@ protected:
     {
         static const std::vector<TTableLine> tables = {
             {"BORLOC", 1, {{"LONGNAME", "C", 40, 0}, {"ZCOORDB", "N", 10, 2}}, true},
-            {"BORLAY", 2, {{"DEPTH", "N", 10, 2}, {"PETRO", "C", 40, 0}, {"DESC", "C", 200, 0}}},
+            {"BORLAY", 2, {{"DEPTH", "N", 10, 2}, {"PETRO", "C", 40, 0}, {"LAYDESC", "C", 200, 0}}},
         };
         return tables;
     }
@@ -183,7 +183,7 @@ protected:
             TYClass_Record* rec = lay.AppendObjectRecord(false);
             rec->SetValue(lay.FindFieldIndex(QStringLiteral("DEPTH")), QString::fromLatin1(r[0]));
             rec->SetValue(lay.FindFieldIndex(QStringLiteral("PETRO")), QString::fromLatin1(r[1]));
-            rec->SetValue(lay.FindFieldIndex(QStringLiteral("DESC")), QString::fromLatin1(r[2]));
+            rec->SetValue(lay.FindFieldIndex(QStringLiteral("LAYDESC")), QString::fromLatin1(r[2]));
         }
     }
     // The primitives of the column over the object, on the printer and on the screen.
