@@ -37,9 +37,12 @@
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 
+#include <QDir>
 #include <QFontDatabase>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace DrawLogTest {
 
@@ -70,6 +73,92 @@ inline constexpr quint32 kClayColor = 0xCC9966;     // blue-grey
 inline constexpr quint32 kGravelColor = 0x3399FF;   // orange
 inline constexpr quint32 kSiltColor = 0x99CC99;     // green
 
+// The fonts of fonts-dejavu-core, once per run.
+inline void LoadLogFonts()
+{
+    static const bool loaded = [] {
+        for (const char* f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+}
+
+// The sign library "QUARDEF" (topsoil 1, sand 2, clay 3, gravel 4, silt 5)
+// and the symbol library "QUARDEF" (a cross, 5) in Folder, and the
+// program's sign and symbol registries on it.
+inline void WriteLogLibraries(const QString& Folder)
+{
+    QDir().mkpath(Folder);
+    qint32 line = 0;
+    QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+    signs->CreateFromASCII({QStringLiteral("[Topsoil#1][TYP1A]"), QStringLiteral("Line=-3,0,3,0"),
+                            QStringLiteral("[Sand#2][TYP1A]"), QStringLiteral("FullCircle=0,0,1"),
+                            QStringLiteral("[Clay#3][TYP1A]"), QStringLiteral("Line=-5,0,5,0"),
+                            QStringLiteral("[Gravel#4][TYP1A]"), QStringLiteral("Circle=0,0,3"),
+                            QStringLiteral("[Silt#5][TYP1A]"), QStringLiteral("Line=-2,0,2,0")},
+                           QStringLiteral("QUARDEF"), line, 0);
+    signs->SaveQuarvoClassToFile(Folder + QStringLiteral("/QUARDEF.SGN"));
+    line = 0;
+    QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
+    symbols->CreateFromASCII(
+        {QStringLiteral("[Cross#5]"), QStringLiteral("Line=0,0,100,100"), QStringLiteral("Line=0,100,100,0")},
+        QStringLiteral("QUARDEF"), line);
+    symbols->SaveQuarvoClassToFile(Folder + QStringLiteral("/QUARDEF.SYM"));
+    CreateQuarvoSgnReg(Folder, QStringLiteral("QUARDEF"));
+    CreateQuarvoSymReg(Folder);
+}
+
+// A test graphic with one A4 page holding a single-object frame at 1:100
+// over the whole page, and in it the layer column as the frame's master at
+// (200, 300), 1200 by 2400; texts and depth texts off.
+struct TLogScene {
+    QuarvoPtr<TYTest_Graphic> Graphic;
+    TYTest_LogFrame* Frame = nullptr;
+    TYClass_DrawLog* Log = nullptr;
+
+    TLogScene()
+    {
+        Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
+        Frame = Graphic->AddElement<TYTest_LogFrame>();
+        Frame->SetElementPosition(0, 0, 2100, 2970);
+        Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
+        Frame->UseScale();
+        Frame->HasPages = true;
+        Log = Frame->AddChild<TYClass_DrawLog>();
+        Log->SetElementPosition(200, 300, 1200, 2400);
+        Frame->Master = Log;
+        Log->Runtime.IsMaster = true;
+        TYClass_LogTextOptions* options = Log->LogParams()->LogText()->LogTextOptions();
+        options->SetDrawData(false);
+        options->SetDrawDepth(false);
+        Log->LogParams()->LogText()->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
+    }
+    // The data pass and the calculation.
+    void Calculate() const
+    {
+        Log->CreateElementPictures();
+        TQuarvoRecordingDC calc(YLDT_Printer);
+        Log->CalcDraw(calc);
+    }
+    // One page drawn on a recording device of the destination (page units
+    // are device pixels).
+    std::vector<TQuarvoDCRecord> Draw(TYL_DestType Dest = YLDT_Printer, qint32 Page = 1) const
+    {
+        const TWO_System world = TWO_System::CreatePage(2100, 2970);
+        Graphic->GraphicPage()->PageInformation.CurrentPage = Page;
+        TQuarvoRecordingDC dc(Dest);
+        TYL_DrawOptions options;
+        options.OutDest = Dest;
+        options.NoDataScreen = true;
+        options.NoDataOther = true;
+        Log->DrawToDevice(&dc, nullptr, world, options);
+        Graphic->GraphicPage()->PageInformation.CurrentPage = 1;
+        return dc.Records();
+    }
+};
+
 class DrawLogFixture : public LayersTest::LayersFixture {
 protected:
     // Every test registers the classes anew.
@@ -90,74 +179,33 @@ protected:
         RegisterGraphicElementTestClasses();
         RegisterQuarvoClass<TYTest_LogFrame>(60190);
         EnsureQuarvoTableClass<TYClass_QuarvoObjectGraphics>();
-        LoadFonts();
-        WriteLibraries();
+        LoadLogFonts();
+        WriteLogLibraries(Tree.Path(QStringLiteral("SYSLIB")));
         BuildType();
-        Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
-        Frame = Graphic->AddElement<TYTest_LogFrame>();
-        Frame->SetElementPosition(0, 0, 2100, 2970);
-        Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
-        Frame->UseScale();
-        Frame->HasPages = true;
-        Log = Frame->AddChild<TYClass_DrawLog>();
-        Log->SetElementPosition(200, 300, 1200, 2400);
-        Frame->Master = Log;
-        Log->Runtime.IsMaster = true;
-        // Texts and depth texts stay off unless a test wants them: the
-        // column's own checks do not depend on text placement.
-        TextOptions()->SetDrawData(false);
-        TextOptions()->SetDrawDepth(false);
-        Log->LogParams()->LogText()->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
+        Scene.emplace();
+        Graphic = Scene->Graphic.get();
+        Frame = Scene->Frame;
+        Log = Scene->Log;
     }
     void TearDown() override
     {
+        Scene.reset();
         Log = nullptr;
         Frame = nullptr;
-        Graphic.reset();
+        Graphic = nullptr;
         Loaded.reset();
         FreeQuarvoSymReg();
         FreeQuarvoSgnReg();
         LayersFixture::TearDown();
     }
 
-    static void LoadFonts()
-    {
-        static const bool loaded = [] {
-            for (const char* f : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                  "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"})
-                QFontDatabase::addApplicationFont(QString::fromLatin1(f));
-            return true;
-        }();
-        Q_UNUSED(loaded);
-    }
-    void WriteLibraries()
-    {
-        Tree.MakeFolder(QStringLiteral("SYSLIB"));
-        qint32 line = 0;
-        QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
-        signs->CreateFromASCII({QStringLiteral("[Topsoil#1][TYP1A]"), QStringLiteral("Line=-3,0,3,0"),
-                                QStringLiteral("[Sand#2][TYP1A]"), QStringLiteral("FullCircle=0,0,1"),
-                                QStringLiteral("[Clay#3][TYP1A]"), QStringLiteral("Line=-5,0,5,0"),
-                                QStringLiteral("[Gravel#4][TYP1A]"), QStringLiteral("Circle=0,0,3"),
-                                QStringLiteral("[Silt#5][TYP1A]"), QStringLiteral("Line=-2,0,2,0")},
-                               QStringLiteral("QUARDEF"), line, 0);
-        signs->SaveQuarvoClassToFile(Tree.Path(QStringLiteral("SYSLIB/QUARDEF.SGN")));
-        line = 0;
-        QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
-        symbols->CreateFromASCII({QStringLiteral("[Cross#5]"), QStringLiteral("Line=0,0,100,100"),
-                                  QStringLiteral("Line=0,100,100,0")},
-                                 QStringLiteral("QUARDEF"), line);
-        symbols->SaveQuarvoClassToFile(Tree.Path(QStringLiteral("SYSLIB/QUARDEF.SYM")));
-        CreateQuarvoSgnReg(Tree.Path(QStringLiteral("SYSLIB")), QStringLiteral("QUARDEF"));
-        CreateQuarvoSymReg(Tree.Path(QStringLiteral("SYSLIB")));
-    }
     void BuildType(const char* TypeDesc = "BOR")
     {
         Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"LONGNAME"}, {"ZCOORDB", "N", 10}}, "BOR",
              true);
         TYClass_TableStructure* s = LayerStructure(
             "LAY", 2, false,
-            {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"}, {"DESC", "C", 200}});
+            {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO"}, {"LAYDESC", "C", 200}});
         SetDictionary(*s, "PETRO", "PET", 1);
         LayerTable = s;
         TYClass_Dictionary& pet = AddDictionary("PET", {{"Mu", "topsoil", "Mu", 10, 1},
@@ -187,7 +235,7 @@ protected:
                                     QString::fromLatin1(Elevation));
         TYClass_Table* lay = object->TABLES_TableNeeded(QStringLiteral("LAY"));
         for (const TLayerRow& r : Rows)
-            Row(*lay, {{"DEPTH", r.Depth}, {"PETRO", r.Code}, {"DESC", r.Text}});
+            Row(*lay, {{"DEPTH", r.Depth}, {"PETRO", r.Code}, {"LAYDESC", r.Text}});
         Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
         Loaded->SetLoadedObject(std::move(object));
         Frame->Object = Loaded.get();
@@ -201,26 +249,10 @@ protected:
         return Log->LogParams()->LogGraphic()->LogSpecialElements();
     }
 
-    // The data pass and the calculation.
-    void Calculate()
+    void Calculate() const { Scene->Calculate(); }
+    std::vector<TQuarvoDCRecord> Draw(TYL_DestType Dest = YLDT_Printer, qint32 Page = 1) const
     {
-        Log->CreateElementPictures();
-        TQuarvoRecordingDC calc(YLDT_Printer);
-        Log->CalcDraw(calc);
-    }
-    // One page drawn on a recording device of the destination (page units
-    // are device pixels).
-    std::vector<TQuarvoDCRecord> Draw(TYL_DestType Dest = YLDT_Printer, qint32 Page = 1)
-    {
-        Graphic->GraphicPage()->PageInformation.CurrentPage = Page;
-        TQuarvoRecordingDC dc(Dest);
-        TYL_DrawOptions options;
-        options.OutDest = Dest;
-        options.NoDataScreen = true;
-        options.NoDataOther = true;
-        Log->DrawToDevice(&dc, nullptr, World, options);
-        Graphic->GraphicPage()->PageInformation.CurrentPage = 1;
-        return dc.Records();
+        return Scene->Draw(Dest, Page);
     }
     // The rectangles of the layer fills' backgrounds: "left,top,right,bottom
     // colour" in page units (the device leaves out the right and bottom edge).
@@ -246,7 +278,8 @@ protected:
 
     ConfigTest::TempTree Tree;
     TYClass_TableStructure* LayerTable = nullptr;
-    QuarvoPtr<TYTest_Graphic> Graphic;
+    std::optional<TLogScene> Scene;
+    TYTest_Graphic* Graphic = nullptr;
     TYTest_LogFrame* Frame = nullptr;
     TYClass_DrawLog* Log = nullptr;
     QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;

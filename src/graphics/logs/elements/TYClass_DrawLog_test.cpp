@@ -145,10 +145,10 @@ TEST_F(DrawLogSettings, NullBasedTablesAndTheTextMacro)
     MakeLocation(kDemo1);
     TYClass_LogTextMacro* macro = Log->LogParams()->LogText()->LogTextMacro();
     macro->SetTextType(TWB_WhatText::UserDef);
-    macro->SetTextMacro(QStringLiteral("$LAY.DESC$"));
+    macro->SetTextMacro(QStringLiteral("$LAY.LAYDESC$"));
     ASSERT_TRUE(Log->PrepareLayerSettings());
     EXPECT_TRUE(Log->FNullBased);
-    EXPECT_EQ(macro->TextMacro(), QStringLiteral("$LAY.DESC$"));
+    EXPECT_EQ(macro->TextMacro(), QStringLiteral("$LAY.LAYDESC$"));
 
     // Any other text type takes the object type's macro on every calculation.
     macro->SetTextType(TWB_WhatText::Klartext);
