@@ -31,7 +31,7 @@ protected:
         TextOptions()->SetSetDecimals(true);
         TextOptions()->SetDecimalsValue(2);
         Macro()->SetTextType(TWB_WhatText::UserDef);
-        Macro()->SetTextMacro(QStringLiteral("$DESC$"));
+        Macro()->SetTextMacro(QStringLiteral("$LAYDESC$"));
     }
     TYClass_LogTextMacro* Macro() const { return Log->LogParams()->LogText()->LogTextMacro(); }
     TYClass_LogTable* Table() const { return Log->LogParams()->LogGraphic()->LogTable(); }
