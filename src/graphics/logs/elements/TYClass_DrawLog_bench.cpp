@@ -227,7 +227,7 @@ struct TLogBench {
 void DrawLogColumn(benchmark::State& State, bool WrapCache)
 {
     TLogBench bench(int(State.range(0)));
-    bench.Log->FWrapCache.Enabled = WrapCache;
+    bench.Log->FWrapCache.SetEnabled(WrapCache);
     QImage image(kPixelsX, kPixelsY, QImage::Format_RGB32);
     for (auto _ : State) {
         image.fill(Qt::white);
