@@ -546,4 +546,152 @@ TEST_F(DrawLogTexts, UnderABreakTheBlocksArePulledUpToEndAtTheLastLayer)
     EXPECT_EQ(last, (QStringList{"10.00", "15.00"}));
 }
 
+struct TAlignRow {
+    const char* Name;
+    int Align;
+};
+
+// Centre and bottom alignment on a thick, a thin and a thick layer with
+// the long text on the thin one: a block that no longer fits its layer
+// starts where the texts end and leads from its bottom back to the layer's
+// bottom, and the next block follows its end; the depths stand at the
+// layer bottoms or at the displaced block's bottom.
+TEST_F(DrawLogTexts, CentreAndBottomAlignmentLeadFromTheBlockBottoms)
+{
+    const std::vector<TAlignRow> rows = {{"centre", 2}, {"bottom", 3}};
+    for (const TAlignRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        TextOptions()->SetTextAlignTRC(quint8(row.Align));
+        MakeLocation({{"1", "S", "Sand"}, {"1.1", "T", kLong2}, {"2", "G", "Gravel"}});
+        Calculate();
+        SetTextColumn(300);
+        Calculate();
+        ASSERT_TRUE(Log->Runtime.CalcOK);
+        const auto records = Draw();
+        const std::vector<TLogPageItem> items = Log->PageWalk(1).Items;
+        ASSERT_EQ(items.size(), 3u);
+        // The blocks: first and last line of each text.
+        std::vector<qint32> firsts, lasts, counts;
+        for (const TRecordedText& t : Texts(records)) {
+            if (t.At.x() <= ColumnRight()) continue;
+            if (t.Text == QLatin1String("Sand") || t.Text == QLatin1String("Gravel") ||
+                t.Text.startsWith(QLatin1String("Clay"))) {
+                firsts.push_back(t.At.y());
+                counts.push_back(0);
+            }
+            lasts.resize(firsts.size());
+            lasts.back() = t.At.y();
+            ++counts.back();
+        }
+        ASSERT_EQ(firsts.size(), 3u);
+        ASSERT_GE(counts[1], 2) << "the long text wraps";
+        const qint32 line = (lasts[1] - firsts[1]) / (counts[1] - 1);
+        ASSERT_GT(line, 0);
+        const qint32 clayBottom = lasts[1] + line, gravelBottom = lasts[2] + line;
+        if (row.Align == 2)
+            EXPECT_EQ(firsts[0], items[0].YTop + (items[0].YBottom - items[0].YTop - line) / 2);
+        else
+            EXPECT_EQ(lasts[0] + line, items[0].YBottom);
+        EXPECT_EQ(firsts[1], items[1].YTop) << "the long text starts where the texts end";
+        EXPECT_EQ(firsts[2], clayBottom) << "the next text follows its end";
+
+        std::vector<std::vector<QPoint>> expected;
+        if (row.Align == 2)
+            expected.push_back(
+                Points(QuarvoLogText::TextLeader(ColumnRight(), items[0].YTop, items[0].YTop)));
+        expected.push_back(
+            Points(QuarvoLogText::TextLeader(ColumnRight(), items[0].YBottom, items[0].YBottom)));
+        expected.push_back(Points(QuarvoLogText::TextLeader(ColumnRight(), clayBottom, items[1].YBottom)));
+        expected.push_back(Points(QuarvoLogText::TextLeader(ColumnRight(), gravelBottom, items[2].YBottom)));
+        EXPECT_EQ(PolylinesFrom(records, ColumnRight() + 65), expected);
+
+        QStringList depths;
+        for (const TRecordedText& t : Texts(records))
+            if (t.At.x() < BeginPX()) depths << QStringLiteral("%1@%2").arg(t.Text).arg(t.At.y());
+        QStringList want;
+        if (row.Align == 2) want << QStringLiteral("0.00@%1").arg(items[0].YTop);
+        want << QStringLiteral("1.00@%1").arg(items[0].YBottom) << QStringLiteral("1.10@%1").arg(clayBottom)
+             << QStringLiteral("2.00@%1").arg(gravelBottom);
+        EXPECT_EQ(depths, want);
+    }
+}
+
+// A rotated log font writes each text into its own layer's rectangle: the
+// texts take no room along depth and are not measured, so a word wider
+// than the text column does not fail the calculation.
+TEST_F(DrawLogTexts, ARotatedFontWritesEachTextIntoItsLayer)
+{
+    TextOptions()->SetTextAlignTRC(1);
+    Log->LogParams()->LogText()->Schriftart()->SetFontAngle(900);
+    MakeLocation({{"1", "S", "Sand"}, {"1.1", "T", "Schluffsteinbank"}, {"2", "G", "Gravel"}});
+    Calculate();
+    SetTextColumn(20);
+    Calculate();
+    ASSERT_TRUE(Log->Runtime.CalcOK) << "the rotated texts are not measured";
+    const auto records = Draw();
+    const std::vector<TLogPageItem> items = Log->PageWalk(1).Items;
+    ASSERT_EQ(items.size(), 3u);
+    const std::vector<TRecordedText> texts = Texts(records);
+    const char* const names[] = {"Sand", "Schluffsteinbank", "Gravel"};
+    for (size_t k = 0; k < 3; ++k) {
+        const auto found = std::find_if(texts.begin(), texts.end(), [&](const TRecordedText& t) {
+            return t.Text == QLatin1String(names[k]);
+        });
+        ASSERT_NE(found, texts.end()) << names[k];
+        EXPECT_GE(found->At.y(), items[k].YTop) << names[k];
+        EXPECT_LE(found->At.y(), items[k].YBottom + 1) << names[k];
+    }
+    // Only the depth texts take room: the third layer's depth leader starts
+    // one depth line below the thin layer's top.
+    const auto depthLeaders = PolylinesFrom(records, BeginPX() - 50);
+    ASSERT_EQ(depthLeaders.size(), 4u);
+    const qint32 line = depthLeaders[2][0].y() - items[1].YTop;
+    EXPECT_GT(line, items[1].YBottom - items[1].YTop);
+    EXPECT_EQ(depthLeaders[2],
+              Points(QuarvoLogText::DepthLeader(BeginPX(), items[1].YTop + line, items[2].YTop)));
+}
+
+// The texts of depth-related components are written at their depths, half
+// a line up, one below the other and never above the end of their layer's
+// block; the bottom of the log belongs to its last layer.
+TEST_F(DrawLogTexts, ComponentTextsFollowTheirDepthsBelowTheBlocks)
+{
+    TextOptions()->SetTextAlignTRC(1);
+    TextOptions()->SetDrawDepth(false);
+    TextOptions()->SetDepthRelatedComponents(true);
+    MakeLocation({{"1", "S", "Sand"}, {"3", "T", "Clay"}});
+    Log->CreateElementPictures();
+    ASSERT_NE(Log->FSubLayerTexts, nullptr);
+    const std::pair<double, const char*> components[] = {
+        {0.5, "Peat lens"}, {2.0, "Stone"}, {2.02, "Shell"}, {3.0, "End"}, {3.5, "Below"}};
+    for (const auto& [depth, text] : components) {
+        auto sub = TSVO_SubLayerText::Create(depth, depth, depth, depth);
+        sub->TheText = QString::fromLatin1(text);
+        Log->FSubLayerTexts->Insert(std::move(sub));
+    }
+    {
+        TQuarvoRecordingDC calc(YLDT_Printer);
+        Log->CalcDraw(calc);
+    }
+    ASSERT_TRUE(Log->Runtime.CalcOK);
+    std::map<QString, qint32> y;
+    for (const TRecordedText& t : Texts(Draw()))
+        y[t.Text] = t.At.y();
+    const qint32 line = GetLineHighWorld(*Log->LogParams()->LogText()->Schriftart(), World);
+    ASSERT_GT(line, 0);
+    auto depthY = [&](double D) {
+        return Log->CalculateLayerY(Log->GetPageBeg(1), D, Log->GetOutScaleFromFrame());
+    };
+    // Every text here is one line: a block is one line high.
+    const qint32 blockHigh = line;
+    // The peat lens would start half a line above 0.5 m, inside the sand's block.
+    EXPECT_EQ(y.at(QStringLiteral("Peat lens")),
+              std::max(depthY(0.5) - line / 2, y.at(QStringLiteral("Sand")) + blockHigh));
+    EXPECT_EQ(y.at(QStringLiteral("Stone")), depthY(2.0) - line / 2);
+    EXPECT_EQ(y.at(QStringLiteral("Shell")), y.at(QStringLiteral("Stone")) + blockHigh)
+        << "one below the other";
+    EXPECT_EQ(y.at(QStringLiteral("End")), depthY(3.0) - line / 2);
+    EXPECT_EQ(y.count(QStringLiteral("Below")), 0u) << "below the log";
+}
+
 }  // namespace
