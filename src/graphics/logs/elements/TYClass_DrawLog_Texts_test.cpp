@@ -3,12 +3,16 @@
 // bottom-only rule over pages, screen against printer, the table face, a
 // word too wide for the text column, the wrap cache and the export groups.
 #include "graphics/basic/Quarvo_FontDrawing.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -692,6 +696,43 @@ TEST_F(DrawLogTexts, ComponentTextsFollowTheirDepthsBelowTheBlocks)
         << "one below the other";
     EXPECT_EQ(y.at(QStringLiteral("End")), depthY(3.0) - line / 2);
     EXPECT_EQ(y.count(QStringLiteral("Below")), 0u) << "below the log";
+}
+
+// The page printed to a PDF keeps its depth and layer texts as text.
+TEST_F(DrawLogTexts, ThePrintedPdfHoldsTheDepthsAndTheDescriptions)
+{
+    const std::vector<TLayerRow> demo = {{"0.30", "Mu", "Topsoil, humic, dark brown"},
+                                         {"1.20", "S", "Sand, medium, yellow"},
+                                         {"3.50", "T", "Clay, stiff, grey"},
+                                         {"5.00", "G", "Gravel, sandy, brown"}};
+    MakeLocation(demo);
+    Calculate();
+    ASSERT_TRUE(Log->Runtime.CalcOK);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        TQuarvoPdfDC dc(pdf, QSizeF(210, 297), 300);
+        const TWO_System world(0, 2970, 2100, 0, 0, int(std::lround(297 / 25.4 * 300)),
+                               int(std::lround(210 / 25.4 * 300)), 0, false, UnFit);
+        TYL_DrawOptions options;
+        options.OutDest = YLDT_Printer;
+        Log->DrawToDevice(&dc, nullptr, world, options);
+        dc.Finish();
+    }
+    QString reason;
+    const QString read = PictureTest::PdfText(pdf.data(), reason);
+    if (read.isNull()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+    QString text = read.normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const TLayerRow& row : demo) {
+        EXPECT_TRUE(text.contains(QString::fromLatin1(row.Depth)))
+            << row.Depth << " in: " << read.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(row.Text).remove(QLatin1Char(' '))))
+            << row.Text << " in: " << read.toStdString();
+    }
 }
 
 }  // namespace
