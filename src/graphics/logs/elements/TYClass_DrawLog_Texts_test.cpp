@@ -735,4 +735,40 @@ TEST_F(DrawLogTexts, ThePrintedPdfHoldsTheDepthsAndTheDescriptions)
     }
 }
 
+// The plain table under a depth break: each page draws its rows' boundaries
+// and sides down to the page's end, where its last boundary closes it.
+TEST_F(DrawLogTexts, UnderABreakThePlainTableClosesEachPage)
+{
+    Log->LogParams()->LogGraphic()->SetDrawType(dlogdt_table);
+    Table()->SetTableType(dlogtt_table);
+    TextOptions()->SetTextAlignTRC(1);
+    Scale()->SetUserBreak(true);
+    Scale()->SetUserBreakBy(10);
+    MakeLocation({{"5", "S", "Sand"}, {"12", "T", "Clay"}, {"15", "G", "Gravel"}});
+    Calculate();
+    ASSERT_TRUE(Log->Runtime.CalcOK);
+    const qint32 x = Log->Basic()->XPos(), right = x + Log->Basic()->XWide();
+    for (qint32 page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const auto records = Draw(YLDT_Printer, page);
+        const std::vector<TLogPageItem> items = Log->PageWalk(page).Items;
+        ASSERT_EQ(items.size(), 2u);
+        QStringList boundaries, sides, want, wantSides;
+        for (const TQuarvoDCRecord& r : records) {
+            if (r.Operation != QLatin1String("LineTo")) continue;
+            if (r.Values[1] == r.Values[3] && r.Values[0] == x + 20 && r.Values[2] == right - 20)
+                boundaries << QString::number(r.Values[1]);
+            if (r.Values[0] == r.Values[2] && r.Values[0] == x)
+                sides << QStringLiteral("%1-%2").arg(r.Values[1]).arg(r.Values[3]);
+        }
+        for (const TLogPageItem& item : items) {
+            want << QString::number(item.YTop);
+            wantSides << QStringLiteral("%1-%2").arg(item.YTop).arg(item.YBottom);
+        }
+        want << QString::number(items.back().YBottom);
+        EXPECT_EQ(boundaries, want);
+        EXPECT_EQ(sides, wantSides);
+    }
+}
+
 }  // namespace
