@@ -771,4 +771,23 @@ TEST_F(DrawLogTexts, UnderABreakThePlainTableClosesEachPage)
     }
 }
 
+// Texts from a layer query's operation come from the query's layers: a
+// classification file that cannot be loaded gives no layers and so no
+// texts, and nothing is thrown.
+TEST_F(DrawLogTexts, AQueryWithoutLayersGivesNoTexts)
+{
+    MakeLocation({{"1", "S", "Sand"}, {"2", "T", "Clay"}});
+    TYClass_LogDataSource* source = Log->LogParams()->LogDataSource();
+    source->SetSignSourceType(dlogsst_query);
+    source->LayerQuery()->SetLayerQueryType(dloglqt_operation);
+    source->LayerQuery()->LayerQueryOperation()->SetOperationType(dloglct_generalisation);
+    source->LayerQuery()->LayerQueryOperation()->SetOperationFile(Tree.Path(QStringLiteral("missing.lqd")));
+    EXPECT_NO_THROW(Log->CreateElementPictures());
+    EXPECT_EQ(Log->FLayerPics, nullptr);
+    EXPECT_EQ(Log->FLayerTexts, nullptr);
+    EXPECT_EQ(Log->GetLayerText(0), QString());
+    EXPECT_NO_THROW(Calculate());
+    EXPECT_FALSE(Log->Runtime.CalcOK);
+}
+
 }  // namespace
