@@ -122,12 +122,12 @@ TEST_F(DrawLogTexts, ThinLayersStackTheirBlocksAndLeadBackToTheirTops)
     // The blocks: the text lines of each layer, in order.
     const std::vector<TRecordedText> texts = Texts(records);
     std::vector<std::vector<TRecordedText>> blocks(3);
+    const char* const longs[] = {kLong1, kLong2, kLong3};
     size_t k = 0;
     for (const TRecordedText& t : texts) {
         if (t.At.x() < ColumnRight()) continue;
-        if (k + 1 < 3 &&
-            QString::fromUtf8(std::vector<const char*>{kLong1, kLong2, kLong3}[k + 1]).startsWith(t.Text))
-            ++k;
+        // A line that begins the next text begins the next block.
+        if (k + 1 < 3 && QString::fromUtf8(longs[k + 1]).startsWith(t.Text)) ++k;
         blocks[k].push_back(t);
     }
     for (const auto& b : blocks)
