@@ -220,6 +220,7 @@ protected:
                                                            {"U", kSiltColor}};
         for (const auto& [code, colour] : colours)
             Code(pet, code)->DefaultCodeDef()->Sign()->SetBackColor(colour);
+        Petro = &pet;
         Type(TypeDesc, {"LOC", "LAY"});
     }
     // A location of the type with the layers, in the frame.
@@ -240,6 +241,8 @@ protected:
         Loaded->SetLoadedObject(std::move(object));
         Frame->Object = Loaded.get();
     }
+    // The layer dictionary "PET" of the type.
+    TYClass_Dictionary* Petro = nullptr;
     TYClass_QuarvoObject* Object() const { return Loaded ? Loaded->LoadedObject() : nullptr; }
     TYClass_ScaleParams* Scale() const { return Frame->UseScale(); }
     TYClass_LogTextOptions* TextOptions() const { return Log->LogParams()->LogText()->LogTextOptions(); }

@@ -11,11 +11,13 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "graphics/basic/IQuarvoSignRegistry.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/TFlexPages.h"
@@ -26,6 +28,10 @@
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/queries/layer/IQuarvoInputPropertiesValues.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "model/queries/layer/TYClass_LogLayerQueryGeothermic.h"
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -395,10 +401,24 @@ void TYClass_DrawLog::CreateLayerPictures()
             INFO_AddGraphicException(E);
         }
         if (!made) FLayerPics.reset();
-    } else if (table) {
-        CreateQueryPictures(*object, *table);
-    } else {
+    } else if (!IsLegacyObjectTypeDesc(object->ObjectDescriptor())) {
+        // Only the built-in layer-description types answer layer queries.
+        FClassError = glqce_loctype;
         FLayerPics.reset();
+    } else {
+        // A structured ground description is classified through a layer
+        // table made of it; an empty one gives no pictures.
+        QuarvoPtr<TYClass_Table> prepared;
+        TYClass_Table* source = table;
+        if (QuarvoCast<TYClass_UGL_Borehole>(object->TABLES_FindLayerDataClass(sourceDesc))) {
+            prepared = TY_Quarvo::CreateRoot<TYClass_Table>();
+            object->SVQ_GroundDescriptionPrepareTable(sourceDesc, *prepared);
+            source = prepared->GetRecordCount() > 0 ? prepared.get() : nullptr;
+        }
+        if (source)
+            CreateQueryPictures(*object, *source);
+        else
+            FLayerPics.reset();
     }
     if (FLayerPics && FLayerPics->IsEmpty()) FLayerPics.reset();
 
@@ -489,10 +509,51 @@ TLogComponentStandard TYClass_DrawLog::ComponentStandardOf(const QString& TypeCo
 
 void TYClass_DrawLog::CreateQueryPictures(TYClass_QuarvoObject& Object, TYClass_Table& Table)
 {
-    Q_UNUSED(Object);
-    Q_UNUSED(Table);
-    // Filled in with the layer-query classification.
-    FLayerPics.reset();
+    TYClass_LogLayerQuery* settings = Log()->LogDataSource()->LayerQuery();
+    TYClass_ScaleParams* scale = INFO_GetScaleParams();
+    const QString tableDesc =
+        Table.GetTableStructure() ? Table.GetTableStructure()->StructureDescriptor() : DataTableDesc();
+    FQuerySignTable.clear();
+    TSVQ_ClassError result = glqce_OK;
+    if (settings->LayerQueryType() == dloglqt_singlequery) {
+        // One clause over the field; the definition is the clause's value
+        // itself, so a quote in it stays part of the value.
+        const TYClass_LogLayerSingleQuery* single = settings->LayerSingleQuery();
+        if (const TYClass_GraphicSign* sign = single->QuerySign())
+            FQuerySignTable = sign->SignDefs()->SignTab();
+        QuarvoPtr<TYClass_SVQ_LayerQuery> query = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+        single->MakeLayerQuery(*query, Object.ObjectDescriptor(), FQuerySignTable);
+        query->SVQMain_InitLayerQueryExecute(Object.SVQ_GetLayerQueryInfo(tableDesc));
+        result = query->SVQMain_CalcClassificationSign(glqo_class, Table, scale->RangeFinalFrom(),
+                                                       scale->RangeFinalTo(), scale->AutoRange(), 1, nullptr,
+                                                       nullptr, FLayerPics.get());
+    } else {
+        TYClass_LogLayerQueryOperation* operation = settings->LayerQueryOperation();
+        TSVQ_LayerQueries* cache = QuarvoLayerQueries();
+        TYClass_SVQ_LayerQuery* query = nullptr;
+        try {
+            if (cache) query = cache->LoadLayerQuery(operation->OperationFileName());
+        } catch (const std::exception&) {
+            // A damaged or missing file is the element's problem, not an
+            // error of the run.
+            query = nullptr;
+        }
+        if (!query) {
+            FClassError = glqce_classfile;
+            FLayerPics.reset();
+            return;
+        }
+        FQuerySignTable = query->SignDesc();
+        operation->PrepareOperationParams();
+        const auto* values = dynamic_cast<const IQuarvoInputPropertiesValues*>(operation->OperationParams());
+        query->SVQMain_InitLayerQueryExecute(Object.SVQ_GetLayerQueryInfo(tableDesc));
+        result = query->SVQMain_CalcClassificationSign(TSVQ_Operation(operation->OperationCode()), Table,
+                                                       scale->RangeFinalFrom(), scale->RangeFinalTo(),
+                                                       scale->AutoRange(), operation->OperationID(), values,
+                                                       operation->GeothermicOptions(), FLayerPics.get());
+    }
+    FClassError = result;
+    if (result != glqce_OK) FLayerPics.reset();
 }
 
 bool TYClass_DrawLog::HasPict() const
