@@ -334,8 +334,7 @@ class TYClass_LogTextOptions : public TY_Quarvo {
     void InitProperties() override;
 };
 
-// Reduce: kept and edited; the layer texts do not read it (nothing in the
-// texts says what it should shorten).
+// Reduce: the column joins equal neighbouring layers (and their texts).
 #define TYClass_LogTextMacro_ITEMS(X)                                                                        \
     X(ENUM, 1, TY_PropertyByte, TWB_WhatText, TextType, SetTextType, "TextType")                             \
     X(VALUE, 2, TY_PropertyString, String, TextMacro, SetTextMacro, "TextMacro")                             \

@@ -803,12 +803,12 @@ class TYClass_GraphicElementar : public TY_Quarvo,
 
 protected:
     quint16 Style() const;
-
-private:
-    // CalculateLayerY for page Page of the graphic.
+    // CalculateLayerY for page Page of the graphic (the page walks of the
+    // log elements visit pages other than the active one).
     bool LayerOnPage(qint32 Page, double PageStart, double PageEnd, double LayerStart, double LayerEnd,
                      double OutScale, double& NewLayerStart, double& NewLayerEnd, TIntRect& LayerRect) const;
 
+private:
     std::unique_ptr<QPicture> FScreenBuffer;
     // The recorded picture's device size (ten times the pixel size).
     QSize FScreenBufferSize;

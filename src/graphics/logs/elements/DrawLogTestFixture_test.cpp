@@ -1,0 +1,7 @@
+#include "graphics/logs/elements/DrawLogTestFixture_test.h"
+
+namespace DrawLogTest {
+
+QUARVO_CLASS_IMPL(TYTest_LogFrame)
+
+}  // namespace DrawLogTest
