@@ -42,6 +42,12 @@ std::vector<int> TADCGraphicDocumentsOfObject::FolderDocuments(const QString& Fo
     return result;
 }
 
+void TADCGraphicDocumentsOfObject::ClearDocuments()
+{
+    Items.clear();
+    FFolders.clear();
+}
+
 IADCGraphicDocumentItem* TADCGraphicDocumentsOfObject::FindADCObjectByID(qint32 ID) const
 {
     for (const auto& item : Items)

@@ -121,6 +121,8 @@ public:
     std::vector<int> FolderDocuments(const QString& FolderPath) const override;
     // The cached item of that document ID, or null.
     IADCGraphicDocumentItem* FindADCObjectByID(qint32 ID) const;
+    // Frees the documents and the folder lists.
+    void ClearDocuments();
 
 private:
     QMap<QString, std::vector<int>> FFolders;
@@ -146,6 +148,8 @@ public:
     // cached item's.
     virtual void CacheADCData(IADCGraphicDocumentItem* ADCObject) = 0;
     virtual void FindCachedADCDATA(IADCGraphicDocumentItem* ADCObject) = 0;
+    // Frees every owner and its documents (a frame's refresh reads them anew).
+    virtual void ClearCache() = 0;
 };
 
 // One page of a picture log: its number, the depths at its top and bottom

@@ -573,6 +573,8 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     bool DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink ALinkType, TADCGraphicADCs& GraphicADCs);
     void DOCUMENTS_PrepareADCList(const QString& ADCSourceName, TADCGraphicADCs& GraphicADCs);
     void DOCUMENTS_CacheADCDATA(IADCGraphicDocumentItem* ADCObject);
+    // Frees the documents the graphic's cache holds.
+    void DOCUMENTS_ClearDocumentsCache();
     void DOCUMENTS_FindCachedADCDATA(IADCGraphicDocumentItem* ADCObject);
 
     // ==== Drawing =============================================================================

@@ -541,6 +541,12 @@ void TYClass_GraphicElementar::DOCUMENTS_CacheADCDATA(IADCGraphicDocumentItem* A
         cache->CacheADCData(ADCObject);
 }
 
+void TYClass_GraphicElementar::DOCUMENTS_ClearDocumentsCache()
+{
+    if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))
+        cache->ClearCache();
+}
+
 void TYClass_GraphicElementar::DOCUMENTS_FindCachedADCDATA(IADCGraphicDocumentItem* ADCObject)
 {
     if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))

@@ -371,6 +371,7 @@ public:
     // Record the item they were given.
     void CacheADCData(IADCGraphicDocumentItem* ADCObject) override { Cached.push_back(ADCObject); }
     void FindCachedADCDATA(IADCGraphicDocumentItem* ADCObject) override { LookedUp.push_back(ADCObject); }
+    void ClearCache() override { FOwners.clear(); }
     TOwner& AddOwner(const QString& PRJID, const QString& INVID);
     std::vector<IADCGraphicDocumentItem*> Cached, LookedUp;
     // The owners read, as "PRJID/INVID", with the database they came from.
