@@ -10,6 +10,7 @@
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/IQuarvoReportExport.h"
+#include "graphics/document/TYClass_GraphicDocumentsCache.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
@@ -752,7 +753,8 @@ class TYClass_Graphic : public TY_Quarvo,
     QString GetSourceFileName() const override { return GetGraphSourceFileName(); }
     TY_Quarvo* GetElementList() const override { return GraphicObjects(); }
     void RenumberElements() override { GraphicObjects()->SetSortIDsByOrder(); }
-    TY_Quarvo* GetDocumentsCache() const override { return nullptr; }
+    // The archive documents the elements show, per owner.
+    TY_Quarvo* GetDocumentsCache() const override;
     TY_Quarvo* GetGraphicAttributes() const override { return GraphicAttributes(); }
     // ==== IQuarvoGraphicLayers
     QString LAYER_GetName(qint32 LayerNumber) const override;
@@ -846,6 +848,7 @@ private:
     TIntRect FOldUpdateRect;
     TIntRect FNewUpdateRect;
     QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;
+    QuarvoPtr<TYClass_GraphicDocumentsCache> FDocumentsCache;
     std::unique_ptr<TYO_SectionTool> FSectionTool;
     std::shared_ptr<TSinkHolder> FSink;
     QuarvoPtr<TY_Quarvo> FSelectedElement;
