@@ -36,6 +36,7 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/section/Quarvo_SectionElementClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -352,6 +353,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoGraphicsStandardElementClassRegistration();
     AddQuarvoGraphicsLogsClassRegistration();
+    AddQuarvoSectionElementClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
