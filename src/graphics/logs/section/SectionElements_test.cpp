@@ -1,7 +1,11 @@
 // The distance ruler and the horizontal scale as the graphic sees them: the
 // drawing elements each asks the graphic for, in order.
 #include "core/TY_QuarvoTree.h"
+#include "core/TY_ValueLists.h"
 #include "core/testsupport/QuarvoClassChecks.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_Line.h"
@@ -10,6 +14,11 @@
 #include "graphics/logs/section/Quarvo_SectionElementClasses.h"
 #include "graphics/logs/section/TYClass_DrawSectionHorScale.h"
 #include "graphics/logs/section/TYClass_DrawSectionObjectInfo.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 // A graphic that writes down every drawing element asked of it.
 class TYTest_RecordingGraphic : public TYTest_Graphic {
@@ -91,10 +100,20 @@ TEST_F(SectionElements, TheScaleBarIsRoundedAndSwitchesToKilometresAndMiles)
         {0, 500, "m", 0.001, 0, "m"},          // no scale: no bar
     };
     for (const auto& c : cases) {
-        const TYClass_DrawSectionHorScale* scale = Scale(c.Scale, c.MinWidth, c.Unit);
+        TYClass_DrawSectionHorScale* scale = Scale(c.Scale, c.MinWidth, c.Unit);
         EXPECT_EQ(scale->DisplayWorldUnits(), c.U) << c.Scale << c.Unit;
         EXPECT_EQ(scale->DisplayLength(), c.L) << c.Scale << c.Unit;
         EXPECT_EQ(scale->FinalUnitSymbol(), QString::fromUtf8(c.Shown)) << c.Scale << c.Unit;
+        if (c.L == 0) continue;
+        // On the page: the base line of L units ending at the right edge,
+        // the last label the value and its unit.
+        scale->SetElementPosition(0, 0, 2000, 60);
+        const QStringList calls = List(*scale);
+        EXPECT_EQ(calls.first(), QStringLiteral("Line %1,60 %2x0").arg(2000 - c.L).arg(c.L))
+            << c.Scale << c.Unit;
+        EXPECT_TRUE(
+            calls.last().endsWith(QStringLiteral(" '%1 %2'").arg(c.U).arg(QString::fromUtf8(c.Shown))))
+            << calls.last().toStdString();
     }
 }
 
@@ -239,6 +258,46 @@ TEST_F(SectionElements, BothElementsNameThemselvesSpanNoDepthAndNeedTheirGraphic
     const qint32 pixels2 = W2Pix();
     EXPECT_EQ(r.Left, scale->Runtime.ExtR.Left - 50 * pixels2);
     EXPECT_EQ(r.Bottom, scale->Runtime.ExtR.Bottom + 25 * pixels2);
+}
+
+TEST_F(SectionElements, TheRulerOffersTheLocationsFieldsAndTheSectionsDistances)
+{
+    auto* frame = Graphic->AddElement<TYTest_Frame>();
+    frame->ObjectIDs = QStringList{QStringLiteral("B1")};
+    auto* ruler = frame->AddChild<TYClass_DrawSectionObjectInfo>();
+    QString hint;
+    auto none = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    EXPECT_TRUE(ruler->BuildParameterTree(nullptr, 4, hint, none.get()));
+    EXPECT_EQ(none->GetItems()->NodeCount(), 0) << "no location, nothing offered";
+
+    // A location of type "BOH" with one head table.
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+    s->GetDescription()->SetTab_Type(1);
+    s->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
+    s->GetDescription()->SetIsMainTab(true);
+    s->GetFieldDefs()->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+    s->GetFieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+    defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>()->SetDescriptor(QStringLiteral("BOH"));
+    defs->ObjectTypes()->ObjectType(0)->CoreTableNames()->AddString(QStringLiteral("LOC"));
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *defs);
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    loaded->SetLoadedObject(std::move(object));
+    frame->Object = loaded.get();
+
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    ASSERT_TRUE(ruler->BuildParameterTree(nullptr, 4, hint, tree.get()));
+    QStringList texts;
+    for (TYClass_QuarvoTreeNode* node = tree->RootNode(); node; node = node->GetNext())
+        texts << node->Text();
+    EXPECT_EQ(texts.filter(QStringLiteral("LONGNAME")).size(), 1)
+        << texts.join(QLatin1Char('|')).toStdString();
+    for (const char* variable : {"[%Distance]", "[%ObjectDistance]", "[%ProjectionDistance]"})
+        EXPECT_EQ(texts.filter(QLatin1String(variable)).size(), 1)
+            << variable << " " << texts.join(QLatin1Char('|')).toStdString();
+    frame->Object = nullptr;
 }
 
 // The graphics libraries register in the graphics group, which the core's
