@@ -431,6 +431,10 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_SitePlanFrame", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionHorScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionHorScaleGraphic", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DrawSectionObjectInfo", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawSectionObjectInfo", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DrawSectionHorScale", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawSectionHorScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionSymbol", "binary", "TYClass_SingleSymbol", 4, kSectionSymbolScale},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
