@@ -29,6 +29,7 @@ public:
         return {};
     }
     QString GetTK25Sheet(double, double, int) const override { return {}; }
+    QString GetEPSGUnitSymbol(int) const override { return QStringLiteral("m"); }
 };
 
 class WASKGeothermicTest : public GraphicsLogsTest {
