@@ -5,6 +5,7 @@
 #include "graphics/logs/TYClass_WASKGeothermic.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
@@ -17,7 +18,11 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
@@ -25,6 +30,12 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/layer/TSVQ_LayerQueries.h"
+#include "model/queries/layer/TYClass_SVQ_Execute.h"
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -404,6 +415,68 @@ TEST_F(ObjectGraphicsSystemsGeothermic, MapSettingsNeedTheMapServices)
             EXPECT_EQ(e.Code(), YDO_IE_ServiceNotRegistered);
         }
     }
+}
+
+// The legends of a layer-query file in the program data folder classify each
+// interval's mean (field 4) and its distance class (field 5) by the position
+// of the range that admits it; a legend file outside the data folders is
+// not read.
+TEST_F(ObjectGraphicsSystemsGeothermic, TheLegendsClassifyTheMeanAndTheDistanceClass)
+{
+    AddQuarvoGraphicsBasicClassRegistration();
+    AddQuarvoQueriesClassRegistration();
+    RegisterQuarvoCoreClasses();
+    auto registration = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    const TQuarvoInstaller<TYClass_DictionaryRegistration*, TYClass_DictionaryRegistration*> installed{
+        QuarvoGlobalDictionaryRegistration, SetQuarvoGlobalDictionaryRegistration, registration.get()};
+    QTemporaryDir data, elsewhere;
+    ASSERT_NE(CreateQuarvoConfig(data.path() + QLatin1Char('/')), nullptr);
+    CreateQuarvoLayerQueries(nullptr);
+    struct TFree {
+        ~TFree()
+        {
+            FreeQuarvoLayerQueries();
+            FreeQuarvoConfig();
+        }
+    } freed;
+
+    auto query = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+    const auto addLegend = [&](std::initializer_list<std::pair<double, double>> Ranges) {
+        auto* geo = query->Execute()->Geothermics()->AddGeothermic();
+        for (const auto& [from, to] : Ranges) {
+            TYClass_RangeLegendItem* item = geo->Legend()->AddItem();
+            item->SetMinState(trltc_Equal);
+            item->SetMinValue(from);
+            item->SetMaxState(trltc_notEqual);
+            item->SetMaxValue(to);
+        }
+        return geo->GeothermicID();
+    };
+    // Means 2.25, 3, 3: ranges 1 and 3; distance classes 2, 2, 2: range 2.
+    const int wlf = addLegend({{0, 2.5}, {2.5, 2.9}, {2.9, 10}});
+    const int dis = addLegend({{1, 2}, {2, 3}});
+    ASSERT_NE(wlf, dis);
+    query->SaveQuarvoClassToFile(QDir(data.path()).filePath(QStringLiteral("legend.YLQ")));
+    query->SaveQuarvoClassToFile(QDir(elsewhere.path()).filePath(QStringLiteral("legend.YLQ")));
+
+    SaveTheArea();
+    const auto classes = [&](const QString& LegendFile) {
+        Params->SetLegendFile(LegendFile);
+        Params->SetWLFLegendID(wlf);
+        Params->SetDISLegendID(dis);
+        auto o = Calculate();
+        QStringList out;
+        const TYClass_Table* t = o->TABLES_FindTable(QStringLiteral("%GEOTHERMICLOG"));
+        for (int r = 0; t && r < t->GetRecordCount(); ++r)
+            out << t->GetRecord(r)->GetValue(4) + u'/' + t->GetRecord(r)->GetValue(5);
+        return out;
+    };
+    EXPECT_EQ(classes(QStringLiteral("legend.YLQ")), (QStringList{"1/2", "3/2", "3/2"}));
+    const TYClass_Dictionary* dic = registration->LoadedDictionary(QStringLiteral("%IMDBWLF"));
+    ASSERT_NE(dic, nullptr);
+    EXPECT_EQ(dic->Codes()->Count(), 3);
+    EXPECT_EQ(classes(QDir(elsewhere.path()).filePath(QStringLiteral("legend.YLQ"))),
+              (QStringList{"/", "/", "/"}));
 }
 
 }  // namespace
