@@ -1,0 +1,27 @@
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/section/TYClass_SectionLayerInfos.h"
+
+void RegisterQuarvoGraphicsLogsSectionClasses()
+{
+    EnsureQuarvoTableClass<TYClass_Section>();
+    EnsureQuarvoTableClass<TYClass_Sections>();
+    EnsureQuarvoTableClass<TYClass_SectionObjects>();
+    EnsureQuarvoTableClass<TYClass_SectionObject>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectScenePositions>();
+    EnsureQuarvoTableClass<TYClass_SectionObjectScenePosition>();
+    EnsureQuarvoTableClass<TYClass_SectionParams>();
+    EnsureQuarvoTableClass<TYClass_SectionElevationOptions>();
+    EnsureQuarvoTableClass<TYClass_SectionPoints>();
+    EnsureQuarvoTableClass<TYClass_SectionPoint>();
+    EnsureQuarvoTableClass<TYClass_SectionLayerInfos>();
+    EnsureQuarvoTableClass<TYClass_SectionLayerInfo>();
+}
+
+void AddQuarvoGraphicsLogsSectionClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoGraphicsLogsSectionClasses);
+}
