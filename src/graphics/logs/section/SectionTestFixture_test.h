@@ -8,6 +8,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -29,6 +30,7 @@ inline void AddSectionTestClassRegistrations()
     AddQuarvoValueListClassRegistration();
     AddQuarvoFoundationClassRegistration();
     AddQuarvoTablesClassRegistration();
+    AddQuarvoDatabaseClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoObjectsClassRegistration();

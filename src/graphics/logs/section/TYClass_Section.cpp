@@ -49,7 +49,16 @@ void TYClass_Section::InitRuntime()
 void TYClass_Section::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
+    const bool hadScenes = !SectionScenes()->Scenes().empty();
     SectionScenes()->CheckDefaultScenes();
+    // The default scenes come without IDs; each gets its own, or deleting
+    // one of them would take every default scene off the objects. The
+    // objects' stored IDs stay as they are.
+    if (!hadScenes) {
+        quint8 id = 0;
+        for (TYClass_SectionScene* s : SectionScenes()->Scenes())
+            s->SetID(++id);
+    }
     SectionObjects()->LoadedUsedObjectCount = SectionObjects()->SchnittBrgC();
 }
 

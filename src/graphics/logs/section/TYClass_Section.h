@@ -174,7 +174,7 @@ private:
     bool ProjectedStation(double X, double Y, double& Station);
 };
 
-#define TYClass_Sections_ITEMS(X) X(COLLECTION, TYClass_Section, "")
+#define TYClass_Sections_ITEMS(X) X(COLLECTION, TYClass_Section, "Sections")
 
 class TYClass_Sections : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Sections, TY_Quarvo)

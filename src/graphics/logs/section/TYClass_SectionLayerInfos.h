@@ -21,7 +21,7 @@ class TYClass_SectionLayerInfo : public TY_Quarvo {
     void SetUserClassName(const QString& AName) override;
 };
 
-#define TYClass_SectionLayerInfos_ITEMS(X) X(COLLECTION, TYClass_SectionLayerInfo, "")
+#define TYClass_SectionLayerInfos_ITEMS(X) X(COLLECTION, TYClass_SectionLayerInfo, "LayerInfos")
 
 class TYClass_SectionLayerInfos : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SectionLayerInfos, TY_Quarvo)

@@ -1,6 +1,7 @@
 #include "graphics/logs/section/TYClass_SectionObjects.h"
 
 #include "core/TY_Resources.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -221,8 +222,11 @@ TYClass_SectionObject* TYClass_SectionObjects::ReturnBrg(const QString& AProject
 
 TYClass_SectionObject* TYClass_SectionObjects::FirstOnPnt(double X, double Y) const
 {
+    // A difference that equals 0.009 within the default tolerance is not
+    // within it: 100.009 - 100 lies a rounding below 0.009.
+    auto within = [](double D) { return D < 0.009 && !SameFloatValue(D, 0.009); };
     for (TYClass_SectionObject* o : Objects())
-        if (std::fabs(o->XCalcCoord() - X) < 0.009 && std::fabs(o->YCalcCoord() - Y) < 0.009) return o;
+        if (within(std::fabs(o->XCalcCoord() - X)) && within(std::fabs(o->YCalcCoord() - Y))) return o;
     return nullptr;
 }
 

@@ -39,7 +39,7 @@ class TYClass_SectionObjectScenePosition : public TY_Quarvo {
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
-#define TYClass_SectionObjectScenePositions_ITEMS(X) X(COLLECTION, TYClass_SectionObjectScenePosition, "")
+#define TYClass_SectionObjectScenePositions_ITEMS(X) X(COLLECTION, TYClass_SectionObjectScenePosition, "Positions")
 
 class TYClass_SectionObjectScenePositions : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SectionObjectScenePositions, TY_Quarvo)
@@ -118,7 +118,7 @@ class TYClass_SectionObject : public TY_Quarvo {
     TYClass_SObjectFrame* ObjectFrame = nullptr;
 };
 
-#define TYClass_SectionObjects_ITEMS(X) X(COLLECTION, TYClass_SectionObject, "")
+#define TYClass_SectionObjects_ITEMS(X) X(COLLECTION, TYClass_SectionObject, "Objects")
 
 class TYClass_SectionObjects : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SectionObjects, TY_Quarvo)

@@ -32,7 +32,7 @@ class TYClass_SectionPoint : public TY_Quarvo {
     double StartDistance = 0;
 };
 
-#define TYClass_SectionPoints_ITEMS(X) X(COLLECTION, TYClass_SectionPoint, "")
+#define TYClass_SectionPoints_ITEMS(X) X(COLLECTION, TYClass_SectionPoint, "Points")
 
 class TYClass_SectionPoints : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SectionPoints, TY_Quarvo)
