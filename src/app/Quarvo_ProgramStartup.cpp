@@ -34,6 +34,7 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -350,6 +351,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoGraphicsStandardElementClassRegistration();
     AddQuarvoGraphicsLogsClassRegistration();
+    AddQuarvoGraphicsLogsSectionClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();

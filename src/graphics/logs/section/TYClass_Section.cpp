@@ -76,7 +76,10 @@ void TYClass_Section::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_C
 TLogTreeChildren TYClass_Section::TreeChildren() const
 {
     if (!WorkStarted) return {};
-    return {{SectionObjects(), false}, {SectionPoints(), false}, {SectionParams(), false}, {SectionScenes(), false}};
+    return {{SectionObjects(), false},
+            {SectionPoints(), false},
+            {SectionParams(), false},
+            {SectionScenes(), false}};
 }
 
 void TYClass_Section::AfterUserDuplicateCollectionItem(TY_Quarvo* ASourceClass)
@@ -98,7 +101,8 @@ void TYClass_Section::AfterUserDuplicateCollectionItem(TY_Quarvo* ASourceClass)
 void TYClass_Section::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
 {
     inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
-    if (const auto* scene = QuarvoCast<TYClass_SectionScene>(Item)) SectionObjects()->DeleteSceneID(scene->ID());
+    if (const auto* scene = QuarvoCast<TYClass_SectionScene>(Item))
+        SectionObjects()->DeleteSceneID(scene->ID());
 }
 
 void TYClass_Section::InitNewScene(TY_Quarvo& Scene)
@@ -179,8 +183,8 @@ void TYClass_Section::GetGenDataFieldNames(QStringList& List) const
     TYClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitionsOf(*database);
     if (!definitions) return;
     QuarvoPtr<TYClass_TreeNodeDatas> fields = TY_Quarvo::CreateRoot<TYClass_TreeNodeDatas>();
-    definitions->GetFieldNamesExt(QString(), {kGeneralDataTableType}, 0, BuildFieldListOption(lbtvo_FieldNames),
-                                  fields.get());
+    definitions->GetFieldNamesExt(QString(), {kGeneralDataTableType}, 0,
+                                  BuildFieldListOption(lbtvo_FieldNames), fields.get());
     for (int i = 0; i < fields->Count(); ++i)
         if (const auto* item = QuarvoCast<TYClass_TreeNodeData>(fields->At(i))) List << item->GetName();
 }
@@ -201,8 +205,10 @@ QString TYClass_Sections::GetUserClassName() const
 void TYClass_Sections::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    CollectionOptions.CollectionFrameOption = TCollectionFrameOptions(tcfb_SpecialButtonSet) | tcfb_DisableMultiSelect;
-    CollectionOptions.CollectionFrameButton = TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Duplicate | tcfbtn_Delete;
+    CollectionOptions.CollectionFrameOption =
+        TCollectionFrameOptions(tcfb_SpecialButtonSet) | tcfb_DisableMultiSelect;
+    CollectionOptions.CollectionFrameButton =
+        TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Duplicate | tcfbtn_Delete;
     CollectionOptions.CollectionClass = &TYClass_Section::QClass;
     CollectionOptions.PropsMsg = 293;
     CollectionOptions.HintRes = 3256;
@@ -233,8 +239,8 @@ bool TYClass_Sections::CanDeleteCollectionItem(TY_Quarvo* Item, QString& Message
     Q_UNUSED(MessageText);
     const auto* section = QuarvoCast<TYClass_Section>(Item);
     if (!section || section->SectionObjects()->SchnittBrgC() == 0) return true;
-    const QString text = GetResString(4311) + QLatin1Char('\n') + GetResString(4312) + QStringLiteral("\n\n") +
-                         GetResString(4313);
+    const QString text = GetResString(4311) + QLatin1Char('\n') + GetResString(4312) +
+                         QStringLiteral("\n\n") + GetResString(4313);
     // No dialogs installed: the answer is No and the section stays.
     return AskMessageDlg(text, GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
                          mtConfirmation) == mrYes;

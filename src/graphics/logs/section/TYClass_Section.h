@@ -102,8 +102,8 @@ public:
     // ---- Coordinates (TYClass_Section_Locations.cpp) ----
     void TransformObjectCoordinates(TYClass_SectionObject& Object);
     // Stores the values and recalculates; true when X or Y changed.
-    bool SetObjectCoordinates(TYClass_SectionObject& Object, double X, double Y, double ZCoordB, double ZCoordE,
-                              quint32 EPSG);
+    bool SetObjectCoordinates(TYClass_SectionObject& Object, double X, double Y, double ZCoordB,
+                              double ZCoordE, quint32 EPSG);
     // After a change of mode or EPSG: every object recalculated, the points
     // linked to directly placed objects follow. A pair that cannot be
     // converted stays; their lines are shown once afterwards.

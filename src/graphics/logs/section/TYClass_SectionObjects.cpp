@@ -116,7 +116,8 @@ void TYClass_SectionObject::InitRuntime()
     ObjectFrame = nullptr;
 }
 
-void TYClass_SectionObject::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_SectionObject::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                             TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     NoClipboard(ClipboardInfo);

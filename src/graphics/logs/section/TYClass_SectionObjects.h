@@ -39,7 +39,8 @@ class TYClass_SectionObjectScenePosition : public TY_Quarvo {
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
-#define TYClass_SectionObjectScenePositions_ITEMS(X) X(COLLECTION, TYClass_SectionObjectScenePosition, "Positions")
+#define TYClass_SectionObjectScenePositions_ITEMS(X)                                                         \
+    X(COLLECTION, TYClass_SectionObjectScenePosition, "Positions")
 
 class TYClass_SectionObjectScenePositions : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SectionObjectScenePositions, TY_Quarvo)
@@ -132,7 +133,10 @@ class TYClass_SectionObjects : public TY_Quarvo {
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 
     std::vector<TYClass_SectionObject*> Objects() const;
-    TYClass_SectionObject* ObjectAt(int Index) const { return CollectionItemClass<TYClass_SectionObject>(Index); }
+    TYClass_SectionObject* ObjectAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_SectionObject>(Index);
+    }
     TYClass_SectionObject* AddObject() { return AddClassToCollection<TYClass_SectionObject>(); }
 
     // Extent of the calculated pairs; false for an empty list. A direction

@@ -74,7 +74,8 @@ QString TYClass_SectionParams::GetUserClassName() const
     return GetResString(3862) + QStringLiteral(" / ") + GetResString(1256);
 }
 
-void TYClass_SectionParams::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_SectionParams::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                             TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     ClipboardInfo = TTY_ClipboardInfo();

@@ -55,8 +55,8 @@ class TYClass_SectionElevationOptions : public TY_Quarvo {
     X(VALUE, 16, TY_PropertyWord32, Word32, GroundLevelScale, SetGroundLevelScale, "GroundLevelScale")       \
     X(VALUE, 17, TY_PropertyByte, Boolean, CutGOK, SetCutGOK, "CutGOK")                                      \
     X(VALUE, 18, TY_PropertyReal, Real, CutGOKValue, SetCutGOKValue, "CutGOKValue")                          \
-    X(ENUM, 19, TY_PropertyByte, TCoordinateHandlingMode, CoordinateHandlingMode, StoreCoordinateHandlingMode, \
-      "CoordinateHandlingMode")                                                                              \
+    X(ENUM, 19, TY_PropertyByte, TCoordinateHandlingMode, CoordinateHandlingMode,                            \
+      StoreCoordinateHandlingMode, "CoordinateHandlingMode")                                                 \
     X(VALUE, 20, TY_PropertyWord32, Word32, EPSG, SetEPSG, "EPSG")
 
 class TYClass_SectionParams : public TY_Quarvo {
@@ -85,7 +85,10 @@ class TYClass_SectionParams : public TY_Quarvo {
     // Run time: the meridian came from the stream.
     bool FWasLoaded = false;
     // Made and freed with the parameters.
-    TYClass_SectionElevationOptions* SectionElevationOptions() const { return FSectionElevationOptions.get(); }
+    TYClass_SectionElevationOptions* SectionElevationOptions() const
+    {
+        return FSectionElevationOptions.get();
+    }
 
 private:
     QuarvoPtr<TYClass_SectionElevationOptions> FSectionElevationOptions;

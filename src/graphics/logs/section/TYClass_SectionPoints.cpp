@@ -15,7 +15,8 @@ void TYClass_SectionPoint::InitProperties()
     if (InitItems(QItems).Created(4)) SetLocationID(-1);
 }
 
-void TYClass_SectionPoint::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_SectionPoint::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                            TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     ClipboardInfo = TTY_ClipboardInfo();
@@ -23,7 +24,8 @@ void TYClass_SectionPoint::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, 
 
 bool TYClass_SectionPoint::IsLinkedTo(const QString& AProjectID, qint32 ALocationID) const
 {
-    return !IsFree() && LocationID() == ALocationID && ProjectID().compare(AProjectID, Qt::CaseInsensitive) == 0;
+    return !IsFree() && LocationID() == ALocationID &&
+           ProjectID().compare(AProjectID, Qt::CaseInsensitive) == 0;
 }
 
 void TYClass_SectionPoint::LinkTo(const QString& AProjectID, qint32 ALocationID)
@@ -55,7 +57,8 @@ void TYClass_SectionPoints::GetCollectionClassInfo(TCollectionOptions& Collectio
     CollectionOptions.CollectionClass = &TYClass_SectionPoint::QClass;
 }
 
-void TYClass_SectionPoints::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_SectionPoints::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                             TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     ClipboardInfo = TTY_ClipboardInfo();

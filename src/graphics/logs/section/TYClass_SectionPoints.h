@@ -46,7 +46,10 @@ class TYClass_SectionPoints : public TY_Quarvo {
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 
     std::vector<TYClass_SectionPoint*> Points() const;
-    TYClass_SectionPoint* PointAt(int Index) const { return CollectionItemClass<TYClass_SectionPoint>(Index); }
+    TYClass_SectionPoint* PointAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_SectionPoint>(Index);
+    }
 
     TYClass_SectionPoint* AddPoint(qint32 APapX, qint32 APapY, qint32 ALocationID, const QString& AProjectID,
                                    double Y, double X);

@@ -36,7 +36,8 @@ void TYClass_Section::CalcSectionPointsDistance()
 
 bool TYClass_Section::CheckVerticalIntersection(TYClass_SectionObject& Object)
 {
-    const TSectionFoot foot = ProjectOntoSectionLine(EffectiveLine(), Object.XCalcCoord(), Object.YCalcCoord());
+    const TSectionFoot foot =
+        ProjectOntoSectionLine(EffectiveLine(), Object.XCalcCoord(), Object.YCalcCoord());
     if (!foot.Projected) return false;
     Object.SetXIntersectCoord(foot.X);
     Object.SetYIntersectCoord(foot.Y);

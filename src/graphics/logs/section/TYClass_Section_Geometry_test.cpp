@@ -1,5 +1,5 @@
-#include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"

@@ -57,8 +57,7 @@ void TYClass_Section::LoadSectionLine(const QString& FileName)
     }
     // The import keeps 8192 vertices of a line: the user learns that the
     // line is shorter than the file.
-    if (result.OverMaxPP)
-        ShowMessageDlgResFmt(kSectionLineTruncatedText, {FileName}, mtWarning, 0);
+    if (result.OverMaxPP) ShowMessageDlgResFmt(kSectionLineTruncatedText, {FileName}, mtWarning, 0);
 }
 
 void TYClass_Section::SaveSectionLineAsUngenerateTin(const QString& FileName)
@@ -72,8 +71,9 @@ void TYClass_Section::SaveSectionLineAsUngenerateTin(const QString& FileName)
     for (const TYClass_SectionPoint* p : points) {
         station += p->StartDistance;
         const double z = std::nearbyint(station * 100);
-        const QString line = QString::number(number++) + QLatin1Char(' ') + FloatToStrFixedPoint(5, p->XCoord()) +
-                             QLatin1Char(' ') + FloatToStrFixedPoint(5, p->YCoord()) + QLatin1Char(' ') +
+        const QString line = QString::number(number++) + QLatin1Char(' ') +
+                             FloatToStrFixedPoint(5, p->XCoord()) + QLatin1Char(' ') +
+                             FloatToStrFixedPoint(5, p->YCoord()) + QLatin1Char(' ') +
                              FloatToStrFixedPoint(5, z);
         bytes += line.toLatin1() + "\r\n";
     }

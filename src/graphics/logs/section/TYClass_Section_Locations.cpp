@@ -41,7 +41,8 @@ QStringList ErrorLines(const EQuarvoError& E)
 void ShowObjectProblems(quint16 HeadText, const QStringList& Lines)
 {
     if (Lines.isEmpty()) return;
-    ShowMessageDlg(GetResString(HeadText) + QLatin1Char('\n') + Lines.join(QLatin1Char('\n')), QString(), mtWarning);
+    ShowMessageDlg(GetResString(HeadText) + QLatin1Char('\n') + Lines.join(QLatin1Char('\n')), QString(),
+                   mtWarning);
 }
 
 }  // namespace
@@ -94,7 +95,8 @@ bool TYClass_Section::SetObjectCoordinates(TYClass_SectionObject& Object, double
     return changed;
 }
 
-void TYClass_Section::UpdateLinkedSectionPoint(TYClass_SectionPoint* Point, const TYClass_SectionObject& Object)
+void TYClass_Section::UpdateLinkedSectionPoint(TYClass_SectionPoint* Point,
+                                               const TYClass_SectionObject& Object)
 {
     if (!Point || Object.PositionType() != spt_direct) return;
     Point->SetXCoord(Object.XCalcCoord());
@@ -164,7 +166,8 @@ TYClass_SectionObject* TYClass_Section::AddQueryResult(const TYClass_YQQuery& Qu
     if (SectionObjects()->ReturnBrg(projectID, locationID)) return nullptr;
     const TYClass_ProjectParams* params = Query.QueryResult()->Projects()->FindProjectParams(projectID);
     if (!params) return nullptr;
-    TYClass_Database* database = RequiredDatabases(params->PrjDatabaseName()).DataBaseNeed(params->PrjDatabaseName());
+    TYClass_Database* database =
+        RequiredDatabases(params->PrjDatabaseName()).DataBaseNeed(params->PrjDatabaseName());
     TObjectLOCRegistry record;
     database->OBJECT_ReadLOCREG(projectID, locationID, nullptr, QString(), record);
     return AddSectionObject(*params, locationID, Object.VisName(), record);
@@ -244,7 +247,8 @@ void TYClass_Section::ChangeInternalDocumentLinks(const TYClass_DocumentLinksCha
         for (TYClass_SectionObject* o : SectionObjects()->Objects())
             if (o->ProjectID().compare(source, Qt::CaseInsensitive) == 0) o->SetProjectID(destination);
         for (TYClass_SectionPoint* p : SectionPoints()->Points())
-            if (!p->IsFree() && p->ProjectID().compare(source, Qt::CaseInsensitive) == 0) p->SetProjectID(destination);
+            if (!p->IsFree() && p->ProjectID().compare(source, Qt::CaseInsensitive) == 0)
+                p->SetProjectID(destination);
         return;
     }
     for (int i = 0; i < ProjectList()->Count(); ++i)

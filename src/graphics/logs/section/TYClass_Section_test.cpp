@@ -43,7 +43,8 @@ protected:
 TEST_F(SectionClassChecks, EveryClassIsBoundDeclaredAndSurvivesEveryForm)
 {
     EXPECT_EQ(QuarvoClassIDMismatches(), QStringList());
-    const std::vector<TY_ClassInfo*> classes = ClassesOfRegistration(&RegisterQuarvoGraphicsLogsSectionClasses);
+    const std::vector<TY_ClassInfo*> classes =
+        ClassesOfRegistration(&RegisterQuarvoGraphicsLogsSectionClasses);
     EXPECT_GE(classes.size(), 12u);
     EXPECT_EQ(QuarvoItemListDisagreements(classes), QStringList());
     EXPECT_EQ(QuarvoRoundTripFailures(classes), QStringList());
@@ -122,8 +123,8 @@ TEST_F(SectionModel, ALegacyMeridianBecomesTheModeAndAnUnknownOneIsDropped)
         double MeridianAfter;
     };
     const std::vector<Row> rows = {
-        {9, chm_Meridian9, 9}, {6, chm_Meridian6, 6}, {12, chm_Meridian12, 12},
-        {15, chm_Meridian15, 15}, {7, chm_None, 0}, {0, chm_None, 0},
+        {9, chm_Meridian9, 9},    {6, chm_Meridian6, 6}, {12, chm_Meridian12, 12},
+        {15, chm_Meridian15, 15}, {7, chm_None, 0},      {0, chm_None, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.Meridian);
@@ -151,7 +152,7 @@ TEST_F(SectionModel, FirstOnPntFindsAnObjectStrictlyWithinNineThousandths)
         bool Found;
     };
     const std::vector<Row> rows = {
-        {0.008, 0, true}, {0, -0.008, true}, {0.008, 0.008, true},
+        {0.008, 0, true},  {0, -0.008, true}, {0.008, 0.008, true},
         {0.009, 0, false}, {0, 0.009, false}, {-0.0095, 0, false},
     };
     for (const Row& row : rows) {
@@ -177,7 +178,8 @@ TEST_F(SectionModel, ObjectsStartEndTakesTheFirstAndLastPlacedObject)
     EXPECT_EQ(start, 300);
     EXPECT_EQ(end, 600);
     EXPECT_EQ(Section->SectionObjects()->SchnittBrgC(), 2);
-    EXPECT_EQ(Section->SectionObjects()->FindPreviousObjectInSection(5), Section->SectionObjects()->ObjectAt(2));
+    EXPECT_EQ(Section->SectionObjects()->FindPreviousObjectInSection(5),
+              Section->SectionObjects()->ObjectAt(2));
     EXPECT_EQ(Section->SectionObjects()->FindNextObjectInSection(2), Section->SectionObjects()->ObjectAt(5));
     EXPECT_EQ(Section->SectionObjects()->FindNextObjectInSection(5), nullptr);
 }
