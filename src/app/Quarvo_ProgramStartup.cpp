@@ -23,6 +23,8 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+#include "gis/Quarvo_GisClasses.h"
+#include "gis/TQuarvoProjCoordinateServices.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
@@ -358,6 +360,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoDatabaseClassRegistration();
     AddQuarvoObjectsClassRegistration();
     AddQuarvoObjectsAccessClassRegistration();
+    AddQuarvoGisClassRegistration();
     AddQuarvoQueriesClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
     AddQuarvoGridClassRegistration();
@@ -387,4 +390,6 @@ void RegisterQuarvoProgramClasses()
     InstallQuarvoObjectGroups();
     // Copies and the formula run calculate the object types' formulas.
     InstallQuarvoObjectFormulas();
+    // Coordinate systems by EPSG code for the editors and the sections.
+    InstallQuarvoCoordinateServices();
 }

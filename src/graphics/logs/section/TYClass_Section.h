@@ -37,10 +37,10 @@ class TYClass_YQQuery;
 class TYClass_YQResultObject;
 
 // The message texts of the section that the message table adds.
-inline constexpr quint16 kSectionTooManyScenesText = 20970;
-inline constexpr quint16 kSectionLineTruncatedText = 20971;
-inline constexpr quint16 kSectionCoordinatesNotConvertedText = 20972;
-inline constexpr quint16 kSectionCoordinatesNotReadText = 20973;
+inline constexpr quint16 kSectionTooManyScenesText = 20980;
+inline constexpr quint16 kSectionLineTruncatedText = 20981;
+inline constexpr quint16 kSectionCoordinatesNotConvertedText = 20982;
+inline constexpr quint16 kSectionCoordinatesNotReadText = 20983;
 
 #define TYClass_Section_ITEMS(X)                                                                             \
     X(CHILD, 1, TYClass_SectionObjects, SectionObjects, "SectionObjects")                                    \
