@@ -3,24 +3,15 @@
 // (TY_Quarvo::ParentSupports); a document without the role imports nothing.
 #pragma once
 
+// What the import read (the extent of the vertices, the number of polylines
+// and points, whether a polyline had more than 8192 vertices, whether a sign
+// table styled them) is the world points' result record.
+#include "gis/TYClass_WorldPoints3D.h"
+
 #include <QString>
 #include <QtGlobal>
 
 class TY_Quarvo;
-
-// What an ungenerate import read: the extent of the vertices, the number of
-// polylines and of points, whether a polyline had more than 8192 vertices
-// (the rest of it was dropped) and whether a sign table styled them.
-struct TUngenerateResult {
-    double MinX = 1e27;
-    double MinY = 1e27;
-    double MaxX = -1e27;
-    double MaxY = -1e27;
-    qint32 PolyC = 0;
-    qint32 PntC = 0;
-    bool OverMaxPP = false;
-    bool HasSignDefs = false;
-};
 
 class IQuarvoGraphicImports {
 public:
@@ -30,5 +21,5 @@ public:
     // layer PolyLayer, their points in world coordinates. Raises 1686 with
     // the file name when the file cannot be opened.
     virtual void OBJECTS_LoadUngenerateLin(TY_Quarvo* ElementList, const QString& FName, quint8 PolyLayer,
-                                           TUngenerateResult& UngResult) = 0;
+                                           TYLU_UngResult& UngResult) = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/section/TYClass_SectionLayerInfos.h"
+#include "graphics/logs/section/TYClass_World3DObjects.h"
 
 void RegisterQuarvoGraphicsLogsSectionClasses()
 {
@@ -19,6 +20,8 @@ void RegisterQuarvoGraphicsLogsSectionClasses()
     EnsureQuarvoTableClass<TYClass_SectionPoint>();
     EnsureQuarvoTableClass<TYClass_SectionLayerInfos>();
     EnsureQuarvoTableClass<TYClass_SectionLayerInfo>();
+    EnsureQuarvoTableClass<TYClass_World3DObjects>();
+    EnsureQuarvoTableClass<TYClass_World3DObject>();
 }
 
 void AddQuarvoGraphicsLogsSectionClassRegistration()

@@ -11,6 +11,7 @@
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "gis/Quarvo_GisClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
@@ -31,6 +32,7 @@ inline void AddSectionTestClassRegistrations()
     AddQuarvoFoundationClassRegistration();
     AddQuarvoTablesClassRegistration();
     AddQuarvoDatabaseClassRegistration();
+    AddQuarvoGisClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoObjectsClassRegistration();

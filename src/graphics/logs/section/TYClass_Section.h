@@ -29,6 +29,8 @@
 #include <vector>
 
 class TYClass_DocumentLinksChangeInfo;
+class TYClass_World3DObjects;
+class TYClass_WorldPoints3D;
 class TYClass_IDList;
 class TYClass_LoadedQuarvoObject;
 class TYClass_PolyPoints;
@@ -144,7 +146,13 @@ public:
     qint32 CalculatePaperX(double WorldX, double WorldY, bool& OK);
     bool LoadTin(const TYClass_ProjectionParams& ProjectionParams, const std::vector<TSectionXYZ>& Points3D,
                  TYClass_PolyPoints& PolyPoints);
+    bool LoadTin(const TYClass_ProjectionParams& ProjectionParams, const TYClass_WorldPoints3D& Points3D,
+                 TYClass_PolyPoints& PolyPoints);
     bool CalcWorldVertex(double PX, double PY, double& X, double& Y, double& Z) const;
+    // The section graphic's lines and polylines (of more than one vertex)
+    // in world coordinates with their attributes; nothing with fewer than
+    // two line points.
+    void Create3DObjects(const TY_Quarvo& GraphicElements, TYClass_World3DObjects& Objects3D);
 
     // What the section asks of its page building (the rebuild of its
     // elements and the recalculation of its dimension), in order; the

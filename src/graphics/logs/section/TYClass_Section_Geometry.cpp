@@ -5,7 +5,10 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/logs/section/TYClass_World3DObjects.h"
 
 #include <cmath>
 
@@ -141,4 +144,63 @@ bool TYClass_Section::CalcWorldVertex(double PX, double PY, double& X, double& Y
     if (!SectionPointAtStation(own, lengths, PX / 100, X, Y)) return false;
     Z = PY / 100;
     return true;
+}
+
+bool TYClass_Section::LoadTin(const TYClass_ProjectionParams& ProjectionParams,
+                              const TYClass_WorldPoints3D& Points3D, TYClass_PolyPoints& PolyPoints)
+{
+    std::vector<TSectionXYZ> points;
+    for (int i = 0; i < Points3D.Count(); ++i)
+        if (const TYClass_WorldPoint3D* p = Points3D.Point(i)) points.push_back({p->X(), p->Y(), p->Z()});
+    return LoadTin(ProjectionParams, points, PolyPoints);
+}
+
+namespace {
+
+void CopyAttributes(const TYClass_GraphicElementAttributes* Source, TYClass_World3DObject& Target)
+{
+    if (Source && Source->AttributeRecord())
+        Target.AttributeRecord()->TY_Quarvo::AssignClass(Source->AttributeRecord());
+}
+
+}  // namespace
+
+void TYClass_Section::Create3DObjects(const TY_Quarvo& GraphicElements, TYClass_World3DObjects& Objects3D)
+{
+    Objects3D.ResetCounters();
+    if (SectionPoints()->Count() < 2) return;
+    CalcSectionPointsDistance();
+    for (int i = 0; i < GraphicElements.Count(); ++i) {
+        TY_Quarvo* element = GraphicElements.AtQuarvo(i);
+        double x = 0, y = 0, z = 0;
+        if (auto* poly = QuarvoCast<TYClass_DrawPolyLine>(element)) {
+            const TYClass_PolyPoints* vertices = poly->PolyPoints();
+            if (vertices->Count() <= 1) continue;
+            poly->ATTRIBUTES_CheckType();
+            const bool closed = poly->IsClosed();
+            const bool attributes = !poly->Attributes()->IsEmpty();
+            TYClass_World3DObject* o = Objects3D.AddObject();
+            o->SetObjectType(closed ? YLOT_DrawPolyLine : YLOT_DrawLine);
+            (closed ? Objects3D.PolyLineObjectCount : Objects3D.LineObjectCount)++;
+            if (attributes) (closed ? Objects3D.AttrPolyLineObjectCount : Objects3D.AttrLineObjectCount)++;
+            for (int v = 0; v < vertices->Count(); ++v) {
+                const TYClass_PolyPoint* p = vertices->PointAt(v);
+                if (CalcWorldVertex(p->RX(), p->RY(), x, y, z)) o->WorldPoints3D()->AddPoint(x, y, z);
+            }
+            CopyAttributes(poly->Attributes(), *o);
+            o->GraphicDrawElement = poly;
+        } else if (auto* line = QuarvoCast<TYClass_DrawLine>(element)) {
+            const TYClass_GraphicBasic* basic = line->Basic();
+            if (!CalcWorldVertex(basic->RXPos(), basic->RYPos(), x, y, z)) continue;
+            TYClass_World3DObject* o = Objects3D.AddObject();
+            o->SetObjectType(YLOT_DrawLine);
+            o->WorldPoints3D()->AddPoint(x, y, z);
+            if (CalcWorldVertex(basic->RXPos() + basic->RXWide(), basic->RYPos() + basic->RYWide(), x, y, z))
+                o->WorldPoints3D()->AddPoint(x, y, z);
+            ++Objects3D.LineObjectCount;
+            if (!line->Attributes()->IsEmpty()) ++Objects3D.AttrLineObjectCount;
+            CopyAttributes(line->Attributes(), *o);
+            o->GraphicDrawElement = line;
+        }
+    }
 }

@@ -1,8 +1,11 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
+#include "graphics/logs/section/TYClass_World3DObjects.h"
 
 #include <cmath>
 #include <limits>
@@ -163,6 +166,62 @@ TEST_F(SectionGeometry, TinProfileAddsOnlyPointsThatProject)
     ASSERT_EQ(poly->Count(), 2);
     EXPECT_EQ(poly->PointAt(0)->Point(), QPoint(500 + 123, 500 + 200));
     EXPECT_EQ(poly->PointAt(1)->Point(), QPoint(500 + 500, 500 - 50));
+}
+
+// The section graphic's lines and polylines in the world: stations and
+// elevations in hundredths along the line; other elements are left out.
+TEST_F(SectionGeometry, ThreeDObjectsOfLinesAndPolylines)
+{
+    QuarvoPtr<TYClass_QuarvoCollection> elements = TY_Quarvo::CreateRoot<TYClass_QuarvoCollection>();
+    auto* open = elements->AddClassToCollection<TYClass_DrawPolyLine>();
+    open->PolyPoints()->AddPoint(0, 0, 0, 5000, false);
+    open->PolyPoints()->AddPoint(0, 0, 2500, 4800, false);
+    auto* single = elements->AddClassToCollection<TYClass_DrawPolyLine>();
+    single->PolyPoints()->AddPoint(0, 0, 100, 100, false);
+    auto* line = elements->AddClassToCollection<TYClass_DrawLine>();
+    line->Basic()->SetRXPos(5000);
+    line->Basic()->SetRYPos(4000);
+    line->Basic()->SetRXWide(1000);
+    line->Basic()->SetRYWide(-500);
+    elements->AddClassToCollection<TYClass_QuarvoCollection>();
+    QuarvoPtr<TYClass_World3DObjects> objects = TY_Quarvo::CreateRoot<TYClass_World3DObjects>();
+
+    SetLine({{1000, 2000}});
+    Section->Create3DObjects(*elements, *objects);
+    EXPECT_EQ(objects->Count(), 0);
+
+    SetLine({{1000, 2000}, {1030, 2040}, {1030, 2140}});
+    Section->Create3DObjects(*elements, *objects);
+    ASSERT_EQ(objects->Count(), 2);
+    EXPECT_EQ(objects->LineObjectCount, 2);
+    EXPECT_EQ(objects->PolyLineObjectCount, 0);
+    EXPECT_EQ(objects->AttrLineObjectCount, 0);
+    const TYClass_World3DObject* first = objects->Objects()[0];
+    EXPECT_EQ(first->ObjectType(), YLOT_DrawLine);
+    EXPECT_EQ(first->GraphicDrawElement, open);
+    ASSERT_EQ(first->WorldPoints3D()->Count(), 2);
+    EXPECT_DOUBLE_EQ(first->WorldPoints3D()->Point(0)->X(), 1000);
+    EXPECT_DOUBLE_EQ(first->WorldPoints3D()->Point(0)->Z(), 50);
+    EXPECT_DOUBLE_EQ(first->WorldPoints3D()->Point(1)->X(), 1015);
+    EXPECT_DOUBLE_EQ(first->WorldPoints3D()->Point(1)->Y(), 2020);
+    EXPECT_DOUBLE_EQ(first->WorldPoints3D()->Point(1)->Z(), 48);
+    const TYClass_World3DObject* second = objects->Objects()[1];
+    EXPECT_EQ(second->GraphicDrawElement, line);
+    ASSERT_EQ(second->WorldPoints3D()->Count(), 2);
+    EXPECT_DOUBLE_EQ(second->WorldPoints3D()->Point(0)->Y(), 2040);
+    EXPECT_DOUBLE_EQ(second->WorldPoints3D()->Point(1)->Y(), 2050);
+    EXPECT_DOUBLE_EQ(second->WorldPoints3D()->Point(1)->Z(), 35);
+
+    // The TIN profile of world points: the same as of plain points.
+    QuarvoPtr<TYClass_WorldPoints3D> tin = TY_Quarvo::CreateRoot<TYClass_WorldPoints3D>();
+    tin->AddPoint(1015, 2020, 1);
+    tin->AddPoint(0, 0, 1);
+    QuarvoPtr<TYClass_ProjectionParams> projection = TY_Quarvo::CreateRoot<TYClass_ProjectionParams>();
+    Section->SectionParams()->PrepareProjectionParams(*projection, 2);
+    QuarvoPtr<TYClass_PolyPoints> poly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+    ASSERT_TRUE(Section->LoadTin(*projection, *tin, *poly));
+    ASSERT_EQ(poly->Count(), 1);
+    EXPECT_EQ(poly->PointAt(0)->Point(), QPoint(500 + 250, 500 + 100));
 }
 
 // The paper position needs the graphic's page; inside a document the

@@ -46,7 +46,7 @@ void TYClass_Section::LoadSectionLine(const QString& FileName)
     IQuarvoGraphicImports* graphic = ParentSupports<IQuarvoGraphicImports>();
     if (!graphic) return;
     QuarvoPtr<TYClass_QuarvoCollection> polylines = TY_Quarvo::CreateRoot<TYClass_QuarvoCollection>();
-    TUngenerateResult result;
+    TYLU_UngResult result;
     graphic->OBJECTS_LoadUngenerateLin(polylines.get(), FileName, 0, result);
     LoadSectionLine(*polylines);
     if (result.PntC > 0) {

@@ -126,7 +126,7 @@ public:
     }
     TYClass_Section* Section() const { return QuarvoCast<TYClass_Section>(GetChild(1)); }
     void OBJECTS_LoadUngenerateLin(TY_Quarvo* ElementList, const QString& FName, quint8 PolyLayer,
-                                   TUngenerateResult& UngResult) override
+                                   TYLU_UngResult& UngResult) override
     {
         Q_UNUSED(PolyLayer);
         Files << FName;

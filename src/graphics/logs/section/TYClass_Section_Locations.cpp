@@ -241,9 +241,10 @@ void TYClass_Section::ChangeInternalDocumentLinks(const TYClass_DocumentLinksCha
         for (int i = 0; i < ProjectList()->Count(); ++i) {
             TYClass_ProjectParams* params = ProjectList()->ProjectParams(i);
             if (!params || params->PrjID().compare(source, Qt::CaseInsensitive) != 0) continue;
-            params->SetPrjDatabaseName(Info.DstDatabasename());
-            params->SetPrjID(destination);
+            RequiredDatabases(Info.DstDatabasename())
+                .ChangeProjectParams(Info.DstDatabasename(), destination, *params);
         }
+        // The objects, and the line points linked to them, follow their project.
         for (TYClass_SectionObject* o : SectionObjects()->Objects())
             if (o->ProjectID().compare(source, Qt::CaseInsensitive) == 0) o->SetProjectID(destination);
         for (TYClass_SectionPoint* p : SectionPoints()->Points())

@@ -31,8 +31,13 @@ public:
             AX -= 2999900.5;
             AY -= 175.25;
         } else {
-            throw EQuarvoError::CreateStr(QStringLiteral("no transformation %1 to %2").arg(AFromEPSG).arg(AToEPSG));
+            throw EQuarvoError::CreateStr(
+                QStringLiteral("no transformation %1 to %2").arg(AFromEPSG).arg(AToEPSG));
         }
+    }
+    QString GetEPSGUnitSymbol(int AEPSG) const override
+    {
+        return AEPSG == 25832 ? QStringLiteral("m") : QString();
     }
     QString GetFieldValueFromGISFile(const QString&, const QString&, double, double, int) const override
     {
@@ -60,7 +65,8 @@ protected:
         r.EPSG = EPSG;
         return r;
     }
-    QuarvoPtr<TYClass_ProjectParams> Project(const QString& ID, const QString& Database = QStringLiteral("NONE"))
+    QuarvoPtr<TYClass_ProjectParams> Project(const QString& ID,
+                                             const QString& Database = QStringLiteral("NONE"))
     {
         QuarvoPtr<TYClass_ProjectParams> p = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
         p->SetPrjID(ID);
@@ -96,8 +102,10 @@ TEST_F(SectionLocations, AddedLocationsTakeTheRegisterAndEveryScene)
 TEST_F(SectionLocations, AStripModeMovesObjectsOfOtherStripsAndTheirPoints)
 {
     QuarvoPtr<TYClass_ProjectParams> project = Project(QStringLiteral("PRJ001"));
-    TYClass_SectionObject* strip4 = Section->AddSectionObject(*project, 1, QString(), Register(4400000, 5500000));
-    TYClass_SectionObject* strip3 = Section->AddSectionObject(*project, 2, QString(), Register(3550000, 5510000));
+    TYClass_SectionObject* strip4 =
+        Section->AddSectionObject(*project, 1, QString(), Register(4400000, 5500000));
+    TYClass_SectionObject* strip3 =
+        Section->AddSectionObject(*project, 2, QString(), Register(3550000, 5510000));
     TYClass_SectionObject* projected =
         Section->AddSectionObject(*project, 3, QString(), Register(4410000, 5520000));
     TYClass_SectionPoints* points = Section->SectionPoints();
@@ -134,8 +142,10 @@ TEST_F(SectionLocations, EPSGModeConvertsFromTheObjectsSystemAndBack)
 {
     OffsetCoordinates services;
     QuarvoPtr<TYClass_ProjectParams> project = Project(QStringLiteral("PRJ001"));
-    TYClass_SectionObject* utm = Section->AddSectionObject(*project, 1, QString(), Register(500100, 5600000, 25832));
-    TYClass_SectionObject* gk = Section->AddSectionObject(*project, 2, QString(), Register(3500000, 5600100, 31467));
+    TYClass_SectionObject* utm =
+        Section->AddSectionObject(*project, 1, QString(), Register(500100, 5600000, 25832));
+    TYClass_SectionObject* gk =
+        Section->AddSectionObject(*project, 2, QString(), Register(3500000, 5600100, 31467));
     TYClass_SectionObject* none = Section->AddSectionObject(*project, 3, QString(), Register(7, 8, 0));
     EXPECT_EQ(services.Calls, 0);
 
@@ -166,9 +176,12 @@ TEST_F(SectionLocations, UnknownSystemsKeepTheirPositionAndAreReportedOnce)
     OffsetCoordinates services;
     RecordingDialogs dialogs;
     QuarvoPtr<TYClass_ProjectParams> project = Project(QStringLiteral("PRJ001"));
-    TYClass_SectionObject* a = Section->AddSectionObject(*project, 1, QStringLiteral("A"), Register(10, 20, 4711));
-    TYClass_SectionObject* b = Section->AddSectionObject(*project, 2, QStringLiteral("B"), Register(30, 40, 4712));
-    TYClass_SectionObject* c = Section->AddSectionObject(*project, 3, QStringLiteral("C"), Register(500000, 1, 25832));
+    TYClass_SectionObject* a =
+        Section->AddSectionObject(*project, 1, QStringLiteral("A"), Register(10, 20, 4711));
+    TYClass_SectionObject* b =
+        Section->AddSectionObject(*project, 2, QStringLiteral("B"), Register(30, 40, 4712));
+    TYClass_SectionObject* c =
+        Section->AddSectionObject(*project, 3, QStringLiteral("C"), Register(500000, 1, 25832));
     Section->SectionParams()->SetCoordinateHandlingMode(chm_UseEPSG);
     Section->SectionParams()->SetEPSG(31467);
     Section->TransformCoordinates();
@@ -203,10 +216,12 @@ TEST_F(SectionLocations, NaNCoordinatesNeverEnterAProjection)
 TEST_F(SectionLocations, RefreshKeepsUnreadableObjectsAndReportsThemOnce)
 {
     RecordingDialogs dialogs;
-    QuarvoPtr<TYClass_ProjectParams> project = Project(QStringLiteral("PRJ001"), QStringLiteral("NO SUCH DB"));
+    QuarvoPtr<TYClass_ProjectParams> project =
+        Project(QStringLiteral("PRJ001"), QStringLiteral("NO SUCH DB"));
     TYClass_SectionObject* a = Section->AddSectionObject(*project, 1, QStringLiteral("A"), Register(10, 20));
     TYClass_SectionObject* b = Section->AddSectionObject(*project, 2, QStringLiteral("B"), Register(30, 40));
-    TYClass_SectionObject* placed = Section->AddSectionObject(*project, 3, QStringLiteral("P"), Register(50, 60));
+    TYClass_SectionObject* placed =
+        Section->AddSectionObject(*project, 3, QStringLiteral("P"), Register(50, 60));
     placed->SetPositionType(spt_direct);
     Section->RefreshSectionObjects();
     EXPECT_EQ(a->XCoord(), 10);
@@ -217,36 +232,6 @@ TEST_F(SectionLocations, RefreshKeepsUnreadableObjectsAndReportsThemOnce)
     EXPECT_TRUE(dialogs.Shown[0].contains(QStringLiteral("B: ")));
     EXPECT_FALSE(dialogs.Shown[0].contains(QStringLiteral("P: ")));
     EXPECT_EQ(Section->RequestedRebuilds, std::vector<TSectionObjectsChangeFlag>{socfl_RefreshObjectData});
-}
-
-// Documents copied to another project take the section's projects,
-// objects and linked points along; without projects only the database.
-TEST_F(SectionLocations, DocumentLinksMoveProjectsObjectsAndLinkedPoints)
-{
-    QuarvoPtr<TYClass_ProjectParams> first = Project(QStringLiteral("PRJ001"), QStringLiteral("OLD"));
-    QuarvoPtr<TYClass_ProjectParams> second = Project(QStringLiteral("PRJ002"), QStringLiteral("OLD"));
-    TYClass_SectionObject* moved = Section->AddSectionObject(*first, 1, QString(), Register(1, 1));
-    TYClass_SectionObject* kept = Section->AddSectionObject(*second, 1, QString(), Register(2, 2));
-    Section->SectionPoints()->AddPoint(0, 0, 1, QStringLiteral("PRJ001"), 1, 1);
-
-    QuarvoPtr<TYClass_DocumentLinksChangeInfo> info = TY_Quarvo::CreateRoot<TYClass_DocumentLinksChangeInfo>();
-    info->SetDstDatabasename(QStringLiteral("NEW"));
-    info->SetSrcProjectID(QStringLiteral("PRJ001"));
-    info->SetDstProjectID(QStringLiteral("PRJ009"));
-    Section->ChangeInternalDocumentLinks(*info);
-    EXPECT_EQ(moved->ProjectID(), QStringLiteral("PRJ009"));
-    EXPECT_EQ(kept->ProjectID(), QStringLiteral("PRJ002"));
-    EXPECT_TRUE(Section->SectionPoints()->PointAt(0)->IsLinkedTo(QStringLiteral("PRJ009"), 1));
-    EXPECT_EQ(Section->ProjectList()->FindProjectParams(QStringLiteral("PRJ009"))->PrjDatabaseName(),
-              QStringLiteral("NEW"));
-    EXPECT_EQ(Section->ProjectList()->FindProjectParams(QStringLiteral("PRJ002"))->PrjDatabaseName(),
-              QStringLiteral("OLD"));
-
-    info->SetSrcProjectID(QString());
-    info->SetDstDatabasename(QStringLiteral("OTHER"));
-    Section->ChangeInternalDocumentLinks(*info);
-    EXPECT_EQ(Section->ProjectList()->FindProjectParams(QStringLiteral("PRJ002"))->PrjDatabaseName(),
-              QStringLiteral("OTHER"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
@@ -24,10 +25,12 @@ protected:
     {
         FramesBase::SetUp();
         if (HasFatalFailure()) return;
-        const double coordinates[3][2] = {{3512000.25, 5612000.5}, {3512100.125, 5612050}, {3512210, 5611990.75}};
+        const double coordinates[3][2] = {
+            {3512000.25, 5612000.5}, {3512100.125, 5612050}, {3512210, 5611990.75}};
         for (int i = 0; i < 3; ++i)
             Database->YDODatabase()->ExecuteSQL(
-                QStringLiteral("UPDATE %1 SET XCOORD = :X, YCOORD = :Y, SHORTNAME = :S WHERE PRJ_ID = :P AND LOCID = :L")
+                QStringLiteral(
+                    "UPDATE %1 SET XCOORD = :X, YCOORD = :Y, SHORTNAME = :S WHERE PRJ_ID = :P AND LOCID = :L")
                     .arg(Database->SQL_GetTableName(QStringLiteral("LOCREG"))),
                 {{QStringLiteral("X"), coordinates[i][0]},
                  {QStringLiteral("Y"), coordinates[i][1]},
@@ -45,8 +48,8 @@ TEST_F(SectionServer, QueryResultsBecomeLocationsWithTheRegistersValues)
     QuarvoPtr<TYClass_YQQuery> query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
     query->QueryResult()->Projects()->AddProjectParams(*ProjectParams);
     for (int n = 1; n <= 3; ++n)
-        query->QueryResult()->Objects()->AddLocationObject(kProject, IDs.at(n - 1),
-                                                           n == 2 ? QString() : QStringLiteral("Shown %1").arg(n));
+        query->QueryResult()->Objects()->AddLocationObject(
+            kProject, IDs.at(n - 1), n == 2 ? QString() : QStringLiteral("Shown %1").arg(n));
 
     struct Row {
         double X, Y, Elevation;
@@ -99,6 +102,47 @@ TEST_F(SectionServer, QueryResultsBecomeLocationsWithTheRegistersValues)
     section->SectionObjects()->ObjectAt(1)->SetPositionType(spt_direct);
     section->RefreshSectionObjects();
     EXPECT_EQ(section->SectionObjects()->ObjectAt(0)->XCalcCoord(), 3512001);
+}
+
+// Documents copied to another project take the section's projects (as the
+// destination database stores them), objects and linked points along;
+// without projects only the database name changes.
+TEST_F(SectionServer, DocumentLinksMoveProjectsObjectsAndLinkedPoints)
+{
+    QuarvoPtr<TYClass_Section> section = TY_Quarvo::CreateRoot<TYClass_Section>();
+    QuarvoPtr<TYClass_ProjectParams> old = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    old->SetPrjID(QStringLiteral("OLD001"));
+    old->SetPrjDatabaseName(QStringLiteral("Elsewhere"));
+    QuarvoPtr<TYClass_ProjectParams> other = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    other->SetPrjID(QStringLiteral("OTH001"));
+    other->SetPrjDatabaseName(QStringLiteral("Elsewhere"));
+    TObjectLOCRegistry record;
+    record.XCOORD = 1;
+    TYClass_SectionObject* moved = section->AddSectionObject(*old, 1, QString(), record);
+    TYClass_SectionObject* kept = section->AddSectionObject(*other, 1, QString(), record);
+    section->SectionPoints()->AddPoint(0, 0, 1, QStringLiteral("OLD001"), 0, 1);
+
+    QuarvoPtr<TYClass_DocumentLinksChangeInfo> info =
+        TY_Quarvo::CreateRoot<TYClass_DocumentLinksChangeInfo>();
+    info->SetDstDatabasename(Database->DatabaseName());
+    info->SetSrcProjectID(QStringLiteral("OLD001"));
+    info->SetDstProjectID(kProject);
+    section->ChangeInternalDocumentLinks(*info);
+    EXPECT_EQ(moved->ProjectID(), kProject);
+    EXPECT_EQ(kept->ProjectID(), QStringLiteral("OTH001"));
+    EXPECT_TRUE(section->SectionPoints()->PointAt(0)->IsLinkedTo(kProject, 1));
+    const TYClass_ProjectParams* params = section->ProjectList()->FindProjectParams(kProject);
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->PrjName(), QStringLiteral("Harbour"));
+    EXPECT_EQ(params->PrjDatabaseName(), Database->DatabaseName());
+    EXPECT_EQ(section->ProjectList()->FindProjectParams(QStringLiteral("OTH001"))->PrjDatabaseName(),
+              QStringLiteral("Elsewhere"));
+
+    info->SetSrcProjectID(QString());
+    info->SetDstDatabasename(QStringLiteral("Other"));
+    section->ChangeInternalDocumentLinks(*info);
+    EXPECT_EQ(section->ProjectList()->FindProjectParams(QStringLiteral("OTH001"))->PrjDatabaseName(),
+              QStringLiteral("Other"));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ protected:
         AddQuarvoFoundationClassRegistration();
         AddQuarvoTablesClassRegistration();
         AddQuarvoDatabaseClassRegistration();
+        AddQuarvoGisClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDictionariesClassRegistration();
         AddQuarvoObjectsClassRegistration();
