@@ -206,9 +206,14 @@ void TYClass_Section::ObjectDataLoaded(TYClass_SectionObject& Object, TYClass_Lo
 {
     TYClass_QuarvoObject* data = Loaded.LoadedObject();
     if (!data) return;
+    // A location whose general data hold no coordinates keeps the ones the
+    // section has: they would be lost, and the object fall off the line.
+    const double x = data->GENDATA_GetX();
+    const double y = data->GENDATA_GetY();
+    if (std::isnan(x) || std::isnan(y)) return;
     TYClass_SectionPoint* point = SectionPoints()->FindSectionPoint(Object.XCalcCoord(), Object.YCalcCoord());
-    if (SetObjectCoordinates(Object, data->GENDATA_GetX(), data->GENDATA_GetY(), data->GENDATA_GetElevation(),
-                             data->GENDATA_GetEndDepth(), quint32(data->GENDATA_GetEPSG()))) {
+    if (SetObjectCoordinates(Object, x, y, data->GENDATA_GetElevation(), data->GENDATA_GetEndDepth(),
+                             quint32(data->GENDATA_GetEPSG()))) {
         CoordinatesChanged = true;
         UpdateLinkedSectionPoint(point, Object);
     }

@@ -145,4 +145,39 @@ TEST_F(SectionServer, DocumentLinksMoveProjectsObjectsAndLinkedPoints)
               QStringLiteral("Other"));
 }
 
+// A loaded location: its elevation, raised by a numeric general-data field
+// when the parameters name one; its coordinates taken over when they moved.
+TEST_F(SectionServer, LoadedLocationsGiveElevationAndCoordinates)
+{
+    QuarvoPtr<TYClass_Section> section = TY_Quarvo::CreateRoot<TYClass_Section>();
+    section->ProjectList()->AddProjectParams(*ProjectParams);
+    QStringList names;
+    section->GetGenDataFieldNames(names);
+    EXPECT_TRUE(names.contains(QStringLiteral("LONGNAME"))) << names.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("ZCOORDB")));
+
+    auto object = TYClass_QuarvoObject::Database_Create(Database);
+    Access->OBJECT_LoadData(*Database, *object, kProject, quint32(IDs.at(0)));
+    QuarvoPtr<TYClass_LoadedQuarvoObject> loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    loaded->SetLoadedObject(std::move(object));
+    EXPECT_DOUBLE_EQ(section->GetObjectElevation(*loaded), 101.5);
+    section->SectionParams()->SetCalculateAbsoluteVar(QStringLiteral("ZCOORDB"));
+    EXPECT_DOUBLE_EQ(section->GetObjectElevation(*loaded), 203);
+    section->SectionParams()->SetCalculateAbsoluteVar(QStringLiteral("LONGNAME"));
+    EXPECT_DOUBLE_EQ(section->GetObjectElevation(*loaded), 101.5);
+
+    TObjectLOCRegistry record;
+    record.XCOORD = 7;
+    record.YCOORD = 8;
+    TYClass_SectionObject* o = section->AddSectionObject(*ProjectParams, IDs.at(0), QString(), record);
+    section->SectionPoints()->AddPoint(0, 0, IDs.at(0), kProject, 8, 7);
+    o->SetPositionType(spt_direct);
+    // The test type has no coordinate fields: the section keeps its own.
+    section->ObjectDataLoaded(*o, *loaded);
+    EXPECT_EQ(o->XCoord(), 7);
+    EXPECT_EQ(o->YCalcCoord(), 8);
+    EXPECT_FALSE(section->CoordinatesChanged);
+    EXPECT_EQ(section->SectionPoints()->PointAt(0)->XCoord(), 7);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "graphics/basic/TYClass_PageParams.h"
+#include "graphics/document/TYClass_Graphic.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/logs/section/TYClass_SectionLayerInfos.h"
 
@@ -332,6 +333,66 @@ TEST_F(SectionModel, SmallOperationsOfObjectsPointsAndLayerInfos)
     info->SetUserClassName(QString());
     EXPECT_EQ(info->SectionLayername(), GetResString(1042));
     EXPECT_EQ(info->SignOutLine()->SortID, 1);
+}
+
+// The tree shows the section's parts only while the work runs; the
+// parameters show their elevation options.
+TEST_F(SectionModel, TreeChildrenFollowTheWork)
+{
+    EXPECT_TRUE(Section->TreeChildren().empty());
+    Section->WorkStarted = true;
+    const TLogTreeChildren expected = {{Section->SectionObjects(), false},
+                                       {Section->SectionPoints(), false},
+                                       {Section->SectionParams(), false},
+                                       {Section->SectionScenes(), false}};
+    EXPECT_EQ(Section->TreeChildren(), expected);
+    const TLogTreeChildren options = {{Section->SectionParams()->SectionElevationOptions(), true}};
+    EXPECT_EQ(Section->SectionParams()->TreeChildren(), options);
+    EXPECT_EQ(Section->GetLegendItems(), Section->LegendItems());
+    EXPECT_EQ(Section->SectionScenes()->Scenes()[0]->ParentSupports<IQuarvoSceneProducer>(),
+              static_cast<IQuarvoSceneProducer*>(Section.get()));
+}
+
+// A copy in the graphic's section list moves by 100 both ways and gets new
+// layers; the work starts on it.
+TEST_F(SectionModel, ADuplicatedSectionMovesAndLosesItsLayers)
+{
+    QuarvoPtr<TYClass_Graphic> graphic = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    auto* list = QuarvoCast<TYClass_Sections>(graphic->SubSections());
+    ASSERT_NE(list, nullptr);
+    TYClass_Section* copy = list->AddClassToCollection<TYClass_Section>();
+    copy->SectionObjects()->AddObject()->SetGraphicLayerID(12);
+    copy->SectionParams()->SetXPosition(650);
+    copy->AfterUserDuplicateCollectionItem(Section.get());
+    EXPECT_EQ(copy->SectionParams()->XPosition(), 750);
+    EXPECT_EQ(copy->SectionParams()->YPosition(), 600);
+    EXPECT_EQ(copy->SectionObjects()->ObjectAt(0)->GraphicLayerID(), 0);
+    EXPECT_EQ(copy->RequestedRebuilds,
+              (std::vector<TSectionObjectsChangeFlag>{socfl_RecalcAllObjects, socfl_RecalcAllObjects,
+                                                      socfl_SectionStart}));
+    EXPECT_FALSE(copy->IsMasterSection());
+
+    // Without a graphic only the work starts.
+    QuarvoPtr<TYClass_Sections> alone = TY_Quarvo::CreateRoot<TYClass_Sections>();
+    TYClass_Section* loose = alone->AddClassToCollection<TYClass_Section>();
+    loose->AfterUserDuplicateCollectionItem(Section.get());
+    EXPECT_EQ(loose->SectionParams()->XPosition(), 500);
+    EXPECT_EQ(loose->RequestedRebuilds, std::vector<TSectionObjectsChangeFlag>{socfl_SectionStart});
+}
+
+// Without projects, or without a database of the first project's name,
+// the general-data fields are none, and nothing is raised.
+TEST_F(SectionModel, GeneralDataFieldsNeedTheFirstProjectsDatabase)
+{
+    QStringList names;
+    Section->GetGenDataFieldNames(names);
+    EXPECT_TRUE(names.isEmpty());
+    QuarvoPtr<TYClass_ProjectParams> project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    project->SetPrjID(QStringLiteral("PRJ001"));
+    project->SetPrjDatabaseName(QStringLiteral("Nowhere"));
+    Section->ProjectList()->AddProjectParams(*project);
+    Section->GetGenDataFieldNames(names);
+    EXPECT_TRUE(names.isEmpty());
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ void TYClass_World3DObject::InitProperties()
     if (InitItems(QItems).Created(1)) SetObjectType(YLOT_DrawLine);
 }
 
-void TYClass_World3DObject::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_World3DObject::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                             TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     ClipboardInfo = TTY_ClipboardInfo();
