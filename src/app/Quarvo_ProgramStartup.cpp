@@ -36,7 +36,8 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
-#include "graphics/logs/section/Quarvo_SectionElementClasses.h"
+#include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -353,7 +354,8 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoGraphicsStandardElementClassRegistration();
     AddQuarvoGraphicsLogsClassRegistration();
-    AddQuarvoSectionElementClassRegistration();
+    AddQuarvoGraphicsLogsElementsClassRegistration();
+    AddQuarvoGraphicsLogsSectionClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();

@@ -44,9 +44,15 @@ QString UnitSymbol(const char* AAuthority, const char* ACode, const char* AName)
 
 struct TQuarvoProjCoordinateServices::TProj {
     std::unique_ptr<PJ_CONTEXT, TContextDeleter> Context;
-    // Null for a pair without a transformation, so that it is not looked
-    // for again point by point.
-    std::map<std::pair<int, int>, TPJPtr> Transformations;
+    // A pair's transformation, or null with the code PROJ does not know
+    // (none when both are known but nothing leads from one to the other),
+    // found once, so that a list of points is not looked up point by point.
+    struct TPair {
+        TPJPtr Transformation;
+        bool HasUnknownCode = false;
+        int UnknownCode = 0;
+    };
+    std::map<std::pair<int, int>, TPair> Transformations;
 
     PJ_CONTEXT* Ctx() const { return Context.get(); }
 
@@ -59,20 +65,25 @@ struct TQuarvoProjCoordinateServices::TProj {
         return crs;
     }
 
-    // The transformation of the pair with easting, northing axes; null
-    // when either code names no system or PROJ has no way between them.
-    PJ* Transformation(int AFrom, int ATo)
+    // The transformation of the pair with easting, northing axes.
+    const TPair& Transformation(int AFrom, int ATo)
     {
         const auto key = std::make_pair(AFrom, ATo);
         auto found = Transformations.find(key);
-        if (found != Transformations.end()) return found->second.get();
-        TPJPtr normalized;
-        if (CreateCRS(AFrom) && CreateCRS(ATo)) {
+        if (found != Transformations.end()) return found->second;
+        TPair pair;
+        if (!CreateCRS(AFrom)) {
+            pair.HasUnknownCode = true;
+            pair.UnknownCode = AFrom;
+        } else if (!CreateCRS(ATo)) {
+            pair.HasUnknownCode = true;
+            pair.UnknownCode = ATo;
+        } else {
             TPJPtr raw(proj_create_crs_to_crs(Ctx(), EPSGName(AFrom).toLatin1().constData(),
                                               EPSGName(ATo).toLatin1().constData(), nullptr));
-            if (raw) normalized.reset(proj_normalize_for_visualization(Ctx(), raw.get()));
+            if (raw) pair.Transformation.reset(proj_normalize_for_visualization(Ctx(), raw.get()));
         }
-        return Transformations.emplace(key, std::move(normalized)).first->second.get();
+        return Transformations.emplace(key, std::move(pair)).first->second;
     }
 
     // A compound system answers for its horizontal part, a bound one for
@@ -123,7 +134,7 @@ bool TQuarvoProjCoordinateServices::FindCoordSystemByEPSG(int AEPSG, TQuarvoCoor
         return true;
     }
     // The area is given in degrees: its bounds in the system's own axes.
-    PJ* toSystem = FProj->Transformation(4326, AEPSG);
+    PJ* toSystem = FProj->Transformation(4326, AEPSG).Transformation.get();
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     if (toSystem && proj_trans_bounds(FProj->Ctx(), toSystem, PJ_FWD, west, south, east, north, &minX, &minY,
                                       &maxX, &maxY, 21))
@@ -142,12 +153,10 @@ void TQuarvoProjCoordinateServices::ConvertCoordinate2D(int AFromEPSG, int AToEP
     // or, worse, as a number.
     if (!std::isfinite(AX) || !std::isfinite(AY)) throw unconvertible();
     const std::lock_guard<std::mutex> lock(FLock);
-    PJ* transformation = FProj->Transformation(AFromEPSG, AToEPSG);
-    if (!transformation) {
-        const int unknown = FProj->CreateCRS(AFromEPSG) ? AToEPSG : AFromEPSG;
-        if (!FProj->CreateCRS(unknown)) throw EQuarvoError::CreateResFmt(20970, {QString::number(unknown)});
-        throw unconvertible();
-    }
+    const TProj::TPair& pair = FProj->Transformation(AFromEPSG, AToEPSG);
+    if (pair.HasUnknownCode) throw EQuarvoError::CreateResFmt(20970, {QString::number(pair.UnknownCode)});
+    PJ* transformation = pair.Transformation.get();
+    if (!transformation) throw unconvertible();
     proj_errno_reset(transformation);
     const PJ_COORD result = proj_trans(transformation, PJ_FWD, proj_coord(AX, AY, 0, 0));
     if (proj_errno(transformation) != 0 || !std::isfinite(result.xy.x) || !std::isfinite(result.xy.y))

@@ -725,6 +725,13 @@ TYClass_SectionScene* TYClass_SectionScenes::FindSceneByID(int AnID) const
     return nullptr;
 }
 
+bool TYClass_SectionScenes::BeforeUserAddCollectionItem()
+{
+    // The scene ID is a byte from 1 to 50: a 51st scene would get -1.
+    if (GetFreeSceneID() == -1) throw EQuarvoError::CreateRes(20980);
+    return inherited::BeforeUserAddCollectionItem();
+}
+
 int TYClass_SectionScenes::GetFreeSceneID() const
 {
     bool used[51] = {};

@@ -346,6 +346,8 @@ public:
     void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
     // The first scene with that ID, or null.
     TYClass_SectionScene* FindSceneByID(int AnID) const;
+    // A set with all 50 IDs in use takes no further scene: 20980 is raised.
+    bool BeforeUserAddCollectionItem() override;
     // The smallest of 1 to 50 that no scene uses, else -1.
     int GetFreeSceneID() const;
     void ResetFrameInfoHandler();

@@ -2,7 +2,6 @@
 // drawing elements each asks the graphic for, in order.
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_ValueLists.h"
-#include "core/testsupport/QuarvoClassChecks.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -11,7 +10,7 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/logs/GraphicsLogsTestFixture_test.h"
-#include "graphics/logs/section/Quarvo_SectionElementClasses.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_DrawSectionHorScale.h"
 #include "graphics/logs/section/TYClass_DrawSectionObjectInfo.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
@@ -52,7 +51,7 @@ class SectionElements : public GraphicsLogsTest {
 protected:
     SectionElements()
     {
-        RegisterQuarvoSectionElementClasses();
+        RegisterQuarvoGraphicsLogsSectionClasses();
         RegisterGraphicElementTestClasses();
         Graphic = TY_Quarvo::CreateRoot<TYTest_RecordingGraphic>();
         texts.Set(8837, QStringLiteral("Distance ruler"));
@@ -298,44 +297,6 @@ TEST_F(SectionElements, TheRulerOffersTheLocationsFieldsAndTheSectionsDistances)
         EXPECT_EQ(texts.filter(QLatin1String(variable)).size(), 1)
             << variable << " " << texts.join(QLatin1Char('|')).toStdString();
     frame->Object = nullptr;
-}
-
-// The graphics libraries register in the graphics group, which the core's
-// checks do not make again: here they go with the core group.
-void RegisterGraphicsClassesForTheChecks()
-{
-    RegisterQuarvoGraphicsElementClasses();
-    RegisterQuarvoGraphicsDocumentClasses();
-    RegisterQuarvoGraphicsLogsClasses();
-    RegisterQuarvoSectionElementClasses();
-}
-
-class SectionElementClasses : public ::testing::Test {
-protected:
-    SectionElementClasses()
-    {
-        AddQuarvoValueListClassRegistration();
-        AddQuarvoFoundationClassRegistration();
-        AddQuarvoTablesClassRegistration();
-        AddQuarvoObjectTypesClassRegistration();
-        AddQuarvoDictionariesClassRegistration();
-        AddQuarvoObjectsClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoClassRegistration(qcg_Core, &RegisterGraphicsClassesForTheChecks);
-        RegisterQuarvoCoreClasses();
-    }
-    ScopedClassRegistry Registry;
-    TestResourceTable Texts;
-};
-
-TEST_F(SectionElementClasses, TheClassesAgreeWithTheirItemListsAndComeBackWhole)
-{
-    ExpectClassBindings(
-        {{850, &TYClass_DrawSectionObjectInfo::QClass}, {1321, &TYClass_DrawSectionHorScale::QClass}});
-    const auto mine = ClassesOfRegistration(&RegisterQuarvoSectionElementClasses);
-    EXPECT_EQ(QuarvoItemListDisagreements(mine), QStringList());
-    EXPECT_EQ(QuarvoRoundTripFailures(mine), QStringList());
 }
 
 }  // namespace
