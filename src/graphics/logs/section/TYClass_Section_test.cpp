@@ -231,6 +231,14 @@ TEST_F(SectionModel, ScenesGiveTheirIDsToEveryObjectAndAFullSetRefusesMore)
     Section->BeforeDeleteScene(*added, removed);
     EXPECT_FALSE(b->SceneIDs()->HasID(added->ID()));
     EXPECT_EQ(b->ScenePositions()->FindPosition(added->ID()), nullptr);
+    // A scene deleted from the scene list itself asks its section the same.
+    TYClass_SectionScene* other = scenes->AddScene(QStringLiteral("other"), YLOT_DrawVarText, ssot_user);
+    Section->InitNewScene(*other);
+    ASSERT_TRUE(a->SceneIDs()->HasID(other->ID()));
+    removed = false;
+    scenes->BeforeDeleteCollectionItem(other, removed);
+    EXPECT_FALSE(a->SceneIDs()->HasID(other->ID()));
+    EXPECT_FALSE(b->SceneIDs()->HasID(other->ID()));
 
     Section->SetFullSceneUsing();
     EXPECT_EQ(a->SceneIDs()->Count(), int(scenes->Scenes().size()));
