@@ -255,6 +255,14 @@ TEST_F(ValueAxis, GraphicParamsLogFactorAndWidth)
     EXPECT_EQ(Axis->Step(), 1);
     EXPECT_EQ(Axis->AnzahlHaupt(), 1);
 
+    // A span that is no finite number never reaches the stored step.
+    Axis->SetStep(10);
+    Axis->CalcGraphicParams(std::numeric_limits<double>::quiet_NaN(), 5);
+    EXPECT_EQ(Axis->Step(), 10);
+    Axis->CalcGraphicParams(-std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Axis->Step(), 10);
+
     // A given step length: the axis takes as many of them as steps it shows.
     Axis->SetStep(10);
     Axis->SetUserAbstCMM(100);
