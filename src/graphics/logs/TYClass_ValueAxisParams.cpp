@@ -431,7 +431,9 @@ void TYClass_ValueAxisParams::CalculateDrawing()
     }
 
     StepValue = Step();
-    if (!userRange && RoundAuto()) {
+    // A negative step would walk away from the data without end: the range
+    // then stays the data's.
+    if (!userRange && RoundAuto() && StepValue > 0) {
         const double oStart = StartValue;
         const double t = std::trunc(StartValue / StepValue) * StepValue;
         StartValue = t;

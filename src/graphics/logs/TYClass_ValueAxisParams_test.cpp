@@ -148,6 +148,7 @@ TEST_F(ValueAxis, DrawnRangeStepAndTickCounters)
         {"mirror image below 0", -97, -3.2, 10, false, 2, 5, false, -110, 0, 10, -11, 0},
         {"no margin", 3.2, 97, 10, false, 2, 0, false, 0, 100, 10, 0, 10},
         {"user range", 3.2, 97, 10, false, 2, 5, true, 10, 50, 10, 1, 5},
+        {"negative step: no rounding, no ticks", 3.2, 97, -10, false, 2, 5, false, 3.2, 97, -10, 1, -9},
         {"all 0 with main steps", 0, 0, 10, true, 2, 5, false, 0, 0, 0, 0, 1},
         // Start 0 (cut), end 101.69; two steps of 100 cover it.
         {"two main steps", 3.2, 97, 10, true, 2, 5, false, 0, 200, 100, 0, 3},
