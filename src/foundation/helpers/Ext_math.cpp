@@ -167,14 +167,17 @@ double CosDegrees(double Angle)
     return std::cos(Angle * 0.0174532925199433);
 }
 
+// Exact at powers of ten: axes truncate these logarithms to decade counts,
+// and a quotient of natural logarithms (3.9999999999999996 for 10000) loses
+// the last decade.
 double Log10Safe(double X)
 {
-    return X > 0 ? std::log(X) / 2.30258509299405 : 0;
+    return X > 0 ? std::log10(X) : 0;
 }
 
 double Power10(double X)
 {
-    return std::exp(X * 2.30258509299405);
+    return std::pow(10.0, X);
 }
 
 double RoundToPowerOfTen(int Exponent, double Value)

@@ -137,6 +137,8 @@ TEST(MathHelpers, ScalesAndRounding)
                     N(std::round(Power10(2) * 1e9) / 1e9);
          },
          "3 0 100"},
+        // Truncated to decade counts by the axes: exact at powers of ten.
+        {"decades", [] { return N(std::trunc(Log10Safe(10000))) + " " + N(Power10(3)); }, "4 1000"},
     });
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }

@@ -132,6 +132,10 @@ void RegisterQuarvoGraphicsLogsClasses()
     EnsureQuarvoTableClass<TYClass_SitePlanColorType>();
     EnsureQuarvoTableClass<TYClass_SitePlanSizeType>();
     EnsureQuarvoTableClass<TYClass_SitePlanSymbolParams>();
+    RegisterQuarvoFrameKeyClass(TYFrame_ValueAxisRange::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_DataSeqValueAxisEachSerie::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_YDChartAxisScale::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_DataSeqAngleParam::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_SitePlanFrameOffset::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_SectionSceneObjectInfo::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_SectionSceneHorScale::QClass);

@@ -10,6 +10,7 @@ QUARVO_CLASS_IMPL(TYClass_SegmentDef)
 QUARVO_ITEMS_IMPL(TYClass_SegmentDef)
 QUARVO_CLASS_IMPL(TYClass_AngleParam)
 QUARVO_ITEMS_IMPL(TYClass_AngleParam)
+QUARVO_CLASS_IMPL(TYFrame_DataSeqAngleParam)
 
 void TYClass_SimpleSegmentDef::InitProperties()
 {
@@ -89,6 +90,12 @@ void TYClass_AngleParam::InitProperties()
 QString TYClass_AngleParam::GetUserClassName() const
 {
     return GetResString(1202);
+}
+
+const TY_ClassInfo& TYClass_AngleParam::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsParent(131)) return TYFrame_DataSeqAngleParam::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 bool TYClass_AngleParam::IsCircleChart() const

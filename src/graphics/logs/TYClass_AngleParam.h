@@ -63,6 +63,11 @@ public:
     X(VALUE, 4, TY_PropertyWord16, Word16, ZeroPosition, SetZeroPosition, "ZeroPosition")                    \
     X(ENUM, 5, TY_PropertyByte, TRotationDir, GetDirection, SetDirection, "Direction")
 
+// The frame of an angle parameter under a data-sequence series. Never stored.
+class TYFrame_DataSeqAngleParam : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_DataSeqAngleParam, TY_Quarvo)
+};
+
 class TYClass_AngleParam : public TY_Quarvo {
     QUARVO_CLASS(TYClass_AngleParam, TY_Quarvo)
     QUARVO_ITEMS(TYClass_AngleParam)
@@ -75,6 +80,8 @@ public:
         Q_UNUSED(ReferenzType);
         return 8647;
     }
+    // Under a data-sequence series (class 131) its own frame.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     // Inside a circle chart (class 1152), whose point of an angle a is
     // (sin a, cos a): the meaning of the direction is mirrored there.

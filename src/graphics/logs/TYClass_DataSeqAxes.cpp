@@ -1,10 +1,16 @@
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/Ext_math.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "model/objects/Quarvo_LogNumbers.h"
+
+#include <cmath>
+#include <limits>
 
 QUARVO_CLASS_IMPL(TYClass_TickLine)
 QUARVO_ITEMS_IMPL(TYClass_TickLine)
@@ -187,6 +193,81 @@ void TYClass_DepthAxisParams::InitProperties()
     if (created.Created(1)) SetStep(1.0);
     if (created.Created(2)) SetAnzahlTeil(1);
     if (created.Created(4)) SetAnzahlHaupt(2);
+}
+
+namespace {
+
+// A bound far above the ticks of any page: a tiny step over a long page
+// would otherwise ask for billions of them.
+constexpr qint64 kMaxDepthTicks = 1000000;
+
+qint32 DepthTickInt(double Value)
+{
+    if (!(Value > -2147483648.0)) return std::numeric_limits<qint32>::min();
+    if (!(Value < 2147483647.0)) return std::numeric_limits<qint32>::max();
+    return qint32(Value);
+}
+
+}  // namespace
+
+double TYClass_DepthAxisParams::CalcMainStep(double Span, int& Decimals) const
+{
+    Decimals = -1;
+    if (!UseAnzahlHaupt()) return Step();
+    double step = 1;
+    int exponent = 1;
+    try {
+        CalcAxisStep(AnzahlHaupt(), step, exponent, 0, Span);
+    } catch (const EArgumentOutOfRange&) {
+        // A span beyond the rounding: the step found so far is kept.
+    }
+    Decimals = exponent < 0 ? -exponent : 0;
+    return step;
+}
+
+void TYClass_DepthAxisParams::CalcTickIndexRange(qint32& First, qint32& Last, double PageBegin,
+                                                 double PageEnd, double Factor, double Step)
+{
+    First = DepthTickInt(std::trunc(PageBegin * Factor / Step) - 2);
+    Last = DepthTickInt(std::trunc(PageEnd * Factor / Step) + 2);
+}
+
+std::vector<TDepthAxisTick> TYClass_DepthAxisParams::CalcMainTicks(double PageBegin, double PageEnd,
+                                                                   double Factor, double OutScale,
+                                                                   qint32 Height, bool AbsTiefe,
+                                                                   double RefElevation) const
+{
+    std::vector<TDepthAxisTick> ticks;
+    if (!(Factor > 0)) Factor = 1;
+    if (OutScale == 0) return ticks;
+    int decimals = -1;
+    const double step = CalcMainStep((PageEnd - PageBegin) * Factor, decimals);
+    if (!(step > 0)) return ticks;
+    // Indexes beyond 32 bits (a tiny step) are refused before they saturate.
+    const double firstIndex = std::trunc(PageBegin * Factor / step) - 2;
+    const double lastIndex = std::trunc(PageEnd * Factor / step) + 2;
+    if (!(lastIndex - firstIndex < kMaxDepthTicks) || !(firstIndex > -2147483648.0) ||
+        !(lastIndex < 2147483647.0))
+        return ticks;
+    qint32 first = 0, last = 0;
+    CalcTickIndexRange(first, last, PageBegin, PageEnd, Factor, step);
+    const double origin = std::trunc(RefElevation / step) * step;
+    const double top = PageBegin * Factor;
+    const double unit = Factor * OutScale;
+    for (qint32 i = first; i <= last; ++i) {
+        TDepthAxisTick tick;
+        tick.Index = i;
+        tick.Value = AbsTiefe ? origin - i * step : i * step;
+        if (decimals >= 0) {
+            const double m = std::pow(10.0, decimals);
+            tick.Value = std::nearbyint(tick.Value * m) / m;
+        }
+        const double depth = AbsTiefe ? RefElevation - tick.Value : tick.Value;
+        tick.Y = DepthTickInt(RoundHalfEven((depth - top) / unit));
+        tick.Inside = tick.Y >= 0 && tick.Y <= Height;
+        ticks.push_back(tick);
+    }
+    return ticks;
 }
 
 void TYClass_DepthAxisText::InitProperties()

@@ -7,6 +7,8 @@
 #include "core/TY_QuarvoItems.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
+#include <vector>
+
 class TYClass_Font;
 class TYClass_Line;
 class TYClass_ValueAxisParams;
@@ -119,6 +121,17 @@ public:
     X(VALUE, 3, TY_PropertyByte, Boolean, UseAnzahlHaupt, SetUseAnzahlHaupt, "UseAnzahlHaupt")               \
     X(VALUE, 4, TY_PropertyByte, Byte, AnzahlHaupt, SetAnzahlHaupt, "AnzahlHaupt")
 
+// One main tick of a depth axis on a page: its index, its label value and
+// its y from the diagram top; only ticks Inside the diagram are drawn, the
+// others carry the minor ticks that reach into it.
+struct TDepthAxisTick {
+    qint32 Index = 0;
+    double Value = 0;
+    qint32 Y = 0;
+    bool Inside = false;
+    bool operator==(const TDepthAxisTick&) const = default;
+};
+
 class TYClass_DepthAxisParams : public TY_Quarvo {
     QUARVO_CLASS(TYClass_DepthAxisParams, TY_Quarvo)
     QUARVO_ITEMS(TYClass_DepthAxisParams)
@@ -126,6 +139,26 @@ public:
     void InitProperties() override;
     QUARVO_LOG_PARAM_META(1281, 52, 202)
     QUARVO_LOG_PARAM_HELP(1400)
+
+    // The main step for a page whose depth span (metres times the angle
+    // factor) is Span: Step, or with UseAnzahlHaupt the rounded step that
+    // divides the span into AnzahlHaupt steps, with its Decimals (-1 for the
+    // stored Step). A step of 0 or less draws nothing.
+    double CalcMainStep(double Span, int& Decimals) const;
+    // The tick indexes of a page: two beyond each end, so that the minor
+    // ticks of the steps cut by the page edges are drawn too.
+    static void CalcTickIndexRange(qint32& First, qint32& Last, double PageBegin, double PageEnd,
+                                   double Factor, double Step);
+    // The main ticks of a page from PageBegin to PageEnd (depths; the page's
+    // elevation offset already taken off) on a diagram Height world units
+    // high, OutScale depth units per world unit, Factor the angle factor (0
+    // or less counts as 1). With AbsTiefe the labels count down from
+    // RefElevation truncated to a multiple of the step, each at the depth
+    // where RefElevation minus the depth equals the label. Empty for a step
+    // of 0, or for more ticks than any page shows.
+    std::vector<TDepthAxisTick> CalcMainTicks(double PageBegin, double PageEnd, double Factor,
+                                              double OutScale, qint32 Height, bool AbsTiefe,
+                                              double RefElevation) const;
 };
 
 #define TYClass_DepthAxisText_ITEMS(X)                                                                       \

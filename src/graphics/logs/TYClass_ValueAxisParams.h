@@ -1,7 +1,9 @@
-// The scale of one numeric axis as it is stored (charts, time lines and the
-// value axes of data-sequence diagrams), with its range options. The stored
-// layout is complete so that every file keeps what it holds; the range and
-// step arithmetic belongs to the axis drawing and fills the run-time fields.
+// The scale of one numeric axis (charts, time lines and the value axes of
+// data-sequence diagrams), with its range options: the stored settings, the
+// total range of the values to show, the drawn range with its step and tick
+// counters, and the mapping of values to normalised axis positions (0 at the
+// start, 1 at the end) and back. The drawing of ticks and labels belongs to
+// the callers. No operation raises: callers run them inside drawing passes.
 #pragma once
 
 #include "core/TY_Quarvo.h"
@@ -10,6 +12,11 @@
 
 #include <QString>
 #include <vector>
+
+class TSummaryStatisticResults;
+class TYClass_AngleParam;
+class TYClass_PolyPoints;
+class TYClass_Table;
 
 enum TRangeDataType : quint8 { trdt_MacroAbsolut = 0, trdt_MacroMax = 1, trdt_Difference = 2 };
 
@@ -88,12 +95,111 @@ private:
     X(VALUE, 18, TY_PropertyInt16, Int16, YDrawOffset, SetYDrawOffset, "YDrawOffset")                        \
     X(VALUE, 19, TY_PropertyByte, Boolean, DrawAxis, SetDrawAxis, "DrawAxis")
 
+// Frame selectors: GetFrameClass answers one of them so that the editor shows
+// the frame that suits the axis's owner. Never stored.
+class TYFrame_ValueAxisRange : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_ValueAxisRange, TY_Quarvo)
+};
+class TYFrame_DataSeqValueAxisEachSerie : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_DataSeqValueAxisEachSerie, TY_Quarvo)
+};
+class TYFrame_YDChartAxisScale : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_YDChartAxisScale, TY_Quarvo)
+};
+
 class TYClass_ValueAxisParams : public TY_Quarvo {
     QUARVO_CLASS(TYClass_ValueAxisParams, TY_Quarvo)
     QUARVO_ITEMS(TYClass_ValueAxisParams)
 public:
     void InitProperties() override;
     void InitRuntime() override;
+    void DoneRuntime() override;
+    // 52 for a Y axis (child 3 of a Schoeller chart, or under a time-line,
+    // box-plot or histogram Y axis), else 55.
+    qint32 GetImageIndex() const override;
+    quint16 GetClassChangeMsg() const override { return 213; }
+    // "Y-axis", "Axis range", or inside a data-sequence diagram "Interval"
+    // or "Axis range (only grid)" by the diagram's series options.
+    QString GetUserClassName() const override;
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+    // On a time-line chart without a user range the range options get a node.
+    void TreeViewUI_CreateChildNodes() override;
+    // The rule above as a list (tested without widgets).
+    TLogTreeChildren TreeChildren() const;
+
+    TYClass_ExtValueAxisRange* GetExtValueAxisRange() const { return ExtValueAxisRange(); }
+    // Whether a data-sequence series (class 131) or a time-line chart (class
+    // 383) is an ancestor.
+    bool IsOnDataSequenceSerie() const;
+    bool IsOnTimeLineChart() const;
+
+    // Chart defaults: no step length, range 0 to 100 not fixed, three main
+    // steps of four minor ticks each.
+    void PrepareForCharts();
+
+    // ---- Total range
+    void ResetGesamtMinMax();
+    // With Force both bounds are replaced, else the range only grows.
+    void SetGesamtMinMax(bool Force, double Min, double Max);
+    // A single value gets a margin of a tenth; a range never set becomes 0 to
+    // 1 (main steps) or 0 to 10 steps.
+    void CheckGesamtMinMax();
+    // Limits the total range to Min .. Max; unset bounds take them.
+    void AlignGesamtMinMax(double Min, double Max);
+
+    // ---- Drawn range
+    // The step for AnzahlHaupt main steps over Min .. Max, rounded to its
+    // leading decimal digit, whose exponent goes into RoundToRange; Step is
+    // left alone under a histogram X axis.
+    void CalcAnzahlHauptStep(double& Step, double Min, double Max);
+    // LogMulti and ActGraphicWide; stores Step anew when it would give more
+    // than 99 steps (and 1 for a Step of 0, 1 for AnzahlHaupt below 1).
+    void CalcGraphicParams(double Min, double Max);
+    // StartValue, EndValue, StepValue, StartCounter and EndCounter from the
+    // total range.
+    void CalculateDrawing();
+
+    // ---- Normalisation
+    // Value units per world unit over Width; never 0.
+    double GetOutHorScale(qint32 Width, double Min, double Max) const;
+    // CalculateDrawing, then the span that maps to 1.
+    double GetOutHorScale01();
+    // The position of Value: 0 at the axis start, 1 at its end (mirrored the
+    // reverse), six decimals. Below the start of a logarithmic axis -1 (2
+    // mirrored).
+    double NormiereWert(double Value, double Scale) const;
+    // The inverse of NormiereWert.
+    double ReNormiereWert(double Position, double Scale) const;
+    double NormiereEinzelWert(double Value);
+    double ReNormiereEinzelWert(double Position);
+    // Every record's value in Column normalised in place (plus Offset).
+    void NormiereWerte(TYClass_Table& Table, int Column, int Offset);
+    // Radius and angle columns turned into the circle coordinates
+    // r sin(angle) and r cos(angle).
+    void NormiereKreisWerte(TYClass_Table& Table, int RadiusColumn, const TYClass_AngleParam& AngleParam,
+                            int AngleColumn);
+    // The real X (RX) or Y (RY) of every point normalised in place; the
+    // inverses round to four decimals.
+    void NormierePolyPointsX(TYClass_PolyPoints& Points);
+    void NormierePolyPointsY(TYClass_PolyPoints& Points);
+    void ReNormierePolyPointsX(TYClass_PolyPoints& Points);
+    void ReNormierePolyPointsY(TYClass_PolyPoints& Points);
+    void NormiereStatisticResults(TSummaryStatisticResults& Results);
+
+    // ---- Category axes
+    void SetAxisCategories(qint32 Count, bool StartOnAxis, bool EndOnAxis);
+    void PrepareAxisCategories(qint32 Count, bool UseRealDistances);
+    // Three labels with empty captions at 0, 1 and 2.
+    void ClearCategoriesLabels();
+
+    // ---- Stacked percent: without Restore the scale is saved and forced to
+    // 0 to 100 %, with it the saved scale comes back. Only with DrawAxis.
+    void SetForStackPercent(bool Restore);
+
+    // ---- Ticks of a logarithmic axis (the drawing's decade ticks)
+    // The decades 10^i / LogMulti for i from 0 to Trunc(Log10Safe(Max *
+    // LogMulti)), valid after CalcGraphicParams.
+    std::vector<double> LogDecades(double Max) const;
 
     // Run-time fields (never stored), as the axis computations leave them.
     // The unset total range is 1.7e38 .. -1.7e38.
