@@ -6,6 +6,8 @@
 // The page is drawn as a picture, printed to a PDF and exported as a DXF.
 #include "app/DemoTestSupport.h"
 
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
@@ -93,28 +95,22 @@ TWO_System A4World(int Dpi)
     return TWO_System(0, kPageHigh, kPageWide, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
 }
 
-class DemoLogColumn : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        RegisterDemoLogClassesOnce();
-        ASSERT_TRUE(Home.isValid());
-        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
-        ASSERT_TRUE(Start->Made());
-        Db = Start->OpenDatabase();
-        ASSERT_TRUE(Db);
-        QuarvoPtr<TYClass_QuarvoObject> object = Start->LoadLocation(*Db, QStringLiteral("Demo 1"));
-        ASSERT_TRUE(object);
-        Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
-        Loaded->SetLoadedObject(std::move(object));
+// A graphic with one A4 page whose single-object frame at 1:100 holds the
+// layer column over Object as its master, calculated.
+struct TDemoLogScene {
+    QuarvoPtr<TYTest_Graphic> Graphic;
+    TYTest_DemoLogFrame* Frame = nullptr;
+    TYClass_DrawLog* Log = nullptr;
 
+    explicit TDemoLogScene(TYClass_LoadedQuarvoObject* Object)
+    {
         Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
         Frame = Graphic->AddElement<TYTest_DemoLogFrame>();
         Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
         Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
-        Frame->Object = Loaded.get();
+        Frame->Object = Object;
         Frame->HasPages = true;
-        ASSERT_EQ(Frame->UseScale()->Scale(), 100);
+        Frame->UseScale();
         Log = Frame->AddChild<TYClass_DrawLog>();
         Log->SetElementPosition(200, 300, 1200, 2400);
         Frame->Master = Log;
@@ -131,13 +127,47 @@ protected:
         Log->CreateElementPictures();
         TQuarvoRecordingDC calc(YLDT_Printer);
         Log->CalcDraw(calc);
+    }
+    // The primitives of the page on the printer and on the screen.
+    QStringList Stream() const
+    {
+        QStringList lines;
+        for (TYL_DestType dest : {YLDT_Printer, YLDT_Screen}) {
+            TQuarvoRecordingDC dc(dest);
+            TYL_DrawOptions options;
+            options.OutDest = dest;
+            Log->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(kPageWide, kPageHigh), options);
+            for (const TQuarvoDCRecord& r : dc.Records())
+                lines << r.ToString();
+        }
+        return lines;
+    }
+};
+
+class DemoLogColumn : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterDemoLogClassesOnce();
+        ASSERT_TRUE(Home.isValid());
+        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
+        ASSERT_TRUE(Start->Made());
+        Db = Start->OpenDatabase();
+        ASSERT_TRUE(Db);
+        QuarvoPtr<TYClass_QuarvoObject> object = Start->LoadLocation(*Db, QStringLiteral("Demo 1"));
+        ASSERT_TRUE(object);
+        Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+        Loaded->SetLoadedObject(std::move(object));
+
+        Scene = std::make_unique<TDemoLogScene>(Loaded.get());
+        Log = Scene->Log;
+        ASSERT_EQ(Scene->Frame->UseScale()->Scale(), 100u);
         ASSERT_TRUE(Log->Runtime.CalcOK);
     }
     void TearDown() override
     {
         Log = nullptr;
-        Frame = nullptr;
-        Graphic.reset();
+        Scene.reset();
         Loaded.reset();
         Db.reset();
         Start.reset();
@@ -183,8 +213,7 @@ protected:
     std::unique_ptr<TQuarvoDemoFirstStart> Start;
     QuarvoPtr<TYClass_Database> Db;
     QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;
-    QuarvoPtr<TYTest_Graphic> Graphic;
-    TYTest_DemoLogFrame* Frame = nullptr;
+    std::unique_ptr<TDemoLogScene> Scene;
     TYClass_DrawLog* Log = nullptr;
 };
 
@@ -345,6 +374,82 @@ TEST_F(DemoLogColumn, TheDXFHoldsOneHatchedBlockPerLayerAndTheDepthTexts)
     for (const QJsonValue& v : summary.value(QStringLiteral("depths")).toArray())
         depths << v.toString();
     EXPECT_EQ(depths, (QStringList{"0.30", "1.20", "3.50", "5.00"}));
+}
+
+// The demo written by its builder into the database of the test set-up (in
+// the server suites quarvo_app_postgresql, _mariadb and _firebird the server
+// their fixture started; in the plain run a new SQLite file): its Demo 1
+// draws the same primitives as the first start's.
+const auto* const RegisteredDemoServerEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+class DemoLogColumnSystems : public DemoLogColumn {
+protected:
+    void SetUp() override
+    {
+        DemoLogColumn::SetUp();
+        if (HasFatalFailure()) return;
+        const DatabaseTest::TestSystem& system = DatabaseTest::SystemUnderTest();
+        if (system.ConnectionString.isEmpty()) GTEST_SKIP() << "no database of the test set-up";
+        System = TY_Quarvo::CreateRoot<TYClass_Database>();
+        System->SetDatabaseName(QStringLiteral("DemoSystem"));
+        System->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("DemoSystem"));
+        System->Settings()->SetConnectionString(system.ConnectionString);
+        System->YDODatabase()->YDO_OpenConnection(system.ConnectionString, QString(), false);
+        DropTables();
+        System->STRUCTURE_PrepareDatabase();
+        System->QuarvoClose();
+        ASSERT_TRUE(System->QuarvoOpen());
+    }
+    void TearDown() override
+    {
+        SystemObject.reset();
+        if (System && System->IsOpen() && System->YDODatabase()->TransactionDepth() == 0) DropTables();
+        System.reset();
+        DemoLogColumn::TearDown();
+    }
+    // The demo type's tables and the system tables, where they are.
+    void DropTables() const
+    {
+        TYDOBASDatabase& link = *System->YDODatabase();
+        QStringList names;
+        for (const QString& t :
+             {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
+              QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
+            names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
+        names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        for (const QString& name : names)
+            if (link.TableInDBExists(name)) link.DropTableInDB(name);
+    }
+
+    QuarvoPtr<TYClass_Database> System;
+    QuarvoPtr<TYClass_LoadedQuarvoObject> SystemObject;
+};
+
+TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameColumn)
+{
+    FillQuarvoDemoDatabase(*System);
+    TYDOBASDatabase& link = *System->YDODatabase();
+    const qint32 id =
+        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
+                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 1")}})
+            .toInt();
+    ASSERT_GT(id, 0);
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(System.get());
+    QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->OBJECT_LoadData(*System, *object, QStringLiteral("DEMO01"), id);
+    ASSERT_EQ(object->TABLES_FindTable(QuarvoDemoLayerTable)->GetRecordCount(), int(std::size(kDemo1)));
+    SystemObject = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    SystemObject->SetLoadedObject(std::move(object));
+    const TDemoLogScene onSystem(SystemObject.get());
+    ASSERT_TRUE(onSystem.Log->Runtime.CalcOK);
+
+    const QStringList expected = Scene->Stream();
+    ASSERT_GT(expected.size(), 20);
+    EXPECT_EQ(onSystem.Stream(), expected);
 }
 
 }  // namespace
