@@ -448,6 +448,35 @@ void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, con
     }
 }
 
+void FillQuarvoDemoDatabase(TYClass_Database& Database)
+{
+    // The type's rows, then its tables: each its own unit.
+    Database.OBJECTTYPE_Register(QuarvoDemoObjectType);
+    Database.OBJECTTYPE_CheckObjectTypeLOCTables(QuarvoDemoObjectType);
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    QString error;
+    const QString author = qEnvironmentVariable("USER", QStringLiteral("Quarvo"));
+    // A fixed project ID: every first start makes the same demo.
+    if (!Database.PRJMAN_PrepareProjectParams(*params, QStringLiteral("DEMO01"), error, QString(), QString(),
+                                              QString(), QString(), QString(), QString(), QString(),
+                                              QString(), author.isEmpty() ? QStringLiteral("Quarvo") : author,
+                                              QStringLiteral("Demo project")))
+        throw EQuarvoError::CreateStr(error);
+    Database.PROJECT_Create(*params);
+    QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    int number = 0;
+    for (const TDemoLocation& location : DemoLocations) {
+        const qint32 id = access->OBJECT_NewToProject(Database, QuarvoDemoObjectType, params->PrjID());
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&Database);
+        // The codes are stored as typed; nothing needs the dictionaries loaded here.
+        access->OBJECT_LoadData(Database, *object, params->PrjID(), id, TLTO_TabSet(), TLTO_TabSet(),
+                                ObjectLoadOption(oblopt_NoRegisterDictionaries), QString());
+        FillDemoLocation(*object, location, number++);
+        object->Runtime.LocRegUpdate = true;
+        access->OBJECT_SaveData(Database, *object, SaveLOCOption(slo_CalcUpdateFlags));
+    }
+}
+
 bool CreateQuarvoDemoDatabaseFile(const QString& FileName)
 {
     // What is there is the user's.
@@ -463,31 +492,7 @@ bool CreateQuarvoDemoDatabaseFile(const QString& FileName)
         database->INIT_CreatePhysicalLink(FDC_DataBase, QuarvoDemoDatabaseName);
         database->Settings()->SetConnectionString(connection);
         if (!database->QuarvoOpen()) throw EQuarvoError::CreateResFmt(10105, {FileName});
-        // The type's rows, then its tables: each its own unit.
-        database->OBJECTTYPE_Register(QuarvoDemoObjectType);
-        database->OBJECTTYPE_CheckObjectTypeLOCTables(QuarvoDemoObjectType);
-        auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-        QString error;
-        const QString author = qEnvironmentVariable("USER", QStringLiteral("Quarvo"));
-        // A fixed project ID: every first start makes the same demo.
-        if (!database->PRJMAN_PrepareProjectParams(
-                *params, QStringLiteral("DEMO01"), error, QString(), QString(), QString(), QString(),
-                QString(), QString(), QString(), QString(),
-                author.isEmpty() ? QStringLiteral("Quarvo") : author, QStringLiteral("Demo project")))
-            throw EQuarvoError::CreateStr(error);
-        database->PROJECT_Create(*params);
-        QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        int number = 0;
-        for (const TDemoLocation& location : DemoLocations) {
-            const qint32 id = access->OBJECT_NewToProject(*database, QuarvoDemoObjectType, params->PrjID());
-            QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(database.get());
-            // The codes are stored as typed; nothing needs the dictionaries loaded here.
-            access->OBJECT_LoadData(*database, *object, params->PrjID(), id, TLTO_TabSet(), TLTO_TabSet(),
-                                    ObjectLoadOption(oblopt_NoRegisterDictionaries), QString());
-            FillDemoLocation(*object, location, number++);
-            object->Runtime.LocRegUpdate = true;
-            access->OBJECT_SaveData(*database, *object, SaveLOCOption(slo_CalcUpdateFlags));
-        }
+        FillQuarvoDemoDatabase(*database);
         database->QuarvoClose();
     } catch (...) {
         RemoveDemoFile(FileName);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class TYClass_Database;
 class TYClass_DictionaryRegistration;
 class TYClass_InputMaskRegistration;
 class TYClass_ObjectTypeDefinitions;
@@ -46,6 +47,12 @@ void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, con
 inline const QString QuarvoDemoGeneralMask = QStringLiteral("DEMOGEN");
 inline const QString QuarvoDemoLayerMask = QStringLiteral("DEMOLAYM");
 void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QString& SyslibFolder);
+
+// Writes the demo into an open database whose system tables are prepared,
+// on any database system: the demo type registered with its tables, "Demo
+// project" (fixed ID "DEMO01") and the boreholes "Demo 1" to "Demo 3" with
+// their rows, each step one unit of work.
+void FillQuarvoDemoDatabase(TYClass_Database& Database);
 
 // Makes the demo database as the SQLite file FileName (user-only, its
 // folder made when missing) once the system data are loaded (the demo

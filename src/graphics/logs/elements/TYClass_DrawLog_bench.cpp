@@ -17,6 +17,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
@@ -282,9 +283,12 @@ void BM_DrawLogColumn_Bare(benchmark::State& State)
     bench.Run(image, &recorder);
     const std::vector<TQuarvoDCRecord> records = recorder.Records();
     auto colour = [](TWinColor C) { return QColor(WinRed(C), WinGreen(C), WinBlue(C)); };
+    const QFont font = FontForDevice(*bench.Log->LogParams()->LogText()->Schriftart(), &bench.World);
     for (auto _ : State) {
         image.fill(Qt::white);
         QPainter painter(&image);
+        // The texts in the log font at the device's size, as the device selects it.
+        painter.setFont(font);
         for (const TQuarvoDCRecord& r : records) {
             const std::vector<qint32>& v = r.Values;
             painter.setPen(TQuarvoPainterDC::QtPenOf(r.Pen));

@@ -1,0 +1,455 @@
+// The borehole log of "Demo 1" as a new user gets it: the first start made
+// in a temporary folder, the borehole loaded from its demo database, and a
+// graphic with one A4 page whose single-object frame at 1:100 holds the
+// layer column over it (signs and colours of the demo soils, depth texts on
+// the left, the layer texts of the type's plain-text macro on the right).
+// The page is drawn as a picture, printed to a PDF and exported as a DXF.
+#include "app/DemoTestSupport.h"
+
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/QuarvoGDI.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_ScaleParams.h"
+#include "graphics/basic/testsupport/QuarvoDXFTest.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/document/TYClass_GraphicIO.h"
+#include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
+#include "graphics/logs/elements/TYClass_DrawLog.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/objects/QuarvoObjectLayerDictionaries.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString kGoldens = QStringLiteral(QUARVO_TESTDATA "/pictures");
+
+// The frame of the graphic: the program's object-graphics service and the
+// one location it shows.
+class TYTest_DemoLogFrame : public TYTest_Frame {
+    QUARVO_CLASS(TYTest_DemoLogFrame, TYTest_Frame)
+public:
+    TYClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() const override { return Graphics.get(); }
+    TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return Object; }
+    qint32 DATA_GetObjectCount() const override { return Object ? 1 : 0; }
+    QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
+};
+QUARVO_CLASS_IMPL(TYTest_DemoLogFrame)
+
+// The graphic's classes and the frame, beside the program's (once per binary).
+void RegisterDemoLogClassesOnce()
+{
+    static const bool registered = [] {
+        QuarvoRegisterProgramClassesOnce();
+        RegisterQuarvoGraphicsLogsElementsClasses();
+        RegisterGraphicElementTestClasses();
+        RegisterQuarvoClass<TYTest_DemoLogFrame>(60190);
+        PictureTest::UseTestFonts();
+        return true;
+    }();
+    (void)registered;
+}
+
+// Demo 1's layers as the builder writes them: bottom depth, soil code, description.
+struct TDemoLayer {
+    const char* Depth;
+    const char* Code;
+    const char* Description;
+};
+const TDemoLayer kDemo1[] = {{"0.30", "Mu", "humic, with roots"},
+                             {"1.20", "S", "medium dense, moist"},
+                             {"3.50", "T", "stiff, plastic"},
+                             {"5.00", "G", "dense, water-bearing"}};
+
+// A4 in page units (tenths of a millimetre), and in pixels at Dpi.
+constexpr qint32 kPageWide = 2100, kPageHigh = 2970;
+QSize A4Pixels(int Dpi)
+{
+    return {int(std::lround(210 / 25.4 * Dpi)), int(std::lround(297 / 25.4 * Dpi))};
+}
+TWO_System A4World(int Dpi)
+{
+    const QSize pixels = A4Pixels(Dpi);
+    return TWO_System(0, kPageHigh, kPageWide, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
+}
+
+// A graphic with one A4 page whose single-object frame at 1:100 holds the
+// layer column over Object as its master, calculated.
+struct TDemoLogScene {
+    QuarvoPtr<TYTest_Graphic> Graphic;
+    TYTest_DemoLogFrame* Frame = nullptr;
+    TYClass_DrawLog* Log = nullptr;
+
+    explicit TDemoLogScene(TYClass_LoadedQuarvoObject* Object)
+    {
+        Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
+        Frame = Graphic->AddElement<TYTest_DemoLogFrame>();
+        Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
+        Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
+        Frame->Object = Object;
+        Frame->HasPages = true;
+        Frame->UseScale();
+        Log = Frame->AddChild<TYClass_DrawLog>();
+        Log->SetElementPosition(200, 300, 1200, 2400);
+        Frame->Master = Log;
+        Log->Runtime.IsMaster = true;
+        TYClass_LogText* text = Log->LogParams()->LogText();
+        text->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
+        text->LogTextOptions()->SetDrawData(true);
+        text->LogTextOptions()->SetDrawDepth(true);
+        text->LogTextOptions()->SetSetDecimals(true);
+        text->LogTextOptions()->SetDecimalsValue(2);
+        // The texts a user gets without writing a macro: the type's plain text.
+        text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
+
+        Log->CreateElementPictures();
+        TQuarvoRecordingDC calc(YLDT_Printer);
+        Log->CalcDraw(calc);
+    }
+    // The primitives of the page on the printer and on the screen.
+    QStringList Stream() const
+    {
+        QStringList lines;
+        for (TYL_DestType dest : {YLDT_Printer, YLDT_Screen}) {
+            TQuarvoRecordingDC dc(dest);
+            TYL_DrawOptions options;
+            options.OutDest = dest;
+            Log->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(kPageWide, kPageHigh), options);
+            for (const TQuarvoDCRecord& r : dc.Records())
+                lines << r.ToString();
+        }
+        return lines;
+    }
+};
+
+class DemoLogColumn : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterDemoLogClassesOnce();
+        ASSERT_TRUE(Home.isValid());
+        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
+        ASSERT_TRUE(Start->Made());
+        Db = Start->OpenDatabase();
+        ASSERT_TRUE(Db);
+        QuarvoPtr<TYClass_QuarvoObject> object = Start->LoadLocation(*Db, QStringLiteral("Demo 1"));
+        ASSERT_TRUE(object);
+        Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+        Loaded->SetLoadedObject(std::move(object));
+
+        Scene = std::make_unique<TDemoLogScene>(Loaded.get());
+        Log = Scene->Log;
+        ASSERT_EQ(Scene->Frame->UseScale()->Scale(), 100u);
+        ASSERT_TRUE(Log->Runtime.CalcOK);
+    }
+    void TearDown() override
+    {
+        Log = nullptr;
+        Scene.reset();
+        Loaded.reset();
+        Db.reset();
+        Start.reset();
+    }
+
+    // The page drawn on Dc for Dest.
+    void DrawPage(TQuarvoDC& Dc, const TWO_System& World, TYL_DestType Dest) const
+    {
+        TYL_DrawOptions options;
+        options.OutDest = Dest;
+        Log->DrawToDevice(&Dc, nullptr, World, options);
+    }
+    // The colour of the demo soil Code, as its dictionary gives it.
+    static QColor SoilColour(const QString& Code)
+    {
+        const TYClass_Dictionary* soils =
+            TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoSoilDictionary);
+        if (!soils) return {};
+        const TYClass_DictionaryCode* code = soils->Codes()->SEARCH_SearchCode(Code, false);
+        if (!code) return {};
+        const TWinColor c = code->DefaultCodeDef()->Sign()->BackColor();
+        return QColor(WinRed(c), WinGreen(c), WinBlue(c));
+    }
+    // The colour most pixels within Radius of the point have (the signs'
+    // strokes lie over the layer's background).
+    static QColor CommonColour(const QImage& Image, QPoint At, int Radius)
+    {
+        std::map<QRgb, int> counts;
+        for (int y = At.y() - Radius; y <= At.y() + Radius; ++y)
+            for (int x = At.x() - Radius; x <= At.x() + Radius; ++x)
+                if (Image.valid(x, y)) ++counts[Image.pixel(x, y) | 0xFF000000u];
+        QRgb best = 0;
+        int most = -1;
+        for (const auto& [rgb, n] : counts)
+            if (n > most) {
+                best = rgb;
+                most = n;
+            }
+        return QColor::fromRgb(best);
+    }
+
+    QTemporaryDir Home;
+    std::unique_ptr<TQuarvoDemoFirstStart> Start;
+    QuarvoPtr<TYClass_Database> Db;
+    QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;
+    std::unique_ptr<TDemoLogScene> Scene;
+    TYClass_DrawLog* Log = nullptr;
+};
+
+// At 150 dpi: the page as a golden, each layer's centre in its soil's
+// colour, and the picture left in the build tree for a person to look at.
+TEST_F(DemoLogColumn, ThePictureShowsEachLayerInItsSoilsColour)
+{
+    constexpr int kDpi = 150;
+    const TWO_System world = A4World(kDpi);
+    TQuarvoImageDC dc(A4Pixels(kDpi), kDpi, YLDT_Screen);
+    DrawPage(dc, world, YLDT_Screen);
+    const QImage image = dc.Finish();
+
+    const TLogPageWalk walk = Log->PageWalk(1);
+    ASSERT_EQ(walk.Items.size(), std::size(kDemo1));
+    const qint32 centreX = Log->Basic()->BeginPX() + Log->TRCBSWide / 2;
+    for (size_t i = 0; i < walk.Items.size(); ++i) {
+        SCOPED_TRACE(kDemo1[i].Code);
+        const TLogPageItem& item = walk.Items[i];
+        EXPECT_NEAR(item.Bottom, QString::fromLatin1(kDemo1[i].Depth).toDouble(), 1e-9);
+        const QColor expected = SoilColour(QString::fromLatin1(kDemo1[i].Code));
+        ASSERT_TRUE(expected.isValid());
+        const QPoint centre(world.ConWX(centreX), world.ConWY((item.YTop + item.YBottom) / 2));
+        EXPECT_EQ(CommonColour(image, centre, 3).name(), expected.name());
+    }
+
+    QString folder = qEnvironmentVariable("QUARVO_SCREENSHOTS");
+    if (folder.isEmpty()) folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("log-column-demo-1.png"))));
+    EXPECT_PICTURE(
+        image, kGoldens, QStringLiteral("log-column-demo-1"), PictureTest::kTextTolerance,
+        QStringLiteral("DemoLogColumn.ThePictureShowsEachLayerInItsSoilsColour: Demo 1 of the "
+                       "first start's demo database in a layer column (DejaVu Sans, depth texts, "
+                       "the type's plain-text macro) in a single-object frame at 1:100, its A4 "
+                       "page drawn for the screen by DrawToDevice into TQuarvoImageDC at 150 dpi"));
+}
+
+// Printed to a PDF, the page keeps the depths and the descriptions as text:
+// each depth once beside the column and once in its layer's text.
+TEST_F(DemoLogColumn, ThePrintedPdfHoldsTheDepthsAndTheDescriptions)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        TQuarvoPdfDC dc(pdf, QSizeF(210, 297), 300);
+        DrawPage(dc, A4World(300), YLDT_Printer);
+        dc.Finish();
+    }
+    QString reason;
+    const QString read = PictureTest::PdfText(pdf.data(), reason);
+    if (read.isNull()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+    // Lines wrap where the text column ends.
+    QString text = read.normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const TDemoLayer& layer : kDemo1) {
+        EXPECT_GE(text.count(QString::fromLatin1(layer.Depth)), 2)
+            << layer.Depth << " in: " << read.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(layer.Description).remove(QLatin1Char(' '))))
+            << layer.Description << " in: " << read.toStdString();
+    }
+}
+
+// ezdxf's reading of the export: the audit's errors; the column's blocks
+// ("BoreholeLog_<n>") with the blocks each inserts and the bounds of their
+// hatch boundaries (nested inserts followed); the texts of the depth blocks.
+const char* const kDXFSummary = R"PY(
+import ezdxf, json, re, sys
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+def bounds(block):
+    xs, ys = [], []
+    for e in doc.blocks.get(block):
+        if e.dxftype() == "HATCH":
+            for path in e.paths:
+                if hasattr(path, "vertices"):
+                    for v in path.vertices:
+                        xs.append(v[0]); ys.append(v[1])
+                else:
+                    for edge in path.edges:
+                        for p in (edge.start, edge.end):
+                            xs.append(p[0]); ys.append(p[1])
+        elif e.dxftype() == "INSERT":
+            inner = bounds(e.dxf.name)
+            if inner:
+                xs += [inner[0], inner[2]]; ys += [inner[1], inner[3]]
+    return [min(xs), min(ys), max(xs), max(ys)] if xs else []
+def texts(block):
+    found = []
+    for e in doc.blocks.get(block):
+        if e.dxftype() == "TEXT":
+            found.append(e.dxf.text)
+        elif e.dxftype() == "MTEXT":
+            found.append(e.plain_text())
+        elif e.dxftype() == "INSERT":
+            found += texts(e.dxf.name)
+    return found
+logs = [b.name for b in doc.blocks if re.match(r"^BoreholeLog_\d+$", b.name)]
+inserts = []
+for name in logs:
+    for e in doc.blocks.get(name):
+        if e.dxftype() == "INSERT":
+            inserts.append({"name": e.dxf.name, "bounds": bounds(e.dxf.name)})
+depths = []
+for b in doc.blocks:
+    if re.match(r"^DepthText_\d+$", b.name):
+        depths += texts(b.name)
+print(json.dumps({"errors": len(auditor.errors), "logs": logs, "inserts": inserts, "depths": depths}))
+)PY";
+
+// Exported to DXF: one column block holding a block per layer whose hatch
+// lies in the column and the layer's depths (the file's y is the negated
+// page y), and the depths as texts of the depth block.
+TEST_F(DemoLogColumn, TheDXFHoldsOneHatchedBlockPerLayerAndTheDepthTexts)
+{
+    auto io = TY_Quarvo::CreateRoot<TYClass_GraphicIO>();
+    io->Options.ExportScale = 1;
+    TYL_DrawOptions options;
+    options.OutDest = YLDT_DXF;
+    Log->DrawToDevice(nullptr, io->GrfExpGroup(), TWO_System::CreatePage(kPageWide, kPageHigh), options);
+    const QString file = QDir(Home.path()).filePath(QStringLiteral("demo-1.dxf"));
+    io->ExportToDXF(file);
+
+    QString failure;
+    bool skipped = false;
+    const QJsonObject summary =
+        DXFTest::SummarizeDXFFile(QString::fromLatin1(kDXFSummary), file, failure, skipped);
+    if (skipped) GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(summary.value(QStringLiteral("errors")).toInt(), 0);
+    ASSERT_EQ(summary.value(QStringLiteral("logs")).toArray().size(), 1);
+    const QJsonArray inserts = summary.value(QStringLiteral("inserts")).toArray();
+    ASSERT_EQ(inserts.size(), qsizetype(std::size(kDemo1)));
+    const double left = Log->Basic()->BeginPX();
+    const double right = left + Log->TRCBSWide;
+    const double top = Log->Basic()->YPos() + Log->Basic()->BasePY();
+    const double tolerance = 0.001 * io->Options.ExportScale + 1e-6;
+    double layerTop = 0;
+    for (int i = 0; i < inserts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject insert = inserts.at(i).toObject();
+        const QString name = insert.value(QStringLiteral("name")).toString();
+        EXPECT_TRUE(name.startsWith(QStringLiteral("MAINLAYER%1_").arg(i + 1))) << name.toStdString();
+        const QJsonArray b = insert.value(QStringLiteral("bounds")).toArray();
+        ASSERT_EQ(b.size(), 4);
+        const double layerBottom = QString::fromLatin1(kDemo1[i].Depth).toDouble();
+        // 1:100 on a page in tenths of a millimetre: 100 units a metre.
+        EXPECT_GE(b.at(0).toDouble(), left - tolerance);
+        EXPECT_LE(b.at(2).toDouble(), right + tolerance);
+        EXPECT_NEAR(b.at(3).toDouble(), -(top + layerTop * 100), tolerance);
+        EXPECT_NEAR(b.at(1).toDouble(), -(top + layerBottom * 100), tolerance);
+        layerTop = layerBottom;
+    }
+    QStringList depths;
+    for (const QJsonValue& v : summary.value(QStringLiteral("depths")).toArray())
+        depths << v.toString();
+    EXPECT_EQ(depths, (QStringList{"0.30", "1.20", "3.50", "5.00"}));
+}
+
+// The demo written by its builder into the database of the test set-up (in
+// the server suites quarvo_app_postgresql, _mariadb and _firebird the server
+// their fixture started; in the plain run a new SQLite file): its Demo 1
+// draws the same primitives as the first start's.
+const auto* const RegisteredDemoServerEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+class DemoLogColumnSystems : public DemoLogColumn {
+protected:
+    void SetUp() override
+    {
+        DemoLogColumn::SetUp();
+        if (HasFatalFailure()) return;
+        const DatabaseTest::TestSystem& system = DatabaseTest::SystemUnderTest();
+        if (system.ConnectionString.isEmpty()) GTEST_SKIP() << "no database of the test set-up";
+        System = TY_Quarvo::CreateRoot<TYClass_Database>();
+        System->SetDatabaseName(QStringLiteral("DemoSystem"));
+        System->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("DemoSystem"));
+        System->Settings()->SetConnectionString(system.ConnectionString);
+        System->YDODatabase()->YDO_OpenConnection(system.ConnectionString, QString(), false);
+        DropTables();
+        System->STRUCTURE_PrepareDatabase();
+        System->QuarvoClose();
+        ASSERT_TRUE(System->QuarvoOpen());
+    }
+    void TearDown() override
+    {
+        SystemObject.reset();
+        if (System && System->IsOpen() && System->YDODatabase()->TransactionDepth() == 0) DropTables();
+        System.reset();
+        DemoLogColumn::TearDown();
+    }
+    // The demo type's tables and the system tables, where they are.
+    void DropTables() const
+    {
+        TYDOBASDatabase& link = *System->YDODatabase();
+        QStringList names;
+        for (const QString& t :
+             {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
+              QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
+            names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
+        names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        for (const QString& name : names)
+            if (link.TableInDBExists(name)) link.DropTableInDB(name);
+    }
+
+    QuarvoPtr<TYClass_Database> System;
+    QuarvoPtr<TYClass_LoadedQuarvoObject> SystemObject;
+};
+
+TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameColumn)
+{
+    FillQuarvoDemoDatabase(*System);
+    TYDOBASDatabase& link = *System->YDODatabase();
+    const qint32 id =
+        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
+                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 1")}})
+            .toInt();
+    ASSERT_GT(id, 0);
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(System.get());
+    QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    access->OBJECT_LoadData(*System, *object, QStringLiteral("DEMO01"), id);
+    ASSERT_EQ(object->TABLES_FindTable(QuarvoDemoLayerTable)->GetRecordCount(), int(std::size(kDemo1)));
+    SystemObject = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    SystemObject->SetLoadedObject(std::move(object));
+    const TDemoLogScene onSystem(SystemObject.get());
+    ASSERT_TRUE(onSystem.Log->Runtime.CalcOK);
+
+    const QStringList expected = Scene->Stream();
+    ASSERT_GT(expected.size(), 20);
+    EXPECT_EQ(onSystem.Stream(), expected);
+}
+
+}  // namespace
