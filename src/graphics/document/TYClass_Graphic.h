@@ -146,6 +146,8 @@ class TYClass_Graphic : public TY_Quarvo,
     // The class IDs of the children that come with later libraries, and of
     // the owners the kinds are told by.
     static constexpr quint16 kSectionClassID = 223;
+    static constexpr quint16 kSObjectFrameClassID = 137;
+    static constexpr quint16 kMObjectFrameClassID = 321;
     static constexpr quint16 kSitePlanClassID = 299;
     static constexpr quint16 kQVConfigClassID = 446;
     static constexpr quint16 kSectionsClassID = 343;
@@ -744,7 +746,10 @@ class TYClass_Graphic : public TY_Quarvo,
     void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout,
                                     TYClass_QuarvoTree* Tree) const override;
     TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override { return nullptr; }
-    void DATA_ClearObjects() override {}
+    // Every object frame is connected to nothing (and recalculated), the
+    // archive documents are forgotten; the page count is worked out again
+    // and the changed flag stays as it was, whatever happens.
+    void DATA_ClearObjects() override;
     TYClass_GraphicPage* GetGraphicPage() const override { return GraphicPage(); }
     qint32 GetPageSizeX() const override { return GraphicPage()->PageParams()->PageSizeX(); }
     qint32 GetPageSizeY() const override { return GraphicPage()->PageParams()->PageSizeY(); }

@@ -224,4 +224,47 @@ TEST_F(GraphicDocumentsCache, ACopyOfTheGraphicReadsItsDocumentsItself)
     EXPECT_EQ(cache->OwnerCount(), 0);
 }
 
+// A frame and a plain group that record what they are connected to.
+template <class TBase>
+class TYTestClear_Recording : public TBase {
+public:
+    bool DATA_ConnectDataClass(TY_Quarvo* DataClass, TYClass_YQSingleQuery*, quint32) override
+    {
+        Connected.push_back(DataClass);
+        return false;
+    }
+    std::vector<TY_Quarvo*> Connected;
+};
+class TYTestClear_Frame : public TYTestClear_Recording<TYTestDoc_MFrame> {
+    QUARVO_CLASS(TYTestClear_Frame, TYTestDoc_MFrame)
+};
+class TYTestClear_Group : public TYTestClear_Recording<TYTestDoc_Group> {
+    QUARVO_CLASS(TYTestClear_Group, TYTestDoc_Group)
+};
+
+}  // namespace
+
+QUARVO_CLASS_IMPL(TYTestClear_Frame)
+QUARVO_CLASS_IMPL(TYTestClear_Group)
+
+namespace {
+
+TEST_F(GraphicDocumentsCache, ClearingTheObjectsDisconnectsTheFramesAndForgetsTheDocuments)
+{
+    AddPicture(QStringLiteral("Plan"))->CreateElementPictures();
+    ASSERT_EQ(Cache()->OwnerCount(), 1);
+    auto* frame = Doc->GraphicObjects()->AddClassToCollection<TYTestClear_Frame>();
+    auto* group = Doc->GraphicObjects()->AddClassToCollection<TYTestClear_Group>();
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed);
+        frame->Connected.clear();
+        Doc->IsBadGraph = changed;
+        Doc->DATA_ClearObjects();
+        EXPECT_EQ(frame->Connected, std::vector<TY_Quarvo*>{nullptr}) << "connected to nothing";
+        EXPECT_TRUE(group->Connected.empty()) << "a group that is no frame keeps its data";
+        EXPECT_EQ(Cache()->OwnerCount(), 0);
+        EXPECT_EQ(Doc->IsBadGraph, changed) << "clearing never marks the document changed";
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -148,6 +149,28 @@ void TYClass_Graphic::SetGRLPagesC()
 void TYClass_Graphic::SetActivePage(qint32 Page)
 {
     GraphicPage()->PageInformation.CurrentPage = std::clamp(Page, 1, std::max(1, PageCount()));
+}
+
+void TYClass_Graphic::DATA_ClearObjects()
+{
+    struct TRestore {
+        TYClass_Graphic& Graphic;
+        const bool Changed;
+        ~TRestore()
+        {
+            Graphic.SetGRLPagesC();
+            Graphic.IsBadGraph = Changed;
+        }
+    } restore{*this, IsBadGraph};
+    // Collected first: connecting recalculates the frame's elements.
+    std::vector<TYClass_GraphicGroup*> frames;
+    ForEachElement(*GraphicObjects(), [&](TYClass_GraphicElementar& E) {
+        if (!E.IsClassType(kSObjectFrameClassID) && !E.IsClassType(kMObjectFrameClassID)) return;
+        if (auto* frame = dynamic_cast<TYClass_GraphicGroup*>(&E)) frames.push_back(frame);
+    });
+    for (TYClass_GraphicGroup* frame : frames)
+        frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
+    if (FDocumentsCache) FDocumentsCache->ClearCache();
 }
 
 void TYClass_Graphic::FullReCalculation(bool ClearFrameQueryParams)

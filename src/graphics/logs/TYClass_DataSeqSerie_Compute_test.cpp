@@ -10,10 +10,12 @@
 #include "graphics/logs/GraphicsLogsTestFixture_test.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_DataSeq.h"
+#include "model/objects/LayersTestSupport.h"
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_Selector.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -588,6 +590,71 @@ TEST_F(DataSeqColourLegend, TheParameterTakesUnitAndDisplayNameFromTheSequenceTy
     serie.ParamDef()->SetParamUnit(QStringLiteral("kept"));
     serie.PrepareParamDefUnit(QString(), object.get());
     EXPECT_EQ(serie.ParamDef()->ParamUnit(), QStringLiteral("kept"));
+}
+
+// Soundings kept by the layers that a pre-selection of the object queries
+// selects: layers to 1 m (S), 2 m (G) and 3 m (S) of "LAYS" in "BOR".
+class SelectedSoundings : public LayersTest::LayersFixture {
+protected:
+    void SetUp() override
+    {
+        LayersFixture::SetUp();
+        Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
+        LayerStructure("LAYS", 2, false,
+                       {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
+        Type("BOR", {"LOC", "LAYS"});
+        Object = NewObject("BOR");
+        for (const auto& [depth, soil] : {std::pair{"1", "S"}, std::pair{"2", "G"}, std::pair{"3", "S"}})
+            Row(*Object->TABLES_TableNeeded(QStringLiteral("LAYS")), {{"DEPTH", depth}, {"SOIL", soil}});
+    }
+    void TearDown() override
+    {
+        Object.reset();
+        LayersFixture::TearDown();
+    }
+    TYClass_Selector* Add(const char* Table, const char* Macro, const char* Param = "")
+    {
+        TYClass_Selector* s = Pre->Selectors()->AddSelector();
+        s->SetSelectionObject(QString::fromLatin1(Table));
+        s->SetExpressionMacro(QString::fromLatin1(Macro));
+        s->SetSelectorDefaultParam(QString::fromLatin1(Param));
+        return s;
+    }
+
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+    QuarvoPtr<TYClass_PreSelection> Pre = TY_Quarvo::CreateRoot<TYClass_PreSelection>();
+};
+
+TEST_F(SelectedSoundings, APreSelectionSelectsByTheLayerAtTheSoundingsDepth)
+{
+    // A general-data selector and one of a data type (three characters)
+    // select no layers and are passed over.
+    Add("LOC", "$PRJ_ID$ = 'x'");
+    Add("ABC", "$SOIL$ = 'S'");
+    EXPECT_EQ(Pre->GetSelectors().size(), 2);
+    EXPECT_FALSE(Object->LAYERS_HasDepthSelection(Pre.get()));
+    // The parameter enters the expression the layers are tested with.
+    Add("LAYS", "$SOIL$ = %STRINGPARAM", "G");
+    EXPECT_TRUE(Object->LAYERS_HasDepthSelection(Pre.get()));
+
+    QuarvoPtr<TYClass_Table> source = TY_Quarvo::CreateRoot<TYClass_Table>();
+    for (const char* name : {"PRJ_ID", "LOCID", "SNDID", "DEPTH", "SNDVALUE"})
+        source->TableStructure()->GetFieldDefs()->AddField(QString::fromLatin1(name), QStringLiteral("C"), 20,
+                                                           0);
+    for (const auto& [depth, value] :
+         {std::pair{"0.5", "1"}, std::pair{"1.5", "2"}, std::pair{"1.8", "3"}, std::pair{"2.5", "4"}}) {
+        TYClass_Record* r = source->AppendRecord();
+        r->SetValue(3, QString::fromLatin1(depth));
+        r->SetValue(4, QString::fromLatin1(value));
+    }
+    QuarvoPtr<TYClass_Table> dest = CreateDataSeqRowTable();
+    TYClass_DataSeqSerie::AddValuesFromSndTable(*dest, Object.get(), Pre.get(), *source);
+    QStringList lines;
+    for (int i = 0; i < dest->GetRecordCount(); ++i)
+        lines << dest->GetRecord(i)->GetValue(kDataSeqRowDepth) + QLatin1Char('=') +
+                     dest->GetRecord(i)->GetValue(kDataSeqRowValue);
+    // Only the G layer from 1 to 2 m: a gap before it.
+    EXPECT_EQ(lines, (QStringList{"1.4990=", "1.5=2", "1.8=3"}));
 }
 
 }  // namespace

@@ -4,10 +4,22 @@
 // chosen again when the archive changes, and the map layout made only once
 // its class is registered.
 #include "core/TQuarvoStream.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_YQFrameQuery.h"
+#include "model/queries/object/TYClass_YQSingleQuery.h"
 
 #include <QTemporaryDir>
 
@@ -316,6 +328,71 @@ TEST_F(DrawVarPicture, AssigningAMapRewritesTheMapMacroToTheDocumentsID)
         EXPECT_EQ(source->PictureSourceMacro(), c.Taken ? QStringLiteral("%ADC_ID=4711") : c.Macro);
         EXPECT_EQ(source->PictureADCLink(), c.Link);
     }
+}
+
+// Document services that give each document asked for by its ID.
+class ReadingDocumentServices : public DatabaseTest::FakeDocumentServices {
+public:
+    struct TReadItem : IADCGraphicDocumentItem {
+        explicit TReadItem(qint32 AID) : ID(AID) {}
+        QString ADC_TYPE() const override { return QStringLiteral("read %1").arg(ID); }
+        QImage* PreparedJPEGImage() override { return nullptr; }
+        qint32 PicLogAngle() const override { return 0; }
+        qint32 ID;
+    };
+    void DOCUMENTS_ReadDocumentItems(TYClass_Database& Database, const QList<qint32>& DocumentIDs,
+                                     TY_Quarvo* Documents) override
+    {
+        FakeDocumentServices::DOCUMENTS_ReadDocumentItems(Database, DocumentIDs, Documents);
+        if (auto* list = dynamic_cast<TADCGraphicDocumentItems*>(Documents))
+            for (qint32 id : DocumentIDs)
+                list->Items.push_back(std::make_unique<TReadItem>(id));
+    }
+};
+
+TEST_F(DrawVarPictureDocuments, TheRecordsOfAQueryNameDocumentsOfTheObjectsAndOfOtherOwners)
+{
+    // A location loaded into the frame, for the macro's translation.
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    s->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+    s->GetDescription()->SetTab_Type(1);
+    s->GetDescription()->SetIsMainTab(true);
+    s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOH"));
+    type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("PRJ001"), 1, QStringLiteral("BOH"), *defs);
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    loaded->SetLoadedObject(std::move(object));
+    Frame->Object = loaded.get();
+    Frame->ObjectIDs = QStringList{QStringLiteral("B1")};
+
+    // The query's result for the frame's object, as a run left it.
+    auto frameQuery = TY_Quarvo::CreateRoot<TYClass_YQFrameQuery>();
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQSingleQuery>();
+    query->SetQueryType(yqsqt_UserSQL);
+    Frame->FrameQuery = frameQuery.get();
+    Frame->SourceQuery = query.get();
+    TYClass_Table& result = *query->LoadedResults.AddResult(0, QStringLiteral("B1"))->ResultTable;
+    result.TableStructure()->GetFieldDefs()->AddField(QStringLiteral("DOC"), QStringLiteral("C"), 40, 0);
+    for (const char* doc : {"PLAN", "%ADC_ID=99", "missing", "%ADC_ID=3"})
+        result.AppendRecord()->SetValue(0, QString::fromLatin1(doc));
+
+    TYClass_PictureDataSource* source = Element->Picture()->PictureDataSource();
+    source->SetPictureSourceMacro(QStringLiteral("$DOC$"));
+    source->SetMacroDataSource(QStringLiteral("-> Documents"));
+    ReadingDocumentServices services;
+    Element->CreateElementPictures();
+    // The object's own documents in record order, then the other owners'
+    // read by their IDs in one call; a name that is not found adds none.
+    EXPECT_EQ(Listed(), QStringList({QStringLiteral("17"), QStringLiteral("3"), QStringLiteral("read 99")}));
+    ASSERT_EQ(services.Calls.size(), 1);
+    EXPECT_EQ(services.Calls[0].Operation, QStringLiteral("DOCUMENTS_ReadDocumentItems"));
+    EXPECT_EQ(services.Calls[0].Database, Database.get());
+    EXPECT_EQ(Element->CALC_GetPageCount(), 3);
+    EXPECT_EQ(source->PictureType(), gpt_adc);
 }
 
 }  // namespace

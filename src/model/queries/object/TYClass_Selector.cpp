@@ -327,6 +327,15 @@ bool TYClass_PreSelection::HasRelatedSelection(const QString& Relation) const
     return false;
 }
 
+QList<const IQuarvoLayerSelector*> TYClass_PreSelection::GetSelectors() const
+{
+    QList<const IQuarvoLayerSelector*> list;
+    const TYClass_Selectors* selectors = Selectors();
+    for (int i = 0; selectors && i < selectors->Count(); ++i)
+        if (const TYClass_Selector* s = selectors->SelectorAt(i)) list.append(s);
+    return list;
+}
+
 // ---- Pre-selection list ------------------------------------------------------------------------
 
 void TYClass_PreSelections::InitProperties()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "model/objects/IQuarvoLayerSelection.h"
 
 #include <QList>
 #include <QPair>
@@ -23,7 +24,9 @@ enum TSelectorParamType : quint8 { tspt_without = 0, tspt_string = 1, tspt_numer
     X(VALUE, 6, TY_PropertyByte, Boolean, AllowQuickConfig, SetAllowQuickConfig, "AllowQuickConfig")         \
     X(VALUE, 7, TY_PropertyString, String, SelectorDictionary, SetSelectorDictionary, "SelectorDictionary")
 
-class TYClass_Selector : public TY_Quarvo {
+// A selector is what the domain object's layer operations ask of one
+// (IQuarvoLayerSelector): its expression, its kind and its selected table.
+class TYClass_Selector : public TY_Quarvo, public IQuarvoLayerSelector {
     QUARVO_CLASS(TYClass_Selector, TY_Quarvo)
     QUARVO_ITEMS(TYClass_Selector)
     void InitProperties() override;
@@ -42,8 +45,12 @@ class TYClass_Selector : public TY_Quarvo {
     QString Expression() const;
     QString GetParamFrameText() const;
     bool UndefinedObject() const;
-    bool IsDataTypeSelection() const;
-    bool ContainsHasAny() const;
+    bool IsDataTypeSelection() const override;
+    bool ContainsHasAny() const override;
+    // The expression with its parameter (Expression).
+    QString GetExpression() const override { return Expression(); }
+    // The selection object (string property 2).
+    QString SelectedTable() const override { return SelectionObject(); }
     bool ContainsHasLoop() const;
     bool HasDictionary() const;
 
@@ -72,7 +79,9 @@ class TYClass_Selectors : public TY_Quarvo {
     X(CHILD, 1, TYClass_Selectors, Selectors, "Selectors")                                                   \
     X(VALUE, 2, TY_PropertyString, String, SelectionName, SetSelectionName, "SelectionName")
 
-class TYClass_PreSelection : public TY_Quarvo {
+// A pre-selection gives the domain object's layer operations its selectors
+// (IQuarvoLayerPreSelection).
+class TYClass_PreSelection : public TY_Quarvo, public IQuarvoLayerPreSelection {
     QUARVO_CLASS(TYClass_PreSelection, TY_Quarvo)
     QUARVO_ITEMS(TYClass_PreSelection)
     void InitProperties() override;
@@ -91,6 +100,8 @@ class TYClass_PreSelection : public TY_Quarvo {
     TYClass_Selector* GetLOOPSelection(QStringList& LoopList) const;
     void SetLOOPSelection(const QString& S);
     bool HasRelatedSelection(const QString& Relation) const;
+    // The selector collection, borrowed, in its order.
+    QList<const IQuarvoLayerSelector*> GetSelectors() const override;
 };
 
 #define TYClass_PreSelections_ITEMS(X) X(COLLECTION, TYClass_PreSelection, "")
