@@ -313,6 +313,10 @@ public:
     X(bool, DOCUMENTS_UpdateDocumentData, (TY_Quarvo * Item, const QByteArray& Data, double NewDate),        \
       (Item, Data, NewDate))                                                                                 \
     X(void, DOCUMENTS_ADCPrepare, (TY_Quarvo * Item, quint32 Options), (Item, Options))                      \
+    X(void, DOCUMENTS_LoadBoreholeImageDescriptions, (TY_Quarvo * Documents, const QString& UnitSystem),     \
+      (Documents, UnitSystem))                                                                               \
+    X(void, DOCUMENTS_PrepareDocumentItemsData, (TY_Quarvo * Documents, quint32 Options),                    \
+      (Documents, Options))                                                                                  \
     X(void, DOCUMENTS_DisplayDocument, (TY_Quarvo * Item), (Item))                                           \
     X(void, DOCUMENTS_SaveAs, (TY_Quarvo * Item, const QString& FileName), (Item, FileName))                 \
     X(void, DOCUMENTS_CopyDataBaseADCs, (TYClass_Database & Source, TYClass_Database & Destination),         \
