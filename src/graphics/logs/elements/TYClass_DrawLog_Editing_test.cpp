@@ -6,7 +6,9 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYO_SectionTool.h"
+#include "graphics/document/testsupport/GraphicDocumentTestSupport.h"
 #include "graphics/logs/TYClass_SubLayers.h"
 
 namespace {
@@ -417,6 +419,47 @@ TEST_F(DrawLogEditing, TheLayerPreviewAndTheDataSourceList)
     EXPECT_TRUE(list.filter(QStringLiteral("LAY")).size() >= 1) << list.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(list.last().endsWith(GetResString(2857) + QStringLiteral(" [>DOC]")));
     EXPECT_EQ(Log->TabList_GetInfoHint(1), GetResString(2715));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace DrawLogTest;
+
+// The document's section tool asks the log columns of its frames: a column
+// with three layers of 1 m in a frame of a graphic document at 1:100.
+TEST_F(DrawLogEditing, TheDocumentsSectionToolPicksTheColumnsLayer)
+{
+    QuarvoPtr<TYClass_Graphic> doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    auto* frame = doc->GraphicObjects()->AddClassToCollection<TYTestDoc_SFrame>();
+    frame->SetElementPosition(0, 0, 2100, 2970);
+    frame->Scale->SetUserBreak(true);
+    frame->Scale->SetUserBreakBy(10);
+    auto* log = frame->AddChild<TYClass_DrawLog>();
+    log->SetElementPosition(200, 300, 1200, 2400);
+    log->FLayerPics = std::make_unique<TSVO_LayerPics>();
+    for (int i = 0; i < 3; ++i)
+        log->FLayerPics->Add(TSVO_LayerPic::Create(i, i + 1, TLayerSign{}, {}));
+    log->Runtime.IsMaster = true;
+    log->Runtime.CalcOK = true;
+    log->Runtime.InnerRight = log->Basic()->BasePX() + log->TRCBSWide;
+    doc->CalcAllWorldCoord();
+    const qint32 x = log->Basic()->BeginPX() + 10;
+    const qint32 top = log->Basic()->YPos() + log->Basic()->BasePY();
+
+    EXPECT_FALSE(doc->FindSectionToolLayer({x - 100, top + 150}, false));
+    ASSERT_TRUE(doc->FindSectionToolLayer({x, top + 150}, false));
+    const TYO_SectionToolItems& items = doc->SectionTool()->SectionToolItems;
+    ASSERT_EQ(items.Count(), 1);
+    EXPECT_EQ(items.Item(0).GraphicElement, log);
+    EXPECT_EQ(items.Item(0).RightInfo.RightIParam, 2);
+    EXPECT_EQ(items.Item(0).RightInfo.RightRect.Top, top + 100);
+    EXPECT_EQ(items.Item(0).RightInfo.RightRect.Bottom, top + 200);
+    EXPECT_TRUE(doc->SectionToolStarted());
+    // With Shift the third layer joins it.
+    ASSERT_TRUE(doc->FindSectionToolLayer({x, top + 250}, true));
+    EXPECT_EQ(items.Item(0).RightInfo.RightRect.Bottom, top + 300);
 }
 
 }  // namespace
