@@ -290,6 +290,9 @@ public:
 };
 
 // ---- Document archive (subsystem 18) -----------------------------------------------------
+// DOCUMENTS_LoadBoreholeImageDescriptions and DOCUMENTS_PrepareDocumentItemsData
+// work on a TADCGraphicDocumentItems of a graphic: the depth intervals of the
+// borehole images in the unit system, and the data prepared for display.
 #define QUARVO_DOCUMENT_SEAMS(X) QUARVO_DOCUMENT_DATABASE_MEMBERS(X)
 #define QUARVO_DOCUMENT_DATABASE_MEMBERS(X)                                                                  \
     X(bool, DOCUMENTS_CanUse, (), ())                                                                        \

@@ -11,7 +11,9 @@
 //
 // The column (pictures, paging, drawing of the column) is in
 // TYClass_DrawLog.cpp and TYClass_DrawLog_Column.cpp; the layer and depth
-// texts and the table face in TYClass_DrawLog_Texts.cpp.
+// texts and the table face in TYClass_DrawLog_Texts.cpp; the legend and
+// the editor's operations in TYClass_DrawLog_Editing.cpp; the image pages
+// of a ">DOC" source in TYClass_DrawLog_Images.cpp.
 #pragma once
 
 #include "core/legacy/SV_QTC.h"
@@ -69,8 +71,9 @@ struct TLogPageWalk {
     std::vector<TLogPageItem> Items;
 };
 
-// The draw type a column in a layer preview gets, and the pictures of the
-// property list that name its data sources.
+// The pictures of the property image list that mark the column's data
+// sources: 23 is the layer tables' own; the groundwater table, the
+// piezometers and the documents take numbers behind the list's others.
 inline constexpr qint32 PR_Borehole = 23;
 inline constexpr qint32 PR_DrawGWater = 940;
 inline constexpr qint32 PR_Piezo = 941;

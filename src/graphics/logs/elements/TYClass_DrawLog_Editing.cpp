@@ -487,16 +487,14 @@ void TYClass_DrawLog::TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID,
     TabList_AddListItem(List, QLatin1Char('(') + GetResString(1038) + QLatin1Char(')'), PR_Borehole);
     const TYClass_QuarvoObject* object = LogObject();
     if (!object) return;
-    QStringList layers;
-    object->LAYERS_AddTableNames(layers, true);
-    for (const QString& name : layers)
-        TabList_AddListItem(List, name, PR_Borehole);
+    object->LAYERS_AddTableNamesLV(List, true);
     if (object->TABLES_FindDataStructure(QStringLiteral("ONGRUNDW")))
         TabList_AddListItem(List,
                             object->TABLES_GetLongTabNameIPLocalized(QStringLiteral("ONGRUNDW")) +
                                 QStringLiteral(" [ONGRUNDW]"),
                             PR_DrawGWater);
-    if (object->WELL_HasDesignTables(false))
+    // Table type 6: the well construction.
+    if (object->TABLES_HasDataStructure(6))
         for (int i = 1; i <= 9; ++i)
             TabList_AddListItem(List,
                                 GetResString(3248) + QLatin1Char(' ') + QString::number(i) +
