@@ -277,9 +277,8 @@ bool TYClass_DrawLog::SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, Q
     LayerXRange(left, right);
     const qint32 page = EditorPage(ThePage);
     const TLogPageWalk walk = PageWalk(page);
-    // From page 2 on the boundaries are shifted by the base offset, as the
-    // page's first layer starts below it.
-    const qint32 shift = page >= 2 && Basic() ? Basic()->BasePY() : 0;
+    // The page walk's boundaries already stand below the base line (the
+    // base offset) on every page: they are the lines drawn.
     std::vector<qint32> ys;
     for (size_t i = 0; i < walk.Items.size(); ++i) {
         const TLogPageItem& item = walk.Items[i];
@@ -300,7 +299,7 @@ bool TYClass_DrawLog::SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, Q
         found = true;
     };
     for (qint32 y0 : ys) {
-        const qint32 y = qint32(std::clamp<qint64>(qint64(y0) + shift, INT32_MIN, INT32_MAX));
+        const qint32 y = y0;
         if (corners) {
             consider(left, y);
             consider(right, y);

@@ -2,6 +2,7 @@
 // draw-type changes, layer preview, data-source list, names and problems.
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
 
+#include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
@@ -217,6 +218,21 @@ TEST_F(DrawLogEditing, SnappingTakesTheNearestLayerCornerOrCentrePoint)
     Special()->LogLines()->SetDrawLines(false);
     Layers()->SetDrawLayers(false);
     EXPECT_FALSE(Log->SnapPoint(page, {left, y1}, snapped));
+
+    // On page 2 the snap points are the boundaries drawn there.
+    Layers()->SetDrawLayers(true);
+    Scale()->SetUserBreak(true);
+    Scale()->SetUserBreakBy(2);
+    Calculate();
+    ASSERT_EQ(Log->CALC_GetPageCount(), 2);
+    const TLogPageWalk walk = Log->PageWalk(2);
+    ASSERT_EQ(walk.Items.size(), 1u);
+    page->PageInformation.CurrentPage = 2;
+    ASSERT_TRUE(Log->SnapPoint(page, {left + 1, walk.Items[0].YTop + 1}, snapped));
+    EXPECT_EQ(snapped, QPoint(left, walk.Items[0].YTop));
+    ASSERT_TRUE(Log->SnapPoint(page, {right, walk.Items[0].YBottom - 1}, snapped));
+    EXPECT_EQ(snapped, QPoint(right, walk.Items[0].YBottom));
+    page->PageInformation.CurrentPage = 1;
 }
 
 TEST_F(DrawLogEditing, TheSectionToolPicksGrowsShrinksAndRemovesTheItem)
@@ -419,6 +435,12 @@ TEST_F(DrawLogEditing, TheLayerPreviewAndTheDataSourceList)
     EXPECT_TRUE(list.filter(QStringLiteral("LAY")).size() >= 1) << list.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(list.last().endsWith(GetResString(2857) + QStringLiteral(" [>DOC]")));
     EXPECT_EQ(Log->TabList_GetInfoHint(1), GetResString(2715));
+    // The parameter tree always gives the hint and reports a tree.
+    QString hint;
+    QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    EXPECT_TRUE(Log->BuildParameterTree(Log->LogParams(), 1, hint, tree.get()));
+    EXPECT_EQ(hint, GetResString(2715));
+    EXPECT_TRUE(Log->BuildParameterTree(Log->LogParams(), 1, hint, nullptr));
 }
 
 }  // namespace
