@@ -290,6 +290,9 @@ public:
 };
 
 // ---- Document archive (subsystem 18) -----------------------------------------------------
+// DOCUMENTS_LoadBoreholeImageDescriptions and DOCUMENTS_PrepareDocumentItemsData
+// work on a TADCGraphicDocumentItems of a graphic: the depth intervals of the
+// borehole images in the unit system, and the data prepared for display.
 #define QUARVO_DOCUMENT_SEAMS(X) QUARVO_DOCUMENT_DATABASE_MEMBERS(X)
 #define QUARVO_DOCUMENT_DATABASE_MEMBERS(X)                                                                  \
     X(bool, DOCUMENTS_CanUse, (), ())                                                                        \
@@ -313,6 +316,10 @@ public:
     X(bool, DOCUMENTS_UpdateDocumentData, (TY_Quarvo * Item, const QByteArray& Data, double NewDate),        \
       (Item, Data, NewDate))                                                                                 \
     X(void, DOCUMENTS_ADCPrepare, (TY_Quarvo * Item, quint32 Options), (Item, Options))                      \
+    X(void, DOCUMENTS_LoadBoreholeImageDescriptions, (TY_Quarvo * Documents, const QString& UnitSystem),     \
+      (Documents, UnitSystem))                                                                               \
+    X(void, DOCUMENTS_PrepareDocumentItemsData, (TY_Quarvo * Documents, quint32 Options),                    \
+      (Documents, Options))                                                                                  \
     X(void, DOCUMENTS_DisplayDocument, (TY_Quarvo * Item), (Item))                                           \
     X(void, DOCUMENTS_SaveAs, (TY_Quarvo * Item, const QString& FileName), (Item, FileName))                 \
     X(void, DOCUMENTS_CopyDataBaseADCs, (TYClass_Database & Source, TYClass_Database & Destination),         \

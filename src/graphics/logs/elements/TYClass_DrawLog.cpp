@@ -41,8 +41,6 @@ QUARVO_ITEMS_IMPL(TYClass_DrawLog)
 
 namespace {
 
-// The name of the element ("Borehole log").
-constexpr quint16 kNameResource = 1064;
 // The sample text whose width the depth texts take.
 const QString kDepthSample = QStringLiteral("888.00");
 
@@ -100,17 +98,6 @@ void TYClass_DrawLog::InitHelp()
     if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
 }
 
-QString TYClass_DrawLog::GetUserClassName() const
-{
-    const QString name = ElementName();
-    return name.isEmpty() ? GetResString(kNameResource) : name;
-}
-
-QString TYClass_DrawLog::GetObjName() const
-{
-    return GetResString(kNameResource);
-}
-
 TY_Quarvo* TYClass_DrawLog::TreeViewUI_DefaultClass()
 {
     return INFO_GetScaleParams();
@@ -119,33 +106,6 @@ TY_Quarvo* TYClass_DrawLog::TreeViewUI_DefaultClass()
 TYClass_Font* TYClass_DrawLog::GetFont() const
 {
     return Log() && Log()->LogText() ? Log()->LogText()->Schriftart() : nullptr;
-}
-
-void TYClass_DrawLog::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)
-{
-    inherited::GetProblemInfo(ProblemInfo);
-    switch (FClassError) {
-    case glqce_OK: break;
-    case glqce_classfile:
-        ProblemInfo.TheProblem = 4402;
-        ProblemInfo.TheLoesung = 4403;
-        return;
-    case glqce_opid:
-        ProblemInfo.TheProblem = 4404;
-        ProblemInfo.TheLoesung = 4405;
-        return;
-    case glqce_loctype: ProblemInfo.TheProblem = 4450; return;
-    case glqce_tabs: ProblemInfo.TheProblem = 1186; return;
-    case glqce_calc: {
-        ProblemInfo.TheProblem = 4406;
-        const TYClass_LogLayerQuery* query = Log() ? Log()->LogDataSource()->LayerQuery() : nullptr;
-        ProblemInfo.TheLoesung = query && query->LayerQueryType() == dloglqt_singlequery ? 4451 : 4407;
-        return;
-    }
-    case glqce_params: ProblemInfo.TheProblem = 2282; return;
-    }
-    // The page limit is named by the base's message.
-    if (Runtime.CalcError == 4) ProblemInfo.TheProblem = 1191;
 }
 
 // ---- Object and descriptors ---------------------------------------------------------------------
@@ -298,8 +258,8 @@ void TYClass_DrawLog::CreateElementPictures()
     FClassError = glqce_OK;
     FElevationOffset = 0;
     if (IsImageMode()) {
-        // The image pages are drawn by the document column; the mode is
-        // recognised here so that no layer pictures are made for it.
+        // The location's images instead of layers (TYClass_DrawLog_Images.cpp).
+        CreateDocumentPictures();
         return;
     }
     CreateLayerPictures();

@@ -11,12 +11,15 @@
 //
 // The column (pictures, paging, drawing of the column) is in
 // TYClass_DrawLog.cpp and TYClass_DrawLog_Column.cpp; the layer and depth
-// texts and the table face in TYClass_DrawLog_Texts.cpp.
+// texts and the table face in TYClass_DrawLog_Texts.cpp; the legend and
+// the editor's operations in TYClass_DrawLog_Editing.cpp; the image pages
+// of a ">DOC" source in TYClass_DrawLog_Images.cpp.
 #pragma once
 
 #include "core/legacy/SV_QTC.h"
 #include "core/legacy/SignRecords.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/document/IQuarvoSectionToolLayer.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_Log.h"
@@ -24,6 +27,7 @@
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QHash>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +40,8 @@ class TYClass_LegendItems;
 class TYClass_LoadedQuarvoObject;
 class TYClass_QuarvoObject;
 class TYClass_Table;
+class TYClass_DrawLog;
+class IADCPictureDocument;
 
 // The element ident of the layer column in its position object.
 inline constexpr quint16 kYLOT_DrawLog = 14;
@@ -65,6 +71,25 @@ struct TLogPageWalk {
     std::vector<TLogPageItem> Items;
 };
 
+// The pictures of the property image list that mark the column's data
+// sources: 23 is the layer tables' own; the groundwater table, the
+// piezometers and the documents take numbers behind the list's others.
+inline constexpr qint32 PR_Borehole = 23;
+inline constexpr qint32 PR_DrawGWater = 940;
+inline constexpr qint32 PR_Piezo = 941;
+inline constexpr qint32 PR_DocManager = 942;
+
+// How a page image is placed into its destination rectangle: the visible
+// strip of the image (DisplayWidth from NewLeft, MaxCutLeft the largest
+// useful cut) and the destination fitted to the strip's proportions.
+struct TLogImagePlacement {
+    qint32 DisplayWidth = 0;
+    qint32 NewLeft = 0;
+    qint32 MaxCutLeft = 0;
+    QRect Source;
+    TIntRect Destination;
+};
+
 // The sub-layer standard whose rules make a layer table's components.
 enum TLogComponentStandard : quint8 {
     lcs_none = 0,
@@ -79,7 +104,7 @@ enum TLogComponentStandard : quint8 {
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_Log, 2, Log, "Log")
 
-class TYClass_DrawLog : public TYClass_GraphicElementar {
+class TYClass_DrawLog : public TYClass_GraphicElementar, public IQuarvoSectionToolLayer {
     QUARVO_CLASS(TYClass_DrawLog, TYClass_GraphicElementar)
     QUARVO_ITEMS(TYClass_DrawLog)
 
@@ -99,6 +124,7 @@ public:
     // Writes the element ident after every create and load.
     void AfterCreateOrLoad() override;
     void InitHelp() override;
+    // The names and the problem report (TYClass_DrawLog_Editing.cpp).
     QString GetUserClassName() const override;
     QString GetObjName() const override;
     qint32 GetImageIndex() const override { return kImageIndex; }
@@ -217,6 +243,62 @@ public:
     // false when none is drawn (no pictures in a section-object layer).
     bool PlaceholderColor(TWinColor& Color) const;
 
+    // ---- Legend, editor and section tool (TYClass_DrawLog_Editing.cpp) ----
+    // The element's entries, then the sub signs, components, consistency,
+    // filters, groundwater and samples (the last three asked of the
+    // group's groundwater, sample and symbol-log elements), each group
+    // compacted.
+    void LEGEND_FinalCalculation() override;
+    // The layer picture under the point: RightIParam its 1-based number
+    // (-1 for none), RightRect its rectangle, RightDParam the data source.
+    void GetRightInfo(TYClass_GraphicPage* ThePage, QPoint MousePnt, TYL_RightInfo& RightInfo) override;
+    // The nearest layer corner (or centre-line point) within the editor's
+    // snap tolerance.
+    bool SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, QPoint& SPoint) const override;
+    // The base's position record; in the borehole face its point moves to
+    // the column axis on the base line.
+    void SetPosPoint(int AMode, int ActCorner, qint32 ByX, qint32 ByY) override;
+    // IQuarvoSectionToolLayer: picks (or, with Shift, cuts away) the layer
+    // under the point.
+    bool FindSectionToolLayer(TYO_SectionTool& Tool, TYClass_GraphicPage& Page, bool Shift,
+                              QPoint Point) override;
+    // The column takes LogWidth, growing about its centre; whether it changed.
+    bool SetNewBSWide();
+    // After the draw type changed: the left edge follows the new base offset.
+    void SwitchDrawType();
+    // The layer-description version of the object for the data source;
+    // empty without object.
+    QString GetBoreholeVersionName() const;
+    // Sets the column up as the layer preview of a table.
+    void LayerPreview_Init(const QString& ObjectTypeCode, const QString& DataSource,
+                           const TYClass_DrawLog* Template, quint8 TranslationType);
+    void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
+    QString TabList_GetInfoHint(quint8 PropID) override;
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
+    // The x range the hit test and the snapping use: the element in the
+    // table face, else the column.
+    void LayerXRange(qint32& Left, qint32& Right) const;
+    // The page the editor's page shows (1 without one).
+    qint32 EditorPage(const TYClass_GraphicPage* ThePage) const;
+
+    // ---- Image pages (TYClass_DrawLog_Images.cpp) ----
+    // The location's images of the ">DOC" source with their depth intervals.
+    void CreateDocumentPictures();
+    // The page image of page Page over [PageStart, PageEnd], rendered on
+    // first use; null without images.
+    TADCPictureLogPage* ImagePage(qint32 Page, double PageStart, double PageEnd);
+    // One page of the image mode.
+    void DrawImagePage(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                       const TYL_DrawOptions& DrawOpt, qint32 Page);
+    // The strip of an image ImageWidth x ImageHeight shown in a device
+    // destination, by the document settings.
+    static TLogImagePlacement PlaceImage(const TYClass_LogBoreholeDocuments& Params, qint32 ImageWidth,
+                                         qint32 ImageHeight, const TIntRect& Destination);
+    // The destination fitted to a source of that size by the alignment.
+    static TIntRect FitToSource(const TIntRect& Destination, qint32 SourceWidth, qint32 SourceHeight,
+                                quint8 Align);
+
     // ---- Run-time members (not stored; rebuilt by every calculation) ----
     std::unique_ptr<TSVO_LayerPics> FLayerPics;
     std::unique_ptr<TSVO_ComponentPics> FComponentPics;
@@ -246,6 +328,13 @@ public:
     // The sign table of a layer query's signs (the single query's sign, or
     // the loaded classification file); empty for signs from the data.
     QString FQuerySignTable;
+    // The destination of the last image page and its frame (page units).
+    TIntRect FImagePageRect;
+    TIntRect FImageFrameRect;
+    // The values of the last image page placement; the editor limits
+    // CutLeft by MaxCutLeft of the document settings.
+    qint32 FImageDisplayWidth = 0;
+    qint32 FImageNewLeft = 0;
 
 private:
     void RecalcBoreholeAngle();

@@ -31,7 +31,10 @@ void TYClass_DrawLog::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, co
         if (!DRAW_IsOnPage(page)) return;
         TY_Quarvo* group = CheckExportBlock(ParentClass, QString());
         TY_Quarvo* parent = group ? group : ParentClass;
-        if (IsImageMode()) return;
+        if (IsImageMode()) {
+            DrawImagePage(DrawDC, parent, World, DrawOpt, page);
+            return;
+        }
         const TLogPageWalk walk = PageWalk(page);
         if (Log()->LogGraphic()->DrawType() == dlogdt_Borhole)
             DrawColumn(DrawDC, parent, World, DrawOpt, walk);
