@@ -8,6 +8,7 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
@@ -232,6 +233,13 @@ void TYClass_DrawSymbolLog::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentCla
         const double end = master->GetPageEnd(page);
         TY_Quarvo* group = CheckExportBlock(ParentClass, QString());
         TY_Quarvo* parent = group ? group : ParentClass;
+        // The symbols form the block "SYMBOLLOG" of the export.
+        if (TYClass_GrfExpElements* elements = parent ? GrfExpElementsOf(parent) : nullptr) {
+            auto* symbolGroup = elements->AddClassToCollection<TYClass_GrfExpGroup>();
+            symbolGroup->SetBaseInfo(Runtime.ExtR.Left, Runtime.ExtR.Top, Runtime.ExtR.Right,
+                                     Runtime.ExtR.Bottom, basic->Layer(), QStringLiteral("SYMBOLLOG"));
+            parent = symbolGroup;
+        }
         const qint32 wide = basic->XWide();
         const qint32 x = qint32(qint64(basic->XPos()) + wide / 2 - wide / 4);
         const bool bmpFill = DrawOpt.OutDest == YLDT_Screen;
