@@ -3,6 +3,8 @@
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
 
+#include <set>
+
 namespace {
 
 using namespace LogSheetTest;
@@ -283,6 +285,53 @@ TEST_F(DrawSamples, LegendEntriesPerSampleWithShowInLegend)
     auto none = TY_Quarvo::CreateRoot<TYClass_LegendItems>();
     Samples->LEGEND_AddItems(TLegendItemTypes(1u << legit_Samples), none.get());
     EXPECT_EQ(none->Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace LogSheetTest;
+
+class DrawSamplesTable : public LogSheetFixture {};
+
+TEST_F(DrawSamplesTable, RowsAreFramedAndTickedToTheSampleBottom)
+{
+    MakeSheet({{"10.00", "S"}},
+              {{"P1", "1.0", "3.0", "KP", "long sample"}, {"P2", "3.0", "3.1", "KP", "short"}});
+    AddSamples();
+    TYClass_SampleDrawType* drawType = Samples->SampleParams()->SampleDrawType();
+    drawType->SetDrawType(dsmpdt_table);
+    TYClass_SampleTable* lines = drawType->SampleTable();
+    lines->Boundaries()->SetColor(0x0000A0);
+    lines->Sides()->SetColor(0x00A000);
+    lines->Ticks()->SetColor(0xA00000);
+    CalculateSheet();
+    ASSERT_TRUE(Samples->Runtime.CalcOK);
+    EXPECT_EQ(Samples->WideForText(), 400 - 40);
+    const std::vector<TQuarvoDCRecord> records = DrawElement(Samples);
+    const qint32 left = Samples->Basic()->XPos(), right = left + Samples->Basic()->XWide();
+    const qint32 top = Log->Basic()->YPos() + Log->Basic()->BasePY();
+    // The sides run from each row's top to its sample's bottom at both edges.
+    std::set<std::pair<qint32, qint32>> sides;
+    for (const TQuarvoDCRecord* r : WithPen(records, 0x00A000)) {
+        EXPECT_TRUE(r->Values[0] == left || r->Values[0] == right) << r->ToString().toStdString();
+        sides.insert({std::min(r->Values[1], r->Values[3]), std::max(r->Values[1], r->Values[3])});
+    }
+    ASSERT_EQ(sides.size(), 2u);
+    EXPECT_EQ(sides.begin()->second, top + 300);
+    EXPECT_EQ(sides.rbegin()->second, top + 310);
+    // The second sample's row is taller than its 10 units: its ticks lead
+    // from the row's end back up to the sample's bottom at both edges.
+    const auto ticks = WithPen(records, 0xA00000, "Polyline");
+    ASSERT_FALSE(ticks.empty());
+    bool backUp = false;
+    for (const TQuarvoDCRecord* r : ticks)
+        backUp = backUp || (r->Values.size() == 6 && r->Values[5] == top + 310 && r->Values[1] > top + 310);
+    EXPECT_TRUE(backUp);
+    // The texts begin 20 inside the left edge (a glyph may start a pixel off).
+    for (const TQuarvoDCRecord& r : records)
+        if (r.Operation == QLatin1String("TextOut")) EXPECT_NEAR(r.Values[0], left + 20, 2);
 }
 
 }  // namespace
