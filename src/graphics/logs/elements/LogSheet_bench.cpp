@@ -30,9 +30,9 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
+#include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
-#include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/elements/TYClass_DrawDepthScale.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
@@ -139,13 +139,18 @@ struct TSheetBench {
             s->GetDescription()->SetTab_Type(TableType);
             s->GetDescription()->SetIsMainTab(TableType == 1);
             for (const auto& [name, kind, length] : Fields)
-                s->GetFieldDefs()->AddField(QString::fromLatin1(name), QString::fromLatin1(kind), quint8(length), 0);
+                s->GetFieldDefs()->AddField(QString::fromLatin1(name), QString::fromLatin1(kind),
+                                            quint8(length), 0);
             type->CoreTableNames()->AddString(QString::fromLatin1(Desc));
             return s;
         };
         structure("LOC", 1, {{"PRJ_ID", "C", 10}, {"LOCID", "C", 10}});
-        TYClass_TableStructure* lay = structure(
-            "LAY", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"PETRO", "C", 20}, {"LAYDESC", "C", 200}});
+        TYClass_TableStructure* lay = structure("LAY", 2,
+                                                {{"PRJ_ID", "C", 6},
+                                                 {"LOCID", "N", 10},
+                                                 {"DEPTH", "N", 10},
+                                                 {"PETRO", "C", 20},
+                                                 {"LAYDESC", "C", 200}});
         TYClass_TableStructure* prb = structure("PRB", 9,
                                                 {{"PRJ_ID", "C", 6},
                                                  {"LOCID", "N", 10},
@@ -154,7 +159,8 @@ struct TSheetBench {
                                                  {"INVZEND", "N", 10},
                                                  {"KIND", "C", 10},
                                                  {"STXT", "C", 200}});
-        for (const auto& [s, field, dic] : {std::tuple{lay, "PETRO", "PET"}, std::tuple{prb, "KIND", "PRA"}}) {
+        for (const auto& [s, field, dic] :
+             {std::tuple{lay, "PETRO", "PET"}, std::tuple{prb, "KIND", "PRA"}}) {
             TYClass_FieldDef* f = s->GetFieldDefs()->FindFieldDef(QString::fromLatin1(field));
             f->SetField_Dic(QString::fromLatin1(dic));
             f->SetItemOption(6, 2, true);
@@ -186,7 +192,8 @@ struct TSheetBench {
         const double thickness = 100.0 / Layers;
         for (int i = 0; i < Layers; ++i) {
             TYClass_Record* r = t->AppendObjectRecord(false);
-            r->SetValue(t->FindFieldIndex(QStringLiteral("DEPTH")), QString::number((i + 1) * thickness, 'f', 2));
+            r->SetValue(t->FindFieldIndex(QStringLiteral("DEPTH")),
+                        QString::number((i + 1) * thickness, 'f', 2));
             r->SetValue(t->FindFieldIndex(QStringLiteral("PETRO")), QString::fromLatin1(codes[i % 5]));
             r->SetValue(t->FindFieldIndex(QStringLiteral("LAYDESC")),
                         QStringLiteral("layer %1, fine to medium sand, some gravel, brown").arg(i + 1));
@@ -198,8 +205,10 @@ struct TSheetBench {
             r->SetValue(s->FindFieldIndex(QStringLiteral("INVID")), QStringLiteral("P%1").arg(i + 1));
             r->SetValue(s->FindFieldIndex(QStringLiteral("INVZBEG")), QString::number(top, 'f', 2));
             r->SetValue(s->FindFieldIndex(QStringLiteral("INVZEND")), QString::number(top + 0.5, 'f', 2));
-            r->SetValue(s->FindFieldIndex(QStringLiteral("KIND")), i % 3 ? QStringLiteral("KP") : QStringLiteral("SP"));
-            r->SetValue(s->FindFieldIndex(QStringLiteral("STXT")), QStringLiteral("sample %1, disturbed").arg(i + 1));
+            r->SetValue(s->FindFieldIndex(QStringLiteral("KIND")),
+                        i % 3 ? QStringLiteral("KP") : QStringLiteral("SP"));
+            r->SetValue(s->FindFieldIndex(QStringLiteral("STXT")),
+                        QStringLiteral("sample %1, disturbed").arg(i + 1));
         }
         Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
         Loaded->SetLoadedObject(std::move(object));
@@ -273,12 +282,14 @@ struct TSheetBench {
         for (int p = 1; p <= kPages; ++p) {
             Graphic->GraphicPage()->PageInformation.CurrentPage = p;
             if (Recorder) {
-                for (TYClass_GraphicElementar* e : Elements()) e->DrawToDevice(Recorder, nullptr, World, options);
+                for (TYClass_GraphicElementar* e : Elements())
+                    e->DrawToDevice(Recorder, nullptr, World, options);
                 continue;
             }
             QPainter painter(&Image);
             TQuarvoPainterDC dc(painter, YLDT_Printer, true);
-            for (TYClass_GraphicElementar* e : Elements()) e->DrawToDevice(&dc, nullptr, World, options);
+            for (TYClass_GraphicElementar* e : Elements())
+                e->DrawToDevice(&dc, nullptr, World, options);
         }
         Graphic->GraphicPage()->PageInformation.CurrentPage = 1;
     }
