@@ -99,6 +99,28 @@ TEST_F(DrawDepthScale, LabelsFollowTheDirection)
     }
 }
 
+TEST_F(DrawDepthScale, ANumberOfMainStepsDividesThePage)
+{
+    TenMetres();
+    TYClass_DepthScaleAxis* axis = Depth->DrawParam()->Axis();
+    axis->SetUseAnzahlHaupt(true);
+    // The master's page holds 24 m (2400 units at 1:100): 12 steps of 2 m;
+    // 5 steps would be 4.8 m, rounded to 5.
+    axis->SetAnzahlHaupt(12);
+    CalculateSheet();
+    ASSERT_TRUE(Depth->Runtime.CalcOK);
+    const std::vector<TQuarvoDCRecord> records = DrawElement(Depth);
+    EXPECT_EQ(Depth->UsedStep, 2);
+    EXPECT_EQ(Texts(records).mid(0, 3), (QStringList{"0.0", "2.0", "4.0"}));
+    const qint32 top = Log->Basic()->YPos() + Log->Basic()->BasePY();
+    EXPECT_EQ(MainTickYs(records),
+              (std::set<qint32>{top, top + 200, top + 400, top + 600, top + 800, top + 1000}));
+    axis->SetAnzahlHaupt(5);
+    CalculateSheet();
+    DrawElement(Depth);
+    EXPECT_EQ(Depth->UsedStep, 5);
+}
+
 TEST_F(DrawDepthScale, StartByNullStartsAtZeroAndLowersTheTop)
 {
     TenMetres();

@@ -68,6 +68,46 @@ TEST_F(DrawSamples, AutoXWideWidensToTheWidestTextNeverNarrows)
     EXPECT_EQ(Samples->Basic()->XWide(), w + 500);
 }
 
+TEST_F(DrawSamples, TheIntervalBarAndTheTicksMarkTheTrueDepths)
+{
+    MakeSheet({{"10.00", "S"}}, {{"P1", "2.0", "3.5", "KP", "sample"}});
+    AddSamples();
+    TYClass_SampleGraphicOptions* options = Samples->SampleParams()->SampleDrawType()->SampleGraphicOptions();
+    options->BottomTick()->SetColor(0x0000A0);
+    options->DepthTick()->SetColor(0xA00000);
+    Graphic()->SetDrawIntervall(true);
+    CalculateSheet();
+    ASSERT_TRUE(Samples->Runtime.CalcOK);
+    const std::vector<TQuarvoDCRecord> records = DrawElement(Samples);
+    const qint32 right = Samples->Basic()->XPos() + Samples->Basic()->XWide();
+    // The bar, 4 wide, 24 to 20 inside the right edge over 2.0 to 3.5 m.
+    qint32 barTop = std::numeric_limits<qint32>::max(), barBottom = std::numeric_limits<qint32>::min();
+    for (const TQuarvoDCRecord* r : WithPen(records, 0x0000A0))
+        if (r->Values[0] >= right - 24 && r->Values[2] <= right - 20 && r->Values[0] >= right - 24) {
+            barTop = std::min({barTop, r->Values[1], r->Values[3]});
+            barBottom = std::max({barBottom, r->Values[1], r->Values[3]});
+        }
+    EXPECT_EQ(barTop, DepthY(2.0));
+    EXPECT_EQ(barBottom, DepthY(3.5));
+    // The depth ticks from the bar to the right edge at both ends, and the
+    // row's tick down to the sample's bottom at the edge.
+    int edgeTicks = 0;
+    for (const TQuarvoDCRecord* r : WithPen(records, 0xA00000))
+        if (r->Values[0] == right - 24 && r->Values[2] == right) ++edgeTicks;
+    EXPECT_EQ(edgeTicks, 2);
+    const auto polylines = WithPen(records, 0xA00000, "Polyline");
+    ASSERT_EQ(polylines.size(), 1u);
+    EXPECT_EQ(polylines[0]->Values.back(), DepthY(3.5));
+    EXPECT_EQ(polylines[0]->Values[polylines[0]->Values.size() - 2], right);
+    qint32 width = 0;
+    double begin = 1, end = 1;
+    EXPECT_TRUE(Samples->GetMinElWide(50, width, begin, end));
+    EXPECT_EQ(width, 100);
+    EXPECT_EQ(end, 3.5);
+    Samples->GetMinElWide(-1, width, begin, end);
+    EXPECT_EQ(width, 200);
+}
+
 TEST_F(DrawSamples, ASampleAcrossAPageBoundaryIsDrawnOnThePageOfItsBottom)
 {
     Scale()->SetUserBreak(true);
