@@ -26,6 +26,10 @@ constexpr quint16 kDepthScaleNameResource = 1214;
 // The longest label the width allows for, and the shortest it counts.
 constexpr qint32 kMinLabelChars = 4;
 constexpr qint32 kMaxLabelChars = 30;
+// The most ticks one page gets: a step so small that a page would need more
+// is raised by factors of ten (the ticks would lie closer than the drawing
+// unit, and the drawing and the label measuring would not end in time).
+constexpr double kMaxTicksPerPage = 10000;
 // The elevation that means "missing".
 constexpr double kNoElevation = 9999;
 
@@ -200,6 +204,11 @@ bool TYClass_DrawDepthScale::PreparePage(TDepthScalePage& Page)
         RoundToRange = exponent;
     }
     if (!(UsedStep > 0) || !std::isfinite(UsedStep)) UsedStep = 1;
+    // The page, or the element's height where a user range may reach it.
+    const double span =
+        std::max(std::fabs(Page.End - Page.Begin), double(basic->YWide()) * std::fabs(outScale));
+    while (std::isfinite(span) && span * UsedFactor / UsedStep > kMaxTicksPerPage && UsedStep < 1e300)
+        UsedStep *= 10;
 
     StartNN = 0;
     if (axis->Direction() == dsc_absolute) StartNN = std::trunc(Elevation / UsedStep) * UsedStep;

@@ -121,6 +121,18 @@ TEST_F(DrawDepthScale, ANumberOfMainStepsDividesThePage)
     EXPECT_EQ(Depth->UsedStep, 5);
 }
 
+// The element's 24 m hold at most 10000 ticks.
+TEST_F(DrawDepthScale, ATinyStepIsRaisedUntilTheElementHoldsTenThousandTicks)
+{
+    TenMetres();
+    Depth->DrawParam()->Axis()->SetStep(1e-9);
+    CalculateSheet();
+    ASSERT_TRUE(Depth->Runtime.CalcOK);
+    DrawElement(Depth);
+    EXPECT_NEAR(Depth->UsedStep, 1e-2, 1e-12);
+    EXPECT_NEAR(Depth->EndM - Depth->BegM, 1000 + 4, 1);
+}
+
 TEST_F(DrawDepthScale, StartByNullStartsAtZeroAndLowersTheTop)
 {
     TenMetres();
