@@ -9,8 +9,10 @@
 #include "graphics/document/TYClass_GraphicIO.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPainter>
 #include <QRegularExpression>
 
 namespace {
@@ -79,6 +81,34 @@ TEST_F(LogSheetExport, ThePdfHoldsTheSampleTextsAndTheScaleLabels)
     const QStringList words = read.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (const QString& word : QStringList{"Kernprobe", "Sonderprobe"} + Labels)
         EXPECT_TRUE(words.contains(word)) << word.toStdString() << " not in: " << read.toStdString();
+}
+
+TEST_F(LogSheetExport, TheScreenPaintsEveryElement)
+{
+    // A4 at 96 dpi; the screen fills signs as bitmaps.
+    QImage image(794, 1123, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const TWO_System world(0, 2970, 2100, 0, 0, image.height(), image.width(), 0, false, UnFit);
+    {
+        QPainter painter(&image);
+        TQuarvoPainterDC dc(painter, YLDT_Screen, true);
+        TYL_DrawOptions options;
+        options.OutDest = YLDT_Screen;
+        for (TYClass_GraphicElementar* e : Elements())
+            e->DrawToDevice(&dc, nullptr, world, options);
+    }
+    for (TYClass_GraphicElementar* e : Elements()) {
+        const TIntRect r = e->Runtime.ExtR;
+        const QRect box(QPoint(world.ConWX(r.Left), world.ConWY(r.Top)),
+                        QPoint(world.ConWX(r.Right), world.ConWY(r.Bottom)));
+        qint64 inked = 0;
+        const QRect clipped = box.normalized().intersected(image.rect());
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+            for (int x = clipped.left(); x <= clipped.right(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) ++inked;
+        EXPECT_GT(inked, 20) << e->GetUserClassName().toStdString();
+    }
+    PictureTest::SaveScreenshotPicture(image, QStringLiteral("log-sheet-elements"));
 }
 
 TEST_F(LogSheetExport, TheDxfHoldsTheSymbolLogBlockAndTheScaleLabels)
