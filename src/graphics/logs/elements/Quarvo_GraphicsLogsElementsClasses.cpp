@@ -2,12 +2,19 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/logs/elements/TYClass_DrawDepthScale.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
+#include "graphics/logs/elements/TYClass_DrawSamples.h"
+#include "graphics/logs/elements/TYClass_DrawSymbolLog.h"
 
 void RegisterQuarvoGraphicsLogsElementsClasses()
 {
     // The layer column.
     EnsureQuarvoTableClass<TYClass_DrawLog>();
+    // The sample column, the symbol log and the depth scale.
+    EnsureQuarvoTableClass<TYClass_DrawSamples>();
+    EnsureQuarvoTableClass<TYClass_DrawSymbolLog>();
+    EnsureQuarvoTableClass<TYClass_DrawDepthScale>();
 }
 
 void AddQuarvoGraphicsLogsElementsClassRegistration()
