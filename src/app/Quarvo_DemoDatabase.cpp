@@ -48,15 +48,27 @@ struct TDemoCode {
     quint8 BarWide;    // width in the log, per cent
 };
 
-// SEP3 soil codes: the main components, then the secondary ones.
+// The numbers of the default sign library's signs the soils are drawn with
+// (the program's own "QUARDEF", resources/QUARDEF.SGA): a soil whose code
+// named another number would be drawn with whatever sign has it.
+enum TDemoSign : quint16 { DemoSand = 1, DemoSilt = 2, DemoClay = 3, DemoGravel = 4, DemoTopsoil = 12 };
+
+// SEP3 soil codes: the main components, then the secondary ones, each
+// drawn with the sign of its soil.
 constexpr TDemoCode DemoSoilCodes[] = {
-    {"Mu", "Topsoil", "Mu", 12, 1, 0x00305070, 70},     {"G", "Gravel", "G", 12, 2, 0x0040A0FF, 100},
-    {"S", "Sand", "S", 12, 3, 0x0080E0FF, 80},          {"fS", "Fine sand", "fS", 12, 4, 0x00A0F0FF, 75},
-    {"mS", "Medium sand", "mS", 12, 5, 0x0070D8F8, 80}, {"gS", "Coarse sand", "gS", 12, 6, 0x0050C0F0, 85},
-    {"U", "Silt", "U", 12, 7, 0x0090B0B0, 60},          {"T", "Clay", "T", 12, 8, 0x00A08070, 40},
-    {"g", "gravelly", "g", 5, 12, 0x0040A0FF, 100},     {"s", "sandy", "s", 5, 13, 0x0080E0FF, 80},
-    {"u", "silty", "u", 5, 17, 0x0090B0B0, 60},         {"t", "clayey", "t", 5, 18, 0x00A08070, 40},
-    {"h", "humic", "h", 5, 21, 0x00305070, 70},
+    {"Mu", "Topsoil", "Mu", 12, DemoTopsoil, 0x00305070, 70},
+    {"G", "Gravel", "G", 12, DemoGravel, 0x0040A0FF, 100},
+    {"S", "Sand", "S", 12, DemoSand, 0x0080E0FF, 80},
+    {"fS", "Fine sand", "fS", 12, DemoSand, 0x00A0F0FF, 75},
+    {"mS", "Medium sand", "mS", 12, DemoSand, 0x0070D8F8, 80},
+    {"gS", "Coarse sand", "gS", 12, DemoSand, 0x0050C0F0, 85},
+    {"U", "Silt", "U", 12, DemoSilt, 0x0090B0B0, 60},
+    {"T", "Clay", "T", 12, DemoClay, 0x00A08070, 40},
+    {"g", "gravelly", "g", 5, DemoGravel, 0x0040A0FF, 100},
+    {"s", "sandy", "s", 5, DemoSand, 0x0080E0FF, 80},
+    {"u", "silty", "u", 5, DemoSilt, 0x0090B0B0, 60},
+    {"t", "clayey", "t", 5, DemoClay, 0x00A08070, 40},
+    {"h", "humic", "h", 5, DemoTopsoil, 0x00305070, 70},
 };
 
 constexpr TDemoCode DemoColourCodes[] = {
@@ -71,34 +83,42 @@ constexpr TDemoCode DemoColourCodes[] = {
 };
 
 struct TDemoLayer {
-    double Depth;  // depth to, m below ground
+    double Depth;  // bottom depth, m below ground
     const char* Soil;
     const char* Colour;
+    const char* Description;
 };
 
-// Three boreholes a few hundred metres apart, 6 to 10 layers each.
-constexpr TDemoLayer DemoLayers1[] = {{0.30, "Mu,h", "dbr"}, {1.10, "S,u", "gebr"}, {2.40, "mS,g", "ge"},
-                                      {3.80, "G,s", "gr"},   {5.10, "S,g", "hgr"},  {6.60, "U,t", "ol"},
-                                      {8.20, "T,u", "gr"},   {10.00, "G,s", "rbr"}};
-constexpr TDemoLayer DemoLayers2[] = {{0.40, "Mu,s", "dbr"}, {0.90, "fS,u", "gebr"}, {1.80, "S", "ge"},
-                                      {3.00, "mS,g", "ge"},  {4.20, "gS,g", "hgr"},  {5.50, "G,s", "gr"},
-                                      {7.10, "S,u", "gr"},   {8.40, "U,s", "ol"},    {10.20, "T", "gr"},
-                                      {12.00, "G,s", "rbr"}};
-constexpr TDemoLayer DemoLayers3[] = {{0.20, "Mu,h", "dbr"}, {1.50, "U,s", "br"},  {2.60, "S,u", "gebr"},
-                                      {4.30, "G,s", "gr"},   {6.20, "S,g", "hgr"}, {8.00, "T,u", "gr"}};
+// Three boreholes in a line, 170 m apart, the ground falling from the first
+// to the third; the layers dip the same way, more steeply than the ground,
+// and a silt layer sets in between the sand and the clay after the first.
+constexpr TDemoLayer DemoLayers1[] = {{0.30, "Mu", "dbr", "humic, with roots"},
+                                      {1.20, "S", "gebr", "medium dense, moist"},
+                                      {3.50, "T", "gr", "stiff, plastic"},
+                                      {5.00, "G", "hgr", "dense, water-bearing"}};
+constexpr TDemoLayer DemoLayers2[] = {{0.40, "Mu,s", "dbr", "humic, loose"},
+                                      {1.60, "S,u", "gebr", "medium dense, moist"},
+                                      {2.30, "U", "br", "soft, wet"},
+                                      {4.60, "T", "gr", "stiff, plastic"},
+                                      {6.50, "G,s", "hgr", "dense, water-bearing"}};
+constexpr TDemoLayer DemoLayers3[] = {{0.30, "Mu", "dbr", "humic, with roots"},
+                                      {1.90, "fS,u", "ge", "loose, moist"},
+                                      {3.00, "U,t", "ol", "soft, wet"},
+                                      {5.80, "T,u", "gr", "stiff to firm"},
+                                      {8.00, "G", "rbr", "dense, water-bearing"}};
 
 struct TDemoLocation {
     const char* Name;
     double X;
     double Y;
-    double Elevation;
+    double Elevation;  // of the top, m
     std::span<const TDemoLayer> Layers;
 };
 
 constexpr TDemoLocation DemoLocations[] = {
-    {"Demo 1", 3500100.0, 5800100.0, 52.30, DemoLayers1},
-    {"Demo 2", 3500400.0, 5800250.0, 51.80, DemoLayers2},
-    {"Demo 3", 3500250.0, 5800600.0, 53.10, DemoLayers3},
+    {"Demo 1", 3500100.0, 5800100.0, 52.40, DemoLayers1},
+    {"Demo 2", 3500250.0, 5800180.0, 51.90, DemoLayers2},
+    {"Demo 3", 3500400.0, 5800260.0, 51.20, DemoLayers3},
 };
 
 QString DemoNumber(double Value, int Decimals)
@@ -131,6 +151,15 @@ TYClass_TableStructure* AddDemoStructure(TYClass_ObjectTypeDefinitions& Definiti
     s->FieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 4, 0, 0, 0,
                              QStringLiteral("Record"));
     return s;
+}
+
+// A depth or elevation with two decimals, stored in metres.
+void AddDemoMetres(TYClass_TableStructure& Structure, const char* Name, quint8 Length, const char* Caption)
+{
+    Structure.FieldDefs()
+        ->AddField(QString::fromLatin1(Name), QStringLiteral("N"), Length, 2, 0, 0,
+                   QString::fromLatin1(Caption))
+        ->SetField_Unit(QStringLiteral("m"));
 }
 
 QuarvoPtr<TYClass_Dictionary> DemoDictionary(const QString& Descriptor, const TDemoCode* Codes, size_t Count)
@@ -175,13 +204,14 @@ void FillDemoLocation(TYClass_QuarvoObject& Object, const TDemoLocation& Locatio
     Object.GENDATA_SetLongName(QString::fromLatin1(Location.Name));
     Object.GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, Location.X);
     Object.GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, Location.Y);
-    Object.GENDATA_SetFieldContentReal(QStringLiteral("ZCOORD"), true, Location.Elevation);
+    Object.GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDB"), true, Location.Elevation);
     Object.GENDATA_SetFieldContentReal(QStringLiteral("DEPTH"), true, bottom);
     TYClass_Table& layers = *Object.TABLES_TableNeeded(QuarvoDemoLayerTable);
     for (const TDemoLayer& layer : Location.Layers)
         DemoRow(layers, {{"DEPTH", DemoNumber(layer.Depth, 2)},
                          {"PETRO", QString::fromLatin1(layer.Soil)},
-                         {"COLOR", QString::fromLatin1(layer.Colour)}});
+                         {"COLOR", QString::fromLatin1(layer.Colour)},
+                         {"DESCRIPT", QString::fromLatin1(layer.Description)}});
     if (Number == 0) {
         TYClass_Table& samples = *Object.TABLES_TableNeeded(QuarvoDemoSampleTable);
         const int invid = samples.FindFieldIndex(QStringLiteral("INVID"));
@@ -202,7 +232,7 @@ void FillDemoLocation(TYClass_QuarvoObject& Object, const TDemoLocation& Locatio
         const struct {
             double From, To;
             const char* Kind;
-        } pipe[] = {{0.00, 6.00, "Blank pipe"}, {6.00, 10.00, "Filter pipe"}, {10.00, 11.00, "Sump pipe"}};
+        } pipe[] = {{0.00, 4.80, "Blank pipe"}, {4.80, 6.00, "Filter pipe"}, {6.00, 6.50, "Sump pipe"}};
         for (const auto& p : pipe)
             DemoRow(pipes, {{"ELBEG", DemoNumber(p.From, 2)},
                             {"ELEND", DemoNumber(p.To, 2)},
@@ -275,13 +305,14 @@ void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QStri
 {
     static constexpr TDemoMaskField general[] = {
         {"LONGNAME", "Name", VNoV, 260},          {"XCOORD", "Easting", VRealV, 120},
-        {"YCOORD", "Northing", VRealV, 120},      {"ZCOORD", "Elevation [m]", VRealV, 90},
+        {"YCOORD", "Northing", VRealV, 120},      {"ZCOORDB", "Elevation [m]", VRealV, 90},
         {"DEPTH", "Final depth [m]", VRealV, 90},
     };
     static constexpr TDemoMaskField layers[] = {
         {"DEPTH", "Depth to [m]", VRealV, 90},
         {"PETRO", "Soil", VDictComboV, 220},
         {"COLOR", "Colour", VDictComboV, 160},
+        {"DESCRIPT", "Description", VNoV, 260},
     };
     const struct {
         const QString& Descriptor;
@@ -329,15 +360,14 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
                                    QStringLiteral("Easting"));
     general->FieldDefs()->AddField(QStringLiteral("YCOORD"), QStringLiteral("N"), 12, 2, 0, 0,
                                    QStringLiteral("Northing"));
-    general->FieldDefs()->AddField(QStringLiteral("ZCOORD"), QStringLiteral("N"), 8, 2, 0, 0,
-                                   QStringLiteral("Elevation"));
-    general->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 7, 2, 0, 0,
-                                   QStringLiteral("Final depth"));
+    // The program's elevation field: logs and sections of several boreholes
+    // line them up by it.
+    AddDemoMetres(*general, "ZCOORDB", 8, "Elevation");
+    AddDemoMetres(*general, "DEPTH", 7, "Final depth");
 
     TYClass_TableStructure* layers =
         AddDemoStructure(Definitions, QuarvoDemoLayerTable, 2, QStringLiteral("Layers"));
-    layers->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 7, 2, 0, 0,
-                                  QStringLiteral("Depth to"));
+    AddDemoMetres(*layers, "DEPTH", 7, "Depth to");
     TYClass_FieldDef* soil = layers->FieldDefs()->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 40,
                                                            0, 0, 0, QStringLiteral("Soil"));
     soil->SetField_Dic(QuarvoDemoSoilDictionary);
@@ -346,32 +376,29 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     layers->FieldDefs()
         ->AddField(QStringLiteral("COLOR"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Colour"))
         ->SetField_Dic(QuarvoDemoColourDictionary);
+    layers->FieldDefs()->AddField(QStringLiteral("DESCRIPT"), QStringLiteral("C"), 80, 0, 0, 0,
+                                  QStringLiteral("Description"));
 
     // The samples' first fields are those of the sample register.
     TYClass_TableStructure* samples = AddDemoStructure(Definitions, QuarvoDemoSampleTable, 9,
                                                        QStringLiteral("Samples"), QStringLiteral("PRB"));
     samples->FieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0, 0, 0,
                                    QStringLiteral("Sample ID"));
-    samples->FieldDefs()->AddField(QStringLiteral("INVZBEG"), QStringLiteral("N"), 8, 2, 0, 0,
-                                   QStringLiteral("From"));
-    samples->FieldDefs()->AddField(QStringLiteral("INVZEND"), QStringLiteral("N"), 8, 2, 0, 0,
-                                   QStringLiteral("To"));
+    AddDemoMetres(*samples, "INVZBEG", 8, "From");
+    AddDemoMetres(*samples, "INVZEND", 8, "To");
     samples->FieldDefs()->AddField(QStringLiteral("INVNAME"), QStringLiteral("C"), 20, 0, 0, 0,
                                    QStringLiteral("Name"));
 
     TYClass_TableStructure* water =
         AddDemoStructure(Definitions, QuarvoDemoWaterTable, 16, QStringLiteral("Groundwater"));
-    water->FieldDefs()->AddField(QStringLiteral("GWTIEFEA"), QStringLiteral("N"), 7, 2, 0, 0,
-                                 QStringLiteral("Water level depth"));
+    AddDemoMetres(*water, "GWTIEFEA", 7, "Water level depth");
     water->FieldDefs()->AddField(QStringLiteral("GWDATE"), QStringLiteral("C"), 10, 0, 0, 0,
                                  QStringLiteral("Date"));
 
     TYClass_TableStructure* pipes =
         AddDemoStructure(Definitions, QuarvoDemoPipeTable, 6, QStringLiteral("Well pipes"));
-    pipes->FieldDefs()->AddField(QStringLiteral("ELBEG"), QStringLiteral("N"), 7, 2, 0, 0,
-                                 QStringLiteral("From"));
-    pipes->FieldDefs()->AddField(QStringLiteral("ELEND"), QStringLiteral("N"), 7, 2, 0, 0,
-                                 QStringLiteral("To"));
+    AddDemoMetres(*pipes, "ELBEG", 7, "From");
+    AddDemoMetres(*pipes, "ELEND", 7, "To");
     pipes->FieldDefs()->AddField(QStringLiteral("ELWIDE"), QStringLiteral("N"), 5, 0, 0, 0,
                                  QStringLiteral("Diameter [mm]"));
     pipes->FieldDefs()->AddField(QStringLiteral("ELCODE"), QStringLiteral("C"), 20, 0, 0, 0,
@@ -387,8 +414,7 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
                                                       QStringLiteral("Data sequence values"));
     values->FieldDefs()->AddField(QStringLiteral("SNDID"), QStringLiteral("N"), 4, 0, 0, 0,
                                   QStringLiteral("Sequence"));
-    values->FieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 7, 2, 0, 0,
-                                  QStringLiteral("Depth"));
+    AddDemoMetres(*values, "DEPTH", 7, "Depth");
     values->FieldDefs()->AddField(QStringLiteral("SNDVALUE"), QStringLiteral("N"), 10, 2, 0, 0,
                                   QStringLiteral("Value"));
 
@@ -422,27 +448,21 @@ void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, con
     }
 }
 
-bool CreateQuarvoDemoDatabase()
+bool CreateQuarvoDemoDatabaseFile(const QString& FileName)
 {
-    const TYClass_QuarvoConfig* config = QuarvoConfig();
-    if (!config) return false;
-    const QString connectionFile = TYClass_DatabaseSettings::SystemConfigFileName(QuarvoDemoDatabaseName);
-    const QString folder = config->ConfigSystem()->MxDatabasesFolder();
-    const QString file = QDir(folder).filePath(QuarvoDemoDatabaseName + QStringLiteral(".sqlite"));
-    // What is there is the user's: a deleted demo is not brought back by
-    // this function either, since only a first start calls it.
-    if (connectionFile.isEmpty() || QFileInfo::exists(connectionFile) || QFileInfo::exists(file))
-        return false;
+    // What is there is the user's.
+    if (FileName.isEmpty() || QFileInfo::exists(FileName)) return false;
+    const QString folder = QFileInfo(FileName).absolutePath();
     if (!QDir().mkpath(folder)) throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + folder});
     // The empty database: its system tables in one unit; it removes itself on failure.
-    const QString connection = CreateEmptyQuarvoDatabase(file);
+    const QString connection = CreateEmptyQuarvoDatabase(FileName);
     try {
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(FileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QuarvoPtr<TYClass_Database> database = TY_Quarvo::CreateRoot<TYClass_Database>();
         database->SetDatabaseName(QuarvoDemoDatabaseName);
         database->INIT_CreatePhysicalLink(FDC_DataBase, QuarvoDemoDatabaseName);
         database->Settings()->SetConnectionString(connection);
-        if (!database->QuarvoOpen()) throw EQuarvoError::CreateResFmt(10105, {file});
+        if (!database->QuarvoOpen()) throw EQuarvoError::CreateResFmt(10105, {FileName});
         // The type's rows, then its tables: each its own unit.
         database->OBJECTTYPE_Register(QuarvoDemoObjectType);
         database->OBJECTTYPE_CheckObjectTypeLOCTables(QuarvoDemoObjectType);
@@ -470,9 +490,23 @@ bool CreateQuarvoDemoDatabase()
         }
         database->QuarvoClose();
     } catch (...) {
-        RemoveDemoFile(file);
+        RemoveDemoFile(FileName);
         throw;
     }
+    return true;
+}
+
+bool CreateQuarvoDemoDatabase()
+{
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    if (!config) return false;
+    const QString connectionFile = TYClass_DatabaseSettings::SystemConfigFileName(QuarvoDemoDatabaseName);
+    const QString file = QDir(config->ConfigSystem()->MxDatabasesFolder())
+                             .filePath(QuarvoDemoDatabaseName + QStringLiteral(".sqlite"));
+    // What is there is the user's: a deleted demo is not brought back by
+    // this function either, since only a first start calls it.
+    if (connectionFile.isEmpty() || QFileInfo::exists(connectionFile) || !CreateQuarvoDemoDatabaseFile(file))
+        return false;
     // Last: only a whole database appears in the tree.
     QuarvoPtr<TYClass_DatabaseSettings> settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
     settings->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + QuarvoRootMacro +

@@ -26,10 +26,12 @@ inline const QString QuarvoDemoSequenceTable = QStringLiteral("DEMOSND");
 inline const QString QuarvoDemoSequenceValueTable = QStringLiteral("DEMOSNDV");
 
 // Adds the demo object type, a borehole, to the definitions the first start
-// writes into "LTPDEF.SYS": general data (name, coordinates, elevation, final
-// depth), layers (depth, soil and colour codes of the demo dictionaries),
-// samples, groundwater levels, the pipes of a well, and data sequences with
-// their values.
+// writes into "LTPDEF.SYS": general data (name, coordinates, the elevation
+// "ZCOORDB", final depth), layers (bottom depth, the soil code of the soil
+// dictionary, whose codes carry the fill signs of the default sign library
+// and their colours, a colour code and a description), samples, groundwater
+// levels, the pipes of a well, and data sequences with their values; every
+// depth and the elevation in metres.
 void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions);
 // Registers the demo dictionaries and writes their files into the system
 // folder (the first start, before "DICREG.SYS" is saved); a registered
@@ -38,21 +40,27 @@ void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, con
 
 // The demo type's input masks, made with the mask classes: the general data
 // ("DEMOGEN", name, coordinates, elevation, final depth) and the layers
-// ("DEMOLAYM": depth, soil and colour codes), each written into the system
+// ("DEMOLAYM": depth, soil and colour codes, description), each written into the system
 // folder as "<descriptor>.YSM" unless there, and registered for the type and
 // for its layer table; a registered descriptor is left as it is.
 inline const QString QuarvoDemoGeneralMask = QStringLiteral("DEMOGEN");
 inline const QString QuarvoDemoLayerMask = QStringLiteral("DEMOLAYM");
 void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QString& SyslibFolder);
 
-// Makes the database "Demo" once the system data are loaded: the SQLite
-// file "Demo.sqlite" in the configuration's databases folder (user-only),
-// the demo type registered with its tables, "Demo project" and the
-// boreholes "Demo 1" to "Demo 3" with their layers (two samples and a
-// groundwater level in the first, a well in the second, a cone penetration
-// curve in the third), each step one unit of work, and last the
-// connection file "Demo.CON" (opened automatically). A folder that already
-// holds the connection file or the database file gets nothing; on a failure
-// the database file is removed, no connection file is written, and the
-// error passes. Returns whether the demo was made.
+// Makes the demo database as the SQLite file FileName (user-only, its
+// folder made when missing) once the system data are loaded (the demo
+// type's definitions): the demo type registered with its tables, "Demo
+// project" (fixed ID "DEMO01") and the boreholes "Demo 1" to "Demo 3" in a
+// line with their layers (two samples and a groundwater level in the first,
+// a well in the second, a cone penetration curve in the third), each step
+// one unit of work. A file that is there is left as it is (false); on a
+// failure the file is removed and the error passes.
+bool CreateQuarvoDemoDatabaseFile(const QString& FileName);
+
+// Makes the database "Demo" of a first start: the file "Demo.sqlite" in the
+// configuration's databases folder (CreateQuarvoDemoDatabaseFile) and last
+// the connection file "Demo.CON" (opened automatically). A folder that
+// already holds the connection file or the database file gets nothing; on a
+// failure the database file is removed, no connection file is written, and
+// the error passes. Returns whether the demo was made.
 bool CreateQuarvoDemoDatabase();

@@ -1,6 +1,7 @@
 // The demo database of a first start, made through the program's own layers
 // and read back through the domain objects.
 #include "app/AppTestSupport.h"
+#include "app/DemoTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
 #include "app/Quarvo_FirstStart.h"
 
@@ -13,6 +14,15 @@
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/TQuarvoInvid.h"
+#include "foundation/units/TYClass_GUnitSystem.h"
+#include "graphics/basic/TSGN_SgnReg.h"
+#include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/objects/QuarvoObjectLayerDictionaries.h"
+#include "model/objects/TSVO_ObjectPictures.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -26,149 +36,166 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QPointF>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
+#include <span>
 
 namespace {
 
 // A first start's data folder with its demo database, the system data loaded.
 class DemoDatabaseTest : public ::testing::Test {
 public:
-    static void SetUpTestSuite() { QuarvoRegisterProgramClassesOnce(); }
     void SetUp() override
     {
         ASSERT_TRUE(Home.isValid());
-        FSavedData = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", (Home.path() + QStringLiteral("/data")).toUtf8());
-        Settings = std::make_unique<ConfigTest::ScopedSettingsStore>(Home.path() + QStringLiteral("/config"));
-        Folder = Home.path() + QStringLiteral("/pd/");
-        WriteQuarvoFirstStartFolder(Folder);
-        CreateQuarvoConfig(Folder);
-        SetQuarvoSystemStartupTable(QuarvoProgramStartupTable());
-        CreateGlobalObjects();
-        CreateSystemRegistries(false);
-        ASSERT_TRUE(CreateQuarvoDemoDatabase());
+        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
+        ASSERT_TRUE(Start->Made());
+        Folder = Start->Folder();
     }
     void TearDown() override
     {
         Db.reset();
-        FreeSystemRegistries();
-        FreeGlobalObjects();
-        FreeQuarvoConfig();
-        SetQuarvoSystemStartupTable({});
-        Settings.reset();
-        qputenv("XDG_DATA_HOME", FSavedData);
+        Start.reset();
     }
-    QString DatabaseFile() const { return Folder + QStringLiteral("databases/Demo.sqlite"); }
+    QString DatabaseFile() const { return Start->DatabaseFile(); }
     TYClass_Database& Open()
     {
-        Db = TY_Quarvo::CreateRoot<TYClass_Database>();
-        Db->SetDatabaseName(QuarvoDemoDatabaseName);
-        Db->INIT_CreatePhysicalLink(FDC_DataBase, QuarvoDemoDatabaseName);
-        Db->Settings()->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + DatabaseFile());
-        EXPECT_TRUE(Db->QuarvoOpen());
+        Db = Start->OpenDatabase();
+        EXPECT_TRUE(Db);
         return *Db;
     }
-    // The register's locations by name: their project and object IDs.
-    std::map<QString, std::pair<QString, qint32>> Locations() const
-    {
-        std::map<QString, std::pair<QString, qint32>> found;
-        {
-            QSqlDatabase db =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demo-read"));
-            db.setDatabaseName(DatabaseFile());
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME FROM QUARVO_LOC_LOCREG")));
-            while (q.next())
-                found[q.value(2).toString()] = {q.value(0).toString(), q.value(1).toInt()};
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("demo-read"));
-        return found;
-    }
-    QuarvoPtr<TYClass_QuarvoObject> Load(const QString& Name)
-    {
-        if (FLocations.empty()) FLocations = Locations();
-        const auto& locations = FLocations;
-        const auto at = locations.find(Name);
-        if (at == locations.end()) return nullptr;
-        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(Db.get());
-        QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        access->OBJECT_LoadData(*Db, *object, at->second.first, at->second.second);
-        return object;
-    }
+    QuarvoPtr<TYClass_QuarvoObject> Load(const QString& Name) { return Start->LoadLocation(*Db, Name); }
     static QString Value(const TYClass_Table& Table, int Row, const char* Field)
     {
         return Table.GetRecord(Row)->GetValue(Table.FindFieldIndex(QString::fromLatin1(Field)));
     }
+    static const TYClass_TableStructure* Structure(const TYClass_QuarvoObject& Object, const QString& Table)
+    {
+        for (const TYClass_TableStructure* s : Object.ObjectTypeCoreStructures())
+            if (s->StructureDescriptor() == Table) return s;
+        return nullptr;
+    }
 
     QTemporaryDir Home;
     QString Folder;
-    std::unique_ptr<ConfigTest::ScopedSettingsStore> Settings;
+    std::unique_ptr<TQuarvoDemoFirstStart> Start;
     QuarvoPtr<TYClass_Database> Db;
-
-private:
-    QByteArray FSavedData;
-    std::map<QString, std::pair<QString, qint32>> FLocations;
 };
 
-TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirLayersAndTextsFromTheDemoDictionary)
+// A layer of a borehole as the demo gives it: its bottom in metres, the text
+// of its soil codes and its description.
+struct TExpectedLayer {
+    double Bottom;
+    const char* Soil;
+    const char* Description;
+};
+
+const TExpectedLayer ExpectedDemo1[] = {{0.30, "Topsoil", "humic, with roots"},
+                                        {1.20, "Sand", "medium dense, moist"},
+                                        {3.50, "Clay", "stiff, plastic"},
+                                        {5.00, "Gravel", "dense, water-bearing"}};
+const TExpectedLayer ExpectedDemo2[] = {{0.40, "Topsoil, sandy", "humic, loose"},
+                                        {1.60, "Sand, silty", "medium dense, moist"},
+                                        {2.30, "Silt", "soft, wet"},
+                                        {4.60, "Clay", "stiff, plastic"},
+                                        {6.50, "Gravel, sandy", "dense, water-bearing"}};
+const TExpectedLayer ExpectedDemo3[] = {{0.30, "Topsoil", "humic, with roots"},
+                                        {1.90, "Fine sand, silty", "loose, moist"},
+                                        {3.00, "Silt, clayey", "soft, wet"},
+                                        {5.80, "Clay, silty", "stiff to firm"},
+                                        {8.00, "Gravel", "dense, water-bearing"}};
+
+const struct {
+    const char* Name;
+    double Elevation;
+    std::span<const TExpectedLayer> Layers;
+} ExpectedBoreholes[] = {
+    {"Demo 1", 52.40, ExpectedDemo1},
+    {"Demo 2", 51.90, ExpectedDemo2},
+    {"Demo 3", 51.20, ExpectedDemo3},
+};
+
+TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
 {
     EXPECT_LT(QFileInfo(DatabaseFile()).size(), 1024 * 1024);
     EXPECT_TRUE(QFileInfo::exists(Folder + QStringLiteral("SYSLIB/DEMOSOIL.YSD")));
     Open();
-    const auto locations = Locations();
+    const auto locations = Start->Locations();
     ASSERT_EQ(locations.size(), 3u);
-    const struct {
-        const char* Name;
-        int Layers;
-        const char* FirstText;
-        const char* SecondText;
-        const char* LastDepth;
-    } boreholes[] = {
-        {"Demo 1", 8, "Topsoil, humic", "Sand, silty", "10.00"},
-        {"Demo 2", 10, "Topsoil, sandy", "Fine sand, silty", "12.00"},
-        {"Demo 3", 6, "Topsoil, humic", "Silt, sandy", "8.00"},
-    };
+    const TYClass_GUnitSystem* units = QuarvoGUnitSystem();
+    ASSERT_TRUE(units);
     std::map<QString, QuarvoPtr<TYClass_QuarvoObject>> loaded;
-    for (const auto& b : boreholes) {
+    for (const auto& b : ExpectedBoreholes) {
         SCOPED_TRACE(b.Name);
-        QuarvoPtr<TYClass_QuarvoObject>& object = loaded[QString::fromLatin1(b.Name)];
-        object = Load(QString::fromLatin1(b.Name));
+        const QString name = QString::fromLatin1(b.Name);
+        QuarvoPtr<TYClass_QuarvoObject>& object = loaded[name];
+        object = Load(name);
         ASSERT_TRUE(object);
         EXPECT_EQ(object->ObjectDescriptor(), QuarvoDemoObjectType);
-        EXPECT_EQ(object->GENDATA_GetLongName(), QString::fromLatin1(b.Name));
+        EXPECT_EQ(object->GENDATA_GetLongName(), name);
+        // The elevation where the program looks for it, and in the register.
+        EXPECT_DOUBLE_EQ(object->GENDATA_GetElevation(), b.Elevation);
+        EXPECT_DOUBLE_EQ(locations.at(name).Elevation, b.Elevation);
         const TYClass_Table* layers = object->TABLES_FindTable(QuarvoDemoLayerTable);
         ASSERT_TRUE(layers);
-        ASSERT_EQ(layers->GetRecordCount(), b.Layers);
-        const TYClass_TableStructure* structure = nullptr;
-        for (const TYClass_TableStructure* s : object->ObjectTypeCoreStructures())
-            if (s->StructureDescriptor() == QuarvoDemoLayerTable) structure = s;
+        const TYClass_TableStructure* structure = Structure(*object, QuarvoDemoLayerTable);
         ASSERT_TRUE(structure);
-        // Depths go down; every layer's text comes from its codes' texts.
-        double above = 0;
+        const TYClass_FieldDef* depth = structure->GetFieldDefs()->Field(structure->GetDepthToFldNr());
+        ASSERT_TRUE(depth);
+        EXPECT_EQ(depth->Field_Name(), QStringLiteral("DEPTH"));
+        EXPECT_EQ(depth->GetUnitSymbol(FieldUnitSystemUnit, QString()), QStringLiteral("m"));
+        EXPECT_TRUE(units->UnitExist(QStringLiteral("m")));
+        ASSERT_EQ(layers->GetRecordCount(), int(b.Layers.size()));
         for (int i = 0; i < layers->GetRecordCount(); ++i) {
-            const double depth = Value(*layers, i, "DEPTH").toDouble();
-            EXPECT_GT(depth, above) << i;
-            above = depth;
-            const QString text =
-                object->LAYERS_CalculateRecordNormText(*layers->GetRecord(i), *structure, 0, 1, false, true);
-            EXPECT_FALSE(text.isEmpty()) << i << " " << Value(*layers, i, "PETRO").toStdString();
-            if (i == 0) EXPECT_EQ(text, QString::fromLatin1(b.FirstText));
-            if (i == 1) EXPECT_EQ(text, QString::fromLatin1(b.SecondText));
+            const TExpectedLayer& e = b.Layers[size_t(i)];
+            EXPECT_DOUBLE_EQ(layers->GetRecord(i)->GetValueReal(structure->GetDepthToFldNr()), e.Bottom) << i;
+            EXPECT_EQ(
+                object->LAYERS_CalculateRecordNormText(*layers->GetRecord(i), *structure, 0, 1, false, true),
+                QString::fromLatin1(e.Soil))
+                << i;
+            EXPECT_EQ(Value(*layers, i, "DESCRIPT"), QString::fromLatin1(e.Description)) << i;
         }
-        EXPECT_EQ(Value(*layers, b.Layers - 1, "DEPTH").toDouble(),
-                  QString::fromLatin1(b.LastDepth).toDouble());
+        EXPECT_DOUBLE_EQ(object->GENDATA_GetFieldContentReal(QStringLiteral("DEPTH")),
+                         b.Layers.back().Bottom);
+    }
+
+    // The boreholes lie in a line, in order, and the top of the clay and of
+    // the gravel fall from each to the next by more than the ground: a
+    // section through them shows the layers dipping.
+    const auto at = [&](const char* Name) {
+        const QuarvoPtr<TYClass_QuarvoObject>& o = loaded[QString::fromLatin1(Name)];
+        return QPointF(o->GENDATA_GetX(), o->GENDATA_GetY());
+    };
+    const QPointF a = at("Demo 1"), b = at("Demo 2"), c = at("Demo 3");
+    const QPointF ab = b - a, ac = c - a;
+    EXPECT_NEAR(ab.x() * ac.y() - ab.y() * ac.x(), 0, 1e-6 * QPointF::dotProduct(ac, ac));
+    EXPECT_GT(QPointF::dotProduct(ab, ac), QPointF::dotProduct(ab, ab));
+    const auto topOf = [](const TExpectedLayer* Layers, size_t Count, double Elevation, const char* Soil) {
+        for (size_t i = 1; i < Count; ++i)
+            if (QString::fromLatin1(Layers[i].Soil).startsWith(QLatin1String(Soil)))
+                return Elevation - Layers[i - 1].Bottom;
+        return std::nan("");
+    };
+    for (const char* soil : {"Clay", "Gravel"}) {
+        SCOPED_TRACE(soil);
+        for (size_t i = 0; i + 1 < std::size(ExpectedBoreholes); ++i) {
+            const auto& upper = ExpectedBoreholes[i];
+            const auto& lower = ExpectedBoreholes[i + 1];
+            const double fall = topOf(upper.Layers.data(), upper.Layers.size(), upper.Elevation, soil) -
+                                topOf(lower.Layers.data(), lower.Layers.size(), lower.Elevation, soil);
+            EXPECT_GT(fall, upper.Elevation - lower.Elevation) << i;
+        }
     }
 
     // The first borehole's samples and groundwater, the second's well, the
-    // third's cone penetration curve.
+    // third's cone penetration curve, each within its borehole.
     const QuarvoPtr<TYClass_QuarvoObject>& first = loaded[QStringLiteral("Demo 1")];
     const TYClass_Table* samples = first->TABLES_FindTable(QuarvoDemoSampleTable);
     ASSERT_TRUE(samples);
@@ -176,6 +203,7 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirLayersAndTextsFromTheDemoDicti
     EXPECT_EQ(Value(*samples, 0, "INVID"),
               TQuarvoInvid(first->ProjectID(), first->ObjectID(), QStringLiteral("PRB"), 1).Text());
     EXPECT_EQ(Value(*samples, 1, "INVNAME"), QStringLiteral("P2"));
+    EXPECT_LE(Value(*samples, 1, "INVZEND").toDouble(), 5.00);
     const TYClass_Table* water = first->TABLES_FindTable(QuarvoDemoWaterTable);
     ASSERT_TRUE(water);
     ASSERT_EQ(water->GetRecordCount(), 1);
@@ -184,8 +212,9 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirLayersAndTextsFromTheDemoDicti
     const QuarvoPtr<TYClass_QuarvoObject>& second = loaded[QStringLiteral("Demo 2")];
     const TYClass_Table* pipes = second->TABLES_FindTable(QuarvoDemoPipeTable);
     ASSERT_TRUE(pipes);
-    EXPECT_EQ(pipes->GetRecordCount(), 3);
+    ASSERT_EQ(pipes->GetRecordCount(), 3);
     EXPECT_EQ(Value(*pipes, 1, "ELCODE"), QStringLiteral("Filter pipe"));
+    EXPECT_DOUBLE_EQ(Value(*pipes, 2, "ELEND").toDouble(), 6.50) << "the well ends at the borehole's bottom";
 
     const QuarvoPtr<TYClass_QuarvoObject>& third = loaded[QStringLiteral("Demo 3")];
     const TYClass_Table* curve = third->TABLES_FindTable(QuarvoDemoSequenceValueTable);
@@ -194,14 +223,113 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirLayersAndTextsFromTheDemoDicti
     EXPECT_TRUE(third->TABLES_FindTable(QuarvoDemoSequenceTable));
 }
 
+// Each layer's picture, as a log column computes it from the soil codes,
+// names a sign of the default sign library the start loaded (the one the
+// first start compiled) and carries its code's colour; its text by the
+// type's default macro names its depth, soil, colour and description.
+TEST_F(DemoDatabaseTest, TheLayersAreDrawnWithTheSignsColoursAndTextsOfTheirCodes)
+{
+    const TSGN_SgnReg* signs = QuarvoSgnReg();
+    ASSERT_TRUE(signs);
+    const TYClass_SignLib* library = signs->FindSignLib(QStringLiteral("QUARDEF"));
+    ASSERT_TRUE(library);
+    // The five soils' signs, each a pattern of its own.
+    QSet<quint16> numbers;
+    for (const char* name : {"Topsoil", "Sand", "Silt", "Clay", "Gravel"}) {
+        const int index = signs->GetSignIndexByName(QStringLiteral("QUARDEF"), QString::fromLatin1(name));
+        ASSERT_GT(index, 0) << name;
+        EXPECT_NE(signs->GetSignType(QStringLiteral("QUARDEF"), index), SgnNull) << name;
+        numbers.insert(quint16(signs->GetSignNumberByIndex(QStringLiteral("QUARDEF"), index)));
+    }
+    EXPECT_EQ(numbers.size(), 5);
+
+    Open();
+    QuarvoPtr<TYClass_QuarvoObjectGraphics> graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
+    for (const auto& b : ExpectedBoreholes) {
+        SCOPED_TRACE(b.Name);
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(QString::fromLatin1(b.Name));
+        ASSERT_TRUE(object);
+        const TYClass_Table* layers = object->TABLES_FindTable(QuarvoDemoLayerTable);
+        ASSERT_TRUE(layers);
+        TSVO_LayerPics pics;
+        pics.ATRCDrv = 0;
+        pics.SignLevel = pics.MergeLevel = 1;
+        ASSERT_TRUE(graphics->LAYERS_CalculateMergedTablePictures(*object, QuarvoDemoLayerTable, pics));
+        ASSERT_EQ(pics.Count(), int(b.Layers.size()));
+        // Loaded with the object, as its layers name it.
+        const TYClass_Dictionary* soils =
+            TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoSoilDictionary);
+        ASSERT_TRUE(soils);
+        double top = 0;
+        for (int i = 0; i < pics.Count(); ++i) {
+            const TSVO_LayerPic& pic = *pics.At(i);
+            const TExpectedLayer& e = b.Layers[size_t(i)];
+            EXPECT_DOUBLE_EQ(pic.HG, top) << i;
+            EXPECT_DOUBLE_EQ(pic.LG, e.Bottom) << i;
+            top = e.Bottom;
+            // The main soil: the layer's first code, its text the first word of the layer's.
+            const QString code = Value(*layers, i, "PETRO").section(QLatin1Char(','), 0, 0);
+            const TYClass_DictionaryCode* soil = soils->Codes()->SEARCH_SearchCode(code, false);
+            ASSERT_TRUE(soil) << i;
+            ASSERT_GE(pic.FillSign.MainSignsC, 1) << i;
+            const TCodeSignRef& sign = pic.FillSign.MainSigns[0];
+            EXPECT_EQ(sign.BackColor, soil->DefaultCodeDef()->Sign()->BackColor()) << i;
+            const QString soilName = QString::fromLatin1(e.Soil).section(QLatin1Char(','), 0, 0);
+            const QString signName = library->GetSignByNumber(quint16(sign.Index))->SignName();
+            // The sand fractions are drawn as sand.
+            EXPECT_TRUE(soilName == signName || soilName.endsWith(QStringLiteral(" ") + signName.toLower()))
+                << i << " " << soilName.toStdString() << " drawn as " << signName.toStdString();
+        }
+        // The texts beside the column, by the type's default plain-text macro.
+        const QString macro = object->LAYERS_GetDefaultMacro(QuarvoDemoLayerTable, QuarvoDemoLayerTable, 0,
+                                                             TWB_WhatText::Klartext);
+        TSVO_LayerTexts texts;
+        graphics->LAYERS_CalculateMacro(*object, nullptr, QuarvoDemoLayerTable, 0, QString(), 0, 0, true, 0,
+                                        macro, 1, texts, nullptr);
+        ASSERT_EQ(texts.Count(), int(b.Layers.size())) << macro.toStdString();
+        const TYClass_Dictionary* colours =
+            TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoColourDictionary);
+        ASSERT_TRUE(colours);
+        for (int i = 0; i < texts.Count(); ++i) {
+            const TExpectedLayer& e = b.Layers[size_t(i)];
+            const TYClass_DictionaryCode* colour =
+                colours->Codes()->SEARCH_SearchCode(Value(*layers, i, "COLOR"), false);
+            ASSERT_TRUE(colour) << i;
+            const QString expected = QString::number(e.Bottom, 'f', 2) + QLatin1Char(' ') +
+                                     QString::fromLatin1(e.Soil) + QStringLiteral(", ") +
+                                     colour->DefaultLong() + QStringLiteral(", ") +
+                                     QString::fromLatin1(e.Description);
+            // Blanks as the macro's parts give them.
+            EXPECT_EQ(texts.At(i)->TheText.simplified(), expected) << i;
+            EXPECT_DOUBLE_EQ(texts.At(i)->LG, e.Bottom) << i;
+        }
+    }
+}
+
+// Another first start over the same folder, as after a start that stopped
+// before its ini file, makes nothing again and changes no byte: not the
+// system files, not the demo database, not its connection file.
+TEST_F(DemoDatabaseTest, RunningTheFirstStartAgainChangesNothing)
+{
+    const QMap<QString, QByteArray> before = QuarvoFolderSnapshot(Folder);
+    for (const char* file : {"QUARVO.INI", "SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/QUARDEF.SGN",
+                             "databases/Demo.sqlite", "CONFIG/Demo.CON"})
+        EXPECT_TRUE(before.contains(QString::fromLatin1(file))) << file;
+    QFile::remove(Folder + QStringLiteral("QUARVO.INI"));
+    EXPECT_EQ(WriteQuarvoFirstStartFolder(Folder), QStringList{QStringLiteral("QUARVO.INI")});
+    EXPECT_FALSE(CreateQuarvoDemoDatabase());
+    EXPECT_FALSE(CreateQuarvoDemoDatabaseFile(DatabaseFile()));
+    EXPECT_EQ(QuarvoFolderSnapshot(Folder), before);
+}
+
 // Nothing of the demo depends on the day or on chance: its project has a
 // fixed ID, and the rows are the program's constants (the cone resistance of
 // the third borehole follows one formula of the depth).
 TEST_F(DemoDatabaseTest, TheDemoIsTheSameEachTime)
 {
-    const auto locations = Locations();
+    const auto locations = Start->Locations();
     for (const auto& [name, key] : locations)
-        EXPECT_EQ(key.first, QStringLiteral("DEMO01")) << name.toStdString();
+        EXPECT_EQ(key.ProjectID, QStringLiteral("DEMO01")) << name.toStdString();
     Open();
     QuarvoPtr<TYClass_QuarvoObject> third = Load(QStringLiteral("Demo 3"));
     const TYClass_Table* curve = third->TABLES_FindTable(QuarvoDemoSequenceValueTable);
@@ -292,10 +420,11 @@ TEST_F(DemoDatabaseTest, TheDemoTypeHasItsGeneralDataAndLayerMasks)
         {QuarvoDemoObjectType,
          ymaskt_GeneralData,
          {QStringLiteral("LONGNAME"), QStringLiteral("XCOORD"), QStringLiteral("YCOORD"),
-          QStringLiteral("ZCOORD"), QStringLiteral("DEPTH")}},
+          QStringLiteral("ZCOORDB"), QStringLiteral("DEPTH")}},
         {QuarvoDemoLayerTable,
          ymaskt_LayerData,
-         {QStringLiteral("DEPTH"), QStringLiteral("PETRO"), QStringLiteral("COLOR")}},
+         {QStringLiteral("DEPTH"), QStringLiteral("PETRO"), QStringLiteral("COLOR"),
+          QStringLiteral("DESCRIPT")}},
     };
     for (const auto& c : cases) {
         TYClass_Mask* mask =

@@ -5,6 +5,9 @@
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoCommandLine.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
+#include "graphics/basic/QuarvoLibraryShelf.h"
+#include "graphics/basic/TSGN_SgnReg.h"
+#include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -63,6 +66,16 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         written << Relative;
         return true;
     };
+    // The registries find a library's file in any letter case: a
+    // "quardef.sgn" there is the installed library, never to be hidden
+    // behind one of the program's own.
+    auto libraryMissing = [&](const char* Name, const char* Extension) {
+        const QString file =
+            QuarvoLibraryFileName(syslib, QString::fromLatin1(Name), QString::fromLatin1(Extension));
+        if (QFileInfo::exists(file)) return false;
+        written << QStringLiteral("SYSLIB/") + QFileInfo(file).fileName();
+        return true;
+    };
     if (missing(QStringLiteral("SYSLIB/LTPDEF.SYS"))) {
         // The demo database of the first start needs a type of its own.
         QuarvoPtr<TYClass_ObjectTypeDefinitions> types =
@@ -87,14 +100,14 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
     }
     if (missing(QStringLiteral("SYSLIB/INVDEF.SYS")))
         TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>()->DESCRIPTION_SaveToFolder(syslib);
-    if (missing(QStringLiteral("SYSLIB/QUARDEF.SGN"))) {
+    if (libraryMissing(kQuarvoDefaultSignTable, ".SGN")) {
         // The start loads the default sign library and stops without it.
         QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
         qint32 line = 0;
         signs->CreateFromASCII(ReadSignSourceFile(CarriedDefaultSigns), QStringLiteral("QUARDEF"), line, 0);
         signs->SaveQuarvoClassToFile(syslib + QStringLiteral("QUARDEF.SGN"));
     }
-    if (missing(QStringLiteral("SYSLIB/QUARDEF.SYM"))) {
+    if (libraryMissing(kQuarvoDefaultSymbolTable, ".SYM")) {
         // The start loads the default symbol library and stops without it.
         QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
         qint32 line = 0;

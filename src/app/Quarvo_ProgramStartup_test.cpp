@@ -350,8 +350,9 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
     signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);
     EXPECT_EQ(signs->Descriptor(), u"QUARDEF");
-    EXPECT_EQ(signs->SignCount(), 12);
+    EXPECT_EQ(signs->SignCount(), 13);
     EXPECT_EQ(signs->GetSignByNumber(1)->SignName(), u"Sand");
+    EXPECT_EQ(signs->GetSignByNumber(12)->SignName(), u"Topsoil");
     // And the default symbol library.
     QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
     symbols->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SYM"), true);
@@ -365,6 +366,36 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     const QMap<QString, QByteArray> before = Snapshot();
     EXPECT_TRUE(WriteQuarvoFirstStartFolder(Folder).isEmpty());
     EXPECT_EQ(Snapshot(), before);
+}
+
+// A default library the user installed stays the one the start loads,
+// whatever the letter case of its file: the registries find it in any case,
+// so that one of the program's own beside it would hide it.
+TEST_F(ProgramStartupTest, AFirstStartKeepsAnInstalledDefaultLibraryInAnyCase)
+{
+    const struct {
+        const char* File;
+        const char* Kept;  // what the first start would have written
+    } cases[] = {
+        {"QUARDEF.SGN", "SYSLIB/QUARDEF.SGN"},
+        {"quardef.sgn", "SYSLIB/QUARDEF.SGN"},
+        {"Quardef.Sym", "SYSLIB/QUARDEF.SYM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        QDir(Folder).removeRecursively();
+        QDir().mkpath(Syslib());
+        Write(QStringLiteral("SYSLIB/") + QString::fromLatin1(c.File), "the user's own library");
+        const QStringList written = WriteQuarvoFirstStartFolder(Folder);
+        EXPECT_FALSE(written.contains(QString::fromLatin1(c.Kept))) << written.join(u' ').toStdString();
+        EXPECT_TRUE(written.contains(QStringLiteral("QUARVO.INI")));
+        const QStringList libraries =
+            QDir(Syslib()).entryList({QString::fromLatin1(c.Kept).mid(7)}, QDir::Files);
+        EXPECT_EQ(libraries, QStringList{QString::fromLatin1(c.File)});
+        QFile kept(Syslib() + QString::fromLatin1(c.File));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("the user's own library"));
+    }
 }
 
 }  // namespace

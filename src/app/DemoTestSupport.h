@@ -1,0 +1,129 @@
+// A first start made in a temporary folder for the tests that read or draw
+// the demo: what a new user's program writes and loads before the start
+// button, through the program's own routines, and freed again in reverse.
+#pragma once
+
+#include "app/AppTestSupport.h"
+#include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_FirstStart.h"
+
+#include "core/TY_Quarvo.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "foundation/config/ConfigTestSupport.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TY_DBData_Object.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+
+// One location of the demo's register.
+struct TQuarvoDemoLocationRow {
+    QString ProjectID;
+    qint32 ObjectID = 0;
+    double Elevation = 0;  // the register's "ZCOORDB"
+};
+
+// Home: an empty folder the caller owns (a QTemporaryDir). Below it the
+// first start's data folder "pd/", the settings "config/" and the XDG data
+// folder "data/" (XDG_DATA_HOME is set for the lifetime and restored). The
+// program's classes are registered once per binary.
+class TQuarvoDemoFirstStart {
+public:
+    explicit TQuarvoDemoFirstStart(const QString& Home)
+        : FSavedData(qgetenv("XDG_DATA_HOME")), FFolder(Home + QStringLiteral("/pd/"))
+    {
+        QuarvoRegisterProgramClassesOnce();
+        qputenv("XDG_DATA_HOME", (Home + QStringLiteral("/data")).toUtf8());
+        FSettings = std::make_unique<ConfigTest::ScopedSettingsStore>(Home + QStringLiteral("/config"));
+        try {
+            FWritten = WriteQuarvoFirstStartFolder(FFolder);
+            CreateQuarvoConfig(FFolder);
+            SetQuarvoSystemStartupTable(QuarvoProgramStartupTable());
+            CreateGlobalObjects();
+            CreateSystemRegistries(false);
+            FMade = CreateQuarvoDemoDatabase();
+        } catch (...) {
+            // The next test starts from nothing, also after a failed start.
+            Free();
+            throw;
+        }
+    }
+    ~TQuarvoDemoFirstStart() { Free(); }
+    TQuarvoDemoFirstStart(const TQuarvoDemoFirstStart&) = delete;
+    TQuarvoDemoFirstStart& operator=(const TQuarvoDemoFirstStart&) = delete;
+
+    // The data folder, with a trailing "/".
+    const QString& Folder() const { return FFolder; }
+    QString Syslib() const { return FFolder + QStringLiteral("SYSLIB/"); }
+    QString DatabaseFile() const { return FFolder + QStringLiteral("databases/Demo.sqlite"); }
+    // What the first start wrote (relative to Folder) and whether it made the demo.
+    const QStringList& Written() const { return FWritten; }
+    bool Made() const { return FMade; }
+
+    // The demo database opened as the program opens a SQLite database; none
+    // when it does not open.
+    QuarvoPtr<TYClass_Database> OpenDatabase() const
+    {
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QuarvoDemoDatabaseName);
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QuarvoDemoDatabaseName);
+        db->Settings()->SetConnectionString(QStringLiteral("DriverID=SQLite;Database=") + DatabaseFile());
+        if (!db->QuarvoOpen()) return nullptr;
+        return db;
+    }
+    // The register's locations by name, read past the program's layers.
+    std::map<QString, TQuarvoDemoLocationRow> Locations() const
+    {
+        std::map<QString, TQuarvoDemoLocationRow> found;
+        const QString connection = QStringLiteral("demo-register");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(DatabaseFile());
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME, ZCOORDB FROM QUARVO_LOC_LOCREG")))
+                    while (q.next())
+                        found[q.value(2).toString()] = {q.value(0).toString(), q.value(1).toInt(),
+                                                        q.value(3).toDouble()};
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return found;
+    }
+    // The location of that name loaded whole through the object layer; none
+    // when the register has no such name.
+    QuarvoPtr<TYClass_QuarvoObject> LoadLocation(TYClass_Database& Database, const QString& Name) const
+    {
+        const auto locations = Locations();
+        const auto at = locations.find(Name);
+        if (at == locations.end()) return nullptr;
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&Database);
+        QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        access->OBJECT_LoadData(Database, *object, at->second.ProjectID, at->second.ObjectID);
+        return object;
+    }
+
+private:
+    void Free()
+    {
+        FreeSystemRegistries();
+        FreeGlobalObjects();
+        FreeQuarvoConfig();
+        SetQuarvoSystemStartupTable({});
+        FSettings.reset();
+        qputenv("XDG_DATA_HOME", FSavedData);
+    }
+
+    QByteArray FSavedData;
+    QString FFolder;
+    std::unique_ptr<ConfigTest::ScopedSettingsStore> FSettings;
+    QStringList FWritten;
+    bool FMade = false;
+};
