@@ -2,12 +2,17 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/logs/elements/TYClass_DrawGWater.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
+#include "graphics/logs/elements/TYClass_DrawWell.h"
 
 void RegisterQuarvoGraphicsLogsElementsClasses()
 {
     // The layer column.
     EnsureQuarvoTableClass<TYClass_DrawLog>();
+    // The well and groundwater columns.
+    EnsureQuarvoTableClass<TYClass_DrawWell>();
+    EnsureQuarvoTableClass<TYClass_DrawGWater>();
 }
 
 void AddQuarvoGraphicsLogsElementsClassRegistration()
