@@ -216,7 +216,8 @@ void TYClass_DrawGWater::LEGEND_AddItems(TLegendItemTypes ItemTypes, TYClass_Leg
     const TYClass_GWaterGraphicOptions* g = GWater()->GraphicOptions();
     if (!g->ShowInLegend() || !g->Symbols()) return;
     for (const TSVO_GWaterPic* pic : *GWPics)
-        DestinationItems->AddGroundwaterLegendSymbol(*pic, DrawTRC, *g->Symbols(), g->SymbolColorFromDictionary());
+        DestinationItems->AddGroundwaterLegendSymbol(*pic, DrawTRC, *g->Symbols(),
+                                                     g->SymbolColorFromDictionary());
 }
 
 // ---- Calculation --------------------------------------------------------------------------------
@@ -245,7 +246,8 @@ void TYClass_DrawGWater::CalcDraw(TQuarvoDC& CalcDC)
             qint64 depthLength = 0, dataLength = 0;
             for (const TSVO_GWaterPic* pic : *GWPics) {
                 if (!std::isfinite(pic->LG)) continue;
-                if (t->DrawDepth()) depthLength = std::max<qint64>(depthLength, MeasuredDepthText(*pic).size());
+                if (t->DrawDepth())
+                    depthLength = std::max<qint64>(depthLength, MeasuredDepthText(*pic).size());
                 if (t->DrawData()) dataLength = std::max<qint64>(dataLength, GWFirstLine(pic->Txt).size());
             }
             const qint64 n = std::min<qint64>(depthLength + dataLength, kMaxMeasuredChars);
@@ -380,9 +382,11 @@ void TYClass_DrawGWater::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
         if (g->DrawTicks() && type != 8 && g->Ticks()) {
             QuarvoPtr<TYClass_Line> ticks = TY_Quarvo::CreateRoot<TYClass_Line>();
             ticks->AssignClass(g->Ticks());
-            if (GWColourOf(g->TickColorFromDictionary(), pic->GWColor)) ticks->SetColor(TWinColor(pic->GWColor));
+            if (GWColourOf(g->TickColorFromDictionary(), pic->GWColor))
+                ticks->SetColor(TWinColor(pic->GWColor));
             const qint32 d = GWClamp32(qint64(xPos) + (type == 10 ? 80 : 0));
-            const QuarvoLogText::TLeader p = QuarvoLogText::GroundwaterLeader(d, right, y0, yi, g->DrawToLeft());
+            const QuarvoLogText::TLeader p =
+                QuarvoLogText::GroundwaterLeader(d, right, y0, yi, g->DrawToLeft());
             ticks->DrawWorldAnstrich(DrawDC, parent, World, layer, 4, p[0].x(), p[0].y(), p[1].x(), p[1].y(),
                                      p[2].x(), p[2].y(), p[3].x(), p[3].y());
         }
@@ -406,7 +410,8 @@ void TYClass_DrawGWater::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
                 tool->TextO()->Font()->SetFontColor(quint32(pic->GWColor));
             const qint32 x = g->DrawSymbol() ? GWClamp32(qint64(xPos) + places.Text + shift) : xPos;
             if (!text1.isEmpty())
-                tool->AlignedTextOut(DrawDC, parent, World, DrawOpt, kTextAlignBottom, false, x, yi, text1, false);
+                tool->AlignedTextOut(DrawDC, parent, World, DrawOpt, kTextAlignBottom, false, x, yi, text1,
+                                     false);
             if (!text2.isEmpty()) {
                 tool->TextO()->TextParams()->SetWordBreak(false);
                 const TIntRect drawn = tool->AlignedTextOut(DrawDC, parent, World, DrawOpt, 0, false, x,
@@ -422,8 +427,8 @@ void TYClass_DrawGWater::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
     const bool norm4 = DrawTRC == 4;
     for (const TSVO_GWaterPic* pic : *GWPics) {
         const int type = pic->GWType;
-        const bool connects = type == 2 || type == 3 || type == 7 || type == 11 || type == 12 || type == 13 ||
-                              type == 14;
+        const bool connects =
+            type == 2 || type == 3 || type == 7 || type == 11 || type == 12 || type == 13 || type == 14;
         if (!connects || (DrawTRC == 2 && (type == 2 || type == 3))) continue;
         const TSVO_GWaterPic* partner = GWPics->FindSecondGW(pic);
         qint32 y1 = 0, y2 = 0;
@@ -517,8 +522,8 @@ bool TYClass_DrawGWater::PlaceholderColor(TWinColor& Color) const
     return true;
 }
 
-void TYClass_DrawGWater::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World, int ActCorner,
-                                  qint32 ByX, qint32 ByY)
+void TYClass_DrawGWater::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World,
+                                  int ActCorner, qint32 ByX, qint32 ByY)
 {
     const TYClass_GraphicBasic* basic = Basic();
     if (!basic || ActCorner != kCornerMove) {

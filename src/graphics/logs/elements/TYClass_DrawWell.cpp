@@ -362,7 +362,8 @@ void TYClass_DrawWell::INFO_AddMacroParameters(TLTO_CalculatedLocTypeVars& CalcV
     add(5, QString::number(h->BoreHolePercent()));
     add(6, QString::number(h->GetBlFactor(), 'f', 2));
     for (int string = 1; string <= 9; ++string) {
-        const double length = FWellElements ? FWellElements->CasingElements.GetRohrFolgenLen(quint8(string)) : 0;
+        const double length =
+            FWellElements ? FWellElements->CasingElements.GetRohrFolgenLen(quint8(string)) : 0;
         add(23 + string, QString::number(length, 'f', 2));
     }
 }
@@ -511,9 +512,9 @@ void TYClass_DrawWell::CalculateMasterPages(const TWO_System& World)
         }
     } else {
         const double by = scale->GetUCSUserBreakBy(unit);
-        const double length = scale->AutoRange() ? GetMaxTiefe()
-                                                 : std::min(scale->RangeFinalTo(), GetMaxTiefe()) -
-                                                       scale->RangeFinalFrom();
+        const double length = scale->AutoRange()
+                                  ? GetMaxTiefe()
+                                  : std::min(scale->RangeFinalTo(), GetMaxTiefe()) - scale->RangeFinalFrom();
         const double c = std::ceil(length / by);
         count = c > 1 ? qint64(std::min(c, 9.0e15)) : 1;
         if (count <= kMaxPages) YWideForUse = WellClamp32(qint64(basic->YWide()) - basic->BasePY() - 100);
@@ -592,7 +593,8 @@ double TYClass_DrawWell::GetPageBeg(qint32 OnPage) const
     if (!Runtime.IsMaster) {
         double value = CALC_GetMasterPageStartDepth(OnPage);
         const TYClass_GraphicBasic* basic = Basic();
-        if (OnPage == 1 && basic && basic->BasePY() > 0 && scale->AutoRange()) value = FWellElements->MinDepth;
+        if (OnPage == 1 && basic && basic->BasePY() > 0 && scale->AutoRange())
+            value = FWellElements->MinDepth;
         return value;
     }
     if (OnPage < 1 || OnPage > PagesCount()) return 0;
@@ -680,7 +682,7 @@ void TYClass_DrawWell::SetPosPoint(int AMode, int ActCorner, qint32 ByX, qint32 
     if (!page || !basic) return;
     TYL_ObjPKoord& p = page->ObjPosPoint;
     p.ObjPointX1 = WellClamp32(qint64(p.ObjPointX1) + basic->BasePX() +
-                           (qint64(Runtime.InnerRight) - basic->BasePX()) / 2);
+                               (qint64(Runtime.InnerRight) - basic->BasePX()) / 2);
     p.ObjPointY1 = WellClamp32(qint64(p.ObjPointY1) + basic->BasePY());
     p.ObjPointWX1 = page->GetWX(p.ObjPointX1);
     p.ObjPointWY1 = page->GetWY(p.ObjPointY1);

@@ -55,8 +55,8 @@ class TWellPainter {
 public:
     TWellPainter(TYClass_DrawWell& Well, TQuarvoDC* DC, TY_Quarvo* Parent, const TWO_System& World,
                  const TYL_DrawOptions& Opt)
-        : W(Well), E(*Well.FWellElements), DC(DC), P(Parent), World(World), Opt(Opt),
-          Basic(*Well.Basic()), Params(*Well.WellParams())
+        : W(Well), E(*Well.FWellElements), DC(DC), P(Parent), World(World), Opt(Opt), Basic(*Well.Basic()),
+          Params(*Well.WellParams())
     {
         Layer = Well.ElementLayer();
         G = Params.WellGraphicOptions();
@@ -119,7 +119,8 @@ private:
     {
         const TYClass_Piezometers* piezometers = Params.Piezometers();
         if (piezometers->AutoOffsets())
-            return WellAdd(Basic.BasePX(), WellR(((N - 1) * E.CasingDistance + E.CasingLeftStart + Extra) / H));
+            return WellAdd(Basic.BasePX(),
+                           WellR(((N - 1) * E.CasingDistance + E.CasingLeftStart + Extra) / H));
         const int index = N >= 1 && N <= 8 ? N : 9;
         return WellAdd(qint64(AxisX) + piezometers->Piezometer(index)->PiezometerOffset(), WellR(Extra / H));
     }
@@ -146,8 +147,8 @@ private:
         TLayerSign sign;
         sign.CreateFromDrawSign(Sign);
         registry->DINFillRect(DC, P, 0, dlogst_merge, W.CanUseAutoScaleSign(Opt.OutDest), Transparent,
-                              G->DrawColors(), &Border, &Border, G->SignPenWidth(), sign, SignTable, Rect, Bitmap,
-                              QStringLiteral("WELL"), Layer, World);
+                              G->DrawColors(), &Border, &Border, G->SignPenWidth(), sign, SignTable, Rect,
+                              Bitmap, QStringLiteral("WELL"), Layer, World);
     }
     // A fill of the picture's sign with the casing line in its line type.
     void FillPic(const TIntRect& Rect, const TSVO_WellPic& Pic, bool Transparent)
@@ -175,12 +176,13 @@ private:
         sign->SignDefs()->SetSignType(FTYL_Vector);
         sign->SignDefs()->SetSignTab(SignTable);
         sign->BuildFromDrawSign(Pic.FillSign);
-        if (!G->DrawColors()) sign->BuildFromDrawSign([&] {
-            TDrawSign plain = Pic.FillSign;
-            plain.BackColor = kWinWhite;
-            plain.SignColor = kWinBlack;
-            return plain;
-        }());
+        if (!G->DrawColors())
+            sign->BuildFromDrawSign([&] {
+                TDrawSign plain = Pic.FillSign;
+                plain.BackColor = kWinWhite;
+                plain.SignColor = kWinBlack;
+                return plain;
+            }());
         style->GetOutLine()->AssignClass(Lines->CasingLineOptions());
         if (Pic.LineType > 0) style->GetOutLine()->SetStyle(Pic.LineType);
         if (!Outline) style->GetOutLine()->SetStyle(0);
@@ -271,10 +273,7 @@ private:
         }
     }
 
-    qint32 Wall(const TSVO_WellPic& Pic) const
-    {
-        return Pic.Ws > 0 ? WellR(Pic.Ws * F / H) : -WellR(Pic.Ws);
-    }
+    qint32 Wall(const TSVO_WellPic& Pic) const { return Pic.Ws > 0 ? WellR(Pic.Ws * F / H) : -WellR(Pic.Ws); }
 
 public:
     void DrawType(const TSVO_WellPic& Pic, const TIntRect& Rect)
@@ -362,7 +361,8 @@ public:
             const qint32 cx = Rt - WellR(w / 2.0);
             const qint32 handleBottom = T + WellR(f / 1.5);
             Solid({cx, handleBottom - f, cx + q, handleBottom}, G->WallColor());
-            Triangle(cx + WellR(q / 2.0), handleBottom - f - WellR(f / 3.0), q, WellR(f / 3.0), 3, G->WallColor());
+            Triangle(cx + WellR(q / 2.0), handleBottom - f - WellR(f / 3.0), q, WellR(f / 3.0), 3,
+                     G->WallColor());
             break;
         }
         case 14: {
@@ -383,8 +383,8 @@ public:
             const qint32 count = w / (3 * r);
             const TYClass_Line* line = Lines->CasingLineOptions();
             for (qint32 k = 1; k <= count; ++k)
-                line->DrawCircle(DC, P, World, Layer, double(L) + 3.0 * r * k - WellR(1.5 * r), T + v / 2.0, r,
-                                 false);
+                line->DrawCircle(DC, P, World, Layer, double(L) + 3.0 * r * k - WellR(1.5 * r), T + v / 2.0,
+                                 r, false);
             break;
         }
         case 17: {
@@ -415,7 +415,8 @@ public:
             const qint32 count = v / (3 * t);
             for (qint32 k = 0; k < count; ++k) {
                 const qint64 y = qint64(T) + qint64(3) * t * k;
-                Fill({L - half, WellI(double(y)), L + half, WellAdd(y, t)}, Pic.FillSign, *border, transparent);
+                Fill({L - half, WellI(double(y)), L + half, WellAdd(y, t)}, Pic.FillSign, *border,
+                     transparent);
             }
             Fill({L - half, B - t, L + half, B}, Pic.FillSign, *border, transparent);
             break;
@@ -538,12 +539,13 @@ private:
             running = y;
             if (!Writes(y)) continue;
             const QString text = W.GetAngleTiefenText(d, W.NNHoehe, ElevationOffset, 2);
-            tool.AlignedTextOut(DC, P, World, Opt, kTextAlignRight | kTextAlignBottom, true, left - 70, WellI(double(y)),
-                                text, false);
+            tool.AlignedTextOut(DC, P, World, Opt, kTextAlignRight | kTextAlignBottom, true, left - 70,
+                                WellI(double(y)), text, false);
             if (ticks) {
-                const QuarvoLogText::TLeader p = QuarvoLogText::WellDepthLeader(left, WellI(double(y)), depthY);
-                ticks->DrawWorldAnstrich(DC, P, World, Layer, 4, p[0].x(), p[0].y(), p[1].x(), p[1].y(), p[2].x(),
-                                         p[2].y(), p[3].x(), p[3].y());
+                const QuarvoLogText::TLeader p =
+                    QuarvoLogText::WellDepthLeader(left, WellI(double(y)), depthY);
+                ticks->DrawWorldAnstrich(DC, P, World, Layer, 4, p[0].x(), p[0].y(), p[1].x(), p[1].y(),
+                                         p[2].x(), p[2].y(), p[3].x(), p[3].y());
             }
         }
     }
@@ -583,15 +585,15 @@ private:
             const qint64 top = std::max<qint64>(qint64(depthY) - high, running);
             if (!Writes(running)) continue;
             const qint32 textBottom = WellI(double(top + high));
-            tool.RectangleTextOutFontAlign(DC, P, World, Opt, true, {left, WellI(double(top)), right, textBottom},
-                                           pic->Beschrift);
+            tool.RectangleTextOutFontAlign(DC, P, World, Opt, true,
+                                           {left, WellI(double(top)), right, textBottom}, pic->Beschrift);
             running = textBottom;
             const qint32 target = WellAdd(XPos(), TargetX(*pic));
             if (ticks) {
                 const QuarvoLogText::TLeader p =
                     QuarvoLogText::WellTextLeader(left, columnRight, target, textBottom, depthY);
-                ticks->DrawWorldAnstrich(DC, P, World, Layer, 4, p[0].x(), p[0].y(), p[1].x(), p[1].y(), p[2].x(),
-                                         p[2].y(), p[3].x(), p[3].y());
+                ticks->DrawWorldAnstrich(DC, P, World, Layer, 4, p[0].x(), p[0].y(), p[1].x(), p[1].y(),
+                                         p[2].x(), p[2].y(), p[3].x(), p[3].y());
                 if (pic->DrawMurmel) ticks->DrawCircle(DC, P, World, Layer, target, depthY, 5, false);
             }
         }
@@ -642,8 +644,8 @@ bool TYClass_DrawWell::PlaceholderColor(TWinColor& Color) const
     return true;
 }
 
-void TYClass_DrawWell::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World, int ActCorner,
-                                qint32 ByX, qint32 ByY)
+void TYClass_DrawWell::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World,
+                                int ActCorner, qint32 ByX, qint32 ByY)
 {
     const TYClass_GraphicBasic* basic = Basic();
     if (!basic || ActCorner != kCornerMove) {
@@ -672,5 +674,6 @@ void TYClass_DrawWell::DrawPositionFaks(TQuarvoDC& FaksDC, const TWO_System& Wor
     };
     if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
         draw(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
-    if (p.ChangeStatus == 0 || p.ChangeStatus == 1) draw(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        draw(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
 }
