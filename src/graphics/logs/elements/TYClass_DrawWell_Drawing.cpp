@@ -530,9 +530,16 @@ private:
         const TYClass_Line* ticks = Params.WellText()->TextTicks();
         qint64 running = TextStart();
         const qint32 left = Basic.BeginPX();
+        double previous = std::nan("");
         for (int i = 0; i < E.DepthTexts.Count(); ++i) {
             const double d = E.DepthTexts.At(i);
             if (!std::isfinite(d) || d < -9998) continue;
+            // The tables give a depth once per table that ends there: it is
+            // labelled once, not pushed down under itself.
+            if (std::fabs(d - previous) <=
+                std::max(std::min(std::fabs(d), std::fabs(previous)) * 1e-12, 1e-12))
+                continue;
+            previous = d;
             qint32 depthY = 0, bottom = 0;
             if (!DepthY(d, d, depthY, bottom)) continue;
             const qint64 y = std::max<qint64>(depthY, running + W.ALineHigh);
