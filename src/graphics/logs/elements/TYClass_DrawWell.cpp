@@ -150,16 +150,19 @@ void TYClass_DrawWell::LoadSgnSymTabs(const QString& SignLibName)
     if (Well()) Well()->LoadSgnSymTabs();
 }
 
-qint32 TYClass_DrawWell::BuildParameterTree(TY_Quarvo* Prop, TYClass_QuarvoTree* Tree)
+bool TYClass_DrawWell::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                                          TYClass_QuarvoTree* Tree)
 {
-    auto* text = QuarvoCast<TYClass_WellTableText>(Prop);
+    Q_UNUSED(PropID);
+    InfoHint = GetResString(2715);
+    auto* text = QuarvoCast<TYClass_WellTableText>(PropQuarvo);
     TYClass_QuarvoObject* object = WellObject();
-    if (!text || !object || !Tree) return 1;
+    if (!text || !object || !Tree) return true;
     const int tableType = text->TabType();
-    if (tableType == 0) return 1;
+    if (tableType == 0) return true;
     const QString desc = object->TABLES_FindDataStructureDesc(tableType);
     if (!desc.isEmpty()) object->TRANSLATE_BuildParameters(Tree, nullptr, desc, true);
-    return 1;
+    return true;
 }
 
 TYClass_LoadedQuarvoObject* TYClass_DrawWell::DATA_GetObject() const

@@ -73,8 +73,9 @@ public:
     void LoadSgnSymTabs(const QString& SignLibName) override;
     using TYClass_GraphicElementar::LoadSgnSymTabs;
     // The hint 2715; for a table text of a loaded object the translatable
-    // parameters of its table. Always 1.
-    qint32 BuildParameterTree(TY_Quarvo* Prop, TYClass_QuarvoTree* Tree);
+    // parameters of its table. Always true.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
 
     // Child 2.
     TYClass_Well* WellParams() const { return Well(); }
