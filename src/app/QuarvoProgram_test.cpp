@@ -351,7 +351,7 @@ TEST_F(ProgramProcessTest, AFirstStartBesideAnExistingDemoFileMakesNoDemo)
     const QStringList report = Report(QStringLiteral("own.txt"));
     EXPECT_GE(IndexOf(report, QStringLiteral("first start")), 0);
     EXPECT_EQ(IndexOf(report, QStringLiteral("demo database made")), -1) << report.join('\n').toStdString();
-    EXPECT_EQ(IndexOf(report, QStringLiteral("error ")), -1) << report.join('\n').toStdString();
+    EXPECT_EQ(IndexOf(report, QStringLiteral("error ")), -1);
     EXPECT_FALSE(QFileInfo::exists(DataFolder() + QStringLiteral("CONFIG/Demo.CON")));
     ASSERT_TRUE(own.open(QIODevice::ReadOnly));
     EXPECT_EQ(own.readAll(), QByteArray("the user's own bytes"));
