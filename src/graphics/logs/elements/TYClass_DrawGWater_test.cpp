@@ -193,4 +193,25 @@ TEST_F(DrawGWater, SignNormAndProblems)
     EXPECT_EQ(GWater->Runtime.CalcError, 1);
 }
 
+TEST_F(DrawGWater, TheTriangleTipLiesOnTheLevel)
+{
+    G()->SetDrawTicks(false);
+    T()->SetDrawDepth(false);
+    Levels({{2.10, 1, -1}});
+    const QImage image = Picture(*GWater);
+    // The symbol's pixels (its colour, red in the low byte) end at the
+    // level's y, 300 + 210.
+    const QRgb symbol = qRgb(WinRed(kSymbolColour), WinGreen(kSymbolColour), WinBlue(kSymbolColour));
+    int lowest = -1, highest = -1;
+    for (int y = 400; y < 600; ++y)
+        for (int x = 1300; x < 1400; ++x)
+            if (image.pixel(x, y) == symbol) {
+                if (highest < 0) highest = y;
+                lowest = y;
+            }
+    ASSERT_GE(highest, 0);
+    EXPECT_LT(highest, 510);
+    EXPECT_NEAR(lowest, 510, 1);
+}
+
 }  // namespace
