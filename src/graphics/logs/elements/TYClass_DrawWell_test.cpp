@@ -495,4 +495,31 @@ TEST_F(DrawWellTypes, PlaceholderColoursAreColorRefs)
     EXPECT_EQ(frameColour(), WinRGB(255, 0, 0));
 }
 
+// The leaders of the well and the groundwater beside those of the log
+// column: one table of offsets.
+TEST(ColumnLeaders, WellAndGroundwaterOffsets)
+{
+    using namespace QuarvoLogText;
+    auto points = [](const TLeader& L) { return std::vector<QPoint>(L.begin(), L.end()); };
+    EXPECT_EQ(points(WellDepthLeader(350, 520, 480)),
+              (std::vector<QPoint>{{280, 520}, {310, 520}, {320, 480}, {340, 480}}));
+    EXPECT_EQ(points(WellTextLeader(720, 650, 500, 540, 480)),
+              (std::vector<QPoint>{{720, 540}, {690, 540}, {680, 480}, {500, 480}}));
+    EXPECT_EQ(points(GroundwaterLeader(1300, 1700, 500, 540, false)),
+              (std::vector<QPoint>{{1300, 500}, {1310, 500}, {1320, 540}, {1700, 540}}));
+    EXPECT_EQ(points(GroundwaterLeader(1300, 1700, 500, 540, true)),
+              (std::vector<QPoint>{{1300, 540}, {1680, 540}, {1690, 500}, {1700, 500}}));
+}
+
+TEST_F(DrawWellTypes, APictureWhoseDepthIsNoNumberIsSkipped)
+{
+    E().Clear();
+    Casing(std::nan(""), 3, 100, 1);
+    Casing(1, 3, 100, 1);
+    Design(300, 100);
+    CalculateWell();
+    ASSERT_TRUE(Well->Runtime.CalcOK);
+    EXPECT_EQ(Summary(DrawElement(*Well)), "LineTox4 Rectanglex1 300,400,401,601");
+}
+
 }  // namespace
