@@ -3,6 +3,7 @@
 // problems a query run leaves on the element.
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
 
+#include "core/testsupport/CoreTestSupport.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
@@ -97,12 +98,16 @@ TEST_F(DrawLogQuery, TheSingleQueryMarksTheLayersHoldingItsDefinition)
         {"PETRO", "G", {"0-0.3:0", "0.3-1.2:0", "1.2-3.5:0", "3.5-5:3"}},
         {"LAY.PETRO", "S' OR 'T", {"0-0.3:0", "0.3-1.2:0", "1.2-3.5:0", "3.5-5:0"}},
     };
-    for (const TCase& c : cases) {
-        SingleQuery(c.Field, c.Definition);
-        Calculate();
-        EXPECT_EQ(Log->FClassError, glqce_OK) << c.Definition;
-        EXPECT_EQ(Pictures(), c.Pictures) << c.Definition;
-        EXPECT_EQ(Log->FQuerySignTable, QStringLiteral("QUARDEF"));
+    // The clause reads alike under an English and a German user interface.
+    for (const char* word : {"contains", "enthält"}) {
+        TReplacedResources language({{4433, QString::fromUtf8(word)}});
+        for (const TCase& c : cases) {
+            SingleQuery(c.Field, c.Definition);
+            Calculate();
+            EXPECT_EQ(Log->FClassError, glqce_OK) << word << " " << c.Definition;
+            EXPECT_EQ(Pictures(), c.Pictures) << word << " " << c.Definition;
+            EXPECT_EQ(Log->FQuerySignTable, QStringLiteral("QUARDEF"));
+        }
     }
 
     SingleQuery("LAY.PETRO", "S");

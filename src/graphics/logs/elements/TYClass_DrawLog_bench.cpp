@@ -1,5 +1,6 @@
 // A layer column of 50, 200 or 800 layers (hatched signs of five codes,
-// layer and depth texts) over 5 pages of a user break, at 300 dpi:
+// every fourth layer interbedded or mixed of two components, layer and
+// depth texts) of the Y1 standard over 5 pages of a user break, at 300 dpi:
 // BM_DrawLogColumn runs the data pass (CreateElementPictures), the
 // calculation (CalcDraw) and draws every page (DrawToDevice) into an A4
 // image; BM_DrawLogColumn_Bare replays the same primitives, recorded once
@@ -116,7 +117,7 @@ struct TLogBench {
 
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-        type->SetDescriptor(QStringLiteral("BOR"));
+        type->SetDescriptor(QStringLiteral("Y1BORLOG"));
         auto* loc = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         loc->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
         loc->GetDescription()->SetTab_Type(1);
@@ -153,7 +154,7 @@ struct TLogBench {
         Registration = InstallQuarvoDictionaryRegistration(Lookup);
 
         QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
-        object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOR"), *Defs);
+        object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("Y1BORLOG"), *Defs);
         TYClass_Table* t = object->TABLES_TableNeeded(QStringLiteral("LAY"));
         // Five pages of 20 m, whatever the number of layers.
         const double thickness = 100.0 / Layers;
@@ -196,6 +197,7 @@ struct TLogBench {
     void Run(QImage& Image, TQuarvoDC* Recorder = nullptr)
     {
         Log->CreateElementPictures();
+        AddComponents();
         TQuarvoRecordingDC calc(YLDT_Printer);
         Log->CalcDraw(calc);
         TYL_DrawOptions options;
@@ -211,6 +213,28 @@ struct TLogBench {
             Log->DrawToDevice(&dc, nullptr, World, options);
         }
         Graphic->GraphicPage()->PageInformation.CurrentPage = 1;
+    }
+
+    // Every fourth layer interbedded (the odd ones) or mixed of two
+    // components, 60 and 40 per cent, as a component table makes them.
+    void AddComponents() const
+    {
+        if (!Log->FLayerPics) return;
+        for (qint32 i = 1; i < Log->FLayerPics->Count(); i += 4) {
+            TSVO_LayerPic* pic = Log->FLayerPics->At(i);
+            pic->DrawType = (i / 4) % 2 ? svoldt_interbedding : svoldt_merge;
+            const std::pair<qint32, quint32> parts[] = {{60, 0x4080C0}, {40, 0xC08040}};
+            qint32 order = 0;
+            for (const auto& [share, colour] : parts) {
+                QuarvoPtr<TSVO_ComponentPic> c = TSVO_ComponentPic::Create(pic->HG, pic->LG);
+                c->Anteil = share;
+                c->Folge = ++order;
+                ClearLayerSign(c->FillSign);
+                c->FillSign.MainSigns[0] = {order, 1, colour, 0x202020, 0, 0};
+                c->FillSign.MainSignsC = 1;
+                pic->GetSubPics().Insert(std::move(c));
+            }
+        }
     }
 
     QTemporaryDir Dir;
@@ -248,7 +272,8 @@ void BM_DrawLogColumnNoWrapCache(benchmark::State& State)
     DrawLogColumn(State, false);
 }
 
-// The primitives of the same run replayed with the same pens and brushes.
+// The primitives of the same run replayed with the same pens (the device's
+// own pen conversion) and solid brushes of the same colours.
 void BM_DrawLogColumn_Bare(benchmark::State& State)
 {
     TLogBench bench(int(State.range(0)));
@@ -262,7 +287,7 @@ void BM_DrawLogColumn_Bare(benchmark::State& State)
         QPainter painter(&image);
         for (const TQuarvoDCRecord& r : records) {
             const std::vector<qint32>& v = r.Values;
-            painter.setPen(r.Pen.Style == PS_NULL ? QPen(Qt::NoPen) : QPen(colour(r.Pen.Color)));
+            painter.setPen(TQuarvoPainterDC::QtPenOf(r.Pen));
             if (r.Operation == QLatin1String("LineTo") && v.size() >= 4) {
                 painter.drawLine(v[0], v[1], v[2], v[3]);
             } else if ((r.Operation == QLatin1String("Rectangle") ||
