@@ -2,6 +2,7 @@
 
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 
 #include <cmath>
 
@@ -212,6 +213,21 @@ TEST_F(DrawGWater, TheTriangleTipLiesOnTheLevel)
     ASSERT_GE(highest, 0);
     EXPECT_LT(highest, 510);
     EXPECT_NEAR(lowest, 510, 1);
+}
+
+TEST_F(DrawGWater, LegendEntriesOnlyWhenAskedAndShown)
+{
+    Levels({{2.0, 1, -1}, {2.5, 8, -1}, {3.0, 2, -1}});
+    auto entries = [&](TLegendItemTypes Types) {
+        QuarvoPtr<TYClass_LegendItems> items = TY_Quarvo::CreateRoot<TYClass_LegendItems>();
+        GWater->LEGEND_AddItems(Types, items.get());
+        return items->Count();
+    };
+    // Type 8 has no entry.
+    EXPECT_EQ(entries(TLegendItemTypes(1u << legit_Groundwater)), 2);
+    EXPECT_EQ(entries(TLegendItemTypes(0xFF & ~(1u << legit_Groundwater))), 0);
+    G()->SetShowInLegend(false);
+    EXPECT_EQ(entries(TLegendItemTypes(1u << legit_Groundwater)), 0);
 }
 
 }  // namespace
