@@ -23,6 +23,8 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+#include "gis/Quarvo_GisClasses.h"
+#include "gis/TQuarvoProjCoordinateServices.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
@@ -34,6 +36,8 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -350,12 +354,15 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoGraphicsStandardElementClassRegistration();
     AddQuarvoGraphicsLogsClassRegistration();
+    AddQuarvoGraphicsLogsElementsClassRegistration();
+    AddQuarvoGraphicsLogsSectionClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
     AddQuarvoDatabaseClassRegistration();
     AddQuarvoObjectsClassRegistration();
     AddQuarvoObjectsAccessClassRegistration();
+    AddQuarvoGisClassRegistration();
     AddQuarvoQueriesClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
     AddQuarvoGridClassRegistration();
@@ -385,4 +392,6 @@ void RegisterQuarvoProgramClasses()
     InstallQuarvoObjectGroups();
     // Copies and the formula run calculate the object types' formulas.
     InstallQuarvoObjectFormulas();
+    // Coordinate systems by EPSG code for the editors and the sections.
+    InstallQuarvoCoordinateServices();
 }

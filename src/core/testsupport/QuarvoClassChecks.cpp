@@ -356,6 +356,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
     static constexpr const char* kScaleUnitFactor =
         "an old scale unit factor becomes the factor, the paper unit and its symbol after every load";
     static constexpr const char* kElementKind = "a standard element carries its kind after every load";
+    static constexpr const char* kSectionDefaultScenes =
+        "a cross section without scenes gets the default scenes after every load";
     static constexpr const char* kEmptyAttributes =
         "an attribute record without values is not written: a loaded line gets a new one";
     static constexpr const char* kTextStyle =
@@ -373,6 +375,22 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_DrawText", "binary", "TYClass_GraphicBasic", 4, kTextStyle},
         {"TYClass_DrawText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},
+        {"TYClass_SectionParams", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},
+        {"TYClass_SectionParams", "binary", "TYClass_ScaleParams", 17, kScaleUnitFactor},
+        {"TYClass_SectionParams", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},
+        {"TYClass_SectionParams", "binary", "TYClass_ScaleParams", 19, kScaleUnitFactor},
+        {"TYClass_Section", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},
+        {"TYClass_Section", "binary", "TYClass_ScaleParams", 17, kScaleUnitFactor},
+        {"TYClass_Section", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},
+        {"TYClass_Section", "binary", "TYClass_ScaleParams", 19, kScaleUnitFactor},
+        {"TYClass_Sections", "binary", "TYClass_ScaleParams", 16, kScaleUnitFactor},
+        {"TYClass_Sections", "binary", "TYClass_ScaleParams", 17, kScaleUnitFactor},
+        {"TYClass_Sections", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},
+        {"TYClass_Sections", "binary", "TYClass_ScaleParams", 19, kScaleUnitFactor},
+        {"TYClass_Section", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_Sections", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_Section", "json", "TYClass_SectionScenes", 0, kSectionDefaultScenes},
+        {"TYClass_Sections", "json", "TYClass_SectionScenes", 0, kSectionDefaultScenes},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 17, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 18, kScaleUnitFactor},
         {"TYClass_ScaleParams", "binary", "TYClass_ScaleParams", 19, kScaleUnitFactor},
@@ -431,6 +449,10 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_SitePlanFrame", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionHorScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionHorScaleGraphic", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DrawSectionObjectInfo", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawSectionObjectInfo", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_DrawSectionHorScale", "binary", "TYClass_GraphicBasic", 1, kElementKind},
+        {"TYClass_DrawSectionHorScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionSymbol", "binary", "TYClass_SingleSymbol", 4, kSectionSymbolScale},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},

@@ -238,6 +238,9 @@ class TYClass_Database : public TY_Quarvo {
     // The next GetProjectList reads "LOCPRMGR" again (changed view settings
     // take effect at once on an open database).
     void ForgetProjectList();
+    // The parameters of an open project (as its rights left them), else of
+    // the project list (case ignored); null without either.
+    const TYClass_ProjectParams* PROJECT_FindParams(const QString& ProjectID);
     // Fills List anew from "LOCPRMGR": each ID upper-cased and padded on the
     // left with "?" to six characters (kind-7 rights name projects in that
     // form), the options as the rights give them; a project the rights hide
@@ -524,9 +527,6 @@ private:
     // The rows of the project manager table that meet the user's condition;
     // false (no rows) when the database refused it and the user was told.
     bool ReadProjectRowsWhere(const QString& Table, const QString& Where, TYClass_Table& Rows);
-    // The parameters of an open project, else of the project list; null
-    // without either.
-    const TYClass_ProjectParams* PROJECT_FindParams(const QString& ProjectID);
 
     std::unique_ptr<TYDOBASDatabase> FYDODatabase;
     QuarvoPtr<TYClass_UserRights> FUserRights;

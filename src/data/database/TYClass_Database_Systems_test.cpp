@@ -6,6 +6,7 @@
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDO_RowTypes.h"
@@ -185,6 +186,57 @@ TEST_F(DatabaseSystemsOpen, AProjectIsCreatedListedAndUpdatedInANewDatabase)
     ASSERT_TRUE(Reopen(qof_SkipLogin | qof_SkipRights));
     ASSERT_EQ(db->GetProjectList()->Count(), 1);
     EXPECT_EQ(db->GetProjectList()->ProjectParams(0)->PrjName(), QStringLiteral("Weir"));
+}
+
+TEST_F(DatabaseSystemsOpen, ProjectParametersMoveToTheStoredProjectOfAnotherDatabase)
+{
+    texts.Set(2465, QStringLiteral("The database %s could not be found."));
+    texts.Set(2466, QStringLiteral("The project %s could not be found."));
+    auto created = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    created->SetPrjID(QStringLiteral("AB12CD"));
+    created->SetPrjName(QStringLiteral("Dam"));
+    created->SetPrjAuthor(QStringLiteral("Ann"));
+    created->SetPrjAlias(QStringLiteral("D1"));
+    db->PROJECT_Create(*created);
+
+    // The same database under another name in the program's list.
+    auto databases = TY_Quarvo::CreateRoot<TYClass_Databases>();
+    TYClass_Database* target = databases->DatabaseAt(
+        databases->AddDatabase(FDC_DataBase, QStringLiteral("Target"), false, QString()));
+    target->Settings()->SetConnectionString(SystemUnderTest().ConnectionString);
+    ASSERT_TRUE(target->QuarvoOpen(qom_Full, QString(), qof_SkipLogin | qof_SkipRights));
+
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("ZZ99ZZ"));
+    params->SetPrjName(QStringLiteral("Old"));
+    params->SetPrjDatabaseName(QStringLiteral("Elsewhere"));
+    params->DatabaseNameChanged = true;
+    // Nothing changes when the database or the project is not there.
+    const struct {
+        const char* Database;
+        const char* Project;
+        quint16 Error;
+    } refused[] = {{"Nowhere", "AB12CD", 2465}, {"Target", "QQ11QQ", 2466}};
+    for (const auto& r : refused) {
+        try {
+            databases->ChangeProjectParams(QString::fromLatin1(r.Database), QString::fromLatin1(r.Project),
+                                           *params);
+            ADD_FAILURE() << r.Project << " raised nothing";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), r.Error);
+        }
+        EXPECT_EQ(params->PrjID(), QStringLiteral("ZZ99ZZ"));
+        EXPECT_EQ(params->PrjDatabaseName(), QStringLiteral("Elsewhere"));
+    }
+
+    databases->ChangeProjectParams(QStringLiteral("TARGET"), QStringLiteral("ab12cd"), *params);
+    EXPECT_EQ(params->PrjID(), QStringLiteral("AB12CD"));
+    EXPECT_EQ(params->PrjName(), QStringLiteral("Dam"));
+    EXPECT_EQ(params->PrjAuthor(), QStringLiteral("Ann"));
+    EXPECT_EQ(params->PrjAlias(), QStringLiteral("D1"));
+    EXPECT_EQ(params->PrjGUID(), created->PrjGUID());
+    EXPECT_EQ(params->PrjDatabaseName(), QStringLiteral("Target"));
+    EXPECT_FALSE(params->DatabaseNameChanged);
 }
 
 }  // namespace

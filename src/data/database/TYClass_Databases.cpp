@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ViewHandlers.h"
 #include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_ProjectParams.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -184,6 +185,17 @@ TYClass_Database* TYClass_Databases::ProjectDatabaseNeeded(QString& DatabaseName
 {
     DatabaseNameChanged = CheckChooseDatabaseName(DatabaseName);
     return DataBaseNeed(DatabaseName);
+}
+
+void TYClass_Databases::ChangeProjectParams(const QString& DatabaseName, const QString& ProjectID,
+                                            TYClass_ProjectParams& Params)
+{
+    TYClass_Database* database = DataBaseNeed(DatabaseName);
+    const TYClass_ProjectParams* stored = database->PROJECT_FindParams(ProjectID);
+    if (!stored) throw EQuarvoError::CreateResFmt(2466, {ProjectID});
+    Params.AssignClass(stored);
+    Params.SetPrjDatabaseName(database->DatabaseName());
+    Params.DatabaseNameChanged = false;
 }
 
 void TYClass_Databases::ListViewUI_AddDatabases(TYE_CustomListViewHandler& Handler, quint32 Kinds)

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QString>
 
+class TYClass_ProjectParams;
 class TYE_CustomListViewHandler;
 
 #define TYClass_Databases_ITEMS(X) X(COLLECTION, TYClass_Database, "")
@@ -67,6 +68,14 @@ class TYClass_Databases : public TY_Quarvo {
     // CheckChooseDatabaseName, then DataBaseNeed of the (changed) name;
     // DatabaseNameChanged tells whether another database was chosen.
     TYClass_Database* ProjectDatabaseNeeded(QString& DatabaseName, bool& DatabaseNameChanged);
+    // Moves Params to another database and project: they become the stored
+    // parameters of that project (its ID, name, options, GUID ... as that
+    // database holds them) with the database's name, and DatabaseNameChanged
+    // is cleared. The database is opened when needed; 2465 (name) when there
+    // is none, 2466 (project ID) when it has no such project the user may
+    // see. Params are unchanged when it raises.
+    void ChangeProjectParams(const QString& DatabaseName, const QString& ProjectID,
+                             TYClass_ProjectParams& Params);
     // One item per database whose connection kind is in the set (bit 1 <<
     // kind), carrying the database, with its name as the caption.
     void ListViewUI_AddDatabases(TYE_CustomListViewHandler& Handler, quint32 Kinds);

@@ -133,6 +133,18 @@ int SignInt(qint64 Value)
     return Value < 0 ? -1 : 1;
 }
 
+qint64 MulDivRounded(qint64 A, qint64 B, qint64 C)
+{
+    if (C == 0) return -1;
+    const __int128 product = static_cast<__int128>(A) * B;
+    const bool negative = (product < 0) != (C < 0);
+    const __int128 p = product < 0 ? -product : product;
+    const __int128 c = C < 0 ? -static_cast<__int128>(C) : static_cast<__int128>(C);
+    const __int128 q = (p + c / 2) / c;
+    if (q > std::numeric_limits<qint64>::max()) return -1;
+    return static_cast<qint64>(negative ? -q : q);
+}
+
 int SignFloat(double Value)
 {
     return Value >= 0 ? 1 : -1;

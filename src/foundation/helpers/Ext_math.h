@@ -32,6 +32,11 @@ double WeightedMean2(double Count1, double Count2, double Value1, double Value2)
 qint32 MaxInteger(qint32 A, qint32 B);
 qint32 MinInteger(qint32 A, qint32 B);
 int SignInt(qint64 Value);
+// A * B / C rounded to the nearest integer, halves away from zero, from the
+// exact product (no 64-bit overflow in between), as the platform's MulDiv
+// that page positions and progress estimates were measured with: -1 when C
+// is 0 or the result does not fit into 64 bits.
+qint64 MulDivRounded(qint64 A, qint64 B, qint64 C);
 int SignFloat(double Value);
 void SwapInt(qint32& A, qint32& B);
 // 0 when |a - b| <= max(min(|a|, |b|) * 1e-16, 1e-16), else -1 or 1.

@@ -7,6 +7,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -164,6 +165,30 @@ TEST(MathHelpers, BitsAndBytes)
     qint32 a = 1, b = 2;
     SwapInt(a, b);
     EXPECT_EQ(a * 10 + b, 21);
+}
+
+TEST(MathHelpers, MulDivRoundsTheExactProduct)
+{
+    constexpr qint64 Max = std::numeric_limits<qint64>::max();
+    constexpr qint64 Min = std::numeric_limits<qint64>::min();
+    const struct {
+        qint64 A, B, C, Expected;
+    } cases[] = {
+        {500, 50, 100, 250},
+        {1, 1, 2, 1},    // a half goes away from zero
+        {-1, 1, 2, -1},  // on both sides
+        {3, 1, -2, -2},  // the sign of the divisor counts
+        {-3, -1, -2, -2},
+        {5, 3, 7, 2},   // 2.14
+        {5, 5, 7, 4},   // 3.57
+        {7, 1, 0, -1},  // no divisor
+        // The product leaves 64 bits, the result does not.
+        {Max, 4, 8, Max / 2 + 1},
+        {Min, 2, 4, Min / 2},
+        {Max, Max, 1, -1},  // the result does not fit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MulDivRounded(c.A, c.B, c.C), c.Expected) << c.A << " * " << c.B << " / " << c.C;
 }
 
 TEST(MathHelpers, PlaneGeometryAndCoordinates)

@@ -141,6 +141,7 @@ void TYClass_Graphic::InitRuntime()
     inherited::InitRuntime();
     FSink = std::make_shared<TSinkHolder>();
     FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
+    FDocumentsCache = TY_Quarvo::CreateRuntime<TYClass_GraphicDocumentsCache>(this);
     FSelectedElement = TY_Quarvo::CreateRuntime<TY_Quarvo>();
     FSectionTool = std::make_unique<TYO_SectionTool>();
     FExceptionStack.clear();
@@ -159,6 +160,7 @@ void TYClass_Graphic::DoneRuntime()
     if (FSink) FSink->Sink = nullptr;
     FSink.reset();
     FMultiSelected.reset();
+    FDocumentsCache.reset();
     if (FSelectedElement) FSelectedElement->DeleteAll();
     FSelectedElement.reset();
     FSectionTool.reset();
@@ -189,9 +191,16 @@ void TYClass_Graphic::AssignRuntime(const TY_Quarvo* Source)
     // of the original) and a new ID.
     if (!FSink) FSink = std::make_shared<TSinkHolder>();
     if (!FMultiSelected) FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
+    // A copy reads its documents itself: the cache's items belong to the original's elements' owners.
+    FDocumentsCache = TY_Quarvo::CreateRuntime<TYClass_GraphicDocumentsCache>(this);
     if (!FSelectedElement) FSelectedElement = TY_Quarvo::CreateRuntime<TY_Quarvo>();
     if (!FSectionTool) FSectionTool = std::make_unique<TYO_SectionTool>();
     CreateSessionID();
+}
+
+TY_Quarvo* TYClass_Graphic::GetDocumentsCache() const
+{
+    return FDocumentsCache.get();
 }
 
 // ---- Session IDs ---------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/IQuarvoReportExport.h"
+#include "graphics/document/TYClass_GraphicDocumentsCache.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
@@ -36,6 +37,7 @@ class TYClass_ObjectType;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_GraphicExtConfig;
 class TYClass_StringList;
+class TYClass_LinkMapItems;
 class TYClass_TableStructure;
 
 // The window that shows a document: every code the document sends or posts
@@ -557,6 +559,10 @@ class TYClass_Graphic : public TY_Quarvo,
     // Applies the typed values; false when nothing changed.
     bool ChangeObjKoord(const TWO_System* World, TYClass_GraphicElementar* Element, QRegion& InvalidRegion,
                         TYL_ObjPKoord NewPosition);
+    // The selected single-object frames aligned to the elevation of the
+    // left-most one; whether any moved. A frame whose move would exceed the
+    // page height is named in a message and stays.
+    bool DoArangeNN();
 
     // ---- Editing: grouping and joining (defined by the editing library);
     // each returns the rectangle to repaint (world units).
@@ -566,6 +572,10 @@ class TYClass_Graphic : public TY_Quarvo,
     void CreateGroup(TIntRect& Rect);
     void DestroyGroup(TIntRect& Rect);
     void JoinGroups(TIntRect& Rect);
+    // A single-object frame becomes a new multi-object frame and the other
+    // way round, on top of the drawing order; any other element is left
+    // alone (Rect empty). The new frame, or null.
+    TYClass_GraphicElementar* ChangeFrame(TYClass_GraphicElementar* Frame, TIntRect& Rect);
 
     // ---- Editing: drawing order (defined by the editing library); each
     // returns the rectangle to repaint.
@@ -591,10 +601,19 @@ class TYClass_Graphic : public TY_Quarvo,
     void CopySelectionToClipboardStream(bool CopyAll);
     // The clipboard's elements are pasted selected; a block that is not a
     // list of graphic elements pastes nothing and the status text says so.
+    // Without the own format a PNG picture, or an SVG drawing rendered into
+    // one, becomes a picture element.
     bool UI_PasteFromClipboard();
     // The element list of a clipboard block; null for anything that is not
     // exactly a list of graphic elements (never raises).
     static QuarvoPtr<TYClass_GraphicObjects> LoadClipboardElements(const QByteArray& Block);
+    // The stored picture of clipboard bytes of the MIME type: a PNG that
+    // decodes, or an SVG drawing rendered into a PNG of its size (at most
+    // 4096 pixels a side); empty for anything else (never raises).
+    static QByteArray ClipboardPicturePng(const QString& MimeType, const QByteArray& Bytes);
+    // A new picture element of the PNG bytes at (0, 0), 1000 x 1000, the
+    // only selection (step "Insert element(s)"); false for no bytes.
+    bool PastePicture(const QByteArray& Png);
     void Clone(const TWO_System* World, TIntRect& Rect);
     // Layer -1: the selection; another value every element on that layer.
     bool DeleteGraphicElements(qint32 Layer, bool FromCut);
@@ -611,6 +630,14 @@ class TYClass_Graphic : public TY_Quarvo,
     // The picked layers' corner marks, drawn inverting: a second call
     // removes them.
     void ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_System& World) const;
+    // Every top-level group asks its logs (IQuarvoSectionToolLayer) in
+    // order, the first that picks the layer under the point ends the search
+    // in that group; whether any picked.
+    bool FindSectionToolLayer(QPoint WorldPoint, bool Shift);
+    // With more than one picked layer: a fixed polyline through them on the
+    // active layer with a copy of Outline, the only selection; the new
+    // element, or null with fewer layers.
+    TYClass_GraphicElementar* UI_AddSectionToolPoly(const TYClass_SignOutLine* Outline);
 
     // ---- Editing: the mouse with the selection and zoom tools (defined by
     // the editing library). Points arrive in device pixels of the view.
@@ -623,17 +650,42 @@ class TYClass_Graphic : public TY_Quarvo,
     quint8 G4_ActCorner = 0;
     // The rubber band of the last feedback (world units).
     TIntRect G4_RubberBand;
-    // Only the selection tool (YLOT_Null) and the zoom tool change
-    // anything here; other tools leave the document as it is.
+    bool G4_PolyStarted = false;
+    bool G4_LastPolyPointOK = false;
+    // The link map of the page shown (not owned; set by whoever built it,
+    // null without one): a click on one of its items is code 30.
+    TYClass_LinkMapItems* LinkMapItems = nullptr;
+    // The tools: the selection tool (YLOT_Null), zoom, node editing, the
+    // section and the pen tool and the insertable element types; any other
+    // value changes nothing.
     void UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool Ctrl, bool Shift);
     void UI_LButtonMouseMove(quint16 Tool, QPoint Point, bool Shift);
     void UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidRegion, bool Alt, bool Ctrl, bool Shift);
+    // Around the window's automatic scrolling while a drag with feedback
+    // runs: the feedback drawn (erased) at the point, which becomes the last
+    // position.
+    void UI_DrawScrollFakse(quint16 Tool, QPoint Point, bool Shift);
+    void UI_EraseScrollFakse(quint16 Tool, QPoint Point);
+    // The next point of the polyline being drawn (world units); false when
+    // it lies outside the target group.
+    bool AddPolyPoint(QPoint& WorldPoint, bool Shift);
+    // The element just inserted leaves its group or the document again.
+    void G4_RemoveInsertedElement();
+    // The mouse position into the page's position record, code 3 with 2.
+    void ReportMousePosition(QPoint WorldPoint);
+    // The single selected polyline's selection and node marks, drawn
+    // inverting (false: in the opposite order, to erase them).
+    void ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints);
+    // Deletes the selected node of the single selected polyline (a step
+    // named after it); Rect the area to repaint.
+    void DeleteActKnoten(TIntRect& Rect);
     // A single selected element: the corner under the point (1 left-top to
     // 4 right-bottom, for a line 1 start and 4 end); the drag starts there.
     bool HitSelectionCorner(QPoint WorldPoint, qint32 SelWide);
     // With the selection tool the selected element may handle the double
     // click itself (true); otherwise code 25 asks the window to open its
-    // properties. The rectangle to repaint stays empty here.
+    // properties. A polyline being drawn ends (true; removed with a single
+    // point, false), its extent the rectangle to repaint.
     bool UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& InvalidRect);
 
     // ---- Editing: undo steps (defined by the editing library)
@@ -701,7 +753,8 @@ class TYClass_Graphic : public TY_Quarvo,
     QString GetSourceFileName() const override { return GetGraphSourceFileName(); }
     TY_Quarvo* GetElementList() const override { return GraphicObjects(); }
     void RenumberElements() override { GraphicObjects()->SetSortIDsByOrder(); }
-    TY_Quarvo* GetDocumentsCache() const override { return nullptr; }
+    // The archive documents the elements show, per owner.
+    TY_Quarvo* GetDocumentsCache() const override;
     TY_Quarvo* GetGraphicAttributes() const override { return GraphicAttributes(); }
     // ==== IQuarvoGraphicLayers
     QString LAYER_GetName(qint32 LayerNumber) const override;
@@ -795,6 +848,7 @@ private:
     TIntRect FOldUpdateRect;
     TIntRect FNewUpdateRect;
     QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;
+    QuarvoPtr<TYClass_GraphicDocumentsCache> FDocumentsCache;
     std::unique_ptr<TYO_SectionTool> FSectionTool;
     std::shared_ptr<TSinkHolder> FSink;
     QuarvoPtr<TY_Quarvo> FSelectedElement;

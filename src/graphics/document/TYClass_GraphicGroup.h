@@ -208,6 +208,9 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     virtual void DATA_ObjectsChanged() {}
     virtual void DATA_Refresh(bool /*ClearFrameQueryParams*/) {}
     virtual bool DATA_HasData() const { return true; }
+    // The elevation of the frame master's object and the master's begin on
+    // the paper (single-object frames); a plain group has none.
+    virtual bool DATA_GetElevationInfo(double& /*Elevation*/, qint32& /*PaperStartY*/) const { return false; }
 
     TYClass_MesdataInvidList* DATA_GetMesdataInvidList() const override { return FMesData; }
     QString GetDATA_ProjectID() const override;

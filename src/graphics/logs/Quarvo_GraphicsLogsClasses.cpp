@@ -17,6 +17,7 @@
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_TableSelection.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
+#include "graphics/logs/TYClass_WASKGeothermic.h"
 #include "graphics/logs/TYClass_Well.h"
 
 void RegisterQuarvoGraphicsLogsClasses()
@@ -119,6 +120,8 @@ void RegisterQuarvoGraphicsLogsClasses()
     EnsureQuarvoTableClass<TYClass_DataSeqSerie>();
     EnsureQuarvoTableClass<TYClass_DataSeqParam>();
     EnsureQuarvoTableClass<TYClass_DataSeqGraphic>();
+    // The geothermal portal's settings.
+    EnsureQuarvoTableClass<TYClass_WASKGeothermic>();
     // The site plan's map frame and the symbol of its scenes.
     EnsureQuarvoTableClass<TYClass_SitePlanFrame>();
     EnsureQuarvoTableClass<TYClass_SitePlanBorders>();

@@ -30,6 +30,7 @@ class TYClass_Database;
 class TYClass_QuarvoObject;
 class TYClass_Record;
 class TYClass_Table;
+class TYClass_WASKGeothermic;
 
 class TYClass_QuarvoObjectGraphics : public TY_Quarvo, public IQuarvoObjectGraphicPreparation {
     QUARVO_CLASS(TYClass_QuarvoObjectGraphics, TY_Quarvo)
@@ -137,6 +138,19 @@ public:
                                    TYClass_Table& FinalParamValues);
     void DATASEQ_CreateFromLayers(TYClass_QuarvoObject& AQuarvoObject, const QString& GraphicParamName,
                                   TYClass_Table& FinalParamValues);
+
+    // ---- Geothermal portal (TYClass_QuarvoObjectGraphics_Geothermic.cpp) ----
+    // Fills the run-time object for a geothermal layout: the search point
+    // in its general data, the locations found around it ("%SEARCHRESULT",
+    // nearest first, those that contributed) and the mean conductivity per
+    // depth interval ("%GEOTHERMICLOG"). The search table and its fields
+    // must be those of the location structure, the extra condition only
+    // comparisons of its fields; else 6931 or 6927 and nothing is read.
+    // Only locations of projects in the database's project list count.
+    // Database errors propagate.
+    void WASK_CalculateGeothermic_PrepareForGraphic(TYClass_QuarvoObject& AQuarvoObject,
+                                                    TYClass_Database& ADatabase,
+                                                    const TYClass_WASKGeothermic& WASKGeothermic);
 };
 
 // Registers the class, installs it as the objects cache's preparation and

@@ -71,14 +71,16 @@ struct TTableLine {
 // Type "LG": general data LGLOC, layers LGLAY (type 2, PETRO coded), samples
 // LGPRB, the data-sequence register LGREG (main: values as blobs) and its
 // values LGVAL, the well's working tables of borehole sections LGBL,
-// backfill LGVF and pipes LGEL (which stand for a well without versions); the
-// dictionaries PET and ELC registered as the program registers them.
+// backfill LGVF and pipes LGEL with their version tables LGBLV, LGVFV and
+// LGELV (types 27 to 29), the groundwater levels drilled and at rest as
+// general-data sign fields; the dictionaries PET and ELC registered as the
+// program registers them.
 class LocationBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
     static const std::vector<TTableLine>& Tables()
     {
         static const std::vector<TTableLine> tables = {
-            {"LGLOC", 1, {{"LONGNAME", "C"}}, true},
+            {"LGLOC", 1, {{"LONGNAME", "C"}, {"GWDRILL", "N"}, {"GWREST", "N"}}, true},
             {"LGLAY", 2, {{"DEPTH", "N"}, {"PETRO", "C"}}},
             {"LGPRB", 9, {{"INVID", "C"}, {"SMPBEG", "N"}, {"SMPEND", "N"}, {"VAL", "C"}}},
             {"LGREG", 10, {{"SNDID", "N"}, {"SNDNAME", "C"}, {"SNDDATA", "B"}}, true},
@@ -87,6 +89,16 @@ protected:
             {"LGVF", 5, {{"INTV", "N"}, {"VFBEG", "N"}, {"VFEND", "N"}, {"VFCODE", "C"}}},
             {"LGEL",
              6,
+             {{"INTV", "N"},
+              {"TOURID", "N"},
+              {"ELBEG", "N"},
+              {"ELEND", "N"},
+              {"ELWIDE", "N"},
+              {"ELCODE", "C"}}},
+            {"LGBLV", 27, {{"INTV", "N"}, {"BLBEG", "N"}, {"BLEND", "N"}, {"BLWIDE", "N"}}},
+            {"LGVFV", 28, {{"INTV", "N"}, {"VFBEG", "N"}, {"VFEND", "N"}, {"VFCODE", "C"}}},
+            {"LGELV",
+             29,
              {{"INTV", "N"},
               {"TOURID", "N"},
               {"ELBEG", "N"},
@@ -128,9 +140,14 @@ protected:
         Field("LGLAY", "PETRO")->SetField_Dic(QStringLiteral("PET"));
         Field("LGLAY", "PETRO")->SetItemOption(6, 2, true);
         Field("LGEL", "ELCODE")->SetField_Dic(QStringLiteral("ELC"));
+        Field("LGELV", "ELCODE")->SetField_Dic(QStringLiteral("ELC"));
         // Stored in metres, shown in centimetres in the test's unit system.
+        // The groundwater sign kinds 1 (drilled) and 2 (at rest).
+        Field("LGLOC", "GWDRILL")->SetItemOption(6, 2, true);
+        Field("LGLOC", "GWREST")->SetItemOption(6, 3, true);
         for (const auto& [desc, name] :
-             {std::pair{"LGLAY", "DEPTH"}, std::pair{"LGPRB", "SMPBEG"}, std::pair{"LGPRB", "SMPEND"}}) {
+             {std::pair{"LGLAY", "DEPTH"}, std::pair{"LGPRB", "SMPBEG"}, std::pair{"LGPRB", "SMPEND"},
+              std::pair{"LGLOC", "GWDRILL"}, std::pair{"LGLOC", "GWREST"}}) {
             TYClass_FieldDef* f = Field(desc, name);
             f->SetField_Unit(QStringLiteral("m"));
             auto* view = f->Field_ParameterViews()->AddClassToCollection<TYClass_ParameterView>();
@@ -248,6 +265,8 @@ protected:
         auto o = TYClass_QuarvoObject::Database_Create(db.get());
         Access->OBJECT_LoadData(*db, *o, QStringLiteral("ABC123"), quint32(id));
         o->GENDATA_SetLongName(QStringLiteral("B1"));
+        o->GENDATA_SetFieldContent(QStringLiteral("GWDRILL"), QStringLiteral("1.8"), false, true);
+        o->GENDATA_SetFieldContent(QStringLiteral("GWREST"), QStringLiteral("1.2"), false, true);
         Row(*o, "LGLAY", {{"DEPTH", "2.5"}, {"PETRO", "G"}});
         Row(*o, "LGLAY", {{"DEPTH", Faulty ? "" : "3"}, {"PETRO", "S"}});
         Row(*o, "LGLAY", {{"DEPTH", "4"}, {"PETRO", Faulty ? "Q" : "S"}});
@@ -262,6 +281,17 @@ protected:
              {"ELEND", "4"},
              {"ELWIDE", "100"},
              {"ELCODE", "R"}});
+        // The well is stored under the type's version tables: edited in the
+        // working tables and handed to its version, as the well editor does
+        // (rows written straight into a version table are not saved: those
+        // tables are written whole, when a version was handed over).
+        for (int working : {4, 5, 6})
+            o->WELL_UpdateDataFromVersion(1, working);
+        // A second version with a wider borehole.
+        TYClass_Table* boreholes = o->TABLES_TableNeeded(QStringLiteral("LGBL"));
+        boreholes->GetRecord(0)->SetValue(boreholes->FindFieldIndex(QStringLiteral("BLWIDE")),
+                                          QStringLiteral("500"));
+        o->WELL_UpdateDataFromVersion(2, 4);
         Access->OBJECT_SaveData(*db, *o, SaveLOCOption(slo_CalcUpdateFlags));
         const std::tuple<int, const char*, QStringList> sequences[] = {{1, "CPT", {"1\t5", "2\t6"}},
                                                                        {2, "SPT", {"3\t8"}}};
@@ -355,6 +385,20 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     ASSERT_EQ(well.BackFillElements.Count(), 1);
     EXPECT_EQ(well.BackFillElements.At(0)->Diameter, 300);
     ASSERT_EQ(well.CasingElements.Count(), 1);
+    // Read from the version tables: the second version has its own borehole and no pipes.
+    Graphics->WELL_CalcPictures(o, 2, well, *piezometers, *text, 1, QString());
+    EXPECT_EQ(well.MaxBoreholeDiameter, 500);
+    EXPECT_EQ(well.CasingElements.Count(), 0);
+
+    // The groundwater pair, at its depths in the unit system's centimetres.
+    TSVO_GWaterPics water;
+    int drawType = -1;
+    ASSERT_TRUE(o.GWATER_CalculatePictures(QString(), water, drawType));
+    ASSERT_EQ(water.Count(), 2);
+    EXPECT_DOUBLE_EQ(water.At(0)->LG, 120);
+    EXPECT_EQ(water.At(0)->GWType, 2);
+    EXPECT_DOUBLE_EQ(water.At(1)->LG, 180);
+    EXPECT_EQ(water.At(1)->GWType, 1);
 
     // Each blob is read once, however often the sequences are asked for.
     const QString log = DatabaseTest::LoggedSQL([&] {

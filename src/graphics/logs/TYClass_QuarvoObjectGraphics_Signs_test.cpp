@@ -18,6 +18,14 @@ using namespace ObjectsTest;
 using namespace LayersTest;
 using QuarvoObjectGraphics::ArrangeLayerSign;
 
+QString StructuredSymbolSpans(const TYOG_SymbolLogPictures& Pics)
+{
+    QStringList out;
+    for (const TYOG_SymbolLogPicture* p : Pics)
+        out << QStringLiteral("%1-%2").arg(p->PictureTop).arg(p->PictureBottom);
+    return out.join(u' ');
+}
+
 // A constituent: sign number, class, rank (the number behind the code),
 // share; a second sign number when given.
 struct TSignPart {
@@ -324,7 +332,9 @@ TEST_F(LayerPictures, MergingGivesEachComponentTheBackgroundOfItsCounterpart)
     EXPECT_EQ(pics.At(0)->SubPics->At(1)->FillSign.MainSigns[0].BackColor, SignWhite);
 }
 
-// A ground description whose layer has two ground types.
+// Ground descriptions in "UGLT" of the types "UGLO" and "y1borlog"; the
+// standard 3 configures ground type 10 with the properties 1 (codes of
+// "PET", sign level 1) and 2 (symbols of "SYM", symbol-log group 0).
 class StructuredLayerPictures : public LayerPictures {
 protected:
     void SetUp() override
@@ -335,6 +345,25 @@ protected:
         QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
         auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
         standard->SetStandardID(3);
+        for (const auto& [id, dictionary] : {std::pair{1, "PET"}, std::pair{2, "SYM"}}) {
+            auto* p = standard->UGL_Conf_Properties()->AddClassToCollection<TYClass_UGL_Conf_Property>();
+            p->SetPropertyID(quint16(id));
+            p->SetName(QString::fromLatin1(dictionary));
+            p->SetDictionary(QString::fromLatin1(dictionary));
+        }
+        auto* type = standard->UGL_Conf_GroundTypes()->AddClassToCollection<TYClass_UGL_Conf_GroundType>();
+        type->SetGroundTypeID(10);
+        type->SetName(QStringLiteral("Soil"));
+        for (quint16 id : {1, 2})
+            type->UGL_Conf_PropertyLinks()
+                ->AddClassToCollection<TYClass_UGL_Conf_PropertyLink>()
+                ->SetPropertyID(id);
+        TYClass_Dictionary& sym = AddDictionary(
+            "SYM", {{"a", "weich", "a", 10, 0, 0, 100, "", 0}, {"b", "steif", "b", 10, 0, 0, 100, "", 0}});
+        for (const char* code : {"a", "b"}) {
+            Code(sym, code)->DefaultCodeDef()->Graphic()->SetGraphicType(3);
+            Code(sym, code)->DefaultCodeDef()->Graphic()->SetSymbolNumber(quint16(code[0] - 'a' + 21));
+        }
         ASSERT_TRUE(Dir.isValid());
         const QString folder = Dir.path() + u'/';
         conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("UGLT")));
@@ -343,7 +372,34 @@ protected:
             ->GetDescription()
             ->SetIsClassData(true);
         Type("UGLO", {"LOC", "UGLT"});
+        Type("y1borlog", {"LOC", "UGLT"});
         Ground = NewObject("UGLO");
+    }
+    static TYClass_UGL_Borehole* BoreholeOf(TYClass_QuarvoObject& Object)
+    {
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+            Object.TABLES_TableNeeded(QStringLiteral("UGLT"))->GetTableClassData());
+        TYClass_UGL_Borehole* borehole = ground ? ground->UGL_Boreholes()->AddBorehole() : nullptr;
+        if (borehole) borehole->SetStandardID(3);
+        return borehole;
+    }
+    // The ground types of a description, each of ground type ID with its
+    // codes and symbols.
+    static void Typed(TYClass_UGL_Description& Description, quint16 ID,
+                      std::initializer_list<std::pair<const char*, const char*>> Values)
+    {
+        TYClass_UGL_GroundTypes* list = Description.UGL_GroundTypes();
+        int g = 0;
+        for (const auto& [codes, symbols] : Values) {
+            while (list->Count() <= g)
+                list->AddClassToCollection<TYClass_UGL_GroundType>();
+            TYClass_UGL_GroundType* type = list->GroundType(g++);
+            type->SetGroundTypeID(ID);
+            type->PrepareNeededProperties(ID, false);
+            for (const auto& [property, value] : {std::pair{1, codes}, std::pair{2, symbols}})
+                if (TYClass_UGL_Property* p = type->FindProperty(quint16(property)))
+                    p->SetPropValue(QString::fromLatin1(value));
+        }
     }
     void TearDown() override
     {
@@ -392,6 +448,80 @@ TEST_F(StructuredLayerPictures, TwoGroundTypesMakeAnInterbeddingOfEqualShares)
         EXPECT_EQ(c->HG, 2);
         EXPECT_EQ(c->LG, 4);
     }
+}
+
+// Layers 0-2 (G; symbols a, b), 2-6 (G and S, the symbol a only on the
+// second; sub-layers 3-4 of S with b, plotted, and 4.5-5 of G, neither
+// plotted nor with a symbol) and 6-8 of a ground type the standard does not
+// configure.
+TEST_F(StructuredLayerPictures, ConfiguredGroundTypesGiveSignsComponentsAndSymbols)
+{
+    QuarvoPtr<TYClass_QuarvoObject> object = NewObject("y1borlog");
+    TYClass_UGL_Borehole* borehole = BoreholeOf(*object);
+    ASSERT_TRUE(borehole);
+    TYClass_UGL_Layers* layers = borehole->LayerData()->UGL_Layers();
+    const auto layer = [&](double Bottom) {
+        auto* l = layers->AddClassToCollection<TYClass_UGL_Layer>();
+        l->SetBottom(Bottom);
+        return l;
+    };
+    const auto sub = [](TYClass_UGL_Layer& L, double Top, double Bottom, bool Plotted) {
+        auto* s = L.UGL_SubLayers()->AddClassToCollection<TYClass_UGL_SubLayer>();
+        s->SetTop(Top);
+        s->SetTopDefined(true);
+        s->SetBottom(Bottom);
+        s->SetBottomDefined(true);
+        s->SetPlotToGraphic(Plotted);
+        return s->UGL_Description();
+    };
+    Typed(*layer(2)->UGL_Description(), 10, {{"G", "a,b"}});
+    TYClass_UGL_Layer* second = layer(6);
+    Typed(*second->UGL_Description(), 10, {{"G", ""}, {"S", "a"}});
+    Typed(*sub(*second, 3, 4, true), 10, {{"S", "b"}});
+    Typed(*sub(*second, 4.5, 5, false), 10, {{"G", ""}});
+    Typed(*layer(8)->UGL_Description(), 99, {{"G", "a"}});
+
+    TSVO_LayerPics pics;
+    pics.ATRCDrv = 0;
+    pics.SignLevel = pics.MergeLevel = 1;
+    ASSERT_TRUE(Graphics->LAYERS_CalculateMergedTablePictures(*object, QStringLiteral("UGLT"), pics));
+    ASSERT_EQ(pics.Count(), 3);
+    ASSERT_EQ(pics.At(0)->FillSign.MainSignsC, 1);
+    EXPECT_EQ(pics.At(0)->FillSign.MainSigns[0].Index, 1);
+    EXPECT_EQ(pics.At(0)->FillSign.MainSigns[0].BackColor, 0x0000FFu);
+    ASSERT_TRUE(pics.At(1)->SubPics);
+    QStringList components;
+    for (const TSVO_ComponentPic* c : *pics.At(1)->SubPics)
+        components << QStringLiteral("%1:%2").arg(c->FillSign.MainSigns[0].Index).arg(c->Anteil);
+    components.sort();
+    EXPECT_EQ(components, QStringList({"1:50", "2:50"}));
+    // Without its configuration the ground type has no record: no sign.
+    EXPECT_EQ(pics.At(2)->FillSign.MainSignsC, 0);
+
+    // Only the plotted sub-layer is a component, with its own sign.
+    TSVO_ComponentPics plotted;
+    plotted.ATRCDrv = 0;
+    plotted.SignLevel = plotted.MergeLevel = 1;
+    ASSERT_TRUE(Graphics->LAYERS_ComponentsY1(*object, QStringLiteral("UGLT"), plotted));
+    ASSERT_EQ(plotted.Count(), 1);
+    EXPECT_EQ(plotted.At(0)->HG, 3);
+    EXPECT_EQ(plotted.At(0)->LG, 4);
+    EXPECT_EQ(plotted.At(0)->FillSign.MainSigns[0].Index, 2);
+
+    // The first ground type with a symbol gives the layer's picture.
+    TYOG_SymbolLogPictures symbols;
+    ASSERT_TRUE(
+        Graphics->LAYERS_CalcSymbolLogPictures(*object, QStringLiteral("UGLT"), 15, false, symbols, 0));
+    ASSERT_EQ(StructuredSymbolSpans(symbols), "0-2 2-6");
+    EXPECT_EQ(symbols.At(0)->ConsistencyRefs[0].SymbolNr, 21);
+    EXPECT_EQ(symbols.At(0)->ConsistencyRefs[1].SymbolNr, 22);
+    EXPECT_EQ(symbols.At(1)->ConsistencyRefs[0].SymbolNr, 21);
+    // With the components the walk stops at the first ground type, whose
+    // sub-layer has a symbol: the second ground type's symbol is not drawn.
+    TYOG_SymbolLogPictures split;
+    Graphics->LAYERS_CalcSymbolLogPictures(*object, QStringLiteral("UGLT"), 15, true, split, 0);
+    EXPECT_EQ(StructuredSymbolSpans(split), "0-2 3-4");
+    EXPECT_EQ(split.At(1)->ConsistencyRefs[0].SymbolNr, 22);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
@@ -13,9 +14,12 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/logs/TYClass_DataSeq.h"
+#include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_DepthScale.h"
+#include "graphics/logs/TYClass_GWater.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_Well.h"
 
 #include <QCoreApplication>
@@ -232,10 +236,40 @@ void TYClass_SectionHorScale::InitProperties()
 
 // ---- Scene ----------------------------------------------------------------------------
 
+namespace {
+
+// The element classes that come with later libraries: a stored element of
+// theirs is kept whole until they are registered.
+constexpr quint16 kKeptSceneElementClassIDs[] = {310, 251};
+
+// The stored class ID of the element a loaded scene holds as a kept node; 0
+// when the element is none.
+quint16 KeptSceneElementClassID(const TY_Quarvo* Element)
+{
+    const auto* node = QuarvoCast<TY_QuarvoLoaded>(Element);
+    return node ? node->LoadedQuarvoClassID : 0;
+}
+
+}  // namespace
+
 void TYClass_SectionScene::InitProperties()
 {
     inherited::InitProperties();
+    quint16 kept = 0;
+    if (const TY_QuarvoLoaded* loaded = LoadedQuarvo())
+        if (const auto* stored = QuarvoCast<TY_QuarvoLoaded>(loaded->FindLoadedItem(2)))
+            for (quint16 id : kKeptSceneElementClassIDs)
+                if (stored->LoadedQuarvoClassID == id && !QuarvoClassRegistry().GetQuarvoClass(id)) kept = id;
     const TQuarvoItemsCreated created = InitItems(QItems);
+    if (kept) {
+        // The placeholder the layout made would lose the element's data.
+        FreeObject(2);
+        if (TY_Quarvo* element = InitKeptQuarvoClass(kept, 2)) {
+            QuarvoPtr<TY_Object> taken = DeleteChildObject(element);
+            TY_Object* id = GetObject(1);
+            AtInsert(id ? IndexOf(id) + 1 : 0, std::move(taken));
+        }
+    }
     if (created.Created(4)) SetUserWide(-1);
     if (created.Created(7)) SetVisible(true);
     if (created.Created(8)) SetSceneObjectsType(ssot_user);
@@ -253,6 +287,11 @@ TYL_OType TYClass_SectionScene::SceneObjectType() const
 {
     const TY_Quarvo* element = SceneObject();
     if (!element) return YLOT_Null;
+    if (const quint16 kept = KeptSceneElementClassID(element)) {
+        for (const TSectionSceneKind& row : SectionSceneKinds())
+            if (row.ClassID == kept) return row.Kind;
+        return YLOT_Null;
+    }
     for (const TSectionSceneKind& row : SectionSceneKinds()) {
         const TY_ClassInfo* cls = QuarvoClassRegistry().GetQuarvoClass(row.ClassID);
         // Exactly the class: a descendant is another element.
@@ -387,6 +426,116 @@ void TYClass_SectionScene::AfterUserAddCollectionItem()
 {
     inherited::AfterUserAddCollectionItem();
     if (IQuarvoSceneProducer* producer = FindSceneProducer(*this)) producer->SceneAdded(*this);
+}
+
+TLogTreeChildren TYClass_SectionScene::TreeChildren() const
+{
+    TLogTreeChildren shown;
+    auto add = [&shown](TY_Quarvo* Child, bool Leaf) {
+        if (Child) shown.push_back({Child, Leaf});
+    };
+    TY_Quarvo* element = SceneObject();
+    switch (SceneObjectType()) {
+    case YLOT_DrawLog:
+        if (const auto* log = QuarvoCast<TYClass_Log>(element)) {
+            add(log->LogDataSource(), false);
+            add(log->LogGraphic(), false);
+            add(log->LogText(), false);
+        }
+        break;
+    case YLOT_DrawVarText:
+        if (const auto* text = QuarvoCast<TYClass_TextOut>(element)) {
+            add(text->TextParams(), true);
+            add(text->Font(), true);
+            add(text->TextFrame(), true);
+        }
+        break;
+    case YLOT_DrawDepthScale:
+        if (const auto* scale = QuarvoCast<TYClass_DepthScale>(element)) {
+            add(scale->Axis(), false);
+            add(scale->Text(), false);
+            add(scale->Graphic(), false);
+        }
+        break;
+    case YLOT_DrawDataSequence:
+        if (const auto* diagram = QuarvoCast<TYClass_DataSeq>(element)) {
+            add(diagram->DrawSeries(), false);
+            add(diagram->ParameterAchse(), false);
+            add(diagram->TiefenAchse(), false);
+            add(diagram->Layout(), false);
+        }
+        break;
+    case YLOT_DrawSymbolLog:
+        if (const auto* symbols = QuarvoCast<TYClass_SymbolLog>(element)) {
+            add(symbols->SymbolLogDataSource(), false);
+            add(symbols->LineType(), true);
+        }
+        break;
+    case YLOT_DrawSamples:
+        if (const auto* samples = QuarvoCast<TYClass_Samples>(element)) {
+            add(samples->SampleSourceOptions(), false);
+            add(samples->SampleDrawType(), false);
+            add(samples->SampleText(), false);
+        }
+        break;
+    case YLOT_DrawGWater:
+        if (const auto* water = QuarvoCast<TYClass_GWater>(element)) {
+            add(water->GWaterDataSource(), false);
+            add(water->TextOptions(), false);
+            add(water->GraphicOptions(), false);
+        }
+        break;
+    case YLOT_DrawWell:
+        if (const auto* well = QuarvoCast<TYClass_Well>(element)) {
+            add(well->WellHorScale(), false);
+            add(well->WellSourceOptions(), false);
+            add(well->WellGraphicOptions(), false);
+            add(well->WellText(), false);
+            add(well->Piezometers(), false);
+        }
+        break;
+    case YLOT_DrawSymbol:
+        if (const auto* symbol = QuarvoCast<TYClass_SectionSymbol>(element);
+            symbol && symbol->GraphicSymbol()) {
+            add(symbol->GraphicSymbol()->SymbolDefs(), true);
+            add(symbol->GraphicSymbol()->SignOutLine(), true);
+        }
+        break;
+    case YLOT_DrawPolyLine:
+        if (const auto* ground = QuarvoCast<TYClass_SectionGroundLevel>(element)) {
+            add(ground->LineStyle(), true);
+            add(ground->PolyCurve(), true);
+        }
+        break;
+    case YLOT_DrawSectionObjectInfo:
+        if (const auto* ruler = QuarvoCast<TYClass_SectionObjectInfo>(element)) {
+            add(ruler->SectionObjectInfoOptions(), true);
+            add(ruler->ObjectsFont(), true);
+            add(ruler->FrameStyle(), true);
+        }
+        break;
+    case YLOT_DrawSectionHorScale:
+        if (const auto* scale = QuarvoCast<TYClass_SectionHorScale>(element))
+            add(scale->SectionHorScaleGraphic(), false);
+        break;
+    case YLOT_DrawGraphicLegend:
+        // The legend belongs to the standard elements' library: its options,
+        // item structure and outline are its children in tree order.
+        if (element)
+            for (const TLogTreeChild& child : SortedLogTreeChildren(*element))
+                shown.push_back(child);
+        break;
+    case YLOT_DrawYDChart:
+    case YLOT_DrawReport:
+        // Their own libraries order their nodes; a kept element shows none.
+        if (element && !KeptSceneElementClassID(element))
+            for (const TLogTreeChild& child : SortedLogTreeChildren(*element))
+                shown.push_back(child);
+        break;
+    default: break;
+    }
+    if (SceneObjectsType() == ssot_user) add(SectionSceneObjects(), true);
+    return shown;
 }
 
 void TYClass_SectionScene::SetSceneObject(QuarvoPtr<TY_Quarvo> Object)
@@ -576,6 +725,13 @@ TYClass_SectionScene* TYClass_SectionScenes::FindSceneByID(int AnID) const
     return nullptr;
 }
 
+bool TYClass_SectionScenes::BeforeUserAddCollectionItem()
+{
+    // The scene ID is a byte from 1 to 50: a 51st scene would get -1.
+    if (GetFreeSceneID() == -1) throw EQuarvoError::CreateRes(20980);
+    return inherited::BeforeUserAddCollectionItem();
+}
+
 int TYClass_SectionScenes::GetFreeSceneID() const
 {
     bool used[51] = {};
@@ -590,4 +746,31 @@ void TYClass_SectionScenes::ResetFrameInfoHandler()
 {
     for (TYClass_SectionScene* scene : Scenes())
         scene->FrameInfoHandler = nullptr;
+}
+
+// ---- Scenario files -------------------------------------------------------------------
+
+bool SaveSceneSetToScenarioFile(TY_Quarvo& Set, quint32 FilterRes)
+{
+    const TQuarvoUIBridge& bridge = QuarvoUIBridge();
+    if (!bridge.UIOnGetSaveFileName) return false;
+    QString file;
+    if (!bridge.UIOnGetSaveFileName(GetResString(FilterRes), file, QString::fromLatin1(kScenarioDialogKey),
+                                    false) ||
+        file.isEmpty())
+        return false;
+    Set.SaveQuarvoClassToFile(file);
+    return true;
+}
+
+bool LoadSceneSetFromScenarioFile(TY_Quarvo& Set, quint32 FilterRes)
+{
+    const TQuarvoUIBridge& bridge = QuarvoUIBridge();
+    if (!bridge.UIOnGetOpenFileName) return false;
+    QString file;
+    if (!bridge.UIOnGetOpenFileName(GetResString(FilterRes), file, QString::fromLatin1(kScenarioDialogKey)) ||
+        file.isEmpty())
+        return false;
+    Set.LoadQuarvoClassFromFile(file, true);
+    return true;
 }

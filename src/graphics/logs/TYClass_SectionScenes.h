@@ -268,6 +268,10 @@ public:
     void AfterCreateOrLoad() override;
     // The owner that implements IQuarvoSceneProducer is told.
     void AfterUserAddCollectionItem() override;
+    // The element's nodes by its kind, then the objects node of a
+    // user-defined scene; a kept element of a library not registered yet
+    // shows nothing.
+    QUARVO_LOG_TREE_RULE()
     // The scene's ID as a decimal text.
     QString SceneElementNameIdent() const { return QString::number(ID()); }
 
@@ -294,6 +298,21 @@ void SetSceneSetLegacyConverter(TSceneSetLegacyConverter Converter);
 // read apart and replaces Target's contents only on success, and the string
 // setting of the thread is the one found before, on every way out.
 void LoadQuarvoSceneSet(TQuarvoStream& S, TY_Quarvo& Target, QStringView StmID);
+
+// The scenario files of the scene sets: the filter lines of the file
+// dialogs (resource texts) and the name their folder is remembered under.
+inline constexpr quint32 kSectionScenarioFilterRes = 1359;
+inline constexpr quint32 kSitePlanScenarioFilterRes = 1475;
+inline constexpr const char* kScenarioDialogKey = "SectionScenes";
+// Asks for a file through the program's file dialog and saves the set
+// there whole; false when the user cancels or no dialog is installed. A
+// file that cannot be written raises.
+bool SaveSceneSetToScenarioFile(TY_Quarvo& Set, quint32 FilterRes);
+// Asks for a file and loads the set from it (LoadQuarvoSceneSet through the
+// set's own reader: the set changes only when the whole file was read);
+// false when the user cancels or no dialog is installed. A file that
+// cannot be read raises its error.
+bool LoadSceneSetFromScenarioFile(TY_Quarvo& Set, quint32 FilterRes);
 
 #define TYClass_SectionScenes_ITEMS(X) X(COLLECTION, TYClass_SectionScene, "")
 
@@ -327,7 +346,12 @@ public:
     void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
     // The first scene with that ID, or null.
     TYClass_SectionScene* FindSceneByID(int AnID) const;
+    // A set with all 50 IDs in use takes no further scene: 20980 is raised.
+    bool BeforeUserAddCollectionItem() override;
     // The smallest of 1 to 50 that no scene uses, else -1.
     int GetFreeSceneID() const;
     void ResetFrameInfoHandler();
+    // The scenario file dialogs of a section's scenes (".YSZ").
+    bool SaveToScenarioFile() { return SaveSceneSetToScenarioFile(*this, kSectionScenarioFilterRes); }
+    bool LoadFromScenarioFile() { return LoadSceneSetFromScenarioFile(*this, kSectionScenarioFilterRes); }
 };

@@ -1,7 +1,9 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_Property.h"
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/helpers/Quarvo_UIBridge.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
@@ -464,6 +466,161 @@ TEST_F(SectionScenes, RulersScalesAndLegendsHaveFramesOfTheirOwn)
         scene->PrepareScene(row.Kind, ssot_user);
         EXPECT_EQ(&scene->GetFrameClass(nullptr), row.Frame);
     }
+}
+
+}  // namespace
+
+// ---- Stored elements of later libraries, the tree and the scenario dialogs ----------
+
+namespace {
+
+// A scene holding an element of the chart (310) or report (251) parameters,
+// which come with later libraries, as a loaded file holds it.
+QByteArray SceneSetWithKeptElement(quint16 ClassID)
+{
+    auto scenes = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    TYClass_SectionScene* scene = scenes->AddScene(QStringLiteral("chart"), YLOT_Null, ssot_user);
+    scene->SetID(7);
+    QuarvoPtr<TY_Quarvo> p = TY_Quarvo::CreateRoot(TY_QuarvoLoaded::QClass);
+    auto* node = static_cast<TY_QuarvoLoaded*>(p.get());
+    node->LoadedQuarvoClassID = ClassID;
+    auto value = TY_Property::CreateProperty(ptString, 1);
+    value->SetVariantValue(TY_Variant(QStringLiteral("chart definition")));
+    node->Insert(std::move(value));
+    scene->SetSceneObject(std::move(p));
+    TQuarvoStream stream;
+    scenes->SaveQuarvoClassToStream(stream);
+    return stream.Bytes();
+}
+
+TEST_F(SectionScenes, AStoredChartOrReportElementIsKeptWholeAndWrittenBack)
+{
+    const std::pair<quint16, TYL_OType> kinds[] = {{310, YLOT_DrawYDChart}, {251, YLOT_DrawReport}};
+    for (const auto& [classID, kind] : kinds) {
+        SCOPED_TRACE(classID);
+        const QByteArray stored = SceneSetWithKeptElement(classID);
+        auto loaded = Loaded<TYClass_SectionScenes>(stored);
+        ASSERT_EQ(loaded->Scenes().size(), 1u);
+        TYClass_SectionScene* scene = loaded->Scenes()[0];
+        ASSERT_NE(scene->SceneObject(), nullptr);
+        EXPECT_EQ(scene->SceneObject()->GetPVString(1), QStringLiteral("chart definition"));
+        EXPECT_EQ(scene->SceneObjectType(), kind);
+        EXPECT_EQ(scene->GetImageIndex(), FindSectionSceneKind(kind)->Image);
+        EXPECT_TRUE(scene->RequiresObjectLink());
+        // Saved again byte for byte, and so is a copy.
+        EXPECT_EQ(Bytes(*loaded), stored);
+        EXPECT_EQ(Bytes(*loaded->CreateRootClassCopy()), stored);
+        // Nothing of it is offered for editing.
+        EXPECT_EQ(scene->TreeChildren(), (TLogTreeChildren{{scene->SectionSceneObjects(), true}}));
+    }
+}
+
+TEST_F(SectionScenes, TreeChildrenFollowTheElementKind)
+{
+    auto scenes = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    const auto children = [&](TYL_OType Kind, TSectionSceneObjectsType Objects) {
+        return scenes->AddScene(QStringLiteral("s"), Kind, Objects)->TreeChildren();
+    };
+    auto ids = [](const TLogTreeChildren& Children) {
+        QStringList out;
+        for (const TLogTreeChild& c : Children)
+            out << c.Child->ClassType().ClassName() + (c.Leaf ? QStringLiteral("*") : QString());
+        return out;
+    };
+    const struct {
+        TYL_OType Kind;
+        TSectionSceneObjectsType Objects;
+        QStringList Expected;
+    } rows[] = {
+        {YLOT_DrawLog, ssot_left, {"TYClass_LogDataSource", "TYClass_LogGraphic", "TYClass_LogText"}},
+        {YLOT_DrawDepthScale,
+         ssot_user,
+         {"TYClass_DepthScaleAxis", "TYClass_DepthScaleText", "TYClass_DepthScaleGraphic",
+          "TYClass_SectionSceneObjects*"}},
+        {YLOT_DrawVarText, ssot_left, {"TYClass_TextParams*", "TYClass_Font*", "TYClass_TextFrame*"}},
+        {YLOT_DrawDataSequence,
+         ssot_left,
+         {"TYClass_DataSeqDrawSeries", "TYClass_ValueAxis", "TYClass_DepthAxis", "TYClass_DataSeqLayout"}},
+        {YLOT_DrawWell,
+         ssot_left,
+         {"TYClass_WellHorScale", "TYClass_WellSourceOptions", "TYClass_WellGraphicOptions",
+          "TYClass_WellText", "TYClass_Piezometers"}},
+        {YLOT_DrawSymbol, ssot_left, {"TYClass_SingleSymbol*", "TYClass_SignOutLine*"}},
+        // The ground level and the horizontal scale always stand at the right end.
+        {YLOT_DrawPolyLine, ssot_user, {"TYClass_Line*", "TYClass_PolyCurve*"}},
+        {YLOT_DrawSectionHorScale, ssot_user, {"TYClass_SectionHorScaleGraphic"}},
+        {YLOT_DrawSectionObjectInfo,
+         ssot_user,
+         {"TYClass_SectionObjectInfoOptions*", "TYClass_Font*", "TYClass_SignOutLine*"}},
+        {YLOT_Null, ssot_user, {"TYClass_SectionSceneObjects*"}},
+        {YLOT_Null, ssot_left, {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ids(children(row.Kind, row.Objects)), row.Expected) << int(row.Kind);
+    // The horizontal scale's graphic shows its line and font.
+    TYClass_SectionScene* scale = scenes->AddScene(QStringLiteral("h"), YLOT_DrawSectionHorScale, ssot_user);
+    EXPECT_EQ(ids(SortedLogTreeChildren(*scale->TreeChildren()[0].Child)),
+              (QStringList{"TYClass_Line", "TYClass_Font"}));
+}
+
+// The dialogs go through the program's file dialog (the UI bridge), which
+// the test answers with the file it chose.
+TEST_F(SectionScenes, ScenarioDialogsSaveAndLoadTheChosenFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mine.YSZ"));
+    TQuarvoUIBridge& bridge = QuarvoUIBridge();
+    QStringList asked;
+    QString chosen = file;
+    bridge.UIOnGetSaveFileName = [&](const QString& Filter, QString& FileName, const QString& Key, bool) {
+        asked << Filter + u'#' + Key;
+        FileName = chosen;
+        return !chosen.isEmpty();
+    };
+    bridge.UIOnGetOpenFileName = [&](const QString& Filters, QString& FileName, const QString& Key) {
+        asked << Filters + u'#' + Key;
+        FileName = chosen;
+        return !chosen.isEmpty();
+    };
+    auto scenes = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    scenes->CheckDefaultScenes();
+    scenes->Scenes()[0]->SetSceneName(QStringLiteral("Kept"));
+    EXPECT_TRUE(scenes->SaveToScenarioFile());
+    ASSERT_TRUE(QFileInfo::exists(file));
+
+    auto other = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    other->AddScene(QStringLiteral("before"), YLOT_DrawWell, ssot_user);
+    EXPECT_TRUE(other->LoadFromScenarioFile());
+    EXPECT_TRUE(other->Compare_ClassIdenticalWith(scenes.get()));
+    const QString expected = GetResString(1359) + QStringLiteral("#SectionScenes");
+    EXPECT_EQ(asked, (QStringList{expected, expected}));
+
+    // A site plan's set asks with its own filter.
+    asked.clear();
+    EXPECT_TRUE(SaveSceneSetToScenarioFile(*scenes, kSitePlanScenarioFilterRes));
+    EXPECT_EQ(asked, (QStringList{GetResString(1475) + QStringLiteral("#SectionScenes")}));
+
+    // Cancelled: nothing written or read.
+    chosen.clear();
+    scenes->Scenes()[0]->SetSceneName(QStringLiteral("Changed"));
+    EXPECT_FALSE(scenes->SaveToScenarioFile());
+    EXPECT_FALSE(scenes->LoadFromScenarioFile());
+    EXPECT_EQ(scenes->Scenes()[0]->SceneName(), QStringLiteral("Changed"));
+
+    // A file of another kind is refused and the set stays.
+    QFile wrong(dir.filePath(QStringLiteral("wrong.YSZ")));
+    ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+    wrong.write(QByteArray(40, 'x'));
+    wrong.close();
+    chosen = wrong.fileName();
+    EXPECT_THROW(scenes->LoadFromScenarioFile(), EQuarvoError);
+    EXPECT_EQ(scenes->Scenes()[0]->SceneName(), QStringLiteral("Changed"));
+
+    // Without the program's dialogs nothing happens.
+    bridge.UIOnGetSaveFileName = nullptr;
+    bridge.UIOnGetOpenFileName = nullptr;
+    EXPECT_FALSE(scenes->SaveToScenarioFile());
+    EXPECT_FALSE(scenes->LoadFromScenarioFile());
 }
 
 }  // namespace

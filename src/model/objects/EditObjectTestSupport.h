@@ -55,6 +55,7 @@ public:
         return GisValue;
     }
     QString GetTK25Sheet(double, double, int) const override { return Sheet; }
+    QString GetEPSGUnitSymbol(int) const override { return QStringLiteral("m"); }
 
 private:
     TQuarvoInstaller<const IQuarvoEditCoordinateServices*, const IQuarvoEditCoordinateServices*> FInstalled{

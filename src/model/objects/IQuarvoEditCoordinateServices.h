@@ -1,8 +1,9 @@
-// What the object editor asks of the maps subsystem: coordinate systems by
-// EPSG code with their validity extent, the conversion of a point between two
-// systems, the attribute of a GIS file at a point and the TK25 map sheet of a
-// point. The maps subsystem installs its implementation at start-up; without
-// one, every rule that needs it fails with the internal error of unregistered
+// What the object editor and the cross sections ask of the maps subsystem:
+// coordinate systems by EPSG code with their validity extent, the conversion
+// of a point between two systems, the unit symbol of a system, the attribute
+// of a GIS file at a point and the TK25 map sheet of a point. The program
+// installs its implementation at start-up (src/gis, on PROJ); without one,
+// every rule that needs it fails with the internal error of unregistered
 // services (the editor reports it as the calculation message).
 #pragma once
 
@@ -23,6 +24,9 @@ public:
     virtual bool FindCoordSystemByEPSG(int AEPSG, TQuarvoCoordSystemExtent& AExtent) const = 0;
     // The point converted in place; raises when it cannot be converted.
     virtual void ConvertCoordinate2D(int AFromEPSG, int AToEPSG, double& AX, double& AY) const = 0;
+    // The symbol of the linear unit of a projected system ("m" for 25832)
+    // or of the angular unit of a geographic one; empty for any other code.
+    virtual QString GetEPSGUnitSymbol(int AEPSG) const = 0;
     // The attribute field's value of the feature at the point in the file;
     // empty when no feature holds the point. Raises when the file cannot be read.
     virtual QString GetFieldValueFromGISFile(const QString& AFileName, const QString& AFieldName, double AX,

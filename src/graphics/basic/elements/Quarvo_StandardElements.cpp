@@ -196,3 +196,12 @@ qint32 RoundEven32(double Value)
     return qint32(std::clamp(r, double(std::numeric_limits<qint32>::min()),
                              double(std::numeric_limits<qint32>::max())));
 }
+
+void HandleFrameQueryName(QString& QueryName, const QString& OldName, const QString& NewName,
+                          QStringList* List)
+{
+    const QString prefix = QStringLiteral("-> ");
+    if (!QueryName.startsWith(prefix)) return;
+    if (!OldName.isEmpty() && QueryName == prefix + OldName) QueryName = prefix + NewName;
+    if (List) List->append(QueryName);
+}

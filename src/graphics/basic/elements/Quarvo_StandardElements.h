@@ -11,6 +11,7 @@
 #include "graphics/basic/TYL_DrawOptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <vector>
@@ -107,3 +108,9 @@ private:
 // Rounded to the nearest integer, halves to the even neighbour, within 32 bits.
 qint32 RoundEven32(double Value);
 qint32 Clamp32(qint64 Value);
+
+// A data source that names a frame query ("-> " and the query's name)
+// follows the query's renaming from OldName to NewName (an empty OldName
+// renames nothing); its name then goes to List when one is given.
+void HandleFrameQueryName(QString& QueryName, const QString& OldName, const QString& NewName,
+                          QStringList* List);

@@ -2,14 +2,22 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
+#include "data/database/TYClass_Database.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
+#include "graphics/basic/elements/TYClass_LinkMapItems.h"
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
+#include "graphics/basic/elements/TYClass_YLLink.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 
+#include <QRegion>
+
+#include <algorithm>
 #include <cmath>
 
 QUARVO_CLASS_IMPL(TYClass_DrawPicture)
@@ -21,6 +29,19 @@ const TStandardElementKind& PictureKind()
 {
     return *StandardElementKind(148);
 }
+
+// The device's state comes back on every path.
+class TSavedDCState {
+public:
+    explicit TSavedDCState(TQuarvoDC& DC) : FDC(DC), FLevel(DC.SaveDC()) {}
+    ~TSavedDCState() { FDC.RestoreDC(FLevel); }
+    TSavedDCState(const TSavedDCState&) = delete;
+    TSavedDCState& operator=(const TSavedDCState&) = delete;
+
+private:
+    TQuarvoDC& FDC;
+    int FLevel;
+};
 
 QString TooFewDocuments()
 {
@@ -41,12 +62,16 @@ void TYClass_DrawPicture::InitRuntime()
     inherited::InitRuntime();
     FGraphicADCs = std::make_unique<TADCGraphicADCs>();
     FCurrentADCItem = nullptr;
+    FOVLManager = nullptr;
+    FYLLinkParams.reset();
     LastDrawOK = false;
 }
 
 void TYClass_DrawPicture::DoneRuntime()
 {
     FCurrentADCItem = nullptr;
+    FOVLManager = nullptr;
+    FYLLinkParams.reset();
     if (TYClass_Picture* picture = Picture()) picture->PictureDataSource()->ClearADCObject();
     FGraphicADCs.reset();
     inherited::DoneRuntime();
@@ -112,6 +137,77 @@ void TYClass_DrawPicture::CalcDraw(TQuarvoDC& CalcDC)
     PreparePictureElement();
     Picture()->PrepareEffects();
     inherited::CalcDraw(CalcDC);
+}
+
+void TYClass_DrawPicture::CreateElementPictures()
+{
+    TYClass_Picture* picture = Picture();
+    TYClass_YLPortalLink* link = picture->YLPortalLink();
+    PORTAL_CalculateLink(picture->PictureDataSource()->MacroDataSource(), link->MFrameObjIndex(),
+                         link->YLConditionLinks(), QString(), FYLLinkParams, FConditionFontColor);
+}
+
+void TYClass_DrawPicture::PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems)
+{
+    PORTAL_BasicLinkMap(Picture()->YLPortalLink()->YLConditionLinks(), QString(), World, LinkMapItems,
+                        FYLLinkParams, FConditionFontColor);
+}
+
+TYClass_QuarvoObject* TYClass_DrawPicture::PortalObject() const
+{
+    const qint32 n = std::max<qint32>(1, Picture()->YLPortalLink()->MFrameObjIndex());
+    TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(n - 1);
+    if (!loaded && n == 1) loaded = DATA_GetDBQuarvoObject();
+    return loaded ? loaded->LoadedObject() : nullptr;
+}
+
+bool TYClass_DrawPicture::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                                             TYClass_QuarvoTree* Tree)
+{
+    InfoHint.clear();
+    if (!Tree) return false;
+    PORTAL_BuildLinkParameters(PortalObject(), Picture()->PictureDataSource()->MacroDataSource(), PropQuarvo,
+                               PropID, Tree);
+    return true;
+}
+
+void TYClass_DrawPicture::DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                                     QStringList* List)
+{
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    QString name = source->MacroDataSource();
+    HandleFrameQueryName(name, OldName, NewName, List);
+    if (name != source->MacroDataSource()) source->SetMacroDataSource(name);
+}
+
+bool TYClass_DrawPicture::BeforeUserDelete()
+{
+    if (auto* manager = dynamic_cast<IQuarvoRUZAOverlayManager*>(FOVLManager))
+        manager->PictureElementDeleted(this);
+    return false;
+}
+
+void TYClass_DrawPicture::CheckADCPrepare()
+{
+    if (!FCurrentADCItem) return;
+    FCurrentADCItem->SetPrintIcon(Picture()->PictureDataSource()->PrintIcon());
+    TYClass_Database* database = GetDATA_Database();
+    if (!database) return;
+    TADCGraphicADCs& adcs = GraphicADCs();
+    adcs.ActProblem.clear();
+    PrepareADCMapInfo();
+    // Data already loaded is kept, so that drawing every page does not read
+    // the document again.
+    if (TY_Quarvo* item = FCurrentADCItem->ADCObject())
+        database->DOCUMENTS_ADCPrepare(item, ADCPrepareOption(AdcPo_GraphicDisplay) |
+                                                 ADCPrepareOption(AdcPo_WithoutUnLoad));
+    QString info;
+    quint16 msgID = 0;
+    if (FCurrentADCItem->PreparedInfo(info, msgID)) {
+        adcs.ActProblem = info;
+        adcs.ActProblemMsgID = msgID;
+    }
+    DOCUMENTS_CacheADCDATA(FCurrentADCItem);
 }
 
 void TYClass_DrawPicture::PrepareLayoutListPicture(const QString& AName)
@@ -203,7 +299,9 @@ void TYClass_DrawPicture::PreparePictureElement()
                 // The archive's documents: the one of this page is shown.
                 adcs.ActProblem.clear();
                 FCurrentADCItem = entry;
-                source->SetCurrentADCObject(dynamic_cast<TY_Quarvo*>(FCurrentADCItem));
+                source->SetCurrentADCObject(entry->ADCObject());
+                DOCUMENTS_FindCachedADCDATA(entry);
+                CheckADCPrepare();
                 return;
             }
             FCurrentADCItem = nullptr;
@@ -248,12 +346,56 @@ void TYClass_DrawPicture::PreparePictureElement()
 bool TYClass_DrawPicture::DrawADCDocument(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& OutRect)
 {
     if (!FCurrentADCItem) return false;
-    QImage* image = FCurrentADCItem->PreparedJPEGImage();
-    if (!image || image->isNull()) return false;
     TIntRect dest = World.ConWRect(OutRect);
-    if (Picture()->PictureDrawOptions()->KeepAspect()) FitRectToAspect(image->height(), image->width(), dest);
+    const bool keepAspect = Picture()->PictureDrawOptions()->KeepAspect();
+    QString info;
+    quint16 msgID = 0;
+    if (FCurrentADCItem->PreparedInfo(info, msgID)) {
+        // The document cannot be shown here: its icon stands for it.
+        DrawADCIcon(DrawDC, World, dest, *FCurrentADCItem);
+        return true;
+    }
+    QImage* image = FCurrentADCItem->PreparedJPEGImage();
+    if (!image || image->isNull()) return FCurrentADCItem->StrBlt(DrawDC, dest, keepAspect);
+    if (keepAspect) FitRectToAspect(image->height(), image->width(), dest);
     DrawDC.AlphaBlend(dest, *image, image->rect());
     return true;
+}
+
+void TYClass_DrawPicture::DrawADCIcon(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& DeviceRect,
+                                      IADCGraphicDocumentItem& Item)
+{
+    const QImage* icon = Item.ADCIcon();
+    if (!icon || icon->isNull()) return;
+    if (DrawDC.DestType() != YLDT_Screen && !Item.PrintIcon()) return;
+    TSavedDCState saved(DrawDC);
+    try {
+        TIntRect r = DeviceRect;
+        if (r.Left > r.Right) std::swap(r.Left, r.Right);
+        if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
+        const int width = r.Right - r.Left, height = r.Bottom - r.Top;
+        DrawDC.SelectPen(TQuarvoPen::Cosmetic(PS_DOT, kWinBlack));
+        DrawDC.SelectBrush(TQuarvoBrush::Hollow());
+        DrawDC.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+        // A square of at most 15 mm, centred.
+        const int side = std::max(1, std::min({World.ConWS(150), width, height}));
+        const int left = r.Left + (width - side) / 2;
+        const int top = r.Top + (height - side) / 2;
+        DrawDC.AlphaBlend(TIntRect{left, top, left + side, top + side}, *icon, icon->rect());
+        const QString name = Item.ADC_NAME();
+        if (!name.isEmpty()) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(std::max(1, World.ConWS(40.5)));
+            DrawDC.SelectFont(font);
+            DrawDC.SetBkMode(TRANSPARENT);
+            DrawDC.SetTextColor(kWinBlack);
+            DrawDC.SelectClipRegion(QRegion(r.Left, r.Top, width, height));
+            const QSize extent = DrawDC.TextExtent(name);
+            DrawDC.TextOut(r.Left + (width - extent.width()) / 2, top + side + 2, name);
+        }
+    } catch (const EPlatformError&) {
+        // An icon that cannot be drawn leaves the rest of the page as it is.
+    }
 }
 
 void TYClass_DrawPicture::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,

@@ -13,6 +13,18 @@
 
 #include <memory>
 
+class TYClass_YLLinkParams;
+
+// What the map subsystem's overlay manager learns from the picture elements
+// connected to it.
+class IQuarvoRUZAOverlayManager {
+public:
+    static constexpr const char* IID = "IQuarvoRUZAOverlayManager";
+    virtual ~IQuarvoRUZAOverlayManager() = default;
+    // The connected picture element is being deleted by the user.
+    virtual void PictureElementDeleted(TYClass_GraphicElementar* Element) = 0;
+};
+
 #define TYClass_DrawPicture_ITEMS(X)                                                                         \
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_Picture, 2, Picture, "Picture")
@@ -37,6 +49,17 @@ public:
     void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
                       TYL_DrawOptions DrawOpt) override;
     void CalcDraw(TQuarvoDC& CalcDC) override;
+    // The portal link of the picture's condition links for its frame object.
+    void CreateElementPictures() override;
+    void PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems) override;
+    // The portal-link parameters for the element's object and query.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
+    // A renamed frame query renames the data source's query of that name.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                    QStringList* List) override;
+    // Tells a connected overlay manager; false.
+    bool BeforeUserDelete() override;
 
     // IQuarvoGraphicPictureElement: the document's builder hands over an
     // image made in memory.
@@ -56,6 +79,17 @@ public:
     void PreparePictureElement();
     // Resolves the name to a picture file and loads it.
     void CheckLoadGraphDisplayFile(const QString& APictureName);
+    // Prepares the archive document of the current page for display through
+    // the database's document services; a document that cannot be shown
+    // makes its information text the problem. The prepared data goes to the
+    // graphic's documents cache.
+    void CheckADCPrepare();
+    // The overlay manager of a map the element is connected to (not owned).
+    void ConnectOvlManager(TY_Quarvo* AOVLManager) { FOVLManager = AOVLManager; }
+    void DisconnectOvlManager() { FOVLManager = nullptr; }
+    TY_Quarvo* OvlManager() const { return FOVLManager; }
+    // The computed portal link, or null.
+    TYClass_YLLinkParams* YLLinkParams() const { return FYLLinkParams.get(); }
     // The whole page of the owning graphic.
     void ScaleToPage();
     // The size that shows the picture at its pixel size in a portal image of
@@ -84,10 +118,21 @@ protected:
     // the list has none.
     void PrepareLayoutListPicture(const QString& AName);
     // The archive document of the current page drawn: a JPEG document's
-    // picture into the rectangle; other documents cannot be shown here.
+    // picture or the document's own drawing into the rectangle; for a
+    // document that cannot be shown its icon and name.
     bool DrawADCDocument(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& OutRect);
+    // The object of the portal link's frame object, or null.
+    TYClass_QuarvoObject* PortalObject() const;
+    QuarvoPtr<TYClass_YLLinkParams> FYLLinkParams;
+    TWinColor FConditionFontColor = 0;
 
 private:
+    // The icon and name of a document that cannot be shown, on the screen
+    // and, with PrintIcon, on other devices.
+    void DrawADCIcon(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& DeviceRect,
+                     IADCGraphicDocumentItem& Item);
+
     std::unique_ptr<TADCGraphicADCs> FGraphicADCs;
     IADCGraphicDocumentItem* FCurrentADCItem = nullptr;
+    TY_Quarvo* FOVLManager = nullptr;
 };

@@ -1,10 +1,18 @@
-// The picture element: one archive document per page, the problems of
-// missing and broken pictures with their error frames per destination,
-// layout-list names, bar codes and the portal's natural pixel size.
+// The picture element: one archive document per page, its preparation
+// through the database's document services and the icon of a document that
+// cannot be shown, the problems of missing and broken pictures with their
+// error frames per destination, layout-list names, bar codes, the portal
+// link and the portal's natural pixel size, the overlay manager and renamed
+// frame queries.
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/database/TYClass_Database.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
+#include "graphics/basic/elements/TYClass_LinkMapItems.h"
+#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
+#include "graphics/basic/elements/TYClass_YLLink.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -22,6 +30,57 @@ public:
 private:
     QImage FImage;
 };
+
+// An archive document of a type the preview cannot show: its prepared data
+// is the information text the test sets, and it has an icon.
+class TestArchiveDocument : public IADCGraphicDocumentItem {
+public:
+    TestArchiveDocument()
+        : Item(TY_Quarvo::CreateRoot<TYClass_GraphicBasic>()), Icon(16, 16, QImage::Format_RGB32)
+    {
+        Icon.fill(qRgb(0, 160, 0));
+    }
+    QString ADC_TYPE() const override { return QStringLiteral("PDF"); }
+    QImage* PreparedJPEGImage() override { return nullptr; }
+    qint32 PicLogAngle() const override { return 0; }
+    qint32 ADC_ID() const override { return 17; }
+    QString ADC_NAME() const override { return QStringLiteral("report"); }
+    TY_Quarvo* ADCObject() const override { return Item.get(); }
+    bool PreparedInfo(QString& AInfo, quint16& AMsgID) const override
+    {
+        AInfo = Info;
+        AMsgID = MsgID;
+        return !Info.isEmpty();
+    }
+    const QImage* ADCIcon() const override { return &Icon; }
+
+    QuarvoPtr<TY_Quarvo> Item;
+    QImage Icon;
+    QString Info;
+    quint16 MsgID = 0;
+};
+
+// Document services that prepare the test's document as one that cannot be shown.
+class PreparingDocumentServices : public DatabaseTest::FakeDocumentServices {
+public:
+    void DOCUMENTS_ADCPrepare(TYClass_Database& Database, TY_Quarvo* Item, quint32 Options) override
+    {
+        FakeDocumentServices::DOCUMENTS_ADCPrepare(Database, Item, Options);
+        if (Document && Item == Document->ADCObject()) {
+            Document->Info = QStringLiteral("The document type 'PDF' cannot be shown in this preview.");
+            Document->MsgID = 2861;
+        }
+    }
+    TestArchiveDocument* Document = nullptr;
+};
+
+class TestOverlayManager : public TY_Quarvo, public IQuarvoRUZAOverlayManager {
+    QUARVO_CLASS(TestOverlayManager, TY_Quarvo)
+public:
+    void PictureElementDeleted(TYClass_GraphicElementar* Element) override { Deleted.push_back(Element); }
+    std::vector<TYClass_GraphicElementar*> Deleted;
+};
+QUARVO_CLASS_IMPL(TestOverlayManager)
 
 class DrawPicture : public StandardElements {
 protected:
@@ -198,6 +257,159 @@ TEST_F(DrawPicture, LeavingTheLayoutListTakesOverTheListedPicture)
     QuarvoPtr<TYClass_PictureDrawOptions> other = TY_Quarvo::CreateRoot<TYClass_PictureDrawOptions>();
     EXPECT_THROW(seam->TakeLayoutListPicture(*other), EPlatformError);
     EXPECT_EQ(own->PictureType(), gpt_empty);
+}
+
+TEST_F(DrawPicture, AnArchiveDocumentIsPreparedForDisplayAndWhatCannotBeShownBecomesTheProblem)
+{
+    PreparingDocumentServices services;
+    QuarvoPtr<TYClass_Database> database = TY_Quarvo::CreateRoot<TYClass_Database>();
+    QuarvoPtr<TYTest_DocumentsCache> cache = TY_Quarvo::CreateRoot<TYTest_DocumentsCache>();
+    Graphic->DocumentsCache = cache.get();
+    auto* frame = Add<TYTest_Frame>();
+    auto* element = frame->AddChild<TYClass_DrawPicture>();
+    element->Picture()->PictureDataSource()->SetPictureType(gpt_adc);
+    element->Picture()->PictureDataSource()->SetPrintIcon(true);
+    auto document = std::make_unique<TestArchiveDocument>();
+    TestArchiveDocument* item = document.get();
+    services.Document = item;
+    element->GraphicADCs().ADCList.push_back(std::move(document));
+    SetPage(1);
+
+    // Without a database nothing is prepared; the print-icon choice is copied all the same.
+    element->PreparePictureElement();
+    EXPECT_TRUE(services.Calls.isEmpty());
+    EXPECT_TRUE(item->PrintIcon());
+    EXPECT_TRUE(element->GraphicADCs().ActProblem.isEmpty());
+
+    frame->Database = database.get();
+    element->PreparePictureElement();
+    ASSERT_EQ(services.Calls.size(), 1);
+    EXPECT_EQ(services.Calls[0].Operation, QStringLiteral("DOCUMENTS_ADCPrepare"));
+    EXPECT_EQ(services.Calls[0].Database, database.get());
+    // For a graphic, keeping data already loaded.
+    EXPECT_EQ(services.Calls[0].Args.value(1), QString::number(ADCPrepareOption(AdcPo_GraphicDisplay) |
+                                                               ADCPrepareOption(AdcPo_WithoutUnLoad)));
+    EXPECT_EQ(element->CurrentADCItem(), item);
+    EXPECT_EQ(element->GraphicADCs().ActProblem, item->Info);
+    EXPECT_EQ(element->GraphicADCs().ActProblemMsgID, 2861);
+    // Every choice of the document looks up the cached data; only a prepared one is kept.
+    EXPECT_EQ(cache->LookedUp, (std::vector<IADCGraphicDocumentItem*>{item, item}));
+    EXPECT_EQ(cache->Cached, std::vector<IADCGraphicDocumentItem*>{item});
+    TYL_ProblemInfo problem;
+    element->GetProblemInfo(problem);
+    EXPECT_EQ(problem.TheProblem, 1);
+    EXPECT_EQ(problem.TheProblemStr, item->Info);
+}
+
+TEST_F(DrawPicture, ADocumentThatCannotBeShownShowsItsIconOnTheScreenAndInPrintOnlyWhenAsked)
+{
+    const struct {
+        TYL_DestType Dest;
+        bool PrintIcon;
+        bool IconShown;
+    } cases[] = {
+        {YLDT_Screen, false, true},
+        {YLDT_Printer, false, false},
+        {YLDT_Printer, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "destination " << int(c.Dest) << ", print icon " << c.PrintIcon);
+        TYClass_DrawPicture* element = NewElement();
+        element->Picture()->PictureDataSource()->SetPictureType(gpt_adc);
+        element->Picture()->PictureDataSource()->SetPrintIcon(c.PrintIcon);
+        auto document = std::make_unique<TestArchiveDocument>();
+        document->Info = QStringLiteral("cannot be shown");
+        element->GraphicADCs().ADCList.push_back(std::move(document));
+        SetPage(1);
+        const QImage image = Drawn(*element, c.Dest);
+        // The icon: a square of the element's height (100 < 15 mm), centred.
+        const int green = CountPixels(image, qRgb(0, 160, 0));
+        if (c.IconShown) {
+            EXPECT_NEAR(green, 100 * 100, 300);
+            EXPECT_EQ(image.pixel(200, 150) & 0xFFFFFF, qRgb(0, 160, 0) & 0xFFFFFF);
+        } else {
+            EXPECT_EQ(green, 0);
+        }
+        // The document counts as shown: no error frame.
+        EXPECT_TRUE(element->LastDrawOK);
+        EXPECT_EQ(CountPixels(image, qRgb(255, 0, 0)), 0);
+    }
+}
+
+TEST_F(DrawPicture, ThePortalLinkAndItsClickableAreaFollowTheConditionLinks)
+{
+    TYClass_DrawPicture* element = NewElement();
+    TYClass_YLConditionLink* link = element->Picture()
+                                        ->YLPortalLink()
+                                        ->YLConditionLinks()
+                                        ->AddClassToCollection<TYClass_YLConditionLink>();
+    link->SetConditionLinkType(tcl_withoutcondition);
+    link->YLLink()->SetLinkType(ylinkt_GoToPage);
+    link->YLLink()->LinkGoToPage()->SetGoToPageAction(gotopa_next);
+    TPageInformation& info = Graphic->GraphicPage()->PageInformation;
+    info.CurrentPage = 1;
+    info.PageCount = 3;
+    QuarvoPtr<TYClass_LinkMapItems> items = TY_Quarvo::CreateRoot<TYClass_LinkMapItems>();
+
+    // With the portal functions off nothing is computed.
+    element->CreateElementPictures();
+    element->PORTAL_GetLinkMap(PageWorld(), items.get());
+    EXPECT_EQ(element->YLLinkParams(), nullptr);
+    EXPECT_EQ(items->Count(), 0);
+
+    Graphic->Portal = true;
+    element->CreateElementPictures();
+    EXPECT_NE(element->YLLinkParams(), nullptr);
+    element->PORTAL_GetLinkMap(PageWorld(), items.get());
+    ASSERT_EQ(items->Count(), 1);
+    qint32 left = 0, top = 0, right = 0, bottom = 0;
+    ASSERT_TRUE(items->Item(0)->GetRectangle(left, top, right, bottom));
+    EXPECT_EQ(QRect(QPoint(left, top), QPoint(right, bottom)).normalized().topLeft(), QPoint(100, 100));
+    // On the last page the link leads nowhere: no area.
+    info.CurrentPage = 3;
+    items = TY_Quarvo::CreateRoot<TYClass_LinkMapItems>();
+    element->PORTAL_GetLinkMap(PageWorld(), items.get());
+    EXPECT_EQ(items->Count(), 0);
+    EXPECT_EQ(element->YLLinkParams(), nullptr);
+}
+
+TEST_F(DrawPicture, AConnectedOverlayManagerHearsOfTheDeletion)
+{
+    TYClass_DrawPicture* element = NewElement();
+    QuarvoPtr<TestOverlayManager> manager = TY_Quarvo::CreateRoot<TestOverlayManager>();
+    EXPECT_FALSE(element->BeforeUserDelete());
+    element->ConnectOvlManager(manager.get());
+    element->BeforeUserDelete();
+    EXPECT_EQ(manager->Deleted, std::vector<TYClass_GraphicElementar*>{element});
+    element->DisconnectOvlManager();
+    element->BeforeUserDelete();
+    EXPECT_EQ(manager->Deleted.size(), 1u);
+}
+
+TEST_F(DrawPicture, ARenamedFrameQueryRenamesTheDataSourcesQuery)
+{
+    const struct {
+        QString Source, Old, New, After;
+        bool Listed;
+    } cases[] = {
+        {QStringLiteral("-> Photos"), QStringLiteral("Photos"), QStringLiteral("Images"),
+         QStringLiteral("-> Images"), true},
+        {QStringLiteral("-> Photos"), QStringLiteral("Plans"), QStringLiteral("Images"),
+         QStringLiteral("-> Photos"), true},
+        {QStringLiteral("-> Photos"), QString(), QString(), QStringLiteral("-> Photos"), true},
+        // Not a frame query (one blank is another kind of source).
+        {QStringLiteral("->Photos"), QStringLiteral("Photos"), QStringLiteral("Images"),
+         QStringLiteral("->Photos"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Source.toStdString() + " " + c.Old.toStdString());
+        TYClass_DrawPicture* element = NewElement();
+        element->Picture()->PictureDataSource()->SetMacroDataSource(c.Source);
+        QStringList list;
+        element->DATA_HandleFrameQueryNames(c.Old, c.New, &list);
+        EXPECT_EQ(element->Picture()->PictureDataSource()->MacroDataSource(), c.After);
+        EXPECT_EQ(list, c.Listed ? QStringList{c.After} : QStringList());
+    }
 }
 
 TEST_F(DrawPicture, ThePortalResolutionShowsThePictureAtItsPixelSize)

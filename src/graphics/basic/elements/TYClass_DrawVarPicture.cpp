@@ -12,6 +12,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include <QDir>
 #include <QFileInfo>
@@ -188,10 +189,19 @@ QString TYClass_DrawVarPicture::TranslatedMacro() const
     return object->TRANSLATE_GeneralData(macro, MacroLanguage(object), 0, invid, &vars, INFO_UnitSystem());
 }
 
+bool TYClass_DrawVarPicture::PrepareADCObjects()
+{
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    return DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink(source->PictureADCLink()), GraphicADCs());
+}
+
 void TYClass_DrawVarPicture::CreateFromQueryRecords()
 {
     TYClass_PictureDataSource* source = Picture()->PictureDataSource();
-    if (!GetDATA_Database()) return;
+    TYClass_Database* database = GetDATA_Database();
+    if (!database) return;
+    const bool archive = source->VarPictureSource() == gvps_adc;
+    if (archive && !PrepareADCObjects()) return;
     TYClass_YQSingleQuery* query = DATA_GetSourceQuery(source->MacroDataSource());
     if (!query) return;
     quint8 kind = 0;
@@ -214,9 +224,24 @@ void TYClass_DrawVarPicture::CreateFromQueryRecords()
         switch (source->VarPictureSource()) {
         case gvps_layoutlist: source->SetPictureType(gpt_Layoutlist); break;
         case gvps_BarCode: source->SetPictureType(gpt_BarCode); break;
+        case gvps_adc:
+            source->SetPictureType(gpt_adc);
+            source->ClearADCObject();
+            DOCUMENTS_PrepareADCList(value, adcs);
+            continue;
         default: break;
         }
         adcs.ADCList.push_back(std::make_unique<TADCNamedEntry>(value));
+    }
+    // Documents of other owners the records named by their IDs.
+    if (!adcs.ForeignADCIDs.isEmpty()) {
+        QList<qint32> ids;
+        for (const QString& id : std::as_const(adcs.ForeignADCIDs))
+            ids.append(id.toInt());
+        QuarvoPtr<TADCGraphicDocumentItems> read = TY_Quarvo::CreateRuntime<TADCGraphicDocumentItems>(this);
+        database->DOCUMENTS_ReadDocumentItems(ids, read.get());
+        for (auto& item : read->Items)
+            if (item) adcs.ADCList.push_back(std::move(item));
     }
 }
 
@@ -230,8 +255,8 @@ void TYClass_DrawVarPicture::CreateElementPictures()
     }
     if (source->PictureSourceMacro().isEmpty()) return;
     if (!source->MacroDataSource().isEmpty()) {
-        // Archive documents chosen by records come with the archive.
-        if (source->VarPictureSource() != gvps_adc) CreateFromQueryRecords();
+        CreateFromQueryRecords();
+        inherited::CreateElementPictures();
         return;
     }
     const QString name = TranslatedMacro();
@@ -241,12 +266,52 @@ void TYClass_DrawVarPicture::CreateElementPictures()
         source->SetDataSourceName(name);
         source->SetPictureType(gpt_Layoutlist);
         break;
+    case gvps_adc: {
+        source->SetPictureType(gpt_adc);
+        // Without documents the problem the preparation set stays.
+        if (!PrepareADCObjects()) return;
+        TADCGraphicADCs& adcs = GraphicADCs();
+        adcs.ActProblem = QStringLiteral("No document with the name '%1' could be found.").arg(name);
+        source->ClearADCObject();
+        DOCUMENTS_PrepareADCList(name, adcs);
+        break;
+    }
     case gvps_BarCode:
         source->SetDataSourceName(name);
         source->SetPictureType(gpt_BarCode);
         break;
     default: break;
     }
+    inherited::CreateElementPictures();
+}
+
+bool TYClass_DrawVarPicture::DOCUMENTS_ADCDataChanged(TYClass_Database* DataBase)
+{
+    if (Picture()->PictureDataSource()->PictureType() != gpt_adc || !DataBase ||
+        DataBase != GetDATA_Database())
+        return false;
+    CreateElementPictures();
+    return true;
+}
+
+bool TYClass_DrawVarPicture::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                                                TYClass_QuarvoTree* Tree)
+{
+    InfoHint = GetResString(2715);
+    if (!Tree) return true;
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    if (PropQuarvo != source) {
+        PORTAL_BuildLinkParameters(PortalObject(), source->MacroDataSource(), PropQuarvo, PropID, Tree);
+        return true;
+    }
+    TYClass_QuarvoObject* object = MacroObject();
+    if (source->MacroDataSource().isEmpty() && object) {
+        if (const TYClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions())
+            definitions->BuildObjectTypeParameters(Tree, 0, object->ObjectDescriptor());
+        return true;
+    }
+    AddDataSourceQueryParams(source->MacroDataSource(), Tree);
+    return true;
 }
 
 qint32 TYClass_DrawVarPicture::CALC_GetPageCount() const

@@ -40,6 +40,14 @@ public:
     void ClearElementPictures() override;
     void CreateElementPictures() override;
     qint32 CALC_GetPageCount() const override;
+    // The archive data of the element's database changed: an archive
+    // picture chooses its documents again. Whether it did.
+    bool DOCUMENTS_ADCDataChanged(TYClass_Database* DataBase) override;
+    // For the data source: the head tables of the object's type when no
+    // query is named, else the query's parameters; else the portal-link
+    // parameters. Always true.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
 
     // Takes the map document MapADCID (an archive document of the owner
     // kind MapLinkType) for an element whose archive macro is "Map" (any
@@ -63,8 +71,12 @@ private:
     qint32 MacroLanguage(const TYClass_QuarvoObject* Object) const;
     // The macro against the object's general data; untranslated without one.
     QString TranslatedMacro() const;
-    // One named entry of the document list per record of the source query.
+    // One named entry of the document list per record of the source query
+    // (for archive documents: the documents each record names).
     void CreateFromQueryRecords();
+    // The archive documents of the element's objects prepared for its link
+    // level; false (the problem set) when they cannot be.
+    bool PrepareADCObjects();
 
     bool FStoring = false;
     TGraphPictureType FOriginalPictureType = gpt_empty;

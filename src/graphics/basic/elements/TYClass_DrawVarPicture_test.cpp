@@ -1,8 +1,10 @@
 // The variable picture: the picture chosen from its macro, one file per page
 // from the document list, the chosen picture kept out of the stored element
-// (and still shown after writing), and the map layout made only once its
-// class is registered.
+// (and still shown after writing), archive documents named by the macro and
+// chosen again when the archive changes, and the map layout made only once
+// its class is registered.
 #include "core/TQuarvoStream.h"
+#include "data/database/TYClass_Database.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
@@ -203,6 +205,88 @@ TEST_F(DrawVarPicture, OnThePortalNamesFromDataStayInsideTheAllowedFolders)
     }
     TYClass_DrawVarPicture::SetPortalDocumentFolder(QString());
     Graphic->Portal = false;
+}
+
+class DrawVarPictureDocuments : public DrawVarPicture {
+protected:
+    DrawVarPictureDocuments()
+        : Database(TY_Quarvo::CreateRoot<TYClass_Database>()),
+          Cache(TY_Quarvo::CreateRoot<TYTest_DocumentsCache>())
+    {
+        Graphic->DocumentsCache = Cache.get();
+        Database->FHasDocumentTables = true;
+        Frame = Add<TYTest_Frame>();
+        Frame->ProjectID = QStringLiteral("PRJ001");
+        Frame->Database = Database.get();
+        Element = Frame->AddChild<TYClass_DrawVarPicture>();
+        TYClass_PictureDataSource* source = Element->Picture()->PictureDataSource();
+        source->SetVarPictureSource(gvps_adc);
+        source->SetPictureADCLink(gpadcl_project);
+        TYTest_DocumentsCache::TOwner& owner =
+            Cache->AddOwner(QStringLiteral("PRJ001"), QStringLiteral("PROJECT"));
+        owner.Documents = {{3, QStringLiteral("Site photo")}, {17, QStringLiteral("plan")}};
+    }
+    // The IDs of the documents listed (the test documents' types).
+    QStringList Listed() const
+    {
+        QStringList ids;
+        for (const auto& item : Element->GraphicADCs().ADCList)
+            ids << item->ADC_TYPE();
+        return ids;
+    }
+    QuarvoPtr<TYClass_Database> Database;
+    QuarvoPtr<TYTest_DocumentsCache> Cache;
+    TYTest_Frame* Frame = nullptr;
+    TYClass_DrawVarPicture* Element = nullptr;
+};
+
+TEST_F(DrawVarPictureDocuments, TheMacroNamesTheArchiveDocumentsOfTheObjects)
+{
+    const QString noDocumentTables = GetResString(2955);
+    const struct {
+        QString Macro;
+        bool DocumentTables;
+        QStringList Listed;
+        QString Problem;  // after choosing the page's document
+    } cases[] = {
+        {QStringLiteral("site photo"), true, {QStringLiteral("3")}, QString()},
+        {QStringLiteral("%ADC_ID=17"), true, {QStringLiteral("17")}, QString()},
+        {QStringLiteral("missing"),
+         true,
+         {},
+         QStringLiteral("No document with the name 'missing' could be found.")},
+        // The problem the preparation of the documents set stays.
+        {QStringLiteral("site photo"), false, {}, noDocumentTables},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Macro.toStdString());
+        Database->FHasDocumentTables = c.DocumentTables;
+        Element->Picture()->PictureDataSource()->SetPictureSourceMacro(c.Macro);
+        Element->CreateElementPictures();
+        EXPECT_EQ(Element->Picture()->PictureDataSource()->PictureType(), gpt_adc);
+        EXPECT_EQ(Listed(), c.Listed);
+        EXPECT_EQ(Element->CALC_GetPageCount(), 1);
+        Element->PreparePictureElement();
+        EXPECT_EQ(Element->GraphicADCs().ActProblem, c.Problem);
+    }
+}
+
+TEST_F(DrawVarPictureDocuments, AChangeOfTheArchiveChoosesTheDocumentsAgain)
+{
+    Element->Picture()->PictureDataSource()->SetPictureSourceMacro(QStringLiteral("plan"));
+    Element->CreateElementPictures();
+    EXPECT_EQ(Listed(), QStringList{QStringLiteral("17")});
+    Cache->AddOwner(QStringLiteral("PRJ001"), QStringLiteral("PROJECT")).Documents = {
+        {21, QStringLiteral("Plan")}};
+    QuarvoPtr<TYClass_Database> other = TY_Quarvo::CreateRoot<TYClass_Database>();
+    EXPECT_FALSE(Element->DOCUMENTS_ADCDataChanged(other.get())) << "another database";
+    EXPECT_EQ(Listed(), QStringList{QStringLiteral("17")});
+    EXPECT_TRUE(Element->DOCUMENTS_ADCDataChanged(Database.get()));
+    EXPECT_EQ(Listed(), QStringList{QStringLiteral("21")}) << "names are found without regard to case";
+    // A picture that is no archive document does not follow the archive.
+    Element->Picture()->PictureDataSource()->SetVarPictureSource(gvps_BarCode);
+    Element->CreateElementPictures();
+    EXPECT_FALSE(Element->DOCUMENTS_ADCDataChanged(Database.get()));
 }
 
 TEST_F(DrawVarPicture, AssigningAMapRewritesTheMapMacroToTheDocumentsID)

@@ -28,7 +28,6 @@ namespace {
 const IQuarvoGrfTextService* GGrfTextService = nullptr;
 
 const QString kObjectManagerQuery = QStringLiteral("->UTQREP");
-const QString kFrameQueryPrefix = QStringLiteral("-> ");
 
 // The quick-view configuration classes a variable text answers for.
 constexpr quint16 kQVCPrintPageStartNumberClassID = 491;
@@ -293,10 +292,9 @@ void TYClass_DrawVarText::DATA_HandleFrameQueryNames(const QString& OldName, con
                                                      QStringList* List)
 {
     TYClass_GraphicObjectLink* link = GraphicObjectLink();
-    if (!link->QueryName().startsWith(kFrameQueryPrefix)) return;
-    if (!OldName.isEmpty() && link->QueryName() == kFrameQueryPrefix + OldName)
-        link->SetQueryName(kFrameQueryPrefix + NewName);
-    if (List) List->append(link->QueryName());
+    QString name = link->QueryName();
+    HandleFrameQueryName(name, OldName, NewName, List);
+    if (name != link->QueryName()) link->SetQueryName(name);
 }
 
 // ---- The output text ----------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
@@ -135,6 +136,25 @@ void TYClass_GraphicElementar::PORTAL_AddLayoutQueryNames(const TY_Quarvo* LinkO
     if (link && link->GetDestinationLayout(layout)) PORTAL_AddLayoutQueryNames(layout, Tree);
 }
 
+namespace {
+
+// The location variables of the object's type (calculated parameters, kind
+// 3, and kind 26), each "name   [%name]" as the object types name their
+// variables in parameter trees.
+void AddLocationVariables(const TYClass_QuarvoObject* Object, TYClass_QuarvoTree* Tree)
+{
+    const TYClass_ObjectTypeDefinitions* definitions = Object ? Object->QuarvoObjectDefinitions() : nullptr;
+    const TYClass_ObjectTypeVars* vars =
+        definitions ? definitions->FindObjectTypeVars(Object->ObjectDescriptor()) : nullptr;
+    for (int i = 0; vars && i < vars->Count(); ++i) {
+        const TYClass_ObjectTypeVar* var = vars->Var(i);
+        if (var->VarType() != 3 && var->VarType() != 26) continue;
+        Tree->AddNameDescriptorNode(nullptr, var->Name(), QLatin1Char('%') + var->Name(), 274, nullptr);
+    }
+}
+
+}  // namespace
+
 void TYClass_GraphicElementar::PORTAL_BuildLinkParameters(TYClass_QuarvoObject* CurrentObject,
                                                           const QString& DataSourceQueryName,
                                                           const TY_Quarvo* LinkObject, qint32 PropID,
@@ -157,8 +177,8 @@ void TYClass_GraphicElementar::PORTAL_BuildLinkParameters(TYClass_QuarvoObject* 
         else
             report->AddReportNames(Tree);
     } else if (is(TYClass_YLObjectID::QClass) || is(TYClass_YLObjectIDs::QClass)) {
-        // An object ID is built from the location variables, which the
-        // object types do not offer as a tree yet: the query's parameters only.
+        // An object ID is built from the location variables.
+        AddLocationVariables(CurrentObject, Tree);
         AddDataSourceQueryParams(DataSourceQueryName, Tree);
     } else if (is(TYClass_YLQueryParam::QClass) || is(TYClass_YLQueryParams::QClass) ||
                is(TYClass_YLQLSettingParam::QClass) || is(TYClass_YLQLSettingParams::QClass) ||
@@ -170,6 +190,7 @@ void TYClass_GraphicElementar::PORTAL_BuildLinkParameters(TYClass_QuarvoObject* 
             if (const TYClass_ObjectTypeDefinitions* definitions = CurrentObject->QuarvoObjectDefinitions())
                 definitions->BuildObjectTypeParameters(Tree, 0, CurrentObject->ObjectDescriptor());
         AddDataSourceQueryParams(DataSourceQueryName, Tree);
+        AddLocationVariables(CurrentObject, Tree);
     } else if (is(TYClass_YLQuery::QClass) || is(TYClass_YLQueries::QClass)) {
         PORTAL_AddLayoutQueryNames(LinkObject, Tree);
     }

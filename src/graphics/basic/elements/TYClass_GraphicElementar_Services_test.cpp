@@ -18,6 +18,7 @@
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <QDir>
 #include <QFile>
@@ -349,9 +350,32 @@ TEST_F(LinkEditors, TheCurrentObjectAddsTheTablesOfItsTypeToTheParameterLinks)
         ASSERT_EQ(texts.size(), 1) << plain->ClassType().Name << ": " << texts.join('|').toStdString();
         EXPECT_TRUE(texts.at(0).endsWith(QStringLiteral("[LOC]"))) << texts.at(0).toStdString();
     }
-    // Page links and object IDs take nothing of the object.
+    // Page links and object IDs take no table of the object.
     EXPECT_FALSE(build(Link->LinkGetPortalPage()->ObjectIDs()).join('|').contains(QStringLiteral("[LOC]")));
     EXPECT_FALSE(build(Link->LinkGetPortalPage()).join('|').contains(QStringLiteral("[LOC]")));
+
+    // The location variables (kinds 3 and 26) follow the tables of the
+    // parameter links and are the object IDs' own parameters.
+    const struct {
+        const char* Name;
+        qint32 Kind;
+    } vars[] = {{"DEPTH", 3}, {"ORDER", 5}, {"AREA", 26}};
+    for (const auto& v : vars) {
+        auto* var = type->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+        var->SetName(QString::fromLatin1(v.Name));
+        var->SetVarType(v.Kind);
+    }
+    // The object takes its type's definitions when it is made.
+    object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *definitions);
+    const QStringList withVars = build(Link->LinkGoToURL());
+    ASSERT_EQ(withVars.size(), 3) << withVars.join('|').toStdString();
+    EXPECT_TRUE(withVars.at(0).endsWith(QStringLiteral("[LOC]")));
+    EXPECT_EQ(withVars.mid(1),
+              QStringList({QStringLiteral("DEPTH   [%DEPTH]"), QStringLiteral("AREA   [%AREA]")}));
+    EXPECT_EQ(build(Link->LinkGetPortalPage()->ObjectIDs()),
+              QStringList({QStringLiteral("DEPTH   [%DEPTH]"), QStringLiteral("AREA   [%AREA]")}));
+    EXPECT_FALSE(build(Link->LinkGetPortalPage()).join('|').contains(QStringLiteral("%DEPTH")));
 }
 
 }  // namespace

@@ -1,35 +1,39 @@
-// Copy and paste in the program's own format, duplicating in place and
-// deleting. Clipboard data is outside input: only a list of graphic
-// elements is pasted.
+// Copy and paste in the program's own format and of pictures of other
+// programs, duplicating in place and deleting. Clipboard data is outside
+// input: only a list of graphic elements, or a picture that decodes, is
+// pasted.
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <cmath>
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::UniteInto;
+using QuarvoEditing::WorldLength;
 
 namespace {
 
 constexpr quint32 kNothingToPasteText = 20951;
-
-// The world length of Pixels screen pixels of the view (Pixels without one).
-qint32 PixelWorld(const TWO_System* World, int Pixels)
-{
-    if (!World) return Pixels;
-    return qint32(std::lround(std::abs(World->ConToW(Pixels))));
-}
+// A drawing is pasted as a picture of its own size, at most this many
+// pixels a side, so that a declared size cannot exhaust the memory.
+constexpr int kMaxDrawingSide = 4096;
 
 // The copies of a duplicate step to the right by a round step of at least
 // the world length of 4 pixels.
@@ -121,7 +125,22 @@ bool TYClass_Graphic::UI_PasteFromClipboard()
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     QClipboard* clipboard = app ? app->clipboard() : nullptr;
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasFormat(GraphicClipboardFormat())) return false;
+    if (!data) return false;
+    if (!data->hasFormat(GraphicClipboardFormat())) {
+        if (!data->hasFormat(QStringLiteral("image/png")) &&
+            !data->hasFormat(QStringLiteral("image/svg+xml")))
+            return false;
+        QByteArray png =
+            ClipboardPicturePng(QStringLiteral("image/png"), data->data(QStringLiteral("image/png")));
+        if (png.isEmpty())
+            png = ClipboardPicturePng(QStringLiteral("image/svg+xml"),
+                                      data->data(QStringLiteral("image/svg+xml")));
+        if (PastePicture(png)) return true;
+        // A picture that does not decode pastes nothing, and the user is told.
+        CurrentElementName = GetResString(kNothingToPasteText) + QLatin1Char('\t');
+        SendWindowMessage(1, 0);
+        return false;
+    }
     QuarvoPtr<TYClass_GraphicObjects> pasted = LoadClipboardElements(data->data(GraphicClipboardFormat()));
     if (!pasted) {
         CurrentElementName = GetResString(kNothingToPasteText) + QLatin1Char('\t');
@@ -129,7 +148,7 @@ bool TYClass_Graphic::UI_PasteFromClipboard()
         return false;
     }
     SetFullSelection(UIScreenDC, UIScreenWorld, false);
-    const qint32 offset = PixelWorld(UIScreenWorld, 7);
+    const qint32 offset = WorldLength(UIScreenWorld, 7);
     TYClass_GraphicObjects* list = GraphicObjects();
     {
         TFirstCalculationScope first(*this);
@@ -151,11 +170,73 @@ bool TYClass_Graphic::UI_PasteFromClipboard()
     return true;
 }
 
+QByteArray TYClass_Graphic::ClipboardPicturePng(const QString& MimeType, const QByteArray& Bytes)
+{
+    if (MimeType == QLatin1String("image/png")) {
+        QImage probe;
+        return probe.loadFromData(Bytes, "PNG") ? Bytes : QByteArray();
+    }
+    if (MimeType != QLatin1String("image/svg+xml")) return QByteArray();
+    QSvgRenderer renderer(Bytes);
+    if (!renderer.isValid()) return QByteArray();
+    QSize size = renderer.defaultSize();
+    if (size.isEmpty()) return QByteArray();
+    if (size.width() > kMaxDrawingSide || size.height() > kMaxDrawingSide)
+        size = size.scaled(kMaxDrawingSide, kMaxDrawingSide, Qt::KeepAspectRatio).expandedTo({1, 1});
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return QByteArray();
+    return png;
+}
+
+bool TYClass_Graphic::PastePicture(const QByteArray& Png)
+{
+    if (Png.isEmpty()) return false;
+    TYClass_GraphicObjects* list = GraphicObjects();
+    const quint16 classID = QuarvoTableClassID(QStringLiteral("TYClass_DrawPicture"));
+    TY_Quarvo* item = classID ? list->AddClassToCollection(classID) : nullptr;
+    auto* picture = dynamic_cast<TYClass_DrawPicture*>(item);
+    if (!picture) {
+        if (item) list->FreeI(item);
+        return false;
+    }
+    try {
+        picture->AfterInsert(1000, 1000, 0, ActLayer());
+        picture->GetBasic()->SetXPos(0);
+        picture->GetBasic()->SetYPos(0);
+        TYClass_PictureDataSource* source = picture->Picture()->PictureDataSource();
+        source->PictureDataNeeded().SetBytes(Png);
+        source->SetPictureType(gpt_mcm);
+        source->SetPictureSubType(yifmt_png);
+        source->PreparePictureClass();
+        picture->SetExtention();
+        picture->CalcWorldCoord();
+    } catch (...) {
+        list->FreeCollectionItem(picture);
+        throw;
+    }
+    list->SetSortIDsByOrder();
+    SetFullSelection(UIScreenDC, UIScreenWorld, false);
+    picture->SetSelectionFlag(true);
+    IsBadGraph = true;
+    SetG4_SelectedElement(picture);
+    G4_SelectionChangedToOne();
+    StoreToBackStream(QString(), 1527, false);
+    return true;
+}
+
 void TYClass_Graphic::Clone(const TWO_System* World, TIntRect& Rect)
 {
     Rect = TIntRect();
     ClearNewUpdateRect();
-    const qint32 step = DuplicateStep(PixelWorld(World, 4));
+    const qint32 step = DuplicateStep(WorldLength(World, 4));
     const quint8 layer = ActLayer();
     const bool all = LAYER_AllEnabled();
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();

@@ -1,9 +1,14 @@
 // What the editing operations share inside the library.
 #pragma once
 
+#include "graphics/basic/QuarvoGDI.h"
+#include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace QuarvoEditing {
 
@@ -15,6 +20,52 @@ inline TYClass_GraphicGroup* AsGroup(TYClass_GraphicElementar* Element)
     return Element && Element->IsClassType(kGroupClassID) ? static_cast<TYClass_GraphicGroup*>(Element)
                                                           : nullptr;
 }
+
+inline TYClass_DrawPolyLine* AsPolyLine(TYClass_GraphicElementar* Element)
+{
+    return Element && Element->ElementType() == YLOT_DrawPolyLine
+               ? dynamic_cast<TYClass_DrawPolyLine*>(Element)
+               : nullptr;
+}
+
+// A device point of the view in world units, rounded (unchanged without a view).
+inline QPoint ToWorld(const TWO_System* World, QPoint Device)
+{
+    if (!World) return Device;
+    return {qint32(std::lround(World->ConXW(Device.x()))), qint32(std::lround(World->ConYW(Device.y())))};
+}
+
+// The world length of a number of pixels of the view.
+inline qint32 WorldLength(const TWO_System* World, qint32 Pixels)
+{
+    if (!World) return Pixels;
+    return qint32(std::lround(std::abs(World->ConToW(Pixels))));
+}
+
+// The world length of two pixels of the view (2 without a view), at least 1.
+inline qint32 TwoPixelWorld(const TWO_System* World)
+{
+    return World ? std::max<qint32>(1, WorldLength(World, 2)) : 2;
+}
+
+// The dotted black pen in the inverting mode, so that a figure drawn twice
+// is gone; the previous state comes back on every path.
+class TFeedbackPen {
+public:
+    explicit TFeedbackPen(TQuarvoDC& DC) : FDC(DC), FSaved(DC.SaveDC())
+    {
+        DC.SetROP2(R2_NOTXORPEN);
+        DC.SelectPen(TQuarvoPen::Cosmetic(PS_DOT, kWinBlack));
+        DC.SelectBrush(TQuarvoBrush::Hollow());
+    }
+    ~TFeedbackPen() { FDC.RestoreDC(FSaved); }
+    TFeedbackPen(const TFeedbackPen&) = delete;
+    TFeedbackPen& operator=(const TFeedbackPen&) = delete;
+
+private:
+    TQuarvoDC& FDC;
+    int FSaved;
+};
 
 // Rect united with R; an empty Rect (all zero) takes R.
 inline void UniteInto(TIntRect& Rect, const TIntRect& R)

@@ -1,9 +1,12 @@
 // The group commands of the editor: a multiple selection becomes a group,
-// selected groups are dissolved, groups and object frames are merged.
+// selected groups are dissolved, groups and object frames are merged, an
+// object frame changes its kind.
+#include "core/TY_ClassIDTable.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+#include "model/queries/object/TYClass_YQQueries.h"
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::UniteInto;
@@ -139,4 +142,43 @@ void TYClass_Graphic::JoinGroups(TIntRect& Rect)
     StoreToBackStream(QString(), 1574, false);
     SetG4_SelectedElement(into);
     G4_SelectionChangedToOne();
+}
+
+TYClass_GraphicElementar* TYClass_Graphic::ChangeFrame(TYClass_GraphicElementar* Frame, TIntRect& Rect)
+{
+    Rect = TIntRect();
+    TYClass_GraphicGroup* old = AsGroup(Frame);
+    TYClass_GraphicObjects* list = GraphicObjects();
+    if (!old || old->ParentQuarvo != list) return nullptr;
+    const quint16 type = old->ElementType();
+    if (type != YLOT_SObjectFrame && type != YLOT_MObjectFrame) return nullptr;
+    const bool toMulti = type == YLOT_SObjectFrame;
+    const quint16 classID = QuarvoTableClassID(toMulti ? QStringLiteral("TYClass_MObjectFrame")
+                                                       : QStringLiteral("TYClass_SObjectFrame"));
+    TY_Quarvo* item = classID ? list->AddClassToCollection(classID) : nullptr;
+    TYClass_GraphicGroup* frame = AsGroup(dynamic_cast<TYClass_GraphicElementar*>(item));
+    if (!frame || !frame->GetBasic() || !old->GetBasic()) {
+        if (item) list->FreeI(item);
+        return nullptr;
+    }
+    frame->GetBasic()->AssignClass(old->GetBasic());
+    frame->GetBasic()->SetIdent(toMulti ? YLOT_MObjectFrame : YLOT_SObjectFrame);
+    while (old->ChildCount() > 0)
+        frame->GroupObjects()->MoveCollectionItemFrom(old->GroupObjects(), old->Child(0));
+    if (TYClass_YQSingleQueries* from = old->DATA_FrameQueries())
+        if (TYClass_YQSingleQueries* to = frame->DATA_FrameQueries()) to->AssignClass(from);
+    frame->SortID = old->SortID;
+    Rect = old->Runtime.ExtR;
+    MultiSelected()->SelectedObjects()->DeleteAll();
+    SetG4_SelectedElement(nullptr);
+    list->FreeCollectionItem(old);
+    frame->DATA_Refresh(false);
+    frame->SetExtention();
+    frame->CalcWorldCoord();
+    frame->SetSelectionFlag(true);
+    IsBadGraph = true;
+    StoreToBackStream(QString(), 4003, false);
+    SetG4_SelectedElement(frame);
+    G4_SelectionChangedToOne();
+    return frame;
 }

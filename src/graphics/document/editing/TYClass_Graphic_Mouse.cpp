@@ -1,93 +1,206 @@
-// The left mouse button with the selection and zoom tools: select by click
-// or rubber band, move the selection, resize the single selected element by
-// a corner. Feedback is drawn inverting on the screen, so that drawing a
-// figure twice removes it.
-#include "graphics/basic/QuarvoGDI.h"
+// The left mouse button: select by click, rubber band or pen, move the
+// selection, resize the single selected element by a corner, insert new
+// elements of every tool, draw polylines point by point, edit their nodes,
+// pick layers for the section tool and follow the links of the page.
+// Feedback is drawn inverting on the screen, so that drawing a figure twice
+// removes it.
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
-#include "graphics/basic/TWO_System.h"
+#include "graphics/basic/elements/TYClass_LinkMapItems.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 
-#include <cmath>
-
 using QuarvoEditing::AsGroup;
+using QuarvoEditing::AsPolyLine;
+using QuarvoEditing::TFeedbackPen;
+using QuarvoEditing::ToWorld;
+using QuarvoEditing::TwoPixelWorld;
+using QuarvoEditing::WorldLength;
 
 namespace {
 
 constexpr quint16 kSelectionTool = YLOT_Null;
 constexpr quint16 kZoomTool = YLOT_ZoomIn;
+// A polyline takes no further node beyond this count.
+constexpr int kMaxPolyPoints = 8192;
+constexpr quint32 kDrawText = 1518;
 
-QPoint ToWorld(const TWO_System* World, QPoint Device)
-{
-    if (!World) return Device;
-    return {qint32(std::lround(World->ConXW(Device.x()))), qint32(std::lround(World->ConYW(Device.y())))};
-}
-
-qint32 WorldLength(const TWO_System* World, qint32 Pixels)
-{
-    if (!World) return Pixels;
-    return qint32(std::lround(std::abs(World->ConToW(Pixels))));
-}
-
-// The dotted black pen in the inverting mode; the previous state comes back.
-class TFeedbackPen {
-public:
-    explicit TFeedbackPen(TQuarvoDC& DC) : FDC(DC), FSaved(DC.SaveDC())
-    {
-        DC.SetROP2(R2_NOTXORPEN);
-        DC.SelectPen(TQuarvoPen::Cosmetic(PS_DOT, kWinBlack));
-        DC.SelectBrush(TQuarvoBrush::Hollow());
-    }
-    ~TFeedbackPen() { FDC.RestoreDC(FSaved); }
-    TFeedbackPen(const TFeedbackPen&) = delete;
-    TFeedbackPen& operator=(const TFeedbackPen&) = delete;
-
-private:
-    TQuarvoDC& FDC;
-    int FSaved;
+// How an element tool inserts: its class, whether it needs a target group
+// (or may never have one), its minimum and fixed sizes, the style bits it
+// loses, and whether the drag sizes it by the right-bottom corner.
+struct TInsertionTool {
+    quint16 Tool;
+    const char* ClassName;
+    bool FrameOnly;
+    bool NeverInGroup;
+    qint32 MinXWide = -1;
+    qint32 MinYWide = -1;
+    // Stretched to the frame's height at the frame's top, XWide fixed.
+    bool GroupHeight = false;
+    qint32 XWide = 0;
+    quint16 StyleLoses = 0;
 };
+
+constexpr quint16 kMoveV = TYClass_GraphicElementar::kStyleCanMoveV;
+constexpr quint16 kScaleV = TYClass_GraphicElementar::kStyleCanScaleV;
+constexpr quint16 kScaleH = TYClass_GraphicElementar::kStyleCanScaleH;
+
+// The element tools. A class the program has not registered (yet) inserts
+// nothing.
+constexpr TInsertionTool kInsertionTools[] = {
+    {YLOT_DrawLog, "TYClass_DrawLog", true, false, 400, 200},
+    {YLOT_DrawWell, "TYClass_DrawWell", true, false, 400, 200},
+    {YLOT_DrawDepthScale, "TYClass_DrawDepthScale", true, false, 50, 200, true, 100,
+     kMoveV | kScaleV | kScaleH},
+    {YLOT_DrawGWater, "TYClass_DrawGWater", true, false, 50, 200, true, 100, kMoveV | kScaleV},
+    {YLOT_DrawSamples, "TYClass_DrawSamples", true, false, 100, 200},
+    {YLOT_DrawVarText, "TYClass_DrawVarText", true, false},
+    {YLOT_DrawRectangle, "TYClass_DrawRectangle", false, false},
+    {YLOT_DrawEllipse, "TYClass_DrawEllipse", false, false},
+    {YLOT_DrawCircle, "TYClass_DrawCircle", false, false},
+    {YLOT_DrawText, "TYClass_DrawText", false, false},
+    {YLOT_DrawLine, "TYClass_DrawLine", false, false},
+    {YLOT_DrawPolyLine, "TYClass_DrawPolyLine", false, false},
+    {YLOT_DrawPicture, "TYClass_DrawPicture", false, false},
+    {YLOT_SObjectFrame, "TYClass_SObjectFrame", false, true, 500, 200},
+    {YLOT_DrawDataSequence, "TYClass_DrawDataSequence", true, false, 50, 200},
+    {YLOT_DrawSymbol, "TYClass_DrawSymbol", false, false},
+    {YLOT_DrawSymbolLog, "TYClass_DrawSymbolLog", true, false, 20, 100, true, 30, kMoveV | kScaleV},
+    {YLOT_DrawVarPicture, "TYClass_DrawVarPicture", true, false},
+    {YLOT_DrawYDChart, "TYClass_DrawYDChart", true, false},
+    {YLOT_DrawReport, "TYClass_DrawReport", true, false, 30, 10},
+    {YLOT_MObjectFrame, "TYClass_MObjectFrame", false, true, 500, 200},
+    {YLOT_DrawGraphicLegend, "TYClass_DrawGraphicLegend", true, false},
+};
+
+const TInsertionTool* FindInsertionTool(quint16 Tool)
+{
+    for (const TInsertionTool& t : kInsertionTools)
+        if (t.Tool == Tool) return &t;
+    return nullptr;
+}
+
+bool IsInsertable(quint16 Tool)
+{
+    return InOTypes(kYLOT_Insertable, Tool);
+}
+
+// The editor's snap option: a tolerance of 0 switches snapping off.
+bool SnapOn()
+{
+    return GraphicEditorOptions().SnapTolerance > 0;
+}
 
 TIntRect Normalised(QPoint A, QPoint B)
 {
     return {std::min(A.x(), B.x()), std::min(A.y(), B.y()), std::max(A.x(), B.x()), std::max(A.y(), B.y())};
 }
 
-// The drag feedback of the tool at the offset: the rubber band from the
-// start to At, a corner drag of the single selected element, or the
-// outlines of every selected element moved.
-void DrawFeedback(TYClass_Graphic& Doc, quint16 Tool, TYL_FaxMode Mode, QPoint At, qint32 DX, qint32 DY)
+bool Contains(const TIntRect& R, QPoint P)
 {
-    TQuarvoDC* dc = Doc.UIScreenDC;
-    const TWO_System* world = Doc.UIScreenWorld;
-    if (!dc || !world) return;
-    TFeedbackPen pen(*dc);
-    if (Tool == kZoomTool || (Doc.G4_ActCorner == 0 && Doc.G4_CountSelected == 0)) {
-        world->Rectangle(*dc, Normalised(Doc.G4_OriMousePosLeftClick, At));
-        return;
-    }
-    if (Doc.G4_ActCorner != 0) {
-        if (TYClass_GraphicElementar* e = Doc.G4_SelectedElement())
-            e->DrawFaks(*dc, Mode, *world, Doc.G4_ActCorner, DX, DY);
-        return;
-    }
+    return P.x() >= R.Left && P.x() <= R.Right && P.y() >= R.Top && P.y() <= R.Bottom;
+}
+
+// The outlines of every selected element moved by the offset: selected
+// top-level elements and, in unselected groups, their selected children.
+void DrawMoveFeedback(TYClass_Graphic& Doc, TQuarvoDC& DC, const TWO_System& World, TYL_FaxMode Mode,
+                      qint32 DX, qint32 DY)
+{
     const quint8 layer = Doc.ActLayer();
     const bool all = Doc.LAYER_AllEnabled();
     TYClass_GraphicObjects* list = Doc.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i) {
         TYClass_GraphicElementar* e = list->ElementAt(i);
         if (e->IsSelected(layer, all)) {
-            e->DrawFaks(*dc, Mode, *world, 0, DX, DY);
+            e->DrawFaks(DC, Mode, World, 0, DX, DY);
         } else if (TYClass_GraphicGroup* g = AsGroup(e)) {
             for (int c = 0; c < g->ChildCount(); ++c)
-                if (g->Child(c)->IsSelected(layer, all)) g->Child(c)->DrawFaks(*dc, Mode, *world, 0, DX, DY);
+                if (g->Child(c)->IsSelected(layer, all)) g->Child(c)->DrawFaks(DC, Mode, World, 0, DX, DY);
         }
     }
 }
 
 }  // namespace
+
+// ---- Feedback -------------------------------------------------------------------------------------------
+
+namespace {
+
+// The drag offset of the tool at the point, constrained as the tool's
+// elements allow.
+void DragOffset(TYClass_Graphic& Doc, quint16 Tool, QPoint At, bool Shift, qint32& DX, qint32& DY)
+{
+    DX = At.x() - Doc.G4_OriMousePosLeftClick.x();
+    DY = At.y() - Doc.G4_OriMousePosLeftClick.y();
+    const qint32 world2 = TwoPixelWorld(Doc.UIScreenWorld);
+    if (Tool == YLOT_PolyEdit) {
+        if (TYClass_DrawPolyLine* poly = AsPolyLine(Doc.G4_SelectedElement())) poly->KorrPolyEdit(DX, DY);
+        return;
+    }
+    if (IsInsertable(Tool) && Doc.CanEdit()) {
+        Doc.CheckByXByY(Doc.G4_ActCorner, Doc.G4_PolyStarted, Shift, world2, DX, DY);
+        return;
+    }
+    if ((Tool == kSelectionTool || Tool == YLOT_PenTool) && Doc.G4_CountSelected > 0)
+        Doc.CheckByXByY(Doc.G4_ActCorner, false, Shift, world2, DX, DY);
+}
+
+// The figure of the drag at the offset (At is the mouse point of a rubber
+// band); drawn twice it is gone. Report posts the coordinates of the move.
+void DrawDragFeedback(TYClass_Graphic& Doc, quint16 Tool, TYL_FaxMode Mode, QPoint At, qint32 DX, qint32 DY,
+                      bool Report)
+{
+    TQuarvoDC* dc = Doc.UIScreenDC;
+    const TWO_System* world = Doc.UIScreenWorld;
+    if (!dc || !world) return;
+    TFeedbackPen pen(*dc);
+    TYClass_GraphicElementar* selected = Doc.G4_SelectedElement();
+    if (Tool == YLOT_PolyEdit) {
+        if (TYClass_DrawPolyLine* poly = AsPolyLine(selected)) poly->KnotenFaks(*dc, *world, DX, DY);
+        return;
+    }
+    if (IsInsertable(Tool) && Doc.CanEdit()) {
+        if ((DX == 0 && DY == 0) || !selected) return;
+        if (Doc.G4_PolyStarted) {
+            if (TYClass_DrawPolyLine* poly = AsPolyLine(selected)) poly->KnotenFaks(*dc, *world, DX, DY);
+            return;
+        }
+        selected->DrawFaks(*dc, Mode, *world, Doc.G4_ActCorner, DX, DY);
+        if (Report) {
+            selected->SetPosPoint(2, Doc.G4_ActCorner, DX, DY);
+            Doc.PostWindowMessage(3, 1);
+        }
+        return;
+    }
+    const bool selectionTool = Tool == kSelectionTool || Tool == YLOT_PenTool;
+    if (selectionTool && Doc.G4_ActCorner != 0) {
+        if (selected) selected->DrawFaks(*dc, Mode, *world, Doc.G4_ActCorner, DX, DY);
+        if (Report && selected) {
+            selected->SetPosPoint(2, Doc.G4_ActCorner, DX, DY);
+            Doc.PostWindowMessage(3, 1);
+        }
+        return;
+    }
+    if (selectionTool && Doc.G4_CountSelected > 0) {
+        DrawMoveFeedback(Doc, *dc, *world, Mode, DX, DY);
+        if (!Report) return;
+        if (selected) {
+            selected->SetPosPoint(2, 0, DX, DY);
+            Doc.PostWindowMessage(3, 1);
+        } else {
+            Doc.PostWindowMessage(3, 3);
+        }
+        return;
+    }
+    if (selectionTool || Tool == kZoomTool)
+        world->Rectangle(*dc, Normalised(Doc.G4_OriMousePosLeftClick, At));
+}
+
+}  // namespace
+
+// ---- Press ------------------------------------------------------------------------------------------------
 
 bool TYClass_Graphic::HitSelectionCorner(QPoint WorldPoint, qint32 SelWide)
 {
@@ -115,123 +228,456 @@ bool TYClass_Graphic::HitSelectionCorner(QPoint WorldPoint, qint32 SelWide)
     return false;
 }
 
+namespace {
+
+void StartDrag(TYClass_Graphic& Doc, QPoint At)
+{
+    Doc.G4_OriMousePosLeftClick = At;
+    Doc.G4_OldMousePos = At;
+    Doc.G4_FirstMouseMove = true;
+    Doc.G4_OldByX = Doc.G4_OldByY = 0;
+    Doc.G4_ActByX = Doc.G4_ActByY = 0;
+}
+
+}  // namespace
+
 void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool Ctrl, bool Shift)
 {
     ClearNewUpdateRect();
-    const QPoint p = ToWorld(UIScreenWorld, Point);
+    FOldUpdateRect = TIntRect();
+    QPoint p = ToWorld(UIScreenWorld, Point);
     const qint32 selWide = std::max<qint32>(3, WorldLength(UIScreenWorld, GraphicEditorOptions().MarkerWide));
-    G4_OriMousePosLeftClick = p;
-    G4_OldMousePos = p;
+    if (G4_PolyStarted) {
+        if (Tool == YLOT_DrawPolyLine && CanEdit()) {
+            G4_LastPolyPointOK = AddPolyPoint(p, Shift);
+            if (G4_LastPolyPointOK) {
+                StartDrag(*this, p);
+                G4_MouseLButtonOK = true;
+            }
+            return;
+        }
+        // Another tool ends the polyline as a double click would, so that
+        // its releases are not swallowed by a polyline nobody draws.
+        TIntRect ignored;
+        G4_LastPolyPointOK = true;
+        UI_LButtonDblClk(Point, YLOT_DrawPolyLine, ignored);
+    }
+    StartDrag(*this, p);
     G4_MouseLButtonOK = false;
-    G4_FirstMouseMove = true;
-    G4_OldByX = G4_OldByY = 0;
-    G4_ActByX = G4_ActByY = 0;
     G4_SingleSelectedGroup = nullptr;
     G4_ActCorner = 0;
-    if (Tool != kSelectionTool && Tool != kZoomTool) return;
-    // In a quick layout, and with Alt and Ctrl, the release looks for a link.
-    const bool linkClick = Tool == kSelectionTool && (!CanEdit() || (Alt && Ctrl));
-    if (Tool == kSelectionTool && !linkClick)
-        if (!HitSelectionCorner(p, selWide)) SelectByClick(p, selWide, Ctrl, Shift);
+
+    if (!IsInsertable(Tool) || !CanEdit()) {
+        if (Tool == YLOT_PolyEdit) {
+            if (!CanEdit()) return;
+            TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
+            if (!poly || !UIScreenWorld) return;
+            if (Ctrl) {
+                if (poly->PolyPoints()->Count() >= kMaxPolyPoints) return;
+                TIntRect rect;
+                const qint32 before = poly->PolyPoints()->Count();
+                poly->InsertKnoten(p, rect);
+                G4_RefreshSelectedObjName();
+                if (poly->PolyPoints()->Count() == before) return;
+                AddOldUpdateRect(rect);
+                IsBadGraph = true;
+                StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, false);
+                return;
+            }
+            poly->FoundSelKnoten(p, *UIScreenWorld);
+            if (poly->ActSelPunkt == 0) return;
+            StartDrag(*this, p);
+            if (Shift) {
+                TYClass_PolyPoint* node = poly->PolyPoints()->PointAt(poly->ActSelPunkt - 1);
+                const TIntRect old = poly->Runtime.ExtR;
+                node->SetUnstetig(!node->Unstetig());
+                poly->SetExtention();
+                AddOldUpdateRect(old);
+                AddNewUpdateRect(poly->Runtime.ExtR);
+                IsBadGraph = true;
+                StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, false);
+                return;
+            }
+            G4_MouseLButtonOK = true;
+            return;
+        }
+        // In a quick layout, and with Alt and Ctrl, the release looks for a link.
+        const bool linkClick = (Tool == kSelectionTool && !CanEdit()) || (Alt && Ctrl);
+        if (!linkClick) {
+            switch (Tool) {
+            case kSelectionTool:
+                if (!HitSelectionCorner(p, selWide)) SelectByClick(p, selWide, Ctrl, Shift);
+                break;
+            case kZoomTool: break;
+            case YLOT_SectionTool: FindSectionToolLayer(p, Shift); return;
+            case YLOT_PenTool: {
+                TYClass_GraphicElementar* hit =
+                    GraphicObjects()->GetSelectableElementByMouse(p, selWide, true);
+                if (!hit) {
+                    if (G4_CountSelected > 0) PostWindowMessage(16, 1);
+                    UI_UnselectAll();
+                    return;
+                }
+                SetSelectionToThis(hit);
+                PostWindowMessage(16, 1);
+                break;
+            }
+            default: return;
+            }
+        }
+        G4_MouseLButtonOK = true;
+        return;
+    }
+
+    // An element tool in an editable document: the element is made at the
+    // press, then sized by the drag.
+    const TInsertionTool* tool = FindInsertionTool(Tool);
+    if (!tool) return;
+    // Elements are inserted on the page only.
+    const TIntRect page = GetFullPageRect();
+    if (p.x() < page.Left || p.x() > page.Right || p.y() < page.Top || p.y() > page.Bottom) return;
+    if (SnapOn()) G4_FindASnap(nullptr, p);
+    TYClass_GraphicGroup* group = nullptr;
+    if (!tool->NeverInGroup) {
+        group = AsGroup(G4_GetSingleSelectedGroup());
+        if (group && !Contains(group->Runtime.ExtR, p)) return;
+    }
+    if (tool->FrameOnly && !group) return;
+    const quint16 classID = QuarvoTableClassID(QString::fromLatin1(tool->ClassName));
+    if (classID == 0 || !QuarvoClassRegistry().GetQuarvoClass(classID)) return;
+    UI_UnselectAll();
+    TY_Quarvo* list = group ? static_cast<TY_Quarvo*>(group->GroupObjects()) : GraphicObjects();
+    TY_Quarvo* item = list->AddClassToCollection(classID);
+    auto* element = dynamic_cast<TYClass_GraphicElementar*>(item);
+    if (!element || !element->GetBasic()) {
+        if (item) list->FreeI(item);
+        return;
+    }
+    const qint32 world2 = TwoPixelWorld(UIScreenWorld);
+    element->AfterInsert(world2, world2, world2, ActLayer());
+    TYClass_GraphicBasic* b = element->GetBasic();
+    b->SetMinXWide(tool->MinXWide);
+    b->SetMinYWide(tool->MinYWide);
+    b->SetXPos(p.x());
+    b->SetYPos(p.y());
+    if (tool->GroupHeight) {
+        const qint32 frameHeight =
+            group && group->ElementType() == YLOT_SObjectFrame ? group->GetBasic()->YWide() : 100;
+        b->SetXWide(tool->XWide);
+        b->SetYWide(frameHeight);
+        b->SetYPos(0);
+        element->RemoveStyle(tool->StyleLoses);
+    }
+    if (const TYClass_GraphicPage* page = GraphicPage()) {
+        b->SetRXPos(page->GetWX(b->XPos()));
+        b->SetRYPos(page->GetWY(b->YPos()));
+    }
+    element->SetExtention();
+    element->SetSelectionFlag(true);
+    SetG4_SelectedElement(element);
+    G4_SelectionChangedToOne();
+    if (TYClass_DrawPolyLine* poly = AsPolyLine(element)) {
+        const TYClass_GraphicPage* page = GraphicPage();
+        poly->PolyPoints()->AddPoint(p.x(), p.y(), page ? page->GetWX(p.x()) : 0,
+                                     page ? page->GetWY(p.y()) : 0, false);
+        poly->ActSelPunkt = 2;
+        poly->Runtime.ExtR = {p.x(), p.y(), p.x(), p.y()};
+        G4_PolyStarted = true;
+        G4_LastPolyPointOK = true;
+    }
+    G4_SingleSelectedGroup = group;
+    G4_ActCorner = tool->GroupHeight ? 0 : 4;
+    StartDrag(*this, p);
     G4_MouseLButtonOK = true;
 }
+
+bool TYClass_Graphic::AddPolyPoint(QPoint& WorldPoint, bool Shift)
+{
+    TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
+    if (!poly) return false;
+    if (G4_SingleSelectedGroup && !Contains(G4_SingleSelectedGroup->Runtime.ExtR, WorldPoint)) return false;
+    if (SnapOn()) G4_FindASnap(nullptr, WorldPoint);
+    qint32 dx = G4_OldMousePos.x() - G4_OriMousePosLeftClick.x();
+    qint32 dy = G4_OldMousePos.y() - G4_OriMousePosLeftClick.y();
+    CheckByXByY(G4_ActCorner, true, Shift, TwoPixelWorld(UIScreenWorld), dx, dy);
+    TYClass_PolyPoints* points = poly->PolyPoints();
+    QPoint last;
+    if (!poly->GetPoint(points->Count() - 1, last)) return false;
+    if (WorldPoint == last) return true;
+    // The rubber segment goes first: drawn once more it is gone.
+    if (!G4_FirstMouseMove)
+        DrawDragFeedback(*this, YLOT_DrawPolyLine, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
+    G4_FirstMouseMove = true;
+    if (Shift) WorldPoint = last + QPoint(dx, dy);
+    const TYClass_GraphicPage* page = GraphicPage();
+    points->AddPoint(WorldPoint.x(), WorldPoint.y(), page ? page->GetWX(WorldPoint.x()) : 0,
+                     page ? page->GetWY(WorldPoint.y()) : 0, false);
+    poly->ActSelPunkt = points->Count() + 1;
+    poly->Runtime.ExtR = {WorldPoint.x(), WorldPoint.y(), WorldPoint.x(), WorldPoint.y()};
+    if (UIScreenDC && UIScreenWorld) {
+        TFeedbackPen pen(*UIScreenDC);
+        poly->DrawNewTeil(*UIScreenDC, *UIScreenWorld);
+    }
+    G4_RefreshSelectedObjName();
+    return true;
+}
+
+void TYClass_Graphic::G4_RemoveInsertedElement()
+{
+    TYClass_GraphicElementar* e = G4_SelectedElement();
+    G4_PolyStarted = false;
+    G4_LastPolyPointOK = false;
+    G4_SingleSelectedGroup = nullptr;
+    SetG4_SelectedElement(nullptr);
+    G4_SelectionChangedUnselectAll();
+    if (e && e->ParentQuarvo) e->ParentQuarvo->FreeCollectionItem(e);
+}
+
+void TYClass_Graphic::ReportMousePosition(QPoint WorldPoint)
+{
+    TYClass_GraphicPage* page = GraphicPage();
+    TYL_ObjPKoord& record = page->ObjPosPoint;
+    record.ObjPointType = PPT_Curs;
+    record.ObjPointX1 = WorldPoint.x();
+    record.ObjPointY1 = WorldPoint.y();
+    record.ObjPointWX1 = page->GetWX(WorldPoint.x());
+    record.ObjPointWY1 = page->GetWY(WorldPoint.y());
+    PostWindowMessage(3, 2);
+}
+
+// ---- Move -------------------------------------------------------------------------------------------------
 
 void TYClass_Graphic::UI_LButtonMouseMove(quint16 Tool, QPoint Point, bool Shift)
 {
     const QPoint p = ToWorld(UIScreenWorld, Point);
-    if (!G4_MouseLButtonOK || (Tool != kSelectionTool && Tool != kZoomTool)) {
-        PostWindowMessage(3, 2);
-        return;
-    }
-    if (p == G4_OldMousePos) return;
-    const qint32 world2 = WorldLength(UIScreenWorld, 2);
-    if (!G4_FirstMouseMove) DrawFeedback(*this, Tool, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY);
-    qint32 dx = p.x() - G4_OriMousePosLeftClick.x();
-    qint32 dy = p.y() - G4_OriMousePosLeftClick.y();
-    if (Tool == kSelectionTool && G4_CountSelected > 0)
-        CheckByXByY(G4_ActCorner, false, Shift, world2, dx, dy);
-    G4_ActByX = dx;
-    G4_ActByY = dy;
-    G4_OldByX = dx;
-    G4_OldByY = dy;
-    DrawFeedback(*this, Tool, fm_draw, p, dx, dy);
+    if (Tool != kSelectionTool && (!G4_MouseLButtonOK || Tool == YLOT_PolyEdit || G4_PolyStarted))
+        ReportMousePosition(p);
+    if (!G4_MouseLButtonOK || p == G4_OldMousePos) return;
+    if (!G4_FirstMouseMove)
+        DrawDragFeedback(*this, Tool, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
+    qint32 dx = 0, dy = 0;
+    DragOffset(*this, Tool, p, Shift, dx, dy);
+    G4_ActByX = G4_OldByX = dx;
+    G4_ActByY = G4_OldByY = dy;
+    DrawDragFeedback(*this, Tool, fm_draw, p, dx, dy, true);
     G4_RubberBand = Normalised(G4_OriMousePosLeftClick, p);
     G4_OldMousePos = p;
     G4_FirstMouseMove = false;
-    if (Tool == kSelectionTool && G4_CountSelected > 0) {
-        if (TYClass_GraphicElementar* e = G4_SelectedElement()) {
-            e->SetPosPoint(2, G4_ActCorner, dx, dy);
-            PostWindowMessage(3, 1);
-        } else {
-            PostWindowMessage(3, 3);
-        }
-    }
 }
+
+void TYClass_Graphic::UI_DrawScrollFakse(quint16 Tool, QPoint Point, bool Shift)
+{
+    if (!G4_MouseLButtonOK || G4_FirstMouseMove) return;
+    const QPoint p = ToWorld(UIScreenWorld, Point);
+    qint32 dx = 0, dy = 0;
+    DragOffset(*this, Tool, p, Shift, dx, dy);
+    G4_ActByX = G4_OldByX = dx;
+    G4_ActByY = G4_OldByY = dy;
+    DrawDragFeedback(*this, Tool, fm_draw, p, dx, dy, false);
+    G4_RubberBand = Normalised(G4_OriMousePosLeftClick, p);
+    G4_OldMousePos = p;
+}
+
+void TYClass_Graphic::UI_EraseScrollFakse(quint16 Tool, QPoint Point)
+{
+    if (!G4_MouseLButtonOK || G4_FirstMouseMove) return;
+    DrawDragFeedback(*this, Tool, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
+    G4_OldMousePos = ToWorld(UIScreenWorld, Point);
+}
+
+// ---- Release ----------------------------------------------------------------------------------------------
 
 void TYClass_Graphic::UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidRegion, bool Alt, bool Ctrl,
                                    bool Shift)
 {
-    if (!G4_MouseLButtonOK) return;
+    if (G4_PolyStarted || !G4_MouseLButtonOK) return;
     G4_MouseLButtonOK = false;
     QPoint p = ToWorld(UIScreenWorld, Point);
     // The feedback goes first: drawn once more it is gone.
-    if (!G4_FirstMouseMove) DrawFeedback(*this, Tool, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY);
+    if (!G4_FirstMouseMove)
+        DrawDragFeedback(*this, Tool, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
     G4_FirstMouseMove = true;
-    if (Tool == kZoomTool) return;
-    if (Tool != kSelectionTool) return;
-    if (!CanEdit() || (Alt && Ctrl)) return;
-    if (p == G4_OriMousePosLeftClick) return;
-    const qint32 world2 = WorldLength(UIScreenWorld, 2);
-    ClearNewUpdateRect();
-    if (G4_ActCorner == 0 && G4_CountSelected == 0) {
-        // A band beyond the view is clipped to it.
-        if (UIScreenWorld) {
-            const double x1 = std::min(UIScreenWorld->WorldX1, UIScreenWorld->WorldX2);
-            const double x2 = std::max(UIScreenWorld->WorldX1, UIScreenWorld->WorldX2);
-            const double y1 = std::min(UIScreenWorld->WorldY1, UIScreenWorld->WorldY2);
-            const double y2 = std::max(UIScreenWorld->WorldY1, UIScreenWorld->WorldY2);
-            p.setX(std::clamp(p.x(), qint32(std::lround(x1)), qint32(std::lround(x2))));
-            p.setY(std::clamp(p.y(), qint32(std::lround(y1)), qint32(std::lround(y2))));
+    const qint32 world2 = TwoPixelWorld(UIScreenWorld);
+
+    if (IsInsertable(Tool) && CanEdit()) {
+        TYClass_GraphicElementar* e = G4_SelectedElement();
+        if (!e) {
+            PostWindowMessage(2, 0);
+            return;
         }
-        G4_RubberBand = Normalised(G4_OriMousePosLeftClick, p);
-        SelectElementsInRect(G4_RubberBand);
-        G4_SelectionChangedSelectUnknown();
+        if (SnapOn() && G4_ActCorner != 0) G4_FindASnap(e, p);
+        if (p == G4_OriMousePosLeftClick && G4_ActCorner != 0) {
+            G4_RemoveInsertedElement();
+            PostWindowMessage(2, 0);
+            return;
+        }
+        qint32 dx = p.x() - G4_OriMousePosLeftClick.x();
+        qint32 dy = p.y() - G4_OriMousePosLeftClick.y();
+        CheckByXByY(G4_ActCorner, false, Shift, world2, dx, dy);
+        TYClass_GraphicGroup* group = AsGroup(G4_SingleSelectedGroup);
+        ClearNewUpdateRect();
+        const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
+        if (group) {
+            group->SetUpNewElementar(e);
+            group->ResetMoveStatus();
+        }
+        if (G4_ActCorner != 0) {
+            e->CornerMove(*dc, G4_ActCorner, Ctrl, dx, dy, world2);
+            SetGRLPagesC();
+        } else {
+            e->MoveBy(dx, dy);
+            e->CalcDraw(*dc);
+        }
+        e->CalcWorldCoord();
+        if (group) group->ResetMoveStatus();
+        e->Link_RefreshDependingElements();
+        AddNewUpdateRect(e->CalculateScreenRefreshRectangle());
+        G4_SingleSelectedGroup = nullptr;
+        StoreToBackStream(e->GetObjName() + QLatin1Char(' '), kDrawText, false);
+        if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
+        IsBadGraph = true;
+        PostWindowMessage(2, 0);
         return;
     }
-    qint32 dx = p.x() - G4_OriMousePosLeftClick.x();
-    qint32 dy = p.y() - G4_OriMousePosLeftClick.y();
-    CheckByXByY(G4_ActCorner, false, Shift, world2, dx, dy);
-    if (dx == 0 && dy == 0) return;
-    const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
-    if (G4_ActCorner == 0) {
-        IntMoveSelectedObjects(dc.get(), dx, dy);
+
+    if (Tool == kSelectionTool || Tool == YLOT_PenTool) {
+        if (LinkMapItems && (!CanEdit() || (Alt && Ctrl)) && LinkMapItems->FindItem(p)) {
+            PostWindowMessage(30, 0);
+            return;
+        }
+        if (!CanEdit() || (Alt && Ctrl)) return;
+        if (SnapOn() && G4_ActCorner != 0 && G4_SelectedElement()) G4_FindASnap(G4_SelectedElement(), p);
+        if (p == G4_OriMousePosLeftClick) return;
+        ClearNewUpdateRect();
+        if (G4_ActCorner == 0 && G4_CountSelected == 0) {
+            // A band beyond the view is clipped to it.
+            if (UIScreenWorld) {
+                const double x1 = std::min(UIScreenWorld->WorldX1, UIScreenWorld->WorldX2);
+                const double x2 = std::max(UIScreenWorld->WorldX1, UIScreenWorld->WorldX2);
+                const double y1 = std::min(UIScreenWorld->WorldY1, UIScreenWorld->WorldY2);
+                const double y2 = std::max(UIScreenWorld->WorldY1, UIScreenWorld->WorldY2);
+                p.setX(std::clamp(p.x(), qint32(std::lround(x1)), qint32(std::lround(x2))));
+                p.setY(std::clamp(p.y(), qint32(std::lround(y1)), qint32(std::lround(y2))));
+            }
+            G4_RubberBand = Normalised(G4_OriMousePosLeftClick, p);
+            SelectElementsInRect(G4_RubberBand);
+            G4_SelectionChangedSelectUnknown();
+            return;
+        }
+        qint32 dx = p.x() - G4_OriMousePosLeftClick.x();
+        qint32 dy = p.y() - G4_OriMousePosLeftClick.y();
+        CheckByXByY(G4_ActCorner, false, Shift, world2, dx, dy);
+        if (dx == 0 && dy == 0) return;
+        const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
+        if (G4_ActCorner == 0) {
+            IntMoveSelectedObjects(dc.get(), dx, dy);
+            PostWindowMessage(26, 1);
+            if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
+            IsBadGraph = true;
+            StoreToBackStream(QString(), 1524, false);
+            G4_ActByX = G4_ActByY = 0;
+            if (G4_CountSelected > 1) PostWindowMessage(3, 3);
+            return;
+        }
+        TYClass_GraphicElementar* e = G4_SelectedElement();
+        if (!e) return;
+        e->CornerMove(*dc, G4_ActCorner, Ctrl, dx, dy, world2);
+        SetGRLPagesC();
+        G4_CoordChangedUnknown();
         PostWindowMessage(26, 1);
         if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
         IsBadGraph = true;
-        StoreToBackStream(QString(), 1524, false);
-        G4_ActByX = G4_ActByY = 0;
-        if (G4_CountSelected > 1) PostWindowMessage(3, 3);
+        StoreToBackStream(QString(), 1525, false);
         return;
     }
-    TYClass_GraphicElementar* e = G4_SelectedElement();
-    if (!e) return;
-    e->CornerMove(*dc, G4_ActCorner, Ctrl, dx, dy, world2);
-    SetGRLPagesC();
-    G4_CoordChangedUnknown();
-    PostWindowMessage(26, 1);
-    if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
-    IsBadGraph = true;
-    StoreToBackStream(QString(), 1525, false);
+
+    if (Tool == YLOT_PolyEdit) {
+        TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
+        if (!poly || !CanEdit()) return;
+        if (SnapOn()) G4_FindASnap(poly, p);
+        if (p == G4_OriMousePosLeftClick) return;
+        ClearNewUpdateRect();
+        FOldUpdateRect = poly->Runtime.ExtR;
+        qint32 dx = p.x() - G4_OriMousePosLeftClick.x();
+        qint32 dy = p.y() - G4_OriMousePosLeftClick.y();
+        poly->KorrPolyEdit(dx, dy);
+        if (dx == 0 && dy == 0) return;
+        poly->MoveKnoten(dx, dy);
+        IsBadGraph = true;
+        if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
+        // Unlike the other commands a node move once stored no step: it
+        // could not be undone.
+        StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, false);
+    }
+    // The zoom tool only ends its rubber band; the zoom is the window's.
 }
+
+// ---- Double click -----------------------------------------------------------------------------------------
 
 bool TYClass_Graphic::UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& InvalidRect)
 {
     InvalidRect = TIntRect();
-    if (Tool != kSelectionTool && Tool != YLOT_PenTool) return false;
+    bool result = false;
+    if (Tool == kSelectionTool || Tool == YLOT_PenTool) {
+        G4_MouseLButtonOK = false;
+        if (TYClass_GraphicElementar* e = G4_SelectedElement();
+            e && e->MOUSE_DblClickHandled(ToWorld(UIScreenWorld, Point)))
+            result = true;
+        else
+            PostWindowMessage(25, 0);
+    }
+    if (!G4_PolyStarted || !G4_LastPolyPointOK) return result;
+    TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
+    if (!G4_FirstMouseMove)
+        DrawDragFeedback(*this, YLOT_DrawPolyLine, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
+    G4_FirstMouseMove = true;
+    G4_PolyStarted = false;
+    G4_ActCorner = 0;
     G4_MouseLButtonOK = false;
-    if (TYClass_GraphicElementar* e = G4_SelectedElement();
-        e && e->MOUSE_DblClickHandled(ToWorld(UIScreenWorld, Point)))
-        return true;
-    PostWindowMessage(25, 0);
-    return false;
+    G4_SingleSelectedGroup = nullptr;
+    if (!poly) return result;
+    poly->SetExtention();
+    InvalidRect = poly->Runtime.ExtR;
+    if (poly->PolyPoints()->Count() < 2) {
+        G4_RemoveInsertedElement();
+        return false;
+    }
+    poly->CalcWorldExt();
+    poly->CalcWorldCoord();
+    StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, true);
+    IsBadGraph = true;
+    return true;
+}
+
+// ---- Nodes ------------------------------------------------------------------------------------------------
+
+void TYClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints)
+{
+    TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
+    if (!poly || !DC || !World) return;
+    TYL_DrawOptions options;
+    options.PolyKnoten = true;
+    auto marks = [&] { poly->InternalSelectionDraw(DC, World, GraphicEditorOptions().MarkerWide); };
+    auto nodes = [&] { poly->DrawSelKnoten(*DC, *World, options); };
+    if (DrawPoints) {
+        marks();
+        nodes();
+    } else {
+        nodes();
+        marks();
+    }
+}
+
+void TYClass_Graphic::DeleteActKnoten(TIntRect& Rect)
+{
+    Rect = TIntRect();
+    TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
+    if (!poly || poly->ActSelPunkt == 0 || !CanEdit()) return;
+    const qint32 before = poly->PolyPoints()->Count();
+    poly->DeleteActKnoten(Rect);
+    G4_RefreshSelectedObjName();
+    if (poly->PolyPoints()->Count() == before) return;
+    IsBadGraph = true;
+    // Like every other edit, a deleted node can be undone.
+    StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, false);
 }

@@ -1,11 +1,13 @@
 // Where the elements are: moves of the selection, snapping, the alignment
 // guides of a drag, the move to another layer and a new page size.
+#include "core/TY_QuarvoDialogs.h"
 #include "foundation/helpers/Ext_math.h"
 #include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
@@ -15,18 +17,12 @@
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::kGroupClassID;
+using QuarvoEditing::TwoPixelWorld;
 
 namespace {
 
 // Red 96, green 96, blue 255.
 constexpr TWinColor kAlignLineColor = 16736352;
-
-// The world length of two pixels of the view (2 without a view).
-qint32 TwoPixelWorld(const TWO_System* World)
-{
-    if (!World) return 2;
-    return std::max<qint32>(1, qint32(std::lround(std::abs(World->ConToW(2)))));
-}
 
 }  // namespace
 
@@ -332,4 +328,54 @@ bool TYClass_Graphic::ChangeObjKoord(const TWO_System* World, TYClass_GraphicEle
     IsBadGraph = true;
     G4_OneObjectKoordMessage();
     return true;
+}
+
+bool TYClass_Graphic::DoArangeNN()
+{
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    TYClass_GraphicObjects* list = GraphicObjects();
+    std::vector<TYClass_GraphicGroup*> frames;
+    for (int i = 0; i < list->Count(); ++i)
+        if (TYClass_GraphicElementar* e = list->ElementAt(i);
+            e->ElementType() == YLOT_SObjectFrame && e->IsSelected(layer, all))
+            if (TYClass_GraphicGroup* g = AsGroup(e)) frames.push_back(g);
+    if (frames.size() < 2) return false;
+    TYClass_GraphicGroup* reference =
+        AsGroup(list->ELEMENTS_FindMostLeft(OTypeSet({YLOT_SObjectFrame}), true));
+    double e0 = 0;
+    qint32 y0 = 0;
+    if (!reference || !reference->DATA_GetElevationInfo(e0, y0)) {
+        ShowMessageDlgRes(1488, 1489, mtInformation);
+        return false;
+    }
+    const TYClass_ScaleParams* scale = reference->INFO_GetScaleParams();
+    const double s = scale ? scale->GraphicOutScale() : 0;
+    // Without a scale no elevation has a place on the paper.
+    if (!(s > 0)) return false;
+    ClearNewUpdateRect();
+    const qint64 pageHeight = GetPageSizeY();
+    bool moved = false;
+    for (TYClass_GraphicGroup* frame : frames) {
+        if (frame == reference) continue;
+        double e = 0;
+        qint32 y = 0;
+        if (!frame->DATA_GetElevationInfo(e, y)) continue;
+        const double wanted = std::round((e0 - e) / s);
+        const qint64 current = qint64(y) - y0;
+        if (wanted == double(current)) continue;
+        const double by = wanted - double(current);
+        if (std::abs(by) > double(pageHeight)) {
+            ShowMessageDlgResFmt(1490, {frame->GetLocationShortName()}, mtWarning, 1489);
+            continue;
+        }
+        AddOldUpdateRect(frame->Runtime.ExtR);
+        frame->MoveBy(0, qint32(by));
+        frame->CalcWorldCoord();
+        AddNewUpdateRect(frame->CalculateScreenRefreshRectangle());
+        IsBadGraph = true;
+        moved = true;
+    }
+    if (moved) StoreToBackStream(QString(), 1538, false);
+    return moved;
 }

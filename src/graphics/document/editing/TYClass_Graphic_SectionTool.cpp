@@ -1,10 +1,18 @@
 // The section tool's state in the document: the layers the user picked in
-// the borehole logs, marked on the screen.
+// the borehole logs, marked on the screen, and the section line built
+// from them.
+#include "core/TY_ClassIDTable.h"
 #include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/document/IQuarvoSectionToolLayer.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+
+using QuarvoEditing::AsGroup;
 
 void TYClass_Graphic::ResetSectionTool()
 {
@@ -26,4 +34,52 @@ void TYClass_Graphic::ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_Sys
         World.DrawSelectionPoints(DC, items.Item(i).RightInfo.RightRect, options.MarkerWide,
                                   kAllSelectionCorners);
     DC.RestoreDC(saved);
+}
+
+bool TYClass_Graphic::FindSectionToolLayer(QPoint WorldPoint, bool Shift)
+{
+    ClearNewUpdateRect();
+    TYClass_GraphicPage* page = GraphicPage();
+    bool any = false;
+    TYClass_GraphicObjects* list = GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i) {
+        TYClass_GraphicGroup* group = AsGroup(list->ElementAt(i));
+        if (!group) continue;
+        for (int c = 0; c < group->ChildCount(); ++c) {
+            TYClass_GraphicElementar* child = group->Child(c);
+            if (child->ElementType() != YLOT_DrawLog) continue;
+            auto* log = dynamic_cast<IQuarvoSectionToolLayer*>(child);
+            if (log && log->FindSectionToolLayer(*FSectionTool, *page, Shift, WorldPoint)) {
+                any = true;
+                break;
+            }
+        }
+    }
+    return any;
+}
+
+TYClass_GraphicElementar* TYClass_Graphic::UI_AddSectionToolPoly(const TYClass_SignOutLine* Outline)
+{
+    if (FSectionTool->SectionToolItems.Count() < 2) return nullptr;
+    TYClass_GraphicObjects* list = GraphicObjects();
+    const quint16 classID = QuarvoTableClassID(QStringLiteral("TYClass_DrawPolyLine"));
+    TY_Quarvo* item = classID ? list->AddClassToCollection(classID) : nullptr;
+    auto* poly = dynamic_cast<TYClass_DrawPolyLine*>(item);
+    if (!poly) {
+        if (item) list->FreeI(item);
+        return nullptr;
+    }
+    poly->GetBasic()->SetLayer(ActLayer());
+    poly->AddStyle(TYClass_GraphicElementar::kStyleFixed);
+    FSectionTool->FillPolyPoints(*GraphicPage(), *poly->PolyPoints());
+    if (Outline) poly->SignOutLine()->AssignClass(Outline);
+    list->SetSortIDsByOrder();
+    const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
+    poly->CalcDraw(*dc);
+    poly->SetExtention();
+    poly->CalcWorldCoord();
+    IsBadGraph = true;
+    SetSelectionToThis(poly);
+    StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), 1518, false);
+    return poly;
 }

@@ -8,6 +8,53 @@
 
 #include <algorithm>
 
+QUARVO_CLASS_IMPL(TADCGraphicDocumentItems)
+QUARVO_CLASS_IMPL(TADCGraphicDocumentsOfObject)
+
+// ---- The documents of an owner ------------------------------------------------------------------
+
+void TADCGraphicDocumentsOfObject::AddFolderDocument(const QString& FolderPath, int Index)
+{
+    FFolders[FolderPath.toUpper()].push_back(Index);
+}
+
+qint32 TADCGraphicDocumentsOfObject::DocumentID(int Index) const
+{
+    return Index >= 0 && Index < DocumentCount() ? Items[size_t(Index)]->ADC_ID() : 0;
+}
+
+QString TADCGraphicDocumentsOfObject::DocumentName(int Index) const
+{
+    return Index >= 0 && Index < DocumentCount() ? Items[size_t(Index)]->ADC_NAME() : QString();
+}
+
+std::unique_ptr<IADCGraphicDocumentItem> TADCGraphicDocumentsOfObject::CopyDocument(int Index) const
+{
+    return Index >= 0 && Index < DocumentCount() ? Items[size_t(Index)]->CloneItem() : nullptr;
+}
+
+std::vector<int> TADCGraphicDocumentsOfObject::FolderDocuments(const QString& FolderPath) const
+{
+    // Only indexes of documents the owner has: the reader's list may be stale.
+    std::vector<int> result;
+    for (int index : FFolders.value(FolderPath.toUpper()))
+        if (index >= 0 && index < DocumentCount()) result.push_back(index);
+    return result;
+}
+
+void TADCGraphicDocumentsOfObject::ClearDocuments()
+{
+    Items.clear();
+    FFolders.clear();
+}
+
+IADCGraphicDocumentItem* TADCGraphicDocumentsOfObject::FindADCObjectByID(qint32 ID) const
+{
+    for (const auto& item : Items)
+        if (item->ADC_ID() == ID) return item.get();
+    return nullptr;
+}
+
 // ---- Picture-log pages ---------------------------------------------------------------------------
 
 void TADCPictureLogPages::Clear()

@@ -3,20 +3,42 @@
 // run-time objects owned by the graphic's elements.
 #pragma once
 
+#include "core/TY_Quarvo.h"
+
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
+class TQuarvoDC;
 class TYClass_Database;
 class TY_Quarvo;
+struct TIntRect;
+
+// The options of preparing an archive document for display (bit i for the
+// option of ordinal i), as the database's document services take them.
+enum TADC_PrepareOption : quint8 {
+    AdcPo_RaiseException = 0,
+    AdcPo_GraphicDisplay = 1,
+    AdcPo_WithOutGraphicFirstCalc = 2,
+    AdcPo_WithoutUnLoad = 3,
+};
+constexpr quint32 ADCPrepareOption(TADC_PrepareOption o)
+{
+    return 1u << o;
+}
 
 // What a graphic needs of one archive document. The document archive's items
 // offer it (the archive itself is known to the object manager only): the
 // file type, the prepared picture and the rotation stored with the picture
-// log information.
+// log information; for showing it in a picture element also its ID and name,
+// the archive's own item (which the database's document services prepare),
+// the information text that stands in for a document that cannot be shown
+// and the icon of its type. Entries that are no archive document (a page's
+// file name) keep the neutral answers.
 class IADCGraphicDocumentItem {
 public:
     virtual ~IADCGraphicDocumentItem() = default;
@@ -26,6 +48,34 @@ public:
     virtual QImage* PreparedJPEGImage() = 0;
     // Degrees, clockwise for positive values.
     virtual qint32 PicLogAngle() const = 0;
+    virtual qint32 ADC_ID() const { return 0; }
+    virtual QString ADC_NAME() const { return QString(); }
+    // The archive's document item the database's document services work on
+    // (not owned by the caller), or null.
+    virtual TY_Quarvo* ADCObject() const { return nullptr; }
+    // True when the prepared data is only a text saying why the document
+    // cannot be shown here, with its message ID.
+    virtual bool PreparedInfo(QString& /*Info*/, quint16& /*MsgID*/) const { return false; }
+    // The icon the system shows for the document's type, or null.
+    virtual const QImage* ADCIcon() const { return nullptr; }
+    // Draws prepared data other than a JPEG picture (a metafile, a graphic,
+    // a map) into the device rectangle; false when it has none to draw.
+    virtual bool StrBlt(TQuarvoDC& /*DC*/, const TIntRect& /*DeviceRect*/, bool /*Fit*/) { return false; }
+    // Whether prepared data is held, and taking a copy of another item's
+    // (the graphic's documents cache shares prepared data between the
+    // copies of one document); false when nothing was taken.
+    virtual bool HasPreparedData() const { return false; }
+    virtual bool TakePreparedDataFrom(const IADCGraphicDocumentItem& /*Source*/) { return false; }
+    // A copy for an element's list (with the archive's item copied too), or
+    // null for an entry that cannot be copied.
+    virtual std::unique_ptr<IADCGraphicDocumentItem> CloneItem() const { return nullptr; }
+    // The icon of a document that cannot be shown is printed too (not only
+    // drawn on the screen): the picture's choice, copied when it is prepared.
+    bool PrintIcon() const { return FPrintIcon; }
+    void SetPrintIcon(bool Value) { FPrintIcon = Value; }
+
+private:
+    bool FPrintIcon = false;
 };
 
 // The documents of one owner as a graphic's documents cache holds them.
@@ -40,6 +90,42 @@ public:
     // The indexes of the documents of the folder at that path of the
     // owner's document structure (folder names separated by "\").
     virtual std::vector<int> FolderDocuments(const QString& FolderPath) const = 0;
+};
+
+// The document items the database's document services read for a graphic
+// (DOCUMENTS_ReadDocumentItems adds them): a run-time list, never stored.
+class TADCGraphicDocumentItems : public TY_Quarvo {
+    QUARVO_CLASS(TADCGraphicDocumentItems, TY_Quarvo)
+public:
+    std::vector<std::unique_ptr<IADCGraphicDocumentItem>> Items;
+};
+
+// The documents of one owner as a graphic's documents cache keeps them. The
+// owner (project ID and "DATABASE", "PROJECT" or an inventory ID) is set
+// before the database's document services read it
+// (DOCUMENTS_ReadDocumentsOfObject); they add the documents and, for each
+// folder of the owner's document structure, the indexes of its documents.
+class TADCGraphicDocumentsOfObject : public TADCGraphicDocumentItems, public IADCGraphicDocumentsOfOwner {
+    QUARVO_CLASS(TADCGraphicDocumentsOfObject, TADCGraphicDocumentItems)
+public:
+    QString PRJID;
+    QString INVID;
+    // A folder path of the structure (folder names separated by "",
+    // without the leading ones), case ignored.
+    void AddFolderDocument(const QString& FolderPath, int Index);
+
+    int DocumentCount() const override { return int(Items.size()); }
+    qint32 DocumentID(int Index) const override;
+    QString DocumentName(int Index) const override;
+    std::unique_ptr<IADCGraphicDocumentItem> CopyDocument(int Index) const override;
+    std::vector<int> FolderDocuments(const QString& FolderPath) const override;
+    // The cached item of that document ID, or null.
+    IADCGraphicDocumentItem* FindADCObjectByID(qint32 ID) const;
+    // Frees the documents and the folder lists.
+    void ClearDocuments();
+
+private:
+    QMap<QString, std::vector<int>> FFolders;
 };
 
 // A graphic's documents cache (the object IQuarvoGraphicDocument's
@@ -60,8 +146,10 @@ public:
     // A document item with prepared data leaves a copy with the cached item
     // of its ID that has none; an item without data takes a copy of the
     // cached item's.
-    virtual void CacheADCData(TY_Quarvo* ADCObject) = 0;
-    virtual void FindCachedADCDATA(TY_Quarvo* ADCObject) = 0;
+    virtual void CacheADCData(IADCGraphicDocumentItem* ADCObject) = 0;
+    virtual void FindCachedADCDATA(IADCGraphicDocumentItem* ADCObject) = 0;
+    // Frees every owner and its documents (a frame's refresh reads them anew).
+    virtual void ClearCache() = 0;
 };
 
 // One page of a picture log: its number, the depths at its top and bottom

@@ -118,6 +118,7 @@ enum TGraphPictureADCLink : quint8 {
     gpadcl_invid = 3,
 };
 
+class IADCGraphicDocumentItem;
 class TADCGraphicADCs;
 
 // A set of legend item types (TYClass_LegendItem ItemType 0 to 7): bit n for type n.
@@ -571,8 +572,10 @@ class TYClass_GraphicElementar : public TY_Quarvo,
                                          const QString& MesINVID, QString& PRJID, QString& INVID);
     bool DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink ALinkType, TADCGraphicADCs& GraphicADCs);
     void DOCUMENTS_PrepareADCList(const QString& ADCSourceName, TADCGraphicADCs& GraphicADCs);
-    void DOCUMENTS_CacheADCDATA(TY_Quarvo* ADCObject);
-    void DOCUMENTS_FindCachedADCDATA(TY_Quarvo* ADCObject);
+    void DOCUMENTS_CacheADCDATA(IADCGraphicDocumentItem* ADCObject);
+    // Frees the documents the graphic's cache holds.
+    void DOCUMENTS_ClearDocumentsCache();
+    void DOCUMENTS_FindCachedADCDATA(IADCGraphicDocumentItem* ADCObject);
 
     // ==== Drawing =============================================================================
 

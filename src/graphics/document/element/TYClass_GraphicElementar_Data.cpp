@@ -505,9 +505,13 @@ void TYClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSource
     const IADCGraphicDocumentsOfOwner* owner =
         cache->FindOwner(GraphicADCs.ADCObjectsPRJID, GraphicADCs.ADCObjectsINVID);
     if (!owner) return;
+    // A document that cannot be copied is left out rather than listed empty.
+    auto add = [&GraphicADCs](std::unique_ptr<IADCGraphicDocumentItem> Item) {
+        if (Item) GraphicADCs.ADCList.push_back(std::move(Item));
+    };
     if (ADCSourceName.startsWith(QLatin1String("\\\\"))) {
         for (int index : owner->FolderDocuments(ADCSourceName.mid(2)))
-            GraphicADCs.ADCList.push_back(owner->CopyDocument(index));
+            add(owner->CopyDocument(index));
         return;
     }
     if (ADCSourceName.toUpper().startsWith(QLatin1String("%ADC_ID"))) {
@@ -517,7 +521,7 @@ void TYClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSource
         if (!ok || id == 0) return;
         for (int i = 0; i < owner->DocumentCount(); ++i)
             if (owner->DocumentID(i) == id) {
-                GraphicADCs.ADCList.push_back(owner->CopyDocument(i));
+                add(owner->CopyDocument(i));
                 return;
             }
         // Another owner's document: the picture element reads it by its ID.
@@ -525,19 +529,25 @@ void TYClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& ADCSource
         return;
     }
     for (int i = 0; i < owner->DocumentCount(); ++i)
-        if (owner->DocumentName(i) == ADCSourceName) {
-            GraphicADCs.ADCList.push_back(owner->CopyDocument(i));
+        if (owner->DocumentName(i).compare(ADCSourceName, Qt::CaseInsensitive) == 0) {
+            add(owner->CopyDocument(i));
             return;
         }
 }
 
-void TYClass_GraphicElementar::DOCUMENTS_CacheADCDATA(TY_Quarvo* ADCObject)
+void TYClass_GraphicElementar::DOCUMENTS_CacheADCDATA(IADCGraphicDocumentItem* ADCObject)
 {
     if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))
         cache->CacheADCData(ADCObject);
 }
 
-void TYClass_GraphicElementar::DOCUMENTS_FindCachedADCDATA(TY_Quarvo* ADCObject)
+void TYClass_GraphicElementar::DOCUMENTS_ClearDocumentsCache()
+{
+    if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))
+        cache->ClearCache();
+}
+
+void TYClass_GraphicElementar::DOCUMENTS_FindCachedADCDATA(IADCGraphicDocumentItem* ADCObject)
 {
     if (auto* cache = dynamic_cast<IQuarvoGraphicDocumentsCache*>(DOCUMENTS_GetADCObjectsCache()))
         cache->FindCachedADCDATA(ADCObject);

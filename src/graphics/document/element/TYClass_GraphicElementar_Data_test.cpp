@@ -183,7 +183,8 @@ TEST_F(ElementDocuments, TheSourceNameFindsDocumentsByIDFolderOrName)
         // %ADC_ID in the middle is part of a document's name.
         {QStringLiteral("plan %ADC_ID=3"), {QStringLiteral("17")}, {}},
         {QStringLiteral("core box"), {QStringLiteral("21")}, {}},
-        {QStringLiteral("Core Box"), {}, {}},
+        // As the archive finds an owner's first document of a name: without regard to case.
+        {QStringLiteral("Core Box"), {QStringLiteral("21")}, {}},
         {QStringLiteral("\\\\Photos\\Cores"), {QStringLiteral("3"), QStringLiteral("21")}, {}},
         {QStringLiteral("\\\\Nowhere"), {}, {}},
     };
@@ -205,12 +206,13 @@ TEST_F(ElementDocuments, NothingIsFoundForAnOwnerNotInTheCache)
 
 TEST_F(ElementDocuments, PreparedDocumentDataIsKeptByTheGraphicsCache)
 {
-    // Any class object stands for the document item.
-    TY_Quarvo* item = Cache.get();
+    const std::unique_ptr<IADCGraphicDocumentItem> document =
+        Cache->AddOwner(QStringLiteral("PRJ001"), kOwner).CopyDocument(0);
+    IADCGraphicDocumentItem* item = document.get();
     Child->DOCUMENTS_CacheADCDATA(item);
     Child->DOCUMENTS_FindCachedADCDATA(item);
-    EXPECT_EQ(Cache->Cached, std::vector<TY_Quarvo*>{item});
-    EXPECT_EQ(Cache->LookedUp, std::vector<TY_Quarvo*>{item});
+    EXPECT_EQ(Cache->Cached, std::vector<IADCGraphicDocumentItem*>{item});
+    EXPECT_EQ(Cache->LookedUp, std::vector<IADCGraphicDocumentItem*>{item});
     Graphic->DocumentsCache = nullptr;
     Child->DOCUMENTS_CacheADCDATA(item);
     Child->DOCUMENTS_FindCachedADCDATA(item);

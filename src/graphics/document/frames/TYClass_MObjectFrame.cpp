@@ -337,6 +337,8 @@ void TYClass_MObjectFrame::DATA_Refresh(bool ClearFrameQueryParams)
         queries->ClearLoadedResults();
         if (ClearFrameQueryParams) queries->ClearParams();
     }
+    // The archive documents are read again with the objects.
+    DOCUMENTS_ClearDocumentsCache();
     DATA_ObjectsChanged();
 }
 

@@ -137,7 +137,7 @@ class TYClass_SObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     void ChangeInternalDocumentLinks(const TYClass_DocumentLinksChangeInfo& Info);
     // The elevation of the frame master's object and the master's begin on
     // the paper; false without object or master.
-    bool DATA_GetElevationInfo(double& Elevation, qint32& PaperStartY) const;
+    bool DATA_GetElevationInfo(double& Elevation, qint32& PaperStartY) const override;
     // Linked to exactly that project and object.
     bool DATA_HasConnectedObject(const QString& ProjectID, qint32 ObjectID) const;
     // Binds the frame to an object the caller loaded (the frame keeps it).

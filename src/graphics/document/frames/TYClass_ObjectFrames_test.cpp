@@ -151,6 +151,11 @@ TEST_F(FrameSystems, AnElementReadsTheDocumentsOfItsOwnerOnce)
                            QStringLiteral("DBDEF/DATABASE")}))
         << "each owner once";
     EXPECT_EQ(cache->ReadFrom, Database);
+    // A refresh of the frame reads its documents anew.
+    frame->DATA_Refresh(false);
+    EXPECT_EQ(cache->FindOwner(kProject, QStringLiteral("PROJECT")), nullptr);
+    EXPECT_TRUE(child->DOCUMENTS_PrepareADCObjects(gpadcl_project, adcs));
+    EXPECT_EQ(cache->Read.size(), 4);
 
     // A read that fails reaches the caller, but not the first calculation.
     auto failing = TY_Quarvo::CreateRoot<TYTest_DocumentsCache>();

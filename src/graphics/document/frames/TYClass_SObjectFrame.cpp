@@ -401,6 +401,8 @@ void TYClass_SObjectFrame::DATA_Refresh(bool ClearFrameQueryParams)
         queries->ClearLoadedResults();
         if (ClearFrameQueryParams) queries->ClearParams();
     }
+    // The archive documents are read again with the objects.
+    DOCUMENTS_ClearDocumentsCache();
     if (FrameParams()->ConnectionType() == YLSCon_Link)
         DATA_ObjectsChanged();
     else

@@ -2,6 +2,7 @@
 // layouts, the look-ups with their case rules, the file with its errors, and
 // the export as a layout collection.
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoTree.h"
 #include "core/legacy/TSObject.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"

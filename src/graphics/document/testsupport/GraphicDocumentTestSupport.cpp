@@ -99,6 +99,13 @@ TYClass_YQSingleQueries* TYTestDoc_SFrame::DATA_FrameQueries() const
     return dynamic_cast<TYClass_YQSingleQueries*>(GetChild(3));
 }
 
+bool TYTestDoc_SFrame::DATA_GetElevationInfo(double& AElevation, qint32& PaperStartY) const
+{
+    AElevation = HasElevation ? Elevation : 0;
+    PaperStartY = HasElevation ? Runtime.ExtR.Top : 0;
+    return HasElevation;
+}
+
 void TYTestDoc_FailingSave::BeforeTGStore()
 {
     if (Fail) throw EQuarvoError::CreateStr(QStringLiteral("save failed"), EC_IOError);

@@ -90,7 +90,11 @@ class TYTestDoc_SFrame : public TYTestDoc_Group {
     void InitRuntime() override;
     TYClass_ScaleParams* INFO_GetScaleParams() const override { return Scale.get(); }
     TYClass_YQSingleQueries* DATA_FrameQueries() const override;
+    // With HasElevation: Elevation, and the frame's top as the paper start.
+    bool DATA_GetElevationInfo(double& AElevation, qint32& PaperStartY) const override;
     QuarvoPtr<TYClass_ScaleParams> Scale;
+    bool HasElevation = false;
+    double Elevation = 0;
 };
 
 // An element whose save raises when asked to (BeforeTGStore).

@@ -3,6 +3,7 @@
 #include "core/QuarvoLog.h"
 #include "core/TY_Resources.h"
 #include "foundation/download/Quarvo_HTTP.h"
+#include "foundation/helpers/Ext_math.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
@@ -26,19 +27,6 @@ constexpr int ShowDelayMs = 500;
 constexpr int TimeTickMs = 5000;
 constexpr int StdPanelHeight = 87;
 constexpr int TimePanelHeight = 36;
-
-// Rounded to the nearest, as the platform's MulDiv: a * b / c, halves away
-// from zero, -1 for c = 0.
-qint64 MulDivRounded(qint64 A, qint64 B, qint64 C)
-{
-    if (C == 0) return -1;
-    const qint64 product = A * B;
-    const bool negative = (product < 0) != (C < 0);
-    const qint64 p = product < 0 ? -product : product;
-    const qint64 c = C < 0 ? -C : C;
-    const qint64 q = (p + c / 2) / c;
-    return negative ? -q : q;
-}
 
 qint64 RoundUpTo5(qint64 A)
 {

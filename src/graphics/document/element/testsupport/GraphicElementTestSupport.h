@@ -369,10 +369,11 @@ public:
     // when ReadFails.
     void ReadADCObjects(TYClass_Database& Database, const QString& PRJID, const QString& INVID) override;
     // Record the item they were given.
-    void CacheADCData(TY_Quarvo* ADCObject) override { Cached.push_back(ADCObject); }
-    void FindCachedADCDATA(TY_Quarvo* ADCObject) override { LookedUp.push_back(ADCObject); }
+    void CacheADCData(IADCGraphicDocumentItem* ADCObject) override { Cached.push_back(ADCObject); }
+    void FindCachedADCDATA(IADCGraphicDocumentItem* ADCObject) override { LookedUp.push_back(ADCObject); }
+    void ClearCache() override { FOwners.clear(); }
     TOwner& AddOwner(const QString& PRJID, const QString& INVID);
-    std::vector<TY_Quarvo*> Cached, LookedUp;
+    std::vector<IADCGraphicDocumentItem*> Cached, LookedUp;
     // The owners read, as "PRJID/INVID", with the database they came from.
     QStringList Read;
     TYClass_Database* ReadFrom = nullptr;
