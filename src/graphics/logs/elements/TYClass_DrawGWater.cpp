@@ -37,12 +37,6 @@ qint32 GWClamp32(qint64 Value)
         std::clamp<qint64>(Value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
-qint32 GWClamp32(double Value)
-{
-    if (!std::isfinite(Value)) return 0;
-    return qint32(std::clamp(std::nearbyint(Value), -2147483648.0, 2147483647.0));
-}
-
 QString GWFirstLine(const QString& Text)
 {
     const qsizetype at = Text.indexOf(QLatin1Char('\n'));
