@@ -42,10 +42,11 @@ struct TDemoCode {
     const char* Code;
     const char* Long;
     const char* Norm;
-    quint8 Intensity;  // main component 12, secondary 5
-    quint16 Sign;      // fill sign number
-    quint32 Colour;    // fill colour (0x00BBGGRR)
-    quint8 BarWide;    // width in the log, per cent
+    quint8 Intensity;         // main component 12, secondary 5
+    quint16 Sign;             // fill sign number
+    quint32 Colour;           // fill colour (0x00BBGGRR)
+    quint8 BarWide;           // width in the log, per cent
+    quint16 GraphicType = 0;  // how a well draws a pipe of the code
 };
 
 // The numbers of the default sign library's signs the soils are drawn with
@@ -80,6 +81,20 @@ constexpr TDemoCode DemoColourCodes[] = {
     {"hgr", "light grey", "hgr", 0, 0, 0x00C0C0C0, 0},
     {"ol", "olive", "ol", 0, 0, 0x00208080, 0},
     {"rbr", "reddish brown", "rbr", 0, 0, 0x00203090, 0},
+};
+
+// The well's pipes: the blank casing a plain tube, the screen a slotted
+// tube, the sump a plain tube again.
+constexpr TDemoCode DemoPipeCodes[] = {
+    {"Blank pipe", "Blank pipe", "Blank pipe", 0, 0, 0x00FFFFFF, 0, 1},
+    {"Filter pipe", "Filter pipe", "Filter pipe", 0, 0, 0x00FFFFFF, 0, 17},
+    {"Sump pipe", "Sump pipe", "Sump pipe", 0, 0, 0x00FFFFFF, 0, 1},
+};
+
+// The backfill around the pipes, drawn with the signs of gravel and clay.
+constexpr TDemoCode DemoBackfillCodes[] = {
+    {"Filter gravel", "Filter gravel", "Filter gravel", 12, DemoGravel, 0x0040A0FF, 100},
+    {"Clay seal", "Clay seal", "Clay seal", 12, DemoClay, 0x00A08070, 100},
 };
 
 struct TDemoLayer {
@@ -179,6 +194,7 @@ QuarvoPtr<TYClass_Dictionary> DemoDictionary(const QString& Descriptor, const TD
         sign->SetSignColor(0);
         sign->SetBackColor(c.Colour);
         sign->SetBarWide(c.BarWide);
+        if (c.GraphicType != 0) code->DefaultCodeDef()->Graphic()->SetGraphicType(c.GraphicType);
     }
     dic->REFRESH_CodesRuntimes();
     return dic;
@@ -193,6 +209,36 @@ TYClass_Record* DemoRow(TYClass_Table& Table, std::initializer_list<std::pair<co
         row->SetValue(index, value);
     }
     return row;
+}
+
+struct TDemoPipe {
+    double From, To;
+    const char* Kind;
+};
+struct TDemoBackfill {
+    double From, To;
+    const char* Kind;
+};
+
+// A well of one pipe string, 125 mm, in the borehole of 300 mm to Bottom.
+void FillDemoWell(TYClass_QuarvoObject& Object, double Bottom, std::span<const TDemoPipe> Pipes,
+                  std::span<const TDemoBackfill> Backfill)
+{
+    DemoRow(
+        *Object.TABLES_TableNeeded(QuarvoDemoBoreholeTable),
+        {{"BLBEG", DemoNumber(0, 2)}, {"BLEND", DemoNumber(Bottom, 2)}, {"BLWIDE", QStringLiteral("300")}});
+    TYClass_Table& pipes = *Object.TABLES_TableNeeded(QuarvoDemoPipeTable);
+    for (const TDemoPipe& p : Pipes)
+        DemoRow(pipes, {{"TOURID", QStringLiteral("1")},
+                        {"ELBEG", DemoNumber(p.From, 2)},
+                        {"ELEND", DemoNumber(p.To, 2)},
+                        {"ELWIDE", QStringLiteral("125")},
+                        {"ELCODE", QString::fromLatin1(p.Kind)}});
+    TYClass_Table& fill = *Object.TABLES_TableNeeded(QuarvoDemoBackfillTable);
+    for (const TDemoBackfill& b : Backfill)
+        DemoRow(fill, {{"VFBEG", DemoNumber(b.From, 2)},
+                       {"VFEND", DemoNumber(b.To, 2)},
+                       {"VFCODE", QString::fromLatin1(b.Kind)}});
 }
 
 // The tables of one borehole: layers for all, two samples and a groundwater
@@ -226,18 +272,20 @@ void FillDemoLocation(TYClass_QuarvoObject& Object, const TDemoLocation& Locatio
             row->SetValue(invid, Object.TABLES_GetNewInvID(samples, invid));
         }
         DemoRow(*Object.TABLES_TableNeeded(QuarvoDemoWaterTable),
-                {{"GWTIEFEA", DemoNumber(2.85, 2)}, {"GWDATE", QStringLiteral("12.03.2026")}});
+                {{"GWTIEFEA", DemoNumber(2.10, 2)}, {"GWDATE", QStringLiteral("12.03.2026")}});
+        Object.GENDATA_SetFieldContentReal(QStringLiteral("GWLEVEL"), true, 2.10);
+        // A well in the borehole: casing and screen in filter gravel under a clay seal.
+        const TDemoPipe pipes[] = {{0.00, 3.00, "Blank pipe"}, {3.00, 4.50, "Filter pipe"}};
+        const TDemoBackfill backfill[] = {{0.00, 2.50, "Clay seal"}, {2.50, 5.00, "Filter gravel"}};
+        FillDemoWell(Object, bottom, pipes, backfill);
     } else if (Number == 1) {
-        TYClass_Table& pipes = *Object.TABLES_TableNeeded(QuarvoDemoPipeTable);
-        const struct {
-            double From, To;
-            const char* Kind;
-        } pipe[] = {{0.00, 4.80, "Blank pipe"}, {4.80, 6.00, "Filter pipe"}, {6.00, 6.50, "Sump pipe"}};
-        for (const auto& p : pipe)
-            DemoRow(pipes, {{"ELBEG", DemoNumber(p.From, 2)},
-                            {"ELEND", DemoNumber(p.To, 2)},
-                            {"ELWIDE", QStringLiteral("125")},
-                            {"ELCODE", QString::fromLatin1(p.Kind)}});
+        // The water fell from the level after drilling to the one measured later.
+        Object.GENDATA_SetFieldContentReal(QStringLiteral("GWLEVEL"), true, 1.80);
+        Object.GENDATA_SetFieldContentReal(QStringLiteral("GWFALLEN"), true, 2.40);
+        const TDemoPipe pipes[] = {
+            {0.00, 4.80, "Blank pipe"}, {4.80, 6.00, "Filter pipe"}, {6.00, 6.50, "Sump pipe"}};
+        const TDemoBackfill backfill[] = {{0.00, 4.00, "Clay seal"}, {4.00, 6.50, "Filter gravel"}};
+        FillDemoWell(Object, bottom, pipes, backfill);
     } else {
         DemoRow(*Object.TABLES_TableNeeded(QuarvoDemoSequenceTable),
                 {{"SNDID", QStringLiteral("1")}, {"SNDNAME", QStringLiteral("Cone resistance qc [MPa]")}});
@@ -364,6 +412,12 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     // line them up by it.
     AddDemoMetres(*general, "ZCOORDB", 8, "Elevation");
     AddDemoMetres(*general, "DEPTH", 7, "Final depth");
+    // The groundwater levels the groundwater column draws: a level and a
+    // fallen level (groundwater sign kinds 1 and 2 of the general data).
+    AddDemoMetres(*general, "GWLEVEL", 7, "Groundwater level");
+    general->FieldDefs()->FindFieldDef(QStringLiteral("GWLEVEL"))->SetItemOption(6, 2, true);
+    AddDemoMetres(*general, "GWFALLEN", 7, "Groundwater fallen");
+    general->FieldDefs()->FindFieldDef(QStringLiteral("GWFALLEN"))->SetItemOption(6, 3, true);
 
     TYClass_TableStructure* layers =
         AddDemoStructure(Definitions, QuarvoDemoLayerTable, 2, QStringLiteral("Layers"));
@@ -395,14 +449,32 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     water->FieldDefs()->AddField(QStringLiteral("GWDATE"), QStringLiteral("C"), 10, 0, 0, 0,
                                  QStringLiteral("Date"));
 
+    // The well (the working tables of the well design, no versions):
+    // borehole sections, pipes (one string, TOURID 1) and backfill.
+    TYClass_TableStructure* borehole =
+        AddDemoStructure(Definitions, QuarvoDemoBoreholeTable, 4, QStringLiteral("Borehole"));
+    AddDemoMetres(*borehole, "BLBEG", 7, "From");
+    AddDemoMetres(*borehole, "BLEND", 7, "To");
+    borehole->FieldDefs()->AddField(QStringLiteral("BLWIDE"), QStringLiteral("N"), 5, 0, 0, 0,
+                                    QStringLiteral("Diameter [mm]"));
     TYClass_TableStructure* pipes =
         AddDemoStructure(Definitions, QuarvoDemoPipeTable, 6, QStringLiteral("Well pipes"));
+    pipes->FieldDefs()->AddField(QStringLiteral("TOURID"), QStringLiteral("N"), 2, 0, 0, 0,
+                                 QStringLiteral("Pipe string"));
     AddDemoMetres(*pipes, "ELBEG", 7, "From");
     AddDemoMetres(*pipes, "ELEND", 7, "To");
     pipes->FieldDefs()->AddField(QStringLiteral("ELWIDE"), QStringLiteral("N"), 5, 0, 0, 0,
                                  QStringLiteral("Diameter [mm]"));
-    pipes->FieldDefs()->AddField(QStringLiteral("ELCODE"), QStringLiteral("C"), 20, 0, 0, 0,
-                                 QStringLiteral("Pipe"));
+    pipes->FieldDefs()
+        ->AddField(QStringLiteral("ELCODE"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Pipe"))
+        ->SetField_Dic(QuarvoDemoPipeDictionary);
+    TYClass_TableStructure* backfill =
+        AddDemoStructure(Definitions, QuarvoDemoBackfillTable, 5, QStringLiteral("Backfill"));
+    AddDemoMetres(*backfill, "VFBEG", 7, "From");
+    AddDemoMetres(*backfill, "VFEND", 7, "To");
+    backfill->FieldDefs()
+        ->AddField(QStringLiteral("VFCODE"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Material"))
+        ->SetField_Dic(QuarvoDemoBackfillDictionary);
 
     TYClass_TableStructure* sequences =
         AddDemoStructure(Definitions, QuarvoDemoSequenceTable, 10, QStringLiteral("Data sequences"));
@@ -420,7 +492,8 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
 
     for (const QString& table :
          {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
-          QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
+          QuarvoDemoBoreholeTable, QuarvoDemoPipeTable, QuarvoDemoBackfillTable, QuarvoDemoSequenceTable,
+          QuarvoDemoSequenceValueTable})
         type->CoreTableNames()->AddString(table);
 }
 
@@ -434,6 +507,8 @@ void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, con
     } dictionaries[] = {
         {QuarvoDemoSoilDictionary, "Demo soils (SEP3)", DemoSoilCodes, std::size(DemoSoilCodes)},
         {QuarvoDemoColourDictionary, "Demo colours", DemoColourCodes, std::size(DemoColourCodes)},
+        {QuarvoDemoPipeDictionary, "Demo well pipes", DemoPipeCodes, std::size(DemoPipeCodes)},
+        {QuarvoDemoBackfillDictionary, "Demo backfill", DemoBackfillCodes, std::size(DemoBackfillCodes)},
     };
     const QString folder =
         SyslibFolder.endsWith(QLatin1Char('/')) ? SyslibFolder : SyslibFolder + QLatin1Char('/');

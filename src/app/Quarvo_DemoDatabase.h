@@ -17,12 +17,18 @@ inline const QString QuarvoDemoDatabaseName = QStringLiteral("Demo");
 // and colours) and layer colours.
 inline const QString QuarvoDemoSoilDictionary = QStringLiteral("DEMOSOIL");
 inline const QString QuarvoDemoColourDictionary = QStringLiteral("DEMOCOL");
+// The well's dictionaries: pipes (their graphic types) and backfill (the
+// fill signs of the soils they are made of).
+inline const QString QuarvoDemoPipeDictionary = QStringLiteral("DEMOPIPC");
+inline const QString QuarvoDemoBackfillDictionary = QStringLiteral("DEMOFILC");
 // The demo type's tables.
 inline const QString QuarvoDemoGeneralTable = QStringLiteral("DEMOLOC");
 inline const QString QuarvoDemoLayerTable = QStringLiteral("DEMOLAY");
 inline const QString QuarvoDemoSampleTable = QStringLiteral("DEMOSMP");
 inline const QString QuarvoDemoWaterTable = QStringLiteral("DEMOGW");
 inline const QString QuarvoDemoPipeTable = QStringLiteral("DEMOPIPE");
+inline const QString QuarvoDemoBoreholeTable = QStringLiteral("DEMOBL");
+inline const QString QuarvoDemoBackfillTable = QStringLiteral("DEMOFILL");
 inline const QString QuarvoDemoSequenceTable = QStringLiteral("DEMOSND");
 inline const QString QuarvoDemoSequenceValueTable = QStringLiteral("DEMOSNDV");
 

@@ -17,7 +17,9 @@
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/logs/TSVO_DrawWellElements.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/TYClass_Well.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
@@ -207,7 +209,7 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
     const TYClass_Table* water = first->TABLES_FindTable(QuarvoDemoWaterTable);
     ASSERT_TRUE(water);
     ASSERT_EQ(water->GetRecordCount(), 1);
-    EXPECT_DOUBLE_EQ(Value(*water, 0, "GWTIEFEA").toDouble(), 2.85);
+    EXPECT_DOUBLE_EQ(Value(*water, 0, "GWTIEFEA").toDouble(), 2.10);
 
     const QuarvoPtr<TYClass_QuarvoObject>& second = loaded[QStringLiteral("Demo 2")];
     const TYClass_Table* pipes = second->TABLES_FindTable(QuarvoDemoPipeTable);
@@ -215,6 +217,36 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
     ASSERT_EQ(pipes->GetRecordCount(), 3);
     EXPECT_EQ(Value(*pipes, 1, "ELCODE"), QStringLiteral("Filter pipe"));
     EXPECT_DOUBLE_EQ(Value(*pipes, 2, "ELEND").toDouble(), 6.50) << "the well ends at the borehole's bottom";
+
+    // The well and groundwater columns' pictures of the first two: a well
+    // of 300 mm with a casing and a screen of 125 mm in two backfills; a
+    // level at 2.10 m, and a fallen level paired with its level.
+    QuarvoPtr<TYClass_QuarvoObjectGraphics> graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
+    QuarvoPtr<TYClass_Piezometers> piezometers = TY_Quarvo::CreateRoot<TYClass_Piezometers>();
+    QuarvoPtr<TYClass_WellText> text = TY_Quarvo::CreateRoot<TYClass_WellText>();
+    TSVO_DrawWellElements well;
+    for (auto* o : {first.get(), second.get()}) {
+        SCOPED_TRACE(o->GENDATA_GetLongName().toStdString());
+        well.WellGraphicOptions->SetDrawBorehole(true);
+        well.WellGraphicOptions->SetDrawBackfill(true);
+        well.WellGraphicOptions->SetDrawCasing(true);
+        graphics->WELL_CalcPictures(*o, 0, well, *piezometers, *text, 1, QString());
+        EXPECT_TRUE(well.HasWellDesignElements);
+        EXPECT_EQ(well.MaxWellDiameter, 300);
+        EXPECT_EQ(well.BackFillElements.Count(), 2);
+        EXPECT_EQ(well.CasingElements.Count(), o == first.get() ? 2 : 3);
+    }
+    EXPECT_EQ(well.CasingElements.At(1)->DrawType, 17) << "the screen";
+    TSVO_GWaterPics levels;
+    int drawType = 0;
+    ASSERT_TRUE(first->GWATER_CalculatePictures(QString(), levels, drawType));
+    ASSERT_EQ(levels.Count(), 1);
+    EXPECT_DOUBLE_EQ(levels.At(0)->LG, 2.10);
+    TSVO_GWaterPics fallen;
+    ASSERT_TRUE(second->GWATER_CalculatePictures(QString(), fallen, drawType));
+    ASSERT_EQ(fallen.Count(), 2);
+    EXPECT_EQ(fallen.At(1)->GWType, 2);
+    EXPECT_EQ(fallen.FindSecondGW(fallen.At(1)), fallen.At(0));
 
     const QuarvoPtr<TYClass_QuarvoObject>& third = loaded[QStringLiteral("Demo 3")];
     const TYClass_Table* curve = third->TABLES_FindTable(QuarvoDemoSequenceValueTable);

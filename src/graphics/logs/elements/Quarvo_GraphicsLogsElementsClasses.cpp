@@ -3,9 +3,11 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/logs/elements/TYClass_DrawDepthScale.h"
+#include "graphics/logs/elements/TYClass_DrawGWater.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
 #include "graphics/logs/elements/TYClass_DrawSymbolLog.h"
+#include "graphics/logs/elements/TYClass_DrawWell.h"
 
 void RegisterQuarvoGraphicsLogsElementsClasses()
 {
@@ -15,6 +17,9 @@ void RegisterQuarvoGraphicsLogsElementsClasses()
     EnsureQuarvoTableClass<TYClass_DrawSamples>();
     EnsureQuarvoTableClass<TYClass_DrawSymbolLog>();
     EnsureQuarvoTableClass<TYClass_DrawDepthScale>();
+    // The well and groundwater columns.
+    EnsureQuarvoTableClass<TYClass_DrawWell>();
+    EnsureQuarvoTableClass<TYClass_DrawGWater>();
 }
 
 void AddQuarvoGraphicsLogsElementsClassRegistration()

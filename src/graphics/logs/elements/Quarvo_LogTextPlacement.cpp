@@ -33,6 +33,23 @@ TLeader DepthLeader(qint32 ColumnLeft, qint32 Y1, qint32 Y2)
             At(ColumnLeft, -10, Y2)};
 }
 
+TLeader WellDepthLeader(qint32 ColumnLeft, qint32 Y1, qint32 Y2)
+{
+    return {At(ColumnLeft, -70, Y1), At(ColumnLeft, -40, Y1), At(ColumnLeft, -30, Y2),
+            At(ColumnLeft, -10, Y2)};
+}
+
+TLeader WellTextLeader(qint32 TextLeft, qint32 ColumnRight, qint32 TargetX, qint32 Y1, qint32 Y2)
+{
+    return {QPoint(TextLeft, Y1), At(ColumnRight, 40, Y1), At(ColumnRight, 30, Y2), QPoint(TargetX, Y2)};
+}
+
+TLeader GroundwaterLeader(qint32 D, qint32 R, qint32 Y0, qint32 Y, bool DrawToLeft)
+{
+    if (DrawToLeft) return {QPoint(D, Y), At(R, -20, Y), At(R, -10, Y0), QPoint(R, Y0)};
+    return {QPoint(D, Y0), At(D, 10, Y0), At(D, 20, Y), QPoint(R, Y)};
+}
+
 qint32 TPlacedBlock::BlockBottom() const
 {
     return Clamp32(qint64(BlockTop) + BlockHigh);

@@ -35,6 +35,19 @@ TLeader TextLeader(qint32 ColumnRight, qint32 Y1, qint32 Y2);
 // The depth text's leader: (Y1, -50), (Y1, -40), (Y2, -30), (Y2, -10)
 // relative to the column's left edge (BeginPX).
 TLeader DepthLeader(qint32 ColumnLeft, qint32 Y1, qint32 Y2);
+// The well's depth text leader: (Y1, -70), (Y1, -40), (Y2, -30), (Y2, -10)
+// relative to the well column's left edge (BeginPX); Y1 at the text, Y2
+// at the depth.
+TLeader WellDepthLeader(qint32 ColumnLeft, qint32 Y1, qint32 Y2);
+// The well's description leader: from the text column's left edge at the
+// text bottom Y1 to (+40, Y1), (+30, Y2) relative to the well column's
+// right edge (XPos + InnerRight), then to TargetX at the depth Y2.
+TLeader WellTextLeader(qint32 TextLeft, qint32 ColumnRight, qint32 TargetX, qint32 Y1, qint32 Y2);
+// The groundwater leader from the log side to the mark, with d its start
+// and R the element's right edge; Y0 the true level, Y the mark, which may
+// sit lower. Drawn to the left: (d, Y), (R - 20, Y), (R - 10, Y0), (R, Y0);
+// else (d, Y0), (d + 10, Y0), (d + 20, Y), (R, Y).
+TLeader GroundwaterLeader(qint32 D, qint32 R, qint32 Y0, qint32 Y, bool DrawToLeft);
 
 // The vertical state of one placed layer block on the page.
 struct TPlacedBlock {
