@@ -1,11 +1,18 @@
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValueLists.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "foundation/coordinates/Quarvo_GaussKrueger.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
+
+#include <cmath>
 
 QUARVO_CLASS_IMPL(TYClass_SiteplanCalculationOptions)
 QUARVO_CLASS_IMPL(TYClass_SitePlanParams)
@@ -218,6 +225,46 @@ void TYClass_SitePlan::ResetLayerIDs()
 {
     for (TYClass_SitePlanScene* s : SitePlanScenes()->Scenes())
         s->SetGraphicLayerID(0);
+}
+
+void TYClass_SitePlan::TransGauss()
+{
+    const double meridian = SitePlanParams()->Meridian();
+    for (TYClass_SitePlanObject* o : SitePlanObjects()->Objects()) {
+        double x = o->XCoord();
+        double y = o->YCoord();
+        if (meridian != 0 && std::isfinite(x) && std::isfinite(y)) {
+            double e = x;
+            double n = y;
+            GKToMeridian(meridian, y, x, e, n);
+            x = e;
+            y = n;
+        }
+        o->SetXCalcCoord(x);
+        o->SetYCalcCoord(y);
+    }
+    SitePlanObjects()->HandleObjectsChange();
+}
+
+void TYClass_SitePlan::ChangeInternalDocumentLinks(const TYClass_DocumentLinksChangeInfo& Info)
+{
+    const QString source = Info.SrcProjectID();
+    const QString destination = Info.DstProjectID();
+    if (!source.isEmpty() && !destination.isEmpty()) {
+        for (int i = 0; i < ProjectList()->Count(); ++i) {
+            TYClass_ProjectParams* params = ProjectList()->ProjectParams(i);
+            if (!params || params->PrjID().compare(source, Qt::CaseInsensitive) != 0) continue;
+            TYClass_Databases* databases = QuarvoDatabases();
+            if (!databases) throw EQuarvoError::CreateResFmt(2465, {Info.DstDatabasename()});
+            databases->ChangeProjectParams(Info.DstDatabasename(), destination, *params);
+        }
+        for (TYClass_SitePlanObject* o : SitePlanObjects()->Objects())
+            if (o->ProjectID().compare(source, Qt::CaseInsensitive) == 0) o->SetProjectID(destination);
+        return;
+    }
+    for (int i = 0; i < ProjectList()->Count(); ++i)
+        if (TYClass_ProjectParams* params = ProjectList()->ProjectParams(i))
+            params->SetPrjDatabaseName(Info.DstDatabasename());
 }
 
 bool TYClass_SitePlan::IsMasterSitePlan() const

@@ -19,6 +19,7 @@
 
 #include <QRect>
 
+class TYClass_DocumentLinksChangeInfo;
 class TYClass_IDList;
 
 // The processing options of a site plan's parameters: a node of the tree
@@ -26,7 +27,6 @@ class TYClass_IDList;
 class TYClass_SiteplanCalculationOptions : public TY_Quarvo {
     QUARVO_CLASS(TYClass_SiteplanCalculationOptions, TY_Quarvo)
     QUARVO_LOG_PARAM_META(1469, 5, 203)
-    QUARVO_LOG_PARAM_HELP(7454)
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
@@ -67,7 +67,6 @@ class TYClass_SitePlanParams : public TY_Quarvo {
 public:
     void InitProperties() override;
     void InitRuntime() override;
-    void InitHelp() override { SetHelpClassID(7454); }
     // "Scale" (1120) / "Position" (1256).
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 185; }
@@ -126,7 +125,6 @@ class TYClass_SitePlan : public TY_Quarvo,
 public:
     void InitProperties() override;
     void InitRuntime() override;
-    void InitHelp() override { SetHelpClassID(7452); }
     // A plan of a layout overview is stored without its objects and project
     // list; they are back after the store, also when it failed.
     void BeforeTGStore() override;
@@ -180,6 +178,15 @@ public:
     void CheckSceneLayer(TYClass_SitePlanScene& Scene) { CheckSitePlanLayers(&Scene); }
     bool HasAnstrichScene() const { return SitePlanScenes()->HasAnstrichScene(); }
     qint32 MinGridStepCount() const { return SitePlanScenes()->MinGridStepCount(); }
+    // Every location's calculated coordinates: the stored ones moved into
+    // the Gauss-Krueger strip of Meridian, or a copy of them with Meridian 0
+    // (also for coordinates that are no numbers); the extent follows.
+    void TransGauss();
+    // Both project IDs given: every project entry and location of the old
+    // project takes the new one (the entries as the destination database
+    // holds that project; its errors pass on). Otherwise every project entry
+    // takes the new database name.
+    void ChangeInternalDocumentLinks(const TYClass_DocumentLinksChangeInfo& Info);
     // The plan's own graphic is a layout and the plan fills from its query.
     bool IsLayoutOverviewPlan() const;
     // Not inside a site-plan list.

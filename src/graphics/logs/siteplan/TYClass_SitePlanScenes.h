@@ -44,7 +44,6 @@ public:
     // By kind; 1 for any other element.
     qint32 GetImageIndex() const override;
     quint16 GetClassChangeMsg() const override { return 203; }
-    void InitHelp() override { SetHelpClassID(7456); }
     // An object of exactly the element's class may be pasted, as "Site plan
     // scene" (4496); it takes over the element's values.
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
@@ -84,7 +83,6 @@ public:
     // file was read.
     void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     QUARVO_LOG_PARAM_META(3654, 94, 225)
-    QUARVO_LOG_PARAM_HELP(7456)
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     // Asked of the owning plan (class 299) through the scene-producer interface.
     void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;

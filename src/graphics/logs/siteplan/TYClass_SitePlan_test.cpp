@@ -1,15 +1,19 @@
 #include "core/EQuarvoError.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/coordinates/Quarvo_GaussKrueger.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/siteplan/SitePlanTestFixture_test.h"
 
 #include <QTemporaryDir>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -224,6 +228,52 @@ TEST_F(SitePlanModel, ACopyInAListMovesByAHundred)
     Plan->AfterUserDuplicateCollectionItem(nullptr);
     EXPECT_EQ(Params().XPosition(), 110);
     EXPECT_EQ(Params().YPosition(), 120);
+}
+
+TEST_F(SitePlanModel, CalculatedCoordinatesComeIntoTheMeridiansStrip)
+{
+    TYClass_SitePlanObject* o = AddObject(3500000, 5600000);
+    TYClass_SitePlanObject* none = AddObject(std::numeric_limits<double>::quiet_NaN(), 5600000);
+    o->SetXCalcCoord(0);
+    Plan->TransGauss();
+    EXPECT_DOUBLE_EQ(o->XCalcCoord(), 3500000);
+    EXPECT_DOUBLE_EQ(o->YCalcCoord(), 5600000);
+    // Strip 4 (meridian 12): the easting carries the zone 4, and the way
+    // back into strip 3 gives the stored pair.
+    Params().SetMeridian(12);
+    Plan->TransGauss();
+    EXPECT_EQ(qint64(o->XCalcCoord()) / 1000000, 4);
+    double e = 0;
+    double n = 0;
+    GKToMeridian(9, o->YCalcCoord(), o->XCalcCoord(), e, n);
+    EXPECT_NEAR(e, 3500000, 1e-3);
+    EXPECT_NEAR(n, 5600000, 1e-3);
+    EXPECT_TRUE(std::isnan(none->XCalcCoord()));
+    EXPECT_DOUBLE_EQ(Plan->SitePlanObjects()->ObjectsMinR, o->XCalcCoord() - 50);
+}
+
+TEST_F(SitePlanModel, DocumentLinksMoveProjectsOrDatabases)
+{
+    auto project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    project->SetPrjID(QStringLiteral("PRJ001"));
+    project->SetPrjDatabaseName(QStringLiteral("Old"));
+    Plan->ProjectList()->AddProjectParams(*project);
+    TYClass_SitePlanObject* moved = AddObject(1, 1);
+    TYClass_SitePlanObject* other = AddObject(2, 2);
+    other->SetProjectID(QStringLiteral("PRJ777"));
+    auto info = TY_Quarvo::CreateRoot<TYClass_DocumentLinksChangeInfo>();
+    info->SetDstDatabasename(QStringLiteral("New"));
+    Plan->ChangeInternalDocumentLinks(*info);
+    EXPECT_EQ(Plan->ProjectList()->ProjectParams(0)->PrjDatabaseName(), QStringLiteral("New"));
+    EXPECT_EQ(moved->ProjectID(), QStringLiteral("PRJ001"));
+    // Both IDs: the locations of the old project follow (no entry of it in
+    // the list needs the database here).
+    Plan->ProjectList()->RemoveProjectParams(QStringLiteral("PRJ001"));
+    info->SetSrcProjectID(QStringLiteral("prj001"));
+    info->SetDstProjectID(QStringLiteral("PRJ002"));
+    Plan->ChangeInternalDocumentLinks(*info);
+    EXPECT_EQ(moved->ProjectID(), QStringLiteral("PRJ002"));
+    EXPECT_EQ(other->ProjectID(), QStringLiteral("PRJ777"));
 }
 
 // ---- In a graphic ------------------------------------------------------------------------
