@@ -453,7 +453,6 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_SitePlanFrames", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SitePlanScenes", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SitePlan", "binary", "TYClass_Font", 12, kFontCharSet, true},
-        {"TYClass_Siteplans", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SitePlanScenes", "json", "TYClass_SitePlanScenes", 0, kSitePlanDefaultScenes},
         {"TYClass_SitePlan", "json", "TYClass_SitePlanScenes", 0, kSitePlanDefaultScenes},
         {"TYClass_Siteplans", "json", "TYClass_SitePlanScenes", 0, kSitePlanDefaultScenes},
