@@ -160,6 +160,22 @@ TEST_F(SitePlanExtent, GridFitCoversTheFrameWithWholeStepsAndIsStored)
     EXPECT_DOUBLE_EQ(ConstrainedMapScale(Params().MapScale(), QStringLiteral("1,2,5")), Params().MapScale());
 }
 
+TEST_F(SitePlanExtent, AQuickViewScaleGetsOneFitThatIsNotStored)
+{
+    UseGridFit(1000, 500, 5);
+    SetFrame(3500123, 3502987, 5600050, 5601020);
+    Params().SetFinalExtent({3500123, 3502987, 5600050, 5601020});
+    ASSERT_TRUE(Plan->SetQVCMapScale(50000));
+    Plan->CalculateFinalExtent();
+    // The scale stays; the grid step is 50,000 x 100 / 10,000 = 500 m.
+    EXPECT_DOUBLE_EQ(Params().MapScale(), 50000);
+    EXPECT_FALSE(Params().FinalValuesFited);
+    EXPECT_DOUBLE_EQ(Params().FitStepWide, 0);
+    EXPECT_NEAR(std::remainder(Params().FinalMinR, 500), 0, 1e-6);
+    EXPECT_DOUBLE_EQ(Params().FinalMaxR - Params().FinalMinR, 5000);
+    EXPECT_DOUBLE_EQ(Params().FinalMaxH - Params().FinalMinH, 2500);
+}
+
 TEST_F(SitePlanExtent, AFrameThatCannotBeFittedStopsAfterTheBoundedTries)
 {
     struct TRow {
