@@ -38,6 +38,7 @@
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -356,6 +357,7 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsLogsClassRegistration();
     AddQuarvoGraphicsLogsElementsClassRegistration();
     AddQuarvoGraphicsLogsSectionClassRegistration();
+    AddQuarvoGraphicsLogsSitePlanClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();

@@ -358,6 +358,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
     static constexpr const char* kElementKind = "a standard element carries its kind after every load";
     static constexpr const char* kSectionDefaultScenes =
         "a cross section without scenes gets the default scenes after every load";
+    static constexpr const char* kSitePlanDefaultScenes =
+        "an empty site-plan scene set gets the default scenes after every load";
     static constexpr const char* kEmptyAttributes =
         "an attribute record without values is not written: a loaded line gets a new one";
     static constexpr const char* kTextStyle =
@@ -448,6 +450,12 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_SitePlanGridText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SitePlanFrame", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionHorScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SitePlanFrames", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SitePlanScenes", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SitePlan", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_SitePlanScenes", "json", "TYClass_SitePlanScenes", 0, kSitePlanDefaultScenes},
+        {"TYClass_SitePlan", "json", "TYClass_SitePlanScenes", 0, kSitePlanDefaultScenes},
+        {"TYClass_Siteplans", "json", "TYClass_SitePlanScenes", 0, kSitePlanDefaultScenes},
         {"TYClass_SectionHorScaleGraphic", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_DrawSectionObjectInfo", "binary", "TYClass_GraphicBasic", 1, kElementKind},
         {"TYClass_DrawSectionObjectInfo", "binary", "TYClass_Font", 12, kFontCharSet, true},

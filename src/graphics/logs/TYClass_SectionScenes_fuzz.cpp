@@ -1,5 +1,5 @@
-// libFuzzer target of the scenario file reader (".YSZ"): the input is loaded
-// as a section's scene set. Every failure must be the program's error and
+// libFuzzer target of the scenario file reader (".YSZ", ".YPZ"): the input
+// is loaded as a section's and as a site plan's scene set. Every failure must be the program's error and
 // leave the set as it was; the thread's string setting must come back; a
 // set that loads must save again, load from its own bytes with as many
 // scenes, and save the same bytes once more.
@@ -15,6 +15,8 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -39,6 +41,7 @@ void RegisterSceneFuzzClasses()
         AddQuarvoGraphicsElementClassRegistration();
         AddQuarvoGraphicsDocumentClassRegistration();
         AddQuarvoGraphicsLogsClassRegistration();
+        AddQuarvoGraphicsLogsSitePlanClassRegistration();
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
         CompleteQuarvoClassRegistration();
@@ -54,15 +57,15 @@ QByteArray Saved(TY_Quarvo& Object)
     return stream.Bytes();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// One set of class T: a failure leaves it as it was, a load saves and loads
+// again to the same bytes.
+template <class T>
+void LoadAsSceneSet(const QByteArray& Input)
 {
-    RegisterSceneFuzzClasses();
-    auto scenes = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    auto scenes = TY_Quarvo::CreateRoot<T>();
     scenes->CheckDefaultScenes();
     const QByteArray before = Saved(*scenes);
-    TQuarvoStream stream(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    TQuarvoStream stream(Input);
     bool ok = false;
     try {
         scenes->LoadQuarvoClassFromStream(stream);
@@ -72,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (StreamStringEncoding() != sse_UTF16) __builtin_trap();
     if (!ok) {
         if (Saved(*scenes) != before) __builtin_trap();
-        return 0;
+        return;
     }
     const QByteArray first = Saved(*scenes);
-    auto copy = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    auto copy = TY_Quarvo::CreateRoot<T>();
     TQuarvoStream again(first);
     try {
         copy->LoadQuarvoClassFromStream(again);
@@ -85,5 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (copy->Scenes().size() != scenes->Scenes().size()) __builtin_trap();
     if (Saved(*copy) != first) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    RegisterSceneFuzzClasses();
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    LoadAsSceneSet<TYClass_SectionScenes>(input);
+    LoadAsSceneSet<TYClass_SitePlanScenes>(input);
     return 0;
 }
