@@ -1,20 +1,23 @@
 #!/bin/sh
 # Runs every libFuzzer target of a build tree (<dir>/fuzz: the sanitized
-# clang test tree, or the fuzz tree of `make fuzz`), JOBS at a time:
+# clang test tree, or the fuzz tree of `make fuzz`), JOBS at a time (CI: one
+# per core it may use), each in one run:
 #
-#   1. on its seeds, each input once: every fixture file of the tests
-#      (src/**/testdata/, hex fixtures also as their bytes), among them every
-#      kept finding of every reader (testdata/fuzz/<target>/ beside a fuzz
+#   1. its seeds, each input once, as libFuzzer loads its starting corpus:
+#      every input fixture of the tests (src/**/testdata/, hex fixtures also
+#      as their bytes; not the expected pictures of the drawing tests in
+#      testdata/**/pictures/, which no reader reads), among them every kept
+#      finding of every reader (testdata/fuzz/<target>/ beside a fuzz
 #      target: each input that once made a reader fail stays as a regression
 #      seed);
-#   2. on new inputs for <seconds> (on top of the time the seeds take), with
-#      a fresh corpus made of those seeds.
+#   2. then <seconds> of new inputs, counted from the end of its seeds (the
+#      run is interrupted then, and libFuzzer prints its final figures).
 #
 # Any crash, leak, timeout (an input that runs over a minute; the sanitized
 # test tree runs some seeds for seconds) or sanitizer report of any target
-# fails the run;
-# the log names the seed, or the new input stays in <dir>/fuzz-run/artifacts
-# (copy it into the reader's testdata/fuzz/<target>/ with its fix).
+# fails the run. A failing input is kept in <dir>/fuzz-run/artifacts; one
+# that is a seed is named as the seed (copy a new one into the reader's
+# testdata/fuzz/<target>/ with its fix). Every target prints one line.
 #
 #   tools/fuzz.sh [-j <jobs>] <build dir> <seconds of new inputs per target>
 set -u
@@ -36,34 +39,60 @@ if [ "${1:-}" = "--one" ]; then
     export HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" TMPDIR="$run/home/tmp"
     export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
-    limits="-timeout=60 -rss_limit_mb=2048 -malloc_limit_mb=1024"
-    t0=$(date +%s)
-    # shellcheck disable=SC2086
-    "$t" $limits "$run"/seeds/* > "$log.seeds" 2>&1
-    status=$?
-    t1=$(date +%s)
-    seeds=$(grep -c '^Executed ' "$log.seeds")
-    if [ $status -ne 0 ]; then
-        seed=$(sed -n 's/^Running: //p' "$log.seeds" | tail -n 1)
-        echo "  $name: FAILED on the seed ${seed##*/} (status $status)"
-        { echo "$name: its seed $seed, the end of $log.seeds:"; tail -n 60 "$log.seeds"; } > "$run/failed/$name"
-        exit 0
-    fi
+    # libFuzzer's exit status after the interruption below (SIGINT); every
+    # other status but 0 is a finding.
+    interrupted=72
     mkdir -p "$run/corpus/$name"
-    cp "$run"/seeds/* "$run/corpus/$name/"
-    # libFuzzer counts its total time from its start, the seeds included.
-    # shellcheck disable=SC2086
-    "$t" $limits -max_total_time=$((seconds + t1 - t0 + 1)) -print_final_stats=1 \
-        -artifact_prefix="$run/artifacts/$name-" "$run/corpus/$name" > "$log" 2>&1
+    # There before the target opens it, for the wait below.
+    : > "$log"
+    t0=$(date +%s)
+    # The first folder takes the new inputs worth keeping; the seeds stay as
+    # they are. No -max_len: libFuzzer would cut every longer seed to it.
+    "$t" -timeout=60 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
+        -print_final_stats=1 -artifact_prefix="$run/artifacts/$name-" "$run/corpus/$name" "$run/seeds" \
+        > "$log" 2>&1 &
+    pid=$!
+    # libFuzzer prints INITED once every seed has run.
+    while kill -0 "$pid" 2>/dev/null && ! grep -q 'INITED' "$log"; do
+        sleep 0.1
+    done
+    t1=$(date +%s)
+    if grep -q 'INITED' "$log"; then
+        sleep "$seconds"
+        kill -INT "$pid" 2>/dev/null
+    fi
+    wait "$pid"
     status=$?
     t2=$(date +%s)
+    seeds=$(sed -n 's/^INFO: seed corpus: files: \([0-9]*\).*/\1/p' "$log" | head -n 1)
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    if [ $status -eq 0 ]; then
-        echo "  $name: $seeds seeds passed, ${runs:-?} runs in $((t2 - t1)) s of new inputs, no findings"
-    else
-        echo "  $name: FAILED on a new input (status $status), kept in $run/artifacts"
-        { echo "$name: the end of $log:"; tail -n 60 "$log"; } > "$run/failed/$name"
+    if [ $status -eq 0 ] || [ $status -eq $interrupted ]; then
+        if grep -q 'INITED' "$log"; then
+            echo "  $name: ${seeds:-?} seeds passed in $((t1 - t0)) s, ${runs:-?} runs in $((t2 - t1)) s of new inputs, no findings"
+            exit 0
+        fi
+        status="$status before the end of its seeds"
     fi
+    # The input libFuzzer kept (crash-, leak-, timeout-, oom-<sha1>), and the
+    # seed it is, if it is one.
+    artifact=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+    seed=""
+    if [ -n "$artifact" ] && [ -f "$artifact" ]; then
+        for s in "$run"/seeds/*; do
+            if cmp -s "$artifact" "$s"; then
+                seed=$s
+                break
+            fi
+        done
+    fi
+    if [ -n "$seed" ]; then
+        echo "  $name: FAILED on the seed ${seed##*/} (status $status)"
+    elif [ -n "$artifact" ]; then
+        echo "  $name: FAILED on a new input (status $status), kept in $artifact"
+    else
+        echo "  $name: FAILED (status $status), see $log"
+    fi
+    { echo "$name: the end of $log:"; tail -n 60 "$log"; } > "$run/failed/$name"
     exit 0
 fi
 
@@ -76,7 +105,7 @@ count=$(echo "$targets" | wc -l)
 run="$(cd "$dir" && pwd)/fuzz-run"
 rm -rf "$run"
 mkdir -p "$run/seeds" "$run/corpus" "$run/artifacts" "$run/logs" "$run/failed" "$run/home/.config" "$run/home/tmp"
-find "$root/src" -path '*/testdata/*' -type f | sort | while read -r f; do
+find "$root/src" -path '*/testdata/*' -type f ! -path '*/testdata/*pictures/*' | sort | while read -r f; do
     name=$(echo "${f#"$root"/src/}" | tr '/' '_')
     cp "$f" "$run/seeds/$name"
     case $f in

@@ -1,12 +1,16 @@
 // A small HTTP server on the loopback interface for the download tests. It
 // runs in a thread of its own with blocking sockets, so that it answers while
 // the client under test waits in its own event loop. Each connection carries
-// one request and is closed after the answer; a handler decides the answer.
+// one request and is closed after the answer; a handler decides the answer,
+// one request at a time, in the order their heads are complete. A connection
+// that sends nothing waits beside the others (the client may open a spare
+// one, as it does after a redirect) and is dropped after 3 s.
 // Nothing leaves the machine: the server listens on 127.0.0.1 only, and as a
 // proxy it answers requests for any address itself.
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QMap>
@@ -17,7 +21,9 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace HTTPTest {
 
@@ -54,11 +60,28 @@ public:
             server.listen(QHostAddress::LocalHost);
             FPort.store(server.serverPort());
             ready.store(true);
+            std::vector<Pending> pending;
             while (!FStop.load()) {
-                if (!server.waitForNewConnection(20)) continue;
-                while (QTcpSocket* socket = server.nextPendingConnection()) {
-                    Serve(*socket);
-                    delete socket;
+                server.waitForNewConnection(pending.empty() ? 20 : 2);
+                while (QTcpSocket* socket = server.nextPendingConnection())
+                    pending.push_back(
+                        {std::unique_ptr<QTcpSocket>(socket), QByteArray(), QDeadlineTimer(3000)});
+                for (auto it = pending.begin(); it != pending.end();) {
+                    it->Socket->waitForReadyRead(0);
+                    it->Head += it->Socket->readAll();
+                    if (it->Head.contains("\r\n\r\n")) {
+                        Pending served = std::move(*it);
+                        it = pending.erase(it);
+                        Serve(*served.Socket, served.Head);
+                        // The time spent on this one is not the others' wait.
+                        for (Pending& other : pending)
+                            other.Deadline = QDeadlineTimer(3000);
+                    } else if (it->Deadline.hasExpired() ||
+                               it->Socket->state() == QAbstractSocket::UnconnectedState) {
+                        it = pending.erase(it);
+                    } else {
+                        ++it;
+                    }
                 }
             }
         });
@@ -85,13 +108,15 @@ public:
     }
 
 private:
-    void Serve(QTcpSocket& Socket)
+    // An accepted connection whose request head is not complete yet.
+    struct Pending {
+        std::unique_ptr<QTcpSocket> Socket;
+        QByteArray Head;
+        QDeadlineTimer Deadline;
+    };
+
+    void Serve(QTcpSocket& Socket, const QByteArray& head)
     {
-        QByteArray head;
-        while (!head.contains("\r\n\r\n")) {
-            if (!Socket.waitForReadyRead(3000)) return;
-            head += Socket.readAll();
-        }
         Request request;
         const QList<QByteArray> lines = head.left(head.indexOf("\r\n\r\n")).split('\n');
         const QList<QByteArray> first = lines.value(0).trimmed().split(' ');

@@ -276,6 +276,24 @@ TEST_F(DownloadTest, SuccessGivesTheBodyAtTheStartOfTheStream)
     EXPECT_EQ(helper.Get(latin1.URL(QStringLiteral("/t"))), QStringLiteral("Grüße"));
 }
 
+TEST_F(DownloadTest, AConnectionThatSendsNothingHoldsUpNoRequest)
+{
+    // The client may open a spare connection (it does after a redirect):
+    // the server answers the request of another one meanwhile, instead of
+    // waiting 3 s for the spare one's request first.
+    LoopbackHTTPServer server(Serving("answered"));
+    QTcpSocket silent;
+    silent.connectToHost(QHostAddress::LocalHost, server.Port());
+    ASSERT_TRUE(silent.waitForConnected(2000));
+    TQuarvoHTTPHelper helper;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(helper.Get(server.URL(QStringLiteral("/after"))), QStringLiteral("answered"));
+    EXPECT_LT(clock.elapsed(), 2500);
+    ASSERT_EQ(server.Requests().size(), 1);
+    EXPECT_EQ(server.Requests()[0].Target, "/after");
+}
+
 TEST_F(DownloadTest, TheHelperWorksOnAThreadOfItsOwn)
 {
     // Background tasks download with their own helper.

@@ -10,6 +10,8 @@
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
 
+#include <utility>
+
 namespace {
 
 // A sign colour of pure white stands for "no colour" in groundwater signs.
@@ -219,7 +221,7 @@ QString TDictionaryCodedContents::EDIT_RecodeCodes(const QString& AContent, cons
             result += TDictionaryParseHelper::SectionCommand(cutter.SatzCode);
             if (!cutter.CutTeil.isEmpty())
                 result += cutter.FinalDictionary->SEARCH_GetRecodeDB(cutter.CutTeil, QString(cutter.FZ));
-            result = cutter.AppendCodeExtensions(result);
+            result = cutter.AppendCodeExtensions(std::move(result));
         } else if (cutter.CutCode == dck_Text) {
             result += u'\'' + cutter.CutTeil + u'\'';
             if (!cutter.CutChar.isNull()) result += cutter.CutChar;

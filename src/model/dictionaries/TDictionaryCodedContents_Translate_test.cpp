@@ -3,6 +3,8 @@
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/dictionaries/TDictionaryParseHelper.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 class CodedContentsTranslateTest : public DictionariesTest::TCodedContentFixture {
@@ -172,6 +174,21 @@ TEST_F(CodedContentsTranslateTest, RecodesIntoDatabaseCodes)
     const QString once =
         Contents.EDIT_RecodeCodes(QStringLiteral("mS,'grey"), QStringLiteral("PETRO"), false, 0);
     EXPECT_EQ(Contents.EDIT_RecodeCodes(once, QStringLiteral("PETRO"), false, 0), once);
+
+    // A long content (a whole description pasted in) is recoded code by code
+    // in one pass: each code's number, certainty and separator extend the
+    // text so far in place (copying it for every code took a minute for a few
+    // hundred thousand characters, and grew with the square of the length).
+    QString content, expected;
+    for (int i = 0; i < 20000; ++i) {
+        content += QStringLiteral("gs3?,mS,");
+        expected += QStringLiteral("GS3?,mS,");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Contents.EDIT_RecodeCodes(content, QStringLiteral("PETRO"), false, 0), expected);
+    // Half a second under the sanitizers; 13 s when each code copied the text.
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 }  // namespace

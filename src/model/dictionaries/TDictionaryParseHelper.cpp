@@ -7,6 +7,7 @@
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -247,20 +248,18 @@ bool TDictionaryParseHelper::SkipExcluseCodes()
     return true;
 }
 
-QString TDictionaryParseHelper::AppendCodeExtensions(const QString& Woran) const
+QString TDictionaryParseHelper::AppendCodeExtensions(QString Woran) const
 {
-    QString out = Woran;
-    if (Zahl != 0) out += QString::number(Zahl);
-    if (FZ != u' ') out += FZ;
-    if (!CutChar.isNull()) out += CutChar;
-    return out;
+    if (Zahl != 0) Woran += QString::number(Zahl);
+    if (FZ != u' ') Woran += FZ;
+    if (!CutChar.isNull()) Woran += CutChar;
+    return Woran;
 }
 
-QString TDictionaryParseHelper::AppendCode(const QString& Woran, const QString& DicChars,
+QString TDictionaryParseHelper::AppendCode(QString Woran, const QString& DicChars,
                                            const QString& AlternateCode) const
 {
-    QString out = Woran;
-    if (!out.isEmpty() && !DicChars.contains(out.back())) out += u',';
-    out += AlternateCode.isEmpty() ? CutTeil : AlternateCode;
-    return AppendCodeExtensions(out);
+    if (!Woran.isEmpty() && !DicChars.contains(Woran.back())) Woran += u',';
+    Woran += AlternateCode.isEmpty() ? CutTeil : AlternateCode;
+    return AppendCodeExtensions(std::move(Woran));
 }

@@ -31,8 +31,11 @@ public:
 
     void NextCut();
     bool SkipExcluseCodes();
-    QString AppendCodeExtensions(const QString& Woran) const;
-    QString AppendCode(const QString& Woran, const QString& DicChars, const QString& AlternateCode) const;
+    // Both take the text by value: a caller that hands over its own text
+    // (std::move) has it extended in place, so that a walk over a long
+    // content stays linear instead of copying everything before each code.
+    QString AppendCodeExtensions(QString Woran) const;
+    QString AppendCode(QString Woran, const QString& DicChars, const QString& AlternateCode) const;
 
     // The section dictionary of a kind 4 to 12 for a field of that
     // descriptor, by the field's dictionary family; empty for other kinds.

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -529,16 +530,18 @@ void TYClass_QuarvoObject::IMPORT_RecodeSEPRecord(TYClass_Record& ARecord,
                                          : codeDictionary->Codes()->SEARCH_SearchCode(cutter.CutTeil, false);
             const quint32 groups = code ? code->CodeGroupOptions() : 0;
             if (groups & 1u)
-                t[6] = cutter.AppendCode(t[6], cutChars, QString());
+                t[6] = cutter.AppendCode(std::move(t[6]), cutChars, QString());
             else if (groups & 2u)
-                t[7] = cutter.AppendCode(t[7], cutChars, QString());
+                t[7] = cutter.AppendCode(std::move(t[7]), cutChars, QString());
             else if (groups & 4u)
-                t[8] = cutter.AppendCode(t[8], cutChars, code->DefaultNormText());
+                t[8] = cutter.AppendCode(std::move(t[8]), cutChars, code->DefaultNormText());
             else if (groups & 8u)
-                t[9] = cutter.AppendCode(t[9], cutChars, QString());
-            else
-                own = cutter.AppendCodeExtensions(
-                    own + TDictionaryParseHelper::SectionCommand(cutter.SatzCode) + cutter.CutTeil);
+                t[9] = cutter.AppendCode(std::move(t[9]), cutChars, QString());
+            else {
+                own += TDictionaryParseHelper::SectionCommand(cutter.SatzCode);
+                own += cutter.CutTeil;
+                own = cutter.AppendCodeExtensions(std::move(own));
+            }
         } while (cutter.CutCode > dck_OpenText);
     }
 
