@@ -91,6 +91,9 @@ class TYClass_GraphicGroup : public TYClass_GraphicElementar, public IQuarvoGrap
     const TY_ClassInfo& GetPositionFrameClass() const override;
     QString GetObjName() const override;
 
+    IQuarvoGraphicGroup* AsGraphicGroup() override { return this; }
+    const IQuarvoGraphicGroup* AsGraphicGroup() const override { return this; }
+
     TYClass_GraphicElementar* Child(int Index) const { return GroupObjects()->ElementAt(Index); }
     int ChildCount() const { return GroupObjects()->Count(); }
 

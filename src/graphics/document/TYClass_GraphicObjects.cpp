@@ -8,14 +8,16 @@ QUARVO_ITEMS_IMPL(TYClass_GraphicObjects)
 
 namespace {
 
+// The class chain and a virtual call, not dynamic casts: the hit tests
+// run these for every element on every mouse move.
 TYClass_GraphicElementar* ElementItem(const TY_Quarvo* List, int Index)
 {
-    return dynamic_cast<TYClass_GraphicElementar*>(List->At(Index));
+    return QuarvoCast<TYClass_GraphicElementar>(List->At(Index));
 }
 
 const IQuarvoGraphicGroup* GroupOf(const TYClass_GraphicElementar* Element)
 {
-    return dynamic_cast<const IQuarvoGraphicGroup*>(Element);
+    return Element ? Element->AsGraphicGroup() : nullptr;
 }
 
 bool IsGroupElement(const TYClass_GraphicElementar& Element)
@@ -301,17 +303,22 @@ TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableGroupByMouse(bool
 TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementByMouse(QPoint Point, qint32 SelWide,
                                                                               bool OnlySubElements) const
 {
-    for (int i = Count() - 1; i >= 0; --i) {
-        TYClass_GraphicElementar* element = ElementItem(this, i);
+    // The items directly: the hit tests change no list, and this runs for
+    // every element on every mouse move.
+    const std::vector<TY_Object*>& items = Items();
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        TYClass_GraphicElementar* element = QuarvoCast<TYClass_GraphicElementar>(*item);
         if (!element) continue;
         if (OnlySubElements) {
             if (Borrows(element) && element->IsSelectableOnPoint(Point, SelWide)) return element;
             continue;
         }
-        if (const IQuarvoGraphicGroup* group = GroupOf(element)) {
+        if (const IQuarvoGraphicGroup* group = element->AsGraphicGroup()) {
             const TY_Quarvo* children = group->GetChildList();
-            for (int c = children ? children->Count() - 1 : -1; c >= 0; --c)
-                if (TYClass_GraphicElementar* child = ElementItem(children, c);
+            if (!children) continue;
+            const std::vector<TY_Object*>& childItems = children->Items();
+            for (auto c = childItems.rbegin(); c != childItems.rend(); ++c)
+                if (TYClass_GraphicElementar* child = QuarvoCast<TYClass_GraphicElementar>(*c);
                     child && child->IsSelectableOnPoint(Point, SelWide))
                     return child;
             continue;

@@ -1,5 +1,6 @@
 // Where the elements are: moves of the selection, snapping, the alignment
 // guides of a drag, the move to another layer and a new page size.
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "foundation/helpers/Ext_math.h"
 #include "graphics/basic/QuarvoGDI.h"
@@ -89,14 +90,24 @@ bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedEleme
             winner = snap;
         }
     };
-    TYClass_GraphicObjects* list = GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i) {
-        TYClass_GraphicElementar* e = list->ElementAt(i);
-        if (TYClass_GraphicGroup* g = AsGroup(e))
+    // The items directly and one class chain an item: snapping changes no
+    // list, and it runs for every element on every mouse move. The group
+    // test is AsGroup's, with its registry look-up made once.
+    const TY_ClassInfo* groupClass = QuarvoClassRegistry().GetQuarvoClass(kGroupClassID);
+    for (TY_Object* item : GraphicObjects()->Items()) {
+        // An item that is no element (a node of an unregistered class) has no point to snap to.
+        if (!item || !item->IsQuarvo()) continue;
+        auto* object = static_cast<TY_Quarvo*>(item);
+        const TY_ClassInfo& cls = object->ClassType();
+        if (!cls.InheritsFrom(TYClass_GraphicElementar::QClass)) continue;
+        auto* e = static_cast<TYClass_GraphicElementar*>(object);
+        if (groupClass && cls.InheritsFrom(*groupClass)) {
+            const TYClass_GraphicGroup* g = static_cast<TYClass_GraphicGroup*>(e);
             for (int c = 0; c < g->ChildCount(); ++c)
-                ask(*g->Child(c));
-        else
+                if (const TYClass_GraphicElementar* child = g->Child(c)) ask(*child);
+        } else {
             ask(*e);
+        }
     }
     if (found) Point = winner;
     return found;

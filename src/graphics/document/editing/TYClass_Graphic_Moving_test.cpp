@@ -67,6 +67,35 @@ TEST_F(GraphicMoving, SnappingTakesTheNearestCornerOfAnotherElement)
     EXPECT_EQ(p, QPoint(105, 3));
 }
 
+TEST_F(GraphicMoving, SnappingAsksTheChildrenOfAGroupNotTheGroupItself)
+{
+    GraphicEditorOptions().SnapTolerance = 20;
+    auto* group = Doc->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>();
+    group->SetElementPosition(1000, 1000, 400, 400);
+    group->GetBasic()->SetLayer(1);
+    TYTestDoc_Rect* child = AddRect(1, 1100, 1100, group->GroupObjects());
+    AddRect(1, 2000, 0);
+    Doc->CalcAllWorldCoord();
+
+    struct TCase {
+        QPoint Mouse;
+        const TYClass_GraphicElementar* Excluded;
+        bool Found;
+        QPoint Result;
+    };
+    const TCase cases[] = {
+        {{1095, 1108}, nullptr, true, {1100, 1100}},   // the child's corner
+        {{1003, 1004}, nullptr, false, {1003, 1004}},  // the group's own corner is none
+        {{1095, 1108}, child, false, {1095, 1108}},    // the child being dragged
+        {{2010, 95}, nullptr, true, {2000, 100}},      // an element after the group
+    };
+    for (const TCase& c : cases) {
+        QPoint p = c.Mouse;
+        EXPECT_EQ(Doc->G4_FindASnap(c.Excluded, p), c.Found) << c.Mouse.x() << "," << c.Mouse.y();
+        EXPECT_EQ(p, c.Result) << c.Mouse.x() << "," << c.Mouse.y();
+    }
+}
+
 TEST_F(GraphicMoving, GuidesAppearOnlyForExactlyEqualEdgesAndDrawingTwiceRemovesThem)
 {
     Doc->SetSelectionToThis(A);

@@ -185,6 +185,11 @@ class TYClass_GraphicElementar : public TY_Quarvo,
 
     IQuarvoGraphic* GetGraphic() const { return ParentSupports<IQuarvoGraphic>(); }
     IQuarvoGraphicGroup* GetGroup() const { return ParentSupports<IQuarvoGraphicGroup>(); }
+    // This element as a group (null for every other element). The element
+    // lists ask this of each element on every mouse move, where a cross-cast
+    // would walk the type tree.
+    virtual IQuarvoGraphicGroup* AsGraphicGroup() { return nullptr; }
+    virtual const IQuarvoGraphicGroup* AsGraphicGroup() const { return nullptr; }
     IQuarvoObjectFrame* GetObjectFrame() const { return ParentSupports<IQuarvoObjectFrame>(); }
     // False (and null) without a graphic.
     bool GetGraphicInterface(IQuarvoGraphic*& AGraphic) const;

@@ -223,9 +223,12 @@ bool TYClass_GraphicElementar::SnapPoint(TYClass_GraphicPage* ThePage, QPoint Mo
     Q_UNUSED(ThePage);
     const qint64 t = GraphicEditorOptions().SnapTolerance;
     const TIntRect r = DrawExtR();
+    const qint64 x = MousePnt.x(), y = MousePnt.y();
+    // A point outside the extent widened by the tolerance is near no corner:
+    // the one test most elements of a page end with.
+    if (x < r.Left - t || x > r.Right + t || y < r.Top - t || y > r.Bottom + t) return false;
     const QPoint corners[4] = {{r.Left, r.Top}, {r.Right, r.Top}, {r.Left, r.Bottom}, {r.Right, r.Bottom}};
     for (const QPoint& c : corners) {
-        const qint64 x = MousePnt.x(), y = MousePnt.y();
         if (x >= c.x() - t && x < c.x() + t + 1 && y >= c.y() - t && y < c.y() + t + 1) {
             SPoint = c;
             return true;

@@ -122,6 +122,29 @@ TEST_F(ElementSelection, SnappingCatchesTheFirstCornerWithinTheTolerance)
     EXPECT_EQ(snapped, QPoint(110, 100));
 }
 
+// Snapping ends at the extent widened by the tolerance on every side, and
+// inside the extent only a corner's neighbourhood snaps.
+TEST_F(ElementSelection, SnappingReachesExactlyTheToleranceBeyondEachEdge)
+{
+    GraphicEditorOptions().SnapTolerance = 20;
+    struct TCase {
+        QPoint Mouse;
+        bool Found;
+        QPoint Corner;
+    };
+    const TCase cases[] = {
+        {{220, 200}, true, {200, 200}}, {{221, 200}, false, {}},        {{200, 220}, true, {200, 200}},
+        {{200, 221}, false, {}},        {{80, 200}, true, {100, 200}},  {{200, 79}, false, {}},
+        {{150, 150}, false, {}},        {{120, 180}, true, {100, 200}},
+    };
+    for (const TCase& c : cases) {
+        QPoint snapped(-1, -1);
+        EXPECT_EQ(Element->SnapPoint(nullptr, c.Mouse, snapped), c.Found)
+            << c.Mouse.x() << "," << c.Mouse.y();
+        if (c.Found) EXPECT_EQ(snapped, c.Corner) << c.Mouse.x() << "," << c.Mouse.y();
+    }
+}
+
 TEST_F(ElementSelection, CornerMarksLeaveOutTheAnchorAndPositionPoints)
 {
     const TWinColor selection = GraphicEditorOptions().DefaultSelectionColor;

@@ -232,6 +232,8 @@ class TYTest_Group : public TYClass_GraphicElementar, public IQuarvoGraphicGroup
         return Children()->template AddClassToCollection<T>();
     }
 
+    IQuarvoGraphicGroup* AsGraphicGroup() override { return this; }
+    const IQuarvoGraphicGroup* AsGraphicGroup() const override { return this; }
     TY_Quarvo* GetChildList() const override { return Children(); }
     TIntRect INFO_GroupRectangle() const override { return Runtime.ExtR; }
     void INFO_AddGroupMacroParameters(TLTO_CalculatedLocTypeVars&) override { ++MacroParameterCalls; }
