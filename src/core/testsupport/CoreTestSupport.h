@@ -4,7 +4,9 @@
 #pragma once
 
 #include "core/TQuarvoInstaller.h"
+#include "core/TQuarvoStream.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_Quarvo.h"
 #include "core/TY_Resources.h"
 
 #include <QHash>
@@ -19,6 +21,23 @@
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
+}
+
+// An object's binary stream, and a new root object of class T loaded from one:
+// the round trips of the class tests.
+inline QByteArray QuarvoStreamBytes(TY_Quarvo& Object)
+{
+    TQuarvoStream stream;
+    Object.SaveQuarvoClassToStream(stream);
+    return stream.Bytes();
+}
+template <class T>
+QuarvoPtr<T> QuarvoLoadedFromBytes(const QByteArray& Data)
+{
+    TQuarvoStream stream(Data);
+    auto object = TY_Quarvo::CreateRoot<T>();
+    object->LoadQuarvoClassFromStream(stream);
+    return object;
 }
 
 // The lines of the error a call raises (empty when it raises none).

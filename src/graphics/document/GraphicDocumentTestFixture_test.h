@@ -54,18 +54,10 @@ protected:
         RegisterGraphicDocumentTestClasses();
         Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     }
-    static QByteArray Bytes(TY_Quarvo& Object)
-    {
-        TQuarvoStream stream;
-        Object.SaveQuarvoClassToStream(stream);
-        return stream.Bytes();
-    }
+    static QByteArray Bytes(TY_Quarvo& Object) { return QuarvoStreamBytes(Object); }
     static QuarvoPtr<TYClass_Graphic> Loaded(const QByteArray& Data)
     {
-        TQuarvoStream stream(Data);
-        auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
-        doc->LoadQuarvoClassFromStream(stream);
-        return doc;
+        return QuarvoLoadedFromBytes<TYClass_Graphic>(Data);
     }
     TYClass_Layers* Layers() const { return Doc->GraphicLayers()->Layers(); }
     // A test rectangle on a layer at (x, y), 100 x 100.

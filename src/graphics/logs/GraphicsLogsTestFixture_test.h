@@ -39,19 +39,11 @@ protected:
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
     }
-    static QByteArray Bytes(TY_Quarvo& Object)
-    {
-        TQuarvoStream stream;
-        Object.SaveQuarvoClassToStream(stream);
-        return stream.Bytes();
-    }
+    static QByteArray Bytes(TY_Quarvo& Object) { return QuarvoStreamBytes(Object); }
     template <class T>
     static QuarvoPtr<T> Loaded(const QByteArray& Data)
     {
-        TQuarvoStream stream(Data);
-        auto object = TY_Quarvo::CreateRoot<T>();
-        object->LoadQuarvoClassFromStream(stream);
-        return object;
+        return QuarvoLoadedFromBytes<T>(Data);
     }
     static QuarvoPtr<TY_Quarvo> LoadedAs(const TY_ClassInfo& Class, const QByteArray& Data)
     {

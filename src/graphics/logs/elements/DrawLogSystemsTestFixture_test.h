@@ -34,7 +34,9 @@ namespace DrawLogTest {
 
 class SystemsObjectTypes : public DatabaseTest::FakeObjectTypeServices {
 public:
-    explicit SystemsObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    explicit SystemsObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions)
+    {
+    }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
         return Definitions.CreateRootClassCopy();
@@ -64,9 +66,10 @@ protected:
             ->FindFieldDef(QString::fromLatin1(Name));
     }
     // A dictionary of codes with sign number and delimiters; `Code` sets the rest of each code.
-    QuarvoPtr<TYClass_Dictionary> MakeDictionary(const char* Descriptor, const char* Delimiters,
-                                                 std::initializer_list<std::pair<const char*, int>> Codes,
-                                                 const std::function<void(TYClass_DictionaryCode&, int)>& Code)
+    QuarvoPtr<TYClass_Dictionary>
+    MakeDictionary(const char* Descriptor, const char* Delimiters,
+                   std::initializer_list<std::pair<const char*, int>> Codes,
+                   const std::function<void(TYClass_DictionaryCode&, int)>& Code)
     {
         QuarvoPtr<TYClass_Dictionary> dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
         dic->Description()->SetDescriptor(QString::fromLatin1(Descriptor));

@@ -54,19 +54,11 @@ protected:
         RegisterQuarvoClasses();
         Section = TY_Quarvo::CreateRoot<TYClass_Section>();
     }
-    static QByteArray Bytes(TY_Quarvo& Object)
-    {
-        TQuarvoStream stream;
-        Object.SaveQuarvoClassToStream(stream);
-        return stream.Bytes();
-    }
+    static QByteArray Bytes(TY_Quarvo& Object) { return QuarvoStreamBytes(Object); }
     template <class T>
     static QuarvoPtr<T> Loaded(const QByteArray& Data)
     {
-        TQuarvoStream stream(Data);
-        auto object = TY_Quarvo::CreateRoot<T>();
-        object->LoadQuarvoClassFromStream(stream);
-        return object;
+        return QuarvoLoadedFromBytes<T>(Data);
     }
     // An object of the section at a calculated (and stored) position.
     TYClass_SectionObject* AddObject(double X, double Y, const QString& ProjectID = QStringLiteral("PRJ001"),

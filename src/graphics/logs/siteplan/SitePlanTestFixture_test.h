@@ -52,19 +52,11 @@ protected:
         RegisterQuarvoClasses();
         Plan = TY_Quarvo::CreateRoot<TYClass_SitePlan>();
     }
-    static QByteArray Bytes(TY_Quarvo& Object)
-    {
-        TQuarvoStream stream;
-        Object.SaveQuarvoClassToStream(stream);
-        return stream.Bytes();
-    }
+    static QByteArray Bytes(TY_Quarvo& Object) { return QuarvoStreamBytes(Object); }
     template <class T>
     static QuarvoPtr<T> Loaded(const QByteArray& Data)
     {
-        TQuarvoStream stream(Data);
-        auto object = TY_Quarvo::CreateRoot<T>();
-        object->LoadQuarvoClassFromStream(stream);
-        return object;
+        return QuarvoLoadedFromBytes<T>(Data);
     }
     // A location of the plan at a calculated (and stored) position.
     TYClass_SitePlanObject* AddObject(double X, double Y, const QString& Name = QString())
