@@ -442,6 +442,56 @@ TEST(DeviceContextState, TheScreenIsMeasuredOnAFixedReferenceImage)
     EXPECT_EQ(recording.TextExtent(QStringLiteral("W")), one);
 }
 
+// The devices keep the advances they measured per font: whatever was
+// measured before, a text's advance is the one a fresh measure of the font
+// selected now gives on that device, through font changes and restored
+// states, and a device of another resolution measures its own.
+TEST(DeviceContextState, StoredAdvancesFollowTheSelectedFontAndTheDevice)
+{
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(14);
+    // In points: its pixels depend on the device's resolution.
+    QFont large = small;
+    large.setPointSize(30);
+    QFont bold = small;
+    bold.setBold(true);
+    const QStringList texts{QStringLiteral("sand,"), QStringLiteral("fine"), QStringLiteral("W"),
+                            QStringLiteral("sand,")};
+    QImage at300(10, 10, QImage::Format_RGB32);
+    at300.setDotsPerMeterX(11811);
+    at300.setDotsPerMeterY(11811);
+    QImage reference96(1, 1, QImage::Format_ARGB32_Premultiplied);
+    reference96.setDotsPerMeterX(3780);
+    reference96.setDotsPerMeterY(3780);
+    TQuarvoImageDC painted(at300);
+    TQuarvoRecordingDC recorded;
+    const std::pair<TQuarvoDC*, const QImage*> devices[] = {{&painted, &at300}, {&recorded, &reference96}};
+    for (const auto& [dc, device] : devices) {
+        auto expectFresh = [&, dc = dc, device = device](const QFont& Font, const char* Step) {
+            const QFontMetricsF fresh(Font, device);
+            for (const QString& text : texts)
+                EXPECT_EQ(dc->TextAdvance(text), fresh.horizontalAdvance(text))
+                    << Step << " " << text.toStdString();
+        };
+        dc->SelectFont(small);
+        expectFresh(small, "first font");
+        dc->SelectFont(large);
+        expectFresh(large, "larger font");
+        const int level = dc->SaveDC();
+        dc->SelectFont(bold);
+        expectFresh(bold, "bold font");
+        dc->RestoreDC(level);
+        expectFresh(large, "restored");
+        dc->SelectFont(small);
+        expectFresh(small, "back to the first");
+    }
+    // The same font measures differently at the two resolutions.
+    painted.SelectFont(large);
+    recorded.SelectFont(large);
+    EXPECT_GT(painted.TextAdvance(QStringLiteral("sand,")),
+              2 * recorded.TextAdvance(QStringLiteral("sand,")));
+}
+
 TEST(DeviceContextState, PensBecomeQtPensWithThePlatformsConventions)
 {
     const QPen cosmetic = TQuarvoPainterDC::QtPenOf(TQuarvoPen::Cosmetic(PS_DASH, WinRGB(255, 0, 0)));

@@ -138,6 +138,8 @@ void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
     SetDeviceSize(QSize(Device.width(), Device.height()));
     FDirty = dcc_All;
     FMetrics.reset();
+    // Another device, another resolution.
+    FAdvances.Clear();
 }
 
 void TQuarvoPainterDC::EndPainter()
@@ -558,7 +560,7 @@ QSize TQuarvoPainterDC::TextExtent(const QString& Text) const
 
 double TQuarvoPainterDC::TextAdvance(const QString& Text) const
 {
-    return Metrics().horizontalAdvance(Text);
+    return FAdvances.Get(FState.Font, Text, [&] { return Metrics().horizontalAdvance(Text); });
 }
 
 TQuarvoTextMetrics TQuarvoPainterDC::TextMetrics() const
