@@ -376,6 +376,30 @@ TEST_F(DeviceContextPixels, TextSitsOnItsReferencePointAsTheAlignmentSays)
             }
     EXPECT_LT(leftmost, 50);
     EXPECT_GT(rightmost, 70);
+    // Opaque, the background covers the text's advance from its reference
+    // point on, whatever the alignment.
+    const QFontMetricsF metrics(font);
+    const double advance = metrics.horizontalAdvance(QStringLiteral("WWWW"));
+    // A row below the baseline, where "W" has no ink.
+    const int row = 30 + int(metrics.ascent()) + 1;
+    for (const quint32 align : {quint32(TA_LEFT | TA_TOP), quint32(TA_RIGHT | TA_TOP)}) {
+        const QImage opaque = Drawn({120, 60}, [&](TQuarvoDC& dc) {
+            dc.SelectFont(font);
+            dc.SetTextAlign(align);
+            dc.SetBkMode(OPAQUE);
+            dc.SetBkColor(WinRGB(0, 200, 0));
+            dc.TextOut(60, 30, QStringLiteral("WWWW"));
+        });
+        int first = opaque.width(), last = -1;
+        for (int x = 0; x < opaque.width(); ++x)
+            if (opaque.pixel(x, row) == qRgb(0, 200, 0)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        const double start = align & TA_RIGHT ? 60 - advance : 60;
+        EXPECT_NEAR(first, start, 1.5) << align;
+        EXPECT_NEAR(last + 1, start + advance, 1.5) << align;
+    }
 }
 
 TEST(DeviceContextState, SettersAnswerWhatTheyReplacedAndSaveRestoreTheWholeState)
