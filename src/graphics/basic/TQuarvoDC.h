@@ -21,12 +21,14 @@
 #include "graphics/basic/TYL_DrawOptions.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPoint>
 #include <QPolygon>
 #include <QRegion>
 #include <QSize>
 #include <QString>
 
+#include <unordered_map>
 #include <vector>
 
 class QImage;
@@ -56,6 +58,43 @@ struct TQuarvoDCState {
     QPoint CurrentPosition;
     bool Clipped = false;
     QRegion Clip;
+};
+
+// The advances a device measured, per font: a layout asks for the same
+// words in the same font again and again (the measure of a text, its
+// placement and its drawing each wrap it), and every measure shapes the
+// text anew. The device's own measure is exact for its font and resolution,
+// so a stored advance is the one it would measure again; a device whose
+// resolution changes clears it. Each font keeps at most kMaxTexts texts.
+class TQuarvoAdvanceMemo {
+public:
+    static constexpr qsizetype kMaxTexts = 4096;
+    // The stored advance of Text in Font, or Measure's (then stored).
+    template <class TMeasure>
+    double Get(const QFont& Font, const QString& Text, TMeasure&& Measure)
+    {
+        if (!FCurrent) FCurrent = &FByFont[Font];
+        if (const auto it = FCurrent->constFind(Text); it != FCurrent->cend()) return *it;
+        const double advance = Measure();
+        if (FCurrent->size() >= kMaxTexts) FCurrent->clear();
+        FCurrent->insert(Text, advance);
+        return advance;
+    }
+    // The device selected another font (or put a saved state back).
+    void FontChanged() { FCurrent = nullptr; }
+    void Clear()
+    {
+        FByFont.clear();
+        FCurrent = nullptr;
+    }
+
+private:
+    struct TFontHash {
+        size_t operator()(const QFont& Font) const { return qHash(Font); }
+    };
+    // Nodes stay where they are when the map grows, so FCurrent stays valid.
+    std::unordered_map<QFont, QHash<QString, double>, TFontHash> FByFont;
+    QHash<QString, double>* FCurrent = nullptr;
 };
 
 class TQuarvoDC {

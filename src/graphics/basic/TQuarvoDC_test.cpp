@@ -376,6 +376,30 @@ TEST_F(DeviceContextPixels, TextSitsOnItsReferencePointAsTheAlignmentSays)
             }
     EXPECT_LT(leftmost, 50);
     EXPECT_GT(rightmost, 70);
+    // Opaque, the background covers the text's advance from its reference
+    // point on, whatever the alignment.
+    const QFontMetricsF metrics(font);
+    const double advance = metrics.horizontalAdvance(QStringLiteral("WWWW"));
+    // A row below the baseline, where "W" has no ink.
+    const int row = 30 + int(metrics.ascent()) + 1;
+    for (const quint32 align : {quint32(TA_LEFT | TA_TOP), quint32(TA_RIGHT | TA_TOP)}) {
+        const QImage opaque = Drawn({120, 60}, [&](TQuarvoDC& dc) {
+            dc.SelectFont(font);
+            dc.SetTextAlign(align);
+            dc.SetBkMode(OPAQUE);
+            dc.SetBkColor(WinRGB(0, 200, 0));
+            dc.TextOut(60, 30, QStringLiteral("WWWW"));
+        });
+        int first = opaque.width(), last = -1;
+        for (int x = 0; x < opaque.width(); ++x)
+            if (opaque.pixel(x, row) == qRgb(0, 200, 0)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        const double start = align & TA_RIGHT ? 60 - advance : 60;
+        EXPECT_NEAR(first, start, 1.5) << align;
+        EXPECT_NEAR(last + 1, start + advance, 1.5) << align;
+    }
 }
 
 TEST(DeviceContextState, SettersAnswerWhatTheyReplacedAndSaveRestoreTheWholeState)
@@ -440,6 +464,56 @@ TEST(DeviceContextState, TheScreenIsMeasuredOnAFixedReferenceImage)
     TQuarvoRecordingDC recording;
     recording.SelectFont(font);
     EXPECT_EQ(recording.TextExtent(QStringLiteral("W")), one);
+}
+
+// The devices keep the advances they measured per font: whatever was
+// measured before, a text's advance is the one a fresh measure of the font
+// selected now gives on that device, through font changes and restored
+// states, and a device of another resolution measures its own.
+TEST(DeviceContextState, StoredAdvancesFollowTheSelectedFontAndTheDevice)
+{
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setPixelSize(14);
+    // In points: its pixels depend on the device's resolution.
+    QFont large = small;
+    large.setPointSize(30);
+    QFont bold = small;
+    bold.setBold(true);
+    const QStringList texts{QStringLiteral("sand,"), QStringLiteral("fine"), QStringLiteral("W"),
+                            QStringLiteral("sand,")};
+    QImage at300(10, 10, QImage::Format_RGB32);
+    at300.setDotsPerMeterX(11811);
+    at300.setDotsPerMeterY(11811);
+    QImage reference96(1, 1, QImage::Format_ARGB32_Premultiplied);
+    reference96.setDotsPerMeterX(3780);
+    reference96.setDotsPerMeterY(3780);
+    TQuarvoImageDC painted(at300);
+    TQuarvoRecordingDC recorded;
+    const std::pair<TQuarvoDC*, const QImage*> devices[] = {{&painted, &at300}, {&recorded, &reference96}};
+    for (const auto& [dc, device] : devices) {
+        auto expectFresh = [&, dc = dc, device = device](const QFont& Font, const char* Step) {
+            const QFontMetricsF fresh(Font, device);
+            for (const QString& text : texts)
+                EXPECT_EQ(dc->TextAdvance(text), fresh.horizontalAdvance(text))
+                    << Step << " " << text.toStdString();
+        };
+        dc->SelectFont(small);
+        expectFresh(small, "first font");
+        dc->SelectFont(large);
+        expectFresh(large, "larger font");
+        const int level = dc->SaveDC();
+        dc->SelectFont(bold);
+        expectFresh(bold, "bold font");
+        dc->RestoreDC(level);
+        expectFresh(large, "restored");
+        dc->SelectFont(small);
+        expectFresh(small, "back to the first");
+    }
+    // The same font measures differently at the two resolutions.
+    painted.SelectFont(large);
+    recorded.SelectFont(large);
+    EXPECT_GT(painted.TextAdvance(QStringLiteral("sand,")),
+              2 * recorded.TextAdvance(QStringLiteral("sand,")));
 }
 
 TEST(DeviceContextState, PensBecomeQtPensWithThePlatformsConventions)

@@ -138,6 +138,8 @@ void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
     SetDeviceSize(QSize(Device.width(), Device.height()));
     FDirty = dcc_All;
     FMetrics.reset();
+    // Another device, another resolution.
+    FAdvances.Clear();
 }
 
 void TQuarvoPainterDC::EndPainter()
@@ -558,7 +560,7 @@ QSize TQuarvoPainterDC::TextExtent(const QString& Text) const
 
 double TQuarvoPainterDC::TextAdvance(const QString& Text) const
 {
-    return Metrics().horizontalAdvance(Text);
+    return FAdvances.Get(FState.Font, Text, [&] { return Metrics().horizontalAdvance(Text); });
 }
 
 TQuarvoTextMetrics TQuarvoPainterDC::TextMetrics() const
@@ -576,9 +578,13 @@ void TQuarvoPainterDC::DoTextOut(QPoint Point, const QString& Text)
 {
     if (!FPainter || !FPainter->isActive()) return;
     Prepare();
-    const QFontMetricsF fm(FState.Font, FPainter->device());
-    const double advance = fm.horizontalAdvance(Text);
+    const QFontMetricsF& fm = Metrics();
     const quint32 align = FState.TextAlign;
+    const bool opaque = FState.BkMode == OPAQUE;
+    // The advance shapes the whole text once more: only a centred or
+    // right-aligned text and an opaque background need it.
+    const bool leftAligned = (align & TA_CENTER) != TA_CENTER && (align & TA_CENTER) != TA_RIGHT;
+    const double advance = leftAligned && !opaque ? 0.0 : TextAdvance(Text);
     double dx = 0;
     if ((align & TA_CENTER) == TA_CENTER)
         dx = -advance / 2;
@@ -593,7 +599,7 @@ void TQuarvoPainterDC::DoTextOut(QPoint Point, const QString& Text)
     FPainter->translate(Point);
     if (FState.FontEscapement != 0) FPainter->rotate(-FState.FontEscapement / 10.0);
     FPainter->setFont(FState.Font);
-    if (FState.BkMode == OPAQUE)
+    if (opaque)
         FPainter->fillRect(QRectF(dx, baseline - fm.ascent(), advance, fm.ascent() + fm.descent()),
                            WinColorToQColor(FState.BkColor));
     FPainter->setPen(WinColorToQColor(FState.TextColor));

@@ -90,7 +90,10 @@ protected:
     void StateChanged(quint16 What) override
     {
         FDirty |= What;
-        if (What & dcc_Font) FMetrics.reset();
+        if (What & dcc_Font) {
+            FMetrics.reset();
+            FAdvances.FontChanged();
+        }
     }
 
     // How the 8 x 8 patterns and hatches reach the output: as Qt's brushes
@@ -125,6 +128,7 @@ private:
     // The metrics of the selected font on the device, made once per font.
     const QFontMetricsF& Metrics() const;
     mutable std::optional<QFontMetricsF> FMetrics;
+    mutable TQuarvoAdvanceMemo FAdvances;
     QPainter* FPainter = nullptr;
     std::unique_ptr<QPainter> FOwnPainter;
     bool FRaster;

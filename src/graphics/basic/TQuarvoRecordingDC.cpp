@@ -41,7 +41,7 @@ QSize TQuarvoRecordingDC::TextExtent(const QString& Text) const
 
 double TQuarvoRecordingDC::TextAdvance(const QString& Text) const
 {
-    return Metrics().horizontalAdvance(Text);
+    return FAdvances.Get(FState.Font, Text, [&] { return Metrics().horizontalAdvance(Text); });
 }
 
 TQuarvoTextMetrics TQuarvoRecordingDC::TextMetrics() const

@@ -63,7 +63,10 @@ protected:
 
     void StateChanged(quint16 What) override
     {
-        if (What & dcc_Font) FMetrics.reset();
+        if (What & dcc_Font) {
+            FMetrics.reset();
+            FAdvances.FontChanged();
+        }
     }
 
 private:
@@ -73,5 +76,6 @@ private:
     bool FRaster;
     QImage FReference;
     mutable std::optional<QFontMetricsF> FMetrics;
+    mutable TQuarvoAdvanceMemo FAdvances;
     std::vector<TQuarvoDCRecord> FRecords;
 };
