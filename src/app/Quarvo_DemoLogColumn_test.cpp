@@ -215,6 +215,8 @@ private:
         scale->Text()->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
         scale->MainTick()->Line()->SetColor(kSheetMainTick);
         scale->HelpTick()->Line()->SetColor(kSheetMinorTick);
+        // Four minor ticks a metre, as a printed log shows them.
+        scale->Axis()->SetAnzahlTeil(4);
 
         Symbols = Frame->AddChild<TYClass_DrawSymbolLog>();
         Symbols->SetElementPosition(1540, 300, 80, 2000);
