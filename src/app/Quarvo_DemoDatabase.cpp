@@ -42,11 +42,17 @@ struct TDemoCode {
     const char* Code;
     const char* Long;
     const char* Norm;
-    quint8 Intensity;         // main component 12, secondary 5
-    quint16 Sign;             // fill sign number
-    quint32 Colour;           // fill colour (0x00BBGGRR)
-    quint8 BarWide;           // width in the log, per cent
-    quint16 GraphicType = 0;  // how a well draws a pipe of the code
+    quint8 Intensity;  // main component 12, secondary 5
+    quint16 Sign;      // fill sign number
+    quint32 Colour;    // fill colour (0x00BBGGRR)
+    quint8 BarWide;    // width in the log, per cent
+    // How a well draws a pipe of the code, or a sample column or a symbol
+    // log the code: its graphic (draw) type, the symbol of the default
+    // symbol library it names, and the symbol group whose log shows it
+    // (0: none).
+    quint16 GraphicType = 0;
+    quint16 SymbolNumber = 0;
+    quint8 SymbolGroup = 0;
 };
 
 // The numbers of the default sign library's signs the soils are drawn with
@@ -97,11 +103,40 @@ constexpr TDemoCode DemoBackfillCodes[] = {
     {"Clay seal", "Clay seal", "Clay seal", 12, DemoClay, 0x00A08070, 100},
 };
 
+// The symbols of the default symbol library ("QUARDEF", resources/QUARDEF.SYA)
+// the sample types and special symbols name.
+enum TDemoSymbol : quint16 { DemoSymbolProbe = 5, DemoSymbolCross = 8 };
+// The draw types the sample column and the symbol log know.
+enum TDemoGraphic : quint8 {
+    DemoSampleTriangle = 5,  // frame, axis and a filled triangle at the bottom
+    DemoSampleSymbol = 8,    // the code's symbol
+    DemoSampleCircle = 9,    // an open circle at the bottom
+    DemoSpecialLine = 3,     // a line beside the layer, top to bottom
+    DemoSpecialWave = 44,    // a double wavy line beside the layer
+    DemoSpecialMark = 42,    // the code's symbol at the layer's bottom
+};
+constexpr quint32 DemoWhite = 0x00FFFFFF;
+
+// Sample types, each drawn with its own sample symbol.
+constexpr TDemoCode DemoSampleTypeCodes[] = {
+    {"BP", "disturbed sample", "BP", 0, 0, DemoWhite, 0, DemoSampleTriangle},
+    {"KP", "core sample", "KP", 0, 0, DemoWhite, 0, DemoSampleSymbol, DemoSymbolProbe},
+    {"WP", "water sample", "WP", 0, 0, DemoWhite, 0, DemoSampleCircle},
+};
+
+// Special symbols of the layers, shown by a symbol log of group 1.
+constexpr TDemoCode DemoSpecialCodes[] = {
+    {"wz", "water inflow", "wz", 0, 0, DemoWhite, 0, DemoSpecialWave, 0, 1},
+    {"wk", "soft zone", "wk", 0, 0, DemoWhite, 0, DemoSpecialLine, 0, 1},
+    {"st", "stones", "st", 0, 0, DemoWhite, 0, DemoSpecialMark, DemoSymbolCross, 1},
+};
+
 struct TDemoLayer {
     double Depth;  // bottom depth, m below ground
     const char* Soil;
     const char* Colour;
     const char* Description;
+    const char* Special = "";  // a code of the special symbols
 };
 
 // Three boreholes in a line, 170 m apart, the ground falling from the first
@@ -110,17 +145,27 @@ struct TDemoLayer {
 constexpr TDemoLayer DemoLayers1[] = {{0.30, "Mu", "dbr", "humic, with roots"},
                                       {1.20, "S", "gebr", "medium dense, moist"},
                                       {3.50, "T", "gr", "stiff, plastic"},
-                                      {5.00, "G", "hgr", "dense, water-bearing"}};
+                                      {5.00, "G", "hgr", "dense, water-bearing", "wz"}};
 constexpr TDemoLayer DemoLayers2[] = {{0.40, "Mu,s", "dbr", "humic, loose"},
                                       {1.60, "S,u", "gebr", "medium dense, moist"},
-                                      {2.30, "U", "br", "soft, wet"},
+                                      {2.30, "U", "br", "soft, wet", "wk"},
                                       {4.60, "T", "gr", "stiff, plastic"},
                                       {6.50, "G,s", "hgr", "dense, water-bearing"}};
 constexpr TDemoLayer DemoLayers3[] = {{0.30, "Mu", "dbr", "humic, with roots"},
                                       {1.90, "fS,u", "ge", "loose, moist"},
                                       {3.00, "U,t", "ol", "soft, wet"},
                                       {5.80, "T,u", "gr", "stiff to firm"},
-                                      {8.00, "G", "rbr", "dense, water-bearing"}};
+                                      {8.00, "G", "rbr", "dense, water-bearing", "st"}};
+
+struct TDemoSample {
+    double From, To;   // m below ground
+    const char* Type;  // a code of the sample types
+};
+
+// Two samples per borehole, each of its own type.
+constexpr TDemoSample DemoSamples1[] = {{1.50, 2.00, "BP"}, {4.00, 4.50, "KP"}};
+constexpr TDemoSample DemoSamples2[] = {{1.00, 1.30, "BP"}, {3.20, 3.60, "KP"}};
+constexpr TDemoSample DemoSamples3[] = {{2.20, 2.60, "KP"}, {7.00, 7.20, "WP"}};
 
 struct TDemoLocation {
     const char* Name;
@@ -128,12 +173,13 @@ struct TDemoLocation {
     double Y;
     double Elevation;  // of the top, m
     std::span<const TDemoLayer> Layers;
+    std::span<const TDemoSample> Samples;
 };
 
 constexpr TDemoLocation DemoLocations[] = {
-    {"Demo 1", 3500100.0, 5800100.0, 52.40, DemoLayers1},
-    {"Demo 2", 3500250.0, 5800180.0, 51.90, DemoLayers2},
-    {"Demo 3", 3500400.0, 5800260.0, 51.20, DemoLayers3},
+    {"Demo 1", 3500100.0, 5800100.0, 52.40, DemoLayers1, DemoSamples1},
+    {"Demo 2", 3500250.0, 5800180.0, 51.90, DemoLayers2, DemoSamples2},
+    {"Demo 3", 3500400.0, 5800260.0, 51.20, DemoLayers3, DemoSamples3},
 };
 
 QString DemoNumber(double Value, int Decimals)
@@ -195,6 +241,8 @@ QuarvoPtr<TYClass_Dictionary> DemoDictionary(const QString& Descriptor, const TD
         sign->SetBackColor(c.Colour);
         sign->SetBarWide(c.BarWide);
         if (c.GraphicType != 0) code->DefaultCodeDef()->Graphic()->SetGraphicType(c.GraphicType);
+        if (c.SymbolNumber != 0) code->DefaultCodeDef()->Graphic()->SetSymbolNumber(c.SymbolNumber);
+        if (c.SymbolGroup != 0) code->SetSymbolLogGroup(c.SymbolGroup);
     }
     dic->REFRESH_CodesRuntimes();
     return dic;
@@ -241,8 +289,9 @@ void FillDemoWell(TYClass_QuarvoObject& Object, double Bottom, std::span<const T
                        {"VFCODE", QString::fromLatin1(b.Kind)}});
 }
 
-// The tables of one borehole: layers for all, two samples and a groundwater
-// level in the first, the pipes of a well in the second, a cone penetration
+// The tables of one borehole: layers (one with a special symbol) and two
+// samples for all, a groundwater level and a well in the first, a fallen
+// level and a well in the second, a cone penetration
 // curve in the third.
 void FillDemoLocation(TYClass_QuarvoObject& Object, const TDemoLocation& Location, int Number)
 {
@@ -257,20 +306,19 @@ void FillDemoLocation(TYClass_QuarvoObject& Object, const TDemoLocation& Locatio
         DemoRow(layers, {{"DEPTH", DemoNumber(layer.Depth, 2)},
                          {"PETRO", QString::fromLatin1(layer.Soil)},
                          {"COLOR", QString::fromLatin1(layer.Colour)},
-                         {"DESCRIPT", QString::fromLatin1(layer.Description)}});
+                         {"DESCRIPT", QString::fromLatin1(layer.Description)},
+                         {"SPECIAL", QString::fromLatin1(layer.Special)}});
+    TYClass_Table& samples = *Object.TABLES_TableNeeded(QuarvoDemoSampleTable);
+    const int invid = samples.FindFieldIndex(QStringLiteral("INVID"));
+    int n = 1;
+    for (const TDemoSample& t : Location.Samples) {
+        TYClass_Record* row = DemoRow(samples, {{"INVZBEG", DemoNumber(t.From, 2)},
+                                                {"INVZEND", DemoNumber(t.To, 2)},
+                                                {"INVNAME", QStringLiteral("P%1").arg(n++)},
+                                                {"INVTYPE", QString::fromLatin1(t.Type)}});
+        row->SetValue(invid, Object.TABLES_GetNewInvID(samples, invid));
+    }
     if (Number == 0) {
-        TYClass_Table& samples = *Object.TABLES_TableNeeded(QuarvoDemoSampleTable);
-        const int invid = samples.FindFieldIndex(QStringLiteral("INVID"));
-        const struct {
-            double From, To;
-        } taken[] = {{1.50, 2.00}, {4.00, 4.50}};
-        int n = 1;
-        for (const auto& t : taken) {
-            TYClass_Record* row = DemoRow(samples, {{"INVZBEG", DemoNumber(t.From, 2)},
-                                                    {"INVZEND", DemoNumber(t.To, 2)},
-                                                    {"INVNAME", QStringLiteral("P%1").arg(n++)}});
-            row->SetValue(invid, Object.TABLES_GetNewInvID(samples, invid));
-        }
         DemoRow(*Object.TABLES_TableNeeded(QuarvoDemoWaterTable),
                 {{"GWTIEFEA", DemoNumber(2.10, 2)}, {"GWDATE", QStringLiteral("12.03.2026")}});
         Object.GENDATA_SetFieldContentReal(QStringLiteral("GWLEVEL"), true, 2.10);
@@ -432,6 +480,11 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
         ->SetField_Dic(QuarvoDemoColourDictionary);
     layers->FieldDefs()->AddField(QStringLiteral("DESCRIPT"), QStringLiteral("C"), 80, 0, 0, 0,
                                   QStringLiteral("Description"));
+    // The special symbols a symbol log draws beside the column.
+    layers->FieldDefs()
+        ->AddField(QStringLiteral("SPECIAL"), QStringLiteral("C"), 20, 0, 0, 0,
+                   QStringLiteral("Special symbol"))
+        ->SetField_Dic(QuarvoDemoSpecialDictionary);
 
     // The samples' first fields are those of the sample register.
     TYClass_TableStructure* samples = AddDemoStructure(Definitions, QuarvoDemoSampleTable, 9,
@@ -442,6 +495,11 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     AddDemoMetres(*samples, "INVZEND", 8, "To");
     samples->FieldDefs()->AddField(QStringLiteral("INVNAME"), QStringLiteral("C"), 20, 0, 0, 0,
                                    QStringLiteral("Name"));
+    TYClass_FieldDef* sampleType = samples->FieldDefs()->AddField(
+        QStringLiteral("INVTYPE"), QStringLiteral("C"), 10, 0, 0, 0, QStringLiteral("Sample type"));
+    sampleType->SetField_Dic(QuarvoDemoSampleTypeDictionary);
+    // The type gives the sample's symbol (sign level 1).
+    sampleType->SetItemOption(6, 2, true);
 
     TYClass_TableStructure* water =
         AddDemoStructure(Definitions, QuarvoDemoWaterTable, 16, QStringLiteral("Groundwater"));
@@ -509,6 +567,9 @@ void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, con
         {QuarvoDemoColourDictionary, "Demo colours", DemoColourCodes, std::size(DemoColourCodes)},
         {QuarvoDemoPipeDictionary, "Demo well pipes", DemoPipeCodes, std::size(DemoPipeCodes)},
         {QuarvoDemoBackfillDictionary, "Demo backfill", DemoBackfillCodes, std::size(DemoBackfillCodes)},
+        {QuarvoDemoSampleTypeDictionary, "Demo sample types", DemoSampleTypeCodes,
+         std::size(DemoSampleTypeCodes)},
+        {QuarvoDemoSpecialDictionary, "Demo special symbols", DemoSpecialCodes, std::size(DemoSpecialCodes)},
     };
     const QString folder =
         SyslibFolder.endsWith(QLatin1Char('/')) ? SyslibFolder : SyslibFolder + QLatin1Char('/');

@@ -21,6 +21,11 @@ inline const QString QuarvoDemoColourDictionary = QStringLiteral("DEMOCOL");
 // fill signs of the soils they are made of).
 inline const QString QuarvoDemoPipeDictionary = QStringLiteral("DEMOPIPC");
 inline const QString QuarvoDemoBackfillDictionary = QStringLiteral("DEMOFILC");
+// Sample types with their sample symbols, and the special symbols of the
+// layers (symbol group 1 of a symbol log), both drawn with symbols of the
+// default symbol library.
+inline const QString QuarvoDemoSampleTypeDictionary = QStringLiteral("DEMOPRB");
+inline const QString QuarvoDemoSpecialDictionary = QStringLiteral("DEMOSYM");
 // The demo type's tables.
 inline const QString QuarvoDemoGeneralTable = QStringLiteral("DEMOLOC");
 inline const QString QuarvoDemoLayerTable = QStringLiteral("DEMOLAY");
@@ -64,8 +69,9 @@ void FillQuarvoDemoDatabase(TYClass_Database& Database);
 // folder made when missing) once the system data are loaded (the demo
 // type's definitions): the demo type registered with its tables, "Demo
 // project" (fixed ID "DEMO01") and the boreholes "Demo 1" to "Demo 3" in a
-// line with their layers (two samples and a groundwater level in the first,
-// a well in the second, a cone penetration curve in the third), each step
+// line with their layers (one with a special symbol) and two samples each
+// (a groundwater level in the first, a well in the second, a cone
+// penetration curve in the third), each step
 // one unit of work. A file that is there is left as it is (false); on a
 // failure the file is removed and the error passes.
 bool CreateQuarvoDemoDatabaseFile(const QString& FileName);

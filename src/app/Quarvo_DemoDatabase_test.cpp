@@ -16,6 +16,7 @@
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "graphics/basic/TSGN_SgnReg.h"
+#include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/logs/TSVO_DrawWellElements.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
@@ -97,22 +98,23 @@ struct TExpectedLayer {
     double Bottom;
     const char* Soil;
     const char* Description;
+    const char* Special = nullptr;  // the special symbol's text, the last of the layer's
 };
 
 const TExpectedLayer ExpectedDemo1[] = {{0.30, "Topsoil", "humic, with roots"},
                                         {1.20, "Sand", "medium dense, moist"},
                                         {3.50, "Clay", "stiff, plastic"},
-                                        {5.00, "Gravel", "dense, water-bearing"}};
+                                        {5.00, "Gravel", "dense, water-bearing", "water inflow"}};
 const TExpectedLayer ExpectedDemo2[] = {{0.40, "Topsoil, sandy", "humic, loose"},
                                         {1.60, "Sand, silty", "medium dense, moist"},
-                                        {2.30, "Silt", "soft, wet"},
+                                        {2.30, "Silt", "soft, wet", "soft zone"},
                                         {4.60, "Clay", "stiff, plastic"},
                                         {6.50, "Gravel, sandy", "dense, water-bearing"}};
 const TExpectedLayer ExpectedDemo3[] = {{0.30, "Topsoil", "humic, with roots"},
                                         {1.90, "Fine sand, silty", "loose, moist"},
                                         {3.00, "Silt, clayey", "soft, wet"},
                                         {5.80, "Clay, silty", "stiff to firm"},
-                                        {8.00, "Gravel", "dense, water-bearing"}};
+                                        {8.00, "Gravel", "dense, water-bearing", "stones"}};
 
 const struct {
     const char* Name;
@@ -255,6 +257,88 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
     EXPECT_TRUE(third->TABLES_FindTable(QuarvoDemoSequenceTable));
 }
 
+// Every borehole's samples and its one special symbol, as the sample column
+// and the symbol log compute them: each sample with its type's symbol, the
+// special symbol on its layer with the symbol of the default library.
+TEST_F(DemoDatabaseTest, TheSamplesAndTheSpecialSymbolsCarryTheirSymbols)
+{
+    const struct {
+        const char* Name;
+        struct {
+            double Top, Bottom;
+            quint8 DrawType;
+            qint32 Symbol;
+            const char* Legend;
+        } Samples[2];
+        double SpecialTop, SpecialBottom;
+        quint8 SpecialDrawType;
+        qint32 SpecialSymbol;
+        const char* SpecialLegend;
+    } expected[] = {
+        {"Demo 1",
+         {{1.50, 2.00, 5, 0, "disturbed sample"}, {4.00, 4.50, 8, 5, "core sample"}},
+         3.50,
+         5.00,
+         44,
+         0,
+         "water inflow"},
+        {"Demo 2",
+         {{1.00, 1.30, 5, 0, "disturbed sample"}, {3.20, 3.60, 8, 5, "core sample"}},
+         1.60,
+         2.30,
+         3,
+         0,
+         "soft zone"},
+        {"Demo 3",
+         {{2.20, 2.60, 8, 5, "core sample"}, {7.00, 7.20, 9, 0, "water sample"}},
+         5.80,
+         8.00,
+         42,
+         8,
+         "stones"},
+    };
+    Open();
+    QuarvoPtr<TYClass_QuarvoObjectGraphics> graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
+    for (const auto& b : expected) {
+        SCOPED_TRACE(b.Name);
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(QString::fromLatin1(b.Name));
+        ASSERT_TRUE(object);
+        TSVO_SamplePics samples;
+        ASSERT_EQ(graphics->SAMPLES_CalculatePictures(*object, 0, 0, QString(), 0, 0, 1, true, QString(),
+                                                      QStringLiteral("$INVNAME$"), QString(), QString(),
+                                                      false, QString(), samples, QStringLiteral("INVZBEG"),
+                                                      QStringLiteral("INVZEND")),
+                  0);
+        ASSERT_EQ(samples.Count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const TSVO_SamplePic& pic = *samples.At(i);
+            const auto& e = b.Samples[i];
+            EXPECT_DOUBLE_EQ(pic.HG, e.Top) << i;
+            EXPECT_DOUBLE_EQ(pic.LG, e.Bottom) << i;
+            EXPECT_EQ(pic.DrawType, e.DrawType) << i;
+            EXPECT_EQ(pic.SymbolNr, e.Symbol) << i;
+            EXPECT_EQ(pic.LegendText, QString::fromLatin1(e.Legend)) << i;
+            EXPECT_EQ(pic.TheText, QStringLiteral("P%1").arg(i + 1)) << i;
+        }
+        // Symbol group 1 of a symbol log (its group code 16).
+        TYOG_SymbolLogPictures specials;
+        ASSERT_TRUE(
+            graphics->LAYERS_CalcSymbolLogPictures(*object, QuarvoDemoLayerTable, 16, false, specials, 0));
+        ASSERT_EQ(specials.Count(), 1);
+        const TYOG_SymbolLogPicture& special = *specials.At(0);
+        EXPECT_DOUBLE_EQ(special.PictureTop, b.SpecialTop);
+        EXPECT_DOUBLE_EQ(special.PictureBottom, b.SpecialBottom);
+        EXPECT_EQ(special.ConsistencyRefs[0].DrawType, b.SpecialDrawType);
+        EXPECT_EQ(special.ConsistencyRefs[0].SymbolNr, b.SpecialSymbol);
+        EXPECT_EQ(special.ConsistencyRefs[0].LegendText, QString::fromLatin1(b.SpecialLegend));
+    }
+    // The symbols they name are in the default symbol library.
+    const TSGN_SymReg* symbols = QuarvoSymReg();
+    ASSERT_TRUE(symbols);
+    for (quint16 number : {5, 8})
+        EXPECT_GE(symbols->GetSymbolIndexByNumber(QStringLiteral("QUARDEF"), number), 0) << number;
+}
+
 // Each layer's picture, as a log column computes it from the soil codes,
 // names a sign of the default sign library the start loaded (the one the
 // first start compiled) and carries its code's colour; its text by the
@@ -327,10 +411,10 @@ TEST_F(DemoDatabaseTest, TheLayersAreDrawnWithTheSignsColoursAndTextsOfTheirCode
             const TYClass_DictionaryCode* colour =
                 colours->Codes()->SEARCH_SearchCode(Value(*layers, i, "COLOR"), false);
             ASSERT_TRUE(colour) << i;
-            const QString expected = QString::number(e.Bottom, 'f', 2) + QLatin1Char(' ') +
-                                     QString::fromLatin1(e.Soil) + QStringLiteral(", ") +
-                                     colour->DefaultLong() + QStringLiteral(", ") +
-                                     QString::fromLatin1(e.Description);
+            QString expected = QString::number(e.Bottom, 'f', 2) + QLatin1Char(' ') +
+                               QString::fromLatin1(e.Soil) + QStringLiteral(", ") + colour->DefaultLong() +
+                               QStringLiteral(", ") + QString::fromLatin1(e.Description);
+            if (e.Special) expected += QStringLiteral(", ") + QString::fromLatin1(e.Special);
             // Blanks as the macro's parts give them.
             EXPECT_EQ(texts.At(i)->TheText.simplified(), expected) << i;
             EXPECT_DOUBLE_EQ(texts.At(i)->LG, e.Bottom) << i;

@@ -4,6 +4,9 @@
 // layer column over it (signs and colours of the demo soils, depth texts on
 // the left, the layer texts of the type's plain-text macro on the right).
 // The page is drawn as a picture, printed to a PDF and exported as a DXF.
+// The same page as a whole log sheet adds a depth scale on the left, the
+// symbol log of the layers' special symbols and the sample column on the
+// right, and the column's legend below.
 #include "app/DemoTestSupport.h"
 
 #include "data/database/DatabaseTestSupport.h"
@@ -15,14 +18,21 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
+#include "graphics/basic/elements/StandardElementsTestGraphic_test.h"
+#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/TYClass_GraphicIO.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
+#include "graphics/logs/elements/TYClass_DrawDepthScale.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
+#include "graphics/logs/elements/TYClass_DrawSamples.h"
+#include "graphics/logs/elements/TYClass_DrawSymbolLog.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
@@ -41,6 +51,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -65,6 +76,7 @@ void RegisterDemoLogClassesOnce()
         QuarvoRegisterProgramClassesOnce();
         RegisterQuarvoGraphicsLogsElementsClasses();
         RegisterGraphicElementTestClasses();
+        RegisterStandardGraphicTestClass();
         RegisterQuarvoClass<TYTest_DemoLogFrame>(60190);
         PictureTest::UseTestFonts();
         return true;
@@ -95,16 +107,29 @@ TWO_System A4World(int Dpi)
     return TWO_System(0, kPageHigh, kPageWide, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
 }
 
+// The sheet's line colours, which tell the depth scale's ticks apart.
+constexpr TWinColor kSheetMainTick = 0x00A000;
+constexpr TWinColor kSheetMinorTick = 0xA00000;
+// The sample texts of the sheet: name and interval.
+const QString kSampleMacro = QStringLiteral("$INVNAME$ $INVZBEG$-$INVZEND$ m");
+
 // A graphic with one A4 page whose single-object frame at 1:100 holds the
-// layer column over Object as its master, calculated.
+// layer column over Object as its master, calculated; as a sheet also the
+// depth scale left of it, the symbol log (group 1) and the sample column
+// right of it and the column's legend below.
 struct TDemoLogScene {
-    QuarvoPtr<TYTest_Graphic> Graphic;
+    QuarvoPtr<TYTest_StandardGraphic> Graphic;
     TYTest_DemoLogFrame* Frame = nullptr;
     TYClass_DrawLog* Log = nullptr;
+    TYClass_DrawDepthScale* Depth = nullptr;
+    TYClass_DrawSymbolLog* Symbols = nullptr;
+    TYClass_DrawSamples* Samples = nullptr;
+    TYClass_DrawGraphicLegend* Legend = nullptr;
 
-    explicit TDemoLogScene(TYClass_LoadedQuarvoObject* Object)
+    explicit TDemoLogScene(TYClass_LoadedQuarvoObject* Object, bool Sheet = false)
     {
-        Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
+        // Standard elements: the legend's draw elements are real texts and symbols.
+        Graphic = TY_Quarvo::CreateRoot<TYTest_StandardGraphic>();
         Frame = Graphic->AddElement<TYTest_DemoLogFrame>();
         Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
         Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
@@ -123,10 +148,46 @@ struct TDemoLogScene {
         text->LogTextOptions()->SetDecimalsValue(2);
         // The texts a user gets without writing a macro: the type's plain text.
         text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
+        if (Sheet) AddSheetElements();
 
+        // The neighbours' pictures first: the column's legend asks them for
+        // their entries at the end of its data pass.
+        for (TYClass_GraphicElementar* e : Neighbours())
+            e->CreateElementPictures();
         Log->CreateElementPictures();
         TQuarvoRecordingDC calc(YLDT_Printer);
         Log->CalcDraw(calc);
+        // Then those that follow the master's pages, and the legend last.
+        for (TYClass_GraphicElementar* e : Neighbours())
+            e->CalcDraw(calc);
+        if (Legend) Legend->CalcDraw(calc);
+    }
+    // The elements beside the column, in drawing order.
+    std::vector<TYClass_GraphicElementar*> Neighbours() const
+    {
+        std::vector<TYClass_GraphicElementar*> list;
+        for (TYClass_GraphicElementar* e :
+             {static_cast<TYClass_GraphicElementar*>(Depth), static_cast<TYClass_GraphicElementar*>(Symbols),
+              static_cast<TYClass_GraphicElementar*>(Samples)})
+            if (e) list.push_back(e);
+        return list;
+    }
+    // Every element of the page, in drawing order.
+    std::vector<TYClass_GraphicElementar*> Elements() const
+    {
+        std::vector<TYClass_GraphicElementar*> list{Log};
+        for (TYClass_GraphicElementar* e : Neighbours())
+            list.push_back(e);
+        if (Legend) list.push_back(Legend);
+        return list;
+    }
+    // The page on Dc (or into an export group) for Dest.
+    void DrawPage(TQuarvoDC* Dc, TY_Quarvo* ExportParent, const TWO_System& World, TYL_DestType Dest) const
+    {
+        TYL_DrawOptions options;
+        options.OutDest = Dest;
+        for (TYClass_GraphicElementar* e : Elements())
+            e->DrawToDevice(Dc, ExportParent, World, options);
     }
     // The primitives of the page on the printer and on the screen.
     QStringList Stream() const
@@ -134,13 +195,45 @@ struct TDemoLogScene {
         QStringList lines;
         for (TYL_DestType dest : {YLDT_Printer, YLDT_Screen}) {
             TQuarvoRecordingDC dc(dest);
-            TYL_DrawOptions options;
-            options.OutDest = dest;
-            Log->DrawToDevice(&dc, nullptr, TWO_System::CreatePage(kPageWide, kPageHigh), options);
+            DrawPage(&dc, nullptr, TWO_System::CreatePage(kPageWide, kPageHigh), dest);
             for (const TQuarvoDCRecord& r : dc.Records())
                 lines << r.ToString();
         }
         return lines;
+    }
+
+private:
+    void AddSheetElements()
+    {
+        // The column moves right for the scale and ends above the legend;
+        // its depth texts stand between the scale and the column.
+        Log->SetElementPosition(330, 300, 1200, 2000);
+        Log->Basic()->SetElementName(QStringLiteral("Log"));
+        Depth = Frame->AddChild<TYClass_DrawDepthScale>();
+        Depth->SetElementPosition(40, 300, 150, 2000);
+        TYClass_DepthScale* scale = Depth->DrawParam();
+        scale->Text()->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
+        scale->MainTick()->Line()->SetColor(kSheetMainTick);
+        scale->HelpTick()->Line()->SetColor(kSheetMinorTick);
+        // Four minor ticks a metre, as a printed log shows them.
+        scale->Axis()->SetAnzahlTeil(4);
+
+        Symbols = Frame->AddChild<TYClass_DrawSymbolLog>();
+        Symbols->SetElementPosition(1540, 300, 80, 2000);
+
+        Samples = Frame->AddChild<TYClass_DrawSamples>();
+        Samples->SetElementPosition(1620, 300, 450, 2000);
+        TYClass_SampleText* sampleText = Samples->SampleParams()->SampleText();
+        sampleText->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
+        sampleText->SampleTextMacro()->SetTextType(dstmt_user);
+        sampleText->SampleTextMacro()->SetTextMacro(kSampleMacro);
+
+        Legend = Frame->AddChild<TYClass_DrawGraphicLegend>();
+        Legend->SetElementPosition(40, 2400, 2020, 500);
+        Legend->GraphicLegend()->LegendOptions()->SetSourceElementName(QStringLiteral("Log"));
+        TYClass_Font* legendFont = Legend->GraphicLegend()->LegendItemStructure()->Font();
+        legendFont->SetFontName(QStringLiteral("DejaVu Sans"));
+        legendFont->SetFontSize(10);
     }
 };
 
@@ -176,9 +269,16 @@ protected:
     // The page drawn on Dc for Dest.
     void DrawPage(TQuarvoDC& Dc, const TWO_System& World, TYL_DestType Dest) const
     {
-        TYL_DrawOptions options;
-        options.OutDest = Dest;
-        Log->DrawToDevice(&Dc, nullptr, World, options);
+        Scene->DrawPage(&Dc, nullptr, World, Dest);
+    }
+    // The picture left in the build tree's screenshots (or QUARVO_SCREENSHOTS)
+    // for a person to look at.
+    static void SaveScreenshot(const QImage& Image, const QString& Name)
+    {
+        QString folder = qEnvironmentVariable("QUARVO_SCREENSHOTS");
+        if (folder.isEmpty()) folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(Image.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
     }
     // The colour of the demo soil Code, as its dictionary gives it.
     static QColor SoilColour(const QString& Code)
@@ -240,10 +340,7 @@ TEST_F(DemoLogColumn, ThePictureShowsEachLayerInItsSoilsColour)
         EXPECT_EQ(CommonColour(image, centre, 3).name(), expected.name());
     }
 
-    QString folder = qEnvironmentVariable("QUARVO_SCREENSHOTS");
-    if (folder.isEmpty()) folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(image.save(QDir(folder).filePath(QStringLiteral("log-column-demo-1.png"))));
+    SaveScreenshot(image, QStringLiteral("log-column-demo-1"));
     EXPECT_PICTURE(
         image, kGoldens, QStringLiteral("log-column-demo-1"), PictureTest::kTextTolerance,
         QStringLiteral("DemoLogColumn.ThePictureShowsEachLayerInItsSoilsColour: Demo 1 of the "
@@ -376,6 +473,179 @@ TEST_F(DemoLogColumn, TheDXFHoldsOneHatchedBlockPerLayerAndTheDepthTexts)
     EXPECT_EQ(depths, (QStringList{"0.30", "1.20", "3.50", "5.00"}));
 }
 
+// The whole log sheet of "Demo 1": the column as above, the depth scale on
+// its left, the symbol log and the sample column on its right, the legend
+// below.
+class DemoLogSheet : public DemoLogColumn {
+protected:
+    void SetUp() override
+    {
+        DemoLogColumn::SetUp();
+        if (HasFatalFailure()) return;
+        Sheet = std::make_unique<TDemoLogScene>(Loaded.get(), true);
+        for (TYClass_GraphicElementar* e : Sheet->Elements())
+            ASSERT_TRUE(e->Runtime.CalcOK) << e->GetUserClassName().toStdString();
+    }
+    void TearDown() override
+    {
+        Sheet.reset();
+        DemoLogColumn::TearDown();
+    }
+    // The page y of Depth (m) in the column, from the layer rectangles it draws.
+    double ColumnY(double Depth) const
+    {
+        for (const TLogPageItem& item : Sheet->Log->PageWalk(1).Items)
+            if (item.Top <= Depth && Depth <= item.Bottom)
+                return item.YTop + (Depth - item.Top) / (item.Bottom - item.Top) * (item.YBottom - item.YTop);
+        return NAN;
+    }
+
+    std::unique_ptr<TDemoLogScene> Sheet;
+    // Demo 1's samples as the sheet writes them, and the scale's labels.
+    const QStringList SampleTexts = {"P1 1.50-2.00 m", "P2 4.00-4.50 m"};
+    const QStringList Labels = {"1.0", "2.0", "3.0", "4.0", "5.0"};
+};
+
+// The legend lists each soil, each sample type and the special symbol once.
+TEST_F(DemoLogSheet, TheLegendListsTheSoilsTheSampleTypesAndTheSpecialSymbol)
+{
+    TYClass_LegendItems* items = Sheet->Log->LEGEND_GetItems();
+    ASSERT_TRUE(items);
+    QStringList texts;
+    for (int i = 0; i < items->Count(); ++i)
+        texts << items->Item(i)->Text();
+    for (const char* expected :
+         {"Topsoil", "Sand", "Clay", "Gravel", "disturbed sample", "core sample", "water inflow"})
+        EXPECT_EQ(texts.count(QString::fromLatin1(expected)), 1)
+            << expected << " in: " << texts.join(u'|').toStdString();
+    // Demo 1 has no water sample.
+    EXPECT_FALSE(texts.contains(QStringLiteral("water sample")));
+    ASSERT_TRUE(Sheet->Legend->RuntimeLegendItems());
+    EXPECT_EQ(Sheet->Legend->RuntimeLegendItems()->Count(), items->Count());
+}
+
+// At 150 dpi: the sheet as a golden; the scale's main ticks lie where the
+// column draws the same depths, in page units and in the picture's rows.
+TEST_F(DemoLogSheet, ThePictureShowsTheSheetWithTheScaleOnTheColumnsDepths)
+{
+    constexpr int kDpi = 150;
+    const TWO_System world = A4World(kDpi);
+    TQuarvoImageDC dc(A4Pixels(kDpi), kDpi, YLDT_Screen);
+    Sheet->DrawPage(&dc, nullptr, world, YLDT_Screen);
+    const QImage image = dc.Finish();
+
+    TQuarvoRecordingDC recorded(YLDT_Screen);
+    TYL_DrawOptions options;
+    options.OutDest = YLDT_Screen;
+    Sheet->Depth->DrawToDevice(&recorded, nullptr, TWO_System::CreatePage(kPageWide, kPageHigh), options);
+    std::set<qint32> ticks;
+    qint32 tickLeft = 0, tickRight = 0;
+    for (const TQuarvoDCRecord& r : recorded.Records())
+        if (r.Operation == QLatin1String("LineTo") && r.Pen.Color == kSheetMainTick &&
+            r.Pen.Style != PS_NULL) {
+            ticks.insert(r.Values[1]);
+            tickLeft = std::min(r.Values[0], r.Values[2]);
+            tickRight = std::max(r.Values[0], r.Values[2]);
+        }
+    for (double metres : {1.0, 2.0, 3.0, 4.0, 5.0}) {
+        SCOPED_TRACE(metres);
+        const double y = ColumnY(metres);
+        ASSERT_TRUE(std::isfinite(y));
+        EXPECT_EQ(ticks.count(qint32(std::lround(y))), 1u);
+    }
+    // The tick at 1.0 m on the picture's row of 1.00 m in the column.
+    const int row = world.ConWY(qint32(std::lround(ColumnY(1.0))));
+    int tickPixels = 0;
+    for (int x = world.ConWX(tickLeft); x <= world.ConWX(tickRight); ++x)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (QColor(image.pixel(x, row + dy)) ==
+                QColor(WinRed(kSheetMainTick), WinGreen(kSheetMainTick), WinBlue(kSheetMainTick)))
+                ++tickPixels;
+    EXPECT_GT(tickPixels, 3);
+
+    SaveScreenshot(image, QStringLiteral("log-sheet-demo-1"));
+    EXPECT_PICTURE(
+        image, kGoldens, QStringLiteral("log-sheet-demo-1"), PictureTest::kTextTolerance,
+        QStringLiteral("DemoLogSheet.ThePictureShowsTheSheetWithTheScaleOnTheColumnsDepths: Demo 1 of the "
+                       "first start's demo database as a log sheet at 1:100 (layer column as in "
+                       "log-column-demo-1, depth scale left, symbol log of group 1, sample column with "
+                       "name and interval, the column's legend below; DejaVu Sans), its A4 page drawn "
+                       "for the screen by DrawToDevice into TQuarvoImageDC at 150 dpi"));
+}
+
+// Printed to a PDF, the sheet keeps the sample texts and the scale's labels.
+TEST_F(DemoLogSheet, ThePrintedPdfHoldsTheSampleTextsAndTheScaleLabels)
+{
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        TQuarvoPdfDC dc(pdf, QSizeF(210, 297), 300);
+        Sheet->DrawPage(&dc, nullptr, A4World(300), YLDT_Printer);
+        dc.Finish();
+    }
+    QString reason;
+    const QString read = PictureTest::PdfText(pdf.data(), reason);
+    if (read.isNull()) {
+        if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << reason.toStdString();
+        GTEST_SKIP() << reason.toStdString();
+    }
+    const QString text = read.normalized(QString::NormalizationForm_KC).simplified();
+    for (const QString& sample : SampleTexts)
+        EXPECT_TRUE(text.contains(sample)) << sample.toStdString() << " not in: " << read.toStdString();
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& label : Labels)
+        EXPECT_TRUE(words.contains(label)) << label.toStdString() << " not in: " << read.toStdString();
+}
+
+// ezdxf's reading of the sheet: the audit's errors, the blocks that hold
+// entities, and the texts of every block and of the model space.
+const char* const kSheetDXFSummary = R"PY(
+import ezdxf, json, sys
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+texts = []
+for layout in [doc.modelspace()] + list(doc.blocks):
+    for e in layout:
+        if e.dxftype() == "TEXT":
+            texts.append(e.dxf.text)
+        elif e.dxftype() == "MTEXT":
+            texts.append(e.plain_text())
+print(json.dumps({"errors": len(auditor.errors), "blocks": [b.name for b in doc.blocks if len(list(b)) > 0], "texts": texts}))
+)PY";
+
+// Exported to DXF: the symbol log's block holds Demo 1's special symbol, the
+// scale's labels and the sample texts are texts.
+TEST_F(DemoLogSheet, TheDXFHoldsTheSymbolLogBlockAndTheScaleLabels)
+{
+    auto io = TY_Quarvo::CreateRoot<TYClass_GraphicIO>();
+    io->Options.ExportScale = 1;
+    Sheet->DrawPage(nullptr, io->GrfExpGroup(), TWO_System::CreatePage(kPageWide, kPageHigh), YLDT_DXF);
+    const QString file = QDir(Home.path()).filePath(QStringLiteral("demo-1-sheet.dxf"));
+    io->ExportToDXF(file);
+
+    QString failure;
+    bool skipped = false;
+    const QJsonObject summary =
+        DXFTest::SummarizeDXFFile(QString::fromLatin1(kSheetDXFSummary), file, failure, skipped);
+    if (skipped) GTEST_SKIP() << failure.toStdString();
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(summary.value(QStringLiteral("errors")).toInt(), 0);
+    QStringList blocks, texts;
+    for (const QJsonValue& v : summary.value(QStringLiteral("blocks")).toArray())
+        blocks << v.toString();
+    for (const QJsonValue& v : summary.value(QStringLiteral("texts")).toArray())
+        texts << v.toString().simplified();
+    EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [](const QString& b) {
+        return b.startsWith(QStringLiteral("SYMBOLLOG"));
+    })) << blocks.join(u',').toStdString();
+    for (const QString& label : Labels)
+        EXPECT_TRUE(texts.contains(label))
+            << label.toStdString() << " not in: " << texts.join(u'|').toStdString();
+    for (const QString& sample : SampleTexts)
+        EXPECT_TRUE(texts.contains(sample))
+            << sample.toStdString() << " not in: " << texts.join(u'|').toStdString();
+}
+
 // The demo written by its builder into the database of the test set-up (in
 // the server suites quarvo_app_postgresql, _mariadb and _firebird the server
 // their fixture started; in the plain run a new SQLite file): its Demo 1
@@ -424,11 +694,14 @@ protected:
             if (link.TableInDBExists(name)) link.DropTableInDB(name);
     }
 
+    TYClass_LoadedQuarvoObject* LoadSystemDemo1();
+
     QuarvoPtr<TYClass_Database> System;
     QuarvoPtr<TYClass_LoadedQuarvoObject> SystemObject;
 };
 
-TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameColumn)
+// Demo 1 of the demo written into the test set-up's database.
+TYClass_LoadedQuarvoObject* DemoLogColumnSystems::LoadSystemDemo1()
 {
     FillQuarvoDemoDatabase(*System);
     TYDOBASDatabase& link = *System->YDODatabase();
@@ -437,18 +710,42 @@ TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameColumn)
                                        .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
                                    {{QStringLiteral("NAME"), QStringLiteral("Demo 1")}})
             .toInt();
-    ASSERT_GT(id, 0);
+    if (id <= 0) return nullptr;
     QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(System.get());
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
     access->OBJECT_LoadData(*System, *object, QStringLiteral("DEMO01"), id);
-    ASSERT_EQ(object->TABLES_FindTable(QuarvoDemoLayerTable)->GetRecordCount(), int(std::size(kDemo1)));
     SystemObject = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
     SystemObject->SetLoadedObject(std::move(object));
-    const TDemoLogScene onSystem(SystemObject.get());
+    return SystemObject.get();
+}
+
+TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameColumn)
+{
+    TYClass_LoadedQuarvoObject* loaded = LoadSystemDemo1();
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(loaded->LoadedObject()->TABLES_FindTable(QuarvoDemoLayerTable)->GetRecordCount(),
+              int(std::size(kDemo1)));
+    const TDemoLogScene onSystem(loaded);
     ASSERT_TRUE(onSystem.Log->Runtime.CalcOK);
 
     const QStringList expected = Scene->Stream();
     ASSERT_GT(expected.size(), 20);
+    EXPECT_EQ(onSystem.Stream(), expected);
+}
+
+// The whole sheet, samples and special symbols included, alike from every system.
+TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameSheet)
+{
+    TYClass_LoadedQuarvoObject* loaded = LoadSystemDemo1();
+    ASSERT_TRUE(loaded);
+    const TDemoLogScene onSystem(loaded, true);
+    const TDemoLogScene onFile(Loaded.get(), true);
+    for (const TDemoLogScene* scene : {&onSystem, &onFile})
+        for (TYClass_GraphicElementar* e : scene->Elements())
+            ASSERT_TRUE(e->Runtime.CalcOK) << e->GetUserClassName().toStdString();
+
+    const QStringList expected = onFile.Stream();
+    ASSERT_GT(expected.size(), Scene->Stream().size());
     EXPECT_EQ(onSystem.Stream(), expected);
 }
 
