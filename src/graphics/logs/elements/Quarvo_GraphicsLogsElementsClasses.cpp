@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "graphics/logs/elements/TYClass_DrawDepthScale.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
@@ -15,6 +16,8 @@ void RegisterQuarvoGraphicsLogsElementsClasses()
     EnsureQuarvoTableClass<TYClass_DrawSamples>();
     EnsureQuarvoTableClass<TYClass_DrawSymbolLog>();
     EnsureQuarvoTableClass<TYClass_DrawDepthScale>();
+    // The data-sequence column.
+    EnsureQuarvoTableClass<TYClass_DrawDataSequence>();
 }
 
 void AddQuarvoGraphicsLogsElementsClassRegistration()
