@@ -13,6 +13,26 @@
 
 #include <gtest/gtest.h>
 
+// A frame showing several objects (registered under the multi-object
+// frame's ID for the test), each a location of its own.
+class TYTest_DataSeqMFrame : public DrawLogTest::TYTest_LogFrame {
+    QUARVO_CLASS(TYTest_DataSeqMFrame, DrawLogTest::TYTest_LogFrame)
+public:
+    TYClass_LoadedQuarvoObject* DATA_GetObject(qint32 ObjectIndex) const override
+    {
+        return ObjectIndex >= 0 && ObjectIndex < qint32(Objects.size()) ? Objects[ObjectIndex].get()
+                                                                        : nullptr;
+    }
+    TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return DATA_GetObject(0); }
+    qint32 DATA_GetObjectCount() const override { return qint32(Objects.size()); }
+    QString DATA_GetObjectName(qint32 ObjectIndex) const override
+    {
+        return QStringLiteral("B%1").arg(ObjectIndex + 1);
+    }
+    std::vector<QuarvoPtr<TYClass_LoadedQuarvoObject>> Objects;
+};
+QUARVO_CLASS_IMPL(TYTest_DataSeqMFrame)
+
 namespace {
 
 using namespace DrawLogTest;
@@ -324,6 +344,48 @@ TEST_F(DrawDataSequence, MeasurementAndQuerySourcesGoThroughTheInstalledBuilders
     ASSERT_EQ(fake.Calls.size(), 1);
     EXPECT_TRUE(fake.Calls[0].startsWith(QStringLiteral("mes -:  pH 5 "))) << fake.Calls[0].toStdString();
     EXPECT_EQ(Pictures(), (QStringList{"0-1=3", "1-2=8"}));
+}
+
+TEST_F(DrawDataSequence, ACancelKeepsTheObjectsLoadedSoFar)
+{
+    RegisterQuarvoClass<TYTest_DataSeqMFrame>(321);
+    auto* frame = Graphic->AddElement<TYTest_DataSeqMFrame>();
+    frame->SetElementPosition(0, 0, 2100, 2970);
+    frame->UseScale();
+    for (int i = 0; i < 3; ++i) {
+        QuarvoPtr<TYClass_QuarvoObject> object = NewObject("BORD");
+        TYClass_Table* table = object->DATASEQ_CreateNew(QStringLiteral("CPT"));
+        ASSERT_NE(table, nullptr);
+        Row(*table, {{"SNDID", "1"}, {"DEPTH", "1"}, {"SNDVALUE", i == 0 ? "10" : "20"}});
+        Row(*table, {{"SNDID", "1"}, {"DEPTH", "2"}, {"SNDVALUE", "30"}});
+        auto loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+        loaded->SetLoadedObject(std::move(object));
+        frame->Objects.push_back(std::move(loaded));
+    }
+    auto* seq = frame->AddChild<TYClass_DrawDataSequence>();
+    TYClass_DataSeqSerie& serie = *seq->Series()->Serie(0);
+    serie.ParamDef()->SetParamName(QStringLiteral("CPT"));
+    serie.ParamDef()->SetMFrameObjIndex(0);
+    ASSERT_TRUE(serie.ShowAllMFrameObjects());
+    EXPECT_TRUE(seq->INFO_ElementDrawAllMFrameSeries());
+    QList<qint32> used;
+    seq->MFrameGetUsedObjects(used);
+    EXPECT_EQ(used, QList<qint32>{0});
+
+    RecordingActionWindow window;
+    seq->CreateElementPictures();
+    EXPECT_EQ(serie.SeriesData().ObjectDataCount(), 3) << "every object without a cancel";
+    EXPECT_EQ(window.Texts.mid(1), (QStringList{"B1", "B2", "B3"}));
+    // The texts: the recalculation, the first object, the second one (cancel).
+    window.CancelAfter = 3;
+    window.Texts.clear();
+    seq->CreateElementPictures();
+    ASSERT_EQ(serie.SeriesData().ObjectDataCount(), 1);
+    const TDataSequenceObjectData& first = *serie.SeriesData().ObjectDataAt(0);
+    ASSERT_EQ(first.Loaded().GetRecordCount(), 2);
+    EXPECT_EQ(first.Loaded().GetRecord(0)->GetValue(kDataSeqRowValue), QStringLiteral("10"));
+    EXPECT_TRUE(seq->HasPict()) << "the loaded object's pictures are built";
+    EXPECT_EQ(window.Starts, window.Stops);
 }
 
 TEST_F(DrawDataSequence, TheProgressShowsRecalculation)
