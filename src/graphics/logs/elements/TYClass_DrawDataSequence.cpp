@@ -196,6 +196,20 @@ void TYClass_DrawDataSequence::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)
     ProblemInfo.TheLoesung = 0;
 }
 
+QString TYClass_DrawDataSequence::GetLink_LinkToName() const
+{
+    TYClass_DataSeqSeries* series = Series();
+    for (int i = 0; series && i < series->SerieCount(); ++i)
+        if (const TYClass_DataSeqSerie* serie = series->Serie(i); serie->UseChartLegend())
+            return serie->Graphic()->Curve()->CurveLegend()->ChartName();
+    return QString();
+}
+
+bool TYClass_DrawDataSequence::Link_IsLinkedTo(const QString& ALinkToName) const
+{
+    return !ALinkToName.isEmpty() && Series() && Series()->IsLinkedTo(ALinkToName);
+}
+
 // ---- Interfaces ---------------------------------------------------------------------------------
 
 TYClass_DataSeqSeries* TYClass_DrawDataSequence::Series() const

@@ -93,6 +93,9 @@ public:
     TY_Quarvo* GraphicProperties() const override { return DataSeq(); }
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
     bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
+    // The chart the first series with a chart legend feeds; empty when none.
+    QString GetLink_LinkToName() const override;
+    bool Link_IsLinkedTo(const QString& ALinkToName) const override;
     void LoadSgnSymTabs(const QString& SignLibName) override;
     using TYClass_GraphicElementar::LoadSgnSymTabs;
 

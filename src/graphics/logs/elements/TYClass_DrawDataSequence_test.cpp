@@ -4,6 +4,7 @@
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 
 #include "foundation/testsupport/RecordingActionWindow.h"
+#include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
@@ -252,6 +253,42 @@ TEST_F(DrawDataSequence, WidthRulesAndSideBySideErrors)
     EXPECT_EQ(Problem().TheProblem, 1306);
 }
 
+TEST_F(DrawDataSequence, AMiniTableThatDoesNotFitAndTheBaseOffsets)
+{
+    AddSounding("CPT", {{"1", "4"}, {"2", "5"}, {"3", "7"}});
+    TYClass_DataSeqSerie& serie = ShowSerie(0, "CPT");
+    serie.Graphic()->SetDrawType(dsqdt_Curve);
+    serie.Graphic()->Tabelle()->SetDrawValues(true);
+    Seq->GetMainValueAxisParams()->SetUserAbstCMM(0);
+    CalculateAll();
+    ASSERT_TRUE(Seq->Runtime.CalcOK);
+    // Narrowed below the base offset and the widest single value.
+    Seq->Basic()->SetXWide(100);
+    EXPECT_EQ(int(Seq->PrepareCalculation(TWO_System::CreatePage(2100, 2970))), 5);
+    EXPECT_GT(Seq->WertWide, 20);
+
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    TYClass_DepthAxis& depth = *Seq->SOParams()->TiefenAchse();
+    depth.Darstellung()->TopLeft()->MainTick()->SetTickLength(30);
+    depth.Darstellung()->TopLeft()->HelpTick()->SetTickLength(12);
+    qint32 w = 0, h = 0;
+    GetTextExtend(*depth.Beschriftung()->Schriftart(), world, QStringLiteral("888.00"), w, h);
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(Seq->CalculateBasePX(world), w + 30 + 10);
+    serie.Graphic()->SetDrawType(dsqdt_table);
+    EXPECT_EQ(Seq->CalculateBasePX(world), 0) << "a table has no depth axis";
+
+    TYClass_ValueAxis& values = *Seq->SOParams()->ParameterAchse();
+    values.Darstellung()->TopLeft()->MainTick()->SetTickLength(25);
+    values.Darstellung()->TopLeft()->HelpTick()->SetTickLength(40);
+    qint32 cw = 0, ch = 0, lw = 0, lh = 0;
+    GetTextExtend(*Seq->SOParams()->Layout()->SeqCaption()->Schriftart(), world, QStringLiteral("Wq"), cw,
+                  ch);
+    GetTextExtend(*values.Beschriftung()->Schriftart(), world, QStringLiteral("8"), lw, lh);
+    EXPECT_EQ(Seq->CalculateBasePY(world), ch + 20 + lh + 40 + 10);
+    EXPECT_EQ(Seq->CaptionPlaceHigh, ch);
+}
+
 TEST_F(DrawDataSequence, OneValueIsTheSingleValueProblem)
 {
     AddSounding("CPT", {{"2", "4"}});
@@ -386,6 +423,41 @@ TEST_F(DrawDataSequence, ACancelKeepsTheObjectsLoadedSoFar)
     EXPECT_EQ(first.Loaded().GetRecord(0)->GetValue(kDataSeqRowValue), QStringLiteral("10"));
     EXPECT_TRUE(seq->HasPict()) << "the loaded object's pictures are built";
     EXPECT_EQ(window.Starts, window.Stops);
+}
+
+TEST_F(DrawDataSequence, AChartLegendGoesToTheLinkedChartOnly)
+{
+    struct TFakeLegend : IQuarvoDataSeqChartLegend {
+        void CalculateLegend(TYClass_GraphicElementar& AChart, qint32 AChartSerie,
+                             const TSVO_DataSeqPics& AMasterPics) override
+        {
+            Calls << QStringLiteral("%1 %2 %3")
+                         .arg(AChart.ElementName())
+                         .arg(AChartSerie)
+                         .arg(AMasterPics.Count());
+        }
+        QStringList Calls;
+    };
+    AddSounding("CPT", {{"1", "4"}, {"2", "5"}});
+    TYClass_DataSeqCurveLegend* legend = ShowSerie(0, "CPT").Graphic()->Curve()->CurveLegend();
+    Serie(0).Graphic()->SetDrawType(dsqdt_Curve);
+    legend->SetUseLegend(true);
+    legend->SetColorLegendType(tclt_chart);
+    legend->SetChartName(QStringLiteral("Chart"));
+    legend->SetChartSerie(2);
+    EXPECT_EQ(Seq->GetLink_LinkToName(), QStringLiteral("Chart"));
+    EXPECT_FALSE(Seq->Link_IsLinkedTo(QString()));
+    auto* chart = Frame->AddChild<TYTest_RectElement>();
+    chart->Basic()->SetElementName(QStringLiteral("Chart"));
+    TFakeLegend fake;
+    SetQuarvoDataSeqChartLegend(&fake);
+    // An element of another kind under the chart's name gets nothing.
+    Seq->CreateElementPictures();
+    EXPECT_TRUE(fake.Calls.isEmpty());
+    chart->Basic()->SetIdent(kYLOT_DrawGDChart);
+    Seq->CreateElementPictures();
+    SetQuarvoDataSeqChartLegend(nullptr);
+    EXPECT_EQ(fake.Calls, QStringList{QStringLiteral("Chart 1 2")});
 }
 
 TEST_F(DrawDataSequence, TheProgressShowsRecalculation)
