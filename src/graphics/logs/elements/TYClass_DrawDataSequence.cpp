@@ -435,8 +435,10 @@ void TYClass_DrawDataSequence::CreateElementPictures()
         }
 
         FStatisticMasterSV = nullptr;
+        // The general-data value reaches down to the deepest value loaded.
+        const double generalDataDepth = minDepth <= maxDepth ? maxDepth : 0;
         for (int i = 0; i < series->SerieCount(); ++i)
-            CalculateSeriePictures(*series->Serie(i), *scale);
+            CalculateSeriePictures(*series->Serie(i), *scale, generalDataDepth);
 
         double maxElevation = 0;
         if (DATA_MFrameUseElevation(maxElevation)) series->CalcElevations(maxElevation);
@@ -551,6 +553,9 @@ void TYClass_DrawDataSequence::LoadValueTable(TYClass_DataSeqSerie& Serie,
                 quint8 frameKind = kDataSeqFrameLocation;
                 QString mesPoint, objectID;
                 DATA_GetFrameObjectInfo(ObjectIndex, frameKind, mesPoint, objectID);
+                // The frame runs the query for the object once; without a
+                // result (no database, a failed run) there are no values.
+                if (!DATA_FrameQueryResultNeeded(*query, frameKind, objectID, nullptr, false)) break;
                 sources->MakeQuerySondi(&AObject, query, frameKind, objectID, ParamDef.ParamName(),
                                         ParamDef.DepthFieldName(), ParamDef.INVZBEGFieldName(), LabelMacro,
                                         kind, ParamDef.PreSelection(),
@@ -568,7 +573,8 @@ void TYClass_DrawDataSequence::LoadValueTable(TYClass_DataSeqSerie& Serie,
         DestTable.CalculateSimpleParamFormel(Serie.Graphic()->AngleParam()->Formula(), kDataSeqRowAngle);
 }
 
-void TYClass_DrawDataSequence::CalculateSeriePictures(TYClass_DataSeqSerie& Serie, TYClass_ScaleParams& Scale)
+void TYClass_DrawDataSequence::CalculateSeriePictures(TYClass_DataSeqSerie& Serie, TYClass_ScaleParams& Scale,
+                                                      double MaxDepth)
 {
     TDataSequenceSeriesData& data = Serie.SeriesData();
     const int count =
@@ -576,7 +582,7 @@ void TYClass_DrawDataSequence::CalculateSeriePictures(TYClass_DataSeqSerie& Seri
     const TYClass_DataSeqSeriesExtOptions* ext = DataSeq()->DrawSeries()->SeriesExtOptions();
     for (int i = 0; i < count; ++i) {
         TDataSequenceObjectData& object = *data.ObjectDataAt(i);
-        if (Serie.IsBasedOnGeneralData()) object.SetGeneralDataMaxDepth(Scale.RangeFinalTo());
+        if (Serie.IsBasedOnGeneralData()) object.SetGeneralDataMaxDepth(MaxDepth);
         if (Serie.CalcSONPic(object, Scale.UserBreak() || Scale.AutoRange(), Scale.RangeFinalFrom(),
                              Scale.RangeFinalTo()))
             Serie.SchneideLeerStellen(*object.SONPics, ext->CutCurve(), ext->CutCurveDistance());

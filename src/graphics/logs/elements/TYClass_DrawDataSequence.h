@@ -163,7 +163,7 @@ private:
                         TYClass_QuarvoObject& AObject, qint32 ObjectIndex, const QString& FinalName,
                         const QString& AngleName, const QString& LabelMacro, bool Linked,
                         TYClass_Table& DestTable);
-    void CalculateSeriePictures(TYClass_DataSeqSerie& Serie, TYClass_ScaleParams& Scale);
+    void CalculateSeriePictures(TYClass_DataSeqSerie& Serie, TYClass_ScaleParams& Scale, double MaxDepth);
     // Builds the other picture elements of the frame once more after the
     // data pass moved the frame's range.
     void RebuildSiblingPictures();

@@ -170,6 +170,20 @@ TEST_F(DrawDataSequence, AStoredSequenceLoadsIntoPicturesAndItsValueRange)
     EXPECT_EQ(Problem().TheProblem, 1306);
 }
 
+TEST_F(DrawDataSequence, AGeneralDataValueReachesTheDeepestLoadedValue)
+{
+    AddSounding("CPT", {{"1", "4"}, {"4", "6"}});
+    ShowSerie(0, "CPT");
+    ShowSerie(1, "-+  LOC:ZCOORDB");
+    Seq->CreateElementPictures();
+    // The point at the surface and its copy at the deepest value.
+    EXPECT_EQ(Pictures(1), (QStringList{"0-0=52.4", "0-4=52.4"}));
+    double from = 0, to = 0;
+    Seq->GetDataSeqValueRange(from, to);
+    EXPECT_EQ(from, 4);
+    EXPECT_NEAR(to, 52.4, 1e-9);
+}
+
 TEST_F(DrawDataSequence, ALinkedSeriesLoadsItsSecondParameterIntoLinkedData)
 {
     AddSounding("CPT", {{"1", "4"}, {"2", "5"}});
