@@ -411,8 +411,11 @@ void TYClass_DrawDataSequence::CreateElementPictures()
     if (!DATA_GetObject(0)) return;
 
     {
-        TQuarvoActionScope progress(true, kDataSeqProgressCaption, 2, ydaOpt_AllowCancel);
-        QuarvoActionTxtInc(GetResString(kDataSeqProgressText));
+        // The progress window belongs to the interface thread; a pass on a
+        // loader thread shows nothing and cannot be cancelled.
+        const bool onUI = DATA_MayAskUser();
+        TQuarvoActionScope progress(onUI, kDataSeqProgressCaption, 2, ydaOpt_AllowCancel);
+        if (onUI) QuarvoActionTxtInc(GetResString(kDataSeqProgressText));
         bool cancelled = false;
         for (int i = 0; i < series->SerieCount() && !cancelled; ++i) {
             TYClass_DataSeqSerie* serie = series->Serie(i);
@@ -457,12 +460,13 @@ void TYClass_DrawDataSequence::LoadSerie(TYClass_DataSeqSerie& Serie, bool& Canc
         return;
     }
     const qint32 count = GetDATA_ObjectCount();
-    TQuarvoActionScope progress(true, kDataSeqProgressText, count, ydaOpt_AllowCancel);
+    const bool onUI = DATA_MayAskUser();
+    TQuarvoActionScope progress(onUI, kDataSeqProgressText, count, ydaOpt_AllowCancel);
     for (qint32 i = 0; i < count; ++i) {
         const TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(i);
-        QuarvoActionTxtInc(loaded && loaded->LoadedObject() ? DATA_GetObjectName(i) : QString());
+        if (onUI) QuarvoActionTxtInc(loaded && loaded->LoadedObject() ? DATA_GetObjectName(i) : QString());
         // A cancel ends the walk; the objects loaded so far keep their values.
-        if (QuarvoActionCancelled()) {
+        if (onUI && QuarvoActionCancelled()) {
             Cancelled = true;
             return;
         }
