@@ -8,6 +8,19 @@
 
 #include <limits>
 
+int FirstDataSeqPicBelow(const TSVO_DataSeqPics& Pictures, double Depth)
+{
+    int low = 0, high = Pictures.Count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (CompareTolerant(Pictures.At(middle)->LG, Depth) > 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 QuarvoPtr<TYClass_Table> CreateDataSeqRowTable()
 {
     QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -43,18 +56,18 @@ void TDataSequenceObjectData::SetGeneralDataMaxDepth(double MaxDepth)
 void TDataSequenceObjectData::GetBeforePageRangeInfo(TSVO_DataSeqRangeInfo& PageRangeInfo,
                                                      double PageStart) const
 {
-    const int count = SONPics->Count();
-    int i = 0;
-    for (; i < count; ++i) {
-        const TSVO_DataSeqPic* pic = SONPics->At(i);
-        if (CompareTolerant(pic->LG, PageStart) > 0) break;
+    // The pictures are sorted by bottom depth: the last one at or above the
+    // page start is the one just before the first picture of the page.
+    const int i = FirstDataSeqPicBelow(*SONPics, PageStart);
+    if (i > 0) {
+        const TSVO_DataSeqPic* pic = SONPics->At(i - 1);
         if (CompareTolerant(pic->LG, PageRangeInfo.BeforeRangeDepth) >= 0) {
             PageRangeInfo.BeforeRangeDepth = pic->LG;
             PageRangeInfo.BeforeRangeValue = pic->Wert;
             PageRangeInfo.BeforeRangeFnd = pic->WertOK;
             PageRangeInfo.BeforeRangeSecValue = pic->SecWert;
             PageRangeInfo.BeforeRangeSecFnd = pic->SecWertOK;
-            PageRangeInfo.BeforeBegPicture = i;
+            PageRangeInfo.BeforeBegPicture = i - 1;
         }
     }
     // Not even the first picture lies at or above the page: what the

@@ -46,6 +46,11 @@ public:
     double Elevation = 0;
 };
 
+// The index of the first picture whose bottom lies below Depth (the first
+// one a page starting at Depth shows), by binary search over the pictures
+// sorted by bottom depth; the count when there is none.
+int FirstDataSeqPicBelow(const TSVO_DataSeqPics& Pictures, double Depth);
+
 // A table in the layout of the value rows: depth, value, macro text, angle.
 QuarvoPtr<TYClass_Table> CreateDataSeqRowTable();
 

@@ -427,6 +427,30 @@ TEST_F(DataSeqCompute, ValuesBeforeAPageTakeTheLastPictureAboveIt)
     EXPECT_EQ(above.BeforeRangeValue, 20);
 }
 
+TEST_F(DataSeqCompute, ThePageStartIsFoundByHalvingAndAgreesWithAWalk)
+{
+    TYClass_DataSeqSerie& serie = Serie(0);
+    TDataSequenceObjectData& data = serie.SeriesData().AddObjectData(QStringLiteral("B1"), 0);
+    for (int i = 1; i <= 200; ++i) {
+        TYClass_Record* row = data.Loaded().AppendRecord();
+        row->SetValue(kDataSeqRowDepth, QString::number(i * 0.05, 'f', 2));
+        row->SetValue(kDataSeqRowValue, QString::number(i));
+    }
+    serie.CalcSONPic(data, true, 0, 0);
+    const TSVO_DataSeqPics& pics = *data.SONPics;
+    ASSERT_EQ(pics.Count(), 200);
+    for (double start : {-1.0, 0.0, 0.05, 0.07, 2.5, 5.0 + 1e-13, 9.99, 10.0, 11.0}) {
+        int walk = 0;
+        while (walk < pics.Count() && CompareTolerant(pics.At(walk)->LG, start) <= 0)
+            ++walk;
+        EXPECT_EQ(FirstDataSeqPicBelow(pics, start), walk) << start;
+        TSVO_DataSeqRangeInfo page;
+        data.GetBeforePageRangeInfo(page, start);
+        if (walk > 0) EXPECT_EQ(page.BeforeBegPicture, walk - 1) << start;
+    }
+    EXPECT_EQ(FirstDataSeqPicBelow(TSVO_DataSeqPics(), 3), 0);
+}
+
 TEST_F(DataSeqCompute, LabelWidthsMeasureTheLongestTextInEights)
 {
     TYClass_DataSeqSerie& serie = Serie(0);

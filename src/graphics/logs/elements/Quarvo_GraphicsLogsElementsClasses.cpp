@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "graphics/logs/elements/TYClass_DrawDepthScale.h"
 #include "graphics/logs/elements/TYClass_DrawGWater.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
@@ -20,6 +21,8 @@ void RegisterQuarvoGraphicsLogsElementsClasses()
     // The well and groundwater columns.
     EnsureQuarvoTableClass<TYClass_DrawWell>();
     EnsureQuarvoTableClass<TYClass_DrawGWater>();
+    // The data-sequence column.
+    EnsureQuarvoTableClass<TYClass_DrawDataSequence>();
 }
 
 void AddQuarvoGraphicsLogsElementsClassRegistration()

@@ -1,0 +1,170 @@
+// The data-sequence column of a borehole log: beside the other columns of
+// an object frame, one diagram (or several side by side) of values along
+// depth. The values are data sequences of the location, sample values,
+// layer and general-data fields, measurement values and the rows of a
+// stored query; each configured series becomes a curve, bars, a value
+// table or symbols. This unit holds the element's data model, the loading
+// of the series into pictures and the size and error calculation.
+#pragma once
+
+#include "core/TY_Object.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/logs/TYClass_DataSeq.h"
+
+#include <QString>
+#include <QStringList>
+
+class TQuarvoDC;
+class TWO_System;
+class TYClass_LegendMacros;
+class TYClass_PreSelection;
+class TYClass_QuarvoObject;
+class TYClass_Table;
+class TYClass_YQSingleQuery;
+class TSVO_DataSeqPics;
+
+// The element ident of the data-sequence column in its position object.
+inline constexpr quint16 kYLOT_DrawDataSequence = 35;
+// The element ident of a chart the column may be linked to.
+inline constexpr quint16 kYLOT_DrawGDChart = 43;
+
+// The builders of a series' value table from measurement values and from
+// query rows. The measurement subsystem installs them; without them a
+// series of those sources has no values.
+class IQuarvoDataSeqValueSources {
+public:
+    virtual ~IQuarvoDataSeqValueSources() = default;
+    // Fills ADestTable (depth, value, label text, angle) ordered by depth.
+    virtual void MakeMesSondi(TYClass_QuarvoObject* AObject, const QString& AParamName,
+                              const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                              const QString& AAngleParamName, const QString& ALabelMacro,
+                              TSV_DataSequenceSource ASource, const QStringList& AINVIDList,
+                              const QStringList& ADataTypes, const TYClass_PreSelection* APreSelection,
+                              quint8 APointMode, TYClass_Table& ADestTable) = 0;
+    virtual void MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery,
+                                quint8 AFrameObjectType, const QString& AFrameObjectID,
+                                const QString& AParamName, const QString& ADepthFieldName,
+                                const QString& AINVZBEGFieldName, const QString& ALabelMacro,
+                                TSV_DataSequenceSource ASource, const TYClass_PreSelection* APreSelection,
+                                const TYClass_LegendMacros* ALegendMacros, TYClass_Table& ADestTable) = 0;
+};
+// Installs the builders (non-owning; null uninstalls).
+void SetQuarvoDataSeqValueSources(IQuarvoDataSeqValueSources* Sources);
+IQuarvoDataSeqValueSources* QuarvoDataSeqValueSources();
+
+// The colour legend of a chart element that a series hands its pictures to.
+class IQuarvoDataSeqChartLegend {
+public:
+    virtual ~IQuarvoDataSeqChartLegend() = default;
+    virtual void CalculateLegend(TYClass_GraphicElementar& AChart, qint32 AChartSerie,
+                                 const TSVO_DataSeqPics& AMasterPics) = 0;
+};
+void SetQuarvoDataSeqChartLegend(IQuarvoDataSeqChartLegend* Legend);
+IQuarvoDataSeqChartLegend* QuarvoDataSeqChartLegend();
+
+#define TYClass_DrawDataSequence_ITEMS(X)                                                                    \
+    X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
+    X(CHILD_AT, 2, TYClass_DataSeq, 2, DataSeq, "DataSeq")
+
+class TYClass_DrawDataSequence : public TYClass_GraphicElementar {
+    QUARVO_CLASS(TYClass_DrawDataSequence, TYClass_GraphicElementar)
+    QUARVO_ITEMS(TYClass_DrawDataSequence)
+
+public:
+    static constexpr qint32 kImageIndex = 6;
+    static constexpr qint32 kHelpElement = 1372;
+    static constexpr qint32 kHelpPosition = 1374;
+    static constexpr qint32 kDefaultBasePX = 150;
+    static constexpr qint32 kMaxWide = 10000;
+
+    // ---- Life cycle ----
+    void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+    void AfterCreateOrLoad() override;
+    void InitHelp() override;
+    QString GetUserClassName() const override;
+    QString GetObjName() const override;
+    qint32 GetImageIndex() const override { return kImageIndex; }
+    TY_Quarvo* TreeViewUI_DefaultClass() override;
+    quint8 GetCalculationLevel() const override { return 1; }
+    TYClass_GraphicBasic* GetBasic() const override { return Basic(); }
+    TY_Quarvo* GraphicProperties() const override { return DataSeq(); }
+    void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
+    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
+    // The chart the first series with a chart legend feeds; empty when none.
+    QString GetLink_LinkToName() const override;
+    bool Link_IsLinkedTo(const QString& ALinkToName) const override;
+    void LoadSgnSymTabs(const QString& SignLibName) override;
+    using TYClass_GraphicElementar::LoadSgnSymTabs;
+
+    // ---- Interfaces ----
+    TYClass_DataSeq* SOParams() const { return DataSeq(); }
+    TYClass_DataSeqSeries* Series() const;
+    void ParamAxisChange();
+    TYClass_ValueAxisParams* GetMainValueAxisParams() const;
+    void GetDataSeqValueRange(double& Von, double& Bis) const;
+    bool UseLocSondData(const TYClass_QuarvoObject& AObject) const;
+    void CheckLegendChart(TYClass_DataSeqSerie& Serie);
+    bool CheckDrawWithOutData() const;
+    void AddGroundUnitData(TYClass_Table& ADataTable, TYClass_Table& ADepthTable,
+                           const QString& GroundUnitField);
+    void GetSVMinMaxDepth(double& AMinDepth, double& AMaxDepth);
+    QString INFO_GetDepthUnitSymbol() const override;
+    double GetMaxTiefeParams() const override;
+    bool INFO_ElementDrawAllMFrameSeries() const override;
+    void MFrameGetUsedObjects(QList<qint32>& IDList) const override;
+
+    // ---- Pictures ----
+    void CreateElementPictures() override;
+    void ClearElementPictures() override;
+    bool HasPict() const override;
+    qint32 PictCount() const override;
+    double PictHG(qint32 Nr) const override;
+    double PictLG(qint32 Nr) const override;
+    double GetMaxTiefe() const override;
+    void GetSumAndMae(double& SumM, double& Maecht) const override;
+    qint32 GetMinElWide(qint32 AUserWide, qint32& ObjXWide, double& ObjYBeg, double& ObjYEnd) override;
+    using TYClass_GraphicElementar::GetMinElWide;
+
+    // ---- Calculation ----
+    void CalcDraw(TQuarvoDC& CalcDC) override;
+    quint8 PrepareCalculation(const TWO_System& World) override;
+    bool CalculatePlace(TQuarvoDC& CalcDC, const TWO_System& World, qint32 PictNr, qint32 PictHigh,
+                        QString& TheText) override;
+    qint32 GetDefaultBasePX() const override { return kDefaultBasePX; }
+    qint32 CalculateBasePX(const TWO_System& World) override;
+    qint32 CalculateBasePY(const TWO_System& World) override;
+    // The vertical shift of the element on page Page when the multi-object
+    // frame aligns its objects by elevation; 0 otherwise.
+    qint32 ElevationOffset(qint32 Page) const;
+    // The deepest series is a curve holding a single value (error 8).
+    bool SingleValueCurve() const;
+
+    // ---- Run-time members ----
+    // The object whose ground-description layers serve the statistics.
+    TYClass_QuarvoObject* FStatisticMasterSV = nullptr;
+    QuarvoPtr<TY_Quarvo> FLegendItems;
+    qint32 WertWide = 0;
+    qint32 MinRightPlace = 0;
+    qint32 CaptionPlaceHigh = 20;
+    qint32 UsedArangedSeriesCount = 0;
+    QString SelectedMFrameObjectID;
+    // The value range over all series of the last data pass.
+    double FMinSonValue = 0;
+    double FMaxSonValue = 0;
+
+private:
+    TYClass_QuarvoObject* FirstObject() const;
+    void LoadSerie(TYClass_DataSeqSerie& Serie, bool& Cancelled);
+    void LoadObject(TYClass_DataSeqSerie& Serie, qint32 ObjectIndex, bool AllObjects);
+    void LoadValueTable(TYClass_DataSeqSerie& Serie, const TYClass_DataSeqParam& ParamDef,
+                        TYClass_QuarvoObject& AObject, qint32 ObjectIndex, const QString& FinalName,
+                        const QString& AngleName, const QString& LabelMacro, bool Linked,
+                        TYClass_Table& DestTable);
+    void CalculateSeriePictures(TYClass_DataSeqSerie& Serie, TYClass_ScaleParams& Scale, double MaxDepth);
+    // Builds the other picture elements of the frame once more after the
+    // data pass moved the frame's range.
+    void RebuildSiblingPictures();
+};
