@@ -35,9 +35,9 @@ protected:
     void SetUp() override
     {
         FramesBase::SetUp();
-        ASSERT_TRUE(MEASUREMENTS_ROOT_AddDataType(*Database,
-                                                  System->DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01")),
-                                                  0, {}, {QStringLiteral("GWM")}));
+        ASSERT_TRUE(MEASUREMENTS_ROOT_AddDataType(
+            *Database, System->DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01")), 0, {},
+            {QStringLiteral("GWM")}));
         Writer = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
     }
     TYClass_MeasurementDataType& L01() const
@@ -52,7 +52,8 @@ protected:
         record->SetValue(mrf_INVID, AInvid);
         record->SetValue(mrf_INVTYPE, QStringLiteral("GWM"));
         record->SetValue(mrf_SMPDATE, QStringLiteral("01.03.2025"));
-        record->SetValue(L01().FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("NO3")), QString::fromLatin1(ANO3));
+        record->SetValue(L01().FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("NO3")),
+                         QString::fromLatin1(ANO3));
         Writer->MesRecordAction(*Database, L01(), *record, tecmd_insert, 0);
     }
     static int Records(const TYClass_MesdataInvidList& AList, const QString& AInvid)
@@ -102,7 +103,8 @@ TEST_F(FramesMeasurementData, AChildLoadsTheDataOfItsFrameObjectUntilTheFrameIsC
     EXPECT_NE(description->DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01")), nullptr);
     QStringList names;
     child->GetMesProgramFieldNames(QStringLiteral("L01"), QString(), false, names);
-    EXPECT_TRUE(names.contains(QStringLiteral("NO3")) && names.contains(QStringLiteral("REMARK"))) << names.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("NO3")) && names.contains(QStringLiteral("REMARK")))
+        << names.join(QLatin1Char(',')).toStdString();
     child->GetMesProgramFieldNames(QStringLiteral("L01"), QString(), true, names);
     EXPECT_EQ(names, QStringList{QStringLiteral("NO3")});
     child->GetMesProgramFieldNames(QString(), QString(), false, names);

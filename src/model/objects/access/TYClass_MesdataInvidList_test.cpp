@@ -6,6 +6,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
@@ -160,6 +161,25 @@ TEST_F(MesdataInvidListTest, TheMeasurementDescriptionIsAnOwnCopy)
         list->MesDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01"));
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, Desc().DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MesdataInvidListTest, ACancelledLoadReadsNothingAndMarksNothingLoaded)
+{
+    Sample(kA1, "1.5");
+    Publish();
+    RecordingActionWindow window;
+    window.SetCancelFlag();
+    list->LoadDataGraphic(QStringLiteral("Geo"), kA1, QStringLiteral("L01"), 0, QString());
+    EXPECT_EQ(Loaded(kA1), nullptr);
+    // The progress window's next start clears the flag; the load then reads.
+    window.Start(0u, 0, 0);
+    window.Stop();
+    list->LoadDataGraphic(QStringLiteral("Geo"), kA1, QStringLiteral("L01"), 0, QString());
+    EXPECT_EQ(NO3(kA1), QStringList{QStringLiteral("1.5")});
 }
 
 }  // namespace
