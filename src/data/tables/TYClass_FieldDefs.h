@@ -36,6 +36,9 @@ enum TLTO_BuildFieldListOption : quint8 {
     lbtvo_AppendDatTypeDesc = 13,
     lbtvo_AddMesswerteHeader = 14,
     lbtvo_AddCASNumber = 15,
+    // The inventory-type parameters of an object with its data type's
+    // measurement parameters.
+    lbtvo_AddMesswerte = 16,
     lbtvo_AddKein = 17,
     lbtvo_AddAuto = 18,
     lbtvo_SndAddDepth = 19,

@@ -1250,7 +1250,10 @@ void TYClass_GraphicGroup::DATA_ConnectAndCalcDrawElements()
 
 void TYClass_GraphicGroup::DATA_CheckPrepareGroupMessData()
 {
-    TYClass_Database* database = GetDATA_Database();
+    // A frame's elements draw the data of the frame's own database; a plain
+    // group shares its owner's.
+    const auto* frame = dynamic_cast<const IQuarvoObjectFrame*>(this);
+    TYClass_Database* database = frame ? frame->DATA_GetDatabase() : GetDATA_Database();
     if (!database || !FMesData) return;
     TMesDataPreparation prepare;
     {

@@ -64,6 +64,7 @@ class TYClass_Line;
 class TYClass_LinkMapItems;
 class TYClass_LoadedQuarvoObject;
 class TYClass_MesdataInvidList;
+class TYClass_MeasurementDescription;
 class TYClass_ProjectParams;
 class TYClass_QuarvoObject;
 class TYClass_QuarvoObjectGraphics;
@@ -527,6 +528,39 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // its database), else the database; a corrected database name marks the
     // graphic changed. Errors go to the graphic's exception stack.
     void DATA_TryOpenDataConnection(TYClass_ProjectParams& ProjectParams);
+    // The inventory IDs of type INVIDType (the table type of the object's
+    // measuring points or samples) of loaded object ObjectIndex that belong
+    // to the frame's measuring point of that object, with the investigation
+    // kinds INVArten (comma-separated) of the field INVArtenField included,
+    // or excluded with INVArtenExcl; cleared first, empty without object.
+    void DATA_GetINVIDList(qint32 ObjectIndex, qint32 INVIDType, QStringList& INVIDList,
+                           const QString& INVArten, const QString& INVArtenField, bool INVArtenExcl) const;
+    void DATA_GetINVIDList(qint32 ObjectIndex, qint32 INVIDType, QStringList& INVIDList) const;
+    // The measurement description of the frame's measurement-data list;
+    // null without list.
+    const TYClass_MeasurementDescription* DATA_GetMeasurementDescription() const;
+    // Loads the measurement data of the inventory IDs for the data types
+    // into the frame's measurement-data list, from the frame's database in
+    // the graphic's unit system; nothing without list.
+    void DATA_LoadMessData(const QStringList& AInvidList, const QStringList& ADatTypList) const;
+    void DATA_LoadMessData(const QString& AInvid, const QStringList& ADatTypList) const;
+    // The parameters of inventory type ActINVType of the first object's type
+    // into Tree; with lbtvo_AddMesswerte also the measurement parameters of
+    // the data type of that inventory type (with their record header fields
+    // under lbtvo_AddMesswerteHeader). Nothing without first object or
+    // measurement description.
+    void BuildInvTypeParameters(TYClass_QuarvoTree* Tree, const QString& ActINVType,
+                                quint64 BuildOptions) const;
+    // The field names of a data type: with a programme name those of the
+    // programme in the program's measurement description, else the data
+    // type's field names in the frame's description (numeric ones only with
+    // NumberFieldsOnly). Cleared first; nothing for an empty data type.
+    void GetMesProgramFieldNames(const QString& DataType, const QString& MesProgram, bool NumberFieldsOnly,
+                                 QStringList& Strings) const;
+    // The user-interface name of a measurement parameter: empty for an empty
+    // one, the description's name when there is a description, else the
+    // parameter in square brackets.
+    QString GetMesParamUIName(const QString& AGraphicParam) const;
     // The series parameters of measurement data ("CALCPARS" with the long
     // and short parameter name and the unit) into Tree.
     void AddMesParam(TYClass_QuarvoTree* Tree) const;

@@ -12,8 +12,11 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TYClass_MesdataInvidList.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 
@@ -158,6 +161,96 @@ QString TYClass_GraphicElementar::DATA_GetMesPointINVID(qint32 ObjectIndex) cons
     QString mesPoint, object;
     DATA_GetFrameObjectInfo(ObjectIndex, kind, mesPoint, object);
     return mesPoint;
+}
+
+void TYClass_GraphicElementar::DATA_GetINVIDList(qint32 ObjectIndex, qint32 INVIDType, QStringList& INVIDList,
+                                                 const QString& INVArten, const QString& INVArtenField,
+                                                 bool INVArtenExcl) const
+{
+    INVIDList.clear();
+    TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(ObjectIndex);
+    TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object) return;
+    QList<TYClass_QuarvoObject::TInvIDEntry> entries;
+    object->INVID_PrepareINVIDs(INVIDType, DATA_GetMesPointINVID(ObjectIndex), entries, QString(),
+                                INVArtenExcl, INVArten, INVArtenField);
+    for (const TYClass_QuarvoObject::TInvIDEntry& entry : entries)
+        INVIDList.append(entry.INVID);
+}
+
+void TYClass_GraphicElementar::DATA_GetINVIDList(qint32 ObjectIndex, qint32 INVIDType,
+                                                 QStringList& INVIDList) const
+{
+    DATA_GetINVIDList(ObjectIndex, INVIDType, INVIDList, QString(), QString(), true);
+}
+
+const TYClass_MeasurementDescription* TYClass_GraphicElementar::DATA_GetMeasurementDescription() const
+{
+    const TYClass_MesdataInvidList* list = DATA_GetMesdataInvidList();
+    return list ? list->MesDescription() : nullptr;
+}
+
+void TYClass_GraphicElementar::DATA_LoadMessData(const QStringList& AInvidList,
+                                                 const QStringList& ADatTypList) const
+{
+    TYClass_MesdataInvidList* list = DATA_GetMesdataInvidList();
+    if (!list) return;
+    list->LoadDataGraphic(GetDATA_DatabaseName(), AInvidList, ADatTypList,
+                          InvIDListLoadOption(ivllo_LoadComplexSubDatTypes) |
+                              InvIDListLoadOption(ivllo_WithoutTableStructures),
+                          INFO_UnitSystem());
+}
+
+void TYClass_GraphicElementar::DATA_LoadMessData(const QString& AInvid, const QStringList& ADatTypList) const
+{
+    DATA_LoadMessData(QStringList{AInvid}, ADatTypList);
+}
+
+void TYClass_GraphicElementar::BuildInvTypeParameters(TYClass_QuarvoTree* Tree, const QString& ActINVType,
+                                                      quint64 BuildOptions) const
+{
+    TYClass_LoadedQuarvoObject* first = GetDATA_FirstObject();
+    const TYClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    const TYClass_ObjectTypeDefinitions* defs = first ? first->QuarvoObjectDefinitions() : nullptr;
+    if (!Tree || !description || !defs) return;
+    QString dataType;
+    defs->BuildInvTypeParameters(Tree, first->ObjectDescriptor(), dataType, BuildOptions, ActINVType);
+    if (dataType.isEmpty() || !(BuildOptions & BuildFieldListOption(lbtvo_AddMesswerte))) return;
+    const TYClass_MeasurementDataType* type = description->DATATYPE_COMPLEX_FindDataType(dataType);
+    if (!type) return;
+    const TLTO_BuildFieldListOptions options = (BuildOptions & BuildFieldListOption(lbtvo_AddMesswerteHeader))
+                                                   ? (lbtvo_AddMesswerteHeader | lbtvo_AppendDatTypeDesc)
+                                                   : BuildFieldListOption(lbtvo_AppendDatTypeDesc);
+    type->BuildParameters(Tree, nullptr, QString(), options);
+}
+
+void TYClass_GraphicElementar::GetMesProgramFieldNames(const QString& DataType, const QString& MesProgram,
+                                                       bool NumberFieldsOnly, QStringList& Strings) const
+{
+    Strings.clear();
+    if (DataType.isEmpty()) return;
+    if (!MesProgram.isEmpty()) {
+        if (const TYClass_MeasurementDescription* global = QuarvoMeasurementDescription())
+            global->DATATYPE_COMPLEX_GetMesProgramFields(DataType, MesProgram, Strings);
+        return;
+    }
+    const TYClass_MeasurementDescription* description = DATA_GetMeasurementDescription();
+    const TYClass_MeasurementDataType* type =
+        description ? description->DATATYPE_COMPLEX_FindDataType(DataType) : nullptr;
+    if (!type) return;
+    TQuarvoTextList names;
+    type->FIELDDEFS_GetFieldNames(names, NumberFieldsOnly ? (lbtvo_NumberFieldsOnly | lbtvo_FieldNames)
+                                                          : BuildFieldListOption(lbtvo_FieldNames));
+    for (const TQuarvoTextItem& name : names)
+        Strings.append(name.Text);
+}
+
+QString TYClass_GraphicElementar::GetMesParamUIName(const QString& AGraphicParam) const
+{
+    if (AGraphicParam.isEmpty()) return QString();
+    if (const TYClass_MeasurementDescription* description = DATA_GetMeasurementDescription())
+        return description->COMPLEX_GetUIGraphicParamName(AGraphicParam);
+    return QLatin1Char('[') + AGraphicParam + QLatin1Char(']');
 }
 
 TLoadedSingleQueryResult* TYClass_GraphicElementar::DATA_FrameQueryResultNeeded(

@@ -7,6 +7,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TYClass_MesdataInvidList.h"
 
 #include <QSet>
 
@@ -277,6 +278,7 @@ void TYClass_MObjectFrame::DATA_Clear(bool ClearFrameQueryParams)
 {
     FFailedObjects.clear();
     if (QuarvoObjectsCache()) QuarvoObjectsCache()->ClearCache();
+    if (TYClass_MesdataInvidList* mesData = DATA_GetMesdataInvidList()) mesData->UnloadData();
     FrameElements()->Clear();
     FrameParams()->CurrentSelectedObjectINVID.clear();
     SetDATA_YOMQuery(nullptr);
@@ -331,6 +333,8 @@ void TYClass_MObjectFrame::DATA_ObjectsChanged()
 
 void TYClass_MObjectFrame::DATA_Refresh(bool ClearFrameQueryParams)
 {
+    // The elements load their measurement data again on demand.
+    if (TYClass_MesdataInvidList* mesData = DATA_GetMesdataInvidList()) mesData->UnloadData();
     FFailedObjects.clear();
     if (QuarvoObjectsCache()) QuarvoObjectsCache()->ClearCache();
     if (TYClass_YQSingleQueries* queries = DATA_FrameQueries()) {

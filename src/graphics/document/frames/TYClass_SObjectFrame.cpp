@@ -10,6 +10,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/access/TYClass_MesdataInvidList.h"
 
 QUARVO_CLASS_IMPL(TYClass_ObjectFrameLinkOptions)
 QUARVO_ITEMS_IMPL(TYClass_ObjectFrameLinkOptions)
@@ -363,6 +364,7 @@ void TYClass_SObjectFrame::DATA_Clear(bool ClearFrameQueryParams)
     params->SetConnectionType(YLSCon_Empty);
     params->SetINVID(QString());
     if (QuarvoObjectsCache()) QuarvoObjectsCache()->ClearCache();
+    if (TYClass_MesdataInvidList* mesData = DATA_GetMesdataInvidList()) mesData->UnloadData();
     SetDATA_YOMQuery(nullptr);
     if (TYClass_YQSingleQueries* queries = DATA_FrameQueries()) {
         queries->ClearLoadedResults();
@@ -397,6 +399,8 @@ void TYClass_SObjectFrame::DATA_ObjectsChanged()
 
 void TYClass_SObjectFrame::DATA_Refresh(bool ClearFrameQueryParams)
 {
+    // The elements load their measurement data again on demand.
+    if (TYClass_MesdataInvidList* mesData = DATA_GetMesdataInvidList()) mesData->UnloadData();
     if (TYClass_YQSingleQueries* queries = DATA_FrameQueries()) {
         queries->ClearLoadedResults();
         if (ClearFrameQueryParams) queries->ClearParams();

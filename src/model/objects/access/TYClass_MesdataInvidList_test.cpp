@@ -1,0 +1,185 @@
+#include "model/objects/access/TYClass_MesdataInvidList.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TY_ClassIDTable.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/testsupport/RecordingActionWindow.h"
+#include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kA1 = QStringLiteral("ABC1230001GWM001");
+const QString kA3 = QStringLiteral("ABC1230003GWM001");
+const QString kX2 = QStringLiteral("XYZ9870002GWM001");
+const TInvIDList_LoadOptions kGraphicOptions =
+    InvIDListLoadOption(ivllo_LoadComplexSubDatTypes) | InvIDListLoadOption(ivllo_WithoutTableStructures);
+
+// "L01" in a new SQLite database that is the program's database "Geo".
+class MesdataInvidListBase : public MeasurementsDatabaseTesting::MeasurementsDatabaseTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        MeasurementsDatabaseTestBase::RegisterClasses();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    void SetUp() override
+    {
+        MeasurementsDatabaseTestBase::SetUp();
+        ASSERT_TRUE(Add("L01"));
+        writer = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+        list = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
+        CreateQuarvoApplication();
+        Database = db.get();
+    }
+    void TearDown() override
+    {
+        list.reset();
+        if (!db) {
+            TYClass_Databases* databases = QuarvoDatabases();
+            db.reset(
+                static_cast<TYClass_Database*>(databases->AtDelete(databases->IndexOf(Database)).release()));
+        }
+        FreeQuarvoApplication();
+        MeasurementsDatabaseTestBase::TearDown();
+    }
+    // The database becomes the program's: the list finds it by name.
+    void Publish() { QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(db.release())); }
+    TYClass_MeasurementDescription& Desc() const
+    {
+        return *dynamic_cast<TYClass_MeasurementDescription*>(Database->MeasurementDescription());
+    }
+    // One sample of "L01" with its NO3 value.
+    void Sample(const QString& AInvid, const char* ANO3)
+    {
+        QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        TYClass_MeasurementDataType& dt = *Desc().DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01"));
+        dt.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(table->FieldDefs(), dtfltp_CompleteTable);
+        TYClass_Record* record = table->AppendRecord();
+        record->SetValue(mrf_INVID, AInvid);
+        record->SetValue(mrf_INVTYPE, QStringLiteral("GWM"));
+        record->SetValue(mrf_SMPDATE, QStringLiteral("01.03.2025"));
+        record->SetValue(dt.FIELDDEFS_DATTYPE_FindFieldIndex(QStringLiteral("NO3")),
+                         QString::fromLatin1(ANO3));
+        writer->MesRecordAction(*Database, dt, *record, tecmd_insert, 0);
+    }
+    TYClass_DBData_DataType* Loaded(const QString& AInvid, const char* ADataType = "L01") const
+    {
+        TYClass_DBData_Measurements* entry = list->GetInvidMesdataData(AInvid);
+        return entry ? entry->DBData_DataTypes()->FindMesdataDataType(QString::fromLatin1(ADataType))
+                     : nullptr;
+    }
+    // The NO3 values loaded for the INVID, in their order.
+    QStringList NO3(const QString& AInvid) const
+    {
+        QStringList values;
+        const TYClass_DBData_DataType* loaded = Loaded(AInvid);
+        if (!loaded) return {QStringLiteral("<none>")};
+        const TYClass_Table& table = *loaded->LoadedDataTypeTable();
+        const int field = table.FindFieldIndex(QStringLiteral("NO3"));
+        for (int i = 0; i < table.GetRecordCount(); ++i)
+            values.append(table.GetRecord(i)->GetValue(field));
+        return values;
+    }
+
+    TYClass_Database* Database = nullptr;
+    QuarvoPtr<TYClass_DBData_Measurements> writer;
+    QuarvoPtr<TYClass_MesdataInvidList> list;
+};
+class MesdataInvidListTest : public DatabaseTest::OnNewSQLiteFile<MesdataInvidListBase> {};
+
+TEST_F(MesdataInvidListTest, LoadsEachInvidOfSeveralProjectsOnceUntilUnloaded)
+{
+    Sample(kA1, "1.5");
+    Sample(kX2, "7");
+    Sample(kA1, "2.5");
+    Publish();
+    // The database name is found ignoring case; the two projects are read
+    // in their own batches.
+    list->LoadDataGraphic(QStringLiteral("GEO"), QStringList{kA1, kX2, kA3, kA1}, {QStringLiteral("L01")},
+                          kGraphicOptions, QString());
+    EXPECT_EQ(list->Count(), 3);
+    EXPECT_EQ(NO3(kA1), (QStringList{QStringLiteral("1.5"), QStringLiteral("2.5")}));
+    EXPECT_EQ(NO3(kX2), QStringList{QStringLiteral("7")});
+    ASSERT_NE(Loaded(kA3), nullptr);
+    EXPECT_TRUE(Loaded(kA3)->StateLoaded) << "no records still counts as loaded";
+    EXPECT_TRUE(NO3(kA3).isEmpty());
+    EXPECT_EQ(list->GetInvidMesdataData(kX2)->MesdataDataINVID(), kX2);
+    EXPECT_EQ(list->GetInvidMesdataData(kA1.toLower()), nullptr) << "keys compare exactly";
+
+    // A loaded pair is not read again: a record written since stays unseen.
+    Sample(kA1, "9");
+    list->LoadDataGraphic(QStringLiteral("Geo"), kA1, QStringLiteral("L01"), 0, QString());
+    EXPECT_EQ(NO3(kA1).size(), 2);
+
+    list->UnloadData();
+    for (const QString& invid : {kA1, kX2, kA3})
+        EXPECT_EQ(list->GetInvidMesdataData(invid), nullptr);
+    list->LoadDataGraphic(QStringLiteral("Geo"), kA1, {QStringLiteral("L01")}, kGraphicOptions, QString());
+    EXPECT_EQ(NO3(kA1).size(), 3);
+}
+
+TEST_F(MesdataInvidListTest, UnknownDatabasesAndDataTypesLoadNothing)
+{
+    Sample(kA1, "1.5");
+    Publish();
+    list->LoadDataGraphic(QStringLiteral("Nowhere"), kA1, QStringLiteral("L01"), 0, QString());
+    EXPECT_EQ(list->Count(), 0);
+    list->LoadDataGraphic(QStringLiteral("Geo"), kA1, {QStringLiteral("Q99"), QStringLiteral("L01")}, 0,
+                          QString());
+    EXPECT_EQ(NO3(kA1), QStringList{QStringLiteral("1.5")});
+    EXPECT_EQ(list->GetInvidMesdataData(kA1)->DBData_DataTypes()->Count(), 1);
+}
+
+TEST_F(MesdataInvidListTest, ADatabaseErrorPassesUpAndLeavesTheDataTypeUnloaded)
+{
+    Sample(kA1, "1.5");
+    Link().DropTableInDB(db->SQL_GetTableName(QStringLiteral("MESREG")));
+    Publish();
+    EXPECT_THROW(list->LoadDataGraphic(QStringLiteral("Geo"), kA1, QStringLiteral("L01"), 0, QString()),
+                 std::exception);
+    ASSERT_NE(Loaded(kA1), nullptr);
+    EXPECT_FALSE(Loaded(kA1)->StateLoaded);
+}
+
+TEST_F(MesdataInvidListTest, TheMeasurementDescriptionIsAnOwnCopy)
+{
+    ASSERT_NE(list->MesDescription(), nullptr);
+    EXPECT_EQ(list->MesDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01")), nullptr);
+    list->InitalizeMeasurementDescription(Desc(), QString());
+    const TYClass_MeasurementDataType* copy =
+        list->MesDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, Desc().DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MesdataInvidListTest, ACancelledLoadReadsNothingAndMarksNothingLoaded)
+{
+    Sample(kA1, "1.5");
+    Publish();
+    RecordingActionWindow window;
+    window.SetCancelFlag();
+    list->LoadDataGraphic(QStringLiteral("Geo"), kA1, QStringLiteral("L01"), 0, QString());
+    EXPECT_EQ(Loaded(kA1), nullptr);
+    // The progress window's next start clears the flag; the load then reads.
+    window.Start(0u, 0, 0);
+    window.Stop();
+    list->LoadDataGraphic(QStringLiteral("Geo"), kA1, QStringLiteral("L01"), 0, QString());
+    EXPECT_EQ(NO3(kA1), QStringList{QStringLiteral("1.5")});
+}
+
+}  // namespace
