@@ -47,6 +47,8 @@ struct TDemoCode {
     quint32 Colour;           // fill colour (0x00BBGGRR)
     quint8 BarWide;           // width in the log, per cent
     quint16 GraphicType = 0;  // how a well draws a pipe of the code
+    quint8 DrawOrder = 0;     // a well draws only the pipes of orders 1 to 7
+    quint8 LineStyle = 0;     // a pipe's walls; 0 draws them without a line
 };
 
 // The numbers of the default sign library's signs the soils are drawn with
@@ -84,11 +86,12 @@ constexpr TDemoCode DemoColourCodes[] = {
 };
 
 // The well's pipes: the blank casing a plain tube, the screen a slotted
-// tube, the sump a plain tube again.
+// tube, the sump a plain tube again; all in the first draw order with solid
+// walls (a code's defaults, 0, would leave them undrawn and unlined).
 constexpr TDemoCode DemoPipeCodes[] = {
-    {"Blank pipe", "Blank pipe", "Blank pipe", 0, 0, 0x00FFFFFF, 0, 1},
-    {"Filter pipe", "Filter pipe", "Filter pipe", 0, 0, 0x00FFFFFF, 0, 17},
-    {"Sump pipe", "Sump pipe", "Sump pipe", 0, 0, 0x00FFFFFF, 0, 1},
+    {"Blank pipe", "Blank pipe", "Blank pipe", 0, 0, 0x00FFFFFF, 0, 1, 1, 1},
+    {"Filter pipe", "Filter pipe", "Filter pipe", 0, 0, 0x00FFFFFF, 0, 17, 1, 1},
+    {"Sump pipe", "Sump pipe", "Sump pipe", 0, 0, 0x00FFFFFF, 0, 1, 1, 1},
 };
 
 // The backfill around the pipes, drawn with the signs of gravel and clay.
@@ -195,6 +198,8 @@ QuarvoPtr<TYClass_Dictionary> DemoDictionary(const QString& Descriptor, const TD
         sign->SetBackColor(c.Colour);
         sign->SetBarWide(c.BarWide);
         if (c.GraphicType != 0) code->DefaultCodeDef()->Graphic()->SetGraphicType(c.GraphicType);
+        if (c.DrawOrder != 0) code->DefaultCodeDef()->Graphic()->SetDrawOrder(c.DrawOrder);
+        if (c.LineStyle != 0) code->DefaultCodeDef()->Graphic()->SetLineStyle(c.LineStyle);
     }
     dic->REFRESH_CodesRuntimes();
     return dic;
