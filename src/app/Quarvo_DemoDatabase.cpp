@@ -53,6 +53,10 @@ struct TDemoCode {
     quint16 GraphicType = 0;
     quint16 SymbolNumber = 0;
     quint8 SymbolGroup = 0;
+    // How a well draws a pipe of the code: only pipes of draw orders 1 to 7,
+    // their walls in the line style (0 draws them without a line).
+    quint8 DrawOrder = 0;
+    quint8 LineStyle = 0;
 };
 
 // The numbers of the default sign library's signs the soils are drawn with
@@ -90,11 +94,12 @@ constexpr TDemoCode DemoColourCodes[] = {
 };
 
 // The well's pipes: the blank casing a plain tube, the screen a slotted
-// tube, the sump a plain tube again.
+// tube, the sump a plain tube again; all in the first draw order with solid
+// walls (a code's defaults, 0, would leave them undrawn and unlined).
 constexpr TDemoCode DemoPipeCodes[] = {
-    {"Blank pipe", "Blank pipe", "Blank pipe", 0, 0, 0x00FFFFFF, 0, 1},
-    {"Filter pipe", "Filter pipe", "Filter pipe", 0, 0, 0x00FFFFFF, 0, 17},
-    {"Sump pipe", "Sump pipe", "Sump pipe", 0, 0, 0x00FFFFFF, 0, 1},
+    {"Blank pipe", "Blank pipe", "Blank pipe", 0, 0, 0x00FFFFFF, 0, 1, 0, 0, 1, 1},
+    {"Filter pipe", "Filter pipe", "Filter pipe", 0, 0, 0x00FFFFFF, 0, 17, 0, 0, 1, 1},
+    {"Sump pipe", "Sump pipe", "Sump pipe", 0, 0, 0x00FFFFFF, 0, 1, 0, 0, 1, 1},
 };
 
 // The backfill around the pipes, drawn with the signs of gravel and clay.
@@ -243,6 +248,8 @@ QuarvoPtr<TYClass_Dictionary> DemoDictionary(const QString& Descriptor, const TD
         if (c.GraphicType != 0) code->DefaultCodeDef()->Graphic()->SetGraphicType(c.GraphicType);
         if (c.SymbolNumber != 0) code->DefaultCodeDef()->Graphic()->SetSymbolNumber(c.SymbolNumber);
         if (c.SymbolGroup != 0) code->SetSymbolLogGroup(c.SymbolGroup);
+        if (c.DrawOrder != 0) code->DefaultCodeDef()->Graphic()->SetDrawOrder(c.DrawOrder);
+        if (c.LineStyle != 0) code->DefaultCodeDef()->Graphic()->SetLineStyle(c.LineStyle);
     }
     dic->REFRESH_CodesRuntimes();
     return dic;

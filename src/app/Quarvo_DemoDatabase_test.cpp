@@ -237,6 +237,13 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
         EXPECT_EQ(well.MaxWellDiameter, 300);
         EXPECT_EQ(well.BackFillElements.Count(), 2);
         EXPECT_EQ(well.CasingElements.Count(), o == first.get() ? 2 : 3);
+        // A well draws only the pipes of draw orders 1 to 7, their walls in
+        // their line type (0 draws none).
+        for (const TSVO_WellPic* pipe : well.CasingElements) {
+            EXPECT_GE(pipe->DrawOrder, 1);
+            EXPECT_LE(pipe->DrawOrder, 7);
+            EXPECT_GT(pipe->LineType, 0);
+        }
     }
     EXPECT_EQ(well.CasingElements.At(1)->DrawType, 17) << "the screen";
     TSVO_GWaterPics levels;
