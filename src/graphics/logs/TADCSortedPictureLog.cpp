@@ -64,22 +64,28 @@ QSize TurnedSize(const QSize& Size, qint32 Degrees)
 
 // The cut-out Cut (in the pixels of the picture's full size) decoded no
 // larger than a target of Need pixels requires: at full size when the
-// target is as large or larger (the painter enlarges it as before), else
-// from the picture decoded at the target's scale.
+// target is as large or larger (the painter enlarges it as before) or the
+// picture is held decoded, else from the picture decoded at the target's
+// scale.
 QImage PictureCut(IADCPictureDocument& Picture, const QRect& Cut, const QSize& Need)
 {
     const QSize full = Picture.PictureSize();
     if (full.isEmpty() || Cut.isEmpty() || Need.isEmpty()) return {};
     const double fx = std::min(1.0, double(Need.width()) / Cut.width());
     const double fy = std::min(1.0, double(Need.height()) / Cut.height());
-    if (fx >= 1 && fy >= 1) return Picture.PictureAtSize(full).copy(Cut);
+    if ((fx >= 1 && fy >= 1) || Picture.PictureDecoded()) return Picture.PictureAtSize(full).copy(Cut);
     const QSize size(std::max(1, qRound(full.width() * fx)), std::max(1, qRound(full.height() * fy)));
     const QImage picture = Picture.PictureAtSize(size);
     if (picture.isNull()) return {};
     const double sx = double(picture.width()) / full.width();
     const double sy = double(picture.height()) / full.height();
+    // Rounded edges, inside the picture: a row beyond it would be copied
+    // as black.
+    const int left = qRound(Cut.x() * sx), right = qRound((Cut.x() + Cut.width()) * sx);
+    const int top = qRound(Cut.y() * sy), bottom = qRound((Cut.y() + Cut.height()) * sy);
     const QRect scaled =
-        QRectF(Cut.x() * sx, Cut.y() * sy, Cut.width() * sx, Cut.height() * sy).toAlignedRect();
+        QRect(left, top, std::max(1, right - left), std::max(1, bottom - top)).intersected(picture.rect());
+    if (scaled.isEmpty()) return {};
     return picture.copy(scaled);
 }
 

@@ -40,6 +40,9 @@ public:
     virtual QImage PictureAtSize(const QSize& Size) = 0;
     // The turn applied after decoding, degrees clockwise (set, not added).
     virtual void SetPictureAngle(qint32 Degrees) = 0;
+    // Whether the picture is held decoded already: then scaling it down
+    // first saves nothing, it is cut at full size.
+    virtual bool PictureDecoded() const { return false; }
 };
 
 // A picture document over an encoded file (JPEG, PNG, ...) or a picture
@@ -54,6 +57,7 @@ public:
     QImage::Format PictureFormat() const override;
     QImage PictureAtSize(const QSize& Size) override;
     void SetPictureAngle(qint32 Degrees) override { FAngle = Degrees; }
+    bool PictureDecoded() const override { return !FImage.isNull(); }
     qint32 PictureAngle() const { return FAngle; }
 
     TADCPicLogInfo Info;

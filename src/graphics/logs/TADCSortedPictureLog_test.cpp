@@ -333,6 +333,27 @@ TEST_F(PicturePages, APageThatNeedsAPictureSmallerDecodesItAtThatSizeWithThePixe
         }
         EXPECT_LE(MaxChannelDifference(page, before, c.Margin), c.Tolerance) << c.Format;
     }
+    // Bands of a page scale that is no simple fraction: every row of every
+    // band is the picture's (none copied from beyond its edge as black).
+    {
+        std::vector<std::unique_ptr<TCountingPicture>> metres;
+        TADCSortedPictureLog list;
+        const QByteArray green = Encode(Solid(30, 100, Qt::green), "PNG");
+        for (int i = 0; i < 20; ++i) {
+            metres.push_back(std::make_unique<TCountingPicture>(i, i + 1, green));
+            list.Add(metres.back().get());
+        }
+        // 28 of the pictures' 100 rows a metre: 100 * (28 / 100.0) is more
+        // than 28.
+        const QImage page = BuildPage(list, 0, 20, 560 * 560 * 30 / 2000);
+        ASSERT_EQ(page.size(), QSize(8, 560));
+        int wrong = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                wrong += page.pixel(x, y) != QColor(Qt::green).rgb();
+        EXPECT_EQ(wrong, 0);
+        EXPECT_NE(metres[0]->Decoded[0], QSize(30, 100));
+    }
     // A page that needs the picture at full size decodes it so, once.
     TCountingPicture picture(0, 10, Encode(bands, "PNG"));
     TADCSortedPictureLog list;
