@@ -10,7 +10,6 @@
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 #include <map>
 
