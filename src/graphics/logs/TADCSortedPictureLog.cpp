@@ -3,7 +3,10 @@
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +44,146 @@ QImage::Format PageFormat(QImage::Format PictureFormat)
     }
 }
 
+// Whether a turn by Degrees changes the picture (the turning routine's range).
+bool Turns(qint32 Degrees)
+{
+    return Degrees != 0 && Degrees > -360 && Degrees < 360;
+}
+
+// Whether the turn exchanges width and height exactly.
+bool QuarterTurn(qint32 Degrees)
+{
+    return Degrees % 180 != 0 && Degrees % 90 == 0;
+}
+
+QSize TurnedSize(const QSize& Size, qint32 Degrees)
+{
+    if (!Turns(Degrees) || Size.isEmpty()) return Size;
+    return QTransform().rotate(Degrees).mapRect(QRectF(QPointF(0, 0), QSizeF(Size))).toAlignedRect().size();
+}
+
+// The cut-out Cut (in the pixels of the picture's full size) decoded no
+// larger than a target of Need pixels requires: at full size when the
+// target is as large or larger (the painter enlarges it as before) or the
+// picture is held decoded, else from the picture decoded at the target's
+// scale.
+QImage PictureCut(IADCPictureDocument& Picture, const QRect& Cut, const QSize& Need)
+{
+    const QSize full = Picture.PictureSize();
+    if (full.isEmpty() || Cut.isEmpty() || Need.isEmpty()) return {};
+    const double fx = std::min(1.0, double(Need.width()) / Cut.width());
+    const double fy = std::min(1.0, double(Need.height()) / Cut.height());
+    if ((fx >= 1 && fy >= 1) || Picture.PictureDecoded()) return Picture.PictureAtSize(full).copy(Cut);
+    const QSize size(std::max(1, qRound(full.width() * fx)), std::max(1, qRound(full.height() * fy)));
+    const QImage picture = Picture.PictureAtSize(size);
+    if (picture.isNull()) return {};
+    const double sx = double(picture.width()) / full.width();
+    const double sy = double(picture.height()) / full.height();
+    // Rounded edges, inside the picture: a row beyond it would be copied
+    // as black.
+    const int left = qRound(Cut.x() * sx), right = qRound((Cut.x() + Cut.width()) * sx);
+    const int top = qRound(Cut.y() * sy), bottom = qRound((Cut.y() + Cut.height()) * sy);
+    const QRect scaled =
+        QRect(left, top, std::max(1, right - left), std::max(1, bottom - top)).intersected(picture.rect());
+    if (scaled.isEmpty()) return {};
+    return picture.copy(scaled);
+}
+
 }  // namespace
+
+// ---- Encoded pictures ---------------------------------------------------------------------------
+
+void TADCEncodedPicture::SetPictureData(const QByteArray& Bytes)
+{
+    FData = Bytes;
+    FImage = QImage();
+    FHeaderRead = false;
+}
+
+void TADCEncodedPicture::SetPictureImage(const QImage& Image)
+{
+    FData.clear();
+    FImage = Image;
+    FHeaderRead = false;
+}
+
+void TADCEncodedPicture::ReadHeader() const
+{
+    if (FHeaderRead) return;
+    FHeaderRead = true;
+    FRawSize = QSize();
+    FRawFormat = QImage::Format_Invalid;
+    if (!FImage.isNull()) {
+        FRawSize = FImage.size();
+        FRawFormat = FImage.format();
+        return;
+    }
+    if (FData.isEmpty()) return;
+    QBuffer buffer;
+    buffer.setData(FData);
+    if (!buffer.open(QIODevice::ReadOnly)) return;
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return;
+    FRawSize = size;
+    FRawFormat = reader.imageFormat();
+}
+
+QSize TADCEncodedPicture::PictureSize() const
+{
+    ReadHeader();
+    return TurnedSize(FRawSize, FAngle);
+}
+
+QImage::Format TADCEncodedPicture::PictureFormat() const
+{
+    ReadHeader();
+    if (!Turns(FAngle) || FRawFormat == QImage::Format_Invalid) return FRawFormat;
+    return FRawFormat == QImage::Format_Grayscale8 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+}
+
+QImage TADCEncodedPicture::Decode(const QSize& Size)
+{
+    if (!FImage.isNull())
+        return Size == FImage.size() ? FImage
+                                     : FImage.scaled(Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QBuffer buffer;
+    buffer.setData(FData);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer);
+    if (Size != FRawSize) reader.setScaledSize(Size);
+    return reader.read();
+}
+
+QImage TADCEncodedPicture::PictureAtSize(const QSize& Size)
+{
+    const QSize shown = PictureSize();
+    if (shown.isEmpty()) return {};
+    const QSize wanted = Size.isEmpty() ? shown : Size;
+    if (!Turns(FAngle)) return Decode(wanted);
+    // The turn comes after decoding: the unturned picture at the scale the
+    // turned one is wanted at.
+    QSize raw;
+    if (QuarterTurn(FAngle)) {
+        raw = wanted.transposed();
+    } else if (FAngle % 180 == 0) {
+        raw = wanted;
+    } else {
+        const double s = std::min(
+            1.0, std::max(double(wanted.width()) / shown.width(), double(wanted.height()) / shown.height()));
+        raw = QSize(std::max(1, qRound(FRawSize.width() * s)), std::max(1, qRound(FRawSize.height() * s)));
+    }
+    QImage image = Decode(raw);
+    if (image.isNull()) return image;
+    const bool grey = image.format() == QImage::Format_Grayscale8;
+    if (!grey && image.depth() != 24 && image.depth() != 32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    RotateImage(image, FAngle);
+    if (image.size() != wanted) image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+// ---- The depth-sorted list ----------------------------------------------------------------------
 
 bool PictureDepthsEqual(double A, double B)
 {
@@ -148,7 +290,7 @@ void TADCSortedPictureLog::PreparePageImage(QImage& PageImage, const TYClass_Log
         PageImage = QImage();
         return;
     }
-    PageImage = QImage(size, PageFormat(widest->Picture().format()));
+    PageImage = QImage(size, PageFormat(widest->PictureFormat()));
     PageImage.fill(Qt::white);
 }
 
@@ -211,23 +353,25 @@ void TYClass_LogBoreholeDocuments::FillImage(IADCPictureDocument& Picture, QImag
     if (PageEnd - PageBegin == 0 || PageImage.isNull()) return;
     const TADCPicLogInfo& info = Picture.PicLogInfo();
     if (PictureDepthsEqual(info.DepthTop, info.DepthBottom)) return;
-    const QImage& picture = Picture.Picture();
+    const QSize full = Picture.PictureSize();
     const double c = PicturePixelHeight(Picture) / (info.DepthBottom - info.DepthTop);
     const qint32 top = RoundEven(info.PixTop + (info.OverFrom - info.DepthTop) * c);
     const qint32 bottom = RoundEven(top + (info.OverTo - info.OverFrom) * c);
     qint32 left = 0, right = 0;
-    GetLeftRight(Picture, picture.width(), left, right);
+    GetLeftRight(Picture, full.width(), left, right);
     if (right - left < 1 || bottom - top < 1) return;
-    const QImage cut =
-        picture.copy(left, top, right - left, bottom - top).convertToFormat(PageImage.format());
-    const double ratio = double(cut.height()) / cut.width();
+    const QRect cutRect(left, top, right - left, bottom - top);
+    const double ratio = double(cutRect.height()) / cutRect.width();
     QRect target;
     FitVertical(Picture, PageImage.height(), PageBegin, PageEnd, target);
-    FitHorizontal(PageImage.width(), cut.width(), ratio, target);
+    FitHorizontal(PageImage.width(), cutRect.width(), ratio, target);
     if (target.width() < 1 || target.height() < 1) return;
+    // A picture that cannot be decoded leaves its band white.
+    const QImage cut = PictureCut(Picture, cutRect, target.size());
+    if (cut.isNull()) return;
     QPainter painter(&PageImage);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(target, cut);
+    painter.drawImage(target, cut.convertToFormat(PageImage.format()));
 }
 
 void TYClass_LogBoreholeDocuments::AddHeader(IADCPictureDocument* FirstPicture, TADCPictureLogPages& Pages,
@@ -235,8 +379,8 @@ void TYClass_LogBoreholeDocuments::AddHeader(IADCPictureDocument* FirstPicture, 
                                              qint32 PageWidth)
 {
     if (!FirstPicture || PageWidth == 0 || PageEnd - PageBegin == 0) return;
-    const QImage& picture = FirstPicture->Picture();
-    if (picture.width() == 0) return;
+    const QSize full = FirstPicture->PictureSize();
+    if (full.width() == 0) return;
     TYClass_LogBoreholeDocumentsHeader* header = LogBoreholeDocumentsHeader();
     const TADCPicLogInfo& info = FirstPicture->PicLogInfo();
     qint32 top = info.PixHeaderTop, bottom = info.PixHeaderBottom;
@@ -248,27 +392,30 @@ void TYClass_LogBoreholeDocuments::AddHeader(IADCPictureDocument* FirstPicture, 
         bottom -= header->PosBottom();
     }
     qint32 left = 0, right = 0;
-    GetLeftRight(*FirstPicture, picture.width(), left, right);
+    GetLeftRight(*FirstPicture, full.width(), left, right);
     if (right - left < 1) return;
-    const QImage cut = picture.copy(left, top, right - left, bottom - top);
-    const double ratio = double(cut.height()) / cut.width();
+    const QRect cutRect(left, top, right - left, bottom - top);
+    const double ratio = double(cutRect.height()) / cutRect.width();
     const double c =
-        (info.PixBottom < 1 ? double(picture.height() - info.PixTop) : double(info.PixBottom - info.PixTop)) /
+        (info.PixBottom < 1 ? double(full.height() - info.PixTop) : double(info.PixBottom - info.PixTop)) /
         (info.DepthBottom - info.DepthTop);
     QRect rows;
     FitVertical(*FirstPicture, PageHeight, PageBegin, PageEnd, rows);
     const double shown = (info.OverTo - info.OverFrom) * c;
     if (!(shown > 0)) return;
     // The header keeps the scale the picture has on the page.
-    const qint32 height = RoundEven(cut.height() / shown * rows.height());
+    const qint32 height = RoundEven(cutRect.height() / shown * rows.height());
     if (height < 1) return;
-    QImage image(PageWidth, height, PageFormat(picture.format()));
+    QImage image(PageWidth, height, PageFormat(FirstPicture->PictureFormat()));
     image.fill(Qt::white);
     QRect target(0, 0, PageWidth, height);
-    FitHorizontal(PageWidth, picture.width(), ratio, target);
+    FitHorizontal(PageWidth, full.width(), ratio, target);
     if (target.width() >= 1) {
-        QPainter painter(&image);
-        painter.drawImage(target, cut.convertToFormat(image.format()));
+        const QImage cut = PictureCut(*FirstPicture, cutRect, target.size());
+        if (!cut.isNull()) {
+            QPainter painter(&image);
+            painter.drawImage(target, cut.convertToFormat(image.format()));
+        }
     }
     if (!Pages.Header) Pages.Header = std::make_unique<TADCPictureLogHeader>();
     Pages.Header->HeaderImage = image;

@@ -4,6 +4,7 @@
 // from. The list never owns the documents.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -22,14 +23,56 @@ struct TADCPicLogInfo {
     double OverFrom = 0, OverTo = 0;
 };
 
-// A picture document as the column sees it.
+// A picture document as the column sees it. Its size is known before it is
+// decoded (a file's header), so that a page asks for the picture only at
+// the size it needs; a core photograph decoded at full size is tens of
+// megapixels.
 class IADCPictureDocument {
 public:
     virtual ~IADCPictureDocument() = default;
     virtual TADCPicLogInfo& PicLogInfo() = 0;
-    // The decoded picture; its size is that of PictureSize.
-    virtual const QImage& Picture() const = 0;
-    virtual QSize PictureSize() const { return Picture().size(); }
+    // The picture's size as shown (after its turn); empty when it has none.
+    virtual QSize PictureSize() const = 0;
+    // The pixel format of the decoded picture.
+    virtual QImage::Format PictureFormat() const = 0;
+    // The whole picture, turned, decoded at Size (PictureSize when empty);
+    // a null image when it cannot be decoded.
+    virtual QImage PictureAtSize(const QSize& Size) = 0;
+    // The turn applied after decoding, degrees clockwise (set, not added).
+    virtual void SetPictureAngle(qint32 Degrees) = 0;
+    // Whether the picture is held decoded already: then scaling it down
+    // first saves nothing, it is cut at full size.
+    virtual bool PictureDecoded() const { return false; }
+};
+
+// A picture document over an encoded file (JPEG, PNG, ...) or a picture
+// already decoded. The file is decoded only on request and then at the
+// requested size (the reader scales while decoding); the turn follows.
+class TADCEncodedPicture : public IADCPictureDocument {
+public:
+    void SetPictureData(const QByteArray& Bytes);
+    void SetPictureImage(const QImage& Image);
+    TADCPicLogInfo& PicLogInfo() override { return Info; }
+    QSize PictureSize() const override;
+    QImage::Format PictureFormat() const override;
+    QImage PictureAtSize(const QSize& Size) override;
+    void SetPictureAngle(qint32 Degrees) override { FAngle = Degrees; }
+    bool PictureDecoded() const override { return !FImage.isNull(); }
+    qint32 PictureAngle() const { return FAngle; }
+
+    TADCPicLogInfo Info;
+
+private:
+    // The size and format before the turn, read from the header once.
+    void ReadHeader() const;
+    QImage Decode(const QSize& Size);
+
+    QByteArray FData;
+    QImage FImage;
+    qint32 FAngle = 0;
+    mutable bool FHeaderRead = false;
+    mutable QSize FRawSize;
+    mutable QImage::Format FRawFormat = QImage::Format_Invalid;
 };
 
 // The default of the page image's pixel cap.

@@ -3,31 +3,30 @@
 #include "graphics/logs/TADCSortedPictureLog.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
+#include <QPainter>
 
 namespace {
 
 // An in-memory picture document; a size without pixels for the sizing cases.
-class TTestPicture : public IADCPictureDocument {
+class TTestPicture : public TADCEncodedPicture {
 public:
-    TTestPicture(double Top, double Bottom, QImage Image) : FImage(std::move(Image))
+    TTestPicture(double Top, double Bottom, QImage Image)
     {
         Info.DepthTop = Top;
         Info.DepthBottom = Bottom;
-        FSize = FImage.size();
+        SetPictureImage(Image);
     }
     TTestPicture(double Top, double Bottom, QSize Size) : FSize(Size)
     {
         Info.DepthTop = Top;
         Info.DepthBottom = Bottom;
     }
-    TADCPicLogInfo& PicLogInfo() override { return Info; }
-    const QImage& Picture() const override { return FImage; }
-    QSize PictureSize() const override { return FSize; }
-    TADCPicLogInfo Info;
+    QSize PictureSize() const override { return FSize.isValid() ? FSize : TADCEncodedPicture::PictureSize(); }
 
 private:
-    QImage FImage;
     QSize FSize;
 };
 
@@ -43,13 +42,14 @@ protected:
     QuarvoPtr<TYClass_LogBoreholeDocuments> Params = TY_Quarvo::CreateRoot<TYClass_LogBoreholeDocuments>();
 
     // The page as the log element builds it.
-    QImage BuildPage(TADCSortedPictureLog& List, double Begin, double End)
+    QImage BuildPage(TADCSortedPictureLog& List, double Begin, double End,
+                     qint64 PixelCap = kPicturePagePixelCap)
     {
         QImage page;
         double from = Begin;
         IADCPictureDocument* picture = List.FindPicture(from, End);
         if (!picture) return page;
-        List.PreparePageImage(page, *Params, Begin, End);
+        List.PreparePageImage(page, *Params, Begin, End, PixelCap);
         while (picture) {
             Params->FillImage(*picture, page, Begin, End);
             picture = List.FindPicture(from, End);
@@ -188,6 +188,181 @@ TEST_F(PicturePages, HeaderKeepsThePictureScaleOfPageOne)
     EXPECT_FALSE(none.Header);
     Params->AddHeader(nullptr, none, 0, 10, 200, 10);
     EXPECT_FALSE(none.Header);
+}
+
+// An encoded picture that keeps the sizes it was asked to decode at.
+class TCountingPicture : public TADCEncodedPicture {
+public:
+    TCountingPicture(double Top, double Bottom, const QByteArray& File)
+    {
+        Info.DepthTop = Top;
+        Info.DepthBottom = Bottom;
+        SetPictureData(File);
+    }
+    QImage PictureAtSize(const QSize& Size) override
+    {
+        Decoded.push_back(Size.isEmpty() ? PictureSize() : Size);
+        return TADCEncodedPicture::PictureAtSize(Size);
+    }
+    std::vector<QSize> Decoded;
+};
+
+QByteArray Encode(const QImage& Image, const char* Format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    Image.save(&buffer, Format, 95);
+    return bytes;
+}
+
+// Bands of 16 rows in turning colours, the right half darker: every 8 x 8
+// block (a JPEG block) is of one colour.
+QImage Bands(int Width, int Height)
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    QPainter painter(&image);
+    for (int y = 0; y < Height; y += 16)
+        for (int half = 0; half < 2; ++half) {
+            const QColor c = colours[(y / 16) % 5];
+            painter.fillRect(half * Width / 2, y, Width / 2, 16, half ? c.darker(200) : c);
+        }
+    return image;
+}
+
+// The largest channel difference of A from the reference B, over the
+// pixels whose neighbours within Margin are of one colour in B (a JPEG
+// blurs colour edges differently at every scale).
+int MaxChannelDifference(const QImage& A, const QImage& B, int Margin = 0)
+{
+    if (A.size() != B.size()) return 256;
+    const auto uniform = [&](int X, int Y) {
+        for (int y = std::max(0, Y - Margin); y <= std::min(B.height() - 1, Y + Margin); ++y)
+            for (int x = std::max(0, X - Margin); x <= std::min(B.width() - 1, X + Margin); ++x)
+                if (B.pixel(x, y) != B.pixel(X, Y)) return false;
+        return true;
+    };
+    int worst = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x) {
+            if (Margin > 0 && !uniform(x, y)) continue;
+            const QRgb a = A.pixel(x, y), b = B.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
+}
+
+TEST_F(PicturePages, EncodedPicturesGiveTheirSizeFromTheHeaderAndDecodeAtTheWantedSize)
+{
+    const QImage bands = Bands(32, 320);
+    struct TCase {
+        const char* Format;
+        qint32 Angle;
+        QSize Shown;
+    };
+    for (const TCase c : {TCase{"PNG", 0, {32, 320}}, TCase{"JPG", 0, {32, 320}}, TCase{"PNG", 90, {320, 32}},
+                          TCase{"JPG", -90, {320, 32}}, TCase{"PNG", 180, {32, 320}}}) {
+        TCountingPicture picture(0, 10, Encode(bands, c.Format));
+        picture.SetPictureAngle(c.Angle);
+        EXPECT_EQ(picture.PictureSize(), c.Shown) << c.Format << c.Angle;
+        EXPECT_NE(picture.PictureFormat(), QImage::Format_Invalid) << c.Format << c.Angle;
+        EXPECT_TRUE(picture.Decoded.empty()) << c.Format << c.Angle;
+        const QSize half = c.Shown / 2;
+        const QImage decoded = picture.PictureAtSize(half);
+        EXPECT_EQ(decoded.size(), half) << c.Format << c.Angle;
+        // The turned picture at half size against the turned full picture
+        // halved: the first band's colour lies where the turn puts it.
+        QImage reference = bands.transformed(QTransform().rotate(c.Angle))
+                               .scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LE(MaxChannelDifference(decoded.convertToFormat(QImage::Format_RGB32),
+                                       reference.convertToFormat(QImage::Format_RGB32)),
+                  24)
+            << c.Format << c.Angle;
+    }
+    // A file that is no picture has no size and decodes to nothing.
+    TCountingPicture broken(0, 10, QByteArray("not a picture"));
+    EXPECT_TRUE(broken.PictureSize().isEmpty());
+    EXPECT_TRUE(broken.PictureAtSize(QSize(10, 10)).isNull());
+    // A readable header over broken pixels: a size, but no picture.
+    QByteArray truncated = Encode(bands, "PNG");
+    truncated.truncate(truncated.size() / 3);
+    TCountingPicture cut(0, 10, truncated);
+    EXPECT_EQ(cut.PictureSize(), QSize(32, 320));
+    QImage page(16, 160, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    TADCSortedPictureLog list;
+    list.Add(&cut);
+    double from = 0;
+    ASSERT_EQ(list.FindPicture(from, 10), &cut);
+    Params->FillImage(cut, page, 0, 10);
+    EXPECT_EQ(page.pixel(8, 80), QColor(Qt::white).rgb());
+}
+
+TEST_F(PicturePages, APageThatNeedsAPictureSmallerDecodesItAtThatSizeWithThePixelsAsBefore)
+{
+    // 32 x 320 px over 10 m; a cap of a quarter of its pixels gives a page
+    // image of 16 x 160: the picture is needed at half size.
+    const QImage bands = Bands(32, 320);
+    struct TCase {
+        const char* Format;
+        int Tolerance, Margin;
+    };
+    for (const TCase c : {TCase{"PNG", 2, 0}, TCase{"JPG", 24, 1}}) {
+        const QByteArray file = Encode(bands, c.Format);
+        TCountingPicture picture(0, 10, file);
+        TADCSortedPictureLog list;
+        list.Add(&picture);
+        const QImage page = BuildPage(list, 0, 10, 32 * 320 / 4);
+        ASSERT_EQ(page.size(), QSize(16, 160)) << c.Format;
+        ASSERT_EQ(picture.Decoded.size(), 1u) << c.Format;
+        EXPECT_EQ(picture.Decoded[0], QSize(16, 160)) << c.Format;
+        // As the page was made from the full decode: the whole picture
+        // painted without smoothing into the page.
+        QBuffer buffer;
+        buffer.setData(file);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QImage full = reader.read();
+        QImage before(page.size(), page.format());
+        before.fill(Qt::white);
+        {
+            QPainter painter(&before);
+            painter.drawImage(QRect(0, 0, 16, 160), full.convertToFormat(before.format()));
+        }
+        EXPECT_LE(MaxChannelDifference(page, before, c.Margin), c.Tolerance) << c.Format;
+    }
+    // Bands of a page scale that is no simple fraction: every row of every
+    // band is the picture's (none copied from beyond its edge as black).
+    {
+        std::vector<std::unique_ptr<TCountingPicture>> metres;
+        TADCSortedPictureLog list;
+        const QByteArray green = Encode(Solid(30, 100, Qt::green), "PNG");
+        for (int i = 0; i < 20; ++i) {
+            metres.push_back(std::make_unique<TCountingPicture>(i, i + 1, green));
+            list.Add(metres.back().get());
+        }
+        // 28 of the pictures' 100 rows a metre: 100 * (28 / 100.0) is more
+        // than 28.
+        const QImage page = BuildPage(list, 0, 20, 560 * 560 * 30 / 2000);
+        ASSERT_EQ(page.size(), QSize(8, 560));
+        int wrong = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                wrong += page.pixel(x, y) != QColor(Qt::green).rgb();
+        EXPECT_EQ(wrong, 0);
+        EXPECT_NE(metres[0]->Decoded[0], QSize(30, 100));
+    }
+    // A page that needs the picture at full size decodes it so, once.
+    TCountingPicture picture(0, 10, Encode(bands, "PNG"));
+    TADCSortedPictureLog list;
+    list.Add(&picture);
+    const QImage page = BuildPage(list, 0, 5);
+    EXPECT_EQ(page.size(), QSize(32, 160));
+    ASSERT_EQ(picture.Decoded.size(), 1u);
+    EXPECT_EQ(picture.Decoded[0], QSize(32, 320));
+    EXPECT_EQ(page.pixel(4, 4), QColor(Qt::red).rgb());
 }
 
 }  // namespace

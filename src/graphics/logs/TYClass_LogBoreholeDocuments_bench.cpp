@@ -8,11 +8,21 @@
 // 20,000,000; Arg 10: a 10 m page from a colour picture of 2,000 x 10,000
 // (RGB32, under the cap, page 2000 x 10000). Both forms are run once before
 // timing and must give identical pages. Items are page pixels.
+//
+// BM_ImagePagesScaled builds one page image from 20 JPEG files of
+// 3,000 x 10,000 px, one metre each over 0 to 20 m, under the pixel cap of
+// 20,000,000 (page 548 x 36,515): each file is decoded at the size of its
+// band (the reader scales while decoding) and painted in. _Bare decodes
+// every file at full size, scales it to its band (QImage::scaled, smooth)
+// and paints it into the same bands, worked out before timing. The two
+// pages are compared once before timing. Items are decoded files.
 #include "core/TY_ClassIDTable.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/logs/TADCSortedPictureLog.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -27,16 +37,16 @@ namespace {
 
 constexpr qint64 kBenchPixelCap = 20000000;
 
-class TBenchPicture : public IADCPictureDocument {
+// A picture held decoded: cut at full size, as the bare form does.
+class TBenchPicture : public TADCEncodedPicture {
 public:
     TBenchPicture(double Top, double Bottom, QImage Image) : FImage(std::move(Image))
     {
         Info.DepthTop = Top;
         Info.DepthBottom = Bottom;
+        SetPictureImage(FImage);
     }
-    TADCPicLogInfo& PicLogInfo() override { return Info; }
-    const QImage& Picture() const override { return FImage; }
-    TADCPicLogInfo Info;
+    const QImage& Picture() const { return FImage; }
 
 private:
     QImage FImage;
@@ -149,7 +159,142 @@ void BM_FillImage_Bare(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * qint64(f.Page.width()) * f.Page.height());
 }
 
+// ---- Pages from encoded files ------------------------------------------------------------------
+
+constexpr int kFiles = 20;
+
+class TFilePicture : public TADCEncodedPicture {
+public:
+    TFilePicture(double Top, double Bottom, const QByteArray& File)
+    {
+        Info.DepthTop = Top;
+        Info.DepthBottom = Bottom;
+        SetPictureData(File);
+    }
+};
+
+struct TFilesFixture {
+    TFilesFixture()
+    {
+        Params = TY_Quarvo::CreateRoot<TYClass_LogBoreholeDocuments>();
+        QBuffer buffer(&File);
+        buffer.open(QIODevice::WriteOnly);
+        // Smooth ramps over the whole picture, so that both scalings agree.
+        QImage picture(3000, 10000, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* px = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                px[x] = qRgb(x * 255 / 2999, y * 255 / 9999, 128);
+        }
+        picture.save(&buffer, "JPG", 90);
+        for (int i = 0; i < kFiles; ++i) {
+            Pictures.push_back(std::make_unique<TFilePicture>(i, i + 1, File));
+            List.Add(Pictures.back().get());
+        }
+        // The bands FillImage works out, for the bare form.
+        QImage page;
+        List.PreparePageImage(page, *Params, 0, kFiles, kBenchPixelCap);
+        PageSize = page.size();
+        for (int i = 0; i < kFiles; ++i) {
+            TADCPicLogInfo& info = Pictures[size_t(i)]->Info;
+            info.OverFrom = info.DepthTop;
+            info.OverTo = info.DepthBottom;
+            QRect target;
+            Params->FitVertical(*Pictures[size_t(i)], PageSize.height(), 0, kFiles, target);
+            Params->FitHorizontal(PageSize.width(), 3000, 10000.0 / 3000, target);
+            Targets.push_back(target);
+        }
+    }
+    QImage Page()
+    {
+        QImage page;
+        List.PreparePageImage(page, *Params, 0, kFiles, kBenchPixelCap);
+        double from = 0;
+        while (IADCPictureDocument* picture = List.FindPicture(from, kFiles)) {
+            Params->FillImage(*picture, page, 0, kFiles);
+            if (!(from < kFiles)) break;
+        }
+        return page;
+    }
+    QImage PageBare()
+    {
+        QImage page(PageSize, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        for (const QRect& target : Targets) {
+            QBuffer buffer(&File);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            const QImage full = reader.read();
+            painter.drawImage(target,
+                              full.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+        return page;
+    }
+
+    QByteArray File;
+    QuarvoPtr<TYClass_LogBoreholeDocuments> Params;
+    std::vector<std::unique_ptr<TFilePicture>> Pictures;
+    TADCSortedPictureLog List;
+    QSize PageSize;
+    std::vector<QRect> Targets;
+};
+
+int MaxDifference(const QImage& A, const QImage& B)
+{
+    if (A.size() != B.size()) return 256;
+    int worst = 0;
+    for (int y = 0; y < A.height(); y += 7)
+        for (int x = 0; x < A.width(); x += 7) {
+            const QRgb a = A.pixel(x, y), b = B.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    return worst;
+}
+
+TFilesFixture& Files()
+{
+    static std::unique_ptr<TFilesFixture> f;
+    if (!f) {
+        Fixture(10);  // the class registration
+        f = std::make_unique<TFilesFixture>();
+        const QImage scaled = f->Page(), bare = f->PageBare();
+        // The two scalings differ in rounding only.
+        if (scaled.size() != bare.size() || scaled.isNull() || MaxDifference(scaled, bare) > 8) {
+            std::fprintf(stderr, "the two forms give different pages (%d)\n", MaxDifference(scaled, bare));
+            std::abort();
+        }
+        std::fprintf(stderr, "page %d x %d, largest channel difference %d\n", scaled.width(), scaled.height(),
+                     MaxDifference(scaled, bare));
+    }
+    return *f;
+}
+
+void BM_ImagePagesScaled(benchmark::State& State)
+{
+    TFilesFixture& f = Files();
+    for (auto _ : State) {
+        QImage page = f.Page();
+        benchmark::DoNotOptimize(page.constBits());
+    }
+    State.SetItemsProcessed(State.iterations() * kFiles);
+}
+
+void BM_ImagePagesScaled_Bare(benchmark::State& State)
+{
+    TFilesFixture& f = Files();
+    for (auto _ : State) {
+        QImage page = f.PageBare();
+        benchmark::DoNotOptimize(page.constBits());
+    }
+    State.SetItemsProcessed(State.iterations() * kFiles);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ImagePagesScaled)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImagePagesScaled_Bare)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FillImage)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillImage_Bare)->Arg(100)->Arg(10)->Unit(benchmark::kMillisecond);

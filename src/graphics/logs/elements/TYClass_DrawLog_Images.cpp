@@ -77,15 +77,19 @@ void TYClass_DrawLog::CreateDocumentPictures()
         // The images that were prepared stay; the others are removed below.
         INFO_AddGraphicException(E);
     }
-    FGraphicADCs->RemoveEmptyPictures();
-    // Only the documents that know their depth can be placed on a page.
+    // Only the documents that know their depth can be placed on a page, and
+    // only those with a picture; the size comes from the file's header, the
+    // pictures are decoded when a page needs them, at the size it needs.
     auto& list = FGraphicADCs->ADCList;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [](const std::unique_ptr<IADCGraphicDocumentItem>& Item) {
-                                  return !dynamic_cast<IADCPictureDocument*>(Item.get());
+                                  const auto* picture = dynamic_cast<IADCPictureDocument*>(Item.get());
+                                  return !picture || picture->PictureSize().isEmpty();
                               }),
                list.end());
-    FGraphicADCs->RotateImages();
+    // The stored angles turn the pictures after decoding.
+    for (const auto& item : list)
+        dynamic_cast<IADCPictureDocument*>(item.get())->SetPictureAngle(item->PicLogAngle());
 }
 
 // ---- Page images --------------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 
 #include <QBuffer>
-#include <QImageReader>
 
 #include <map>
 
@@ -18,23 +17,27 @@ namespace {
 
 using namespace DrawLogTest;
 
-// One picture document: a JPEG of the archive with its depth interval.
-class TYTestImageItem : public IADCGraphicDocumentItem, public IADCPictureDocument {
+// One picture document: a file of the archive with its depth interval,
+// decoded on request; the sizes asked for are kept.
+class TYTestImageItem : public IADCGraphicDocumentItem, public TADCEncodedPicture {
 public:
     explicit TYTestImageItem(qint32 ID) : FID(ID) {}
     QString ADC_TYPE() const override { return QStringLiteral("JPG"); }
-    QImage* PreparedJPEGImage() override { return Image.isNull() ? nullptr : &Image; }
-    qint32 PicLogAngle() const override { return 0; }
+    QImage* PreparedJPEGImage() override { return nullptr; }
+    qint32 PicLogAngle() const override { return Angle; }
     qint32 ADC_ID() const override { return FID; }
     std::unique_ptr<IADCGraphicDocumentItem> CloneItem() const override
     {
         return std::make_unique<TYTestImageItem>(*this);
     }
-    TADCPicLogInfo& PicLogInfo() override { return Info; }
-    const QImage& Picture() const override { return Image; }
+    QImage PictureAtSize(const QSize& Size) override
+    {
+        Decoded.push_back(Size.isEmpty() ? PictureSize() : Size);
+        return TADCEncodedPicture::PictureAtSize(Size);
+    }
 
-    TADCPicLogInfo Info;
-    QImage Image;
+    qint32 Angle = 0;
+    std::vector<QSize> Decoded;
 
 private:
     qint32 FID;
@@ -83,6 +86,7 @@ public:
     struct TDocument {
         double Top = 0, Bottom = 0;
         QByteArray File;
+        qint32 Angle = 0;
     };
     std::map<qint32, TDocument> Documents;
     QString UnitSystem;
@@ -110,9 +114,8 @@ public:
     {
         FakeDocumentServices::DOCUMENTS_PrepareDocumentItemsData(Database, List, Options);
         for (TYTestImageItem* item : Items(List)) {
-            QBuffer buffer(&Documents[item->ADC_ID()].File);
-            QImageReader reader(&buffer);
-            item->Image = reader.read();
+            item->SetPictureData(Documents[item->ADC_ID()].File);
+            item->Angle = Documents[item->ADC_ID()].Angle;
         }
     }
 };
@@ -290,6 +293,66 @@ TEST_F(DrawLogImages, TheImagesOfTheLocationAreDrawnOnTheMastersPages)
     ASSERT_NE(Images->ImagePage(1, 0, 5), nullptr);
     EXPECT_EQ(pages.Count(), 3);
     EXPECT_EQ(Images->ImagePage(1, 0, 5), &pages.Page(2));
+}
+
+TEST_F(DrawLogImages, EachPictureIsDecodedAtTheSizeThePageNeedsAndTurnedAfterwards)
+{
+    // 20 px per metre over 0 to 6 m sets the page image's scale; the second
+    // picture has 40 px per metre and is needed at half its size. The third
+    // is stored on its side (turned by 90 degrees: 240 wide, 60 high).
+    AddImage(1, 0, 6, Jpeg(60, 120, Qt::red));
+    AddImage(2, 6, 12, Jpeg(60, 240, Qt::blue));
+    QImage side(240, 60, QImage::Format_RGB32);
+    side.fill(Qt::green);
+    side.setPixelColor(0, 0, Qt::black);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        side.save(&buffer, "PNG");
+    }
+    AddImage(3, 12, 24, png);
+    Services.Documents[3].Angle = 90;
+    Scale()->SetUserBreak(true);
+    Scale()->SetUserBreakBy(10);
+    CalculateBoth();
+    ASSERT_EQ(Images->FGraphicADCs->ADCList.size(), 3u);
+    std::map<qint32, TYTestImageItem*> items;
+    for (const auto& item : Images->FGraphicADCs->ADCList) {
+        auto* image = dynamic_cast<TYTestImageItem*>(item.get());
+        ASSERT_NE(image, nullptr);
+        items[image->ADC_ID()] = image;
+        // Nothing is decoded before a page is drawn.
+        EXPECT_TRUE(image->Decoded.empty()) << image->ADC_ID();
+    }
+    // The turned picture reports its turned size from the header.
+    EXPECT_EQ(items[3]->PictureSize(), QSize(60, 240));
+
+    DrawImages(1);
+    const QImage& page = Images->FGraphicADCs->PictureLogPages.Page(0).PageImage;
+    ASSERT_EQ(page.size(), QSize(60, 200));
+    EXPECT_EQ(items[1]->Decoded, (std::vector<QSize>{{60, 120}}));
+    // 6 to 10 m of the second: 160 of its rows into 80, kept in proportion.
+    EXPECT_EQ(items[2]->Decoded, (std::vector<QSize>{{30, 120}}));
+    EXPECT_GT(qRed(page.pixel(30, 60)), 200);
+    EXPECT_GT(qBlue(page.pixel(10, 160)), 200);
+    // Right of the narrower band the page stays white, as before.
+    EXPECT_EQ(page.pixel(50, 160), QColor(Qt::white).rgb());
+
+    // Page 2 (10 to 20 m) shows the turned picture: its black corner, the
+    // first pixel of the stored file, is now at the top right.
+    DrawImages(2);
+    ASSERT_EQ(Images->FGraphicADCs->PictureLogPages.Count(), 2);
+    const QImage& second = Images->FGraphicADCs->PictureLogPages.Page(1).PageImage;
+    ASSERT_FALSE(second.isNull());
+    // The page (40 px per metre from the second picture) enlarges it: decoded
+    // at its full turned size.
+    ASSERT_EQ(second.size(), QSize(60, 400));
+    EXPECT_EQ(items[3]->Decoded, (std::vector<QSize>{{60, 240}}));
+    const int row = 80;  // 12 m
+    EXPECT_EQ(second.pixel(59, row), QColor(Qt::black).rgb());
+    EXPECT_EQ(second.pixel(0, row), QColor(Qt::green).rgb());
+    EXPECT_EQ(second.pixel(30, row + 100), QColor(Qt::green).rgb());
 }
 
 TEST_F(DrawLogImages, TheHeaderIsDrawnAboveThePageImageOnPageOneOrEveryPage)
