@@ -1,7 +1,5 @@
 #include "model/objects/access/TY_DBData_Object.h"
 
-#include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
-
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassIDTable.h"
@@ -28,6 +26,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
