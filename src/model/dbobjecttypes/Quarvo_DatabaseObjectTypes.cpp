@@ -17,6 +17,7 @@
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/objecttypes/TYClass_ObjectTypeVersionOptionSets.h"
 
 #include <QHash>
@@ -169,10 +170,28 @@ void TakeProgramFormulas(TYClass_ObjectTypeDefinitions& Definitions,
     }
 }
 
+void TakeProgramObjectTypeVars(TYClass_ObjectTypeDefinitions& Definitions,
+                               const TYClass_ObjectTypeDefinitions* Program)
+{
+    if (!Program || Program == &Definitions) return;
+    for (int i = 0; i < Definitions.ObjectTypes()->Count(); ++i) {
+        TYClass_ObjectType* type = Definitions.ObjectTypes()->ObjectType(i);
+        const TYClass_ObjectType* own = type ? Program->FindObjectType(type->Descriptor()) : nullptr;
+        if (own) type->ObjectTypeVars()->AssignClass(own->ObjectTypeVars());
+    }
+}
+
+void TakeProgramParts(TYClass_ObjectTypeDefinitions& Definitions,
+                      const TYClass_ObjectTypeDefinitions* Program)
+{
+    TakeProgramFormulas(Definitions, Program);
+    TakeProgramObjectTypeVars(Definitions, Program);
+}
+
 void RefreshDatabaseDefinitions(TYClass_Database& Database)
 {
     QuarvoPtr<TYClass_ObjectTypeDefinitions> fresh = ReadDatabaseDefinitions(Database);
-    TakeProgramFormulas(*fresh, TQuarvoObjectTypeDatabaseServices::SystemDefinitions());
+    TakeProgramParts(*fresh, TQuarvoObjectTypeDatabaseServices::SystemDefinitions());
     TYClass_ObjectTypeDefinitions& held = DatabaseDefinitions(Database);
     held.ClearDefinitions();
     held.AssignClass(fresh.get());

@@ -44,6 +44,15 @@ QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Databas
 // definitions' own), so that its objects calculate them.
 void TakeProgramFormulas(TYClass_ObjectTypeDefinitions& Definitions,
                          const TYClass_ObjectTypeDefinitions* Program);
+// Nor do they hold a type's variables (SYS_LOCVARS names no type): a type
+// the program knows takes the program's variables of that type, so that its
+// objects find their default macros, calculated variables and orders.
+void TakeProgramObjectTypeVars(TYClass_ObjectTypeDefinitions& Definitions,
+                               const TYClass_ObjectTypeDefinitions* Program);
+// What a database's definitions take from the program's: the formulas and
+// the variables above.
+void TakeProgramParts(TYClass_ObjectTypeDefinitions& Definitions,
+                      const TYClass_ObjectTypeDefinitions* Program);
 // The same from the rows of SYS_LOCTYPES, SYS_LOCTABS, SYS_LOCTABTY and
 // SYS_LOCSTRS as ReadSystemRows gives them: text from another installation,
 // so every descriptor and field name is checked (1919) and a field row

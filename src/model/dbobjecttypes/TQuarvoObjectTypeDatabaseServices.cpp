@@ -83,7 +83,7 @@ QuarvoPtr<TY_Quarvo>
 TQuarvoObjectTypeDatabaseServices::CreateObjectTypeDefinitions(TYClass_Database& Database)
 {
     QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions = ReadDatabaseDefinitions(Database);
-    TakeProgramFormulas(*definitions, SystemDefinitions());
+    TakeProgramParts(*definitions, SystemDefinitions());
     return definitions;
 }
 

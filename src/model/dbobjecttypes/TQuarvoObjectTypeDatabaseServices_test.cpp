@@ -6,9 +6,11 @@
 #include "data/database/EYdoErrors.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -62,6 +64,43 @@ TEST_F(DBObjectTypesTest, RegisterWritesTheRowsOnceAndReadsBackAsTheSystemType)
     db->OBJECTTYPE_Register(QStringLiteral("T1"));
     EXPECT_EQ(SystemRows(QStringLiteral("LOCTABS")), 3);
     EXPECT_EQ(SystemRows(QStringLiteral("LOCSTRS")), 12);
+}
+
+// The system tables keep no variables of a type: the database's type has
+// the program's, on opening and after a refresh, and writes none.
+TEST_F(DBObjectTypesTest, ATypeTheProgramKnowsHasTheProgramsVariables)
+{
+    const auto addVar = [&](const QString& Table, qint32 Kind, const QString& Value) {
+        auto* v = system->FindObjectType(QStringLiteral("T1"))
+                      ->ObjectTypeVars()
+                      ->AddClassToCollection<TYClass_ObjectTypeVar>();
+        v->SetDescriptor(Table);
+        v->SetName(QStringLiteral("V") + QString::number(Kind));
+        v->SetVarType(Kind);
+        v->SetObjectTypeVarValue(Value);
+    };
+    addVar(QStringLiteral("T1LAYER"), 5, QStringLiteral("$SOIL$"));
+    addVar(QString(), 13, QStringLiteral("$DEPTH$"));
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    EXPECT_EQ(SystemRows(QStringLiteral("LOCVARS")), 0);
+
+    const auto macro = [&](const QString& Table, bool Main, qint32 Kind) {
+        const TYClass_ObjectTypeVars* vars = DatabaseDefinitions().FindObjectTypeVars(QStringLiteral("T1"));
+        QString value;
+        if (!vars || !vars->FindDefaultMacro(Table, Main, Kind, 0, value)) return QStringLiteral("<none>");
+        return value;
+    };
+    EXPECT_EQ(macro(QStringLiteral("t1layer"), false, 5), QStringLiteral("$SOIL$"));
+    EXPECT_EQ(macro(QString(), true, 13), QStringLiteral("$DEPTH$"));
+    EXPECT_EQ(macro(QStringLiteral("T1SAMPLE"), false, 5), QStringLiteral("<none>"));
+
+    // A refresh reads the tables again and takes the program's current ones.
+    addVar(QStringLiteral("T1SAMPLE"), 5, QStringLiteral("$INVID$"));
+    QuarvoDBObjectTypes::RefreshDatabaseDefinitions(*db);
+    EXPECT_EQ(macro(QStringLiteral("T1SAMPLE"), false, 5), QStringLiteral("$INVID$"));
+    EXPECT_EQ(DatabaseDefinitions().FindObjectTypeVars(QStringLiteral("T1"))->Count(), 3);
+    // Being the program's, the variables change no type into an update.
+    EXPECT_TRUE(system->ObjectType_Identical(QStringLiteral("T1"), DatabaseDefinitions()));
 }
 
 TEST_F(DBObjectTypesTest, LocationTablesAreCreatedOnceWithTheirPools)

@@ -26,6 +26,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
+#include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
@@ -37,6 +38,7 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include <QFileInfo>
 
 namespace {
@@ -570,6 +572,73 @@ TEST_F(ObjectsAccessSystems, TheLoadedLocationsAreAsBefore)
                        QStringLiteral("made by ObjectsAccessSystems.TheLoadedLocationsAreAsBefore with "
                                       "QUARVO_WRITE_GOLDEN=1 on SQLite"),
                        lines);
+}
+
+// An object type registered in a database through the real object-type
+// service: the type's stored layer macro reaches the loaded object.
+class TypeVarsFixture : public DBObjectTypesTesting::DBObjectTypesTestBase {
+protected:
+    void RegisterClasses() override
+    {
+        DBObjectTypesTestBase::RegisterClasses();
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+    }
+    void InstallService() override
+    {
+        DBObjectTypesTestBase::InstallService();
+        RegisterQuarvoObjectDatabaseServices();
+    }
+    void RemoveService() override
+    {
+        UnregisterQuarvoObjectDatabaseServices();
+        DBObjectTypesTestBase::RemoveService();
+    }
+};
+class ObjectsAccessSystemsTypeVars : public DatabaseTest::OnSystemUnderTest<TypeVarsFixture> {};
+
+TEST_F(ObjectsAccessSystemsTypeVars, ALoadedObjectTranslatesItsLayersWithTheTypesStoredMacro)
+{
+    auto* var = system->FindObjectType(QStringLiteral("T1"))
+                    ->ObjectTypeVars()
+                    ->AddClassToCollection<TYClass_ObjectTypeVar>();
+    var->SetDescriptor(QStringLiteral("T1LAYER"));
+    var->SetName(QStringLiteral("Plain"));
+    var->SetVarType(5);
+    var->SetObjectTypeVarValue(QStringLiteral("Layer: $SOIL$"));
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("T1"));
+    const auto insert = [&](const QString& ATable, const QString& AColumns, const QVariantList& AValues) {
+        QStringList marks;
+        QVariantMap params;
+        for (int i = 0; i < AValues.size(); ++i) {
+            marks << QStringLiteral(":V%1").arg(i);
+            params.insert(QStringLiteral("V%1").arg(i), AValues.at(i));
+        }
+        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(Table(ATable), AColumns, marks.join(QStringLiteral(", "))),
+                          params);
+    };
+    insert(QStringLiteral("LOC_LOCREG"), QStringLiteral("PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM"),
+           {QStringLiteral("ABC123"), 42, QStringLiteral("T1"), QStringLiteral("ABC1230042T1"), 0});
+    insert(QStringLiteral("LOC_T1LAYER"), QStringLiteral("PRJ_ID, LOCID, RECID, DEPTH, SOIL"),
+           {QStringLiteral("ABC123"), 42, 1, 2.5, QStringLiteral("Sand")});
+
+    auto object = TYClass_QuarvoObject::Database_Create(db.get());
+    TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"),
+                                                                    42);
+    const QString macro =
+        object->LAYERS_GetDefaultMacro(QStringLiteral("T1LAYER"), QString(), 0, TWB_WhatText::Klartext);
+    EXPECT_EQ(macro, QStringLiteral("Layer: $SOIL$"));
+    const TYClass_Table* layers = nullptr;
+    for (const TYClass_Table* t : object->ObjectDataTables())
+        if (t->TableDescriptor() == QStringLiteral("T1LAYER")) layers = t;
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->GetRecordCount(), 1);
+    EXPECT_EQ(object->TRANSLATE_RecordData(macro, 0, 0, layers->GetTableStructure(), layers->GetRecord(0),
+                                           QString()),
+              QStringLiteral("Layer: Sand"));
 }
 
 }  // namespace
