@@ -9,6 +9,7 @@
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
+    // Qt's SVG reader lays out the texts of a drawing: that needs the
+    // fonts of a GUI application, as the program has one.
+    static QGuiApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "TADCSortedPictureLog_fuzz";
+        static char* argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
     static const bool registered = [] {
         AddQuarvoFoundationClassRegistration();
         RegisterQuarvoCoreClasses();
