@@ -11,8 +11,10 @@
 #include "model/objects/Quarvo_LogNumbers.h"
 #include "model/objects/TY_QuarvoObject.h"
 
-#include <unordered_map>
-#include <unordered_set>
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,92 @@ private:
     bool FHasLast = false;
 };
 
+// Pictures go to the end of a list filled from empty in ascending order:
+// the sorted insert would put them there too, after a search that grows
+// with the list. Out of order, or on a list not filled here, the sorted
+// insert decides.
+class TPictureAppender {
+public:
+    explicit TPictureAppender(TSVO_DataSeqPics& Pics) : FPics(Pics), FInOrder(Pics.IsEmpty()) {}
+
+    TSVO_DataSeqPic* Insert(QuarvoPtr<TSVO_DataSeqPic> Pic)
+    {
+        if (FInOrder && (FPics.IsEmpty() || CompareDataSeqPics(FPics.Last(), Pic.get()) <= 0))
+            return FPics.Add(std::move(Pic));
+        return FPics.Insert(std::move(Pic));
+    }
+
+private:
+    TSVO_DataSeqPics& FPics;
+    bool FInOrder;
+};
+
+// The pictures of one series by exact bottom depth: positions in the list
+// ordered by bottom and then by list position, so that the pictures at a
+// depth are handed out in list order. Bottoms that are not numbers are left
+// out, as no depth ever equals them. The depths asked mostly ascend, so the
+// search starts at the last depth found.
+class TPicturesByBottom {
+public:
+    explicit TPicturesByBottom(const TSVO_DataSeqPics& Pics)
+    {
+        FByLG.reserve(std::size_t(Pics.Count()));
+        int index = 0;
+        for (const TSVO_DataSeqPic* pic : Pics) {
+            if (pic->LG == pic->LG) FByLG.emplace_back(pic->LG, index);
+            ++index;
+        }
+        // Equal bottoms (0 and -0 as well) keep their list order.
+        auto before = [](const std::pair<double, int>& A, const std::pair<double, int>& B) {
+            return A.first < B.first || (!(B.first < A.first) && A.second < B.second);
+        };
+        if (!std::is_sorted(FByLG.begin(), FByLG.end(), before))
+            std::sort(FByLG.begin(), FByLG.end(), before);
+        FTaken.assign(FByLG.size(), 0);
+    }
+
+    // The list position of the next picture at the bottom LG not handed out
+    // yet, -1 when none; Take hands it out.
+    int Peek(double LG)
+    {
+        FGroup = LowerBound(LG);
+        if (FGroup >= FByLG.size() || FByLG[FGroup].first != LG) return -1;
+        const std::size_t at = FGroup + FTaken[FGroup];
+        return at < FByLG.size() && FByLG[at].first == LG ? FByLG[at].second : -1;
+    }
+    // Only after a Peek that found a picture.
+    void Take() { ++FTaken[FGroup]; }
+
+private:
+    std::size_t LowerBound(double LG)
+    {
+        auto less = [](const std::pair<double, int>& A, double B) { return A.first < B; };
+        std::size_t pos = FCursor;
+        if (pos > 0 && !(FByLG[pos - 1].first < LG)) {
+            pos = std::size_t(std::lower_bound(FByLG.begin(), FByLG.begin() + std::ptrdiff_t(pos), LG, less) -
+                              FByLG.begin());
+        } else {
+            int steps = 0;
+            while (pos < FByLG.size() && FByLG[pos].first < LG) {
+                if (++steps > 8) {
+                    pos = std::size_t(
+                        std::lower_bound(FByLG.begin() + std::ptrdiff_t(pos), FByLG.end(), LG, less) -
+                        FByLG.begin());
+                    break;
+                }
+                ++pos;
+            }
+        }
+        FCursor = pos;
+        return pos;
+    }
+
+    std::vector<std::pair<double, int>> FByLG;
+    std::vector<std::size_t> FTaken;  // at the first position of each bottom
+    std::size_t FCursor = 0;
+    std::size_t FGroup = 0;
+};
+
 }  // namespace
 
 // ---- One series ---------------------------------------------------------------------------------------
@@ -117,6 +205,7 @@ bool TYClass_DataSeqSerie::CalcSONPic(TDataSequenceObjectData& ObjectData, bool 
     TLinkedRowCursor linked(ObjectData.Linked().GetRecordCount() > 0 ? &ObjectData.Linked() : nullptr);
     double previous = 0;
     bool found = false;
+    TPictureAppender append(pics);
 
     for (int r = 0; r < rows.GetRecordCount(); ++r) {
         const TYClass_Record& row = *rows.GetRecord(r);
@@ -159,7 +248,7 @@ bool TYClass_DataSeqSerie::CalcSONPic(TDataSequenceObjectData& ObjectData, bool 
                 ObjectData.MaxValue = std::max(ObjectData.MaxValue, value);
                 found = true;
             }
-            TSVO_DataSeqPic* pic = pics.Insert(TSVO_DataSeqPic::Create(top, bottom, value, valid, text, 0));
+            TSVO_DataSeqPic* pic = append.Insert(TSVO_DataSeqPic::Create(top, bottom, value, valid, text, 0));
             pic->HGCalculated = CompareTolerant(top, previous) != 0;
             pic->LGCalculated = CompareTolerant(bottom, p) != 0;
             if (symbols) {
@@ -238,17 +327,24 @@ void TYClass_DataSeqSerie::SchneideLeerStellen(TSVO_DataSeqPics& Pictures, bool 
         if (!Graphic()->Curve()->CutCurve()) return;
         distance = Graphic()->Curve()->CutCurveDistance();
     }
-    int i = 0;
-    while (i < Pictures.Count()) {
-        TSVO_DataSeqPic* pic = Pictures.At(i);
+    // Each picture as long as the distance or longer gets an empty picture
+    // before it down to 1 mm above its bottom and starts there. The list is
+    // built again once instead of moving its tail for every gap; the empty
+    // pictures are made first, so that a failure leaves the list as it was.
+    std::vector<QuarvoPtr<TSVO_DataSeqPic>> gaps;
+    for (const TSVO_DataSeqPic* pic : Pictures)
+        if (pic->LG - pic->HG >= distance)
+            gaps.push_back(TSVO_DataSeqPic::Create(pic->HG, pic->LG - 0.001, 0, false, QString(), 0));
+    if (gaps.empty()) return;
+    const std::vector<TSVO_DataSeqPic*> old(Pictures.begin(), Pictures.end());
+    Pictures.DeleteAll();
+    std::size_t next = 0;
+    for (TSVO_DataSeqPic* pic : old) {
         if (pic->LG - pic->HG >= distance) {
-            const double cut = pic->LG - 0.001;
-            Pictures.AtInsert(i, TSVO_DataSeqPic::Create(pic->HG, cut, 0, false, QString(), 0));
-            pic->HG = cut;
-            i += 2;
-        } else {
-            ++i;
+            pic->HG = gaps[next]->LG;
+            Pictures.Add(std::move(gaps[next++]));
         }
+        Pictures.AddRef(pic);
     }
 }
 
@@ -415,49 +511,46 @@ void TYClass_DataSeqSeries::CalcStapel(bool Stapel100)
     for (int s = 0; s < Count(); ++s)
         if (TYClass_DataSeqSerie* serie = Serie(s)) serie->SeriesData().StapelPics->FreeAll();
 
-    // The series with pictures, the master first; each with its pictures by
-    // exact bottom depth. A search of the list finds the first picture at a
-    // depth that has not moved yet, so each depth keeps its pictures in list
-    // order and hands out the next one.
-    struct TAtDepth {
-        std::vector<TSVO_DataSeqPic*> Pics;
-        std::size_t Next = 0;
-    };
+    // The series with pictures, the master first; each other one with its
+    // pictures by exact bottom depth. Each depth keeps its pictures in list
+    // order and hands out the next one that has not moved yet.
     struct TStacked {
         TDataSequenceSeriesData* Data;
         TSVO_DataSeqPics* Pics;
-        std::unordered_map<double, TAtDepth> ByLG;
+        std::vector<TSVO_DataSeqPic*> List;
+        std::vector<char> Moved;
+        std::optional<TPicturesByBottom> ByLG;  // none for the master
     };
     std::vector<TStacked> stacked;
     for (int s = 0; s < Count(); ++s) {
         TYClass_DataSeqSerie* serie = Serie(s);
         TSVO_DataSeqPics* pics = serie ? serie->SeriesData().GetMasterSONPics() : nullptr;
         if (!pics) continue;
-        TStacked entry{&serie->SeriesData(), pics, {}};
-        if (!stacked.empty()) {
-            entry.ByLG.reserve(std::size_t(pics->Count()));
-            for (TSVO_DataSeqPic* pic : *pics)
-                entry.ByLG[pic->LG].Pics.push_back(pic);
-        }
+        TStacked entry{&serie->SeriesData(), pics, {pics->begin(), pics->end()}, {}, {}};
+        entry.Moved.assign(entry.List.size(), 0);
+        if (!stacked.empty()) entry.ByLG.emplace(*pics);
         stacked.push_back(std::move(entry));
     }
     if (stacked.empty()) return;
 
-    std::unordered_set<const TSVO_DataSeqPic*> moved;
-    std::vector<TAtDepth*> others(stacked.size(), nullptr);
-    const TStacked& master = stacked.front();
-    for (TSVO_DataSeqPic* p : *master.Pics) {
+    std::vector<TPictureAppender> appenders;
+    appenders.reserve(stacked.size());
+    for (const TStacked& entry : stacked)
+        appenders.emplace_back(*entry.Data->StapelPics);
+    std::vector<int> others(stacked.size(), -1);
+    TStacked& master = stacked.front();
+    for (std::size_t m = 0; m < master.List.size(); ++m) {
+        TSVO_DataSeqPic* p = master.List[m];
         bool valid = false;
         double total = p->GetCalulationValue(valid);
         bool complete = true;
         for (std::size_t k = 1; k < stacked.size(); ++k) {
-            auto it = stacked[k].ByLG.find(p->LG);
-            if (it == stacked[k].ByLG.end() || it->second.Next >= it->second.Pics.size()) {
+            others[k] = stacked[k].ByLG->Peek(p->LG);
+            if (others[k] < 0) {
                 complete = false;
                 break;
             }
-            others[k] = &it->second;
-            const TSVO_DataSeqPic* q = it->second.Pics[it->second.Next];
+            const TSVO_DataSeqPic* q = stacked[k].List[std::size_t(others[k])];
             if (q->WertOK && q->Wert > 0) total += q->Wert;
         }
         // A depth another series lacks stays out of the stack of all.
@@ -472,10 +565,11 @@ void TYClass_DataSeqSeries::CalcStapel(bool Stapel100)
                 p->SetNewValue(target);
             }
         }
-        master.Data->StapelPics->Insert(QuarvoPtr<TSVO_DataSeqPic>(p));
-        moved.insert(p);
+        appenders.front().Insert(QuarvoPtr<TSVO_DataSeqPic>(p));
+        master.Moved[m] = 1;
         for (std::size_t k = 1; k < stacked.size(); ++k) {
-            TSVO_DataSeqPic* q = others[k]->Pics[others[k]->Next++];
+            stacked[k].ByLG->Take();
+            TSVO_DataSeqPic* q = stacked[k].List[std::size_t(others[k])];
             if (q->WertOK) {
                 if (total == 0) {
                     q->SetNewValue(0);
@@ -485,15 +579,15 @@ void TYClass_DataSeqSeries::CalcStapel(bool Stapel100)
                     running += share;
                 }
             }
-            stacked[k].Data->StapelPics->Insert(QuarvoPtr<TSVO_DataSeqPic>(q));
-            moved.insert(q);
+            appenders[k].Insert(QuarvoPtr<TSVO_DataSeqPic>(q));
+            stacked[k].Moved[std::size_t(others[k])] = 1;
         }
     }
     // The moved pictures now belong to the stacked lists; the old lists free
     // only the others.
-    for (const TStacked& entry : stacked) {
-        for (TSVO_DataSeqPic* pic : *entry.Pics)
-            if (!moved.count(pic)) TObject::Free(pic);
+    for (TStacked& entry : stacked) {
+        for (std::size_t i = 0; i < entry.List.size(); ++i)
+            if (!entry.Moved[i]) TObject::Free(entry.List[i]);
         entry.Pics->DeleteAll();
     }
     for (int s = 0; s < Count(); ++s)

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -319,6 +320,44 @@ TEST_F(DataSeqCompute, StackingSharesTheTargetAndDropsDepthsASerieLacks)
         EXPECT_EQ(pics.At(1)->LG, 3);
         EXPECT_TRUE(Serie(s).SeriesData().StapelPics->IsEmpty());
     }
+}
+
+// The partners of a master picture are the pictures of the other series at
+// the same bottom, handed out in list order however the bottoms run: back
+// up, far ahead past other bottoms, or not a number.
+TEST_F(DataSeqCompute, StackingPairsRepeatedAndUnorderedBottomsInListOrder)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct TInput {
+        double HG;
+        double LG;
+        const char* Value;
+    };
+    auto fill = [&](int SerieIndex, std::vector<TInput> Inputs) {
+        TDataSequenceObjectData& data = Serie(SerieIndex).SeriesData().AddObjectData(QStringLiteral("B1"), 0);
+        for (const TInput& in : Inputs)
+            data.SONPics->Insert(TSVO_DataSeqPic::Create(in.HG, in.LG, QString::fromUtf8(in.Value).toDouble(),
+                                                         true, QString::fromUtf8(in.Value), 0));
+    };
+    fill(0, {{0, 1, "1"}, {1, 1, "2"}, {2, 40, "3"}, {3, 2, "4"}, {4, 1, "5"}, {5, nan, "6"}});
+    std::vector<TInput> second{{0, 1, "10"}, {1, 2, "20"}, {2, 1, "30"}, {3, 40, "40"}, {4, nan, "50"}};
+    for (int i = 0; i < 12; ++i)
+        second.push_back({5.0 + i, 10.0 + i, "7"});
+    fill(1, second);
+    fill(2, {{0, 1, "100"}, {1, 1, "200"}, {2, 2, "300"}, {3, 40, "400"}, {4, 1, "500"}});
+
+    // Summed, the master holds the total of its partners and each other
+    // series what is left after the ones before it: the pairing shows.
+    Series().CalcStapel(false);
+    EXPECT_EQ(
+        Pics(*Serie(0).SeriesData().GetMasterObjectData()->SONPics),
+        (std::vector<TPic>{{0, 1, 111, true}, {1, 1, 232, true}, {2, 40, 443, true}, {3, 2, 324, true}}));
+    EXPECT_EQ(
+        Pics(*Serie(1).SeriesData().GetMasterObjectData()->SONPics),
+        (std::vector<TPic>{{0, 1, 110, true}, {1, 2, 320, true}, {2, 1, 230, true}, {3, 40, 440, true}}));
+    EXPECT_EQ(
+        Pics(*Serie(2).SeriesData().GetMasterObjectData()->SONPics),
+        (std::vector<TPic>{{0, 1, 100, true}, {1, 1, 200, true}, {2, 2, 300, true}, {3, 40, 400, true}}));
 }
 
 TEST_F(DataSeqCompute, StackingWithOneSerieChangesNothing)
