@@ -3,6 +3,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "foundation/coordinates/Quarvo_GaussKrueger.h"
+#include "gis/TQuarvoProjCoordinateServices.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "model/objects/IQuarvoEditCoordinateServices.h"
@@ -167,6 +168,31 @@ TEST_F(SectionLocations, EPSGModeConvertsFromTheObjectsSystemAndBack)
     Section->TransformCoordinates();
     EXPECT_NEAR(gk->XCalcCoord(), 3500000, 1e-3);
     EXPECT_NEAR(gk->YCalcCoord(), 5600100, 1e-3);
+}
+
+// The program's own services: UTM 32 to Gauss-Krueger strip 3 and back.
+TEST_F(SectionLocations, EPSGModeOnTheProgramsCoordinateServicesReturnsWithinAMillimetre)
+{
+    TQuarvoProjCoordinateServices services;
+    TQuarvoInstaller<const IQuarvoEditCoordinateServices*, const IQuarvoEditCoordinateServices*> installed{
+        QuarvoEditCoordinateServices, SetQuarvoEditCoordinateServices, &services};
+    EXPECT_EQ(services.GetEPSGUnitSymbol(25832), QStringLiteral("m"));
+    QuarvoPtr<TYClass_ProjectParams> project = Project(QStringLiteral("PRJ001"));
+    TYClass_SectionObject* there =
+        Section->AddSectionObject(*project, 1, QString(), Register(512345.678, 5612345.678, 25832));
+    Section->SectionParams()->SetCoordinateHandlingMode(chm_UseEPSG);
+    Section->SectionParams()->SetEPSG(31467);
+    Section->TransformCoordinates();
+    EXPECT_EQ(std::floor(there->XCalcCoord() / 1000000), 3);
+    EXPECT_GT(std::fabs(there->YCalcCoord() - 5612345.678), 1);
+
+    TYClass_SectionObject* back = Section->AddSectionObject(
+        *project, 2, QString(), Register(there->XCalcCoord(), there->YCalcCoord(), 31467));
+    Section->SectionParams()->SetEPSG(25832);
+    Section->TransformCoordinates();
+    EXPECT_NEAR(back->XCalcCoord(), 512345.678, 0.001);
+    EXPECT_NEAR(back->YCalcCoord(), 5612345.678, 0.001);
+    EXPECT_EQ(there->XCalcCoord(), 512345.678);
 }
 
 // A system the conversion does not know leaves the objects where they
