@@ -227,3 +227,50 @@ TEST_F(SectionServer, LoadedLocationsGiveElevationAndCoordinates)
 }
 
 }  // namespace
+
+namespace {
+
+// Only a placed object whose frame holds a loaded location counts for
+// construction; the location's object type decides about table class data.
+TEST_F(SectionServer, ObjectsWithLoadedFramesCountForConstruction)
+{
+    QuarvoPtr<TYClass_Section> section = TY_Quarvo::CreateRoot<TYClass_Section>();
+    TObjectLOCRegistry record;
+    record.XCOORD = 1;
+    record.YCOORD = 2;
+    TYClass_SectionObject* o = section->AddSectionObject(*ProjectParams, IDs.at(0), QString(), record);
+    o->SetPositionType(spt_projection);
+    EXPECT_FALSE(o->CanUsedForConstruction()) << "no frame";
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    o->ObjectFrame = frame;
+    EXPECT_FALSE(o->CanUsedForConstruction()) << "a frame without location";
+    EXPECT_FALSE(section->SectionObjects()->HasProjectedObjects());
+    auto result = Result({1}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    EXPECT_TRUE(o->CanUsedForConstruction());
+    EXPECT_TRUE(section->SectionObjects()->HasProjectedObjects());
+    o->SetPositionType(spt_direct);
+    EXPECT_FALSE(section->SectionObjects()->HasProjectedObjects());
+
+    TObjectTypeDataStructures structures =
+        frame->DATA_GetFirstObject()->LoadedObject()->ObjectTypeCoreStructures();
+    ASSERT_FALSE(structures.IsEmpty());
+    TYClass_TableStructure* structure = structures.Items().front();
+    const bool wasClassData = structure->GetDescription()->IsClassData();
+    structure->GetDescription()->SetIsClassData(false);
+    bool any = false;
+    for (const TYClass_TableStructure* s : structures)
+        any = any || s->GetDescription()->IsClassData();
+    ASSERT_FALSE(any) << "the test type has no class-data tables";
+    EXPECT_FALSE(section->SectionObjects()->HasObjectsWithTableClassData());
+    EXPECT_FALSE(section->RequiresObjectLink());
+    structure->GetDescription()->SetIsClassData(true);
+    EXPECT_TRUE(section->SectionObjects()->HasObjectsWithTableClassData());
+    EXPECT_TRUE(section->RequiresObjectLink());
+    o->SetPositionType(spt_none);
+    EXPECT_FALSE(o->CanUsedForConstruction());
+    EXPECT_FALSE(section->RequiresObjectLink()) << "an object left out of the section";
+    structure->GetDescription()->SetIsClassData(wasClassData);
+}
+
+}  // namespace
