@@ -8,6 +8,7 @@
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -22,6 +23,15 @@ namespace {
 constexpr quint16 kSectionsClassID = 343;
 // The general-data tables of an object type.
 constexpr int kGeneralDataTableType = 1;
+
+// The hourglass while the copy is rebuilt, also when an exception passes.
+class TSectionWaitCursor {
+public:
+    TSectionWaitCursor() { BeginWaitCursor(); }
+    ~TSectionWaitCursor() { EndWaitCursor(); }
+    TSectionWaitCursor(const TSectionWaitCursor&) = delete;
+    TSectionWaitCursor& operator=(const TSectionWaitCursor&) = delete;
+};
 
 }  // namespace
 
@@ -86,6 +96,7 @@ void TYClass_Section::AfterUserDuplicateCollectionItem(TY_Quarvo* ASourceClass)
 {
     inherited::AfterUserDuplicateCollectionItem(ASourceClass);
     if (IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>()) {
+        TSectionWaitCursor wait;
         SectionParams()->SetXPosition(SectionParams()->XPosition() + 100);
         SectionParams()->SetYPosition(SectionParams()->YPosition() + 100);
         for (TYClass_SectionObject* o : SectionObjects()->Objects())

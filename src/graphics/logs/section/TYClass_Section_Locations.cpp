@@ -14,6 +14,7 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "model/objects/IQuarvoEditCoordinateServices.h"
+#include "model/objects/QuarvoObjectLayerDictionaries.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/queries/object/TYClass_YQQuery.h"
@@ -229,12 +230,17 @@ double TYClass_Section::GetObjectElevation(TYClass_LoadedQuarvoObject& Loaded) c
     const TYClass_FieldDef* def = data->GENDATA_FindField(field);
     if (value.isEmpty() || !def) return elevation;
     const QString type = def->Field_Type().trimmed().toUpper();
-    // A coded field names its value in its dictionary's norm text; the
-    // codes are not read here, so only plain values count.
-    if (type == QLatin1String("N") || (type == QLatin1String("C") && def->Field_Dic().isEmpty())) {
-        double number = 0;
-        if (TryStrToFloatPointOut(value, number)) elevation += number;
+    if (type != QLatin1String("N") && type != QLatin1String("C")) return elevation;
+    QString text = value;
+    // A coded field holds a code whose norm text gives the number; an
+    // unknown code or a dictionary not loaded adds nothing.
+    if (type == QLatin1String("C") && !def->Field_Dic().isEmpty()) {
+        const TLayerRegisteredDictionaries lookup;
+        const TYClass_Dictionary* dictionary = lookup.LoadedDictionary(def->Field_Dic());
+        text = dictionary ? dictionary->SEARCH_CODEGetDefaultNormText(value).trimmed() : QString();
     }
+    double number = 0;
+    if (!text.isEmpty() && TryStrToFloatPointOut(text, number)) elevation += number;
     return elevation;
 }
 

@@ -2,10 +2,18 @@
 #include "core/TQuarvoInstaller.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/coordinates/Quarvo_GaussKrueger.h"
+#include "gis/TQuarvoProjCoordinateServices.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "model/objects/IQuarvoEditCoordinateServices.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <cmath>
 #include <limits>
@@ -169,6 +177,31 @@ TEST_F(SectionLocations, EPSGModeConvertsFromTheObjectsSystemAndBack)
     EXPECT_NEAR(gk->YCalcCoord(), 5600100, 1e-3);
 }
 
+// The program's own services: UTM 32 to Gauss-Krueger strip 3 and back.
+TEST_F(SectionLocations, EPSGModeOnTheProgramsCoordinateServicesReturnsWithinAMillimetre)
+{
+    TQuarvoProjCoordinateServices services;
+    TQuarvoInstaller<const IQuarvoEditCoordinateServices*, const IQuarvoEditCoordinateServices*> installed{
+        QuarvoEditCoordinateServices, SetQuarvoEditCoordinateServices, &services};
+    EXPECT_EQ(services.GetEPSGUnitSymbol(25832), QStringLiteral("m"));
+    QuarvoPtr<TYClass_ProjectParams> project = Project(QStringLiteral("PRJ001"));
+    TYClass_SectionObject* there =
+        Section->AddSectionObject(*project, 1, QString(), Register(512345.678, 5612345.678, 25832));
+    Section->SectionParams()->SetCoordinateHandlingMode(chm_UseEPSG);
+    Section->SectionParams()->SetEPSG(31467);
+    Section->TransformCoordinates();
+    EXPECT_EQ(std::floor(there->XCalcCoord() / 1000000), 3);
+    EXPECT_GT(std::fabs(there->YCalcCoord() - 5612345.678), 1);
+
+    TYClass_SectionObject* back = Section->AddSectionObject(
+        *project, 2, QString(), Register(there->XCalcCoord(), there->YCalcCoord(), 31467));
+    Section->SectionParams()->SetEPSG(25832);
+    Section->TransformCoordinates();
+    EXPECT_NEAR(back->XCalcCoord(), 512345.678, 0.001);
+    EXPECT_NEAR(back->YCalcCoord(), 5612345.678, 0.001);
+    EXPECT_EQ(there->XCalcCoord(), 512345.678);
+}
+
 // A system the conversion does not know leaves the objects where they
 // were, with one message for all of them.
 TEST_F(SectionLocations, UnknownSystemsKeepTheirPositionAndAreReportedOnce)
@@ -232,6 +265,61 @@ TEST_F(SectionLocations, RefreshKeepsUnreadableObjectsAndReportsThemOnce)
     EXPECT_TRUE(dialogs.Shown[0].contains(QStringLiteral("B: ")));
     EXPECT_FALSE(dialogs.Shown[0].contains(QStringLiteral("P: ")));
     EXPECT_EQ(Section->RequestedRebuilds, std::vector<TSectionObjectsChangeFlag>{socfl_RefreshObjectData});
+}
+
+// Loaded object data: coordinates that moved are taken over, and only the
+// point linked to a directly placed object follows them.
+TEST_F(SectionLocations, LoadedDataMovesObjectsAndTheirDirectPoints)
+{
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto* structure = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    structure->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+    structure->GetDescription()->SetTab_Type(1);
+    structure->GetDescription()->SetIsMainTab(true);
+    structure->GetFieldDefs()->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+    for (const char* field : {"LOCID", "XCOORD", "YCOORD", "ZCOORDB", "ZCOORDE", "EPSG"})
+        structure->GetFieldDefs()->AddField(QString::fromLatin1(field), QStringLiteral("N"), 12, 0);
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOH"));
+    type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+    auto loaded = [&](double X, double Y) {
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+        object->RUNTIME_Initialisation(QStringLiteral("PRJ001"), 1, QStringLiteral("BOH"), *defs);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, X);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, Y);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDB"), true, 99.5);
+        object->GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDE"), true, 7);
+        object->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), 25832, true);
+        QuarvoPtr<TYClass_LoadedQuarvoObject> l = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+        l->SetLoadedObject(std::move(object));
+        return l;
+    };
+    QuarvoPtr<TYClass_ProjectParams> project = Project(QStringLiteral("PRJ001"));
+    TYClass_SectionObject* direct = Section->AddSectionObject(*project, 1, QString(), Register(10, 20));
+    TYClass_SectionObject* projected = Section->AddSectionObject(*project, 2, QString(), Register(30, 40));
+    direct->SetPositionType(spt_direct);
+    projected->SetPositionType(spt_projection);
+    Section->SectionPoints()->AddPoint(10, 20, 1, QStringLiteral("PRJ001"), 20, 10);
+    Section->SectionPoints()->AddPoint(30, 40, -1, QString(), 40, 30);
+
+    Section->ObjectDataLoaded(*direct, *loaded(10, 20));
+    EXPECT_FALSE(Section->CoordinatesChanged) << "unchanged coordinates";
+    EXPECT_EQ(direct->ZCoordB(), 99.5);
+    EXPECT_EQ(direct->ZCoordE(), 7);
+    EXPECT_EQ(direct->EPSG(), 25832u);
+
+    Section->ObjectDataLoaded(*direct, *loaded(15, 25));
+    EXPECT_TRUE(Section->CoordinatesChanged);
+    EXPECT_EQ(direct->XCoord(), 15);
+    EXPECT_EQ(direct->YCalcCoord(), 25);
+    EXPECT_EQ(Section->SectionPoints()->PointAt(0)->XCoord(), 15);
+    EXPECT_EQ(Section->SectionPoints()->PointAt(0)->YCoord(), 25);
+
+    Section->CoordinatesChanged = false;
+    Section->ObjectDataLoaded(*projected, *loaded(35, 45));
+    EXPECT_TRUE(Section->CoordinatesChanged);
+    EXPECT_EQ(projected->XCalcCoord(), 35);
+    EXPECT_EQ(Section->SectionPoints()->PointAt(1)->XCoord(), 30) << "a projected object moves no point";
 }
 
 }  // namespace

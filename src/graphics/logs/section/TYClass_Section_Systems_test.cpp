@@ -3,11 +3,18 @@
 // object frames' three boreholes, given coordinates in their register.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
+#include "core/TQuarvoInstaller.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/dictionaries/TYClass_DictionaryDescription.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 
 namespace {
@@ -166,6 +173,45 @@ TEST_F(SectionServer, LoadedLocationsGiveElevationAndCoordinates)
     section->SectionParams()->SetCalculateAbsoluteVar(QStringLiteral("LONGNAME"));
     EXPECT_DOUBLE_EQ(section->GetObjectElevation(*loaded), 101.5);
 
+    // A coded field: the number is its code's norm text in the dictionary.
+    TYClass_QuarvoObject* data = loaded->LoadedObject();
+    TYClass_FieldDef* field = data->GENDATA_FindField(QStringLiteral("LONGNAME"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->Field_Type().trimmed(), QStringLiteral("C"));
+    const QString oldDictionary = field->Field_Dic();
+    field->SetField_Dic(QStringLiteral("ELEVDIC"));
+    auto setCode = [&](const char* Code) {
+        data->GENDATA_SetFieldContent(QStringLiteral("LONGNAME"), QString::fromLatin1(Code), false, true);
+    };
+    setCode("UP");
+    EXPECT_DOUBLE_EQ(section->GetObjectElevation(*loaded), 101.5) << "dictionary not loaded";
+    QuarvoPtr<TYClass_DictionaryRegistration> registration =
+        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    QuarvoPtr<TYClass_Dictionary> dictionary = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dictionary->Description()->SetDescriptor(QStringLiteral("ELEVDIC"));
+    for (const auto& [code, norm] : {std::pair{"UP", " 2,5 "}, {"DOT", "-1.25"}, {"TXT", "high"}}) {
+        auto* c = dictionary->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+        c->SetCode(QString::fromLatin1(code));
+        c->SetDefaultNormText(QString::fromLatin1(norm));
+    }
+    dictionary->REFRESH_CodesRuntimes();
+    registration->AddLoadedDictionary(std::move(dictionary));
+    {
+        TQuarvoInstaller<const IQuarvoDictionaryRegistration*, const IQuarvoDictionaryRegistration*>
+            installed{QuarvoDictionaryRegistration, SetQuarvoDictionaryRegistration, registration.get()};
+        const struct {
+            const char* Code;
+            double Elevation;
+        } cases[] = {{"UP", 104}, {"DOT", 100.25}, {"TXT", 101.5}, {"NONE", 101.5}, {"2", 101.5}};
+        for (const auto& c : cases) {
+            setCode(c.Code);
+            EXPECT_DOUBLE_EQ(section->GetObjectElevation(*loaded), c.Elevation) << c.Code;
+        }
+    }
+    field->SetField_Dic(oldDictionary);
+    setCode("2");
+    EXPECT_DOUBLE_EQ(section->GetObjectElevation(*loaded), 103.5) << "plain text field";
+
     TObjectLOCRegistry record;
     record.XCOORD = 7;
     record.YCOORD = 8;
@@ -178,6 +224,53 @@ TEST_F(SectionServer, LoadedLocationsGiveElevationAndCoordinates)
     EXPECT_EQ(o->YCalcCoord(), 8);
     EXPECT_FALSE(section->CoordinatesChanged);
     EXPECT_EQ(section->SectionPoints()->PointAt(0)->XCoord(), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Only a placed object whose frame holds a loaded location counts for
+// construction; the location's object type decides about table class data.
+TEST_F(SectionServer, ObjectsWithLoadedFramesCountForConstruction)
+{
+    QuarvoPtr<TYClass_Section> section = TY_Quarvo::CreateRoot<TYClass_Section>();
+    TObjectLOCRegistry record;
+    record.XCOORD = 1;
+    record.YCOORD = 2;
+    TYClass_SectionObject* o = section->AddSectionObject(*ProjectParams, IDs.at(0), QString(), record);
+    o->SetPositionType(spt_projection);
+    EXPECT_FALSE(o->CanUsedForConstruction()) << "no frame";
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    o->ObjectFrame = frame;
+    EXPECT_FALSE(o->CanUsedForConstruction()) << "a frame without location";
+    EXPECT_FALSE(section->SectionObjects()->HasProjectedObjects());
+    auto result = Result({1}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    EXPECT_TRUE(o->CanUsedForConstruction());
+    EXPECT_TRUE(section->SectionObjects()->HasProjectedObjects());
+    o->SetPositionType(spt_direct);
+    EXPECT_FALSE(section->SectionObjects()->HasProjectedObjects());
+
+    TObjectTypeDataStructures structures =
+        frame->DATA_GetFirstObject()->LoadedObject()->ObjectTypeCoreStructures();
+    ASSERT_FALSE(structures.IsEmpty());
+    TYClass_TableStructure* structure = structures.Items().front();
+    const bool wasClassData = structure->GetDescription()->IsClassData();
+    structure->GetDescription()->SetIsClassData(false);
+    bool any = false;
+    for (const TYClass_TableStructure* s : structures)
+        any = any || s->GetDescription()->IsClassData();
+    ASSERT_FALSE(any) << "the test type has no class-data tables";
+    EXPECT_FALSE(section->SectionObjects()->HasObjectsWithTableClassData());
+    EXPECT_FALSE(section->RequiresObjectLink());
+    structure->GetDescription()->SetIsClassData(true);
+    EXPECT_TRUE(section->SectionObjects()->HasObjectsWithTableClassData());
+    EXPECT_TRUE(section->RequiresObjectLink());
+    o->SetPositionType(spt_none);
+    EXPECT_FALSE(o->CanUsedForConstruction());
+    EXPECT_FALSE(section->RequiresObjectLink()) << "an object left out of the section";
+    structure->GetDescription()->SetIsClassData(wasClassData);
 }
 
 }  // namespace

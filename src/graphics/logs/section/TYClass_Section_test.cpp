@@ -1,10 +1,27 @@
 #include "core/EQuarvoError.h"
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/logs/section/TYClass_SectionLayerInfos.h"
+
+// A graphic that notes the wait cursor while it renumbers, and can fail.
+class TYTestSection_Graphic : public TYClass_Graphic {
+    QUARVO_CLASS(TYTestSection_Graphic, TYClass_Graphic)
+
+public:
+    void RenumberElements() override
+    {
+        CursorDepths << WaitCursorDepth();
+        if (Fail) throw EQuarvoError::CreateStr(QStringLiteral("renumbering failed"));
+        TYClass_Graphic::RenumberElements();
+    }
+    QList<int> CursorDepths;
+    bool Fail = false;
+};
+QUARVO_CLASS_IMPL(TYTestSection_Graphic)
 
 namespace {
 
@@ -365,7 +382,7 @@ TEST_F(SectionModel, TreeChildrenFollowTheWork)
 // layers; the work starts on it.
 TEST_F(SectionModel, ADuplicatedSectionMovesAndLosesItsLayers)
 {
-    QuarvoPtr<TYClass_Graphic> graphic = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    QuarvoPtr<TYTestSection_Graphic> graphic = TY_Quarvo::CreateRoot<TYTestSection_Graphic>();
     auto* list = QuarvoCast<TYClass_Sections>(graphic->SubSections());
     ASSERT_NE(list, nullptr);
     TYClass_Section* copy = list->AddClassToCollection<TYClass_Section>();
@@ -379,6 +396,12 @@ TEST_F(SectionModel, ADuplicatedSectionMovesAndLosesItsLayers)
               (std::vector<TSectionObjectsChangeFlag>{socfl_RecalcAllObjects, socfl_RecalcAllObjects,
                                                       socfl_SectionStart}));
     EXPECT_FALSE(copy->IsMasterSection());
+    const int depth = WaitCursorDepth();
+    EXPECT_EQ(graphic->CursorDepths, QList<int>{depth + 1}) << "the wait cursor during the rebuild";
+    graphic->Fail = true;
+    TYClass_Section* failing = list->AddClassToCollection<TYClass_Section>();
+    EXPECT_THROW(failing->AfterUserDuplicateCollectionItem(Section.get()), EQuarvoError);
+    EXPECT_EQ(WaitCursorDepth(), depth) << "reset when an exception passes";
 
     // Without a graphic only the work starts.
     QuarvoPtr<TYClass_Sections> alone = TY_Quarvo::CreateRoot<TYClass_Sections>();
