@@ -420,7 +420,7 @@ void TYClass_DrawDataSequence::CreateElementPictures()
         for (int i = 0; i < series->SerieCount() && !cancelled; ++i) {
             TYClass_DataSeqSerie* serie = series->Serie(i);
             serie->ClearPictures();
-            LoadSerie(*serie, cancelled);
+            if (serie->SerieType != dsst_statistic) LoadSerie(*serie, cancelled);
         }
 
         double minDepth = 0, maxDepth = 0;
