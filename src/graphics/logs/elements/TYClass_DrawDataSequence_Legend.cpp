@@ -128,14 +128,15 @@ void TYClass_DrawDataSequence::LEGEND_PrepareMacroTexts(TYClass_DataSeqSerie& Se
         const TYClass_FieldDef* field = nullptr;
         if (name.startsWith(QLatin1String(kDataSeqPrefixSamples)))
             field = LegendStructureField(object->TABLES_FindTableByType(kLegendSampleTableType),
-                                   name.mid(int(qstrlen(kDataSeqPrefixSamples))).trimmed());
+                                         name.mid(int(qstrlen(kDataSeqPrefixSamples))).trimmed());
         else if (name.startsWith(QLatin1String(kDataSeqPrefixLayers)))
-            field = LegendStructureField(object->TABLES_FindTable(TYClass_DataSeqSerie::GetLayerTabName(name)),
-                                   LegendFieldAfterColon(name));
+            field =
+                LegendStructureField(object->TABLES_FindTable(TYClass_DataSeqSerie::GetLayerTabName(name)),
+                                     LegendFieldAfterColon(name));
         else if (IsMeasurementSourceName(name))
             if (const TYClass_MeasurementDescription* description = DATA_GetMeasurementDescription())
-                if (const TYClass_MeasurementDataType* type =
-                        description->DATATYPE_COMPLEX_FindDataType(TYClass_DataSeqSerie::GetLayerTabName(name)))
+                if (const TYClass_MeasurementDataType* type = description->DATATYPE_COMPLEX_FindDataType(
+                        TYClass_DataSeqSerie::GetLayerTabName(name)))
                     field = type->FIELDDEFS_DATTYPE_FindFieldDef(LegendFieldAfterColon(name));
         if (field) {
             longName = field->Field_Long();
@@ -170,8 +171,8 @@ QString TYClass_DrawDataSequence::GetEmptyParameterTVName() const
 TYClass_QuarvoObject* TYClass_DrawDataSequence::ParamObject(const TY_Quarvo* PropQuarvo) const
 {
     const auto* serie =
-        PropQuarvo ? QuarvoCast<TYClass_DataSeqSerie>(const_cast<TY_Quarvo*>(PropQuarvo)->GetParentClassSelf(
-                         TYClass_DataSeqSerie::QClass))
+        PropQuarvo ? QuarvoCast<TYClass_DataSeqSerie>(
+                         const_cast<TY_Quarvo*>(PropQuarvo)->GetParentClassSelf(TYClass_DataSeqSerie::QClass))
                    : nullptr;
     const qint32 index = serie && !serie->ShowAllMFrameObjects() ? serie->GetMFrameObjIndex() - 1 : 0;
     const TYClass_LoadedQuarvoObject* loaded = DATA_GetObject(std::max<qint32>(index, 0));
@@ -240,8 +241,8 @@ bool TYClass_DrawDataSequence::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 
         const TYClass_Table* head = object->TABLES_FindTableByType(kLegendHeadTableType);
         const TYClass_TableStructure* structure = head ? head->GetTableStructure() : nullptr;
         if (!definitions || !structure) return;
-        definitions->BuildObjectTypeParameters(Tree, nullptr, objectType, structure->GetStructureDescriptor(), -1,
-                                               0, tableFields, Prefix);
+        definitions->BuildObjectTypeParameters(Tree, nullptr, objectType, structure->GetStructureDescriptor(),
+                                               -1, 0, tableFields, Prefix);
     };
 
     if (PropQuarvo->IsClassType(kSelectorClassID)) {
@@ -250,11 +251,13 @@ bool TYClass_DrawDataSequence::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 
             AddQueryTemplateStructures(queryName, Tree,
                                        tableFields | BuildFieldListOption(lbtvo_AppendDatTypeDesc));
         } else {
-            if (description) description->GUI_BuildSelectorParameters(Tree, nullptr, selector->SelectionObject());
+            if (description)
+                description->GUI_BuildSelectorParameters(Tree, nullptr, selector->SelectionObject());
             if (!selector->IsDataTypeSelection() && definitions)
                 definitions->BuildObjectTypeParameters(
                     Tree, nullptr, objectType, selector->SelectionObject(), -1, 0,
-                    BuildFieldListOption(lbtvo_addsingletable) | BuildFieldListOption(lbtvo_RemoveUGLStyleSheetFields));
+                    BuildFieldListOption(lbtvo_addsingletable) |
+                        BuildFieldListOption(lbtvo_RemoveUGLStyleSheetFields));
         }
     } else if (PropQuarvo->IsClassType(kDataSeqCurveLegendClassID)) {
         object->DATASEQ_BuildParameters(Tree, nullptr, unitSystem, 0);
@@ -262,8 +265,11 @@ bool TYClass_DrawDataSequence::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 
         // Characters 5 to 7 of the parameter name name the data type.
         const QString name = serie ? serie->ParamDef()->ParamName() : QString();
         const TYClass_MeasurementDataType* type =
-            description && name.size() >= 7 ? description->DATATYPE_COMPLEX_FindDataType(name.mid(4, 3)) : nullptr;
-        if (type) type->BuildParameters(Tree, nullptr, name.left(4), BuildFieldListOption(lbtvo_AddMesswerteHeader));
+            description && name.size() >= 7 ? description->DATATYPE_COMPLEX_FindDataType(name.mid(4, 3))
+                                            : nullptr;
+        if (type)
+            type->BuildParameters(Tree, nullptr, name.left(4),
+                                  BuildFieldListOption(lbtvo_AddMesswerteHeader));
     } else if (PropQuarvo->IsClassType(kDataSeqParamClassID)) {
         if (querySerie) {
             AddQueryTemplateStructures(queryName, Tree, tableFields);

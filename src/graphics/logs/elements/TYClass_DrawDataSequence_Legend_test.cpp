@@ -69,8 +69,8 @@ protected:
               {"SNDID", "N", 10},
               {"DEPTH", "N", 10},
               {"SNDVALUE", "N", 10}});
-        TYClass_TableStructure* samples =
-            Core("SMP", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SMPDEPTH", "N", 10}, {"WATER", "N", 10}});
+        TYClass_TableStructure* samples = Core(
+            "SMP", 9, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SMPDEPTH", "N", 10}, {"WATER", "N", 10}});
         TYClass_FieldDef* water = samples->FieldDefs()->FindFieldDef(QStringLiteral("WATER"));
         water->SetField_Unit(QStringLiteral("%"));
         water->SetField_Long(QStringLiteral("Water content"));
@@ -103,8 +103,9 @@ protected:
         if (macros->Count() == 0) macros->AddClassToCollection<TYClass_LegendMacro>();
         macros->MacroAt(0)->SetMacro(QString::fromUtf8(Macro));
         if (WithPictures)
-            serie.SeriesData().AddObjectData(QStringLiteral("1"), 0).SONPics->Insert(
-                TSVO_DataSeqPic::Create(0, 1, 4, true, QString(), 0));
+            serie.SeriesData()
+                .AddObjectData(QStringLiteral("1"), 0)
+                .SONPics->Insert(TSVO_DataSeqPic::Create(0, 1, 4, true, QString(), 0));
         return serie;
     }
     static QStringList SymbolClasses(const TYClass_LegendItem& Item)
@@ -114,7 +115,10 @@ protected:
             out << static_cast<TY_Quarvo*>(symbol)->ClassType().ClassName();
         return out;
     }
-    QString LegendText(int Index) const { return Series().Serie(Index)->LegendMacros()->GetMasterLegendText(); }
+    QString LegendText(int Index) const
+    {
+        return Series().Serie(Index)->LegendMacros()->GetMasterLegendText();
+    }
 
     TYClass_DrawDataSequence* Seq = nullptr;
 };
@@ -129,8 +133,9 @@ TEST_F(DataSeqLegend, OneEntryPerDrawnNormalSeriesWithTheSymbolOfItsDrawType)
     const QString line = QStringLiteral("TYClass_Line"), outline = QStringLiteral("TYClass_SignOutLine"),
                   symbol = QStringLiteral("TYClass_DataSeqSymbol");
     const TCase cases[] = {
-        {dsqdt_Curve, false, {line}},   {dsqdt_Curve, true, {outline}},        {dsqdt_bar, false, {outline}},
-        {dsqdt_table, true, {line}},    {dsqdt_symbols, true, {symbol}},       {dsqdt_CurveSymbols, false, {line, symbol}},
+        {dsqdt_Curve, false, {line}},    {dsqdt_Curve, true, {outline}},
+        {dsqdt_bar, false, {outline}},   {dsqdt_table, true, {line}},
+        {dsqdt_symbols, true, {symbol}}, {dsqdt_CurveSymbols, false, {line, symbol}},
     };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         TYClass_DataSeqSerie& serie = ShowSerie(i, "CPT", true, "Cone $%mesparamlong$");
@@ -200,7 +205,8 @@ TEST_F(DataSeqLegend, ChoiceListsAndTheParameterTree)
     EXPECT_EQ(Seq->TabList_GetInfoHint(1), GetResString(2715));
     EXPECT_EQ(Seq->GetEmptyParameterTVName(), QLatin1Char('(') + GetResString(1038) + QLatin1Char(')'));
     TYClass_DataSeqSerie& serie = ShowSerie(0, "CPT");
-    TYClass_Selector* selector = serie.ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TYClass_Selector>();
+    TYClass_Selector* selector =
+        serie.ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TYClass_Selector>();
 
     // A data source: "none", then the frame's query sources.
     QStringList list, sources;
@@ -214,7 +220,8 @@ TEST_F(DataSeqLegend, ChoiceListsAndTheParameterTree)
     Seq->TabList_AddListItems(selector, 2, list);
     ASSERT_GE(list.size(), 2);
     EXPECT_EQ(list.first(), QStringLiteral("0\t(") + GetResString(3343) + QLatin1Char(')'));
-    EXPECT_TRUE(list.join(QLatin1Char('|')).contains(QStringLiteral("LAY"))) << list.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(list.join(QLatin1Char('|')).contains(QStringLiteral("LAY")))
+        << list.join(QLatin1Char('|')).toStdString();
     // Of a measurement series: "(All data types)" leads.
     serie.ParamDef()->SetParamName(QStringLiteral("-}  G01:WATER"));
     list.clear();

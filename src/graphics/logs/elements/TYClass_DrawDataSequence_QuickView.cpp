@@ -52,7 +52,8 @@ QStringList TYClass_DrawDataSequence::QView_ElementReferenceNames() const
     }
     TYClass_DataSeqSeries* series = Series();
     for (int i = 0; series && i < series->SerieCount(); ++i)
-        if (series->Serie(i)->DrawSeparateParamAxis()) names << QViewSerieReferenceName(element, *series->Serie(i));
+        if (series->Serie(i)->DrawSeparateParamAxis())
+            names << QViewSerieReferenceName(element, *series->Serie(i));
     return names;
 }
 
