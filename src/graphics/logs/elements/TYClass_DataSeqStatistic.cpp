@@ -164,6 +164,10 @@ void TYClass_DataSeqStatistic::CalculateDataSeqStatistic()
     if (CombinePerGU()) {
         FGUResultValueTabs.clear();
         QuarvoPtr<TYClass_Table> depths = CreateStatisticTable();
+        // Field 2 of the value rows holds their label texts: a row at a depth
+        // without a layer must not take its label for a ground unit.
+        for (int i = 0; i < working->GetRecordCount(); ++i)
+            working->GetRecord(i)->SetValue(kDataSeqStatGroundUnit, QString());
         element->AddGroundUnitData(*working, *depths, CombineField());
         CalculatePerGroundUnit(*working, *depths);
         return;
@@ -187,12 +191,31 @@ void TYClass_DataSeqStatistic::CalculatePerGroundUnit(TYClass_Table& AWorkingTab
         AddProtocol(QString());
         return;
     }
+    // The result goes in depth order line by line: sorting single rows
+    // would put the top of the next unit's line before the break row of an
+    // adjoining one, and the next line would be drawn from the wrong point.
+    struct TBlock {
+        double Top;
+        const TYClass_Table* Table;
+        int First, Last;
+    };
+    std::vector<TBlock> blocks;
     for (size_t i = 0; i < FGUResultValueTabs.size(); ++i) {
         TYClass_Table& values = *FGUResultValueTabs[i];
         CalculateTable(values, FGUDepthTabs[i].get());
-        FMergedValueTab->AppendTable(&values, false);
+        int first = 0;
+        for (int r = 0; r < values.GetRecordCount(); ++r) {
+            const bool last = r == values.GetRecordCount() - 1;
+            if (!last && values.GetRecord(r)->GetValue(kDataSeqStatBreak) != QStringLiteral("1")) continue;
+            blocks.push_back({values.GetRecord(first)->GetValueReal(kDataSeqStatDepth), &values, first, r});
+            first = r + 1;
+        }
     }
-    FMergedValueTab->SortBySingleField(kDataSeqStatDepth, QStringLiteral("N"));
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const TBlock& A, const TBlock& B) { return A.Top < B.Top; });
+    for (const TBlock& b : blocks)
+        for (int r = b.First; r <= b.Last; ++r)
+            FMergedValueTab->AddRecord(b.Table->GetRecord(r));
 }
 
 void TYClass_DataSeqStatistic::CalculateTable(TYClass_Table& ATable, TYClass_Table* ADepthTable)

@@ -9,6 +9,7 @@
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ using TStat = TYClass_DataSeqStatistic;
 struct TValueRow {
     double Depth;
     const char* Value;
+    const char* Label = "";
 };
 
 class DataSeqStatistic : public DrawLogFixture {
@@ -53,6 +55,7 @@ protected:
             TYClass_Record* record = data.Loaded().AppendRecord();
             record->SetValueReal(kDataSeqRowDepth, r.Depth);
             record->SetValue(kDataSeqRowValue, QString::fromLatin1(r.Value));
+            record->SetValue(kDataSeqRowMacro, QString::fromLatin1(r.Label));
         }
     }
     // Values 3, 5 and 10 over three objects, at 2, 1 and 3 m.
@@ -282,6 +285,57 @@ TEST_F(DataSeqStatistic, PerGroundUnitProblems)
     Options->FProtokoll.clear();
     AddThreeObjects();
     EXPECT_NO_THROW(Stat->CalculateDataSeqStatistic());
+}
+
+// The frame's location with a ground description "Y1GROUND": Q from 0 to
+// 2 m, T from 2 to 5 m.
+class DataSeqStatisticGroundUnits : public DataSeqStatistic {
+protected:
+    void SetUp() override
+    {
+        DataSeqStatistic::SetUp();
+        LayerStructure("Y1GROUND", 2, true,
+                       {{"PRJ_ID", "C", 6},
+                        {"LOCID", "N", 10},
+                        {"DEPTHFROM", "N", 10},
+                        {"DEPTHTO", "N", 10},
+                        {"LAYERID", "N", 10},
+                        {"LAYERCNTR", "N", 10},
+                        {"GROUNDUNIT"}});
+        Type("BORG", {"LOC", "LAY", "Y1GROUND"});
+        MakeLocation({{"5", "S"}}, "BORG");
+        QuarvoPtr<TYClass_UGL_Borehole> borehole = TY_Quarvo::CreateRoot<TYClass_UGL_Borehole>();
+        for (const auto& [bottom, unit] : {std::pair{2.0, "Q"}, std::pair{5.0, "T"}}) {
+            auto* layer = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+            layer->SetBottom(bottom);
+            layer->SetGroundUnit(QString::fromLatin1(unit));
+        }
+        Object()->TABLES_TableNeeded(QStringLiteral("Y1GROUND"))->SetTableClassData(std::move(borehole));
+        Stat->SetStatisticMethod(TStat::stm_mean);
+        Stat->SetCombinePerGU(true);
+    }
+};
+
+TEST_F(DataSeqStatisticGroundUnits, AdjoiningUnitsGiveTheirLinesOneAfterTheOther)
+{
+    AddObject({{1.0, "2", "a"}, {3.0, "10"}});
+    AddObject({{1.5, "4"}, {4.0, "12", "b"}});
+    Stat->CalculateDataSeqStatistic();
+    // Each line whole: the row at 2 m of T comes after Q's break row.
+    EXPECT_EQ(Rows(*Stat->FMergedValueTab),
+              (QStringList{"0=3[Q]", "2=3[Q]", "2.0000001=3[Q]|", "2=11[T]", "5=11[T]", "5.0000001=11[T]|"}));
+    EXPECT_EQ(Stat->FEquationStrings, (QStringList{"y=  3.0000 [Q]", "y= 11.0000 [T]"}));
+    EXPECT_TRUE(Options->FProtokoll.isEmpty());
+}
+
+TEST_F(DataSeqStatisticGroundUnits, ALabelIsNoGroundUnit)
+{
+    // The value below the description has no unit; its label "T" does not
+    // make it one of T's values.
+    AddObject({{1.0, "2"}, {1.5, "4"}, {3.0, "10"}, {4.0, "12"}, {9.0, "50", "T"}});
+    Stat->CalculateDataSeqStatistic();
+    EXPECT_EQ(Stat->FMergedValueTab->GetRecordCount(), 0);
+    EXPECT_EQ(Options->FProtokoll, QStringList{QString()});
 }
 
 }  // namespace
