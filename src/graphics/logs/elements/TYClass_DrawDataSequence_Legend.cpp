@@ -32,7 +32,6 @@ constexpr int kLegendHeadTableType = 1;
 // The image of data types in the choice lists.
 constexpr qint32 kDataSeqDataTypeImage = 111;
 // The classes whose properties the lists and trees answer for.
-constexpr quint16 kSelectorClassID = 339;
 constexpr quint16 kDataSeqParamClassID = 126;
 constexpr quint16 kDataSeqCurveLegendClassID = 406;
 constexpr quint16 kAngleParamClassID = 1018;
@@ -184,7 +183,7 @@ void TYClass_DrawDataSequence::TabList_AddListItems(TY_Quarvo* PropQuarvo, quint
     Q_UNUSED(PropID);
     if (!PropQuarvo) return;
     const TYClass_QuarvoObject* object = ParamObject(PropQuarvo);
-    if (PropQuarvo->IsClassType(kSelectorClassID)) {
+    if (QuarvoCast<TYClass_Selector>(PropQuarvo)) {
         const auto* serie =
             QuarvoCast<TYClass_DataSeqSerie>(PropQuarvo->GetParentClassSelf(TYClass_DataSeqSerie::QClass));
         if (serie && serie->ParamDef()->ParamFromMeasurement()) {
@@ -245,8 +244,7 @@ bool TYClass_DrawDataSequence::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 
                                                -1, 0, tableFields, Prefix);
     };
 
-    if (PropQuarvo->IsClassType(kSelectorClassID)) {
-        const auto* selector = static_cast<const TYClass_Selector*>(PropQuarvo);
+    if (const auto* selector = QuarvoCast<TYClass_Selector>(PropQuarvo)) {
         if (querySerie) {
             AddQueryTemplateStructures(queryName, Tree,
                                        tableFields | BuildFieldListOption(lbtvo_AppendDatTypeDesc));

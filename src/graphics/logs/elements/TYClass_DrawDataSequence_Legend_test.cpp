@@ -160,6 +160,10 @@ TEST_F(DataSeqLegend, OneEntryPerDrawnNormalSeriesWithTheSymbolOfItsDrawType)
     // Rebuilt, not appended to.
     Seq->LEGEND_FinalCalculation();
     EXPECT_EQ(items->Count(), int(std::size(cases)));
+    // A data pass without an object leaves no entry of the one before.
+    Frame->Object = nullptr;
+    Seq->CreateElementPictures();
+    EXPECT_EQ(items->Count(), 0);
 }
 
 TEST_F(DataSeqLegend, TheParameterMacrosTakeTheFieldTheNamePointsTo)
