@@ -255,6 +255,35 @@ TEST_F(DataSeqLegend, ChoiceListsAndTheParameterTree)
     EXPECT_EQ(empty->GetItems()->Count(), 0);
 }
 
+// The top-level nodes of each property's tree, as text.
+TEST_F(DataSeqLegend, EachPropertyAsksItsBuildersWithTheirPrefixes)
+{
+    TYClass_DataSeqSerie& serie = ShowSerie(0, "CPT");
+    const auto topNodes = [&](TY_Quarvo* Prop, quint8 PropID) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        QString hint;
+        Seq->BuildParameterTree(Prop, PropID, hint, tree.get());
+        QStringList texts;
+        for (int i = 0; i < tree->GetItems()->Count(); ++i)
+            texts << tree->GetItems()->Node(i)->Text();
+        return texts.join(QLatin1Char('|'));
+    };
+    TYClass_LegendMacro* macro = serie.LegendMacros()->MacroAt(0);
+    // A data source: the object's sequences, its samples, its layers, the
+    // head table under the general-data prefix (the fixture's frame has no
+    // measurement description); for the depth field the samples only.
+    EXPECT_EQ(topNodes(serie.ParamDef(), 1), QStringLiteral("   [SNDVAL]|   [SMP]|   [LAY]|LOC   [-+  LOC]"));
+    EXPECT_EQ(topNodes(serie.ParamDef(), 10), QStringLiteral("   [SMP]"));
+    // A legend macro: the head table, then the series' parameter macros.
+    EXPECT_EQ(topNodes(macro, 1),
+              QStringLiteral("LOC   [LOC]|") + GetResString(3598) + QStringLiteral("   [CALCPARS]"));
+    // A query series lists its query's tables instead (the frame has no
+    // database: none).
+    serie.ParamDef()->SetQueryName(QStringLiteral("Q1"));
+    EXPECT_EQ(topNodes(serie.ParamDef(), 1), QString());
+    EXPECT_EQ(topNodes(macro, 1), QStringLiteral("LOC   [LOC]"));
+}
+
 TEST_F(DataSeqLegend, AQuickViewRangeReachesTheCommonAxisAndItsSeries)
 {
     ShowSerie(0, "CPT");
