@@ -52,23 +52,22 @@ public:
     // The virtual append (the sorted collection inserts in comparer order).
     virtual T* Insert(QuarvoPtr<T> AItem)
     {
-        T* p = AItem.release();
-        FItems.push_back(p);
-        return p;
+        // Released only once stored: a failed insert still frees the item.
+        FItems.push_back(AItem.get());
+        return AItem.release();
     }
     // Appends; not virtual.
     T* Add(QuarvoPtr<T> AItem)
     {
-        T* p = AItem.release();
-        FItems.push_back(p);
-        return p;
+        // Released only once stored: a failed insert still frees the item.
+        FItems.push_back(AItem.get());
+        return AItem.release();
     }
     T* AtInsert(int Index, QuarvoPtr<T> Item)
     {
         CheckIndex(Index, Count() + 1);
-        T* p = Item.release();
-        FItems.insert(FItems.begin() + Index, p);
-        return p;
+        FItems.insert(FItems.begin() + Index, Item.get());
+        return Item.release();
     }
     // A collection that borrows takes items it does not own.
     T* AddRef(T* AItem)
@@ -182,9 +181,8 @@ public:
     T* Insert(QuarvoPtr<T> AItem) override
     {
         const int at = FindInsertIndex(AItem.get());
-        T* p = AItem.release();
-        this->FItems.insert(this->FItems.begin() + at, p);
-        return p;
+        this->FItems.insert(this->FItems.begin() + at, AItem.get());
+        return AItem.release();
     }
 
     // Upper-bound binary search: after every item that compares equal.
