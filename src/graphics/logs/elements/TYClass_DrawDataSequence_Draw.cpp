@@ -238,6 +238,7 @@ bool TYClass_DrawDataSequence::PageDiagrams(qint32 Page, TDataSeqPageLayout& Lay
         d.Rect.Left = DsqClamp(qint64(basic->XPos()) + basic->BasePX() + WertWide);
         d.Rect.Right = DsqClamp(qint64(basic->XPos()) + Runtime.InnerRight);
         d.MiniTableWide = WertWide;
+        if (d.Rect.Right <= d.Rect.Left) return false;
         for (int i = 0; i < series->SerieCount(); ++i)
             d.Series.push_back(series->Serie(i));
         if (master_ || !options->ParameterAxisEachSerie() || d.Series.empty()) {
@@ -277,8 +278,11 @@ bool TYClass_DrawDataSequence::PageDiagrams(qint32 Page, TDataSeqPageLayout& Lay
         d.Rect.Left = DsqClamp(left);
         d.Rect.Right = DsqClamp(right);
         d.Curves = serie->DrawType() != dsqdt_table;
-        Layout.Diagrams.push_back(std::move(d));
         x = options->AutoHorizontalDistance() ? x + column : right + options->UserHorizontalDistance();
+        // A column without room for its diagram beside the labels is left
+        // out rather than drawn reversed.
+        if (right <= left) continue;
+        Layout.Diagrams.push_back(std::move(d));
     }
     return !Layout.Diagrams.empty();
 }

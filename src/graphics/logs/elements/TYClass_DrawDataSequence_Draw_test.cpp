@@ -352,6 +352,29 @@ TEST_F(DrawDataSequenceDrawing, MirroredAndSideBySideDiagrams)
     ASSERT_EQ(layout.Diagrams.size(), 2u);
     EXPECT_FALSE(layout.Diagrams[0].Curves) << "tables draw no axes";
     EXPECT_EQ(layout.Diagrams[1].Rect.Left - layout.Diagrams[0].Rect.Right, 100);
+
+    // Columns of half the element, narrower and narrower for the curves'
+    // labels: a diagram without room is left out, none is reversed, and
+    // the curves drawn stay inside the element.
+    options->SetAutoHorizontalWide(true);
+    options->SetAutoHorizontalDistance(true);
+    ShowSerie(0, "CPT", dsqdt_Curve);
+    ShowSerie(1, "CPT", dsqdt_Curve);
+    for (const auto& [wide, diagrams] : {std::pair{1200, 2u}, std::pair{600, 2u}, std::pair{300, 0u}}) {
+        SCOPED_TRACE(wide);
+        Seq->SetElementPosition(1400, 300, wide, 2400);
+        CalculateAll();
+        ASSERT_TRUE(Seq->Runtime.CalcOK) << int(Seq->Runtime.CalcError);
+        EXPECT_EQ(Seq->PageDiagrams(1, layout), diagrams > 0);
+        EXPECT_EQ(layout.Diagrams.size(), diagrams);
+        for (const TDataSeqDiagram& d : layout.Diagrams)
+            EXPECT_LT(d.Rect.Left, d.Rect.Right);
+        for (const auto& curve : Polylines(DrawSeq(), kCurveLine))
+            for (const QPoint& p : curve) {
+                EXPECT_GE(p.x(), 1400);
+                EXPECT_LE(p.x(), 1400 + wide);
+            }
+    }
 }
 
 // Table texts: 0 without null values is left out, coded values are
