@@ -91,8 +91,8 @@ protected:
     }
 
     struct TShown {
-        QString SQL;                         // what the calculation asked the database
-        std::vector<QStringList> Tables;     // the page's point table of each series
+        QString SQL;                      // what the calculation asked the database
+        std::vector<QStringList> Tables;  // the page's point table of each series
         std::vector<size_t> PointCounts;
     };
     // The column over the object beside the layer column on one page, the
@@ -170,7 +170,8 @@ TEST_F(DrawLogSystemsDataSequence, AStoredSoundingIsReadOnceAndGivesThePointTabl
     EXPECT_EQ(saved.Tables[1], expected.Tables[1]) << "the table";
     // The table's last text is the last value, as stored.
     ASSERT_FALSE(expected.Tables[1].isEmpty());
-    EXPECT_TRUE(expected.Tables[1].back().endsWith(u' ' + Value(kValues - 1))) << expected.Tables[1].back().toStdString();
+    EXPECT_TRUE(expected.Tables[1].back().endsWith(u' ' + Value(kValues - 1)))
+        << expected.Tables[1].back().toStdString();
 }
 
 }  // namespace
