@@ -1,10 +1,10 @@
-// The data-sequence column over a location saved through the program's own
-// layers with a sounding in its register's blob, loaded for a graphic: in
-// the plain run on SQLite, in the server suites
-// (quarvo_graphicslogselements_postgresql, ..._mariadb, ...) against the
-// server their fixture started. Two series show the one sounding; its blob
-// is read once, and both give the point tables of the same values held in
-// memory.
+// The data-sequence column over a location with Demo 1's layers and a
+// sounding in its register's blob, saved through the program's own layers
+// and loaded for a graphic: in the plain run on SQLite, in the server
+// suites (quarvo_graphicslogselements_postgresql, ..._mariadb, ...)
+// against the server their fixture started. Two series show the one
+// sounding; its blob is read once, and both give the point tables of the
+// same values held in memory, as on SQLite.
 #include "graphics/logs/elements/DrawLogSystemsTestFixture_test.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using namespace DrawLogTest;
 
-constexpr int kValues = 40;
+constexpr int kValues = 50;
 
 // A type with general data, layers, and the data-sequence register (values
 // as blobs) with its value table.
@@ -35,7 +35,7 @@ protected:
     }
     void DefineTypeExtras() override {}
 
-    // The cone resistance every 10 cm to 4 m, two decimals.
+    // The cone resistance every 10 cm to 5 m, two decimals.
     static QString Value(int I) { return QString::number(1.5 + 0.25 * I + (I % 7) * 0.13, 'f', 2); }
     static QString Depth(int I) { return QString::number((I + 1) / 10.0, 'f', 2); }
     static void Layer(TYClass_QuarvoObject& O, const char* Depth)
@@ -53,7 +53,8 @@ protected:
             r->SetValue(Values.FindFieldIndex(QStringLiteral("SNDVALUE")), Value(i));
         }
     }
-    // The location with its layers to 4 m and the sounding "CPT", saved as
+    // Demo 1's layers (to 0.30, 1.20, 3.50 and 5.00 m) and the sounding
+    // "CPT" beside them, saved as
     // the program saves it: the register row first, then its values into
     // the blob from the temporary table when the row is saved as updated.
     TYClass_LoadedQuarvoObject* SaveAndLoadSounding()
@@ -62,8 +63,8 @@ protected:
         {
             auto o = TYClass_QuarvoObject::Database_Create(db.get());
             Access->OBJECT_LoadData(*db, *o, QStringLiteral("DEMO01"), quint32(id));
-            Layer(*o, "1.50");
-            Layer(*o, "4.00");
+            for (const char* depth : {"0.30", "1.20", "3.50", "5.00"})
+                Layer(*o, depth);
             TYClass_Table& reg = *o->TABLES_TableNeeded(QStringLiteral("DSQREG"));
             TYClass_Record* r = reg.AppendObjectRecord(false);
             r->SetValue(reg.FindFieldIndex(QStringLiteral("SNDID")), QStringLiteral("1"));
@@ -80,8 +81,8 @@ protected:
         // The same rows in memory.
         QuarvoPtr<TYClass_QuarvoObject> inMemory = TYClass_QuarvoObject::Empty_Create();
         inMemory->RUNTIME_Initialisation(QStringLiteral("DEMO01"), quint32(id), TypeDescriptor(), *Defs);
-        Layer(*inMemory, "1.50");
-        Layer(*inMemory, "4.00");
+        for (const char* depth : {"0.30", "1.20", "3.50", "5.00"})
+            Layer(*inMemory, depth);
         TYClass_Table* values = inMemory->DATASEQ_CreateNew(QStringLiteral("CPT"));
         if (!values) return nullptr;
         FillValues(*values);
