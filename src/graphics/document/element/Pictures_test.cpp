@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QString kGoldens = QStringLiteral(QUARVO_TESTDATA "/pictures");
@@ -322,6 +324,34 @@ TEST_F(Pictures, TheScreenBufferIsRecordedOnceAsForAPrinterAndReplayedInPlace)
     EXPECT_EQ(At(moved, 1000, 700), QColor(255, 0, 0));
     EXPECT_EQ(At(moved, 400, 700), QColor(255, 255, 255)) << "moved right by 300";
     EXPECT_EQ(At(moved, 1700, 700), QColor(255, 0, 0));
+}
+
+// Qt enlarges a replayed picture by the device's resolution over 96 dpi:
+// at 72 and 150 dpi the buffer still fills its own rectangle, as drawn
+// directly, and nothing beyond it.
+TEST_F(Pictures, TheScreenBufferKeepsItsRectangleAtOtherResolutions)
+{
+    auto* direct = AddRect({300, 300, 1500, 1200});
+    for (const int dpi : {72, 150}) {
+        SCOPED_TRACE(dpi);
+        const QSize pixels(int(std::lround(210 / 25.4 * dpi)), int(std::lround(297 / 25.4 * dpi)));
+        const TWO_System world(0, 2970, 2100, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
+        auto drawn = [&](TYClass_GraphicElementar& Element) {
+            TQuarvoImageDC dc(pixels, dpi);
+            Element.CheckDraw(&dc, nullptr, world, TYL_DrawOptions());
+            return dc.Finish();
+        };
+        auto* buffered = AddRect({300, 300, 1500, 1200});
+        buffered->Buffered = true;
+        const QImage image = drawn(*buffered);
+        ASSERT_TRUE(buffered->HasScreenBuffer());
+        EXPECT_EQ(image.pixelColor(world.ConWX(1450), world.ConWY(1150)), QColor(255, 0, 0));
+        EXPECT_EQ(image.pixelColor(world.ConWX(1600), world.ConWY(1250)), QColor(255, 255, 255));
+        const QString failure =
+            PictureTest::CheckSamePicture(image, drawn(*direct), QStringLiteral("element-buffer-dpi"),
+                                          PictureTest::TPictureTolerance{24, 0.005, 1});
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    }
 }
 
 }  // namespace

@@ -403,10 +403,20 @@ void TYClass_GraphicElementar::EMFDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* Par
         IntDrawToDevice(DrawDC, ParentClass, World, DrawOpt);
         return;
     }
+    // Qt replays a picture enlarged by the device's resolution over the
+    // picture's own: that factor is taken out again, or the buffer would
+    // cover more than its rectangle on any device not at 96 dpi.
+    QPaintDevice* target = painter->device();
+    const double dpiX = target && target->logicalDpiX() > 0
+                            ? double(FScreenBuffer->logicalDpiX()) / target->logicalDpiX()
+                            : 1;
+    const double dpiY = target && target->logicalDpiY() > 0
+                            ? double(FScreenBuffer->logicalDpiY()) / target->logicalDpiY()
+                            : 1;
     painter->save();
     painter->translate(device.Left, device.Top);
-    painter->scale(double(qint64(device.Right) - device.Left) / FScreenBufferSize.width(),
-                   double(qint64(device.Bottom) - device.Top) / FScreenBufferSize.height());
+    painter->scale(dpiX * double(qint64(device.Right) - device.Left) / FScreenBufferSize.width(),
+                   dpiY * double(qint64(device.Bottom) - device.Top) / FScreenBufferSize.height());
     painter->drawPicture(0, 0, *FScreenBuffer);
     painter->restore();
 }

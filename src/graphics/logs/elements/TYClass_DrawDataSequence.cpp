@@ -173,6 +173,12 @@ void TYClass_DrawDataSequence::LoadSgnSymTabs(const QString& SignLibName)
 void TYClass_DrawDataSequence::GetProblemInfo(TYL_ProblemInfo& ProblemInfo)
 {
     GetProblemInfoFrameObjects(ProblemInfo);
+    if (Runtime.CalcOK && !FTickProblem.isEmpty()) {
+        // The value-axis ticks failed while the rest of the diagram was drawn.
+        ProblemInfo.TheProblem = 1;
+        ProblemInfo.TheProblemStr = FTickProblem;
+        return;
+    }
     if (!DATA_GetObject() || Runtime.CalcOK) return;
     if (HasPict() && Runtime.CalcError != 12) {
         switch (Runtime.CalcError) {

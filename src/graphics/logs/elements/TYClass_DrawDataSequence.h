@@ -12,8 +12,12 @@
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 
+#include "graphics/logs/elements/Quarvo_DataSeqPointTable.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class TQuarvoDC;
 class TYClass_LegendItems;
@@ -25,6 +29,37 @@ class TYClass_QuarvoObject;
 class TYClass_Table;
 class TYClass_YQSingleQuery;
 class TSVO_DataSeqPics;
+class TDataSequenceObjectData;
+
+// One diagram of a page: its rectangle (the top shifted by the elevation
+// offset), the y of the page begin for the points, the depth range, the
+// mini-table width, its value axis and range, its series, and whether it
+// shows curves (else tables only: no ticks, labels nor grid).
+struct TDataSeqDiagram {
+    TIntRect Rect;
+    qint32 PointTop = 0;
+    double PageBegin = 0;
+    double PageEnd = 0;
+    double OutScale = 1;
+    qint32 MiniTableWide = 0;
+    TYClass_ValueAxisParams* Axis = nullptr;
+    double Min = 0;
+    double Max = 0;
+    bool Curves = true;
+    std::vector<TYClass_DataSeqSerie*> Series;
+};
+
+// The diagrams of one page and what they share.
+struct TDataSeqPageLayout {
+    qint32 Page = 1;
+    double PageBegin = 0;
+    double PageEnd = 0;
+    double OutScale = 1;
+    qint32 ElevationOffset = 0;
+    // The frame's y base offset when the top was moved by it, else 0.
+    qint32 YBaseOffset = 0;
+    std::vector<TDataSeqDiagram> Diagrams;
+};
 
 // The element ident of the data-sequence column in its position object.
 inline constexpr quint16 kYLOT_DrawDataSequence = 35;
@@ -174,6 +209,26 @@ public:
     // when it names none of this element.
     TYClass_ValueAxisParams* QView_ResolveRangeAxis(const TY_Quarvo* Config) const;
 
+    // ---- Drawing (TYClass_DrawDataSequence_Draw.cpp) ----
+    void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                      TYL_DrawOptions DrawOpt) override;
+    void IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                         TYL_DrawOptions DrawOpt) override;
+    TIntRect CalculateScreenRefreshRectangle() override;
+    void DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World, int ActCorner, qint32 ByX,
+                  qint32 ByY) override;
+    void DrawPositionFaks(TQuarvoDC& FaksDC, const TWO_System& World) override;
+    void SetPosPoint(int AMode, int ActCorner, qint32 ByX, qint32 ByY) override;
+    // The page's position point back from the diagram origin to the element.
+    void PosPoint2XY(qint32& X, qint32& Y) const;
+    // The diagrams of page Page as they are drawn; false when nothing is drawn.
+    bool PageDiagrams(qint32 Page, TDataSeqPageLayout& Layout);
+    // The point table of one object of a series in a diagram, drawn as Kind.
+    std::vector<TDataSeqPoint> SeriePoints(const TDataSeqDiagram& Diagram, TYClass_DataSeqSerie& Serie,
+                                           const TDataSequenceObjectData& Object, TDataSeqDrawType Kind);
+    // The message of the last failure while drawing value-axis ticks.
+    QString FTickProblem;
+
     // ---- Run-time members ----
     // The object whose ground-description layers serve the statistics.
     TYClass_QuarvoObject* FStatisticMasterSV = nullptr;
@@ -199,4 +254,22 @@ private:
     // Builds the other picture elements of the frame once more after the
     // data pass moved the frame's range.
     void RebuildSiblingPictures();
+    // The series' kinds of a pass (0 curves and bars, 1 tables and
+    // symbols, 2 all) for each of its objects.
+    void DrawSeriePass(const TDataSeqDiagram& Diagram, TYClass_DataSeqSerie& Serie, int Pass,
+                       TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                       const TYL_DrawOptions& DrawOpt);
+    void DrawSerieCurve(const TDataSeqDiagram& Diagram, TYClass_DataSeqSerie& Serie,
+                        const std::vector<TDataSeqPoint>& Points, TDataSeqDrawType Kind, bool Highlight,
+                        TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                        const TYL_DrawOptions& DrawOpt, quint8 Layer);
+    // The texts of the mini table (MiniTable) or of a table column.
+    void DrawSerieTable(const TDataSeqDiagram& Diagram, TYClass_DataSeqSerie& Serie,
+                        const std::vector<TDataSeqPoint>& Points, bool MiniTable, TQuarvoDC* DrawDC,
+                        TY_Quarvo* ParentClass, const TWO_System& World, const TYL_DrawOptions& DrawOpt,
+                        quint8 Layer);
+    void DrawSerieSymbols(const TDataSeqDiagram& Diagram, TYClass_DataSeqSerie& Serie,
+                          const std::vector<TDataSeqPoint>& Points, bool Highlight, TQuarvoDC* DrawDC,
+                          TY_Quarvo* ParentClass, const TWO_System& World, const TYL_DrawOptions& DrawOpt,
+                          quint8 Layer);
 };
