@@ -18,9 +18,20 @@
 #include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 
 #include <QRect>
+#include <QSet>
 
+class QPainter;
 class TYClass_DocumentLinksChangeInfo;
 class TYClass_IDList;
+
+// The tools of the overview map in the site-plan tool window.
+enum TSitePlanMapToolType { Zeiger, ZoomIn, ZoomOut, Pan };
+
+// A scroll bar of the overview map as plain values.
+struct TSitePlanScrollBar {
+    qint32 Position = 0;
+    qint32 Max = 0;
+};
 
 // The processing options of a site plan's parameters: a node of the tree
 // that stores nothing.
@@ -210,6 +221,29 @@ public:
     // False (nothing changed) for V <= 0 or no number.
     bool SetQVCMapScale(double V);
     void SetQVCMapStart(double MinX, double MinY);
+    // False (the corners stay square) while the extent is fitted to whole
+    // grid steps: AutoFrame, DefineMapSize, both map sizes and a grid step
+    // count above 0.
+    bool AllowRoundCorners() const;
+
+    // ---- The overview map (TYClass_SitePlan_Map.cpp) ----
+    // Box is the paint box's size; VX, VY the scroll offsets added to every
+    // map position (minus the scroll bars' positions).
+    void ClearMap(QPainter& Painter, const QSize& Box) const;
+    // The area around the final and the objects' extent, MapScreenScale,
+    // both extents (the final one red), the grid with PrevShowGitt, and
+    // every location's MapPapX, MapPapY.
+    void DrawMapFrame(QPainter& Painter, const QSize& Box, qint32 VX, qint32 VY);
+    // The locations inside the box as small circles, red those Selected
+    // (indices of the objects), with PrevShowNames their long names.
+    void DrawMapObjects(QPainter& Painter, const QSize& Box, qint32 VX, qint32 VY,
+                        const QSet<int>& Selected = {}) const;
+    // ZoomIn doubles MapScaleFactor up to 128, ZoomOut halves it down to 1;
+    // the bars move so that Point keeps its place. The pointer and the pan
+    // tool do not zoom.
+    void MapZoom(TSitePlanMapToolType Tool, const QPoint& Point, TSitePlanScrollBar& Horizontal,
+                 TSitePlanScrollBar& Vertical);
+    static constexpr qint32 kMaxMapScaleFactor = 128;
 
     // ---- Run time ----
     bool PrevShowGitt = false;
