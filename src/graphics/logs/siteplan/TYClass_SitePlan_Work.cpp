@@ -114,16 +114,16 @@ TYClass_GraphicBasic* BasicOf(TYClass_GraphicElementar* E)
     return E ? E->GetBasic() : nullptr;
 }
 
-// The symbol's size read from data: ten times the number, 20 for one of at
-// most 1 or none.
+// The symbol's size read from data: ten times the number, 20 when that is
+// at most 1 or the field holds no number.
 qint32 SymbolSizeFromData(TYClass_QuarvoObject& Data, const QString& Field)
 {
     const QString text = Data.GENDATA_GetFieldContent(Field).trimmed();
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value <= 1) return 20;
-    qint32 size = 20;
-    return PaperPosition(10 * value, size) ? size : 20;
+    qint32 size = 0;
+    if (!ok || !PaperPosition(10 * value, size) || size <= 1) return 20;
+    return size;
 }
 
 }  // namespace
