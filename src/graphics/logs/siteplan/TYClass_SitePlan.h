@@ -13,6 +13,7 @@
 #include "graphics/document/IQuarvoPageScales.h"
 #include "graphics/document/element/IQuarvoLegendItemProducer.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/siteplan/Quarvo_SitePlanElementIndex.h"
 #include "graphics/logs/siteplan/Quarvo_SitePlanExtent.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
@@ -335,10 +336,13 @@ public:
 
 private:
     void RebuildObjectElements(TYClass_SitePlanObject& Object, TQuarvoDC& CalcDC,
-                               const QHash<QString, std::vector<TYClass_GraphicElementar*>>& ByName);
+                               const TSitePlanElementIndex& Index);
+    void RemoveObjectElements(TYClass_SitePlanObject& Object, const TSitePlanElementIndex& Index);
     void PlaceObjects();
     void RebuildSymbolLegend();
-    QHash<QString, std::vector<TYClass_GraphicElementar*>> ElementsByName() const;
+    // The layers of the visible and hidden location scenes that have one.
+    QSet<qint32> LocationSceneLayers() const;
+    TSitePlanElementIndex ElementIndex() const;
     // One grid fit of the final extent; true when it covers the wanted frame.
     bool TryGridFit(double PaperStep, qint32 Nx, qint32 Ny, double& Step);
     void ApplyRoundingRule();

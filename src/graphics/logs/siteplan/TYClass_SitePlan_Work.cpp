@@ -307,48 +307,44 @@ bool TYClass_SitePlan::CheckObjectInFinalPlan(TYClass_SitePlanObject& Object) co
 
 // ---- Elements -----------------------------------------------------------------------------
 
-QHash<QString, std::vector<TYClass_GraphicElementar*>> TYClass_SitePlan::ElementsByName() const
+QSet<qint32> TYClass_SitePlan::LocationSceneLayers() const
 {
-    QHash<QString, std::vector<TYClass_GraphicElementar*>> byName;
+    QSet<qint32> layers;
+    for (const TYClass_SitePlanScene* s : SitePlanScenes()->Scenes())
+        if (IsLocationSceneKind(s->SceneType()) && s->GraphicLayerID() != 0)
+            layers.insert(s->GraphicLayerID());
+    return layers;
+}
+
+TSitePlanElementIndex TYClass_SitePlan::ElementIndex() const
+{
     const IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>();
-    TY_Quarvo* list = graphic ? graphic->GetElementList() : nullptr;
-    if (!list) return byName;
-    for (int i = 0; i < list->Count(); ++i) {
-        auto* e = QuarvoCast<TYClass_GraphicElementar>(list->At(i));
-        if (!e) continue;
-        const QString name = e->ElementName();
-        if (name.startsWith(QLatin1Char('$'))) byName[name].push_back(e);
-    }
-    return byName;
+    return TSitePlanElementIndex(graphic ? graphic->GetElementList() : nullptr, LocationSceneLayers());
 }
 
 std::vector<TYClass_GraphicElementar*>
 TYClass_SitePlan::LocationElements(const TYClass_SitePlanObject& Object) const
 {
-    std::vector<TYClass_GraphicElementar*> found;
-    if (Object.ElementName.isEmpty()) return found;
-    QSet<qint32> layers;
-    for (const TYClass_SitePlanScene* s : SitePlanScenes()->Scenes())
-        if (IsLocationSceneKind(s->SceneType()) && s->GraphicLayerID() != 0)
-            layers.insert(s->GraphicLayerID());
-    const auto byName = ElementsByName();
-    for (TYClass_GraphicElementar* e : byName.value(Object.ElementName))
-        if (layers.contains(e->ElementLayer())) found.push_back(e);
-    return found;
+    return ElementIndex().Of(Object.ElementName);
 }
 
-void TYClass_SitePlan::CheckRemoveSceneGraphicObjects(TYClass_SitePlanObject& Object)
+void TYClass_SitePlan::RemoveObjectElements(TYClass_SitePlanObject& Object,
+                                            const TSitePlanElementIndex& Index)
 {
     IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>();
     TY_Quarvo* list = graphic ? graphic->GetElementList() : nullptr;
     if (!list) return;
-    for (TYClass_GraphicElementar* e : LocationElements(Object))
+    for (TYClass_GraphicElementar* e : Index.Of(Object.ElementName))
         list->FreeI(e);
 }
 
-void TYClass_SitePlan::RebuildObjectElements(
-    TYClass_SitePlanObject& Object, TQuarvoDC& CalcDC,
-    const QHash<QString, std::vector<TYClass_GraphicElementar*>>& ByName)
+void TYClass_SitePlan::CheckRemoveSceneGraphicObjects(TYClass_SitePlanObject& Object)
+{
+    RemoveObjectElements(Object, ElementIndex());
+}
+
+void TYClass_SitePlan::RebuildObjectElements(TYClass_SitePlanObject& Object, TQuarvoDC& CalcDC,
+                                             const TSitePlanElementIndex& Index)
 {
     IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>();
     TY_Quarvo* list = graphic ? graphic->GetElementList() : nullptr;
@@ -358,13 +354,7 @@ void TYClass_SitePlan::RebuildObjectElements(
     TSitePlanRect dimension;
     Object.CurrentTextW = Object.CurrentTextH = 0;
 
-    QSet<qint32> layers;
-    for (const TYClass_SitePlanScene* s : SitePlanScenes()->Scenes())
-        if (IsLocationSceneKind(s->SceneType()) && s->GraphicLayerID() != 0)
-            layers.insert(s->GraphicLayerID());
-    std::vector<TYClass_GraphicElementar*> collected;
-    for (TYClass_GraphicElementar* e : ByName.value(Object.ElementName))
-        if (layers.contains(e->ElementLayer())) collected.push_back(e);
+    std::vector<TYClass_GraphicElementar*> collected = Index.Of(Object.ElementName);
     auto takeCollected = [&collected](quint16 Kind, qint32 Layer) -> TYClass_GraphicElementar* {
         for (auto it = collected.begin(); it != collected.end(); ++it)
             if ((*it)->ElementType() == Kind && (*it)->ElementLayer() == Layer) {
@@ -500,17 +490,17 @@ void TYClass_SitePlan::CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag)
     FitToMapSize();
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
     const TWaitCursor wait;
-    const auto byName = ElementsByName();
+    const TSitePlanElementIndex index = ElementIndex();
     const bool all = ChangeFlag == sitecfl_SitePlanStart || ChangeFlag > sitecfl_DeleteObjects;
     for (TYClass_SitePlanObject* o : SitePlanObjects()->Objects()) {
         const bool inPlan = CheckObjectInFinalPlan(*o);
         if (all) {
             if (inPlan)
-                RebuildObjectElements(*o, *dc, byName);
+                RebuildObjectElements(*o, *dc, index);
             else
-                CheckRemoveSceneGraphicObjects(*o);
+                RemoveObjectElements(*o, index);
         } else if (inPlan && o->HasRemovedGraphicElements) {
-            RebuildObjectElements(*o, *dc, byName);
+            RebuildObjectElements(*o, *dc, index);
         }
     }
     graphic->RenumberElements();
@@ -594,11 +584,7 @@ void TYClass_SitePlan::PlaceObjects()
 
     IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>();
     TY_Quarvo* list = graphic ? graphic->GetElementList() : nullptr;
-    const auto byName = ElementsByName();
-    QSet<qint32> layers;
-    for (const TYClass_SitePlanScene* s : SitePlanScenes()->Scenes())
-        if (IsLocationSceneKind(s->SceneType()) && s->GraphicLayerID() != 0)
-            layers.insert(s->GraphicLayerID());
+    const TSitePlanElementIndex index = ElementIndex();
     for (size_t i = 0; i < placed.size(); ++i) {
         TYClass_SitePlanObject& o = *placed[i];
         const TSitePlanLabelItem& item = items[i];
@@ -608,9 +594,7 @@ void TYClass_SitePlan::PlaceObjects()
         o.TextRect = item.TextPosCalculated ? QRect(QPoint(item.TextRect.Left, item.TextRect.Top),
                                                     QPoint(item.TextRect.Right - 1, item.TextRect.Bottom - 1))
                                             : QRect();
-        std::vector<TYClass_GraphicElementar*> elements;
-        for (TYClass_GraphicElementar* e : byName.value(o.ElementName))
-            if (layers.contains(e->ElementLayer())) elements.push_back(e);
+        const std::vector<TYClass_GraphicElementar*>& elements = index.Of(o.ElementName);
         for (TYClass_GraphicElementar* e : elements) {
             TYClass_GraphicBasic* b = e->GetBasic();
             if (!b || e->ElementType() != YLOT_DrawSymbol) continue;
@@ -686,9 +670,9 @@ void TYClass_SitePlan::CheckSitePlanObjectsProperties()
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
     const TWaitCursor wait;
     CheckSitePlanSceneElements();
-    const auto byName = ElementsByName();
+    const TSitePlanElementIndex index = ElementIndex();
     for (TYClass_SitePlanObject* o : SitePlanObjects()->Objects())
-        if (o->IsInFinalPlan) RebuildObjectElements(*o, *dc, byName);
+        if (o->IsInFinalPlan) RebuildObjectElements(*o, *dc, index);
     RebuildSymbolLegend();
     graphic->SetGraphicChanged();
     graphic->RequestRedraw();
@@ -782,10 +766,7 @@ void TYClass_SitePlan::BeforeDelete()
 void TYClass_SitePlan::ClearSitePlanContent()
 {
     if (IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>()) {
-        QSet<qint32> layers;
-        for (const TYClass_SitePlanScene* s : SitePlanScenes()->Scenes())
-            if (IsLocationSceneKind(s->SceneType()) && s->GraphicLayerID() != 0)
-                layers.insert(s->GraphicLayerID());
+        const QSet<qint32> layers = LocationSceneLayers();
         if (TY_Quarvo* list = graphic->GetElementList())
             for (int i = list->Count() - 1; i >= 0; --i)
                 if (auto* e = QuarvoCast<TYClass_GraphicElementar>(list->At(i));
@@ -849,18 +830,14 @@ void TYClass_SitePlan::SetSitePlanPosition(qint32 NewX, qint32 NewY)
     p->SetXPosition(NewX);
     p->SetYPosition(NewY);
     CheckSitePlanSceneElements();
-    const auto byName = ElementsByName();
-    QSet<qint32> layers;
-    for (const TYClass_SitePlanScene* s : SitePlanScenes()->Scenes())
-        if (IsLocationSceneKind(s->SceneType()) && s->GraphicLayerID() != 0)
-            layers.insert(s->GraphicLayerID());
+    const TSitePlanElementIndex index = ElementIndex();
     for (TYClass_SitePlanObject* o : SitePlanObjects()->Objects()) {
         o->FinalPapX += dx;
         o->FinalPapY += dy;
         o->SymbolRect.translate(dx, dy);
         if (!o->TextRect.isNull()) o->TextRect.translate(dx, dy);
-        for (TYClass_GraphicElementar* e : byName.value(o->ElementName))
-            if (layers.contains(e->ElementLayer())) e->MoveBy(dx, dy);
+        for (TYClass_GraphicElementar* e : index.Of(o->ElementName))
+            e->MoveBy(dx, dy);
     }
     if (IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>()) {
         graphic->SetGraphicChanged();

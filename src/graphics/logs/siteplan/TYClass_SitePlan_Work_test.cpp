@@ -9,8 +9,10 @@
 #include "data/tables/table/TY_Table.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -299,6 +301,109 @@ TEST_F(SitePlanServer, TablesAndQueryResultsFillOnlyWhatTheyMayFill)
     Plan->GetGenDataFieldNames(fields);
     EXPECT_TRUE(fields.contains(QStringLiteral("XCOORD"))) << fields.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(fields.contains(QStringLiteral("LONGNAME")));
+}
+
+// The same fixture on SQLite only: what the scenes make of each location.
+class SitePlanWork : public DatabaseTest::OnNewSQLiteFile<SitePlanServerBase> {
+protected:
+    TYClass_SitePlanSymbol& SymbolScene() const
+    {
+        return *QuarvoCast<TYClass_SitePlanSymbol>(Plan->SitePlanScenes()->Scenes()[1]->SceneObject());
+    }
+    int CountOf(const TYClass_SitePlanObject& O, TYL_OType Kind) const
+    {
+        int n = 0;
+        for (TYClass_GraphicElementar* e : ElementsOf(O))
+            n += e->ElementType() == Kind ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(SitePlanWork, SymbolSizesNumbersAndLegendComeFromTheData)
+{
+    TYDOBASDatabase& link = *Database->YDODatabase();
+    const double sizes[3] = {0.1, 0.5, 2.5};
+    for (int i = 0; i < 3; ++i)
+        link.ExecuteSQL(QStringLiteral("UPDATE %1 SET ZCOORDB = :Z WHERE PRJ_ID = :P AND LOCID = :L")
+                            .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_PGLOC"))),
+                        {{QStringLiteral("Z"), sizes[i]},
+                         {QStringLiteral("P"), kProject},
+                         {QStringLiteral("L"), IDs.at(i)}});
+    SymbolScene().SizeType()->SetReadFromData(true);
+    SymbolScene().SizeType()->SetDataSource(QStringLiteral("ZCOORDB"));
+    // A second tag-line scene adds no second line.
+    Plan->AddScene(QStringLiteral("Second line"), YLOT_DrawLine);
+    // The plan's legend element, named like the plan.
+    auto* legend = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawGraphicLegend>();
+    legend->GetBasic()->SetElementName(QStringLiteral("Plan"));
+    Plan->SitePlanStartStop();
+    Plan->ObjectsFromLayoutOverview(*Result({1, 2, 3}, ProjectParams.get()));
+
+    // 0.1 reads as at most 1 and gives 20; 0.5 gives 5; 2.5 gives 25.
+    const qint32 want[3] = {20, 5, 25};
+    for (int n = 0; n < 3; ++n) {
+        const TYClass_SitePlanObject* o = Plan->ReturnBrg(kProject, IDs.at(n));
+        SCOPED_TRACE(o->LongName().toStdString());
+        TYClass_GraphicElementar* symbol = ElementOf(*o, YLOT_DrawSymbol);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->GetBasic()->XWide(), want[n]);
+        EXPECT_EQ(o->SymbolDimension.width(), want[n] / 2 * 2);
+        EXPECT_EQ(CountOf(*o, YLOT_DrawLine), 1);
+    }
+    // Without symbols read from data all locations share one legend item.
+    EXPECT_EQ(Plan->LegendItems()->Count(), 1);
+
+    // The symbol number from the same field: 2, 3, 4 (sizes 20, 30, 40),
+    // after the scene's properties changed.
+    for (int n = 0; n < 3; ++n)
+        Plan->ReturnBrg(kProject, IDs.at(n))
+            ->LoadedObject->GENDATA_SetFieldContentReal(QStringLiteral("ZCOORDB"), true, n + 2);
+    SymbolScene().SymbolType()->SetReadFromData(true);
+    SymbolScene().SymbolType()->SetDataSource(QStringLiteral("ZCOORDB"));
+    Plan->CheckSitePlanObjectsProperties();
+    for (int n = 0; n < 3; ++n) {
+        const TYClass_SitePlanObject* o = Plan->ReturnBrg(kProject, IDs.at(n));
+        TYClass_GraphicElementar* symbol = ElementOf(*o, YLOT_DrawSymbol);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->GetSymbol()->SymbolDefs()->Index(), n + 2);
+        EXPECT_EQ(symbol->GetBasic()->XWide(), 10 * (n + 2));
+    }
+    // One legend item for each symbol number.
+    EXPECT_EQ(Plan->LegendItems()->Count(), 3);
+}
+
+TEST_F(SitePlanWork, ALabelWithoutPlaceLosesNameAndTagLineButNotItsSymbol)
+{
+    // At 1:500,000 the plan is 20 units wide: no name fits inside.
+    Plan->SitePlanParams()->SetMapScale(500000);
+    Plan->SitePlanStartStop();
+    Plan->ObjectsFromLayoutOverview(*Result({1, 2}, ProjectParams.get()));
+    for (const TYClass_SitePlanObject* o : Plan->SitePlanObjects()->Objects()) {
+        SCOPED_TRACE(o->LongName().toStdString());
+        EXPECT_TRUE(o->IsInFinalPlan);
+        EXPECT_TRUE(o->HasRemovedGraphicElements);
+        EXPECT_FALSE(o->TextPosCalculated);
+        EXPECT_EQ(CountOf(*o, YLOT_DrawSymbol), 1);
+        EXPECT_EQ(CountOf(*o, YLOT_DrawText), 0);
+        EXPECT_EQ(CountOf(*o, YLOT_DrawLine), 0);
+    }
+    // Overlapping allowed: the names come back at their first direction.
+    Plan->SitePlanParams()->SetCTPIgnoreOverlapping(true);
+    Plan->CheckSitePlanObjects(sitecfl_CalculationOptions);
+    for (const TYClass_SitePlanObject* o : Plan->SitePlanObjects()->Objects()) {
+        SCOPED_TRACE(o->LongName().toStdString());
+        EXPECT_TRUE(o->TextPosCalculated);
+        EXPECT_EQ(CountOf(*o, YLOT_DrawText), 1);
+        EXPECT_EQ(CountOf(*o, YLOT_DrawLine), 1);
+    }
+    // A scale of 0 gives a plan of size 0 and no frame elements.
+    Plan->SitePlanParams()->SetMapScale(0);
+    Plan->CheckSitePlanPositions(sitecfl_ScaleChanged);
+    EXPECT_EQ(Plan->PlanLCMM, 0);
+    const qint32 frameLayer = Plan->SitePlanScenes()->Scenes()[0]->GraphicLayerID();
+    for (int i = 0; i < Doc->GetElementList()->Count(); ++i)
+        EXPECT_NE(QuarvoCast<TYClass_GraphicElementar>(Doc->GetElementList()->At(i))->ElementLayer(),
+                  frameLayer);
 }
 
 }  // namespace
