@@ -255,6 +255,9 @@ void TYClass_SitePlan::LoadMissingObjectData()
         for (TYClass_SitePlanObject* o : objects) {
             if (QuarvoActionCancelled()) break;
             if (o->LoadedObject) continue;
+            // A second entry of a location would share the elements of the
+            // first (they carry its name): it stays without data.
+            if (ReturnBrg(o->ProjectID(), o->LocationID()) != o) continue;
             QuarvoActionTxtInc(o->LongName());
             try {
                 TYClass_ProjectParams* params = ProjectList()->FindProjectParams(o->ProjectID());
@@ -722,6 +725,8 @@ void TYClass_SitePlan::RebuildSymbolLegend()
 void TYClass_SitePlan::SitePlanStartStop()
 {
     WorkStarted = !WorkStarted;
+    // Objects, parameters and scenes are shown only while the work runs.
+    TreeViewUI_RefreshChildNodes(false);
     if (!WorkStarted) return;
     CheckSitePlanLayers(nullptr);
     // Every location is tried; the collected failures reach the caller only

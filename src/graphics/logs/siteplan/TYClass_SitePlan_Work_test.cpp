@@ -4,6 +4,7 @@
 // data.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
+#include "core/TY_QuarvoTree.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
@@ -301,6 +302,23 @@ TEST_F(SitePlanServer, TablesAndQueryResultsFillOnlyWhatTheyMayFill)
     Plan->GetGenDataFieldNames(fields);
     EXPECT_TRUE(fields.contains(QStringLiteral("XCOORD"))) << fields.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(fields.contains(QStringLiteral("LONGNAME")));
+    // The macro editor's tree: the type's tables with their fields.
+    QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    QString hint = QStringLiteral("old");
+    EXPECT_TRUE(Plan->BuildParameterTree(nullptr, 0, hint, tree.get()));
+    EXPECT_TRUE(hint.isEmpty());
+    QStringList nodes;
+    for (int i = 0; i < tree->GetItems()->NodeCount(); ++i)
+        nodes << tree->GetItems()->Node(i)->Text();
+    EXPECT_TRUE(nodes.join(u'|').contains(QStringLiteral("PGLOC"))) << nodes.join(u'|').toStdString();
+    // Without a project nothing is offered, and no message.
+    Plan->ProjectList()->FreeAll();
+    QuarvoPtr<TYClass_QuarvoTree> empty = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    EXPECT_TRUE(Plan->BuildParameterTree(nullptr, 0, hint, empty.get()));
+    EXPECT_EQ(empty->GetItems()->NodeCount(), 0);
+    fields.clear();
+    Plan->GetGenDataFieldNames(fields);
+    EXPECT_TRUE(fields.isEmpty());
 }
 
 // The same fixture on SQLite only: what the scenes make of each location.
@@ -404,6 +422,32 @@ TEST_F(SitePlanWork, ALabelWithoutPlaceLosesNameAndTagLineButNotItsSymbol)
     for (int i = 0; i < Doc->GetElementList()->Count(); ++i)
         EXPECT_NE(QuarvoCast<TYClass_GraphicElementar>(Doc->GetElementList()->At(i))->ElementLayer(),
                   frameLayer);
+}
+
+TEST_F(SitePlanWork, ALocationStoredTwiceGetsOneSetOfElements)
+{
+    Plan->ProjectList()->AddProjectParams(*ProjectParams);
+    for (int i = 0; i < 2; ++i) {
+        TYClass_SitePlanObject* o = Plan->SitePlanObjects()->AddObject();
+        o->SetProjectID(kProject);
+        o->SetLocationID(qint16(IDs.at(0)));
+    }
+    TYClass_SitePlanParams& p = *Plan->SitePlanParams();
+    p.SetMinRP(3512000);
+    p.SetMaxRP(3513000);
+    p.SetMinHP(5611000);
+    p.SetMaxHP(5613000);
+    Plan->SitePlanStartStop();
+    const TYClass_SitePlanObject* first = Plan->SitePlanObjects()->ObjectAt(0);
+    const TYClass_SitePlanObject* second = Plan->SitePlanObjects()->ObjectAt(1);
+    EXPECT_TRUE(first->LoadedObject && !second->LoadedObject);
+    EXPECT_EQ(ElementsOf(*first).size(), 3u);
+    // Hiding the name scene takes the name away once; the second entry
+    // used to reach the elements the first had freed.
+    Plan->SitePlanScenes()->Scenes()[3]->SetVisible(false);
+    Plan->CheckSitePlanObjects(sitecfl_SceneVisibleFlag);
+    EXPECT_EQ(ElementsOf(*first).size(), 2u);
+    EXPECT_EQ(CountOf(*first, YLOT_DrawText), 0);
 }
 
 }  // namespace
