@@ -217,6 +217,8 @@ public:
     bool CheckObjectInFinalPlan(TYClass_SitePlanObject& Object) const;
     void CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag);
     void CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag);
+    // After the scenes' settings changed: the elements of the locations in
+    // the plan made again and placed again.
     void CheckSitePlanObjectsProperties();
     void CheckRemoveSceneGraphicObjects(TYClass_SitePlanObject& Object);
     // The map frames built again on their layers, then the location

@@ -672,13 +672,14 @@ void TYClass_SitePlan::CheckSitePlanObjectsProperties()
     if (!graphic) return;
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
     const TWaitCursor wait;
-    CheckSitePlanSceneElements();
     const TSitePlanElementIndex index = ElementIndex();
     for (TYClass_SitePlanObject* o : SitePlanObjects()->Objects())
         if (o->IsInFinalPlan) RebuildObjectElements(*o, *dc, index);
+    // The rebuilt elements start at the page's corner and the labels may
+    // have changed their size: the locations are placed again (with the map
+    // frames), and the graphic marked changed and repainted.
+    CheckSitePlanPositions(sitecfl_SceneProperties);
     RebuildSymbolLegend();
-    graphic->SetGraphicChanged();
-    graphic->RequestRedraw();
 }
 
 void TYClass_SitePlan::RebuildSymbolLegend()

@@ -385,6 +385,13 @@ TEST_F(SitePlanWork, SymbolSizesNumbersAndLegendComeFromTheData)
         ASSERT_NE(symbol, nullptr);
         EXPECT_EQ(symbol->GetSymbol()->SymbolDefs()->Index(), n + 2);
         EXPECT_EQ(symbol->GetBasic()->XWide(), 10 * (n + 2));
+        // Rebuilt in their places: the symbol on the location, the name on
+        // its label (it went to the page's corner before).
+        EXPECT_EQ(symbol->GetBasic()->XPos(), o->FinalPapX);
+        TYClass_GraphicElementar* text = ElementOf(*o, YLOT_DrawText);
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(o->TextRect.contains(text->GetBasic()->XPos(), text->GetBasic()->YPos()));
+        EXPECT_NE(text->GetBasic()->XPos(), 0);
     }
     // One legend item for each symbol number.
     EXPECT_EQ(Plan->LegendItems()->Count(), 3);
@@ -448,6 +455,28 @@ TEST_F(SitePlanWork, ALocationStoredTwiceGetsOneSetOfElements)
     Plan->CheckSitePlanObjects(sitecfl_SceneVisibleFlag);
     EXPECT_EQ(ElementsOf(*first).size(), 2u);
     EXPECT_EQ(CountOf(*first, YLOT_DrawText), 0);
+}
+
+TEST_F(SitePlanWork, ADeletedListedPlanTakesItsLayersAndElements)
+{
+    auto* plans = QuarvoCast<TYClass_Siteplans>(Doc->SubSiteplans());
+    ASSERT_NE(plans, nullptr);
+    auto* listed = plans->AddClassToCollection<TYClass_SitePlan>();
+    listed->SetSitePlanName(QStringLiteral("Second"));
+    listed->SetUseInLayoutOverview(true);
+    listed->SitePlanStartStop();
+    listed->ObjectsFromLayoutOverview(*Result({1, 2}, ProjectParams.get()));
+    QList<qint32> layers;
+    for (const TYClass_SitePlanScene* s : listed->SitePlanScenes()->Scenes())
+        layers << s->GraphicLayerID();
+    ASSERT_EQ(Doc->LAYER_GetName(layers.at(1)),
+              QStringLiteral("Second: ") + listed->SitePlanScenes()->Scenes()[1]->SceneName());
+    ASSERT_GT(Doc->GetElementList()->Count(), 0);
+    bool removed = false;
+    plans->BeforeDeleteCollectionItem(listed, removed);
+    for (qint32 layer : layers)
+        EXPECT_TRUE(Doc->LAYER_GetName(layer).isEmpty()) << layer;
+    EXPECT_EQ(Doc->GetElementList()->Count(), 0);
 }
 
 }  // namespace
