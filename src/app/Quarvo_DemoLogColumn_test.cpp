@@ -7,6 +7,7 @@
 // The same page as a whole log sheet adds a depth scale on the left, the
 // symbol log of the layers' special symbols and the sample column on the
 // right, and the column's legend below.
+#include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
 
 #include "data/database/DatabaseTestSupport.h"
@@ -57,33 +58,6 @@ namespace {
 
 const QString kGoldens = QStringLiteral(QUARVO_TESTDATA "/pictures");
 
-// The frame of the graphic: the program's object-graphics service and the
-// one location it shows.
-class TYTest_DemoLogFrame : public TYTest_Frame {
-    QUARVO_CLASS(TYTest_DemoLogFrame, TYTest_Frame)
-public:
-    TYClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() const override { return Graphics.get(); }
-    TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return Object; }
-    qint32 DATA_GetObjectCount() const override { return Object ? 1 : 0; }
-    QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
-};
-QUARVO_CLASS_IMPL(TYTest_DemoLogFrame)
-
-// The graphic's classes and the frame, beside the program's (once per binary).
-void RegisterDemoLogClassesOnce()
-{
-    static const bool registered = [] {
-        QuarvoRegisterProgramClassesOnce();
-        RegisterQuarvoGraphicsLogsElementsClasses();
-        RegisterGraphicElementTestClasses();
-        RegisterStandardGraphicTestClass();
-        RegisterQuarvoClass<TYTest_DemoLogFrame>(60190);
-        PictureTest::UseTestFonts();
-        return true;
-    }();
-    (void)registered;
-}
-
 // Demo 1's layers as the builder writes them: bottom depth, soil code, description.
 struct TDemoLayer {
     const char* Depth;
@@ -95,17 +69,10 @@ const TDemoLayer kDemo1[] = {{"0.30", "Mu", "humic, with roots"},
                              {"3.50", "T", "stiff, plastic"},
                              {"5.00", "G", "dense, water-bearing"}};
 
-// A4 in page units (tenths of a millimetre), and in pixels at Dpi.
-constexpr qint32 kPageWide = 2100, kPageHigh = 2970;
-QSize A4Pixels(int Dpi)
-{
-    return {int(std::lround(210 / 25.4 * Dpi)), int(std::lround(297 / 25.4 * Dpi))};
-}
-TWO_System A4World(int Dpi)
-{
-    const QSize pixels = A4Pixels(Dpi);
-    return TWO_System(0, kPageHigh, kPageWide, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
-}
+using DemoPicture::A4Pixels;
+using DemoPicture::A4World;
+using DemoPicture::kPageHigh;
+using DemoPicture::kPageWide;
 
 // The sheet's line colours, which tell the depth scale's ticks apart.
 constexpr TWinColor kSheetMainTick = 0x00A000;
@@ -119,7 +86,7 @@ const QString kSampleMacro = QStringLiteral("$INVNAME$ $INVZBEG$-$INVZEND$ m");
 // right of it and the column's legend below.
 struct TDemoLogScene {
     QuarvoPtr<TYTest_StandardGraphic> Graphic;
-    TYTest_DemoLogFrame* Frame = nullptr;
+    TYTest_DemoFrame* Frame = nullptr;
     TYClass_DrawLog* Log = nullptr;
     TYClass_DrawDepthScale* Depth = nullptr;
     TYClass_DrawSymbolLog* Symbols = nullptr;
@@ -130,7 +97,7 @@ struct TDemoLogScene {
     {
         // Standard elements: the legend's draw elements are real texts and symbols.
         Graphic = TY_Quarvo::CreateRoot<TYTest_StandardGraphic>();
-        Frame = Graphic->AddElement<TYTest_DemoLogFrame>();
+        Frame = Graphic->AddElement<TYTest_DemoFrame>();
         Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
         Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
         Frame->Object = Object;
@@ -241,7 +208,7 @@ class DemoLogColumn : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterDemoLogClassesOnce();
+        RegisterDemoPictureClassesOnce();
         ASSERT_TRUE(Home.isValid());
         Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
         ASSERT_TRUE(Start->Made());

@@ -3,6 +3,7 @@
 // database, and a graphic with one A4 page whose single-object frame at
 // 1:100 holds the layer column (the master), the groundwater column and the
 // well column beside it. The page is drawn as a picture at 150 dpi.
+#include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
 
 #include "foundation/graphics/TYClass_Font.h"
@@ -37,44 +38,10 @@ namespace DemoWellTest {
 
 const QString kGoldens = QStringLiteral(QUARVO_TESTDATA "/pictures");
 
-// The frame of the graphic: the program's object-graphics service and the
-// one location it shows.
-class TYTest_DemoWellFrame : public TYTest_Frame {
-    QUARVO_CLASS(TYTest_DemoWellFrame, TYTest_Frame)
-public:
-    TYClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() const override { return Graphics.get(); }
-    TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return Object; }
-    qint32 DATA_GetObjectCount() const override { return Object ? 1 : 0; }
-    QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
-};
-QUARVO_CLASS_IMPL(TYTest_DemoWellFrame)
-
-void RegisterDemoWellClassesOnce()
-{
-    static const bool registered = [] {
-        QuarvoRegisterProgramClassesOnce();
-        RegisterQuarvoGraphicsLogsElementsClasses();
-        // The element test classes (graphic, frame) are not registered here:
-        // the scene is never read back by class ID, and the other demo
-        // pictures of this binary register them once, whenever they run.
-        RegisterQuarvoClass<TYTest_DemoWellFrame>(60193);
-        PictureTest::UseTestFonts();
-        return true;
-    }();
-    (void)registered;
-}
-
-// A4 in page units (tenths of a millimetre), and in pixels at Dpi.
-constexpr qint32 kPageWide = 2100, kPageHigh = 2970;
-QSize A4Pixels(int Dpi)
-{
-    return {int(std::lround(210 / 25.4 * Dpi)), int(std::lround(297 / 25.4 * Dpi))};
-}
-TWO_System A4World(int Dpi)
-{
-    const QSize pixels = A4Pixels(Dpi);
-    return TWO_System(0, kPageHigh, kPageWide, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
-}
+using DemoPicture::A4Pixels;
+using DemoPicture::A4World;
+using DemoPicture::kPageHigh;
+using DemoPicture::kPageWide;
 
 // The groundwater symbols' colour (COLORREF: blue), so that a probe finds them.
 constexpr TWinColor kSymbolColour = 0xFF0000;
@@ -83,7 +50,7 @@ constexpr TWinColor kSymbolColour = 0xFF0000;
 // the order the frame needs: the master first.
 struct TDemoWellScene {
     QuarvoPtr<TYTest_Graphic> Graphic;
-    TYTest_DemoWellFrame* Frame = nullptr;
+    TYTest_DemoFrame* Frame = nullptr;
     TYClass_DrawLog* Log = nullptr;
     TYClass_DrawGWater* GWater = nullptr;
     TYClass_DrawWell* Well = nullptr;
@@ -91,7 +58,7 @@ struct TDemoWellScene {
     explicit TDemoWellScene(TYClass_LoadedQuarvoObject* Object)
     {
         Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
-        Frame = Graphic->AddElement<TYTest_DemoWellFrame>();
+        Frame = Graphic->AddElement<TYTest_DemoFrame>();
         Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
         Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
         Frame->Object = Object;
@@ -147,7 +114,7 @@ class DemoWell : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterDemoWellClassesOnce();
+        RegisterDemoPictureClassesOnce();
         ASSERT_TRUE(Home.isValid());
         Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
         ASSERT_TRUE(Start->Made());

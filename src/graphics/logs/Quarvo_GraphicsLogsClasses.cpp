@@ -10,6 +10,7 @@
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_LogBoreholeDocuments.h"
+#include "graphics/logs/TYClass_Math_Equation.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
@@ -120,6 +121,10 @@ void RegisterQuarvoGraphicsLogsClasses()
     EnsureQuarvoTableClass<TYClass_DataSeqSerie>();
     EnsureQuarvoTableClass<TYClass_DataSeqParam>();
     EnsureQuarvoTableClass<TYClass_DataSeqGraphic>();
+    // The equations the data-sequence statistics fit.
+    EnsureQuarvoTableClass<TYClass_Math_EquationElementar>();
+    EnsureQuarvoTableClass<TYClass_Math_EquationLinear>();
+    EnsureQuarvoTableClass<TYClass_Math_EquationTransform>();
     // The geothermal portal's settings.
     EnsureQuarvoTableClass<TYClass_WASKGeothermic>();
     // The site plan's map frame and the symbol of its scenes.

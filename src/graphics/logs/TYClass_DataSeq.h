@@ -41,6 +41,10 @@ enum TDataSeqDrawType : quint8 {
     dsqdt_symbols = 3,
     dsqdt_CurveSymbols = 4,
 };
+// A statistic series draws the result of a statistic of another series
+// and loads no values of its own. Not stored: set by whoever wires a
+// statistic to a series.
+enum TDataSeqSerieType : quint8 { dsst_normal = 0, dsst_statistic = 1 };
 enum TColorLegendType : quint8 { tclt_chart = 0, tclt_serie = 1 };
 enum TSV_DataSequenceSource : quint8 {
     dsqsource_DataSequence = 0,
@@ -293,6 +297,9 @@ public:
     void GetMaxTxtLen(const TWO_System& World, qint32& Einzelwerte, qint32& Ausreisser) const;
     bool IsEmptySerie() const;
     void ClearPictures();
+
+    // Run-time: the kind of the series.
+    TDataSeqSerieType SerieType = dsst_normal;
 
 private:
     std::unique_ptr<TDataSequenceSeriesData> FSeriesData;

@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/logs/elements/TYClass_DataSeqStatistic.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "graphics/logs/elements/TYClass_DrawDepthScale.h"
 #include "graphics/logs/elements/TYClass_DrawGWater.h"
@@ -23,6 +24,10 @@ void RegisterQuarvoGraphicsLogsElementsClasses()
     EnsureQuarvoTableClass<TYClass_DrawGWater>();
     // The data-sequence column.
     EnsureQuarvoTableClass<TYClass_DrawDataSequence>();
+    // The statistics of its series.
+    EnsureQuarvoTableClass<TYClass_DataSeqStatisticOptions>();
+    EnsureQuarvoTableClass<TYClass_DataSeqStatistics>();
+    EnsureQuarvoTableClass<TYClass_DataSeqStatistic>();
 }
 
 void AddQuarvoGraphicsLogsElementsClassRegistration()

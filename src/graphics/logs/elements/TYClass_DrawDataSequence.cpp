@@ -406,9 +406,17 @@ void TYClass_DrawDataSequence::CreateElementPictures()
     FMaxSonValue = 0;
     TYClass_ScaleParams* scale = INFO_GetScaleParams();
     TYClass_DataSeqSeries* series = Series();
-    if (!scale || !series) return;
+    // Without data the legend is emptied too: it must not keep the entries
+    // of the object shown before.
+    if (!scale || !series) {
+        LEGEND_FinalCalculation();
+        return;
+    }
     ParamAxisChange();
-    if (!DATA_GetObject(0)) return;
+    if (!DATA_GetObject(0)) {
+        LEGEND_FinalCalculation();
+        return;
+    }
 
     {
         // The progress window belongs to the interface thread; a pass on a
@@ -420,7 +428,7 @@ void TYClass_DrawDataSequence::CreateElementPictures()
         for (int i = 0; i < series->SerieCount() && !cancelled; ++i) {
             TYClass_DataSeqSerie* serie = series->Serie(i);
             serie->ClearPictures();
-            LoadSerie(*serie, cancelled);
+            if (serie->SerieType != dsst_statistic) LoadSerie(*serie, cancelled);
         }
 
         double minDepth = 0, maxDepth = 0;

@@ -16,6 +16,8 @@
 #include <QStringList>
 
 class TQuarvoDC;
+class TYClass_LegendItems;
+class TYClass_QuarvoTree;
 class TWO_System;
 class TYClass_LegendMacros;
 class TYClass_PreSelection;
@@ -141,6 +143,36 @@ public:
     qint32 ElevationOffset(qint32 Page) const;
     // The deepest series is a curve holding a single value (error 8).
     bool SingleValueCurve() const;
+
+    // ---- Legend, choice lists and quick view ----
+    // (TYClass_DrawDataSequence_Legend.cpp, TYClass_DrawDataSequence_QuickView.cpp)
+    // One entry per normal series with pictures, its text the master legend
+    // text, its symbol by draw type.
+    void LEGEND_FinalCalculation() override;
+    TYClass_LegendItems* LEGEND_GetItems() override;
+    // The legend macros' texts of a series not fed by a query: the three
+    // parameter macros, then the object's general data.
+    void LEGEND_PrepareMacroTexts(TYClass_DataSeqSerie& Serie);
+    QString TabList_GetInfoHint(quint8 PropID) override;
+    QString GetEmptyParameterTVName() const override;
+    void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
+    // The object a property of the configuration concerns: the series'
+    // object under a series, else the element's.
+    TYClass_QuarvoObject* ParamObject(const TY_Quarvo* PropQuarvo) const;
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
+    void QView_DoPropChange(TY_Quarvo* Config) override;
+    bool QView_HasQVSelectors() const override;
+    bool QView_HasQVSelectors(QStringList& List) const;
+    bool QView_SelectorParamChange(const QString& SelectorName, const QString& Param) override;
+    // The names the element offers a range configuration: its own with the
+    // common axis, else one per series drawing its own axis.
+    QStringList QView_ElementReferenceNames() const;
+    // The axis parameters a range configuration's reference names; null
+    // when it names none of this element.
+    TYClass_ValueAxisParams* QView_ResolveRangeAxis(const TY_Quarvo* Config) const;
 
     // ---- Run-time members ----
     // The object whose ground-description layers serve the statistics.

@@ -3,7 +3,10 @@
 // suites (quarvo_graphicslogselements_postgresql, ..._mariadb, ...) against
 // the server their fixture started. Each draws the same primitives as the
 // same rows in memory.
+#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/elements/DrawLogSystemsTestFixture_test.h"
+#include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 
 #include <optional>
 
@@ -37,6 +40,10 @@ protected:
                                     [&](TYClass_DictionaryCode& Code, int I) {
                                         Code.DefaultCodeDef()->Sign()->SetBackColor(colours[I]);
                                     });
+        // The names a data-sequence legend shows for the layer field.
+        TYClass_FieldDef* description = Field("BORLAY", "LAYDESC");
+        description->SetField_Long(QStringLiteral("Layer description"));
+        description->SetField_Unit(QStringLiteral("-"));
     }
     void TearDown() override
     {
@@ -75,6 +82,26 @@ protected:
         return lines;
     }
 
+    // The legend text of a data-sequence column showing the layer field
+    // beside the layer column.
+    QString DataSeqLegendText(TYClass_LoadedQuarvoObject* Object)
+    {
+        Scene.emplace();
+        Scene->Frame->Object = Object;
+        auto* seq = Scene->Frame->AddChild<TYClass_DrawDataSequence>();
+        seq->SetElementPosition(1400, 300, 600, 2400);
+        TYClass_DataSeqSerie* serie = seq->Series()->Serie(0);
+        serie->ParamDef()->SetParamName(QStringLiteral("-|  BORLAY:LAYDESC"));
+        serie->LegendMacros()->AddClassToCollection<TYClass_LegendMacro>()->SetMacro(
+            QStringLiteral("$%MESPARAMLONG$ [$%MESPARAMUNIT$]"));
+        Scene->Log->CreateElementPictures();
+        seq->CreateElementPictures();
+        const TYClass_LegendItems* items = seq->LEGEND_GetItems();
+        const QString text = items && items->Count() == 1 ? items->Item(0)->Text() : QStringLiteral("(none)");
+        Scene.reset();
+        return text;
+    }
+
     QuarvoPtr<TYClass_Dictionary> Dictionary;
     std::optional<TLogScene> Scene;
 };
@@ -90,6 +117,14 @@ TEST_F(DrawLogSystems, ASavedLocationDrawsAsTheSameRowsInMemory)
     const QStringList expected = Stream(Memory.get());
     ASSERT_GT(expected.size(), 8);
     EXPECT_EQ(saved, expected);
+}
+
+TEST_F(DrawLogSystems, TheDataSequenceLegendOfASavedLocationNamesItsParameter)
+{
+    TYClass_LoadedQuarvoObject* loaded = SaveAndLoad(Fill);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(DataSeqLegendText(loaded), QStringLiteral("Layer description [-]"));
+    EXPECT_EQ(DataSeqLegendText(Memory.get()), QStringLiteral("Layer description [-]"));
 }
 
 }  // namespace

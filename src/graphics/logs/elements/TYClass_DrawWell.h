@@ -123,6 +123,13 @@ public:
     // UpRect the area to repaint.
     bool SetNewHorScale(TIntRect& UpRect);
     bool SetNewHorScale();
+
+    // ---- Quick view (TYClass_DrawWell_QuickView.cpp) ----
+    // The horizontal-scale configuration (class 467): its value 1 is the
+    // well's Scale.
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
+    void QView_DoPropChange(TY_Quarvo* Config) override;
     // The width of the well column for the current parameters.
     qint32 ColumnWidth() const;
     // The gap between the casing strings that the picture calculation left

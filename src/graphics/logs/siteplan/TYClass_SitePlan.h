@@ -324,6 +324,15 @@ public:
                  TSitePlanScrollBar& Vertical);
     static constexpr qint32 kMaxMapScaleFactor = 128;
 
+    // ---- Quick view (TYClass_SitePlan_QuickView.cpp) ----
+    // The plan's scale configuration (class 1076: 1 MapScale, 2 MinX,
+    // 3 MinY), which the document hands its master plan with the action of
+    // the change: 245 resets the quick-view settings, 246 sets the start
+    // corner, any other the scale.
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config);
+    bool QView_PrepareConfigClass(TY_Quarvo* Config);
+    void QView_DoPropChange(TY_Quarvo* Config, quint16 Action);
+
     // ---- Run time ----
     bool PrevShowGitt = false;
     bool PrevShowNames = true;

@@ -20,6 +20,24 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
+// A stand-in of the quick view's site-plan scale element (the quick view
+// comes later), registered under its ID by the test that uses it.
+#define TYTestQVC_WorkScale_ITEMS(X)                                                                         \
+    X(VALUE, 1, TY_PropertyReal, Real, MapScale, SetMapScale, "MapScale")                                    \
+    X(VALUE, 2, TY_PropertyReal, Real, MinX, SetMinX, "MinX")                                                \
+    X(VALUE, 3, TY_PropertyReal, Real, MinY, SetMinY, "MinY")
+class TYTestQVC_WorkScale : public TY_Quarvo {
+    QUARVO_CLASS(TYTestQVC_WorkScale, TY_Quarvo)
+    QUARVO_ITEMS(TYTestQVC_WorkScale)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestQVC_WorkScale)
+QUARVO_ITEMS_IMPL(TYTestQVC_WorkScale)
+
 namespace {
 
 using namespace FramesTest;
@@ -477,6 +495,28 @@ TEST_F(SitePlanWork, ADeletedListedPlanTakesItsLayersAndElements)
     for (qint32 layer : layers)
         EXPECT_TRUE(Doc->LAYER_GetName(layer).isEmpty()) << layer;
     EXPECT_EQ(Doc->GetElementList()->Count(), 0);
+}
+
+TEST_F(SitePlanWork, AQuickViewScalePlacesTheLocationsAgain)
+{
+    RegisterQuarvoClass<TYTestQVC_WorkScale>(1076);
+    Plan->SitePlanStartStop();
+    Plan->ObjectsFromLayoutOverview(*Result({1, 2, 3}, ProjectParams.get()));
+    const TYClass_SitePlanObject* b2 = Plan->ReturnBrg(kProject, IDs.at(1));
+    ASSERT_EQ(b2->FinalPapX, 40);
+    QuarvoPtr<TYTestQVC_WorkScale> config = TY_Quarvo::CreateRoot<TYTestQVC_WorkScale>();
+    ASSERT_TRUE(Plan->QView_PrepareConfigClass(config.get()));
+    // 1:25,000 to 1:10,000: B2 is 100.125 m right of the frame's corner.
+    config->SetMapScale(10000);
+    Plan->QView_DoPropChange(config.get(), 1);
+    EXPECT_EQ(Plan->SitePlanParams()->MapScale(), 10000);
+    EXPECT_EQ(b2->FinalPapX, 100);
+    EXPECT_EQ(ElementOf(*b2, YLOT_DrawSymbol)->GetBasic()->XPos(), 100);
+    EXPECT_EQ(Plan->PlanLCMM, 1000);
+    // A scale of 0 changes nothing.
+    config->SetMapScale(0);
+    Plan->QView_DoPropChange(config.get(), 1);
+    EXPECT_EQ(b2->FinalPapX, 100);
 }
 
 }  // namespace

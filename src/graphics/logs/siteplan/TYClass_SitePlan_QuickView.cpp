@@ -1,0 +1,51 @@
+// The site plan's scale and start corner chosen in the quick view. The
+// configuration element belongs to the quick view, which comes after the
+// graphics: it is known by its class ID and read by its idents.
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
+
+namespace {
+
+// TYClass_QVC_SiteplanScale: 1 MapScale, 2 MinX, 3 MinY (reals).
+constexpr quint16 kQVCSiteplanScaleClassID = 1076;
+constexpr quint8 kQVCMapScale = 1;
+constexpr quint8 kQVCMinX = 2;
+constexpr quint8 kQVCMinY = 3;
+// The actions of the quick view's scale frame.
+constexpr quint16 kQVCActionReset = 245;
+constexpr quint16 kQVCActionStart = 246;
+
+}  // namespace
+
+TY_Quarvo* TYClass_SitePlan::QView_IAmQVClassHandler(TY_Quarvo* Config)
+{
+    return Config && Config->IsClassType(kQVCSiteplanScaleClassID) ? this : nullptr;
+}
+
+bool TYClass_SitePlan::QView_PrepareConfigClass(TY_Quarvo* Config)
+{
+    if (!QView_IAmQVClassHandler(Config)) return false;
+    const TYClass_SitePlanParams* p = SitePlanParams();
+    Config->SetPVReal(kQVCMapScale, p->MapScale());
+    Config->SetPVReal(kQVCMinX, p->FinalMinR);
+    Config->SetPVReal(kQVCMinY, p->FinalMinH);
+    return true;
+}
+
+void TYClass_SitePlan::QView_DoPropChange(TY_Quarvo* Config, quint16 Action)
+{
+    if (!QView_IAmQVClassHandler(Config)) return;
+    TYClass_SitePlanParams* p = SitePlanParams();
+    if (Action == kQVCActionReset) {
+        p->QVScaleSetting = false;
+        p->QVStartSetting = false;
+        FrameChanged();
+    } else if (Action == kQVCActionStart) {
+        SetQVCMapStart(Config->GetPVReal(kQVCMinX), Config->GetPVReal(kQVCMinY));
+    } else if (!SetQVCMapScale(Config->GetPVReal(kQVCMapScale))) {
+        // A scale of 0 (or no number) is refused and changes nothing.
+        return;
+    }
+    // The locations and the frame follow the new extent and scale.
+    CheckSitePlanObjects(sitecfl_CoordFrame);
+    CheckSitePlanObjects(sitecfl_ScaleChanged);
+}
