@@ -1,6 +1,7 @@
 // The main of the site plan's tests: fonts and the palettes need Qt's
 // application; offscreen unless a display was chosen.
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
 
 #include <QGuiApplication>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     CreateGraphicPalettes();
+    // The pictures are drawn with the test fonts.
+    PictureTest::UseTestFonts();
     const int result = RUN_ALL_TESTS();
     FreeGraphicPalettes();
     return result;

@@ -196,12 +196,6 @@ void TYClass_SitePlan::CheckSitePlanLayers(TYClass_SitePlanScene* Scene)
         check(*s);
 }
 
-void TYClass_SitePlan::BeforeDeleteScene(TY_Quarvo& Scene, bool& ItemRemoved)
-{
-    Q_UNUSED(Scene);
-    Q_UNUSED(ItemRemoved);
-}
-
 bool TYClass_SitePlan::CanBreakoff() const
 {
     return !WorkStarted && SitePlanObjects() && SitePlanObjects()->Count() > 0;
@@ -338,4 +332,10 @@ bool TYClass_Siteplans::CanDeleteCollectionItem(TY_Quarvo* Item, QString& Messag
     // No dialogs installed: the answer is No and the plan stays.
     return AskMessageDlg(text, GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
                          mtConfirmation) == mrYes;
+}
+
+void TYClass_Siteplans::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
+{
+    inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
+    if (auto* plan = QuarvoCast<TYClass_SitePlan>(Item)) plan->BeforeDelete();
 }

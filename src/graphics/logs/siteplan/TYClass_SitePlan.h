@@ -13,14 +13,51 @@
 #include "graphics/document/IQuarvoPageScales.h"
 #include "graphics/document/element/IQuarvoLegendItemProducer.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/siteplan/Quarvo_SitePlanElementIndex.h"
 #include "graphics/logs/siteplan/Quarvo_SitePlanExtent.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 
+#include <QHash>
 #include <QRect>
+#include <QSet>
 
+class QPainter;
+class TQuarvoDC;
+class TYClass_Database;
 class TYClass_DocumentLinksChangeInfo;
+class TYClass_GraphicElementar;
 class TYClass_IDList;
+class TYClass_QuarvoTree;
+class TYClass_Table;
+class TYClass_YQResult;
+
+// What changed before the elements of a plan are rebuilt, in this order:
+// from sitecfl_AddObjects on every location's elements are made again.
+enum TSitePlanChangeFlag {
+    sitecfl_SitePlanStart,
+    sitecfl_ScaleChanged,
+    sitecfl_DeleteObjects,
+    sitecfl_AddObjects,
+    sitecfl_CoordFrame,
+    sitecfl_ChangeHemisphere,
+    sitecfl_ChangeMeridian,
+    sitecfl_OffsetFrame,
+    sitecfl_OffsetObjects,
+    sitecfl_SceneVisibleFlag,
+    sitecfl_SceneAddDelete,
+    sitecfl_SceneProperties,
+    sitecfl_CalculationOptions,
+};
+
+// The tools of the overview map in the site-plan tool window.
+enum TSitePlanMapToolType { Zeiger, ZoomIn, ZoomOut, Pan };
+
+// A scroll bar of the overview map as plain values.
+struct TSitePlanScrollBar {
+    qint32 Position = 0;
+    qint32 Max = 0;
+};
 
 // The processing options of a site plan's parameters: a node of the tree
 // that stores nothing.
@@ -151,6 +188,59 @@ public:
     // ---- IQuarvoSitePlanScale ----
     double MapScale() const override { return SitePlanParams()->MapScale(); }
 
+    // The general-data field names of the object types of the first
+    // project's database; nothing without project or such a database.
+    void GetGenDataFieldNames(QStringList& List) const;
+    // The macro editor's tree: the object-type parameters of that database
+    // with all head tables. Always true.
+    bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,
+                            TYClass_QuarvoTree* Tree) override;
+
+    // ---- The work (TYClass_SitePlan_Work.cpp) ----
+    // Starts or stops the work: on start every scene gets its layer, the
+    // locations without data are loaded and all elements are made.
+    void SitePlanStartStop();
+    // Reads the location's register entry and data from its project's
+    // database. Null without an owning graphic or for a location the
+    // register does not know; errors of the load pass on, and nothing of
+    // the location stays.
+    TYClass_SitePlanObject* AddSitePlanObject(const TYClass_ProjectParams& ProjectParams, qint32 LocationID);
+    // Loads every location that has no data yet (progress "Loading
+    // objects", cancel stops); the failures of single locations are raised
+    // together at the end. A location is read only when its project is in
+    // its database's project list (the user's rights).
+    void LoadMissingObjectData();
+    // Names and coordinates from the loaded data.
+    void RefreshDataFromLocation(TYClass_SitePlanObject& Object);
+    // Inside the final extent (edges included): the page position follows;
+    // otherwise, or when it cannot be computed, the location is outside.
+    bool CheckObjectInFinalPlan(TYClass_SitePlanObject& Object) const;
+    void CheckSitePlanObjects(TSitePlanChangeFlag ChangeFlag);
+    void CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag);
+    // After the scenes' settings changed: the elements of the locations in
+    // the plan made again and placed again.
+    void CheckSitePlanObjectsProperties();
+    void CheckRemoveSceneGraphicObjects(TYClass_SitePlanObject& Object);
+    // The map frames built again on their layers, then the location
+    // scenes' layers brought to the front in scene order.
+    void CheckSitePlanSceneElements();
+    // The elements of the location on the scenes' layers, by kind and
+    // layer; from the graphic each time, so that an element the user
+    // deleted is never touched.
+    std::vector<TYClass_GraphicElementar*> LocationElements(const TYClass_SitePlanObject& Object) const;
+    // Deletes the elements of the location scenes and frees all locations
+    // and projects.
+    void ClearSitePlanContent();
+    // Only a plan with UseInLayoutOverview: its content replaced by the
+    // result's locations, the frame set to them and the elements made.
+    void ObjectsFromLayoutOverview(const TYClass_YQResult& Result);
+    // The records' locations (fields "PRJ_ID" and "LOCID") added; a table
+    // without those fields changes nothing.
+    void ObjectsFromTable(TYClass_Database& Database, const TYClass_Table& Table);
+    void SetSitePlanPosition(qint32 NewX, qint32 NewY);
+    // The layers of all scenes and their elements go before the plan does.
+    void BeforeDelete();
+
     // ---- Small operations ----
     bool CanBreakoff() const;
     // The GraphicLayerID of every scene that has one.
@@ -210,6 +300,29 @@ public:
     // False (nothing changed) for V <= 0 or no number.
     bool SetQVCMapScale(double V);
     void SetQVCMapStart(double MinX, double MinY);
+    // False (the corners stay square) while the extent is fitted to whole
+    // grid steps: AutoFrame, DefineMapSize, both map sizes and a grid step
+    // count above 0.
+    bool AllowRoundCorners() const;
+
+    // ---- The overview map (TYClass_SitePlan_Map.cpp) ----
+    // Box is the paint box's size; VX, VY the scroll offsets added to every
+    // map position (minus the scroll bars' positions).
+    void ClearMap(QPainter& Painter, const QSize& Box) const;
+    // The area around the final and the objects' extent, MapScreenScale,
+    // both extents (the final one red), the grid with PrevShowGitt, and
+    // every location's MapPapX, MapPapY.
+    void DrawMapFrame(QPainter& Painter, const QSize& Box, qint32 VX, qint32 VY);
+    // The locations inside the box as small circles, red those Selected
+    // (indices of the objects), with PrevShowNames their long names.
+    void DrawMapObjects(QPainter& Painter, const QSize& Box, qint32 VX, qint32 VY,
+                        const QSet<int>& Selected = {}) const;
+    // ZoomIn doubles MapScaleFactor up to 128, ZoomOut halves it down to 1;
+    // the bars move so that Point keeps its place. The pointer and the pan
+    // tool do not zoom.
+    void MapZoom(TSitePlanMapToolType Tool, const QPoint& Point, TSitePlanScrollBar& Horizontal,
+                 TSitePlanScrollBar& Vertical);
+    static constexpr qint32 kMaxMapScaleFactor = 128;
 
     // ---- Quick view (TYClass_SitePlan_QuickView.cpp) ----
     // The plan's scale configuration (class 1076: 1 MapScale, 2 MinX,
@@ -233,6 +346,14 @@ public:
     QRect ToolScreenRect;
 
 private:
+    void RebuildObjectElements(TYClass_SitePlanObject& Object, TQuarvoDC& CalcDC,
+                               const TSitePlanElementIndex& Index);
+    void RemoveObjectElements(TYClass_SitePlanObject& Object, const TSitePlanElementIndex& Index);
+    void PlaceObjects();
+    void RebuildSymbolLegend();
+    // The layers of the visible and hidden location scenes that have one.
+    QSet<qint32> LocationSceneLayers() const;
+    TSitePlanElementIndex ElementIndex() const;
     // One grid fit of the final extent; true when it covers the wanted frame.
     bool TryGridFit(double PaperStep, qint32 Nx, qint32 Ny, double& Step);
     void ApplyRoundingRule();
@@ -261,6 +382,8 @@ public:
     // A plan with locations goes only when the user says Yes (1732; 4572,
     // 4573, 4574); no dialogs installed counts as No.
     bool CanDeleteCollectionItem(TY_Quarvo* Item, QString& MessageText) override;
+    // A plan's scene layers and their elements go with it.
+    void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
 
     std::vector<TYClass_SitePlan*> Siteplans() const;
     // What the tree and list show: the master plan of the owning graphic

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "model/objects/TY_QuarvoObject.h"
 
 #include <QRect>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     QRect SymbolDimension, SymbolRect, TextRect;
     qint32 CurrentTextW = 0, CurrentTextH = 0;
     qint32 FinalPapX = 0, FinalPapY = 0;
+    // The location's data while the work runs (owned).
+    QuarvoPtr<TYClass_QuarvoObject> LoadedObject;
+    // "$" and the location's inventory ID: the name of every element drawn
+    // for it. Empty until its data were loaded.
+    QString ElementName;
 };
 
 #define TYClass_SitePlanObjects_ITEMS(X) X(COLLECTION, TYClass_SitePlanObject, "Objects")

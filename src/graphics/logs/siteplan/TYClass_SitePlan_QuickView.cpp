@@ -41,8 +41,11 @@ void TYClass_SitePlan::QView_DoPropChange(TY_Quarvo* Config, quint16 Action)
         FrameChanged();
     } else if (Action == kQVCActionStart) {
         SetQVCMapStart(Config->GetPVReal(kQVCMinX), Config->GetPVReal(kQVCMinY));
-    } else {
+    } else if (!SetQVCMapScale(Config->GetPVReal(kQVCMapScale))) {
         // A scale of 0 (or no number) is refused and changes nothing.
-        SetQVCMapScale(Config->GetPVReal(kQVCMapScale));
+        return;
     }
+    // The locations and the frame follow the new extent and scale.
+    CheckSitePlanObjects(sitecfl_CoordFrame);
+    CheckSitePlanObjects(sitecfl_ScaleChanged);
 }
