@@ -3,9 +3,12 @@
 // on the page, the classes registered once per binary, and an A4 page.
 #pragma once
 
+#include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/elements/TYClass_DrawLog.h"
 
 #include <QSize>
 
@@ -36,6 +39,39 @@ inline TWO_System A4World(int Dpi)
 {
     const QSize pixels = A4Pixels(Dpi);
     return TWO_System(0, kPageHigh, kPageWide, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
+}
+
+// The frame over the whole page at 1:100 showing Object, with the layer
+// column as its master from X over Wide (300 to 2700 down the page); the
+// column writes data and depths with two decimals in DejaVu Sans, as the
+// type's plain text a user gets without writing a macro.
+struct TDemoFrameWithLog {
+    TYTest_DemoFrame* Frame = nullptr;
+    TYClass_DrawLog* Log = nullptr;
+};
+template <class TGraphic>
+TDemoFrameWithLog AddDemoFrameWithLog(TGraphic& Graphic, TYClass_LoadedQuarvoObject* Object, qint32 X,
+                                      qint32 Wide)
+{
+    TDemoFrameWithLog made;
+    made.Frame = Graphic.template AddElement<TYTest_DemoFrame>();
+    made.Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
+    made.Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
+    made.Frame->Object = Object;
+    made.Frame->HasPages = true;
+    made.Frame->UseScale();
+    made.Log = made.Frame->template AddChild<TYClass_DrawLog>();
+    made.Log->SetElementPosition(X, 300, Wide, 2400);
+    made.Frame->Master = made.Log;
+    made.Log->Runtime.IsMaster = true;
+    TYClass_LogText* text = made.Log->LogParams()->LogText();
+    text->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
+    text->LogTextOptions()->SetDrawData(true);
+    text->LogTextOptions()->SetDrawDepth(true);
+    text->LogTextOptions()->SetSetDecimals(true);
+    text->LogTextOptions()->SetDecimalsValue(2);
+    text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
+    return made;
 }
 
 }  // namespace DemoPicture

@@ -5,6 +5,7 @@
 // single-object frame at 1:100 holds the layer column and, right of it,
 // the column with the sounding as a curve and the blow counts as a table
 // side by side. The page is drawn as a picture at 150 dpi.
+#include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
 
 #include "data/tables/records/TY_Record.h"
@@ -38,42 +39,13 @@ namespace DemoDataSequenceTest {
 
 const QString kGoldens = QStringLiteral(QUARVO_TESTDATA "/pictures");
 
-class TYTest_DemoSequenceFrame : public TYTest_Frame {
-    QUARVO_CLASS(TYTest_DemoSequenceFrame, TYTest_Frame)
-public:
-    TYClass_QuarvoObjectGraphics* CALC_GetQuarvoObjectGraphics() const override { return Graphics.get(); }
-    TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return Object; }
-    qint32 DATA_GetObjectCount() const override { return Object ? 1 : 0; }
-    QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
-};
-QUARVO_CLASS_IMPL(TYTest_DemoSequenceFrame)
-
-void RegisterDemoSequenceClassesOnce()
-{
-    static const bool registered = [] {
-        QuarvoRegisterProgramClassesOnce();
-        RegisterQuarvoGraphicsLogsElementsClasses();
-        RegisterQuarvoClass<TYTest_DemoSequenceFrame>(60194);
-        PictureTest::UseTestFonts();
-        return true;
-    }();
-    (void)registered;
-}
-
-constexpr qint32 kPageWide = 2100, kPageHigh = 2970;
+using DemoPicture::A4Pixels;
+using DemoPicture::A4World;
+using DemoPicture::kPageHigh;
+using DemoPicture::kPageWide;
 constexpr int kDpi = 150;
 constexpr int kSoundingPoints = 500;
 constexpr TWinColor kCurveColour = 0x8B0000;  // COLORREF: dark blue
-
-QSize A4Pixels(int Dpi)
-{
-    return {int(std::lround(210 / 25.4 * Dpi)), int(std::lround(297 / 25.4 * Dpi))};
-}
-TWO_System A4World(int Dpi)
-{
-    const QSize pixels = A4Pixels(Dpi);
-    return TWO_System(0, kPageHigh, kPageWide, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
-}
 
 // The cone resistance every centimetre: a rise with two sand peaks.
 double Resistance(double Depth)
@@ -103,7 +75,7 @@ class DemoDataSequence : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterDemoSequenceClassesOnce();
+        RegisterDemoPictureClassesOnce();
         ASSERT_TRUE(Home.isValid());
         Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
         ASSERT_TRUE(Start->Made());
@@ -122,23 +94,10 @@ protected:
         Loaded->SetLoadedObject(std::move(object));
 
         Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
-        Frame = Graphic->AddElement<TYTest_DemoSequenceFrame>();
-        Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
-        Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
-        Frame->Object = Loaded.get();
-        Frame->HasPages = true;
-        Frame->UseScale();
-        Log = Frame->AddChild<TYClass_DrawLog>();
-        Log->SetElementPosition(250, 300, 850, 2400);
-        Frame->Master = Log;
-        Log->Runtime.IsMaster = true;
-        TYClass_LogText* text = Log->LogParams()->LogText();
-        text->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
-        text->LogTextOptions()->SetDrawData(true);
-        text->LogTextOptions()->SetDrawDepth(true);
-        text->LogTextOptions()->SetSetDecimals(true);
-        text->LogTextOptions()->SetDecimalsValue(2);
-        text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
+        const DemoPicture::TDemoFrameWithLog made =
+            DemoPicture::AddDemoFrameWithLog(*Graphic, Loaded.get(), 250, 850);
+        Frame = made.Frame;
+        Log = made.Log;
 
         Seq = Frame->AddChild<TYClass_DrawDataSequence>();
         Seq->SetElementPosition(1150, 300, 900, 2400);
@@ -217,7 +176,7 @@ protected:
     QuarvoPtr<TYClass_Database> Db;
     QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;
     QuarvoPtr<TYTest_Graphic> Graphic;
-    TYTest_DemoSequenceFrame* Frame = nullptr;
+    TYTest_DemoFrame* Frame = nullptr;
     TYClass_DrawLog* Log = nullptr;
     TYClass_DrawDataSequence* Seq = nullptr;
 };

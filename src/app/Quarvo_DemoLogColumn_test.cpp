@@ -97,24 +97,10 @@ struct TDemoLogScene {
     {
         // Standard elements: the legend's draw elements are real texts and symbols.
         Graphic = TY_Quarvo::CreateRoot<TYTest_StandardGraphic>();
-        Frame = Graphic->AddElement<TYTest_DemoFrame>();
-        Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
-        Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
-        Frame->Object = Object;
-        Frame->HasPages = true;
-        Frame->UseScale();
-        Log = Frame->AddChild<TYClass_DrawLog>();
-        Log->SetElementPosition(200, 300, 1200, 2400);
-        Frame->Master = Log;
-        Log->Runtime.IsMaster = true;
-        TYClass_LogText* text = Log->LogParams()->LogText();
-        text->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
-        text->LogTextOptions()->SetDrawData(true);
-        text->LogTextOptions()->SetDrawDepth(true);
-        text->LogTextOptions()->SetSetDecimals(true);
-        text->LogTextOptions()->SetDecimalsValue(2);
-        // The texts a user gets without writing a macro: the type's plain text.
-        text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
+        const DemoPicture::TDemoFrameWithLog made =
+            DemoPicture::AddDemoFrameWithLog(*Graphic, Object, 200, 1200);
+        Frame = made.Frame;
+        Log = made.Log;
         if (Sheet) AddSheetElements();
 
         // The neighbours' pictures first: the column's legend asks them for

@@ -58,24 +58,10 @@ struct TDemoWellScene {
     explicit TDemoWellScene(TYClass_LoadedQuarvoObject* Object)
     {
         Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
-        Frame = Graphic->AddElement<TYTest_DemoFrame>();
-        Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
-        Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
-        Frame->Object = Object;
-        Frame->HasPages = true;
-        Frame->UseScale();
-
-        Log = Frame->AddChild<TYClass_DrawLog>();
-        Log->SetElementPosition(150, 300, 1000, 2400);
-        Frame->Master = Log;
-        Log->Runtime.IsMaster = true;
-        TYClass_LogText* text = Log->LogParams()->LogText();
-        text->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
-        text->LogTextOptions()->SetDrawData(true);
-        text->LogTextOptions()->SetDrawDepth(true);
-        text->LogTextOptions()->SetSetDecimals(true);
-        text->LogTextOptions()->SetDecimalsValue(2);
-        text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
+        const DemoPicture::TDemoFrameWithLog made =
+            DemoPicture::AddDemoFrameWithLog(*Graphic, Object, 150, 1000);
+        Frame = made.Frame;
+        Log = made.Log;
 
         GWater = Frame->AddChild<TYClass_DrawGWater>();
         GWater->SetElementPosition(1200, 300, 300, 2400);
