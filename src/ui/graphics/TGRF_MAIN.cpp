@@ -335,7 +335,7 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
     case 1018: return true;
     // Saving goes through the document's or list's own save; never for the
     // system layout list, whose edits have nowhere to go.
-    case 1003: return !s->IsSystemGLL() && (s->NeedsSave() || s->IsNewGraphic());
+    case 1003: return !s->IsSystemGLL() && (s->NeedsSave() || (!s->IsLayoutListPage() && s->IsNewGraphic()));
     case 224: return s->CanZoomIn();
     case 225: return s->CanZoomOut();
     case 228: return s->CanDoPageDown();

@@ -95,9 +95,9 @@ void TYGPaintForm::CheckFreeGraphic()
         FGraphic->SetUIScreen(nullptr, nullptr);
         if (FGraphic->WindowSink() == this) FGraphic->SetWindowSink(nullptr);
     }
-    // Only the document the surface owns is freed; a layout of the bound
-    // list stays with the list.
-    if (FOwnedGraphic && FOwnedGraphic.get() == FGraphic) FOwnedGraphic.reset();
+    // Only the document the surface owns is freed (also one it forgot
+    // through GraphToNull); a layout of the bound list stays with the list.
+    FOwnedGraphic.reset();
     FGraphic = nullptr;
     unsetCursor();
 }
@@ -108,6 +108,8 @@ void TYGPaintForm::BindGraphic(QuarvoPtr<TYClass_Graphic> Owned, TYClass_Graphic
     if (Owned) {
         FOwnedGraphic = std::move(Owned);
         FGraphic = FOwnedGraphic.get();
+        // A document of its own replaces a layout list with its layouts.
+        FLayoutList.reset();
     } else {
         FGraphic = Shared;
     }
@@ -146,6 +148,7 @@ void TYGPaintForm::LoadGraphFromFile(const QString& FileName)
     QuarvoPtr<TYClass_Graphic> loaded = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     try {
         loaded->LoadFromFileExt(FileName, this);
+        loaded->CALC_Initialization();
     } catch (...) {
         loaded.reset();
         ResetGraph();
@@ -175,8 +178,9 @@ void TYGPaintForm::LoadGraphFromStream(const QByteArray& Stream, const QString& 
 
 void TYGPaintForm::GraphToNull()
 {
+    // Forgotten, not freed: a document the surface owns stays owned until
+    // the next binding, so that nothing leaks.
     if (FGraphic && FGraphic->WindowSink() == this) FGraphic->SetWindowSink(nullptr);
-    if (FOwnedGraphic.get() == FGraphic) (void)FOwnedGraphic.release();
     FGraphic = nullptr;
 }
 
