@@ -41,7 +41,10 @@ protected:
         UnregisterQuarvoGraphicEditor();
         QCoreApplication::sendPostedEvents();
     }
-    TGRF_MAIN* Editor() const { return dynamic_cast<TGRF_MAIN*>(Handler->Methods().FindMethodForm(CWT_GrfMain)); }
+    TGRF_MAIN* Editor() const
+    {
+        return dynamic_cast<TGRF_MAIN*>(Handler->Methods().FindMethodForm(CWT_GrfMain));
+    }
     void HandFile(const QString& File)
     {
         OM->HandleMainMessage({16, 0, File});
