@@ -1,9 +1,10 @@
 // A layout-list page over a real database on every database system (SQLite
 // in the plain run, each server in the server suites): a layout whose
 // single-object frame holds a layer log of the object frames' fixture. A
-// location bound to the page's first frame shows its layers; unbinding, and
-// the object leaving the window's node, give the no-data frame again. The
-// document stays as saved throughout.
+// location bound to the page's first frame, directly or as the window's
+// node, shows its layers (a graphic's frame keeps its own data); unbinding,
+// and the object leaving the window's node, give the no-data frame again.
+// The document stays as saved throughout.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
@@ -15,8 +16,10 @@
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TYGPaintForm.h"
+#include "ui/main/TYOMDB_Object.h"
 
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace LayoutListSystems {
@@ -34,12 +37,21 @@ bool IsShade(QRgb Pixel, QColor Colour, int Tolerance = 30)
            std::abs(qBlue(Pixel) - Colour.blue()) <= Tolerance;
 }
 
+// A location node of the object manager with its project, outside a tree.
+class TYTest_LocationNode : public TYOMDB_Object {
+    QUARVO_CLASS(TYTest_LocationNode, TYOMDB_Object)
+public:
+    TYClass_ProjectParams* GetProjectParams() const override { return Project; }
+    TYClass_ProjectParams* Project = nullptr;
+};
+
 class GraphicEditorSystemsBase : public FramesBase {
 protected:
     void RegisterClasses() override
     {
         AddQuarvoGraphicsStandardElementClassRegistration();
         FramesBase::RegisterClasses();
+        RegisterQuarvoClass<TYTest_LocationNode>(60303);
     }
     void SetUp() override
     {
@@ -58,22 +70,28 @@ protected:
         QCoreApplication::sendPostedEvents();
         FramesBase::TearDown();
     }
-    // One A4 layout with a single-object frame around the layer log.
-    QString WriteList()
+    // An A4 document (a layout when AsLayout) with a single-object frame
+    // around the layer log.
+    static QuarvoPtr<TYClass_Graphic> FrameDocument(bool AsLayout)
     {
-        QuarvoPtr<TYClass_Graphic> layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
-        layout->SetIsLayout(true);
-        layout->SetDescription(QStringLiteral("Layers"));
-        layout->GraphicPage()->PageParams()->SetPageSizeX(2100);
-        layout->GraphicPage()->PageParams()->SetPageSizeY(2970);
-        auto* frame = layout->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+        QuarvoPtr<TYClass_Graphic> doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        doc->SetIsLayout(AsLayout);
+        doc->SetDescription(QStringLiteral("Layers"));
+        doc->GraphicPage()->PageParams()->SetPageSizeX(2100);
+        doc->GraphicPage()->PageParams()->SetPageSizeY(2970);
+        auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
         frame->SetElementPosition(TIntRect{200, 200, 1200, 1600});
         frame->GetBasic()->SetLayer(1);
         auto* log = frame->GroupObjects()->AddClassToCollection<TYTest_LayerBands>();
         log->SetElementPosition(kLog);
         log->GetBasic()->SetLayer(1);
+        return doc;
+    }
+    // A layout list of that one layout.
+    QString WriteList()
+    {
         QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
-        list->AddLayout(std::move(layout));
+        list->AddLayout(FrameDocument(true));
         const QString file = Files.filePath(QStringLiteral("layers.YLL"));
         list->SaveToFileExt(file);
         return file;
@@ -139,20 +157,42 @@ TEST_F(GraphicEditorSystems, ALocationInTheFirstFrameShowsItsLayersAndUnbindingC
     EXPECT_FALSE(surface.NeedsSave());
 }
 
-TEST_F(GraphicEditorSystems, TheObjectLeavingTheWindowsNodeClearsItsListPages)
+TEST_F(GraphicEditorSystems, TheWindowsLocationNodeFillsItsListPagesOnlyAndLeavingClearsThem)
 {
+    const QString graphic = Files.filePath(QStringLiteral("layers.YGF"));
+    FrameDocument(false)->SaveToFile(graphic);
+    QuarvoPtr<TYTest_LocationNode> location = TY_Quarvo::CreateRoot<TYTest_LocationNode>();
+    location->Project = ProjectParams.get();
+    location->PrivPRJID = kProject;
+    location->PrivLOCID = IDs.at(1);
     TGRF_MAIN window;
     window.Initialize();
     window.resize(1000, 900);
     window.show();
     window.InitAfterShow();
+    window.LoadFile(graphic, false, true, false);
+    TYGPaintForm* plain = window.ActiveSurface();
     window.LoadFile(ListFile, false, true, false);
     TYGPaintForm* list = window.ActiveSurface();
     ASSERT_TRUE(list && list->IsLayoutListPage());
-    list->SetObjectToFirstFrame(Node.get());
-    ASSERT_TRUE(Shown(*list).FirstGrey);
+    ASSERT_TRUE(plain && !plain->IsLayoutListPage());
 
+    window.SetYOMClass(location.get());
+    ASSERT_TRUE(window.PrepareNode());
+    window.ShowNodeData();
+    // B2: one layer of 2 m, grey from 300 to 500.
+    const TShown filled = Shown(*list);
+    EXPECT_TRUE(filled.FirstGrey);
+    EXPECT_FALSE(filled.SecondOrange) << "B2 has one layer";
+    EXPECT_FALSE(list->NeedsSave());
+    window.PageCt()->setCurrentWidget(plain);
+    const TShown graphicPage = Shown(*plain);
+    EXPECT_FALSE(graphicPage.FirstGrey) << "a graphic keeps its own frames' data";
+    EXPECT_TRUE(graphicPage.NoDataFrame);
+
+    window.PageCt()->setCurrentWidget(list);
     window.YOMEvent_RemoveObject();
+    EXPECT_EQ(window.YOMClass(), nullptr);
     const TShown after = Shown(*list);
     EXPECT_FALSE(after.FirstGrey || after.SecondOrange);
     EXPECT_TRUE(after.NoDataFrame);
@@ -161,3 +201,5 @@ TEST_F(GraphicEditorSystems, TheObjectLeavingTheWindowsNodeClearsItsListPages)
 }
 
 }  // namespace LayoutListSystems
+
+QUARVO_CLASS_IMPL(LayoutListSystems::TYTest_LocationNode)

@@ -53,8 +53,8 @@ protected:
 
 TEST_F(GraphicEditorScreenshots, GraphicAndLayoutListTabs)
 {
-    const QString list = WriteLayoutList(QStringLiteral("logs.YLL"), {QStringLiteral("Borehole"),
-                                                                       QStringLiteral("Well")});
+    const QString list =
+        WriteLayoutList(QStringLiteral("logs.YLL"), {QStringLiteral("Borehole"), QStringLiteral("Well")});
     Window->LoadFile(WritePlan(), false, true, false);
     const int plan = Window->PageCt()->currentIndex();
     Window->LoadFile(list, false, true, false);
