@@ -4,7 +4,9 @@
 // location bound to the page's first frame, directly or as the window's
 // node, shows its layers (a graphic's frame keeps its own data); unbinding,
 // and the object leaving the window's node, give the no-data frame again.
-// The document stays as saved throughout.
+// The document stays as saved throughout. The window's screenshots (only
+// under Xvfb, where QUARVO_SCREENSHOTS names the folder) show a graphic tab
+// and the layout-list tab with a location of five layers.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
@@ -13,12 +15,15 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/main/TYOMDB_Object.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -26,15 +31,23 @@ namespace LayoutListSystems {
 
 const QColor kGrey(128, 128, 128), kOrange(255, 160, 0);
 
-// The log's rectangle on the page; B1's layers 0-1.5 m and 1.5-4 m lie at
-// 300-450 and 450-700 in it (100 page units per metre).
+// The log's rectangle on the page: 100 page units per metre below its top.
 constexpr TIntRect kLog{400, 300, 1000, 1400};
 
-bool IsShade(QRgb Pixel, QColor Colour, int Tolerance = 30)
+// B1's layers end at 1.5 and 4 m, B2's at 2 m and B4's at 0.8, 1.6, 2.5,
+// 3.1 and 4.4 m: their middles on the page, and 1000 below them all.
+const std::initializer_list<qint32> kB1Samples{375, 575, 1000};
+const std::initializer_list<qint32> kB2Samples{400, 550};
+const std::initializer_list<qint32> kB4Samples{340, 420, 505, 580, 675, 1000};
+
+// G for grey, O for orange, - for anything else.
+char Shade(QRgb Pixel)
 {
-    return std::abs(qRed(Pixel) - Colour.red()) <= Tolerance &&
-           std::abs(qGreen(Pixel) - Colour.green()) <= Tolerance &&
-           std::abs(qBlue(Pixel) - Colour.blue()) <= Tolerance;
+    auto near = [Pixel](QColor C) {
+        return std::abs(qRed(Pixel) - C.red()) <= 30 && std::abs(qGreen(Pixel) - C.green()) <= 30 &&
+               std::abs(qBlue(Pixel) - C.blue()) <= 30;
+    };
+    return near(kGrey) ? 'G' : near(kOrange) ? 'O' : '-';
 }
 
 // A location node of the object manager with its project, outside a tree.
@@ -96,29 +109,44 @@ protected:
         list->SaveToFileExt(file);
         return file;
     }
-    // The colours in the middle of the first layer, of the second and below
-    // both, and the no-data frame's blue dashes on the log's left edge, as
-    // the surface shows them.
+    // What the surface shows: the shades down the log's middle at these
+    // page heights, and whether the no-data frame's blue dashes run down
+    // the log's left edge.
     struct TShown {
-        bool FirstGrey, SecondOrange, BelowBands, NoDataFrame;
+        std::string Shades;
+        bool NoDataFrame = false;
     };
-    static TShown Shown(TYGPaintForm& Surface)
+    static TShown Shown(TYGPaintForm& Surface, std::initializer_list<qint32> PageYs)
     {
         QCoreApplication::sendPostedEvents();
         const QImage image = Surface.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        auto at = [&](qint32 PageY) {
-            const QRect r = Surface.WorldRectToScreen(TIntRect{700, PageY, 700, PageY});
-            return image.pixel(r.center());
-        };
-        const QRgb below = at(1000);
+        TShown shown;
+        for (qint32 y : PageYs)
+            shown.Shades += Shade(image.pixel(Surface.WorldRectToScreen(TIntRect{700, y, 700, y}).center()));
         // The surface's rectangle of an element includes a handle margin of 4.
         const QRect edge = Surface.WorldRectToScreen(kLog);
-        bool blue = false;
         for (int y = edge.top() + 2; y < edge.bottom() - 2; ++y)
             for (int x = edge.left() + 3; x <= edge.left() + 5; ++x)
-                blue = blue || (qBlue(image.pixel(x, y)) > 100 && qRed(image.pixel(x, y)) < 80);
-        return {IsShade(at(375), kGrey), IsShade(at(575), kOrange),
-                IsShade(below, kGrey) || IsShade(below, kOrange), blue};
+                shown.NoDataFrame =
+                    shown.NoDataFrame || (qBlue(image.pixel(x, y)) > 100 && qRed(image.pixel(x, y)) < 80);
+        return shown;
+    }
+    // A location of five layers (in the program's database).
+    qint32 AddFiveLayerLocation()
+    {
+        TakeDatabaseBack();
+        const qint32 id = NewLocation("B4", 100.0, {0.8, 1.6, 2.5, 3.1, 4.4});
+        Database = db.get();
+        QuarvoDatabases()->AtInsert(0, QuarvoPtr<TY_Object>(db.release()));
+        return id;
+    }
+    QuarvoPtr<TYTest_LocationNode> LocationNode(qint32 ID)
+    {
+        QuarvoPtr<TYTest_LocationNode> node = TY_Quarvo::CreateRoot<TYTest_LocationNode>();
+        node->Project = ProjectParams.get();
+        node->PrivPRJID = kProject;
+        node->PrivLOCID = ID;
+        return node;
     }
 
     QTemporaryDir Files;
@@ -135,25 +163,23 @@ TEST_F(GraphicEditorSystems, ALocationInTheFirstFrameShowsItsLayersAndUnbindingC
     surface.show();
     surface.InitLayoutListPage(ListFile, nullptr, nullptr, 1);
     ASSERT_TRUE(surface.IsLayoutListPage());
-    const TShown empty = Shown(surface);
-    EXPECT_FALSE(empty.FirstGrey || empty.SecondOrange);
-    EXPECT_TRUE(empty.NoDataFrame) << "no object: the no-data frame";
+    TShown shown = Shown(surface, kB1Samples);
+    EXPECT_EQ(shown.Shades, "---");
+    EXPECT_TRUE(shown.NoDataFrame) << "no object: the no-data frame";
 
     surface.SetObjectToFirstFrame(Node.get());
     auto* frame = dynamic_cast<TYClass_SObjectFrame*>(surface.YGraphic()->GraphicObjects()->Items().at(0));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->DATA_GetObjectName(0), QStringLiteral("B1"));
-    const TShown bound = Shown(surface);
-    EXPECT_TRUE(bound.FirstGrey);
-    EXPECT_TRUE(bound.SecondOrange);
-    EXPECT_FALSE(bound.BelowBands) << "B1 ends at 4 m";
-    EXPECT_FALSE(bound.NoDataFrame);
+    shown = Shown(surface, kB1Samples);
+    EXPECT_EQ(shown.Shades, "GO-") << "B1's two layers, nothing below 4 m";
+    EXPECT_FALSE(shown.NoDataFrame);
     EXPECT_FALSE(surface.NeedsSave()) << "the data shown changed, not the layout";
 
     surface.SetObjectToFirstFrame(nullptr);
-    const TShown cleared = Shown(surface);
-    EXPECT_FALSE(cleared.FirstGrey || cleared.SecondOrange);
-    EXPECT_TRUE(cleared.NoDataFrame);
+    shown = Shown(surface, kB1Samples);
+    EXPECT_EQ(shown.Shades, "---");
+    EXPECT_TRUE(shown.NoDataFrame);
     EXPECT_FALSE(surface.NeedsSave());
 }
 
@@ -161,42 +187,90 @@ TEST_F(GraphicEditorSystems, TheWindowsLocationNodeFillsItsListPagesOnlyAndLeavi
 {
     const QString graphic = Files.filePath(QStringLiteral("layers.YGF"));
     FrameDocument(false)->SaveToFile(graphic);
-    QuarvoPtr<TYTest_LocationNode> location = TY_Quarvo::CreateRoot<TYTest_LocationNode>();
-    location->Project = ProjectParams.get();
-    location->PrivPRJID = kProject;
-    location->PrivLOCID = IDs.at(1);
+    const QString second = Files.filePath(QStringLiteral("second.YLL"));
+    ASSERT_TRUE(QFile::copy(ListFile, second));
+    QuarvoPtr<TYTest_LocationNode> location = LocationNode(AddFiveLayerLocation());
     TGRF_MAIN window;
     window.Initialize();
     window.resize(1000, 900);
     window.show();
     window.InitAfterShow();
-    window.LoadFile(graphic, false, true, false);
-    TYGPaintForm* plain = window.ActiveSurface();
-    window.LoadFile(ListFile, false, true, false);
-    TYGPaintForm* list = window.ActiveSurface();
-    ASSERT_TRUE(list && list->IsLayoutListPage());
-    ASSERT_TRUE(plain && !plain->IsLayoutListPage());
-
+    QList<TYGPaintForm*> lists;
+    for (const QString& file : {ListFile, graphic, second}) {
+        window.LoadFile(file, false, true, false);
+        lists << window.ActiveSurface();
+    }
+    TYGPaintForm* plain = lists.takeAt(1);
+    ASSERT_FALSE(plain->IsLayoutListPage());
     window.SetYOMClass(location.get());
     ASSERT_TRUE(window.PrepareNode());
     window.ShowNodeData();
-    // B2: one layer of 2 m, grey from 300 to 500.
-    const TShown filled = Shown(*list);
-    EXPECT_TRUE(filled.FirstGrey);
-    EXPECT_FALSE(filled.SecondOrange) << "B2 has one layer";
-    EXPECT_FALSE(list->NeedsSave());
+    for (TYGPaintForm* list : lists) {
+        ASSERT_TRUE(list->IsLayoutListPage());
+        window.PageCt()->setCurrentWidget(list);
+        const TShown shown = Shown(*list, kB4Samples);
+        EXPECT_EQ(shown.Shades, "GOGOG-") << "B4's five layers";
+        EXPECT_FALSE(list->NeedsSave());
+    }
     window.PageCt()->setCurrentWidget(plain);
-    const TShown graphicPage = Shown(*plain);
-    EXPECT_FALSE(graphicPage.FirstGrey) << "a graphic keeps its own frames' data";
-    EXPECT_TRUE(graphicPage.NoDataFrame);
+    TShown shown = Shown(*plain, kB4Samples);
+    EXPECT_EQ(shown.Shades, "------") << "a graphic keeps its own frames' data";
+    EXPECT_TRUE(shown.NoDataFrame);
 
-    window.PageCt()->setCurrentWidget(list);
+    window.PageCt()->setCurrentWidget(lists.first());
     window.YOMEvent_RemoveObject();
     EXPECT_EQ(window.YOMClass(), nullptr);
-    const TShown after = Shown(*list);
-    EXPECT_FALSE(after.FirstGrey || after.SecondOrange);
-    EXPECT_TRUE(after.NoDataFrame);
-    EXPECT_FALSE(list->NeedsSave());
+    shown = Shown(*lists.first(), kB4Samples);
+    EXPECT_EQ(shown.Shades, "------");
+    EXPECT_TRUE(shown.NoDataFrame);
+    EXPECT_FALSE(lists.first()->NeedsSave());
+    window.Finalize();
+}
+
+// The screenshots on a new SQLite file.
+class GraphicEditorScreenshots : public DatabaseTest::OnNewSQLiteFile<GraphicEditorSystemsBase> {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots only under Xvfb";
+        OnNewSQLiteFile::SetUp();
+    }
+    QString WritePlan()
+    {
+        QuarvoPtr<TYClass_Graphic> doc = GraphicEditorTest::GraphicEditorFixture::NewDocument();
+        doc->SetDescription(QStringLiteral("Site plan"));
+        using Fixture = GraphicEditorTest::GraphicEditorFixture;
+        Fixture::AddRectangle(*doc, {200, 250, 1900, 1500}, WinRGB(230, 235, 210));
+        Fixture::AddRectangle(*doc, {400, 500, 1000, 1100}, WinRGB(200, 40, 40));
+        Fixture::AddRectangle(*doc, {1200, 700, 1700, 1300}, WinRGB(40, 90, 200));
+        Fixture::AddRectangle(*doc, {200, 2500, 1900, 2800}, std::nullopt);
+        Fixture::AddText(*doc, QStringLiteral("Harbour, site plan"), 250, 2650);
+        const QString file = Files.filePath(QStringLiteral("plan.YGF"));
+        doc->SaveToFile(file);
+        return file;
+    }
+};
+
+TEST_F(GraphicEditorScreenshots, GraphicAndLayoutListTabs)
+{
+    QuarvoPtr<TYTest_LocationNode> location = LocationNode(AddFiveLayerLocation());
+    TGRF_MAIN window;
+    window.Initialize();
+    window.resize(1100, 760);
+    window.show();
+    window.InitAfterShow();
+    window.LoadFile(WritePlan(), false, true, false);
+    const int plan = window.PageCt()->currentIndex();
+    window.LoadFile(ListFile, false, true, false);
+    window.SetYOMClass(location.get());
+    window.ShowNodeData();
+    window.PageCt()->setCurrentIndex(plan);
+    QCoreApplication::sendPostedEvents();
+    WidgetTest::SaveScreenshot(&window, QStringLiteral("graphic-editor"));
+    window.PageCt()->setCurrentIndex(window.PageCt()->count() - 1);
+    QCoreApplication::sendPostedEvents();
+    WidgetTest::SaveScreenshot(&window, QStringLiteral("graphic-editor-layout-list"));
+    window.YOMEvent_RemoveObject();
     window.Finalize();
 }
 

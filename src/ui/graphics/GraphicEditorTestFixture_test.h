@@ -118,6 +118,7 @@ protected:
     }
     ~GraphicEditorFixture() override { QCoreApplication::sendPostedEvents(); }
 
+public:
     // An A4 document (a layout when AsLayout).
     static QuarvoPtr<TYClass_Graphic> NewDocument(bool AsLayout = false)
     {
@@ -154,6 +155,8 @@ protected:
         text->Basic()->SetYPos(Y);
         text->Basic()->SetLayer(Layer);
     }
+
+protected:
     // A graphic file with one rectangle (a layout file when AsLayout).
     QString WriteGraphic(const QString& Name, bool AsLayout = false, const QString& Description = {})
     {
