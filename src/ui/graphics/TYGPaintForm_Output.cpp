@@ -22,6 +22,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // Posted to the surface itself: the paint errors are shown after the paint.
@@ -29,6 +31,19 @@ const QEvent::Type kShowPaintErrors = QEvent::Type(QEvent::registerEventType());
 
 const QString kLayoutListKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString kLayoutListSection = QStringLiteral("LayoutList");
+
+TIntRect NormalisedRect(const TIntRect& R)
+{
+    return {std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
+            std::max(R.Top, R.Bottom)};
+}
+
+// Two rectangles (left, top, right, bottom) share an area.
+bool RectsMeet(const TIntRect& A, const TIntRect& B)
+{
+    return std::max(A.Left, B.Left) < std::min(A.Right, B.Right) &&
+           std::max(A.Top, B.Top) < std::min(A.Bottom, B.Bottom);
+}
 
 }  // namespace
 
@@ -39,10 +54,20 @@ void TYGPaintForm::DrawElementsGuarded(TQuarvoDC& DC, QPainter& Painter, const T
 {
     // One element at a time: an element that fails shows a red cross over
     // its extent, the others still draw, and its error is shown once.
+    // An element out of the area is passed over before its draw test
+    // (which copies the options and reads its properties): the same test of
+    // its refresh rectangle against the clip rectangle it would make first.
+    // Groups draw their children whatever their own extent, so they always
+    // get theirs.
+    const TIntRect clip = NormalisedRect(Options.ClipRect);
+    const bool clipped = Options.ClipRect != TIntRect();
     TYClass_GraphicObjects* list = FGraphic->GraphicObjects();
     for (int i = 0; i < list->Count(); ++i) {
         TYClass_GraphicElementar* element = list->ElementAt(i);
         if (!element) continue;
+        if (clipped && !RectsMeet(NormalisedRect(element->Runtime.ScreenRefreshRectangle), clip) &&
+            !dynamic_cast<TYClass_GraphicGroup*>(element))
+            continue;
         try {
             element->CheckDraw(&DC, nullptr, World, Options);
         } catch (...) {

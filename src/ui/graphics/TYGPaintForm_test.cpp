@@ -258,6 +258,40 @@ TEST_F(Surface, TheFillAndThePageFrameLieWhereThePageModelPutsThem)
     EXPECT_TRUE(IsColour(image.pixel(pageLeft + 3, midY), Qt::white));
 }
 
+TEST_F(Surface, AtZoomEightElementsReachingIntoTheViewDrawAndTheirPartInViewIsFilled)
+{
+    // Elements across each edge of the view, one inside, one far outside.
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    Bind(*doc);
+    Form->SetZoom(1050, 1485, 400, 300, 8);
+    TIntRect v;
+    Form->GetVisRectWorld(v);
+    const qint32 midX = (v.Left + v.Right) / 2, midY = (v.Top + v.Bottom) / 2;
+    const struct TCase {
+        const char* Name;
+        TIntRect Bounds;
+        QPoint Inside;  // a world point of it in view
+    } cases[] = {
+        {"across the left edge", {v.Left - 60, midY - 20, v.Left + 15, midY + 20}, {v.Left + 8, midY}},
+        {"across the right edge", {v.Right - 15, midY - 20, v.Right + 60, midY + 20}, {v.Right - 8, midY}},
+        {"across the top edge", {midX - 20, v.Top - 60, midX + 20, v.Top + 15}, {midX, v.Top + 8}},
+        {"across the bottom edge",
+         {midX + 40, v.Bottom - 15, midX + 80, v.Bottom + 60},
+         {midX + 60, v.Bottom - 8}},
+        {"inside", {midX - 20, midY - 20, midX + 20, midY + 20}, {midX, midY}},
+    };
+    for (const TCase& c : cases)
+        AddRectangle(*Form->YGraphic(), c.Bounds, WinRGB(40, 160, 40));
+    AddRectangle(*Form->YGraphic(), {100, 100, 200, 200}, WinRGB(200, 40, 40));
+    Form->YGraphic()->CalcAllDraw();
+    const QImage image = Painted();
+    const TWO_System world = Form->CreateScreenWorld();
+    for (const TCase& c : cases)
+        EXPECT_TRUE(
+            IsColour(image.pixel(world.ConWX(c.Inside.x()), world.ConWY(c.Inside.y())), QColor(40, 160, 40)))
+            << c.Name;
+}
+
 TEST_F(Surface, ADocumentBeingRemovedPaintsNothing)
 {
     QuarvoPtr<TYClass_Graphic> doc = NewDocument();
