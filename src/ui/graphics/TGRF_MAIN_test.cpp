@@ -276,6 +276,21 @@ TEST_F(EditorWindow, FilesGoToTheirLoaderAndAFileOfNeitherKindLeavesNoPage)
     EXPECT_EQ(ActiveSurface(), active) << "the page before is active again";
     EXPECT_EQ(Window->GRFPages().GetGRFPage(junk), -1);
 
+    // A cut graphic and an empty file fail in the reader as well.
+    QFile whole(WriteGraphic(QStringLiteral("whole.YGF")));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } bad[] = {{"cut.YGF", bytes.left(bytes.size() / 2)}, {"empty.YGF", QByteArray()}};
+    for (const auto& b : bad) {
+        const QString file = WriteBytes(QString::fromLatin1(b.Name), b.Bytes);
+        EXPECT_THROW(Window->LoadFile(file, false, true, false), EQuarvoError) << b.Name;
+        EXPECT_EQ(Pages(), pages) << b.Name;
+        EXPECT_EQ(Window->GRFPages().GetGRFPage(file), -1) << b.Name;
+    }
+
     // An empty list: 1590, no page.
     const QString empty = WriteLayoutList(QStringLiteral("empty.YLL"), {});
     try {
@@ -322,17 +337,22 @@ TEST_F(EditorWindow, TheDefaultLayoutListOpensItsLastLayoutOthersTheirFirst)
         WriteLayoutList(QStringLiteral("other.YLL"), {QStringLiteral("One"), QStringLiteral("Two")});
     const QString key = QStringLiteral("ChildWindows\\GRFMAIN");
     RegWriteString(key, QStringLiteral("LayoutList"), QStringLiteral("Default"), list);
+    // An Index that is no number counts as none: the first layout.
     struct TCase {
         QString File;
-        qint32 Index;
+        QVariant Index;
         QString Shown;
     } cases[] = {{list, 2, QStringLiteral("Two")},
                  {list, 7, QStringLiteral("One")},
+                 {list, QStringLiteral("two"), QStringLiteral("One")},
                  {other, 2, QStringLiteral("One")}};
     for (const TCase& c : cases) {
-        RegWriteInteger(key, QStringLiteral("LayoutList"), QStringLiteral("Index"), c.Index);
+        if (c.Index.typeId() == QMetaType::Int)
+            RegWriteInteger(key, QStringLiteral("LayoutList"), QStringLiteral("Index"), c.Index.toInt());
+        else
+            RegWriteString(key, QStringLiteral("LayoutList"), QStringLiteral("Index"), c.Index.toString());
         Window->LoadFile(c.File, false, true, false);
-        EXPECT_EQ(ActiveSurface()->YGraphic()->Description(), c.Shown) << c.Index;
+        EXPECT_EQ(ActiveSurface()->YGraphic()->Description(), c.Shown) << c.Index.toString().toStdString();
         Window->DoFileClose();
     }
     // Showing another layout of the default list remembers it.
