@@ -157,7 +157,7 @@ constexpr int kFontSize = 8;
 
 // One element of the mixed page; the same list builds the document and the
 // bare primitives.
-struct TElementSpec {
+struct TElementPlan {
     enum TKind { Rect, Line, Poly, Text } Kind;
     TIntRect Bounds;  // rectangle corners; line start and end
     std::vector<QPoint> Points;
@@ -168,49 +168,49 @@ struct TElementSpec {
 // N elements spread over the page; with InViewOf set, those after the
 // first InViewOf lie in the page's upper part only, out of the zoom-8 view
 // of the middle.
-std::vector<TElementSpec> MixedPage(int N, int InViewOf = 0)
+std::vector<TElementPlan> MixedPage(int N, int InViewOf = 0)
 {
-    std::vector<TElementSpec> specs;
-    specs.reserve(size_t(N));
+    std::vector<TElementPlan> plans;
+    plans.reserve(size_t(N));
     for (int i = 0; i < N; ++i) {
         const bool upper = InViewOf > 0 && i >= InViewOf;
         const qint32 x = (i * 7907) % 1900 + 50, y = (i * 6961) % (upper ? 1100 : 2800) + 50;
-        TElementSpec e{};
+        TElementPlan e{};
         e.Colour = WinRGB(i % 200, 60, 255 - i % 200);
         switch (i % 4) {
         case 0:
-            e.Kind = TElementSpec::Rect;
+            e.Kind = TElementPlan::Rect;
             e.Bounds = {x, y, x + 20 + i % 80, y + 15 + i % 60};
             break;
         case 1:
-            e.Kind = TElementSpec::Line;
+            e.Kind = TElementPlan::Line;
             e.Bounds = {x, y, x + 30 + i % 90, y + 10 + i % 70};
             break;
         case 2:
-            e.Kind = TElementSpec::Poly;
+            e.Kind = TElementPlan::Poly;
             for (int p = 0; p < 20; ++p)
                 e.Points.emplace_back(x + p * 6, y + qint32(20 * std::sin(p * 0.5 + i)));
             break;
         default:
-            e.Kind = TElementSpec::Text;
+            e.Kind = TElementPlan::Text;
             e.Bounds = {x, y, x, y};
             e.Caption = QStringLiteral("B%1").arg(i);
         }
-        specs.push_back(std::move(e));
+        plans.push_back(std::move(e));
     }
-    return specs;
+    return plans;
 }
 
-QuarvoPtr<TYClass_Graphic> MixedDocument(const std::vector<TElementSpec>& Specs)
+QuarvoPtr<TYClass_Graphic> MixedDocument(const std::vector<TElementPlan>& Plans)
 {
     auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     doc->GraphicPage()->PageParams()->SetPageSizeX(2100);
     doc->GraphicPage()->PageParams()->SetPageSizeY(2970);
     TYClass_GraphicObjects* list = doc->GraphicObjects();
-    for (const TElementSpec& e : Specs) {
+    for (const TElementPlan& e : Plans) {
         TYClass_GraphicElementar* element = nullptr;
         switch (e.Kind) {
-        case TElementSpec::Rect: {
+        case TElementPlan::Rect: {
             auto* rect = list->AddClassToCollection<TYClass_DrawRectangle>();
             rect->SetElementPosition(e.Bounds);
             rect->SignOutLine()->SetBrushSign(1, e.Colour);
@@ -218,7 +218,7 @@ QuarvoPtr<TYClass_Graphic> MixedDocument(const std::vector<TElementSpec>& Specs)
             element = rect;
             break;
         }
-        case TElementSpec::Line: {
+        case TElementPlan::Line: {
             auto* line = list->AddClassToCollection<TYClass_DrawLine>();
             line->SetElementRectangle({e.Bounds.Left, e.Bounds.Top, e.Bounds.Right - e.Bounds.Left,
                                        e.Bounds.Bottom - e.Bounds.Top});
@@ -227,7 +227,7 @@ QuarvoPtr<TYClass_Graphic> MixedDocument(const std::vector<TElementSpec>& Specs)
             element = line;
             break;
         }
-        case TElementSpec::Poly: {
+        case TElementPlan::Poly: {
             auto* poly = list->AddClassToCollection<TYClass_DrawPolyLine>();
             for (const QPoint& p : e.Points)
                 poly->PolyPoints()->AddPoint(p.x(), p.y(), 0, 0, false);
@@ -236,7 +236,7 @@ QuarvoPtr<TYClass_Graphic> MixedDocument(const std::vector<TElementSpec>& Specs)
             element = poly;
             break;
         }
-        case TElementSpec::Text: {
+        case TElementPlan::Text: {
             auto* text = list->AddClassToCollection<TYClass_DrawText>();
             text->TextO()->TextParams()->SetText(e.Caption);
             TYClass_Font* font = text->TextO()->Font();
@@ -270,7 +270,7 @@ QColor ToQColor(TWinColor C)
     return QColor(WinRed(C), WinGreen(C), WinBlue(C));
 }
 
-TBareView BareView(const std::vector<TElementSpec>& Specs, const TWO_System& World, QSize Client)
+TBareView BareView(const std::vector<TElementPlan>& Plans, const TWO_System& World, QSize Client)
 {
     TBareView view;
     const QRect client(QPoint(0, 0), Client);
@@ -278,22 +278,22 @@ TBareView BareView(const std::vector<TElementSpec>& Specs, const TWO_System& Wor
     view.Font = QFont(QStringLiteral("Arial"));
     view.Font.setPixelSize(std::max(1, World.ConWS(kFontSize * 254.0 / 72.0)));
     const QFontMetrics metrics(view.Font);
-    for (const TElementSpec& e : Specs) {
+    for (const TElementPlan& e : Plans) {
         switch (e.Kind) {
-        case TElementSpec::Rect: {
+        case TElementPlan::Rect: {
             const QRect r =
                 QRect(device(e.Bounds.Left, e.Bounds.Top), device(e.Bounds.Right, e.Bounds.Bottom))
                     .normalized();
             if (r.intersects(client)) view.Rects.emplace_back(r, ToQColor(e.Colour));
             break;
         }
-        case TElementSpec::Line: {
+        case TElementPlan::Line: {
             const QLine l(device(e.Bounds.Left, e.Bounds.Top), device(e.Bounds.Right, e.Bounds.Bottom));
             if (QRect(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(client))
                 view.Lines.emplace_back(l, ToQColor(e.Colour));
             break;
         }
-        case TElementSpec::Poly: {
+        case TElementPlan::Poly: {
             QPolygon poly;
             for (const QPoint& p : e.Points)
                 poly << device(p.x(), p.y());
@@ -301,7 +301,7 @@ TBareView BareView(const std::vector<TElementSpec>& Specs, const TWO_System& Wor
                 view.Polys.emplace_back(poly, ToQColor(e.Colour));
             break;
         }
-        case TElementSpec::Text: {
+        case TElementPlan::Text: {
             const QPoint at = device(e.Bounds.Left, e.Bounds.Top);
             if (metrics.boundingRect(e.Caption).translated(at).intersects(client))
                 view.Texts.emplace_back(at, e.Caption);
@@ -357,14 +357,14 @@ protected:
     }
 };
 
-std::unique_ptr<TYGPaintForm> ShownSurface(const std::vector<TElementSpec>& Specs)
+std::unique_ptr<TYGPaintForm> ShownSurface(const std::vector<TElementPlan>& Plans)
 {
     auto form = std::make_unique<TYGPaintForm>();
     form->resize(kWideClient + QSize(40, 40));
     const QSize extra = form->size() - form->viewport()->size();
     form->resize(kWideClient + extra);
     TQuarvoStream stream;
-    MixedDocument(Specs)->SaveQuarvoClassToStream(stream);
+    MixedDocument(Plans)->SaveQuarvoClassToStream(stream);
     form->LoadGraphFromStream(stream.Bytes(), QStringLiteral("bench.YGF"));
     ShowExposed(*form);
     QCoreApplication::sendPostedEvents();
@@ -382,8 +382,8 @@ void Notch(TYGPaintForm& Form, bool In)
 
 void BM_WheelZoomRepaint(benchmark::State& State)
 {
-    const std::vector<TElementSpec> specs = MixedPage(int(State.range(0)));
-    std::unique_ptr<TYGPaintForm> form = ShownSurface(specs);
+    const std::vector<TElementPlan> plans = MixedPage(int(State.range(0)));
+    std::unique_ptr<TYGPaintForm> form = ShownSurface(plans);
     for (auto _ : State) {
         for (int i = 0; i < 24; ++i) {
             Notch(*form, i < 12);
@@ -399,13 +399,13 @@ void BM_WheelZoomRepaint(benchmark::State& State)
 
 void BM_WheelZoomRepaint_Bare(benchmark::State& State)
 {
-    const std::vector<TElementSpec> specs = MixedPage(int(State.range(0)));
+    const std::vector<TElementPlan> plans = MixedPage(int(State.range(0)));
     std::vector<TBareView> views;
     {
-        std::unique_ptr<TYGPaintForm> form = ShownSurface(specs);
+        std::unique_ptr<TYGPaintForm> form = ShownSurface(plans);
         for (int i = 0; i < 24; ++i) {
             Notch(*form, i < 12);
-            views.push_back(BareView(specs, form->CreateScreenWorld(), kWideClient));
+            views.push_back(BareView(plans, form->CreateScreenWorld(), kWideClient));
         }
     }
     TBareWidget bare;
@@ -421,9 +421,9 @@ void BM_WheelZoomRepaint_Bare(benchmark::State& State)
 }
 
 // The surface at zoom 8 around the page's middle.
-std::unique_ptr<TYGPaintForm> SurfaceAtZoom8(const std::vector<TElementSpec>& Specs)
+std::unique_ptr<TYGPaintForm> SurfaceAtZoom8(const std::vector<TElementPlan>& Plans)
 {
-    std::unique_ptr<TYGPaintForm> form = ShownSurface(Specs);
+    std::unique_ptr<TYGPaintForm> form = ShownSurface(Plans);
     form->SetZoom(1050, 1485, kWideClient.width() / 2, kWideClient.height() / 2, 8);
     QCoreApplication::sendPostedEvents();
     return form;
@@ -431,8 +431,8 @@ std::unique_ptr<TYGPaintForm> SurfaceAtZoom8(const std::vector<TElementSpec>& Sp
 
 void BM_RepaintAtZoom8(benchmark::State& State)
 {
-    const std::vector<TElementSpec> specs = MixedPage(int(State.range(0)), 1000);
-    std::unique_ptr<TYGPaintForm> form = SurfaceAtZoom8(specs);
+    const std::vector<TElementPlan> plans = MixedPage(int(State.range(0)), 1000);
+    std::unique_ptr<TYGPaintForm> form = SurfaceAtZoom8(plans);
     for (auto _ : State) {
         form->viewport()->repaint();
         QCoreApplication::sendPostedEvents();
@@ -442,11 +442,11 @@ void BM_RepaintAtZoom8(benchmark::State& State)
 
 void BM_RepaintAtZoom8_Bare(benchmark::State& State)
 {
-    const std::vector<TElementSpec> specs = MixedPage(int(State.range(0)), 1000);
+    const std::vector<TElementPlan> plans = MixedPage(int(State.range(0)), 1000);
     TBareView view;
     {
-        std::unique_ptr<TYGPaintForm> form = SurfaceAtZoom8(specs);
-        view = BareView(specs, form->CreateScreenWorld(), kWideClient);
+        std::unique_ptr<TYGPaintForm> form = SurfaceAtZoom8(plans);
+        view = BareView(plans, form->CreateScreenWorld(), kWideClient);
     }
     TBareWidget bare;
     bare.View = &view;
