@@ -68,6 +68,7 @@
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
+#include "ui/graphics/Quarvo_GraphicEditor.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
@@ -389,6 +390,7 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
+    RegisterQuarvoGraphicEditor();
     RegisterQuarvoGraphicsBasicMethods();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();

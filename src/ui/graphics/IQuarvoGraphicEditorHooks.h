@@ -1,0 +1,57 @@
+// What the graphic editor asks of libraries that come after it or beside
+// it, each installed by its library at start-up (none installed: the
+// editor's own behaviour below, or nothing):
+// - the document operations of binding objects to layouts and of the
+//   automation parameters (the binding library): without one the editor
+//   connects the object to the layout's first object frame itself;
+// - the print dialog: without one Qt's print dialog;
+// - the three tool windows of the cross sections and site plans: without
+//   a factory there are none.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+class TY_Quarvo;
+class TYClass_Graphic;
+class TYClass_GraphicElementar;
+struct TPrinterDialogRequest;
+
+class IQuarvoGraphicEditorDocuments {
+public:
+    virtual ~IQuarvoGraphicEditorDocuments() = default;
+    // Puts the object (an object-manager node, or null to empty it) into
+    // the document's first object frame and calculates the document.
+    virtual void SetObjectToFirstFrame(TYClass_Graphic& Graphic, TY_Quarvo* Object) = 0;
+    // Hands an automation parameter text to the document; the element it
+    // names, or null.
+    virtual TYClass_GraphicElementar* COM_OpenGraphicFile(TYClass_Graphic& Graphic,
+                                                          const QString& Params) = 0;
+};
+// Non-owning; null uninstalls.
+void SetQuarvoGraphicEditorDocuments(IQuarvoGraphicEditorDocuments* Documents);
+IQuarvoGraphicEditorDocuments* QuarvoGraphicEditorDocuments();
+
+// The printer dialog of the editor's print command; false when cancelled.
+class IQuarvoGraphicPrintDialog {
+public:
+    virtual ~IQuarvoGraphicPrintDialog() = default;
+    virtual bool Execute(QPrinter& Printer, TPrinterDialogRequest& Request) = 0;
+};
+// Non-owning; null goes back to Qt's print dialog.
+void SetQuarvoGraphicPrintDialog(IQuarvoGraphicPrintDialog* Dialog);
+IQuarvoGraphicPrintDialog* QuarvoGraphicPrintDialog();
+
+// The section and site-plan tool windows (objects of the section, line of
+// the section, objects of the site plan), owned by the caller.
+class IQuarvoSectionToolWindowsFactory {
+public:
+    virtual ~IQuarvoSectionToolWindowsFactory() = default;
+    virtual std::vector<std::unique_ptr<QWidget>> CreateToolWindows() = 0;
+};
+void SetQuarvoSectionToolWindowsFactory(IQuarvoSectionToolWindowsFactory* Factory);
+IQuarvoSectionToolWindowsFactory* QuarvoSectionToolWindowsFactory();

@@ -1,0 +1,178 @@
+// The graphic editor window (method 47): an inner main window with the
+// editor's six tool bars, the page control with one tab per open document
+// (each tab's widget its surface), the caption line and the status bar of
+// five two-line panels. It opens, creates, closes, saves and prints
+// documents, shows layout lists with the selected object in their first
+// object frame, and tells the main window when its pages change (code 6).
+//
+// The window has the detail view only: the quick view, the property panel,
+// the drawing tools and the section, site-plan and palette tools come with
+// their own parts and change nothing here until then.
+#pragma once
+
+#include "ui/graphics/TGRF_Pages.h"
+#include "ui/main/Quarvo_MainWindowTargets.h"
+#include "ui/main/TQuarvoMethodForm.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+
+#include <QMap>
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class TQuarvoStatusBar;
+
+// A panel of the status bar: the text before the first tab on the first
+// line, the rest one text height lower; centred or from the left.
+class TGrfStatusPanel : public QWidget {
+    Q_OBJECT
+public:
+    TGrfStatusPanel(int Width, bool Centred, QWidget* Parent = nullptr);
+    QString Text() const { return FText; }
+    void SetText(const QString& Text);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    QString FText;
+    bool FCentred;
+    int FWidth;
+};
+
+class TGRF_MAIN : public TQuarvoMethodForm, public IQuarvoGraphicMethod, public IQuarvoGraphicWindowTarget {
+    Q_OBJECT
+public:
+    explicit TGRF_MAIN(QWidget* Parent = nullptr);
+    ~TGRF_MAIN() override;
+
+    // ---- The method window's steps
+    void InitMethodForm() override;
+    void DoneMethodForm() override;
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    void SetControlStatus() override;
+    bool GetControlStatus(qint32 Tag) override;
+    qint32 GetHelpID() const override { return 33; }
+    void LanguageChanged() override;
+    bool PrepareNode() override;
+    void ShowNodeData() override;
+    void InitAfterShow() override;
+    bool CanDestroyMethod() override;
+    void HandleObjDataChange(TMethodIdent SenderType) override;
+    void DatabaseOpenEvent(const QString& DatabaseName) override;
+    void YOMEvent_RemoveObject() override;
+    void HandleMouseWheelDown(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled) override;
+    void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled) override;
+
+    // ---- IQuarvoGraphicMethod
+    void QuickView_Off() override {}
+    void SetStartWithQV(bool Value) override { StartWithQV = Value; }
+    void COM_OpenGraphicFile(const QString& IniText) override;
+    void QuickView_COMLayoutNeeded(const QString& Text) override;
+
+    // ---- IQuarvoGraphicWindowTarget
+    void DoGeoProfil() override {}
+    void DoLageplan() override {}
+    void MsgFromPalette(int Code, qint64 Param) override;
+    void ChangeQUARDEFSign() override;
+    void ShowDetailView() override {}
+    void LoadGraphicFile(const QString& FileName) override;
+    void SetLoadOnStartFile(const QString& FileName) override { LoadOnStartFile = FileName; }
+    void QuickView_On() override {}
+
+    // ---- Pages
+    TGRF_Pages& GRFPages() { return FPages; }
+    QTabWidget* PageCt() const { return FPageCt; }
+    TGRF_Page* GetActGRFPage() const;
+    TYGPaintForm* ActiveSurface() const;
+    bool WechsleGRFPage(bool GoBack);
+    void RemoveGraphicPage(int Index);
+    void RemoveActGraphicPage();
+    // The image of a tab (the program's property images): 144 layout list,
+    // 145 layout, 59 graphic; -1 for an index outside the pages.
+    int PageCtGetImageIndex(int Index) const;
+
+    // ---- File commands
+    void DoFileNew(bool InsertPage);
+    void DoFileOpen();
+    void LoadFile(const QString& FileName, bool UseActPage, bool InsertPage, bool ShowExceptions);
+    void LoadFileFromHistory(int EntryNumber);
+    void AddFileToHistory(const QString& FileName);
+    // The configuration's graphic history, newest first.
+    QStringList& GraphicHistory();
+    void DoFileClose();
+    bool TryRemoveAllPages();
+    bool FinishSectionWork(TGRF_Page* Page);
+    bool PageNeedsCloseQuery(TGRF_Page* Page);
+    // Whether the page may close: a page with unsaved changes asks
+    // Yes (save, then close), No (close) or Cancel (keep it).
+    bool ConfirmPageClose(TGRF_Page* Page);
+    void DoFilePrint();
+    // Save into the page's file (a new document asks for one); Save as
+    // always asks. Whether the page was saved.
+    bool DoFileSave();
+    bool DoFileSaveAs();
+    // The layout-list page's list shows the layout (with the window's node
+    // when AssignNodeData).
+    bool SetNewLayoutListLayout(TGRF_Page* Page, qint32 LayoutNumber, bool AssignNodeData);
+
+    // ---- Commands by tag
+    void ExecuteToolButtonClick(qint32 Tag);
+    QAction* CommandAction(qint32 Tag) const { return FActions.value(Tag); }
+
+    // Puts the node's objects into the first object frame of every
+    // layout-list page (null empties them).
+    void ApplyNodeToPages(TYOM_Elementar* Node);
+    static bool IsGraphicSourceNode(const TYOM_Elementar* Node);
+
+    TGrfStatusPanel* StatusPanel(int Index) const { return FPanels[Index]; }
+    TQuarvoStatusBar* MethodStatusBar() const { return FStatusBar; }
+    QLabel* CaptionPanel() const { return FCaptionPanel; }
+    QMainWindow* ToolHost() const { return FToolHost; }
+
+    bool StartWithQV = false;
+    QString LoadOnStartFile;
+    quint32 SectionBegStep = 0;
+
+    // Asks for the file name of Save as (the program's save dialog);
+    // false when cancelled. Replaceable for tests.
+    std::function<bool(QString& FileName)> AskSaveFileName;
+
+protected:
+    void customEvent(QEvent* Event) override;
+    // The two loaders of LoadFile's page.
+    virtual void LoadGraphicIntoPage(TGRF_Page& Page, const QString& FileName);
+    virtual void LoadLayoutListIntoPage(TGRF_Page& Page, const QString& FileName);
+
+private:
+    void CreateControls();
+    // A page with its tab at Index, its surface reporting to this window.
+    TGRF_Page* AddPage(int Index);
+    QAction* AddCommand(QToolBar* Bar, qint32 Tag, int Glyph);
+    void HandleSurfaceMessage(qint32 Code, qint64 Value);
+    void PageCtChanging();
+    void PageCtChange();
+    void InternalHandleMouseWheel(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled, bool Down);
+    void SurfaceWheel(TYGPaintForm& Surface, const QWheelEvent& Event);
+    void RefreshTab(int Index);
+    void SaveToolbars();
+    bool SavePageTo(TGRF_Page& Page, const QString& FileName);
+
+    QMainWindow* FToolHost = nullptr;
+    QTabWidget* FPageCt = nullptr;
+    QLabel* FCaptionPanel = nullptr;
+    TQuarvoStatusBar* FStatusBar = nullptr;
+    TGrfStatusPanel* FPanels[5] = {};
+    QMap<qint32, QAction*> FActions;
+    QMenu* FFileMenu = nullptr;
+    QList<QAction*> FHistoryActions;
+    TGRF_Pages FPages;
+    std::vector<std::unique_ptr<QWidget>> FToolWindows;
+    QStringList FOwnHistory;
+    bool FInPageChange = false;
+};

@@ -1,0 +1,212 @@
+// The editing surface of the graphic editor: one per page tab. It binds one
+// graphic document (a graphic, a layout, or a layout of the layout list it
+// owns), shows one page of it in a scrolled and zoomed view painted only in
+// paintEvent through the graphic basics' device adaptor, prints it, and
+// reports to its window through posted "Quarvo-MYY" messages.
+//
+// The view follows the page model: ZoomFactor 1 shows the whole page in the
+// client area; the scroll ranges are the page in pixels plus 30 %, at least
+// the client area plus 30; a world point stays under the mouse through a
+// wheel zoom. Rounding is the document's TWO_System's, the same as in print.
+#pragma once
+
+#include "graphics/basic/TQuarvoDC.h"
+#include "graphics/basic/TWO_System.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/layoutlists/TYClass_LayoutList.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+#include <functional>
+
+class QPainter;
+class QWheelEvent;
+
+class TYGPaintForm : public QAbstractScrollArea, public IQuarvoGraphicWindowSink {
+    Q_OBJECT
+public:
+    explicit TYGPaintForm(QWidget* Parent = nullptr);
+    ~TYGPaintForm() override;
+
+    // The file identity of the editor: the same canonical path, letter case
+    // counting (a file not there: the same absolute path).
+    static bool SameFile(const QString& A, const QString& B);
+
+    // ---- Binding
+    TYClass_Graphic* YGraphic() const { return FGraphic; }
+    TYClass_LayoutList* GRFLayLst() const { return FLayoutList.get(); }
+    // The window that receives the surface's messages (not owned).
+    void SetMsgWinHandle(QObject* Window);
+    QObject* MsgWinHandle() const { return FMsgWin; }
+    void NewPageInit(QObject* Window);
+    // An empty document in place of the bound one.
+    void ResetGraph();
+    // Nothing when the bound document is that file; else the file is loaded
+    // into a new document, which is bound only when it loaded: a failure
+    // frees it, binds an empty document and passes the error on.
+    void LoadGraphFromFile(const QString& FileName);
+    // The same from an object stream, with the file name it is known by.
+    void LoadGraphFromStream(const QByteArray& Stream, const QString& FullFileName);
+    void GraphToNull();
+    void StoreGraphToStream(TQuarvoStream& Stream);
+    void EnableBackSteps();
+    // Called before the tab goes: a layout list is detached and freed with
+    // its layouts.
+    void BeforeDestroy();
+
+    QString GetGraphicShortFileName() const;
+    QString GetGraphicFullFileName() const;
+    QString GetGraphicDescription() const;
+    bool IsNewGraphic() const;
+    void SetBadLayoutList(bool Value);
+    void COM_OpenGraphicFile(const QString& Params);
+    void ChangeQUARDEFSign();
+    void LanguageChanged();
+
+    // Whether the bound document or list has unsaved changes.
+    bool Graphic_BadGraph() const { return FGraphic && FGraphic->IsBadGraph; }
+    bool Graphic_IsLayout() const { return FGraphic && FGraphic->IsLayout(); }
+    bool Graphic_CanEdit() const { return FGraphic && FGraphic->CanEdit(); }
+    bool Graphic_CanPrint() const;
+    bool Graphic_HasElements() const { return FGraphic && FGraphic->GraphicObjects()->Count() > 0; }
+
+    // ---- Coordinates and redraw
+    void GetVisRectWorld(TIntRect& Rect) const;
+    void FullScreenRedraw();
+    void RectRedraw();
+    void InvalidateGraphic(qint32 MsgParam);
+    QRect WorldRectToScreen(const TIntRect& Rect) const;
+    // The fit world at factor F and the screen world of the current view.
+    TWO_System CreateFitWorld(double F) const;
+    TWO_System CreateScreenWorld() const;
+    void SetupScreenWorld();
+    // The document draws on the screen world between the two (no screen
+    // device: what it draws is kept as its state and painted here).
+    void BeginScreenDraw();
+    void EndScreenDraw();
+    qint32 ClientDrawWidth() const { return viewport()->width() - 4; }
+    qint32 ClientDrawHeight() const { return viewport()->height() - 4; }
+
+    // ---- Zoom, scroll and pages
+    void ZoomToPage();
+    void ZoomToElement(TYClass_GraphicElementar* Element);
+    void ZoomToLayer();
+    void ZoomToRect(const TIntRect& R);
+    bool CanZoomIn() const { return ZoomFactor < 64; }
+    bool CanZoomOut() const { return ZoomFactor > 1; }
+    // MousePos in screen coordinates; Down: the wheel turned towards the user.
+    void MouseWheelZoom(QPoint MousePos, bool Down);
+    void Scroll(qint32 DeltaX, qint32 DeltaY);
+    // One notch: with Ctrl a zoom at the mouse, else 8 pixels down or up,
+    // sideways while the middle button is held.
+    void HandleWheel(const QWheelEvent& Event);
+    // The window's wheel handling; without one HandleWheel.
+    std::function<void(const QWheelEvent&)> OnWheel;
+    void SetZoom(qint32 X, qint32 Y, qint32 AnchorX, qint32 AnchorY, double Factor);
+    void SetZoomAndAddView(qint32 X, qint32 Y, qint32 AnchorX, qint32 AnchorY, double Factor);
+    double CalcFitZoomFactor(qint32 W, qint32 H) const;
+    void SetScrollRanges();
+    void ScrollToZoomCenter(qint32 AnchorX, qint32 AnchorY);
+    // The content sizes the scroll bars stand for (the page model's ranges).
+    qint32 HorzRange() const { return FHorzRange; }
+    qint32 VertRange() const { return FVertRange; }
+    bool CanDoViewPrev() const;
+    bool CanDoViewNext() const;
+    void ViewPrev();
+    void ViewNext();
+    bool CanDoPageDown() const;
+    bool CanDoPageUp() const;
+    void PageDown();
+    void PageUp();
+    void GotoPage(qint32 Page);
+    QString PageCountHint() const;
+    void SetNewPage();
+    bool GetShowAllLayer() const;
+    void ChangeShowAllLayer(bool Value);
+    QString GetActLayerName() const;
+    bool GetPrjSystemIsOn() const;
+    void SetPrjSysOn(bool Value);
+
+    // ---- Printing
+    void ExecutePrint();
+
+    // ---- Saving (the document's and the layout list's own save)
+    // The list of a layout-list page, else the document.
+    bool NeedsSave() const;
+    void SaveToFile(const QString& FileName);
+
+    // ---- Status texts
+    QString GetStatusPanelPosText() const;
+    QString GetStatusPanelSizeText() const;
+    QString GetStatusPanelFixText() const;
+    bool ProcessSPLGraphMessage() const;
+
+    // ---- Layout lists
+    // Binds the list (from Stream when given, else from the file) and shows
+    // the layout LayoutNr, else the first; an empty list raises 1590.
+    void InitLayoutListPage(const QString& FileName, const QByteArray* Stream, QObject* Window,
+                            qint32 LayoutNr);
+    bool IsLayoutListPage() const { return FLayoutList != nullptr; }
+    void ChangeLayout(qint32 NewLayoutNumb, QObject* Window);
+    void SetNewLayout(qint32 NewLayoutNumb, TY_Quarvo* Object);
+    void SetObjectToFirstFrame(TY_Quarvo* Object);
+    qint32 ActLayoutNumbofLayoutList() const { return FLayoutList ? FLayoutList->ActLayoutNumb : 0; }
+    qint32 LayoutListLayoutCount() const { return FLayoutList ? FLayoutList->LayoutCount() : 0; }
+    void SetLayoutListFileName(const QString& Name);
+    void StoreLayoutList(const QString& FileName);
+    bool IsSystemGLL() const;
+    bool IsDefaultList() const;
+    bool CanClosePage() const;
+    QString GetShortPageName() const;
+    qint32 ActReport = -1;
+
+    // ---- The view (the page model's fields)
+    qint32 ZoomX = 0;
+    qint32 ZoomY = 0;
+    double ZoomFactor = 1;
+    qint32 PageXPix = 0;
+    qint32 PageYPix = 0;
+    qint32 PagePosX = 0;
+    qint32 PagePosY = 0;
+    quint8 YLObjType = 0;
+    bool AllowBackStep = false;
+    TIntRect InvRect;
+
+    // IQuarvoGraphicWindowSink: the document's codes go to the window.
+    void notify(qint32 Code, qint64 Argument) override;
+
+    // The lines of the paint errors not yet shown; the surface shows them
+    // once, after the paint that found them.
+    const QStringList& PaintErrors() const { return FPaintErrors; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void scrollContentsBy(int DX, int DY) override;
+    bool viewportEvent(QEvent* Event) override;
+    void customEvent(QEvent* Event) override;
+
+private:
+    void PostMessage(qint32 Code, qint64 Value);
+    void CheckFreeGraphic();
+    // Binds a document the surface owns, or (Owned null) one another owns.
+    void BindGraphic(QuarvoPtr<TYClass_Graphic> Owned, TYClass_Graphic* Shared);
+    void AfterNewBinding();
+    void PaintDocument(QPainter& Painter, const QRect& Area);
+    void DrawElementsGuarded(TQuarvoDC& DC, QPainter& Painter, const TWO_System& World,
+                             const TYL_DrawOptions& Options);
+    void ShowPaintErrors();
+
+    TYClass_Graphic* FGraphic = nullptr;
+    QuarvoPtr<TYClass_Graphic> FOwnedGraphic;
+    QuarvoPtr<TYClass_LayoutList> FLayoutList;
+    QPointer<QObject> FMsgWin;
+    TWO_System FScreenWorld;
+    qint32 FHorzRange = 0;
+    qint32 FVertRange = 0;
+    QStringList FPaintErrors;
+    QString FShownPaintErrors;
+    bool FPaintErrorsPosted = false;
+    QString FProcessingToken;
+};

@@ -1,0 +1,352 @@
+// The surface's painting, printing and layout lists.
+#include "ui/graphics/TYGPaintForm.h"
+
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/document/Quarvo_Print.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/TYL_OTypes.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "ui/graphics/GrfMessages.h"
+#include "ui/graphics/IQuarvoGraphicEditorHooks.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Posted to the surface itself: the paint errors are shown after the paint.
+const QEvent::Type kShowPaintErrors = QEvent::Type(QEvent::registerEventType());
+
+const QString kLayoutListKey = QStringLiteral("ChildWindows\\GRFMAIN");
+const QString kLayoutListSection = QStringLiteral("LayoutList");
+
+TIntRect NormalisedRect(const TIntRect& R)
+{
+    return {std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
+            std::max(R.Top, R.Bottom)};
+}
+
+// Two rectangles (left, top, right, bottom) share an area.
+bool RectsMeet(const TIntRect& A, const TIntRect& B)
+{
+    return std::max(A.Left, B.Left) < std::min(A.Right, B.Right) &&
+           std::max(A.Top, B.Top) < std::min(A.Bottom, B.Bottom);
+}
+
+}  // namespace
+
+// ---- Painting -----------------------------------------------------------------------------------
+
+void TYGPaintForm::DrawElementsGuarded(TQuarvoDC& DC, QPainter& Painter, const TWO_System& World,
+                                       const TYL_DrawOptions& Options)
+{
+    // One element at a time: an element that fails shows a red cross over
+    // its extent, the others still draw, and its error is shown once.
+    // An element out of the area is passed over before its draw test
+    // (which copies the options and reads its properties): the same test of
+    // its refresh rectangle against the clip rectangle it would make first.
+    // Groups draw their children whatever their own extent, so they always
+    // get theirs.
+    const TIntRect clip = NormalisedRect(Options.ClipRect);
+    const bool clipped = Options.ClipRect != TIntRect();
+    TYClass_GraphicObjects* list = FGraphic->GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i) {
+        TYClass_GraphicElementar* element = list->ElementAt(i);
+        if (!element) continue;
+        if (clipped && !RectsMeet(NormalisedRect(element->Runtime.ScreenRefreshRectangle), clip) &&
+            !dynamic_cast<TYClass_GraphicGroup*>(element))
+            continue;
+        try {
+            element->CheckDraw(&DC, nullptr, World, Options);
+        } catch (...) {
+            QStringList lines;
+            GetQuarvoErrorLines(std::current_exception(), lines);
+            const QString line =
+                element->GetUserClassName() + QStringLiteral(": ") + lines.join(QLatin1Char(' '));
+            if (!FPaintErrors.contains(line)) FPaintErrors << line;
+            const TIntRect& r = element->Runtime.ExtR;
+            const QRect device = QRect(QPoint(World.ConWX(r.Left), World.ConWY(r.Top)),
+                                       QPoint(World.ConWX(r.Right), World.ConWY(r.Bottom)))
+                                     .normalized();
+            Painter.save();
+            Painter.setPen(QPen(Qt::red, 2));
+            Painter.setBrush(Qt::NoBrush);
+            Painter.drawRect(device);
+            Painter.drawLine(device.topLeft(), device.bottomRight());
+            Painter.drawLine(device.topRight(), device.bottomLeft());
+            Painter.restore();
+        }
+    }
+}
+
+void TYGPaintForm::PaintDocument(QPainter& Painter, const QRect& Area)
+{
+    SetupScreenWorld();
+    TQuarvoPainterDC dc(Painter, YLDT_Screen, true);
+    TYL_DrawOptions options;
+    InitDrawOptions(FGraphic->ActLayer(), options);
+    options.OutDest = YLDT_Screen;
+    options.NoDataScreen = true;
+    options.NoDataOther = false;
+    options.DrawGroup = true;
+    options.DrawEmptyFrames = true;
+    options.OnlyLayer = -1;
+    options.UsePrj = true;
+    if (!FGraphic->CanEdit())
+        options.DrawGroup = false;
+    else if (FGraphic->IsSampleDescriptionLayout()) {
+        options.NoDataScreen = false;
+        options.DrawGroup = false;
+        options.DrawEmptyFrames = false;
+    }
+    // Only what the event needs: the visible world, narrowed to the
+    // rectangle to repaint.
+    TIntRect visible;
+    GetVisRectWorld(visible);
+    const qint32 x1 = qint32(std::floor(FScreenWorld.ConXW(Area.left()))) - 1;
+    const qint32 x2 = qint32(std::ceil(FScreenWorld.ConXW(Area.right() + 1))) + 1;
+    const qint32 y1 = qint32(std::floor(FScreenWorld.ConYW(Area.top()))) - 1;
+    const qint32 y2 = qint32(std::ceil(FScreenWorld.ConYW(Area.bottom() + 1))) + 1;
+    options.ClipRect =
+        TIntRect{std::max(visible.Left, std::min(x1, x2)), std::max(visible.Top, std::min(y1, y2)),
+                 std::min(visible.Right, std::max(x1, x2)), std::min(visible.Bottom, std::max(y1, y2))};
+    try {
+        FGraphic->CheckLegendCalcDraw();
+        DrawElementsGuarded(dc, Painter, FScreenWorld, options);
+        FGraphic->DrawTheSelection(&dc, &FScreenWorld);
+    } catch (...) {
+        QStringList lines;
+        GetQuarvoErrorLines(std::current_exception(), lines);
+        for (const QString& line : lines)
+            if (!FPaintErrors.contains(line)) FPaintErrors << line;
+    }
+    dc.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, kWinBlack));
+    FScreenWorld.DrawWorldPage(dc);
+}
+
+void TYGPaintForm::paintEvent(QPaintEvent* Event)
+{
+    // Nothing may leave a paint: every error becomes a line shown once.
+    try {
+        SetProcessingToken(true, FProcessingToken);
+        struct TTokenGuard {
+            QString& Token;
+            ~TTokenGuard() { SetProcessingToken(false, Token); }
+        } guard{FProcessingToken};
+        if (!FGraphic || FGraphic->HasGraphicState(gsta_InRemoveFromUI)) return;
+        QPainter painter(viewport());
+        painter.fillRect(Event->rect(), Qt::white);
+        PaintDocument(painter, Event->rect());
+    } catch (...) {
+        QStringList lines;
+        GetQuarvoErrorLines(std::current_exception(), lines);
+        for (const QString& line : lines)
+            if (!FPaintErrors.contains(line)) FPaintErrors << line;
+    }
+    if (!FPaintErrors.isEmpty() && !FPaintErrorsPosted) {
+        FPaintErrorsPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(kShowPaintErrors));
+    }
+    PostMessage(grfmsg_RefreshProps, 7);
+}
+
+void TYGPaintForm::customEvent(QEvent* Event)
+{
+    if (Event->type() == kShowPaintErrors) {
+        FPaintErrorsPosted = false;
+        ShowPaintErrors();
+        return;
+    }
+    QAbstractScrollArea::customEvent(Event);
+}
+
+void TYGPaintForm::ShowPaintErrors()
+{
+    const QString text = FPaintErrors.join(QLatin1Char('\n'));
+    FPaintErrors.clear();
+    // The same errors on every later paint are not shown again.
+    if (text.isEmpty() || text == FShownPaintErrors) return;
+    FShownPaintErrors = text;
+    ShowMessageDlg(text, GetResString(3606), mtError);
+}
+
+// ---- Printing -----------------------------------------------------------------------------------
+
+void TYGPaintForm::ExecutePrint()
+{
+    if (!Graphic_CanPrint()) return;
+    TQuarvoPrinter* global = QuarvoPrinter();
+    std::unique_ptr<TQuarvoPrinter> own;
+    if (!global) own = std::make_unique<TQuarvoPrinter>();
+    TQuarvoPrinter& printer = global ? *global : *own;
+    const qint32 activePage = FGraphic->ActivePage();
+    printer.Title = QStringLiteral("Quarvo-System");
+    printer.Printer().setDocName(printer.Title);
+    struct TRestore {
+        TYGPaintForm& Form;
+        qint32 Page;
+        ~TRestore()
+        {
+            if (TYClass_Graphic* g = Form.YGraphic()) {
+                g->SetActiveGraphPage(Page);
+                g->SetGRLPagesC();
+                g->PrintPageCounter = 1;
+            }
+        }
+    } restore{*this, activePage};
+    const qint32 pages = FGraphic->PageCount();
+    if (!printer.GetPrinterDialogParams(pages, pages)) return;
+    printer.SetPageParams(FGraphic->GetPageSizeX(), FGraphic->GetPageSizeY());
+    printer.BeginDoc();
+    FGraphic->PrintPageCounter = 1;
+    try {
+        {
+            TQuarvoActionScope progress(true, 1682, 2, ydaOpt_AllowCancel);
+            FGraphic->PrintGraph(printer);
+        }
+    } catch (...) {
+        if (QuarvoActionCancelled())
+            printer.AbortDOC();
+        else
+            printer.EndDoc();
+        throw;
+    }
+    if (QuarvoActionCancelled())
+        printer.AbortDOC();
+    else
+        printer.EndDoc();
+}
+
+// ---- Layout lists -------------------------------------------------------------------------------
+
+void TYGPaintForm::InitLayoutListPage(const QString& FileName, const QByteArray* Stream, QObject* Window,
+                                      qint32 LayoutNr)
+{
+    if (!FLayoutList || !SameFile(FLayoutList->GetClassFileName(), FileName)) {
+        // Loaded into a new list, bound only when it loaded.
+        QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+        if (Stream) {
+            TQuarvoStream stream(*Stream);
+            list->LoadQuarvoClassFromStream(stream);
+            list->SetClassFileName(FileName);
+        } else {
+            list->LoadFromFile(FileName);
+        }
+        if (list->LayoutCount() == 0) throw EQuarvoError::CreateResFmt(1590, {FileName});
+        GraphToNull();
+        FLayoutList = std::move(list);
+    }
+    if (FLayoutList->LayoutCount() == 0) throw EQuarvoError::CreateResFmt(1590, {FileName});
+    TYClass_Graphic* layout = FLayoutList->GetLayoutByLListID(quint16(std::max(0, LayoutNr)), true);
+    BindGraphic(nullptr, layout);
+    SetMsgWinHandle(Window);
+    FGraphic->G4_ResetAllSelection();
+    FGraphic->LoadUsedSgnTabs(QString());
+    ZoomToPage();
+    EnableBackSteps();
+    FLayoutList->ActLayoutNumb = layout->LListID();
+}
+
+void TYGPaintForm::ChangeLayout(qint32 NewLayoutNumb, QObject* Window)
+{
+    if (!FLayoutList) return;
+    TYClass_Graphic* layout = FLayoutList->GetLayoutByLListID(quint16(std::max(0, NewLayoutNumb)), true);
+    if (!layout) return;
+    if (FGraphic && FGraphic->IsBadGraph) FLayoutList->BadLayoutList = true;
+    SetObjectToFirstFrame(nullptr);
+    BindGraphic(nullptr, layout);
+    FGraphic->G4_ResetAllSelection();
+    FGraphic->LoadUsedSgnTabs(QString());
+    SetMsgWinHandle(Window);
+    EnableBackSteps();
+    FLayoutList->ActLayoutNumb = layout->LListID();
+    if (IsDefaultList())
+        RegWriteInteger(kLayoutListKey, kLayoutListSection, QStringLiteral("Index"), NewLayoutNumb);
+}
+
+void TYGPaintForm::SetNewLayout(qint32 NewLayoutNumb, TY_Quarvo* Object)
+{
+    ChangeLayout(NewLayoutNumb, FMsgWin);
+    SetObjectToFirstFrame(Object);
+    if (FGraphic) FGraphic->IsBadGraph = false;
+    ZoomToPage();
+}
+
+void TYGPaintForm::SetObjectToFirstFrame(TY_Quarvo* Object)
+{
+    if (!FGraphic) return;
+    {
+        TQuarvoActionScope progress(Object != nullptr, 1494, 100, ydaOpt_AllowCancel);
+        // Binding an object keeps the document as saved: what changed is
+        // the data shown, not the layout.
+        const bool bad = FGraphic->IsBadGraph;
+        if (IQuarvoGraphicEditorDocuments* documents = QuarvoGraphicEditorDocuments()) {
+            documents->SetObjectToFirstFrame(*FGraphic, Object);
+        } else if (auto* frame = dynamic_cast<TYClass_GraphicGroup*>(
+                       FGraphic->G4_GetFirstGroupByType(kYLOT_ObjectFrames))) {
+            if (Object)
+                frame->DATA_ConnectDataClassCalc(Object, nullptr, 0);
+            else
+                frame->DATA_Clear(false);
+            FGraphic->CalcAllDraw();
+        }
+        FGraphic->IsBadGraph = bad;
+    }
+    FullScreenRedraw();
+}
+
+void TYGPaintForm::SetLayoutListFileName(const QString& Name)
+{
+    if (FLayoutList) FLayoutList->SetClassFileName(Name);
+}
+
+void TYGPaintForm::StoreLayoutList(const QString& FileName)
+{
+    if (!FLayoutList) return;
+    FLayoutList->SaveToFileExt(FileName);
+    FLayoutList->SetClassFileName(FileName);
+    FLayoutList->BadLayoutList = false;
+    if (FGraphic) FGraphic->IsBadGraph = false;
+    if (TYClass_Graphic::IsDefaultLayoutList(FileName))
+        RegWriteString(kLayoutListKey, kLayoutListSection, QStringLiteral("Default"), FileName);
+}
+
+bool TYGPaintForm::IsSystemGLL() const
+{
+    TYClass_QuarvoConfig* config = QuarvoConfig();
+    return FLayoutList && config && config->ConfigSystem() &&
+           config->ConfigSystem()->FileIsSystemLayoutList(FLayoutList->GetClassFileName());
+}
+
+bool TYGPaintForm::IsDefaultList() const
+{
+    if (!FLayoutList) return false;
+    const QString stored =
+        RegReadString(kLayoutListKey, kLayoutListSection, QStringLiteral("Default"), QString());
+    return SameFile(stored, FLayoutList->GetClassFileName());
+}
+
+bool TYGPaintForm::CanClosePage() const
+{
+    if (FLayoutList) return IsSystemGLL() || (!FLayoutList->BadLayoutList && !Graphic_BadGraph());
+    return !Graphic_BadGraph();
+}
+
+QString TYGPaintForm::GetShortPageName() const
+{
+    if (FLayoutList && !FLayoutList->GetClassFileName().isEmpty())
+        return QFileInfo(FLayoutList->GetClassFileName()).completeBaseName();
+    return GetGraphicShortFileName();
+}
