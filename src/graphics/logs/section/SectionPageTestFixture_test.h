@@ -69,6 +69,12 @@ public:
     {
         Prepared.push_back({SectionRight, SectionBottom, FitPage, bool(FillProjection)});
     }
+    void SetGraphicChanged() override
+    {
+        ++Changes;
+        TYClass_Graphic::SetGraphicChanged();
+    }
+    int Changes = 0;
     struct TCall {
         qint32 Right, Bottom;
         bool FitPage, Projection;
