@@ -1,8 +1,9 @@
 // A cross section through the three boreholes of the first start's demo
-// database as a new user draws it: the graphic's master section on an A4
+// database as a new user draws it: the graphic's master section on an A3
 // landscape page, its line through "Demo 1" to "Demo 3", the default scenes
 // (layer column, name, depth scales left and right) and a distance ruler
-// and a horizontal scale across, at 1:2000 along the line and 1:100 down.
+// and a horizontal scale, a ground line and a legend across, at 1:1000 along
+// the line and 1:100 down.
 // The work's start builds and places the page; it is drawn as a picture,
 // printed to a PDF and exported as a DXF.
 #include "app/DemoTestSupport.h"
@@ -47,17 +48,30 @@ namespace DemoSectionTest {
 
 const QString kGoldens = QStringLiteral(QUARVO_TESTDATA "/pictures");
 
-// A4 landscape in page units (tenths of a millimetre), and in pixels at Dpi.
-constexpr qint32 kPageWide = 2970, kPageHigh = 2100;
+// A3 landscape in page units (tenths of a millimetre), and in pixels at Dpi.
+constexpr qint32 kPageWide = 4200, kPageHigh = 2970;
 QSize PagePixels(int Dpi)
 {
-    return {int(std::lround(297 / 25.4 * Dpi)), int(std::lround(210 / 25.4 * Dpi))};
+    return {int(std::lround(420 / 25.4 * Dpi)), int(std::lround(297 / 25.4 * Dpi))};
 }
 TWO_System PageWorld(int Dpi)
 {
     const QSize pixels = PagePixels(Dpi);
     return TWO_System(0, kPageHigh, kPageWide, 0, 0, pixels.height(), pixels.width(), 0, false, UnFit);
 }
+
+// The graphic with the one answer of the document's section role the
+// legend needs, which the plain document does not give yet: a legend on a
+// section-object layer finds its section there.
+class TYTest_DemoSectionGraphic : public TYClass_Graphic {
+    QUARVO_CLASS(TYTest_DemoSectionGraphic, TYClass_Graphic)
+public:
+    TY_Quarvo* SECTION_GetSectionOfLayer(qint32 LayerNumber) const override
+    {
+        return LAYER_IsSectionObjectLayer(LayerNumber) ? MasterCross() : nullptr;
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_DemoSectionGraphic)
 
 // The demo's boreholes with their coordinates and their tops (m).
 struct TDemoBorehole {
@@ -72,8 +86,13 @@ class DemoSection : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QuarvoRegisterProgramClassesOnce();
-        PictureTest::UseTestFonts();
+        static const bool registered = [] {
+            QuarvoRegisterProgramClassesOnce();
+            RegisterQuarvoClass<TYTest_DemoSectionGraphic>(60194);
+            PictureTest::UseTestFonts();
+            return true;
+        }();
+        (void)registered;
         ASSERT_TRUE(Home.isValid());
         Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
         ASSERT_TRUE(Start->Made());
@@ -88,16 +107,16 @@ protected:
         Access->InitQuarvoObjectsCache();
         SetQuarvoObjectLoader(Access.get());
 
-        Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        Doc = TY_Quarvo::CreateRoot<TYTest_DemoSectionGraphic>();
         Doc->GraphicPage()->PageParams()->SetPageSizeX(kPageWide);
         Doc->GraphicPage()->PageParams()->SetPageSizeY(kPageHigh);
         Section = QuarvoCast<TYClass_Section>(Doc->MasterCross());
         ASSERT_NE(Section, nullptr);
         Section->SetSectionName(QStringLiteral("Demo"));
         TYClass_SectionParams* p = Section->SectionParams();
-        p->SetHorizontalScale(2000);
+        p->SetHorizontalScale(1000);
         p->ScaleParams()->SetScale(100);
-        p->SetXPosition(300);
+        p->SetXPosition(200);
         p->SetYPosition(500);
         p->SetCoordFactor(1);
         p->SetLinkToObjects(false);
@@ -115,12 +134,13 @@ protected:
         AddAcross(YLOT_DrawSectionObjectInfo, ssyp_top);
         AddAcross(YLOT_DrawSectionHorScale, ssyp_bottom);
         AddAcross(YLOT_DrawPolyLine, ssyp_top);
+        AddAcross(YLOT_DrawGraphicLegend, ssyp_bottom);
 
-        // The line through the three boreholes, 50 m beyond the first and the last.
+        // The line through the three boreholes, 20 m beyond the first and the last.
         const double dx = 300, dy = 160, length = std::hypot(dx, dy);
         const double ux = dx / length, uy = dy / length;
-        Section->SectionPoints()->AddPoint(0, 0, -1, QString(), 5800100 - 50 * uy, 3500100 - 50 * ux);
-        Section->SectionPoints()->AddPoint(0, 0, -1, QString(), 5800260 + 50 * uy, 3500400 + 50 * ux);
+        Section->SectionPoints()->AddPoint(0, 0, -1, QString(), 5800100 - 20 * uy, 3500100 - 20 * ux);
+        Section->SectionPoints()->AddPoint(0, 0, -1, QString(), 5800260 + 20 * uy, 3500400 + 20 * ux);
         Section->CalcSectionPointsDistance();
 
         const TYClass_ProjectParams* found = Database->PROJECT_FindParams(QStringLiteral("DEMO01"));
@@ -193,7 +213,7 @@ protected:
     std::unique_ptr<TQuarvoDemoFirstStart> Start;
     TYClass_Database* Database = nullptr;
     QuarvoPtr<TYClass_DBData_Object> Access;
-    QuarvoPtr<TYClass_Graphic> Doc;
+    QuarvoPtr<TYTest_DemoSectionGraphic> Doc;
     TYClass_Section* Section = nullptr;
     std::vector<TYClass_SectionObject*> Objects;
 };
@@ -201,7 +221,8 @@ protected:
 // The demo's soil colour of Code, as its dictionary gives it.
 QColor SoilColour(const QString& Code)
 {
-    const TYClass_Dictionary* soils = TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoSoilDictionary);
+    const TYClass_Dictionary* soils =
+        TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoSoilDictionary);
     const TYClass_DictionaryCode* code = soils ? soils->Codes()->SEARCH_SearchCode(Code, false) : nullptr;
     if (!code) return {};
     const TWinColor c = code->DefaultCodeDef()->Sign()->BackColor();
@@ -225,7 +246,7 @@ QColor CommonColour(const QImage& Image, QPoint At, int Radius)
     return QColor::fromRgb(best);
 }
 
-// Each borehole stands at 5 units a metre of its station (1:2000) from the
+// Each borehole stands at 10 units a metre of its station (1:1000) from the
 // section's x position and 100 units a metre (1:100) below the highest
 // top; at 150 dpi its column begins there in the topsoil's colour. The
 // page as a golden and in the build tree's screenshots.
@@ -238,7 +259,7 @@ TEST_F(DemoSection, TheBoreholesStandAtTheirStationsAndElevations)
     const QImage image = dc.Finish();
     const QColor topsoil = SoilColour(QStringLiteral("Mu"));
     ASSERT_TRUE(topsoil.isValid());
-    const double firstStation = 50, highest = kBoreholes[0].Elevation;
+    const double firstStation = 20, highest = kBoreholes[0].Elevation;
     for (size_t i = 0; i < Objects.size(); ++i) {
         const TDemoBorehole& b = kBoreholes[i];
         SCOPED_TRACE(b.Name);
@@ -247,7 +268,7 @@ TEST_F(DemoSection, TheBoreholesStandAtTheirStationsAndElevations)
         const double station = firstStation + std::hypot(b.X - kBoreholes[0].X, b.Y - kBoreholes[0].Y);
         EXPECT_NEAR(o.StartDistance, station, 1e-6);
         EXPECT_DOUBLE_EQ(o.Elevation, b.Elevation);
-        EXPECT_EQ(o.PapX, 300 + std::lround(station * 5));
+        EXPECT_EQ(o.PapX, 200 + std::lround(station * 10));
         EXPECT_EQ(o.PapY, 500 + std::lround((highest - b.Elevation) * 100));
         TYClass_DrawLog* log = Log(o);
         ASSERT_NE(log, nullptr);
@@ -260,22 +281,23 @@ TEST_F(DemoSection, TheBoreholesStandAtTheirStationsAndElevations)
     }
 
     SaveScreenshot(image, QStringLiteral("section-demo"));
-    EXPECT_PICTURE(image, kGoldens, QStringLiteral("section-demo"), PictureTest::kTextTolerance,
-                   QStringLiteral("DemoSection.TheBoreholesStandAtTheirStationsAndElevations: the "
-                                  "first start's Demo 1 to 3 in the master section of an A4 landscape "
-                                  "graphic (1:2000 along, 1:100 down; default scenes, distance ruler, "
-                                  "horizontal scale, ground line), built by SectionObjectsChanged and "
-                                  "drawn for the screen by DrawAll into TQuarvoImageDC at 150 dpi"));
+    EXPECT_PICTURE(
+        image, kGoldens, QStringLiteral("section-demo"), PictureTest::kTextTolerance,
+        QStringLiteral("DemoSection.TheBoreholesStandAtTheirStationsAndElevations: the "
+                       "first start's Demo 1 to 3 in the master section of an A3 landscape "
+                       "graphic (1:1000 along, 1:100 down; default scenes, distance ruler, "
+                       "horizontal scale, ground line, legend), built by SectionObjectsChanged and "
+                       "drawn for the screen by DrawAll into TQuarvoImageDC at 150 dpi"));
 }
 
-// Printed to a PDF the page keeps the three names and the ruler's two
-// distances (170 m each) as text.
+// Printed to a PDF the page keeps the three names, the ruler's two
+// distances (170 m each) and the legend's soils as text.
 TEST_F(DemoSection, ThePrintedPdfHoldsTheNamesAndTheRulerDistances)
 {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
-        TQuarvoPdfDC dc(pdf, QSizeF(297, 210), 300);
+        TQuarvoPdfDC dc(pdf, QSizeF(420, 297), 300);
         DrawPage(&dc, nullptr, PageWorld(300), YLDT_Printer);
         dc.Finish();
     }
@@ -285,8 +307,8 @@ TEST_F(DemoSection, ThePrintedPdfHoldsTheNamesAndTheRulerDistances)
         if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << reason.toStdString();
         GTEST_SKIP() << reason.toStdString();
     }
-    for (const TDemoBorehole& b : kBoreholes)
-        EXPECT_EQ(text.count(QString::fromLatin1(b.Name)), 1) << b.Name << " in: " << text.toStdString();
+    for (const char* name : {"Demo 1", "Demo 2", "Demo 3", "Topsoil", "Clay", "Gravel"})
+        EXPECT_EQ(text.count(QString::fromLatin1(name)), 1) << name << " in: " << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("170.00")), 2) << text.toStdString();
 }
 
@@ -323,8 +345,8 @@ print(json.dumps({"errors": len(auditor.errors), "logs": logs, "lines": lines, "
 
 // Exported to DXF (the file's y is the negated page y): three column blocks
 // centred on the boreholes' paper positions in the stations' order, the
-// ground line through the three tops, the ruler's distances and the scale
-// bar's texts.
+// ground line through the three tops, the ruler's distances, the scale
+// bar's texts and each soil of the three once in the legend.
 TEST_F(DemoSection, TheDXFHoldsTheColumnsTheGroundLineAndTheScaleBar)
 {
     auto io = TY_Quarvo::CreateRoot<TYClass_GraphicIO>();
@@ -335,7 +357,8 @@ TEST_F(DemoSection, TheDXFHoldsTheColumnsTheGroundLineAndTheScaleBar)
 
     QString failure;
     bool skipped = false;
-    const QJsonObject summary = DXFTest::SummarizeDXFFile(QString::fromLatin1(kDXFSummary), file, failure, skipped);
+    const QJsonObject summary =
+        DXFTest::SummarizeDXFFile(QString::fromLatin1(kDXFSummary), file, failure, skipped);
     if (skipped) GTEST_SKIP() << failure.toStdString();
     ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_EQ(summary.value(QStringLiteral("errors")).toInt(), 0);
@@ -361,7 +384,8 @@ TEST_F(DemoSection, TheDXFHoldsTheColumnsTheGroundLineAndTheScaleBar)
     QStringList texts;
     for (const QJsonValue& v : summary.value(QStringLiteral("texts")).toArray())
         texts << v.toString().trimmed();
-    for (const char* expected : {"0", "50", "100 m", "Demo 1", "Demo 2", "Demo 3"})
+    for (const char* expected : {"0", "25", "50 m", "Demo 1", "Demo 2", "Demo 3", "Clay", "Fine sand",
+                                 "Gravel", "Sand", "Silt", "Topsoil"})
         EXPECT_EQ(texts.count(QString::fromLatin1(expected)), 1)
             << expected << " in: " << texts.join(u'|').toStdString();
     EXPECT_EQ(texts.count(QStringLiteral("170.00")), 2) << texts.join(u'|').toStdString();

@@ -473,6 +473,9 @@ void TYClass_Section::ArrangeSection()
     ArrangeGroundLevelLines();
     ArrangeObjectInfos();
     ArrangeHorScales();
+    // The columns have their data now (PlaceSectionObject calculates the
+    // frames): the legend takes their items again before it is arranged.
+    if (placed) CollectLegendItems();
     ArrangeLegends();
     if (!placed || !AllowPreparePage()) return;
     if (auto* role = ParentSupports<IQuarvoGraphicSectionPage>()) {
@@ -864,8 +867,9 @@ void TYClass_Section::CollectLegendItems()
             }
         }
         collected->Compact();
-        while (collected->Count() > 0)
-            items->Insert(collected->AtDelete(0));
+        // Copies: an item moved over would keep the freed list as its parent.
+        for (int i = 0; i < collected->Count(); ++i)
+            items->AddClassCopyToCollection(collected->AtQuarvo(i));
     }
 }
 

@@ -274,6 +274,13 @@ TEST_F(SectionPage, TheLegendListsTheItemTypesInTableOrderEachCompacted)
         shown << QStringLiteral("%1:%2").arg(items->Item(i)->ItemType()).arg(items->Item(i)->Text());
     EXPECT_EQ(shown, (QStringList{"1:Clay", "1:Sand", "2:silty", "6:Shell", "3:soft", "3:stiff", "7:MP",
                                   "4:Core", "5:Water"}));
+    // The items belong to the section's list (a legend element copies them
+    // from there): none keeps the freed gathering list as its parent.
+    for (int i = 0; i < items->Count(); ++i)
+        EXPECT_TRUE(items->Item(i)->HasClassAsParent(items)) << i;
+    auto copy = TY_Quarvo::CreateRoot<TYClass_LegendItems>();
+    copy->AddCollectionClassItems(items);
+    EXPECT_EQ(copy->Count(), items->Count());
 }
 
 // The page follows the master section only, and only with placed locations.
