@@ -539,6 +539,12 @@ void TYClass_Section::CalcElevationRange()
         if (!any) {
             o->BegT = 0;
             o->MaxYWide = 1;
+            // A location whose columns report no depth range still stands
+            // at its elevation: the range never stays at its start values,
+            // which no paper position can hold.
+            MaxElevation = std::max(MaxElevation, o->Elevation);
+            LowElevation = std::min(LowElevation, o->Elevation);
+            MinElevation = std::min(MinElevation, o->Elevation);
         }
         if (o->BegT < 0 || !std::isfinite(o->BegT)) o->BegT = 0;
     }

@@ -3,6 +3,7 @@
 #include "graphics/logs/section/SectionPageTestFixture_test.h"
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/section/TYClass_DrawSectionObjectInfo.h"
 
 using namespace SectionPageTest;
@@ -125,6 +126,34 @@ TEST_F(SectionPage, AChangedSceneSettingRebuildsWhatItTouches)
     EXPECT_EQ(c->PictureBuilds, builds);
     Section->SectionPropChange(column, 203);
     EXPECT_GT(c->PictureBuilds, builds);
+}
+
+// A log scene's new column width reaches the columns with 210 only: the
+// settings are copied for every action, the width follows with 210. A
+// column without a depth range keeps the location at its elevation.
+TEST_F(SectionPage, ALogScenesNewWidthReachesTheColumnsWith210)
+{
+    TYClass_SectionScene* log = AddScene(YLOT_DrawLog);
+    TYClass_SectionObject* b1 = Place(1, 100, 5);
+    Section->SectionStart();
+    auto* column = QuarvoCast<TYClass_DrawLog>(Section->FindObjectSceneElement(*b1, *log));
+    ASSERT_NE(column, nullptr);
+    // The fixture's type gives the column no depth range: the location
+    // still stands at its elevation, on the section's y position.
+    EXPECT_DOUBLE_EQ(Section->MaxElevation, 101.5);
+    EXPECT_EQ(b1->PapY, 300);
+    auto* settings = QuarvoCast<TYClass_Log>(log->SceneObject());
+    ASSERT_NE(settings, nullptr);
+    const qint32 width = column->TRCBSWide;
+    settings->LogGraphic()->LogBorhole()->LogLayers()->SetLogWidth(width + 60);
+    Section->SectionPropChange(log, 201);
+    column = QuarvoCast<TYClass_DrawLog>(Section->FindObjectSceneElement(*b1, *log));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->TRCBSWide, width) << "not without 210";
+    Section->SectionPropChange(log, 210);
+    column = QuarvoCast<TYClass_DrawLog>(Section->FindObjectSceneElement(*b1, *log));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->TRCBSWide, width + 60);
 }
 
 // Breaking off a legend scene leaves the legend's drawing and takes the
