@@ -240,7 +240,8 @@ public:
     void SectionPropChange(TY_Quarvo* Sender, quint16 Action);
     void ApplySceneChange(TYClass_SectionScene& Scene, quint16 Action);
     void BreakOffLegendScene(TYClass_SectionScene& Scene);
-    // 0 when the parameters were filled from the leftmost log of the page;
+    // 0 when the parameters were filled from the leftmost log of the page
+    // (the frame whose log stands leftmost);
     // 1 without elements, page or frame, 2 without elevation, 3 without log,
     // 4 when the frame's location is not in the section.
     qint32 SectionProjectionOK(TYClass_ProjectionParams& ProjectionParams);

@@ -181,18 +181,29 @@ qint32 TYClass_Section::SectionProjectionOK(TYClass_ProjectionParams& Projection
     const TY_Quarvo* list = graphic ? graphic->GetElementList() : nullptr;
     TYClass_GraphicPage* page = graphic ? graphic->GetGraphicPage() : nullptr;
     if (!list || !page) return 1;
+    // The section's frames all span the page: the leftmost is the one whose
+    // log stands leftmost; without any log, the first frame.
+    TYClass_SObjectFrame* first = nullptr;
     TYClass_SObjectFrame* frame = nullptr;
-    for (int i = 0; i < list->Count(); ++i)
-        if (auto* f = QuarvoCast<TYClass_SObjectFrame>(list->AtQuarvo(i)))
-            if (!frame || f->Runtime.ExtR.Left < frame->Runtime.ExtR.Left) frame = f;
-    if (!frame) return 1;
+    TYClass_DrawLog* log = nullptr;
+    for (int i = 0; i < list->Count(); ++i) {
+        auto* f = QuarvoCast<TYClass_SObjectFrame>(list->AtQuarvo(i));
+        if (!f) continue;
+        if (!first) first = f;
+        TYClass_DrawLog* own = nullptr;
+        const TY_Quarvo* children = f->GetChildList();
+        for (int c = 0; c < children->Count() && !own; ++c)
+            own = QuarvoCast<TYClass_DrawLog>(children->AtQuarvo(c));
+        if (own && (!log || own->Runtime.ExtR.Left < log->Runtime.ExtR.Left)) {
+            frame = f;
+            log = own;
+        }
+    }
+    if (!first) return 1;
+    if (!frame) frame = first;
     double elevation = 0;
     qint32 paperStartY = 0;
     if (!frame->DATA_GetElevationInfo(elevation, paperStartY)) return 2;
-    TYClass_DrawLog* log = nullptr;
-    const TY_Quarvo* children = frame->GetChildList();
-    for (int i = 0; i < children->Count() && !log; ++i)
-        log = QuarvoCast<TYClass_DrawLog>(children->AtQuarvo(i));
     if (!log) return 3;
     const TYClass_SObjectFrameParams* params = frame->FrameParams();
     TYClass_SectionObject* object =

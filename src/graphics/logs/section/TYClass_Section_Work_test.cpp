@@ -3,6 +3,8 @@
 #include "graphics/logs/section/SectionPageTestFixture_test.h"
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/section/TYClass_DrawSectionObjectInfo.h"
 
@@ -154,6 +156,31 @@ TEST_F(SectionPage, ALogScenesNewWidthReachesTheColumnsWith210)
     column = QuarvoCast<TYClass_DrawLog>(Section->FindObjectSceneElement(*b1, *log));
     ASSERT_NE(column, nullptr);
     EXPECT_EQ(column->TRCBSWide, width + 60);
+}
+
+// The projection parameters come from the leftmost frame's log: its
+// station on the page and its elevation; without frames or log the answer
+// says what was missing.
+TEST_F(SectionPage, TheProjectionIsTakenFromTheLeftmostLog)
+{
+    auto projection = TY_Quarvo::CreateRoot<TYClass_ProjectionParams>();
+    EXPECT_EQ(Section->SectionProjectionOK(*projection), 1) << "no frame";
+    AddColumnScene();
+    TYClass_SectionObject* b2 = Place(2, 400, 5);
+    Build();
+    ASSERT_TRUE(b2->CanUsedForConstruction());
+    EXPECT_EQ(Section->SectionProjectionOK(*projection), 2) << "a frame without a log gives no elevation";
+
+    AddScene(YLOT_DrawLog);
+    // B1 comes later in the graphic's list but stands left of B2.
+    Place(1, 100, 5);
+    Build();
+    ASSERT_EQ(Section->SectionProjectionOK(*projection), 0);
+    const TYL_ObjPKoord& at = Doc->GetGraphicPage()->ObjPosPoint;
+    // B1 at 100 m, 1:1000: 1000 units from the log's point; 101.5 m.
+    EXPECT_EQ(projection->PaperPosX(), 1000 + at.ObjPointX1);
+    EXPECT_EQ(projection->PaperPosY(), at.ObjPointY1);
+    EXPECT_DOUBLE_EQ(projection->WorldPosY(), 10150);
 }
 
 // Breaking off a legend scene leaves the legend's drawing and takes the

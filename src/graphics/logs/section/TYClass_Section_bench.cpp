@@ -125,7 +125,8 @@ struct TSectionBenchData {
         RegisterQuarvoDatabaseServices<IQuarvoObjectTypeServices>(ObjectTypes.get());
 
         CreateQuarvoApplication();
-        const int at = QuarvoDatabases()->AddDatabase(FDC_DataBase, QStringLiteral("Bench"), false, QString());
+        const int at =
+            QuarvoDatabases()->AddDatabase(FDC_DataBase, QStringLiteral("Bench"), false, QString());
         Database = QuarvoDatabases()->DatabaseAt(at);
         FileName = Dir.filePath(QStringLiteral("s.db"));
         const QString connection = QStringLiteral("DriverID=SQLite;Database=") + FileName;
@@ -202,7 +203,8 @@ struct TSectionBench {
         scenes->CheckDefaultScenes();
         for (TYClass_SectionScene* scene : scenes->Scenes())
             Section->InitNewScene(*scene);
-        TYClass_SectionScene* ruler = scenes->AddScene(QStringLiteral("Ruler"), YLOT_DrawSectionObjectInfo, ssot_user);
+        TYClass_SectionScene* ruler =
+            scenes->AddScene(QStringLiteral("Ruler"), YLOT_DrawSectionObjectInfo, ssot_user);
         Section->InitNewScene(*ruler);
         ruler->SetUserHeight(80);
         Section->SectionPoints()->AddPoint(0, 0, -1, QString(), 0, 0);
@@ -279,11 +281,13 @@ void BM_SectionPage_Bare(benchmark::State& State)
             painter.setPen(TQuarvoPainterDC::QtPenOf(r.Pen));
             if (r.Operation == QLatin1String("LineTo") && v.size() >= 4) {
                 painter.drawLine(v[0], v[1], v[2], v[3]);
-            } else if ((r.Operation == QLatin1String("Rectangle") || r.Operation == QLatin1String("FillRect")) &&
+            } else if ((r.Operation == QLatin1String("Rectangle") ||
+                        r.Operation == QLatin1String("FillRect")) &&
                        v.size() >= 4) {
                 painter.setBrush(colour(r.Brush.Color));
                 painter.drawRect(QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1)));
-            } else if ((r.Operation == QLatin1String("Polyline") || r.Operation == QLatin1String("Polygon")) &&
+            } else if ((r.Operation == QLatin1String("Polyline") ||
+                        r.Operation == QLatin1String("Polygon")) &&
                        v.size() >= 4) {
                 QPolygon polygon;
                 for (size_t i = 0; i + 1 < v.size(); i += 2)
