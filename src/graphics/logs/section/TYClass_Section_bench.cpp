@@ -2,9 +2,10 @@
 // SQLite file, one every 10 m on a straight line at 1:1000 and 1:100, with
 // the default scenes (layer column, name, depth scales) and a distance
 // ruler. The bench's plain type has no soil or sign fields: the columns
-// get no layer pictures, so the page's own work (frames, placement, names,
-// depth scales, ruler) is what is measured, not the layer fills (those are
-// the layer column's benchmark). BM_SectionPage builds the page again
+// get their layer pictures and depth ranges but draw no fills, so the
+// page's own work (frames, pictures, placement, names, depth scales,
+// ruler) is what is measured, not the layer fills (those are the layer
+// column's benchmark). BM_SectionPage builds the page again
 // without loading
 // (CheckSectionObjects for changed scenes, ArrangeSection) and draws it
 // into an image; BM_SectionPage_Bare replays the same primitives, recorded
@@ -39,6 +40,7 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
@@ -105,6 +107,8 @@ struct TSectionBenchData {
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
         RegisterQuarvoObjectDatabaseServices();
+        // The frames' object graphics, which give the columns their pictures.
+        InstallQuarvoObjectGraphics();
         Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         SetQuarvoSystemStructures(Structures.get());
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
