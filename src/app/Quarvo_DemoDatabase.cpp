@@ -26,6 +26,7 @@
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <QDir>
 #include <QFile>
@@ -560,6 +561,20 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
           QuarvoDemoBoreholeTable, QuarvoDemoPipeTable, QuarvoDemoBackfillTable, QuarvoDemoSequenceTable,
           QuarvoDemoSequenceValueTable})
         type->CoreTableNames()->AddString(table);
+
+    // The distances a cross section supplies for its distance ruler's texts
+    // (calculated variables 74, 78 and 80).
+    const struct {
+        const char* Name;
+        int CalculatedID;
+    } sectionVars[] = {{"Distance", 74}, {"ObjectDistance", 78}, {"ProjectionDistance", 80}};
+    for (const auto& v : sectionVars) {
+        auto* var = type->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+        var->SetName(QString::fromLatin1(v.Name));
+        var->SetDescriptor(QString::fromLatin1(v.Name));
+        var->SetVarType(22);
+        var->SetObjectTypeVarValue(QString::number(v.CalculatedID));
+    }
 }
 
 void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, const QString& SyslibFolder)

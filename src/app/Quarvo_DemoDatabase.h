@@ -43,7 +43,9 @@ inline const QString QuarvoDemoSequenceValueTable = QStringLiteral("DEMOSNDV");
 // dictionary, whose codes carry the fill signs of the default sign library
 // and their colours, a colour code and a description), samples, groundwater
 // levels, the pipes of a well, and data sequences with their values; every
-// depth and the elevation in metres.
+// depth and the elevation in metres. Its variables "Distance",
+// "ObjectDistance" and "ProjectionDistance" are the calculated variables 74,
+// 78 and 80 a cross section's distance ruler writes.
 void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions);
 // Registers the demo dictionaries and writes their files into the system
 // folder (the first start, before "DICREG.SYS" is saved); a registered

@@ -1,5 +1,7 @@
 #include "graphics/logs/section/TYClass_Section.h"
 
+#include "graphics/logs/section/TYClass_Section_Internal.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -23,15 +25,6 @@ namespace {
 constexpr quint16 kSectionsClassID = 343;
 // The general-data tables of an object type.
 constexpr int kGeneralDataTableType = 1;
-
-// The hourglass while the copy is rebuilt, also when an exception passes.
-class TSectionWaitCursor {
-public:
-    TSectionWaitCursor() { BeginWaitCursor(); }
-    ~TSectionWaitCursor() { EndWaitCursor(); }
-    TSectionWaitCursor(const TSectionWaitCursor&) = delete;
-    TSectionWaitCursor& operator=(const TSectionWaitCursor&) = delete;
-};
 
 }  // namespace
 

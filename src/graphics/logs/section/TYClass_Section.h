@@ -24,9 +24,20 @@
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
 
+#include <QHash>
+#include <QPoint>
 #include <QRect>
+#include <QSet>
+#include <QSize>
 #include <QStringList>
+#include <functional>
 #include <vector>
+
+class QObject;
+class QPainter;
+class TYClass_GraphicElementar;
+class IQuarvoGraphic;
+class TLTO_CalculatedLocTypeVars;
 
 class TYClass_DocumentLinksChangeInfo;
 class TYClass_World3DObjects;
@@ -43,6 +54,20 @@ inline constexpr quint16 kSectionTooManyScenesText = 20980;
 inline constexpr quint16 kSectionLineTruncatedText = 20981;
 inline constexpr quint16 kSectionCoordinatesNotConvertedText = 20982;
 inline constexpr quint16 kSectionCoordinatesNotReadText = 20983;
+// "A referenced object in the cross-section could not be loaded. ..."
+inline constexpr quint16 kSectionObjectNotLoadedText = 4300;
+
+// The finish dialog: the owner window, the section, whether the user may
+// choose the link mode, and the link mode (in and out); false cancels.
+class TYClass_Section;
+using TFinishSectionDialog =
+    std::function<bool(QObject* Owner, TYClass_Section& Section, bool MayChoose, bool& LinkToObjects)>;
+
+// A scroll bar of the overview map's window, as plain values.
+struct TSectionMapScroll {
+    qint32 Position = 0;
+    qint32 Maximum = 0;
+};
 
 #define TYClass_Section_ITEMS(X)                                                                             \
     X(CHILD, 1, TYClass_SectionObjects, SectionObjects, "SectionObjects")                                    \
@@ -154,6 +179,89 @@ public:
     // two line points.
     void Create3DObjects(const TY_Quarvo& GraphicElements, TYClass_World3DObjects& Objects3D);
 
+    // ---- The section page (TYClass_Section_Page.cpp) ----
+    // CheckSectionObjects, then SectionDimensionChanged; the locations that
+    // could not be loaded are raised once at the end, each with 4300.
+    void SectionObjectsChanged(TSectionObjectsChangeFlag Flag);
+    // Rebuilds the objects' layers, frames and elements. A location that
+    // cannot be loaded keeps an empty frame and the others are built; the
+    // lines of all of them are raised once at the end.
+    void CheckSectionObjects(TSectionObjectsChangeFlag Flag);
+    // Stations, the stable sort by them, the horizontal positions.
+    void CalcObjectStations();
+    void CheckObjectLayer(TYClass_SectionObject& Object);
+    void CheckSectionLayerNames();
+    void CheckRemoveGraphicObjects(TYClass_SectionObject& Object);
+    // The object's frame, its location and its scene elements. A location
+    // that cannot be loaded (gone, deleted, or of a project its database's
+    // project list does not show this user) raises with the line 4300; the
+    // frame stays, emptied of its elements.
+    void BuildObjectGraphic(TYClass_SectionObject& Object, TSectionObjectsChangeFlag Flag);
+    void SectionDimensionChanged(TSectionObjectsChangeFlag Flag);
+    void ArrangeSection();
+    // Missing elevations (9999, and values that are no number) become the
+    // mean of the others.
+    void CalcAverageElevation();
+    void CalcElevationRange();
+    void PlaceSectionObject(TYClass_SectionObject& Object);
+    void ArrangeGroundLevelLines();
+    void ArrangeObjectInfos();
+    // The distance ruler's calculated variables of the object at list
+    // position Index: 74 the station difference and 78 the distance to the
+    // next placed object (empty for the last), 80 the projection distance
+    // (empty for an object that is not projected).
+    void ObjectInfoVariables(int Index, TLTO_CalculatedLocTypeVars& Vars) const;
+    void ArrangeHorScales();
+    void ArrangeLegends();
+    void CollectLegendItems();
+    // Only the master section, and only while no section of the graphic's
+    // list has placed objects; true without a graphic.
+    bool AllowPreparePage() const;
+    // The scene applies to the object (its user scenes, the left and right
+    // object's scenes; a single placed object takes both).
+    bool SceneAppliesTo(const TYClass_SectionScene& Scene, const TYClass_SectionObject& Object) const;
+    // The scene's element in the object's frame, or null.
+    TYClass_GraphicElementar* FindObjectSceneElement(const TYClass_SectionObject& Object,
+                                                     const TYClass_SectionScene& Scene) const;
+    // The element of a section-wide scene: that of the last usable object
+    // whose frame holds it; null when none does.
+    TYClass_GraphicElementar* FindSceneElement(const TYClass_SectionScene& Scene,
+                                               TYClass_SectionObject** Owner = nullptr) const;
+    // Runs the rebuilds asked for in RequestedRebuilds, in order.
+    void RunRequestedRebuilds();
+
+    // ---- The work cycle (TYClass_Section_Work.cpp) ----
+    void SectionStart();
+    void SectionStop(const TFinishSectionDialog& Dialog, QObject* Owner);
+    bool MustShowFinishSectionDialog() const;
+    // False when the dialog was cancelled.
+    bool FinishSection(bool UserCall, const TFinishSectionDialog& Dialog, QObject* Owner);
+    // A changed setting of a scene (Sender or one of its children).
+    void SectionPropChange(TY_Quarvo* Sender, quint16 Action);
+    void ApplySceneChange(TYClass_SectionScene& Scene, quint16 Action);
+    void BreakOffLegendScene(TYClass_SectionScene& Scene);
+    // 0 when the parameters were filled from the leftmost log of the page
+    // (the frame whose log stands leftmost);
+    // 1 without elements, page or frame, 2 without elevation, 3 without log,
+    // 4 when the frame's location is not in the section.
+    qint32 SectionProjectionOK(TYClass_ProjectionParams& ProjectionParams);
+
+    // ---- The overview map (TYClass_Section_Map.cpp) ----
+    void CalcMap();
+    void CalcMapObjectsCoords(double Scale, double MaxY, double MinY, double MinX);
+    void ClearMap(QPainter& Painter, QSize Box);
+    void DrawMapFrame(qint32 VX, qint32 VY, QPainter& Painter, QSize Box);
+    // Selected: the objects the window's object list has selected.
+    void DrawMapObjects(qint32 VX, qint32 VY, QPainter& Painter, QSize Box,
+                        const QSet<const TYClass_SectionObject*>& Selected = {});
+    void DrawMapObjectsLine(qint32 VX, qint32 VY, QPainter& Painter, QSize Box);
+    void MapZoom(quint16 Action, QPoint MapPoint, TSectionMapScroll& Horizontal, TSectionMapScroll& Vertical);
+    QPoint ClientMousePosToMap(QPoint ClientPoint, const TSectionMapScroll& Horizontal,
+                               const TSectionMapScroll& Vertical) const;
+    // BoxOnScreen: the box's client area in screen coordinates.
+    bool CheckMouseWheel(QRect BoxOnScreen, quint16 Action, TSectionMapScroll& Vertical,
+                         TSectionMapScroll& Horizontal, QPoint MouseOnScreen);
+
     // What the section asks of its page building (the rebuild of its
     // elements and the recalculation of its dimension), in order; the
     // page building takes them.
@@ -173,8 +281,22 @@ public:
     QRect ToolScreenRect;
     bool WorkStarted = false;
     bool CoordinatesChanged = false;
+    // The default width of each scene's element (by scene ID), as the last
+    // placement found it.
+    QHash<quint8, qint32> SceneDefaultWidths;
 
 private:
+    void CheckSectionObjects(TSectionObjectsChangeFlag Flag, QStringList& Problems);
+    // The object's frame after step 1 of BuildObjectGraphic; null without graphic.
+    TYClass_SObjectFrame* NeedObjectFrame(TYClass_SectionObject& Object, bool& IsNew);
+    void LoadObjectData(TYClass_SectionObject& Object, TYClass_SObjectFrame& Frame,
+                        TSectionObjectsChangeFlag Flag, bool& IsNew);
+    void PlaceSceneElements(TYClass_SectionObject& Object, TYClass_SObjectFrame& Frame);
+    // The section-wide extent of the elements: PapXStart, PapXEnd.
+    void GetSectionStartEnd(qint32& PapXStart, qint32& PapXEnd) const;
+    void ArrangeSectionWide(
+        TYL_OType Kind,
+        const std::function<void(TYClass_SectionScene&, TYClass_GraphicElementar&, qint32, qint32)>& Arrange);
     // The point at the object's old calculated pair follows a directly
     // placed object.
     void UpdateLinkedSectionPoint(TYClass_SectionPoint* Point, const TYClass_SectionObject& Object);
