@@ -39,6 +39,8 @@ class TYClass_GraphicExtConfig;
 class TYClass_StringList;
 class TYClass_LinkMapItems;
 class TYClass_TableStructure;
+class TYClass_QuarvoObject;
+class TYClass_YQResult;
 
 // The window that shows a document: every code the document sends or posts
 // reaches notify (codes 4, 16, 30, 34 and the editing codes alike).
@@ -625,6 +627,49 @@ class TYClass_Graphic : public TY_Quarvo,
     bool AssignPropsFromPalette();
     TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
                                        TYL_OTypes Types) const;
+
+    // ---- Binding layouts to objects (defined by the document operations
+    // library, quarvo_graphicsoperations, which links the object frames).
+    // The frames are the top-level single- (YLOT_SObjectFrame) and
+    // multi-object frames (YLOT_MObjectFrame); frames are never nested.
+    // The top-level elements of the type; for a type that is no frame also
+    // the matching children of top-level groups.
+    qint32 G4_CountElementsByType(quint16 WhatType) const;
+    qint32 SingleFrameCount() const;
+    bool HasSFrames() const { return SingleFrameCount() > 0; }
+    bool HasMFrames() const;
+    // In the first single-object frame the first child of that type (and on
+    // that layer when one is named); null without a frame.
+    TYClass_GraphicElementar* FIND_SFrameElementByIdent(quint16 AIdent, const QString& LayerName) const;
+    // Every frame connected to nothing, then the first single- and the first
+    // multi-object frame to the node or object. Binding never marks the
+    // document changed; the page count is worked out again on every path.
+    void SetObjectToFirstFrame(TY_Quarvo* YOMClass);
+    // The first single- and the first multi-object frame take the result;
+    // the other frames keep their binding.
+    void SetQueryResultToLayout(TYClass_YQResult* YQResult);
+    // Spreads the result over the frames from StartIndex (tiled pages: the
+    // page information's Tiled_ and QVPrint_ counters) and returns the
+    // title. Objects whose project is missing from the result are skipped;
+    // the layout overview's object condition filters the rest, its values
+    // bound as typed values so that no field value can change the formula.
+    // A condition that cannot be evaluated lets the object pass and leaves a
+    // note naming the object in the exception stack. Cancelled through the
+    // progress window, the frames not reached keep their binding.
+    QString AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* YOMObjects, qint32 StartIndex,
+                             bool AllowAssignStartObjectOnly);
+    // Whether the object passes the layout overview's object condition
+    // (true without one, and when it cannot be evaluated: then a note).
+    bool CheckLayoutOverviewCondition(TYClass_QuarvoObject& Object, const QString& ObjectName);
+    // A top-level single-object frame is linked to that project and object.
+    bool HasJoinedLoc(const QString& APrjID, quint16 ALocID) const;
+    // An object-manager node: every top-level single-object frame linked to
+    // its location is connected to it again (reloaded and recalculated).
+    void UpdateJoinedObjectFromYOM(TY_Quarvo* YOMObject);
+    // The first top-level element that reports its object-list work off.
+    bool DisableMFrameObjektListWork() const;
+    // Every top-level element renames the frame query; List gets what changed.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, QStringList* List);
 
     // ---- Editing: the section tool's state (defined by the editing library)
     void ResetSectionTool();
