@@ -17,6 +17,7 @@
 #include "graphics/document/TYLO_BackSteps.h"
 #include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/element/IQuarvoGraphicImports.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
@@ -141,6 +142,7 @@ enum TGraphicState : quint8 {
 class TYClass_Graphic : public TY_Quarvo,
                         public IQuarvoGraphic,
                         public IQuarvoObjectTypeDefinitionsCache,
+                        public IQuarvoGraphicImports,
                         public IQuarvoStream {
     QUARVO_CLASS(TYClass_Graphic, TY_Quarvo)
     QUARVO_ITEMS(TYClass_Graphic)
@@ -850,6 +852,13 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_GraphicElementar* OBJECTS_AddImage(TY_Quarvo* ElementList, quint8 ALayer, qint32 AXPos,
                                                qint32 AYPos, qint32 AXWidth, qint32 AYHeight,
                                                const QByteArray& AStream) override;
+    // ==== IQuarvoGraphicImports: the polylines of an ungenerate file (made
+    // by class ID), styled by the sign table of the ".MDB" file of the same
+    // name beside it when there is one (read only, through the database
+    // layer; a table that cannot be read raises 1044 with the ".MDB" name).
+    // A missing text file raises 1686. See Quarvo_UngenerateImport.h.
+    void OBJECTS_LoadUngenerateLin(TY_Quarvo* ElementList, const QString& FName, quint8 PolyLayer,
+                                   TYLU_UngResult& UngResult) override;
     // ==== IQuarvoGraphicScenes: without section and site-plan classes the
     // document has no scenes, no sections and no site plans.
     QString SECTION_GetSceneName(qint32 SceneNumber, qint32 LayerNumber) const override;
