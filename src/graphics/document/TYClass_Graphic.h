@@ -10,6 +10,7 @@
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/IQuarvoReportExport.h"
+#include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_GraphicDocumentsCache.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
@@ -143,6 +144,7 @@ class TYClass_Graphic : public TY_Quarvo,
                         public IQuarvoGraphic,
                         public IQuarvoObjectTypeDefinitionsCache,
                         public IQuarvoGraphicImports,
+                        public IQuarvoLayoutSnippets,
                         public IQuarvoStream {
     QUARVO_CLASS(TYClass_Graphic, TY_Quarvo)
     QUARVO_ITEMS(TYClass_Graphic)
@@ -630,6 +632,32 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
                                        TYL_OTypes Types) const;
 
+    // ---- Layout snippets. The insertion comes with the document operations
+    // library, which installs it (SetLayoutSnippetsService); without it
+    // nothing is inserted and nothing needs removing.
+    struct TLayoutSnippetsService {
+        std::function<void(TYClass_Graphic& Graphic)> InsertLayouts;
+        std::function<void(TYClass_Graphic& Graphic, TYClass_EmbeddedLayout& Snippet)> RemoveLayout;
+    };
+    static void SetLayoutSnippetsService(TLayoutSnippetsService Service);
+    static bool HasLayoutSnippetsService();
+    // IQuarvoLayoutSnippets: through the installed service.
+    void LAYOUTSNIPPETS_RemoveLayout(TYClass_EmbeddedLayout& Snippet) override;
+    void LAYOUTSNIPPETS_RemoveLayouts() override;
+    // The snippets' entries (null without the configuration's class).
+    TYClass_EmbeddedLayouts* EmbeddedLayouts() const;
+    // Defined by the document operations library: every active snippet
+    // inserted in list order (only while snippets are in use; run by
+    // CALC_Initialization), one snippet inserted, all removed and inserted
+    // again, a snippet layer's options taken back into its entry, and the
+    // snippets that depend on a saved layout file inserted anew (the walk
+    // stops at the first inactive entry).
+    void LAYOUTSNIPPETS_InsertLayouts();
+    void LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayout& Snippet);
+    void LAYOUTSNIPPETS_RefreshLayouts();
+    void LAYOUTSNIPPETS_LayerOptionChanged(const TYClass_Layer& Layer);
+    void LAYOUTSNIPPETS_CheckChanges(const QString& AbsoluteName, bool ReCalculation);
+
     // ---- Binding layouts to objects (defined by the document operations
     // library, quarvo_graphicsoperations, which links the object frames).
     // The frames are the top-level single- (YLOT_SObjectFrame) and
@@ -884,6 +912,8 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;
 
 private:
+    // The installed service's insertion of every snippet (nothing without one).
+    void InsertLayoutSnippetsThroughService();
     // A text element of the text at (AX, AY) measured with the display context.
     TYClass_GraphicElementar* AddMeasuredText(TY_Quarvo* List, quint8 ALayer, const QString& AText,
                                               const TYClass_Font* AFont, qint32 AX, qint32 AY,
