@@ -43,6 +43,7 @@ class TYClass_LinkMapItems;
 class TYClass_TableStructure;
 class TYClass_QuarvoObject;
 class TYClass_YQResult;
+class TExtMemIniFile;
 
 // The window that shows a document: every code the document sends or posts
 // reaches notify (codes 4, 16, 30, 34 and the editing codes alike).
@@ -631,6 +632,25 @@ class TYClass_Graphic : public TY_Quarvo,
     bool AssignPropsFromPalette();
     TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
                                        TYL_OTypes Types) const;
+
+    // ---- Graphics built in code (defined by the document operations library)
+    // The print frame of an automation caller: for the method "Name" =
+    // "ZoomCrossSection" of section "Method" (any case) the rectangle named
+    // "system print frame" (made on the active layer when there is none)
+    // spans the main cross section's page X of (X1, Y1) to that of (X2, Y2)
+    // (0 and the page width where the section cannot tell), from the line
+    // "system print frame Top" to the line "system print frame Bottom" (0
+    // and the page height without them), becomes the only selection and is
+    // returned; "Resolution" (default 1000) becomes PrintFrameResolution.
+    // A missing key takes its default; another method does nothing (null).
+    TYClass_GraphicElementar* COM_OpenGraphicFile(const TExtMemIniFile& Params);
+    // A one-map layout for the map tools: the page Width x Height titled
+    // AName, a single-object frame over it holding a variable picture of the
+    // archive map ("Map") 200 in from every edge, its map layout (while its
+    // class is registered) told Landscape; then calculated.
+    // UseCurrentMapView is not used by these steps.
+    void RUZA_PrepareFormatLayout(qint32 Width, qint32 Height, bool Landscape, const QString& AName,
+                                  bool UseCurrentMapView);
 
     // ---- Layout snippets. The insertion comes with the document operations
     // library, which installs it (SetLayoutSnippetsService); without it
