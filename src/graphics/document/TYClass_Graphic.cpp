@@ -165,6 +165,7 @@ void TYClass_Graphic::DoneRuntime()
     FSelectedElement.reset();
     FSectionTool.reset();
     FExceptionStack.clear();
+    ReleasePreviewSignLibrary();
     inherited::DoneRuntime();
 }
 

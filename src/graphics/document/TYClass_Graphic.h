@@ -44,6 +44,8 @@ class TYClass_TableStructure;
 class TYClass_QuarvoObject;
 class TYClass_YQResult;
 class TExtMemIniFile;
+class TYClass_BasicSign;
+class TYClass_GraphicSign;
 
 // The window that shows a document: every code the document sends or posts
 // reaches notify (codes 4, 16, 30, 34 and the editing codes alike).
@@ -633,6 +635,35 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
                                        TYL_OTypes Types) const;
 
+    // ---- Fill-pattern graphics: a rectangle on the layer "fill pattern
+    // rectangle" is the tile of a new fill sign, the lines, symbols and
+    // groups on "fill pattern symbols" its drawing, and the shapes on "fill
+    // pattern preview" show it (defined by the document operations library,
+    // but the preview library's name and its release).
+    // Both layers "fill pattern rectangle" and "fill pattern symbols" exist.
+    bool IsSignGraphic() const;
+    // The sign of the tile (tile units: page units div 10, origin at the
+    // tile's top left) and its text form appended to AsciiDef; null without
+    // the layers or the tile. A line of the drawing that leaves the tile is
+    // left out; a symbol's command that leaves it too, the symbol's others stay.
+    QuarvoPtr<TYClass_BasicSign> CreateSignFromGraphic(QStringList& AsciiDef);
+    // After every edit: the sign built anew into this document's preview
+    // library, registered in the sign registry, and given to the preview
+    // shapes (redraw requested).
+    void SIG_Change();
+    // Every element of Objects with a sign takes a copy of ASign (its extent
+    // joins the new update rectangle); whether any did.
+    bool AssignGraphicSignToObjects(const TQuarvoElementList& Objects, const TYClass_GraphicSign& ASign);
+    // The top-level elements on the layer whose type is in ElTypes, appended.
+    void GetSimpleLayerElements(qint32 Layer, TYL_OTypes ElTypes, TQuarvoElementList& Objects) const;
+    // The preview library's name: "$MS" and the SessionID as 5 digits, or,
+    // when a living document already holds that name (the 16-bit counter
+    // wrapped), the next free number; kept for the document's life.
+    QString PreviewSignLibraryName();
+    // The preview library leaves the sign registry and its name is free
+    // again; run when the document is freed.
+    void ReleasePreviewSignLibrary();
+
     // ---- Graphics built in code (defined by the document operations library)
     // The print frame of an automation caller: for the method "Name" =
     // "ZoomCrossSection" of section "Method" (any case) the rectangle named
@@ -954,6 +985,7 @@ private:
     TY_Quarvo* FEmbeddedLayoutReference = nullptr;
     QString FCOMBoreholeVersionName;
     QString FCOMWellVersionName;
+    QString FPreviewSignLib;
     TIntRect FOldUpdateRect;
     TIntRect FNewUpdateRect;
     QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;

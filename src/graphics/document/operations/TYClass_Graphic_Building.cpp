@@ -51,7 +51,8 @@ TYClass_GraphicElementar* TYClass_Graphic::COM_OpenGraphicFile(const TExtMemIniF
     }
     PrintFrameResolution = Params.ReadInteger(kMethodSection, QStringLiteral("Resolution"), 1000);
     const TY_Quarvo& list = *GraphicObjects();
-    const TYClass_GraphicElementar* topLine = NamedElement(list, YLOT_DrawLine, kPrintFrameName + QStringLiteral(" Top"));
+    const TYClass_GraphicElementar* topLine =
+        NamedElement(list, YLOT_DrawLine, kPrintFrameName + QStringLiteral(" Top"));
     const TYClass_GraphicElementar* bottomLine =
         NamedElement(list, YLOT_DrawLine, kPrintFrameName + QStringLiteral(" Bottom"));
     const qint32 top = topLine ? topLine->GetBasic()->YPos() : 0;
@@ -76,13 +77,14 @@ TYClass_GraphicElementar* TYClass_Graphic::COM_OpenGraphicFile(const TExtMemIniF
     return frame;
 }
 
-void TYClass_Graphic::RUZA_PrepareFormatLayout(qint32 Width, qint32 Height, bool Landscape, const QString& AName,
-                                               bool UseCurrentMapView)
+void TYClass_Graphic::RUZA_PrepareFormatLayout(qint32 Width, qint32 Height, bool Landscape,
+                                               const QString& AName, bool UseCurrentMapView)
 {
     Q_UNUSED(UseCurrentMapView);
     SetNewPage(Width, Height);
     SetDescription(AName);
-    auto* frame = dynamic_cast<TYClass_GraphicGroup*>(GraphicObjects()->AddClassToCollection(kSObjectFrameClassID));
+    auto* frame =
+        dynamic_cast<TYClass_GraphicGroup*>(GraphicObjects()->AddClassToCollection(kSObjectFrameClassID));
     if (!frame) return;
     frame->AfterInsert(Width, Height, 0, ActLayer());
     auto* picture = frame->GroupObjects()->AddClassToCollection<TYClass_DrawVarPicture>();
@@ -92,6 +94,7 @@ void TYClass_Graphic::RUZA_PrepareFormatLayout(qint32 Width, qint32 Height, bool
     source->SetPictureType(gpt_adc);
     source->SetVarPictureSource(gvps_adc);
     source->SetPictureSourceMacro(QStringLiteral("Map"));
-    if (TY_Quarvo* mapLayout = picture->GetRUZAMapLayout()) mapLayout->SetPVBoolean(kMapLayoutLandscape, Landscape);
+    if (TY_Quarvo* mapLayout = picture->GetRUZAMapLayout())
+        mapLayout->SetPVBoolean(kMapLayoutLandscape, Landscape);
     CalcAllDraw();
 }

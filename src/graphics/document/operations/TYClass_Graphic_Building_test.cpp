@@ -78,8 +78,8 @@ protected:
 TEST_F(Building, ThePrintFrameSpansThePageAndASecondCallMovesIt)
 {
     const qint32 w = Doc->GetPageSizeX(), h = Doc->GetPageSizeY();
-    TYClass_GraphicElementar* frame =
-        Doc->COM_OpenGraphicFile(*Ini(QStringLiteral("[Method]\r\nName=zoomcrosssection\r\nX1=3\r\nX2=9\r\n")));
+    TYClass_GraphicElementar* frame = Doc->COM_OpenGraphicFile(
+        *Ini(QStringLiteral("[Method]\r\nName=zoomcrosssection\r\nX1=3\r\nX2=9\r\n")));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->ElementType(), YLOT_DrawRectangle);
     EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 0, w, h}));
@@ -99,8 +99,9 @@ TEST_F(Building, ThePrintFrameSpansThePageAndASecondCallMovesIt)
     auto* bottomLine = Doc->OBJECTS_AddLine(nullptr, 0, 2500, 100, 0, 1, nullptr);
     bottomLine->GetBasic()->SetElementName(QStringLiteral("system print frame Bottom"));
     const int count = Doc->GraphicObjects()->Count();
-    EXPECT_EQ(Doc->COM_OpenGraphicFile(*Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nResolution=300\n"))),
-              frame);
+    EXPECT_EQ(
+        Doc->COM_OpenGraphicFile(*Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nResolution=300\n"))),
+        frame);
     EXPECT_EQ(Doc->GraphicObjects()->Count(), count);
     EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 300, w, 2200}));
     EXPECT_EQ(Doc->PrintFrameResolution, 300);
@@ -118,8 +119,8 @@ TEST_F(Building, AnotherMethodOrNoKeysDoNothing)
 TEST_F(BuildingWithSection, TheSectionPlacesTheFramesEdgesWhereItCan)
 {
     ASSERT_NE(dynamic_cast<IQuarvoSectionPaperPosition*>(Doc->MasterCross()), nullptr);
-    TYClass_GraphicElementar* frame =
-        Doc->COM_OpenGraphicFile(*Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=5\nY1=1\nX2=50\n")));
+    TYClass_GraphicElementar* frame = Doc->COM_OpenGraphicFile(
+        *Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=5\nY1=1\nX2=50\n")));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{150, 0, 450, Doc->GetPageSizeY()}));
     // A point the section cannot place: that edge falls back to the page.
