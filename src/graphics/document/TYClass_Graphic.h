@@ -46,6 +46,7 @@ class TYClass_YQResult;
 class TExtMemIniFile;
 class TYClass_BasicSign;
 class TYClass_GraphicSign;
+class TYClass_UGL_Layers;
 
 // The window that shows a document: every code the document sends or posts
 // reaches notify (codes 4, 16, 30, 34 and the editing codes alike).
@@ -663,6 +664,27 @@ class TYClass_Graphic : public TY_Quarvo,
     // The preview library leaves the sign registry and its name is free
     // again; run when the document is freed.
     void ReleasePreviewSignLibrary();
+
+    // ---- Layer preview: the small live log column the layer editor shows
+    // (defined by the document operations library). Prepare once on a new
+    // document: page 200 x 202, a background, one single-object frame with
+    // one log column.
+    void LayerPreview_Prepare();
+    // Per object and draw table: the log column set up from the template
+    // layout "LAYERPREVIEW.YLO" of the system library folder (its first
+    // single-object frame's log named after the draw table; none when the
+    // file or the log is missing), bound to a run-time copy of the object's
+    // identity. Never raises.
+    void LayerPreview_Init(const TYClass_QuarvoObject& QuarvoObject, const QString& DrawTableDescriptor,
+                           quint8 TranslationID);
+    // The log column's text macro in that language; empty without frame or log.
+    QString LayerPreview_GetMacro(quint8 TranslationID);
+    // After every edit: the edited layer copied into the preview's object
+    // (layer height (page height - 2) / 100) and the document recalculated
+    // under the processing token; errors raise after the recalculation.
+    void LayerPreview_Change(const TYClass_QuarvoObject& QuarvoObject, const QString& DataTableDescriptor,
+                             const QString& DrawTableDescriptor, const TYClass_UGL_Layers* UGL_Layers,
+                             int RecordIndex, quint8 TranslationID);
 
     // ---- Graphics built in code (defined by the document operations library)
     // The print frame of an automation caller: for the method "Name" =

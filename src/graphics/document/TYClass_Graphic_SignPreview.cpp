@@ -33,7 +33,8 @@ QString TYClass_Graphic::PreviewSignLibraryName()
     std::lock_guard lock(names.Lock);
     // The session IDs repeat after 65536 documents: the next free number then.
     quint32 number = quint16(FSessionID);
-    while (names.InUse.count(PreviewName(number))) number = (number + 1) % 100000;
+    while (names.InUse.count(PreviewName(number)))
+        number = (number + 1) % 100000;
     FPreviewSignLib = PreviewName(number);
     names.InUse.insert(FPreviewSignLib);
     return FPreviewSignLib;

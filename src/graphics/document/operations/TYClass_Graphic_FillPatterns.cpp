@@ -38,7 +38,10 @@ struct TFillTile {
     qint32 W = 0;
     qint32 H = 0;
 
-    bool OnTile(qint32 X, qint32 Y) const { return X >= X0 && X <= X0 + Width && Y >= Y0 && Y <= Y0 + Height; }
+    bool OnTile(qint32 X, qint32 Y) const
+    {
+        return X >= X0 && X <= X0 + Width && Y >= Y0 && Y <= Y0 + Height;
+    }
     // Tile units; none for a value below 0 or beyond the tile's size.
     std::optional<qint32> TileX(qint64 X) const { return Scaled(X - X0, W); }
     std::optional<qint32> TileY(qint64 Y) const { return Scaled(Y - Y0, H); }
@@ -119,7 +122,8 @@ private:
         const TSGN_SymReg* registry = QuarvoSymReg();
         if (!symbol || !registry) return;
         const TYClass_SymbolLib* lib = registry->FindSymbolLib(symbol->SymbolDefs()->SymbTab());
-        const TYClass_BasicSymbol* basic = lib ? lib->GetSymbolByNumber(symbol->SymbolDefs()->Index()) : nullptr;
+        const TYClass_BasicSymbol* basic =
+            lib ? lib->GetSymbolByNumber(symbol->SymbolDefs()->Index()) : nullptr;
         if (!basic) return;
         const TYClass_GraphicBasic* b = E.GetBasic();
         FWidth = b->XWide();
@@ -194,7 +198,8 @@ bool TYClass_Graphic::IsSignGraphic() const
     return LAYER_GetNumber(kTileLayer) >= 0 && LAYER_GetNumber(kDrawingLayer) >= 0;
 }
 
-void TYClass_Graphic::GetSimpleLayerElements(qint32 Layer, TYL_OTypes ElTypes, TQuarvoElementList& Objects) const
+void TYClass_Graphic::GetSimpleLayerElements(qint32 Layer, TYL_OTypes ElTypes,
+                                             TQuarvoElementList& Objects) const
 {
     const TY_Quarvo& list = *GraphicObjects();
     for (int i = 0; i < list.Count(); ++i)
@@ -242,7 +247,8 @@ QuarvoPtr<TYClass_BasicSign> TYClass_Graphic::CreateSignFromGraphic(QStringList&
     return sign;
 }
 
-bool TYClass_Graphic::AssignGraphicSignToObjects(const TQuarvoElementList& Objects, const TYClass_GraphicSign& ASign)
+bool TYClass_Graphic::AssignGraphicSignToObjects(const TQuarvoElementList& Objects,
+                                                 const TYClass_GraphicSign& ASign)
 {
     FNewUpdateRect = TIntRect();
     bool changed = false;

@@ -8,7 +8,6 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/basic/TYClass_BasicDrawCommand.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
@@ -17,6 +16,7 @@
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
+#include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -71,8 +71,8 @@ protected:
         QuarvoPtr<TYClass_SymbolLib> symbols = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
         symbols->CreateFromASCII({QStringLiteral("[Tile#5]"), QStringLiteral("Line=0,0,100,100"),
                                   QStringLiteral("FullRectangle=0,0,50,50"),
-                                  QStringLiteral("PolyLine=0,0,50,100,100,0"), QStringLiteral("Circle=50,50,10"),
-                                  QStringLiteral("FullCircle=50,50,30")},
+                                  QStringLiteral("PolyLine=0,0,50,100,100,0"),
+                                  QStringLiteral("Circle=50,50,10"), QStringLiteral("FullCircle=50,50,30")},
                                  QStringLiteral("QUARDEF"), line);
         symbols->SaveQuarvoClassToFile(Tree.Path(QStringLiteral("SYSLIB/QUARDEF.SYM")));
         CreateQuarvoSgnReg(Tree.Path(QStringLiteral("SYSLIB")), QStringLiteral("QUARDEF"));
@@ -147,11 +147,11 @@ TEST_F(FillPatterns, LinesInsideTheTileBecomeTheSignsOutlineInTileUnits)
 {
     QuarvoPtr<TYClass_Graphic> doc = PatternDoc(false);
     const quint8 drawing = Layer(*doc, kDrawing);
-    doc->OBJECTS_AddLine(nullptr, 1000, 1000, 200, 100, drawing, nullptr);  // the diagonal
-    doc->OBJECTS_AddLine(nullptr, 1000, 1100, 200, -100, drawing, nullptr); // rising: kept from its top
-    doc->OBJECTS_AddLine(nullptr, 990, 1000, 100, 50, drawing, nullptr);    // starts left of the tile
-    doc->OBJECTS_AddLine(nullptr, 1100, 1050, 150, 0, drawing, nullptr);    // ends right of it
-    doc->OBJECTS_AddLine(nullptr, 1000, 1100, 200, 0, 1, nullptr);          // another layer
+    doc->OBJECTS_AddLine(nullptr, 1000, 1000, 200, 100, drawing, nullptr);   // the diagonal
+    doc->OBJECTS_AddLine(nullptr, 1000, 1100, 200, -100, drawing, nullptr);  // rising: kept from its top
+    doc->OBJECTS_AddLine(nullptr, 990, 1000, 100, 50, drawing, nullptr);     // starts left of the tile
+    doc->OBJECTS_AddLine(nullptr, 1100, 1050, 150, 0, drawing, nullptr);     // ends right of it
+    doc->OBJECTS_AddLine(nullptr, 1000, 1100, 200, 0, 1, nullptr);           // another layer
     auto* group = static_cast<TYClass_GraphicGroup*>(
         doc->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>());
     group->GetBasic()->SetLayer(drawing);
@@ -203,7 +203,8 @@ TEST_F(FillPatterns, EachDocumentsPreviewLibraryIsItsOwnAndGoesWithIt)
     ASSERT_EQ(second->SessionID(), 2);
     const quint8 preview = Layer(*first, kPreview);
     first->OBJECTS_AddLine(nullptr, 1000, 1000, 200, 100, Layer(*first, kDrawing), nullptr);
-    TYClass_GraphicElementar* shape = first->OBJECTS_AddRectangle(nullptr, 0, 3000, 500, 400, preview, nullptr);
+    TYClass_GraphicElementar* shape =
+        first->OBJECTS_AddRectangle(nullptr, 0, 3000, 500, 400, preview, nullptr);
     auto* group = static_cast<TYClass_GraphicGroup*>(
         first->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>());
     group->GetBasic()->SetLayer(preview);
@@ -275,7 +276,6 @@ TEST_F(FillPatterns, WithoutThePreviewLayerOrTheTileNothingIsRegistered)
     EXPECT_EQ(lib->SignCount(), 0);
     EXPECT_NE(shape->GetSignOutLine()->GetSign()->SignDefs()->SignTab(), noTile->PreviewSignLibraryName());
 }
-
 
 // The preview rectangle, drawn at 96 dpi ten times enlarged, shows the
 // tile's diagonal once in each of its cells of 20 x 10 world units: through
