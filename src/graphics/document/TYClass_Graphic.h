@@ -47,6 +47,7 @@ class TExtMemIniFile;
 class TYClass_BasicSign;
 class TYClass_GraphicSign;
 class TYClass_UGL_Layers;
+class TYClass_Table;
 
 // The window that shows a document: every code the document sends or posts
 // reaches notify (codes 4, 16, 30, 34 and the editing codes alike).
@@ -751,6 +752,19 @@ class TYClass_Graphic : public TY_Quarvo,
     // The first single- and the first multi-object frame take the result;
     // the other frames keep their binding.
     void SetQueryResultToLayout(TYClass_YQResult* YQResult);
+    // A tabular report for an outside caller: a new multi-object frame with
+    // a new report element (class ID 250, IQuarvoReportCalculation) on the
+    // data source with one column per macro, bound to the node or object
+    // (SetObjectToFirstFrame) and calculated. Its content comes as CSV lines:
+    // cells joined with ",", a number cell with "." as decimal separator, a
+    // text cell holding ",", '"' or a line break quoted with its quotes
+    // doubled. The report element stays in the document; null (and nothing
+    // added) while no report element class is registered.
+    TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
+                                                      const QStringList& Macros, QStringList& ResultList);
+    // The same report with its content in the table.
+    TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
+                                                      const QStringList& Macros, TYClass_Table& ResultTable);
     // Spreads the result over the frames from StartIndex (tiled pages: the
     // page information's Tiled_ and QVPrint_ counters) and returns the
     // title. Objects whose project is missing from the result are skipped;

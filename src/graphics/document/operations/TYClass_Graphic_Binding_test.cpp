@@ -3,6 +3,7 @@
 // the test set-up in the suites quarvo_graphicsoperations_<system>).
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
+#include "graphics/document/IQuarvoReportExport.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 
@@ -229,6 +230,67 @@ TEST_F(BindingSystems, AnEditedObjectIsReloadedInTheFramesThatShowIt)
     // Not a node of the object manager: nothing happens.
     Doc->UpdateJoinedObjectFromYOM(ResultOf({3}).get());
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{1, 2}));
+}
+
+// A report element: one row per object of its frame (the name, and the
+// number 1,5 in the program's decimal comma), then a row of awkward texts.
+class TYTest_Report : public TYTest_RectElement, public IQuarvoReportCalculation {
+    QUARVO_CLASS(TYTest_Report, TYTest_RectElement)
+public:
+    void REPORT_SetDataSource(const QString& DataSourceDesc) override { DataSource = DataSourceDesc; }
+    void DATA_DefineCols(const QStringList& Macros) override { Cols = Macros; }
+    std::vector<TQuarvoReportRow> REPORT_GetContent() const override
+    {
+        std::vector<TQuarvoReportRow> rows;
+        const IQuarvoObjectFrame* frame = GetObjectFrame();
+        // (The multi-object frame numbers its objects from 1; 0 is all of them.)
+        for (qint32 i = 1; frame && i <= frame->DATA_GetObjectCount(); ++i)
+            rows.push_back({{frame->DATA_GetObjectName(i)}, {QStringLiteral("1,5"), true}});
+        rows.push_back(
+            {{QStringLiteral("Smith, J.")}, {QStringLiteral("x")}, {QStringLiteral("say \"hi\"\nnow")}});
+        return rows;
+    }
+    void GetContentTable(TYClass_Table&) const override {}
+    QString DataSource;
+    QStringList Cols;
+};
+QUARVO_CLASS_IMPL(TYTest_Report)
+
+class ReportResults : public DatabaseTest::OnSystemUnderTest<BindingBase> {
+protected:
+    void RegisterClasses() override
+    {
+        BindingBase::RegisterClasses();
+        RegisterQuarvoClass<TYTest_Report>(250);
+    }
+};
+
+TEST_F(ReportResults, TheReportOfTheBoundObjectsComesAsCsvLines)
+{
+    AddSingleFrames(1);
+    QStringList lines{QStringLiteral("kept")};
+    auto result = ResultOf({2, 3});
+    TYClass_GraphicElementar* element = Doc->REPORT_CalculateResults(
+        result.get(), QStringLiteral("LAY"), {QStringLiteral("$A$"), QStringLiteral("$B$")}, lines);
+    auto* report = dynamic_cast<TYTest_Report*>(element);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("kept"), QStringLiteral("B2,1.5"), QStringLiteral("B3,1.5"),
+                                  QStringLiteral("\"Smith, J.\",x,\"say \"\"hi\"\"\nnow\"")}));
+    EXPECT_EQ(report->DataSource, QStringLiteral("LAY"));
+    EXPECT_EQ(report->Cols, (QStringList{QStringLiteral("$A$"), QStringLiteral("$B$")}));
+    // It stays, in a multi-object frame after the layout's own frame.
+    ASSERT_EQ(Doc->GraphicObjects()->Count(), 2);
+    auto* frame = dynamic_cast<TYClass_MObjectFrame*>(Doc->GraphicObjects()->At(1));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GroupObjects()->At(0), report);
+}
+
+TEST_F(BindingSystems, WithoutAReportClassNothingIsAdded)
+{
+    QStringList lines;
+    EXPECT_EQ(Doc->REPORT_CalculateResults(ResultOf({1}).get(), QStringLiteral("LAY"), {}, lines), nullptr);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(Doc->GraphicObjects()->Count(), 0);
 }
 
 }  // namespace
