@@ -765,6 +765,17 @@ class TYClass_Graphic : public TY_Quarvo,
     // The same report with its content in the table.
     TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
                                                       const QStringList& Macros, TYClass_Table& ResultTable);
+    // The geothermal portal layout: the extended configuration's extra
+    // parameter "SpecialFunction" is the customer switch (any case).
+    bool AdHocSpecialFunctionWASKGeothermic() const;
+    // With the switch: the first single-object frame shows a run-time object
+    // of the parameters' object type that the frame's object graphics fill
+    // from its database (search point, locations found, mean values), then
+    // the document is calculated; with "CreateSitePlan" the main site plan
+    // (IQuarvoGeothermicSitePlan) shows the locations found around the
+    // search point. The changed flag stays; an error of the calculation
+    // frees the object, clears the frame's cache and raises.
+    void CALC_WASKGeothermic();
     // Spreads the result over the frames from StartIndex (tiled pages: the
     // page information's Tiled_ and QVPrint_ counters) and returns the
     // title. Objects whose project is missing from the result are skipped;

@@ -6,6 +6,7 @@
 #include "graphics/document/IQuarvoReportExport.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 
 namespace {
 
@@ -291,6 +292,48 @@ TEST_F(BindingSystems, WithoutAReportClassNothingIsAdded)
     EXPECT_EQ(Doc->REPORT_CalculateResults(ResultOf({1}).get(), QStringLiteral("LAY"), {}, lines), nullptr);
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_EQ(Doc->GraphicObjects()->Count(), 0);
+}
+
+// The customer switch of the geothermal layout, any case; with it the first
+// frame's object graphics search the database, and a search that cannot run
+// (no field XCOORD in the locations) raises with the frame emptied and the
+// changed flag as it was. Without it the frame keeps its object.
+TEST_F(BindingSystems, TheGeothermalCalculationRunsOnlyUnderTheCustomerSwitch)
+{
+    InstallQuarvoObjectGraphics();
+    struct TUninstall {
+        ~TUninstall()
+        {
+            SetQuarvoObjectGraphicPreparation(nullptr);
+            TYClass_GraphicGroup::SetObjectGraphicsFactory({});
+        }
+    } uninstall;
+    struct Case {
+        const char* Switch;
+        bool Runs;
+    };
+    for (const Case& c : {Case{"", false}, Case{"VURIDERUVIDUZ", false}, Case{"vuriderUVIDUZU", true}}) {
+        SCOPED_TRACE(c.Switch);
+        Doc->GraphicObjects()->FreeAll();
+        TYClass_SObjectFrame* frame = AddSingleFrames(1).front();
+        frame->DATA_ConnectDataClassCalc(ResultOf({1}).get(), nullptr, 0);
+        ASSERT_NE(frame->GetDATA_FirstObject(), nullptr);
+        Doc->GraphicExtConfig()->GraphicExtParameters()->SetText(
+            QStringLiteral("SpecialFunction=%1\nObjectTypeDescriptor=PG\nSearchTable=PGLOC\n"
+                           "SearchXField=XCOORD\nSearchYField=YCOORD\n")
+                .arg(QLatin1String(c.Switch)));
+        EXPECT_EQ(Doc->AdHocSpecialFunctionWASKGeothermic(), c.Runs);
+        Doc->IsChangedGraph = true;
+        quint16 error = 0;
+        try {
+            Doc->CALC_WASKGeothermic();
+        } catch (const EQuarvoError& e) {
+            error = e.GDError();
+        }
+        EXPECT_EQ(error, c.Runs ? 6931 : 0);
+        EXPECT_EQ(frame->GetDATA_FirstObject() != nullptr, !c.Runs);
+        EXPECT_TRUE(Doc->IsChangedGraph);
+    }
 }
 
 }  // namespace
