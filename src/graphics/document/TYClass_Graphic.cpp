@@ -420,6 +420,17 @@ QString TYClass_Graphic::LAYER_GetName(qint32 LayerNumber) const
     return GraphicLayers()->Layers()->NameByNumber(LayerNumber);
 }
 
+TYClass_LoadedQuarvoObject* TYClass_Graphic::GetFirstLoadedObject() const
+{
+    const TY_Quarvo& list = *GraphicObjects();
+    for (int i = 0; i < list.Count(); ++i)
+        if (auto* e = dynamic_cast<const TYClass_GraphicElementar*>(list.At(i)))
+            if (e->ElementType() == YLOT_SObjectFrame)
+                if (const auto* frame = dynamic_cast<const IQuarvoObjectFrame*>(e))
+                    return frame->DATA_GetFirstObject();
+    return nullptr;
+}
+
 qint32 TYClass_Graphic::LAYER_GetNumber(const QString& LayerName) const
 {
     return GraphicLayers()->Layers()->NumberByName(LayerName);

@@ -918,7 +918,8 @@ class TYClass_Graphic : public TY_Quarvo,
     TY_Quarvo* GetLayoutList() const override;
     void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout,
                                     TYClass_QuarvoTree* Tree) const override;
-    TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override { return nullptr; }
+    // The first data object of the first single-object frame; null without one.
+    TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override;
     // Every object frame is connected to nothing (and recalculated), the
     // archive documents are forgotten; the page count is worked out again
     // and the changed flag stays as it was, whatever happens.

@@ -191,6 +191,7 @@ TEST_F(BindingSystems, OneObjectGoesToTheFirstFramesAndTheLookUpsFindIt)
     EXPECT_TRUE(Doc->IsBadGraph);
     EXPECT_FALSE(Doc->HasSFrames());
     EXPECT_EQ(Doc->FIND_SFrameElementByIdent(YLOT_DrawRectangle, QString()), nullptr);
+    EXPECT_EQ(Doc->GetFirstLoadedObject(), nullptr);
 
     Doc->IsBadGraph = false;
     const auto frames = AddSingleFrames(2);
@@ -211,6 +212,9 @@ TEST_F(BindingSystems, OneObjectGoesToTheFirstFramesAndTheLookUpsFindIt)
     EXPECT_FALSE(Doc->HasJoinedLoc(kProject, quint16(IDs.at(2))));
     auto* child = static_cast<TYClass_GraphicElementar*>(frames[0]->GroupObjects()->At(0));
     EXPECT_EQ(Doc->FIND_SFrameElementByIdent(child->ElementType(), QString()), child);
+    ASSERT_NE(Doc->GetFirstLoadedObject(), nullptr);
+    EXPECT_EQ(Doc->GetFirstLoadedObject(), frames[0]->GetDATA_FirstObject());
+    EXPECT_EQ(Doc->GetFirstLoadedObject()->LoadedObject()->ObjectID(), IDs.at(1));
 
     // A query result goes to the first frames; the others keep theirs.
     frames[1]->DATA_ConnectDataClassCalc(ResultOf({6}).get(), nullptr, 0);
