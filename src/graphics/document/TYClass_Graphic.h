@@ -687,6 +687,17 @@ class TYClass_Graphic : public TY_Quarvo,
                              const QString& DrawTableDescriptor, const TYClass_UGL_Layers* UGL_Layers,
                              int RecordIndex, quint8 TranslationID);
 
+    // ---- Fitting the page to the main cross section or site plan (defined
+    // by the document operations library, through IQuarvoPageFitting):
+    // with KonfigurePage, the first standard format (A5 to A0, then the
+    // unlimited one) that holds the definition's size strictly, upright or
+    // turned, becomes the page when the elements accept it (code 34 posted);
+    // whether the page changed. No format holds the size: false, nothing
+    // changed. With KonfigureProjection the definition then prepares the
+    // page's projection.
+    bool SECTION_FitPage();
+    bool SITEPLAN_FitPage();
+
     // ---- Graphics built in code (defined by the document operations library)
     // The print frame of an automation caller: for the method "Name" =
     // "ZoomCrossSection" of section "Method" (any case) the rectangle named
