@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+class TYClass_Table;
 
 // A spreadsheet file being written (the sheets are numbered from 0).
 class IQuarvoSpreadsheet {
@@ -36,6 +39,29 @@ public:
     // Writes the report's content into the sheet from line Line; the line
     // after the content.
     virtual qint32 ExportToSpreadsheet(IQuarvoSpreadsheet& Spreadsheet, qint32 SheetIndex, qint32 Line) = 0;
+};
+
+// One cell of a report's content: Number for a cell of a numeric column
+// (its text written with the program's decimal separator).
+struct TQuarvoReportCell {
+    QString Text;
+    bool Number = false;
+};
+using TQuarvoReportRow = std::vector<TQuarvoReportCell>;
+
+// What a report computed for an outside caller needs of the report element
+// (REPORT_CalculateResults of the document operations), offered by the
+// element of class ID 250 beside IQuarvoReportElement.
+class IQuarvoReportCalculation {
+public:
+    virtual ~IQuarvoReportCalculation() = default;
+    virtual void REPORT_SetDataSource(const QString& DataSourceDesc) = 0;
+    // One column per macro, in their order.
+    virtual void DATA_DefineCols(const QStringList& Macros) = 0;
+    // The calculated content, row by row.
+    virtual std::vector<TQuarvoReportRow> REPORT_GetContent() const = 0;
+    // The content into the table (its fields by the columns).
+    virtual void GetContentTable(TYClass_Table& Table) const = 0;
 };
 
 // Where ExportExcel puts the reports of a layout.

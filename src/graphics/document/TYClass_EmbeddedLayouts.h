@@ -115,6 +115,7 @@ class TYClass_EmbeddedLayout : public TY_Quarvo {
     // ---- Messages collected while the snippet is inserted
     QString Message() const { return FMessage; }
     void AddMessage(const QString& Text);
+    void ClearMessage() { FMessage.clear(); }
     // Its own message followed by the non-empty messages of its child
     // layouts, one per line.
     void BuildSummaryMessage();

@@ -165,6 +165,7 @@ void TYClass_Graphic::DoneRuntime()
     FSelectedElement.reset();
     FSectionTool.reset();
     FExceptionStack.clear();
+    ReleasePreviewSignLibrary();
     inherited::DoneRuntime();
 }
 
@@ -417,6 +418,17 @@ void TYClass_Graphic::AddOldUpdateRect(const TIntRect& Rect)
 QString TYClass_Graphic::LAYER_GetName(qint32 LayerNumber) const
 {
     return GraphicLayers()->Layers()->NameByNumber(LayerNumber);
+}
+
+TYClass_LoadedQuarvoObject* TYClass_Graphic::GetFirstLoadedObject() const
+{
+    const TY_Quarvo& list = *GraphicObjects();
+    for (int i = 0; i < list.Count(); ++i)
+        if (auto* e = dynamic_cast<const TYClass_GraphicElementar*>(list.At(i)))
+            if (e->ElementType() == YLOT_SObjectFrame)
+                if (const auto* frame = dynamic_cast<const IQuarvoObjectFrame*>(e))
+                    return frame->DATA_GetFirstObject();
+    return nullptr;
 }
 
 qint32 TYClass_Graphic::LAYER_GetNumber(const QString& LayerName) const

@@ -10,6 +10,7 @@
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/IQuarvoReportExport.h"
+#include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_GraphicDocumentsCache.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
@@ -17,6 +18,7 @@
 #include "graphics/document/TYLO_BackSteps.h"
 #include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/element/IQuarvoGraphicImports.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
@@ -39,6 +41,13 @@ class TYClass_GraphicExtConfig;
 class TYClass_StringList;
 class TYClass_LinkMapItems;
 class TYClass_TableStructure;
+class TYClass_QuarvoObject;
+class TYClass_YQResult;
+class TExtMemIniFile;
+class TYClass_BasicSign;
+class TYClass_GraphicSign;
+class TYClass_UGL_Layers;
+class TYClass_Table;
 
 // The window that shows a document: every code the document sends or posts
 // reaches notify (codes 4, 16, 30, 34 and the editing codes alike).
@@ -139,6 +148,8 @@ enum TGraphicState : quint8 {
 class TYClass_Graphic : public TY_Quarvo,
                         public IQuarvoGraphic,
                         public IQuarvoObjectTypeDefinitionsCache,
+                        public IQuarvoGraphicImports,
+                        public IQuarvoLayoutSnippets,
                         public IQuarvoStream {
     QUARVO_CLASS(TYClass_Graphic, TY_Quarvo)
     QUARVO_ITEMS(TYClass_Graphic)
@@ -626,6 +637,179 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
                                        TYL_OTypes Types) const;
 
+    // ---- Fill-pattern graphics: a rectangle on the layer "fill pattern
+    // rectangle" is the tile of a new fill sign, the lines, symbols and
+    // groups on "fill pattern symbols" its drawing, and the shapes on "fill
+    // pattern preview" show it (defined by the document operations library,
+    // but the preview library's name and its release).
+    // Both layers "fill pattern rectangle" and "fill pattern symbols" exist.
+    bool IsSignGraphic() const;
+    // The sign of the tile (tile units: page units div 10, origin at the
+    // tile's top left) and its text form appended to AsciiDef; null without
+    // the layers or the tile. A line of the drawing that leaves the tile is
+    // left out; a symbol's command that leaves it too, the symbol's others stay.
+    QuarvoPtr<TYClass_BasicSign> CreateSignFromGraphic(QStringList& AsciiDef);
+    // After every edit: the sign built anew into this document's preview
+    // library, registered in the sign registry, and given to the preview
+    // shapes (redraw requested).
+    void SIG_Change();
+    // Every element of Objects with a sign takes a copy of ASign (its extent
+    // joins the new update rectangle); whether any did.
+    bool AssignGraphicSignToObjects(const TQuarvoElementList& Objects, const TYClass_GraphicSign& ASign);
+    // The top-level elements on the layer whose type is in ElTypes, appended.
+    void GetSimpleLayerElements(qint32 Layer, TYL_OTypes ElTypes, TQuarvoElementList& Objects) const;
+    // The preview library's name: "$MS" and the SessionID as 5 digits, or,
+    // when a living document already holds that name (the 16-bit counter
+    // wrapped), the next free number; kept for the document's life.
+    QString PreviewSignLibraryName();
+    // The preview library leaves the sign registry and its name is free
+    // again; run when the document is freed.
+    void ReleasePreviewSignLibrary();
+
+    // ---- Layer preview: the small live log column the layer editor shows
+    // (defined by the document operations library). Prepare once on a new
+    // document: page 200 x 202, a background, one single-object frame with
+    // one log column.
+    void LayerPreview_Prepare();
+    // Per object and draw table: the log column set up from the template
+    // layout "LAYERPREVIEW.YLO" of the system library folder (its first
+    // single-object frame's log named after the draw table; none when the
+    // file or the log is missing), bound to a run-time copy of the object's
+    // identity. Never raises.
+    void LayerPreview_Init(const TYClass_QuarvoObject& QuarvoObject, const QString& DrawTableDescriptor,
+                           quint8 TranslationID);
+    // The log column's text macro in that language; empty without frame or log.
+    QString LayerPreview_GetMacro(quint8 TranslationID);
+    // After every edit: the edited layer copied into the preview's object
+    // (layer height (page height - 2) / 100) and the document recalculated
+    // under the processing token; errors raise after the recalculation.
+    void LayerPreview_Change(const TYClass_QuarvoObject& QuarvoObject, const QString& DataTableDescriptor,
+                             const QString& DrawTableDescriptor, const TYClass_UGL_Layers* UGL_Layers,
+                             int RecordIndex, quint8 TranslationID);
+
+    // ---- Fitting the page to the main cross section or site plan (defined
+    // by the document operations library, through IQuarvoPageFitting):
+    // with KonfigurePage, the first standard format (A5 to A0, then the
+    // unlimited one) that holds the definition's size strictly, upright or
+    // turned, becomes the page when the elements accept it (code 34 posted);
+    // whether the page changed. No format holds the size: false, nothing
+    // changed. With KonfigureProjection the definition then prepares the
+    // page's projection.
+    bool SECTION_FitPage();
+    bool SITEPLAN_FitPage();
+
+    // ---- Graphics built in code (defined by the document operations library)
+    // The print frame of an automation caller: for the method "Name" =
+    // "ZoomCrossSection" of section "Method" (any case) the rectangle named
+    // "system print frame" (made on the active layer when there is none)
+    // spans the main cross section's page X of (X1, Y1) to that of (X2, Y2)
+    // (0 and the page width where the section cannot tell), from the line
+    // "system print frame Top" to the line "system print frame Bottom" (0
+    // and the page height without them), becomes the only selection and is
+    // returned; "Resolution" (default 1000) becomes PrintFrameResolution.
+    // A missing key takes its default; another method does nothing (null).
+    TYClass_GraphicElementar* COM_OpenGraphicFile(const TExtMemIniFile& Params);
+    // A one-map layout for the map tools: the page Width x Height titled
+    // AName, a single-object frame over it holding a variable picture of the
+    // archive map ("Map") 200 in from every edge, its map layout (while its
+    // class is registered) told Landscape; then calculated.
+    // UseCurrentMapView is not used by these steps.
+    void RUZA_PrepareFormatLayout(qint32 Width, qint32 Height, bool Landscape, const QString& AName,
+                                  bool UseCurrentMapView);
+
+    // ---- Layout snippets. The insertion comes with the document operations
+    // library, which installs it (SetLayoutSnippetsService); without it
+    // nothing is inserted and nothing needs removing.
+    struct TLayoutSnippetsService {
+        std::function<void(TYClass_Graphic& Graphic)> InsertLayouts;
+        std::function<void(TYClass_Graphic& Graphic, TYClass_EmbeddedLayout& Snippet)> RemoveLayout;
+    };
+    static void SetLayoutSnippetsService(TLayoutSnippetsService Service);
+    static bool HasLayoutSnippetsService();
+    // IQuarvoLayoutSnippets: through the installed service.
+    void LAYOUTSNIPPETS_RemoveLayout(TYClass_EmbeddedLayout& Snippet) override;
+    void LAYOUTSNIPPETS_RemoveLayouts() override;
+    // The snippets' entries (null without the configuration's class).
+    TYClass_EmbeddedLayouts* EmbeddedLayouts() const;
+    // Defined by the document operations library: every active snippet
+    // inserted in list order (only while snippets are in use; run by
+    // CALC_Initialization), one snippet inserted, all removed and inserted
+    // again, a snippet layer's options taken back into its entry, and the
+    // snippets that depend on a saved layout file inserted anew (the walk
+    // stops at the first inactive entry).
+    void LAYOUTSNIPPETS_InsertLayouts();
+    void LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayout& Snippet);
+    void LAYOUTSNIPPETS_RefreshLayouts();
+    void LAYOUTSNIPPETS_LayerOptionChanged(const TYClass_Layer& Layer);
+    void LAYOUTSNIPPETS_CheckChanges(const QString& AbsoluteName, bool ReCalculation);
+
+    // ---- Binding layouts to objects (defined by the document operations
+    // library, quarvo_graphicsoperations, which links the object frames).
+    // The frames are the top-level single- (YLOT_SObjectFrame) and
+    // multi-object frames (YLOT_MObjectFrame); frames are never nested.
+    // The top-level elements of the type; for a type that is no frame also
+    // the matching children of top-level groups.
+    qint32 G4_CountElementsByType(quint16 WhatType) const;
+    qint32 SingleFrameCount() const;
+    bool HasSFrames() const { return SingleFrameCount() > 0; }
+    bool HasMFrames() const;
+    // In the first single-object frame the first child of that type (and on
+    // that layer when one is named); null without a frame.
+    TYClass_GraphicElementar* FIND_SFrameElementByIdent(quint16 AIdent, const QString& LayerName) const;
+    // Every frame connected to nothing, then the first single- and the first
+    // multi-object frame to the node or object. Binding never marks the
+    // document changed; the page count is worked out again on every path.
+    void SetObjectToFirstFrame(TY_Quarvo* YOMClass);
+    // The first single- and the first multi-object frame take the result;
+    // the other frames keep their binding.
+    void SetQueryResultToLayout(TYClass_YQResult* YQResult);
+    // A tabular report for an outside caller: a new multi-object frame with
+    // a new report element (class ID 250, IQuarvoReportCalculation) on the
+    // data source with one column per macro, bound to the node or object
+    // (SetObjectToFirstFrame) and calculated. Its content comes as CSV lines:
+    // cells joined with ",", a number cell with "." as decimal separator, a
+    // text cell holding ",", '"' or a line break quoted with its quotes
+    // doubled. The report element stays in the document; null (and nothing
+    // added) while no report element class is registered.
+    TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
+                                                      const QStringList& Macros, QStringList& ResultList);
+    // The same report with its content in the table.
+    TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
+                                                      const QStringList& Macros, TYClass_Table& ResultTable);
+    // The geothermal portal layout: the extended configuration's extra
+    // parameter "SpecialFunction" is the customer switch (any case).
+    bool AdHocSpecialFunctionWASKGeothermic() const;
+    // With the switch: the first single-object frame shows a run-time object
+    // of the parameters' object type that the frame's object graphics fill
+    // from its database (search point, locations found, mean values), then
+    // the document is calculated; with "CreateSitePlan" the main site plan
+    // (IQuarvoGeothermicSitePlan) shows the locations found around the
+    // search point. The changed flag stays; an error of the calculation
+    // frees the object, clears the frame's cache and raises.
+    void CALC_WASKGeothermic();
+    // Spreads the result over the frames from StartIndex (tiled pages: the
+    // page information's Tiled_ and QVPrint_ counters) and returns the
+    // title. Objects whose project is missing from the result are skipped;
+    // the layout overview's object condition filters the rest, its values
+    // bound as typed values so that no field value can change the formula.
+    // A condition that cannot be evaluated lets the object pass and leaves a
+    // note naming the object in the exception stack. Cancelled through the
+    // progress window, the frames not reached keep their binding.
+    QString AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* YOMObjects, qint32 StartIndex,
+                             bool AllowAssignStartObjectOnly);
+    // Whether the object passes the layout overview's object condition
+    // (true without one, and when it cannot be evaluated: then a note).
+    bool CheckLayoutOverviewCondition(TYClass_QuarvoObject& Object, const QString& ObjectName);
+    // A top-level single-object frame is linked to that project and object.
+    bool HasJoinedLoc(const QString& APrjID, quint16 ALocID) const;
+    // An object-manager node: every top-level single-object frame linked to
+    // its location is connected to it again (reloaded and recalculated).
+    void UpdateJoinedObjectFromYOM(TY_Quarvo* YOMObject);
+    // The first top-level element that reports its object-list work off.
+    bool DisableMFrameObjektListWork() const;
+    // Every top-level element renames the frame query; List gets what changed.
+    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, QStringList* List);
+
     // ---- Editing: the section tool's state (defined by the editing library)
     void ResetSectionTool();
     void SetSectionToolStarted(bool Value) { FSectionTool->ToolStarted = Value; }
@@ -745,7 +929,8 @@ class TYClass_Graphic : public TY_Quarvo,
     TY_Quarvo* GetLayoutList() const override;
     void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout,
                                     TYClass_QuarvoTree* Tree) const override;
-    TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override { return nullptr; }
+    // The first data object of the first single-object frame; null without one.
+    TYClass_LoadedQuarvoObject* GetFirstLoadedObject() const override;
     // Every object frame is connected to nothing (and recalculated), the
     // archive documents are forgotten; the page count is worked out again
     // and the changed flag stays as it was, whatever happens.
@@ -805,6 +990,13 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_GraphicElementar* OBJECTS_AddImage(TY_Quarvo* ElementList, quint8 ALayer, qint32 AXPos,
                                                qint32 AYPos, qint32 AXWidth, qint32 AYHeight,
                                                const QByteArray& AStream) override;
+    // ==== IQuarvoGraphicImports: the polylines of an ungenerate file (made
+    // by class ID), styled by the sign table of the ".MDB" file of the same
+    // name beside it when there is one (read only, through the database
+    // layer; a table that cannot be read raises 1044 with the ".MDB" name).
+    // A missing text file raises 1686. See Quarvo_UngenerateImport.h.
+    void OBJECTS_LoadUngenerateLin(TY_Quarvo* ElementList, const QString& FName, quint8 PolyLayer,
+                                   TYLU_UngResult& UngResult) override;
     // ==== IQuarvoGraphicScenes: without section and site-plan classes the
     // document has no scenes, no sections and no site plans.
     QString SECTION_GetSceneName(qint32 SceneNumber, qint32 LayerNumber) const override;
@@ -830,6 +1022,8 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;
 
 private:
+    // The installed service's insertion of every snippet (nothing without one).
+    void InsertLayoutSnippetsThroughService();
     // A text element of the text at (AX, AY) measured with the display context.
     TYClass_GraphicElementar* AddMeasuredText(TY_Quarvo* List, quint8 ALayer, const QString& AText,
                                               const TYClass_Font* AFont, qint32 AX, qint32 AY,
@@ -850,6 +1044,7 @@ private:
     TY_Quarvo* FEmbeddedLayoutReference = nullptr;
     QString FCOMBoreholeVersionName;
     QString FCOMWellVersionName;
+    QString FPreviewSignLib;
     TIntRect FOldUpdateRect;
     TIntRect FNewUpdateRect;
     QuarvoPtr<TYClass_MultiSelectedObjects> FMultiSelected;

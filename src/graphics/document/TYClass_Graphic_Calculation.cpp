@@ -103,6 +103,9 @@ void TYClass_Graphic::CALC_Initialization()
             if (TYClass_Databases* databases = QuarvoDatabases()) databases->ResetChooseRenameDatabases();
         }
     } done{this};
+    // A snippet that cannot be inserted becomes a message of its entry; the
+    // document loads all the same.
+    InsertLayoutSnippetsThroughService();
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
     CalcAllDraw(*dc, true);
     try {
