@@ -99,7 +99,8 @@ bool CheckField(const TCheckContext& Context, const TYClass_TableStructure& Layo
     Info.ErrorNumber = 0;
     Info.IsValid = true;
     QString text = Raw;
-    if (def && def->Field_Type() == QLatin1String("N")) text.replace(Context.DecimalSeparator, QLatin1Char('.'));
+    if (def && def->Field_Type() == QLatin1String("N"))
+        text.replace(Context.DecimalSeparator, QLatin1Char('.'));
     text = text.trimmed();
     const int length = int(text.size());
     if (text.isEmpty()) {
@@ -227,8 +228,8 @@ int MainLayerLine(const QStringList& Lines, int MainIndex, bool HasComponents)
 int CurrentSubLayer(const QStringList& Lines, int CaretLine, bool HasComponents)
 {
     int n = 1;
-    for (int i = std::min(CaretLine, int(Lines.size())) - 1; i >= 0 && IsSubLayerLine(Lines.at(i), HasComponents);
-         --i)
+    for (int i = std::min(CaretLine, int(Lines.size())) - 1;
+         i >= 0 && IsSubLayerLine(Lines.at(i), HasComponents); --i)
         ++n;
     return n;
 }
@@ -286,7 +287,8 @@ TCheckResult CheckSyntax(const QStringList& Lines, const TCheckContext& Context,
         result.ErrorNumber = ValidInfo.ErrorNumber;
         result.Column = std::clamp(offset + ValidInfo.ErrorStart, 0, int(full.size()));
         result.Length = std::clamp(ValidInfo.ErrorLength, 0, int(full.size()) - result.Column);
-        result.Message = ValidInfo.ErrorNumber != 0 ? ValidInfo.ValidMessageByErrorNumber() : ValidInfo.ErrorMessage;
+        result.Message =
+            ValidInfo.ErrorNumber != 0 ? ValidInfo.ValidMessageByErrorNumber() : ValidInfo.ErrorMessage;
         return result;
     }
     ValidInfo.Clear();

@@ -114,8 +114,8 @@ TEST_F(LayerTextModel, CaretQueriesOverMainAndComponentLines)
         int Sub;
     };
     // The component number counts the component lines directly above.
-    for (const TCase& c : {TCase{0, 1, 1}, TCase{1, 1, 1}, TCase{2, 1, 2}, TCase{4, 2, 1}, TCase{5, 3, 2},
-                           TCase{9, 3, 1}}) {
+    for (const TCase& c :
+         {TCase{0, 1, 1}, TCase{1, 1, 1}, TCase{2, 1, 2}, TCase{4, 2, 1}, TCase{5, 3, 2}, TCase{9, 3, 1}}) {
         SCOPED_TRACE(c.Line);
         EXPECT_EQ(LayerText::CurrentMainLayer(lines, c.Line, true), c.Main);
         EXPECT_EQ(LayerText::CurrentSubLayer(lines, c.Line, true), c.Sub);

@@ -49,8 +49,14 @@ TYClass_Record* LineRecord(const QTextBlock& Block)
     return data ? data->Record : nullptr;
 }
 
-bool IsIdentifierStart(QChar C) { return C.isLetter() || C == QLatin1Char('_'); }
-bool IsIdentifierPart(QChar C) { return C.isLetterOrNumber() || C == QLatin1Char('_'); }
+bool IsIdentifierStart(QChar C)
+{
+    return C.isLetter() || C == QLatin1Char('_');
+}
+bool IsIdentifierPart(QChar C)
+{
+    return C.isLetterOrNumber() || C == QLatin1Char('_');
+}
 
 }  // namespace
 
@@ -118,8 +124,7 @@ void TSynLayerEditHighlighter::highlightBlock(const QString& Text)
 // ---- Editor -----------------------------------------------------------------------------------
 
 TSynLayerEdit::TSynLayerEdit(QWidget* Owner, bool AllowEdit)
-    : QPlainTextEdit(Owner),
-      FMainTabDef(TY_Quarvo::CreateRoot<TYClass_TableStructure>()),
+    : QPlainTextEdit(Owner), FMainTabDef(TY_Quarvo::CreateRoot<TYClass_TableStructure>()),
       FSubTabDef(TY_Quarvo::CreateRoot<TYClass_TableStructure>()),
       FSyntaxer(new TSynLayerEditHighlighter(document())),
       FDecimalSeparator(QuarvoFormatSettings().DecimalSeparator)
@@ -241,7 +246,10 @@ void TSynLayerEdit::PostDataEdit()
         b.setUserData(nullptr);
 }
 
-int TSynLayerEdit::GetLineCount() const { return document()->blockCount(); }
+int TSynLayerEdit::GetLineCount() const
+{
+    return document()->blockCount();
+}
 
 QPoint TSynLayerEdit::GetCaretPosition() const
 {
@@ -309,7 +317,8 @@ TYClass_Record* TSynLayerEdit::RecordAtCaret() const
     const TYClass_TableStructure* s = FQuarvoObject->TABLES_FindDataStructure(FTableDescriptor);
     const int idField = s->GetDepthLayerIDFld();
     if (!mainRecord || idField < 0) return nullptr;
-    return FQuarvoObject->TABLES_GetRecord(FTableDescriptor, LayerText::CurrentSubLayer(lines, line, true) - 1,
+    return FQuarvoObject->TABLES_GetRecord(FTableDescriptor,
+                                           LayerText::CurrentSubLayer(lines, line, true) - 1,
                                            mainRecord->GetValueInt(idField));
 }
 
@@ -326,7 +335,10 @@ void TSynLayerEdit::LayerPreviewNotification(bool Post)
     OnLayerPreview(this, nullptr, -1, RecordAtCaret());
 }
 
-void TSynLayerEdit::LanguageChanged() { LayerPreviewNotification(false); }
+void TSynLayerEdit::LanguageChanged()
+{
+    LayerPreviewNotification(false);
+}
 
 // ---- Keys -------------------------------------------------------------------------------------
 
@@ -389,7 +401,28 @@ void TSynLayerEdit::keyPressEvent(QKeyEvent* Event)
         Event->accept();
         return;
     }
-    QPlainTextEdit::keyPressEvent(Event);
+    const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+    const QTextCursor before = textCursor();
+    if (!enter || isReadOnly() || before.hasSelection() || before.positionInBlock() != 0) {
+        QPlainTextEdit::keyPressEvent(Event);
+        return;
+    }
+    // A line opened above a layer: the layer's record goes down with its
+    // text (the new empty line would take it, and the layer would lose the
+    // fields no line shows).
+    const int number = before.blockNumber();
+    {
+        QScopedValueRollback<bool> setup(FInSetup, true);
+        QPlainTextEdit::keyPressEvent(Event);
+    }
+    QTextBlock opened = document()->findBlockByNumber(number);
+    QTextBlock moved = opened.next();
+    if (moved.isValid() && opened.length() == 1) {
+        TYClass_Record* record = LineRecord(opened);
+        opened.setUserData(nullptr);
+        moved.setUserData(record ? new TLayerLineData(record) : nullptr);
+    }
+    LayerPreviewNotification(true);
 }
 
 void TSynLayerEdit::HandleKeyDown(int Key, Qt::KeyboardModifiers Shift)
@@ -504,9 +537,9 @@ void TSynLayerEdit::DictionarySearch()
     const int k = LayerText::FieldAtColumn(line, c.positionInBlock());
     const TYClass_FieldDef* field = layout->GetFieldDefs()->Field(k);
     const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
-    IQuarvoDictionary* dictionary =
-        field && registration && field->IsDicField() ? registration->GetDictionaryByDescriptor(field->Field_Dic())
-                                                     : nullptr;
+    IQuarvoDictionary* dictionary = field && registration && field->IsDicField()
+                                        ? registration->GetDictionaryByDescriptor(field->Field_Dic())
+                                        : nullptr;
     TYClass_Record* record = RecordAtCaret();
     const auto& query = QuarvoDictionaryDialogs().QueryDictionaryCode;
     if (!dictionary || !record || !query) return;
@@ -540,9 +573,9 @@ void TSynLayerEdit::SEP3Tree()
     const TYClass_FieldDef* field =
         layout ? layout->GetFieldDefs()->Field(LayerText::FieldAtColumn(line, c.positionInBlock())) : nullptr;
     const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration();
-    IQuarvoDictionary* dictionary =
-        field && registration && field->IsDicField() ? registration->GetDictionaryByDescriptor(field->Field_Dic())
-                                                     : nullptr;
+    IQuarvoDictionary* dictionary = field && registration && field->IsDicField()
+                                        ? registration->GetDictionaryByDescriptor(field->Field_Dic())
+                                        : nullptr;
     const auto& tree = QuarvoDictionaryDialogs().ShowSep3CodeTreeDlg;
     if (dictionary && registration->RegistrationItemIsSEP(field->Field_Dic()) && tree) {
         tree(dictionary, LayerText::FieldTextAtColumn(line, c.positionInBlock()).trimmed());
@@ -558,11 +591,8 @@ const QString FixedSys = QStringLiteral("FixedSys");
 }
 
 TDLG_BaseEdit_LayerEditFont::TDLG_BaseEdit_LayerEditFont(QWidget* Parent)
-    : TQuarvoDlgForm(Parent),
-      FBFont(new QComboBox(this)),
-      FBSize(new QComboBox(this)),
-      FCBBold(new QCheckBox(GetResString(3046), this)),
-      FButtonOK(new QPushButton(GetResString(1651), this)),
+    : TQuarvoDlgForm(Parent), FBFont(new QComboBox(this)), FBSize(new QComboBox(this)),
+      FCBBold(new QCheckBox(GetResString(3046), this)), FButtonOK(new QPushButton(GetResString(1651), this)),
       FButtonCancel(new QPushButton(GetResString(1652), this))
 {
     setObjectName(QStringLiteral("DLG_BaseEdit_LayerEditFont"));

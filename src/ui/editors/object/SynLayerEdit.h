@@ -7,8 +7,8 @@
 #pragma once
 
 #include "core/TClipBoardCommand.h"
-#include "core/TY_ValidInfo.h"
 #include "core/TY_Object.h"
+#include "core/TY_ValidInfo.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/TQuarvoSubForm.h"
 
