@@ -45,7 +45,10 @@ const QColor SelectedBackground(216, 220, 237);
 
 }  // namespace
 
-void SetLayerPreviewGraphicMaker(TLayerPreviewGraphicMaker Maker) { GraphicMaker() = std::move(Maker); }
+void SetLayerPreviewGraphicMaker(TLayerPreviewGraphicMaker Maker)
+{
+    GraphicMaker() = std::move(Maker);
+}
 
 qint32 LayerPreviewPageHeight(int ContentHeight)
 {
@@ -59,7 +62,8 @@ TLayerPreviewCxDataSource::TLayerPreviewCxDataSource(QObject* Parent) : QAbstrac
 
 TLayerPreviewCxDataSource::~TLayerPreviewCxDataSource() = default;
 
-void TLayerPreviewCxDataSource::SetSource(TYClass_QuarvoObject* Object, TY_Quarvo* Class, const QString& Macro)
+void TLayerPreviewCxDataSource::SetSource(TYClass_QuarvoObject* Object, TY_Quarvo* Class,
+                                          const QString& Macro)
 {
     FQuarvoObject = Object;
     FQuarvoClass = Class;
@@ -74,13 +78,17 @@ void TLayerPreviewCxDataSource::Reload()
     endResetModel();
 }
 
-TYClass_Table* TLayerPreviewCxDataSource::SourceTable() const { return dynamic_cast<TYClass_Table*>(FQuarvoClass); }
+TYClass_Table* TLayerPreviewCxDataSource::SourceTable() const
+{
+    return dynamic_cast<TYClass_Table*>(FQuarvoClass);
+}
 
 const TYClass_UGL_Layers* TLayerPreviewCxDataSource::LayerList() const
 {
     if (!FQuarvoClass || SourceTable()) return nullptr;
     if (NearestAtOrAbove<TYClass_UGL_SampleData>(FQuarvoClass)) {
-        if (auto* sample = dynamic_cast<TYClass_UGL_Sample*>(FQuarvoClass)) return LayersOf(sample->LayerData());
+        if (auto* sample = dynamic_cast<TYClass_UGL_Sample*>(FQuarvoClass))
+            return LayersOf(sample->LayerData());
         return NearestAtOrAbove<TYClass_UGL_Layers>(FQuarvoClass);
     }
     if (auto* borehole = NearestAtOrAbove<TYClass_UGL_Borehole>(FQuarvoClass))
@@ -96,7 +104,10 @@ int TLayerPreviewCxDataSource::rowCount(const QModelIndex& Parent) const
     return layers ? layers->Count() : 0;
 }
 
-int TLayerPreviewCxDataSource::columnCount(const QModelIndex& Parent) const { return Parent.isValid() ? 0 : 3; }
+int TLayerPreviewCxDataSource::columnCount(const QModelIndex& Parent) const
+{
+    return Parent.isValid() ? 0 : 3;
+}
 
 TY_Quarvo* TLayerPreviewCxDataSource::RowHandle(int Row) const
 {
@@ -107,7 +118,7 @@ TY_Quarvo* TLayerPreviewCxDataSource::RowHandle(int Row) const
 }
 
 QuarvoPtr<TYClass_Table> TLayerPreviewCxDataSource::MakeConvertedCopy(const TYClass_Table& Source,
-                                                                       const QString& UnitSystem) const
+                                                                      const QString& UnitSystem) const
 {
     // Below the object, so that the copy finds its definitions as the table does.
     QuarvoPtr<TYClass_Table> copy = TY_Quarvo::CreateRuntime<TYClass_Table>(FQuarvoObject);
@@ -140,11 +151,13 @@ QString TLayerPreviewCxDataSource::DescriptionOf(const TYClass_Table& Converted,
     const qint32 language = CurrentDataPreviewLanguage();
     if (Graphic && !FMacro.isEmpty())
         return Graphic
-            ->CalculateRecordMacro(*FQuarvoObject, FMacro, *record, Converted, CurrentUserUnitSystem(), language)
+            ->CalculateRecordMacro(*FQuarvoObject, FMacro, *record, Converted, CurrentUserUnitSystem(),
+                                   language)
             .trimmed();
     // Without a layout there is no macro: the layer's norm text stands in.
     return FQuarvoObject
-        ->LAYERS_CalculateRecordNormText(*record, *Converted.GetTableStructure(), quint16(language), 1, false, true)
+        ->LAYERS_CalculateRecordNormText(*record, *Converted.GetTableStructure(), quint16(language), 1, false,
+                                         true)
         .trimmed();
 }
 
@@ -193,7 +206,8 @@ QVariant TLayerPreviewCxDataSource::data(const QModelIndex& Index, int Role) con
 
 QVariant TLayerPreviewCxDataSource::headerData(int Section, Qt::Orientation Orientation, int Role) const
 {
-    if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole) return QAbstractTableModel::headerData(Section, Orientation, Role);
+    if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(Section, Orientation, Role);
     static const quint32 captions[] = {1130, 1561, 8590};
     return Section >= 0 && Section < 3 ? GetResString(captions[Section]) : QString();
 }
@@ -206,7 +220,10 @@ Qt::ItemFlags TLayerPreviewCxDataSource::flags(const QModelIndex& Index) const
     return f;
 }
 
-void TLayerPreviewCxDataSource::LanguageChanged() { emit headerDataChanged(Qt::Horizontal, 0, 2); }
+void TLayerPreviewCxDataSource::LanguageChanged()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, 2);
+}
 
 // ---- Selection model --------------------------------------------------------------------------
 
@@ -235,7 +252,8 @@ void TLayerPreviewSelectionModel::setCurrentIndex(const QModelIndex& Index,
     QItemSelectionModel::setCurrentIndex(Index, Command);
 }
 
-void TLayerPreviewSelectionModel::select(const QModelIndex& Index, QItemSelectionModel::SelectionFlags Command)
+void TLayerPreviewSelectionModel::select(const QModelIndex& Index,
+                                         QItemSelectionModel::SelectionFlags Command)
 {
     if (FRefused) return;
     QItemSelectionModel::select(Index, Command);
@@ -250,7 +268,10 @@ void TLayerPreviewSelectionModel::select(const QItemSelection& Selection,
 
 // ---- Delegate ---------------------------------------------------------------------------------
 
-TLayerPreviewDelegate::TLayerPreviewDelegate(TLayerPreviewCxGrid* Grid) : QStyledItemDelegate(Grid), FGrid(Grid) {}
+TLayerPreviewDelegate::TLayerPreviewDelegate(TLayerPreviewCxGrid* Grid)
+    : QStyledItemDelegate(Grid), FGrid(Grid)
+{
+}
 
 void TLayerPreviewDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
                                   const QModelIndex& Index) const
@@ -275,8 +296,9 @@ void TLayerPreviewDelegate::paint(QPainter* Painter, const QStyleOptionViewItem&
     // The row's height: the cell's rectangle leaves the grid line out.
     const QRect content(o.rect.topLeft(), QSize(o.rect.width(), FGrid->rowHeight(Index.row())));
     graphic->SetPageSizeY(LayerPreviewPageHeight(content.height()));
-    graphic->LayerPreview_Change(source->QuarvoObject(), FGrid->DataTableDescriptor(), CurrentDataPreviewLanguage(),
-                                 Index.row(), source->LayerList(), FGrid->DrawTableDescriptor());
+    graphic->LayerPreview_Change(source->QuarvoObject(), FGrid->DataTableDescriptor(),
+                                 CurrentDataPreviewLanguage(), Index.row(), source->LayerList(),
+                                 FGrid->DrawTableDescriptor());
     std::unique_ptr<QImage> bitmap = graphic->CreateBitmap(content.height());
     if (!bitmap || bitmap->isNull()) return;
     QImage picture = bitmap->convertToFormat(QImage::Format_ARGB32);
@@ -292,7 +314,8 @@ void TLayerPreviewDelegate::paint(QPainter* Painter, const QStyleOptionViewItem&
     Painter->restore();
 }
 
-QWidget* TLayerPreviewDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem&, const QModelIndex& Index) const
+QWidget* TLayerPreviewDelegate::createEditor(QWidget* Parent, const QStyleOptionViewItem&,
+                                             const QModelIndex& Index) const
 {
     if (Index.column() != 2) return nullptr;
     auto* memo = new QPlainTextEdit(Parent);
@@ -358,7 +381,7 @@ void TLayerPreviewCxGrid::InitializeGraphic(TYClass_QuarvoObject* Object, const 
 {
     FDrawTableDescriptor = DrawTableDescriptor;
     FGraphicReady = FQuarvoGraphic && FQuarvoGraphic->LayerPreview_Init(Object, DrawTableDescriptor,
-                                                                         CurrentDataPreviewLanguage());
+                                                                        CurrentDataPreviewLanguage());
     FLayerDataSource->Graphic = FGraphicReady ? FQuarvoGraphic.get() : nullptr;
 }
 
@@ -379,8 +402,9 @@ void TLayerPreviewCxGrid::ShowTableData(TYClass_QuarvoObject* Object, const QStr
     SetFocusedRecord(EditRecord);
 }
 
-void TLayerPreviewCxGrid::ShowGroundDescription(TYClass_QuarvoObject* Object, const QString& DataTableDescriptor,
-                                                TY_Quarvo* EditClass, const QString& DrawTableDescriptor)
+void TLayerPreviewCxGrid::ShowGroundDescription(TYClass_QuarvoObject* Object,
+                                                const QString& DataTableDescriptor, TY_Quarvo* EditClass,
+                                                const QString& DrawTableDescriptor)
 {
     if (!EditClass) {
         DeInitialize();
@@ -413,7 +437,10 @@ void TLayerPreviewCxGrid::wheelEvent(QWheelEvent* Event)
     Event->accept();
 }
 
-void TLayerPreviewCxGrid::LanguageChanged() { FLayerDataSource->LanguageChanged(); }
+void TLayerPreviewCxGrid::LanguageChanged()
+{
+    FLayerDataSource->LanguageChanged();
+}
 
 void TLayerPreviewCxGrid::FocusRow(int Row)
 {

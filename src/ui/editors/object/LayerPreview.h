@@ -127,7 +127,8 @@ class TLayerPreviewDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit TLayerPreviewDelegate(TLayerPreviewCxGrid* Grid);
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override;
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override;
     QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem& Option,
                           const QModelIndex& Index) const override;
     void setEditorData(QWidget* Editor, const QModelIndex& Index) const override;

@@ -31,8 +31,8 @@ public:
         FLog.Pages << Height;
     }
     qint32 PageSizeY() const override { return FPage; }
-    void LayerPreview_Change(TYClass_QuarvoObject*, const QString&, qint32, int Row, const TYClass_UGL_Layers*,
-                             const QString&) override
+    void LayerPreview_Change(TYClass_QuarvoObject*, const QString&, qint32, int Row,
+                             const TYClass_UGL_Layers*, const QString&) override
     {
         FLog.Rows << Row;
     }
@@ -49,7 +49,8 @@ public:
                                  const TYClass_Table& Table, const QString&, qint32) override
     {
         ++FLog.Descriptions;
-        return QStringLiteral(" %1 %2 ").arg(Macro, Record.GetValue(Table.FindFieldIndex(QStringLiteral("DEPTHTO"))));
+        return QStringLiteral(" %1 %2 ").arg(
+            Macro, Record.GetValue(Table.FindFieldIndex(QStringLiteral("DEPTHTO"))));
     }
 
 private:
@@ -124,7 +125,8 @@ TEST_F(LayerPreviewTest, TheConvertedCopyIsMadeOncePerTableChange)
     Picture();
     EXPECT_EQ(Grid->DataSource()->ConvertedCopies(), 2);
     // The old way gives the same texts.
-    EXPECT_EQ(Grid->DataSource()->DescriptionFromFreshCopy(3), Grid->DataSource()->index(3, 2).data().toString());
+    EXPECT_EQ(Grid->DataSource()->DescriptionFromFreshCopy(3),
+              Grid->DataSource()->index(3, 2).data().toString());
 }
 
 TEST_F(LayerPreviewTest, PageHeightFollowsTheRowHeight)
@@ -164,13 +166,13 @@ TEST_F(LayerPreviewTest, WheelScrollsOneLinePerNotchAndKeepsTheFocus)
     Show();
     Grid->verticalScrollBar()->setValue(0);
     const QPoint at = Grid->viewport()->rect().center();
-    QWheelEvent down(at, Grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
+    QWheelEvent down(at, Grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Grid->viewport(), &down);
     EXPECT_EQ(Grid->verticalScrollBar()->value(), 1);
     EXPECT_EQ(Grid->currentIndex().row(), 0);
-    QWheelEvent up(at, Grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                   Qt::NoScrollPhase, false);
+    QWheelEvent up(at, Grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Grid->viewport(), &up);
     EXPECT_EQ(Grid->verticalScrollBar()->value(), 0);
 }

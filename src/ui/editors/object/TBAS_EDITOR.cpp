@@ -1,4 +1,6 @@
 #include "ui/editors/object/TBAS_EDITOR.h"
+#include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/SynLayerEdit.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -366,9 +368,9 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
     const QString before = TYClass_InputMaskRegistration::LastUsedLayerTable;
     const QString layers = FQuarvoObject->LAYERS_FindTableDesc(before);
     TYClass_InputMaskRegistration::LastUsedLayerTable = layers;
-    // The layer text editor is not part of this program yet: layers are
-    // edited in their mask.
-    FLayers_TextEdit = false;
+    // A table the text cannot show (a "/" in a value, a read-only field...)
+    // goes back to its mask.
+    if (layers.isEmpty() || FQuarvoObject->LAYERS_CanUseFullEditor(layers) != 0) FLayers_TextEdit = false;
     ResetLayerButtons(before.compare(layers, Qt::CaseInsensitive) != 0);
 }
 
@@ -600,6 +602,7 @@ bool TBAS_EDITOR::HasInputErrors()
     if (ValidEditorType() == NoEditor || !FInEditMode) return false;
     if (CurrentTableHasOption(4)) return false;
     if (FMaskEditor) return FMaskEditor->HasSyntaxMsg();
+    if (FLayerTextEditor) return FLayerTextEditor->HasSyntaxMsg();
     if (FObjectGrid) return FObjectGrid->HasValidMessage(0);
     if (FClassEditor) return !FClassEditor->FrameHandler()->CheckFramesValid(false);
     return false;
@@ -608,6 +611,7 @@ bool TBAS_EDITOR::HasInputErrors()
 void TBAS_EDITOR::ShowInputErrors()
 {
     if (FMaskEditor) FMaskEditor->ShowErrorFieldAndMsg();
+    if (FLayerTextEditor) FLayerTextEditor->ShowErrorFieldAndMsg();
     if (FObjectGrid) FObjectGrid->ShowValidMessage();
     if (FClassEditor) FClassEditor->FrameHandler()->CheckFramesValid(true);
 }
@@ -649,6 +653,7 @@ void TBAS_EDITOR::YOMEvent_PostDataEdit()
     if (!FInEditMode || ValidEditorType() == NoEditor || CurrentTableHasOption(4)) return;
     if (FObjectGrid) FObjectGrid->PostDataEdit();
     if (FMaskEditor) FMaskEditor->PostDataEdit();
+    if (FLayerTextEditor) FLayerTextEditor->PostDataEdit();
     // The pumping steps are edited in a table of their own, joined into the
     // detail table that is stored.
     if (FQuarvoObject && FCurrentEditorType == Pumpingtest_Editor && FObjectGrid)
@@ -716,6 +721,7 @@ void TBAS_EDITOR::ApplyEditMode()
         }
     }
     if (FMaskEditor) FMaskEditor->SetEditMode(FInEditMode, isActiveWindow());
+    if (FLayerTextEditor) FLayerTextEditor->SetEditMode(FInEditMode && !CurrentTableHasOption(4));
     if (FClassEditor) {
         // An object of a newer configuration stays disabled.
         const bool editable = FInEditMode && !FInvalidMorvelConfigFile && !FInvalidUGLConfigFile;

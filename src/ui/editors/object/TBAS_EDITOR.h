@@ -41,6 +41,9 @@ class TYClass_DatabaseProject;
 class TYClass_Mask;
 class TYClass_QuarvoEditObject;
 class TYClass_Table;
+class TSynLayerEdit;
+class TLayerPreviewCxGrid;
+class TY_Quarvo;
 
 // Save options of SaveData and SaveEditObject (bit values).
 enum TBasSaveOption : quint8 {
@@ -126,6 +129,18 @@ public:
     void Action_SwitchLayerTitle(bool LayerData);
     // Whether the layer page shows the title data of the layer versions.
     bool LayerVersionsShown() const;
+    // ---- Layer text and layer preview (TBAS_EDITOR_LayerText.cpp) ----
+    // The layers of the table as text, beside the layer preview.
+    void ShowLayerTextEditor(const QString& TableDescriptor);
+    // Tag 118: the layers in the text editor, when the table allows it.
+    void Action_FullTextEditor();
+    // The record events of the editors and the preview.
+    void Event_LayerPreview(QObject* Sender, TYClass_Record* Record);
+    void Event_EditorFocusedRecordChanged(QObject* Sender, TYClass_Record* Record);
+    void Event_PreviewFocusedClassChanged(QObject* Grid, TY_Quarvo* Item);
+    void Event_PreviewCanFocusClass(QObject* Grid, TY_Quarvo* Item, bool& Allow);
+    TSynLayerEdit* LayerTextEditor() const { return FLayerTextEditor; }
+    TLayerPreviewCxGrid* LayerPreview() const { return FLayerPreview; }
     // ---- Object commands (TBAS_EDITOR_Objects.cpp) ----
     void Action_NewObject();
     void Action_DefaultGeneralData();
@@ -236,7 +251,9 @@ private:
     TQuarvoMaskEditor* FMaskEditor = nullptr;
     TQuarvoCxGrid* FObjectGrid = nullptr;
     TQuarvoClassEditPanel* FClassEditor = nullptr;
-    QString FClassEditorTable;  // the table whose class data the panel edits
+    TSynLayerEdit* FLayerTextEditor = nullptr;
+    TLayerPreviewCxGrid* FLayerPreview = nullptr;  // a child of PNLayerPreview
+    QString FClassEditorTable;                     // the table whose class data the panel edits
     TObjectEditorType FCurrentEditorType = ::GenData_Editor;
     qint32 FWell_DetailEditorType = 0;
     qint32 FLayers_CurrentLayerID = -1;

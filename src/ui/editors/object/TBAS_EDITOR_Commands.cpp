@@ -2,6 +2,8 @@
 // states from the rules of TBAS_EDITOR_Buttons, one dispatcher for every
 // tag, the keys the window sees before its controls, and the record events
 // of the page editors.
+#include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 
 #include "core/TY_QuarvoDialogs.h"
@@ -43,6 +45,7 @@ bool BasCommandBuilt(qint32 Tag)
     case 122:
     case 123:
     case 124:
+    case 118:
     case 119:
     case 125:
     case 135:
@@ -82,6 +85,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
     s.HasMaskEditor = FMaskEditor != nullptr;
     s.HasObjectGrid = FObjectGrid != nullptr;
     s.HasClassEditor = FClassEditor != nullptr;
+    s.HasTextEditor = FLayerTextEditor != nullptr;
     s.LayerTable = TYClass_InputMaskRegistration::LastUsedLayerTable;
     s.SVZTitleDown = Action(169) && Action(169)->isChecked();
     s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
@@ -247,6 +251,7 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
         else if (FObjectGrid)
             FObjectGrid->DeleteRecord();
         break;
+    case 118: Action_FullTextEditor(); break;
     case 119: Action_DefaultGeneralData(); break;
     case 125: Action_CheckSyntax(); break;
     case 135: Action_NewObject(); break;
@@ -388,6 +393,7 @@ void TBAS_EDITOR::Action_CheckSyntax()
         return;
     }
     if (FMaskEditor) FMaskEditor->CheckSyntax(true);
+    if (FLayerTextEditor) FLayerTextEditor->CheckSyntax(true);
     if (FClassEditor) FClassEditor->CheckSyntax();
 }
 
@@ -432,6 +438,12 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
     // The class edit panel checks its syntax on F3 as by its button.
     if (Key == Qt::Key_F3 && FClassEditor && FInEditMode && enabled(125)) {
         Action_CheckSyntax();
+        Key = 0;
+        return;
+    }
+    // The text editor's own keys: the code search, the check, the code tree.
+    if (FLayerTextEditor && (Key == Qt::Key_F2 || Key == Qt::Key_F3 || Key == Qt::Key_F6)) {
+        FLayerTextEditor->HandleKeyDown(Key, Shift);
         Key = 0;
         return;
     }
@@ -481,9 +493,11 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
 void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
 {
     Editor.OnStatusBarChange = [this](QObject*) { RefreshTexts(); };
-    Editor.OnFocusedRecordChanged = [this](QObject*, TYClass_Table*, int, TYClass_Record*) {
-        SetControlStatus();
-        RefreshTexts();
+    Editor.OnFocusedRecordChanged = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
+        Event_EditorFocusedRecordChanged(Sender, Record);
+    };
+    Editor.OnLayerPreview = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
+        Event_LayerPreview(Sender, Record);
     };
     Editor.OnFieldContentChanged = [this](QObject*, TYClass_Table* Table, QString& Message,
                                           TYClass_IDList& Dictionary, TYClass_IDList& Calculated,

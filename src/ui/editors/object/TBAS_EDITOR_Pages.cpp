@@ -1,5 +1,7 @@
 // The controls of the window, its pages with their builders, and the caption
 // line and status bar that describe what is shown.
+#include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 
 #include "core/TY_QuarvoDialogs.h"
@@ -87,6 +89,18 @@ void TBAS_EDITOR::BuildControls()
     PNLayerPreview = new QWidget(BottomPreviewSplitter);
     PNLayerPreview->setObjectName(QStringLiteral("PNLayerPreview"));
     PNLayerPreview->setMinimumHeight(100);
+    {
+        auto* previewLayout = new QVBoxLayout(PNLayerPreview);
+        previewLayout->setContentsMargins(0, 0, 0, 0);
+        FLayerPreview = new TLayerPreviewCxGrid(PNLayerPreview);
+        previewLayout->addWidget(FLayerPreview);
+        FLayerPreview->OnFocusedClassChanged = [this](QObject* Grid, TY_Quarvo* Item) {
+            Event_PreviewFocusedClassChanged(Grid, Item);
+        };
+        FLayerPreview->OnCanFocusClass = [this](QObject* Grid, TY_Quarvo* Item, bool& Allow) {
+            Event_PreviewCanFocusClass(Grid, Item, Allow);
+        };
+    }
     PNLayerPreview->hide();
     PNMapPreview = new QWidget(BottomPreviewSplitter);
     PNMapPreview->setObjectName(QStringLiteral("PNMapPreview"));
@@ -231,7 +245,7 @@ void TBAS_EDITOR::hideEvent(QHideEvent* Event)
 TObjectEditorType TBAS_EDITOR::ValidEditorType() const
 {
     if (FValidYOMClass == validgc_NoValidClass || !FQuarvoObject) return NoEditor;
-    return FMaskEditor || FObjectGrid || FClassEditor ? FCurrentEditorType : NoEditor;
+    return FMaskEditor || FObjectGrid || FClassEditor || FLayerTextEditor ? FCurrentEditorType : NoEditor;
 }
 
 void TBAS_EDITOR::Editor_SetExternal(TObjectEditorType Page)
@@ -392,6 +406,11 @@ void TBAS_EDITOR::ShowLayerPage()
         if (!configs || !configs->FindUGLErrorMessage(table)) return;
         if (!versionTable) FQuarvoObject->TABLES_TableNeeded(table);
         ShowClassEditor(descriptor);
+        return;
+    }
+    if (kind == 0) {
+        if (!versionTable) FQuarvoObject->TABLES_TableNeeded(table);
+        ShowLayerTextEditor(descriptor);
         return;
     }
     if (kind != 1) return;
@@ -617,6 +636,12 @@ void TBAS_EDITOR::ReleaseEditors()
         delete editor;
     }
     FreeObjectGrid();
+    if (FLayerTextEditor) {
+        TSynLayerEdit* editor = FLayerTextEditor;
+        FLayerTextEditor = nullptr;
+        delete editor;
+    }
+    if (FLayerPreview) FLayerPreview->DeInitialize();
     if (FClassEditor) {
         TQuarvoClassEditPanel* panel = FClassEditor;
         FClassEditor = nullptr;
@@ -641,10 +666,24 @@ void TBAS_EDITOR::RebuildEditors()
 
 void TBAS_EDITOR::UpdatePreviewPanels()
 {
-    // The layer and map previews belong to later versions of this editor:
-    // their panels stay closed, whatever their buttons say.
-    PNLayerPreview->hide();
+    const QAction* graph = Action(126);
+    const bool layers = FQuarvoObject && FCurrentEditorType == Layer_Editor && graph && graph->isChecked() &&
+                        !LayerVersionsShown() && (FMaskEditor || FLayerTextEditor);
+    // The map preview belongs to a later version of this editor: its panel
+    // stays closed, whatever its button says.
     PNMapPreview->hide();
+    PNLayerPreview->setVisible(layers);
+    BottomPreviewSplitter->setVisible(true);
+    if (!layers) {
+        FLayerPreview->DeInitialize();
+        return;
+    }
+    const QString table = TYClass_InputMaskRegistration::LastUsedLayerTable;
+    FLayerPreview->InitializeGraphic(FQuarvoObject.get(), table);
+    TYClass_Record* record = FLayerTextEditor ? FLayerTextEditor->RecordAtCaret()
+                                              : (FMaskEditor ? FMaskEditor->CurrentRecord() : nullptr);
+    QScopedValueRollback<bool> guard(FInSetPreviewRecord, true);
+    FLayerPreview->ShowTableData(FQuarvoObject.get(), table, record);
 }
 
 void TBAS_EDITOR::Event_SingleObjectEditAreaResize()
@@ -713,6 +752,11 @@ void TBAS_EDITOR::RefreshTexts()
             if (FCurrentEditorType != ::GenData_Editor)
                 ShowRecordPosition(FMaskEditor->CurrentRecordIndex() + 1, FMaskEditor->RecordCount());
             FStatusPanels[1]->setText(FMaskEditor->GetShortHelp());
+        } else if (FLayerTextEditor) {
+            caption = FQuarvoObject->TABLES_GetLongTabNameIPLocalized(
+                TYClass_InputMaskRegistration::LastUsedLayerTable);
+            ShowRecordPosition(FLayerTextEditor->CurrentMainLayer(), FLayerTextEditor->GetLineCount());
+            FStatusPanels[1]->setText(FLayerTextEditor->GetActFieldName());
         } else if (FClassEditor) {
             if (FCurrentEditorType == Layer_Editor) {
                 caption = FQuarvoObject->TABLES_GetLongTabNameIPLocalized(

@@ -1,0 +1,107 @@
+// The layer page in the text editor, with the layer preview beside it, in
+// the window on a real object node.
+#include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/ObjectEditorTestSupport.h"
+#include "ui/editors/object/SynLayerEdit.h"
+#include "ui/editors/object/TBAS_EDITOR_Settings.h"
+
+#include <QTextBlock>
+
+using namespace ObjectEditorTest;
+
+namespace {
+
+class ObjectEditorLayerText : public ObjectEditor {
+protected:
+    void SetUp() override
+    {
+        ObjectEditor::SetUp();
+        for (auto [depth, soil] : {std::pair{"1.00", "Sand"}, std::pair{"2.00", "Clay"}, std::pair{"3.50", "Silt"}})
+            AddRow(LocID, QStringLiteral("DEMOLAY"),
+                   {{"DEPTH", QString::fromLatin1(depth)}, {"SOIL", QString::fromLatin1(soil)}});
+    }
+    TBAS_EDITOR& OpenText()
+    {
+        WriteBasEditorBool(QStringLiteral("FullTextEditor"), true);
+        TBAS_EDITOR& e = *Open();
+        e.Editor_SetExternal(Layer_Editor);
+        return e;
+    }
+    QString Soil(TBAS_EDITOR& E, int Row)
+    {
+        const TYClass_Table* t = E.QuarvoObject()->TABLES_FindTable(QStringLiteral("DEMOLAY"));
+        return t && Row < t->GetRecordCount() ? t->GetRecord(Row)->GetValue(QStringLiteral("SOIL")) : QString();
+    }
+};
+
+TEST_F(ObjectEditorLayerText, TheStoredChoiceShowsTheLayersAsTextBesideThePreview)
+{
+    TBAS_EDITOR& e = OpenText();
+    TSynLayerEdit* text = e.LayerTextEditor();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    EXPECT_EQ(text->Lines(), QStringList({"1.00", "2.00", "3.50"}));
+    EXPECT_FALSE(text->AllowEdit());
+    ASSERT_NE(e.LayerPreview(), nullptr);
+    EXPECT_TRUE(e.LayerPreview()->isVisibleTo(&e));
+    EXPECT_EQ(e.LayerPreview()->DataSource()->rowCount(), 3);
+    // The caret and the preview follow each other.
+    text->MoveCaretTo(0, 2);
+    EXPECT_EQ(e.LayerPreview()->currentIndex().row(), 2);
+    e.LayerPreview()->setCurrentIndex(e.LayerPreview()->DataSource()->index(1, 0));
+    EXPECT_EQ(text->GetCaretPosition(), QPoint(0, 1));
+    EXPECT_TRUE(e.StatusText(0).contains(QStringLiteral("2 / 3"))) << e.StatusText(0).toStdString();
+}
+
+TEST_F(ObjectEditorLayerText, TypingInEditModeWritesTheTableAndKeepsTheHiddenFields)
+{
+    TBAS_EDITOR& e = OpenText();
+    Click(e, 102);
+    TSynLayerEdit* text = e.LayerTextEditor();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->AllowEdit());
+    text->MoveCaretTo(4, 1);
+    QTest::keyClicks(text, QStringLiteral("/7"));
+    const TYClass_Table* t = e.QuarvoObject()->TABLES_FindTable(QStringLiteral("DEMOLAY"));
+    ASSERT_EQ(t->GetRecordCount(), 3);
+    EXPECT_EQ(t->GetRecord(1)->GetValue(QStringLiteral("AVAL")), QStringLiteral("7"));
+    // The soil comes before the depth: no line shows it, no keystroke loses it.
+    EXPECT_EQ(Soil(e, 0), QStringLiteral("Sand"));
+    EXPECT_EQ(Soil(e, 1), QStringLiteral("Clay"));
+    // A depth above the previous one: F3 selects it and says why.
+    text->MoveCaretTo(0, 2);
+    QTextCursor c = text->textCursor();
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    c.insertText(QStringLiteral("1.5"));
+    text->setFocus();
+    const int before = int(Script.Shown.size());
+    Click(e, 125);
+    EXPECT_EQ(text->textCursor().selectedText(), QStringLiteral("1.5"));
+    EXPECT_EQ(int(Script.Shown.size()), before + 1);
+}
+
+TEST_F(ObjectEditorLayerText, TheTextEditorCommandRefusesATableWithTheDivider)
+{
+    WriteBasEditorBool(QStringLiteral("FullTextEditor"), false);
+    AddRow(LocID, QStringLiteral("DEMOLAY"), {{"DEPTH", QStringLiteral("4.00")}, {"SOIL", QStringLiteral("a/b")}});
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    e.RunCommand(118);
+    EXPECT_EQ(e.LayerTextEditor(), nullptr);
+    EXPECT_TRUE(Asked("the field divider '/' has already been used")) << Script.Shown.join('\n').toStdString();
+}
+
+TEST_F(ObjectEditorLayerText, TheTextEditorCommandSwitchesTheLayerPage)
+{
+    WriteBasEditorBool(QStringLiteral("FullTextEditor"), false);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    e.RunCommand(118);
+    EXPECT_EQ(e.MaskEditor(), nullptr);
+    ASSERT_NE(e.LayerTextEditor(), nullptr);
+    EXPECT_EQ(e.LayerTextEditor()->GetLineCount(), 3);
+}
+
+}  // namespace
