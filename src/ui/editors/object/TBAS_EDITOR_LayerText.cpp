@@ -46,16 +46,18 @@ void TBAS_EDITOR::Action_FullTextEditor()
         return;
     }
     if (FInEditMode) YOMEvent_PostDataEdit();
-    const quint8 reason = FQuarvoObject ? FQuarvoObject->LAYERS_CanUseFullEditor(
-                                              TYClass_InputMaskRegistration::LastUsedLayerTable)
-                                        : 5;
+    const quint8 reason =
+        FQuarvoObject
+            ? FQuarvoObject->LAYERS_CanUseFullEditor(TYClass_InputMaskRegistration::LastUsedLayerTable)
+            : 5;
     if (reason != 0) {
         QString text;
         switch (reason) {
         case 3:
-            text = QStringLiteral("The text editor is not available because the field divider '%1' has already "
-                                  "been used during the input !")
-                       .arg(QLatin1Char('/'));
+            text =
+                QStringLiteral("The text editor is not available because the field divider '%1' has already "
+                               "been used during the input !")
+                    .arg(QLatin1Char('/'));
             break;
         case 4:
             text = QStringLiteral(
@@ -77,7 +79,8 @@ void TBAS_EDITOR::Event_LayerPreview(QObject* Sender, TYClass_Record* Record)
     Q_UNUSED(Sender);
     if (!FLayerPreview || !PNLayerPreview->isVisible() || !FQuarvoObject) return;
     QScopedValueRollback<bool> guard(FInSetPreviewRecord, true);
-    FLayerPreview->ShowTableData(FQuarvoObject.get(), TYClass_InputMaskRegistration::LastUsedLayerTable, Record);
+    FLayerPreview->ShowTableData(FQuarvoObject.get(), TYClass_InputMaskRegistration::LastUsedLayerTable,
+                                 Record);
 }
 
 void TBAS_EDITOR::Event_EditorFocusedRecordChanged(QObject* Sender, TYClass_Record* Record)

@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         ObjectEditor::SetUp();
-        for (auto [depth, soil] : {std::pair{"1.00", "Sand"}, std::pair{"2.00", "Clay"}, std::pair{"3.50", "Silt"}})
+        for (auto [depth, soil] :
+             {std::pair{"1.00", "Sand"}, std::pair{"2.00", "Clay"}, std::pair{"3.50", "Silt"}})
             AddRow(LocID, QStringLiteral("DEMOLAY"),
                    {{"DEPTH", QString::fromLatin1(depth)}, {"SOIL", QString::fromLatin1(soil)}});
     }
@@ -30,7 +31,8 @@ protected:
     QString Soil(TBAS_EDITOR& E, int Row)
     {
         const TYClass_Table* t = E.QuarvoObject()->TABLES_FindTable(QStringLiteral("DEMOLAY"));
-        return t && Row < t->GetRecordCount() ? t->GetRecord(Row)->GetValue(QStringLiteral("SOIL")) : QString();
+        return t && Row < t->GetRecordCount() ? t->GetRecord(Row)->GetValue(QStringLiteral("SOIL"))
+                                              : QString();
     }
 };
 
@@ -83,13 +85,15 @@ TEST_F(ObjectEditorLayerText, TypingInEditModeWritesTheTableAndKeepsTheHiddenFie
 TEST_F(ObjectEditorLayerText, TheTextEditorCommandRefusesATableWithTheDivider)
 {
     WriteBasEditorBool(QStringLiteral("FullTextEditor"), false);
-    AddRow(LocID, QStringLiteral("DEMOLAY"), {{"DEPTH", QStringLiteral("4.00")}, {"SOIL", QStringLiteral("a/b")}});
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("4.00")}, {"SOIL", QStringLiteral("a/b")}});
     TBAS_EDITOR& e = *Open();
     e.Editor_SetExternal(Layer_Editor);
     ASSERT_NE(e.MaskEditor(), nullptr);
     e.RunCommand(118);
     EXPECT_EQ(e.LayerTextEditor(), nullptr);
-    EXPECT_TRUE(Asked("the field divider '/' has already been used")) << Script.Shown.join('\n').toStdString();
+    EXPECT_TRUE(Asked("the field divider '/' has already been used"))
+        << Script.Shown.join('\n').toStdString();
 }
 
 TEST_F(ObjectEditorLayerText, TheTextEditorCommandSwitchesTheLayerPage)
