@@ -28,8 +28,8 @@ protected:
     }
     void AdjustTypes() override
     {
-        TYClass_Dictionary* petro =
-            AddDictionary(QStringLiteral("%PETRO"), {{"mS", "medium sand"}, {"fS", "fine sand"}, {"G", "gravel"}});
+        TYClass_Dictionary* petro = AddDictionary(
+            QStringLiteral("%PETRO"), {{"mS", "medium sand"}, {"fS", "fine sand"}, {"G", "gravel"}});
         petro->Description()->SetDelimiters(QStringLiteral(",;()-"));
         petro->Description()->SetOption(dico_TwoDelimiters, true);
         petro->REFRESH_CodesRuntimes();
@@ -42,8 +42,8 @@ protected:
 
 TEST_F(ObjectEditorScreenshotsLayerText, LayerText)
 {
-    for (auto [depth, soil, petro] :
-         {std::tuple{"1.00", "Sand", "mS"}, std::tuple{"2.00", "Clay", "fS"}, std::tuple{"3.50", "Silt", "mS"}})
+    for (auto [depth, soil, petro] : {std::tuple{"1.00", "Sand", "mS"}, std::tuple{"2.00", "Clay", "fS"},
+                                      std::tuple{"3.50", "Silt", "mS"}})
         AddRow(LocID, QStringLiteral("DEMOLAY"),
                {{"DEPTH", QString::fromLatin1(depth)},
                 {"SOIL", QString::fromLatin1(soil)},
@@ -64,7 +64,8 @@ TEST_F(ObjectEditorScreenshotsLayerText, LayerText)
     QTest::qWait(50);
     const QImage picture = e.grab().toImage();
     QDir().mkpath(WidgetTest::ScreenshotFolder());
-    ASSERT_TRUE(picture.save(QDir(WidgetTest::ScreenshotFolder()).filePath(QStringLiteral("object-editor-layer-text.png"))));
+    ASSERT_TRUE(picture.save(
+        QDir(WidgetTest::ScreenshotFolder()).filePath(QStringLiteral("object-editor-layer-text.png"))));
 }
 
 }  // namespace
