@@ -53,13 +53,16 @@ TFuzzSetup& Setup()
             s->GetDescription()->SetLayerHasComponents(Components);
             for (const char* f : Fields)
                 s->GetFieldDefs()->AddField(QString::fromLatin1(f),
-                                            f[0] == 'D' || f[0] == 'L' ? QStringLiteral("N") : QStringLiteral("C"),
+                                            f[0] == 'D' || f[0] == 'L' ? QStringLiteral("N")
+                                                                       : QStringLiteral("C"),
                                             f[0] == 'D' ? 10 : 40, f[0] == 'D' ? 2 : 0);
-            s->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"))
+            s->GetFieldDefs()
+                ->FindFieldDef(QStringLiteral("PETRO"))
                 ->SetField_Dic(Components ? QStringLiteral("S3PETRO") : QStringLiteral("PETRO"));
         };
         add("LAY", false, {"PRJ_ID", "LOCID", "DEPTH", "PETRO", "FARBE"});
-        add("S3SCHDAT", true, {"PRJ_ID", "LOCID", "LAYERID", "LAYERCNTR", "DEPTHFROM", "DEPTHTO", "PETRO", "SART"});
+        add("S3SCHDAT", true,
+            {"PRJ_ID", "LOCID", "LAYERID", "LAYERCNTR", "DEPTHFROM", "DEPTHTO", "PETRO", "SART"});
         auto* type = r.Definitions->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BOR"));
         type->CoreTableNames()->AddString(QStringLiteral("LAY"));
@@ -71,7 +74,8 @@ TFuzzSetup& Setup()
             dic->Description()->SetOption(dico_TwoDelimiters, true);
             dic->Description()->SetOption(dico_IsSEP3, desc[0] == 'S');
             for (const char* code : {"mS", "fS", "G"})
-                dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>()->SetCode(QString::fromLatin1(code));
+                dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>()->SetCode(
+                    QString::fromLatin1(code));
             dic->REFRESH_CodesRuntimes();
             r.Lookup.Add(dic.get());
             r.Dictionaries.push_back(std::move(dic));
