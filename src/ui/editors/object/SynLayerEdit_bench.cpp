@@ -38,10 +38,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +75,8 @@ TBenchWorld& World()
             dic->Description()->SetDelimiters(QStringLiteral(",;()-"));
             dic->Description()->SetOption(dico_TwoDelimiters, true);
             for (int c = 0; c < 200; ++c)
-                dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>()->SetCode(QStringLiteral("c%1").arg(c));
+                dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>()->SetCode(
+                    QStringLiteral("c%1").arg(c));
             dic->REFRESH_CodesRuntimes();
             r.Lookup.Add(dic.get());
             r.Dictionaries.push_back(std::move(dic));
@@ -93,7 +94,13 @@ QStringList LayerLines(int Count)
 {
     QStringList lines;
     for (int i = 1; i <= Count; ++i)
-        lines << QStringLiteral("%1.00/c%2,c%3/c%4/c%5/c%6").arg(i).arg(i % 200).arg((i + 7) % 200).arg(i % 97).arg(i % 13).arg(i % 5);
+        lines << QStringLiteral("%1.00/c%2,c%3/c%4/c%5/c%6")
+                     .arg(i)
+                     .arg(i % 200)
+                     .arg((i + 7) % 200)
+                     .arg(i % 97)
+                     .arg(i % 13)
+                     .arg(i % 5);
     return lines;
 }
 

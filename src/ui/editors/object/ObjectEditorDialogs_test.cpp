@@ -1,0 +1,109 @@
+// The small dialogs of the object data editor, driven without a database:
+// one of two, the code scanner, the object's own inventory entries.
+#include "ui/editors/object/DLG_Allg_2Radios.h"
+#include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
+#include "ui/editors/object/Dlg_NewBarCodeRecord.h"
+
+#include "core/testsupport/CoreTestSupport.h"
+#include "ui/framework/controls/TQuarvoListView.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Runs the entry routine while the step answers its dialog.
+template <class T>
+T WithModal(const std::function<T()>& Routine, const std::function<void(QWidget*)>& Step)
+{
+    QTimer::singleShot(0, [Step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        Step(modal);
+    });
+    return Routine();
+}
+
+TEST(ObjectEditorDialogs, OneOfTwoAnswersThePositionOrZero)
+{
+    TestResourceTable texts;
+    texts.Set(1, QStringLiteral("Duplicate layer"));
+    texts.Set(2, QStringLiteral("Add duplicate as last record"));
+    texts.Set(3, QStringLiteral("Insert duplicate as next record"));
+    const auto run = [] { return SelectOneOfTwo(1, 2, 3); };
+    EXPECT_EQ(WithModal<int>(run, [](QWidget* W) {
+                  auto* d = qobject_cast<TSelIsTwo*>(W);
+                  EXPECT_EQ(d->windowTitle(), QStringLiteral("Duplicate layer"));
+                  EXPECT_TRUE(d->Item(0)->isChecked());
+                  EXPECT_EQ(d->Item(1)->text(), QStringLiteral("Insert duplicate as next record"));
+                  d->ButtonOK()->click();
+              }),
+              1);
+    EXPECT_EQ(WithModal<int>(run,
+                             [](QWidget* W) {
+                                 auto* d = qobject_cast<TSelIsTwo*>(W);
+                                 d->Item(1)->setChecked(true);
+                                 d->ButtonOK()->click();
+                             }),
+              2);
+    EXPECT_EQ(WithModal<int>(run,
+                             [](QWidget* W) {
+                                 auto* d = qobject_cast<TSelIsTwo*>(W);
+                                 d->Item(1)->setChecked(true);
+                                 d->ButtonCancel()->click();
+                             }),
+              0);
+}
+
+TEST(ObjectEditorDialogs, TheScannerEndsAtTheFirstKeyThatIsNoCharacter)
+{
+    struct TCase {
+        const char* Typed;
+        int EndKey;  // 0: none
+        const char* Code;
+        bool Accepted;
+    };
+    for (const TCase& c : {TCase{"AB C", 0, "AB", true}, TCase{"X-17/b", Qt::Key_Return, "X-17/b", true},
+                           TCase{"12", Qt::Key_Tab, "12", true}, TCase{"12", Qt::Key_Escape, "12", false}}) {
+        SCOPED_TRACE(c.Typed);
+        TDlg_NewBarCodeRecord dialog;
+        dialog.show();
+        QTest::keyClicks(&dialog, QString::fromLatin1(c.Typed));
+        if (c.EndKey) QTest::keyClick(&dialog, Qt::Key(c.EndKey));
+        EXPECT_EQ(dialog.BarCodeScan, QString::fromLatin1(c.Code));
+        EXPECT_EQ(dialog.result(), c.Accepted ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    QString code;
+    EXPECT_TRUE(WithModal<bool>([&] { return ScanBarCode(code); },
+                                [](QWidget* W) { QTest::keyClicks(W, QStringLiteral("AB C")); }));
+    EXPECT_EQ(code, QStringLiteral("AB"));
+}
+
+TEST(ObjectEditorDialogs, TheOwnEntriesGiveTheFirstSixteenCharactersOfTheChosenID)
+{
+    TDlgSelIInv dialog(nullptr, {QStringLiteral("Well 1\t[AB0001____GWM00142]"), QStringLiteral("Core\t[AB0001____PRB001]")},
+                       QStringLiteral("Sample"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sample assign"));
+    dialog.show();
+    ASSERT_EQ(dialog.DescView()->Count(), 2);
+    EXPECT_EQ(dialog.DescView()->currentItem(), dialog.DescView()->Item(0));
+    dialog.ButtonOKClick();
+    EXPECT_EQ(dialog.SelInv, QStringLiteral("AB0001____GWM001"));
+    EXPECT_EQ(dialog.SelInvT, QStringLiteral("Well 1"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // Without a selected row OK does nothing.
+    TDlgSelIInv empty(nullptr, {}, QStringLiteral("Sample"));
+    empty.show();
+    empty.ButtonOKClick();
+    EXPECT_TRUE(empty.isVisible());
+}
+
+}  // namespace
