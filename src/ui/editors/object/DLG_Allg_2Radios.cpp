@@ -11,12 +11,8 @@
 #include <QVBoxLayout>
 
 TSelIsTwo::TSelIsTwo(QWidget* Parent, quint32 Ch1, quint32 Ch2)
-    : TQuarvoDlgForm(Parent),
-      FCh1(Ch1),
-      FCh2(Ch2),
-      FRGTwo(new QGroupBox(this)),
-      FItems(new QButtonGroup(this)),
-      FButtonOK(new QPushButton(GetResString(1651), this)),
+    : TQuarvoDlgForm(Parent), FCh1(Ch1), FCh2(Ch2), FRGTwo(new QGroupBox(this)),
+      FItems(new QButtonGroup(this)), FButtonOK(new QPushButton(GetResString(1651), this)),
       FButtonCancel(new QPushButton(GetResString(1652), this))
 {
     setObjectName(QStringLiteral("DLG_Allg_2Radios"));
@@ -47,7 +43,10 @@ TSelIsTwo::TSelIsTwo(QWidget* Parent, quint32 Ch1, quint32 Ch2)
     layout->addLayout(buttons);
 }
 
-QRadioButton* TSelIsTwo::Item(int Index) const { return qobject_cast<QRadioButton*>(FItems->button(Index)); }
+QRadioButton* TSelIsTwo::Item(int Index) const
+{
+    return qobject_cast<QRadioButton*>(FItems->button(Index));
+}
 
 void TSelIsTwo::showEvent(QShowEvent* Event)
 {

@@ -42,30 +42,29 @@ TLinkedInventorySelect LinkedInventorySelect(const TYClass_Database& Database, i
     // The kind stands at characters 11 to 13 of an inventory ID; a kind of
     // another length can match none.
     if (!kind.isEmpty() && kind.size() != 3) s.Valid = false;
-    QString pattern;
-    bool escaped = false;
-    for (const QChar c : kind) {
-        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('!')) {
-            pattern += QLatin1Char('!');
-            escaped = true;
-        }
-        pattern += c;
-    }
+    s.Kind = kind;
     const QString joker = link->GetSingleJoker();
-    pattern = joker.repeated(10) + pattern + joker.repeated(3);
-    const QString like = escaped ? QStringLiteral(" LIKE :KIND ESCAPE '!'") : QStringLiteral(" LIKE :KIND");
+    QString pattern = joker.repeated(10);
+    for (const QChar c : kind)
+        pattern += c == QLatin1Char('%') || c == QLatin1Char('_') ? joker : QString(c);
+    pattern += joker.repeated(3);
+    const QString like = QStringLiteral(" LIKE :KIND");
     QStringList conditions;
     if (Item == 1) {
         if (ObjectID != -1) conditions << QStringLiteral("LOCID <> :LOCID");
         if (!kind.isEmpty()) conditions << QStringLiteral("INVID") + like;
-        s.SQL = QStringLiteral("SELECT LONGNAME,INVID FROM ") + link->YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
-        if (!conditions.isEmpty()) s.SQL += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        s.SQL = QStringLiteral("SELECT LONGNAME,INVID FROM ") +
+                link->YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+        if (!conditions.isEmpty())
+            s.SQL += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
         s.SQL += QStringLiteral(" ORDER BY LONGNAME");
     } else {
         s.SQL = QStringLiteral("SELECT LOCREG.LOCID, LOCREG.SHORTNAME, INVREG.INVID, INVREG.INVNAME FROM ") +
                 link->YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")) + QStringLiteral(" LOCREG, ") +
-                link->YDO_GetSchemaPrefixTabName(Item == 2 ? QStringLiteral("LOC_PRBREG") : QStringLiteral("LOC_FILREG")) +
-                QStringLiteral(" INVREG WHERE (LOCREG.PRJ_ID = INVREG.PRJ_ID) AND (LOCREG.LOCID = INVREG.LOCID) ");
+                link->YDO_GetSchemaPrefixTabName(Item == 2 ? QStringLiteral("LOC_PRBREG")
+                                                           : QStringLiteral("LOC_FILREG")) +
+                QStringLiteral(
+                    " INVREG WHERE (LOCREG.PRJ_ID = INVREG.PRJ_ID) AND (LOCREG.LOCID = INVREG.LOCID) ");
         if (ObjectID != -1) s.SQL += QStringLiteral(" AND (LOCREG.LOCID<>:LOCID)");
         if (!kind.isEmpty()) s.SQL += QStringLiteral(" AND (INVREG.INVID") + like + QLatin1Char(')');
     }
@@ -74,17 +73,11 @@ TLinkedInventorySelect LinkedInventorySelect(const TYClass_Database& Database, i
     return s;
 }
 
-TDlgSelLInv::TDlgSelLInv(QWidget* Parent, TYClass_Database* Database, const TYClass_TableStructure* LinkStructure,
-                         qint32 ObjectID, const QString& Kind)
-    : TQuarvoDlgForm(Parent),
-      ASVZLocID(ObjectID),
-      ADatabase(Database),
-      AnInvT(Kind),
-      FLBText(new QLabel(this)),
-      FRGInvType(new QGroupBox(this)),
-      FItems(new QButtonGroup(this)),
-      FDescView(new TQuarvoListView(this)),
-      FButtonOK(new QPushButton(GetResString(1651), this)),
+TDlgSelLInv::TDlgSelLInv(QWidget* Parent, TYClass_Database* Database,
+                         const TYClass_TableStructure* LinkStructure, qint32 ObjectID, const QString& Kind)
+    : TQuarvoDlgForm(Parent), ASVZLocID(ObjectID), ADatabase(Database), AnInvT(Kind),
+      FLBText(new QLabel(this)), FRGInvType(new QGroupBox(this)), FItems(new QButtonGroup(this)),
+      FDescView(new TQuarvoListView(this)), FButtonOK(new QPushButton(GetResString(1651), this)),
       FButtonCancel(new QPushButton(GetResString(1652), this))
 {
     setObjectName(QStringLiteral("DLG_BaseEdit_LinkInvId"));
@@ -97,9 +90,9 @@ TDlgSelLInv::TDlgSelLInv(QWidget* Parent, TYClass_Database* Database, const TYCl
     FRGInvType->setTitle(QStringLiteral("Choose %1 (monitoring point type):").arg(f6));
     auto* radios = new QVBoxLayout(FRGInvType);
     int id = 1;
-    for (const QString& text : {QStringLiteral("Object"),
-                                QStringLiteral("No monitoring point installed  (&Sediment samples etc.)"),
-                                QStringLiteral("Monitoring point installed (&Groundwater monitoring well etc.)")}) {
+    for (const QString& text :
+         {QStringLiteral("Object"), QStringLiteral("No monitoring point installed  (&Sediment samples etc.)"),
+          QStringLiteral("Monitoring point installed (&Groundwater monitoring well etc.)")}) {
         auto* radio = new QRadioButton(text, FRGInvType);
         FItems->addButton(radio, id++);
         radios->addWidget(radio);
@@ -113,7 +106,8 @@ TDlgSelLInv::TDlgSelLInv(QWidget* Parent, TYClass_Database* Database, const TYCl
     FDescView->setHeaderHidden(true);
     FDescView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FDescView->setSelectionMode(QAbstractItemView::SingleSelection);
-    FDescView->setStyleSheet(QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(midlight); }"));
+    FDescView->setStyleSheet(
+        QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(midlight); }"));
     connect(FDescView, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonOKClick(); });
     FButtonOK->setObjectName(QStringLiteral("ButtonOK"));
     FButtonOK->setDefault(true);
@@ -153,6 +147,7 @@ void TDlgSelLInv::RGInvTypeClick(int Item)
     FDescView->setUpdatesEnabled(false);
     for (int i = 0; i < rows->GetRecordCount(); ++i) {
         const TYClass_Record* r = rows->GetRecord(i);
+        if (!select.Matches(value(r, "INVID"))) continue;
         const QString text = Item == 1 ? value(r, "LONGNAME")
                                        : value(r, "SHORTNAME") + QStringLiteral(" - ") + value(r, "INVNAME");
         FDescView->AddDescItem(text, value(r, "INVID"), nullptr);

@@ -19,12 +19,16 @@ class TYClass_TableStructure;
 
 // The select of the rows of a radio item (1 objects, 2 inventory entries
 // without, 3 with a monitoring point) with its bound values. A kind of three
-// characters filters the IDs (its "%" and "_" match themselves); "???" and
-// an empty kind do not filter; any other kind matches nothing (Valid false).
+// characters filters the IDs; "???" and an empty kind do not filter; any
+// other kind matches nothing (Valid false). The pattern keeps the length of
+// an ID (some servers refuse a longer one), so a "%" or "_" of the kind
+// stands as any one character there and Matches() keeps the exact kinds.
 struct TLinkedInventorySelect {
     bool Valid = true;
     QString SQL;
     QVariantMap Params;
+    QString Kind;
+    bool Matches(const QString& InvID) const { return Kind.isEmpty() || InvID.mid(10, 3) == Kind; }
 };
 TLinkedInventorySelect LinkedInventorySelect(const TYClass_Database& Database, int Item, qint32 ObjectID,
                                              const QString& Kind);

@@ -12,8 +12,7 @@
 TDlgSelIInv::TDlgSelIInv(QWidget* Parent, const QStringList& InvIDList, const QString& SubjectName)
     : TQuarvoDlgForm(Parent),
       FLBText(new QLabel(QStringLiteral("Which %1 do you want to assign ?").arg(SubjectName), this)),
-      FDescView(new TQuarvoListView(this)),
-      FButtonOK(new QPushButton(GetResString(1651), this)),
+      FDescView(new TQuarvoListView(this)), FButtonOK(new QPushButton(GetResString(1651), this)),
       FButtonCancel(new QPushButton(GetResString(1652), this))
 {
     setObjectName(QStringLiteral("DLG_BaseEdit_SourceInvId"));

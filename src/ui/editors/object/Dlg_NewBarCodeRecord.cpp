@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 
 TDlg_NewBarCodeRecord::TDlg_NewBarCodeRecord(QWidget* Parent)
-    : TQuarvoDlgForm(Parent),
-      FLB1(new QLabel(QStringLiteral("Please scan the code."), this)),
+    : TQuarvoDlgForm(Parent), FLB1(new QLabel(QStringLiteral("Please scan the code."), this)),
       FButtonCancel(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setObjectName(QStringLiteral("Dlg_NewBarCodeRecord"));

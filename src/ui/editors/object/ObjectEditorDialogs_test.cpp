@@ -38,13 +38,15 @@ TEST(ObjectEditorDialogs, OneOfTwoAnswersThePositionOrZero)
     texts.Set(2, QStringLiteral("Add duplicate as last record"));
     texts.Set(3, QStringLiteral("Insert duplicate as next record"));
     const auto run = [] { return SelectOneOfTwo(1, 2, 3); };
-    EXPECT_EQ(WithModal<int>(run, [](QWidget* W) {
-                  auto* d = qobject_cast<TSelIsTwo*>(W);
-                  EXPECT_EQ(d->windowTitle(), QStringLiteral("Duplicate layer"));
-                  EXPECT_TRUE(d->Item(0)->isChecked());
-                  EXPECT_EQ(d->Item(1)->text(), QStringLiteral("Insert duplicate as next record"));
-                  d->ButtonOK()->click();
-              }),
+    EXPECT_EQ(WithModal<int>(run,
+                             [](QWidget* W) {
+                                 auto* d = qobject_cast<TSelIsTwo*>(W);
+                                 EXPECT_EQ(d->windowTitle(), QStringLiteral("Duplicate layer"));
+                                 EXPECT_TRUE(d->Item(0)->isChecked());
+                                 EXPECT_EQ(d->Item(1)->text(),
+                                           QStringLiteral("Insert duplicate as next record"));
+                                 d->ButtonOK()->click();
+                             }),
               1);
     EXPECT_EQ(WithModal<int>(run,
                              [](QWidget* W) {
@@ -89,8 +91,9 @@ TEST(ObjectEditorDialogs, TheScannerEndsAtTheFirstKeyThatIsNoCharacter)
 
 TEST(ObjectEditorDialogs, TheOwnEntriesGiveTheFirstSixteenCharactersOfTheChosenID)
 {
-    TDlgSelIInv dialog(nullptr, {QStringLiteral("Well 1\t[AB0001____GWM00142]"), QStringLiteral("Core\t[AB0001____PRB001]")},
-                       QStringLiteral("Sample"));
+    TDlgSelIInv dialog(
+        nullptr, {QStringLiteral("Well 1\t[AB0001____GWM00142]"), QStringLiteral("Core\t[AB0001____PRB001]")},
+        QStringLiteral("Sample"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sample assign"));
     dialog.show();
     ASSERT_EQ(dialog.DescView()->Count(), 2);
