@@ -10,6 +10,8 @@
 //   TBAS_EDITOR_Commands.cpp tool buttons, dispatch, keys, record events
 #pragma once
 
+#include "core/TClipBoardCommand.h"
+
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/TBAS_EDITOR_Buttons.h"
 #include "ui/editors/object/TBAS_EDITOR_Settings.h"
@@ -139,6 +141,15 @@ public:
     void Event_EditorFocusedRecordChanged(QObject* Sender, TYClass_Record* Record);
     void Event_PreviewFocusedClassChanged(QObject* Grid, TY_Quarvo* Item);
     void Event_PreviewCanFocusClass(QObject* Grid, TY_Quarvo* Item, bool& Allow);
+    // ---- Record and layer commands (TBAS_EDITOR_Records.cpp) ----
+    // The mask to that main layer (from the components back to the main
+    // layers first); beyond the last record the last, none without records.
+    void GotoMainLayer(int Index);
+    void Action_ClipboardCommand(TClipBoardCommand Command);
+    // Tag 190: a record from a scanned code.
+    void Action_NewBarCodeRecord();
+    // Tag 179: the field layer log into the laboratory log, asked first.
+    void Action_CopyFieldClassification();
     TSynLayerEdit* LayerTextEditor() const { return FLayerTextEditor; }
     TLayerPreviewCxGrid* LayerPreview() const { return FLayerPreview; }
     // ---- Object commands (TBAS_EDITOR_Objects.cpp) ----

@@ -48,6 +48,8 @@ bool BasCommandBuilt(qint32 Tag)
     case 118:
     case 119:
     case 125:
+    case 179:
+    case 190:
     case 135:
     case 141:
     case 171:
@@ -252,6 +254,8 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
             FObjectGrid->DeleteRecord();
         break;
     case 118: Action_FullTextEditor(); break;
+    case 179: Action_CopyFieldClassification(); break;
+    case 190: Action_NewBarCodeRecord(); break;
     case 119: Action_DefaultGeneralData(); break;
     case 125: Action_CheckSyntax(); break;
     case 135: Action_NewObject(); break;

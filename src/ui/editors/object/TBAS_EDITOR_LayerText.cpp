@@ -100,16 +100,9 @@ void TBAS_EDITOR::Event_PreviewFocusedClassChanged(QObject* Grid, TY_Quarvo* Ite
     QScopedValueRollback<bool> guard(FInSetEditRecord, true);
     if (auto* record = dynamic_cast<TYClass_Record*>(Item)) {
         const int main = record->MainLayerRecordIndex();
-        if (FMaskEditor && FMaskEditor->EdType() == MSKEdLayers && main >= 0) {
-            // The preview shows main layers: from the components the mask
-            // goes back to them.
-            if (FLayers_CurrentLayerID != -1) {
-                FLayers_MainRecordIndex = main;
-                Action_SwitchSubLayers(true, 0);
-            } else {
-                FMaskEditor->SetLayerRecord(main, false, isActiveWindow() && FInEditMode);
-            }
-        }
+        // The preview shows main layers: from the components the mask goes
+        // back to them.
+        if (FMaskEditor && FMaskEditor->EdType() == MSKEdLayers && main >= 0) GotoMainLayer(main);
         if (FLayerTextEditor && main >= 0) {
             FLayerTextEditor->SetCurrentMainLayer(main);
             if (FInEditMode) FLayerTextEditor->setFocus();

@@ -108,4 +108,57 @@ TEST_F(ObjectEditorLayerText, TheTextEditorCommandSwitchesTheLayerPage)
     EXPECT_EQ(e.LayerTextEditor()->GetLineCount(), 3);
 }
 
+// The field layer log and the laboratory log beside the fixture's layers.
+class ObjectEditorLayerCommands : public ObjectEditorLayerText {
+protected:
+    void AdjustTypes() override
+    {
+        for (const char* table : {"KAVUFLD", "KAVULAB"})
+            AddTable(QStringLiteral("DEMO"), QString::fromLatin1(table), 2, {QStringLiteral("SOIL")},
+                     {QStringLiteral("DEPTH")});
+    }
+};
+
+TEST_F(ObjectEditorLayerCommands, GotoMainLayerStopsAtTheLastAndIgnoresAnEmptyTable)
+{
+    WriteBasEditorBool(QStringLiteral("FullTextEditor"), false);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    e.GotoMainLayer(1);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    e.GotoMainLayer(10);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
+    // The preview's row moves the mask the same way.
+    e.LayerPreview()->setCurrentIndex(e.LayerPreview()->DataSource()->index(0, 0));
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 0);
+}
+
+TEST_F(ObjectEditorLayerCommands, CopyingTheFieldLogAsksWithNoAsTheDefault)
+{
+    AddRow(LocID, QStringLiteral("KAVUFLD"),
+           {{"DEPTH", QStringLiteral("1.00")}, {"SOIL", QStringLiteral("Field")}});
+    AddRow(LocID, QStringLiteral("KAVULAB"),
+           {{"DEPTH", QStringLiteral("9.00")}, {"SOIL", QStringLiteral("Lab")}});
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    Click(e, 102);
+    const auto lab = [&] {
+        const TYClass_Table* t = e.QuarvoObject()->TABLES_FindTable(QStringLiteral("KAVULAB"));
+        QStringList soils;
+        for (int i = 0; t && i < t->GetRecordCount(); ++i)
+            soils << t->GetRecord(i)->GetValue(QStringLiteral("SOIL"));
+        return soils;
+    };
+    Script.Answers = {mrNo};
+    e.RunCommand(179);
+    EXPECT_TRUE(Asked("All existing data in the laboratory classification table will be lost!"));
+    EXPECT_EQ(Script.LastButtons, MsgDlgButton(mbYes) | MsgDlgButton(mbNo));
+    EXPECT_EQ(Script.LastDefaultPos, MsgDlgDefaultButtonPos(Script.LastButtons, mbNo));
+    EXPECT_EQ(lab(), QStringList({"Lab"}));
+    Script.Answers = {mrYes};
+    e.RunCommand(179);
+    EXPECT_EQ(lab(), QStringList({"Field"}));
+}
+
 }  // namespace
