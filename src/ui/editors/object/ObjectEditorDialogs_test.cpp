@@ -1,13 +1,16 @@
 // The small dialogs of the object data editor, driven without a database:
-// one of two, the code scanner, the object's own inventory entries.
+// one of two, the code scanner, the object's own inventory entries, the
+// target of a duplicated ground description.
 #include "ui/editors/object/DLG_Allg_2Radios.h"
 #include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
+#include "ui/editors/object/Dlg_DuplicateUGL_Borhole.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 
 #include "core/testsupport/CoreTestSupport.h"
 #include "ui/framework/controls/TQuarvoListView.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -107,6 +110,40 @@ TEST(ObjectEditorDialogs, TheOwnEntriesGiveTheFirstSixteenCharactersOfTheChosenI
     empty.show();
     empty.ButtonOKClick();
     EXPECT_TRUE(empty.isVisible());
+}
+
+TEST(ObjectEditorDialogs, TheDuplicateTargetNeedsASelectedRow)
+{
+    const QStringList targets{QStringLiteral("Field log [UGLFLD]"), QStringLiteral("Lab log [UGLLAB]")};
+    {
+        TDlgDuplicateUGL_Borhole dialog(nullptr, QStringLiteral("Site log"), targets);
+        EXPECT_TRUE(dialog.LB1()->text().contains(QStringLiteral("'Site log'")));
+        ASSERT_EQ(dialog.DescView()->Count(), 2);
+        EXPECT_TRUE(dialog.ButtonOK()->isEnabled());
+        dialog.DescView()->clearSelection();
+        EXPECT_FALSE(dialog.ButtonOK()->isEnabled());
+        dialog.show();
+        dialog.ButtonOKClick();
+        EXPECT_TRUE(dialog.isVisible());
+        QTreeWidgetItem* lab = dialog.DescView()->Item(1);
+        lab->setSelected(true);
+        EXPECT_TRUE(dialog.ButtonOK()->isEnabled());
+        emit dialog.DescView()->itemDoubleClicked(lab, 0);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.Descriptor, QStringLiteral("UGLLAB"));
+    }
+    TDlgDuplicateUGL_Borhole none(nullptr, QStringLiteral("Site log"), {});
+    EXPECT_FALSE(none.ButtonOK()->isEnabled());
+    QString descriptor = QStringLiteral("kept");
+    EXPECT_TRUE(WithModal<bool>(
+        [&] { return SelectDuplicateTarget(QStringLiteral("Site log"), targets, descriptor); },
+        [](QWidget* W) { qobject_cast<TDlgDuplicateUGL_Borhole*>(W)->ButtonOK()->click(); }));
+    EXPECT_EQ(descriptor, QStringLiteral("UGLFLD"));
+    descriptor = QStringLiteral("kept");
+    EXPECT_FALSE(WithModal<bool>(
+        [&] { return SelectDuplicateTarget(QStringLiteral("Site log"), targets, descriptor); },
+        [](QWidget* W) { qobject_cast<QDialog*>(W)->reject(); }));
+    EXPECT_EQ(descriptor, QStringLiteral("kept"));
 }
 
 }  // namespace
