@@ -1,15 +1,24 @@
 // The small dialogs of the object data editor, driven without a database:
 // one of two, the code scanner, the object's own inventory entries, the
-// target of a duplicated ground description.
+// target of a duplicated ground description, the data-input language.
 #include "ui/editors/object/DLG_Allg_2Radios.h"
 #include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
 #include "ui/editors/object/Dlg_DuplicateUGL_Borhole.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
+#include "ui/editors/object/FRM_DLG_Language.h"
 
 #include "core/testsupport/CoreTestSupport.h"
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/users/UsersTestSupport.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInputCategories.h"
 #include "ui/framework/controls/TQuarvoListView.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -144,6 +153,137 @@ TEST(ObjectEditorDialogs, TheDuplicateTargetNeedsASelectedRow)
         [&] { return SelectDuplicateTarget(QStringLiteral("Site log"), targets, descriptor); },
         [](QWidget* W) { qobject_cast<QDialog*>(W)->reject(); }));
     EXPECT_EQ(descriptor, QStringLiteral("kept"));
+}
+
+// The pop-up of the data-input language runs as a pop-up: its step finds it
+// as the active pop-up or modal window.
+template <class T>
+T WithPopup(const std::function<T()>& Routine, const std::function<void(TGRF_Language*)>& Step)
+{
+    QTimer::singleShot(0, [Step] {
+        QWidget* w = QApplication::activePopupWidget();
+        if (!w) w = QApplication::activeModalWidget();
+        auto* d = qobject_cast<TGRF_Language*>(w);
+        ASSERT_NE(d, nullptr);
+        Step(d);
+    });
+    return Routine();
+}
+
+class ObjectEditorLanguage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Types = CreateQuarvoObjectTypeDefinitions();
+        Type = Types->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        Type->SetDescriptor(QStringLiteral("DEMO"));
+        for (const char* code : {"FLD", "LAB"}) {
+            auto* c = Type->InputCategories()->AddClassToCollection<TYClass_ObjectTypeInputCategory>();
+            c->SetCategoryCode(QString::fromLatin1(code));
+            c->SetCategoryName(QStringLiteral("Category ") + QString::fromLatin1(code));
+        }
+        Type->CurrentInputCategory = QStringLiteral("FLD");
+        SetCurrentDataInputLanguage(ystr_german);
+        SetCurrentDataPreviewLanguage(0);
+    }
+    void TearDown() override
+    {
+        FreeQuarvoObjectTypeDefinitions();
+        SetCurrentDataInputLanguage(FInput);
+        SetCurrentDataPreviewLanguage(FPreview);
+    }
+    static qint32 Stored(const char* Ident)
+    {
+        return RegReadInteger(QStringLiteral("System\\"), QString(), QString::fromLatin1(Ident), -7);
+    }
+    static QString StoredCategory()
+    {
+        return RegReadString(QStringLiteral("InputCategories\\"), QString(), QStringLiteral("DEMO"),
+                             QStringLiteral("none"));
+    }
+    static bool Run(const std::function<void(TGRF_Language*)>& Step)
+    {
+        return WithPopup<bool>(
+            [] { return SelectInputLanguage(QPoint(10, 10), true, QStringLiteral("DEMO")); }, Step);
+    }
+
+    UsersTest::ScopedInstallation Installation;
+    TYClass_ObjectTypeDefinitions* Types = nullptr;
+    TYClass_ObjectType* Type = nullptr;
+
+private:
+    TResourceLanguage FInput = CurrentDataInputLanguage();
+    qint32 FPreview = CurrentDataPreviewLanguage();
+};
+
+TEST_F(ObjectEditorLanguage, ConfirmingTheSameLanguageChangesAndWritesNothing)
+{
+    EXPECT_FALSE(Run([](TGRF_Language* D) {
+        EXPECT_EQ(D->LanguagesList()->topLevelItemCount(), 12);
+        EXPECT_EQ(D->LanguagesList()->currentItem()->text(0), TGRF_Language::LanguageText(ystr_german));
+        QTest::keyClick(D, Qt::Key_Return);
+    }));
+    EXPECT_EQ(Stored("UserDataInputLId"), -7);
+    EXPECT_EQ(Stored("UserDataPreviewLId"), -7);
+    EXPECT_EQ(StoredCategory(), QStringLiteral("none"));
+    // Esc cancels whatever was chosen.
+    EXPECT_FALSE(Run([](TGRF_Language* D) {
+        D->LanguagesList()->topLevelItem(ystr_english)->setSelected(true);
+        D->LanguagesList()->setCurrentItem(D->LanguagesList()->topLevelItem(ystr_english));
+        QTest::keyClick(D, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(CurrentDataInputLanguage(), ystr_german);
+    EXPECT_EQ(Stored("UserDataInputLId"), -7);
+}
+
+TEST_F(ObjectEditorLanguage, AChangedLanguagePreviewOrCategoryIsStored)
+{
+    EXPECT_TRUE(Run([](TGRF_Language* D) {
+        D->LanguagesList()->setCurrentItem(D->LanguagesList()->topLevelItem(ystr_polish));
+        emit D->LanguagesList()->itemDoubleClicked(D->LanguagesList()->currentItem(), 0);
+    }));
+    EXPECT_EQ(CurrentDataInputLanguage(), ystr_polish);
+    EXPECT_EQ(Stored("UserDataInputLId"), qint32(ystr_polish));
+    EXPECT_EQ(Stored("UserDataPreviewLId"), 0);
+    EXPECT_EQ(StoredCategory(), QStringLiteral("none"));
+
+    qint32 previewID = 0;
+    EXPECT_TRUE(Run([&](TGRF_Language* D) {
+        ASSERT_GT(D->CBL_TRC()->count(), 1);
+        EXPECT_EQ(D->CBL_TRC()->currentIndex(), 0);
+        D->CBL_TRC()->setCurrentIndex(1);
+        const QString text = D->CBL_TRC()->currentText();
+        previewID = text.mid(text.lastIndexOf(QLatin1Char('[')) + 1).chopped(1).toInt();
+        D->BtOK()->click();
+    }));
+    EXPECT_NE(previewID, 0);
+    EXPECT_EQ(CurrentDataPreviewLanguage(), previewID);
+    EXPECT_EQ(Stored("UserDataPreviewLId"), previewID);
+
+    EXPECT_TRUE(Run([](TGRF_Language* D) {
+        EXPECT_TRUE(D->CBL_Cat()->isEnabled());
+        EXPECT_EQ(D->CBL_Cat()->currentText(), QStringLiteral("Category FLD [FLD]"));
+        D->CBL_Cat()->setCurrentIndex(D->CBL_Cat()->findText(QStringLiteral("Category LAB [LAB]")));
+        D->BtOK()->click();
+    }));
+    EXPECT_EQ(Type->CurrentInputCategory, QStringLiteral("LAB"));
+    EXPECT_EQ(StoredCategory(), QStringLiteral("LAB"));
+}
+
+TEST_F(ObjectEditorLanguage, PanelsFollowTheStandardSwitchAndTheTypesCategories)
+{
+    TGRF_Language full(nullptr, true, Type);
+    TGRF_Language bare(nullptr, false, nullptr);
+    EXPECT_FALSE(full.NormPanel()->isHidden());
+    EXPECT_FALSE(full.CatPanel()->isHidden());
+    EXPECT_TRUE(bare.NormPanel()->isHidden());
+    EXPECT_TRUE(bare.CatPanel()->isHidden());
+    EXPECT_LT(bare.height(), full.height());
+    // Without a selected row OK does nothing.
+    bare.show();
+    bare.LanguagesList()->clearSelection();
+    bare.BtOKClick();
+    EXPECT_TRUE(bare.isVisible());
 }
 
 }  // namespace
