@@ -120,6 +120,9 @@ public:
     void Action_EditStart();
     void Action_EditCancel();
     void Action_CheckSyntax();
+    // The check of the layer page in the mask editor: the mask, then every
+    // layer; the first faulty one shown (its component with TB_SVZSub down).
+    void CheckLayerMaskSyntax();
     // Main layers (ToMain) or the components of the mask's current main
     // layer from the component Index.
     void Action_SwitchSubLayers(bool ToMain, int Index);

@@ -396,9 +396,62 @@ void TBAS_EDITOR::Action_CheckSyntax()
         FObjectGrid->ViewValidMessage(0);
         return;
     }
+    if (FMaskEditor && ValidEditorType() == Layer_Editor) {
+        CheckLayerMaskSyntax();
+        return;
+    }
     if (FMaskEditor) FMaskEditor->CheckSyntax(true);
     if (FLayerTextEditor) FLayerTextEditor->CheckSyntax(true);
     if (FClassEditor) FClassEditor->CheckSyntax();
+}
+
+void TBAS_EDITOR::CheckLayerMaskSyntax()
+{
+    const auto noErrors = [] {
+        ShowMessageDlg(QStringLiteral("No syntax errors found."), GetResString(1635), mtInformation);
+    };
+    if (!FMaskEditor->CheckSyntax(false)) return;
+    // The title data of a layer version are one record: the mask checked it.
+    if (FMaskEditor->EdType() == MSKEdLayerGeneralData) {
+        noErrors();
+        return;
+    }
+    TYClass_Table* data = FMaskEditor->DataTable();
+    if (!data || !FQuarvoObject) return;
+    const int faulty = FQuarvoObject->LAYERS_CheckSyntax(*data, nullptr);
+    if (faulty < 0) {
+        noErrors();
+        return;
+    }
+    const TYClass_TableStructure* structure = data->GetTableStructure();
+    const int idField = structure ? structure->GetDepthLayerIDFld() : -1;
+    const int countField = structure ? structure->GetDepthLayerCntFld() : -1;
+    if (data->HasLayerComponents() && idField >= 0 && countField >= 0) {
+        // The mask counts main layers and the components of one main layer
+        // apart; the check counts the rows of the whole table.
+        const TYClass_Record* record = data->GetRecord(faulty);
+        const qint32 layerID = record->GetValueInt(idField);
+        int main = -1;
+        for (int i = 0, n = 0; i < data->GetRecordCount() && main < 0; ++i) {
+            const TYClass_Record* r = data->GetRecord(i);
+            if (r->GetValueInt(countField) != 0) continue;
+            if (r->GetValueInt(idField) == layerID) main = n;
+            ++n;
+        }
+        GotoMainLayer(std::max(main, 0));
+        if (record->GetValueInt(countField) != 0) {
+            QList<TYClass_Record*> components;
+            TYClass_QuarvoObject::LAYERS_GetLayerComponents(*data, idField, layerID, countField, components);
+            if (QAction* sub = Action(172)) {
+                const QSignalBlocker block(sub);
+                sub->setChecked(true);
+            }
+            Action_SwitchSubLayers(false, std::max(int(components.indexOf(record)), 0));
+        }
+    } else {
+        GotoMainLayer(faulty);
+    }
+    if (FMaskEditor) FMaskEditor->CheckSyntax(false);
 }
 
 void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
@@ -439,8 +492,10 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
             }
         toMaskEditor();
     };
-    // The class edit panel checks its syntax on F3 as by its button.
-    if (Key == Qt::Key_F3 && FClassEditor && FInEditMode && enabled(125)) {
+    // The class edit panel and the layer mask check their syntax on F3 as by
+    // the button (the layer mask's check spans every layer).
+    if (Key == Qt::Key_F3 && FInEditMode && enabled(125) &&
+        (FClassEditor || (FMaskEditor && ValidEditorType() == Layer_Editor))) {
         Action_CheckSyntax();
         Key = 0;
         return;

@@ -699,6 +699,43 @@ TEST_F(ObjectEditorSubLayers, AMainLayerThatCannotBeLeftGetsNoComponents)
     EXPECT_TRUE(e.Action(171)->isChecked());
 }
 
+// F3 on the layer mask checks every layer: none faulty gives the message,
+// a faulty component is shown among the components with TB_SVZSub down.
+TEST_F(ObjectEditorSubLayers, F3OnTheLayerMaskGoesToTheFaultyComponent)
+{
+    {
+        TBAS_EDITOR& e = *OpenLayers();
+        ASSERT_NE(e.MaskEditor(), nullptr);
+        Click(e, 102);
+        ASSERT_TRUE(e.InEditModeFlag());
+        int key = Qt::Key_F3;
+        e.KeyDown(key, Qt::NoModifier);
+        EXPECT_EQ(key, 0);
+        EXPECT_TRUE(Asked("No syntax errors found."));
+        EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+        Click(e, 102);
+    }
+    // A second component of the second main layer (1 to 2 m) above it.
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTHFROM", QStringLiteral("0.5")},
+            {"DEPTHTO", QStringLiteral("0.8")},
+            {"LAYERID", QStringLiteral("1")},
+            {"LAYERCNTR", QStringLiteral("2")},
+            {"SOIL", QStringLiteral("Deep lens")}});
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    ASSERT_EQ(Text(e, "SOIL"), QStringLiteral("Sand"));
+    int key = Qt::Key_F3;
+    e.KeyDown(key, Qt::NoModifier);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_TRUE(e.Action(172)->isChecked());
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Deep lens"));
+}
+
 class ObjectEditorPumpingTests : public ObjectEditor {
 protected:
     void AdjustTypes() override
