@@ -153,6 +153,9 @@ public:
     void Action_NewBarCodeRecord();
     // Tag 179: the field layer log into the laboratory log, asked first.
     void Action_CopyFieldClassification();
+    // Tag 116: the layer table (types 2 and 19) or the 1:n table (type 16)
+    // shown; the same table chosen again changes nothing.
+    void Action_SelectTable();
     TSynLayerEdit* LayerTextEditor() const { return FLayerTextEditor; }
     TLayerPreviewCxGrid* LayerPreview() const { return FLayerPreview; }
     // ---- Object commands (TBAS_EDITOR_Objects.cpp) ----

@@ -45,6 +45,7 @@ bool BasCommandBuilt(qint32 Tag)
     case 122:
     case 123:
     case 124:
+    case 116:
     case 118:
     case 119:
     case 125:
@@ -253,6 +254,7 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
         else if (FObjectGrid)
             FObjectGrid->DeleteRecord();
         break;
+    case 116: Action_SelectTable(); break;
     case 118: Action_FullTextEditor(); break;
     case 179: Action_CopyFieldClassification(); break;
     case 190: Action_NewBarCodeRecord(); break;

@@ -5,6 +5,14 @@
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR_Settings.h"
 
+#include "core/TY_Resources.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/framework/inputdialogs/TDlgChoices.h"
+
+#include <QApplication>
+#include <QTimer>
+
 #include <QTextBlock>
 
 using namespace ObjectEditorTest;
@@ -159,6 +167,43 @@ TEST_F(ObjectEditorLayerCommands, CopyingTheFieldLogAsksWithNoAsTheDefault)
     Script.Answers = {mrYes};
     e.RunCommand(179);
     EXPECT_EQ(lab(), QStringList({"Field"}));
+}
+
+TEST_F(ObjectEditorLayerCommands, ChoosingTheShownLayerTableAgainChangesNothing)
+{
+    WriteBasEditorBool(QStringLiteral("FullTextEditor"), false);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_TRUE(e.Action(116)->isVisible());
+    e.GotoMainLayer(2);
+    const QString shown = TYClass_InputMaskRegistration::LastUsedLayerTable;
+    ASSERT_EQ(shown, QStringLiteral("DEMOLAY"));
+    // Answers the table dialog: the row of that descriptor, then OK.
+    const auto choose = [&](const QString& Descriptor) {
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TDlgSelectDescriptor*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), GetResString(2139));
+            for (int i = 0; i < d->DescView->topLevelItemCount(); ++i) {
+                listed << d->DescView->topLevelItem(i)->text(1);
+                if (d->DescView->topLevelItem(i)->text(1) == Descriptor)
+                    d->DescView->setCurrentItem(d->DescView->topLevelItem(i));
+            }
+            d->TryAcceptDescriptor();
+        });
+        e.RunCommand(116);
+        return listed;
+    };
+    const TQuarvoMaskEditor* mask = e.MaskEditor();
+    EXPECT_EQ(choose(shown), QStringList({"DEMOLAY", "KAVUFLD", "KAVULAB", "ORTKERN"}));
+    EXPECT_EQ(e.MaskEditor(), mask);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
+    EXPECT_EQ(TYClass_InputMaskRegistration::LastUsedLayerTable, shown);
+    choose(QStringLiteral("KAVULAB"));
+    EXPECT_EQ(TYClass_InputMaskRegistration::LastUsedLayerTable, QStringLiteral("KAVULAB"));
+    EXPECT_TRUE(e.Action(171)->isChecked());
 }
 
 }  // namespace

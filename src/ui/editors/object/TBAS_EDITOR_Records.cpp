@@ -1,15 +1,23 @@
 // The record and layer commands of the object data editor that work on the
 // shown records: going to a main layer, the clipboard, a record from a
-// scanned code, and copying the field layer log into the laboratory log.
+// scanned code, copying the field layer log into the laboratory log, and
+// choosing the shown table.
 #include "ui/editors/object/TBAS_EDITOR.h"
 
 #include "core/TY_QuarvoDialogs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/framework/inputdialogs/TDlgChoices.h"
+
+#include <QAction>
+#include <QSignalBlocker>
 
 void TBAS_EDITOR::GotoMainLayer(int Index)
 {
@@ -74,4 +82,52 @@ void TBAS_EDITOR::Action_CopyFieldClassification()
         if (field) lab->AppendTableByStructure(field);
     }
     ShowObjectData();
+}
+
+void TBAS_EDITOR::Action_SelectTable()
+{
+    if (IsBusy() || !FQuarvoObject) return;
+    if (HasInputErrors()) {
+        ShowInputErrors();
+        return;
+    }
+    const bool layers = FCurrentEditorType == Layer_Editor;
+    if (!layers && FCurrentEditorType != One2N_Editor) return;
+    QStringList items;
+    for (int type : layers ? std::initializer_list<int>{2, 19} : std::initializer_list<int>{16})
+        for (const TYClass_TableStructure* s : FQuarvoObject->ObjectTypeDataStructures(type))
+            if (s && !s->GetDescription()->UnVisible()) items << s->GetDescription()->DisplayNameDesc();
+    items.sort(Qt::CaseInsensitive);
+    QString& lastUsed = layers ? TYClass_InputMaskRegistration::LastUsedLayerTable
+                               : TYClass_InputMaskRegistration::LastUsed1ToManyTable;
+    QString descriptor = layers ? FQuarvoObject->LAYERS_FindTableDesc(lastUsed) : lastUsed;
+    if (!layers)
+        if (const TYClass_Table* shown = PageTable(One2N_Editor)) descriptor = shown->TableDescriptor();
+    bool changed = false;
+    if (!SelectDescriptorDlg(items, layers ? 2139 : 2300, descriptor, changed) || !changed) return;
+    if (FInEditMode) {
+        YOMEvent_PostDataEdit();
+    } else if (layers && FMaskEditor && FMaskEditor->EdType() == MSKEdLayers && FMaskEditor->MaskIsEmpty() &&
+               FMaskEditor->RecordCount() > 0 &&
+               FMaskEditor->CurrentRecordIndex() == FMaskEditor->RecordCount() - 1 &&
+               !CurrentTableHasOption(4)) {
+        // An empty last record left behind while browsing goes with the table.
+        FQuarvoObject->LAYERS_DeleteRecord(FMaskEditor->CurrentTableDescriptor(),
+                                           FMaskEditor->CurrentRecordIndex(), FLayers_CurrentLayerID);
+    }
+    ReleaseEditors();
+    if (layers) {
+        if (FQuarvoObject->LAYERS_CanUseFullEditor(descriptor) != 0) FLayers_TextEdit = false;
+        FLayers_CurrentLayerID = -1;
+        FLayers_MainRecordIndex = 0;
+        for (qint32 tag : {171, 169})
+            if (QAction* a = Action(tag)) {
+                const QSignalBlocker block(a);
+                a->setChecked(true);
+            }
+    }
+    lastUsed = descriptor;
+    ShowObjectData();
+    SetControlStatus();
+    RefreshTexts();
 }
