@@ -156,6 +156,10 @@ public:
     // Tag 116: the layer table (types 2 and 19) or the 1:n table (type 16)
     // shown; the same table chosen again changes nothing.
     void Action_SelectTable();
+    // The link button of a record on the links page: another object (or its
+    // inventory entry) or, for "INVIDT", an inventory entry of the object
+    // itself. True with the chosen ID and its text.
+    bool Event_DefineLink(bool OwnInventory, QString& Text, QString& InventoryID);
     TSynLayerEdit* LayerTextEditor() const { return FLayerTextEditor; }
     TLayerPreviewCxGrid* LayerPreview() const { return FLayerPreview; }
     // ---- Object commands (TBAS_EDITOR_Objects.cpp) ----

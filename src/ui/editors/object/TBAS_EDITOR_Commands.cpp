@@ -600,6 +600,10 @@ void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
 
 void TBAS_EDITOR::ConnectObjectGrid(TQuarvoCxGrid& Grid)
 {
+    Grid.Events.YGrid_OnDefineLink = [this](auto, TLinkDialogType Type, QString& InventoryID,
+                                            QString& InventoryText) {
+        return Event_DefineLink(Type == ldt_Parent, InventoryText, InventoryID);
+    };
     Grid.Events.YGrid_OnFocusedRecordChanged = [this](auto, auto, auto, int) {
         SetControlStatus();
         RefreshTexts();

@@ -2,6 +2,8 @@
 // project: the type's default general data entered in the general-data mask
 // and taken over into the object, a new object asked of the main window, and
 // cancelling the first edit of an object just made, which deletes it.
+#include "ui/editors/object/DLG_BaseEdit_LinkInvId.h"
+#include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
 #include "ui/editors/object/Dlg_Baseedit_CreateGroup.h"
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 
@@ -13,9 +15,13 @@
 #include "ui/main/TYOMDB_Databases.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace ObjectEditorTest;
 
@@ -224,6 +230,54 @@ TEST_F(ObjectEditorObjects, TheObjectGroupHoldsEachTaggedObjectOnceAndEnterCance
     EXPECT_EQ(result->Objects()->ObjectCount(), 2);
     EXPECT_GE(result->Objects()->FindLocationIndex(PrjID, LocID), 0);
     EXPECT_GE(result->Objects()->FindLocationIndex(PrjID, second), 0);
+}
+
+// A links table whose fifth field names the linked subject.
+class ObjectEditorLinks : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOLNK"), 12,
+                 {QStringLiteral("LNKINVID"), QStringLiteral("LNKINVIDT"), QStringLiteral("SUBJECT")});
+    }
+    // Runs the handler while the step answers its dialog.
+    template <class D>
+    bool Define(TBAS_EDITOR& E, bool Own, QString& Text, QString& ID, const std::function<void(D*)>& Step)
+    {
+        QTimer::singleShot(0, [Step] {
+            auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            Step(d);
+        });
+        return E.Event_DefineLink(Own, Text, ID);
+    }
+};
+
+TEST_F(ObjectEditorLinks, TheLinkButtonOffersOtherObjectsOrTheObjectsOwnEntry)
+{
+    NewLocation(QStringLiteral("Demo 2"));
+    TBAS_EDITOR& e = *Open();
+    QString text, id;
+    // Only the links page answers.
+    EXPECT_FALSE(e.Event_DefineLink(false, text, id));
+    e.Editor_SetExternal(ObjectLink_Editor);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    EXPECT_TRUE(Define<TDlgSelLInv>(e, false, text, id, [](TDlgSelLInv* D) {
+        D->RGInvTypeClick(1);
+        D->ButtonOKClick();
+    }));
+    EXPECT_EQ(text, QStringLiteral("Demo 2"));
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_LE(id.size(), 16);
+    text.clear();
+    id.clear();
+    EXPECT_TRUE(Define<TDlgSelIInv>(e, true, text, id, [](TDlgSelIInv* D) {
+        EXPECT_EQ(D->windowTitle(), QStringLiteral("SUBJECT assign"));
+        D->ButtonOKClick();
+    }));
+    EXPECT_EQ(text, QStringLiteral("Demo 1"));
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_FALSE(Define<TDlgSelIInv>(e, true, text, id, [](TDlgSelIInv* D) { D->reject(); }));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The record and layer commands of the object data editor that work on the
 // shown records: going to a main layer, the clipboard, a record from a
 // scanned code, copying the field layer log into the laboratory log, and
-// choosing the shown table.
+// choosing the shown table, the link of a record on the links page.
 #include "ui/editors/object/TBAS_EDITOR.h"
 
 #include "core/TY_QuarvoDialogs.h"
@@ -11,6 +11,8 @@
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/editors/object/DLG_BaseEdit_LinkInvId.h"
+#include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -130,4 +132,19 @@ void TBAS_EDITOR::Action_SelectTable()
     ShowObjectData();
     SetControlStatus();
     RefreshTexts();
+}
+
+bool TBAS_EDITOR::Event_DefineLink(bool OwnInventory, QString& Text, QString& InventoryID)
+{
+    if (FCurrentEditorType != ObjectLink_Editor || !FQuarvoObject || FQuarvoObject->ProjectID().isEmpty())
+        return false;
+    const TYClass_TableStructure* structure =
+        FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsedLinkTable);
+    if (!OwnInventory)
+        return SelectLinkedInventory(FDatabase, structure, FQuarvoObject->ObjectID(), Text, InventoryID,
+                                     QString());
+    QStringList entries;
+    FQuarvoObject->INVID_GetInvIDList(FQuarvoObject->ObjectLinkType() == ltPrbLinked ? 3 : 1, entries);
+    const TYClass_FieldDef* subject = structure ? structure->GetFieldDefs()->Field(4) : nullptr;
+    return SelectSourceInventory(entries, subject ? subject->Field_Long() : QString(), InventoryID, Text);
 }
