@@ -1,4 +1,6 @@
 #include "ui/editors/object/TBAS_EDITOR.h"
+
+#include "ui/editors/QuarvoEditorSettings.h"
 #include "ui/editors/object/LayerPreview.h"
 #include "ui/editors/object/SynLayerEdit.h"
 
@@ -43,6 +45,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
@@ -127,6 +130,9 @@ void TBAS_EDITOR::InitMethodForm()
     FLayers_CurrentVersion = FLayers_CurrentLayerID = FPumping_CurrentVersion = FWell_CurrentVersion = -1;
     FWell_DetailEditorType = 0;
     FSettings = ReadBasEditorSettings();
+    SetQuarvoSpellCheckSwitch(ReadBasEditorBool(QStringLiteral("SpellChecker"), QuarvoSpellCheckSwitch()));
+    SetQuarvoSpellCheckWordSwitch(
+        ReadBasEditorBool(QStringLiteral("SpellCheckerWord"), QuarvoSpellCheckWordSwitch()));
     FLayers_TextEdit = FSettings.FullTextEditor;
     BasLayerTextFont() = {FSettings.FontName, FSettings.FontSize, FSettings.FontBold};
     if (!FSettings.Last1NTable.isEmpty())
@@ -217,6 +223,26 @@ void TBAS_EDITOR::UnitSystemChanged()
     if (!FQuarvoObject || ValidEditorType() == NoEditor) return;
     YOMEvent_PostDataEdit();
     RebuildEditors();
+}
+
+void TBAS_EDITOR::Event_SyntaxPopup()
+{
+    CmdErrorUnderline->setChecked(QuarvoSpellCheckSwitch());
+    CmdErrorChar->setChecked(QuarvoSpellCheckWordSwitch());
+}
+
+void TBAS_EDITOR::CmdErrorUnderlineClick()
+{
+    SetQuarvoSpellCheckSwitch(!QuarvoSpellCheckSwitch());
+    WriteBasEditorBool(QStringLiteral("SpellChecker"), QuarvoSpellCheckSwitch());
+    SpellCheckChanged();
+}
+
+void TBAS_EDITOR::CmdErrorCharClick()
+{
+    SetQuarvoSpellCheckWordSwitch(!QuarvoSpellCheckWordSwitch());
+    WriteBasEditorBool(QStringLiteral("SpellCheckerWord"), QuarvoSpellCheckWordSwitch());
+    SpellCheckChanged();
 }
 
 void TBAS_EDITOR::SpellCheckChanged()

@@ -32,6 +32,7 @@ class QLabel;
 class QMainWindow;
 class QScrollArea;
 class QSplitter;
+class QMenu;
 class QToolBar;
 class TQuarvoClassEditPanel;
 class TQuarvoCxGrid;
@@ -123,6 +124,12 @@ public:
     // The check of the layer page in the mask editor: the mask, then every
     // layer; the first faulty one shown (its component with TB_SVZSub down).
     void CheckLayerMaskSyntax();
+    // The options of the syntax check (right mouse button on TB_CheckSyntax):
+    // "SpellChecker" and "SpellCheckerWord" of the edit options.
+    QMenu* SyntaxMenu() const { return PUM_Syntax; }
+    void Event_SyntaxPopup();
+    void CmdErrorUnderlineClick();
+    void CmdErrorCharClick();
     // Main layers (ToMain) or the components of the mask's current main
     // layer from the component Index.
     void Action_SwitchSubLayers(bool ToMain, int Index);
@@ -306,6 +313,9 @@ private:
     QWidget* PNMapPreview = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QToolBar* FToolbars[5] = {};
+    QMenu* PUM_Syntax = nullptr;
+    QAction* CmdErrorUnderline = nullptr;
+    QAction* CmdErrorChar = nullptr;
     QToolBar* BASTBGRID = nullptr;
     TQuarvoCxViewSettingsController* FObjectGridViewSettings = nullptr;
     QHash<qint32, QAction*> FActions;

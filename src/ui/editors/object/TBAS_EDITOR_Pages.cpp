@@ -33,6 +33,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -180,6 +181,27 @@ void TBAS_EDITOR::BuildToolbars()
         }
         FActions.insert(b.Tag, action);
     }
+    // The options of the syntax check open from its button's right mouse
+    // button, at the button's lower right corner.
+    PUM_Syntax = new QMenu(this);
+    PUM_Syntax->setObjectName(QStringLiteral("PUM_Syntax"));
+    CmdErrorUnderline = PUM_Syntax->addAction(GetResString(2999));
+    CmdErrorUnderline->setObjectName(QStringLiteral("CmdErrorUnderline"));
+    CmdErrorChar = PUM_Syntax->addAction(GetResString(3004));
+    CmdErrorChar->setObjectName(QStringLiteral("CmdErrorChar"));
+    for (QAction* a : {CmdErrorUnderline, CmdErrorChar})
+        a->setCheckable(true);
+    connect(PUM_Syntax, &QMenu::aboutToShow, this, &TBAS_EDITOR::Event_SyntaxPopup);
+    connect(CmdErrorUnderline, &QAction::triggered, this, &TBAS_EDITOR::CmdErrorUnderlineClick);
+    connect(CmdErrorChar, &QAction::triggered, this, &TBAS_EDITOR::CmdErrorCharClick);
+    if (QAction* check = FActions.value(125))
+        for (QToolBar* bar : FToolbars)
+            if (QWidget* button = bar ? bar->widgetForAction(check) : nullptr) {
+                button->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(button, &QWidget::customContextMenuRequested, this, [this, button] {
+                    PUM_Syntax->popup(button->mapToGlobal(button->rect().bottomRight()));
+                });
+            }
 }
 
 QToolBar* TBAS_EDITOR::Toolbar(TBasToolbar Which) const

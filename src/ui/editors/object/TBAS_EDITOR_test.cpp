@@ -24,6 +24,7 @@
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "ui/editors/QuarvoEditorSettings.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3BFrame.h"
@@ -35,6 +36,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QToolBar>
 
 using namespace ObjectEditorTest;
@@ -50,6 +52,42 @@ TEST_F(ObjectEditorWindow, MethodFortyFourIsTheEditorOnceRegistered)
     EXPECT_FALSE(HasQuarvoMethodForm(CWT_BASEditor));
     RegisterQuarvoObjectEditor();
     EXPECT_TRUE(QuarvoMethodAvailable(CWT_BASEditor));
+}
+
+// The syntax options: the right mouse button on TB_CheckSyntax opens them
+// with the switches' marks; each click inverts its switch and stores it.
+TEST_F(ObjectEditorWindow, TheSyntaxOptionsInvertTheirSwitchAndStoreIt)
+{
+    const bool underline = QuarvoSpellCheckSwitch();
+    const bool word = QuarvoSpellCheckWordSwitch();
+    TBAS_EDITOR& e = *Open();
+    QWidget* button = nullptr;
+    for (QToolBar* bar : e.findChildren<QToolBar*>())
+        if (!button) button = bar->widgetForAction(e.Action(125));
+    ASSERT_NE(button, nullptr);
+    emit button->customContextMenuRequested(QPoint(1, 1));
+    ASSERT_TRUE(e.SyntaxMenu()->isVisible());
+    const QList<QAction*> items = e.SyntaxMenu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->isChecked(), underline);
+    EXPECT_EQ(items[1]->isChecked(), word);
+    e.SyntaxMenu()->close();
+    const auto stored = [](const char* Ident) {
+        return RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection, QString::fromLatin1(Ident), -1);
+    };
+    e.CmdErrorUnderlineClick();
+    EXPECT_EQ(QuarvoSpellCheckSwitch(), !underline);
+    EXPECT_EQ(stored("SpellChecker"), underline ? 0 : 1);
+    e.CmdErrorUnderlineClick();
+    EXPECT_EQ(QuarvoSpellCheckSwitch(), underline);
+    EXPECT_EQ(stored("SpellChecker"), underline ? 1 : 0);
+    e.CmdErrorCharClick();
+    EXPECT_EQ(QuarvoSpellCheckWordSwitch(), !word);
+    EXPECT_EQ(stored("SpellCheckerWord"), word ? 0 : 1);
+    e.CmdErrorCharClick();
+    EXPECT_EQ(stored("SpellCheckerWord"), word ? 1 : 0);
+    SetQuarvoSpellCheckSwitch(underline);
+    SetQuarvoSpellCheckWordSwitch(word);
 }
 
 TEST_F(ObjectEditorWindow, OpensTheLocationOnItsGeneralDataMask)
