@@ -2,6 +2,7 @@
 // states from the rules of TBAS_EDITOR_Buttons, one dispatcher for every
 // tag, the keys the window sees before its controls, and the record events
 // of the page editors.
+#include "ui/editors/object/DLG_Allg_2Radios.h"
 #include "ui/editors/object/LayerPreview.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
@@ -243,7 +244,13 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
             FObjectGrid->InsertRecord();
         break;
     case 123:
-        if (FMaskEditor)
+        if (FMaskEditor && FMaskEditor->EdType() == MSKEdLayers) {
+            if (!FMaskEditor->State_CanDuplicateRecord() || FMaskEditor->MaskIsEmpty()) break;
+            // 1 "Add duplicate as last record", 2 "Insert duplicate as next record".
+            const int choice = SelectOneOfTwo(2667, 2677, 2676);
+            if (choice != 0)
+                FMaskEditor->DuplicateRecord(choice == 1 ? -1 : FMaskEditor->CurrentRecordIndex() + 1);
+        } else if (FMaskEditor)
             FMaskEditor->DuplicateRecord(-1);
         else if (FObjectGrid)
             FObjectGrid->DuplicateRecord();

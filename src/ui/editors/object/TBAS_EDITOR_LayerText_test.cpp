@@ -1,5 +1,6 @@
 // The layer page in the text editor, with the layer preview beside it, in
 // the window on a real object node.
+#include "ui/editors/object/DLG_Allg_2Radios.h"
 #include "ui/editors/object/LayerPreview.h"
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 #include "ui/editors/object/SynLayerEdit.h"
@@ -11,6 +12,8 @@
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <QTextBlock>
@@ -204,6 +207,40 @@ TEST_F(ObjectEditorLayerCommands, ChoosingTheShownLayerTableAgainChangesNothing)
     choose(QStringLiteral("KAVULAB"));
     EXPECT_EQ(TYClass_InputMaskRegistration::LastUsedLayerTable, QStringLiteral("KAVULAB"));
     EXPECT_TRUE(e.Action(171)->isChecked());
+}
+
+TEST_F(ObjectEditorLayerCommands, DuplicatingALayerAsksWhereTheCopyGoes)
+{
+    WriteBasEditorBool(QStringLiteral("FullTextEditor"), false);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    const auto duplicate = [&](int Choice) {
+        QTimer::singleShot(0, [Choice] {
+            auto* d = qobject_cast<TSelIsTwo*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->windowTitle(), GetResString(2667));
+            if (Choice == 0) {
+                d->ButtonCancel()->click();
+                return;
+            }
+            d->Item(Choice - 1)->setChecked(true);
+            d->ButtonOK()->click();
+        });
+        e.RunCommand(123);
+    };
+    const auto count = [&] {
+        return e.QuarvoObject()->TABLES_FindTable(QStringLiteral("DEMOLAY"))->GetRecordCount();
+    };
+    e.GotoMainLayer(0);
+    duplicate(0);
+    EXPECT_EQ(count(), 3);
+    duplicate(2);
+    ASSERT_EQ(count(), 4);
+    EXPECT_EQ(Soil(e, 1), QStringLiteral("Sand"));
+    EXPECT_EQ(Soil(e, 2), QStringLiteral("Clay"));
 }
 
 }  // namespace
