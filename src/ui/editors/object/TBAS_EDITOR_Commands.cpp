@@ -46,6 +46,9 @@ bool BasCommandBuilt(qint32 Tag)
     case 122:
     case 123:
     case 124:
+    case 107:
+    case 108:
+    case 110:
     case 116:
     case 118:
     case 119:
@@ -261,6 +264,9 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
         else if (FObjectGrid)
             FObjectGrid->DeleteRecord();
         break;
+    case 107: Action_ClipboardCommand(clpcm_Cut); break;
+    case 108: Action_ClipboardCommand(clpcm_Copy); break;
+    case 110: Action_ClipboardCommand(clpcm_Paste); break;
     case 116: Action_SelectTable(); break;
     case 118: Action_FullTextEditor(); break;
     case 179: Action_CopyFieldClassification(); break;

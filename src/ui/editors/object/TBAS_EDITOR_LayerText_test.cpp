@@ -12,6 +12,7 @@
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -117,6 +118,26 @@ TEST_F(ObjectEditorLayerText, TheTextEditorCommandSwitchesTheLayerPage)
     EXPECT_EQ(e.MaskEditor(), nullptr);
     ASSERT_NE(e.LayerTextEditor(), nullptr);
     EXPECT_EQ(e.LayerTextEditor()->GetLineCount(), 3);
+}
+
+TEST_F(ObjectEditorLayerText, TheClipboardButtonsWorkOnTheTextInEditMode)
+{
+    TBAS_EDITOR& e = OpenText();
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    TSynLayerEdit* text = e.LayerTextEditor();
+    ASSERT_NE(text, nullptr);
+    QTextCursor c = text->textCursor();
+    c.setPosition(text->document()->findBlockByNumber(1).position());
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    text->setTextCursor(c);
+    QApplication::clipboard()->clear();
+    e.RunCommand(108);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2.00"));
+    e.RunCommand(107);
+    EXPECT_EQ(text->Lines(), QStringList({"1.00", "", "3.50"}));
+    e.RunCommand(110);
+    EXPECT_EQ(text->Lines(), QStringList({"1.00", "2.00", "3.50"}));
 }
 
 // The field layer log and the laboratory log beside the fixture's layers.
