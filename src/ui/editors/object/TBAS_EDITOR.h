@@ -124,6 +124,10 @@ public:
     // The check of the layer page in the mask editor: the mask, then every
     // layer; the first faulty one shown (its component with TB_SVZSub down).
     void CheckLayerMaskSyntax();
+    // The preview of a ground description shown in the class edit panel: the
+    // class chosen in the panel's tree (a borehole names its drawing table).
+    void RefreshClassLayerPreview();
+    bool ClassEditorShowsGroundDescription() const;
     // The options of the syntax check (right mouse button on TB_CheckSyntax):
     // "SpellChecker" and "SpellCheckerWord" of the edit options.
     QMenu* SyntaxMenu() const { return PUM_Syntax; }

@@ -22,6 +22,8 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -632,8 +634,35 @@ void TBAS_EDITOR::ShowClassEditor(const QString& TableDescriptor)
     panel->SetPropertyPanelWidth(340);
     panel->show();
     ScrollWinComponentBorder->show();
+    if (ground) {
+        // The preview follows the class chosen in the panel's tree.
+        FLayerPreview->InitializeGraphic(FQuarvoObject.get(),
+                                         TYClass_InputMaskRegistration::LastUsedLayerTable);
+        connect(panel->PropertyTV(), &QTreeWidget::currentItemChanged, this,
+                [this] { RefreshClassLayerPreview(); });
+    }
     if (FInvalidMorvelConfigFile) ShowMessageDlg(GetResString(4356), GetResString(2138), mtInformation);
     if (FInvalidUGLConfigFile) ShowMessageDlg(GetResString(5645), GetResString(2138), mtInformation);
+}
+
+bool TBAS_EDITOR::ClassEditorShowsGroundDescription() const
+{
+    const TYClass_Table* table =
+        FClassEditor && FQuarvoObject ? FQuarvoObject->TABLES_FindTable(FClassEditorTable) : nullptr;
+    return table && QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+}
+
+void TBAS_EDITOR::RefreshClassLayerPreview()
+{
+    if (!FClassEditor || FInSetPreviewRecord || !FQuarvoObject || !PNLayerPreview->isVisible()) return;
+    QScopedValueRollback<bool> guard(FInSetPreviewRecord, true);
+    const QTreeWidgetItem* item = FClassEditor->PropertyTV()->currentItem();
+    auto* selected = item ? QuarvoCast<TY_Quarvo>(QuarvoItemObject(item)) : nullptr;
+    const QString table = TYClass_InputMaskRegistration::LastUsedLayerTable;
+    QString draw = table;
+    if (const auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(selected))
+        draw += QLatin1Char(':') + borehole->GetUserClassName();
+    FLayerPreview->ShowGroundDescription(FQuarvoObject.get(), table, selected, draw);
 }
 
 void TBAS_EDITOR::FreeObjectGrid()
@@ -690,7 +719,8 @@ void TBAS_EDITOR::UpdatePreviewPanels()
 {
     const QAction* graph = Action(126);
     const bool layers = FQuarvoObject && FCurrentEditorType == Layer_Editor && graph && graph->isChecked() &&
-                        !LayerVersionsShown() && (FMaskEditor || FLayerTextEditor);
+                        !LayerVersionsShown() &&
+                        (FMaskEditor || FLayerTextEditor || ClassEditorShowsGroundDescription());
     // The map preview belongs to a later version of this editor: its panel
     // stays closed, whatever its button says.
     PNMapPreview->hide();
@@ -702,6 +732,10 @@ void TBAS_EDITOR::UpdatePreviewPanels()
     }
     const QString table = TYClass_InputMaskRegistration::LastUsedLayerTable;
     FLayerPreview->InitializeGraphic(FQuarvoObject.get(), table);
+    if (FClassEditor) {
+        RefreshClassLayerPreview();
+        return;
+    }
     TYClass_Record* record = FLayerTextEditor ? FLayerTextEditor->RecordAtCaret()
                                               : (FMaskEditor ? FMaskEditor->CurrentRecord() : nullptr);
     QScopedValueRollback<bool> guard(FInSetPreviewRecord, true);

@@ -25,7 +25,9 @@
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/editors/QuarvoEditorSettings.h"
+#include "ui/editors/object/LayerPreview.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3BFrame.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -38,6 +40,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 
 using namespace ObjectEditorTest;
 
@@ -1368,6 +1371,50 @@ TEST_F(ObjectEditorGroundDescription, ADescriptionOfAnotherConfigurationIsOnlySh
     EXPECT_FALSE(e.Action(102)->isEnabled());
     e.Action_EditStart();
     EXPECT_FALSE(e.InEditModeFlag());
+}
+
+// The layer preview beside the class edit panel follows the class chosen in
+// the panel's tree.
+TEST_F(ObjectEditorGroundDescription, ThePreviewFollowsTheClassChosenInThePanel)
+{
+    TUGLConfigs configs;
+    InstallConfiguration(configs);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 4"), QStringLiteral("GEO"));
+    DefineClassRow();
+    {
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+        ASSERT_NE(table, nullptr);
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+        ASSERT_NE(ground, nullptr);
+        ground->UGL_Boreholes()->AddBorehole()->SetStandardID(1);
+        table->TableData()->WasUpdateC = true;
+        Save(*object);
+    }
+    TBAS_EDITOR& e = *Open();
+    ASSERT_TRUE(e.Action(126)->isChecked());
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    ASSERT_TRUE(e.LayerPreview()->isVisibleTo(&e));
+    QTreeWidget* tree = e.ClassEditor()->PropertyTV();
+    QList<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        items << *it;
+    ASSERT_GE(items.size(), 2);
+    QTreeWidgetItem* borehole = nullptr;
+    for (QTreeWidgetItem* item : items)
+        if (QuarvoCast<TYClass_UGL_Borehole>(QuarvoItemObject(item))) borehole = item;
+    ASSERT_NE(borehole, nullptr);
+    tree->setCurrentItem(borehole);
+    EXPECT_EQ(e.LayerPreview()->DataSource()->QuarvoClass(), QuarvoItemObject(borehole));
+    EXPECT_EQ(e.LayerPreview()->DrawTableDescriptor(),
+              QStringLiteral("GEOLAY:") +
+                  QuarvoCast<TYClass_UGL_Borehole>(QuarvoItemObject(borehole))->GetUserClassName());
+    QTreeWidgetItem* other = items.first() == borehole ? items.last() : items.first();
+    tree->setCurrentItem(other);
+    EXPECT_EQ(e.LayerPreview()->DataSource()->QuarvoClass(), QuarvoItemObject(other));
+    EXPECT_EQ(e.LayerPreview()->DrawTableDescriptor(), QStringLiteral("GEOLAY"));
 }
 
 }  // namespace
