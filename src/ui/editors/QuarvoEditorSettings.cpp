@@ -2,6 +2,7 @@
 
 namespace {
 bool gSpellCheckSwitch = true;
+bool gSpellCheckWordSwitch = false;
 }  // namespace
 
 bool QuarvoSpellCheckSwitch()
@@ -12,4 +13,14 @@ bool QuarvoSpellCheckSwitch()
 void SetQuarvoSpellCheckSwitch(bool AValue)
 {
     gSpellCheckSwitch = AValue;
+}
+
+bool QuarvoSpellCheckWordSwitch()
+{
+    return gSpellCheckWordSwitch;
+}
+
+void SetQuarvoSpellCheckWordSwitch(bool AValue)
+{
+    gSpellCheckWordSwitch = AValue;
 }

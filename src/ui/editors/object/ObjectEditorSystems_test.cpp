@@ -9,6 +9,8 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "ui/editors/object/DLG_BaseEdit_LinkInvId.h"
+#include "ui/framework/controls/TQuarvoListView.h"
 
 QUARVO_CLASS_IMPL(MainTest::TTestNode)
 
@@ -127,6 +129,48 @@ TEST_F(ObjectEditorSystems, ASaveOverAnotherUsersChangeIsRefusedAndNothingIsLost
     EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("X"));
     EXPECT_EQ(ErrorCount("changed in the meantime"), 2);
     EXPECT_EQ(Code4(codes), 3);
+}
+
+TEST_F(ObjectEditorSystems, TheLinkedObjectListBindsItsKindAndLeavesTheObjectOut)
+{
+    // Inventory IDs with their kind at characters 11 to 13.
+    const struct {
+        qint32 ID;
+        const char* InvID;
+    } objects[] = {{LocID, "AB0001____BOH001"},
+                   {NewLocation(QStringLiteral("Demo 2")), "AB0001____BOH002"},
+                   {NewLocation(QStringLiteral("Demo 3")), "AB0001____P_L003"},
+                   {NewLocation(QStringLiteral("Demo 4")), "AB0001____PXL004"}};
+    TYDOBASDatabase& link = *Database().YDODatabase();
+    for (const auto& o : objects)
+        link.ExecuteSQL(QStringLiteral("UPDATE %1 SET INVID = :I WHERE LOCID = :L")
+                            .arg(link.YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                        {{QStringLiteral("I"), QString::fromLatin1(o.InvID)}, {QStringLiteral("L"), o.ID}});
+    const auto listed = [&](const QString& Kind) {
+        TDlgSelLInv dialog(nullptr, &Database(), nullptr, LocID, Kind);
+        dialog.RGInvTypeClick(1);
+        QStringList names;
+        for (int i = 0; i < dialog.DescView()->Count(); ++i)
+            names << dialog.DescView()->Item(i)->text(0);
+        return names;
+    };
+    // "???" lists every object but the edited one.
+    EXPECT_EQ(listed(QStringLiteral("???")), QStringList({"Demo 2", "Demo 3", "Demo 4"}));
+    EXPECT_EQ(listed(QStringLiteral("BOH")), QStringList({"Demo 2"}));
+    // "_" matches itself, not any character.
+    EXPECT_EQ(listed(QStringLiteral("P_L")), QStringList({"Demo 3"}));
+    // A quote is a value like any other: nothing matches, nothing breaks.
+    EXPECT_EQ(listed(QStringLiteral("A'B")), QStringList());
+    EXPECT_EQ(LinkedInventorySelect(Database(), 1, LocID, QStringLiteral("A'B")).SQL,
+              LinkedInventorySelect(Database(), 1, LocID, QStringLiteral("BOH")).SQL);
+    EXPECT_EQ(LinkedInventorySelect(Database(), 2, LocID, QStringLiteral("A'B")).SQL,
+              LinkedInventorySelect(Database(), 2, LocID, QStringLiteral("BOH")).SQL);
+    EXPECT_FALSE(LinkedInventorySelect(Database(), 1, LocID, QStringLiteral("BO")).Valid);
+    // The inventory entries' statement runs too.
+    TDlgSelLInv dialog(nullptr, &Database(), nullptr, LocID, QStringLiteral("A'B"));
+    dialog.RGInvTypeClick(2);
+    dialog.RGInvTypeClick(3);
+    EXPECT_EQ(dialog.DescView()->Count(), 0);
 }
 
 }  // namespace

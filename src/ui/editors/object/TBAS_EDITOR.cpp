@@ -1,5 +1,9 @@
 #include "ui/editors/object/TBAS_EDITOR.h"
 
+#include "ui/editors/QuarvoEditorSettings.h"
+#include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/SynLayerEdit.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -41,6 +45,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
@@ -125,6 +130,9 @@ void TBAS_EDITOR::InitMethodForm()
     FLayers_CurrentVersion = FLayers_CurrentLayerID = FPumping_CurrentVersion = FWell_CurrentVersion = -1;
     FWell_DetailEditorType = 0;
     FSettings = ReadBasEditorSettings();
+    SetQuarvoSpellCheckSwitch(ReadBasEditorBool(QStringLiteral("SpellChecker"), QuarvoSpellCheckSwitch()));
+    SetQuarvoSpellCheckWordSwitch(
+        ReadBasEditorBool(QStringLiteral("SpellCheckerWord"), QuarvoSpellCheckWordSwitch()));
     FLayers_TextEdit = FSettings.FullTextEditor;
     BasLayerTextFont() = {FSettings.FontName, FSettings.FontSize, FSettings.FontBold};
     if (!FSettings.Last1NTable.isEmpty())
@@ -215,6 +223,26 @@ void TBAS_EDITOR::UnitSystemChanged()
     if (!FQuarvoObject || ValidEditorType() == NoEditor) return;
     YOMEvent_PostDataEdit();
     RebuildEditors();
+}
+
+void TBAS_EDITOR::Event_SyntaxPopup()
+{
+    CmdErrorUnderline->setChecked(QuarvoSpellCheckSwitch());
+    CmdErrorChar->setChecked(QuarvoSpellCheckWordSwitch());
+}
+
+void TBAS_EDITOR::CmdErrorUnderlineClick()
+{
+    SetQuarvoSpellCheckSwitch(!QuarvoSpellCheckSwitch());
+    WriteBasEditorBool(QStringLiteral("SpellChecker"), QuarvoSpellCheckSwitch());
+    SpellCheckChanged();
+}
+
+void TBAS_EDITOR::CmdErrorCharClick()
+{
+    SetQuarvoSpellCheckWordSwitch(!QuarvoSpellCheckWordSwitch());
+    WriteBasEditorBool(QStringLiteral("SpellCheckerWord"), QuarvoSpellCheckWordSwitch());
+    SpellCheckChanged();
 }
 
 void TBAS_EDITOR::SpellCheckChanged()
@@ -366,9 +394,9 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
     const QString before = TYClass_InputMaskRegistration::LastUsedLayerTable;
     const QString layers = FQuarvoObject->LAYERS_FindTableDesc(before);
     TYClass_InputMaskRegistration::LastUsedLayerTable = layers;
-    // The layer text editor is not part of this program yet: layers are
-    // edited in their mask.
-    FLayers_TextEdit = false;
+    // A table the text cannot show (a "/" in a value, a read-only field...)
+    // goes back to its mask.
+    if (layers.isEmpty() || FQuarvoObject->LAYERS_CanUseFullEditor(layers) != 0) FLayers_TextEdit = false;
     ResetLayerButtons(before.compare(layers, Qt::CaseInsensitive) != 0);
 }
 
@@ -600,6 +628,7 @@ bool TBAS_EDITOR::HasInputErrors()
     if (ValidEditorType() == NoEditor || !FInEditMode) return false;
     if (CurrentTableHasOption(4)) return false;
     if (FMaskEditor) return FMaskEditor->HasSyntaxMsg();
+    if (FLayerTextEditor) return FLayerTextEditor->HasSyntaxMsg();
     if (FObjectGrid) return FObjectGrid->HasValidMessage(0);
     if (FClassEditor) return !FClassEditor->FrameHandler()->CheckFramesValid(false);
     return false;
@@ -608,6 +637,7 @@ bool TBAS_EDITOR::HasInputErrors()
 void TBAS_EDITOR::ShowInputErrors()
 {
     if (FMaskEditor) FMaskEditor->ShowErrorFieldAndMsg();
+    if (FLayerTextEditor) FLayerTextEditor->ShowErrorFieldAndMsg();
     if (FObjectGrid) FObjectGrid->ShowValidMessage();
     if (FClassEditor) FClassEditor->FrameHandler()->CheckFramesValid(true);
 }
@@ -649,6 +679,7 @@ void TBAS_EDITOR::YOMEvent_PostDataEdit()
     if (!FInEditMode || ValidEditorType() == NoEditor || CurrentTableHasOption(4)) return;
     if (FObjectGrid) FObjectGrid->PostDataEdit();
     if (FMaskEditor) FMaskEditor->PostDataEdit();
+    if (FLayerTextEditor) FLayerTextEditor->PostDataEdit();
     // The pumping steps are edited in a table of their own, joined into the
     // detail table that is stored.
     if (FQuarvoObject && FCurrentEditorType == Pumpingtest_Editor && FObjectGrid)
@@ -716,6 +747,7 @@ void TBAS_EDITOR::ApplyEditMode()
         }
     }
     if (FMaskEditor) FMaskEditor->SetEditMode(FInEditMode, isActiveWindow());
+    if (FLayerTextEditor) FLayerTextEditor->SetEditMode(FInEditMode && !CurrentTableHasOption(4));
     if (FClassEditor) {
         // An object of a newer configuration stays disabled.
         const bool editable = FInEditMode && !FInvalidMorvelConfigFile && !FInvalidUGLConfigFile;

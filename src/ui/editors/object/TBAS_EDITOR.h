@@ -10,6 +10,8 @@
 //   TBAS_EDITOR_Commands.cpp tool buttons, dispatch, keys, record events
 #pragma once
 
+#include "core/TClipBoardCommand.h"
+
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/TBAS_EDITOR_Buttons.h"
 #include "ui/editors/object/TBAS_EDITOR_Settings.h"
@@ -30,6 +32,7 @@ class QLabel;
 class QMainWindow;
 class QScrollArea;
 class QSplitter;
+class QMenu;
 class QToolBar;
 class TQuarvoClassEditPanel;
 class TQuarvoCxGrid;
@@ -41,6 +44,9 @@ class TYClass_DatabaseProject;
 class TYClass_Mask;
 class TYClass_QuarvoEditObject;
 class TYClass_Table;
+class TSynLayerEdit;
+class TLayerPreviewCxGrid;
+class TY_Quarvo;
 
 // Save options of SaveData and SaveEditObject (bit values).
 enum TBasSaveOption : quint8 {
@@ -115,6 +121,19 @@ public:
     void Action_EditStart();
     void Action_EditCancel();
     void Action_CheckSyntax();
+    // The check of the layer page in the mask editor: the mask, then every
+    // layer; the first faulty one shown (its component with TB_SVZSub down).
+    void CheckLayerMaskSyntax();
+    // The preview of a ground description shown in the class edit panel: the
+    // class chosen in the panel's tree (a borehole names its drawing table).
+    void RefreshClassLayerPreview();
+    bool ClassEditorShowsGroundDescription() const;
+    // The options of the syntax check (right mouse button on TB_CheckSyntax):
+    // "SpellChecker" and "SpellCheckerWord" of the edit options.
+    QMenu* SyntaxMenu() const { return PUM_Syntax; }
+    void Event_SyntaxPopup();
+    void CmdErrorUnderlineClick();
+    void CmdErrorCharClick();
     // Main layers (ToMain) or the components of the mask's current main
     // layer from the component Index.
     void Action_SwitchSubLayers(bool ToMain, int Index);
@@ -126,6 +145,34 @@ public:
     void Action_SwitchLayerTitle(bool LayerData);
     // Whether the layer page shows the title data of the layer versions.
     bool LayerVersionsShown() const;
+    // ---- Layer text and layer preview (TBAS_EDITOR_LayerText.cpp) ----
+    // The layers of the table as text, beside the layer preview.
+    void ShowLayerTextEditor(const QString& TableDescriptor);
+    // Tag 118: the layers in the text editor, when the table allows it.
+    void Action_FullTextEditor();
+    // The record events of the editors and the preview.
+    void Event_LayerPreview(QObject* Sender, TYClass_Record* Record);
+    void Event_EditorFocusedRecordChanged(QObject* Sender, TYClass_Record* Record);
+    void Event_PreviewFocusedClassChanged(QObject* Grid, TY_Quarvo* Item);
+    void Event_PreviewCanFocusClass(QObject* Grid, TY_Quarvo* Item, bool& Allow);
+    // ---- Record and layer commands (TBAS_EDITOR_Records.cpp) ----
+    // The mask to that main layer (from the components back to the main
+    // layers first); beyond the last record the last, none without records.
+    void GotoMainLayer(int Index);
+    void Action_ClipboardCommand(TClipBoardCommand Command);
+    // Tag 190: a record from a scanned code.
+    void Action_NewBarCodeRecord();
+    // Tag 179: the field layer log into the laboratory log, asked first.
+    void Action_CopyFieldClassification();
+    // Tag 116: the layer table (types 2 and 19) or the 1:n table (type 16)
+    // shown; the same table chosen again changes nothing.
+    void Action_SelectTable();
+    // The link button of a record on the links page: another object (or its
+    // inventory entry) or, for "INVIDT", an inventory entry of the object
+    // itself. True with the chosen ID and its text.
+    bool Event_DefineLink(bool OwnInventory, QString& Text, QString& InventoryID);
+    TSynLayerEdit* LayerTextEditor() const { return FLayerTextEditor; }
+    TLayerPreviewCxGrid* LayerPreview() const { return FLayerPreview; }
     // ---- Object commands (TBAS_EDITOR_Objects.cpp) ----
     void Action_NewObject();
     void Action_DefaultGeneralData();
@@ -236,7 +283,9 @@ private:
     TQuarvoMaskEditor* FMaskEditor = nullptr;
     TQuarvoCxGrid* FObjectGrid = nullptr;
     TQuarvoClassEditPanel* FClassEditor = nullptr;
-    QString FClassEditorTable;  // the table whose class data the panel edits
+    TSynLayerEdit* FLayerTextEditor = nullptr;
+    TLayerPreviewCxGrid* FLayerPreview = nullptr;  // a child of PNLayerPreview
+    QString FClassEditorTable;                     // the table whose class data the panel edits
     TObjectEditorType FCurrentEditorType = ::GenData_Editor;
     qint32 FWell_DetailEditorType = 0;
     qint32 FLayers_CurrentLayerID = -1;
@@ -268,6 +317,9 @@ private:
     QWidget* PNMapPreview = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QToolBar* FToolbars[5] = {};
+    QMenu* PUM_Syntax = nullptr;
+    QAction* CmdErrorUnderline = nullptr;
+    QAction* CmdErrorChar = nullptr;
     QToolBar* BASTBGRID = nullptr;
     TQuarvoCxViewSettingsController* FObjectGridViewSettings = nullptr;
     QHash<qint32, QAction*> FActions;

@@ -2,6 +2,9 @@
 // states from the rules of TBAS_EDITOR_Buttons, one dispatcher for every
 // tag, the keys the window sees before its controls, and the record events
 // of the page editors.
+#include "ui/editors/object/DLG_Allg_2Radios.h"
+#include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 
 #include "core/TY_QuarvoDialogs.h"
@@ -43,8 +46,15 @@ bool BasCommandBuilt(qint32 Tag)
     case 122:
     case 123:
     case 124:
+    case 107:
+    case 108:
+    case 110:
+    case 116:
+    case 118:
     case 119:
     case 125:
+    case 179:
+    case 190:
     case 135:
     case 141:
     case 171:
@@ -82,6 +92,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
     s.HasMaskEditor = FMaskEditor != nullptr;
     s.HasObjectGrid = FObjectGrid != nullptr;
     s.HasClassEditor = FClassEditor != nullptr;
+    s.HasTextEditor = FLayerTextEditor != nullptr;
     s.LayerTable = TYClass_InputMaskRegistration::LastUsedLayerTable;
     s.SVZTitleDown = Action(169) && Action(169)->isChecked();
     s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
@@ -236,7 +247,13 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
             FObjectGrid->InsertRecord();
         break;
     case 123:
-        if (FMaskEditor)
+        if (FMaskEditor && FMaskEditor->EdType() == MSKEdLayers) {
+            if (!FMaskEditor->State_CanDuplicateRecord() || FMaskEditor->MaskIsEmpty()) break;
+            // 1 "Add duplicate as last record", 2 "Insert duplicate as next record".
+            const int choice = SelectOneOfTwo(2667, 2677, 2676);
+            if (choice != 0)
+                FMaskEditor->DuplicateRecord(choice == 1 ? -1 : FMaskEditor->CurrentRecordIndex() + 1);
+        } else if (FMaskEditor)
             FMaskEditor->DuplicateRecord(-1);
         else if (FObjectGrid)
             FObjectGrid->DuplicateRecord();
@@ -247,6 +264,13 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
         else if (FObjectGrid)
             FObjectGrid->DeleteRecord();
         break;
+    case 107: Action_ClipboardCommand(clpcm_Cut); break;
+    case 108: Action_ClipboardCommand(clpcm_Copy); break;
+    case 110: Action_ClipboardCommand(clpcm_Paste); break;
+    case 116: Action_SelectTable(); break;
+    case 118: Action_FullTextEditor(); break;
+    case 179: Action_CopyFieldClassification(); break;
+    case 190: Action_NewBarCodeRecord(); break;
     case 119: Action_DefaultGeneralData(); break;
     case 125: Action_CheckSyntax(); break;
     case 135: Action_NewObject(); break;
@@ -387,8 +411,62 @@ void TBAS_EDITOR::Action_CheckSyntax()
         FObjectGrid->ViewValidMessage(0);
         return;
     }
+    if (FMaskEditor && ValidEditorType() == Layer_Editor) {
+        CheckLayerMaskSyntax();
+        return;
+    }
     if (FMaskEditor) FMaskEditor->CheckSyntax(true);
+    if (FLayerTextEditor) FLayerTextEditor->CheckSyntax(true);
     if (FClassEditor) FClassEditor->CheckSyntax();
+}
+
+void TBAS_EDITOR::CheckLayerMaskSyntax()
+{
+    const auto noErrors = [] {
+        ShowMessageDlg(QStringLiteral("No syntax errors found."), GetResString(1635), mtInformation);
+    };
+    if (!FMaskEditor->CheckSyntax(false)) return;
+    // The title data of a layer version are one record: the mask checked it.
+    if (FMaskEditor->EdType() == MSKEdLayerGeneralData) {
+        noErrors();
+        return;
+    }
+    TYClass_Table* data = FMaskEditor->DataTable();
+    if (!data || !FQuarvoObject) return;
+    const int faulty = FQuarvoObject->LAYERS_CheckSyntax(*data, nullptr);
+    if (faulty < 0) {
+        noErrors();
+        return;
+    }
+    const TYClass_TableStructure* structure = data->GetTableStructure();
+    const int idField = structure ? structure->GetDepthLayerIDFld() : -1;
+    const int countField = structure ? structure->GetDepthLayerCntFld() : -1;
+    if (data->HasLayerComponents() && idField >= 0 && countField >= 0) {
+        // The mask counts main layers and the components of one main layer
+        // apart; the check counts the rows of the whole table.
+        const TYClass_Record* record = data->GetRecord(faulty);
+        const qint32 layerID = record->GetValueInt(idField);
+        int main = -1;
+        for (int i = 0, n = 0; i < data->GetRecordCount() && main < 0; ++i) {
+            const TYClass_Record* r = data->GetRecord(i);
+            if (r->GetValueInt(countField) != 0) continue;
+            if (r->GetValueInt(idField) == layerID) main = n;
+            ++n;
+        }
+        GotoMainLayer(std::max(main, 0));
+        if (record->GetValueInt(countField) != 0) {
+            QList<TYClass_Record*> components;
+            TYClass_QuarvoObject::LAYERS_GetLayerComponents(*data, idField, layerID, countField, components);
+            if (QAction* sub = Action(172)) {
+                const QSignalBlocker block(sub);
+                sub->setChecked(true);
+            }
+            Action_SwitchSubLayers(false, std::max(int(components.indexOf(record)), 0));
+        }
+    } else {
+        GotoMainLayer(faulty);
+    }
+    if (FMaskEditor) FMaskEditor->CheckSyntax(false);
 }
 
 void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
@@ -429,9 +507,17 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
             }
         toMaskEditor();
     };
-    // The class edit panel checks its syntax on F3 as by its button.
-    if (Key == Qt::Key_F3 && FClassEditor && FInEditMode && enabled(125)) {
+    // The class edit panel and the layer mask check their syntax on F3 as by
+    // the button (the layer mask's check spans every layer).
+    if (Key == Qt::Key_F3 && FInEditMode && enabled(125) &&
+        (FClassEditor || (FMaskEditor && ValidEditorType() == Layer_Editor))) {
         Action_CheckSyntax();
+        Key = 0;
+        return;
+    }
+    // The text editor's own keys: the code search, the check, the code tree.
+    if (FLayerTextEditor && (Key == Qt::Key_F2 || Key == Qt::Key_F3 || Key == Qt::Key_F6)) {
+        FLayerTextEditor->HandleKeyDown(Key, Shift);
         Key = 0;
         return;
     }
@@ -481,9 +567,11 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
 void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
 {
     Editor.OnStatusBarChange = [this](QObject*) { RefreshTexts(); };
-    Editor.OnFocusedRecordChanged = [this](QObject*, TYClass_Table*, int, TYClass_Record*) {
-        SetControlStatus();
-        RefreshTexts();
+    Editor.OnFocusedRecordChanged = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
+        Event_EditorFocusedRecordChanged(Sender, Record);
+    };
+    Editor.OnLayerPreview = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
+        Event_LayerPreview(Sender, Record);
     };
     Editor.OnFieldContentChanged = [this](QObject*, TYClass_Table* Table, QString& Message,
                                           TYClass_IDList& Dictionary, TYClass_IDList& Calculated,
@@ -525,6 +613,10 @@ void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
 
 void TBAS_EDITOR::ConnectObjectGrid(TQuarvoCxGrid& Grid)
 {
+    Grid.Events.YGrid_OnDefineLink = [this](auto, TLinkDialogType Type, QString& InventoryID,
+                                            QString& InventoryText) {
+        return Event_DefineLink(Type == ldt_Parent, InventoryText, InventoryID);
+    };
     Grid.Events.YGrid_OnFocusedRecordChanged = [this](auto, auto, auto, int) {
         SetControlStatus();
         RefreshTexts();

@@ -2,13 +2,26 @@
 // project: the type's default general data entered in the general-data mask
 // and taken over into the object, a new object asked of the main window, and
 // cancelling the first edit of an object just made, which deletes it.
+#include "ui/editors/object/DLG_BaseEdit_LinkInvId.h"
+#include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
+#include "ui/editors/object/Dlg_Baseedit_CreateGroup.h"
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 
 #include "core/TY_Resources.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
+#include "ui/main/TYOMDB_Databases.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace ObjectEditorTest;
 
@@ -160,6 +173,111 @@ TEST_F(ObjectEditorObjects, ASavedObjectIsNoLongerJustCreated)
     EXPECT_FALSE(Asked("delete the object just created"));
     EXPECT_EQ(StoredRows(QStringLiteral("DEMOLOC")), 1);
     EXPECT_EQ(Stored("NOTE"), QStringLiteral("kept"));
+}
+
+// The group dialog: Enter cancels (Cancel is the default button), OK needs a
+// name and makes the group once per object of the tagged records.
+TEST_F(ObjectEditorObjects, TheObjectGroupHoldsEachTaggedObjectOnceAndEnterCancels)
+{
+    const qint32 second = NewLocation(QStringLiteral("Demo 2"));
+    QuarvoPtr<TYClass_QuarvoObject> first = Load(LocID);
+    QuarvoPtr<TYClass_QuarvoObject> other = Load(second);
+    first->Runtime.YOMClassName = QStringLiteral("Demo 1");
+    other->Runtime.YOMClassName = QStringLiteral("Demo 2");
+    auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+    rows->FieldDefs()->AddField(QStringLiteral("NAME"), QStringLiteral("C"), 40, 0);
+    QList<TYClass_Record*> records;
+    for (TY_Quarvo* tag : {static_cast<TY_Quarvo*>(first.get()), static_cast<TY_Quarvo*>(other.get()),
+                           static_cast<TY_Quarvo*>(first.get()), static_cast<TY_Quarvo*>(nullptr)}) {
+        TYClass_Record* r = rows->AppendRecord();
+        r->QuarvoTag = tag;
+        records << r;
+    }
+    TYOMDB_Objects* folder = Project->GetLocationsNode();
+    ASSERT_TRUE(folder);
+    const QStringList before = Captions(*folder);
+    {
+        TDlgBaseEdit_CreateGroup dialog(nullptr, folder, records, QStringLiteral("Walk"));
+        dialog.show();
+        QTest::keyClick(dialog.EDName(), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    {
+        TDlgBaseEdit_CreateGroup dialog(nullptr, folder, records, QStringLiteral("   "));
+        EXPECT_FALSE(dialog.ButtonOK()->isEnabled());
+        dialog.EDName()->setText(QStringLiteral("  Walk 1 "));
+        EXPECT_TRUE(dialog.ButtonOK()->isEnabled());
+        // Without a database node OK makes nothing and leaves the dialog open.
+        TDlgBaseEdit_CreateGroup orphan(nullptr, nullptr, records, QStringLiteral("Walk"));
+        orphan.show();
+        orphan.ButtonOK()->click();
+        EXPECT_TRUE(orphan.isVisible());
+        dialog.show();
+        dialog.ButtonOK()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Captions(*folder).size(), before.size() + 1);
+    TYOM_Elementar* group = nullptr;
+    for (int i = 0; i < folder->Count(); ++i)
+        if (folder->AtQuarvo(i)->GetUserClassName() == QStringLiteral("Walk 1"))
+            group = dynamic_cast<TYOM_Elementar*>(folder->AtQuarvo(i));
+    ASSERT_TRUE(group) << Captions(*folder).join(QLatin1Char('|')).toStdString();
+    TYClass_YQQuery* query = group->GetObjectQuery();
+    ASSERT_TRUE(query);
+    EXPECT_EQ(query->QueryExecuteType(), yqqet_group);
+    const TYClass_YQResult* result = query->QueryResult();
+    EXPECT_EQ(result->Objects()->ObjectCount(), 2);
+    EXPECT_GE(result->Objects()->FindLocationIndex(PrjID, LocID), 0);
+    EXPECT_GE(result->Objects()->FindLocationIndex(PrjID, second), 0);
+}
+
+// A links table whose fifth field names the linked subject.
+class ObjectEditorLinks : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOLNK"), 12,
+                 {QStringLiteral("LNKINVID"), QStringLiteral("LNKINVIDT"), QStringLiteral("SUBJECT")});
+    }
+    // Runs the handler while the step answers its dialog.
+    template <class D>
+    bool Define(TBAS_EDITOR& E, bool Own, QString& Text, QString& ID, const std::function<void(D*)>& Step)
+    {
+        QTimer::singleShot(0, [Step] {
+            auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            Step(d);
+        });
+        return E.Event_DefineLink(Own, Text, ID);
+    }
+};
+
+TEST_F(ObjectEditorLinks, TheLinkButtonOffersOtherObjectsOrTheObjectsOwnEntry)
+{
+    NewLocation(QStringLiteral("Demo 2"));
+    TBAS_EDITOR& e = *Open();
+    QString text, id;
+    // Only the links page answers.
+    EXPECT_FALSE(e.Event_DefineLink(false, text, id));
+    e.Editor_SetExternal(ObjectLink_Editor);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    EXPECT_TRUE(Define<TDlgSelLInv>(e, false, text, id, [](TDlgSelLInv* D) {
+        D->RGInvTypeClick(1);
+        D->ButtonOKClick();
+    }));
+    EXPECT_EQ(text, QStringLiteral("Demo 2"));
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_LE(id.size(), 16);
+    text.clear();
+    id.clear();
+    EXPECT_TRUE(Define<TDlgSelIInv>(e, true, text, id, [](TDlgSelIInv* D) {
+        EXPECT_EQ(D->windowTitle(), QStringLiteral("SUBJECT assign"));
+        D->ButtonOKClick();
+    }));
+    EXPECT_EQ(text, QStringLiteral("Demo 1"));
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_FALSE(Define<TDlgSelIInv>(e, true, text, id, [](TDlgSelIInv* D) { D->reject(); }));
 }
 
 }  // namespace

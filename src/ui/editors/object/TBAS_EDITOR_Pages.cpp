@@ -1,5 +1,7 @@
 // The controls of the window, its pages with their builders, and the caption
 // line and status bar that describe what is shown.
+#include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 
 #include "core/TY_QuarvoDialogs.h"
@@ -20,6 +22,8 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -31,6 +35,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -87,6 +92,18 @@ void TBAS_EDITOR::BuildControls()
     PNLayerPreview = new QWidget(BottomPreviewSplitter);
     PNLayerPreview->setObjectName(QStringLiteral("PNLayerPreview"));
     PNLayerPreview->setMinimumHeight(100);
+    {
+        auto* previewLayout = new QVBoxLayout(PNLayerPreview);
+        previewLayout->setContentsMargins(0, 0, 0, 0);
+        FLayerPreview = new TLayerPreviewCxGrid(PNLayerPreview);
+        previewLayout->addWidget(FLayerPreview);
+        FLayerPreview->OnFocusedClassChanged = [this](QObject* Grid, TY_Quarvo* Item) {
+            Event_PreviewFocusedClassChanged(Grid, Item);
+        };
+        FLayerPreview->OnCanFocusClass = [this](QObject* Grid, TY_Quarvo* Item, bool& Allow) {
+            Event_PreviewCanFocusClass(Grid, Item, Allow);
+        };
+    }
     PNLayerPreview->hide();
     PNMapPreview = new QWidget(BottomPreviewSplitter);
     PNMapPreview->setObjectName(QStringLiteral("PNMapPreview"));
@@ -166,6 +183,27 @@ void TBAS_EDITOR::BuildToolbars()
         }
         FActions.insert(b.Tag, action);
     }
+    // The options of the syntax check open from its button's right mouse
+    // button, at the button's lower right corner.
+    PUM_Syntax = new QMenu(this);
+    PUM_Syntax->setObjectName(QStringLiteral("PUM_Syntax"));
+    CmdErrorUnderline = PUM_Syntax->addAction(GetResString(2999));
+    CmdErrorUnderline->setObjectName(QStringLiteral("CmdErrorUnderline"));
+    CmdErrorChar = PUM_Syntax->addAction(GetResString(3004));
+    CmdErrorChar->setObjectName(QStringLiteral("CmdErrorChar"));
+    for (QAction* a : {CmdErrorUnderline, CmdErrorChar})
+        a->setCheckable(true);
+    connect(PUM_Syntax, &QMenu::aboutToShow, this, &TBAS_EDITOR::Event_SyntaxPopup);
+    connect(CmdErrorUnderline, &QAction::triggered, this, &TBAS_EDITOR::CmdErrorUnderlineClick);
+    connect(CmdErrorChar, &QAction::triggered, this, &TBAS_EDITOR::CmdErrorCharClick);
+    if (QAction* check = FActions.value(125))
+        for (QToolBar* bar : FToolbars)
+            if (QWidget* button = bar ? bar->widgetForAction(check) : nullptr) {
+                button->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(button, &QWidget::customContextMenuRequested, this, [this, button] {
+                    PUM_Syntax->popup(button->mapToGlobal(button->rect().bottomRight()));
+                });
+            }
 }
 
 QToolBar* TBAS_EDITOR::Toolbar(TBasToolbar Which) const
@@ -231,7 +269,7 @@ void TBAS_EDITOR::hideEvent(QHideEvent* Event)
 TObjectEditorType TBAS_EDITOR::ValidEditorType() const
 {
     if (FValidYOMClass == validgc_NoValidClass || !FQuarvoObject) return NoEditor;
-    return FMaskEditor || FObjectGrid || FClassEditor ? FCurrentEditorType : NoEditor;
+    return FMaskEditor || FObjectGrid || FClassEditor || FLayerTextEditor ? FCurrentEditorType : NoEditor;
 }
 
 void TBAS_EDITOR::Editor_SetExternal(TObjectEditorType Page)
@@ -392,6 +430,11 @@ void TBAS_EDITOR::ShowLayerPage()
         if (!configs || !configs->FindUGLErrorMessage(table)) return;
         if (!versionTable) FQuarvoObject->TABLES_TableNeeded(table);
         ShowClassEditor(descriptor);
+        return;
+    }
+    if (kind == 0) {
+        if (!versionTable) FQuarvoObject->TABLES_TableNeeded(table);
+        ShowLayerTextEditor(descriptor);
         return;
     }
     if (kind != 1) return;
@@ -591,8 +634,35 @@ void TBAS_EDITOR::ShowClassEditor(const QString& TableDescriptor)
     panel->SetPropertyPanelWidth(340);
     panel->show();
     ScrollWinComponentBorder->show();
+    if (ground) {
+        // The preview follows the class chosen in the panel's tree.
+        FLayerPreview->InitializeGraphic(FQuarvoObject.get(),
+                                         TYClass_InputMaskRegistration::LastUsedLayerTable);
+        connect(panel->PropertyTV(), &QTreeWidget::currentItemChanged, this,
+                [this] { RefreshClassLayerPreview(); });
+    }
     if (FInvalidMorvelConfigFile) ShowMessageDlg(GetResString(4356), GetResString(2138), mtInformation);
     if (FInvalidUGLConfigFile) ShowMessageDlg(GetResString(5645), GetResString(2138), mtInformation);
+}
+
+bool TBAS_EDITOR::ClassEditorShowsGroundDescription() const
+{
+    const TYClass_Table* table =
+        FClassEditor && FQuarvoObject ? FQuarvoObject->TABLES_FindTable(FClassEditorTable) : nullptr;
+    return table && QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+}
+
+void TBAS_EDITOR::RefreshClassLayerPreview()
+{
+    if (!FClassEditor || FInSetPreviewRecord || !FQuarvoObject || !PNLayerPreview->isVisible()) return;
+    QScopedValueRollback<bool> guard(FInSetPreviewRecord, true);
+    const QTreeWidgetItem* item = FClassEditor->PropertyTV()->currentItem();
+    auto* selected = item ? QuarvoCast<TY_Quarvo>(QuarvoItemObject(item)) : nullptr;
+    const QString table = TYClass_InputMaskRegistration::LastUsedLayerTable;
+    QString draw = table;
+    if (const auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(selected))
+        draw += QLatin1Char(':') + borehole->GetUserClassName();
+    FLayerPreview->ShowGroundDescription(FQuarvoObject.get(), table, selected, draw);
 }
 
 void TBAS_EDITOR::FreeObjectGrid()
@@ -617,6 +687,12 @@ void TBAS_EDITOR::ReleaseEditors()
         delete editor;
     }
     FreeObjectGrid();
+    if (FLayerTextEditor) {
+        TSynLayerEdit* editor = FLayerTextEditor;
+        FLayerTextEditor = nullptr;
+        delete editor;
+    }
+    if (FLayerPreview) FLayerPreview->DeInitialize();
     if (FClassEditor) {
         TQuarvoClassEditPanel* panel = FClassEditor;
         FClassEditor = nullptr;
@@ -641,10 +717,29 @@ void TBAS_EDITOR::RebuildEditors()
 
 void TBAS_EDITOR::UpdatePreviewPanels()
 {
-    // The layer and map previews belong to later versions of this editor:
-    // their panels stay closed, whatever their buttons say.
-    PNLayerPreview->hide();
+    const QAction* graph = Action(126);
+    const bool layers = FQuarvoObject && FCurrentEditorType == Layer_Editor && graph && graph->isChecked() &&
+                        !LayerVersionsShown() &&
+                        (FMaskEditor || FLayerTextEditor || ClassEditorShowsGroundDescription());
+    // The map preview belongs to a later version of this editor: its panel
+    // stays closed, whatever its button says.
     PNMapPreview->hide();
+    PNLayerPreview->setVisible(layers);
+    BottomPreviewSplitter->setVisible(true);
+    if (!layers) {
+        FLayerPreview->DeInitialize();
+        return;
+    }
+    const QString table = TYClass_InputMaskRegistration::LastUsedLayerTable;
+    FLayerPreview->InitializeGraphic(FQuarvoObject.get(), table);
+    if (FClassEditor) {
+        RefreshClassLayerPreview();
+        return;
+    }
+    TYClass_Record* record = FLayerTextEditor ? FLayerTextEditor->RecordAtCaret()
+                                              : (FMaskEditor ? FMaskEditor->CurrentRecord() : nullptr);
+    QScopedValueRollback<bool> guard(FInSetPreviewRecord, true);
+    FLayerPreview->ShowTableData(FQuarvoObject.get(), table, record);
 }
 
 void TBAS_EDITOR::Event_SingleObjectEditAreaResize()
@@ -713,6 +808,11 @@ void TBAS_EDITOR::RefreshTexts()
             if (FCurrentEditorType != ::GenData_Editor)
                 ShowRecordPosition(FMaskEditor->CurrentRecordIndex() + 1, FMaskEditor->RecordCount());
             FStatusPanels[1]->setText(FMaskEditor->GetShortHelp());
+        } else if (FLayerTextEditor) {
+            caption = FQuarvoObject->TABLES_GetLongTabNameIPLocalized(
+                TYClass_InputMaskRegistration::LastUsedLayerTable);
+            ShowRecordPosition(FLayerTextEditor->CurrentMainLayer(), FLayerTextEditor->GetLineCount());
+            FStatusPanels[1]->setText(FLayerTextEditor->GetActFieldName());
         } else if (FClassEditor) {
             if (FCurrentEditorType == Layer_Editor) {
                 caption = FQuarvoObject->TABLES_GetLongTabNameIPLocalized(

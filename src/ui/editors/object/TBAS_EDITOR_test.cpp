@@ -24,7 +24,10 @@
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_DynamicMeasurementData.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "ui/editors/QuarvoEditorSettings.h"
+#include "ui/editors/object/LayerPreview.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3BFrame.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -35,7 +38,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QToolBar>
+#include <QTreeWidgetItemIterator>
 
 using namespace ObjectEditorTest;
 
@@ -50,6 +55,42 @@ TEST_F(ObjectEditorWindow, MethodFortyFourIsTheEditorOnceRegistered)
     EXPECT_FALSE(HasQuarvoMethodForm(CWT_BASEditor));
     RegisterQuarvoObjectEditor();
     EXPECT_TRUE(QuarvoMethodAvailable(CWT_BASEditor));
+}
+
+// The syntax options: the right mouse button on TB_CheckSyntax opens them
+// with the switches' marks; each click inverts its switch and stores it.
+TEST_F(ObjectEditorWindow, TheSyntaxOptionsInvertTheirSwitchAndStoreIt)
+{
+    const bool underline = QuarvoSpellCheckSwitch();
+    const bool word = QuarvoSpellCheckWordSwitch();
+    TBAS_EDITOR& e = *Open();
+    QWidget* button = nullptr;
+    for (QToolBar* bar : e.findChildren<QToolBar*>())
+        if (!button) button = bar->widgetForAction(e.Action(125));
+    ASSERT_NE(button, nullptr);
+    emit button->customContextMenuRequested(QPoint(1, 1));
+    ASSERT_TRUE(e.SyntaxMenu()->isVisible());
+    const QList<QAction*> items = e.SyntaxMenu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->isChecked(), underline);
+    EXPECT_EQ(items[1]->isChecked(), word);
+    e.SyntaxMenu()->close();
+    const auto stored = [](const char* Ident) {
+        return RegReadInteger(BasEditorRegistryKey, BasEditorRegistrySection, QString::fromLatin1(Ident), -1);
+    };
+    e.CmdErrorUnderlineClick();
+    EXPECT_EQ(QuarvoSpellCheckSwitch(), !underline);
+    EXPECT_EQ(stored("SpellChecker"), underline ? 0 : 1);
+    e.CmdErrorUnderlineClick();
+    EXPECT_EQ(QuarvoSpellCheckSwitch(), underline);
+    EXPECT_EQ(stored("SpellChecker"), underline ? 1 : 0);
+    e.CmdErrorCharClick();
+    EXPECT_EQ(QuarvoSpellCheckWordSwitch(), !word);
+    EXPECT_EQ(stored("SpellCheckerWord"), word ? 0 : 1);
+    e.CmdErrorCharClick();
+    EXPECT_EQ(stored("SpellCheckerWord"), word ? 1 : 0);
+    SetQuarvoSpellCheckSwitch(underline);
+    SetQuarvoSpellCheckWordSwitch(word);
 }
 
 TEST_F(ObjectEditorWindow, OpensTheLocationOnItsGeneralDataMask)
@@ -699,6 +740,43 @@ TEST_F(ObjectEditorSubLayers, AMainLayerThatCannotBeLeftGetsNoComponents)
     EXPECT_TRUE(e.Action(171)->isChecked());
 }
 
+// F3 on the layer mask checks every layer: none faulty gives the message,
+// a faulty component is shown among the components with TB_SVZSub down.
+TEST_F(ObjectEditorSubLayers, F3OnTheLayerMaskGoesToTheFaultyComponent)
+{
+    {
+        TBAS_EDITOR& e = *OpenLayers();
+        ASSERT_NE(e.MaskEditor(), nullptr);
+        Click(e, 102);
+        ASSERT_TRUE(e.InEditModeFlag());
+        int key = Qt::Key_F3;
+        e.KeyDown(key, Qt::NoModifier);
+        EXPECT_EQ(key, 0);
+        EXPECT_TRUE(Asked("No syntax errors found."));
+        EXPECT_EQ(e.MaskEditor()->ActLayerID, -1);
+        Click(e, 102);
+    }
+    // A second component of the second main layer (1 to 2 m) above it.
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTHFROM", QStringLiteral("0.5")},
+            {"DEPTHTO", QStringLiteral("0.8")},
+            {"LAYERID", QStringLiteral("1")},
+            {"LAYERCNTR", QStringLiteral("2")},
+            {"SOIL", QStringLiteral("Deep lens")}});
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    ASSERT_EQ(Text(e, "SOIL"), QStringLiteral("Sand"));
+    int key = Qt::Key_F3;
+    e.KeyDown(key, Qt::NoModifier);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_TRUE(e.Action(172)->isChecked());
+    EXPECT_EQ(e.MaskEditor()->ActLayerID, 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Deep lens"));
+}
+
 class ObjectEditorPumpingTests : public ObjectEditor {
 protected:
     void AdjustTypes() override
@@ -1293,6 +1371,50 @@ TEST_F(ObjectEditorGroundDescription, ADescriptionOfAnotherConfigurationIsOnlySh
     EXPECT_FALSE(e.Action(102)->isEnabled());
     e.Action_EditStart();
     EXPECT_FALSE(e.InEditModeFlag());
+}
+
+// The layer preview beside the class edit panel follows the class chosen in
+// the panel's tree.
+TEST_F(ObjectEditorGroundDescription, ThePreviewFollowsTheClassChosenInThePanel)
+{
+    TUGLConfigs configs;
+    InstallConfiguration(configs);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 4"), QStringLiteral("GEO"));
+    DefineClassRow();
+    {
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+        ASSERT_NE(table, nullptr);
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+        ASSERT_NE(ground, nullptr);
+        ground->UGL_Boreholes()->AddBorehole()->SetStandardID(1);
+        table->TableData()->WasUpdateC = true;
+        Save(*object);
+    }
+    TBAS_EDITOR& e = *Open();
+    ASSERT_TRUE(e.Action(126)->isChecked());
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    ASSERT_TRUE(e.LayerPreview()->isVisibleTo(&e));
+    QTreeWidget* tree = e.ClassEditor()->PropertyTV();
+    QList<QTreeWidgetItem*> items;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        items << *it;
+    ASSERT_GE(items.size(), 2);
+    QTreeWidgetItem* borehole = nullptr;
+    for (QTreeWidgetItem* item : items)
+        if (QuarvoCast<TYClass_UGL_Borehole>(QuarvoItemObject(item))) borehole = item;
+    ASSERT_NE(borehole, nullptr);
+    tree->setCurrentItem(borehole);
+    EXPECT_EQ(e.LayerPreview()->DataSource()->QuarvoClass(), QuarvoItemObject(borehole));
+    EXPECT_EQ(e.LayerPreview()->DrawTableDescriptor(),
+              QStringLiteral("GEOLAY:") +
+                  QuarvoCast<TYClass_UGL_Borehole>(QuarvoItemObject(borehole))->GetUserClassName());
+    QTreeWidgetItem* other = items.first() == borehole ? items.last() : items.first();
+    tree->setCurrentItem(other);
+    EXPECT_EQ(e.LayerPreview()->DataSource()->QuarvoClass(), QuarvoItemObject(other));
+    EXPECT_EQ(e.LayerPreview()->DrawTableDescriptor(), QStringLiteral("GEOLAY"));
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// The record and layer commands of the object data editor that work on the
+// shown records: going to a main layer, the clipboard, a record from a
+// scanned code, copying the field layer log into the laboratory log, and
+// choosing the shown table, the link of a record on the links page.
+#include "ui/editors/object/TBAS_EDITOR.h"
+
+#include "core/TY_QuarvoDialogs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/editors/object/DLG_BaseEdit_LinkInvId.h"
+#include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
+#include "ui/editors/object/Dlg_NewBarCodeRecord.h"
+#include "ui/editors/object/SynLayerEdit.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/framework/inputdialogs/TDlgChoices.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+
+void TBAS_EDITOR::GotoMainLayer(int Index)
+{
+    if (FLayers_CurrentLayerID != -1) {
+        FLayers_MainRecordIndex = std::max(Index, 0);
+        Action_SwitchSubLayers(true, 0);
+    }
+    if (FMaskEditor && FMaskEditor->EdType() == MSKEdLayers && Index != FMaskEditor->CurrentRecordIndex()) {
+        const int count = FMaskEditor->RecordCount();
+        if (count > 0)
+            FMaskEditor->SetLayerRecord(Index < 0 || Index >= count ? count - 1 : Index, false,
+                                        isActiveWindow() && FInEditMode);
+    }
+    SetControlStatus();
+    RefreshTexts();
+}
+
+void TBAS_EDITOR::Action_ClipboardCommand(TClipBoardCommand Command)
+{
+    if (IsBusy()) return;
+    if (FMaskEditor) FMaskEditor->DoClipCmd(Command);
+    if (FLayerTextEditor) FLayerTextEditor->DoClipCmd(Command);
+    if (FObjectGrid) FObjectGrid->DoClipCmd(Command);
+}
+
+void TBAS_EDITOR::Action_NewBarCodeRecord()
+{
+    if (IsBusy() || HasInputErrors()) {
+        if (!IsBusy()) ShowInputErrors();
+        return;
+    }
+    QString code;
+    if (!ScanBarCode(code)) return;
+    if (FObjectGrid) FObjectGrid->AppendBarCodeRecord(code);
+    if (FMaskEditor) FMaskEditor->AppendBarCodeRecord(code);
+    SetControlStatus();
+    RefreshTexts();
+}
+
+void TBAS_EDITOR::Action_CopyFieldClassification()
+{
+    if (IsBusy() || !FQuarvoObject) return;
+    if (HasInputErrors()) {
+        ShowInputErrors();
+        return;
+    }
+    // The laboratory log is replaced without an undo: No is the default.
+    if (ShowMessageDlgPos(QStringLiteral("Do you really want to import the layer data from the field "
+                                         "classification? All existing data in the laboratory classification "
+                                         "table will be lost!"),
+                          QStringLiteral("Import layer data from the field classification"), mtConfirmation,
+                          MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
+                          MsgDlgDefaultButtonPos(MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo), 0, -1, -1,
+                          ewpt_Center) != mrYes)
+        return;
+    ReleaseEditors();
+    const TYClass_Table* field = FQuarvoObject->TABLES_FindTable(QStringLiteral("KAVUFLD"));
+    if (TYClass_Table* lab = FQuarvoObject->TABLES_TableNeeded(QStringLiteral("KAVULAB"))) {
+        // Deleted row by row, so that the save removes the stored rows.
+        while (lab->GetRecordCount() > 0)
+            lab->DeleteRecord(lab->GetRecordCount() - 1);
+        if (field) lab->AppendTableByStructure(field);
+    }
+    ShowObjectData();
+}
+
+void TBAS_EDITOR::Action_SelectTable()
+{
+    if (IsBusy() || !FQuarvoObject) return;
+    if (HasInputErrors()) {
+        ShowInputErrors();
+        return;
+    }
+    const bool layers = FCurrentEditorType == Layer_Editor;
+    if (!layers && FCurrentEditorType != One2N_Editor) return;
+    QStringList items;
+    for (int type : layers ? std::initializer_list<int>{2, 19} : std::initializer_list<int>{16})
+        for (const TYClass_TableStructure* s : FQuarvoObject->ObjectTypeDataStructures(type))
+            if (s && !s->GetDescription()->UnVisible()) items << s->GetDescription()->DisplayNameDesc();
+    items.sort(Qt::CaseInsensitive);
+    QString& lastUsed = layers ? TYClass_InputMaskRegistration::LastUsedLayerTable
+                               : TYClass_InputMaskRegistration::LastUsed1ToManyTable;
+    QString descriptor = layers ? FQuarvoObject->LAYERS_FindTableDesc(lastUsed) : lastUsed;
+    if (!layers)
+        if (const TYClass_Table* shown = PageTable(One2N_Editor)) descriptor = shown->TableDescriptor();
+    bool changed = false;
+    if (!SelectDescriptorDlg(items, layers ? 2139 : 2300, descriptor, changed) || !changed) return;
+    if (FInEditMode) {
+        YOMEvent_PostDataEdit();
+    } else if (layers && FMaskEditor && FMaskEditor->EdType() == MSKEdLayers && FMaskEditor->MaskIsEmpty() &&
+               FMaskEditor->RecordCount() > 0 &&
+               FMaskEditor->CurrentRecordIndex() == FMaskEditor->RecordCount() - 1 &&
+               !CurrentTableHasOption(4)) {
+        // An empty last record left behind while browsing goes with the table.
+        FQuarvoObject->LAYERS_DeleteRecord(FMaskEditor->CurrentTableDescriptor(),
+                                           FMaskEditor->CurrentRecordIndex(), FLayers_CurrentLayerID);
+    }
+    ReleaseEditors();
+    if (layers) {
+        if (FQuarvoObject->LAYERS_CanUseFullEditor(descriptor) != 0) FLayers_TextEdit = false;
+        FLayers_CurrentLayerID = -1;
+        FLayers_MainRecordIndex = 0;
+        for (qint32 tag : {171, 169})
+            if (QAction* a = Action(tag)) {
+                const QSignalBlocker block(a);
+                a->setChecked(true);
+            }
+    }
+    lastUsed = descriptor;
+    ShowObjectData();
+    SetControlStatus();
+    RefreshTexts();
+}
+
+bool TBAS_EDITOR::Event_DefineLink(bool OwnInventory, QString& Text, QString& InventoryID)
+{
+    if (FCurrentEditorType != ObjectLink_Editor || !FQuarvoObject || FQuarvoObject->ProjectID().isEmpty())
+        return false;
+    const TYClass_TableStructure* structure =
+        FQuarvoObject->TABLES_FindDataStructure(TYClass_InputMaskRegistration::LastUsedLinkTable);
+    if (!OwnInventory)
+        return SelectLinkedInventory(FDatabase, structure, FQuarvoObject->ObjectID(), Text, InventoryID,
+                                     QString());
+    QStringList entries;
+    FQuarvoObject->INVID_GetInvIDList(FQuarvoObject->ObjectLinkType() == ltPrbLinked ? 3 : 1, entries);
+    const TYClass_FieldDef* subject = structure ? structure->GetFieldDefs()->Field(4) : nullptr;
+    return SelectSourceInventory(entries, subject ? subject->Field_Long() : QString(), InventoryID, Text);
+}
