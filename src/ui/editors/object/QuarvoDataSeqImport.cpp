@@ -105,24 +105,21 @@ void TYClass_QueryMethod_ImportDataSequences::ExecuteImportNewObjects(
         object->GENDATA_SetFieldContent(QStringLiteral("SHORTNAME"), name, false, true);
         Filter.ImportFileName = path;
         object->DATASEQ_Import(Filter);
-        const qint32 id = access->OBJECT_Add(nullptr, Database, *object, project,
-                                             AddObjectOption(DocumentOption_Update) |
-                                                 AddObjectOption(MeasurementOption_AddMissingDataTypes),
-                                             FormulaCalculationOption(trecfcopt_ObjectTable) |
-                                                 FormulaCalculationOption(trecfcopt_ObjectEdit),
-                                             {});
+        const qint32 id = access->OBJECT_Add(
+            nullptr, Database, *object, project,
+            AddObjectOption(DocumentOption_Update) | AddObjectOption(MeasurementOption_AddMissingDataTypes),
+            FormulaCalculationOption(trecfcopt_ObjectTable) | FormulaCalculationOption(trecfcopt_ObjectEdit),
+            {});
         ++Imported;
         if (ResultGroup)
-            QUERY_CheckAddGroupLocationObject(Database, ResultGroup, project, object->GENDATA_GetLongName(), id);
+            QUERY_CheckAddGroupLocationObject(Database, ResultGroup, project, object->GENDATA_GetLongName(),
+                                              id);
     }
 }
 
-void TYClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(TYClass_Database& Database,
-                                                                   TYClass_YQQuery& Query,
-                                                                   const QString& LinkField,
-                                                                   QStringList& Protocol,
-                                                                   TYClass_DataSeqImportFilter* Filter,
-                                                                   const QStringList& Files)
+void TYClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(
+    TYClass_Database& Database, TYClass_YQQuery& Query, const QString& LinkField, QStringList& Protocol,
+    TYClass_DataSeqImportFilter* Filter, const QStringList& Files)
 {
     Imported = 0;
     TQuarvoActionScope progress(true, 4143, Query.ObjectCount() + 1, ydaOpt_AllowCancel);
@@ -144,8 +141,8 @@ void TYClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(TYClass_Datab
         access->OBJECT_LoadData(Database, *object, result->PRJID(), result->LocationID(), tables, {});
         const QString content = object->GENDATA_GetFieldContent(LinkField);
         const QString file = TakeDataSeqImportFile(remaining, content);
-        const QString line = object->GENDATA_GetLongName() + QStringLiteral("; ") + LinkField +
-                             QStringLiteral(": ") + content;
+        const QString line =
+            object->GENDATA_GetLongName() + QStringLiteral("; ") + LinkField + QStringLiteral(": ") + content;
         if (file.isEmpty()) {
             notFound << line;
             continue;
@@ -154,7 +151,8 @@ void TYClass_QueryMethod_ImportDataSequences::ExecuteUpdateObjects(TYClass_Datab
         if (!Filter) continue;
         Filter->ImportFileName = file;
         object->DATASEQ_Import(*Filter);
-        access->OBJECT_SaveData(Database, *object, SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
+        access->OBJECT_SaveData(Database, *object,
+                                SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
         ++Imported;
     }
     Protocol = DataSeqImportProtocol(found, notFound, remaining);

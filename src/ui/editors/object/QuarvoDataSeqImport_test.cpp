@@ -15,13 +15,15 @@ namespace {
 TEST(DataSeqImportChoice, NamesFilesReductionsAndFolders)
 {
     const QString fifty = QString(50, QLatin1Char('x'));
-    for (auto [path, name] : {std::pair{QStringLiteral("/data/B-17 final.txt"), QStringLiteral("B-17 final")},
-                              std::pair{QStringLiteral("/d/") + fifty + QStringLiteral(".csv"), fifty.left(40)},
-                              std::pair{QStringLiteral("/d/a.b.txt"), QStringLiteral("a.b")}})
+    for (auto [path, name] :
+         {std::pair{QStringLiteral("/data/B-17 final.txt"), QStringLiteral("B-17 final")},
+          std::pair{QStringLiteral("/d/") + fifty + QStringLiteral(".csv"), fifty.left(40)},
+          std::pair{QStringLiteral("/d/a.b.txt"), QStringLiteral("a.b")}})
         EXPECT_EQ(DataSeqImportObjectName(path), name) << path.toStdString();
 
     // The first file of the list wins; the other stays for the protocol.
-    QStringList files = {QStringLiteral("/d/B1.txt"), QStringLiteral("/d/b1.csv"), QStringLiteral("/d/C.txt")};
+    QStringList files = {QStringLiteral("/d/B1.txt"), QStringLiteral("/d/b1.csv"),
+                         QStringLiteral("/d/C.txt")};
     EXPECT_EQ(TakeDataSeqImportFile(files, QStringLiteral("B1")), QStringLiteral("/d/B1.txt"));
     EXPECT_EQ(TakeDataSeqImportFile(files, QStringLiteral("b1")), QStringLiteral("/d/b1.csv"));
     EXPECT_EQ(TakeDataSeqImportFile(files, QStringLiteral("B1")), QString());
@@ -90,10 +92,11 @@ protected:
         Group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
         Group->SetQueryExecuteType(yqqet_group);
         Group->SetQueryResultType(yqqrt_loc);
-        for (auto [id, text] : {std::pair{4076, "An import file was found for the following objects"},
-                                std::pair{4091, "No import file was found for the following objects"},
-                                std::pair{4093, "The following import files could not be linked to any object"},
-                                std::pair{2082, "The file %s could not be imported."}})
+        for (auto [id, text] :
+             {std::pair{4076, "An import file was found for the following objects"},
+              std::pair{4091, "No import file was found for the following objects"},
+              std::pair{4093, "The following import files could not be linked to any object"},
+              std::pair{2082, "The file %s could not be imported."}})
             Texts.Set(quint16(id), QString::fromLatin1(text));
     }
     QString Write(const QString& Name, const QByteArray& Bytes = "1 5\r\n2 6\r\n")
@@ -124,8 +127,8 @@ TEST_F(DataSeqImport, FilesBecomeNamedObjectsOfTheGroup)
     QuarvoPtr<TYClass_QueryMethod_ImportDataSequences> run =
         TY_Quarvo::CreateRoot<TYClass_QueryMethod_ImportDataSequences>();
     run->ExecuteImportNewObjects(Database(), Group.get(), *Filter, QStringLiteral("DEMO"), PrjID,
-                                 {Write(QStringLiteral("B-17 final.txt")), Write(fifty + QStringLiteral(".txt")),
-                                  Write(QStringLiteral("C.dat"))});
+                                 {Write(QStringLiteral("B-17 final.txt")),
+                                  Write(fifty + QStringLiteral(".txt")), Write(QStringLiteral("C.dat"))});
     EXPECT_EQ(run->Imported, 3);
     ASSERT_EQ(Group->ObjectCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -147,8 +150,9 @@ TEST_F(DataSeqImport, AFileThatFailsEndsTheRunWithTheObjectsBeforeInTheGroup)
         TY_Quarvo::CreateRoot<TYClass_QueryMethod_ImportDataSequences>();
     const QString missing = Dir.filePath(QStringLiteral("gone.txt"));
     try {
-        run->ExecuteImportNewObjects(Database(), Group.get(), *Filter, QStringLiteral("DEMO"), PrjID,
-                                     {Write(QStringLiteral("A.txt")), missing, Write(QStringLiteral("C.txt"))});
+        run->ExecuteImportNewObjects(
+            Database(), Group.get(), *Filter, QStringLiteral("DEMO"), PrjID,
+            {Write(QStringLiteral("A.txt")), missing, Write(QStringLiteral("C.txt"))});
         ADD_FAILURE() << "no error";
     } catch (const EQuarvoError& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("The file %1 could not be imported.").arg(missing)))
@@ -170,21 +174,22 @@ TEST_F(DataSeqImport, ObjectsTakeTheFirstFileTheirLinkFieldNames)
     Group->QueryResult()->Objects()->AddLocationObject(PrjID, b, QStringLiteral("Obj B"));
     const QStringList files = {Write(QStringLiteral("B1.txt")), Write(QStringLiteral("b1.csv"))};
     const QString rule(60, QLatin1Char('_'));
-    const QStringList protocol = {QStringLiteral("An import file was found for the following objects:"),
-                                  QString(),
-                                  QStringLiteral("Obj A; NOTE: B1"),
-                                  QString(),
-                                  rule,
-                                  QString(),
-                                  QStringLiteral("No import file was found for the following objects:"),
-                                  QString(),
-                                  QStringLiteral("Obj B; NOTE: X9"),
-                                  QString(),
-                                  rule,
-                                  QString(),
-                                  QStringLiteral("The following import files could not be linked to any object:"),
-                                  QString(),
-                                  QStringLiteral("b1.csv")};
+    const QStringList protocol = {
+        QStringLiteral("An import file was found for the following objects:"),
+        QString(),
+        QStringLiteral("Obj A; NOTE: B1"),
+        QString(),
+        rule,
+        QString(),
+        QStringLiteral("No import file was found for the following objects:"),
+        QString(),
+        QStringLiteral("Obj B; NOTE: X9"),
+        QString(),
+        rule,
+        QString(),
+        QStringLiteral("The following import files could not be linked to any object:"),
+        QString(),
+        QStringLiteral("b1.csv")};
     QuarvoPtr<TYClass_QueryMethod_ImportDataSequences> run =
         TY_Quarvo::CreateRoot<TYClass_QueryMethod_ImportDataSequences>();
     // A check writes nothing.
