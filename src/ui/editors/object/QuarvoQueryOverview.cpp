@@ -45,14 +45,14 @@ bool QuarvoMemoryExhausted()
 
 QString QueryOverviewSkippedHint(int Skipped, int QueryCount, const QString& TypeName)
 {
-    const QString text = GetResStringColon(3189) + QLatin1Char('\n') +
-                         GetResStringFmt(1894, {Skipped, QueryCount, TypeName});
+    const QString text =
+        GetResStringColon(3189) + QLatin1Char('\n') + GetResStringFmt(1894, {Skipped, QueryCount, TypeName});
     return WrapTextLines(text, 80).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 TQueryOverviewLoad LoadQueryObjects(TYClass_Database& Database, TYClass_YQQuery& Query,
-                                    const QString& ObjectTypeDesc, const std::function<bool()>& MemoryExhausted,
-                                    int CheckEvery)
+                                    const QString& ObjectTypeDesc,
+                                    const std::function<bool()>& MemoryExhausted, int CheckEvery)
 {
     TQueryOverviewLoad load;
     if (!Query.IsExecuted()) return load;

@@ -1,10 +1,10 @@
 #include "ui/editors/object/QuarvoQueryOverview.h"
 
 #include "commands/projects/LocationCommandsTestSupport.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
-#include "foundation/helpers/Quarvo_ActionWindow.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ TEST(QueryOverviewMemory, TheStatusFiguresAndTheThreshold)
     const struct {
         qint64 Resident, Available;
         bool Above;
-    } cases[] = {{750, 250, false}, {751, 249, true}, {100, 900, false}, {-1, 10, false}, {10, -1, false},
-                 {0, 0, false}};
+    } cases[] = {{750, 250, false}, {751, 249, true}, {100, 900, false},
+                 {-1, 10, false},   {10, -1, false},  {0, 0, false}};
     for (const auto& c : cases)
         EXPECT_EQ(MemoryUseAbove(c.Resident, c.Available, 75), c.Above) << c.Resident << " " << c.Available;
     // This process is far from the limit while the tests run.
@@ -66,9 +66,11 @@ TEST_F(QueryOverview, ObjectsOfAnotherTypeAreSkippedAndNamedInTheBalloon)
     EXPECT_FALSE(load.Cancelled);
     EXPECT_FALSE(YActionActive()) << "the progress window stopped";
 
-    const QString hint = QueryOverviewSkippedHint(load.Skipped, load.QueryCount, QStringLiteral("Demo location"));
-    EXPECT_EQ(hint, QStringLiteral("Note:\n2 of 5 objects were not loaded because they belong to a different "
-                                   "object\ntype than the first object. ('Demo location')"));
+    const QString hint =
+        QueryOverviewSkippedHint(load.Skipped, load.QueryCount, QStringLiteral("Demo location"));
+    EXPECT_EQ(hint, QStringLiteral(
+                        "Note:\n2 of 5 objects were not loaded because they belong to a different object "
+                        "type\nthan the first object. ('Demo location')"));
     for (const QString& line : hint.split(QLatin1Char('\n')))
         EXPECT_LE(line.size(), 80);
 }
@@ -97,7 +99,8 @@ TEST_F(QueryOverview, TheMemoryTestCountsTheKeptObjectsAndStopsTheLoad)
     EXPECT_FALSE(YActionActive());
 
     checks = 0;
-    load = LoadQueryObjects(Database(), *Query, QStringLiteral("DEMO"), [&] { return ++checks > 5; }, 3);
+    load = LoadQueryObjects(
+        Database(), *Query, QStringLiteral("DEMO"), [&] { return ++checks > 5; }, 3);
     EXPECT_EQ(checks, 2);
     EXPECT_FALSE(load.MemoryAbort);
     EXPECT_EQ(load.Objects.size(), 7u);
