@@ -1,4 +1,6 @@
 #include "ui/editors/object/QuarvoSEP1Import.h"
+#include "ui/editors/object/Quarvo_ObjectEditor.h"
+#include "ui/editors/object/TMethImport_SEP1.h"
 
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "core/EQuarvoError.h"
@@ -6,10 +8,15 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/main/TYOMDB_Objects.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -159,6 +166,51 @@ TEST_F(SEP1Import, MissingFilterAndUnreadableCatalogueAreNamed)
     EXPECT_EQ(ErrorOf([&] { run.Execute({missing}, QStringLiteral("DEMO"), true); }),
               QStringLiteral("Unable to open file %1.").arg(missing));
     EXPECT_TRUE(RegisterNames().isEmpty());
+}
+
+TEST_F(SEP1Import, TheWindowTakesTheObjectsNodeOfAProjectAndImportsTheChoice)
+{
+    // The database knows the types it holds objects of.
+    OBJECT_PrepareLinkedObjectTypes(Database(), QStringLiteral("DEMO"), nullptr, 0, 0, 0, PrjID);
+    OBJECT_PrepareLinkedObjectTypes(Database(), QStringLiteral("WELL"), nullptr, 0, 0, 0, PrjID);
+    for (TYClass_ObjectTypeDefinitions* types : {Types, ObjectTypeDefinitionsOf(Database())})
+        if (TYClass_ObjectType* demo = types->FindObjectType(QStringLiteral("DEMO")))
+            demo->SetItemOption(3, otob_SEP1Compatible, true);
+    RegisterQuarvoObjectEditor();
+    Project->TreeViewUI_ExpandNode(false);
+    TYOMDB_Objects* objects = Project->GetLocationsNode();
+    ASSERT_TRUE(objects);
+    const QString file = Write(QStringLiteral("a.hy"), Object("Window"));
+    Write(QStringLiteral("b.txt"), Object("Not SEP"));
+    QStringList offered;
+    bool enabledBefore = true;
+    Runner = [&](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethImport_SEP1&>(Form);
+        for (int i = 0; i < f.DescView->count(); ++i)
+            offered << f.DescView->item(i)->data(Qt::UserRole).toString();
+        f.DescView->setCurrentRow(0);
+        enabledBefore = f.ButtonOK->isEnabled();
+        GetFileList(Dir.path(), QLatin1String(TMethImport_SEP1::FolderMask), f.FList, false);
+        f.AnDir = Dir.path();
+        f.Choose = 2;
+        f.ShowChoice();
+        EXPECT_EQ(f.LBSelected->text(), Dir.path());
+        f.ButtonOK->click();
+        EXPECT_EQ(f.Choose, 0) << "the choice cleared for the next import";
+        return 0;
+    };
+    Start(CWT_ImportSEP, objects);
+    EXPECT_EQ(Shown, 1);
+    EXPECT_EQ(offered, QStringList({QStringLiteral("DEMO")})) << "SEP1-compatible types that can be made";
+    EXPECT_FALSE(enabledBefore) << "nothing chosen yet";
+    EXPECT_EQ(RegisterNames(), QStringList({QStringLiteral("Window")}));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+
+    // The database node is no objects node of a project.
+    Shown = 0;
+    Start(CWT_ImportSEP, Geo);
+    EXPECT_EQ(Shown, 0);
+    UnregisterQuarvoObjectEditor();
 }
 
 }  // namespace
