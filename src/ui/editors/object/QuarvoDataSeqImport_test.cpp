@@ -1,4 +1,6 @@
 #include "ui/editors/object/QuarvoDataSeqImport.h"
+#include "ui/editors/object/Quarvo_ObjectEditor.h"
+#include "ui/editors/object/TMethImportSon2Loc.h"
 
 #include "commands/projects/LocationCommandsTestSupport.h"
 #include "core/EQuarvoError.h"
@@ -6,8 +8,13 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -204,6 +211,85 @@ TEST_F(DataSeqImport, ObjectsTakeTheFirstFileTheirLinkFieldNames)
     EXPECT_EQ(run->Imported, 1);
     EXPECT_EQ(SequencePoints(a), 2);
     EXPECT_EQ(SequencePoints(b), 0);
+}
+
+class DataSeqImportWindow : public DataSeqImport {
+protected:
+    void SetUp() override
+    {
+        DataSeqImport::SetUp();
+        Defs = CreateQuarvoDataSeqImportFilters(FilterDir.path() + QLatin1Char('/'));
+        auto* own = Defs->Filters()->AddClassToCollection<TYClass_DataSeqImportFilter>();
+        own->AssignClass(Filter.get());
+        own->SetReduction(0);
+        OBJECT_PrepareLinkedObjectTypes(Database(), QStringLiteral("DEMO"), nullptr, 0, 0, 0, PrjID);
+        RegisterQuarvoObjectEditor();
+        Project->TreeViewUI_ExpandNode(false);
+        Objects = Project->GetLocationsNode();
+        ASSERT_TRUE(Objects);
+        Objects->TreeViewUI_ExpandNode(false);
+    }
+    void TearDown() override
+    {
+        UnregisterQuarvoObjectEditor();
+        FreeQuarvoDataSeqImportFilters();
+        DataSeqImport::TearDown();
+    }
+    static void Pick(QListWidget& List, const QString& Data)
+    {
+        for (int i = 0; i < List.count(); ++i)
+            if (List.item(i)->data(Qt::UserRole).toString() == Data) List.setCurrentRow(i);
+    }
+
+    QTemporaryDir FilterDir;
+    TYClass_DataSeqImportFiltersDefs* Defs = nullptr;
+    TYOMDB_Objects* Objects = nullptr;
+};
+
+TEST_F(DataSeqImportWindow, ARostFilterListsTheFolderAgainAndAFailedFileStillAddsTheGroup)
+{
+    Write(QStringLiteral("A.txt"));
+    Write(QStringLiteral("s1.pid"), "");
+    Write(QStringLiteral("S2.PID"), "");
+    int reductionShown = -1;
+    QStringList rostFiles;
+    bool rostAsked = false;
+    Runner = [&](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethImportSon2Loc&>(Form);
+        EXPECT_EQ(f.ImportDataSeqType, ImportDataSeq_NewObjects);
+        f.ListFolder(Dir.path());
+        EXPECT_EQ(f.FList.size(), 3);
+        Pick(*f.FltDesc, QStringLiteral("ROSTSOND"));
+        rostFiles = f.FList;
+        // Cancel in the base-line dialog: no run at all.
+        f.EditRostBaseLine = [&](double&) { return rostAsked = true, false; };
+        Pick(*f.DescView, QStringLiteral("DEMO"));
+        f.ButtonOK->click();
+        EXPECT_EQ(f.LastImported, 0);
+
+        Pick(*f.FltDesc, QStringLiteral("SFLT0001"));
+        reductionShown = f.REReduk->value();
+        f.FList = {Dir.filePath(QStringLiteral("A.txt")), Dir.filePath(QStringLiteral("gone.txt"))};
+        f.Choose = 1;
+        f.ShowChoice();
+        EXPECT_TRUE(f.ButtonOK->isEnabled());
+        f.ButtonOK->click();
+        EXPECT_EQ(f.LastImported, 1);
+        return 0;
+    };
+    const int groupsBefore = Objects->Count();
+    Start(CWT_ImportSondis, Objects);
+    ASSERT_EQ(Shown, 1);
+    EXPECT_EQ(rostFiles,
+              QStringList({Dir.filePath(QStringLiteral("s1.pid")), Dir.filePath(QStringLiteral("S2.PID"))}));
+    EXPECT_TRUE(rostAsked);
+    EXPECT_EQ(reductionShown, 1) << "a reduction of 0 shows as 1";
+    EXPECT_EQ(RegisterNames(), QStringList({QStringLiteral("A")}));
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors.first().contains(Dir.filePath(QStringLiteral("gone.txt"))))
+        << Errors.first().toStdString();
+    EXPECT_TRUE(Errors.first().endsWith(QStringLiteral(": 1"))) << "the count imported";
+    EXPECT_EQ(Objects->Count(), groupsBefore + 1) << "the group of what was imported";
 }
 
 }  // namespace

@@ -187,7 +187,8 @@ void TMethImport_SEP1::BTFilesClick()
 {
     QString file;
     QStringList files;
-    if (ExecuteOpenFilesDialog(GetResString(2177), file, QStringLiteral("ImportSEP"), &files, ofno_AllowMultiSelect) &&
+    if (ExecuteOpenFilesDialog(GetResString(2177), file, QStringLiteral("ImportSEP"), &files,
+                               ofno_AllowMultiSelect) &&
         !files.isEmpty()) {
         FList = files;
         Choose = 1;

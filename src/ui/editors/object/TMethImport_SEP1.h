@@ -33,9 +33,9 @@ public:
     // The choice label and the import button after a change.
     void ShowChoice();
 
-    TYClass_Database* Database = nullptr;        // not owned
-    TYClass_DatabaseProject* PrjObj = nullptr;   // not owned
-    TYOMDB_Objects* PrjKnoten = nullptr;         // not owned: the objects node of the project
+    TYClass_Database* Database = nullptr;       // not owned
+    TYClass_DatabaseProject* PrjObj = nullptr;  // not owned
+    TYOMDB_Objects* PrjKnoten = nullptr;        // not owned: the objects node of the project
     QStringList FList;
     quint8 Choose = 0;  // 0 nothing, 1 files, 2 a folder, 3 a catalogue
     QString AnDir;
