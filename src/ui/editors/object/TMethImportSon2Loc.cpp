@@ -166,7 +166,8 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* Parent) : TQuarvoMethodForm(Pare
     };
     connect(BTFiles, &QPushButton::clicked, this, guarded(&TMethImportSon2Loc::BTFilesClick));
     connect(BTDir, &QPushButton::clicked, this, guarded(&TMethImportSon2Loc::BTDirClick));
-    connect(BtCheckObjectLink, &QPushButton::clicked, this, guarded(&TMethImportSon2Loc::BtCheckObjectLinkClick));
+    connect(BtCheckObjectLink, &QPushButton::clicked, this,
+            guarded(&TMethImportSon2Loc::BtCheckObjectLinkClick));
     connect(ButtonOK, &QPushButton::clicked, this, guarded(&TMethImportSon2Loc::ButtonOKClick));
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(DescView, &QListWidget::currentItemChanged, this, [this] { DescViewSelectItem(); });
@@ -234,7 +235,8 @@ bool TMethImportSon2Loc::PrepareNode()
             const TYClass_FieldDefs* fields = general ? general->GetFieldDefs() : nullptr;
             for (int f = 0; fields && f < fields->Count(); ++f) {
                 const TYClass_FieldDef* field = fields->Field(f);
-                if (!field->IsCharField() || seen.contains(field->Field_Name(), Qt::CaseInsensitive)) continue;
+                if (!field->IsCharField() || seen.contains(field->Field_Name(), Qt::CaseInsensitive))
+                    continue;
                 seen << field->Field_Name();
                 new QTreeWidgetItem(ObjectLinkVarList, {field->Field_Long(), field->Field_Name()});
             }
@@ -258,9 +260,8 @@ bool TMethImportSon2Loc::PrepareNode()
         for (int i = 0; i < filters->Count(); ++i) {
             const TYClass_DataSeqImportFilter* f = filters->Filter(i);
             if (!f || f->IsFreeFilter()) continue;
-            auto* item = new QListWidgetItem(f->DisplayName() + QStringLiteral(" [") + f->Descriptor() +
-                                                 QLatin1Char(']'),
-                                             FltDesc);
+            auto* item = new QListWidgetItem(
+                f->DisplayName() + QStringLiteral(" [") + f->Descriptor() + QLatin1Char(']'), FltDesc);
             item->setData(Qt::UserRole, f->Descriptor());
         }
     }
@@ -302,7 +303,8 @@ void TMethImportSon2Loc::BTFilesClick()
 {
     QString file;
     QStringList files;
-    if (ExecuteOpenFilesDialog(FFilter, file, QStringLiteral("ImportDataSequences"), &files, ofno_AllowMultiSelect) &&
+    if (ExecuteOpenFilesDialog(FFilter, file, QStringLiteral("ImportDataSequences"), &files,
+                               ofno_AllowMultiSelect) &&
         !files.isEmpty()) {
         FList = files;
         Choose = 1;
@@ -421,7 +423,8 @@ void TMethImportSon2Loc::UpdateObjects(bool CheckOnly)
     if (!CheckOnly) {
         filter = GetImportFilter();
         if (!filter) return;
-        filter->ImportDataSeqMode = RBKeepExisting->isChecked() ? idsqm_KeepExisting : idsqm_OverwriteExisting;
+        filter->ImportDataSeqMode =
+            RBKeepExisting->isChecked() ? idsqm_KeepExisting : idsqm_OverwriteExisting;
     }
     QStringList protocol;
     QuarvoPtr<TYClass_QueryMethod_ImportDataSequences> run =

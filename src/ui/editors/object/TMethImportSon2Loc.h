@@ -33,7 +33,10 @@ public:
     void InitMethodForm() override;
     void DoneMethodForm() override;
     bool PrepareNode() override;
-    qint32 GetHelpID() const override { return ImportDataSeqType == ImportDataSeq_UpdateObjects ? 10809 : 2148; }
+    qint32 GetHelpID() const override
+    {
+        return ImportDataSeqType == ImportDataSeq_UpdateObjects ? 10809 : 2148;
+    }
 
     void BTFilesClick();
     void BTDirClick();
