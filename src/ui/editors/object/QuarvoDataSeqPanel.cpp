@@ -29,7 +29,8 @@ public:
         const bool selected = Option.state & QStyle::State_Selected;
         Painter->fillRect(Option.rect, selected ? TDataSeqPanel::SelectedCellColor() : QColor(Qt::white));
         const bool readOnly = Index.siblingAtColumn(0).data(TDataSeqPanel::ReadOnlyRole).toBool();
-        Painter->setPen(readOnly ? Option.palette.color(QPalette::Disabled, QPalette::Text) : QColor(Qt::black));
+        Painter->setPen(readOnly ? Option.palette.color(QPalette::Disabled, QPalette::Text)
+                                 : QColor(Qt::black));
         Painter->setFont(Option.font);
         Painter->drawText(Option.rect.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
                           Index.data(Qt::DisplayRole).toString());
@@ -67,6 +68,7 @@ TDataSeqPanel::TDataSeqPanel(QWidget* Parent) : QWidget(Parent)
     FDataSequenceTreeList->setRootIsDecorated(false);
     FDataSequenceTreeList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FDataSequenceTreeList->setItemDelegate(new TDataSeqCellDelegate(FDataSequenceTreeList));
+    FDataSequenceTreeList->setHeaderLabels({GetResString(5519), GetResString(1087), QString(), QString()});
     connect(FDataSequenceTreeList, &QTreeWidget::itemSelectionChanged, this,
             [this] { DataSeq_OnNamesSelectionChanged(); });
 
@@ -146,9 +148,10 @@ void TDataSeqPanel::LayoutDataSeqPanel()
         delete layout->takeAt(0);
     const bool borLog = IsBorLog();
     const QList<QWidget*> order =
-        borLog ? QList<QWidget*>{SNDPanelChoose, FDataSequenceTreeList, SNDPanelMainButtons, SNDPanelAutoDepth}
-               : QList<QWidget*>{SNDPanelCaption, FDataSequenceTreeList, SNDPanelAutoDepth, SNDPanelMainButtons,
-                                 SNDPanelExtendedButtons};
+        borLog
+            ? QList<QWidget*>{SNDPanelChoose, FDataSequenceTreeList, SNDPanelMainButtons, SNDPanelAutoDepth}
+            : QList<QWidget*>{SNDPanelCaption, FDataSequenceTreeList, SNDPanelAutoDepth, SNDPanelMainButtons,
+                              SNDPanelExtendedButtons};
     for (QWidget* w : {static_cast<QWidget*>(SNDPanelChoose), static_cast<QWidget*>(SNDPanelCaption),
                        static_cast<QWidget*>(SNDPanelExtendedButtons)})
         w->setVisible(order.contains(w));
@@ -291,6 +294,7 @@ bool TDataSeqPanel::DataSeq_Remove()
     if (!Ask(QStringLiteral("Do you really want to remove the data sequence '%1' ?").arg(item->text(0)),
              QStringLiteral("Remove data sequence")))
         return false;
+    if (OnReleaseTable) OnReleaseTable();
     DeleteSequence(selected.first());
     RefreshDataSeqList();
     return true;
@@ -301,6 +305,7 @@ bool TDataSeqPanel::DataSeq_RemoveSelected()
     if (!Ask(QStringLiteral("Do you really want to delete all data sequences?"),
              QStringLiteral("Remove data sequence")))
         return false;
+    if (OnReleaseTable) OnReleaseTable();
     for (const QString& descriptor : SelectedDescriptors())
         DeleteSequence(descriptor);
     RefreshDataSeqList();
@@ -357,6 +362,7 @@ QStringList TDataSeqPanel::DataSeq_ExportCsv(const QString& Folder)
 QString TDataSeqPanel::PCPTImportFilterDescriptor(const QStringList& Lines)
 {
     for (const QString& line : Lines)
-        if (line.contains(QLatin1String("TABLE DESCRIPTION"), Qt::CaseInsensitive)) return QStringLiteral("DUNIPLOT");
+        if (line.contains(QLatin1String("TABLE DESCRIPTION"), Qt::CaseInsensitive))
+            return QStringLiteral("DUNIPLOT");
     return QStringLiteral("QUARVO02");
 }

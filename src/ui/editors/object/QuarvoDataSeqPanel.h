@@ -61,6 +61,8 @@ public:
     std::function<bool(const QString& Text, const QString& Caption)> Ask;
     // After the window changed the selection or the list (not while filling).
     std::function<void()> OnSelectionChanged;
+    // Before sequences are deleted: whoever shows a sequence's table lets go of it.
+    std::function<void()> OnReleaseTable;
 
     QString FDataSeq_LastDescriptor;
     bool FInSetupDataSeqNames = false;

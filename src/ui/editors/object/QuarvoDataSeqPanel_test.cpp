@@ -28,7 +28,8 @@ protected:
             const QString t = QString::fromLatin1(type);
             AddTable(t, t + QStringLiteral("SND"), 10, {}, {QStringLiteral("SNDID")})
                 ->FieldDefs()
-                ->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 40, 0, 0, 0, QStringLiteral("Name"));
+                ->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 40, 0, 0, 0,
+                           QStringLiteral("Name"));
             TYClass_TableStructure* values =
                 AddTable(t, t + QStringLiteral("SNV"), 11, {},
                          {QStringLiteral("SNDID"), QStringLiteral("DEPTH"), QStringLiteral("SNDVALUE")});
@@ -53,7 +54,8 @@ protected:
         TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(Database(), *Object, PrjID, id);
         return *Object;
     }
-    static void AddValues(TYClass_Table& Sequence, std::initializer_list<std::pair<const char*, const char*>> Values)
+    static void AddValues(TYClass_Table& Sequence,
+                          std::initializer_list<std::pair<const char*, const char*>> Values)
     {
         for (auto [depth, value] : Values) {
             TYClass_Record* record = Sequence.AppendObjectRecord(false);
@@ -107,10 +109,12 @@ TEST_F(DataSeqPanel, ABoreholeLogChoosesTheKindAndHasNoExtendedButtons)
     EXPECT_TRUE(shown(Panel->SNDPanelCaption));
     EXPECT_EQ(Panel->Kind(), sndlt_all);
 
-    for (auto [line, filter] : {std::pair{"Header\nsome table description here", "DUNIPLOT"},
-                                std::pair{"TABLE DESCRIPTION", "DUNIPLOT"}, std::pair{"1 2 3\n4 5 6", "QUARVO02"}})
-        EXPECT_EQ(TDataSeqPanel::PCPTImportFilterDescriptor(QString::fromLatin1(line).split(QLatin1Char('\n'))),
-                  QLatin1String(filter))
+    for (auto [line, filter] :
+         {std::pair{"Header\nsome table description here", "DUNIPLOT"},
+          std::pair{"TABLE DESCRIPTION", "DUNIPLOT"}, std::pair{"1 2 3\n4 5 6", "QUARVO02"}})
+        EXPECT_EQ(
+            TDataSeqPanel::PCPTImportFilterDescriptor(QString::fromLatin1(line).split(QLatin1Char('\n'))),
+            QLatin1String(filter))
             << line;
 }
 
@@ -146,7 +150,8 @@ TEST_F(DataSeqPanel, RemoveAllAnsweredNoKeepsThemAndSelectsTheFirst)
     Answer = true;
     Asked.clear();
     EXPECT_TRUE(Panel->DataSeq_Remove());
-    EXPECT_EQ(Asked, QStringList({QStringLiteral("Do you really want to remove the data sequence 'Cone' ?")}));
+    EXPECT_EQ(Asked,
+              QStringList({QStringLiteral("Do you really want to remove the data sequence 'Cone' ?")}));
     EXPECT_EQ(Names(), QStringList({QStringLiteral("Friction"), QStringLiteral("Water")}));
     EXPECT_TRUE(Panel->DataSeq_RemoveAll());
     EXPECT_TRUE(Names().isEmpty());
@@ -163,20 +168,22 @@ TEST_F(DataSeqPanel, TwoSelectedSequencesExportAsTwoFilesWithoutASave)
     QTemporaryDir folder;
     const QStringList files = Panel->DataSeq_ExportCsv(folder.path());
     ASSERT_EQ(files.size(), 2);
-    EXPECT_TRUE(RegisterNames().size() == 1 && Load(object.ObjectID())->DATASEQ_FindTableByName(QStringLiteral("Cone")) == nullptr)
+    EXPECT_TRUE(RegisterNames().size() == 1 &&
+                Load(object.ObjectID())->DATASEQ_FindTableByName(QStringLiteral("Cone")) == nullptr)
         << "the object is not saved by the export";
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty()) GTEST_SKIP() << "no python3 to read the files back";
     // The files as a CSV reader sees them: the separator, the header, the values.
     QProcess read;
-    read.start(python, {QStringLiteral("-c"),
-                        QStringLiteral("import csv,sys\n"
-                                       "for p in sys.argv[1:]:\n"
-                                       "  rows=list(csv.reader(open(p,encoding='latin-1',newline=''),"
-                                       "delimiter=';' if ';' in open(p,encoding='latin-1').read() else ','))\n"
-                                       "  print('|'.join(r[0] for r in rows[2:]), '|'.join(r[1] for r in rows[3:]))"),
-                        files.at(0), files.at(1)});
+    read.start(python,
+               {QStringLiteral("-c"),
+                QStringLiteral("import csv,sys\n"
+                               "for p in sys.argv[1:]:\n"
+                               "  rows=list(csv.reader(open(p,encoding='latin-1',newline=''),"
+                               "delimiter=';' if ';' in open(p,encoding='latin-1').read() else ','))\n"
+                               "  print('|'.join(r[0] for r in rows[2:]), '|'.join(r[1] for r in rows[3:]))"),
+                files.at(0), files.at(1)});
     ASSERT_TRUE(read.waitForFinished(4000));
     EXPECT_EQ(QString::fromUtf8(read.readAllStandardOutput()).trimmed(),
               QStringLiteral("DEPTH [m]|0.5|1 12.25|3.5\nDEPTH [m]|2 1"))
@@ -201,14 +208,16 @@ TEST_F(DataSeqPanel, TheListDrawsSelectedCellsAndReadOnlySequencesInTheirColours
     list.viewport()->render(&image);
     const QRect selected = list.visualItemRect(list.topLevelItem(0));
     const QRect readOnly = list.visualItemRect(list.topLevelItem(1));
-    EXPECT_EQ(QColor(image.pixel(selected.right() - 2, selected.center().y())), TDataSeqPanel::SelectedCellColor());
+    EXPECT_EQ(QColor(image.pixel(selected.right() - 2, selected.center().y())),
+              TDataSeqPanel::SelectedCellColor());
     // The darkest pixel of each row's text: black for the selected one, the
     // disabled text colour for the read-only one.
     const auto darkest = [&](const QRect& Row) {
         QColor dark(Qt::white);
         for (int x = Row.left(); x < Row.left() + list.columnWidth(0); ++x)
             for (int y = Row.top(); y <= Row.bottom(); ++y)
-                if (QColor(image.pixel(x, y)).lightness() < dark.lightness()) dark = QColor(image.pixel(x, y));
+                if (QColor(image.pixel(x, y)).lightness() < dark.lightness())
+                    dark = QColor(image.pixel(x, y));
         return dark;
     };
     EXPECT_LT(darkest(selected).lightness(), 60);

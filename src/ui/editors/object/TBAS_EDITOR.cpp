@@ -649,6 +649,7 @@ void TBAS_EDITOR::YOMEvent_PostDataEdit()
     if (!FInEditMode || ValidEditorType() == NoEditor || CurrentTableHasOption(4)) return;
     if (FObjectGrid) FObjectGrid->PostDataEdit();
     if (FMaskEditor) FMaskEditor->PostDataEdit();
+    if (FCurrentEditorType == DataSeq_Editor) PostDataSeqPage(true);
     // The pumping steps are edited in a table of their own, joined into the
     // detail table that is stored.
     if (FQuarvoObject && FCurrentEditorType == Pumpingtest_Editor && FObjectGrid)
