@@ -47,14 +47,16 @@ void TBAS_EDITOR::ShowDataSeqPage()
     connect(SNDPanel->btn_SNDExport, &QPushButton::clicked, this, guarded([this] {
                 if (SNDPanel->SelectedDescriptors().size() < 2 && !SaveData(3)) return;
                 QString folder;
-                if (!SelectFolder(GetResStringColon(1658), folder, QStringLiteral("ExportDataSequences"))) return;
+                if (!SelectFolder(GetResStringColon(1658), folder, QStringLiteral("ExportDataSequences")))
+                    return;
                 PostDataSeqPage(false);
                 const QStringList files = SNDPanel->DataSeq_ExportCsv(folder);
                 if (!files.isEmpty())
                     ShowMessageDlg(QStringLiteral("Export sucessfully completed!"), QStringLiteral("Export"),
                                    mtInformation);
             }));
-    for (QPushButton* notBuilt : {SNDPanel->BT_SND1, SNDPanel->BT_SND2, SNDPanel->BT_StmSond, SNDPanel->BT_DSCalc})
+    for (QPushButton* notBuilt :
+         {SNDPanel->BT_SND1, SNDPanel->BT_SND2, SNDPanel->BT_StmSond, SNDPanel->BT_DSCalc})
         notBuilt->setEnabled(false);
     SNDPanel->OnReleaseTable = [this] {
         PostDataSeqPage(false);
@@ -87,7 +89,8 @@ void TBAS_EDITOR::ShowSelectedDataSeq()
     if (FDataSeqTable) {
         CreateObjectGrid(FDataSeqTable);
         // Only one sequence that is not read-only is edited.
-        if (isVisible() && FInEditMode && !FQuarvoObject->DATASEQ_IsReadOnly(descriptor)) FObjectGrid->BeginDataEdit();
+        if (isVisible() && FInEditMode && !FQuarvoObject->DATASEQ_IsReadOnly(descriptor))
+            FObjectGrid->BeginDataEdit();
     }
     Event_SingleObjectEditAreaResize();
     SetControlStatus();

@@ -63,7 +63,8 @@ TEST_F(ObjectEditorDataSeq, TheGridShowsTheSelectedSequenceAndARemovalLetsGoOfIt
     e.Editor_SetExternal(DataSeq_Editor);
     TDataSeqPanel* panel = e.DataSeqPanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(ListNames(*panel), QStringList({QStringLiteral("Cone resistance"), QStringLiteral("Friction")}));
+    EXPECT_EQ(ListNames(*panel),
+              QStringList({QStringLiteral("Cone resistance"), QStringLiteral("Friction")}));
     ASSERT_NE(e.ObjectGrid(), nullptr);
     EXPECT_EQ(e.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable()->GetRecordCount(), 4);
     panel->SelectDataSeq(QStringLiteral("Friction"), false);
@@ -93,7 +94,8 @@ TEST_F(ObjectEditorDataSeq, Screenshot)
     ASSERT_NE(e.DataSeqPanel(), nullptr);
     const QImage picture = e.grab().toImage();
     QDir().mkpath(WidgetTest::ScreenshotFolder());
-    ASSERT_TRUE(picture.save(QDir(WidgetTest::ScreenshotFolder()).filePath(QStringLiteral("object-editor-datasequences.png"))));
+    ASSERT_TRUE(picture.save(
+        QDir(WidgetTest::ScreenshotFolder()).filePath(QStringLiteral("object-editor-datasequences.png"))));
 }
 
 }  // namespace
