@@ -23,6 +23,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cmath>
 
 namespace {
@@ -212,9 +213,15 @@ QString TYClass_QuarvoEditObject::DATASEQ_ExportCsv(TSVO_SndListType ASndListTyp
                                                      : record->GetValue(f));
         lines << line(values);
     }
-    const QString path =
-        QDir(AFolderName)
-            .filePath(MakeValidFileName(longName + QLatin1Char('_') + ADataSeqName) + QStringLiteral(".CSV"));
+    // One name inside the folder: the names are the user's text, so control
+    // characters go as well as the separators and dots.
+    QString name = MakeValidFileName(longName + QLatin1Char('_') + ADataSeqName);
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control) c = QLatin1Char('_');
+    const QDir folder(AFolderName);
+    const QString path = folder.filePath(name + QStringLiteral(".CSV"));
+    if (QFileInfo(path).absolutePath() != folder.absolutePath())
+        throw EQuarvoError::CreateResFmt(1709, {path});
     SaveAnsiLinesFile(path, lines);
     return path;
 }

@@ -137,6 +137,11 @@ TEST_F(EditSequences, ACSVExportUnderADecimalCommaSeparatesBySemicolons)
         Object->DATASEQ_ExportCsv(sndlt_all, QStringLiteral("SOND0099"), QStringLiteral("x"), folder.path()),
         QString())
         << "nothing for a sequence without table";
+    // Names are the user's text: one file name inside the folder.
+    Object->GENDATA_SetLongName(QStringLiteral("B\t1"));
+    EXPECT_EQ(Object->DATASEQ_ExportCsv(sndlt_all, cone->TableDescriptor(), QStringLiteral("../\x01x"),
+                                        folder.path()),
+              folder.path() + QStringLiteral("/B_1_____x.CSV"));
 }
 
 // ---- Design profiles ------------------------------------------------------------------------------------

@@ -680,6 +680,7 @@ void TBAS_EDITOR::YOMEvent_PostDataEdit()
     if (FObjectGrid) FObjectGrid->PostDataEdit();
     if (FMaskEditor) FMaskEditor->PostDataEdit();
     if (FLayerTextEditor) FLayerTextEditor->PostDataEdit();
+    if (FCurrentEditorType == DataSeq_Editor) PostDataSeqPage(true);
     // The pumping steps are edited in a table of their own, joined into the
     // detail table that is stored.
     if (FQuarvoObject && FCurrentEditorType == Pumpingtest_Editor && FObjectGrid)

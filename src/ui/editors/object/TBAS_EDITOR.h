@@ -47,6 +47,7 @@ class TYClass_Table;
 class TSynLayerEdit;
 class TLayerPreviewCxGrid;
 class TY_Quarvo;
+class TDataSeqPanel;
 
 // Save options of SaveData and SaveEditObject (bit values).
 enum TBasSaveOption : quint8 {
@@ -223,6 +224,8 @@ public:
     const TBasEditorSettings& Settings() const { return FSettings; }
     TQuarvoCxViewSettingsController* ObjectGridViewSettings() const { return FObjectGridViewSettings; }
     TYClass_Database* Database() const { return FDatabase; }
+    // The data-sequence panel of the page (null on other pages).
+    TDataSeqPanel* DataSeqPanel() const { return SNDPanel; }
     // Whether the geotechnical-analysis configuration the object records is
     // newer than the installed one; the installed version comes from the
     // geotechnical analyses when they are there, else no object is newer.
@@ -245,6 +248,11 @@ private:
     void ShowTablePage(TObjectEditorType Page);
     void ShowPumpingTestPage();
     void ShowResultTablesPage();
+    // ---- Data sequences (TBAS_EDITOR_DataSeq.cpp) ----
+    void ShowDataSeqPage();
+    void ShowSelectedDataSeq();
+    void PostDataSeqPage(bool UpdateSummary);
+    void FreeDataSeqPanel();
     void SetControlVisibility();
     void SetButtonHints();
     void RestoreEditorButton();
@@ -321,6 +329,12 @@ private:
     QAction* CmdErrorUnderline = nullptr;
     QAction* CmdErrorChar = nullptr;
     QToolBar* BASTBGRID = nullptr;
+    // The data-sequence page: the list on the left, the grid of the
+    // selected sequence's table (FDataSeqTable, the object's) beside it.
+    TDataSeqPanel* SNDPanel = nullptr;
+    TYClass_Table* FDataSeqTable = nullptr;
+    // The sequence shown last, selected again when the page is built anew.
+    QString FDataSeq_LastDescriptorKept;
     TQuarvoCxViewSettingsController* FObjectGridViewSettings = nullptr;
     QHash<qint32, QAction*> FActions;
     QActionGroup* FPageGroup = nullptr;

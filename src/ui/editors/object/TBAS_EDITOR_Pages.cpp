@@ -325,9 +325,10 @@ void TBAS_EDITOR::ShowObjectData()
         case GWSingle_Editor: ShowTablePage(FCurrentEditorType); break;
         case Pumpingtest_Editor: ShowPumpingTestPage(); break;
         case DynMesData_Editor: ShowResultTablesPage(); break;
+        case DataSeq_Editor: ShowDataSeqPage(); break;
         default:
-            // The overview, wells and data sequences have no builder in this
-            // program yet: the page stays empty.
+            // The overview and the wells have no builder in this program yet:
+            // the page stays empty.
             break;
         }
         if (FObjectGrid && isVisible() && FInEditMode) FObjectGrid->BeginDataEdit();
@@ -693,6 +694,7 @@ void TBAS_EDITOR::ReleaseEditors()
         delete editor;
     }
     if (FLayerPreview) FLayerPreview->DeInitialize();
+    FreeDataSeqPanel();
     if (FClassEditor) {
         TQuarvoClassEditPanel* panel = FClassEditor;
         FClassEditor = nullptr;
@@ -756,7 +758,10 @@ void TBAS_EDITOR::Event_SingleObjectEditAreaResize()
         height = std::max(height, vRange);
     }
     FEditContent->resize(width, height);
-    if (FObjectGrid) FObjectGrid->setGeometry(0, 0, area.width(), area.height());
+    // The data-sequence list takes the left of the area, its grid the rest.
+    const int panel = SNDPanel ? 240 : 0;
+    if (SNDPanel) SNDPanel->setGeometry(0, 0, panel, area.height());
+    if (FObjectGrid) FObjectGrid->setGeometry(panel, 0, area.width() - panel, area.height());
     LabMessage->adjustSize();
     LabMessage->move((width - LabMessage->width()) / 2, (height - LabMessage->height()) / 2);
     LabMessage->setVisible(!LabMessage->text().isEmpty());

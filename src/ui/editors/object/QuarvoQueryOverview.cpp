@@ -1,0 +1,94 @@
+#include "ui/editors/object/QuarvoQueryOverview.h"
+
+#include "core/TY_Resources.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Text.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
+
+#include <QFile>
+
+qint64 ProcStatusKilobytes(const QByteArray& Text, const char* Name)
+{
+    const QByteArray key = QByteArray(Name) + ':';
+    for (const QByteArray& line : Text.split('\n')) {
+        if (!line.startsWith(key)) continue;
+        QByteArray value = line.mid(key.size()).trimmed();
+        if (value.endsWith("kB")) value.chop(2);
+        bool ok = false;
+        const qint64 kb = value.trimmed().toLongLong(&ok);
+        return ok ? kb : -1;
+    }
+    return -1;
+}
+
+bool MemoryUseAbove(qint64 ResidentKB, qint64 AvailableKB, int Percent)
+{
+    if (ResidentKB < 0 || AvailableKB < 0) return false;
+    const qint64 reachable = ResidentKB + AvailableKB;
+    return reachable > 0 && ResidentKB * 100 > reachable * Percent;
+}
+
+bool QuarvoMemoryExhausted()
+{
+    const auto read = [](const char* Path) {
+        QFile file(QString::fromLatin1(Path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    return MemoryUseAbove(ProcStatusKilobytes(read("/proc/self/status"), "VmRSS"),
+                          ProcStatusKilobytes(read("/proc/meminfo"), "MemAvailable"), 75);
+}
+
+QString QueryOverviewSkippedHint(int Skipped, int QueryCount, const QString& TypeName)
+{
+    const QString text =
+        GetResStringColon(3189) + QLatin1Char('\n') + GetResStringFmt(1894, {Skipped, QueryCount, TypeName});
+    return WrapTextLines(text, 80).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+TQueryOverviewLoad LoadQueryObjects(TYClass_Database& Database, TYClass_YQQuery& Query,
+                                    const QString& ObjectTypeDesc,
+                                    const std::function<bool()>& MemoryExhausted, int CheckEvery)
+{
+    TQueryOverviewLoad load;
+    if (!Query.IsExecuted()) return load;
+    load.QueryCount = Query.ObjectCount();
+    // The window stops on every way out, an error included: a window left
+    // running would keep every command of the program waiting.
+    TQuarvoActionScope progress(true, 2110, load.QueryCount, ydaOpt_AllowCancel);
+    QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    TLTO_TabSet general;
+    general.set(1);
+    int sinceCheck = 0;
+    for (int i = 0; i < Query.ObjectCount(); ++i) {
+        const TYClass_YQResultObject* result = Query.ObjectAt(i);
+        QuarvoActionTxtInc(result->VisName());
+        if (QuarvoActionCancelled()) {
+            load.Cancelled = true;
+            break;
+        }
+        if (result->ObjectType() != tmofot_location) continue;
+        QuarvoPtr<TYClass_QuarvoEditObject> object = TYClass_QuarvoEditObject::Edit_Create(&Database);
+        access->OBJECT_LoadData(Database, *object, result->PRJID(), result->LocationID(), general, {},
+                                ObjectLoadOption(oblopt_LockMeasurementPoints), QString());
+        object->SetUserClassName(result->VisName());
+        if (object->ObjectDescriptor().compare(ObjectTypeDesc, Qt::CaseInsensitive) != 0) {
+            ++load.Skipped;
+            continue;
+        }
+        load.Objects.push_back(std::move(object));
+        if (++sinceCheck >= CheckEvery) {
+            sinceCheck = 0;
+            if (MemoryExhausted ? MemoryExhausted() : QuarvoMemoryExhausted()) {
+                load.MemoryAbort = true;
+                load.Cancelled = true;
+                break;
+            }
+        }
+    }
+    return load;
+}
