@@ -196,7 +196,8 @@ TDlg_SndProfileName::TDlg_SndProfileName(QWidget* Parent) : QDialog(Parent)
     layout->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { Confirm(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(EDF_Names, &QComboBox::activated, this, [this](int Index) { EDName->setText(EDF_Names->itemText(Index)); });
+    connect(EDF_Names, &QComboBox::activated, this,
+            [this](int Index) { EDName->setText(EDF_Names->itemText(Index)); });
 }
 
 void TDlg_SndProfileName::Confirm()
@@ -214,8 +215,8 @@ void TDlg_SndProfileName::Confirm()
         accept();
 }
 
-bool EditSndProfileNameDlg(quint32 CaptionResID, const QStringList& DictionaryTexts, const QStringList& Existing,
-                           QString& Name)
+bool EditSndProfileNameDlg(quint32 CaptionResID, const QStringList& DictionaryTexts,
+                           const QStringList& Existing, QString& Name)
 {
     TDlg_SndProfileName dialog(QApplication::activeWindow());
     dialog.setWindowTitle(GetResString(CaptionResID));

@@ -22,10 +22,10 @@ protected:
     {
         RegisterQuarvoCoreClasses();
         RegisterQuarvoMeasurementsSystemFileClasses();
-        for (auto [id, text] : {std::pair{1746, "Series"}, std::pair{1643, "A name must be entered."},
-                                std::pair{1644, "This name already exists."},
-                                std::pair{1637, "An entry is required here."}, std::pair{2581, "Import filter"},
-                                std::pair{1709, "The file %s could not be written."}})
+        for (auto [id, text] :
+             {std::pair{1746, "Series"}, std::pair{1643, "A name must be entered."},
+              std::pair{1644, "This name already exists."}, std::pair{1637, "An entry is required here."},
+              std::pair{2581, "Import filter"}, std::pair{1709, "The file %s could not be written."}})
             Texts.Set(quint16(id), QString::fromLatin1(text));
         Filter = TY_Quarvo::CreateRoot<TYClass_DataSeqImportFilter>();
         Filter->SetDisplayName(QStringLiteral("Mine"));
@@ -47,10 +47,11 @@ TEST_F(DataSeqDialogs, NamesAreCheckedAndBlankSeriesNamedByTheirIndex)
         const char* Old;
         const char* Typed;
         int Result;
-    } cases[] = {{"Cone", "Cone", -1}, {"Cone", " Cone ", -1}, {"Cone", "water", 1644}, {"Cone", "  ", 1643},
-                 {"", "New", 0},       {"Cone", "Friction", 0}};
+    } cases[] = {{"Cone", "Cone", -1}, {"Cone", " Cone ", -1}, {"Cone", "water", 1644},
+                 {"Cone", "  ", 1643}, {"", "New", 0},         {"Cone", "Friction", 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(CheckDataSeqName(QString::fromLatin1(c.Old), QString::fromLatin1(c.Typed), existing), c.Result)
+        EXPECT_EQ(CheckDataSeqName(QString::fromLatin1(c.Old), QString::fromLatin1(c.Typed), existing),
+                  c.Result)
             << c.Old << " -> " << c.Typed;
 }
 
@@ -70,7 +71,8 @@ TEST_F(DataSeqDialogs, TheFilterEditorStoresEachSeriesAndRefusesEmptyFields)
 
     dialog.EdChar->clear();
     EXPECT_FALSE(dialog.Confirm());
-    EXPECT_EQ(Dialogs.Shown.last(), QStringLiteral("Import filter|%1|An entry is required here.").arg(int(mtError)));
+    EXPECT_EQ(Dialogs.Shown.last(),
+              QStringLiteral("Import filter|%1|An entry is required here.").arg(int(mtError)));
     dialog.EdChar->setText(QStringLiteral(","));
     dialog.EdName->setText(QStringLiteral(" Renamed "));
     dialog.REReduk->setValue(4);
@@ -101,12 +103,14 @@ TEST_F(DataSeqDialogs, AProfileNameStopsAt34Characters)
 TEST_F(DataSeqDialogs, AFailedSaveIsShownAndTheFiltersReadAgainFromTheFile)
 {
     QTemporaryDir dir;
-    QuarvoPtr<TYClass_DataSeqImportFiltersDefs> defs = TY_Quarvo::CreateRoot<TYClass_DataSeqImportFiltersDefs>();
+    QuarvoPtr<TYClass_DataSeqImportFiltersDefs> defs =
+        TY_Quarvo::CreateRoot<TYClass_DataSeqImportFiltersDefs>();
     defs->InitDefaultFilters();
     const QString file = dir.filePath(QStringLiteral("SONIFLTR.SYS"));
     ASSERT_TRUE(SaveDataSeqImportFilterDefs(*defs, file));
     const int stored = defs->Filters()->Count();
-    defs->Filters()->AddClassToCollection<TYClass_DataSeqImportFilter>()->SetDescriptor(QStringLiteral("SFLT0009"));
+    defs->Filters()->AddClassToCollection<TYClass_DataSeqImportFilter>()->SetDescriptor(
+        QStringLiteral("SFLT0009"));
     // The file cannot be replaced: a plain file stands where its folder should be.
     QFile blocker(dir.filePath(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
