@@ -1016,7 +1016,10 @@ class TYClass_Graphic : public TY_Quarvo,
     // the databases whose objects the document shows, held once per
     // distinct set in the document's cache (child 16), so that the objects
     // it loads refer to them by key.
-    void ObjectTypeDefinitionsCache_Clear() override { ObjectTypeDefinitionsCache()->FreeAll(); }
+    // Frees only the definitions no object of any frame or group refers to
+    // any more: the frames share them, and one frame loading its object
+    // again must leave the others theirs.
+    void ObjectTypeDefinitionsCache_Clear() override;
     QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
                                            TObjectTypeDefinitionsCacheOptions Options) override;
     TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;

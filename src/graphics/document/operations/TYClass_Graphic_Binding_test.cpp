@@ -7,6 +7,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 namespace {
 
@@ -341,3 +342,25 @@ TEST_F(BindingSystems, TheGeothermalCalculationRunsOnlyUnderTheCustomerSwitch)
 }
 
 }  // namespace
+
+TEST_F(BindingSystems, FramesLinkedInOneDocumentKeepEachOthersObjectTypes)
+{
+    // The document holds the object types of every frame's objects once;
+    // a frame loading its object again must not take them from the others.
+    const auto frames = AddSingleFrames(3);
+    frames[0]->DATA_ConnectDataClassCalc(ResultOf({1}).get(), nullptr, 0);
+    frames[1]->DATA_ConnectDataClassCalc(ResultOf({2}).get(), nullptr, 0);
+    frames[2]->DATA_ConnectDataClassCalc(ResultOf({3}).get(), nullptr, 0);
+    frames[1]->DATA_Refresh(false);
+    frames[2]->DATA_Clear(false);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        TYClass_LoadedQuarvoObject* loaded = frames[size_t(i)]->DATA_GetFirstObject();
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_NO_THROW(EXPECT_EQ(loaded->LoadedObject()->ObjectDescriptor(), QStringLiteral("PG")));
+    }
+    // One type, held once; freed when no frame shows an object any more.
+    EXPECT_EQ(Doc->ObjectTypeDefinitionsCache()->Count(), 1);
+    Doc->DATA_ClearObjects();
+    EXPECT_EQ(Doc->ObjectTypeDefinitionsCache()->Count(), 0);
+}
