@@ -51,6 +51,7 @@ class TYClass_UGL_Layers;
 class TYClass_SectionLayerInfos;
 class TYClass_ProjectionParams;
 class TYClass_Section;
+class TYClass_Record;
 class QObject;
 class TYClass_Table;
 
@@ -852,6 +853,14 @@ class TYClass_Graphic : public TY_Quarvo,
     // The same report with its content in the table.
     TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
                                                       const QStringList& Macros, TYClass_Table& ResultTable);
+    // The first single-object frame takes the object for the data-sequence
+    // calculation (AQuarvoObject handed over) and every chart element in it
+    // (IQuarvoChartCalculation) calculates its series; whether one did. The
+    // frame's object cache is cleared on every path. False without a frame.
+    bool DataSeq_CalculateSeries(const QString& ADatabaseName, QuarvoPtr<TYClass_QuarvoObject> AQuarvoObject);
+    // The first chart element of the first single-object frame classifies
+    // the record; empty without frame or chart.
+    void CALC_AreaClassification(const TYClass_Record& ARecord, QString& AText);
     // The geothermal portal layout: the extended configuration's extra
     // parameter "SpecialFunction" is the customer switch (any case).
     bool AdHocSpecialFunctionWASKGeothermic() const;

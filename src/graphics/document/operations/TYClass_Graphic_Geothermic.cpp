@@ -5,6 +5,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/operations/Quarvo_OperationsFrames.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_WASKGeothermic.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
@@ -42,10 +43,7 @@ bool TYClass_Graphic::AdHocSpecialFunctionWASKGeothermic() const
 void TYClass_Graphic::CALC_WASKGeothermic()
 {
     if (!AdHocSpecialFunctionWASKGeothermic()) return;
-    TYClass_SObjectFrame* frame = nullptr;
-    const TY_Quarvo& list = *GraphicObjects();
-    for (int i = 0; i < list.Count() && !frame; ++i)
-        frame = dynamic_cast<TYClass_SObjectFrame*>(list.At(i));
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
     TYClass_QuarvoObjectGraphics* graphics = frame ? frame->CALC_GetQuarvoObjectGraphics() : nullptr;
     TYClass_Database* database = frame ? frame->DATA_GetDatabase() : nullptr;
     const auto* definitions =
