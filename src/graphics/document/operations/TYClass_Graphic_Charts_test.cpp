@@ -59,11 +59,11 @@ protected:
         RegisterQuarvoClasses();
         Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     }
-    TYClass_SObjectFrame* AddFrame() { return Doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>(); }
-    static QuarvoPtr<TYClass_QuarvoObject> Object()
+    TYClass_SObjectFrame* AddFrame()
     {
-        return TYClass_QuarvoObject::Empty_Create();
+        return Doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
     }
+    static QuarvoPtr<TYClass_QuarvoObject> Object() { return TYClass_QuarvoObject::Empty_Create(); }
     ScopedClassRegistry Registry;
     TestResourceTable Texts;
     QuarvoPtr<TYClass_Graphic> Doc;

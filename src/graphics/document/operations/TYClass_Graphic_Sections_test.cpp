@@ -3,7 +3,9 @@
 // plain documents for the legends, the site plans and the map pictures.
 #include "graphics/logs/section/SectionPageTestFixture_test.h"
 
+#include "graphics/basic/Quarvo_PaperFormats.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -14,6 +16,7 @@
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/logs/section/TYClass_SectionLayerInfos.h"
 #include "graphics/logs/section/TYClass_SectionObjects.h"
+#include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
@@ -41,9 +44,10 @@ class DocumentSectionsBase : public SectionPageBase {
 protected:
     void RegisterClasses() override
     {
-        SectionPageBase::RegisterClasses();
+        // Added before the base registers the classes.
         AddQuarvoGraphicsLogsSitePlanClassRegistration();
         AddQuarvoGraphicsOperationsClassRegistration();
+        SectionPageBase::RegisterClasses();
     }
     void SetUp() override
     {
@@ -91,6 +95,32 @@ TEST_F(DocumentSections, TheDocumentFindsTheSectionAndTheSceneOfALayer)
     EXPECT_EQ(Doc->SECTION_GetSceneName(scene->ID(), plain), QString::number(scene->ID()));
     EXPECT_FALSE(Doc->SECTION_SubSectionsHaveObjects()) << "the main section is no sub-section";
     EXPECT_TRUE(Doc->SECTION_Running());
+}
+
+TEST_F(DocumentSections, TheMasterSectionsPageIsFittedWhenItIsArranged)
+{
+    TYClass_SectionParams* p = Section->SectionParams();
+    p->SetKonfigurePage(true);
+    p->SetKonfigureProjection(true);
+    AddColumnScene();
+    Place(1, 100, 5);
+    Place(2, 400, 5);
+    Doc->SetNewPage(1000, 1000);
+    Section->SectionStart();
+    ASSERT_FALSE(Doc->Prepared.empty());
+    const auto& asked = Doc->Prepared.back();
+    // The page is the first standard format that holds the section's extent.
+    qint32 index = 0;
+    bool landscape = false;
+    GetFittingPaperFormat(asked.Right, asked.Bottom, index, landscape);
+    ASSERT_LT(index, 7);
+    EXPECT_NE(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(1000, 1000));
+    EXPECT_GT(Doc->GetPageSizeX(), asked.Right);
+    EXPECT_GT(Doc->GetPageSizeY(), asked.Bottom);
+    // The projection follows the section: its X position and largest elevation.
+    const TYClass_ProjectionParams* projection = Doc->GetGraphicPage()->ProjectionParams();
+    EXPECT_EQ(projection->PaperPosX(), 500);
+    EXPECT_DOUBLE_EQ(projection->WorldPosY(), Section->MaxElevation * 100);
 }
 
 TEST_F(DocumentSections, VisibilityChangesOnlyWhatDiffers)

@@ -59,8 +59,8 @@ private:
     TSectionSceneElementKind FSaved;
 };
 
-// A graphic that records what the page role was asked instead of fitting
-// its page (the document operations do that).
+// A graphic that records what the page role was asked (its page is fitted
+// only where the document operations are installed).
 class TYTest_SectionGraphic : public TYClass_Graphic {
     QUARVO_CLASS(TYTest_SectionGraphic, TYClass_Graphic)
 public:
@@ -68,6 +68,8 @@ public:
                              const std::function<void(TYClass_ProjectionParams&)>& FillProjection) override
     {
         Prepared.push_back({SectionRight, SectionBottom, FitPage, bool(FillProjection)});
+        // The page itself is fitted where the document operations are installed.
+        TYClass_Graphic::SECTION_PreparePage(SectionRight, SectionBottom, FitPage, FillProjection);
     }
     void SetGraphicChanged() override
     {
