@@ -737,6 +737,11 @@ class TYClass_Graphic : public TY_Quarvo,
     // info i (when the infos are given). 0 without section points; the
     // number of polylines added.
     qint32 SECTION_LoadLayers(const QString& LayerData, const TYClass_SectionLayerInfos* SectionLayerInfos);
+    // The quick view's site-plan scale class (class 1076, anywhere in the
+    // quick-view configuration) is filled by the main site plan (its scale
+    // and final minimum right and high values); code 26 with 10 is posted.
+    // Nothing without that class or a site plan.
+    void SITEPLAN_ScaleToQuickView();
     // A legend in a section scene: the section breaks the scene off (false).
     // Another legend becomes the plain elements it draws on its layer in its
     // own list, is freed, and undo step 2693 is stored (true).

@@ -29,6 +29,8 @@ namespace {
 constexpr quint16 kSectionPolyLineClassID = 115;
 constexpr quint16 kSectionPolyLineStyle = 32;
 constexpr quint32 kBreakUpLegendStep = 2693;
+// The quick view's scale class of a site plan.
+constexpr quint16 kQVCSiteplanScaleClassID = 1076;
 
 TYClass_Section* MainSection(const TYClass_Graphic& Doc)
 {
@@ -332,6 +334,16 @@ qint32 TYClass_Graphic::SECTION_LoadLayers(const QString& LayerData,
     }
     RenumberElements();
     return added;
+}
+
+void TYClass_Graphic::SITEPLAN_ScaleToQuickView()
+{
+    TYClass_SitePlan* plan = MainSitePlan(*this);
+    TY_Quarvo* config = QVConfig();
+    if (!plan || !config) return;
+    TY_Quarvo* scale = config->FindClass(kQVCSiteplanScaleClassID);
+    if (!scale || !plan->QView_PrepareConfigClass(scale)) return;
+    PostWindowMessage(26, 10);
 }
 
 // ---- Legends

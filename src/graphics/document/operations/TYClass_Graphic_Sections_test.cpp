@@ -355,6 +355,37 @@ public:
 };
 QUARVO_CLASS_IMPL(TYTest_MapFrame)
 
+// Stand-ins for the quick view's configuration (446) holding the site
+// plan's scale class (1076: 1 MapScale, 2 MinX, 3 MinY).
+#define TYTest_QVSiteplanScale_ITEMS(X)                                                                      \
+    X(VALUE, 1, TY_PropertyReal, Real, MapScale, SetMapScale, "MapScale")                                    \
+    X(VALUE, 2, TY_PropertyReal, Real, MinX, SetMinX, "MinX")                                                \
+    X(VALUE, 3, TY_PropertyReal, Real, MinY, SetMinY, "MinY")
+class TYTest_QVSiteplanScale : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_QVSiteplanScale, TY_Quarvo)
+    QUARVO_ITEMS(TYTest_QVSiteplanScale)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_QVSiteplanScale)
+QUARVO_ITEMS_IMPL(TYTest_QVSiteplanScale)
+
+#define TYTest_QVConfig_ITEMS(X) X(COLLECTION, TY_Quarvo, "")
+class TYTest_QVConfig : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_QVConfig, TY_Quarvo)
+    QUARVO_ITEMS(TYTest_QVConfig)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_QVConfig)
+QUARVO_ITEMS_IMPL(TYTest_QVConfig)
+
 class DocumentParts : public ::testing::Test {
 protected:
     DocumentParts()
@@ -367,6 +398,8 @@ protected:
         RegisterGraphicElementTestClasses();
         RegisterQuarvoClass<TYTest_MapPicture>(60190);
         RegisterQuarvoClass<TYTest_MapFrame>(60191);
+        RegisterQuarvoClass<TYTest_QVSiteplanScale>(1076);
+        RegisterQuarvoClass<TYTest_QVConfig>(TYClass_Graphic::kQVConfigClassID);
         RegisterQuarvoClasses();
         Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     }
@@ -508,6 +541,31 @@ TEST_F(DocumentParts, SitePlansAreFoundByNameAndTheirLayersBreakOff)
     EXPECT_FALSE(Doc->LAYER_IsSitePlanLayer(scene->GraphicLayerID()));
     EXPECT_EQ(main->SitePlanObjects()->Count(), 0);
     EXPECT_FALSE(main->WorkStarted);
+}
+
+TEST_F(DocumentParts, TheQuickViewsScaleClassTakesTheMainSitePlansValues)
+{
+    TSectionWorkSink sink;
+    Doc->SetWindowSink(&sink);
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(Doc->MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(Doc->QVConfig(), nullptr);
+    plan->SitePlanParams()->SetMapScale(5000);
+    plan->SitePlanParams()->FinalMinR = 3500100;
+    plan->SitePlanParams()->FinalMinH = 5600200;
+    Doc->SITEPLAN_ScaleToQuickView();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sink.Has(26)) << "no scale class, nothing posted";
+
+    auto* scale = Doc->QVConfig()->AddClassToCollection<TYTest_QVSiteplanScale>();
+    Doc->SITEPLAN_ScaleToQuickView();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(scale->MapScale(), 5000.0);
+    EXPECT_EQ(scale->MinX(), 3500100.0);
+    EXPECT_EQ(scale->MinY(), 5600200.0);
+    ASSERT_FALSE(sink.Calls.empty());
+    EXPECT_EQ(sink.Calls.back(), std::make_pair(26, qint64(10)));
+    Doc->SetWindowSink(nullptr);
 }
 
 }  // namespace
