@@ -88,11 +88,20 @@ bool TYClass_Graphic::SITEPLAN_FitPage()
 {
     const TYClass_SitePlan* plan = dynamic_cast<TYClass_SitePlan*>(MasterSitePlan());
     if (!plan) return false;
-    // What the plan asks of the page (its position added to its size).
-    const TSitePlanPageSetup setup = plan->PreparePage();
-    if (!setup.SetPageSize) return false;
-    const TPageFit fit = FitPageToSize(*this, QSize(setup.PageWidth, setup.PageHeight));
+    const TYClass_SitePlanParams* p = plan->SitePlanParams();
+    if (!p->KonfigurePage()) return false;
+    // The plan's paper size with its position on the page.
+    const TPageFit fit =
+        FitPageToSize(*this, QSize(plan->PlanLCMM + p->XPosition(), plan->PlanHCMM + p->YPosition()));
     if (!fit.Fits) return false;
-    if (setup.SetProjection) ApplySitePlanProjection(setup, *GraphicPage()->ProjectionParams());
+    if (p->KonfigureProjection()) {
+        TSitePlanPageSetup setup;
+        setup.PaperX = p->XPosition();
+        setup.PaperY = p->YPosition();
+        setup.WorldX = p->FinalMinR * 100;
+        setup.WorldY = p->FinalMaxH * 100;
+        setup.ScaleX = setup.ScaleY = p->MapScale() / 100;
+        ApplySitePlanProjection(setup, *GraphicPage()->ProjectionParams());
+    }
     return fit.Changed;
 }

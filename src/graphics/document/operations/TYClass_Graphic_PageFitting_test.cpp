@@ -6,6 +6,7 @@
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 
 #include <QCoreApplication>
 
@@ -111,6 +112,15 @@ TEST_F(PageFitting, TheSitePlanFitsWithItsPositionAndSetsTheProjection)
     Doc->GraphicPage()->ProjectionParams()->SetScaleX(1);
     EXPECT_FALSE(Doc->SITEPLAN_FitPage()) << "the page is A4 already";
     EXPECT_EQ(proj->ScaleX(), 25.0);
+    // A sub-plan with objects does not keep the main plan from fitting.
+    auto* sub = dynamic_cast<TYClass_SitePlan*>(
+        Doc->SubSiteplans()->AddClassToCollection(TYClass_Graphic::kSitePlanClassID));
+    ASSERT_NE(sub, nullptr);
+    sub->SitePlanObjects()->AddClassToCollection<TYClass_SitePlanObject>();
+    plan->PlanLCMM = 2800;
+    plan->PlanHCMM = 1900;
+    EXPECT_TRUE(Doc->SITEPLAN_FitPage());
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2970, 2100));
     // A plan that does not configure the page changes nothing at all.
     p->SetKonfigurePage(false);
     Doc->GraphicPage()->ProjectionParams()->SetScaleX(1);
