@@ -188,6 +188,7 @@ void TYClass_Graphic::DATA_ClearObjects()
     for (TYClass_GraphicGroup* frame : frames)
         frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
     if (FDocumentsCache) FDocumentsCache->ClearCache();
+    SITEPLAN_ObjectsFromLayoutOverview(nullptr);
 }
 
 void TYClass_Graphic::FullReCalculation(bool ClearFrameQueryParams)

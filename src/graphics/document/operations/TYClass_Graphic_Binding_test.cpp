@@ -328,7 +328,8 @@ TEST_F(BindingSystems, TheGeothermalCalculationRunsOnlyUnderTheCustomerSwitch)
                            "SearchXField=XCOORD\nSearchYField=YCOORD\n")
                 .arg(QLatin1String(c.Switch)));
         EXPECT_EQ(Doc->AdHocSpecialFunctionWASKGeothermic(), c.Runs);
-        Doc->IsChangedGraph = true;
+        // The document's changed flag is IsBadGraph: the run keeps it.
+        Doc->IsBadGraph = false;
         quint16 error = 0;
         try {
             Doc->CALC_WASKGeothermic();
@@ -337,7 +338,7 @@ TEST_F(BindingSystems, TheGeothermalCalculationRunsOnlyUnderTheCustomerSwitch)
         }
         EXPECT_EQ(error, c.Runs ? 6931 : 0);
         EXPECT_EQ(frame->GetDATA_FirstObject() != nullptr, !c.Runs);
-        EXPECT_TRUE(Doc->IsChangedGraph);
+        EXPECT_FALSE(Doc->IsBadGraph);
     }
 }
 
