@@ -517,14 +517,6 @@ QString TYClass_Graphic::SECTION_GetSceneName(qint32 SceneNumber, qint32 LayerNu
     return QString::number(SceneNumber);
 }
 
-QString TYClass_Graphic::QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
-                                                bool& FoundSelectors)
-{
-    Q_UNUSED(UseRTFText);
-    FoundSelectors = false;
-    return TranslatedText;
-}
-
 // ---- The object-type definitions cache
 // ----------------------------------------------------------------------
 
