@@ -57,7 +57,9 @@ void RegisterQuarvoGraphicsQuickViewClasses()
     EnsureQuarvoTableClass<TYClass_QVConfigTree>();
     TYClass_Graphic::SetQuickViewService(
         {[](TYClass_Graphic& Graphic) { Graphic.QView_RefreshClasses(); },
-         [](const TYClass_Graphic& Graphic, TY_Quarvo* Config) { return Graphic.QView_FindQVClassHandler(Config); },
+         [](const TYClass_Graphic& Graphic, TY_Quarvo* Config) {
+             return Graphic.QView_FindQVClassHandler(Config);
+         },
          [](const TYClass_Graphic& Graphic, const QString& Name) {
              return const_cast<TYClass_Graphic&>(Graphic).QView_SelectorInstanceByName(Name);
          },

@@ -3,6 +3,9 @@
 // string table, and a new document with its quick-view configuration.
 #pragma once
 
+#include "graphics/basic/elements/TYClass_LinkMapItems.h"
+#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
+#include "graphics/basic/elements/TYClass_YLLink.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
@@ -47,19 +50,40 @@ class TYTestQV_Handler : public TYTestDoc_Rect {
     QStringList SelectorChanges;
 };
 
-class QuickViewTest : public GraphicDocumentClassesTest {
+class QuickViewTest : public GraphicDocumentTest {
 protected:
     QuickViewTest()
     {
         AddQuarvoGraphicsQuickViewClassRegistration();
         RegisterQuarvoClasses();
-        RegisterGraphicDocumentTestClasses();
+        // The stored thumbnail's picture model (the standard elements' own
+        // registration would replace the document's test elements).
+        EnsureQuarvoTableClass<TYClass_PictureEffectShadow>();
+        EnsureQuarvoTableClass<TYClass_PictureEffectColoring>();
+        EnsureQuarvoTableClass<TYClass_PictureEffectVignette>();
+        EnsureQuarvoTableClass<TYClass_PictureEffectTransparency>();
+        EnsureQuarvoTableClass<TYClass_PictureEffects>();
+        EnsureQuarvoTableClass<TYClass_PictureCreateFromURL>();
+        EnsureQuarvoTableClass<TYClass_PictureDataSource>();
+        EnsureQuarvoTableClass<TYClass_PictureDrawOptions>();
+        EnsureQuarvoTableClass<TYClass_Picture>();
+        EnsureQuarvoTableClass<TYClass_YLLinkParams>();
+        EnsureQuarvoTableClass<TYClass_YLLink>();
+        EnsureQuarvoTableClass<TYClass_YLConditionLink>();
+        EnsureQuarvoTableClass<TYClass_YLConditionLinks>();
+        EnsureQuarvoTableClass<TYClass_YLPortalLink>();
+        // A free ID, so that layouts with the handler save and load.
+        RegisterQuarvoClass<TYTestQV_Handler>(64001);
+        // Made again: the configuration's class is registered now.
         Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     }
     TYClass_GraphicQVConfig& Config() const { return *QViewConfig(*Doc); }
     TYClass_GraphicQVClasses& Classes() const { return *Config().GraphicQVClasses(); }
     TYClass_QVConfigs& Configs() const { return *Config().QVConfigs(); }
-    void Offer(quint16 ClassID) const { Classes().AddClassToCollection<TYClass_GraphicQVClass>()->SetQVClassID(ClassID); }
+    void Offer(quint16 ClassID) const
+    {
+        Classes().AddClassToCollection<TYClass_GraphicQVClass>()->SetQVClassID(ClassID);
+    }
     TYTestQV_Handler* AddHandler(const QStringList& Handles) const
     {
         auto* element = Doc->GraphicObjects()->AddClassToCollection<TYTestQV_Handler>();
@@ -69,8 +93,8 @@ protected:
     QStringList ConfigNames() const
     {
         QStringList names;
-        for (int i = 0; i < Configs().Count(); ++i) names << Configs().AtQuarvo(i)->ClassName();
+        for (int i = 0; i < Configs().Count(); ++i)
+            names << Configs().AtQuarvo(i)->ClassName();
         return names;
     }
-    QuarvoPtr<TYClass_Graphic> Doc;
 };

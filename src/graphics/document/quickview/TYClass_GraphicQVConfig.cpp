@@ -151,7 +151,8 @@ void TYClass_QVC_ElementReferences::BuildList(TQuarvoTextList& List) const
 {
     List.clear();
     List.reserve(Count());
-    for (int i = 0; i < Count(); ++i) List.append({ReferenceAt(i)->ReferenceName(), ReferenceAt(i)});
+    for (int i = 0; i < Count(); ++i)
+        List.append({ReferenceAt(i)->ReferenceName(), ReferenceAt(i)});
 }
 
 // ---- The base of the settings ----------------------------------------------------------------
@@ -254,7 +255,8 @@ TYClass_QVC_Elementar* TYClass_QVConfigs::FindConfigByPortalName(const QString& 
     };
     const QString wanted = asciiLower(PortalName);
     for (int i = 0; i < Count(); ++i)
-        if (TYClass_QVC_Elementar* config = ConfigAt(i); config && asciiLower(config->GetPortalName()) == wanted)
+        if (TYClass_QVC_Elementar* config = ConfigAt(i);
+            config && asciiLower(config->GetPortalName()) == wanted)
             return config;
     return nullptr;
 }
@@ -305,7 +307,8 @@ QString TYClass_GraphicQVClasses::GetUserClassName() const
 void TYClass_GraphicQVClasses::TreeViewUI_CreateChildNodes()
 {
     if (!TreeViewUI_HasConnection() || !FQVConfigs) return;
-    for (int i = 0; i < FQVConfigs->Count(); ++i) TreeViewUI_AddChildClass(FQVConfigs->AtQuarvo(i));
+    for (int i = 0; i < FQVConfigs->Count(); ++i)
+        TreeViewUI_AddChildClass(FQVConfigs->AtQuarvo(i));
 }
 
 TYClass_GraphicQVClass* TYClass_GraphicQVClasses::FindQVClass(const QString& ClassName) const
@@ -340,7 +343,8 @@ void TYClass_GraphicQVClasses::SetPortalParams(const QStringList& AList)
     }
 }
 
-void TYClass_GraphicQVClasses::AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars& CalculatedLocTypeVars) const
+void TYClass_GraphicQVClasses::AddCalculatedLocTypeVars(
+    TLTO_CalculatedLocTypeVars& CalculatedLocTypeVars) const
 {
     for (int i = 0; i < FQVConfigs->Count(); ++i)
         if (const TYClass_QVC_Elementar* config = FQVConfigs->ConfigAt(i))

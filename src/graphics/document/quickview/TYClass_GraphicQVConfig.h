@@ -43,7 +43,10 @@ class TYClass_QVC_ElementReferences : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 
-    TYClass_QVC_ElementReference* ReferenceAt(int Index) const { return At<TYClass_QVC_ElementReference>(Index); }
+    TYClass_QVC_ElementReference* ReferenceAt(int Index) const
+    {
+        return At<TYClass_QVC_ElementReference>(Index);
+    }
     TYClass_QVC_ElementReference* AddReference(const QString& AReferenceName, TY_Quarvo* AElementarReference,
                                                TY_Quarvo* ADetailReference);
     // The list cleared, then one line per item: its name with the item.

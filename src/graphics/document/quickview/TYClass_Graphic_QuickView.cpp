@@ -2,8 +2,8 @@
 // offered classes with their handlers, the selector-content macros, the
 // element references and the right-click information of a quick layout.
 #include "core/TY_ClassRegistry.h"
-#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "core/TY_ValueLists.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
@@ -52,7 +52,8 @@ QMap<QString, TYClass_Selector*> SelectorList(const TYClass_Graphic& Doc)
         TQuarvoTextList list;
         Child.QView_AddQVSelectors(list);
         for (const TQuarvoTextItem& item : std::as_const(list))
-            if (!sorted.contains(item.Text)) sorted.insert(item.Text, dynamic_cast<TYClass_Selector*>(item.Object));
+            if (!sorted.contains(item.Text))
+                sorted.insert(item.Text, dynamic_cast<TYClass_Selector*>(item.Object));
     });
     return sorted;
 }
@@ -70,7 +71,8 @@ TYClass_QVC_SelectionSelElement* FirstSelection(const TYClass_Graphic& Doc)
     TYClass_QVConfigs* configs = config ? config->QVConfigs() : nullptr;
     if (!configs) return nullptr;
     for (int i = 0; i < configs->Count(); ++i)
-        if (auto* selection = dynamic_cast<TYClass_QVC_SelectionSelElement*>(configs->At(i))) return selection;
+        if (auto* selection = dynamic_cast<TYClass_QVC_SelectionSelElement*>(configs->At(i)))
+            return selection;
     return nullptr;
 }
 
@@ -94,9 +96,10 @@ bool SelectorValue(const QMap<QString, TYClass_Selector*>& List, const QString& 
     if (!selector->SelectorDictionary().isEmpty() && first != u'C') {
         if (const IQuarvoDictionaryRegistration* registration = QuarvoDictionaryRegistration())
             // 2048: the translation appends blanks (its option bit 11).
-            Value = registration->TRANSLATE_Content(Value, selector->SelectorDictionary(), 0,
-                                                    first == u'R' ? TWB_WhatText::DIN : TWB_WhatText::Klartext,
-                                                    TransOpt(to_AppendBlanks), false, 0);
+            Value =
+                registration->TRANSLATE_Content(Value, selector->SelectorDictionary(), 0,
+                                                first == u'R' ? TWB_WhatText::DIN : TWB_WhatText::Klartext,
+                                                TransOpt(to_AppendBlanks), false, 0);
     }
     return true;
 }
@@ -129,7 +132,8 @@ TY_Quarvo* TYClass_Graphic::QView_FindQVClassHandler(TY_Quarvo* Config) const
 {
     if (!Config) return nullptr;
     auto* self = const_cast<TYClass_Graphic*>(this);
-    if (Config->IsClassType(TYClass_QVC_Coordinates::QClass) && AdHocSpecialFunctionWASKGeothermic()) return self;
+    if (Config->IsClassType(TYClass_QVC_Coordinates::QClass) && AdHocSpecialFunctionWASKGeothermic())
+        return self;
     if (Config->IsClassType(TYClass_QVC_Layers::QClass) && GraphicLayers()->Layers()->HasQVCLayers())
         return GraphicLayers()->Layers();
     for (TYClass_GraphicElementar* element : GraphicObjects()->AllElements())
@@ -160,7 +164,8 @@ void TYClass_Graphic::QView_PrepareClasses()
     TYClass_GraphicQVConfig* config = QViewConfig(*this);
     if (!config) return;
     TYClass_QVConfigs* configs = config->QVConfigs();
-    for (int i = 0; i < configs->Count(); ++i) QView_PrepareClass(configs->AtQuarvo(i));
+    for (int i = 0; i < configs->Count(); ++i)
+        QView_PrepareClass(configs->AtQuarvo(i));
 }
 
 void TYClass_Graphic::QView_RefreshClasses()
@@ -205,7 +210,8 @@ void TYClass_Graphic::QView_DoPropChange(TY_Quarvo* Config, qint32 TheAction)
         TYClass_StringList* params = GraphicExtConfig()->GraphicExtParameters();
         params->SetValue(QStringLiteral("SearchX"), FloatToStrGeneralPoint(coordinates->X()));
         params->SetValue(QStringLiteral("SearchY"), FloatToStrGeneralPoint(coordinates->Y()));
-        if (auto* frame = dynamic_cast<TYClass_GraphicGroup*>(G4_GetFirstGroupByType(OTypeSet({YLOT_SObjectFrame}))))
+        if (auto* frame =
+                dynamic_cast<TYClass_GraphicGroup*>(G4_GetFirstGroupByType(OTypeSet({YLOT_SObjectFrame}))))
             frame->DATA_Refresh(true);
         return;
     }
@@ -224,7 +230,8 @@ void TYClass_Graphic::QView_AllParamsToGraphic()
     TYClass_GraphicQVConfig* config = QViewConfig(*this);
     if (!config) return;
     TYClass_QVConfigs* configs = config->QVConfigs();
-    for (int i = 0; i < configs->Count(); ++i) QView_DoPropChange(configs->AtQuarvo(i), 0);
+    for (int i = 0; i < configs->Count(); ++i)
+        QView_DoPropChange(configs->AtQuarvo(i), 0);
 }
 
 void TYClass_Graphic::QView_SetSelectedObjectIDsToMFrames(const QString& INVID)
@@ -265,7 +272,8 @@ TY_Quarvo* TYClass_Graphic::QView_SelectorInstanceByName(const QString& Name)
     return FindSelector(SelectorList(*this), Name);
 }
 
-void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsRTF, QString& Result, bool& Changed)
+void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsRTF, QString& Result,
+                                                   bool& Changed)
 {
     Result = Text;
     Changed = false;
@@ -287,7 +295,8 @@ void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsR
             const qsizetype close = text.indexOf(u'$', at + kSelectorPrefix.size());
             if (close < 0) break;
             QString value;
-            if (!SelectorValue(selectors, text.mid(at + kSelectorPrefix.size(), close - at - kSelectorPrefix.size()),
+            if (!SelectorValue(selectors,
+                               text.mid(at + kSelectorPrefix.size(), close - at - kSelectorPrefix.size()),
                                value))
                 break;
             rtf.ReplaceText(text.mid(at, close - at + 1), value, at, int(close - at + 1),
@@ -305,7 +314,8 @@ void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsR
         const qsizetype close = Result.indexOf(u'$', at + kSelectorPrefix.size());
         if (close < 0) break;
         QString value;
-        if (!SelectorValue(selectors, Result.mid(at + kSelectorPrefix.size(), close - at - kSelectorPrefix.size()),
+        if (!SelectorValue(selectors,
+                           Result.mid(at + kSelectorPrefix.size(), close - at - kSelectorPrefix.size()),
                            value))
             break;
         Result.replace(at, close - at + 1, value);
@@ -317,7 +327,7 @@ void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsR
 // ---- Element references ----------------------------------------------------------------------
 
 void TYClass_Graphic::QView_GetQVClassHandlerReferences(TY_Quarvo* Config, TYL_OTypes ElementTypes,
-                                                         TY_Quarvo* QVC_ElementReferences)
+                                                        TY_Quarvo* QVC_ElementReferences)
 {
     Q_UNUSED(Config);
     Q_UNUSED(ElementTypes);
@@ -334,7 +344,8 @@ bool TYClass_Graphic::G4_RightInfoOK(const TWO_System* World, QPoint AMousePos, 
 {
     ClearNewUpdateRect();
     const QPoint p = QuarvoEditing::ToWorld(World, AMousePos);
-    const qint32 selWide = std::max<qint32>(3, QuarvoEditing::WorldLength(World, GraphicEditorOptions().MarkerWide));
+    const qint32 selWide =
+        std::max<qint32>(3, QuarvoEditing::WorldLength(World, GraphicEditorOptions().MarkerWide));
     ARightInfo.RightIParam = -1;
     ARightInfo.RightDParam.clear();
     TYClass_GraphicLayers* layers = GraphicLayers();
@@ -346,7 +357,8 @@ bool TYClass_Graphic::G4_RightInfoOK(const TWO_System* World, QPoint AMousePos, 
     layers->SetUseAllLayers(true);
     TYClass_GraphicElementar* element = IsQuickLayout() ? nullptr : G4_SelectedElement();
     if (!element) element = GraphicObjects()->GetSelectableElementByMouse(p, selWide, false);
-    if (!element && !IsQuickLayout()) element = GraphicObjects()->GetSelectableGroupByMouse(false, p, selWide);
+    if (!element && !IsQuickLayout())
+        element = GraphicObjects()->GetSelectableGroupByMouse(false, p, selWide);
     ARightInfo.RightElement = element;
     if (!element) return false;
     element->GetRightInfo(GraphicPage(), p, ARightInfo);

@@ -23,8 +23,8 @@ TYClass_PictureDataSource* StoredThumb(const TYClass_Graphic& Doc)
 void TYClass_Graphic::QView_CreateThumb()
 {
     ThumbBitmap = QImage();
-    const TIntRect fitted =
-        GetFittedGraphicRect(kThumbMargin, kThumbMargin, kThumbWidth - 2 * kThumbMargin, kThumbHeight - kThumbMargin);
+    const TIntRect fitted = GetFittedGraphicRect(kThumbMargin, kThumbMargin, kThumbWidth - 2 * kThumbMargin,
+                                                 kThumbHeight - kThumbMargin);
     const qint32 width = std::max(1, std::abs(fitted.Right - fitted.Left) + 2 * kThumbMargin);
     const qint32 height = std::max(1, std::abs(fitted.Bottom - fitted.Top) + 2 * kThumbMargin);
     QImage image(width, height, QImage::Format_RGB888);

@@ -70,8 +70,8 @@ int PortalInt(const TY_Quarvo& Config, const QString& Value)
     bool ok = false;
     const int result = Value.trimmed().toInt(&ok);
     if (!ok)
-        throw EQuarvoError::CreateStr(QStringLiteral("%1: '%2' is not a valid integer value")
-                                          .arg(Config.GetUserClassName(), Value));
+        throw EQuarvoError::CreateStr(
+            QStringLiteral("%1: '%2' is not a valid integer value").arg(Config.GetUserClassName(), Value));
     return result;
 }
 
@@ -469,8 +469,10 @@ void TYClass_QVConfigTree::GetClipboardInfo(const TY_ClassInfo*, TTY_ClipboardIn
 QList<TY_Quarvo*> TYClass_QVConfigTree::CategoriesInOrder() const
 {
     QList<TY_Quarvo*> list;
-    for (int i = 0; i < Count(); ++i) list << AtQuarvo(i);
-    std::stable_sort(list.begin(), list.end(), [](TY_Quarvo* A, TY_Quarvo* B) { return A->SortID < B->SortID; });
+    for (int i = 0; i < Count(); ++i)
+        list << AtQuarvo(i);
+    std::stable_sort(list.begin(), list.end(),
+                     [](TY_Quarvo* A, TY_Quarvo* B) { return A->SortID < B->SortID; });
     return list;
 }
 
@@ -513,9 +515,11 @@ void TYClass_QVConfigTree::TreeViewUI_ToggleNodeState(TY_Quarvo* NodeClass, int 
     const quint16 id = QuarvoClassRegistry().FindQuarvoClassGUID(NodeClass->ClassName());
     if (id == 0) return;
     if (Idx == 1) {
-        if (!classes->FindQVClassID(id)) classes->AddClassToCollection<TYClass_GraphicQVClass>()->SetQVClassID(id);
+        if (!classes->FindQVClassID(id))
+            classes->AddClassToCollection<TYClass_GraphicQVClass>()->SetQVClassID(id);
     } else if (Idx == 2 || Idx == 4) {
         // Every item of the class: a stored list may name one twice.
-        while (TYClass_GraphicQVClass* item = classes->FindQVClassID(id)) classes->FreeCollectionItem(item);
+        while (TYClass_GraphicQVClass* item = classes->FindQVClassID(id))
+            classes->FreeCollectionItem(item);
     }
 }

@@ -80,11 +80,20 @@ class TYClass_QVC_SelectionSelElement : public TYClass_QVC_Elementar {
     X(VALUE, 1, TY_PropertyWord32, Word32, Scale, SetScale, "Scale")                                         \
     X(VALUE, 2, TY_PropertyString, String, FrameHTML, SetFrameHTML, "FrameHTML")
 #define QVC_SCALE_PORTAL                                                                                     \
-    QString GetPortalName() const override { return GetUserClassName(); }                                    \
+    QString GetPortalName() const override                                                                   \
+    {                                                                                                        \
+        return GetUserClassName();                                                                           \
+    }                                                                                                        \
     int GetPortalParameterInfo(QStringList* AList) const override;                                           \
     void AssignPortalParams(const QStringList& Params) override;                                             \
-    QString GetPortalFrameHTML() const override { return FrameHTML(); }                                      \
-    void SetPortalFrameHTML(const QString& AValue) override { SetFrameHTML(AValue); }
+    QString GetPortalFrameHTML() const override                                                              \
+    {                                                                                                        \
+        return FrameHTML();                                                                                  \
+    }                                                                                                        \
+    void SetPortalFrameHTML(const QString& AValue) override                                                  \
+    {                                                                                                        \
+        SetFrameHTML(AValue);                                                                                \
+    }
 
 #define TYClass_QVC_ScaleParamsHorScale_ITEMS(X) QVC_SCALE_ITEMS(X)
 class TYClass_QVC_ScaleParamsHorScale : public TYClass_QVC_Elementar {
@@ -418,7 +427,8 @@ class TYClass_QVC_Siteplan : public TYClass_QVC_Category {
     void TreeViewUI_CreateChildNodes() override;
 };
 
-#define TYClass_QVC_RUZA_ITEMS(X) X(CHILD_AT, 1, TYClass_QVC_MapRotation, 1, QVC_MapRotation, "QVC_MapRotation")
+#define TYClass_QVC_RUZA_ITEMS(X)                                                                            \
+    X(CHILD_AT, 1, TYClass_QVC_MapRotation, 1, QVC_MapRotation, "QVC_MapRotation")
 class TYClass_QVC_RUZA : public TYClass_QVC_Category {
     QVC_CLASS_WITH_ITEMS(TYClass_QVC_RUZA, TYClass_QVC_Category)
 };
