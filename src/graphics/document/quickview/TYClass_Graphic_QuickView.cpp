@@ -18,6 +18,8 @@
 #include "model/queries/object/TYClass_Selector.h"
 
 #include <QMap>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -102,6 +104,53 @@ bool SelectorValue(const QMap<QString, TYClass_Selector*>& List, const QString& 
                                                 TransOpt(to_AppendBlanks), false, 0);
     }
     return true;
+}
+
+// The characters Start up to End replaced by Value in the format of the
+// first character replaced (as the RTF text's own replacement does, without
+// searching the whole text again).
+void ReplaceKeepingFormat(QTextDocument& Document, int Start, int End, const QString& Value)
+{
+    QTextCursor cursor(&Document);
+    cursor.setPosition(Start);
+    cursor.setPosition(End, QTextCursor::KeepAnchor);
+    QTextCursor first(&Document);
+    first.setPosition(Start + 1);
+    QString text = Value;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    cursor.insertText(text, first.charFormat());
+}
+
+// One macro found: its characters Start up to End (exclusive) and its value.
+struct TSelectorMacro {
+    int Start;
+    int End;
+    QString Value;
+};
+
+// The macros of a text in order, up to the first one without a closing "$"
+// or with a selector that is not listed. The prefix is found in any letter
+// case; the search goes on behind each macro, so a value is never scanned
+// (a value that holds a macro itself is not expanded again).
+std::vector<TSelectorMacro> FindSelectorMacros(const QString& Text,
+                                               const QMap<QString, TYClass_Selector*>& List)
+{
+    std::vector<TSelectorMacro> macros;
+    const QString upper = Text.toUpper();
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = upper.indexOf(kSelectorPrefix, from);
+        if (at < 0) break;
+        const qsizetype body = at + kSelectorPrefix.size();
+        const qsizetype close = Text.indexOf(u'$', body);
+        if (close < 0) break;
+        QString value;
+        if (!SelectorValue(List, Text.mid(body, close - body), value)) break;
+        macros.push_back({int(at), int(close + 1), value});
+        from = close + 1;
+    }
+    return macros;
 }
 
 }  // namespace
@@ -285,43 +334,29 @@ void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsR
     if (AsRTF) {
         TQuarvoRTF rtf;
         rtf.SetRTFString(Result);
-        // The search goes on behind each inserted value, as in plain texts,
-        // so a value that holds a macro itself is not expanded again.
-        int from = 0;
-        for (;;) {
-            const int at = rtf.FindText(kSelectorPrefix, from, 0);
-            if (at < 0) break;
-            const QString text = rtf.PositionText();
-            const qsizetype close = text.indexOf(u'$', at + kSelectorPrefix.size());
-            if (close < 0) break;
-            QString value;
-            if (!SelectorValue(selectors,
-                               text.mid(at + kSelectorPrefix.size(), close - at - kSelectorPrefix.size()),
-                               value))
-                break;
-            rtf.ReplaceText(text.mid(at, close - at + 1), value, at, int(close - at + 1),
-                            RTFSearchType(rst_MatchCase));
-            from = at + int(value.size());
-            Changed = true;
-        }
+        const QString positions = rtf.PositionText();
+        const std::vector<TSelectorMacro> macros = FindSelectorMacros(positions, selectors);
+        // From the last to the first, so that the positions found stay valid;
+        // each replacement keeps the formatting of the macro's text.
+        for (auto it = macros.rbegin(); it != macros.rend(); ++it)
+            ReplaceKeepingFormat(rtf.Document(), it->Start, it->End, it->Value);
+        Changed = !macros.empty();
         if (Changed) Result = rtf.RTFString();
         return;
     }
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype at = Result.toUpper().indexOf(kSelectorPrefix, from);
-        if (at < 0) break;
-        const qsizetype close = Result.indexOf(u'$', at + kSelectorPrefix.size());
-        if (close < 0) break;
-        QString value;
-        if (!SelectorValue(selectors,
-                           Result.mid(at + kSelectorPrefix.size(), close - at - kSelectorPrefix.size()),
-                           value))
-            break;
-        Result.replace(at, close - at + 1, value);
-        from = at + value.size();
-        Changed = true;
+    const std::vector<TSelectorMacro> macros = FindSelectorMacros(Text, selectors);
+    if (macros.empty()) return;
+    QString out;
+    out.reserve(Text.size());
+    qsizetype at = 0;
+    for (const TSelectorMacro& macro : macros) {
+        out += QStringView(Text).mid(at, macro.Start - at);
+        out += macro.Value;
+        at = macro.End;
     }
+    out += QStringView(Text).mid(at);
+    Result = out;
+    Changed = true;
 }
 
 // ---- Element references ----------------------------------------------------------------------
