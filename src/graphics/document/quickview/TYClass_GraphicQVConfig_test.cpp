@@ -1,4 +1,6 @@
 #include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
+#include "foundation/helpers/Quarvo_Clock.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/document/quickview/QuickViewTestFixture_test.h"
@@ -262,6 +264,81 @@ TEST_F(QuickViewTest, TheTimeRangeStartsAroundTodayAndAddsItsCalendarVariables)
     vars.Clear();
     Classes().AddCalculatedLocTypeVars(vars);
     EXPECT_EQ(vars.GetValue(56), FloatToStrGeneralPoint(Serial(2025, 1, 1)));
+}
+
+// ---- The classes' table and defaults -----------------------------------------------------------
+
+TEST_F(QuickViewTest, EveryRowNamesARegisteredClassWithItsTexts)
+{
+    int leaves = 0;
+    for (const TQVCClassRow& row : QVCClassRows()) {
+        const QString name = QString::fromLatin1(row.ClassName);
+        if (row.ClassID == 0) continue;  // the data-sequence category
+        const TY_ClassInfo* cls = QuarvoClassRegistry().GetQuarvoClass(row.ClassID);
+        ASSERT_NE(cls, nullptr) << row.ClassName;
+        EXPECT_EQ(cls->ClassName(), name);
+        const QuarvoPtr<TY_Quarvo> instance = CreateQuarvoClass(row.ClassID);
+        EXPECT_FALSE(instance->GetUserClassName().isEmpty()) << row.ClassName;
+        EXPECT_EQ(instance->GetImageIndex(), row.ImageIndex) << row.ClassName;
+        if (instance->IsClassType(TYClass_QVC_Elementar::QClass)) {
+            ++leaves;
+            EXPECT_EQ(instance->StateIndex, 0) << row.ClassName;
+        }
+    }
+    EXPECT_EQ(leaves, 27);
+    QString name;
+    qint32 image = 0;
+    const struct {
+        quint16 ID;
+        const char* Name;
+        quint16 Change;
+    } cases[] = {{492, "Data sequence - Interval", 213},
+                 {448, "Time line presentation for the last...", 203},
+                 {1080, "Coordinates", 321},
+                 {1076, "Scale", 244},
+                 {1054, "Drawing layer", 0}};
+    for (const auto& c : cases) {
+        const QuarvoPtr<TY_Quarvo> instance = CreateQuarvoClass(c.ID);
+        EXPECT_EQ(instance->GetUserClassName(), QString::fromUtf8(c.Name));
+        EXPECT_EQ(instance->GetClassChangeMsg(), c.Change) << c.Name;
+        EXPECT_NE(GetQuarvoClassInfo(c.ID, name, image), nullptr);
+    }
+}
+
+QDateTime FixedNow()
+{
+    return QDateTime(QDate(2024, 6, 15), QTime(10, 30));
+}
+
+TEST_F(QuickViewTest, NewValuesAreTheDefaultsAndLoadedOnesStay)
+{
+    const TQuarvoNowFunction old = SetQuarvoNowFunction(&FixedNow);
+    struct TRestore {
+        TQuarvoNowFunction Old;
+        ~TRestore() { SetQuarvoNowFunction(Old); }
+    } restore{old};
+    auto wizard = TY_Quarvo::CreateRoot<TYClass_QVC_TimeLine_Wizzard>();
+    EXPECT_EQ(wizard->TimeScale_UserStart(), Serial(2024, 6, 15, 10, 30));
+    EXPECT_EQ(wizard->TimeScale_UserEnd(), Serial(2024, 6, 15, 10, 30));
+    EXPECT_TRUE(wizard->ShowSymbols());
+    EXPECT_EQ(wizard->BreakValue(), 60u);
+    EXPECT_EQ(wizard->BreakTime(), tiaxrt_days);
+    EXPECT_EQ(wizard->YScale_StepValue(), 2);
+    EXPECT_EQ(wizard->TimeScaleType(), tiaxt_auto);
+    EXPECT_EQ(wizard->Series(), nullptr) << "no series class yet";
+    EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_QVC_PrintPageStartNumber>()->StartNumber(), 1);
+    EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_QVC_DataSeqRangeSelElement>()->UserTo(), 100);
+    EXPECT_EQ(TY_Quarvo::CreateRoot<TYClass_QVC_SiteplanScale>()->MapScale(), 25000);
+    auto axis = TY_Quarvo::CreateRoot<TYClass_QVC_XAxisParam>();
+    EXPECT_EQ(axis->UserBis(), 100);
+    EXPECT_EQ(axis->Decimals(), 2);
+    EXPECT_EQ(axis->GetFrameCaption(), QStringLiteral("X-Axis parameter"));
+    // A stored value is not replaced by its default.
+    auto scale = TY_Quarvo::CreateRoot<TYClass_QVC_ScaleParamsHorScale>();
+    scale->SetScale(0);
+    const QuarvoPtr<TYClass_QVC_ScaleParamsHorScale> back =
+        QuarvoLoadedFromBytes<TYClass_QVC_ScaleParamsHorScale>(QuarvoStreamBytes(*scale));
+    EXPECT_EQ(back->Scale(), 0u);
 }
 
 }  // namespace

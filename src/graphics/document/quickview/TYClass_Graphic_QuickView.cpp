@@ -17,6 +17,7 @@
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "model/queries/object/TYClass_Selector.h"
 
+#include <QHash>
 #include <QMap>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -137,6 +138,7 @@ std::vector<TSelectorMacro> FindSelectorMacros(const QString& Text,
                                                const QMap<QString, TYClass_Selector*>& List)
 {
     std::vector<TSelectorMacro> macros;
+    QHash<QString, QString> values;
     const QString upper = Text.toUpper();
     qsizetype from = 0;
     for (;;) {
@@ -145,9 +147,15 @@ std::vector<TSelectorMacro> FindSelectorMacros(const QString& Text,
         const qsizetype body = at + kSelectorPrefix.size();
         const qsizetype close = Text.indexOf(u'$', body);
         if (close < 0) break;
-        QString value;
-        if (!SelectorValue(List, Text.mid(body, close - body), value)) break;
-        macros.push_back({int(at), int(close + 1), value});
+        // A macro met again has the value it had (translated once).
+        const QString macro = Text.mid(body, close - body);
+        auto known = values.constFind(macro);
+        if (known == values.cend()) {
+            QString value;
+            if (!SelectorValue(List, macro, value)) break;
+            known = values.insert(macro, value);
+        }
+        macros.push_back({int(at), int(close + 1), *known});
         from = close + 1;
     }
     return macros;
@@ -338,8 +346,13 @@ void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsR
         const std::vector<TSelectorMacro> macros = FindSelectorMacros(positions, selectors);
         // From the last to the first, so that the positions found stay valid;
         // each replacement keeps the formatting of the macro's text.
+        // One edit block: the document lays its text out once, not after
+        // every replacement.
+        QTextCursor block(&rtf.Document());
+        block.beginEditBlock();
         for (auto it = macros.rbegin(); it != macros.rend(); ++it)
             ReplaceKeepingFormat(rtf.Document(), it->Start, it->End, it->Value);
+        block.endEditBlock();
         Changed = !macros.empty();
         if (Changed) Result = rtf.RTFString();
         return;

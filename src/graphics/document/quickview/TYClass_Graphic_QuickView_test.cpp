@@ -166,6 +166,7 @@ TEST_F(QuickViewTest, TheTreeShowsItsCategoriesInOrderAndFollowsTheClassList)
     EXPECT_EQ(texts->QVC_PrintPageStartNumber()->StateIndex, 3);
     EXPECT_EQ(scales->QVC_ScaleParamsVerScale()->StateIndex, 2);
     EXPECT_EQ(scales->QVC_ScaleParamsHorScale()->StateIndex, 4);
+    EXPECT_EQ(texts->StateIndex, 4) << "a category is never listed nor handled";
 
     // Unchecking the class nobody handles removes it; it cannot come back
     // (the tree never turns 4 into 3), and checking a handled one adds it once.

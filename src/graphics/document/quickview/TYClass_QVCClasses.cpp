@@ -403,6 +403,12 @@ void TYClass_QVC_MapRotation::InitProperties()
 
 // ---- Categories ------------------------------------------------------------------------------
 
+void TYClass_QVC_Category::InitRuntime()
+{
+    inherited::InitRuntime();
+    StateIndex = 0;
+}
+
 void TYClass_QVC_Category::InitHelp()
 {
     if (const TQVCClassRow* row = FindQVCClassRow(ClassName()); row && row->HelpID >= 0)

@@ -333,6 +333,8 @@ class TYClass_QVC_MapRotation : public TYClass_QVC_Elementar {
 // A category: its leaf classes as children; name, image and help from the table.
 class TYClass_QVC_Category : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QVC_Category, TY_Quarvo)
+    // A category has a check state of its own in the tree.
+    void InitRuntime() override;
     void InitHelp() override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override;
