@@ -1098,12 +1098,59 @@ class TYClass_Graphic : public TY_Quarvo,
     TY_Quarvo* SITEPLAN_GetByName(const QString& AName) const override;
     // The first legend element at any depth whose link leads to AObject.
     TYClass_GraphicElementar* LEGEND_GetLinkedLegend(TY_Quarvo* AObject) const override;
-    // ==== IQuarvoGraphicQuickView: without a quick-view configuration a
-    // text has no selectors.
+    // ==== IQuarvoGraphicQuickView: through the quick-view library's service
+    // (below); without it a text has no selectors and nothing handles a
+    // quick-view class.
     QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
                                    bool& FoundSelectors) override;
-    TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
-    TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
+    TY_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) const override;
+    TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo* Config) const override;
+
+    // ---- Quick view (defined by the quick-view library,
+    // quarvo_graphicsquickview, which installs the service the document's
+    // own calls go through: CALC_Initialization refreshes the classes).
+    struct TQuickViewService {
+        std::function<void(TYClass_Graphic& Graphic)> RefreshClasses;
+        std::function<TY_Quarvo*(const TYClass_Graphic& Graphic, TY_Quarvo* Config)> GetQVClassHandler;
+        std::function<TY_Quarvo*(const TYClass_Graphic& Graphic, const QString& Name)> SelectorInstanceByName;
+        std::function<void(TYClass_Graphic& Graphic, const QString& Text, bool AsRTF, QString& Result,
+                           bool& Changed)>
+            ReplaceSelectorContent;
+    };
+    static void SetQuickViewService(TQuickViewService Service);
+    // The run-time instances made anew (the offered classes that something
+    // handles, in list order), filled from their handlers, and changes
+    // handed to the handlers; see the quick-view library's README.
+    void QView_PrepareGraphic();
+    void QView_CreateClasses();
+    void QView_PrepareClass(TY_Quarvo* Config);
+    void QView_PrepareClasses();
+    void QView_PrepareInternalClasses() { QView_PrepareClasses(); }
+    void QView_RefreshClasses();
+    TY_Quarvo* QView_FindQVClassHandler(TY_Quarvo* Config) const;
+    void QView_GetQVClassHandlerReferences(TY_Quarvo* Config, TYL_OTypes ElementTypes,
+                                           TY_Quarvo* QVC_ElementReferences);
+    void QView_GetQVSelectorNames(TY_Quarvo* Config, QStringList& List);
+    TY_Quarvo* QView_SelectorInstanceByName(const QString& Name);
+    void QView_ReplaceSelectorContent(const QString& Text, bool AsRTF, QString& Result, bool& Changed);
+    void QView_DoPropChange(TY_Quarvo* Config, qint32 TheAction);
+    void QView_AllParamsToGraphic();
+    void QView_SetSelectedObjectIDsToMFrames(const QString& INVID);
+    void QView_RedrawAllMFrameDataSequences();
+    bool G4_RightInfoOK(const TWO_System* World, QPoint AMousePos, TYL_RightInfo& ARightInfo);
+    // Thumbnails: the page fitted into kThumbWidth x kThumbHeight with a
+    // margin of kThumbMargin pixels, 24 bits; ThumbBitmap is null until made.
+    static constexpr qint32 kThumbWidth = 240;
+    static constexpr qint32 kThumbHeight = 200;
+    static constexpr qint32 kThumbMargin = 5;
+    QImage ThumbBitmap;
+    void QView_CreateThumb();
+    QImage QView_ThumbNeeded();
+    void QView_CallThumbNeeded() { QView_ThumbNeeded(); }
+    bool QView_HasStoredThumbNeeded() const;
+    void QView_ClearThumb() { ThumbBitmap = QImage(); }
+    void QView_ClearThumbFull();
+    void QView_MakeStoredThumb();
     // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
     // the databases whose objects the document shows, held once per
     // distinct set in the document's cache (child 16), so that the objects
@@ -1119,6 +1166,8 @@ class TYClass_Graphic : public TY_Quarvo,
 private:
     // The installed service's insertion of every snippet (nothing without one).
     void InsertLayoutSnippetsThroughService();
+    // The installed quick-view service's refresh of the classes (nothing without one).
+    void RefreshQuickViewClassesThroughService();
     // A text element of the text at (AX, AY) measured with the display context.
     TYClass_GraphicElementar* AddMeasuredText(TY_Quarvo* List, quint8 ALayer, const QString& AText,
                                               const TYClass_Font* AFont, qint32 AX, qint32 AY,

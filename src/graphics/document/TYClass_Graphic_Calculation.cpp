@@ -108,6 +108,7 @@ void TYClass_Graphic::CALC_Initialization()
     // A snippet that cannot be inserted becomes a message of its entry; the
     // document loads all the same.
     InsertLayoutSnippetsThroughService();
+    RefreshQuickViewClassesThroughService();
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
     CalcAllDraw(*dc, true);
     try {
