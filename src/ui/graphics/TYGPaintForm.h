@@ -206,6 +206,66 @@ public:
     // Any change of the document drops the cached page.
     void DropDragImage();
 
+    // ---- The editing commands (TYGPaintForm_Commands.cpp)
+    bool AllowFuncForSel() const;
+    bool AllowEditCutDelete() const;
+    void AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const;
+    bool AllowEditPaste(bool& PasteImageOnly) const;
+    bool AllowEditAll() const;
+    bool AllowArangeNN() const;
+    bool CanCreateGroup() const;
+    bool CanDestroyGroup() const;
+    bool CanJoinGroups() const;
+    bool CanSelectEqual() const;
+    bool CanDoBackStep() const;
+    bool CanDoRecall() const;
+    bool IsSignGraphic() const;
+    bool SelectedElementHasType(quint16 Type) const;
+    bool SelectedElementIsFrame() const;
+    void SelectAll();
+    void UnSelectAll();
+    void SetSelectionToThisElement(TYClass_GraphicElementar* Element);
+    void PropUpper(bool GoHome);
+    void LayerSetting();
+    void SelectEqualObj();
+    void SelectionChangedSelectUnknown();
+    // Ignored while a polyline is being drawn.
+    void DeleteSelected(bool FromCut);
+    void Duplicate();
+    void DeleteKnoten();
+    void Fixieren(bool DoBackStreaming);
+    void UnFixieren(bool DoBackStreaming);
+    void FixGroup();
+    void UnFixGroup();
+    // X and Y keyboard steps.
+    void KeyboardMoveSelected(qint32 X, qint32 Y);
+    void UnDrawPositionAligns();
+    bool AssignPropsFromPalette();
+    void ArangeNN();
+    void ArangeForward();
+    void ArangeBackward();
+    void ArangeLayerForward();
+    void ArangeLayerBackward();
+    void CreateGroup();
+    void DestroyGroup();
+    void JoinGroups();
+    void DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll);
+    // At most this much of the clipboard's own format goes to the paste.
+    static constexpr qint64 kMaxPasteBytes = 64 * 1024 * 1024;
+    bool PasteFromClipboard();
+    QString GetBackStepMenuName() const;
+    // Undo and redo: the step read into a new document that replaces the
+    // bound one; a step that cannot be read leaves everything as it was and
+    // raises its error.
+    void RestoreFromBackStream();
+    void RecallFromBackStream();
+    void GetFromBackStream(qint32 Position);
+    bool InBackRestore() const { return FInBackRestore; }
+    void FreezeBackStream();
+    qint32 GetBackStepCount() const;
+    qint64 GetBackStepMemory() const;
+    void CheckClosePropsElementConnection(TY_Quarvo* Object);
+
     // ---- The popup of the right button (TYGPaintForm_Mouse.cpp)
     void CreatePopUp();
     // Decides which items show for RightInfo; whether any does.
@@ -297,6 +357,7 @@ private:
     TYClass_GraphicElementar* FBlinkElement = nullptr;
     bool FPanActive = false;
     bool FMouseTimerConnected = false;
+    bool FInBackRestore = false;
     // Over the painted page: the blink of the right-clicked element.
     void PaintOverlays(QPainter& Painter);
 
