@@ -19,6 +19,7 @@ class QWidget;
 class TY_Quarvo;
 class TYClass_Graphic;
 class TYClass_GraphicElementar;
+class TYClass_GraphicPage;
 class TYClass_SignOutLine;
 struct TPrinterDialogRequest;
 
@@ -78,3 +79,20 @@ public:
 // Non-owning; null uninstalls.
 void SetQuarvoSectionToolSignDialog(IQuarvoSectionToolSignDialog* Dialog);
 IQuarvoSectionToolSignDialog* QuarvoSectionToolSignDialog();
+
+// The editor's dialogs of the imports and of the projection system, which
+// another part of the editor installs; without them these commands do
+// nothing.
+class IQuarvoGraphicEditorDialogs {
+public:
+    virtual ~IQuarvoGraphicEditorDialogs() = default;
+    // Whether polylines (terrain lines) were taken over into the document.
+    virtual bool ExecuteImportPolyDlg(TYClass_Graphic& Graphic) = 0;
+    virtual bool ExecuteImportGOKDlg(TYClass_Graphic& Graphic) = 0;
+    // Edits a copy of the document's page (page and projection
+    // parameters); false when cancelled.
+    virtual bool ExecuteProjectionSystemDlg(TYClass_GraphicPage& Page) = 0;
+};
+// Non-owning; null uninstalls.
+void SetQuarvoGraphicEditorDialogs(IQuarvoGraphicEditorDialogs* Dialogs);
+IQuarvoGraphicEditorDialogs* QuarvoGraphicEditorDialogs();

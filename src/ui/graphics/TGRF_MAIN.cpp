@@ -489,7 +489,11 @@ void TGRF_MAIN::customEvent(QEvent* Event)
     if (Event->type() == TGrfSurfaceEvent::EventType()) {
         auto* message = static_cast<TGrfSurfaceEvent*>(Event);
         TYGPaintForm* s = ActiveSurface();
-        if (s && s->ProcessSPLGraphMessage()) HandleSurfaceMessage(message->Code, message->Value);
+        if (s && s->ProcessSPLGraphMessage()) {
+            HandleSurfaceMessage(message->Code, message->Value);
+            // The tools follow the selection and the mode, once a turn.
+            ScheduleControlStatus();
+        }
         return;
     }
     TQuarvoMethodForm::customEvent(Event);

@@ -66,6 +66,7 @@ constexpr TGrfCommand kCommands[] = {
     {213, "CmdOptSnap", 1265, 0, 0, -1, -1, kNoGroup, 'O'},
     {214, "CmdOptPrj", 1264, 0, 0, -1, -1, kNoGroup, 'O'},
     {215, "CmdOptLay", 1268, 0, 0, -1, -1, kNoGroup, 'O'},
+    {218, "CmdOptVPrj", 1266, 0, 0, -1, -1, kNoGroup, 'O'},
     {224, "TB_ZoomIn", 0, 1382, 0, 24, YLOT_ZoomIn, kZoomPan, 0},
     {225, "TB_ZoomOut", 0, 1383, 0, 25, YLOT_ZoomOut, kZoomPan, 0},
     {227, "TB_Pan", 0, 2876, 0, 26, YLOT_PAN, kZoomPan, 0},
@@ -403,9 +404,9 @@ bool TGRF_MAIN::ExecuteEditingCommand(qint32 Tag)
         s->ChangeShowAllLayer(!s->GetShowAllLayer());
         FActions.value(215)->setChecked(s->GetShowAllLayer());
         break;
-    case 224:
-    case 225:
-    case 227: break;
+    case 218:
+        if (s->Graphic_CanEdit()) s->ChangePrjSysParams();
+        break;
     default: return false;
     }
     return true;
@@ -512,6 +513,7 @@ void TGRF_MAIN::PUOptionsPopup()
     FActions.value(213)->setChecked(GraphicEditorOptions().SnapTolerance > 0);
     FActions.value(214)->setChecked(s->GetPrjSystemIsOn());
     FActions.value(215)->setChecked(s->GetShowAllLayer());
+    FActions.value(218)->setEnabled(s->Graphic_CanEdit());
 }
 
 // ---- Keys -----------------------------------------------------------------------------------------

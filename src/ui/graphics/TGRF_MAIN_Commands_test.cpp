@@ -5,10 +5,13 @@
 
 #include "foundation/resources/TYClass_StringResources.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -399,6 +402,56 @@ TEST_F(WindowCommands, UndoAndRedoStopAtTheEndsAndAnUnreadableStepChangesNothing
     EXPECT_EQ(Doc()->GetActBackStep(), 2);
     EXPECT_FALSE(S()->InBackRestore());
     EXPECT_TRUE(S()->CanDoBackStep()) << "still undoable";
+}
+
+// The editor's dialogs: the projection dialog sets a scale or cancels.
+class FakeDialogs : public IQuarvoGraphicEditorDialogs {
+public:
+    bool Accept = false;
+    int Calls = 0;
+    bool ExecuteImportPolyDlg(TYClass_Graphic&) override { return ++Calls, Accept; }
+    bool ExecuteImportGOKDlg(TYClass_Graphic&) override { return ++Calls, Accept; }
+    bool ExecuteProjectionSystemDlg(TYClass_GraphicPage& Page) override
+    {
+        ++Calls;
+        Page.ProjectionParams()->SetScaleX(500);
+        Page.ProjectionParams()->SetUseProjection(true);
+        return Accept;
+    }
+};
+
+TEST_F(WindowCommands, TheProjectionDialogWorksOnACopyAndOnlyOKStoresAStep)
+{
+    BindTwoRectangles();
+    FakeDialogs dialogs;
+    SetQuarvoGraphicEditorDialogs(&dialogs);
+    struct TUninstall {
+        ~TUninstall() { SetQuarvoGraphicEditorDialogs(nullptr); }
+    } uninstall;
+    const double scale = Doc()->GraphicPage()->ProjectionParams()->ScaleX();
+    ASSERT_NE(scale, 500);
+    const qint32 steps = Doc()->GetBackStepCount();
+    Window->ExecuteToolButtonClick(218);
+    EXPECT_EQ(dialogs.Calls, 1);
+    EXPECT_EQ(Doc()->GraphicPage()->ProjectionParams()->ScaleX(), scale) << "cancelled";
+    EXPECT_EQ(Doc()->GetBackStepCount(), steps);
+
+    dialogs.Accept = true;
+    Window->ExecuteToolButtonClick(218);
+    EXPECT_EQ(Doc()->GraphicPage()->ProjectionParams()->ScaleX(), 500);
+    EXPECT_EQ(Doc()->GetBackStepCount(), steps + 1);
+    EXPECT_EQ(Doc()->BackSteps->TheSteps.back().StepName, GetResString(1541));
+
+    // The imports store their steps only when the dialog took something.
+    dialogs.Accept = false;
+    S()->ImportPolys();
+    S()->ImportGOK();
+    EXPECT_EQ(Doc()->GetBackStepCount(), steps + 1);
+    dialogs.Accept = true;
+    S()->ImportPolys();
+    EXPECT_EQ(Doc()->BackSteps->TheSteps.back().StepName, GetResString(1542));
+    S()->ImportGOK();
+    EXPECT_EQ(Doc()->BackSteps->TheSteps.back().StepName, GetResString(1543));
 }
 
 }  // namespace

@@ -265,6 +265,11 @@ public:
     qint32 GetBackStepCount() const;
     qint64 GetBackStepMemory() const;
     void CheckClosePropsElementConnection(TY_Quarvo* Object);
+    // The imports and the projection parameters through the editor's
+    // dialogs (IQuarvoGraphicEditorDialogs); each stores its undo step.
+    void ImportPolys();
+    void ImportGOK();
+    void ChangePrjSysParams();
 
     // ---- The popup of the right button (TYGPaintForm_Mouse.cpp)
     void CreatePopUp();

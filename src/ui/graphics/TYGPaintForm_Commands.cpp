@@ -8,10 +8,12 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYL_OTypes.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/graphics/GrfMessages.h"
+#include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -500,4 +502,64 @@ void TYGPaintForm::CheckClosePropsElementConnection(TY_Quarvo* Object)
     if (element && FGraphic->IsChangedGraph)
         FGraphic->StoreToBackStream(element->GetObjName() + QLatin1Char(' '), 1520, false);
     FGraphic->IsChangedGraph = false;
+}
+
+// ---- Imports and the projection -------------------------------------------------------------------
+
+void TYGPaintForm::ImportPolys()
+{
+    IQuarvoGraphicEditorDialogs* dialogs = QuarvoGraphicEditorDialogs();
+    if (!FGraphic || !dialogs || !Graphic_CanEdit()) return;
+    if (!dialogs->ExecuteImportPolyDlg(*FGraphic)) return;
+    FGraphic->IsBadGraph = true;
+    FGraphic->StoreToBackStream(QString(), 1542, false);
+    DropDragImage();
+    FullScreenRedraw();
+    PostMessage(27, 0);
+}
+
+void TYGPaintForm::ImportGOK()
+{
+    IQuarvoGraphicEditorDialogs* dialogs = QuarvoGraphicEditorDialogs();
+    if (!FGraphic || !dialogs || !Graphic_CanEdit()) return;
+    if (!dialogs->ExecuteImportGOKDlg(*FGraphic)) return;
+    FGraphic->IsBadGraph = true;
+    FGraphic->StoreToBackStream(QString(), 1543, false);
+    DropDragImage();
+    FullScreenRedraw();
+}
+
+void TYGPaintForm::ChangePrjSysParams()
+{
+    IQuarvoGraphicEditorDialogs* dialogs = QuarvoGraphicEditorDialogs();
+    if (!FGraphic || !dialogs || !Graphic_CanEdit()) return;
+    // The dialog edits a copy: a cancel leaves the page as it was.
+    QuarvoPtr<TYClass_GraphicPage> copy = TY_Quarvo::CreateRoot<TYClass_GraphicPage>();
+    copy->AssignClass(FGraphic->GraphicPage());
+    struct TReport {
+        TYClass_Graphic* Graphic;
+        ~TReport() { Graphic->G4_SelectionChangedSelectUnknown(); }
+    } report{FGraphic};
+    if (!dialogs->ExecuteProjectionSystemDlg(*copy)) return;
+    FGraphic->GraphicPage()->PageParams()->AssignClass(copy->PageParams());
+    FGraphic->GraphicPage()->ProjectionParams()->AssignClass(copy->ProjectionParams());
+    FGraphic->CalcAllWorldCoord();
+    FGraphic->IsBadGraph = true;
+    FGraphic->StoreToBackStream(QString(), 1541, false);
+    DropDragImage();
+    FullScreenRedraw();
+}
+
+namespace {
+IQuarvoGraphicEditorDialogs* gEditorDialogs = nullptr;
+}
+
+void SetQuarvoGraphicEditorDialogs(IQuarvoGraphicEditorDialogs* Dialogs)
+{
+    gEditorDialogs = Dialogs;
+}
+
+IQuarvoGraphicEditorDialogs* QuarvoGraphicEditorDialogs()
+{
+    return gEditorDialogs;
 }
