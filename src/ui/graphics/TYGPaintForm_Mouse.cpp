@@ -407,9 +407,6 @@ void TYGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
     EndDragDraw();
     if ((YLObjType == YLOT_PolyEdit && (shift || ctrl)) || YLObjType == YLOT_SectionTool)
         InvalidateGraphic(0);
-    // A press that may drag: the page as it is now (with the selection the
-    // press made) is cached for the feedback.
-    if (FGraphic->G4_MouseLButtonOK && FDragImage.isNull()) BuildDragImage();
     if (PolylineBeingDrawn() && !FPolyCapture) {
         FPolyCapture = true;
         viewport()->setMouseTracking(true);
@@ -429,6 +426,9 @@ void TYGPaintForm::MouseMove(Qt::KeyboardModifiers Shift, Qt::MouseButtons Butto
     if (YLObjType != YLOT_PAN) {
         if (AutoScrollAtEdge(At, Shift)) return;
         const QPoint p = MouseTimerSettled() ? At : MousePosDown;
+        // The first move of a drag caches the page as it is now, with the
+        // selection the press made; a press alone renders nothing extra.
+        if (FGraphic->G4_MouseLButtonOK && FDragImage.isNull()) BuildDragImage();
         BeginDragDraw();
         try {
             FGraphic->UI_LButtonMouseMove(YLObjType, p, Shift & Qt::ShiftModifier);

@@ -358,8 +358,9 @@ TEST_F(SurfaceMouse, DuringADragThePageIsCachedAndTheReleaseEqualsAFullRepaint)
     const QImage page = Painted();
     Press(centre);
     Form->MouseTimerHit();
-    ASSERT_TRUE(Form->DragImageActive());
+    EXPECT_FALSE(Form->DragImageActive()) << "a press alone caches nothing";
     Move(centre + QPoint(40, 30));
+    ASSERT_TRUE(Form->DragImageActive());
     const QImage during = Painted();
     // The page is unchanged away from the feedback; the outline is drawn
     // where the element goes (its moved corner) and nowhere far from it.
