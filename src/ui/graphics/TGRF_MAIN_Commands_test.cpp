@@ -404,6 +404,59 @@ TEST_F(WindowCommands, UndoAndRedoStopAtTheEndsAndAnUnreadableStepChangesNothing
     EXPECT_TRUE(S()->CanDoBackStep()) << "still undoable";
 }
 
+TEST_F(WindowCommands, APasteOfNoElementsOrOfTooMuchChangesNothing)
+{
+    BindTwoRectangles();
+    Select({0});
+    Window->ExecuteToolButtonClick(108);
+    const QByteArray block =
+        QGuiApplication::clipboard()->mimeData()->data(TYClass_Graphic::GraphicClipboardFormat());
+    ASSERT_FALSE(block.isEmpty());
+    const qint32 steps = Doc()->GetBackStepCount();
+    const struct {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"truncated", block.left(block.size() / 2)},
+        {"foreign", QByteArray("not a stream of this program")},
+        {"beyond 64 MB", block + QByteArray(TYGPaintForm::kMaxPasteBytes, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* data = new QMimeData;
+        data->setData(TYClass_Graphic::GraphicClipboardFormat(), c.Bytes);
+        QGuiApplication::clipboard()->setMimeData(data);
+        EXPECT_FALSE(S()->PasteFromClipboard());
+        EXPECT_EQ(Doc()->GraphicObjects()->Count(), 2);
+        EXPECT_EQ(Doc()->GetBackStepCount(), steps);
+    }
+}
+
+TEST_F(WindowCommands, UndoOnALayoutListPageSwapsTheLayoutAtItsIndex)
+{
+    Window->LoadFile(
+        WriteLayoutList(QStringLiteral("list.YLL"), {QStringLiteral("first"), QStringLiteral("second")}),
+        false, true, false);
+    ASSERT_TRUE(S()->IsLayoutListPage());
+    TYClass_LayoutList* list = S()->GRFLayLst();
+    const int index = list->IndexOfLayout(Doc());
+    ASSERT_GE(index, 0);
+    const int layouts = list->LayoutCount();
+    ASSERT_GT(Doc()->GraphicObjects()->Count(), 0);
+    if (!Doc()->BackSteps) Doc()->PrepareBackFunction();
+    Select({0});
+    const int count = Doc()->GraphicObjects()->Count();
+    Window->ExecuteToolButtonClick(111);
+    ASSERT_EQ(Doc()->GraphicObjects()->Count(), count - 1);
+    TYClass_Graphic* edited = Doc();
+    Window->ExecuteToolButtonClick(105);
+    EXPECT_NE(Doc(), edited);
+    EXPECT_EQ(Doc()->GraphicObjects()->Count(), count);
+    EXPECT_EQ(list->LayoutCount(), layouts);
+    EXPECT_EQ(list->LayoutAt(index), Doc()) << "the restored layout took the place of the old one";
+    EXPECT_TRUE(S()->CanDoRecall());
+}
+
 // The editor's dialogs: the projection dialog sets a scale or cancels.
 class FakeDialogs : public IQuarvoGraphicEditorDialogs {
 public:

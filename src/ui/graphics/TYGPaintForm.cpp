@@ -264,6 +264,8 @@ void TYGPaintForm::ChangeQUARDEFSign()
 void TYGPaintForm::LanguageChanged()
 {
     if (FGraphic) FGraphic->UI_LanguageChanged();
+    // The popup's captions in the new language.
+    if (FPopup) CreatePopUp();
     FullScreenRedraw();
 }
 

@@ -201,8 +201,10 @@ bool TYGPaintForm::InPolyEdit() const
 void TYGPaintForm::SetObjectType(quint8 Mode)
 {
     if (!FGraphic) return;
-    // A polyline being drawn lets the mouse go with the mode it was drawn in.
+    // A polyline being drawn lets the mouse go with the mode it was drawn
+    // in, and the page it drew on is painted afresh.
     ReleasePolyCapture();
+    DropDragImage();
     BeginScreenDraw();
     try {
         if (YLObjType == YLOT_PolyEdit) {

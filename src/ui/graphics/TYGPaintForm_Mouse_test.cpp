@@ -349,6 +349,35 @@ TEST_F(SurfaceMouse, TheRightButtonOpensThePopupOnlyWhereItHasItems)
     EXPECT_EQ(shown, 1);
 }
 
+TEST_F(SurfaceMouse, ADragAtTheEdgeScrollsAndTheWorldPointFollowsTheUnchangedDevicePoint)
+{
+    BindFixture();
+    Form->SetZoom(400, 350, 0, 0, 4);
+    const QPoint centre = Device({400, 350});
+    Press(centre);
+    Release(centre);
+    ASSERT_EQ(Form->YGraphic()->G4_SelectedElement(), Element(0));
+    const int h = Form->horizontalScrollBar()->value();
+    const qint32 pressWorld = WorldX(centre.x());
+    const qint32 beyondEdge = WorldX(View()->width() - 5 + 16);
+    Press(centre);
+    Form->MouseTimerHit();
+    Move(centre + QPoint(10, 0));
+    const QPoint edge(View()->width() - 5, centre.y());
+    Move(edge);
+    EXPECT_EQ(Form->horizontalScrollBar()->value(), h + 16);
+    EXPECT_TRUE(Form->DragImageActive()) << "the page is cached again at the new place";
+    // At the edge nothing else happens; the release is at the world point
+    // under the same device point after the scroll.
+    const qint32 target = WorldX(edge.x()) - pressWorld;
+    EXPECT_EQ(WorldX(edge.x()), beyondEdge) << "the view moved 16 pixels under the pointer";
+    Release(edge);
+    EXPECT_EQ(Element(0)->GetBasic()->XPos() - 200, target);
+    // Nothing scrolls without a button held.
+    Move(edge, Qt::NoButton);
+    EXPECT_EQ(Form->horizontalScrollBar()->value(), h + 16);
+}
+
 TEST_F(SurfaceMouse, DuringADragThePageIsCachedAndTheReleaseEqualsAFullRepaint)
 {
     BindFixture();
