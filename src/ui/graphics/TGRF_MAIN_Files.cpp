@@ -266,7 +266,9 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 229: s->PageUp(); break;
     case 242: s->ViewPrev(); break;
     case 243: s->ViewNext(); break;
-    default: return;
+    default:
+        if (!ExecuteEditingCommand(Tag)) return;
+        break;
     }
     SetControlStatus();
 }
