@@ -184,7 +184,7 @@ void TGRF_MAIN::CreateControls()
     FPageCt = new QTabWidget(central);
     FPageCt->setObjectName(QStringLiteral("PageCt"));
     centralLayout->addWidget(FPageCt, 1);
-    FToolHost->setCentralWidget(central);
+    FToolHost->setCentralWidget(CreatePropertyPanel(central));
     connect(FPageCt, &QTabWidget::currentChanged, this, [this](int) {
         if (!FInPageChange) PageCtChange();
     });
@@ -257,6 +257,8 @@ void TGRF_MAIN::SaveToolbars()
 void TGRF_MAIN::DoneMethodForm()
 {
     SaveToolbars();
+    Props_WriteRegEntries();
+    Props_Close();
     FPages.Clear(*FPageCt);
     // Each reference goes before its window.
     while (!FToolWindows.empty())
@@ -305,6 +307,7 @@ void TGRF_MAIN::RefreshTab(int Index)
 {
     TGRF_Page* page = FPages.Page(Index);
     if (!page) return;
+    Props_PageChanging();
     QString name = page->GetShortName();
     if (page->GRFWin() && page->GRFWin()->IsLayoutListPage())
         name = QStringLiteral("<") + name + QStringLiteral(">");
@@ -418,6 +421,8 @@ void TGRF_MAIN::PageCtChanging() {}
 
 void TGRF_MAIN::PageCtChange()
 {
+    Props_PageChanging();
+    CheckPropsElement();
     if (TYGPaintForm* s = ActiveSurface(); s && s->YGraphic())
         s->YGraphic()->G4_SelectionChangedSelectUnknown();
     SetControlStatus();
@@ -473,6 +478,7 @@ void TGRF_MAIN::HandleObjDataChange(TMethodIdent SenderType)
 void TGRF_MAIN::InitAfterShow()
 {
     FPages.SetMsgWinHandle(this);
+    Props_PreparePanel();
     if (!LoadOnStartFile.isEmpty()) {
         const QString file = LoadOnStartFile;
         LoadOnStartFile.clear();
@@ -495,6 +501,10 @@ void TGRF_MAIN::customEvent(QEvent* Event)
         if (s && s->ProcessSPLGraphMessage()) HandleSurfaceMessage(message->Code, message->Value);
         return;
     }
+    if (Event->type() == TQuarvoFrameEvent::EventType()) {
+        HandlePropertyChangeEvent(*static_cast<TQuarvoFrameEvent*>(Event));
+        return;
+    }
     TQuarvoMethodForm::customEvent(Event);
 }
 
@@ -502,7 +512,10 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
 {
     TYGPaintForm* s = ActiveSurface();
     switch (Code) {
-    case 1: FPanels[0]->SetText(s->YGraphic()->CurrentElementName); break;
+    case 1:
+        FPanels[0]->SetText(s->YGraphic()->CurrentElementName);
+        CheckPropsElement();
+        break;
     case 3:
         if (Value >= 1 && Value <= 3) {
             FPanels[1]->SetText(s->GetStatusPanelPosText());
@@ -527,6 +540,7 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 15: ApplyNodeToPages(YOMClass()); break;
     case 16: s->InvalidateGraphic(qint32(Value & 0xFFFF)); break;
     case 34: s->ZoomToPage(); break;
+    case grfmsg_RefreshProps: RefreshPropsData(int(Value)); break;
     // The other codes belong to the tools, the property panel and the quick
     // view; code 8 and unknown codes change nothing.
     default: break;

@@ -149,6 +149,7 @@ void TYGPaintForm::paintEvent(QPaintEvent* Event)
         QPainter painter(viewport());
         painter.fillRect(Event->rect(), Qt::white);
         PaintDocument(painter, Event->rect());
+        PaintPropertyFeedback(painter);
     } catch (...) {
         QStringList lines;
         GetQuarvoErrorLines(std::current_exception(), lines);
