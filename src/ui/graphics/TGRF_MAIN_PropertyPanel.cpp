@@ -132,7 +132,7 @@ void TGRF_MAIN::FinishPropsConnection(TY_Quarvo* Bound)
     TYClass_Graphic* g = s ? s->YGraphic() : nullptr;
     if (!g) return;
     if (auto* element = QuarvoCast<TYClass_GraphicElementar>(Bound); element && g->IsChangedGraph)
-        g->StoreToBackStream(element->ElementName() + QLatin1Char(' '), 1520, false);
+        g->StoreToBackStream(element->GetObjName() + QLatin1Char(' '), 1520, false);
     g->IsChangedGraph = false;
 }
 

@@ -126,7 +126,7 @@ void GroupObjectsChanged(const C& c)
     c.Run(Op::GroupObjectsChanged, group);
     if (!c.Target.DocumentIsLayout()) c.Run(Op::SetModified);
     c.Run(Op::SetGRLPagesC);
-    c.Target.StoreUndo(group->ElementName() + QLatin1Char(' '), 1520);
+    c.Target.StoreUndo(group->GetObjName() + QLatin1Char(' '), 1520);
     c.Run(Op::SendNameAndCoords);
     c.Run(Op::RefreshUpdateRect);
 }
