@@ -188,7 +188,7 @@ void TGRF_MAIN::CreateControls()
     FPageCt = new QTabWidget(central);
     FPageCt->setObjectName(QStringLiteral("PageCt"));
     centralLayout->addWidget(FPageCt, 1);
-    FToolHost->setCentralWidget(central);
+    FToolHost->setCentralWidget(CreatePropertyPanel(central));
     connect(FPageCt, &QTabWidget::currentChanged, this, [this](int) {
         if (!FInPageChange) PageCtChange();
     });
@@ -250,6 +250,8 @@ void TGRF_MAIN::SaveToolbars()
 void TGRF_MAIN::DoneMethodForm()
 {
     SaveToolbars();
+    Props_WriteRegEntries();
+    Props_Close();
     FPages.Clear(*FPageCt);
     // Each reference goes before its window.
     while (!FToolWindows.empty())
@@ -299,6 +301,7 @@ void TGRF_MAIN::RefreshTab(int Index)
 {
     TGRF_Page* page = FPages.Page(Index);
     if (!page) return;
+    Props_PageChanging();
     QString name = page->GetShortName();
     if (page->GRFWin() && page->GRFWin()->IsLayoutListPage())
         name = QStringLiteral("<") + name + QStringLiteral(">");
@@ -415,6 +418,8 @@ void TGRF_MAIN::PageCtChanging() {}
 
 void TGRF_MAIN::PageCtChange()
 {
+    Props_PageChanging();
+    CheckPropsElement();
     if (TYGPaintForm* s = ActiveSurface(); s && s->YGraphic())
         s->YGraphic()->G4_SelectionChangedSelectUnknown();
     SetControlStatus();
@@ -470,6 +475,7 @@ void TGRF_MAIN::HandleObjDataChange(TMethodIdent SenderType)
 void TGRF_MAIN::InitAfterShow()
 {
     FPages.SetMsgWinHandle(this);
+    Props_PreparePanel();
     if (!LoadOnStartFile.isEmpty()) {
         const QString file = LoadOnStartFile;
         LoadOnStartFile.clear();
@@ -496,6 +502,10 @@ void TGRF_MAIN::customEvent(QEvent* Event)
         }
         return;
     }
+    if (Event->type() == TQuarvoFrameEvent::EventType()) {
+        HandlePropertyChangeEvent(*static_cast<TQuarvoFrameEvent*>(Event));
+        return;
+    }
     TQuarvoMethodForm::customEvent(Event);
 }
 
@@ -503,7 +513,10 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
 {
     TYGPaintForm* s = ActiveSurface();
     switch (Code) {
-    case 1: FPanels[0]->SetText(s->YGraphic()->CurrentElementName); break;
+    case 1:
+        FPanels[0]->SetText(s->YGraphic()->CurrentElementName);
+        CheckPropsElement();
+        break;
     case 3:
         if (Value >= 1 && Value <= 3) {
             FPanels[1]->SetText(s->GetStatusPanelPosText());
@@ -540,6 +553,7 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
         else
             ResetToPointerMode();
         break;
+    case grfmsg_RefreshProps: RefreshPropsData(int(Value)); break;
     // The other codes belong to the tools, the property panel and the quick
     // view; code 8 and unknown codes change nothing.
     default: break;

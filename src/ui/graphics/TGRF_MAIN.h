@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ui/graphics/TGRF_Pages.h"
+#include "ui/graphics/TGRF_PropertyPanel.h"
 #include "ui/main/Quarvo_MainWindowTargets.h"
 #include "ui/main/TQuarvoMethodForm.h"
 #include "ui/main/TQuarvoMethodHandler.h"
@@ -163,6 +164,41 @@ public:
     QLabel* CaptionPanel() const { return FCaptionPanel; }
     QMainWindow* ToolHost() const { return FToolHost; }
 
+    // ---- Property panel (TGRF_MAIN_PropertyPanel.cpp)
+    void Props_PreparePanel();
+    void Props_WriteRegEntries();
+    bool Props_PageActive() const;
+    void Props_Show();
+    void Props_Close();
+    void Props_SwitchVisible();
+    void PROP_SetPanelPos();
+    void CheckPropsElement();
+    void ClosePropsElementConnection();
+    void BeforePropsElementDelete();
+    void BeforePropsElementDataChange();
+    void StopPropsElementConnection();
+    void StartPropsElementConnection();
+    // Runs a command that changes the document's structure with the panel
+    // let go, and binds it again also when the command fails.
+    void RunWithPropsStopped(const std::function<void()>& Command);
+    void RefreshPropsData(int Param);
+    void RefreshPropsTree();
+    bool PropsEditFieldActive() const;
+    // The page's document goes or another page shows: the panel lets go of
+    // the object it was bound to (its unrecorded change stays marked).
+    void Props_PageChanging();
+    void PNPropCloserClick();
+    void PNPropExpandClick();
+    void PNPropUpClick(bool Home);
+    void PNPropHelpClick();
+    void DoEditObjParams();
+    void DoSelectLayer();
+    void DoFilePage();
+    TGrfPropertyPanel& PropertyPanel() const { return *FProps; }
+    TQuarvoFrameHandler* GraphicFrameHandler() const { return FProps->FrameHandler(); }
+    bool PropConnectionStopped = false;
+    bool PropChangeInWork = false;
+
     bool StartWithQV = false;
     QString LoadOnStartFile;
     quint32 SectionBegStep = 0;
@@ -191,6 +227,12 @@ private:
     void RefreshTab(int Index);
     void SaveToolbars();
     bool SavePageTo(TGRF_Page& Page, const QString& FileName);
+    // The panel's widgets beside the page area; the splitter that holds both.
+    QWidget* CreatePropertyPanel(QWidget* PageArea);
+    void HandlePropertyChangeEvent(const TQuarvoFrameEvent& Event);
+    void HandlePropertyChange(const TGrfPropertyMessage& Message);
+    void FinishPropsConnection(TY_Quarvo* Bound);
+    std::unique_ptr<TGrfPropertyPanel> FProps;
 
     QMainWindow* FToolHost = nullptr;
     QTabWidget* FPageCt = nullptr;

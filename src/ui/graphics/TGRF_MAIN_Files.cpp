@@ -266,6 +266,9 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 229: s->PageUp(); break;
     case 242: s->ViewPrev(); break;
     case 243: s->ViewNext(); break;
+    case 115: DoEditObjParams(); break;
+    case 210: DoSelectLayer(); break;
+    case 1007: DoFilePage(); break;
     default:
         if (!ExecuteEditingCommand(Tag)) return;
         break;

@@ -21,9 +21,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QPainter;
+class TGrfSurfacePropTarget;
 class QWheelEvent;
 class TQuarvoPainterDC;
 
@@ -317,6 +319,28 @@ public:
     bool AllowBackStep = false;
     TIntRect InvRect;
 
+    // ---- Property changes (TYGPaintForm_Properties.cpp)
+    // What a frame's change code does on this surface (TGrfPropChange.h);
+    // nothing without a document or a tree object.
+    void DoPropChange(TY_Quarvo* FrameSelectedClass, TY_Quarvo* FrameSenderClass, qint64 LParam,
+                      int TheAction);
+    void DoQPropChange(TY_Quarvo* FrameSelectedClass, TY_Quarvo* FrameSenderClass, int TheAction);
+    // The element blinks for Cycles rounds (on and off, one per tick of
+    // the 100 ms blink timer); a new blink or ClearHighlight ends it.
+    void BlinkElement(TYClass_GraphicElementar* Element, int Cycles);
+    void ClearHighlight();
+    TYClass_GraphicElementar* BlinkingElement() const;
+    int BlinkTicksLeft() const;
+    // One tick of the blink (the timer's; tests call it themselves with the
+    // timer off).
+    void BlinkTick();
+    void SetBlinkTimerEnabled(bool Value);
+    // The position preview of the page's position record (code 255):
+    // status 1 shows the element's outline at the record's new values,
+    // status 2 removes it (and the record goes back to 0).
+    void DoShowPositionFaks(TYClass_GraphicElementar* Element);
+    bool HasPositionPreview() const;
+
     // IQuarvoGraphicWindowSink: the document's codes go to the window.
     void notify(qint32 Code, qint64 Argument) override;
 
@@ -341,6 +365,13 @@ private:
     void DrawElementsGuarded(TQuarvoDC& DC, QPainter& Painter, const TWO_System& World,
                              const TYL_DrawOptions& Options);
     void ShowPaintErrors();
+    // The blink frame and the position preview over the page.
+    void PaintPropertyFeedback(QPainter& Painter);
+    // Made on first use; deleted where its class is known.
+    struct TPropTargetDeleter {
+        void operator()(TGrfSurfacePropTarget* Target) const;
+    };
+    std::unique_ptr<TGrfSurfacePropTarget, TPropTargetDeleter> FPropTarget;
 
     // ---- Mouse (TYGPaintForm_Mouse.cpp)
     bool MouseEvent(QEvent* Event);

@@ -155,6 +155,7 @@ void TYGPaintForm::paintEvent(QPaintEvent* Event)
             PaintDocument(painter, Event->rect());
         }
         PaintOverlays(painter);
+        PaintPropertyFeedback(painter);
     } catch (...) {
         QStringList lines;
         GetQuarvoErrorLines(std::current_exception(), lines);

@@ -1,0 +1,337 @@
+// The property panel of the graphic editor window: when it shows, which
+// object it is bound to, how the binding follows the selection and is
+// suspended around commands, and how the frames' change messages reach the
+// active surface.
+#include "foundation/config/QuarvoRegistry.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/TYGPaintForm.h"
+
+#include <QShortcut>
+#include <QSplitter>
+
+namespace {
+
+const QString kGrfKey = QStringLiteral("ChildWindows\\GRFMAIN\\");
+const QString kGraphicSection = QStringLiteral("Graphic");
+
+}  // namespace
+
+QWidget* TGRF_MAIN::CreatePropertyPanel(QWidget* PageArea)
+{
+    FProps = std::make_unique<TGrfPropertyPanel>(FToolHost, PageArea);
+    TGrfPropertyPanel& p = *FProps;
+    p.FrameHandler()->SetMsgHandler(this);
+    connect(p.PNPropCloser(), &QToolButton::clicked, this, [this] { PNPropCloserClick(); });
+    connect(p.PNPropExpand(), &QToolButton::clicked, this, [this] { PNPropExpandClick(); });
+    connect(p.PNPropUp(), &QToolButton::clicked, this, [this] { PNPropUpClick(false); });
+    connect(p.PNPropHome(), &QToolButton::clicked, this, [this] { PNPropUpClick(true); });
+    connect(p.PNPropHelp(), &QToolButton::clicked, this, [this] { PNPropHelpClick(); });
+    // F11 switches the panel.
+    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    f11->setObjectName(QStringLiteral("PropsSwitchShortcut"));
+    f11->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f11, &QShortcut::activated, this, [this] { Props_SwitchVisible(); });
+    return p.HorSplitter();
+}
+
+// ---- Registry values --------------------------------------------------------------------------
+
+void TGRF_MAIN::Props_PreparePanel()
+{
+    TQuarvoFrameHandler& h = *GraphicFrameHandler();
+    h.SetAutoExpand(!RegReadBool(kGrfKey, kGraphicSection, QStringLiteral("CompactPropertyView"), true));
+    // Sizes outside the splitters' limits keep the design sizes.
+    const int minHeight = TGrfPropertyPanel::kTreeMinimumHeight;
+    const int treeHeight =
+        RegReadInteger(kGrfKey, kGraphicSection, QStringLiteral("PropertyTreeViewHeight"), 0);
+    if (treeHeight >= minHeight && treeHeight <= height() - minHeight) FProps->SetTreeHeight(treeHeight);
+    const int minWidth = TGrfPropertyPanel::kMinimumWidth;
+    const int panelWidth =
+        RegReadInteger(kGrfKey, kGraphicSection, QStringLiteral("PropertyTreeViewWidth"), 0);
+    if (panelWidth >= minWidth && panelWidth <= width() - minWidth) FProps->SetPanelWidth(panelWidth);
+    FProps->PNPropExpand()->setChecked(!h.AutoExpand());
+}
+
+void TGRF_MAIN::Props_WriteRegEntries()
+{
+    RegWriteBool(kGrfKey, kGraphicSection, QStringLiteral("CompactPropertyView"),
+                 !GraphicFrameHandler()->AutoExpand());
+    RegWriteInteger(kGrfKey, kGraphicSection, QStringLiteral("PropertyTreeViewHeight"), FProps->TreeHeight());
+    RegWriteInteger(kGrfKey, kGraphicSection, QStringLiteral("PropertyTreeViewWidth"), FProps->PanelWidth());
+}
+
+// ---- Showing and hiding ----------------------------------------------------------------------
+
+bool TGRF_MAIN::Props_PageActive() const
+{
+    return FProps && !FProps->PNProperties()->isHidden();
+}
+
+void TGRF_MAIN::Props_Show()
+{
+    if (Props_PageActive()) return;
+    FProps->PNProperties()->show();
+    PROP_SetPanelPos();
+    CheckPropsElement();
+}
+
+void TGRF_MAIN::Props_Close()
+{
+    if (!Props_PageActive()) return;
+    ClosePropsElementConnection();
+    FProps->PNProperties()->hide();
+}
+
+void TGRF_MAIN::Props_SwitchVisible()
+{
+    if (Props_PageActive())
+        Props_Close();
+    else
+        Props_Show();
+}
+
+void TGRF_MAIN::PROP_SetPanelPos()
+{
+    FProps->Place(GraphicEditorOptions().PropertyAlign != 0);
+}
+
+// ---- Binding ----------------------------------------------------------------------------------
+
+void TGRF_MAIN::CheckPropsElement()
+{
+    TYGPaintForm* s = ActiveSurface();
+    if (PropConnectionStopped || !Props_PageActive() || !s || !s->YGraphic()) return;
+    TQuarvoFrameHandler& h = *GraphicFrameHandler();
+    h.SetMsgHandler(this);
+    TYClass_Graphic& g = *s->YGraphic();
+    s->ClearHighlight();
+    TGrfPropsBindingInput in;
+    in.Document = &g;
+    in.SelectedElement = g.G4_SelectedElement();
+    in.SelectedCount = g.G4_CountSelectedObjects();
+    in.MultiSelection = g.MultiSelected();
+    in.Bound = h.PropertyObject();
+    const TGrfPropsBinding b = GrfPropsBinding(in);
+    if (b.Unbind) ClosePropsElementConnection();
+    if (!b.Bind) return;
+    const TY_ClassInfo* before = h.LastDisconnectClassType();
+    h.SetPropertyObject(b.Target);
+    if (TY_Quarvo* node = GrfPropsKeptNode(b.Target, before)) h.SelectObjectNode(node);
+}
+
+void TGRF_MAIN::FinishPropsConnection(TY_Quarvo* Bound)
+{
+    // Unrecorded changes become one undo step named after the element.
+    TYGPaintForm* s = ActiveSurface();
+    TYClass_Graphic* g = s ? s->YGraphic() : nullptr;
+    if (!g) return;
+    if (auto* element = QuarvoCast<TYClass_GraphicElementar>(Bound); element && g->IsChangedGraph)
+        g->StoreToBackStream(element->GetObjName() + QLatin1Char(' '), 1520, false);
+    g->IsChangedGraph = false;
+}
+
+void TGRF_MAIN::ClosePropsElementConnection()
+{
+    TQuarvoFrameHandler& h = *GraphicFrameHandler();
+    if (!Props_PageActive() || !ActiveSurface() || !h.PropertyObject()) return;
+    for (const std::unique_ptr<QWidget>& w : FToolWindows)
+        w->hide();
+    FinishPropsConnection(h.PropertyObject());
+    h.SetPropertyObject(nullptr);
+}
+
+void TGRF_MAIN::BeforePropsElementDelete()
+{
+    if (Props_PageActive()) ClosePropsElementConnection();
+}
+
+void TGRF_MAIN::BeforePropsElementDataChange()
+{
+    if (Props_PageActive()) ClosePropsElementConnection();
+}
+
+void TGRF_MAIN::StopPropsElementConnection()
+{
+    ClosePropsElementConnection();
+    PropConnectionStopped = true;
+}
+
+void TGRF_MAIN::StartPropsElementConnection()
+{
+    PropConnectionStopped = false;
+    CheckPropsElement();
+}
+
+void TGRF_MAIN::RunWithPropsStopped(const std::function<void()>& Command)
+{
+    StopPropsElementConnection();
+    struct TRestart {
+        TGRF_MAIN* W;
+        ~TRestart() { W->StartPropsElementConnection(); }
+    } restart{this};
+    Command();
+}
+
+// ---- Refreshing ---------------------------------------------------------------------------------
+
+void TGRF_MAIN::RefreshPropsData(int Param)
+{
+    // The quick view's full-screen case comes with the quick view.
+    if (Props_PageActive() && GraphicFrameHandler()->PropertyObject())
+        GraphicFrameHandler()->RefreshPropertyFrameData(Param);
+}
+
+void TGRF_MAIN::RefreshPropsTree()
+{
+    if (!Props_PageActive()) return;
+    StopPropsElementConnection();
+    StartPropsElementConnection();
+}
+
+bool TGRF_MAIN::PropsEditFieldActive() const
+{
+    return Props_PageActive() && GraphicFrameHandler()->EditFieldActive();
+}
+
+// ---- Buttons ------------------------------------------------------------------------------------
+
+void TGRF_MAIN::PNPropCloserClick()
+{
+    Props_SwitchVisible();
+}
+
+void TGRF_MAIN::PNPropExpandClick()
+{
+    GraphicFrameHandler()->SetAutoExpand(!FProps->PNPropExpand()->isChecked());
+}
+
+void TGRF_MAIN::PNPropUpClick(bool Home)
+{
+    TYGPaintForm* s = ActiveSurface();
+    if (!Props_PageActive() || !s || !s->YGraphic()) return;
+    TYClass_Graphic& g = *s->YGraphic();
+    s->ClearHighlight();
+    if (Home) {
+        // Nothing selected: the panel shows the document, its layers node.
+        g.SetSelectionToThis(nullptr);
+        s->FullScreenRedraw();
+        CheckPropsElement();
+        GraphicFrameHandler()->SelectObjectNode(g.GraphicLayers());
+    } else {
+        // The group that holds the selected element becomes the selection.
+        TYClass_GraphicElementar* selected = g.G4_SelectedElement();
+        TY_Quarvo* up = selected ? selected->ParentQuarvo : nullptr;
+        while (up && !QuarvoCast<TYClass_GraphicElementar>(up))
+            up = up->ParentQuarvo;
+        if (auto* group = QuarvoCast<TYClass_GraphicElementar>(up)) {
+            g.SetSelectionToThis(group);
+            s->FullScreenRedraw();
+        }
+        CheckPropsElement();
+        if (TYClass_GraphicElementar* now = g.G4_SelectedElement())
+            GraphicFrameHandler()->SelectObjectNode(now);
+    }
+}
+
+void TGRF_MAIN::PNPropHelpClick()
+{
+    CallHelp();
+}
+
+// ---- Commands -----------------------------------------------------------------------------------
+
+void TGRF_MAIN::DoEditObjParams()
+{
+    TYGPaintForm* s = ActiveSurface();
+    if (!s) return;
+    s->YLObjType = YLOT_Null;
+    Props_Show();
+}
+
+void TGRF_MAIN::DoSelectLayer()
+{
+    TYGPaintForm* s = ActiveSurface();
+    if (!s || !s->YGraphic()) return;
+    s->YLObjType = YLOT_Null;
+    s->YGraphic()->SetSelectionToThis(nullptr);
+    s->FullScreenRedraw();
+    Props_Show();
+    CheckPropsElement();
+    GraphicFrameHandler()->SelectObjectNode(s->YGraphic()->GraphicLayers());
+}
+
+void TGRF_MAIN::DoFilePage()
+{
+    TYGPaintForm* s = ActiveSurface();
+    if (!s || !s->YGraphic()) return;
+    s->YLObjType = YLOT_Null;
+    s->YGraphic()->SetSelectionToThis(nullptr);
+    s->FullScreenRedraw();
+    Props_Show();
+    CheckPropsElement();
+    GraphicFrameHandler()->SelectObjectNode(s->YGraphic()->GraphicPage()->PageParams());
+}
+
+// ---- Change messages ------------------------------------------------------------------------------
+
+void TGRF_MAIN::HandlePropertyChangeEvent(const TQuarvoFrameEvent& Event)
+{
+    // A message that arrives while one is handled (a handler that lets
+    // pending events run) waits for its turn instead of being lost.
+    FProps->Pending.push_back({Event.Kind(), Event.Code(), Event.Sender()});
+    if (PropChangeInWork) return;
+    PropChangeInWork = true;
+    struct TClear {
+        TGRF_MAIN* W;
+        ~TClear() { W->PropChangeInWork = false; }
+    } clear{this};
+    while (!FProps->Pending.empty()) {
+        const TGrfPropertyMessage message = FProps->Pending.front();
+        FProps->Pending.pop_front();
+        try {
+            HandlePropertyChange(message);
+        } catch (...) {
+            QuarvoApplication::HandleException(std::current_exception());
+        }
+    }
+}
+
+void TGRF_MAIN::HandlePropertyChange(const TGrfPropertyMessage& Message)
+{
+    TYGPaintForm* s = ActiveSurface();
+    if (!s || !s->YGraphic()) return;
+    TQuarvoFrameHandler& h = *GraphicFrameHandler();
+    TY_Quarvo* sender = nullptr;
+    if (!Message.Sender.IsEmpty()) {
+        // A sender freed meanwhile: the change went with it.
+        sender = Message.Sender.Resolve(h.PropertyObject());
+        if (!sender) return;
+    }
+    TY_Quarvo* selected = h.FrameSelectedClass();
+    switch (Message.Kind) {
+    case yfn_PropertyChange:
+        s->DoPropChange(selected, sender, 0, Message.Value);
+        if (Message.Value == 295) SetControlText();
+        break;
+    case yfn_TreeChange: {
+        s->DoPropChange(selected, sender, Message.Value, 101);
+        TY_Quarvo* first = h.GetFirstNodeQuarvoClass();
+        FProps->PNPropHome()->setEnabled(first != s->YGraphic());
+        FProps->PNPropUp()->setEnabled(s->YGraphic()->G4_SelectedElement() != nullptr);
+        break;
+    }
+    case yfn_TreeDblClick: s->DoPropChange(selected, sender, Message.Value, 102); break;
+    default: break;
+    }
+}
+
+void TGRF_MAIN::Props_PageChanging()
+{
+    if (FProps && GraphicFrameHandler()->PropertyObject()) GraphicFrameHandler()->SetPropertyObject(nullptr);
+}
