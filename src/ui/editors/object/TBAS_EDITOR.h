@@ -253,6 +253,9 @@ private:
     void ShowSelectedDataSeq();
     void PostDataSeqPage(bool UpdateSummary);
     void FreeDataSeqPanel();
+    // The DEPTH default of a new sequence record: with the automatic
+    // interval the depth of the record before plus the interval, else none.
+    void DataSeqBeforeInsert(TYClass_Table& Table, const TYClass_Record* Current);
     void SetControlVisibility();
     void SetButtonHints();
     void RestoreEditorButton();

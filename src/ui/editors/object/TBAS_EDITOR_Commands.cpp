@@ -629,7 +629,11 @@ void TBAS_EDITOR::ConnectObjectGrid(TQuarvoCxGrid& Grid)
         FQuarvoObject->Edit_FieldContentChanged(*Table, *Record, FieldIndex, *Calculated, *Dictionary,
                                                 Message);
     };
-    Grid.Events.YGrid_OnBeforeInsertRecord = [](auto, auto, auto, bool& Allow) { Allow = true; };
+    Grid.Events.YGrid_OnBeforeInsertRecord = [this](auto, TYClass_Table* Table, TYClass_Record* Current,
+                                                    bool& Allow) {
+        Allow = true;
+        if (FCurrentEditorType == DataSeq_Editor && Table) DataSeqBeforeInsert(*Table, Current);
+    };
     Grid.Events.YGrid_OnAfterInsertRecord = [this](auto, TYClass_Table* Table, TYClass_Record* Record,
                                                    bool Duplicated) {
         if (FQuarvoObject && Table && Record)

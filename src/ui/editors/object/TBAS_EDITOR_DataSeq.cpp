@@ -6,6 +6,11 @@
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "ui/editors/object/QuarvoDataSeqPanel.h"
@@ -13,6 +18,8 @@
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -114,4 +121,20 @@ void TBAS_EDITOR::FreeDataSeqPanel()
     panel->OnSelectionChanged = nullptr;
     panel->OnReleaseTable = nullptr;
     delete panel;
+}
+
+void TBAS_EDITOR::DataSeqBeforeInsert(TYClass_Table& Table, const TYClass_Record* Current)
+{
+    TYClass_FieldDef* depth = Table.FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"));
+    if (!depth || !SNDPanel) return;
+    if (!SNDPanel->CBAutoTiefe->isChecked()) {
+        depth->SetField_Def(QString());
+        return;
+    }
+    if (!Current) return;
+    const int index = Table.FindFieldIndex(QStringLiteral("DEPTH"));
+    double last = 0;
+    if (index < 0 || !TryStrToFloatPointOut(Current->GetValue(index), last)) return;
+    // A point and up to 12 significant digits: 3 + 0.5 is "3.5".
+    depth->SetField_Def(QString::number(last + SNDPanel->RETiefe->value(), 'g', 12));
 }

@@ -6,12 +6,16 @@
 
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/editors/object/QuarvoDataSeqPanel.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -39,7 +43,7 @@ protected:
             TYClass_Table* sequence = object->DATASEQ_CreateNew(QString::fromLatin1(name));
             for (int i = 1; i <= rows; ++i) {
                 TYClass_Record* record = sequence->AppendObjectRecord(false);
-                record->SetValue(3, QString::number(i * 0.5, 'f', 2));
+                record->SetValue(3, QString::number(i * 0.75, 'f', 2));
                 record->SetValue(4, QString::number(i * 1.25, 'f', 2));
             }
         }
@@ -81,6 +85,35 @@ TEST_F(ObjectEditorDataSeq, TheGridShowsTheSelectedSequenceAndARemovalLetsGoOfIt
     // Another page and back: the panel goes and comes with the page.
     e.Editor_SetExternal(::GenData_Editor);
     EXPECT_EQ(e.DataSeqPanel(), nullptr);
+}
+
+TEST_F(ObjectEditorDataSeq, ANewRecordTakesTheDepthBeforePlusTheInterval)
+{
+    StoreSequences();
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(DataSeq_Editor);
+    TDataSeqPanel* panel = e.DataSeqPanel();
+    ASSERT_NE(panel, nullptr);
+    Click(e, 102);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    TYClass_Table* table = e.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    const int depth = table->FindFieldIndex(QStringLiteral("DEPTH"));
+    panel->CBAutoTiefe->setChecked(true);
+    panel->RETiefe->setValue(0.5);
+    e.ObjectGrid()->SetFocusedQuarvoRecordIndex(3);  // the record ending at 3
+    Click(e, 122);
+    ASSERT_EQ(table->GetRecordCount(), 5);
+    QStringList depths;
+    for (int i = 0; i < table->GetRecordCount(); ++i)
+        depths << table->GetRecord(i)->GetValue(depth);
+    EXPECT_TRUE(depths.contains(QStringLiteral("3.5")) || depths.contains(QStringLiteral("3.50")))
+        << depths.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(table->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Def(), QStringLiteral("3.5"));
+
+    // Without the automatic interval the default goes.
+    panel->CBAutoTiefe->setChecked(false);
+    Click(e, 122);
+    EXPECT_TRUE(table->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Def().isEmpty());
 }
 
 TEST_F(ObjectEditorDataSeq, Screenshot)
