@@ -65,6 +65,15 @@ bool BasCommandBuilt(qint32 Tag)
     case 174:
     case 142:
     case 146: return true;
+    // The wells page.
+    case 160:
+    case 161:
+    case 162:
+    case 163:
+    case 164:
+    case 165:
+    case 166:
+    case 167: return true;
     default: return BasPageOfTag(Tag) != NoEditor;
     }
 }
@@ -281,6 +290,15 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 173:
     case 174: Action_SwitchPumpingTest(Tag == 174); break;
     case 146: CallHelp(); break;
+    // The wells page.
+    case 167: Action_CopyWellDesign(); break;
+    case 160:
+    case 161:
+    case 162:
+    case 163:
+    case 164:
+    case 165:
+    case 166: Action_WellDetail(BasWellTableTypeOfTag(Tag)); break;
     default:
         // Every other tag does nothing here.
         break;
@@ -568,6 +586,7 @@ void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
 {
     Editor.OnStatusBarChange = [this](QObject*) { RefreshTexts(); };
     Editor.OnFocusedRecordChanged = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
+        if (FCurrentEditorType == Well_Editor) WellVersionOfRecord(Record);
         Event_EditorFocusedRecordChanged(Sender, Record);
     };
     Editor.OnLayerPreview = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
@@ -617,7 +636,8 @@ void TBAS_EDITOR::ConnectObjectGrid(TQuarvoCxGrid& Grid)
                                             QString& InventoryText) {
         return Event_DefineLink(Type == ldt_Parent, InventoryText, InventoryID);
     };
-    Grid.Events.YGrid_OnFocusedRecordChanged = [this](auto, auto, auto, int) {
+    Grid.Events.YGrid_OnFocusedRecordChanged = [this](auto, auto, TYClass_Record* Record, int) {
+        if (FCurrentEditorType == Well_Editor) UpdatePiezometerState(Record);
         SetControlStatus();
         RefreshTexts();
     };
