@@ -49,6 +49,7 @@ class TSynLayerEdit;
 class TLayerPreviewCxGrid;
 class TY_Quarvo;
 class TDataSeqPanel;
+class TYClass_DataSeqImportFilter;
 class QTabBar;
 class TYOM_Elementar;
 class TYClass_Record;
@@ -234,6 +235,22 @@ public:
                                      TYClass_QuarvoEditObject& Destination, TYOM_Elementar* Node)>
         WellDesignSourceChooser;
 
+    // ---- Data-sequence commands (TBAS_EDITOR_DataSeqCommands.cpp) ----
+    // New and rename by list kind: the name dialog, the dictionary's names,
+    // the design-profile dialog or the object type's data-sequence types.
+    void DataSeq_New();
+    void DataSeq_Rename();
+    // A PCPT file through "DUNIPLOT" or "QUARVO02"; Update removes all first.
+    void DataSeq_ImportPCPT();
+    void DataSeq_UpdatePCPT();
+    void DataSeq_ImportWithFilter(TYClass_DataSeqImportFilter& Filter);
+    // The selected sequence's registry record in its mask.
+    void DataSeq_GeneralInfo();
+    // A formula template over the sequences, or a new ROST base line.
+    void DataSeq_Calculate();
+    // Whether the grid's sequence may be edited now.
+    bool CanEditDataSeq() const;
+
     // ---- What tests and the program look at ----
     TYClass_QuarvoEditObject* QuarvoObject() const { return FQuarvoObject.get(); }
     TQuarvoMaskEditor* MaskEditor() const { return FMaskEditor; }
@@ -282,6 +299,8 @@ private:
     // The DEPTH default of a new sequence record: with the automatic
     // interval the depth of the record before plus the interval, else none.
     void DataSeqBeforeInsert(TYClass_Table& Table, const TYClass_Record* Current);
+    // The panel's buttons after the rules of the data-sequence page.
+    void UpdateDataSeqButtons();
     // ---- Wells (TBAS_EDITOR_Wells.cpp) ----
     void ShowWellPage();
     void Well_PiezometerTabSetChange(int NewTab, bool& AllowChange);

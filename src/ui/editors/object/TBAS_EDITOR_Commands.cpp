@@ -165,6 +165,7 @@ void TBAS_EDITOR::SetControlStatus()
         it.value()->setEnabled(BasCommandBuilt(it.key()) && BasButtonEnabled(it.key(), state));
     }
     if (QAction* calculator = Action(193)) calculator->setEnabled(false);
+    UpdateDataSeqButtons();
 }
 
 void TBAS_EDITOR::SetControlVisibility()

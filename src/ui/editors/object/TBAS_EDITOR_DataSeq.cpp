@@ -46,7 +46,7 @@ void TBAS_EDITOR::ShowDataSeqPage()
                 SNDPanel->DataSeq_Remove();
             }));
     connect(SNDPanel->BT_SND4, &QPushButton::clicked, this, guarded([this] {
-                // Kinds 0 and 3 import with a filter there (not built).
+                // Kinds 0 and 3 import with a filter there (the import dialog, not built).
                 if (SNDPanel->Kind() != sndlt_pcpt && SNDPanel->Kind() != sndlt_dp) return;
                 PostDataSeqPage(false);
                 SNDPanel->DataSeq_RemoveAll();
@@ -62,9 +62,29 @@ void TBAS_EDITOR::ShowDataSeqPage()
                     ShowMessageDlg(QStringLiteral("Export sucessfully completed!"), QStringLiteral("Export"),
                                    mtInformation);
             }));
-    for (QPushButton* notBuilt :
-         {SNDPanel->BT_SND1, SNDPanel->BT_SND2, SNDPanel->BT_StmSond, SNDPanel->BT_DSCalc})
-        notBuilt->setEnabled(false);
+    connect(SNDPanel->BT_SND1, &QPushButton::clicked, this, guarded([this] {
+                if (SNDPanel->Kind() == sndlt_pcpt)
+                    DataSeq_ImportPCPT();
+                else
+                    DataSeq_New();
+            }));
+    connect(SNDPanel->BT_SND2, &QPushButton::clicked, this, guarded([this] {
+                if (SNDPanel->Kind() == sndlt_pcpt)
+                    DataSeq_UpdatePCPT();
+                else
+                    DataSeq_Rename();
+            }));
+    connect(SNDPanel->BT_StmSond, &QPushButton::clicked, this, guarded([this] { DataSeq_GeneralInfo(); }));
+    connect(SNDPanel->BT_DSCalc, &QPushButton::clicked, this, guarded([this] { DataSeq_Calculate(); }));
+    connect(SNDPanel->FDataSequenceTreeList, &QTreeWidget::itemDoubleClicked, this, guarded([this] {
+                if (SNDPanel->Kind() != sndlt_pcpt && SNDPanel->BT_SND2->isEnabled() &&
+                    SNDPanel->SelectedDescriptors().size() == 1)
+                    DataSeq_Rename();
+            }));
+    // The automatic interval starts from the grid's default view.
+    connect(SNDPanel->CBAutoTiefe, &QCheckBox::toggled, this, [this](bool On) {
+        if (On && FObjectGrid) FObjectGrid->RestoreDefaultViewSettings();
+    });
     SNDPanel->OnReleaseTable = [this] {
         PostDataSeqPage(false);
         FreeObjectGrid();
@@ -76,8 +96,6 @@ void TBAS_EDITOR::ShowDataSeqPage()
     };
     const QString last = FDataSeq_LastDescriptorKept;
     SNDPanel->SetObject(FQuarvoObject.get());
-    // The import with a filter of kinds 0 and 3 is not built here.
-    SNDPanel->BT_SND4->setEnabled(SNDPanel->Kind() == sndlt_pcpt || SNDPanel->Kind() == sndlt_dp);
     if (!last.isEmpty() && SNDPanel->ItemOfDescriptor(last)) SNDPanel->SelectDataSeq(last, true);
     SNDPanel->show();
     ScrollWinComponentBorder->show();
