@@ -12,6 +12,7 @@
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objecttypes/TYClass_DataSequenceTypes.h"
 #include "ui/editors/object/QuarvoDataSeqDialogs.h"
+#include "ui/editors/object/QuarvoDataSeqImportDialog.h"
 #include "ui/editors/object/TDlgRostBL.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
@@ -371,6 +372,7 @@ TDataSeqPrompts DefaultPrompts()
     };
     p.Calculation = &SelectDataSeqCalculation;
     p.RostBaseline = [](double& Baseline) { return InputRostBaseline(Baseline); };
+    p.ImportSond = &ShowImportSondDlg;
     return p;
 }
 

@@ -120,6 +120,8 @@ struct TDataSeqPrompts {
     std::function<QString(const QString& Filter)> OpenFile;
     std::function<int(double& Baseline, bool Rost, TYClass_DataseqCalculation*& Template)> Calculation;
     std::function<bool(double& Baseline)> RostBaseline;
+    // The import dialog: the filter's descriptor in and out.
+    std::function<bool(QString& FilterDescriptor, const QString& CurrentName)> ImportSond;
 };
 TDataSeqPrompts& DataSeqPrompts();
 // The dialogs again (after a test).

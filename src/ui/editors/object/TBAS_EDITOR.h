@@ -244,6 +244,8 @@ public:
     void DataSeq_ImportPCPT();
     void DataSeq_UpdatePCPT();
     void DataSeq_ImportWithFilter(TYClass_DataSeqImportFilter& Filter);
+    // Kinds 0 and 3: one file with a filter chosen in the import dialog.
+    void DataSeq_Import();
     // The selected sequence's registry record in its mask.
     void DataSeq_GeneralInfo();
     // A formula template over the sequences, or a new ROST base line.

@@ -46,8 +46,11 @@ void TBAS_EDITOR::ShowDataSeqPage()
                 SNDPanel->DataSeq_Remove();
             }));
     connect(SNDPanel->BT_SND4, &QPushButton::clicked, this, guarded([this] {
-                // Kinds 0 and 3 import with a filter there (the import dialog, not built).
-                if (SNDPanel->Kind() != sndlt_pcpt && SNDPanel->Kind() != sndlt_dp) return;
+                // Kinds 0 and 3 import with a filter there.
+                if (SNDPanel->Kind() != sndlt_pcpt && SNDPanel->Kind() != sndlt_dp) {
+                    DataSeq_Import();
+                    return;
+                }
                 PostDataSeqPage(false);
                 SNDPanel->DataSeq_RemoveAll();
             }));

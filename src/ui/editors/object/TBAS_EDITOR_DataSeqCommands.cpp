@@ -87,7 +87,7 @@ void TBAS_EDITOR::UpdateDataSeqButtons()
         editing && oneEditable &&
         (kind == sndlt_pcpt || !FQuarvoObject->DATASEQ_HasDataSequenceType(kind, name)));
     SNDPanel->BT_SND3->setEnabled(editing && anyRemovable);
-    SNDPanel->BT_SND4->setEnabled(kind == sndlt_all || kind == sndlt_gds ? false : editing && count > 0);
+    SNDPanel->BT_SND4->setEnabled(kind == sndlt_all || kind == sndlt_gds ? editing : editing && count > 0);
     SNDPanel->btn_SNDExport->setEnabled(shown && !selected.isEmpty());
     SNDPanel->BT_StmSond->setVisible(!SNDPanel->IsBorLog() && shown &&
                                      FQuarvoObject->Edit_CanEditDataSequenceRegisterRecord());
@@ -212,6 +212,29 @@ void TBAS_EDITOR::DataSeq_ImportPCPT()
         filters->NeedFilter(TDataSeqPanel::PCPTImportFilterDescriptor(lines));
     filter->ImportFileName = file;
     DataSeq_ImportWithFilter(*filter);
+}
+
+void TBAS_EDITOR::DataSeq_Import()
+{
+    if (!FQuarvoObject || !SNDPanel) return;
+    const QString descriptor = SNDPanel->FDataSeq_LastDescriptor;
+    const QTreeWidgetItem* item = descriptor.isEmpty() ? nullptr : SNDPanel->ItemOfDescriptor(descriptor);
+    const QString name = item ? item->text(1) : QString();
+    if (!SaveData(3) || !SNDPanel) return;
+    QString chosen = QStringLiteral("SONDUSER");
+    if (!DataSeqPrompts().ImportSond(chosen, name)) return;
+    TYClass_DataSeqImportFiltersDefs* filters = QuarvoDataSeqImportFilters();
+    if (!filters) return;
+    TYClass_DataSeqImportFilter* filter = filters->NeedFilter(chosen);
+    const bool intoCurrent = filter->ImportDataSeqMode == idsqm_UpdateCurrent;
+    if (intoCurrent) filter->ImportCurrentDesc = descriptor;
+    if (filter->Descriptor().compare(QLatin1String("ROSTSOND"), Qt::CaseInsensitive) == 0) {
+        filter->RostBaseLine = 0.5;
+        // The base line turned down is no import.
+        if (!DataSeqPrompts().RostBaseline(filter->RostBaseLine)) return;
+    }
+    DataSeq_ImportWithFilter(*filter);
+    if (intoCurrent && SNDPanel) SNDPanel->SelectDataSeq(descriptor, true);
 }
 
 void TBAS_EDITOR::DataSeq_UpdatePCPT()

@@ -9,6 +9,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_DataseqCalculation.h"
+#include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/editors/object/QuarvoDataSeqCommandDialogs.h"
 #include "ui/editors/object/QuarvoDataSeqPanel.h"
@@ -18,7 +19,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace ObjectEditorTest;
@@ -40,6 +43,7 @@ protected:
     void TearDown() override
     {
         ResetDataSeqPrompts();
+        if (QuarvoDataSeqImportFilters()) FreeQuarvoDataSeqImportFilters();
         if (QuarvoConfig()) QuarvoConfig()->DataseqCalculations()->Clear();
         ObjectEditor::TearDown();
     }
@@ -225,6 +229,50 @@ TEST_F(ObjectEditorDataSeq, AFormulaTemplateCalculatesASequenceFromAnother)
     EXPECT_EQ(friction.last().section(QLatin1Char('='), 1).toDouble(), 10.0) << "twice 5.00 at 3.00";
     ASSERT_NE(e.DataSeqPanel(), nullptr);
     EXPECT_EQ(ListNames(*e.DataSeqPanel()).size(), 2);
+}
+
+TEST_F(ObjectEditorDataSeq, AFileImportedIntoTheCurrentSequenceReplacesItsValues)
+{
+    StoreSequences();
+    QTemporaryDir folder;
+    TYClass_DataSeqImportFiltersDefs* defs =
+        CreateQuarvoDataSeqImportFilters(folder.path() + QLatin1Char('/'));
+    ASSERT_NE(defs, nullptr);
+    const QString file = folder.filePath(QStringLiteral("friction.txt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("1.00\t7.00\n2.00\t8.00\n3.00\t9.00\n");
+    }
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(DataSeq_Editor);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    e.DataSeqPanel()->SelectDataSeq(QStringLiteral("Friction"), false);
+    const QString friction = e.DataSeqPanel()->FDataSeq_LastDescriptor;
+    Click(e, 102);
+    ASSERT_TRUE(e.DataSeqPanel()->BT_SND4->isEnabled());
+    QString offeredName;
+    DataSeqPrompts().ImportSond = [&](QString& Filter, const QString& CurrentName) {
+        EXPECT_EQ(Filter, QStringLiteral("SONDUSER")) << "the free filter first";
+        offeredName = CurrentName;
+        TYClass_DataSeqImportFilter* user = QuarvoDataSeqImportFilters()->NeedFilter(Filter);
+        user->SetDepthColumn(1);
+        user->SetDataStart(2);
+        user->SetDecimalDelimiter(QStringLiteral("."));
+        user->SetSeriesCount(1);
+        user->ImportFileName = file;
+        user->UsedReduction = 1;
+        user->ImportDataSeqMode = idsqm_UpdateCurrent;
+        return true;
+    };
+    e.DataSeqPanel()->BT_SND4->click();
+    EXPECT_EQ(offeredName, QStringLiteral("Friction"));
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(e.DataSeqPanel()->SelectedDescriptors(), QStringList({friction})) << "selected again";
+    const QStringList values = Values(e, "Friction");
+    ASSERT_EQ(values.size(), 3) << values.join(QLatin1Char(' ')).toStdString();
+    EXPECT_DOUBLE_EQ(values.last().section(QLatin1Char('='), 1).toDouble(), 9.0);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()).size(), 2) << "no new sequence";
 }
 
 TEST_F(ObjectEditorDataSeq, Screenshot)
