@@ -578,7 +578,16 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         }
         navigation();
         break;
-    case Well_Editor: navigation(); break;
+    case Well_Editor:
+        // Ctrl+1 to Ctrl+9 choose the piezometer of the casings.
+        if (FObjectGrid && FWell_DetailEditorType == 6 && ctrl && !alt && Key >= Qt::Key_1 &&
+            Key <= Qt::Key_9) {
+            SelectPiezometerTab(Key - Qt::Key_1);
+            Key = 0;
+            return;
+        }
+        navigation();
+        break;
     default: break;
     }
 }

@@ -43,6 +43,14 @@ protected:
         pipes->FieldDefs()->FindFieldDef(QStringLiteral("ELCODE"))->SetField_Dic(QStringLiteral("WELLCODE"));
         AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOFILT"), 8, {QStringLiteral("INVID")},
                  {QStringLiteral("INVZBEG"), QStringLiteral("INVZEND")});
+        // The general well data in a mask of their own.
+        AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOWELL"), 3, {QStringLiteral("WELLNOTE")});
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Well"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Well"));
+        AddEdit(page, "WELLNOTE", VNoV, 10);
+        Register(*mask, QStringLiteral("DEMOWELLM"), QStringLiteral("DEMOWELL"),
+                 ymaskt_GeneralDataWellDesign);
         // "FILT" is a measuring point, "ROHR" a plain pipe.
         QuarvoPtr<TYClass_Dictionary> codes = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
         codes->Description()->SetDescriptor(QStringLiteral("WELLCODE"));
@@ -112,6 +120,24 @@ TEST_F(ObjectEditorWells, TheDetailButtonsChooseTheirTableAndIgnoreTheShownOrAMi
     EXPECT_FALSE(e.PiezometerTabSet()->isVisible());
 }
 
+TEST_F(ObjectEditorWells, TheGeneralWellDataShowInTheirMaskOnARecordTakenBackWhenLeftEmpty)
+{
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Well_Editor);
+    Click(e, 160);
+    EXPECT_EQ(e.WellDetailEditorType(), 3);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.ObjectGrid(), nullptr);
+    const TYClass_Table* well = e.QuarvoObject()->TABLES_FindTable(QStringLiteral("DEMOWELL"));
+    ASSERT_NE(well, nullptr);
+    EXPECT_EQ(well->GetRecordCount(), 1) << "the mask needs its record";
+    EXPECT_FALSE(e.Action(165)->isEnabled());
+    // Browsing left it empty: the next detail table takes it back.
+    Click(e, 161);
+    EXPECT_EQ(e.QuarvoObject()->TABLES_FindTable(QStringLiteral("DEMOWELL"))->GetRecordCount(), 0);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+}
+
 TEST_F(ObjectEditorWells, APiezometerTabShowsImage98OnlyWithValuesAndItsTableInTheGrid)
 {
     TBAS_EDITOR& e = *Open();
@@ -129,8 +155,10 @@ TEST_F(ObjectEditorWells, APiezometerTabShowsImage98OnlyWithValuesAndItsTableInT
     EXPECT_EQ(e.Well_PiezometerTabSetGetImageIndex(0), 98) << "two records";
     EXPECT_EQ(e.Well_PiezometerTabSetGetImageIndex(3), 0);
 
-    // Another tab shows its own table; the tabs carry their images.
-    e.SelectPiezometerTab(2);
+    // Another tab shows its own table (Ctrl+3 the third); the tabs carry their images.
+    int key = Qt::Key_3;
+    e.KeyDown(key, Qt::ControlModifier);
+    EXPECT_EQ(key, 0) << "consumed";
     EXPECT_EQ(e.PiezometerTabSet()->currentIndex(), 2);
     EXPECT_EQ(GridTable(e), e.QuarvoObject()->TTABS_TempTablesAt(CatT_Piezometer, 2));
     EXPECT_EQ(e.PiezometerTabSet()->tabData(0).toInt(), 98);
