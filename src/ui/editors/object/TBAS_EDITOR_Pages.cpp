@@ -326,9 +326,10 @@ void TBAS_EDITOR::ShowObjectData()
         case Pumpingtest_Editor: ShowPumpingTestPage(); break;
         case DynMesData_Editor: ShowResultTablesPage(); break;
         case DataSeq_Editor: ShowDataSeqPage(); break;
+        case Well_Editor: ShowWellPage(); break;
         default:
-            // The overview and the wells have no builder in this program yet:
-            // the page stays empty.
+            // The overview has no builder in this program yet: the page
+            // stays empty.
             break;
         }
         if (FObjectGrid && isVisible() && FInEditMode) FObjectGrid->BeginDataEdit();
@@ -695,6 +696,7 @@ void TBAS_EDITOR::ReleaseEditors()
     }
     if (FLayerPreview) FLayerPreview->DeInitialize();
     FreeDataSeqPanel();
+    if (FPiezometerTabSet) FPiezometerTabSet->hide();
     if (FClassEditor) {
         TQuarvoClassEditPanel* panel = FClassEditor;
         FClassEditor = nullptr;
