@@ -190,6 +190,30 @@ public:
     TYClass_QuarvoEditObject* DefaultQuarvoObject() const { return FDefaultQuarvoObject.get(); }
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
 
+    // ---- Leading out of the window (TBAS_EDITOR_ObjectCommands.cpp) ----
+    // Tag 101: the graphic editor for the node (code 2 with 48 when one is
+    // open, else 47).
+    void Action_ShowLayout();
+    // Tag 144: the keys and what they do now.
+    void Action_ShowShortCuts();
+    QString ShortCutsText() const;
+    // Tag 187: the data-input language, preview language and category.
+    void Action_InputLanguage();
+    // Tag 193: the calculator, and on Yes its result into the object.
+    void Action_CoordCalculator();
+    // Tag 128: the SEP3 code tree of the focused field.
+    void Action_PreviewSEP3();
+    // The mask's outside-GIS button: the configured "CardoShowLocation"
+    // command started for the object, without a shell.
+    void Event_CardoShowLocation(QObject* Sender);
+    // Whether the object's EPSG code names a system the installed
+    // coordinate services know.
+    bool ObjectCoordinateSystemKnown() const;
+    // Starts a program with its arguments, not waiting; the default starts
+    // it detached.
+    using TBasProcessStarter = std::function<bool(const QString& Program, const QStringList& Arguments)>;
+    static void SetProcessStarter(TBasProcessStarter Starter);
+
     // ---- Load and save ----
     void OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool KeepPage);
     void ReloadEditObject();

@@ -64,7 +64,7 @@ bool BasCommandBuilt(qint32 Tag)
     case 173:
     case 174:
     case 142:
-    case 146: return true;
+    case 146:
     // The wells page.
     case 160:
     case 161:
@@ -73,7 +73,13 @@ bool BasCommandBuilt(qint32 Tag)
     case 164:
     case 165:
     case 166:
-    case 167: return true;
+    case 167:
+    // the commands leading out of the window (TBAS_EDITOR_ObjectCommands.cpp)
+    case 101:
+    case 128:
+    case 144:
+    case 187:
+    case 193: return true;
     default: return BasPageOfTag(Tag) != NoEditor;
     }
 }
@@ -131,6 +137,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
         s.LayerEditKind = BasLayerEditKind(
             !layers.isEmpty() && FQuarvoObject->TABLES_TableIsClassData(layers), layers, FLayers_TextEdit);
     }
+    s.CoordinateSystemKnown = ObjectCoordinateSystemKnown();
     s.VersionsShown = s.Page == Layer_Editor && s.HasLayerVersions && s.SVZTitleDown;
     if (FMaskEditor) {
         s.MaskCanFirst = FMaskEditor->CanNavigate(engd_GotoFirst);
@@ -164,7 +171,6 @@ void TBAS_EDITOR::SetControlStatus()
         if (it.key() == 165) continue;
         it.value()->setEnabled(BasCommandBuilt(it.key()) && BasButtonEnabled(it.key(), state));
     }
-    if (QAction* calculator = Action(193)) calculator->setEnabled(false);
     UpdateDataSeqButtons();
 }
 
@@ -300,6 +306,11 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 164:
     case 165:
     case 166: Action_WellDetail(BasWellTableTypeOfTag(Tag)); break;
+    case 101: Action_ShowLayout(); break;
+    case 128: Action_PreviewSEP3(); break;
+    case 144: Action_ShowShortCuts(); break;
+    case 187: Action_InputLanguage(); break;
+    case 193: Action_CoordCalculator(); break;
     default:
         // Every other tag does nothing here.
         break;
@@ -595,6 +606,7 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
 void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
 {
     Editor.OnStatusBarChange = [this](QObject*) { RefreshTexts(); };
+    Editor.OnCardoShowLocation = [this](QObject* Sender) { Event_CardoShowLocation(Sender); };
     Editor.OnFocusedRecordChanged = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
         if (FCurrentEditorType == Well_Editor) WellVersionOfRecord(Record);
         Event_EditorFocusedRecordChanged(Sender, Record);

@@ -1,6 +1,7 @@
 // The controls of the window, its pages with their builders, and the caption
 // line and status bar that describe what is shown.
 #include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/QuarvoCustomerMaskRules.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 
@@ -598,6 +599,8 @@ void TBAS_EDITOR::ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor
     ScrollWinComponentBorder->hide();
     auto* editor = new TQuarvoMaskEditor(FEditContent);
     editor->setObjectName(QStringLiteral("MaskEditor"));
+    // The mask buttons' fixed meanings and the customers' rules.
+    editor->SetRules(std::make_unique<TQuarvoCustomerMaskRules>());
     editor->Initalize(Object ? Object : FQuarvoObject.get(), Kind, FInEditMode, Mask, TableDescriptor);
     FMaskEditor = editor;
     ConnectMaskEditor(*editor);
