@@ -339,6 +339,24 @@ TEST_F(WindowCommands, PasteOffersAnImageOnlyForAPictureAlone)
     EXPECT_EQ(Window->CommandAction(110)->text(), GetResString(1670));
 }
 
+TEST_F(WindowCommands, CopyPutsPicturesOfTheSelectionBesideTheOwnFormat)
+{
+    BindTwoRectangles();
+    Select({0});
+    Window->ExecuteToolButtonClick(108);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(TYClass_Graphic::GraphicClipboardFormat()));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
+    // 40 x 30 mm (and the outline) at 150 dpi.
+    EXPECT_NEAR(png.width(), 236, 4);
+    EXPECT_NEAR(png.height(), 177, 4);
+    const QColor middle = png.pixelColor(png.width() / 2, png.height() / 2);
+    EXPECT_EQ(middle, QColor(200, 40, 40)) << "the red rectangle's fill";
+    EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
 TEST_F(WindowCommands, CutOnASelectionThatMayNotBeDeletedDoesNothing)
 {
     BindTwoRectangles();
