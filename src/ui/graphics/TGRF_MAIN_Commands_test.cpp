@@ -271,6 +271,31 @@ TEST_F(WindowCommands, ArrowsMoveTheSelectionByKeyboardSteps)
     EXPECT_EQ(Element(0)->GetBasic()->XPos(), x1);
 }
 
+TEST_F(WindowCommands, AKeyboardMoveShowsTheAlignmentGuidesUntilTheNextKey)
+{
+    BindTwoRectangles();
+    Select({0});
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    // The tops of both rectangles stay on one line.
+    ASSERT_TRUE(Doc()->UI_HasDrawPositionAligns());
+    EXPECT_TRUE(Doc()->PositionAlignEdges.EdgeTop);
+    const QImage guided = S()->viewport()->grab().toImage();
+    Key(Qt::Key_Shift);
+    EXPECT_FALSE(Doc()->UI_HasDrawPositionAligns());
+    EXPECT_NE(S()->viewport()->grab().toImage(), guided) << "the guides are painted away";
+}
+
+TEST_F(WindowCommands, KeysOfOtherWindowsAreNotTheEditors)
+{
+    QWidget other;
+    other.show();
+    const int pages = Window->PageCt()->count();
+    QTest::keyClick(&other, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Window->PageCt()->count(), pages);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Window->PageCt()->count(), pages + 1);
+}
+
 TEST_F(WindowCommands, CtrlTabWrapsAroundThePages)
 {
     Window->DoFileNew(false);

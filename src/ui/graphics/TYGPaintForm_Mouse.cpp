@@ -843,6 +843,11 @@ bool TYGPaintForm::ChangeFrameType()
 
 void TYGPaintForm::PaintOverlays(QPainter& Painter)
 {
+    // The alignment guides of a keyboard move, until the next key.
+    if (FGraphic && FGraphic->UI_HasDrawPositionAligns()) {
+        TQuarvoPainterDC dc(Painter, YLDT_Screen, true);
+        FGraphic->UI_DrawPositionAligns(dc, CreateScreenWorld());
+    }
     if (!FBlinkElement) return;
     Painter.save();
     Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -109,6 +109,34 @@ protected:
     std::unique_ptr<TYGPaintForm> Form;
 };
 
+TEST_F(SurfaceMouse, EachModeShowsItsCursor)
+{
+    BindFixture();
+    const struct {
+        quint8 Mode;
+        qint32 Cursor;
+    } cases[] = {{YLOT_ZoomIn, 3401},
+                 {YLOT_DrawPolyLine, 3404},
+                 {YLOT_PAN, 3424},
+                 {YLOT_SectionTool, 3427},
+                 {YLOT_DrawGraphicLegend, 3428}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Mode));
+        Form->SetObjectType(c.Mode);
+        EXPECT_EQ(TYGPaintForm::ModeCursorID(c.Mode), c.Cursor);
+        EXPECT_EQ(View()->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(View()->cursor().pixmap().toImage(),
+                  TYGPaintForm::QuarvoCursor(c.Cursor).pixmap().toImage());
+    }
+    // The pen tool keeps the cursor it finds; the pointer is the arrow.
+    Form->SetObjectType(YLOT_PenTool);
+    EXPECT_EQ(View()->cursor().pixmap().toImage(), TYGPaintForm::QuarvoCursor(3428).pixmap().toImage());
+    Form->SetObjectType(YLOT_Null);
+    EXPECT_EQ(View()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_NE(TYGPaintForm::QuarvoCursor(3401).hotSpot(), TYGPaintForm::QuarvoCursor(3403).hotSpot())
+        << "the lens points with its middle, the arrows with their tip";
+}
+
 TEST_F(SurfaceMouse, ARubberBandSelectsExactlyTheElementsInsideIt)
 {
     BindFixture();
