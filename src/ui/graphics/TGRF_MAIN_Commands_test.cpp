@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabBar>
@@ -269,6 +270,19 @@ TEST_F(WindowCommands, ArrowsMoveTheSelectionByKeyboardSteps)
     const qint32 x1 = Element(0)->GetBasic()->XPos();
     Key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(Element(0)->GetBasic()->XPos(), x1);
+    // Without the panel's test a focused text field of the window keeps
+    // its keys: the arrow moves its cursor, Ctrl+A selects its text.
+    Window->PanelEditActive = nullptr;
+    auto* field = new QLineEdit(QStringLiteral("abc"), Window.get());
+    field->show();
+    QApplication::setActiveWindow(Window.get());
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Element(0)->GetBasic()->XPos(), x1);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("abc"));
+    EXPECT_EQ(Doc()->G4_CountSelectedObjects(), 1) << "not the editor's select all";
 }
 
 TEST_F(WindowCommands, AKeyboardMoveShowsTheAlignmentGuidesUntilTheNextKey)
