@@ -498,7 +498,10 @@ void TYGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
         MouseUpAfterPolyInsert = false;
         return;
     }
-    if (Button != Qt::LeftButton) return;
+    // The pan tool ends with either button that can drag it (the middle
+    // one while the section tool runs).
+    const bool panRelease = YLObjType == YLOT_PAN && (Button == Qt::LeftButton || Button == Qt::MiddleButton);
+    if (Button != Qt::LeftButton && !panRelease) return;
     const bool alt = Shift & Qt::AltModifier;
     const bool ctrl = Shift & Qt::ControlModifier;
     const bool shift = Shift & Qt::ShiftModifier;

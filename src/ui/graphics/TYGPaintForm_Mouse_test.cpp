@@ -349,6 +349,22 @@ TEST_F(SurfaceMouse, TheMiddleButtonSwitchesToPanAndBackAndAPanDragScrolls)
     EXPECT_EQ(Form->verticalScrollBar()->value(), v + 40);
     EXPECT_FALSE(Form->PanActive());
     EXPECT_TRUE(Codes().contains(7));
+
+    // With the section tool running the middle button pans, and the release
+    // goes back to the section tool, whose layers stay.
+    Form->SetObjectType(YLOT_SectionTool);
+    const int h2 = Form->horizontalScrollBar()->value();
+    Press(QPoint(400, 300), Qt::MiddleButton);
+    ASSERT_TRUE(Codes().contains(31));
+    // What the window does with code 31 and 1.
+    Form->SetObjectType(YLOT_PAN);
+    ASSERT_TRUE(Form->YGraphic()->SectionToolStarted());
+    Move(QPoint(420, 300), Qt::MiddleButton);
+    EXPECT_EQ(Form->horizontalScrollBar()->value(), h2 - 20);
+    Release(QPoint(420, 300), Qt::MiddleButton);
+    const QList<qint32> codes = Codes();
+    EXPECT_TRUE(codes.contains(22));
+    EXPECT_TRUE(codes.contains(7));
 }
 
 TEST_F(SurfaceMouse, TheRightButtonOpensThePopupOnlyWhereItHasItems)
