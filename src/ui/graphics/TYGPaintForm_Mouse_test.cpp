@@ -3,6 +3,7 @@
 // the surface's screen world.
 #include "ui/graphics/TYGPaintForm.h"
 
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
@@ -17,7 +18,29 @@
 
 using namespace GraphicEditorTest;
 
+namespace MouseTest {
+
+// A single-object frame whose data refresh gathers two error lines.
+class TYTestGrf_FailingFrame : public TYClass_SObjectFrame {
+    QUARVO_CLASS(TYTestGrf_FailingFrame, TYClass_SObjectFrame)
+public:
+    void DATA_Refresh(bool) override
+    {
+        ++Refreshed;
+        if (IQuarvoGraphic* graphic = GetGraphic())
+            graphic->AddExceptionMessages(
+                {QStringLiteral("first failure"), QStringLiteral("second failure")});
+    }
+    int Refreshed = 0;
+};
+
+}  // namespace MouseTest
+
+QUARVO_CLASS_IMPL(MouseTest::TYTestGrf_FailingFrame)
+
 namespace {
+
+using MouseTest::TYTestGrf_FailingFrame;
 
 class SurfaceMouse : public GraphicEditorFixture {
 protected:
@@ -391,6 +414,43 @@ TEST_F(SurfaceMouse, TheRightButtonOpensThePopupOnlyWhereItHasItems)
     // Right-clicking empty space opens nothing.
     Press(Device({1900, 2800}), Qt::RightButton);
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SurfaceMouse, ThePopupRefreshesTheFrameShowingItsErrorsOnceAndConvertsItAfterAYes)
+{
+    RegisterQuarvoClass<TYTestGrf_FailingFrame>(60303);
+    {
+        QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+        auto* frame = doc->GraphicObjects()->AddClassToCollection<TYTestGrf_FailingFrame>();
+        frame->SetElementPosition({300, 300, 1500, 1500});
+        frame->GetBasic()->SetLayer(1);
+        Form->LoadGraphFromStream(QuarvoStreamBytes(*doc), Dir.filePath(QStringLiteral("frame.YGF")));
+    }
+    Form->OnShowPopup = [](QMenu&, QPoint) {};
+    RecordingDialogs dialogs;
+    Press(Device({900, 900}), Qt::RightButton);
+    Release(Device({900, 900}), Qt::RightButton);
+    auto* frame = dynamic_cast<TYTestGrf_FailingFrame*>(Element(0));
+    ASSERT_NE(frame, nullptr);
+    QAction* refresh = Form->PopupMenu()->findChild<QAction*>(QStringLiteral("PopCmdRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    refresh->trigger();
+    EXPECT_EQ(frame->Refreshed, 1);
+    ASSERT_EQ(dialogs.Shown.size(), 1) << "one message for all lines";
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(QStringLiteral("first failure\nsecond failure")));
+    EXPECT_TRUE(Form->YGraphic()->ExceptionStack().isEmpty());
+
+    Form->PopupMenu()->findChild<QAction*>(QStringLiteral("PopCmdToSFrame"))->trigger();
+    Deliver();
+    EXPECT_TRUE(Recorder.Codes().contains(24));
+    dialogs.Answer = mrNo;
+    EXPECT_FALSE(Form->ChangeFrameType());
+    EXPECT_EQ(Element(0)->ElementType(), YLOT_SObjectFrame);
+    dialogs.Answer = mrYes;
+    EXPECT_TRUE(Form->ChangeFrameType());
+    EXPECT_EQ(Form->YGraphic()->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(Element(0)->ElementType(), YLOT_MObjectFrame);
+    EXPECT_TRUE(dialogs.Shown.last().contains(GetResString(4006)));
 }
 
 TEST_F(SurfaceMouse, ADragAtTheEdgeScrollsAndTheWorldPointFollowsTheUnchangedDevicePoint)
