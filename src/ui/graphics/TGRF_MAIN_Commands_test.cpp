@@ -411,6 +411,22 @@ TEST_F(WindowCommands, CutOnASelectionThatMayNotBeDeletedDoesNothing)
     EXPECT_TRUE(ClipboardHoldsElements());
 }
 
+TEST_F(WindowCommands, DeleteAndDuplicateWaitWhileAPolylineIsDrawn)
+{
+    BindTwoRectangles();
+    Select({0});
+    S()->SetObjectType(YLOT_DrawPolyLine);
+    S()->DeleteSelected(false);
+    S()->Duplicate();
+    EXPECT_EQ(Doc()->GraphicObjects()->Count(), 2);
+    S()->SetObjectType(YLOT_Null);
+    Select({0});
+    S()->Duplicate();
+    EXPECT_EQ(Doc()->GraphicObjects()->Count(), 3);
+    S()->DeleteSelected(false);
+    EXPECT_EQ(Doc()->GraphicObjects()->Count(), 2);
+}
+
 TEST_F(WindowCommands, CopyAndPasteBetweenTwoPagesKeepsTheElements)
 {
     BindTwoRectangles();
