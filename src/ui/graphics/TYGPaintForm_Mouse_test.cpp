@@ -510,6 +510,14 @@ TEST_F(SurfaceMouse, DuringADragThePageIsCachedAndTheReleaseEqualsAFullRepaint)
             }
     EXPECT_GT(changedNear, 20);
     EXPECT_EQ(changedFar, 0);
+    // A further move repaints the old and the new outline only.
+    Move(centre + QPoint(50, 35));
+    const QRect outline = Form->WorldRectToScreen({200, 200, 600, 500});
+    const QRect expected = outline.translated(40, 30).united(outline.translated(50, 35));
+    EXPECT_LE(std::abs(Form->LastFeedbackUpdate().width() - expected.width()), 6);
+    EXPECT_LE(std::abs(Form->LastFeedbackUpdate().height() - expected.height()), 6);
+    EXPECT_LT(Form->LastFeedbackUpdate().width(), View()->width() / 2);
+    Move(centre + QPoint(40, 30));
     Release(centre + QPoint(40, 30));
     EXPECT_FALSE(Form->DragImageActive());
     const QImage released = Painted();
