@@ -4,10 +4,12 @@
 // five two-line panels. It opens, creates, closes, saves and prints
 // documents, shows layout lists with the selected object in their first
 // object frame, and tells the main window when its pages change (code 6).
+// Its tool buttons set the surface's mouse mode; its edit, arrange and
+// preferences menus and its keys run the surface's editing commands.
 //
-// The window has the detail view only: the quick view, the property panel,
-// the drawing tools and the section, site-plan and palette tools come with
-// their own parts and change nothing here until then.
+// The window has the detail view only: the quick view, the property panel
+// and the section, site-plan and palette tool windows come with their own
+// parts and change nothing here until then.
 #pragma once
 
 #include "ui/graphics/TGRF_Pages.h"

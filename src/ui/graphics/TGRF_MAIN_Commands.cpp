@@ -14,14 +14,18 @@
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/graphics/GrfMessages.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -539,7 +543,15 @@ bool TGRF_MAIN::KeyDown(int Key, Qt::KeyboardModifiers Shift)
     const bool ctrl = Shift & Qt::ControlModifier;
     const bool shift = Shift & Qt::ShiftModifier;
     const bool alt = Shift & Qt::AltModifier;
-    const bool editActive = PanelEditActive && PanelEditActive();
+    // Without the panel's own test: a text field of this window that has
+    // the focus keeps the keys it edits with.
+    bool editActive = false;
+    if (PanelEditActive) {
+        editActive = PanelEditActive();
+    } else if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus)) {
+        editActive = qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractSpinBox*>(focus) ||
+                     qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+    }
     auto run = [this](qint32 Tag) {
         SafeExecute(Tag);
         return true;

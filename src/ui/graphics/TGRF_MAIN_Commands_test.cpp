@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTabBar>
@@ -269,6 +270,44 @@ TEST_F(WindowCommands, ArrowsMoveTheSelectionByKeyboardSteps)
     const qint32 x1 = Element(0)->GetBasic()->XPos();
     Key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(Element(0)->GetBasic()->XPos(), x1);
+    // Without the panel's test a focused text field of the window keeps
+    // its keys: the arrow moves its cursor, Ctrl+A selects its text.
+    Window->PanelEditActive = nullptr;
+    auto* field = new QLineEdit(QStringLiteral("abc"), Window.get());
+    field->show();
+    QApplication::setActiveWindow(Window.get());
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Element(0)->GetBasic()->XPos(), x1);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("abc"));
+    EXPECT_EQ(Doc()->G4_CountSelectedObjects(), 1) << "not the editor's select all";
+}
+
+TEST_F(WindowCommands, AKeyboardMoveShowsTheAlignmentGuidesUntilTheNextKey)
+{
+    BindTwoRectangles();
+    Select({0});
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    // The tops of both rectangles stay on one line.
+    ASSERT_TRUE(Doc()->UI_HasDrawPositionAligns());
+    EXPECT_TRUE(Doc()->PositionAlignEdges.EdgeTop);
+    const QImage guided = S()->viewport()->grab().toImage();
+    Key(Qt::Key_Shift);
+    EXPECT_FALSE(Doc()->UI_HasDrawPositionAligns());
+    EXPECT_NE(S()->viewport()->grab().toImage(), guided) << "the guides are painted away";
+}
+
+TEST_F(WindowCommands, KeysOfOtherWindowsAreNotTheEditors)
+{
+    QWidget other;
+    other.show();
+    const int pages = Window->PageCt()->count();
+    QTest::keyClick(&other, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Window->PageCt()->count(), pages);
+    Key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Window->PageCt()->count(), pages + 1);
 }
 
 TEST_F(WindowCommands, CtrlTabWrapsAroundThePages)
@@ -339,6 +378,24 @@ TEST_F(WindowCommands, PasteOffersAnImageOnlyForAPictureAlone)
     EXPECT_EQ(Window->CommandAction(110)->text(), GetResString(1670));
 }
 
+TEST_F(WindowCommands, CopyPutsPicturesOfTheSelectionBesideTheOwnFormat)
+{
+    BindTwoRectangles();
+    Select({0});
+    Window->ExecuteToolButtonClick(108);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat(TYClass_Graphic::GraphicClipboardFormat()));
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
+    // 40 x 30 mm (and the outline) at 150 dpi.
+    EXPECT_NEAR(png.width(), 236, 4);
+    EXPECT_NEAR(png.height(), 177, 4);
+    const QColor middle = png.pixelColor(png.width() / 2, png.height() / 2);
+    EXPECT_EQ(middle, QColor(200, 40, 40)) << "the red rectangle's fill";
+    EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+}
+
 TEST_F(WindowCommands, CutOnASelectionThatMayNotBeDeletedDoesNothing)
 {
     BindTwoRectangles();
@@ -352,6 +409,22 @@ TEST_F(WindowCommands, CutOnASelectionThatMayNotBeDeletedDoesNothing)
     Window->ExecuteToolButtonClick(107);
     EXPECT_EQ(Doc()->GraphicObjects()->Count(), 1);
     EXPECT_TRUE(ClipboardHoldsElements());
+}
+
+TEST_F(WindowCommands, DeleteAndDuplicateWaitWhileAPolylineIsDrawn)
+{
+    BindTwoRectangles();
+    Select({0});
+    S()->SetObjectType(YLOT_DrawPolyLine);
+    S()->DeleteSelected(false);
+    S()->Duplicate();
+    EXPECT_EQ(Doc()->GraphicObjects()->Count(), 2);
+    S()->SetObjectType(YLOT_Null);
+    Select({0});
+    S()->Duplicate();
+    EXPECT_EQ(Doc()->GraphicObjects()->Count(), 3);
+    S()->DeleteSelected(false);
+    EXPECT_EQ(Doc()->GraphicObjects()->Count(), 2);
 }
 
 TEST_F(WindowCommands, CopyAndPasteBetweenTwoPagesKeepsTheElements)

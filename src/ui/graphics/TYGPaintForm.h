@@ -205,6 +205,8 @@ public:
     void ReleasePolyCapture();
     // Whether a drag paints over the cached page (drag feedback shown).
     bool DragImageActive() const { return !FDragImage.isNull(); }
+    // The viewport area the last move of a drag repainted.
+    QRect LastFeedbackUpdate() const { return FLastFeedbackUpdate; }
     // Any change of the document drops the cached page.
     void DropDragImage();
 
@@ -379,13 +381,22 @@ private:
     // The bracket of the document's drawing on the cached page during a
     // drag (plain BeginScreenDraw without one).
     void BeginDragDraw();
-    void EndDragDraw();
+    // UpdateAll: the whole cached page is shown again (else the caller
+    // repaints what changed).
+    void EndDragDraw(bool UpdateAll = true);
+    // Where the document's drag feedback lies now (device pixels): the
+    // rubber band, or the moved selection's extent; the whole viewport for
+    // the other figures, empty before the first move.
+    QRect FeedbackDeviceRect() const;
     void BuildDragImage();
     void PopupAction(int Index);
     QTimer FMouseTimer;
     QPoint FLastMovePos;
     bool FPolyCapture = false;
     QImage FDragImage;
+    TIntRect FDragSelectionExtent;
+    bool FDragSelectionKnown = false;
+    QRect FLastFeedbackUpdate;
     std::unique_ptr<QPainter> FDragPainter;
     std::unique_ptr<TQuarvoPainterDC> FDragDC;
     QMenu* FPopup = nullptr;

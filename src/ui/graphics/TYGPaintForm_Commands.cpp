@@ -7,6 +7,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
@@ -16,6 +17,7 @@
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -383,11 +385,109 @@ void TYGPaintForm::JoinGroups()
 
 // ---- Clipboard ------------------------------------------------------------------------------------
 
+namespace {
+
+// The picture resolution of a copy, and its largest side in pixels.
+constexpr int kCopyDpi = 150;
+constexpr int kMaxCopyPixels = 4096;
+
+// The top-level elements a copy draws: the selected ones, or all.
+std::vector<TYClass_GraphicElementar*> CopiedElements(TYClass_Graphic& Doc, bool All, TIntRect& Extent)
+{
+    std::vector<TYClass_GraphicElementar*> elements;
+    const quint8 layer = Doc.ActLayer();
+    const bool allLayers = Doc.LAYER_AllEnabled();
+    TYClass_GraphicObjects* list = Doc.GraphicObjects();
+    Extent = TIntRect();
+    for (int i = 0; i < list->Count(); ++i) {
+        TYClass_GraphicElementar* e = list->ElementAt(i);
+        if (!All && !e->IsSelected(layer, allLayers)) continue;
+        const TIntRect& r = e->Runtime.ExtR;
+        const TIntRect n{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+                         std::max(r.Top, r.Bottom)};
+        if (elements.empty())
+            Extent = n;
+        else
+            Extent = {std::min(Extent.Left, n.Left), std::min(Extent.Top, n.Top),
+                      std::max(Extent.Right, n.Right), std::max(Extent.Bottom, n.Bottom)};
+        elements.push_back(e);
+    }
+    return elements;
+}
+
+void DrawCopied(TYClass_Graphic& Doc, const std::vector<TYClass_GraphicElementar*>& Elements, TQuarvoDC& DC,
+                const TWO_System& World, TYL_DestType Dest)
+{
+    TYL_DrawOptions options;
+    InitDrawOptions(Doc.ActLayer(), options);
+    options.OutDest = Dest;
+    options.DrawGroup = true;
+    options.OnlyLayer = -1;
+    options.UsePrj = true;
+    for (TYClass_GraphicElementar* e : Elements) {
+        // An element that cannot draw is left out of the picture.
+        try {
+            e->CheckDraw(&DC, nullptr, World, options);
+        } catch (...) {
+        }
+    }
+}
+
+}  // namespace
+
 void TYGPaintForm::DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll)
 {
     if (!FGraphic) return;
-    TScreenDraw bracket(*this);
-    FGraphic->IntCopyToClipboard(QuarvoObj, MetaObj, CopyAll);
+    {
+        TScreenDraw bracket(*this);
+        FGraphic->IntCopyToClipboard(QuarvoObj, MetaObj, CopyAll);
+    }
+    if (!MetaObj) return;
+    // The pictures other programs paste: a PNG and an SVG drawing of what
+    // was copied, beside the own format.
+    TIntRect extent;
+    const std::vector<TYClass_GraphicElementar*> elements = CopiedElements(*FGraphic, CopyAll, extent);
+    if (elements.empty()) return;
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    QClipboard* clipboard = app ? app->clipboard() : nullptr;
+    if (!clipboard) return;
+    const double w = std::max(1, extent.Right - extent.Left);
+    const double h = std::max(1, extent.Bottom - extent.Top);
+    // World units are 0.1 mm.
+    const double scale = std::min({kCopyDpi / 254.0, kMaxCopyPixels / w, kMaxCopyPixels / h});
+    const QSize pixels(std::max(1, int(std::lround(w * scale))), std::max(1, int(std::lround(h * scale))));
+    auto data = std::make_unique<QMimeData>();
+    if (const QMimeData* own = clipboard->mimeData();
+        own && own->hasFormat(TYClass_Graphic::GraphicClipboardFormat()))
+        data->setData(TYClass_Graphic::GraphicClipboardFormat(),
+                      own->data(TYClass_Graphic::GraphicClipboardFormat()));
+    {
+        TQuarvoImageDC dc(pixels, kCopyDpi);
+        const TWO_System world(extent.Left, extent.Bottom, extent.Right, extent.Top, 0, pixels.height() - 1,
+                               pixels.width() - 1, 0, true, Center);
+        DrawCopied(*FGraphic, elements, dc, world, YLDT_Screen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        dc.Finish().save(&buffer, "PNG");
+        data->setData(QStringLiteral("image/png"), png);
+    }
+    {
+        QByteArray svg;
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        const QSizeF mm(w / 10.0, h / 10.0);
+        const int dpi = 300;
+        TQuarvoSvgDC dc(buffer, mm, dpi);
+        const qint32 sw = std::max(1, int(std::lround(w / 254.0 * dpi)));
+        const qint32 sh = std::max(1, int(std::lround(h / 254.0 * dpi)));
+        const TWO_System world(extent.Left, extent.Bottom, extent.Right, extent.Top, 0, sh - 1, sw - 1, 0,
+                               true, Center);
+        DrawCopied(*FGraphic, elements, dc, world, YLDT_Printer);
+        dc.Finish();
+        data->setData(QStringLiteral("image/svg+xml"), svg);
+    }
+    clipboard->setMimeData(data.release());
 }
 
 bool TYGPaintForm::PasteFromClipboard()

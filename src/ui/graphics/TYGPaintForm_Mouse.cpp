@@ -257,6 +257,52 @@ void TYGPaintForm::BuildDragImage()
     FDragImage.fill(Qt::white);
     QPainter painter(&FDragImage);
     PaintDocument(painter, FDragImage.rect());
+    // The extent of what a move of the selection outlines: the selected
+    // elements and the selected children of unselected groups.
+    FDragSelectionKnown = false;
+    FDragSelectionExtent = TIntRect();
+    if (!FGraphic || FGraphic->G4_CountSelected == 0) return;
+    const quint8 layer = FGraphic->ActLayer();
+    const bool all = FGraphic->LAYER_AllEnabled();
+    auto unite = [this](const TIntRect& R) {
+        const TIntRect n{std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
+                         std::max(R.Top, R.Bottom)};
+        if (!FDragSelectionKnown) {
+            FDragSelectionExtent = n;
+            FDragSelectionKnown = true;
+            return;
+        }
+        TIntRect& e = FDragSelectionExtent;
+        e = {std::min(e.Left, n.Left), std::min(e.Top, n.Top), std::max(e.Right, n.Right),
+             std::max(e.Bottom, n.Bottom)};
+    };
+    TYClass_GraphicObjects* list = FGraphic->GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i) {
+        TYClass_GraphicElementar* e = list->ElementAt(i);
+        if (e->IsSelected(layer, all)) {
+            unite(e->Runtime.ExtR);
+        } else if (auto* group = dynamic_cast<TYClass_GraphicGroup*>(e)) {
+            for (int c = 0; c < group->ChildCount(); ++c)
+                if (group->Child(c)->IsSelected(layer, all)) unite(group->Child(c)->Runtime.ExtR);
+        }
+    }
+}
+
+QRect TYGPaintForm::FeedbackDeviceRect() const
+{
+    if (!FGraphic || !FGraphic->G4_MouseLButtonOK || FGraphic->G4_FirstMouseMove) return QRect();
+    const bool selectionTool = YLObjType == YLOT_Null || YLObjType == YLOT_PenTool;
+    if ((selectionTool || YLObjType == YLOT_ZoomIn) && FGraphic->G4_CountSelected == 0)
+        return WorldRectToScreen(FGraphic->G4_RubberBand);
+    if (selectionTool && FGraphic->G4_ActCorner == 0 && FDragSelectionKnown) {
+        TIntRect moved = FDragSelectionExtent;
+        moved.Left += FGraphic->G4_OldByX;
+        moved.Right += FGraphic->G4_OldByX;
+        moved.Top += FGraphic->G4_OldByY;
+        moved.Bottom += FGraphic->G4_OldByY;
+        return WorldRectToScreen(moved);
+    }
+    return viewport()->rect();
 }
 
 void TYGPaintForm::DropDragImage()
@@ -277,15 +323,15 @@ void TYGPaintForm::BeginDragDraw()
     FGraphic->SetUIScreen(FDragDC.get(), &FScreenWorld);
 }
 
-void TYGPaintForm::EndDragDraw()
+void TYGPaintForm::EndDragDraw(bool UpdateAll)
 {
     if (FGraphic) FGraphic->SetUIScreen(nullptr, nullptr);
     FDragDC.reset();
     FDragPainter.reset();
     EndScreenDraw();
-    // The whole viewport is a blit of the cached page: the cost does not
-    // follow the number of elements.
-    if (!FDragImage.isNull()) viewport()->update();
+    // A blit of the cached page: the cost does not follow the number of
+    // elements.
+    if (UpdateAll && !FDragImage.isNull()) viewport()->update();
 }
 
 // ---- Events ---------------------------------------------------------------------------------------
@@ -431,6 +477,8 @@ void TYGPaintForm::MouseMove(Qt::KeyboardModifiers Shift, Qt::MouseButtons Butto
         // The first move of a drag caches the page as it is now, with the
         // selection the press made; a press alone renders nothing extra.
         if (FGraphic->G4_MouseLButtonOK && FDragImage.isNull()) BuildDragImage();
+        // Only the old and the new feedback are shown again.
+        const QRect before = FeedbackDeviceRect();
         BeginDragDraw();
         try {
             FGraphic->UI_LButtonMouseMove(YLObjType, p, Shift & Qt::ShiftModifier);
@@ -438,7 +486,11 @@ void TYGPaintForm::MouseMove(Qt::KeyboardModifiers Shift, Qt::MouseButtons Butto
             EndDragDraw();
             throw;
         }
-        EndDragDraw();
+        EndDragDraw(false);
+        if (!FDragImage.isNull()) {
+            FLastFeedbackUpdate = before.united(FeedbackDeviceRect()).intersected(viewport()->rect());
+            viewport()->update(FLastFeedbackUpdate);
+        }
         return;
     }
     if ((Buttons & Qt::LeftButton) || (FGraphic->SectionToolStarted() && (Buttons & Qt::MiddleButton))) {
@@ -498,7 +550,10 @@ void TYGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
         MouseUpAfterPolyInsert = false;
         return;
     }
-    if (Button != Qt::LeftButton) return;
+    // The pan tool ends with either button that can drag it (the middle
+    // one while the section tool runs).
+    const bool panRelease = YLObjType == YLOT_PAN && (Button == Qt::LeftButton || Button == Qt::MiddleButton);
+    if (Button != Qt::LeftButton && !panRelease) return;
     const bool alt = Shift & Qt::AltModifier;
     const bool ctrl = Shift & Qt::ControlModifier;
     const bool shift = Shift & Qt::ShiftModifier;
@@ -843,6 +898,11 @@ bool TYGPaintForm::ChangeFrameType()
 
 void TYGPaintForm::PaintOverlays(QPainter& Painter)
 {
+    // The alignment guides of a keyboard move, until the next key.
+    if (FGraphic && FGraphic->UI_HasDrawPositionAligns()) {
+        TQuarvoPainterDC dc(Painter, YLDT_Screen, true);
+        FGraphic->UI_DrawPositionAligns(dc, CreateScreenWorld());
+    }
     if (!FBlinkElement) return;
     Painter.save();
     Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

@@ -16,6 +16,7 @@
 // Argument: N (1,000, 5,000, 20,000).
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"

@@ -3,6 +3,7 @@
 // the surface's screen world.
 #include "ui/graphics/TYGPaintForm.h"
 
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
@@ -17,7 +18,29 @@
 
 using namespace GraphicEditorTest;
 
+namespace MouseTest {
+
+// A single-object frame whose data refresh gathers two error lines.
+class TYTestGrf_FailingFrame : public TYClass_SObjectFrame {
+    QUARVO_CLASS(TYTestGrf_FailingFrame, TYClass_SObjectFrame)
+public:
+    void DATA_Refresh(bool) override
+    {
+        ++Refreshed;
+        if (IQuarvoGraphic* graphic = GetGraphic())
+            graphic->AddExceptionMessages(
+                {QStringLiteral("first failure"), QStringLiteral("second failure")});
+    }
+    int Refreshed = 0;
+};
+
+}  // namespace MouseTest
+
+QUARVO_CLASS_IMPL(MouseTest::TYTestGrf_FailingFrame)
+
 namespace {
+
+using MouseTest::TYTestGrf_FailingFrame;
 
 class SurfaceMouse : public GraphicEditorFixture {
 protected:
@@ -108,6 +131,34 @@ protected:
     MessageRecorder Recorder;
     std::unique_ptr<TYGPaintForm> Form;
 };
+
+TEST_F(SurfaceMouse, EachModeShowsItsCursor)
+{
+    BindFixture();
+    const struct {
+        quint8 Mode;
+        qint32 Cursor;
+    } cases[] = {{YLOT_ZoomIn, 3401},
+                 {YLOT_DrawPolyLine, 3404},
+                 {YLOT_PAN, 3424},
+                 {YLOT_SectionTool, 3427},
+                 {YLOT_DrawGraphicLegend, 3428}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.Mode));
+        Form->SetObjectType(c.Mode);
+        EXPECT_EQ(TYGPaintForm::ModeCursorID(c.Mode), c.Cursor);
+        EXPECT_EQ(View()->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(View()->cursor().pixmap().toImage(),
+                  TYGPaintForm::QuarvoCursor(c.Cursor).pixmap().toImage());
+    }
+    // The pen tool keeps the cursor it finds; the pointer is the arrow.
+    Form->SetObjectType(YLOT_PenTool);
+    EXPECT_EQ(View()->cursor().pixmap().toImage(), TYGPaintForm::QuarvoCursor(3428).pixmap().toImage());
+    Form->SetObjectType(YLOT_Null);
+    EXPECT_EQ(View()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_NE(TYGPaintForm::QuarvoCursor(3401).hotSpot(), TYGPaintForm::QuarvoCursor(3403).hotSpot())
+        << "the lens points with its middle, the arrows with their tip";
+}
 
 TEST_F(SurfaceMouse, ARubberBandSelectsExactlyTheElementsInsideIt)
 {
@@ -321,6 +372,22 @@ TEST_F(SurfaceMouse, TheMiddleButtonSwitchesToPanAndBackAndAPanDragScrolls)
     EXPECT_EQ(Form->verticalScrollBar()->value(), v + 40);
     EXPECT_FALSE(Form->PanActive());
     EXPECT_TRUE(Codes().contains(7));
+
+    // With the section tool running the middle button pans, and the release
+    // goes back to the section tool, whose layers stay.
+    Form->SetObjectType(YLOT_SectionTool);
+    const int h2 = Form->horizontalScrollBar()->value();
+    Press(QPoint(400, 300), Qt::MiddleButton);
+    ASSERT_TRUE(Codes().contains(31));
+    // What the window does with code 31 and 1.
+    Form->SetObjectType(YLOT_PAN);
+    ASSERT_TRUE(Form->YGraphic()->SectionToolStarted());
+    Move(QPoint(420, 300), Qt::MiddleButton);
+    EXPECT_EQ(Form->horizontalScrollBar()->value(), h2 - 20);
+    Release(QPoint(420, 300), Qt::MiddleButton);
+    const QList<qint32> codes = Codes();
+    EXPECT_TRUE(codes.contains(22));
+    EXPECT_TRUE(codes.contains(7));
 }
 
 TEST_F(SurfaceMouse, TheRightButtonOpensThePopupOnlyWhereItHasItems)
@@ -347,6 +414,43 @@ TEST_F(SurfaceMouse, TheRightButtonOpensThePopupOnlyWhereItHasItems)
     // Right-clicking empty space opens nothing.
     Press(Device({1900, 2800}), Qt::RightButton);
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(SurfaceMouse, ThePopupRefreshesTheFrameShowingItsErrorsOnceAndConvertsItAfterAYes)
+{
+    RegisterQuarvoClass<TYTestGrf_FailingFrame>(60303);
+    {
+        QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+        auto* frame = doc->GraphicObjects()->AddClassToCollection<TYTestGrf_FailingFrame>();
+        frame->SetElementPosition({300, 300, 1500, 1500});
+        frame->GetBasic()->SetLayer(1);
+        Form->LoadGraphFromStream(QuarvoStreamBytes(*doc), Dir.filePath(QStringLiteral("frame.YGF")));
+    }
+    Form->OnShowPopup = [](QMenu&, QPoint) {};
+    RecordingDialogs dialogs;
+    Press(Device({900, 900}), Qt::RightButton);
+    Release(Device({900, 900}), Qt::RightButton);
+    auto* frame = dynamic_cast<TYTestGrf_FailingFrame*>(Element(0));
+    ASSERT_NE(frame, nullptr);
+    QAction* refresh = Form->PopupMenu()->findChild<QAction*>(QStringLiteral("PopCmdRefresh"));
+    ASSERT_NE(refresh, nullptr);
+    refresh->trigger();
+    EXPECT_EQ(frame->Refreshed, 1);
+    ASSERT_EQ(dialogs.Shown.size(), 1) << "one message for all lines";
+    EXPECT_TRUE(dialogs.Shown[0].endsWith(QStringLiteral("first failure\nsecond failure")));
+    EXPECT_TRUE(Form->YGraphic()->ExceptionStack().isEmpty());
+
+    Form->PopupMenu()->findChild<QAction*>(QStringLiteral("PopCmdToSFrame"))->trigger();
+    Deliver();
+    EXPECT_TRUE(Recorder.Codes().contains(24));
+    dialogs.Answer = mrNo;
+    EXPECT_FALSE(Form->ChangeFrameType());
+    EXPECT_EQ(Element(0)->ElementType(), YLOT_SObjectFrame);
+    dialogs.Answer = mrYes;
+    EXPECT_TRUE(Form->ChangeFrameType());
+    EXPECT_EQ(Form->YGraphic()->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(Element(0)->ElementType(), YLOT_MObjectFrame);
+    EXPECT_TRUE(dialogs.Shown.last().contains(GetResString(4006)));
 }
 
 TEST_F(SurfaceMouse, ADragAtTheEdgeScrollsAndTheWorldPointFollowsTheUnchangedDevicePoint)
@@ -406,6 +510,14 @@ TEST_F(SurfaceMouse, DuringADragThePageIsCachedAndTheReleaseEqualsAFullRepaint)
             }
     EXPECT_GT(changedNear, 20);
     EXPECT_EQ(changedFar, 0);
+    // A further move repaints the old and the new outline only.
+    Move(centre + QPoint(50, 35));
+    const QRect outline = Form->WorldRectToScreen({200, 200, 600, 500});
+    const QRect expected = outline.translated(40, 30).united(outline.translated(50, 35));
+    EXPECT_LE(std::abs(Form->LastFeedbackUpdate().width() - expected.width()), 6);
+    EXPECT_LE(std::abs(Form->LastFeedbackUpdate().height() - expected.height()), 6);
+    EXPECT_LT(Form->LastFeedbackUpdate().width(), View()->width() / 2);
+    Move(centre + QPoint(40, 30));
     Release(centre + QPoint(40, 30));
     EXPECT_FALSE(Form->DragImageActive());
     const QImage released = Painted();
