@@ -59,7 +59,7 @@ bool TBAS_EDITOR::CanEditDataSeq() const
     if (!SNDPanel || !FQuarvoObject || !isVisible() || !FInEditMode) return false;
     const QString descriptor = SNDPanel->FDataSeq_LastDescriptor;
     return !descriptor.isEmpty() && SNDPanel->SelectedDescriptors().size() == 1 && FDataSeqTable &&
-           FDataSeqTable != FQuarvoObject->Edit_FindDataSequenceTable(SNDPanel->Kind(), QString()) &&
+           FDataSeqTable != FQuarvoObject->EditEmptyDataSequence() &&
            !FQuarvoObject->DATASEQ_IsReadOnly(descriptor);
 }
 

@@ -39,6 +39,13 @@ protected:
             AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOSNV"), 11, {},
                      {QStringLiteral("SNDID"), QStringLiteral("DEPTH"), QStringLiteral("SNDVALUE")});
         values->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit(QStringLiteral("m"));
+        // The borehole log with its three kinds of sequences.
+        AddType(QStringLiteral("Y1BORLOG"), QStringLiteral("Borehole log"), true);
+        AddTable(QStringLiteral("Y1BORLOG"), QStringLiteral("Y1BORLOGSND"), 10, {}, {QStringLiteral("SNDID")})
+            ->FieldDefs()
+            ->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 40, 0, 0, 0, QStringLiteral("Name"));
+        AddTable(QStringLiteral("Y1BORLOG"), QStringLiteral("Y1BORLOGSNV"), 11, {},
+                 {QStringLiteral("SNDID"), QStringLiteral("DEPTH"), QStringLiteral("SNDVALUE")});
     }
     void TearDown() override
     {
@@ -196,6 +203,48 @@ TEST_F(ObjectEditorDataSeq, NewAndRenameAskForANameOnlyInEditModeAndSelectTheSeq
     names.sort();
     EXPECT_EQ(names, QStringList({QStringLiteral("Cone resistance"), QStringLiteral("Friction"),
                                   QStringLiteral("u2")}));
+}
+
+TEST_F(ObjectEditorDataSeq, ABoreholeLogMakesDesignProfilesAndGeneralDataOfItsKind)
+{
+    const qint32 log = NewLocation(QStringLiteral("Log 1"), QStringLiteral("Y1BORLOG"));
+    TYOMDB_Object* node = ObjectNode(*Project, log);
+    ASSERT_NE(node, nullptr);
+    Editor = OpenOn(node);
+    TBAS_EDITOR& e = *Editor;
+    e.Editor_SetExternal(DataSeq_Editor);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    e.DataSeqPanel()->SNDRB_DP->setChecked(true);
+    ASSERT_EQ(e.DataSeqPanel()->Kind(), sndlt_dp);
+    ASSERT_TRUE(e.DataSeqPanel()->BT_SND1->isEnabled());
+    bool depthChoice = false;
+    DataSeqPrompts().DesignProfile = [&](const QStringList&, bool NoDepthChoice, QString& Name, int& Type) {
+        depthChoice = !NoDepthChoice;
+        Name = QStringLiteral("Upper");
+        Type = dpt_user;
+        return true;
+    };
+    e.DataSeqPanel()->BT_SND1->click();
+    EXPECT_TRUE(depthChoice);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()), QStringList({QStringLiteral("Upper")}));
+    EXPECT_EQ(e.DataSeqPanel()->SelectedDescriptors().size(), 1);
+    EXPECT_NE(e.QuarvoObject()->DATASEQ_FindTableByName(QStringLiteral("_DPLE:Upper")), nullptr);
+
+    e.DataSeqPanel()->SNDRB_USER->setChecked(true);
+    ASSERT_EQ(e.DataSeqPanel()->Kind(), sndlt_gds);
+    QString caption;
+    DataSeqPrompts().DictionaryName = [&](const QString& Caption, const QStringList&, const QStringList&,
+                                          QString& Name) {
+        caption = Caption;
+        Name = QStringLiteral("A");
+        return true;
+    };
+    e.DataSeqPanel()->BT_SND1->click();
+    EXPECT_EQ(caption, QStringLiteral("New"));
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()), QStringList({QStringLiteral("A")}));
+    EXPECT_NE(e.QuarvoObject()->DATASEQ_FindTableByName(QStringLiteral("_GDS:A")), nullptr);
 }
 
 TEST_F(ObjectEditorDataSeq, AFormulaTemplateCalculatesASequenceFromAnother)
