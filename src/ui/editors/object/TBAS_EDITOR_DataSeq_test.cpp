@@ -324,6 +324,77 @@ TEST_F(ObjectEditorDataSeq, AFileImportedIntoTheCurrentSequenceReplacesItsValues
     EXPECT_EQ(ListNames(*e.DataSeqPanel()).size(), 2) << "no new sequence";
 }
 
+// A borehole log's PCPT sequences come from files: one with a table
+// description (here in lower case) is read with the UNIPLOT filter, the
+// update removes every sequence before reading the new file, and a file of
+// the other kind needs its filter, which raises when it is not defined.
+TEST_F(ObjectEditorDataSeq, PCPTFilesImportAndUpdateTheSequencesOfABoreholeLog)
+{
+    QTemporaryDir folder;
+    ASSERT_NE(CreateQuarvoDataSeqImportFilters(folder.path() + QLatin1Char('/')), nullptr);
+    const auto write = [&](const char* Name, const QStringList& Lines) {
+        const QString file = folder.filePath(QString::fromLatin1(Name));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write((Lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        return file;
+    };
+    const auto uniplot = [](int Record, const char* Depth, const char* A, const char* B) {
+        return QString::number(Record).rightJustified(5) + QString::fromLatin1(Depth).rightJustified(9) +
+               QStringLiteral("0.00").rightJustified(10) + QString::fromLatin1(A).rightJustified(11) +
+               QString::fromLatin1(B).rightJustified(11);
+    };
+    const QStringList head{QStringLiteral("UNIPLOT data export"), QStringLiteral("table description"),
+                           QStringLiteral("COLUMN ID: name"),     QStringLiteral("REC: record"),
+                           QStringLiteral("DEPTH: depth"),        QStringLiteral("TIME: time"),
+                           QStringLiteral("A: Cone, MPa"),        QStringLiteral("B: Friction"),
+                           QStringLiteral("DATA TABLE")};
+    const QString first = write(
+        "first.txt", head + QStringList{uniplot(1, "1.00", "1.5", "2.0"), uniplot(2, "2.00", "1.6", "2.5")});
+    const QString second = write("second.txt", head + QStringList{uniplot(1, "1.00", "7.5", "8.0")});
+    const QString other = write("other.txt", {QStringLiteral("1.00 2.00"), QStringLiteral("2.00 3.00")});
+
+    const qint32 log = NewLocation(QStringLiteral("Log 1"), QStringLiteral("Y1BORLOG"));
+    Editor = OpenOn(ObjectNode(*Project, log));
+    TBAS_EDITOR& e = *Editor;
+    e.Editor_SetExternal(DataSeq_Editor);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    Click(e, 102);
+    ASSERT_EQ(e.DataSeqPanel()->Kind(), sndlt_pcpt);
+    ASSERT_TRUE(e.DataSeqPanel()->BT_SND1->isEnabled());
+    QString file = first;
+    DataSeqPrompts().OpenFile = [&](const QString&) { return file; };
+    e.DataSeqPanel()->BT_SND1->click();
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()),
+              QStringList({QStringLiteral("Cone"), QStringLiteral("Friction")}));
+    EXPECT_EQ(Values(e, "Cone").size(), 2);
+
+    file = second;
+    e.DataSeqPanel()->Ask = [](const QString&, const QString&) { return true; };
+    ASSERT_TRUE(e.DataSeqPanel()->BT_SND2->isEnabled());
+    e.DataSeqPanel()->BT_SND2->click();
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()), QStringList({QStringLiteral("Cone"), QStringLiteral("Friction")}))
+        << "replaced, not added";
+    const QStringList cone = Values(e, "Cone");
+    ASSERT_EQ(cone.size(), 1) << cone.join(QLatin1Char(' ')).toStdString();
+    EXPECT_DOUBLE_EQ(cone.first().section(QLatin1Char('='), 1).toDouble(), 7.5);
+
+    // Declining the removal keeps the sequences and reads no file.
+    file = other;
+    e.DataSeqPanel()->Ask = [](const QString&, const QString&) { return false; };
+    e.DataSeqPanel()->BT_SND2->click();
+    EXPECT_EQ(Values(e, "Cone").size(), 1);
+    EXPECT_TRUE(Errors.isEmpty());
+
+    e.DataSeqPanel()->BT_SND1->click();
+    EXPECT_FALSE(Errors.isEmpty()) << "the other kind's filter is not defined";
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()),
+              QStringList({QStringLiteral("Cone"), QStringLiteral("Friction")}));
+}
+
 TEST_F(ObjectEditorDataSeq, Screenshot)
 {
     if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
