@@ -8,6 +8,7 @@
 #include "foundation/users/TYClass_UserRights.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/main/TYOMDB_Databases.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+
+#include <functional>
 
 namespace {
 
@@ -74,10 +77,21 @@ TDlgGetAusbau::TDlgGetAusbau(QWidget* Parent, TYClass_QuarvoEditObject& Destinat
     FButtonOK->setEnabled(false);
     FButtonOK->setDefault(true);
     FButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    connect(FDBListView, &QTreeWidget::itemClicked, this, [this] { DBListViewClick(); });
-    connect(FPrjListView, &QTreeWidget::itemClicked, this, [this] { PrjListViewClick(); });
-    connect(FLocListView, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonOKClick(); });
-    connect(FButtonOK, &QPushButton::clicked, this, &TDlgGetAusbau::ButtonOKClick);
+    // Opening a database or project and loading the object may fail: the
+    // error is shown and the dialog stays.
+    const auto guarded = [](std::function<void()> Step) {
+        return [Step] {
+            try {
+                Step();
+            } catch (...) {
+                QuarvoApplication::HandleException(std::current_exception());
+            }
+        };
+    };
+    connect(FDBListView, &QTreeWidget::itemClicked, this, guarded([this] { DBListViewClick(); }));
+    connect(FPrjListView, &QTreeWidget::itemClicked, this, guarded([this] { PrjListViewClick(); }));
+    connect(FLocListView, &QTreeWidget::itemDoubleClicked, this, guarded([this] { ButtonOKClick(); }));
+    connect(FButtonOK, &QPushButton::clicked, this, guarded([this] { ButtonOKClick(); }));
     connect(FButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* grid = new QGridLayout;
     grid->addWidget(FLBDatabase, 0, 0);

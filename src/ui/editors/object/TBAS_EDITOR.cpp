@@ -744,7 +744,8 @@ void TBAS_EDITOR::ApplyEditMode()
 {
     if (ValidEditorType() == NoEditor) return;
     if (FObjectGrid) {
-        if (FInEditMode) {
+        // A read-only sequence and the empty table of no sequence stay unedited.
+        if (FInEditMode && (FCurrentEditorType != DataSeq_Editor || CanEditDataSeq())) {
             FObjectGrid->setFocus();
             FObjectGrid->BeginDataEdit();
         } else {

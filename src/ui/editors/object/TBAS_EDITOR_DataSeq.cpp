@@ -112,13 +112,14 @@ void TBAS_EDITOR::ShowSelectedDataSeq()
     if (!SNDPanel || !FQuarvoObject) return;
     const QString descriptor = SNDPanel->FDataSeq_LastDescriptor;
     FDataSeq_LastDescriptorKept = descriptor;
-    if (!descriptor.isEmpty())
-        FDataSeqTable = FQuarvoObject->Edit_PrepareDataSequenceTable(SNDPanel->Kind(), descriptor);
+    // Without a selected sequence the grid shows the object's empty
+    // sequence table: the page still has its editor, so that edit mode (and
+    // with it the first new sequence) can start.
+    FDataSeqTable = FQuarvoObject->Edit_PrepareDataSequenceTable(SNDPanel->Kind(), descriptor);
     if (FDataSeqTable) {
         CreateObjectGrid(FDataSeqTable);
         // Only one sequence that is not read-only is edited.
-        if (isVisible() && FInEditMode && !FQuarvoObject->DATASEQ_IsReadOnly(descriptor))
-            FObjectGrid->BeginDataEdit();
+        if (CanEditDataSeq()) FObjectGrid->BeginDataEdit();
     }
     Event_SingleObjectEditAreaResize();
     SetControlStatus();

@@ -19,9 +19,7 @@
 #include "ui/editors/object/QuarvoDataSeqPanel.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
-#include <QFile>
 #include <QPushButton>
-#include <QTextStream>
 #include <QTreeWidget>
 
 namespace {
@@ -59,7 +57,7 @@ bool TBAS_EDITOR::CanEditDataSeq() const
     if (!SNDPanel || !FQuarvoObject || !isVisible() || !FInEditMode) return false;
     const QString descriptor = SNDPanel->FDataSeq_LastDescriptor;
     return !descriptor.isEmpty() && SNDPanel->SelectedDescriptors().size() == 1 && FDataSeqTable &&
-           FDataSeqTable != FQuarvoObject->Edit_FindDataSequenceTable(SNDPanel->Kind(), QString()) &&
+           FDataSeqTable != FQuarvoObject->EditEmptyDataSequence() &&
            !FQuarvoObject->DATASEQ_IsReadOnly(descriptor);
 }
 
@@ -194,17 +192,9 @@ void TBAS_EDITOR::DataSeq_ImportPCPT()
     const QString file = DataSeqPrompts().OpenFile(
         QStringLiteral("ASCII-File (*.txt;*.asc;*.csv;*.las;*.gef)|*.txt;*.asc;*.csv;*.las;*.gef"));
     if (file.isEmpty()) return;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ShowMessageDlg(QStringLiteral("Unable to open file %1.").arg(file),
-                       QStringLiteral("Import data sequence"), mtError);
-        return;
-    }
-    QStringList lines;
-    QTextStream text(&in);
-    while (!text.atEnd())
-        lines << text.readLine();
-    in.close();
+    // The import's own reader (its code page and line ends); a file that
+    // does not read raises its error.
+    const QStringList lines = TYClass_QuarvoObject::DATASEQ_ReadImportLines(file, QChar());
     TYClass_DataSeqImportFiltersDefs* filters = QuarvoDataSeqImportFilters();
     if (!filters) return;
     // A missing filter raises the program's own error.

@@ -39,6 +39,13 @@ protected:
             AddTable(QStringLiteral("DEMO"), QStringLiteral("DEMOSNV"), 11, {},
                      {QStringLiteral("SNDID"), QStringLiteral("DEPTH"), QStringLiteral("SNDVALUE")});
         values->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit(QStringLiteral("m"));
+        // The borehole log with its three kinds of sequences.
+        AddType(QStringLiteral("Y1BORLOG"), QStringLiteral("Borehole log"), true);
+        AddTable(QStringLiteral("Y1BORLOG"), QStringLiteral("Y1BORLOGSND"), 10, {}, {QStringLiteral("SNDID")})
+            ->FieldDefs()
+            ->AddField(QStringLiteral("SNDNAME"), QStringLiteral("C"), 40, 0, 0, 0, QStringLiteral("Name"));
+        AddTable(QStringLiteral("Y1BORLOG"), QStringLiteral("Y1BORLOGSNV"), 11, {},
+                 {QStringLiteral("SNDID"), QStringLiteral("DEPTH"), QStringLiteral("SNDVALUE")});
     }
     void TearDown() override
     {
@@ -198,6 +205,48 @@ TEST_F(ObjectEditorDataSeq, NewAndRenameAskForANameOnlyInEditModeAndSelectTheSeq
                                   QStringLiteral("u2")}));
 }
 
+TEST_F(ObjectEditorDataSeq, ABoreholeLogMakesDesignProfilesAndGeneralDataOfItsKind)
+{
+    const qint32 log = NewLocation(QStringLiteral("Log 1"), QStringLiteral("Y1BORLOG"));
+    TYOMDB_Object* node = ObjectNode(*Project, log);
+    ASSERT_NE(node, nullptr);
+    Editor = OpenOn(node);
+    TBAS_EDITOR& e = *Editor;
+    e.Editor_SetExternal(DataSeq_Editor);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    e.DataSeqPanel()->SNDRB_DP->setChecked(true);
+    ASSERT_EQ(e.DataSeqPanel()->Kind(), sndlt_dp);
+    ASSERT_TRUE(e.DataSeqPanel()->BT_SND1->isEnabled());
+    bool depthChoice = false;
+    DataSeqPrompts().DesignProfile = [&](const QStringList&, bool NoDepthChoice, QString& Name, int& Type) {
+        depthChoice = !NoDepthChoice;
+        Name = QStringLiteral("Upper");
+        Type = dpt_user;
+        return true;
+    };
+    e.DataSeqPanel()->BT_SND1->click();
+    EXPECT_TRUE(depthChoice);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()), QStringList({QStringLiteral("Upper")}));
+    EXPECT_EQ(e.DataSeqPanel()->SelectedDescriptors().size(), 1);
+    EXPECT_NE(e.QuarvoObject()->DATASEQ_FindTableByName(QStringLiteral("_DPLE:Upper")), nullptr);
+
+    e.DataSeqPanel()->SNDRB_USER->setChecked(true);
+    ASSERT_EQ(e.DataSeqPanel()->Kind(), sndlt_gds);
+    QString caption;
+    DataSeqPrompts().DictionaryName = [&](const QString& Caption, const QStringList&, const QStringList&,
+                                          QString& Name) {
+        caption = Caption;
+        Name = QStringLiteral("A");
+        return true;
+    };
+    e.DataSeqPanel()->BT_SND1->click();
+    EXPECT_EQ(caption, QStringLiteral("New"));
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()), QStringList({QStringLiteral("A")}));
+    EXPECT_NE(e.QuarvoObject()->DATASEQ_FindTableByName(QStringLiteral("_GDS:A")), nullptr);
+}
+
 TEST_F(ObjectEditorDataSeq, AFormulaTemplateCalculatesASequenceFromAnother)
 {
     StoreSequences();
@@ -273,6 +322,77 @@ TEST_F(ObjectEditorDataSeq, AFileImportedIntoTheCurrentSequenceReplacesItsValues
     ASSERT_EQ(values.size(), 3) << values.join(QLatin1Char(' ')).toStdString();
     EXPECT_DOUBLE_EQ(values.last().section(QLatin1Char('='), 1).toDouble(), 9.0);
     EXPECT_EQ(ListNames(*e.DataSeqPanel()).size(), 2) << "no new sequence";
+}
+
+// A borehole log's PCPT sequences come from files: one with a table
+// description (here in lower case) is read with the UNIPLOT filter, the
+// update removes every sequence before reading the new file, and a file of
+// the other kind needs its filter, which raises when it is not defined.
+TEST_F(ObjectEditorDataSeq, PCPTFilesImportAndUpdateTheSequencesOfABoreholeLog)
+{
+    QTemporaryDir folder;
+    ASSERT_NE(CreateQuarvoDataSeqImportFilters(folder.path() + QLatin1Char('/')), nullptr);
+    const auto write = [&](const char* Name, const QStringList& Lines) {
+        const QString file = folder.filePath(QString::fromLatin1(Name));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write((Lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        return file;
+    };
+    const auto uniplot = [](int Record, const char* Depth, const char* A, const char* B) {
+        return QString::number(Record).rightJustified(5) + QString::fromLatin1(Depth).rightJustified(9) +
+               QStringLiteral("0.00").rightJustified(10) + QString::fromLatin1(A).rightJustified(11) +
+               QString::fromLatin1(B).rightJustified(11);
+    };
+    const QStringList head{QStringLiteral("UNIPLOT data export"), QStringLiteral("table description"),
+                           QStringLiteral("COLUMN ID: name"),     QStringLiteral("REC: record"),
+                           QStringLiteral("DEPTH: depth"),        QStringLiteral("TIME: time"),
+                           QStringLiteral("A: Cone, MPa"),        QStringLiteral("B: Friction"),
+                           QStringLiteral("DATA TABLE")};
+    const QString first = write(
+        "first.txt", head + QStringList{uniplot(1, "1.00", "1.5", "2.0"), uniplot(2, "2.00", "1.6", "2.5")});
+    const QString second = write("second.txt", head + QStringList{uniplot(1, "1.00", "7.5", "8.0")});
+    const QString other = write("other.txt", {QStringLiteral("1.00 2.00"), QStringLiteral("2.00 3.00")});
+
+    const qint32 log = NewLocation(QStringLiteral("Log 1"), QStringLiteral("Y1BORLOG"));
+    Editor = OpenOn(ObjectNode(*Project, log));
+    TBAS_EDITOR& e = *Editor;
+    e.Editor_SetExternal(DataSeq_Editor);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    Click(e, 102);
+    ASSERT_EQ(e.DataSeqPanel()->Kind(), sndlt_pcpt);
+    ASSERT_TRUE(e.DataSeqPanel()->BT_SND1->isEnabled());
+    QString file = first;
+    DataSeqPrompts().OpenFile = [&](const QString&) { return file; };
+    e.DataSeqPanel()->BT_SND1->click();
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()),
+              QStringList({QStringLiteral("Cone"), QStringLiteral("Friction")}));
+    EXPECT_EQ(Values(e, "Cone").size(), 2);
+
+    file = second;
+    e.DataSeqPanel()->Ask = [](const QString&, const QString&) { return true; };
+    ASSERT_TRUE(e.DataSeqPanel()->BT_SND2->isEnabled());
+    e.DataSeqPanel()->BT_SND2->click();
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()), QStringList({QStringLiteral("Cone"), QStringLiteral("Friction")}))
+        << "replaced, not added";
+    const QStringList cone = Values(e, "Cone");
+    ASSERT_EQ(cone.size(), 1) << cone.join(QLatin1Char(' ')).toStdString();
+    EXPECT_DOUBLE_EQ(cone.first().section(QLatin1Char('='), 1).toDouble(), 7.5);
+
+    // Declining the removal keeps the sequences and reads no file.
+    file = other;
+    e.DataSeqPanel()->Ask = [](const QString&, const QString&) { return false; };
+    e.DataSeqPanel()->BT_SND2->click();
+    EXPECT_EQ(Values(e, "Cone").size(), 1);
+    EXPECT_TRUE(Errors.isEmpty());
+
+    e.DataSeqPanel()->BT_SND1->click();
+    EXPECT_FALSE(Errors.isEmpty()) << "the other kind's filter is not defined";
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()),
+              QStringList({QStringLiteral("Cone"), QStringLiteral("Friction")}));
 }
 
 TEST_F(ObjectEditorDataSeq, Screenshot)

@@ -333,7 +333,9 @@ void TBAS_EDITOR::ShowObjectData()
             // stays empty.
             break;
         }
-        if (FObjectGrid && isVisible() && FInEditMode) FObjectGrid->BeginDataEdit();
+        if (FObjectGrid && isVisible() && FInEditMode &&
+            (FCurrentEditorType != DataSeq_Editor || CanEditDataSeq()))
+            FObjectGrid->BeginDataEdit();
         BASTBGRID->setVisible(FObjectGrid != nullptr);
     } catch (...) {
         SetControlVisibility();

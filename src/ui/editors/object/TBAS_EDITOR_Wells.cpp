@@ -154,7 +154,9 @@ void TBAS_EDITOR::RefreshPiezometerTabs()
             FPiezometerTabSet->addTab(QString::number(i));
         if (auto* layout = qobject_cast<QVBoxLayout*>(ScrollWinComponentBorder->layout()))
             layout->addWidget(FPiezometerTabSet);
-        connect(FPiezometerTabSet, &QTabBar::tabBarClicked, this, [this](int Tab) {
+        // After the bar changed its tab: a refused change sets it back.
+        connect(FPiezometerTabSet, &QTabBar::currentChanged, this, [this](int Tab) {
+            if (Tab == FWell_LastPiezometer) return;
             bool allow = true;
             Well_PiezometerTabSetChange(Tab, allow);
         });

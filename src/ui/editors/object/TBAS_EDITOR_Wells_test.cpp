@@ -175,7 +175,8 @@ TEST_F(ObjectEditorWells, APiezometerRowIsStoredInTheCasingTableWithItsTabNumber
     Click(e, 164);
     Click(e, 102);
     ASSERT_TRUE(e.InEditModeFlag());
-    e.SelectPiezometerTab(1);
+    // The user's click on the second tab.
+    e.PiezometerTabSet()->setCurrentIndex(1);
     TYClass_Table* second = GridTable(e);
     ASSERT_EQ(second, e.QuarvoObject()->TTABS_TempTablesAt(CatT_Piezometer, 1));
     TYClass_Record* pipe = second->AppendObjectRecord(false);
