@@ -1,6 +1,5 @@
 #include "app/Quarvo_LayerPreviewGraphic.h"
 
-#include "core/EQuarvoError.h"
 #include "core/TSVO_TransOpt.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
@@ -11,6 +10,8 @@
 #include "model/objects/TY_QuarvoObject.h"
 
 #include <QtMath>
+
+#include <exception>
 
 TQuarvoLayerPreviewGraphic::TQuarvoLayerPreviewGraphic() : FDocument(TY_Quarvo::CreateRoot<TYClass_Graphic>())
 {
@@ -58,7 +59,7 @@ void TQuarvoLayerPreviewGraphic::LayerPreview_Change(TYClass_QuarvoObject* Objec
     try {
         FDocument->LayerPreview_Change(*Object, DataTableDescriptor, DrawTableDescriptor, Layers, RowIndex,
                                        quint8(Language));
-    } catch (const EPlatformError&) {
+    } catch (const std::exception&) {
     }
 }
 
@@ -81,7 +82,7 @@ QString TQuarvoLayerPreviewGraphic::CalculateRecordMacro(TYClass_QuarvoObject& O
     try {
         return graphics->LAYERS_CalculateRecordMacro(Object, FieldUnitSystemUnit, UnitSystem, Table, Record,
                                                      Macro, Language, TransOpt(to_UseChar13));
-    } catch (const EPlatformError&) {
+    } catch (const std::exception&) {
         // A macro that cannot be translated leaves the description empty.
         return QString();
     }
