@@ -1,4 +1,5 @@
 #include "app/Quarvo_ProgramStartup.h"
+#include "app/Quarvo_LayerPreviewGraphic.h"
 
 #include "app/TQuarvoProgramStart.h"
 
@@ -33,7 +34,10 @@
 #include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
+#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
+#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
@@ -355,10 +359,15 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsBasicClassRegistration();
     AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoGraphicsStandardElementClassRegistration();
+    // The graphic documents and their object frames, read from their files
+    // by class name (the layer preview's layout template among them).
+    AddQuarvoGraphicsDocumentClassRegistration();
+    AddQuarvoGraphicsFramesClassRegistration();
     AddQuarvoGraphicsLogsClassRegistration();
     AddQuarvoGraphicsLogsElementsClassRegistration();
     AddQuarvoGraphicsLogsSectionClassRegistration();
     AddQuarvoGraphicsLogsSitePlanClassRegistration();
+    AddQuarvoGraphicsOperationsClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
@@ -390,6 +399,8 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
+    // The layer preview of the object data editor draws with a graphic document.
+    InstallQuarvoLayerPreviewGraphic();
     RegisterQuarvoGraphicEditor();
     RegisterQuarvoGraphicsBasicMethods();
     // Deleted objects leave the stored object groups.

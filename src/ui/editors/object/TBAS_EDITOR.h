@@ -36,6 +36,7 @@ class QSplitter;
 class QMenu;
 class QToolBar;
 class TQuarvoClassEditPanel;
+class TYClass_UGL_Borehole;
 class TQuarvoCxGrid;
 class TQuarvoCxViewSettingsController;
 class TQuarvoMaskEditor;
@@ -166,6 +167,9 @@ public:
     // layers first); beyond the last record the last, none without records.
     void GotoMainLayer(int Index);
     void Action_ClipboardCommand(TClipBoardCommand Command);
+    // Tag 123: the focused record of the grid, or by mask kind a layer
+    // (placed last or next), a layer version with all its layers, a well.
+    void Action_DuplicateRecord();
     // Tag 190: a record from a scanned code.
     void Action_NewBarCodeRecord();
     // Tag 179: the field layer log into the laboratory log, asked first.
@@ -173,6 +177,11 @@ public:
     // Tag 116: the layer table (types 2 and 19) or the 1:n table (type 16)
     // shown; the same table chosen again changes nothing.
     void Action_SelectTable();
+    // Tag 181: the description style of the standard of the borehole chosen
+    // in the class edit panel (or above the chosen class), stored per user.
+    void Action_SelectStyleSheet();
+    TYClass_UGL_Borehole* StyleSheetBorehole() const;
+    bool StyleSheetChoiceOffered() const;
     // The link button of a record on the links page: another object (or its
     // inventory entry) or, for "INVIDT", an inventory entry of the object
     // itself. True with the chosen ID and its text.

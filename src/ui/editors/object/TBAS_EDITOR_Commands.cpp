@@ -2,7 +2,6 @@
 // states from the rules of TBAS_EDITOR_Buttons, one dispatcher for every
 // tag, the keys the window sees before its controls, and the record events
 // of the page editors.
-#include "ui/editors/object/DLG_Allg_2Radios.h"
 #include "ui/editors/object/LayerPreview.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
@@ -55,6 +54,7 @@ bool BasCommandBuilt(qint32 Tag)
     case 125:
     case 179:
     case 190:
+    case 181:
     case 135:
     case 141:
     case 171:
@@ -138,6 +138,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
             !layers.isEmpty() && FQuarvoObject->TABLES_TableIsClassData(layers), layers, FLayers_TextEdit);
     }
     s.CoordinateSystemKnown = ObjectCoordinateSystemKnown();
+    s.StyleSheetRule = StyleSheetChoiceOffered();
     s.VersionsShown = s.Page == Layer_Editor && s.HasLayerVersions && s.SVZTitleDown;
     if (FMaskEditor) {
         s.MaskCanFirst = FMaskEditor->CanNavigate(engd_GotoFirst);
@@ -262,18 +263,7 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
         else if (FObjectGrid)
             FObjectGrid->InsertRecord();
         break;
-    case 123:
-        if (FMaskEditor && FMaskEditor->EdType() == MSKEdLayers) {
-            if (!FMaskEditor->State_CanDuplicateRecord() || FMaskEditor->MaskIsEmpty()) break;
-            // 1 "Add duplicate as last record", 2 "Insert duplicate as next record".
-            const int choice = SelectOneOfTwo(2667, 2677, 2676);
-            if (choice != 0)
-                FMaskEditor->DuplicateRecord(choice == 1 ? -1 : FMaskEditor->CurrentRecordIndex() + 1);
-        } else if (FMaskEditor)
-            FMaskEditor->DuplicateRecord(-1);
-        else if (FObjectGrid)
-            FObjectGrid->DuplicateRecord();
-        break;
+    case 123: Action_DuplicateRecord(); break;
     case 124:
         if (FMaskEditor)
             FMaskEditor->DeleteRecord();
@@ -287,6 +277,7 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 118: Action_FullTextEditor(); break;
     case 179: Action_CopyFieldClassification(); break;
     case 190: Action_NewBarCodeRecord(); break;
+    case 181: Action_SelectStyleSheet(); break;
     case 119: Action_DefaultGeneralData(); break;
     case 125: Action_CheckSyntax(); break;
     case 135: Action_NewObject(); break;

@@ -645,8 +645,12 @@ void TBAS_EDITOR::ShowClassEditor(const QString& TableDescriptor)
         // The preview follows the class chosen in the panel's tree.
         FLayerPreview->InitializeGraphic(FQuarvoObject.get(),
                                          TYClass_InputMaskRegistration::LastUsedLayerTable);
-        connect(panel->PropertyTV(), &QTreeWidget::currentItemChanged, this,
-                [this] { RefreshClassLayerPreview(); });
+        connect(panel->PropertyTV(), &QTreeWidget::currentItemChanged, this, [this] {
+            RefreshClassLayerPreview();
+            // The description style follows the chosen borehole.
+            SetControlStatus();
+            SetControlVisibility();
+        });
     }
     if (FInvalidMorvelConfigFile) ShowMessageDlg(GetResString(4356), GetResString(2138), mtInformation);
     if (FInvalidUGLConfigFile) ShowMessageDlg(GetResString(5645), GetResString(2138), mtInformation);

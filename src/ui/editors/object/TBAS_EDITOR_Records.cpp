@@ -5,21 +5,29 @@
 #include "ui/editors/object/TBAS_EDITOR.h"
 
 #include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/editors/object/DLG_Allg_2Radios.h"
 #include "ui/editors/object/DLG_BaseEdit_LinkInvId.h"
 #include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 #include "ui/editors/object/SynLayerEdit.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
+#include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 
 #include <QAction>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 
 void TBAS_EDITOR::GotoMainLayer(int Index)
 {
@@ -43,6 +51,77 @@ void TBAS_EDITOR::Action_ClipboardCommand(TClipBoardCommand Command)
     if (FMaskEditor) FMaskEditor->DoClipCmd(Command);
     if (FLayerTextEditor) FLayerTextEditor->DoClipCmd(Command);
     if (FObjectGrid) FObjectGrid->DoClipCmd(Command);
+}
+
+namespace {
+
+// The version number a title record of a versioned table carries.
+constexpr int kRecordVersionSlot = 4711;
+
+}  // namespace
+
+void TBAS_EDITOR::Action_DuplicateRecord()
+{
+    if (IsBusy()) return;
+    if (HasInputErrors()) {
+        ShowInputErrors();
+        return;
+    }
+    // A read-only table (option 4) or one that takes no new records (7).
+    if (CurrentTableHasOption(4) || CurrentTableHasOption(7)) return;
+    if (!FMaskEditor) {
+        if (FObjectGrid) FObjectGrid->DuplicateRecord();
+        return;
+    }
+    if (!FMaskEditor->State_CanDuplicateRecord() || FMaskEditor->MaskIsEmpty()) return;
+    switch (FMaskEditor->EdType()) {
+    case MSKEdLayers: {
+        // 1 "Add duplicate as last record", 2 "Insert duplicate as next record".
+        const int choice = SelectOneOfTwo(2667, 2677, 2676);
+        if (choice != 0)
+            FMaskEditor->DuplicateRecord(choice == 1 ? -1 : FMaskEditor->CurrentRecordIndex() + 1);
+        break;
+    }
+    case MSKEdLayerGeneralData: {
+        const QString caption = GetResString(2741);
+        // An interpretation of a SEP3 borehole log starts from its first data
+        // collection only (the group as typed counts).
+        if (FInEditMode) FMaskEditor->PostDataEdit();
+        const TYClass_Table* titles =
+            FQuarvoObject ? FQuarvoObject->CATTABS_FindMasterTable(CatT_LayerDescription) : nullptr;
+        const TYClass_Record* title = FMaskEditor->CurrentRecord();
+        if (titles && title &&
+            titles->StructureDescriptor().compare(QLatin1String("S3SCHTIT"), Qt::CaseInsensitive) == 0 &&
+            title->GetValue(QStringLiteral("INTGRUPPE"))
+                    .trimmed()
+                    .compare(QLatin1String("ERST"), Qt::CaseInsensitive) != 0) {
+            ShowMessageDlg(
+                QStringLiteral("To create an interpretation only the layer decription 'First data "
+                               "collection' can be used as a basis. Switch to this layer description "
+                               "and select the function <Duplicate>."),
+                caption, mtInformation);
+            break;
+        }
+        const TQuarvoMsgDlgButtons yesNo = MsgDlgButton(mbYes) | MsgDlgButton(mbNo);
+        if (ShowMessageDlgPos(
+                QStringLiteral("Do you really want to duplicate all layers and create a new version?"),
+                caption, mtConfirmation, yesNo, MsgDlgDefaultButtonPos(yesNo, mbYes), 0, -1, -1,
+                ewpt_Center) != mrYes)
+            break;
+        if (FMaskEditor->DuplicateRecord(-1))
+            ShowMessageDlg(
+                QStringLiteral("All layers were successfully duplicated. The current version shown is "
+                               "the copy and can now be edited."),
+                caption, mtInformation);
+        break;
+    }
+    case MSKEdWellGeneralData:
+        if (FMaskEditor->DuplicateRecord(-1))
+            if (const TYClass_Record* record = FMaskEditor->CurrentRecord())
+                FWell_CurrentVersion = record->GetValueInt(kRecordVersionSlot);
+        break;
+    default: FMaskEditor->DuplicateRecord(-1); break;
+    }
 }
 
 void TBAS_EDITOR::Action_NewBarCodeRecord()
@@ -147,4 +226,55 @@ bool TBAS_EDITOR::Event_DefineLink(bool OwnInventory, QString& Text, QString& In
     FQuarvoObject->INVID_GetInvIDList(FQuarvoObject->ObjectLinkType() == ltPrbLinked ? 3 : 1, entries);
     const TYClass_FieldDef* subject = structure ? structure->GetFieldDefs()->Field(4) : nullptr;
     return SelectSourceInventory(entries, subject ? subject->Field_Long() : QString(), InventoryID, Text);
+}
+
+TYClass_UGL_Borehole* TBAS_EDITOR::StyleSheetBorehole() const
+{
+    if (!FClassEditor || !ClassEditorShowsGroundDescription()) return nullptr;
+    const QTreeWidgetItem* item = FClassEditor->PropertyTV()->currentItem();
+    for (TY_Quarvo* c = item ? QuarvoCast<TY_Quarvo>(QuarvoItemObject(item)) : nullptr; c;
+         c = c->ParentQuarvo)
+        if (auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(c))
+            return borehole->UGL_Config() && borehole->UGL_Config_Standard() ? borehole : nullptr;
+    return nullptr;
+}
+
+bool TBAS_EDITOR::StyleSheetChoiceOffered() const
+{
+    // A configuration with description types chooses the style by its type.
+    const TYClass_UGL_Borehole* borehole = StyleSheetBorehole();
+    return borehole && !borehole->UGL_Config()->HasDescriptionTypes();
+}
+
+void TBAS_EDITOR::Action_SelectStyleSheet()
+{
+    if (IsBusy() || !StyleSheetChoiceOffered()) return;
+    TYClass_UGL_Borehole* borehole = StyleSheetBorehole();
+    TYClass_UGL_Conf* conf = borehole->UGL_Config();
+    const TYClass_UGL_Conf_Standard* standard = borehole->UGL_Config_Standard();
+    QStringList items;
+    standard->GetTranslationStyleNames(items);
+    // The user's style per standard: "<StandardID>=<MacroName>".
+    const QString key = QString::number(standard->StandardID());
+    QString style = QStringLiteral("$DADORIVU$");
+    int line = -1;
+    for (int i = 0; i < conf->UserTranslationStyles.size(); ++i) {
+        const QString& entry = conf->UserTranslationStyles.at(i);
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        if (equals > 0 && entry.left(equals).trimmed() == key) {
+            line = i;
+            style = entry.mid(equals + 1).trimmed();
+            break;
+        }
+    }
+    bool changed = false;
+    if (!SelectDescriptorDlg(items, 4672, style, changed) || !changed) return;
+    const QString entry = key + QLatin1Char('=') + style;
+    if (line >= 0)
+        conf->UserTranslationStyles[line] = entry;
+    else
+        conf->UserTranslationStyles << entry;
+    if (const TUGLConfigs* configs = QuarvoUGLConfigs()) configs->SaveUserSettings(conf->ConfDescriptor);
+    // The descriptions beside the panel follow the style.
+    RefreshClassLayerPreview();
 }

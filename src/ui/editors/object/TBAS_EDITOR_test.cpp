@@ -33,13 +33,17 @@
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
+#include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 using namespace ObjectEditorTest;
@@ -1087,6 +1091,84 @@ TEST_F(ObjectEditorLayerVersions, TheLayersOfANewVersionWaitForItsTitleData)
     EXPECT_FALSE(e.InEditModeFlag());
 }
 
+TEST_F(ObjectEditorLayerVersions, DuplicatingTheTitleDataAsksAndCopiesTheVersion)
+{
+    LocID = NewLocation(QStringLiteral("Versioned 3"), QStringLiteral("VERS"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_EQ(e.MaskEditor()->EdType(), MSKEdLayerGeneralData);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    Type(e, "TITLE", QStringLiteral("Field log"));
+    const int before = e.MaskEditor()->RecordCount();
+    Script.Answers = {mrNo};
+    e.RunCommand(123);
+    EXPECT_TRUE(Asked("Do you really want to duplicate all layers and create a new version?"));
+    EXPECT_EQ(Script.LastDefaultPos, MsgDlgDefaultButtonPos(Script.LastButtons, mbYes));
+    EXPECT_EQ(e.MaskEditor()->RecordCount(), before);
+    EXPECT_FALSE(Asked("All layers were successfully duplicated."));
+    Script.Answers = {mrYes};
+    e.RunCommand(123);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.MaskEditor()->RecordCount(), before + 1);
+    EXPECT_TRUE(Asked("All layers were successfully duplicated."));
+}
+
+// Versions of a SEP3 borehole log: an interpretation starts only from the
+// version of the first data collection (group "ERST").
+class ObjectEditorSEP3Versions : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        AddType(QStringLiteral("S3V"), QStringLiteral("SEP3 borehole"), true);
+        AddTable(QStringLiteral("S3V"), QStringLiteral("S3SCHTIT"), 18,
+                 {QStringLiteral("INTV"), QStringLiteral("INTGRUPPE"), QStringLiteral("INTNEU"),
+                  QStringLiteral("INTBASIS")});
+        AddTable(QStringLiteral("S3V"), QStringLiteral("S3SCHDAT"), 19,
+                 {QStringLiteral("INTV"), QStringLiteral("SOIL")}, {QStringLiteral("DEPTH")});
+        QuarvoPtr<TYClass_Mask> titles = NewMask(QStringLiteral("SEP3 log"));
+        auto* page = titles->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Log"));
+        AddEdit(page, "INTGRUPPE", VNoV, 10);
+        Register(*titles, QStringLiteral("S3SCHTITM"), QStringLiteral("S3SCHTIT"),
+                 ymaskt_GeneralDataLayerData);
+        QuarvoPtr<TYClass_Mask> layers = NewMask(QStringLiteral("SEP3 layers"));
+        page = layers->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Layer"));
+        AddEdit(page, "DEPTH", VRealV, 10);
+        AddEdit(page, "SOIL", VNoV, 40);
+        Register(*layers, QStringLiteral("S3SCHDATM"), QStringLiteral("S3SCHDAT"), ymaskt_LayerData);
+    }
+};
+
+TEST_F(ObjectEditorSEP3Versions, OnlyTheFirstDataCollectionIsDuplicated)
+{
+    LocID = NewLocation(QStringLiteral("SEP3 1"), QStringLiteral("S3V"));
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_EQ(e.MaskEditor()->EdType(), MSKEdLayerGeneralData);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    ASSERT_EQ(Text(e, "INTGRUPPE"), QStringLiteral("ERST"));
+    const int before = e.MaskEditor()->RecordCount();
+    // The first data collection: asked and copied; the copy is shown.
+    Script.Answers = {mrYes};
+    e.RunCommand(123);
+    EXPECT_TRUE(Asked("Do you really want to duplicate all layers and create a new version?"));
+    EXPECT_TRUE(Asked("All layers were successfully duplicated."));
+    ASSERT_EQ(e.MaskEditor()->RecordCount(), before + 1);
+    // The copy as an interpretation: refused before any question.
+    Type(e, "INTGRUPPE", QStringLiteral("INT1"));
+    Script.Shown.clear();
+    Script.Answers = {mrYes};
+    e.RunCommand(123);
+    EXPECT_TRUE(Asked("only the layer decription 'First data collection' can be used as a basis"));
+    EXPECT_FALSE(Asked("Do you really want to duplicate all layers"));
+    EXPECT_EQ(e.MaskEditor()->RecordCount(), before + 1);
+}
+
 class ObjectEditorStates : public ObjectEditor {};
 
 TEST_F(ObjectEditorStates, TheFilterButtonIsLeftToTheWellPage)
@@ -1262,8 +1344,10 @@ TEST_F(ObjectEditorGeotechVersion, AnObjectOfANewerConfigurationIsNotEdited)
 // A layer table that holds a structured ground description.
 class ObjectEditorGroundDescription : public ObjectEditor {
 protected:
-    // The configuration "GEOLAY" with the one standard 1, loaded.
-    void InstallConfiguration(TUGLConfigs& Configs)
+    // The configuration "GEOLAY" with the one standard 1, loaded; with
+    // Styles its named style set "Short" ("SHORTTEXT"), with Types one
+    // description type.
+    void InstallConfiguration(TUGLConfigs& Configs, bool Styles = false, bool Types = false)
     {
         const QString folder = Installation.Q(QStringLiteral("SYSLIB"));
         QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
@@ -1271,6 +1355,16 @@ protected:
         auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
         standard->SetStandardID(1);
         standard->SetName(QStringLiteral("Field description"));
+        if (Styles) {
+            auto* set = standard->UGL_Conf_ExtendedTransStyleSheets()
+                            ->AddClassToCollection<TYClass_UGL_Conf_TransStyleSheets>();
+            set->SetName(QStringLiteral("Short"));
+            set->SetMacroName(QStringLiteral("SHORTTEXT"));
+        }
+        if (Types)
+            standard->UGL_Conf_DescriptionTypes()
+                ->AddClassToCollection<TYClass_UGL_Conf_DescriptionType>()
+                ->SetDescriptionTypeName(QStringLiteral("Report"));
         conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder, QStringLiteral("GEOLAY")));
         Configs.CheckLoadUGL(folder, QStringLiteral("GEOLAY"));
         ASSERT_NE(Configs.FindUGL(QStringLiteral("GEOLAY")), nullptr);
@@ -1415,6 +1509,94 @@ TEST_F(ObjectEditorGroundDescription, ThePreviewFollowsTheClassChosenInThePanel)
     tree->setCurrentItem(other);
     EXPECT_EQ(e.LayerPreview()->DataSource()->QuarvoClass(), QuarvoItemObject(other));
     EXPECT_EQ(e.LayerPreview()->DrawTableDescriptor(), QStringLiteral("GEOLAY"));
+}
+
+// Tag 181 on the borehole chosen in the panel: the standard's styles, the
+// user's choice stored under the standard's number; a configuration with
+// description types offers no choice.
+class ObjectEditorDescriptionStyle : public ObjectEditorGroundDescription {
+protected:
+    void Check(bool types)
+    {
+        TUGLConfigs configs;
+        InstallConfiguration(configs, true, types);
+        TUGLConfigsInstallation installed(configs);
+        RegWriteSectionValues(UGLUserSettingsKeyPath, QStringLiteral("UGL_GEOLAY"), {});
+        LocID = NewLocation(QStringLiteral("Styled"), QStringLiteral("GEO"));
+        DefineClassRow();
+        {
+            QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+            TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+            ASSERT_NE(table, nullptr);
+            auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+            ASSERT_NE(ground, nullptr);
+            ground->UGL_Boreholes()->AddBorehole()->SetStandardID(1);
+            table->TableData()->WasUpdateC = true;
+            Save(*object);
+        }
+        TBAS_EDITOR& e = *Open();
+        e.Editor_SetExternal(Layer_Editor);
+        ASSERT_NE(e.ClassEditor(), nullptr);
+        Click(e, 102);
+        ASSERT_TRUE(e.InEditModeFlag());
+        QTreeWidget* tree = e.ClassEditor()->PropertyTV();
+        QTreeWidgetItem* borehole = nullptr;
+        QTreeWidgetItem* above = nullptr;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (QuarvoCast<TYClass_UGL_Borehole>(QuarvoItemObject(*it)))
+                borehole = *it;
+            else if (!borehole)
+                above = *it;
+        }
+        ASSERT_NE(borehole, nullptr);
+        ASSERT_NE(above, nullptr);
+        tree->setCurrentItem(above);
+        EXPECT_FALSE(e.Action(181)->isEnabled()) << "no borehole at or above the chosen class";
+        tree->setCurrentItem(borehole);
+        ASSERT_EQ(e.Action(181)->isEnabled(), !types);
+        TYClass_UGL_Conf* conf = configs.FindUGL(QStringLiteral("GEOLAY"));
+        ASSERT_NE(conf, nullptr);
+        // Answers the style dialog with that descriptor; gives the preselected one.
+        const auto choose = [&](const QString& Descriptor) {
+            QString preselected;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<TDlgSelectDescriptor*>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                EXPECT_EQ(d->windowTitle(), GetResString(4672));
+                if (d->DescView->currentItem()) preselected = d->DescView->currentItem()->text(1);
+                for (int i = 0; i < d->DescView->topLevelItemCount(); ++i)
+                    if (d->DescView->topLevelItem(i)->text(1) == Descriptor)
+                        d->DescView->setCurrentItem(d->DescView->topLevelItem(i));
+                d->TryAcceptDescriptor();
+            });
+            e.Action_SelectStyleSheet();
+            return preselected;
+        };
+        if (types) {
+            // Offered no choice: no dialog, nothing stored.
+            e.RunCommand(181);
+            EXPECT_TRUE(conf->UserTranslationStyles.isEmpty());
+            return;
+        }
+        EXPECT_EQ(choose(QStringLiteral("SHORTTEXT")), QStringLiteral("$DADORIVU$"));
+        EXPECT_EQ(conf->UserTranslationStyles, QStringList{QStringLiteral("1=SHORTTEXT")});
+        QStringList stored;
+        RegReadSectionValues(UGLUserSettingsKeyPath, QStringLiteral("UGL_GEOLAY"), stored);
+        EXPECT_EQ(stored, QStringList{QStringLiteral("1=SHORTTEXT")});
+        // The stored style comes preselected; back to the standard's own.
+        EXPECT_EQ(choose(QStringLiteral("$DADORIVU$")), QStringLiteral("SHORTTEXT"));
+        EXPECT_EQ(conf->UserTranslationStyles, QStringList{QStringLiteral("1=$DADORIVU$")});
+    }
+};
+
+TEST_F(ObjectEditorDescriptionStyle, IsStoredPerStandard)
+{
+    Check(false);
+}
+
+TEST_F(ObjectEditorDescriptionStyle, IsNotOfferedWithDescriptionTypes)
+{
+    Check(true);
 }
 
 }  // namespace

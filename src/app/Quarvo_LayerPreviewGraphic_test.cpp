@@ -1,0 +1,119 @@
+// The program's layer-preview graphic: installed with the program's classes,
+// it prepares the preview page, follows the page height the grid asks for
+// and draws the page at the cell's height with the transparent background.
+#include "app/AppTestSupport.h"
+#include "app/DemoTestSupport.h"
+#include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_LayerPreviewGraphic.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/logs/TYClass_Log.h"
+#include "graphics/logs/elements/TYClass_DrawLog.h"
+
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/IQuarvoDictionaryRegistration.h"
+#include "data/tables/table/TY_Table.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "ui/editors/object/LayerPreview.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LayerPreviewGraphic, ThePreviewGridOfTheProgramDrawsWithTheGraphicDocument)
+{
+    QuarvoRegisterProgramClassesOnce();
+    TLayerPreviewCxGrid grid;
+    auto* graphic = dynamic_cast<TQuarvoLayerPreviewGraphic*>(grid.QuarvoGraphic());
+    ASSERT_NE(graphic, nullptr) << "installed with the program's classes";
+    // Prepared by the grid: the page of 200 x 202.
+    EXPECT_EQ(graphic->PageSizeY(), 202);
+    // Nothing to set up without an object, and no macro then.
+    EXPECT_FALSE(graphic->LayerPreview_Init(nullptr, QStringLiteral("LAY"), 1));
+    EXPECT_EQ(graphic->LayerPreview_GetMacro(1), QString());
+    EXPECT_NO_THROW(
+        graphic->LayerPreview_Change(nullptr, QStringLiteral("LAY"), 1, 0, nullptr, QStringLiteral("LAY")));
+
+    // A cell of 70 pixels: the page at that height, its proportions kept,
+    // the background in the colour the grid leaves transparent.
+    std::unique_ptr<QImage> bitmap = graphic->CreateBitmap(70);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->height(), 70);
+    EXPECT_EQ(bitmap->width(), qRound(70.0 * 200 / 202));
+    const QColor background = bitmap->pixelColor(2, 35);
+    EXPECT_LE(std::abs(background.red() - LayerPreviewTransparentColor.red()), 1);
+    EXPECT_LE(std::abs(background.green() - LayerPreviewTransparentColor.green()), 1);
+    EXPECT_LE(std::abs(background.blue() - LayerPreviewTransparentColor.blue()), 1);
+
+    // A cell of 140 pixels asks for the page of 404.
+    graphic->SetPageSizeY(LayerPreviewPageHeight(140));
+    EXPECT_EQ(graphic->PageSizeY(), 404);
+    bitmap = graphic->CreateBitmap(140);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->size(), QSize(qRound(140.0 * 200 / 404), 140));
+    EXPECT_EQ(graphic->CreateBitmap(0), nullptr);
+}
+
+// "Demo 1" of a first start in the preview: the layout template of the
+// system library is read with the program's classes (its log of the layer
+// table styles the preview's column), and each main layer's row shows its
+// depth and description.
+TEST(LayerPreviewGraphic, TheDemoBoreholeIsPreviewedWithTheTemplateOfTheSystemLibrary)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    TQuarvoDemoFirstStart start(home.path());
+    ASSERT_TRUE(start.Made());
+    QuarvoPtr<TYClass_Database> db = start.OpenDatabase();
+    ASSERT_NE(db, nullptr);
+    QuarvoPtr<TYClass_QuarvoObject> demo = start.LoadLocation(*db, QStringLiteral("Demo 1"));
+    ASSERT_NE(demo, nullptr);
+    {
+        QuarvoPtr<TYClass_Graphic> layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        layout->SetIsLayout(true);
+        auto* frame = static_cast<TYClass_SObjectFrame*>(
+            layout->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>());
+        auto* log =
+            static_cast<TYClass_DrawLog*>(frame->GroupObjects()->AddClassToCollection<TYClass_DrawLog>());
+        log->GetBasic()->SetElementName(QuarvoDemoLayerTable);
+        log->LogParams()->LogText()->LogTextMacro()->SetTextType(TWB_WhatText::SEP);
+        layout->SaveToFile(start.Syslib() + QStringLiteral("LayerPreview.ylo"));
+    }
+    TLayerPreviewCxGrid grid;
+    grid.resize(400, 4 * 70 + 40);
+    grid.InitializeGraphic(demo.get(), QuarvoDemoLayerTable);
+    grid.ShowTableData(demo.get(), QuarvoDemoLayerTable, nullptr);
+    auto* graphic = dynamic_cast<TQuarvoLayerPreviewGraphic*>(grid.QuarvoGraphic());
+    ASSERT_NE(graphic, nullptr);
+    const TY_Quarvo& objects = *graphic->Document()->GraphicObjects();
+    const TYClass_DrawLog* log = nullptr;
+    for (int i = 0; i < objects.Count(); ++i)
+        if (auto* frame = dynamic_cast<TYClass_SObjectFrame*>(objects.At(i)))
+            if (frame->GroupObjects()->Count())
+                log = dynamic_cast<TYClass_DrawLog*>(frame->GroupObjects()->At(0));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->LogParams()->LogText()->LogTextMacro()->TextType(), TWB_WhatText::SEP)
+        << "the template's log";
+
+    const struct {
+        const char* Depth;
+        const char* Text;
+    } rows[] = {{"0.3", "humic, with roots"},
+                {"1.2", "medium dense, moist"},
+                {"3.5", "stiff, plastic"},
+                {"5", "dense, water-bearing"}};
+    ASSERT_EQ(grid.model()->rowCount(), int(std::size(rows)));
+    for (int row = 0; row < int(std::size(rows)); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(grid.model()->index(row, 0).data().toString(), QString::fromLatin1(rows[row].Depth));
+        EXPECT_TRUE(
+            grid.model()->index(row, 2).data().toString().contains(QString::fromLatin1(rows[row].Text)));
+    }
+    // Painting every row's column raises nothing.
+    EXPECT_FALSE(grid.grab().isNull());
+}
+
+}  // namespace
