@@ -20,6 +20,7 @@
 #include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
 #include "ui/editors/object/Dlg_NewBarCodeRecord.h"
 #include "ui/editors/object/SynLayerEdit.h"
+#include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
