@@ -264,6 +264,11 @@ TEST_F(QuickViewTest, TheTimeRangeStartsAroundTodayAndAddsItsCalendarVariables)
     vars.Clear();
     Classes().AddCalculatedLocTypeVars(vars);
     EXPECT_EQ(vars.GetValue(56), FloatToStrGeneralPoint(Serial(2025, 1, 1)));
+    // The document's page variables bring them along.
+    TLTO_CalculatedLocTypeVars page;
+    Doc->AddCalculatedLocTypeVars(page);
+    EXPECT_EQ(page.GetValue(55), FloatToStrGeneralPoint(Serial(2023, 1, 1)));
+    EXPECT_EQ(page.GetValue(8), QStringLiteral("1"));
 }
 
 // ---- The classes' table and defaults -----------------------------------------------------------

@@ -45,9 +45,10 @@ using namespace QuarvoOutputBench;
 // The thumbnail's world: the page fitted into the box as QView_CreateThumb does.
 TWO_System ThumbWorld(const TYClass_Graphic& Doc)
 {
-    const TIntRect fitted = Doc.GetFittedGraphicRect(TYClass_Graphic::kThumbMargin, TYClass_Graphic::kThumbMargin,
-                                                     TYClass_Graphic::kThumbWidth - 2 * TYClass_Graphic::kThumbMargin,
-                                                     TYClass_Graphic::kThumbHeight - TYClass_Graphic::kThumbMargin);
+    const TIntRect fitted =
+        Doc.GetFittedGraphicRect(TYClass_Graphic::kThumbMargin, TYClass_Graphic::kThumbMargin,
+                                 TYClass_Graphic::kThumbWidth - 2 * TYClass_Graphic::kThumbMargin,
+                                 TYClass_Graphic::kThumbHeight - TYClass_Graphic::kThumbMargin);
     const int w = std::abs(fitted.Right - fitted.Left) + 10, h = std::abs(fitted.Bottom - fitted.Top) + 10;
     return TWO_System(0, kPageY, kPageX, 0, 5, h - 5, w - 5, 5, true, Center);
 }
@@ -199,7 +200,9 @@ BENCHMARK(BM_CreateThumb_Bare)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_StoredThumb)->Arg(25)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoredThumb_Bare)->Arg(25)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplaceSelectorContent)->ArgsProduct({{10, 100, 1000}, {0, 1}})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReplaceSelectorContent_Bare)->ArgsProduct({{10, 100, 1000}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplaceSelectorContent_Bare)
+    ->ArgsProduct({{10, 100, 1000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -82,6 +82,20 @@ TEST_F(QuickViewSelectorTest, MacrosAreReplacedUntilTheFirstOneThatCannotBe)
     Doc->QView_GetQVSelectorNames(selection, names);
     EXPECT_EQ(names, QStringList{QStringLiteral("depthsel")});
     EXPECT_EQ(selection->SelectorInstance, Depth);
+    // Names are one without regard to case: the first met stays, sorted
+    // without regard to case too.
+    TYTestQV_Handler* other = Frame->AddChild<TYTestQV_Handler>();
+    TYClass_Selector* upper = Selectors->AddSelector();
+    upper->SetSelectorName(QStringLiteral("DEPTHSEL"));
+    TYClass_Selector* alpha = Selectors->AddSelector();
+    alpha->SetSelectorName(QStringLiteral("Zone"));
+    TYClass_Selector* beta = Selectors->AddSelector();
+    beta->SetSelectorName(QStringLiteral("area"));
+    other->Selectors << upper << alpha << beta;
+    Doc->QView_GetQVSelectorNames(selection, names);
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("area"), QStringLiteral("depthsel"), QStringLiteral("Zone")}));
+    EXPECT_EQ(selection->SelectorInstance, Depth);
 }
 
 TEST_F(QuickViewSelectorTest, AValueThatHoldsAMacroIsNotExpandedAgain)
@@ -188,6 +202,31 @@ TEST_F(QuickViewTest, TheTreeShowsItsCategoriesInOrderAndFollowsTheClassList)
     loose->TreeViewUI_ToggleNodeState(loose->QVC_Texts()->QVC_TextSelElement(), 1);
     loose->SetCheckState();
     EXPECT_EQ(loose->QVC_Texts()->QVC_TextSelElement()->StateIndex, 0);
+}
+
+// ---- Element references ---------------------------------------------------------------------
+
+TEST_F(QuickViewTest, ElementsOnVisibleLayersAddThemselvesAsReferences)
+{
+    TYClass_Layer* hidden = Doc->GraphicLayers()->Layers()->AddNewLayer(QStringLiteral("hidden"));
+    hidden->SetVisible(false);
+    Doc->GraphicLayers()->Layers()->CreateVisTab();
+    TYTestQV_Handler* shown = AddHandler({kText});
+    shown->ReferenceName = QStringLiteral("shown");
+    TYTestQV_Handler* invisible = AddHandler({kText});
+    invisible->ReferenceName = QStringLiteral("invisible");
+    invisible->GetBasic()->SetLayer(quint8(hidden->Number()));
+    auto config = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
+    auto references = TY_Quarvo::CreateRoot<TYClass_QVC_ElementReferences>();
+    references->AddReference(QStringLiteral("old"), nullptr, nullptr);
+    Doc->QView_GetQVClassHandlerReferences(config.get(), OTypeSet({shown->ElementType()}), references.get());
+    TQuarvoTextList list;
+    references->BuildList(list);
+    ASSERT_EQ(list.size(), 1) << "emptied first; the hidden one left out";
+    EXPECT_EQ(list.at(0).Text, QStringLiteral("shown"));
+    EXPECT_EQ(references->ReferenceAt(0)->FElementarReference, shown);
+    Doc->QView_GetQVClassHandlerReferences(config.get(), 0, references.get());
+    EXPECT_EQ(references->Count(), 0) << "no element type asked for";
 }
 
 // ---- Right click -----------------------------------------------------------------------------
