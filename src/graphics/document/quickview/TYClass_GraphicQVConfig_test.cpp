@@ -3,6 +3,7 @@
 #include "foundation/helpers/Quarvo_Clock.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "graphics/basic/elements/TYClass_DrawVarText.h"
 #include "graphics/document/quickview/QuickViewTestFixture_test.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
@@ -85,6 +86,26 @@ TEST_F(QuickViewTest, PreparingTheQuickLayoutResetsTheSelectionAndMakesAThumbnai
     EXPECT_EQ(Configs().Count(), 1);
 }
 
+// The standard variable text handles the page print number with the
+// setting's stored value (a Word16): prepared from the element, changed back.
+TEST_F(QuickViewTest, AVariableTextTakesThePagePrintNumber)
+{
+    auto* text = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawVarText>();
+    text->GetBasic()->SetLayer(1);
+    text->TextO()->TextParams()->SetText(QStringLiteral("Page $%PRNPAGE$"));
+    Offer(491);
+    Doc->QView_RefreshClasses();
+    ASSERT_EQ(Configs().Count(), 1);
+    auto* start = dynamic_cast<TYClass_QVC_PrintPageStartNumber*>(Configs().AtQuarvo(0));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->StartNumber(), 1);
+    start->SetStartNumber(7);
+    Doc->QView_DoPropChange(start, start->GetClassChangeMsg());
+    start->SetStartNumber(0);
+    Doc->QView_PrepareClass(start);
+    EXPECT_EQ(start->StartNumber(), 7);
+}
+
 // ---- Portal ----------------------------------------------------------------------------------
 
 class QuickViewPortalTest : public QuickViewTest {
@@ -127,6 +148,8 @@ TEST_F(QuickViewPortalTest, LinesReachTheirClassByIDOrPortalNameAndBadLinesAreSk
     EXPECT_EQ(range->StartAbsolute(), start) << "one part, or an ID no class has";
     EXPECT_EQ(range->EndAbsolute(), end);
     EXPECT_EQ(coordinates->X(), 1) << "one value assigns nothing";
+    range->AssignPortalParams({QStringLiteral("01.01.2020")});
+    EXPECT_EQ(range->StartAbsolute(), start) << "one date assigns nothing";
 
     Classes().SetPortalParams({QStringLiteral("476+Param1=01.01.2020+Param2=01.01.2021"),
                                QStringLiteral("COORDINATES~Param1=100.5~Param2=200.25")});
