@@ -22,11 +22,12 @@ TEST_F(Pictures, TheThumbnailOfALandscapePage)
     }
     Doc->CalcAllDraw();
     Doc->QView_CreateThumb();
-    EXPECT_EQ(PictureTest::CheckPicture(Doc->ThumbBitmap, kGoldens, QStringLiteral("quickview-thumbnail-landscape"),
-                                        PictureTest::kShapeTolerance,
-                                        QStringLiteral("QView_CreateThumb of an A4 landscape page with a red, a green "
-                                                       "and a blue filled test rectangle of 70 x 70 mm, falling "
-                                                       "from the top left")),
+    EXPECT_EQ(PictureTest::CheckPicture(
+                  Doc->ThumbBitmap, kGoldens, QStringLiteral("quickview-thumbnail-landscape"),
+                  PictureTest::kShapeTolerance,
+                  QStringLiteral("QView_CreateThumb of an A4 landscape page with a red, a green "
+                                 "and a blue filled test rectangle of 70 x 70 mm, falling "
+                                 "from the top left")),
               QString());
 }
 

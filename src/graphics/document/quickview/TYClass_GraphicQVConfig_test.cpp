@@ -4,6 +4,7 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/quickview/QuickViewTestFixture_test.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
@@ -72,6 +73,10 @@ TEST_F(QuickViewTest, PreparingTakesTheFirstHandlerThatAnswersButChangesReachEve
     EXPECT_FALSE(Doc->IsBadGraph);
     EXPECT_EQ(Doc->GraphicPage()->PageParams()->OldPageSizeX, 2970) << "SetNewPage ran";
     EXPECT_EQ(first->Changes, 1) << "the page change does not look at the setting";
+    // Every instance to the graphic: the change reaches the handlers again.
+    Doc->QView_AllParamsToGraphic();
+    EXPECT_EQ(first->Changes, 2);
+    EXPECT_EQ(third->Changes, 2);
 }
 
 TEST_F(QuickViewTest, PreparingTheQuickLayoutResetsTheSelectionAndMakesAThumbnail)
@@ -104,6 +109,17 @@ TEST_F(QuickViewTest, AVariableTextTakesThePagePrintNumber)
     start->SetStartNumber(0);
     Doc->QView_PrepareClass(start);
     EXPECT_EQ(start->StartNumber(), 7);
+}
+
+TEST_F(QuickViewTest, TheSelectedObjectGoesToEveryMultiObjectFrame)
+{
+    auto* first = Doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    auto* single = Doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+    auto* second = Doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    Doc->QView_SetSelectedObjectIDsToMFrames(QStringLiteral("P1|L7"));
+    EXPECT_EQ(first->DATA_GetSelectedObjectINVID(), QStringLiteral("P1|L7"));
+    EXPECT_EQ(second->DATA_GetSelectedObjectINVID(), QStringLiteral("P1|L7"));
+    EXPECT_TRUE(single->DATA_GetSelectedObjectINVID().isEmpty());
 }
 
 // ---- Portal ----------------------------------------------------------------------------------
