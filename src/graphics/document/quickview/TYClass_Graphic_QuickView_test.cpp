@@ -1,5 +1,7 @@
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/TablesTestSupport.h"
 #include "foundation/richtext/TQuarvoRTF.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/quickview/QuickViewTestFixture_test.h"
 #include "model/queries/object/TYClass_Selector.h"
 
@@ -202,6 +204,39 @@ TEST_F(QuickViewTest, TheTreeShowsItsCategoriesInOrderAndFollowsTheClassList)
     loose->TreeViewUI_ToggleNodeState(loose->QVC_Texts()->QVC_TextSelElement(), 1);
     loose->SetCheckState();
     EXPECT_EQ(loose->QVC_Texts()->QVC_TextSelElement()->StateIndex, 0);
+}
+
+// The tree in a view: every category under the root in order, each with its
+// classes; the site plan shows the coordinates only under the geothermal switch.
+TEST_F(QuickViewTest, TheTreeInAViewShowsTheCoordinatesOnlyUnderTheGeothermalSwitch)
+{
+    TY_Quarvo* tree = Doc->AddClassToCollection(TYClass_QVConfigTree::QClass);
+    auto* configTree = dynamic_cast<TYClass_QVConfigTree*>(tree);
+    ASSERT_NE(configTree, nullptr);
+    auto siteplanChildren = [&] {
+        RecordingTreeHandler view;
+        configTree->TreeViewUI_AddRootClassTree(&view);
+        EXPECT_EQ(view.OpenUpdates, 0);
+        EXPECT_EQ(view.Roots.size(), 1u);
+        if (view.Roots.size() != 1) return QStringList();
+        RecordingTreeHandler::Node* root = view.Roots.front();
+        QStringList categories = view.ChildCaptions(root);
+        EXPECT_EQ(categories,
+                  (QStringList{"Layout", "Scales", "Labeling", "Data sequence", "Reports", "Time series",
+                               "XY-diagram", "Schoeller diagram", "Selection", "Site plan", "Map"}));
+        QStringList shown;
+        for (RecordingTreeHandler::Node* category : root->Children)
+            if (category->Object == configTree->QVC_Siteplan())
+                for (RecordingTreeHandler::Node* child : category->Children)
+                    shown << child->Caption;
+        configTree->TreeViewUI_ClearConnection();
+        configTree->TreeViewUI_ClearChildsConnection();
+        return shown;
+    };
+    EXPECT_EQ(siteplanChildren(), QStringList{QStringLiteral("Scale")});
+    Doc->GraphicExtConfig()->GraphicExtParameters()->SetValue(QStringLiteral("SpecialFunction"),
+                                                              QStringLiteral("VURIDERUVIDUZU"));
+    EXPECT_EQ(siteplanChildren(), (QStringList{QStringLiteral("Scale"), QStringLiteral("Coordinates")}));
 }
 
 // ---- Element references ---------------------------------------------------------------------
