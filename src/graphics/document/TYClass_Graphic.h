@@ -1116,6 +1116,9 @@ class TYClass_Graphic : public TY_Quarvo,
         std::function<void(TYClass_Graphic& Graphic, const QString& Text, bool AsRTF, QString& Result,
                            bool& Changed)>
             ReplaceSelectorContent;
+        // The quick-view settings' calculated variables (after the page variables).
+        std::function<void(TYClass_Graphic& Graphic, TLTO_CalculatedLocTypeVars& Vars)>
+            AddCalculatedLocTypeVars;
     };
     static void SetQuickViewService(TQuickViewService Service);
     // The run-time instances made anew (the offered classes that something
@@ -1166,8 +1169,10 @@ class TYClass_Graphic : public TY_Quarvo,
 private:
     // The installed service's insertion of every snippet (nothing without one).
     void InsertLayoutSnippetsThroughService();
-    // The installed quick-view service's refresh of the classes (nothing without one).
+    // The installed quick-view service's refresh of the classes and its
+    // calculated variables (nothing without one).
     void RefreshQuickViewClassesThroughService();
+    void AddQuickViewVarsThroughService(TLTO_CalculatedLocTypeVars& Vars);
     // A text element of the text at (AX, AY) measured with the display context.
     TYClass_GraphicElementar* AddMeasuredText(TY_Quarvo* List, quint8 ALayer, const QString& AText,
                                               const TYClass_Font* AFont, qint32 AX, qint32 AY,

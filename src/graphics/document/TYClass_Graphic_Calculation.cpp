@@ -322,6 +322,8 @@ void TYClass_Graphic::AddCalculatedLocTypeVars(TLTO_CalculatedLocTypeVars& Vars)
         Vars.Insert(71, QString::number(std::nearbyint(plan->MapScale()), 'f', 0));
     Vars.Insert(76, BoreholeVersionName());
     Vars.Insert(77, WellVersionName());
+    // The time line of the quick view (55 to 60, 65, 66).
+    AddQuickViewVarsThroughService(Vars);
 }
 
 // ---- Report export ------------------------------------------------------------------------------

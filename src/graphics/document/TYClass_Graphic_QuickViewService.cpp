@@ -37,6 +37,12 @@ void TYClass_Graphic::RefreshQuickViewClassesThroughService()
     if (service.RefreshClasses) service.RefreshClasses(*this);
 }
 
+void TYClass_Graphic::AddQuickViewVarsThroughService(TLTO_CalculatedLocTypeVars& Vars)
+{
+    const TQuickViewService service = CurrentQuickViewService();
+    if (service.AddCalculatedLocTypeVars) service.AddCalculatedLocTypeVars(*this, Vars);
+}
+
 QString TYClass_Graphic::QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
                                                 bool& FoundSelectors)
 {

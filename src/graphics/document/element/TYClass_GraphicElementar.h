@@ -400,7 +400,13 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     void CreateElementPicturesCalcDrawDC();
 
     // ---- Quick view, portal, legends, attributes, maps ----
-    virtual void QView_AddElementReferences(TY_Quarvo* /*References*/) {}
+    // The quick view's element references of a setting (Config): the
+    // element adds itself (AddReference) when its type is in ElementTypes
+    // (a TYL_OTypes set) and it fits the setting.
+    virtual void QView_AddElementReferences(TY_Quarvo* /*Config*/, quint64 /*ElementTypes*/,
+                                            TY_Quarvo* /*References*/)
+    {
+    }
     virtual TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* /*Config*/) { return nullptr; }
     virtual bool QView_PrepareConfigClass(TY_Quarvo* /*Config*/) { return false; }
     virtual void QView_DoPropChange(TY_Quarvo* /*Config*/) {}

@@ -65,6 +65,10 @@ void RegisterQuarvoGraphicsQuickViewClasses()
          },
          [](TYClass_Graphic& Graphic, const QString& Text, bool AsRTF, QString& Result, bool& Changed) {
              Graphic.QView_ReplaceSelectorContent(Text, AsRTF, Result, Changed);
+         },
+         [](TYClass_Graphic& Graphic, TLTO_CalculatedLocTypeVars& Vars) {
+             if (TYClass_GraphicQVConfig* config = QViewConfig(Graphic))
+                 config->GraphicQVClasses()->AddCalculatedLocTypeVars(Vars);
          }});
 }
 

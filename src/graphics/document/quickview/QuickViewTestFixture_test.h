@@ -36,6 +36,13 @@ class TYTestQV_Handler : public TYTestDoc_Rect {
             List.append({selector->GetPVString(1), selector});
         return !Selectors.isEmpty();
     }
+    void QView_AddElementReferences(TY_Quarvo* Config, quint64 ElementTypes, TY_Quarvo* References) override
+    {
+        if (!Config || !Handles.contains(Config->ClassName()) || !(ElementTypes >> ElementType() & 1u))
+            return;
+        static_cast<TYClass_QVC_ElementReferences*>(References)->AddReference(ReferenceName, this, nullptr);
+    }
+    QString ReferenceName;
     bool QView_SelectorParamChange(const QString& SelectorName, const QString& Param) override
     {
         SelectorChanges << SelectorName + QLatin1Char('=') + Param;
@@ -88,6 +95,7 @@ protected:
     {
         auto* element = Doc->GraphicObjects()->AddClassToCollection<TYTestQV_Handler>();
         element->Handles = Handles;
+        element->GetBasic()->SetLayer(1);
         return element;
     }
     QStringList ConfigNames() const

@@ -3,6 +3,8 @@
 #include "foundation/helpers/Quarvo_Clock.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/quickview/QuickViewTestFixture_test.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
@@ -71,6 +73,10 @@ TEST_F(QuickViewTest, PreparingTakesTheFirstHandlerThatAnswersButChangesReachEve
     EXPECT_FALSE(Doc->IsBadGraph);
     EXPECT_EQ(Doc->GraphicPage()->PageParams()->OldPageSizeX, 2970) << "SetNewPage ran";
     EXPECT_EQ(first->Changes, 1) << "the page change does not look at the setting";
+    // Every instance to the graphic: the change reaches the handlers again.
+    Doc->QView_AllParamsToGraphic();
+    EXPECT_EQ(first->Changes, 2);
+    EXPECT_EQ(third->Changes, 2);
 }
 
 TEST_F(QuickViewTest, PreparingTheQuickLayoutResetsTheSelectionAndMakesAThumbnail)
@@ -83,6 +89,37 @@ TEST_F(QuickViewTest, PreparingTheQuickLayoutResetsTheSelectionAndMakesAThumbnai
     EXPECT_EQ(Doc->G4_SelectedElement(), nullptr);
     EXPECT_FALSE(Doc->ThumbBitmap.isNull());
     EXPECT_EQ(Configs().Count(), 1);
+}
+
+// The standard variable text handles the page print number with the
+// setting's stored value (a Word16): prepared from the element, changed back.
+TEST_F(QuickViewTest, AVariableTextTakesThePagePrintNumber)
+{
+    auto* text = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawVarText>();
+    text->GetBasic()->SetLayer(1);
+    text->TextO()->TextParams()->SetText(QStringLiteral("Page $%PRNPAGE$"));
+    Offer(491);
+    Doc->QView_RefreshClasses();
+    ASSERT_EQ(Configs().Count(), 1);
+    auto* start = dynamic_cast<TYClass_QVC_PrintPageStartNumber*>(Configs().AtQuarvo(0));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->StartNumber(), 1);
+    start->SetStartNumber(7);
+    Doc->QView_DoPropChange(start, start->GetClassChangeMsg());
+    start->SetStartNumber(0);
+    Doc->QView_PrepareClass(start);
+    EXPECT_EQ(start->StartNumber(), 7);
+}
+
+TEST_F(QuickViewTest, TheSelectedObjectGoesToEveryMultiObjectFrame)
+{
+    auto* first = Doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    auto* single = Doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+    auto* second = Doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    Doc->QView_SetSelectedObjectIDsToMFrames(QStringLiteral("P1|L7"));
+    EXPECT_EQ(first->DATA_GetSelectedObjectINVID(), QStringLiteral("P1|L7"));
+    EXPECT_EQ(second->DATA_GetSelectedObjectINVID(), QStringLiteral("P1|L7"));
+    EXPECT_TRUE(single->DATA_GetSelectedObjectINVID().isEmpty());
 }
 
 // ---- Portal ----------------------------------------------------------------------------------
@@ -127,6 +164,8 @@ TEST_F(QuickViewPortalTest, LinesReachTheirClassByIDOrPortalNameAndBadLinesAreSk
     EXPECT_EQ(range->StartAbsolute(), start) << "one part, or an ID no class has";
     EXPECT_EQ(range->EndAbsolute(), end);
     EXPECT_EQ(coordinates->X(), 1) << "one value assigns nothing";
+    range->AssignPortalParams({QStringLiteral("01.01.2020")});
+    EXPECT_EQ(range->StartAbsolute(), start) << "one date assigns nothing";
 
     Classes().SetPortalParams({QStringLiteral("476+Param1=01.01.2020+Param2=01.01.2021"),
                                QStringLiteral("COORDINATES~Param1=100.5~Param2=200.25")});
@@ -264,6 +303,11 @@ TEST_F(QuickViewTest, TheTimeRangeStartsAroundTodayAndAddsItsCalendarVariables)
     vars.Clear();
     Classes().AddCalculatedLocTypeVars(vars);
     EXPECT_EQ(vars.GetValue(56), FloatToStrGeneralPoint(Serial(2025, 1, 1)));
+    // The document's page variables bring them along.
+    TLTO_CalculatedLocTypeVars page;
+    Doc->AddCalculatedLocTypeVars(page);
+    EXPECT_EQ(page.GetValue(55), FloatToStrGeneralPoint(Serial(2023, 1, 1)));
+    EXPECT_EQ(page.GetValue(8), QStringLiteral("1"));
 }
 
 // ---- The classes' table and defaults -----------------------------------------------------------

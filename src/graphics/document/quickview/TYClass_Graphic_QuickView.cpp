@@ -47,25 +47,26 @@ void ForEachFrameChild(const TYClass_Graphic& Doc, F&& Proc)
     }
 }
 
-// The selectors of the frames' children, sorted by name, each name once.
-QMap<QString, TYClass_Selector*> SelectorList(const TYClass_Graphic& Doc)
+// The selectors of the frames' children, sorted by name without regard to
+// case, each name once (the first met): keyed by the name in upper case.
+using TSelectorList = QMap<QString, TQuarvoTextItem>;
+
+TSelectorList SelectorList(const TYClass_Graphic& Doc)
 {
-    QMap<QString, TYClass_Selector*> sorted;
+    TSelectorList sorted;
     ForEachFrameChild(Doc, [&](TYClass_GraphicElementar& Child) {
         TQuarvoTextList list;
         Child.QView_AddQVSelectors(list);
         for (const TQuarvoTextItem& item : std::as_const(list))
-            if (!sorted.contains(item.Text))
-                sorted.insert(item.Text, dynamic_cast<TYClass_Selector*>(item.Object));
+            if (const QString key = item.Text.toUpper(); !sorted.contains(key)) sorted.insert(key, item);
     });
     return sorted;
 }
 
-TYClass_Selector* FindSelector(const QMap<QString, TYClass_Selector*>& List, const QString& Name)
+TYClass_Selector* FindSelector(const TSelectorList& List, const QString& Name)
 {
-    for (auto it = List.cbegin(); it != List.cend(); ++it)
-        if (it.key().compare(Name, Qt::CaseInsensitive) == 0) return it.value();
-    return nullptr;
+    const auto it = List.constFind(Name.toUpper());
+    return it == List.cend() ? nullptr : dynamic_cast<TYClass_Selector*>(it->Object);
 }
 
 TYClass_QVC_SelectionSelElement* FirstSelection(const TYClass_Graphic& Doc)
@@ -83,7 +84,7 @@ const QString kSelectorPrefix = QStringLiteral("$%SELECTORCONTENT:");
 
 // The value of the macro body "NAME[@OPTION]"; false when the selector is
 // not listed (the caller then stops replacing).
-bool SelectorValue(const QMap<QString, TYClass_Selector*>& List, const QString& Body, QString& Value)
+bool SelectorValue(const TSelectorList& List, const QString& Body, QString& Value)
 {
     const qsizetype at = Body.indexOf(u'@');
     const QString name = at < 0 ? Body : Body.left(at);
@@ -134,8 +135,7 @@ struct TSelectorMacro {
 // or with a selector that is not listed. The prefix is found in any letter
 // case; the search goes on behind each macro, so a value is never scanned
 // (a value that holds a macro itself is not expanded again).
-std::vector<TSelectorMacro> FindSelectorMacros(const QString& Text,
-                                               const QMap<QString, TYClass_Selector*>& List)
+std::vector<TSelectorMacro> FindSelectorMacros(const QString& Text, const TSelectorList& List)
 {
     std::vector<TSelectorMacro> macros;
     QHash<QString, QString> values;
@@ -314,8 +314,9 @@ void TYClass_Graphic::QView_RedrawAllMFrameDataSequences()
 void TYClass_Graphic::QView_GetQVSelectorNames(TY_Quarvo* Config, QStringList& List)
 {
     List.clear();
-    const QMap<QString, TYClass_Selector*> selectors = SelectorList(*this);
-    List = selectors.keys();
+    const TSelectorList selectors = SelectorList(*this);
+    for (const TQuarvoTextItem& item : selectors)
+        List << item.Text;
     if (auto* selection = dynamic_cast<TYClass_QVC_SelectionSelElement*>(Config))
         selection->SelectorInstance = FindSelector(selectors, selection->SelectorName());
 }
@@ -338,7 +339,7 @@ void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsR
     if (!selection) return;
     QStringList names;
     QView_GetQVSelectorNames(selection, names);
-    const QMap<QString, TYClass_Selector*> selectors = SelectorList(*this);
+    const TSelectorList selectors = SelectorList(*this);
     if (AsRTF) {
         TQuarvoRTF rtf;
         rtf.SetRTFString(Result);
@@ -377,13 +378,12 @@ void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsR
 void TYClass_Graphic::QView_GetQVClassHandlerReferences(TY_Quarvo* Config, TYL_OTypes ElementTypes,
                                                         TY_Quarvo* QVC_ElementReferences)
 {
-    Q_UNUSED(Config);
-    Q_UNUSED(ElementTypes);
     auto* references = dynamic_cast<TYClass_QVC_ElementReferences*>(QVC_ElementReferences);
     if (!references) return;
     references->FreeAll();
     for (TYClass_GraphicElementar* element : GraphicObjects()->AllElements())
-        if (element->ElementInVisibleLayer()) element->QView_AddElementReferences(references);
+        if (element->ElementInVisibleLayer())
+            element->QView_AddElementReferences(Config, ElementTypes, references);
 }
 
 // ---- Right click -----------------------------------------------------------------------------

@@ -1,5 +1,7 @@
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/TablesTestSupport.h"
 #include "foundation/richtext/TQuarvoRTF.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/quickview/QuickViewTestFixture_test.h"
 #include "model/queries/object/TYClass_Selector.h"
 
@@ -81,6 +83,20 @@ TEST_F(QuickViewSelectorTest, MacrosAreReplacedUntilTheFirstOneThatCannotBe)
     QStringList names;
     Doc->QView_GetQVSelectorNames(selection, names);
     EXPECT_EQ(names, QStringList{QStringLiteral("depthsel")});
+    EXPECT_EQ(selection->SelectorInstance, Depth);
+    // Names are one without regard to case: the first met stays, sorted
+    // without regard to case too.
+    TYTestQV_Handler* other = Frame->AddChild<TYTestQV_Handler>();
+    TYClass_Selector* upper = Selectors->AddSelector();
+    upper->SetSelectorName(QStringLiteral("DEPTHSEL"));
+    TYClass_Selector* alpha = Selectors->AddSelector();
+    alpha->SetSelectorName(QStringLiteral("Zone"));
+    TYClass_Selector* beta = Selectors->AddSelector();
+    beta->SetSelectorName(QStringLiteral("area"));
+    other->Selectors << upper << alpha << beta;
+    Doc->QView_GetQVSelectorNames(selection, names);
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("area"), QStringLiteral("depthsel"), QStringLiteral("Zone")}));
     EXPECT_EQ(selection->SelectorInstance, Depth);
 }
 
@@ -188,6 +204,64 @@ TEST_F(QuickViewTest, TheTreeShowsItsCategoriesInOrderAndFollowsTheClassList)
     loose->TreeViewUI_ToggleNodeState(loose->QVC_Texts()->QVC_TextSelElement(), 1);
     loose->SetCheckState();
     EXPECT_EQ(loose->QVC_Texts()->QVC_TextSelElement()->StateIndex, 0);
+}
+
+// The tree in a view: every category under the root in order, each with its
+// classes; the site plan shows the coordinates only under the geothermal switch.
+TEST_F(QuickViewTest, TheTreeInAViewShowsTheCoordinatesOnlyUnderTheGeothermalSwitch)
+{
+    TY_Quarvo* tree = Doc->AddClassToCollection(TYClass_QVConfigTree::QClass);
+    auto* configTree = dynamic_cast<TYClass_QVConfigTree*>(tree);
+    ASSERT_NE(configTree, nullptr);
+    auto siteplanChildren = [&] {
+        RecordingTreeHandler view;
+        configTree->TreeViewUI_AddRootClassTree(&view);
+        EXPECT_EQ(view.OpenUpdates, 0);
+        EXPECT_EQ(view.Roots.size(), 1u);
+        if (view.Roots.size() != 1) return QStringList();
+        RecordingTreeHandler::Node* root = view.Roots.front();
+        QStringList categories = view.ChildCaptions(root);
+        EXPECT_EQ(categories,
+                  (QStringList{"Layout", "Scales", "Labeling", "Data sequence", "Reports", "Time series",
+                               "XY-diagram", "Schoeller diagram", "Selection", "Site plan", "Map"}));
+        QStringList shown;
+        for (RecordingTreeHandler::Node* category : root->Children)
+            if (category->Object == configTree->QVC_Siteplan())
+                for (RecordingTreeHandler::Node* child : category->Children)
+                    shown << child->Caption;
+        configTree->TreeViewUI_ClearConnection();
+        configTree->TreeViewUI_ClearChildsConnection();
+        return shown;
+    };
+    EXPECT_EQ(siteplanChildren(), QStringList{QStringLiteral("Scale")});
+    Doc->GraphicExtConfig()->GraphicExtParameters()->SetValue(QStringLiteral("SpecialFunction"),
+                                                              QStringLiteral("VURIDERUVIDUZU"));
+    EXPECT_EQ(siteplanChildren(), (QStringList{QStringLiteral("Scale"), QStringLiteral("Coordinates")}));
+}
+
+// ---- Element references ---------------------------------------------------------------------
+
+TEST_F(QuickViewTest, ElementsOnVisibleLayersAddThemselvesAsReferences)
+{
+    TYClass_Layer* hidden = Doc->GraphicLayers()->Layers()->AddNewLayer(QStringLiteral("hidden"));
+    hidden->SetVisible(false);
+    Doc->GraphicLayers()->Layers()->CreateVisTab();
+    TYTestQV_Handler* shown = AddHandler({kText});
+    shown->ReferenceName = QStringLiteral("shown");
+    TYTestQV_Handler* invisible = AddHandler({kText});
+    invisible->ReferenceName = QStringLiteral("invisible");
+    invisible->GetBasic()->SetLayer(quint8(hidden->Number()));
+    auto config = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
+    auto references = TY_Quarvo::CreateRoot<TYClass_QVC_ElementReferences>();
+    references->AddReference(QStringLiteral("old"), nullptr, nullptr);
+    Doc->QView_GetQVClassHandlerReferences(config.get(), OTypeSet({shown->ElementType()}), references.get());
+    TQuarvoTextList list;
+    references->BuildList(list);
+    ASSERT_EQ(list.size(), 1) << "emptied first; the hidden one left out";
+    EXPECT_EQ(list.at(0).Text, QStringLiteral("shown"));
+    EXPECT_EQ(references->ReferenceAt(0)->FElementarReference, shown);
+    Doc->QView_GetQVClassHandlerReferences(config.get(), 0, references.get());
+    EXPECT_EQ(references->Count(), 0) << "no element type asked for";
 }
 
 // ---- Right click -----------------------------------------------------------------------------

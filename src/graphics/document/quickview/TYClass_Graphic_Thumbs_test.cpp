@@ -2,6 +2,8 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/quickview/QuickViewTestFixture_test.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -145,6 +147,36 @@ TEST_F(QuickViewTest, TheGeothermalSwitchMakesTheDocumentHandleTheCoordinates)
     Doc->QView_DoPropChange(coordinates, coordinates->GetClassChangeMsg());
     EXPECT_EQ(params->GetValue(QStringLiteral("SearchX")), QStringLiteral("0.333333333333"));
     EXPECT_EQ(params->GetValue(QStringLiteral("SearchY")), FloatToStrGeneralPoint(2e-7));
+}
+
+// The master site plan handles its scale class: filled from the plan, a
+// change reaches the plan, and the document's bad-graph flag stays as it was.
+TEST_F(QuickViewTest, TheMasterSitePlanHandlesItsScaleAndLeavesTheBadGraphFlag)
+{
+    EnsureQuarvoTableClass<TYClass_SitePlanParams>();
+    EnsureQuarvoTableClass<TYClass_SitePlan>();
+    Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(Doc->MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    plan->SitePlanParams()->SetFinalExtent({1000, 3000, 2000, 3000});
+    Offer(1076);
+    Doc->QView_RefreshClasses();
+    ASSERT_EQ(Configs().Count(), 1);
+    auto* scale = dynamic_cast<TYClass_QVC_SiteplanScale*>(Configs().AtQuarvo(0));
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(Doc->QView_GetQVClassHandler(scale), plan);
+    EXPECT_EQ(scale->MapScale(), plan->SitePlanParams()->MapScale());
+    EXPECT_EQ(scale->MinX(), 1000);
+    EXPECT_EQ(scale->MinY(), 2000);
+    for (bool bad : {false, true}) {
+        SCOPED_TRACE(bad);
+        Doc->IsBadGraph = bad;
+        scale->SetMapScale(bad ? 5000 : 10000);
+        Doc->QView_DoPropChange(scale, 0);
+        EXPECT_EQ(plan->SitePlanParams()->MapScale(), bad ? 5000 : 10000);
+        EXPECT_TRUE(plan->SitePlanParams()->QVScaleSetting);
+        EXPECT_EQ(Doc->IsBadGraph, bad);
+    }
 }
 
 TEST_F(QuickViewTest, TheLayerListHandlesTheLayersWhileALayerIsOffered)
