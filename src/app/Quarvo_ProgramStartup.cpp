@@ -34,6 +34,7 @@
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/legacy/Quarvo_LegacyGraphicConverter.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
@@ -385,6 +386,9 @@ void RegisterQuarvoProgramClasses()
     // Objects loaded for a graphic get their project fields and class data
     // prepared, and every object frame group its object-graphics service.
     InstallQuarvoObjectGraphics();
+    // Documents, layout lists and user palettes of the older program
+    // generation are converted when they are opened.
+    InstallQuarvoLegacyGraphicConverters();
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
