@@ -1015,8 +1015,13 @@ class TYClass_Graphic : public TY_Quarvo,
     // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
     // the databases whose objects the document shows, held once per
     // distinct set in the document's cache (child 16), so that the objects
-    // it loads refer to them by key.
-    void ObjectTypeDefinitionsCache_Clear() override { ObjectTypeDefinitionsCache()->FreeAll(); }
+    // it loads refer to them by key. While the document is read, its frames
+    // may ask before the stored cache is read: there is nothing to clear or
+    // find yet, and the keys their objects keep find the stored cache later.
+    void ObjectTypeDefinitionsCache_Clear() override
+    {
+        if (TYClass_ObjectTypeDefinitionsCache* cache = ObjectTypeDefinitionsCache()) cache->FreeAll();
+    }
     QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
                                            TObjectTypeDefinitionsCacheOptions Options) override;
     TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;

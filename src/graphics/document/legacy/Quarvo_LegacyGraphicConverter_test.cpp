@@ -409,11 +409,9 @@ TEST_F(LegacyConversion, FrameTakesItsParametersAndEmbedsTheObjectData)
         EXPECT_DOUBLE_EQ(p.ScaleParams()->UserBreakBy(), 2.5);
         EXPECT_EQ(frame->GetDATA_FirstObject() != nullptr, withData);
 
-        // Stored and read again, a frame without its object is an empty one.
-        // (A document whose frame embeds an object is not read back here:
-        // the frame loads its object before the document's definitions
-        // cache exists.)
-        if (withData) continue;
+        // Stored and read again, a frame without its object is an empty one;
+        // a frame with its object has it again, although the frame reads it
+        // before the document reads its definitions cache.
         TQuarvoStream s;
         g->SaveQuarvoClassToStream(s);
         s.SetPosition(0);
@@ -421,7 +419,15 @@ TEST_F(LegacyConversion, FrameTakesItsParametersAndEmbedsTheObjectData)
         again->LoadQuarvoClassFromStream(s);
         auto* reloaded = dynamic_cast<TYClass_SObjectFrame*>(again->GraphicObjects()->CollectionItemClass(0));
         ASSERT_TRUE(reloaded);
-        EXPECT_EQ(reloaded->FrameParams()->ConnectionType(), YLSCon_Empty);
+        EXPECT_EQ(reloaded->FrameParams()->ConnectionType(), withData ? YLSCon_Data : YLSCon_Empty);
+        ASSERT_EQ(reloaded->GetDATA_FirstObject() != nullptr, withData);
+        if (withData) {
+            TYClass_QuarvoObject* object = reloaded->GetDATA_FirstObject()->LoadedObject();
+            ASSERT_TRUE(object);
+            EXPECT_TRUE(object->QuarvoObjectDefinitions());
+            EXPECT_FALSE(frame->DATA_GetFirstObjectIdent().isEmpty());
+            EXPECT_EQ(reloaded->DATA_GetFirstObjectIdent(), frame->DATA_GetFirstObjectIdent());
+        }
     }
 }
 
