@@ -33,11 +33,13 @@
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_GWater.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "graphics/logs/elements/TYClass_DrawDepthScale.h"
@@ -52,7 +54,9 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -123,13 +127,22 @@ T* AppendElement(TY_Quarvo& List)
     return List.AddClassToCollection<T>();
 }
 
+// A stored position plus the offset of its group or column, held within the
+// coordinate range (a file may store both near the range's ends).
+qint32 OffsetCoordinate(qint32 Position, qint32 Offset)
+{
+    const qint64 sum = qint64(Position) + qint64(Offset);
+    return qint32(
+        std::clamp<qint64>(sum, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
 void SetPosition(const TYLO_EBasis& Legacy, TYClass_GraphicBasic& Basic)
 {
     Basic.SetSelected(Legacy.Selecte);
     Basic.SetLayer(Legacy.Layer);
     Basic.SetStyle(Legacy.Style);
-    Basic.SetXPos(Legacy.XPos + Legacy.GroupRect.Left);
-    Basic.SetYPos(Legacy.YPos + Legacy.GroupRect.Top);
+    Basic.SetXPos(OffsetCoordinate(Legacy.XPos, Legacy.GroupRect.Left));
+    Basic.SetYPos(OffsetCoordinate(Legacy.YPos, Legacy.GroupRect.Top));
     Basic.SetRXPos(Legacy.RXPos);
     Basic.SetRYPos(Legacy.RYPos);
 }
@@ -399,7 +412,7 @@ TYClass_GraphicElementar* TLegacyGraphicConversion::Element(const TYLO_EBasis& L
         if (const auto* c = dynamic_cast<const TYLO_EAusbau*>(&Legacy)) {
             auto* e = PlacedElement<TYClass_DrawWell>(*c, List);
             e->GetBasic()->SetBasePX(c->InnRect.Left);
-            e->GetBasic()->SetBasePY(c->InnRect.Top + c->GOKBeg);
+            e->GetBasic()->SetBasePY(OffsetCoordinate(c->InnRect.Top, c->GOKBeg));
             ConvertLegacyWell(c->DrawParam, *e->Well());
             created = e;
         }
@@ -430,6 +443,7 @@ TYClass_GraphicElementar* TLegacyGraphicConversion::Element(const TYLO_EBasis& L
             auto* e = PlacedElement<TYClass_DrawDataSequence>(*c, List);
             e->GetBasic()->SetBasePX(c->InnRect.Left);
             e->GetBasic()->SetBasePY(c->InnRect.Top);
+            ConvertLegacySounding(c->DrawParam, *e->DataSeq());
             created = e;
         }
         break;
@@ -847,6 +861,96 @@ void ConvertLegacySymbolLog(const TYLPG_ESonderDP& Legacy, TYClass_SymbolLog& Ta
     Target.SymbolLogDataSource()->SetDataSource(Legacy.ActTabAuto ? QString() : Legacy.ActTabDesc);
     Target.SymbolLogDataSource()->SetGroupCode(Legacy.SpezCode);
     Target.LineType()->SetColor(Legacy.DrawColor);
+}
+
+void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target)
+{
+    TYClass_DataSeqSeries& series = *Target.DrawSeries()->Series();
+    series.FreeAll();
+    auto* serie = series.AddClassToCollection<TYClass_DataSeqSerie>();
+    TYClass_DataSeqParam& param = *serie->ParamDef();
+    param.SetParamName(Legacy.ActTabAuto ? QString() : Legacy.SondiName);
+    param.SetProbenarten(Legacy.PBArten);
+    param.SetProbenartenExl(Legacy.PBArtenAsExcl);
+
+    TYClass_DataSeqGraphic& graphic = *serie->Graphic();
+    switch (Legacy.SOTypVerb) {
+    case 1: graphic.SetDrawType(dsqdt_Curve); break;
+    case 2: graphic.SetDrawType(dsqdt_bar); break;
+    case 3: graphic.SetDrawType(dsqdt_table); break;
+    default: graphic.SetDrawType(dsqdt_symbols); break;
+    }
+    graphic.Curve()->SetCloseToAxis(Legacy.SOLineToNull);
+    ConvertLegacyRasterFill(Legacy.SOFill, *graphic.Curve()->SignOutLine());
+    TYClass_DataSeqTable& table = *graphic.Tabelle();
+    table.SetDrawValues(Legacy.SOWertWHor && Legacy.SOTypVerb != 4);
+    table.SetUseNullValues(Legacy.SOWertDNull);
+    table.SetInterpretValues(Legacy.SOWertINull);
+    ConvertLegacyFont(Legacy.SOWertFont, Legacy.SOWertFontC, *table.Schriftart());
+    ConvertLegacyLine(Legacy.SOWertLine, *table.Zwischenlinie());
+    ConvertLegacySymbol(Legacy.SymbParam, *graphic.Symbol()->Symbol());
+    graphic.Symbol()->SetXWide(Legacy.SOPointWideX);
+    graphic.Symbol()->SetYWide(Legacy.SOPointWideY);
+    TYClass_DataSeqPeakValues& peaks = *graphic.Ausreisser();
+    peaks.SetDrawValues(Legacy.SOWertOverX);
+    ConvertLegacyFont(Legacy.SOWertFont, Legacy.SOWertFontC, *peaks.Schriftart());
+    ConvertLegacyLine(Legacy.SOWertLine, *peaks.Anstrich());
+    TYClass_DataSeqLink& link = *graphic.Link();
+    link.SetUseLink(!Legacy.SecSondiName.isEmpty());
+    link.SetDrawValues(Legacy.SOWertWHor);
+    link.ParamDef()->SetParamName(Legacy.SecSondiName);
+    link.ParamDef()->SetProbenarten(Legacy.SecPBArten);
+    link.ParamDef()->SetProbenartenExl(Legacy.SecPBArtenAsExcl);
+    ConvertLegacyLine(Legacy.SOWertLine, *link.Line());
+    ConvertLegacyFont(Legacy.SOWertFont, Legacy.SOWertFontC, *link.Schriftart());
+    link.SetAnzahlKomma(Legacy.SODiffKomma);
+
+    auto axisLines = [](TYClass_AxisGraphic& Axes, const TYLBT_BaseLineParam& AxisLine,
+                        const TYLBT_BaseLineParam& Main, const TYLBT_BaseLineParam& Help) {
+        for (TYClass_Axis* axis : {Axes.TopLeft(), Axes.BottomRight()}) {
+            ConvertLegacyLine(AxisLine, *axis->AxisLine());
+            ConvertLegacyLine(Main, *axis->MainTick()->Line());
+            ConvertLegacyLine(Help, *axis->HelpTick()->Line());
+        }
+    };
+    TYClass_ValueAxis& values = *Target.ParameterAchse();
+    TYClass_ValueAxisParams& scale = *values.Skala();
+    scale.SetStep(Legacy.SOHorStep);
+    scale.SetAnzahlTeil(Legacy.SOHorTeil);
+    scale.SetUserRange(Legacy.SOHorUser);
+    scale.SetUserVon(Legacy.SOHorUserVon);
+    scale.SetUserBis(Legacy.SOHorUserBis);
+    scale.SetUserAbstCMM(qint16(std::clamp(qint32(Legacy.SOHorAbstand) * 10, -32768, 32767)));
+    scale.SetLogScale(Legacy.SOHorLogScale);
+    if (Legacy.SOHorLogScale) scale.SetStep(Legacy.SOHorKomma);
+    scale.SetSpiegel(Legacy.SOHorSpiegel);
+    values.Beschriftung()->SetDrawText(Legacy.SOHorText);
+    values.Beschriftung()->SetAnzKomma(Legacy.SOHorKomma);
+    ConvertLegacyFont(Legacy.SOGittFont, Legacy.SOGittFontC, *values.Beschriftung()->Schriftart());
+    axisLines(*values.Darstellung(), Legacy.SOVerMainLine, Legacy.SOHorMainLine, Legacy.SOHorHelpLine);
+    series.ParamAxisChange(scale);
+
+    TYClass_DepthAxis& depth = *Target.TiefenAchse();
+    depth.Skala()->SetStep(Legacy.SOVerStep);
+    depth.Skala()->SetAnzahlTeil(Legacy.SOVerTeil);
+    depth.Beschriftung()->SetDrawText(Legacy.SOVerText);
+    depth.Beschriftung()->SetAbsTiefe(Legacy.SOVerNN);
+    depth.Beschriftung()->SetAnzKomma(Legacy.SOVerKomma);
+    ConvertLegacyFont(Legacy.SOGittFont, Legacy.SOGittFontC, *depth.Beschriftung()->Schriftart());
+    axisLines(*depth.Darstellung(), Legacy.SOHorMainLine, Legacy.SOVerMainLine, Legacy.SOVerHelpLine);
+
+    TYClass_DataSeqLayout& layout = *Target.Layout();
+    TYClass_DataSeqGrid& grid = *layout.Gitter();
+    grid.SetBisEndtiefe(Legacy.SOGittEndLen != 0);
+    grid.SetVordergrund(Legacy.SOGittVorder);
+    ConvertLegacyLine(Legacy.SOVerMainLine, *grid.GridHor()->MainLine());
+    ConvertLegacyLine(Legacy.SOVerHelpLine, *grid.GridHor()->HelpLine());
+    ConvertLegacyLine(Legacy.SOHorMainLine, *grid.GridVer()->MainLine());
+    ConvertLegacyLine(Legacy.SOHorHelpLine, *grid.GridVer()->HelpLine());
+    ConvertLegacyLine(Legacy.SOHorMainLine, *grid.Begrenzungslinie());
+    ConvertLegacyRasterFill(Legacy.GittFill, *layout.BackFill());
+    layout.SeqCaption()->SetDrawCaption(Legacy.SOHeaderDraw);
+    ConvertLegacyFont(Legacy.SOCaptFont, Legacy.SOCaptFontC, *layout.SeqCaption()->Schriftart());
 }
 
 // ---- Layout lists and palettes -------------------------------------------------------------------

@@ -36,6 +36,7 @@ struct TYLPG_EProbenDP;
 struct TYLPG_EMSkalaDP;
 struct TYLPG_EGrundwDP;
 struct TYLPG_ESonderDP;
+struct TYLPG_ESondiDP;
 class TYClass_Graphic;
 class TYClass_LayoutList;
 class TYClass_UserPalette;
@@ -54,6 +55,7 @@ class TYClass_Samples;
 class TYClass_DepthScale;
 class TYClass_GWater;
 class TYClass_SymbolLog;
+class TYClass_DataSeq;
 
 // ---- Documents, layout lists, palettes ----------------------------------------------------------
 
@@ -93,6 +95,9 @@ void ConvertLegacySamples(const TYLPG_EProbenDP& Legacy, TYClass_Samples& Target
 void ConvertLegacyDepthScale(const TYLPG_EMSkalaDP& Legacy, TYClass_DepthScale& Target);
 void ConvertLegacyGroundwater(const TYLPG_EGrundwDP& Legacy, TYClass_GWater& Target);
 void ConvertLegacySymbolLog(const TYLPG_ESonderDP& Legacy, TYClass_SymbolLog& Target);
+// A sounding becomes a data sequence of exactly one series; kind 4 (and any
+// other but 1 to 3) draws symbols, and its value table is never drawn.
+void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target);
 
 // ---- Registration points -------------------------------------------------------------------------
 

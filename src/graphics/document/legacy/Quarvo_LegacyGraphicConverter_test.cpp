@@ -41,7 +41,10 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
+#include "graphics/logs/TYClass_DataSeq.h"
+#include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
@@ -57,6 +60,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -293,6 +298,11 @@ TEST_F(LegacyConversion, DocumentTakesLayersPageUnitsAndElementsByKind)
     rect->DrawParam.FillType = 1;
     rect->DrawParam.SignTab = QStringLiteral("TAB");
     rect->DrawParam.PenWidth = 4;
+    // Position and group offset near the ends of the range stay within it.
+    rect->XPos = std::numeric_limits<qint32>::max() - 10;
+    rect->GroupRect.Left = 100;
+    rect->YPos = std::numeric_limits<qint32>::min() + 10;
+    rect->GroupRect.Top = -100;
     AddUnitTo<TYLO_EGroup>(legacy, 99);
 
     auto g = Converted(legacy);
@@ -322,6 +332,8 @@ TEST_F(LegacyConversion, DocumentTakesLayersPageUnitsAndElementsByKind)
     auto* newRect = dynamic_cast<TYClass_DrawRectangle*>(top.CollectionItemClass(1));
     ASSERT_TRUE(newRect);
     EXPECT_EQ(newRect->GetBasic()->XWide(), 300);
+    EXPECT_EQ(newRect->GetBasic()->XPos(), std::numeric_limits<qint32>::max());
+    EXPECT_EQ(newRect->GetBasic()->YPos(), std::numeric_limits<qint32>::min());
     const TYClass_GraphicSign& sign = *newRect->SignOutLine()->Sign();
     EXPECT_EQ(sign.SignDefs()->MainSign4()->Index(), 4) << "a count of 5 takes the four stored signs";
     EXPECT_EQ(sign.SignDefs()->MainSign4()->Intensity(), 4);
@@ -479,6 +491,75 @@ TEST_F(LegacyConversion, WellAndSampleSettings)
         EXPECT_EQ(d.SampleTable()->Ticks()->Style(), ticks ? 4 : 0);
         EXPECT_EQ(samples->SampleSourceOptions()->Probenarten(), QStringLiteral("BP"));
     }
+}
+
+TEST_F(LegacyConversion, SoundingBecomesOneSeriesDrawnByItsKind)
+{
+    struct Case {
+        quint8 Kind;
+        TDataSeqDrawType Drawn;
+        bool TableDrawn;
+    };
+    const Case cases[] = {
+        {1, dsqdt_Curve, true},    {2, dsqdt_bar, true},     {3, dsqdt_table, true},
+        {4, dsqdt_symbols, false}, {9, dsqdt_symbols, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.Kind));
+        TYLPG_ESondiDP d;
+        d.SOTypVerb = c.Kind;
+        d.SondiName = QStringLiteral("qc");
+        d.PBArten = QStringLiteral("CPT");
+        d.PBArtenAsExcl = true;
+        d.SOWertWHor = true;
+        d.SecSondiName = QStringLiteral("fs");
+        d.SODiffKomma = 2;
+        d.SOHorStep = 5;
+        d.SOHorLogScale = true;
+        d.SOHorKomma = 3;
+        d.SOHorAbstand = 4;
+        d.SOHorMainLine = {2, 0xFF, 1};
+        d.SOVerMainLine = {3, 0xFF, 1};
+        d.SOWertFont = Font(-16);
+        auto seq = TY_Quarvo::CreateRoot<TYClass_DataSeq>();
+        // Whatever series the new diagram has, the conversion leaves one.
+        seq->DrawSeries()->Series()->AddClassToCollection<TYClass_DataSeqSerie>();
+        seq->DrawSeries()->Series()->AddClassToCollection<TYClass_DataSeqSerie>();
+        ConvertLegacySounding(d, *seq);
+        ASSERT_EQ(seq->DrawSeries()->Series()->SerieCount(), 1);
+        const TYClass_DataSeqSerie& serie = *seq->DrawSeries()->Series()->Serie(0);
+        EXPECT_EQ(serie.ParamDef()->ParamName(), QStringLiteral("qc"));
+        EXPECT_EQ(serie.ParamDef()->Probenarten(), QStringLiteral("CPT"));
+        EXPECT_TRUE(serie.ParamDef()->ProbenartenExl());
+        EXPECT_EQ(serie.Graphic()->DrawType(), c.Drawn);
+        EXPECT_EQ(serie.Graphic()->Tabelle()->DrawValues(), c.TableDrawn);
+        EXPECT_EQ(serie.Graphic()->Tabelle()->Schriftart()->FontSize(), 12);
+        EXPECT_TRUE(serie.Graphic()->Link()->UseLink());
+        EXPECT_EQ(serie.Graphic()->Link()->ParamDef()->ParamName(), QStringLiteral("fs"));
+        EXPECT_EQ(serie.Graphic()->Link()->AnzahlKomma(), 2);
+        // A logarithmic axis steps by the decimals field; the distance is
+        // stored in tenths of a millimetre; the series take the axis.
+        const TYClass_ValueAxisParams& axis = *seq->ParameterAchse()->Skala();
+        EXPECT_DOUBLE_EQ(axis.Step(), 3);
+        EXPECT_EQ(axis.UserAbstCMM(), 40);
+        EXPECT_TRUE(axis.LogScale());
+        EXPECT_DOUBLE_EQ(serie.ParamAxisSerie()->Step(), 3);
+        EXPECT_TRUE(serie.ParamAxisSerie()->LogScale());
+        // The parameter axis's own line is the vertical main line, the depth
+        // axis's the horizontal one.
+        EXPECT_EQ(seq->ParameterAchse()->Darstellung()->TopLeft()->AxisLine()->Style(), 3);
+        EXPECT_EQ(seq->ParameterAchse()->Darstellung()->BottomRight()->MainTick()->Line()->Style(), 2);
+        EXPECT_EQ(seq->TiefenAchse()->Darstellung()->TopLeft()->AxisLine()->Style(), 2);
+        EXPECT_EQ(seq->Layout()->Gitter()->GridHor()->MainLine()->Style(), 3);
+    }
+    // Taken from the database's table: no parameter name of its own.
+    TYLPG_ESondiDP automatic;
+    automatic.ActTabAuto = true;
+    automatic.SondiName = QStringLiteral("qc");
+    auto seq = TY_Quarvo::CreateRoot<TYClass_DataSeq>();
+    ConvertLegacySounding(automatic, *seq);
+    EXPECT_TRUE(seq->DrawSeries()->Series()->Serie(0)->ParamDef()->ParamName().isEmpty());
+    EXPECT_FALSE(seq->DrawSeries()->Series()->Serie(0)->Graphic()->Link()->UseLink());
 }
 
 // ---- Palettes ----------------------------------------------------------------------------------
