@@ -38,6 +38,7 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/document/legacy/Quarvo_LegacyGraphicConverter.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
@@ -394,6 +395,9 @@ void RegisterQuarvoProgramClasses()
     // Objects loaded for a graphic get their project fields and class data
     // prepared, and every object frame group its object-graphics service.
     InstallQuarvoObjectGraphics();
+    // Documents, layout lists and user palettes of the older program
+    // generation are converted when they are opened.
+    InstallQuarvoLegacyGraphicConverters();
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
