@@ -219,7 +219,7 @@ void TGRF_MAIN::PNPropUpClick(bool Home)
     s->ClearHighlight();
     if (Home) {
         // Nothing selected: the panel shows the document, its layers node.
-        g.SetSelectionToThis(nullptr);
+        g.UI_UnselectAll();
         s->FullScreenRedraw();
         CheckPropsElement();
         GraphicFrameHandler()->SelectObjectNode(g.GraphicLayers());
@@ -259,7 +259,7 @@ void TGRF_MAIN::DoSelectLayer()
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->YGraphic()) return;
     s->YLObjType = YLOT_Null;
-    s->YGraphic()->SetSelectionToThis(nullptr);
+    s->YGraphic()->UI_UnselectAll();
     s->FullScreenRedraw();
     Props_Show();
     CheckPropsElement();
@@ -271,7 +271,7 @@ void TGRF_MAIN::DoFilePage()
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->YGraphic()) return;
     s->YLObjType = YLOT_Null;
-    s->YGraphic()->SetSelectionToThis(nullptr);
+    s->YGraphic()->UI_UnselectAll();
     s->FullScreenRedraw();
     Props_Show();
     CheckPropsElement();
