@@ -106,7 +106,7 @@ private:
     TQuarvoSpeedButton* FExpand;
     TQuarvoSpeedButton* FHelp;
     std::unique_ptr<TQuarvoFrameHandler> FHandler;
-    int FPanelWidth = 300;
+    int FPanelWidth = 380;
     int FTreeHeight = 180;
     bool FAtRight = true;
 };

@@ -137,7 +137,7 @@ TEST_F(PropertyPanelWindow, StoredSizesOutsideTheSplitterLimitsAreIgnored)
 {
     const QString key = QStringLiteral("ChildWindows\\GRFMAIN\\");
     const QString section = QStringLiteral("Graphic");
-    const int design = 300;
+    const int design = 380;
     for (const auto& [stored, expected] :
          {std::pair{100, design}, std::pair{1100 - 254, design}, std::pair{420, 420}}) {
         RegWriteInteger(key, section, QStringLiteral("PropertyTreeViewWidth"), stored);
