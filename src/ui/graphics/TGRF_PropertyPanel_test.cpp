@@ -222,7 +222,7 @@ TEST_F(PropertyPanelWindow, TheBindingFollowsTheSelectionAndKeepsTheKindOfNode)
 TEST_F(PropertyPanelWindow, LettingGoOfAChangedElementStoresItsStepFirst)
 {
     OpenWithElements(1);
-    G->InitialisizeBackSteps();
+    G->PrepareBackFunction();
     Window->Props_Show();
     Select(Element(0));
     const qint32 steps = G->GetBackStepCount();
@@ -244,6 +244,10 @@ TEST_F(PropertyPanelWindow, LettingGoOfAChangedElementStoresItsStepFirst)
                  std::runtime_error);
     EXPECT_FALSE(Window->PropConnectionStopped);
     EXPECT_EQ(Handler().PropertyObject(), Element(0));
+    // Undo then goes back to the state before the frame's change.
+    QuarvoPtr<TYClass_Graphic> before = G->UndoIntoNewDocument();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->GraphicObjects()->ElementAt(0)->GetBasic()->XPos(), 200);
 }
 
 TEST_F(PropertyPanelWindow, ChangeMessagesArrivingDuringACodeAreHandledAfterIt)
