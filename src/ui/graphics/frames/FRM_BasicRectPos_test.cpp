@@ -6,6 +6,7 @@
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
 #include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
@@ -13,6 +14,7 @@
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -341,6 +343,21 @@ TEST_F(PositionDialogTest, TypedValuesPreviewAndOkTakesThemClamped)
     Type(Dialog.REY2, QString());
     EXPECT_FALSE(Dialog.TryAccept());
     Codes();
+    // Not a number: no preview while typed; OK says so and the dialog stays.
+    Type(Dialog.REY2, QStringLiteral("4,x"));
+    EXPECT_TRUE(Codes().empty());
+    EXPECT_EQ(p.NewPointX2, 3150);
+    QString message, caption;
+    WidgetTest::WhenModal([&](QWidget* box) {
+        caption = box->windowTitle();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            message += label->text();
+        box->close();
+    });
+    EXPECT_FALSE(Dialog.TryAccept());
+    EXPECT_TRUE(message.contains(QStringLiteral("Invalid Number!"))) << message.toStdString();
+    EXPECT_EQ(caption, QStringLiteral("Input control"));
+    EXPECT_EQ(p.ChangeStatus, 1) << "the preview stays with the dialog";
     Type(Dialog.REY2, QStringLiteral("4"));
     Codes();
     ASSERT_TRUE(Dialog.TryAccept());

@@ -1,11 +1,14 @@
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
 
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 
@@ -123,6 +126,12 @@ void TGRF_BasicRectPos::Prepare(TY3PropertyFrame* AParentFrame, TYClass_Graphic*
     FInSetup = false;
 }
 
+bool TGRF_BasicRectPos::Readable(const TQuarvoSpinEdit* Edit)
+{
+    double value = 0;
+    return TryReadEditNumber(Edit->text(), value);
+}
+
 qint32 TGRF_BasicRectPos::Taken(TQuarvoSpinEdit* Edit) const
 {
     // Clamped to the field's range, then as page units.
@@ -147,7 +156,8 @@ void TGRF_BasicRectPos::HoleWerte()
 
 void TGRF_BasicRectPos::REChange(TQuarvoSpinEdit* Edit)
 {
-    if (FInSetup || !Edit || Edit->IsEmpty()) return;
+    // Nothing to show while the field is empty or not yet a number ("-").
+    if (FInSetup || !Edit || Edit->IsEmpty() || !Readable(Edit)) return;
     ShowInGraphic();
 }
 
@@ -172,6 +182,13 @@ bool TGRF_BasicRectPos::TryAccept()
 {
     for (TQuarvoSpinEdit* e : {REX1, REY1, REX2, REY2})
         if (e->IsEmpty()) return false;
+    // A field the dialog cannot read: "Invalid Number!", the dialog stays.
+    for (TQuarvoSpinEdit* e : {REX1, REY1, REX2, REY2})
+        if (!Readable(e)) {
+            ShowMessageDlg(GetResString(7038), GetResString(1635), mtError);
+            e->setFocus();
+            return false;
+        }
     X1 = Taken(REX1);
     Y1 = Taken(REY1);
     X2 = Taken(REX2);

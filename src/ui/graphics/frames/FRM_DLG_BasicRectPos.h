@@ -50,6 +50,7 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    static bool Readable(const TQuarvoSpinEdit* Edit);
     qint32 Taken(TQuarvoSpinEdit* Edit) const;
     void ShowInGraphic();
 
