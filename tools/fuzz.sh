@@ -11,7 +11,7 @@
 #      target: each input that once made a reader fail stays as a regression
 #      seed);
 #   2. then <seconds> of new inputs, counted from the end of its seeds (the
-#      run is interrupted then, and libFuzzer prints its final figures).
+#      run is asked to end then, and libFuzzer prints its final figures).
 #
 # Any crash, leak, timeout (an input that runs over a minute; the sanitized
 # test tree runs some seeds for seconds) or sanitizer report of any target
@@ -39,9 +39,12 @@ if [ "${1:-}" = "--one" ]; then
     export HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" TMPDIR="$run/home/tmp"
     export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
-    # libFuzzer's exit status after the interruption below (SIGINT); every
-    # other status but 0 is a finding.
-    interrupted=72
+    # The end of the run is asked for with SIGUSR1, which libFuzzer answers
+    # by finishing the input at hand and exiting with 0 and its figures.
+    # SIGINT is not used: its handler allocates, and when it lands while the
+    # target is inside the allocator the run deadlocks until the unit timeout
+    # reports the target as hanging on an input it runs in milliseconds.
+    # Every other status but 0 is a finding.
     mkdir -p "$run/corpus/$name"
     # There before the target opens it, for the wait below.
     : > "$log"
@@ -59,14 +62,14 @@ if [ "${1:-}" = "--one" ]; then
     t1=$(date +%s)
     if grep -q 'INITED' "$log"; then
         sleep "$seconds"
-        kill -INT "$pid" 2>/dev/null
+        kill -USR1 "$pid" 2>/dev/null
     fi
     wait "$pid"
     status=$?
     t2=$(date +%s)
     seeds=$(sed -n 's/^INFO: seed corpus: files: \([0-9]*\).*/\1/p' "$log" | head -n 1)
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    if [ $status -eq 0 ] || [ $status -eq $interrupted ]; then
+    if [ $status -eq 0 ]; then
         if grep -q 'INITED' "$log"; then
             echo "  $name: ${seeds:-?} seeds passed in $((t1 - t0)) s, ${runs:-?} runs in $((t2 - t1)) s of new inputs, no findings"
             exit 0

@@ -5,6 +5,7 @@
 
 #include <proj.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -182,6 +183,40 @@ QString TQuarvoProjCoordinateServices::GetEPSGUnitSymbol(int AEPSG) const
                                       &unitName, &unitAuthority, &unitCode))
         return QString();
     return UnitSymbol(unitAuthority, unitCode, unitName);
+}
+
+QString TQuarvoProjCoordinateServices::GetCoordSystemName(int AEPSG) const
+{
+    const std::lock_guard<std::mutex> lock(FLock);
+    TPJPtr crs = FProj->CreateCRS(AEPSG);
+    if (!crs) return QString();
+    const char* name = proj_get_name(crs.get());
+    return name ? QString::fromUtf8(name) : QString();
+}
+
+QList<QPair<int, QString>> TQuarvoProjCoordinateServices::GetCoordSystemCatalogue() const
+{
+    const std::lock_guard<std::mutex> lock(FLock);
+    if (!FCatalogue.isEmpty()) return FCatalogue;
+    int count = 0;
+    PROJ_CRS_INFO** list = proj_get_crs_info_list_from_database(FProj->Ctx(), "EPSG", nullptr, &count);
+    if (!list) return FCatalogue;
+    for (int i = 0; i < count; ++i) {
+        const PROJ_CRS_INFO* info = list[i];
+        if (!info || info->deprecated || !info->code) continue;
+        bool ok = false;
+        const int code = QString::fromLatin1(info->code).toInt(&ok);
+        if (ok && code > 0) FCatalogue.append({code, QString::fromUtf8(info->name ? info->name : "")});
+    }
+    proj_crs_info_list_destroy(list);
+    // A code may stand for a system and for its bound or 3D twin: the
+    // first of each code stays.
+    std::stable_sort(FCatalogue.begin(), FCatalogue.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    FCatalogue.erase(std::unique(FCatalogue.begin(), FCatalogue.end(),
+                                 [](const auto& A, const auto& B) { return A.first == B.first; }),
+                     FCatalogue.end());
+    return FCatalogue;
 }
 
 QString TQuarvoProjCoordinateServices::GetFieldValueFromGISFile(const QString&, const QString&, double,

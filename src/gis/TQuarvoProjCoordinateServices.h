@@ -29,6 +29,11 @@ public:
     // is not a number or cannot be converted; the pair is then unchanged.
     void ConvertCoordinate2D(int AFromEPSG, int AToEPSG, double& AX, double& AY) const override;
     QString GetEPSGUnitSymbol(int AEPSG) const override;
+    // PROJ's name of the system ("DHDN / 3-degree Gauss-Kruger zone 3").
+    QString GetCoordSystemName(int AEPSG) const override;
+    // The EPSG systems of PROJ's database that are not deprecated; read
+    // once.
+    QList<QPair<int, QString>> GetCoordSystemCatalogue() const override;
     // The maps subsystem's: raise the unregistered-service error.
     QString GetFieldValueFromGISFile(const QString& AFileName, const QString& AFieldName, double AX,
                                      double AY, int AEPSG) const override;
@@ -44,6 +49,7 @@ private:
     // threads at once: every call holds the lock.
     mutable std::mutex FLock;
     std::unique_ptr<TProj> FProj;
+    mutable QList<QPair<int, QString>> FCatalogue;
 };
 
 // Installs the program's coordinate services for the object editors, the

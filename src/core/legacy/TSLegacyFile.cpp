@@ -10,6 +10,7 @@
 #include "core/legacy/SV_LayerQueries.h"
 #include "core/legacy/TColl.h"
 #include "core/legacy/WBO_Dictionaries.h"
+#include "core/legacy/YL_Graphics.h"
 #include "core/legacy/YQ_ObjQueries.h"
 
 #include <QFile>
@@ -67,4 +68,5 @@ void RegisterLegacyStreamClasses()
     RegisterLegacyLayerQueryClasses();
     RegisterLegacyObjectQueryClasses();
     RegisterLegacySignLibraryClasses();
+    RegisterLegacyGraphicClasses();
 }

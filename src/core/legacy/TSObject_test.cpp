@@ -84,13 +84,13 @@ TEST_F(LegacyStreamTest, EveryRegisteredClassAgreesWithItsTableRow)
 TEST_F(LegacyStreamTest, RegistryFindsRefusesAndRunsAgain)
 {
     EXPECT_EQ(FindStreamClass(2005), &TSVO_SEPFltr::SClass);
-    EXPECT_EQ(FindStreamClass(3000), nullptr);  // a family not built yet
+    EXPECT_EQ(FindStreamClass(3555), nullptr);  // a family not built yet
     try {
-        GetStreamClass(3000);
+        GetStreamClass(3555);
         ADD_FAILURE();
     } catch (const EQuarvoError& e) {
         EXPECT_EQ(e.GDError(), 3208);
-        EXPECT_EQ(e.Message(), LegacyLine(3208, {QStringLiteral("3000")}));
+        EXPECT_EQ(e.Message(), LegacyLine(3208, {QStringLiteral("3555")}));
     }
     try {
         RegisterStreamClass(TSVO_SEPEntry::SClass, 2005);

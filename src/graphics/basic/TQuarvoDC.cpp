@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
 
 TQuarvoDC::TQuarvoDC(TYL_DestType DestType, int DpiX, int DpiY, QSize Size)
@@ -266,6 +267,22 @@ void TQuarvoDC::DrawTextDocument(const QTextDocument& Document, QPoint Origin, d
 {
     if (Clip.isEmpty() || ScaleX <= 0 || ScaleY <= 0) return;
     DoDrawTextDocument(Document, Origin, ScaleX, ScaleY, Clip, Transparent);
+}
+
+bool TQuarvoDC::PaintWithPainter(const TIntRect& Rect, const TQuarvoPaint& Paint)
+{
+    if (!Paint) return false;
+    const qint32 left = std::min(Rect.Left, Rect.Right), top = std::min(Rect.Top, Rect.Bottom);
+    return DoPaintWithPainter(
+        QRect(left, top, std::max(Rect.Left, Rect.Right) - left, std::max(Rect.Top, Rect.Bottom) - top),
+        Paint);
+}
+
+bool TQuarvoDC::DoPaintWithPainter(const QRect& Rect, const TQuarvoPaint& Paint)
+{
+    Q_UNUSED(Rect);
+    Q_UNUSED(Paint);
+    return false;
 }
 
 void TQuarvoDC::RadialArcAngles(const QRectF& Box, QPointF Start, QPointF End, double& StartAngle,

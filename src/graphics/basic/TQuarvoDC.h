@@ -28,10 +28,12 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 class QImage;
+class QPainter;
 class QRectF;
 class QTextDocument;
 
@@ -197,6 +199,15 @@ public:
     void DrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
                           const QRectF& Clip, bool Transparent);
 
+    // A drawing that only speaks QPainter (the preview a class draws of
+    // itself): Paint gets the device's painter, holding the selected pen,
+    // brush and clip, and the rectangle to draw in (right and bottom
+    // exclusive); whatever it changes in the painter is undone afterwards,
+    // also when it throws. A device without a painter (a recording) does not
+    // call Paint. The answer is Paint's, false when it was not called.
+    using TQuarvoPaint = std::function<bool(QPainter& Painter, const QRect& Rect)>;
+    bool PaintWithPainter(const TIntRect& Rect, const TQuarvoPaint& Paint);
+
     // The start and end angles (degrees, counter-clockwise from 3 o'clock,
     // as the ellipse's own parameter) of the arc of an ellipse in Box whose
     // ends lie on the rays from the centre through Start and End. A point on
@@ -227,6 +238,8 @@ protected:
     virtual void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop);
     virtual void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
                                     double ScaleY, const QRectF& Clip, bool Transparent) = 0;
+    // Rect normalised; by default no painter, nothing drawn.
+    virtual bool DoPaintWithPainter(const QRect& Rect, const TQuarvoPaint& Paint);
     // What a state change touched, for the devices that pass it on.
     enum TQuarvoDCChange : quint16 {
         dcc_Pen = 1,

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -400,6 +401,46 @@ TEST_F(DeviceContextPixels, TextSitsOnItsReferencePointAsTheAlignmentSays)
         EXPECT_NEAR(first, start, 1.5) << align;
         EXPECT_NEAR(last + 1, start + advance, 1.5) << align;
     }
+}
+
+TEST_F(DeviceContextPixels, APainterDrawingGetsTheDeviceStateAndLeavesNothingBehind)
+{
+    QRect given;
+    const QImage picture = Drawn(QSize(60, 40), [&](TQuarvoDC& dc) {
+        dc.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, WinRGB(0, 0, 255)));
+        dc.SelectClipRegion(QRegion(0, 0, 30, 40));
+        // A mirrored rectangle is handed over normalised.
+        EXPECT_TRUE(dc.PaintWithPainter({50, 30, 10, 10}, [&](QPainter& Painter, const QRect& Rect) {
+            given = Rect;
+            Painter.fillRect(Rect, Painter.pen().color());
+            Painter.setPen(Qt::red);
+            Painter.setClipping(false);
+            return true;
+        }));
+        // What a drawing changes is undone, also when it throws.
+        EXPECT_THROW(dc.PaintWithPainter({0, 0, 60, 40},
+                                         [](QPainter& Painter, const QRect&) -> bool {
+                                             Painter.setPen(Qt::red);
+                                             Painter.setClipping(false);
+                                             throw std::runtime_error("drawing failed");
+                                         }),
+                     std::runtime_error);
+        dc.MoveTo(0, 35);
+        dc.LineTo(60, 35);
+    });
+    EXPECT_EQ(given, QRect(10, 10, 40, 20));
+    EXPECT_EQ(InkOfRow(picture, 20), QStringLiteral("10-29")) << "filled in the pen's colour inside the clip";
+    EXPECT_EQ(picture.pixel(15, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(InkOfRow(picture, 35), QStringLiteral("0-29")) << "the device's pen and clip after it";
+    EXPECT_EQ(picture.pixel(5, 35), qRgb(0, 0, 255));
+
+    TQuarvoRecordingDC recording;
+    bool called = false;
+    EXPECT_FALSE(recording.PaintWithPainter({0, 0, 10, 10}, [&](QPainter&, const QRect&) {
+        called = true;
+        return true;
+    }));
+    EXPECT_FALSE(called) << "a recording has no painter";
 }
 
 TEST(DeviceContextState, SettersAnswerWhatTheyReplacedAndSaveRestoreTheWholeState)

@@ -625,6 +625,19 @@ void TQuarvoPainterDC::DoDrawTextDocument(const QTextDocument& Document, QPoint 
     FPainter->restore();
 }
 
+bool TQuarvoPainterDC::DoPaintWithPainter(const QRect& Rect, const TQuarvoPaint& Paint)
+{
+    if (!Prepare()) return false;
+    // The painter holds the device's pen and brush as Prepare left them; the
+    // next primitive compares against them, so they must come back.
+    struct TRestore {
+        QPainter* Painter;
+        ~TRestore() { Painter->restore(); }
+    } restore{FPainter};
+    FPainter->save();
+    return Paint(*FPainter, Rect);
+}
+
 void TQuarvoPainterDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop)
 {
     if (!FPainter || !FPainter->isActive()) return;

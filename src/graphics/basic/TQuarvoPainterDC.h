@@ -85,6 +85,7 @@ protected:
     // On a raster output one fill with the tile as texture: the same pixels
     // as the blits, without a clip and a blit for every tile.
     void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop) override;
+    bool DoPaintWithPainter(const QRect& Rect, const TQuarvoPaint& Paint) override;
     void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
                             const QRectF& Clip, bool Transparent) override;
     void StateChanged(quint16 What) override

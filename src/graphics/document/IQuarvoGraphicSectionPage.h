@@ -1,8 +1,8 @@
 // The graphic document's part in a cross section's page: fitting the page
 // to the section's extent and filling the page projection from it. The
-// section library asks its graphic for this role; a document that does not
-// offer it keeps its page as it is. (Whether a section of the document's
-// list has placed objects is IQuarvoGraphicScenes::SECTION_SubSectionsHaveObjects.)
+// section library asks its graphic for this role; TYClass_Graphic offers it
+// through the document operations (its page stays as it is without them). (Whether a section of the
+// document's list has placed objects is IQuarvoGraphicScenes::SECTION_SubSectionsHaveObjects.)
 #pragma once
 
 #include <QtGlobal>

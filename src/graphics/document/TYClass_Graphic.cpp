@@ -508,23 +508,6 @@ bool TYClass_Graphic::LAYER_IsOutputVisible(qint32 LayerNumber, TYL_DestType Out
     return visible;
 }
 
-// ---- Scenes and quick view
-// ----------------------------------------------------------------------------------
-
-QString TYClass_Graphic::SECTION_GetSceneName(qint32 SceneNumber, qint32 LayerNumber) const
-{
-    Q_UNUSED(LayerNumber);
-    return QString::number(SceneNumber);
-}
-
-QString TYClass_Graphic::QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
-                                                bool& FoundSelectors)
-{
-    Q_UNUSED(UseRTFText);
-    FoundSelectors = false;
-    return TranslatedText;
-}
-
 // ---- The object-type definitions cache
 // ----------------------------------------------------------------------
 

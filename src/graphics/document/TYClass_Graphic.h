@@ -9,6 +9,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/document/IQuarvoGraphicSectionPage.h"
 #include "graphics/document/IQuarvoReportExport.h"
 #include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_GraphicDocumentsCache.h"
@@ -47,6 +48,11 @@ class TExtMemIniFile;
 class TYClass_BasicSign;
 class TYClass_GraphicSign;
 class TYClass_UGL_Layers;
+class TYClass_SectionLayerInfos;
+class TYClass_ProjectionParams;
+class TYClass_Section;
+class TYClass_Record;
+class QObject;
 class TYClass_Table;
 
 // The window that shows a document: every code the document sends or posts
@@ -150,6 +156,7 @@ class TYClass_Graphic : public TY_Quarvo,
                         public IQuarvoObjectTypeDefinitionsCache,
                         public IQuarvoGraphicImports,
                         public IQuarvoLayoutSnippets,
+                        public IQuarvoGraphicSectionPage,
                         public IQuarvoStream {
     QUARVO_CLASS(TYClass_Graphic, TY_Quarvo)
     QUARVO_ITEMS(TYClass_Graphic)
@@ -687,16 +694,91 @@ class TYClass_Graphic : public TY_Quarvo,
                              const QString& DrawTableDescriptor, const TYClass_UGL_Layers* UGL_Layers,
                              int RecordIndex, quint8 TranslationID);
 
-    // ---- Fitting the page to the main cross section or site plan (defined
-    // by the document operations library, through IQuarvoPageFitting):
-    // with KonfigurePage, the first standard format (A5 to A0, then the
-    // unlimited one) that holds the definition's size strictly, upright or
-    // turned, becomes the page when the elements accept it (code 34 posted);
-    // whether the page changed. No format holds the size: false, nothing
-    // changed. With KonfigureProjection the definition then prepares the
-    // page's projection.
+    // ---- Sections and site plans in the document (defined by the document
+    // operations library, which knows their classes; another class does
+    // nothing, false, 0 or null).
+    // Fitting the page to the main cross section or site plan: with its
+    // KonfigurePage, the first standard format (A5 to A0, then the unlimited
+    // one) that holds its size strictly, upright or turned, becomes the page
+    // when the elements accept it (code 34 posted); whether the page changed.
+    // No format holds the size: false, nothing changed. With
+    // KonfigureProjection the page's projection then follows the definition.
     bool SECTION_FitPage();
     bool SITEPLAN_FitPage();
+    // Every layer of the section (TYClass_Section, GetLayerNumbers) whose
+    // visibility differs takes Visible; when one changed the visibility
+    // tables are rebuilt, the document counts as changed and a redraw is
+    // requested.
+    void SECTION_SetVisibility(TY_Quarvo* ASection, bool Visible);
+    // The elements of every layer of the section (site plan) to the front
+    // or the back of the element list; the document counts as changed.
+    enum TArangeDirection : quint8 { ardir_Forward, ardir_Backward };
+    void SECTION_Arange(TY_Quarvo* ASection, TArangeDirection ADirection);
+    void SITEPLAN_Arange(TY_Quarvo* ASitePlan, TArangeDirection ADirection);
+    // The drawn elements stay as plain ones: the layers lose their section
+    // (site-plan) mark, the definition its objects, projects (and section
+    // points) and its work-started flag.
+    void SECTION_BreakOff(TY_Quarvo* ASection);
+    void SITEPLAN_BreakOff(TY_Quarvo* ASitePlan);
+    // The main cross section or a sub-section must show its finish dialog.
+    bool SECTION_MustShowFinishDialog() const;
+    // The main cross section and then every sub-section that must show its
+    // finish dialog finishes with Dialog; the first cancel ends with false.
+    bool SECTION_Finish(const std::function<bool(QObject* Owner, TYClass_Section& Section, bool MayChoose,
+                                                 bool& LinkToObjects)>& Dialog,
+                        QObject* Owner);
+    // The main cross section or a sub-section has its work started.
+    bool SECTION_Running() const;
+    // The TIN text LayerData as ini sections: each "LAYER_..." section
+    // (case-sensitive) of more than one line ("X Y Z", or such a value after
+    // "name=") becomes a polyline (style 32, active layer) the main cross
+    // section projects into the page; the polyline of the ini section at
+    // position i among all sections takes the name and the style of layer
+    // info i (when the infos are given). 0 without section points; the
+    // number of polylines added.
+    qint32 SECTION_LoadLayers(const QString& LayerData, const TYClass_SectionLayerInfos* SectionLayerInfos);
+    // The quick view's site-plan scale class (class 1076, anywhere in the
+    // quick-view configuration) is filled by the main site plan (its scale
+    // and final minimum right and high values); code 26 with 10 is posted.
+    // Nothing without that class or a site plan.
+    void SITEPLAN_ScaleToQuickView();
+    // A legend in a section scene: the section breaks the scene off (false).
+    // Another legend becomes the plain elements it draws on its layer in its
+    // own list, is freed, and undo step 2693 is stored (true).
+    bool LEGEND_BreakOff(TYClass_GraphicElementar* Legend);
+    // The variable pictures directly inside the frames refresh their map
+    // (whether any did), or are offered the map document: from the first
+    // frame whose picture took it on, every frame allows all link types and
+    // is connected to MapOwner (whether any took it).
+    bool RUZA_RefreshMap(TY_Quarvo* Map, qint32 MapADCID, bool UseMapInstance);
+    bool RUZA_AssignMap(TY_Quarvo* MapOwner, TY_Quarvo* MapADC, qint32 MapLinkType);
+
+    // What the document asks of its sections and site plans. Their classes
+    // come with later libraries: the document operations library installs
+    // this (SetSectionsService); without it the document has none to ask.
+    struct TSectionsService {
+        // The scene name a section finds for a section-object layer.
+        std::function<bool(const TYClass_Graphic&, qint32 SceneNumber, qint32 LayerNumber, QString& Name)>
+            SceneName;
+        std::function<bool(const TYClass_Graphic&)> SubSectionsHaveObjects;
+        std::function<TY_Quarvo*(const TYClass_Graphic&, qint32 LayerNumber)> SectionOfLayer;
+        std::function<bool(const TYClass_Graphic&)> SubSitePlansHaveObjects;
+        std::function<void(const TYClass_Graphic&, QStringList& Names)> SitePlanNames;
+        std::function<TY_Quarvo*(const TYClass_Graphic&, const QString& AName)> SitePlanByName;
+        std::function<void(TYClass_Graphic&, qint32 SectionRight, qint32 SectionBottom, bool FitPage,
+                           const std::function<void(TYClass_ProjectionParams&)>& FillProjection)>
+            PreparePage;
+        std::function<void(TYClass_Graphic&, const TYClass_YQResult* Result)> SitePlansFromLayoutOverview;
+    };
+    static void SetSectionsService(TSectionsService Service);
+    // The main site plan and every sub-site plan that shows the layout
+    // overview take its result's locations; without a result they drop
+    // the ones they took.
+    void SITEPLAN_ObjectsFromLayoutOverview(const TYClass_YQResult* Result);
+    // IQuarvoGraphicSectionPage: through the installed service (the page
+    // stays as it is without one).
+    void SECTION_PreparePage(qint32 SectionRight, qint32 SectionBottom, bool FitPage,
+                             const std::function<void(TYClass_ProjectionParams&)>& FillProjection) override;
 
     // ---- Graphics built in code (defined by the document operations library)
     // The print frame of an automation caller: for the method "Name" =
@@ -776,6 +858,14 @@ class TYClass_Graphic : public TY_Quarvo,
     // The same report with its content in the table.
     TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
                                                       const QStringList& Macros, TYClass_Table& ResultTable);
+    // The first single-object frame takes the object for the data-sequence
+    // calculation (AQuarvoObject handed over) and every chart element in it
+    // (IQuarvoChartCalculation) calculates its series; whether one did. The
+    // frame's object cache is cleared on every path. False without a frame.
+    bool DataSeq_CalculateSeries(const QString& ADatabaseName, QuarvoPtr<TYClass_QuarvoObject> AQuarvoObject);
+    // The first chart element of the first single-object frame classifies
+    // the record; empty without frame or chart.
+    void CALC_AreaClassification(const TYClass_Record& ARecord, QString& AText);
     // The geothermal portal layout: the extended configuration's extra
     // parameter "SpecialFunction" is the customer switch (any case).
     bool AdHocSpecialFunctionWASKGeothermic() const;
@@ -783,8 +873,8 @@ class TYClass_Graphic : public TY_Quarvo,
     // of the parameters' object type that the frame's object graphics fill
     // from its database (search point, locations found, mean values), then
     // the document is calculated; with "CreateSitePlan" the main site plan
-    // (IQuarvoGeothermicSitePlan) shows the locations found around the
-    // search point. The changed flag stays; an error of the calculation
+    // shows the locations found around the search point (plus and minus the
+    // largest distance). The changed flag stays; an error of the calculation
     // frees the object, clears the frame's cache and raises.
     void CALC_WASKGeothermic();
     // Spreads the result over the frames from StartIndex (tiled pages: the
@@ -997,26 +1087,78 @@ class TYClass_Graphic : public TY_Quarvo,
     // A missing text file raises 1686. See Quarvo_UngenerateImport.h.
     void OBJECTS_LoadUngenerateLin(TY_Quarvo* ElementList, const QString& FName, quint8 PolyLayer,
                                    TYLU_UngResult& UngResult) override;
-    // ==== IQuarvoGraphicScenes: without section and site-plan classes the
-    // document has no scenes, no sections and no site plans.
+    // ==== IQuarvoGraphicScenes: the sections and site plans through the
+    // installed service (none without it). A layer no section names a scene
+    // for gives the number as text, which links compare by.
     QString SECTION_GetSceneName(qint32 SceneNumber, qint32 LayerNumber) const override;
-    bool SECTION_SubSectionsHaveObjects() const override { return false; }
-    TY_Quarvo* SECTION_GetSectionOfLayer(qint32) const override { return nullptr; }
-    bool SITEPLAN_SubSitePlansHaveObjects() const override { return false; }
-    void SITEPLAN_GetNames(QStringList&) const override {}
-    TY_Quarvo* SITEPLAN_GetByName(const QString&) const override { return nullptr; }
-    TYClass_GraphicElementar* LEGEND_GetLinkedLegend(TY_Quarvo*) const override { return nullptr; }
-    // ==== IQuarvoGraphicQuickView: without a quick-view configuration a
-    // text has no selectors.
+    bool SECTION_SubSectionsHaveObjects() const override;
+    TY_Quarvo* SECTION_GetSectionOfLayer(qint32 LayerNumber) const override;
+    bool SITEPLAN_SubSitePlansHaveObjects() const override;
+    void SITEPLAN_GetNames(QStringList& Names) const override;
+    TY_Quarvo* SITEPLAN_GetByName(const QString& AName) const override;
+    // The first legend element at any depth whose link leads to AObject.
+    TYClass_GraphicElementar* LEGEND_GetLinkedLegend(TY_Quarvo* AObject) const override;
+    // ==== IQuarvoGraphicQuickView: through the quick-view library's service
+    // (below); without it a text has no selectors and nothing handles a
+    // quick-view class.
     QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
                                    bool& FoundSelectors) override;
-    TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
-    TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
+    TY_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) const override;
+    TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo* Config) const override;
+
+    // ---- Quick view (defined by the quick-view library,
+    // quarvo_graphicsquickview, which installs the service the document's
+    // own calls go through: CALC_Initialization refreshes the classes).
+    struct TQuickViewService {
+        std::function<void(TYClass_Graphic& Graphic)> RefreshClasses;
+        std::function<TY_Quarvo*(const TYClass_Graphic& Graphic, TY_Quarvo* Config)> GetQVClassHandler;
+        std::function<TY_Quarvo*(const TYClass_Graphic& Graphic, const QString& Name)> SelectorInstanceByName;
+        std::function<void(TYClass_Graphic& Graphic, const QString& Text, bool AsRTF, QString& Result,
+                           bool& Changed)>
+            ReplaceSelectorContent;
+    };
+    static void SetQuickViewService(TQuickViewService Service);
+    // The run-time instances made anew (the offered classes that something
+    // handles, in list order), filled from their handlers, and changes
+    // handed to the handlers; see the quick-view library's README.
+    void QView_PrepareGraphic();
+    void QView_CreateClasses();
+    void QView_PrepareClass(TY_Quarvo* Config);
+    void QView_PrepareClasses();
+    void QView_PrepareInternalClasses() { QView_PrepareClasses(); }
+    void QView_RefreshClasses();
+    TY_Quarvo* QView_FindQVClassHandler(TY_Quarvo* Config) const;
+    void QView_GetQVClassHandlerReferences(TY_Quarvo* Config, TYL_OTypes ElementTypes,
+                                           TY_Quarvo* QVC_ElementReferences);
+    void QView_GetQVSelectorNames(TY_Quarvo* Config, QStringList& List);
+    TY_Quarvo* QView_SelectorInstanceByName(const QString& Name);
+    void QView_ReplaceSelectorContent(const QString& Text, bool AsRTF, QString& Result, bool& Changed);
+    void QView_DoPropChange(TY_Quarvo* Config, qint32 TheAction);
+    void QView_AllParamsToGraphic();
+    void QView_SetSelectedObjectIDsToMFrames(const QString& INVID);
+    void QView_RedrawAllMFrameDataSequences();
+    bool G4_RightInfoOK(const TWO_System* World, QPoint AMousePos, TYL_RightInfo& ARightInfo);
+    // Thumbnails: the page fitted into kThumbWidth x kThumbHeight with a
+    // margin of kThumbMargin pixels, 24 bits; ThumbBitmap is null until made.
+    static constexpr qint32 kThumbWidth = 240;
+    static constexpr qint32 kThumbHeight = 200;
+    static constexpr qint32 kThumbMargin = 5;
+    QImage ThumbBitmap;
+    void QView_CreateThumb();
+    QImage QView_ThumbNeeded();
+    void QView_CallThumbNeeded() { QView_ThumbNeeded(); }
+    bool QView_HasStoredThumbNeeded() const;
+    void QView_ClearThumb() { ThumbBitmap = QImage(); }
+    void QView_ClearThumbFull();
+    void QView_MakeStoredThumb();
     // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
     // the databases whose objects the document shows, held once per
     // distinct set in the document's cache (child 16), so that the objects
     // it loads refer to them by key.
-    void ObjectTypeDefinitionsCache_Clear() override { ObjectTypeDefinitionsCache()->FreeAll(); }
+    // Frees only the definitions no object of any frame or group refers to
+    // any more: the frames share them, and one frame loading its object
+    // again must leave the others theirs.
+    void ObjectTypeDefinitionsCache_Clear() override;
     QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
                                            TObjectTypeDefinitionsCacheOptions Options) override;
     TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;
@@ -1024,6 +1166,8 @@ class TYClass_Graphic : public TY_Quarvo,
 private:
     // The installed service's insertion of every snippet (nothing without one).
     void InsertLayoutSnippetsThroughService();
+    // The installed quick-view service's refresh of the classes (nothing without one).
+    void RefreshQuickViewClassesThroughService();
     // A text element of the text at (AX, AY) measured with the display context.
     TYClass_GraphicElementar* AddMeasuredText(TY_Quarvo* List, quint8 ALayer, const QString& AText,
                                               const TYClass_Font* AFont, qint32 AX, qint32 AY,

@@ -13,7 +13,9 @@
 #include "graphics/document/IQuarvoPageScales.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 #include <array>
 #include <cmath>
@@ -106,6 +108,7 @@ void TYClass_Graphic::CALC_Initialization()
     // A snippet that cannot be inserted becomes a message of its entry; the
     // document loads all the same.
     InsertLayoutSnippetsThroughService();
+    RefreshQuickViewClassesThroughService();
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
     CalcAllDraw(*dc, true);
     try {
@@ -154,6 +157,18 @@ void TYClass_Graphic::SetActivePage(qint32 Page)
     GraphicPage()->PageInformation.CurrentPage = std::clamp(Page, 1, std::max(1, PageCount()));
 }
 
+void TYClass_Graphic::ObjectTypeDefinitionsCache_Clear()
+{
+    QStringList used;
+    ForEachElement(*GraphicObjects(), [&](TYClass_GraphicElementar& E) {
+        if (const auto* group = dynamic_cast<const TYClass_GraphicGroup*>(&E))
+            if (const TYClass_QuarvoObjectsCache* cache = group->QuarvoObjectsCache())
+                cache->QuarvoObjects()->GetObjectTypeDefinitionsGUIDs(used);
+    });
+    used.removeAll(QString());
+    ObjectTypeDefinitionsCache()->FreeObjectTypeDefinitionsExcept(used);
+}
+
 void TYClass_Graphic::DATA_ClearObjects()
 {
     struct TRestore {
@@ -174,6 +189,7 @@ void TYClass_Graphic::DATA_ClearObjects()
     for (TYClass_GraphicGroup* frame : frames)
         frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
     if (FDocumentsCache) FDocumentsCache->ClearCache();
+    SITEPLAN_ObjectsFromLayoutOverview(nullptr);
 }
 
 void TYClass_Graphic::FullReCalculation(bool ClearFrameQueryParams)

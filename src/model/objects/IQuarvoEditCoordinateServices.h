@@ -7,6 +7,8 @@
 // services (the editor reports it as the calculation message).
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // The validity extent of a coordinate system, in its own axes.
@@ -33,6 +35,17 @@ public:
                                              double AY, int AEPSG) const = 0;
     // The TK25 sheet number of the point; empty when none.
     virtual QString GetTK25Sheet(double AX, double AY, int AEPSG) const = 0;
+
+    // The friendly name of the code's coordinate system; empty for a code
+    // not known here. Services without names of their own answer empty.
+    virtual QString GetCoordSystemName(int AEPSG) const
+    {
+        (void)AEPSG;
+        return QString();
+    }
+    // The catalogue the user chooses a system from: every code known here
+    // with its friendly name, in ascending code order.
+    virtual QList<QPair<int, QString>> GetCoordSystemCatalogue() const { return {}; }
 };
 
 // Installs the services (non-owning; null uninstalls).

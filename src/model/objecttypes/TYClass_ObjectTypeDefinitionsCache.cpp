@@ -50,3 +50,11 @@ TYClass_ObjectTypeDefinitionsCache::FindObjectTypeDefinitions(const QString& AKe
             if (item->CacheKey() == AKey) return item->ObjectTypeDefinitions();
     return nullptr;
 }
+
+void TYClass_ObjectTypeDefinitionsCache::FreeObjectTypeDefinitionsExcept(const QStringList& AKeys)
+{
+    for (int i = Count() - 1; i >= 0; --i) {
+        const TYClass_ObjectTypeDefinitionsCacheItem* item = CacheItem(i);
+        if (!item || !AKeys.contains(item->CacheKey())) AtFree(i);
+    }
+}

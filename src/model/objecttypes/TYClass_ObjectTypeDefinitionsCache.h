@@ -5,6 +5,8 @@
 
 #include "core/TY_Quarvo.h"
 
+#include <QStringList>
+
 class TYClass_ObjectTypeDefinitions;
 
 // CacheKey: The key the copy is found by (a GUID text).
@@ -32,4 +34,6 @@ class TYClass_ObjectTypeDefinitionsCache : public TY_Quarvo {
     QString AddDifferentObjectTypeDefinitions(const TYClass_ObjectTypeDefinitions& ADefinitions);
     // The cached definitions of that key, or null.
     TYClass_ObjectTypeDefinitions* FindObjectTypeDefinitions(const QString& AKey) const;
+    // Frees every copy whose key is not among AKeys (the keys still used).
+    void FreeObjectTypeDefinitionsExcept(const QStringList& AKeys);
 };

@@ -236,6 +236,9 @@ public:
     bool CommitItem(TYClass_MaskItem_Edit* AItem);
     // The field-change cascade of the item's field, committed.
     void RunFieldChangeCascade(TYClass_MaskItem_Edit* AItem);
+    // The enabled state of every edit control, then the button states (the
+    // rules call it after changing a field the states depend on).
+    void UpdateEnabledStates() { SetEnabledStates(); }
     // The radio and button states through the rules object.
     void UpdateButtonStates();
     void UpdateRadioStates();

@@ -71,10 +71,12 @@ void TQuarvoMaskEditorRules::PageChanged(TQuarvoMaskEditor& Editor)
     Q_UNUSED(Editor);
 }
 
-void TQuarvoMaskEditorRules::CoordinateRule(TQuarvoMaskEditor& Editor, TYClass_MaskItem_Edit& Item)
+void TQuarvoMaskEditorRules::CoordinateRule(TQuarvoMaskEditor& Editor, TYClass_MaskItem_Edit& Item,
+                                            bool Typing)
 {
     Q_UNUSED(Editor);
     Q_UNUSED(Item);
+    Q_UNUSED(Typing);
 }
 
 int TQuarvoMaskEditorRules::ButtonNumber(const QAbstractButton& Button)

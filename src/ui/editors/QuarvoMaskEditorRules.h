@@ -30,8 +30,9 @@ public:
     virtual bool FELTAbf(const TQuarvoMaskEditor& Editor) const;
     // After the active page changed (not while the pages are built).
     virtual void PageChanged(TQuarvoMaskEditor& Editor);
-    // Inside every write of a control into its field, also while typing.
-    virtual void CoordinateRule(TQuarvoMaskEditor& Editor, TYClass_MaskItem_Edit& Item);
+    // Inside every write of a control into its field, also while typing
+    // (Typing set; false for a commit).
+    virtual void CoordinateRule(TQuarvoMaskEditor& Editor, TYClass_MaskItem_Edit& Item, bool Typing);
 
     // The number a button's name carries: its characters 2 to 11 ("B" + the
     // button ID) as an integer; -1 when they are none.

@@ -371,7 +371,7 @@ void TQuarvoMaskEditor::WriteControlToField(TYClass_MaskItem_Edit* AItem, bool A
             if (other != AItem && PageOfItem(other) != currentIndex())
                 SetControlText(qobject_cast<QWidget*>(other->EditComponent), display);
     }
-    FRules->CoordinateRule(*this, *AItem);
+    FRules->CoordinateRule(*this, *AItem, ATyping);
     FieldChangeCascade(AItem, ATyping);
 }
 

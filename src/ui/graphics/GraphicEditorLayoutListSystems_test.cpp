@@ -24,8 +24,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace LayoutListSystems {
 
@@ -271,6 +273,37 @@ TEST_F(GraphicEditorScreenshots, GraphicAndLayoutListTabs)
     QCoreApplication::sendPostedEvents();
     WidgetTest::SaveScreenshot(&window, QStringLiteral("graphic-editor-layout-list"));
     window.YOMEvent_RemoveObject();
+    window.Finalize();
+}
+
+TEST_F(GraphicEditorScreenshots, DragOverTheCachedPage)
+{
+    // The drawing tools on their bars and a rectangle dragged: its dotted
+    // outline at the moved place over the page as it was.
+    TGRF_MAIN window;
+    window.Initialize();
+    window.resize(1100, 760);
+    window.show();
+    window.InitAfterShow();
+    window.LoadFile(WritePlan(), false, true, false);
+    QCoreApplication::sendPostedEvents();
+    TYGPaintForm* surface = window.ActiveSurface();
+    QWidget* view = surface->viewport();
+    const TWO_System world = surface->CreateScreenWorld();
+    const QPoint red(world.ConWX(700), world.ConWY(800));
+    QTest::mouseClick(view, Qt::LeftButton, {}, red);
+    QTest::mousePress(view, Qt::LeftButton, {}, red);
+    surface->MouseTimerHit();
+    for (int step = 1; step <= 4; ++step) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(red + QPoint(15, 10) * step),
+                         QPointF(view->mapToGlobal(red + QPoint(15, 10) * step)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &move);
+    }
+    ASSERT_TRUE(surface->DragImageActive());
+    QCoreApplication::sendPostedEvents();
+    WidgetTest::SaveScreenshot(&window, QStringLiteral("graphic-editor-drag"));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, red + QPoint(60, 40));
     window.Finalize();
 }
 

@@ -19,6 +19,8 @@ class QWidget;
 class TY_Quarvo;
 class TYClass_Graphic;
 class TYClass_GraphicElementar;
+class TYClass_GraphicPage;
+class TYClass_SignOutLine;
 struct TPrinterDialogRequest;
 
 class IQuarvoGraphicEditorDocuments {
@@ -55,3 +57,42 @@ public:
 };
 void SetQuarvoSectionToolWindowsFactory(IQuarvoSectionToolWindowsFactory* Factory);
 IQuarvoSectionToolWindowsFactory* QuarvoSectionToolWindowsFactory();
+
+// A report element that writes its table as a file for the popup's "Excel
+// export" and "CSV export" (it asks for the file name itself); offered by
+// the element beside CanExportToExcel.
+class IQuarvoReportFileExport {
+public:
+    virtual ~IQuarvoReportFileExport() = default;
+    virtual void ExportReportToExcel() = 0;
+    virtual void ExportReportToCSV() = 0;
+};
+
+// The sign dialog of the section tool: whether the user took the sign
+// (which the dialog may change) for the new polygon. Without one a polygon
+// is added only with the tool's automatic fill sign.
+class IQuarvoSectionToolSignDialog {
+public:
+    virtual ~IQuarvoSectionToolSignDialog() = default;
+    virtual bool Execute(TYClass_Graphic& Graphic, TYClass_SignOutLine& Sign) = 0;
+};
+// Non-owning; null uninstalls.
+void SetQuarvoSectionToolSignDialog(IQuarvoSectionToolSignDialog* Dialog);
+IQuarvoSectionToolSignDialog* QuarvoSectionToolSignDialog();
+
+// The editor's dialogs of the imports and of the projection system, which
+// another part of the editor installs; without them these commands do
+// nothing.
+class IQuarvoGraphicEditorDialogs {
+public:
+    virtual ~IQuarvoGraphicEditorDialogs() = default;
+    // Whether polylines (terrain lines) were taken over into the document.
+    virtual bool ExecuteImportPolyDlg(TYClass_Graphic& Graphic) = 0;
+    virtual bool ExecuteImportGOKDlg(TYClass_Graphic& Graphic) = 0;
+    // Edits a copy of the document's page (page and projection
+    // parameters); false when cancelled.
+    virtual bool ExecuteProjectionSystemDlg(TYClass_GraphicPage& Page) = 0;
+};
+// Non-owning; null uninstalls.
+void SetQuarvoGraphicEditorDialogs(IQuarvoGraphicEditorDialogs* Dialogs);
+IQuarvoGraphicEditorDialogs* QuarvoGraphicEditorDialogs();

@@ -164,10 +164,14 @@ void TGRF_MAIN::CreateControls()
     FFileMenu->addAction(FActions.value(1018));
     connect(FFileMenu, &QMenu::aboutToShow, this, [this, historySeparator]() {
         const QStringList& history = GraphicHistory();
-        historySeparator->setVisible(!history.isEmpty());
+        // A tab's context menu is about that page only.
+        const bool tab = FilePopupFromTab;
+        for (qint32 tag : {1001, 1002, 1018})
+            FActions.value(tag)->setVisible(!tab);
+        historySeparator->setVisible(!history.isEmpty() && !tab);
         for (int i = 0; i < FHistoryActions.size(); ++i) {
             QAction* item = FHistoryActions[i];
-            item->setVisible(i < history.size());
+            item->setVisible(i < history.size() && !tab);
             if (i < history.size())
                 item->setText(QStringLiteral("%1 - %2").arg(i + 1).arg(QFileInfo(history[i]).fileName()));
         }
@@ -200,19 +204,8 @@ void TGRF_MAIN::CreateControls()
     }
     layout->addWidget(FStatusBar);
 
-    // The keys of the commands here; the menu captions only show them.
-    const std::pair<QKeySequence, qint32> keys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_O), 1001},       {QKeySequence(Qt::CTRL | Qt::Key_N), 1002},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), 1003},       {QKeySequence(Qt::CTRL | Qt::Key_F4), 1005},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), 1008},       {QKeySequence(Qt::CTRL | Qt::Key_T), 226},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 228}, {QKeySequence(Qt::CTRL | Qt::Key_PageUp), 229},
-    };
-    for (const auto& [key, tag] : keys) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        const qint32 t = tag;
-        connect(shortcut, &QShortcut::activated, this, [this, t]() { ExecuteToolButtonClick(t); });
-    }
+    // The keys are the window's key handler's; the captions only show them.
+    CreateEditingCommands();
 }
 
 void TGRF_MAIN::InitMethodForm()
@@ -281,6 +274,7 @@ void TGRF_MAIN::CreateHintsAndTags()
     }
     if (auto* button = FToolHost->findChild<QToolButton*>(QStringLiteral("TB_CmdFile")))
         button->setText(GetResString(1660));
+    CreateEditingHints();
 }
 
 void TGRF_MAIN::SetControlText()
@@ -345,7 +339,10 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
     case 229: return s->CanDoPageUp();
     case 242: return s->CanDoViewPrev();
     case 243: return s->CanDoViewNext();
-    default: return false;
+    default: {
+        bool enabled = false;
+        return GetEditingControlStatus(Tag, enabled) && enabled;
+    }
     }
 }
 
@@ -498,7 +495,11 @@ void TGRF_MAIN::customEvent(QEvent* Event)
     if (Event->type() == TGrfSurfaceEvent::EventType()) {
         auto* message = static_cast<TGrfSurfaceEvent*>(Event);
         TYGPaintForm* s = ActiveSurface();
-        if (s && s->ProcessSPLGraphMessage()) HandleSurfaceMessage(message->Code, message->Value);
+        if (s && s->ProcessSPLGraphMessage()) {
+            HandleSurfaceMessage(message->Code, message->Value);
+            // The tools follow the selection and the mode, once a turn.
+            ScheduleControlStatus();
+        }
         return;
     }
     if (Event->type() == TQuarvoFrameEvent::EventType()) {
@@ -540,6 +541,18 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 15: ApplyNodeToPages(YOMClass()); break;
     case 16: s->InvalidateGraphic(qint32(Value & 0xFFFF)); break;
     case 34: s->ZoomToPage(); break;
+    // The tools: back to the pointer or the running section tool, the
+    // section tool's polygon, the frame conversion, the middle button's pan.
+    case 2: ResetToPointerMode(); break;
+    case 22: SelectSectionTool(); break;
+    case 23: DoSectionToolEnd(); break;
+    case 24: s->ChangeFrameType(); break;
+    case 31:
+        if (Value == 1)
+            SelectPanTool();
+        else
+            ResetToPointerMode();
+        break;
     case grfmsg_RefreshProps: RefreshPropsData(int(Value)); break;
     // The other codes belong to the tools, the property panel and the quick
     // view; code 8 and unknown codes change nothing.

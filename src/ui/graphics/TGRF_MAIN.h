@@ -19,6 +19,7 @@
 #include <QMap>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMainWindow;
 class QMenu;
@@ -126,6 +127,33 @@ public:
     void ExecuteToolButtonClick(qint32 Tag);
     QAction* CommandAction(qint32 Tag) const { return FActions.value(Tag); }
 
+    // ---- Commands, tools and keys (TGRF_MAIN_Commands.cpp)
+    void SetDrawObjekt(qint32 Tag);
+    void ResetToPointerMode();
+    void SelectSectionTool();
+    void SelectPanTool();
+    void DoSectionToolEnd();
+    // The window's key handler (an application event filter limited to
+    // this window's widgets); whether the key was consumed.
+    bool KeyDown(int Key, Qt::KeyboardModifiers Shift);
+    // Whether an edit field of the property panel has the focus (the keys it
+    // blocks are left to it); none without a panel.
+    std::function<bool()> PanelEditActive;
+    // The tab's context menu shows the file menu through this (tests).
+    std::function<void(QMenu&)> OnShowFileMenu;
+    bool FilePopupFromTab = false;
+    // SetControlStatus once in the next turn of the event loop.
+    void ScheduleControlStatus();
+    // ExecuteToolButtonClick with its error shown.
+    void SafeExecute(qint32 Tag);
+    QMenu* EditMenu() const { return FEditMenu; }
+    QMenu* ArangeMenu() const { return FArangeMenu; }
+    QMenu* OptionsMenu() const { return FOptionsMenu; }
+    QMenu* FileMenu() const { return FFileMenu; }
+    void PUEditPopup();
+    void PUArangePopup();
+    void PUOptionsPopup();
+
     // Puts the node's objects into the first object frame of every
     // layout-list page (null empties them).
     void ApplyNodeToPages(TYOM_Elementar* Node);
@@ -181,6 +209,7 @@ public:
 
 protected:
     void customEvent(QEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
     // The two loaders of LoadFile's page.
     virtual void LoadGraphicIntoPage(TGRF_Page& Page, const QString& FileName);
     virtual void LoadLayoutListIntoPage(TGRF_Page& Page, const QString& FileName);
@@ -217,4 +246,17 @@ private:
     std::vector<std::unique_ptr<QWidget>> FToolWindows;
     QStringList FOwnHistory;
     bool FInPageChange = false;
+
+    // ---- Commands (TGRF_MAIN_Commands.cpp)
+    void CreateEditingCommands();
+    void CreateEditingHints();
+    bool ExecuteEditingCommand(qint32 Tag);
+    // Whether the tag is one of these commands (then Enabled is its state).
+    bool GetEditingControlStatus(qint32 Tag, bool& Enabled) const;
+    QActionGroup* FToolGroup = nullptr;
+    QMenu* FEditMenu = nullptr;
+    QMenu* FArangeMenu = nullptr;
+    QMenu* FOptionsMenu = nullptr;
+    qint32 FSnapDistance = 0;
+    bool FControlStatusPending = false;
 };

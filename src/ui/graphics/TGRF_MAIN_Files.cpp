@@ -269,7 +269,9 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 115: DoEditObjParams(); break;
     case 210: DoSelectLayer(); break;
     case 1007: DoFilePage(); break;
-    default: return;
+    default:
+        if (!ExecuteEditingCommand(Tag)) return;
+        break;
     }
     SetControlStatus();
 }

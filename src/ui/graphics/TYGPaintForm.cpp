@@ -91,6 +91,11 @@ void TYGPaintForm::SetMsgWinHandle(QObject* Window)
 
 void TYGPaintForm::CheckFreeGraphic()
 {
+    ReleasePolyCapture();
+    FMouseTimer.stop();
+    RightInfo = TYL_RightInfo();
+    FLastBlinked = FBlinkElement = nullptr;
+    DropDragImage();
     if (FGraphic) {
         FGraphic->SetUIScreen(nullptr, nullptr);
         if (FGraphic->WindowSink() == this) FGraphic->SetWindowSink(nullptr);
@@ -259,6 +264,8 @@ void TYGPaintForm::ChangeQUARDEFSign()
 void TYGPaintForm::LanguageChanged()
 {
     if (FGraphic) FGraphic->UI_LanguageChanged();
+    // The popup's captions in the new language.
+    if (FPopup) CreatePopUp();
     FullScreenRedraw();
 }
 
@@ -335,6 +342,8 @@ void TYGPaintForm::RectRedraw()
 
 void TYGPaintForm::InvalidateGraphic(qint32 MsgParam)
 {
+    // The document changed: the page cached for a drag is out of date.
+    DropDragImage();
     if (MsgParam == 0 && FGraphic) {
         InvRect = FGraphic->NewUpdateRect();
         RectRedraw();
@@ -629,6 +638,17 @@ bool TYGPaintForm::viewportEvent(QEvent* Event)
             HandleWheel(*wheel);
         wheel->accept();
         return true;
+    }
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return MouseEvent(Event);
+    // A polyline lets the mouse go when the surface is no longer in front.
+    case QEvent::FocusOut:
+    case QEvent::Hide:
+    case QEvent::WindowDeactivate: ReleasePolyCapture(); break;
+    default: break;
     }
     return QAbstractScrollArea::viewportEvent(Event);
 }

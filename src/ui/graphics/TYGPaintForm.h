@@ -16,14 +16,18 @@
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 
+class QMenu;
 class QPainter;
 class TGrfSurfacePropTarget;
 class QWheelEvent;
+class TQuarvoPainterDC;
 
 class TYGPaintForm : public QAbstractScrollArea, public IQuarvoGraphicWindowSink {
     Q_OBJECT
@@ -163,6 +167,146 @@ public:
     QString GetShortPageName() const;
     qint32 ActReport = -1;
 
+    // ---- Mouse modes and the pointer (TYGPaintForm_Mouse.cpp)
+    // The mode (a TYL_OType value) with the steps of leaving and entering
+    // node editing and the section tool; the cursor of the mode.
+    void SetObjectType(quint8 Mode);
+    bool InPolyEdit() const;
+    // The cursor resource of a mode (3401 ... 3444), -2 for the arrow, 0
+    // for a mode that leaves the cursor as it is.
+    static qint32 ModeCursorID(quint8 Mode);
+    // Cursor 3400 + k (k 1 ... 44) from the program's own pictures; any
+    // other ID the arrow.
+    static QCursor QuarvoCursor(qint32 ID);
+    // The handlers of the viewport's events (device pixels of the viewport).
+    void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint At);
+    void MouseMove(Qt::KeyboardModifiers Shift, Qt::MouseButtons Buttons, QPoint At);
+    void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, QPoint At);
+    void MouseDblClick();
+    // Scrolls by 16 pixels when the point lies at an edge while dragging;
+    // the world point under the (unchanged) device point follows. Whether
+    // the point was at an edge.
+    bool AutoScrollAtEdge(QPoint At, Qt::KeyboardModifiers Shift);
+    void StartMouseTimer(QPoint At);
+    bool MouseTimerSettled() const;
+    // One tick of the press timer; the eleventh stops it and, with the last
+    // move still at the press point, acts as a double click.
+    void MouseTimerHit();
+    // The press timer's interval (150 ms).
+    void SetMouseTimerInterval(int Milliseconds) { FMouseTimer.setInterval(Milliseconds); }
+    bool MouseTimerRunning() const { return FMouseTimer.isActive(); }
+    void ZoomInMouseUp(QPoint At);
+    void PanMouseUp();
+    void SectionToolMouseUp(Qt::KeyboardModifiers Shift);
+    // Ends one polygon of the section tool (the window's code 23).
+    void SectionToolEnd();
+    // A polyline being drawn holds the mouse between its points.
+    bool HoldsPolyCapture() const { return FPolyCapture; }
+    void ReleasePolyCapture();
+    // Whether a drag paints over the cached page (drag feedback shown).
+    bool DragImageActive() const { return !FDragImage.isNull(); }
+    // Any change of the document drops the cached page.
+    void DropDragImage();
+
+    // ---- The editing commands (TYGPaintForm_Commands.cpp)
+    bool AllowFuncForSel() const;
+    bool AllowEditCutDelete() const;
+    void AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const;
+    bool AllowEditPaste(bool& PasteImageOnly) const;
+    bool AllowEditAll() const;
+    bool AllowArangeNN() const;
+    bool CanCreateGroup() const;
+    bool CanDestroyGroup() const;
+    bool CanJoinGroups() const;
+    bool CanSelectEqual() const;
+    bool CanDoBackStep() const;
+    bool CanDoRecall() const;
+    bool IsSignGraphic() const;
+    bool SelectedElementHasType(quint16 Type) const;
+    bool SelectedElementIsFrame() const;
+    void SelectAll();
+    void UnSelectAll();
+    void SetSelectionToThisElement(TYClass_GraphicElementar* Element);
+    void PropUpper(bool GoHome);
+    void LayerSetting();
+    void SelectEqualObj();
+    void SelectionChangedSelectUnknown();
+    // Ignored while a polyline is being drawn.
+    void DeleteSelected(bool FromCut);
+    void Duplicate();
+    void DeleteKnoten();
+    void Fixieren(bool DoBackStreaming);
+    void UnFixieren(bool DoBackStreaming);
+    void FixGroup();
+    void UnFixGroup();
+    // X and Y keyboard steps.
+    void KeyboardMoveSelected(qint32 X, qint32 Y);
+    void UnDrawPositionAligns();
+    bool AssignPropsFromPalette();
+    void ArangeNN();
+    void ArangeForward();
+    void ArangeBackward();
+    void ArangeLayerForward();
+    void ArangeLayerBackward();
+    void CreateGroup();
+    void DestroyGroup();
+    void JoinGroups();
+    void DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll);
+    // At most this much of the clipboard's own format goes to the paste.
+    static constexpr qint64 kMaxPasteBytes = 64 * 1024 * 1024;
+    bool PasteFromClipboard();
+    QString GetBackStepMenuName() const;
+    // Undo and redo: the step read into a new document that replaces the
+    // bound one; a step that cannot be read leaves everything as it was and
+    // raises its error.
+    void RestoreFromBackStream();
+    void RecallFromBackStream();
+    void GetFromBackStream(qint32 Position);
+    bool InBackRestore() const { return FInBackRestore; }
+    void FreezeBackStream();
+    qint32 GetBackStepCount() const;
+    qint64 GetBackStepMemory() const;
+    void CheckClosePropsElementConnection(TY_Quarvo* Object);
+    // The imports and the projection parameters through the editor's
+    // dialogs (IQuarvoGraphicEditorDialogs); each stores its undo step.
+    void ImportPolys();
+    void ImportGOK();
+    void ChangePrjSysParams();
+
+    // ---- The popup of the right button (TYGPaintForm_Mouse.cpp)
+    void CreatePopUp();
+    // Decides which items show for RightInfo; whether any does.
+    bool PopupMenuPopup();
+    QMenu* PopupMenu() const { return FPopup; }
+    // Opens the popup at the viewport point (replaceable for tests, which
+    // only look at the items).
+    std::function<void(QMenu&, QPoint)> OnShowPopup;
+    // The element under the world point with its right-click information
+    // (the topmost selectable element, else the group around the point).
+    bool G4_RightInfoOK(QPoint WorldPoint, TYL_RightInfo& Info) const;
+    bool DOCUMENTS_CanPlaySelectedElement() const;
+    void DOCUMENTS_GetSelectedObjectScreenRect(QRect& Rect) const;
+    // Converts the right-clicked frame after the confirmation.
+    bool ChangeFrameType();
+    // The element that blinked last (tests).
+    TYClass_GraphicElementar* LastBlinked() const { return FLastBlinked; }
+
+    QPoint MousePosDown;
+    bool MouseLButtonDown = false;
+    bool InMouseMove = false;
+    bool AfterDblCL = false;
+    bool MouseUpAfterPolyInsert = false;
+    QPoint PanStartPosition;
+    qint32 MouseTimerMSLeft = 0;
+    QPoint MouseTimerMousePos;
+    TYL_RightInfo RightInfo;
+    // The pan flag and the scroll-feedback rectangle (world units) of the
+    // pan tool.
+    bool PanActive() const { return FPanActive; }
+    TIntRect ScrollFeedbackRect;
+    // Escape: a polyline being drawn ends as a double click would end it.
+    void EscapePressed();
+
     // ---- The view (the page model's fields)
     qint32 ZoomX = 0;
     qint32 ZoomY = 0;
@@ -228,6 +372,30 @@ private:
         void operator()(TGrfSurfacePropTarget* Target) const;
     };
     std::unique_ptr<TGrfSurfacePropTarget, TPropTargetDeleter> FPropTarget;
+
+    // ---- Mouse (TYGPaintForm_Mouse.cpp)
+    bool MouseEvent(QEvent* Event);
+    bool PolylineBeingDrawn() const;
+    // The bracket of the document's drawing on the cached page during a
+    // drag (plain BeginScreenDraw without one).
+    void BeginDragDraw();
+    void EndDragDraw();
+    void BuildDragImage();
+    void PopupAction(int Index);
+    QTimer FMouseTimer;
+    QPoint FLastMovePos;
+    bool FPolyCapture = false;
+    QImage FDragImage;
+    std::unique_ptr<QPainter> FDragPainter;
+    std::unique_ptr<TQuarvoPainterDC> FDragDC;
+    QMenu* FPopup = nullptr;
+    TYClass_GraphicElementar* FLastBlinked = nullptr;
+    TYClass_GraphicElementar* FBlinkElement = nullptr;
+    bool FPanActive = false;
+    bool FMouseTimerConnected = false;
+    bool FInBackRestore = false;
+    // Over the painted page: the blink of the right-clicked element.
+    void PaintOverlays(QPainter& Painter);
 
     TYClass_Graphic* FGraphic = nullptr;
     QuarvoPtr<TYClass_Graphic> FOwnedGraphic;

@@ -147,8 +147,14 @@ void TYGPaintForm::paintEvent(QPaintEvent* Event)
         } guard{FProcessingToken};
         if (!FGraphic || FGraphic->HasGraphicState(gsta_InRemoveFromUI)) return;
         QPainter painter(viewport());
-        painter.fillRect(Event->rect(), Qt::white);
-        PaintDocument(painter, Event->rect());
+        if (!FDragImage.isNull()) {
+            // A drag: the cached page with the feedback drawn on it.
+            painter.drawImage(Event->rect(), FDragImage, Event->rect());
+        } else {
+            painter.fillRect(Event->rect(), Qt::white);
+            PaintDocument(painter, Event->rect());
+        }
+        PaintOverlays(painter);
         PaintPropertyFeedback(painter);
     } catch (...) {
         QStringList lines;

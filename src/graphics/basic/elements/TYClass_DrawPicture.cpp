@@ -421,7 +421,9 @@ void TYClass_DrawPicture::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass
                             TWinColor(options->Color()));
                 LastDrawOK = true;
             }
-        } else if (type != gpt_classdata && type != gpt_adc) {
+        } else if (type == gpt_classdata) {
+            LastDrawOK = DrawClassData(*DrawDC, World, rect);
+        } else if (type != gpt_adc) {
             LastDrawOK = picture->WorldDrawDC(World, *DrawDC, rect, DrawOpt);
         }
     }
@@ -434,6 +436,25 @@ void TYClass_DrawPicture::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass
     else if (type == gpt_classdata || type == gpt_BarCode)
         colour = WinRGB(255, 0, 255);
     DrawErrorFaks(*DrawDC, World, colour);
+}
+
+bool TYClass_DrawPicture::DrawClassData(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& OutRect)
+{
+    const TYClass_LoadedQuarvoObject* loaded = DATA_GetObject();
+    const TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object) return false;
+    const QString table = Picture()->PictureDataSource()->MacroDataSource();
+    // The pen the class finds in the painter; the previous one comes back
+    // whatever the drawing does.
+    struct TPenBack {
+        TQuarvoDC& DC;
+        TQuarvoPen Previous;
+        ~TPenBack() { DC.SelectPen(Previous); }
+    } penBack{DrawDC,
+              DrawDC.SelectPen(Picture()->PictureDrawOptions()->QuarvoObjectLineStyle()->CreatePen(World))};
+    return DrawDC.PaintWithPainter(World.ConWRect(OutRect), [&](QPainter& Painter, const QRect& Rect) {
+        return object->TABLES_DrawQuarvoClass(table, Painter, Rect);
+    });
 }
 
 void TYClass_DrawPicture::ScaleToPage()

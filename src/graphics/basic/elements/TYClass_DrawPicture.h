@@ -121,6 +121,10 @@ protected:
     // picture or the document's own drawing into the rectangle; for a
     // document that cannot be shown its icon and name.
     bool DrawADCDocument(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& OutRect);
+    // The class table of the element's object named by the data source's
+    // MacroDataSource, drawn by the class itself into the element's device
+    // rectangle with the draw options' object line style as the pen.
+    bool DrawClassData(TQuarvoDC& DrawDC, const TWO_System& World, const TIntRect& OutRect);
     // The object of the portal link's frame object, or null.
     TYClass_QuarvoObject* PortalObject() const;
     QuarvoPtr<TYClass_YLLinkParams> FYLLinkParams;

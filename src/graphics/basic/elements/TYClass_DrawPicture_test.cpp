@@ -6,15 +6,25 @@
 // frame queries.
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_LinkMapItems.h"
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 #include "graphics/basic/elements/TYClass_YLLink.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -81,6 +91,25 @@ public:
     std::vector<TYClass_GraphicElementar*> Deleted;
 };
 QUARVO_CLASS_IMPL(TestOverlayManager)
+
+// Class data that draws its own preview: the rectangle it is given, filled
+// in the painter's pen colour, remembered with the options it was asked with.
+class TYTestDP_PreviewClass : public TY_Quarvo {
+    QUARVO_CLASS(TYTestDP_PreviewClass, TY_Quarvo)
+public:
+    bool HasClassEditPreview() const override { return true; }
+    void DrawClassEditPreview(QPainter* Painter, const QRect& Rect, TTY_ClassPreviewOptions Options) override
+    {
+        DrawnInto = Rect;
+        AskedWith = Options;
+        Painter->fillRect(Rect, Painter->pen().color());
+        // Left for the device to undo.
+        Painter->setPen(Qt::green);
+    }
+    QRect DrawnInto;
+    TTY_ClassPreviewOptions AskedWith;
+};
+QUARVO_CLASS_IMPL(TYTestDP_PreviewClass)
 
 class DrawPicture : public StandardElements {
 protected:
@@ -437,3 +466,112 @@ TEST_F(DrawPicture, ThePortalResolutionShowsThePictureAtItsPixelSize)
 }
 
 }  // namespace
+
+// The class data of a frame object's table drawn by the class into the
+// element's rectangle, in the pen of the object line style.
+class DrawPictureClassData : public DrawPicture {
+protected:
+    DrawPictureClassData()
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QStringLiteral("LOC"));
+        s->GetDescription()->SetTab_Type(1);
+        s->GetDescription()->SetIsMainTab(true);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        auto* c = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        c->GetDescription()->SetTab_Desc(QStringLiteral("CLS"));
+        c->GetDescription()->SetTab_Type(37);
+        c->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BOH"));
+        type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+        type->CoreTableNames()->AddString(QStringLiteral("CLS"));
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+        object->RUNTIME_Initialisation(QStringLiteral("PRJ001"), 1, QStringLiteral("BOH"), *Defs);
+        QuarvoPtr<TYTestDP_PreviewClass> preview = TY_Quarvo::CreateRoot<TYTestDP_PreviewClass>();
+        Preview = preview.get();
+        object->TABLES_TableNeeded(QStringLiteral("CLS"))->SetTableClassData(std::move(preview));
+        Loaded->SetLoadedObject(std::move(object));
+        Frame = Add<TYTest_Frame>();
+        Frame->ObjectIDs = QStringList{QStringLiteral("B1")};
+        Frame->Object = Loaded.get();
+        Element = Frame->AddChild<TYClass_DrawPicture>();
+        Element->Basic()->SetXPos(100);
+        Element->Basic()->SetYPos(100);
+        Element->Basic()->SetXWide(200);
+        Element->Basic()->SetYWide(100);
+        Element->SetExtention();
+        Element->Picture()->PictureDataSource()->SetPictureType(gpt_classdata);
+        Element->Picture()->PictureDataSource()->SetMacroDataSource(QStringLiteral("CLS"));
+        TYClass_Line* line = Element->Picture()->PictureDrawOptions()->QuarvoObjectLineStyle();
+        line->SetStyle(1);
+        line->SetWidth(1);
+        line->SetColor(WinRGB(0, 0, 200));
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    TYTestDP_PreviewClass* Preview = nullptr;
+    TYTest_Frame* Frame = nullptr;
+    TYClass_DrawPicture* Element = nullptr;
+};
+
+TEST_F(DrawPictureClassData, TheClassDrawsItselfIntoTheElementInTheObjectLinesPen)
+{
+    const TQuarvoPen black = TQuarvoPen::Cosmetic(PS_SOLID, kWinBlack);
+    TQuarvoImageDC dc(QSize(400, 300), 96, YLDT_Screen);
+    dc.SelectPen(black);
+    TYL_DrawOptions options;
+    options.OutDest = YLDT_Screen;
+    Element->DrawToDevice(&dc, nullptr, PageWorld(), options);
+    EXPECT_TRUE(Element->LastDrawOK);
+    EXPECT_EQ(Preview->AskedWith, TTY_ClassPreviewOptions(tycpro_Graphic));
+    EXPECT_EQ(Preview->DrawnInto, QRect(100, 100, 200, 100)) << "the element's device rectangle";
+    EXPECT_EQ(dc.Pen(), black) << "the previous pen selected again";
+    // A line after the drawing is in the device's pen, not in what the class
+    // left in the painter.
+    dc.MoveTo(10, 250);
+    dc.LineTo(390, 250);
+    const QImage drawn = dc.Finish().copy();
+    EXPECT_EQ(CountPixels(drawn, qRgb(0, 0, 200)), 200 * 100);
+    EXPECT_EQ(drawn.pixel(200, 250), qRgb(0, 0, 0));
+    EXPECT_EQ(CountPixels(drawn, qRgb(0, 255, 0)), 0);
+}
+
+TEST_F(DrawPictureClassData, WithoutClassToDrawTheElementShowsTheMagentaPlaceholder)
+{
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"another table",
+         [this] { Element->Picture()->PictureDataSource()->SetMacroDataSource(QStringLiteral("NONE")); }},
+        {"no frame object", [this] { Frame->Object = nullptr; }},
+        {"no class data",
+         [this] {
+             Loaded->LoadedObject()->TABLES_FindTable(QStringLiteral("CLS"))->SetTableClassData(nullptr);
+             Preview = nullptr;
+         }},
+    };
+    TYClass_Table* table = Loaded->LoadedObject()->TABLES_FindTable(QStringLiteral("CLS"));
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        // Each reason alone: everything else as for a drawing.
+        Element->Picture()->PictureDataSource()->SetMacroDataSource(QStringLiteral("CLS"));
+        Frame->Object = Loaded.get();
+        if (table->EmptyTableClassData())
+            table->SetTableClassData(TY_Quarvo::CreateRoot<TYTestDP_PreviewClass>());
+        change();
+        EXPECT_GT(CountPixels(Drawn(*Element, YLDT_Screen), qRgb(255, 0, 255)), 100);
+        EXPECT_FALSE(Element->LastDrawOK);
+    }
+}
+
+TEST_F(DrawPictureClassData, ADeviceWithoutPainterDrawsNoClassAndKeepsItsPen)
+{
+    TQuarvoRecordingDC dc(YLDT_Printer);
+    const TQuarvoPen before = dc.Pen();
+    TYL_DrawOptions options;
+    options.OutDest = YLDT_Printer;
+    Element->DrawToDevice(&dc, nullptr, PageWorld(), options);
+    EXPECT_FALSE(Element->LastDrawOK);
+    EXPECT_TRUE(Preview->DrawnInto.isNull());
+    EXPECT_EQ(dc.Pen(), before);
+}

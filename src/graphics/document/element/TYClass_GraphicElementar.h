@@ -405,6 +405,9 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     virtual bool QView_PrepareConfigClass(TY_Quarvo* /*Config*/) { return false; }
     virtual void QView_DoPropChange(TY_Quarvo* /*Config*/) {}
     virtual bool QView_HasQVSelectors() const { return false; }
+    // The quick-view selectors the element offers, each name with its
+    // selector object (the document's selector list collects them).
+    virtual bool QView_AddQVSelectors(TQuarvoTextList& /*List*/) const { return false; }
     virtual bool QView_SelectorParamChange(const QString& /*SelectorName*/, const QString& /*Param*/)
     {
         return false;

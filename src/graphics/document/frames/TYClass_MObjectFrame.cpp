@@ -482,3 +482,46 @@ bool TYClass_MObjectFrame::DATA_GetStartElevation(double& MaxElevation) const
     MaxElevation = FMaxElevation;
     return FMaxElevationFound;
 }
+
+// ---- Quick view ---------------------------------------------------------------------------------
+
+namespace {
+
+// The start-elevation setting of the quick view (by class ID: the quick view
+// comes after the frames).
+constexpr quint16 kQVCMFrameStartElevationClassID = 913;
+
+}  // namespace
+
+TY_Quarvo* TYClass_MObjectFrame::QView_IAmQVClassHandler(TY_Quarvo* Config)
+{
+    if (TY_Quarvo* handler = TYClass_GraphicGroup::QView_IAmQVClassHandler(Config)) return handler;
+    if (!Config || !Config->IsClassType(kQVCMFrameStartElevationClassID)) return nullptr;
+    return FrameProperties()->FrameElevation()->CanSetStartElevation() ? this : nullptr;
+}
+
+// The group's steps ask the handler through the virtual call, which answers
+// for the start elevation too: they run only for a class the group handles.
+bool TYClass_MObjectFrame::QView_PrepareConfigClass(TY_Quarvo* Config)
+{
+    if (TYClass_GraphicGroup::QView_IAmQVClassHandler(Config))
+        return TYClass_GraphicGroup::QView_PrepareConfigClass(Config);
+    if (!Config || !Config->IsClassType(kQVCMFrameStartElevationClassID) ||
+        QView_IAmQVClassHandler(Config) != this)
+        return false;
+    Config->SetPVReal(1, FrameProperties()->FrameElevation()->StartElevation());
+    return true;
+}
+
+void TYClass_MObjectFrame::QView_DoPropChange(TY_Quarvo* Config)
+{
+    if (TYClass_GraphicGroup::QView_IAmQVClassHandler(Config)) {
+        TYClass_GraphicGroup::QView_DoPropChange(Config);
+        return;
+    }
+    if (!Config || !Config->IsClassType(kQVCMFrameStartElevationClassID) ||
+        QView_IAmQVClassHandler(Config) != this)
+        return;
+    FrameProperties()->FrameElevation()->SetStartElevation(Config->GetPVReal(1));
+    DATA_ObjectsChanged();
+}

@@ -369,6 +369,13 @@ class TYClass_MObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     }
     bool DATA_GetStartElevation(double& MaxElevation) const override;
 
+    // ---- Quick view: the group's own handling (the vertical scale) first;
+    // then the start elevation (class 913, its ident 1 StartElevation)
+    // while the frame aligns to an elevation the user gives.
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
+    void QView_DoPropChange(TY_Quarvo* Config) override;
+
 private:
     bool InLayout() const;
 

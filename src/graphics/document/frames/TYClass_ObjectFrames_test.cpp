@@ -667,4 +667,51 @@ TEST_F(FrameSystemsMulti, InALayoutTheMultiFrameStoresNoObjects)
     EXPECT_EQ(frame->FrameElements()->Projects()->Count(), 1);
 }
 
+// The quick view's start-elevation setting as the frame reads it (class
+// 913, ident 1 StartElevation).
+#define TYTestQVC_StartElevation_ITEMS(X)                                                                    \
+    X(VALUE, 1, TY_PropertyReal, Real, StartElevation, SetStartElevation, "StartElevation")
+class TYTestQVC_StartElevation : public TY_Quarvo {
+    QUARVO_CLASS(TYTestQVC_StartElevation, TY_Quarvo)
+    QUARVO_ITEMS(TYTestQVC_StartElevation)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestQVC_StartElevation)
+QUARVO_ITEMS_IMPL(TYTestQVC_StartElevation)
+
+TEST_F(FrameSystemsMulti, TheQuickViewSetsTheStartElevationOnlyWhileTheUserGivesIt)
+{
+    RegisterQuarvoClass<TYTestQVC_StartElevation>(913);
+    auto config = TY_Quarvo::CreateRoot<TYTestQVC_StartElevation>();
+    TYClass_MObjectFrame* frame = NewFrame({1, 2}, ProjectParams.get());
+    frame->FrameElevation()->SetStartElevation(95.5);
+    struct Case {
+        bool Align, User, Handles;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        frame->FrameElevation()->SetAlignElevation(c.Align);
+        frame->FrameElevation()->SetUserStartElevation(c.User);
+        EXPECT_EQ(frame->QView_IAmQVClassHandler(config.get()) == frame, c.Handles) << c.Align << c.User;
+        config->SetStartElevation(0);
+        EXPECT_EQ(frame->QView_PrepareConfigClass(config.get()), c.Handles);
+        EXPECT_EQ(config->StartElevation(), c.Handles ? 95.5 : 0);
+    }
+    frame->FrameElevation()->SetAlignElevation(true);
+    frame->FrameElevation()->SetUserStartElevation(true);
+    config->SetStartElevation(120.25);
+    frame->QView_DoPropChange(config.get());
+    EXPECT_EQ(frame->FrameElevation()->StartElevation(), 120.25);
+    double start = 0;
+    frame->DATA_ConnectToDrawElements();
+    EXPECT_TRUE(frame->DATA_GetStartElevation(start));
+    EXPECT_DOUBLE_EQ(start, 120.25);
+    // Another class is not the frame's.
+    auto other = TY_Quarvo::CreateRoot<TYClass_MObjectFrameElevation>();
+    EXPECT_EQ(frame->QView_IAmQVClassHandler(other.get()), nullptr);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@ void RegisterQuarvoGraphicsOperationsClasses()
 {
     TYClass_Graphic::SetLayoutSnippetsService(
         {[](TYClass_Graphic& Graphic) { Graphic.LAYOUTSNIPPETS_InsertLayouts(); }, &RemoveLayoutSnippet});
+    InstallSectionsService();
 }
 
 void AddQuarvoGraphicsOperationsClassRegistration()

@@ -319,6 +319,10 @@ QString TYClass_Graphic::AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* 
                 frame->DATA_ConnectDataClassCalc(YOMObjects, query, 0);
             }
         }
+        // The site plans of the layout overview show the result too.
+        const bool changed = IsBadGraph;
+        SITEPLAN_ObjectsFromLayoutOverview(YOMObjects);
+        IsBadGraph = changed;
         return title;
     }
 

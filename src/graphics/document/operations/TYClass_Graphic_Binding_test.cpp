@@ -7,6 +7,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 namespace {
 
@@ -327,7 +328,8 @@ TEST_F(BindingSystems, TheGeothermalCalculationRunsOnlyUnderTheCustomerSwitch)
                            "SearchXField=XCOORD\nSearchYField=YCOORD\n")
                 .arg(QLatin1String(c.Switch)));
         EXPECT_EQ(Doc->AdHocSpecialFunctionWASKGeothermic(), c.Runs);
-        Doc->IsChangedGraph = true;
+        // The document's changed flag is IsBadGraph: the run keeps it.
+        Doc->IsBadGraph = false;
         quint16 error = 0;
         try {
             Doc->CALC_WASKGeothermic();
@@ -336,8 +338,30 @@ TEST_F(BindingSystems, TheGeothermalCalculationRunsOnlyUnderTheCustomerSwitch)
         }
         EXPECT_EQ(error, c.Runs ? 6931 : 0);
         EXPECT_EQ(frame->GetDATA_FirstObject() != nullptr, !c.Runs);
-        EXPECT_TRUE(Doc->IsChangedGraph);
+        EXPECT_FALSE(Doc->IsBadGraph);
     }
 }
 
 }  // namespace
+
+TEST_F(BindingSystems, FramesLinkedInOneDocumentKeepEachOthersObjectTypes)
+{
+    // The document holds the object types of every frame's objects once;
+    // a frame loading its object again must not take them from the others.
+    const auto frames = AddSingleFrames(3);
+    frames[0]->DATA_ConnectDataClassCalc(ResultOf({1}).get(), nullptr, 0);
+    frames[1]->DATA_ConnectDataClassCalc(ResultOf({2}).get(), nullptr, 0);
+    frames[2]->DATA_ConnectDataClassCalc(ResultOf({3}).get(), nullptr, 0);
+    frames[1]->DATA_Refresh(false);
+    frames[2]->DATA_Clear(false);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        TYClass_LoadedQuarvoObject* loaded = frames[size_t(i)]->DATA_GetFirstObject();
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_NO_THROW(EXPECT_EQ(loaded->LoadedObject()->ObjectDescriptor(), QStringLiteral("PG")));
+    }
+    // One type, held once; freed when no frame shows an object any more.
+    EXPECT_EQ(Doc->ObjectTypeDefinitionsCache()->Count(), 1);
+    Doc->DATA_ClearObjects();
+    EXPECT_EQ(Doc->ObjectTypeDefinitionsCache()->Count(), 0);
+}

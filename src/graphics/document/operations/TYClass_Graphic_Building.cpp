@@ -5,9 +5,9 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
-#include "graphics/document/IQuarvoSectionPaperPosition.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/logs/section/TYClass_Section.h"
 
 namespace {
 
@@ -42,11 +42,11 @@ TYClass_GraphicElementar* TYClass_Graphic::COM_OpenGraphicFile(const TExtMemIniF
     const double y2 = Params.ReadFloat(kMethodSection, QStringLiteral("Y2"), 0);
     qint32 left = 0;
     qint32 right = GetPageSizeX();
-    if (auto* section = dynamic_cast<IQuarvoSectionPaperPosition*>(MasterCross())) {
+    if (auto* section = dynamic_cast<TYClass_Section*>(MasterCross())) {
         bool ok = false;
-        const qint32 l = section->SECTION_CalculatePaperX(x1, y1, ok);
+        const qint32 l = section->CalculatePaperX(x1, y1, ok);
         if (ok) left = l;
-        const qint32 r = section->SECTION_CalculatePaperX(x2, y2, ok);
+        const qint32 r = section->CalculatePaperX(x2, y2, ok);
         if (ok) right = r;
     }
     PrintFrameResolution = Params.ReadInteger(kMethodSection, QStringLiteral("Resolution"), 1000);

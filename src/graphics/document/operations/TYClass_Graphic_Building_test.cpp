@@ -10,12 +10,13 @@
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
-#include "graphics/document/IQuarvoSectionPaperPosition.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/logs/section/SectionTestFixture_test.h"
+#include "graphics/logs/section/TYClass_SectionPoints.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -23,19 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A main cross section that places world X at ten page units per metre
-// from 100 on, and nothing west of 0.
-class TYTest_PlacingSection : public TY_Quarvo, public IQuarvoSectionPaperPosition {
-    QUARVO_CLASS(TYTest_PlacingSection, TY_Quarvo)
-public:
-    qint32 SECTION_CalculatePaperX(double WorldX, double, bool& OK) override
-    {
-        OK = WorldX >= 0;
-        return qint32(100 + WorldX * 10);
-    }
-};
-QUARVO_CLASS_IMPL(TYTest_PlacingSection)
 
 class Building : public ::testing::Test {
 protected:
@@ -50,7 +38,7 @@ protected:
         AddQuarvoGraphicsStandardElementClassRegistration();
         AddQuarvoGraphicsFramesClassRegistration();
         RegisterQuarvoCoreClasses();
-        if (WithSection) RegisterQuarvoClass<TYTest_PlacingSection>(223);
+        if (WithSection) AddSectionTestClassRegistrations();
         RegisterQuarvoClasses();
         Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     }
@@ -118,14 +106,26 @@ TEST_F(Building, AnotherMethodOrNoKeysDoNothing)
 
 TEST_F(BuildingWithSection, TheSectionPlacesTheFramesEdgesWhereItCan)
 {
-    ASSERT_NE(dynamic_cast<IQuarvoSectionPaperPosition*>(Doc->MasterCross()), nullptr);
+    auto* section = dynamic_cast<TYClass_Section*>(Doc->MasterCross());
+    ASSERT_NE(section, nullptr);
+    // A line 100 m along the X axis.
+    section->SectionPoints()->AddPoint(0, 0, -1, QString(), 0, 0);
+    section->SectionPoints()->AddPoint(0, 0, -1, QString(), 0, 100);
+    bool ok = false;
+    const qint32 left = section->CalculatePaperX(5, 1, ok);
+    ASSERT_TRUE(ok);
+    const qint32 right = section->CalculatePaperX(50, 0, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_LT(left, right);
     TYClass_GraphicElementar* frame = Doc->COM_OpenGraphicFile(
         *Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=5\nY1=1\nX2=50\n")));
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{150, 0, 450, Doc->GetPageSizeY()}));
+    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{left, 0, right - left, Doc->GetPageSizeY()}));
     // A point the section cannot place: that edge falls back to the page.
-    Doc->COM_OpenGraphicFile(*Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=-5\nX2=50\n")));
-    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 0, 600, Doc->GetPageSizeY()}));
+    section->CalculatePaperX(-500, 0, ok);
+    ASSERT_FALSE(ok);
+    Doc->COM_OpenGraphicFile(*Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=-500\nX2=50\n")));
+    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 0, right, Doc->GetPageSizeY()}));
 }
 
 TEST_F(Building, TheMapLayoutHoldsOneMapPictureInAFrame)

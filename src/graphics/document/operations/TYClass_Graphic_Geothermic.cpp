@@ -2,12 +2,13 @@
 // frame's object graphics fill around the search point, and the site plan
 // of the locations found.
 #include "data/database/TYClass_Database.h"
-#include "graphics/document/IQuarvoGeothermicSitePlan.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/operations/Quarvo_OperationsFrames.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_WASKGeothermic.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -21,8 +22,8 @@ const QString kSearchResultTable = QStringLiteral("%SEARCHRESULT");
 
 // The document's changed flag as it was, also when the calculation raises.
 struct TKeepChangedFlag {
-    explicit TKeepChangedFlag(TYClass_Graphic& ADoc) : Doc(ADoc), Changed(ADoc.IsChangedGraph) {}
-    ~TKeepChangedFlag() { Doc.IsChangedGraph = Changed; }
+    explicit TKeepChangedFlag(TYClass_Graphic& ADoc) : Doc(ADoc), Changed(ADoc.IsBadGraph) {}
+    ~TKeepChangedFlag() { Doc.IsBadGraph = Changed; }
     TKeepChangedFlag(const TKeepChangedFlag&) = delete;
     TKeepChangedFlag& operator=(const TKeepChangedFlag&) = delete;
     TYClass_Graphic& Doc;
@@ -42,10 +43,7 @@ bool TYClass_Graphic::AdHocSpecialFunctionWASKGeothermic() const
 void TYClass_Graphic::CALC_WASKGeothermic()
 {
     if (!AdHocSpecialFunctionWASKGeothermic()) return;
-    TYClass_SObjectFrame* frame = nullptr;
-    const TY_Quarvo& list = *GraphicObjects();
-    for (int i = 0; i < list.Count() && !frame; ++i)
-        frame = dynamic_cast<TYClass_SObjectFrame*>(list.At(i));
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
     TYClass_QuarvoObjectGraphics* graphics = frame ? frame->CALC_GetQuarvoObjectGraphics() : nullptr;
     TYClass_Database* database = frame ? frame->DATA_GetDatabase() : nullptr;
     const auto* definitions =
@@ -77,10 +75,18 @@ void TYClass_Graphic::CALC_WASKGeothermic()
 
     if (!params->CreateSitePlan()) return;
     const TYClass_Table* found = object->TABLES_FindTable(kSearchResultTable);
-    auto* sitePlan = dynamic_cast<IQuarvoGeothermicSitePlan*>(MasterSitePlan());
+    auto* sitePlan = dynamic_cast<TYClass_SitePlan*>(MasterSitePlan());
     if (!found || !sitePlan) return;
+    // The locations the calculation found, around the search point.
+    TYClass_SitePlanParams* plan = sitePlan->SitePlanParams();
+    plan->SetXCoordFieldName(params->SearchXField());
+    plan->SetYCoordFieldName(params->SearchYField());
+    sitePlan->ObjectsFromTable(*database, *found);
     const double d = params->MaxDistance();
-    sitePlan->SITEPLAN_ShowObjectsOfTable(params->SearchXField(), params->SearchYField(), *found,
-                                          params->SearchX() - d, params->SearchX() + d, params->SearchY() - d,
-                                          params->SearchY() + d);
+    plan->SetMinRP(params->SearchX() - d);
+    plan->SetMaxRP(params->SearchX() + d);
+    plan->SetMinHP(params->SearchY() - d);
+    plan->SetMaxHP(params->SearchY() + d);
+    sitePlan->FrameChanged();
+    sitePlan->CheckSitePlanObjects(sitecfl_AddObjects);
 }

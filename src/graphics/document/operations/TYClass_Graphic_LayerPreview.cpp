@@ -11,6 +11,7 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/operations/Quarvo_OperationsFrames.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -25,13 +26,6 @@ constexpr qint32 kPreviewWidth = 200;
 constexpr qint32 kPreviewHeight = 202;
 constexpr TWinColor kPreviewBackground = 16777214;
 const QString kTemplateFile = QStringLiteral("LAYERPREVIEW.YLO");
-
-TYClass_SObjectFrame* FirstSingleFrame(const TY_Quarvo& List)
-{
-    for (int i = 0; i < List.Count(); ++i)
-        if (auto* frame = dynamic_cast<TYClass_SObjectFrame*>(List.At(i))) return frame;
-    return nullptr;
-}
 
 // The frame's first log column, or the first one named Name (any case).
 TYClass_DrawLog* FrameLog(const TYClass_SObjectFrame& Frame, const QString* Name = nullptr)

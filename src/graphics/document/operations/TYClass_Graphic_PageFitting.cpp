@@ -1,53 +1,107 @@
-// Fitting the page to the main cross section or the main site plan.
+// Fitting the page to the main cross section or the main site plan, and
+// the section's own page preparation, which fits the same way.
 #include "graphics/basic/Quarvo_PaperFormats.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
-#include "graphics/document/IQuarvoPageFitting.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/section/TYClass_SectionParams.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
 
 namespace {
 
 // The index GetFittingPaperFormat gives when no format holds the size.
 constexpr qint32 kNoFittingFormat = 7;
 
-bool FitPageTo(TYClass_Graphic& Doc, TY_Quarvo* Definition)
+struct TPageFit {
+    bool Fits = false;
+    bool Changed = false;
+};
+
+// The first standard format holding Size strictly becomes the page when the
+// elements accept it (code 34 posted); nothing changes when none holds it.
+TPageFit FitPageToSize(TYClass_Graphic& Doc, QSize Size)
 {
-    auto* fitting = dynamic_cast<IQuarvoPageFitting*>(Definition);
-    if (!fitting || !fitting->PAGEFIT_KonfigurePage()) return false;
-    const QSize size = fitting->PAGEFIT_Size();
+    TPageFit fit;
     qint32 index = 0;
     bool landscape = false;
-    GetFittingPaperFormat(size.width(), size.height(), index, landscape);
-    if (index >= kNoFittingFormat) return false;
+    GetFittingPaperFormat(Size.width(), Size.height(), index, landscape);
+    if (index >= kNoFittingFormat) return fit;
+    fit.Fits = true;
 
     // The format's size, worked out on the page parameters and given back.
     TYClass_PageParams* params = Doc.GraphicPage()->PageParams();
     const qint32 oldX = params->PageSizeX(), oldY = params->PageSizeY();
-    params->SetPageSizeX(size.width());
-    params->SetPageSizeY(size.height());
+    params->SetPageSizeX(Size.width());
+    params->SetPageSizeY(Size.height());
     params->SetDefaultPageSizes(index, landscape);
     const qint32 newX = params->PageSizeX(), newY = params->PageSizeY();
     params->SetPageSizeX(oldX);
     params->SetPageSizeY(oldY);
 
-    bool changed = false;
     if ((newX != oldX || newY != oldY) && Doc.CanSetNewPage(newX, newY)) {
         Doc.SetNewPage(newX, newY);
         Doc.PostWindowMessage(34, 0);
-        changed = true;
+        fit.Changed = true;
     }
-    if (fitting->PAGEFIT_KonfigureProjection()) fitting->PAGEFIT_PrepareProjection(Doc);
-    return changed;
+    return fit;
+}
+
+void ApplySitePlanProjection(const TSitePlanPageSetup& Setup, TYClass_ProjectionParams& Params)
+{
+    Params.SetPaperPosX(Setup.PaperX);
+    Params.SetPaperPosY(Setup.PaperY);
+    Params.SetWorldPosX(Setup.WorldX);
+    Params.SetWorldPosY(Setup.WorldY);
+    Params.SetScaleX(Setup.ScaleX);
+    Params.SetScaleY(Setup.ScaleY);
+    Params.SetXDirectionRight(true);
+    Params.SetYDirectionDown(false);
+    Params.SetUseProjection(true);
 }
 
 }  // namespace
 
+void PrepareSectionPage(TYClass_Graphic& Graphic, qint32 SectionRight, qint32 SectionBottom, bool FitPage,
+                        const std::function<void(TYClass_ProjectionParams&)>& FillProjection)
+{
+    if (FitPage) FitPageToSize(Graphic, QSize(SectionRight, SectionBottom));
+    if (FillProjection) FillProjection(*Graphic.GraphicPage()->ProjectionParams());
+}
+
 bool TYClass_Graphic::SECTION_FitPage()
 {
-    return FitPageTo(*this, MasterCross());
+    TYClass_Section* section = dynamic_cast<TYClass_Section*>(MasterCross());
+    if (!section) return false;
+    const TYClass_SectionParams* params = section->SectionParams();
+    if (!params->KonfigurePage()) return false;
+    const TPageFit fit = FitPageToSize(*this, QSize(section->SchnittLCMM, section->SchnittHCMM));
+    if (!fit.Fits) return false;
+    // The projection follows the definition, whether the page changed or not.
+    if (params->KonfigureProjection())
+        params->PrepareProjectionParams(*GraphicPage()->ProjectionParams(), section->MaxElevation);
+    return fit.Changed;
 }
 
 bool TYClass_Graphic::SITEPLAN_FitPage()
 {
-    return FitPageTo(*this, MasterSitePlan());
+    const TYClass_SitePlan* plan = dynamic_cast<TYClass_SitePlan*>(MasterSitePlan());
+    if (!plan) return false;
+    const TYClass_SitePlanParams* p = plan->SitePlanParams();
+    if (!p->KonfigurePage()) return false;
+    // The plan's paper size with its position on the page.
+    const TPageFit fit =
+        FitPageToSize(*this, QSize(plan->PlanLCMM + p->XPosition(), plan->PlanHCMM + p->YPosition()));
+    if (!fit.Fits) return false;
+    if (p->KonfigureProjection()) {
+        TSitePlanPageSetup setup;
+        setup.PaperX = p->XPosition();
+        setup.PaperY = p->YPosition();
+        setup.WorldX = p->FinalMinR * 100;
+        setup.WorldY = p->FinalMaxH * 100;
+        setup.ScaleX = setup.ScaleY = p->MapScale() / 100;
+        ApplySitePlanProjection(setup, *GraphicPage()->ProjectionParams());
+    }
+    return fit.Changed;
 }

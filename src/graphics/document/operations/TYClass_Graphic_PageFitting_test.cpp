@@ -1,41 +1,18 @@
-// Fitting the page to the main cross section and the main site plan, on
-// definitions that offer the fitting role.
-#include "core/TY_ClassRegistry.h"
-#include "core/testsupport/CoreTestSupport.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/document/IQuarvoPageFitting.h"
-#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
+// Fitting the page to the main cross section and the main site plan of a
+// document, and the section's own page preparation through its graphic.
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
-#include "model/objects/Quarvo_ObjectsClasses.h"
-#include "model/queries/Quarvo_QueriesClasses.h"
+#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/logs/section/SectionTestFixture_test.h"
+#include "graphics/logs/section/TYClass_SectionParams.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class TYTest_FittedDefinition : public TY_Quarvo, public IQuarvoPageFitting {
-    QUARVO_CLASS(TYTest_FittedDefinition, TY_Quarvo)
-public:
-    bool PAGEFIT_KonfigurePage() const override { return KonfigurePage; }
-    bool PAGEFIT_KonfigureProjection() const override { return KonfigureProjection; }
-    QSize PAGEFIT_Size() const override { return Size; }
-    void PAGEFIT_PrepareProjection(TYClass_Graphic&) override { ++Projections; }
-    bool KonfigurePage = true;
-    bool KonfigureProjection = false;
-    QSize Size;
-    int Projections = 0;
-};
-QUARVO_CLASS_IMPL(TYTest_FittedDefinition)
-
-// The main site plan: a class of its own (a class has one ID).
-class TYTest_FittedSitePlan : public TYTest_FittedDefinition {
-    QUARVO_CLASS(TYTest_FittedSitePlan, TYTest_FittedDefinition)
-};
-QUARVO_CLASS_IMPL(TYTest_FittedSitePlan)
 
 struct TRecordingSink : IQuarvoGraphicWindowSink {
     void notify(qint32 Code, qint64 Argument) override { Calls.emplace_back(Code, Argument); }
@@ -46,19 +23,16 @@ class PageFitting : public ::testing::Test {
 protected:
     PageFitting()
     {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoGraphicsElementClassRegistration();
-        AddQuarvoGraphicsDocumentClassRegistration();
-        AddQuarvoGraphicsStandardElementClassRegistration();
+        AddSectionTestClassRegistrations();
+        AddQuarvoGraphicsLogsSitePlanClassRegistration();
+        AddQuarvoGraphicsOperationsClassRegistration();
         RegisterQuarvoCoreClasses();
-        RegisterQuarvoClass<TYTest_FittedDefinition>(TYClass_Graphic::kSectionClassID);
-        RegisterQuarvoClass<TYTest_FittedSitePlan>(TYClass_Graphic::kSitePlanClassID);
         RegisterQuarvoClasses();
         Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
         Doc->SetWindowSink(&Sink);
     }
+    TYClass_Section* Section() const { return dynamic_cast<TYClass_Section*>(Doc->MasterCross()); }
+    TYClass_SitePlan* Plan() const { return dynamic_cast<TYClass_SitePlan*>(Doc->MasterSitePlan()); }
     ScopedClassRegistry Registry;
     TestResourceTable Texts;
     QuarvoPtr<TYClass_Graphic> Doc;
@@ -67,7 +41,7 @@ protected:
 
 TEST_F(PageFitting, TheFirstFormatHoldingTheSizeStrictlyBecomesThePage)
 {
-    auto* section = dynamic_cast<TYTest_FittedDefinition*>(Doc->MasterCross());
+    TYClass_Section* section = Section();
     ASSERT_NE(section, nullptr);
     struct Case {
         bool KonfigurePage;
@@ -88,8 +62,10 @@ TEST_F(PageFitting, TheFirstFormatHoldingTheSizeStrictlyBecomesThePage)
         Doc->SetNewPage(1000, 1000);
         QCoreApplication::processEvents();
         Sink.Calls.clear();
-        section->KonfigurePage = c.KonfigurePage;
-        section->Size = c.Size;
+        section->SectionParams()->SetKonfigurePage(c.KonfigurePage);
+        // The section's paper size: its right edge and bottom.
+        section->SchnittLCMM = c.Size.width();
+        section->SchnittHCMM = c.Size.height();
         EXPECT_EQ(Doc->SECTION_FitPage(), c.Changed);
         EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), c.Page);
         QCoreApplication::processEvents();
@@ -103,19 +79,94 @@ TEST_F(PageFitting, TheFirstFormatHoldingTheSizeStrictlyBecomesThePage)
     }
 }
 
-TEST_F(PageFitting, AFittingPageIsKeptAndTheProjectionPreparedOnRequest)
+TEST_F(PageFitting, TheSitePlanFitsWithItsPositionAndSetsTheProjection)
 {
-    auto* plan = dynamic_cast<TYTest_FittedDefinition*>(Doc->MasterSitePlan());
+    TYClass_SitePlan* plan = Plan();
     ASSERT_NE(plan, nullptr);
-    plan->Size = QSize(2000, 2900);
-    plan->KonfigureProjection = true;
+    TYClass_SitePlanParams* p = plan->SitePlanParams();
+    p->SetKonfigurePage(true);
+    p->SetKonfigureProjection(true);
+    p->SetXPosition(150);
+    p->SetYPosition(100);
+    p->SetMapScale(2500);
+    p->FinalMinR = 3500000;
+    p->FinalMaxH = 5600000;
+    // 1850 + 150 by 2800 + 100: A4 upright.
+    plan->PlanLCMM = 1850;
+    plan->PlanHCMM = 2800;
     Doc->SetNewPage(1000, 1000);
     EXPECT_TRUE(Doc->SITEPLAN_FitPage());
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2100, 2970));
+    const TYClass_ProjectionParams* proj = Doc->GraphicPage()->ProjectionParams();
+    EXPECT_EQ(proj->PaperPosX(), 150);
+    EXPECT_EQ(proj->PaperPosY(), 100);
+    EXPECT_EQ(proj->WorldPosX(), 350000000.0);
+    EXPECT_EQ(proj->WorldPosY(), 560000000.0);
+    EXPECT_EQ(proj->ScaleX(), 25.0);
+    EXPECT_EQ(proj->ScaleY(), 25.0);
+    EXPECT_TRUE(proj->XDirectionRight());
+    EXPECT_FALSE(proj->YDirectionDown());
+    EXPECT_TRUE(proj->UseProjection());
+
+    // The same page again: no change, the projection still follows the plan.
+    Doc->GraphicPage()->ProjectionParams()->SetScaleX(1);
     EXPECT_FALSE(Doc->SITEPLAN_FitPage()) << "the page is A4 already";
-    EXPECT_EQ(plan->Projections, 2);
-    plan->KonfigureProjection = false;
-    Doc->SITEPLAN_FitPage();
-    EXPECT_EQ(plan->Projections, 2);
+    EXPECT_EQ(proj->ScaleX(), 25.0);
+    // A sub-plan with objects does not keep the main plan from fitting.
+    auto* sub = dynamic_cast<TYClass_SitePlan*>(
+        Doc->SubSiteplans()->AddClassToCollection(TYClass_Graphic::kSitePlanClassID));
+    ASSERT_NE(sub, nullptr);
+    sub->SitePlanObjects()->AddClassToCollection<TYClass_SitePlanObject>();
+    plan->PlanLCMM = 2800;
+    plan->PlanHCMM = 1900;
+    EXPECT_TRUE(Doc->SITEPLAN_FitPage());
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2970, 2100));
+    // A plan that does not configure the page changes nothing at all.
+    p->SetKonfigurePage(false);
+    Doc->GraphicPage()->ProjectionParams()->SetScaleX(1);
+    EXPECT_FALSE(Doc->SITEPLAN_FitPage());
+    EXPECT_EQ(proj->ScaleX(), 1.0);
+}
+
+TEST_F(PageFitting, TheSectionsProjectionFollowsItsDefinitionWhenAFormatHoldsIt)
+{
+    TYClass_Section* section = Section();
+    ASSERT_NE(section, nullptr);
+    TYClass_SectionParams* p = section->SectionParams();
+    p->SetKonfigurePage(true);
+    p->SetKonfigureProjection(true);
+    section->MaxElevation = 101.5;
+    Doc->SetNewPage(1000, 1000);
+    section->SchnittLCMM = 100000;  // no format holds it
+    section->SchnittHCMM = 100;
+    Doc->GraphicPage()->ProjectionParams()->SetWorldPosY(-1);
+    EXPECT_FALSE(Doc->SECTION_FitPage());
+    EXPECT_EQ(Doc->GraphicPage()->ProjectionParams()->WorldPosY(), -1.0) << "nothing changed";
+    section->SchnittLCMM = 2000;
+    section->SchnittHCMM = 2900;
+    EXPECT_TRUE(Doc->SECTION_FitPage());
+    EXPECT_EQ(Doc->GraphicPage()->ProjectionParams()->WorldPosY(), 10150.0);
+}
+
+TEST_F(PageFitting, TheSectionsPagePreparationFitsThroughItsGraphic)
+{
+    TYClass_Section* section = Section();
+    ASSERT_NE(section, nullptr);
+    auto* role = dynamic_cast<IQuarvoGraphicSectionPage*>(Doc.get());
+    ASSERT_NE(role, nullptr) << "the document offers the page role to its section";
+    Doc->SetNewPage(1000, 1000);
+    int filled = 0;
+    role->SECTION_PreparePage(2900, 2000, true, [&](TYClass_ProjectionParams& Params) {
+        EXPECT_EQ(&Params, Doc->GraphicPage()->ProjectionParams());
+        ++filled;
+    });
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2970, 2100));
+    EXPECT_EQ(filled, 1);
+    // Without fitting the page stays; without a filler only the page changes.
+    role->SECTION_PreparePage(2000, 2900, false, {});
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2970, 2100));
+    role->SECTION_PreparePage(2000, 2900, true, {});
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2100, 2970));
 }
 
 }  // namespace

@@ -201,6 +201,8 @@ public:
     void QView_DoPropChange(TY_Quarvo* Config) override;
     bool QView_HasQVSelectors() const override;
     bool QView_HasQVSelectors(QStringList& List) const;
+    // The selectors with their objects, for the document's selector list.
+    bool QView_AddQVSelectors(TQuarvoTextList& List) const override;
     bool QView_SelectorParamChange(const QString& SelectorName, const QString& Param) override;
     // The names the element offers a range configuration: its own with the
     // common axis, else one per series drawing its own axis.

@@ -368,6 +368,11 @@ TEST_F(DataSeqLegend, SelectionConfigurationsConcernOnlySeriesWithSelectors)
     EXPECT_EQ(Seq->QView_IAmQVClassHandler(selection.get()), Seq);
     EXPECT_TRUE(Seq->QView_HasQVSelectors(names));
     EXPECT_EQ(names, QStringList{QStringLiteral("SOIL")});
+    TQuarvoTextList withObjects;
+    EXPECT_TRUE(Seq->QView_AddQVSelectors(withObjects));
+    ASSERT_EQ(withObjects.size(), 1);
+    EXPECT_EQ(withObjects.at(0).Text, QStringLiteral("SOIL"));
+    EXPECT_EQ(withObjects.at(0).Object, selector);
     EXPECT_TRUE(Seq->QView_SelectorParamChange(QStringLiteral("soil"), QStringLiteral("S")));
     EXPECT_FALSE(Seq->QView_SelectorParamChange(QStringLiteral("ROCK"), QStringLiteral("S")));
     // A range configuration is no selection.

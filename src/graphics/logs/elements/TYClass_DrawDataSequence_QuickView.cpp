@@ -100,6 +100,15 @@ bool TYClass_DrawDataSequence::QView_HasQVSelectors() const
     return Series() && Series()->HasQVSelectors();
 }
 
+bool TYClass_DrawDataSequence::QView_AddQVSelectors(TQuarvoTextList& List) const
+{
+    QList<QPair<QString, TYClass_Selector*>> selectors;
+    if (!Series() || !Series()->HasQVSelectors(&selectors)) return false;
+    for (const auto& selector : std::as_const(selectors))
+        List.append({selector.first, selector.second});
+    return true;
+}
+
 bool TYClass_DrawDataSequence::QView_HasQVSelectors(QStringList& List) const
 {
     QList<QPair<QString, TYClass_Selector*>> selectors;

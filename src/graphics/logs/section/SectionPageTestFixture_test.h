@@ -10,7 +10,6 @@
 #include "data/database/TObjectLOCRegistry.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
-#include "graphics/document/IQuarvoGraphicSectionPage.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
@@ -60,14 +59,17 @@ private:
     TSectionSceneElementKind FSaved;
 };
 
-// A graphic that offers the page role and records what it was asked.
-class TYTest_SectionGraphic : public TYClass_Graphic, public IQuarvoGraphicSectionPage {
+// A graphic that records what the page role was asked (its page is fitted
+// only where the document operations are installed).
+class TYTest_SectionGraphic : public TYClass_Graphic {
     QUARVO_CLASS(TYTest_SectionGraphic, TYClass_Graphic)
 public:
     void SECTION_PreparePage(qint32 SectionRight, qint32 SectionBottom, bool FitPage,
                              const std::function<void(TYClass_ProjectionParams&)>& FillProjection) override
     {
         Prepared.push_back({SectionRight, SectionBottom, FitPage, bool(FillProjection)});
+        // The page itself is fitted where the document operations are installed.
+        TYClass_Graphic::SECTION_PreparePage(SectionRight, SectionBottom, FitPage, FillProjection);
     }
     void SetGraphicChanged() override
     {

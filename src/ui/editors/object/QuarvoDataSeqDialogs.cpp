@@ -218,8 +218,14 @@ void TDlg_SndProfileName::Confirm()
 bool EditSndProfileNameDlg(quint32 CaptionResID, const QStringList& DictionaryTexts,
                            const QStringList& Existing, QString& Name)
 {
+    return EditSndProfileNameDlg(GetResString(CaptionResID), DictionaryTexts, Existing, Name);
+}
+
+bool EditSndProfileNameDlg(const QString& Caption, const QStringList& DictionaryTexts,
+                           const QStringList& Existing, QString& Name)
+{
     TDlg_SndProfileName dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(GetResString(CaptionResID));
+    dialog.setWindowTitle(Caption);
     dialog.EDF_Names->addItems(DictionaryTexts);
     dialog.OldName = Name;
     dialog.Existing = Existing;

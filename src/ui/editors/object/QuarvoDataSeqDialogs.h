@@ -80,3 +80,5 @@ public:
 // for a confirmed changed name, handed back in Name.
 bool EditSndProfileNameDlg(quint32 CaptionResID, const QStringList& DictionaryTexts,
                            const QStringList& Existing, QString& Name);
+bool EditSndProfileNameDlg(const QString& Caption, const QStringList& DictionaryTexts,
+                           const QStringList& Existing, QString& Name);

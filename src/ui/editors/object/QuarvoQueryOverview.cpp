@@ -1,6 +1,7 @@
 #include "ui/editors/object/QuarvoQueryOverview.h"
 
 #include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"

@@ -269,6 +269,7 @@ bool TBAS_EDITOR::PrepareNode()
     ClearMethod();
     FLayers_CurrentVersion = FPumping_CurrentVersion = FWell_CurrentVersion = -1;
     FBrowseVersion = -1;
+    FWell_PiezometerINVID.clear();
     FQuarvoObject.reset();
     FCurrentYOMClass = nullptr;
     FDatabase = nullptr;
@@ -357,6 +358,8 @@ void TBAS_EDITOR::HandleObjDataChange(TMethodIdent SenderType)
 void TBAS_EDITOR::LoadEditObject(const QString& ProjectID, qint32 ObjectID)
 {
     FQuarvoObject.reset();
+    // A new object's working tables hold no well version yet.
+    FWell_LoadedVersion = -1;
     QuarvoPtr<TYClass_QuarvoEditObject> object = TYClass_QuarvoEditObject::Edit_Create(FDatabase);
     object->Runtime.OnParserMessage = [](TYClass_QuarvoObject*, const QString& Text) {
         ShowMessageDlg(Text, GetResString(3189), mtInformation);
@@ -681,6 +684,7 @@ void TBAS_EDITOR::YOMEvent_PostDataEdit()
     if (FMaskEditor) FMaskEditor->PostDataEdit();
     if (FLayerTextEditor) FLayerTextEditor->PostDataEdit();
     if (FCurrentEditorType == DataSeq_Editor) PostDataSeqPage(true);
+    if (FCurrentEditorType == Well_Editor) PostWellPage();
     // The pumping steps are edited in a table of their own, joined into the
     // detail table that is stored.
     if (FQuarvoObject && FCurrentEditorType == Pumpingtest_Editor && FObjectGrid)

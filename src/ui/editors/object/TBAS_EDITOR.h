@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -48,6 +49,10 @@ class TSynLayerEdit;
 class TLayerPreviewCxGrid;
 class TY_Quarvo;
 class TDataSeqPanel;
+class TYClass_DataSeqImportFilter;
+class QTabBar;
+class TYOM_Elementar;
+class TYClass_Record;
 
 // Save options of SaveData and SaveEditObject (bit values).
 enum TBasSaveOption : quint8 {
@@ -185,6 +190,30 @@ public:
     TYClass_QuarvoEditObject* DefaultQuarvoObject() const { return FDefaultQuarvoObject.get(); }
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift);
 
+    // ---- Leading out of the window (TBAS_EDITOR_ObjectCommands.cpp) ----
+    // Tag 101: the graphic editor for the node (code 2 with 48 when one is
+    // open, else 47).
+    void Action_ShowLayout();
+    // Tag 144: the keys and what they do now.
+    void Action_ShowShortCuts();
+    QString ShortCutsText() const;
+    // Tag 187: the data-input language, preview language and category.
+    void Action_InputLanguage();
+    // Tag 193: the calculator, and on Yes its result into the object.
+    void Action_CoordCalculator();
+    // Tag 128: the SEP3 code tree of the focused field.
+    void Action_PreviewSEP3();
+    // The mask's outside-GIS button: the configured "CardoShowLocation"
+    // command started for the object, without a shell.
+    void Event_CardoShowLocation(QObject* Sender);
+    // Whether the object's EPSG code names a system the installed
+    // coordinate services know.
+    bool ObjectCoordinateSystemKnown() const;
+    // Starts a program with its arguments, not waiting; the default starts
+    // it detached.
+    using TBasProcessStarter = std::function<bool(const QString& Program, const QStringList& Arguments)>;
+    static void SetProcessStarter(TBasProcessStarter Starter);
+
     // ---- Load and save ----
     void OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool KeepPage);
     void ReloadEditObject();
@@ -207,6 +236,46 @@ public:
     QString ObjectTypeDescriptor() const;
     // The state the button rules read, as of now.
     TBasEditorState EditorState() const;
+
+    // ---- Wells (TBAS_EDITOR_Wells.cpp) ----
+    // Tags 160 to 166: the well detail table of that type shown.
+    void Action_WellDetail(qint32 TableType);
+    void ShowWellDetailButton(qint32 TableType);
+    // The piezometer tab, when the current record can be left.
+    void SelectPiezometerTab(int Index);
+    // On the casings: TB_ASBFi follows whether the record's "ELCODE" is a
+    // measuring-point code, whose INVID the filter details then show.
+    void UpdatePiezometerState(TYClass_Record* Record);
+    // Tag 167: the well design of another object, chosen in TDlgGetAusbau.
+    void Action_CopyWellDesign();
+    // Image 98 for a piezometer with data, else 0.
+    int Well_PiezometerTabSetGetImageIndex(int TabIndex) const;
+    QTabBar* PiezometerTabSet() const { return FPiezometerTabSet; }
+    QString WellPiezometerINVID() const { return FWell_PiezometerINVID; }
+    qint32 WellDetailEditorType() const { return FWell_DetailEditorType; }
+    // The choice of the source of a well design; the dialog by default.
+    // Source: the loaded object of another database or project.
+    static inline std::function<bool(QuarvoPtr<TYClass_QuarvoEditObject>& Source,
+                                     TYClass_QuarvoEditObject& Destination, TYOM_Elementar* Node)>
+        WellDesignSourceChooser;
+
+    // ---- Data-sequence commands (TBAS_EDITOR_DataSeqCommands.cpp) ----
+    // New and rename by list kind: the name dialog, the dictionary's names,
+    // the design-profile dialog or the object type's data-sequence types.
+    void DataSeq_New();
+    void DataSeq_Rename();
+    // A PCPT file through "DUNIPLOT" or "QUARVO02"; Update removes all first.
+    void DataSeq_ImportPCPT();
+    void DataSeq_UpdatePCPT();
+    void DataSeq_ImportWithFilter(TYClass_DataSeqImportFilter& Filter);
+    // Kinds 0 and 3: one file with a filter chosen in the import dialog.
+    void DataSeq_Import();
+    // The selected sequence's registry record in its mask.
+    void DataSeq_GeneralInfo();
+    // A formula template over the sequences, or a new ROST base line.
+    void DataSeq_Calculate();
+    // Whether the grid's sequence may be edited now.
+    bool CanEditDataSeq() const;
 
     // ---- What tests and the program look at ----
     TYClass_QuarvoEditObject* QuarvoObject() const { return FQuarvoObject.get(); }
@@ -253,6 +322,19 @@ private:
     void ShowSelectedDataSeq();
     void PostDataSeqPage(bool UpdateSummary);
     void FreeDataSeqPanel();
+    // The DEPTH default of a new sequence record: with the automatic
+    // interval the depth of the record before plus the interval, else none.
+    void DataSeqBeforeInsert(TYClass_Table& Table, const TYClass_Record* Current);
+    // The panel's buttons after the rules of the data-sequence page.
+    void UpdateDataSeqButtons();
+    // ---- Wells (TBAS_EDITOR_Wells.cpp) ----
+    void ShowWellPage();
+    void Well_PiezometerTabSetChange(int NewTab, bool& AllowChange);
+    void RefreshPiezometerTabs();
+    // The shown well table into its version (object types with well versions).
+    void PostWellPage();
+    // The mask's record of the well general data names the version shown.
+    void WellVersionOfRecord(const TYClass_Record* Record);
     void SetControlVisibility();
     void SetButtonHints();
     void RestoreEditorButton();
@@ -306,6 +388,13 @@ private:
     TCategorieTableType FBrowseVersionCategory = CatT_Pumpingtest;
     qint32 FBrowseVersion = -1;
     qint32 FWell_CurrentVersion = -1;
+    // The wells page: the piezometer tabs below the casing grid, the INVID
+    // of the focused piezometer, the tab shown last, the well version whose
+    // data the working tables hold (-1: none loaded).
+    QTabBar* FPiezometerTabSet = nullptr;
+    QString FWell_PiezometerINVID;
+    qint32 FWell_LastPiezometer = 0;
+    qint32 FWell_LoadedVersion = -1;
     bool FInvalidMorvelConfigFile = false;
     bool FInvalidUGLConfigFile = false;
     bool FInEditMode = false;

@@ -139,7 +139,14 @@ int WellTwin(int TableType)
     return TableType == 15 ? 32 : TableType + 23;
 }
 
-int WellTableTypeOfTag(qint32 Tag)
+QString Res(quint32 ID)
+{
+    return GetResString(ID);
+}
+
+}  // namespace
+
+int BasWellTableTypeOfTag(qint32 Tag)
 {
     switch (Tag) {
     case 160: return 3;
@@ -152,13 +159,6 @@ int WellTableTypeOfTag(qint32 Tag)
     default: return -1;
     }
 }
-
-QString Res(quint32 ID)
-{
-    return GetResString(ID);
-}
-
-}  // namespace
 
 std::span<const TBasButton> BasEditorButtons()
 {
@@ -230,7 +230,7 @@ bool BasButtonVisible(qint32 Tag, const TBasEditorState& S)
         if (page == GenData_Editor) return true;
         return S.PageAllowed[page];
     }
-    if (const int type = WellTableTypeOfTag(Tag); type > 0)
+    if (const int type = BasWellTableTypeOfTag(Tag); type > 0)
         return S.WellTableTypes.contains(type) || S.WellTableTypes.contains(WellTwin(type));
     const bool layerPage = S.Page == Layer_Editor;
     switch (Tag) {

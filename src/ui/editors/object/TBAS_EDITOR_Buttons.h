@@ -39,6 +39,8 @@ std::span<const TBasButton> BasEditorButtons();
 const TBasButton* FindBasButton(qint32 Tag);
 // The page a page button selects; NoEditor for another tag.
 TObjectEditorType BasPageOfTag(qint32 Tag);
+// The well detail table type of tags 160 to 166; -1 for any other tag.
+int BasWellTableTypeOfTag(qint32 Tag);
 qint32 BasTagOfPage(TObjectEditorType Page);
 
 // What the rules look at, computed by the window once per pass. Every

@@ -64,7 +64,22 @@ bool BasCommandBuilt(qint32 Tag)
     case 173:
     case 174:
     case 142:
-    case 146: return true;
+    case 146:
+    // The wells page.
+    case 160:
+    case 161:
+    case 162:
+    case 163:
+    case 164:
+    case 165:
+    case 166:
+    case 167:
+    // the commands leading out of the window (TBAS_EDITOR_ObjectCommands.cpp)
+    case 101:
+    case 128:
+    case 144:
+    case 187:
+    case 193: return true;
     default: return BasPageOfTag(Tag) != NoEditor;
     }
 }
@@ -122,6 +137,7 @@ TBasEditorState TBAS_EDITOR::EditorState() const
         s.LayerEditKind = BasLayerEditKind(
             !layers.isEmpty() && FQuarvoObject->TABLES_TableIsClassData(layers), layers, FLayers_TextEdit);
     }
+    s.CoordinateSystemKnown = ObjectCoordinateSystemKnown();
     s.VersionsShown = s.Page == Layer_Editor && s.HasLayerVersions && s.SVZTitleDown;
     if (FMaskEditor) {
         s.MaskCanFirst = FMaskEditor->CanNavigate(engd_GotoFirst);
@@ -155,7 +171,7 @@ void TBAS_EDITOR::SetControlStatus()
         if (it.key() == 165) continue;
         it.value()->setEnabled(BasCommandBuilt(it.key()) && BasButtonEnabled(it.key(), state));
     }
-    if (QAction* calculator = Action(193)) calculator->setEnabled(false);
+    UpdateDataSeqButtons();
 }
 
 void TBAS_EDITOR::SetControlVisibility()
@@ -281,6 +297,20 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 173:
     case 174: Action_SwitchPumpingTest(Tag == 174); break;
     case 146: CallHelp(); break;
+    // The wells page.
+    case 167: Action_CopyWellDesign(); break;
+    case 160:
+    case 161:
+    case 162:
+    case 163:
+    case 164:
+    case 165:
+    case 166: Action_WellDetail(BasWellTableTypeOfTag(Tag)); break;
+    case 101: Action_ShowLayout(); break;
+    case 128: Action_PreviewSEP3(); break;
+    case 144: Action_ShowShortCuts(); break;
+    case 187: Action_InputLanguage(); break;
+    case 193: Action_CoordCalculator(); break;
     default:
         // Every other tag does nothing here.
         break;
@@ -559,7 +589,16 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         }
         navigation();
         break;
-    case Well_Editor: navigation(); break;
+    case Well_Editor:
+        // Ctrl+1 to Ctrl+9 choose the piezometer of the casings.
+        if (FObjectGrid && FWell_DetailEditorType == 6 && ctrl && !alt && Key >= Qt::Key_1 &&
+            Key <= Qt::Key_9) {
+            SelectPiezometerTab(Key - Qt::Key_1);
+            Key = 0;
+            return;
+        }
+        navigation();
+        break;
     default: break;
     }
 }
@@ -567,7 +606,9 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
 void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
 {
     Editor.OnStatusBarChange = [this](QObject*) { RefreshTexts(); };
+    Editor.OnCardoShowLocation = [this](QObject* Sender) { Event_CardoShowLocation(Sender); };
     Editor.OnFocusedRecordChanged = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
+        if (FCurrentEditorType == Well_Editor) WellVersionOfRecord(Record);
         Event_EditorFocusedRecordChanged(Sender, Record);
     };
     Editor.OnLayerPreview = [this](QObject* Sender, TYClass_Table*, int, TYClass_Record* Record) {
@@ -617,7 +658,8 @@ void TBAS_EDITOR::ConnectObjectGrid(TQuarvoCxGrid& Grid)
                                             QString& InventoryText) {
         return Event_DefineLink(Type == ldt_Parent, InventoryText, InventoryID);
     };
-    Grid.Events.YGrid_OnFocusedRecordChanged = [this](auto, auto, auto, int) {
+    Grid.Events.YGrid_OnFocusedRecordChanged = [this](auto, auto, TYClass_Record* Record, int) {
+        if (FCurrentEditorType == Well_Editor) UpdatePiezometerState(Record);
         SetControlStatus();
         RefreshTexts();
     };
@@ -629,7 +671,11 @@ void TBAS_EDITOR::ConnectObjectGrid(TQuarvoCxGrid& Grid)
         FQuarvoObject->Edit_FieldContentChanged(*Table, *Record, FieldIndex, *Calculated, *Dictionary,
                                                 Message);
     };
-    Grid.Events.YGrid_OnBeforeInsertRecord = [](auto, auto, auto, bool& Allow) { Allow = true; };
+    Grid.Events.YGrid_OnBeforeInsertRecord = [this](auto, TYClass_Table* Table, TYClass_Record* Current,
+                                                    bool& Allow) {
+        Allow = true;
+        if (FCurrentEditorType == DataSeq_Editor && Table) DataSeqBeforeInsert(*Table, Current);
+    };
     Grid.Events.YGrid_OnAfterInsertRecord = [this](auto, TYClass_Table* Table, TYClass_Record* Record,
                                                    bool Duplicated) {
         if (FQuarvoObject && Table && Record)

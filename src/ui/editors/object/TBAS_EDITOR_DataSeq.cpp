@@ -4,7 +4,12 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -13,6 +18,8 @@
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTreeWidget>
@@ -39,8 +46,11 @@ void TBAS_EDITOR::ShowDataSeqPage()
                 SNDPanel->DataSeq_Remove();
             }));
     connect(SNDPanel->BT_SND4, &QPushButton::clicked, this, guarded([this] {
-                // Kinds 0 and 3 import with a filter there (not built).
-                if (SNDPanel->Kind() != sndlt_pcpt && SNDPanel->Kind() != sndlt_dp) return;
+                // Kinds 0 and 3 import with a filter there.
+                if (SNDPanel->Kind() != sndlt_pcpt && SNDPanel->Kind() != sndlt_dp) {
+                    DataSeq_Import();
+                    return;
+                }
                 PostDataSeqPage(false);
                 SNDPanel->DataSeq_RemoveAll();
             }));
@@ -55,9 +65,29 @@ void TBAS_EDITOR::ShowDataSeqPage()
                     ShowMessageDlg(QStringLiteral("Export sucessfully completed!"), QStringLiteral("Export"),
                                    mtInformation);
             }));
-    for (QPushButton* notBuilt :
-         {SNDPanel->BT_SND1, SNDPanel->BT_SND2, SNDPanel->BT_StmSond, SNDPanel->BT_DSCalc})
-        notBuilt->setEnabled(false);
+    connect(SNDPanel->BT_SND1, &QPushButton::clicked, this, guarded([this] {
+                if (SNDPanel->Kind() == sndlt_pcpt)
+                    DataSeq_ImportPCPT();
+                else
+                    DataSeq_New();
+            }));
+    connect(SNDPanel->BT_SND2, &QPushButton::clicked, this, guarded([this] {
+                if (SNDPanel->Kind() == sndlt_pcpt)
+                    DataSeq_UpdatePCPT();
+                else
+                    DataSeq_Rename();
+            }));
+    connect(SNDPanel->BT_StmSond, &QPushButton::clicked, this, guarded([this] { DataSeq_GeneralInfo(); }));
+    connect(SNDPanel->BT_DSCalc, &QPushButton::clicked, this, guarded([this] { DataSeq_Calculate(); }));
+    connect(SNDPanel->FDataSequenceTreeList, &QTreeWidget::itemDoubleClicked, this, guarded([this] {
+                if (SNDPanel->Kind() != sndlt_pcpt && SNDPanel->BT_SND2->isEnabled() &&
+                    SNDPanel->SelectedDescriptors().size() == 1)
+                    DataSeq_Rename();
+            }));
+    // The automatic interval starts from the grid's default view.
+    connect(SNDPanel->CBAutoTiefe, &QCheckBox::toggled, this, [this](bool On) {
+        if (On && FObjectGrid) FObjectGrid->RestoreDefaultViewSettings();
+    });
     SNDPanel->OnReleaseTable = [this] {
         PostDataSeqPage(false);
         FreeObjectGrid();
@@ -69,8 +99,6 @@ void TBAS_EDITOR::ShowDataSeqPage()
     };
     const QString last = FDataSeq_LastDescriptorKept;
     SNDPanel->SetObject(FQuarvoObject.get());
-    // The import with a filter of kinds 0 and 3 is not built here.
-    SNDPanel->BT_SND4->setEnabled(SNDPanel->Kind() == sndlt_pcpt || SNDPanel->Kind() == sndlt_dp);
     if (!last.isEmpty() && SNDPanel->ItemOfDescriptor(last)) SNDPanel->SelectDataSeq(last, true);
     SNDPanel->show();
     ScrollWinComponentBorder->show();
@@ -114,4 +142,20 @@ void TBAS_EDITOR::FreeDataSeqPanel()
     panel->OnSelectionChanged = nullptr;
     panel->OnReleaseTable = nullptr;
     delete panel;
+}
+
+void TBAS_EDITOR::DataSeqBeforeInsert(TYClass_Table& Table, const TYClass_Record* Current)
+{
+    TYClass_FieldDef* depth = Table.FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"));
+    if (!depth || !SNDPanel) return;
+    if (!SNDPanel->CBAutoTiefe->isChecked()) {
+        depth->SetField_Def(QString());
+        return;
+    }
+    if (!Current) return;
+    const int index = Table.FindFieldIndex(QStringLiteral("DEPTH"));
+    double last = 0;
+    if (index < 0 || !TryStrToFloatPointOut(Current->GetValue(index), last)) return;
+    // A point and up to 12 significant digits: 3 + 0.5 is "3.5".
+    depth->SetField_Def(QString::number(last + SNDPanel->RETiefe->value(), 'g', 12));
 }

@@ -6,13 +6,22 @@
 
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
+#include "foundation/config/TYClass_DataseqCalculation.h"
+#include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "ui/editors/object/QuarvoDataSeqCommandDialogs.h"
 #include "ui/editors/object/QuarvoDataSeqPanel.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace ObjectEditorTest;
@@ -31,6 +40,22 @@ protected:
                      {QStringLiteral("SNDID"), QStringLiteral("DEPTH"), QStringLiteral("SNDVALUE")});
         values->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->SetField_Unit(QStringLiteral("m"));
     }
+    void TearDown() override
+    {
+        ResetDataSeqPrompts();
+        if (QuarvoDataSeqImportFilters()) FreeQuarvoDataSeqImportFilters();
+        if (QuarvoConfig()) QuarvoConfig()->DataseqCalculations()->Clear();
+        ObjectEditor::TearDown();
+    }
+    // The values of the sequence of that name, as "depth=value".
+    QStringList Values(TBAS_EDITOR& E, const char* Name) const
+    {
+        QStringList rows;
+        if (const TYClass_Table* t = E.QuarvoObject()->DATASEQ_FindTableByName(QString::fromLatin1(Name)))
+            for (int i = 0; i < t->GetRecordCount(); ++i)
+                rows << t->GetRecord(i)->GetValue(3) + QLatin1Char('=') + t->GetRecord(i)->GetValue(4);
+        return rows;
+    }
     // Two stored sequences of the location.
     void StoreSequences()
     {
@@ -39,7 +64,7 @@ protected:
             TYClass_Table* sequence = object->DATASEQ_CreateNew(QString::fromLatin1(name));
             for (int i = 1; i <= rows; ++i) {
                 TYClass_Record* record = sequence->AppendObjectRecord(false);
-                record->SetValue(3, QString::number(i * 0.5, 'f', 2));
+                record->SetValue(3, QString::number(i * 0.75, 'f', 2));
                 record->SetValue(4, QString::number(i * 1.25, 'f', 2));
             }
         }
@@ -81,6 +106,173 @@ TEST_F(ObjectEditorDataSeq, TheGridShowsTheSelectedSequenceAndARemovalLetsGoOfIt
     // Another page and back: the panel goes and comes with the page.
     e.Editor_SetExternal(::GenData_Editor);
     EXPECT_EQ(e.DataSeqPanel(), nullptr);
+}
+
+TEST_F(ObjectEditorDataSeq, ANewRecordTakesTheDepthBeforePlusTheInterval)
+{
+    StoreSequences();
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(DataSeq_Editor);
+    TDataSeqPanel* panel = e.DataSeqPanel();
+    ASSERT_NE(panel, nullptr);
+    Click(e, 102);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    TYClass_Table* table = e.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable();
+    const int depth = table->FindFieldIndex(QStringLiteral("DEPTH"));
+    panel->CBAutoTiefe->setChecked(true);
+    panel->RETiefe->setValue(0.5);
+    e.ObjectGrid()->SetFocusedQuarvoRecordIndex(3);  // the record ending at 3
+    Click(e, 122);
+    ASSERT_EQ(table->GetRecordCount(), 5);
+    QStringList depths;
+    for (int i = 0; i < table->GetRecordCount(); ++i)
+        depths << table->GetRecord(i)->GetValue(depth);
+    EXPECT_TRUE(depths.contains(QStringLiteral("3.5")) || depths.contains(QStringLiteral("3.50")))
+        << depths.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(table->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Def(), QStringLiteral("3.5"));
+
+    // Without the automatic interval the default goes.
+    panel->CBAutoTiefe->setChecked(false);
+    Click(e, 122);
+    EXPECT_TRUE(table->FieldDefs()->FindFieldDef(QStringLiteral("DEPTH"))->Field_Def().isEmpty());
+}
+
+TEST_F(ObjectEditorDataSeq, NewAndRenameAskForANameOnlyInEditModeAndSelectTheSequence)
+{
+    StoreSequences();
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(DataSeq_Editor);
+    TDataSeqPanel* panel = e.DataSeqPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->BT_SND1->isEnabled()) << "not in edit mode";
+    EXPECT_FALSE(panel->BT_SND2->isEnabled());
+    EXPECT_TRUE(panel->btn_SNDExport->isEnabled());
+    Click(e, 102);
+    EXPECT_TRUE(panel->BT_SND1->isEnabled());
+    EXPECT_TRUE(panel->BT_SND2->isEnabled());
+    QString caption;
+    QStringList inUse;
+    int maxLength = -1;
+    QString answer;
+    DataSeqPrompts().InputName = [&](const QString& Caption, const QStringList& Existing, int MaxLength,
+                                     QString& Name) {
+        caption = Caption;
+        inUse = Existing;
+        maxLength = MaxLength;
+        Name = answer;
+        return !answer.isEmpty();
+    };
+    // Cancelled: nothing new.
+    panel->BT_SND1->click();
+    EXPECT_EQ(ListNames(*panel).size(), 2);
+    answer = QStringLiteral("Pore pressure");
+    panel->BT_SND1->click();
+    EXPECT_EQ(caption, QStringLiteral("Data sequence name"));
+    inUse.sort();
+    EXPECT_EQ(inUse, QStringList({QStringLiteral("Cone resistance"), QStringLiteral("Friction")}));
+    EXPECT_EQ(maxLength, 40);
+    EXPECT_EQ(ListNames(*panel), QStringList({QStringLiteral("Cone resistance"), QStringLiteral("Friction"),
+                                              QStringLiteral("Pore pressure")}));
+    const QStringList selected = panel->SelectedDescriptors();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(panel->ItemOfDescriptor(selected.first())->text(1), QStringLiteral("Pore pressure"));
+    ASSERT_NE(e.ObjectGrid(), nullptr) << "the new sequence's grid";
+    EXPECT_TRUE(e.CanEditDataSeq());
+
+    // Rename the selected one; its own name changes nothing.
+    answer = QStringLiteral("Pore pressure");
+    panel->BT_SND2->click();
+    EXPECT_EQ(ListNames(*panel).size(), 3);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    answer = QStringLiteral("u2");
+    panel->BT_SND2->click();
+    EXPECT_EQ(ListNames(*panel), QStringList({QStringLiteral("Cone resistance"), QStringLiteral("Friction"),
+                                              QStringLiteral("u2")}));
+    EXPECT_EQ(panel->SelectedDescriptors(), selected) << "the same sequence, selected again";
+    Click(e, 103);
+    QuarvoPtr<TYClass_QuarvoObject> stored = Load(LocID);
+    QStringList names;
+    stored->DATASEQ_AddNames(names, false, sndlt_all, true, true);
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Cone resistance"), QStringLiteral("Friction"),
+                                  QStringLiteral("u2")}));
+}
+
+TEST_F(ObjectEditorDataSeq, AFormulaTemplateCalculatesASequenceFromAnother)
+{
+    StoreSequences();
+    auto* formula = QuarvoConfig()->DataseqCalculations()->AddClassToCollection<TYClass_DataseqCalculation>();
+    formula->SetName(QStringLiteral("$Friction[4]$ = $>DS:Cone resistance$ * 2"));
+    formula->SetCalculationType(tdsct_formula);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(DataSeq_Editor);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.DataSeqPanel()->BT_DSCalc->isEnabled());
+    bool rostOffered = true;
+    int operation = 0;
+    DataSeqPrompts().Calculation = [&](double& Baseline, bool Rost, TYClass_DataseqCalculation*& Template) {
+        EXPECT_DOUBLE_EQ(Baseline, 0.5);
+        rostOffered = Rost;
+        Template = formula;
+        return operation;
+    };
+    // The save before the command builds the page anew.
+    e.DataSeqPanel()->BT_DSCalc->click();
+    EXPECT_FALSE(rostOffered) << "no fluorescence sounding";
+    EXPECT_EQ(Values(e, "Friction").size(), 2) << "nothing chosen";
+    operation = 1;
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    e.DataSeqPanel()->BT_DSCalc->click();
+    const QStringList friction = Values(e, "Friction");
+    ASSERT_EQ(friction.size(), 4) << friction.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(friction.last().section(QLatin1Char('='), 1).toDouble(), 10.0) << "twice 5.00 at 3.00";
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()).size(), 2);
+}
+
+TEST_F(ObjectEditorDataSeq, AFileImportedIntoTheCurrentSequenceReplacesItsValues)
+{
+    StoreSequences();
+    QTemporaryDir folder;
+    TYClass_DataSeqImportFiltersDefs* defs =
+        CreateQuarvoDataSeqImportFilters(folder.path() + QLatin1Char('/'));
+    ASSERT_NE(defs, nullptr);
+    const QString file = folder.filePath(QStringLiteral("friction.txt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("1.00\t7.00\n2.00\t8.00\n3.00\t9.00\n");
+    }
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(DataSeq_Editor);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    e.DataSeqPanel()->SelectDataSeq(QStringLiteral("Friction"), false);
+    const QString friction = e.DataSeqPanel()->FDataSeq_LastDescriptor;
+    Click(e, 102);
+    ASSERT_TRUE(e.DataSeqPanel()->BT_SND4->isEnabled());
+    QString offeredName;
+    DataSeqPrompts().ImportSond = [&](QString& Filter, const QString& CurrentName) {
+        EXPECT_EQ(Filter, QStringLiteral("SONDUSER")) << "the free filter first";
+        offeredName = CurrentName;
+        TYClass_DataSeqImportFilter* user = QuarvoDataSeqImportFilters()->NeedFilter(Filter);
+        user->SetDepthColumn(1);
+        user->SetDataStart(2);
+        user->SetDecimalDelimiter(QStringLiteral("."));
+        user->SetSeriesCount(1);
+        user->ImportFileName = file;
+        user->UsedReduction = 1;
+        user->ImportDataSeqMode = idsqm_UpdateCurrent;
+        return true;
+    };
+    e.DataSeqPanel()->BT_SND4->click();
+    EXPECT_EQ(offeredName, QStringLiteral("Friction"));
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(e.DataSeqPanel()->SelectedDescriptors(), QStringList({friction})) << "selected again";
+    const QStringList values = Values(e, "Friction");
+    ASSERT_EQ(values.size(), 3) << values.join(QLatin1Char(' ')).toStdString();
+    EXPECT_DOUBLE_EQ(values.last().section(QLatin1Char('='), 1).toDouble(), 9.0);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()).size(), 2) << "no new sequence";
 }
 
 TEST_F(ObjectEditorDataSeq, Screenshot)

@@ -7,6 +7,7 @@
 #include "ui/editors/object/TBAS_EDITOR_Settings.h"
 
 #include "core/TY_Resources.h"
+#include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"

@@ -1,6 +1,7 @@
 // The controls of the window, its pages with their builders, and the caption
 // line and status bar that describe what is shown.
 #include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/QuarvoCustomerMaskRules.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 
@@ -326,9 +327,10 @@ void TBAS_EDITOR::ShowObjectData()
         case Pumpingtest_Editor: ShowPumpingTestPage(); break;
         case DynMesData_Editor: ShowResultTablesPage(); break;
         case DataSeq_Editor: ShowDataSeqPage(); break;
+        case Well_Editor: ShowWellPage(); break;
         default:
-            // The overview and the wells have no builder in this program yet:
-            // the page stays empty.
+            // The overview has no builder in this program yet: the page
+            // stays empty.
             break;
         }
         if (FObjectGrid && isVisible() && FInEditMode) FObjectGrid->BeginDataEdit();
@@ -597,6 +599,8 @@ void TBAS_EDITOR::ShowMaskEditor(TTITEdType Kind, const QString& TableDescriptor
     ScrollWinComponentBorder->hide();
     auto* editor = new TQuarvoMaskEditor(FEditContent);
     editor->setObjectName(QStringLiteral("MaskEditor"));
+    // The mask buttons' fixed meanings and the customers' rules.
+    editor->SetRules(std::make_unique<TQuarvoCustomerMaskRules>());
     editor->Initalize(Object ? Object : FQuarvoObject.get(), Kind, FInEditMode, Mask, TableDescriptor);
     FMaskEditor = editor;
     ConnectMaskEditor(*editor);
@@ -695,6 +699,7 @@ void TBAS_EDITOR::ReleaseEditors()
     }
     if (FLayerPreview) FLayerPreview->DeInitialize();
     FreeDataSeqPanel();
+    if (FPiezometerTabSet) FPiezometerTabSet->hide();
     if (FClassEditor) {
         TQuarvoClassEditPanel* panel = FClassEditor;
         FClassEditor = nullptr;

@@ -1,0 +1,256 @@
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
+
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/users/Quarvo_MethodIdents.h"
+#include "gis/QuarvoCoordSystems.h"
+#include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/editors/object/DLG_CoordCalculator.h"
+#include "ui/editors/object/FRM_DLG_Language.h"
+#include "ui/editors/object/SynLayerEdit.h"
+#include "ui/editors/object/TBAS_EDITOR.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoMethods.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QToolBar>
+
+namespace {
+
+// The main window's code that starts a method for the selected node.
+constexpr int kBasCodeStartMethod = 2;
+
+QString ShortCutLine(const QString& AKey, const QString& ADescription)
+{
+    QString line = AKey + QStringLiteral(":\t");
+    if (AKey.size() < 8) line += QLatin1Char('\t');
+    if (AKey.size() <= 16) line += QLatin1Char('\t');
+    return line + ADescription + QLatin1Char('\n');
+}
+
+TBAS_EDITOR::TBasProcessStarter& ProcessStarter()
+{
+    static TBAS_EDITOR::TBasProcessStarter starter = [](const QString& AProgram,
+                                                        const QStringList& AArguments) {
+        return QProcess::startDetached(AProgram, AArguments);
+    };
+    return starter;
+}
+
+QString ReplaceIgnoringCase(QString AText, const QString& AFrom, const QString& ATo)
+{
+    return AText.replace(AFrom, ATo, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString BasShortCutsText(const TBasShortCutInput& AInput)
+{
+    const auto hint = [&](int ATag) { return AInput.VisibleHint ? AInput.VisibleHint(ATag) : QString(); };
+    const QString ctrl = GetResString(21140);
+    const QString pgDn = GetResString(21141);
+    const QString pgUp = GetResString(21142);
+    const QString end = GetResString(2941);
+    const QString home = GetResString(3198);
+    QString text;
+    const auto add = [&](const QString& AKey, const QString& ADescription) {
+        text += ShortCutLine(AKey, ADescription);
+    };
+    const auto addVisible = [&](const QString& AKey, int ATag) {
+        if (const QString h = hint(ATag); !h.isEmpty()) add(AKey, h);
+    };
+    if (AInput.MaskEditor) {
+        add(pgDn, GetResString(21147));
+        add(pgUp, GetResString(21148));
+        addVisible(ctrl + pgDn, 121);
+        addVisible(ctrl + pgUp, 120);
+        addVisible(ctrl + end, 142);
+        addVisible(ctrl + home, 141);
+    }
+    if (AInput.Grid) {
+        addVisible(GetResString(21145), 121);
+        addVisible(GetResString(21146), 120);
+        add(pgDn, GetResString(1385));
+        add(pgUp, GetResString(1386));
+        addVisible(ctrl + end, 142);
+        addVisible(ctrl + home, 141);
+    }
+    addVisible(GetResString(21143), 122);
+    addVisible(ctrl + GetResString(21144), 124);
+    addVisible(ctrl + QStringLiteral("D"), 123);
+    if (AInput.LayerSubSwitch) add(ctrl + QStringLiteral("K"), GetResString(21150));
+    add(ctrl + QStringLiteral("F") + QString::number(AInput.LongHelpKey - 111), GetResString(20997));
+    add(QStringLiteral("F2"), GetResString(1747) + QStringLiteral(" / ") + GetResString(21149));
+    add(QStringLiteral("F3"), GetResString(2187));
+    addVisible(QStringLiteral("F4"), 126);
+    addVisible(QStringLiteral("F6"), 128);
+    addVisible(QStringLiteral("F7"), 143);
+    addVisible(QStringLiteral("F8"), 190);
+    return text;
+}
+
+int BasLayoutMethodIdent(bool AGraphicEditorOpen)
+{
+    return AGraphicEditorOpen ? CWT_SwitchToGll : CWT_GrfMain;
+}
+
+bool BasCardoCommand(const QString& ATemplate, const QString& ARoot, const QString& AProjectID,
+                     qint32 AObjectID, QString& AProgram, QStringList& AArguments)
+{
+    QStringList parts = QProcess::splitCommand(ATemplate);
+    if (parts.isEmpty()) return false;
+    for (QString& part : parts) {
+        part = ReplaceIgnoringCase(part, QuarvoRootMacro, ARoot);
+        part = ReplaceIgnoringCase(part, QStringLiteral("*PRJ_ID*"), AProjectID);
+        part = ReplaceIgnoringCase(part, QStringLiteral("*LOC_ID*"), QString::number(AObjectID));
+    }
+    AProgram = parts.takeFirst();
+    AArguments = parts;
+    return !AProgram.isEmpty();
+}
+
+void TBAS_EDITOR::SetProcessStarter(TBasProcessStarter Starter)
+{
+    if (Starter)
+        ProcessStarter() = std::move(Starter);
+    else
+        ProcessStarter() = [](const QString& AProgram, const QStringList& AArguments) {
+            return QProcess::startDetached(AProgram, AArguments);
+        };
+}
+
+void TBAS_EDITOR::Action_ShowLayout()
+{
+    if (IsBusy() || !SaveData(bso_AskFirst | bso_RereadGeneralData)) return;
+    TQuarvoMethodHandler* handler = QuarvoMethodHandler();
+    const bool open = handler && handler->Methods().HasMethodForm(CWT_GrfMain);
+    PostQuarvoMainMessage(kBasCodeStartMethod, BasLayoutMethodIdent(open));
+}
+
+QString TBAS_EDITOR::ShortCutsText() const
+{
+    TBasShortCutInput input;
+    input.MaskEditor = FMaskEditor != nullptr;
+    input.Grid = FObjectGrid != nullptr;
+    const QAction* sub = Action(172);
+    input.LayerSubSwitch = FCurrentEditorType == Layer_Editor && sub && sub->isVisible();
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig())
+        input.LongHelpKey = config->ConfigSystem()->LongHelpShortCut();
+    const TBasEditorState state = EditorState();
+    input.VisibleHint = [this, &state](int ATag) {
+        const QAction* a = Action(ATag);
+        return a && a->isVisible() ? BasButtonHint(ATag, state) : QString();
+    };
+    return BasShortCutsText(input);
+}
+
+void TBAS_EDITOR::Action_ShowShortCuts()
+{
+    if (IsBusy()) return;
+    ShowMessageDlg(ShortCutsText(), GetResString(2947), mtInformation);
+}
+
+void TBAS_EDITOR::Action_InputLanguage()
+{
+    if (IsBusy()) return;
+    if (FDefaultQuarvoObject) EndDefaultGeneralData();
+    if (!CheckInputValid()) return;
+    YOMEvent_PostDataEdit();
+    TYClass_ObjectTypeDefinitions* defs = FQuarvoObject ? FQuarvoObject->QuarvoObjectDefinitions() : nullptr;
+    TYClass_ObjectType* type = defs ? defs->FindObjectType(ObjectTypeDescriptor()) : nullptr;
+    const QString category = type ? type->CurrentInputCategory : QString();
+    const qint32 preview = CurrentDataPreviewLanguage();
+    // The dialog opens at the lower right corner of its button.
+    QPoint at = mapToGlobal(rect().center());
+    if (const QAction* a = Action(187))
+        for (QToolBar* bar : findChildren<QToolBar*>())
+            if (QWidget* button = bar->widgetForAction(const_cast<QAction*>(a));
+                button && button->isVisible())
+                at = button->mapToGlobal(button->rect().bottomRight());
+    if (!SelectInputLanguage(at, true, ObjectTypeDescriptor())) return;
+    if ((type && type->CurrentInputCategory != category) || preview != CurrentDataPreviewLanguage()) {
+        RebuildEditors();
+        return;
+    }
+    LanguageChanged();
+    SpellCheckChanged();
+}
+
+bool TBAS_EDITOR::ObjectCoordinateSystemKnown() const
+{
+    if (!FQuarvoObject || !QuarvoEditCoordinateServices()) return false;
+    const std::optional<TQuarvoCoordSystem> system = FindCoordSystemByEPSG(FQuarvoObject->GENDATA_GetEPSG());
+    return system && !system->Unknown;
+}
+
+void TBAS_EDITOR::Action_CoordCalculator()
+{
+    if (IsBusy() || !FQuarvoObject) return;
+    auto dialog = std::make_unique<TDLG_CoordCalculator>(this);
+    dialog->SetupEdits(*FQuarvoObject);
+    dialog->MoveToParentCenter();
+    if (dialog->exec() != QDialog::Accepted) return;
+    if (AskMessageDlg(GetResString(20995), GetResString(20996), MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
+                      mbYes, mtConfirmation) != mrYes)
+        return;
+    const double x = dialog->XCOORD();
+    const double y = dialog->YCOORD();
+    const int epsg = dialog->EPSGCode();
+    FQuarvoObject->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, x);
+    FQuarvoObject->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, y);
+    FQuarvoObject->GENDATA_SetFieldContentInteger(QStringLiteral("EPSG"), epsg, true);
+    // The general-data mask shows the adopted values as a map move does.
+    if (FMaskEditor && FMaskEditor->EdType() == MSKEdGeneralData) {
+        const auto text = [](double v) {
+            return FloatToStrGeneralPoint(v).replace(QLatin1Char(','), QLatin1Char('.'));
+        };
+        FMaskEditor->UpdateFieldContents({QStringLiteral("XCOORD=") + text(x),
+                                          QStringLiteral("YCOORD=") + text(y),
+                                          QStringLiteral("EPSG=") + QString::number(epsg)});
+        FMaskEditor->GeometryContentChanged();
+    }
+    SetControlStatus();
+}
+
+void TBAS_EDITOR::Action_PreviewSEP3()
+{
+    if (IsBusy()) return;
+    if (FMaskEditor)
+        FMaskEditor->SEP3Tree(true);
+    else if (FObjectGrid)
+        FObjectGrid->SEP3Tree();
+    else if (FLayerTextEditor)
+        FLayerTextEditor->SEP3Tree();
+}
+
+void TBAS_EDITOR::Event_CardoShowLocation(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    if (!FQuarvoObject) return;
+    QString commandLine;
+    if (const TYClass_QuarvoConfig* config = QuarvoConfig())
+        for (const QString& line : config->CardoCommands)
+            if (line.section(QLatin1Char('='), 0, 0)
+                    .trimmed()
+                    .compare(QLatin1String("CardoShowLocation"), Qt::CaseInsensitive) == 0)
+                commandLine = line.section(QLatin1Char('='), 1).trimmed();
+    QString program;
+    QStringList arguments;
+    const QString root = QuarvoConfig() ? QuarvoConfig()->ConfigSystem()->ProgramDataFolder() : QString();
+    if (!BasCardoCommand(commandLine, root, FQuarvoObject->ProjectID(), FQuarvoObject->ObjectID(), program,
+                         arguments)) {
+        ShowMessageDlg(GetResString(21151), GetResString(21152), mtInformation);
+        return;
+    }
+    if (!SaveData(bso_AskFirst | bso_RereadGeneralData)) return;
+    if (!ProcessStarter()(program, arguments))
+        ShowMessageDlg(GetResStringFmt(21153, {program}), GetResString(21152), mtError);
+}

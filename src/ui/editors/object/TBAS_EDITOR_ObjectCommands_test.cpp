@@ -1,0 +1,295 @@
+// The commands that lead out of the object editor: the key summary as a
+// table of states, the layout's method with and without an open graphic
+// window, the outside GIS started with a recorded starter, and the
+// coordinate calculator adopted into the object, in the window on a real
+// object node.
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
+
+#include "core/TQuarvoInstaller.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "foundation/users/Quarvo_MethodIdents.h"
+#include "gis/TQuarvoProjCoordinateServices.h"
+#include "ui/editors/object/DLG_CoordCalculator.h"
+#include "ui/editors/object/ObjectEditorTestSupport.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace ObjectEditorTest;
+
+namespace {
+
+class ShortCutTexts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (auto [id, text] : std::initializer_list<std::pair<quint16, const char*>>{
+                 {21140, "Ctrl+"},
+                 {21141, "PgDn"},
+                 {21142, "PgUp"},
+                 {2941, "End"},
+                 {3198, "Home"},
+                 {21143, "Ins"},
+                 {21144, "Del"},
+                 {21145, "Down arrow"},
+                 {21146, "Up arrow"},
+                 {21147, "Next tab"},
+                 {21148, "Previous tab"},
+                 {1385, "Next page"},
+                 {1386, "Previous page"},
+                 {21149, "Edit and view memo"},
+                 {21150, "Switch between main layer and sub layer"},
+                 {20997, "Entry field help"},
+                 {1747, "Dictionary search"},
+                 {2187, "Syntax control"}})
+            texts.Set(id, QString::fromLatin1(text));
+    }
+    // The summary with the buttons of these tags visible, each hinted by
+    // its tag.
+    static QString Summary(TBasShortCutInput In, std::initializer_list<int> Visible)
+    {
+        const QList<int> tags(Visible);
+        In.VisibleHint = [tags](int Tag) {
+            return tags.contains(Tag) ? QStringLiteral("hint %1").arg(Tag) : QString();
+        };
+        return BasShortCutsText(In);
+    }
+    TestResourceTable texts;
+};
+
+TEST_F(ShortCutTexts, KeysFollowTheEditorsAndTheVisibleButtons)
+{
+    const struct {
+        const char* Name;
+        TBasShortCutInput In;
+        std::initializer_list<int> Visible;
+        QStringList Present;
+        QStringList Absent;
+    } cases[] = {
+        {"long help on F1",
+         {},
+         {},
+         {"Ctrl+F1:\t\t\tEntry field help\n", "F2:\t\t\tDictionary search / Edit and view memo\n",
+          "F3:\t\t\tSyntax control\n"},
+         {"F4:", "PgDn:", "Ins:"}},
+        {"long help on F5",
+         {false, false, false, 116},
+         {},
+         {"Ctrl+F5:\t\t\tEntry field help\n"},
+         {"Ctrl+F1"}},
+        {"the graphic preview visible",
+         {},
+         {126, 128},
+         {"F4:\t\t\thint 126\n", "F6:\t\t\thint 128\n"},
+         {"F7:"}},
+        {"mask editor",
+         {true},
+         {121, 141},
+         {"PgDn:\t\t\tNext tab\nPgUp:\t\t\tPrevious tab\nCtrl+PgDn:\t\thint 121\nCtrl+Home:\t\thint 141\n"},
+         {"Ctrl+PgUp", "Down arrow"}},
+        {"grid",
+         {false, true},
+         {120, 122, 124},
+         {"Up arrow:\t\thint 120\nPgDn:\t\t\tNext page\n", "Ins:\t\t\thint 122\nCtrl+Del:\t\thint 124\n"},
+         {"Down arrow", "Ctrl+D:"}},
+        {"layer switch",
+         {false, false, true},
+         {},
+         {"Ctrl+K:\t\t\tSwitch between main layer and sub layer\n"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const QString text = Summary(c.In, c.Visible);
+        for (const QString& part : c.Present)
+            EXPECT_TRUE(text.contains(part)) << c.Name << ": " << part.toStdString() << "\n"
+                                             << text.toStdString();
+        for (const QString& part : c.Absent)
+            EXPECT_FALSE(text.contains(part)) << c.Name << ": " << part.toStdString();
+    }
+    // The mask's lines come first.
+    EXPECT_TRUE(Summary({true}, {}).startsWith(QStringLiteral("PgDn:")));
+}
+
+TEST_F(ShortCutTexts, KeysLongerThanSixteenCharactersGetOneTab)
+{
+    texts.Set(21140, QStringLiteral("Control+Shift+"));
+    const QString text = Summary({true}, {121, 141});
+    EXPECT_TRUE(text.contains(QStringLiteral("Control+Shift+PgDn:\thint 121\n")))
+        << text.toStdString();  // 18
+    EXPECT_TRUE(text.contains(QStringLiteral("Control+Shift+Home:\thint 141\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Control+Shift+F1:\t\tEntry field help\n")));  // 16
+}
+
+TEST(BasCommands, TheLayoutSwitchesToAnOpenGraphicEditor)
+{
+    EXPECT_EQ(BasLayoutMethodIdent(false), 47);
+    EXPECT_EQ(BasLayoutMethodIdent(true), 48);
+}
+
+TEST(BasCommands, TheCardoCommandKeepsEachValueOneArgument)
+{
+    const struct {
+        const char* Template;
+        const char* Project;
+        bool Ok;
+        const char* Program;
+        QStringList Arguments;
+    } cases[] = {
+        {"viewer --project *PRJ_ID* --object=*loc_id*",
+         "AB 01;x",
+         true,
+         "viewer",
+         {"--project", "AB 01;x", "--object=7"}},
+        {"\"$%QUARVOROOT$/bin/gis tool\" \"*PRJ_ID*|*LOC_ID*\"", "P1", true, "/data/bin/gis tool", {"P1|7"}},
+        // nothing a shell would read is read: the ";" and "&&" are arguments
+        {"viewer *PRJ_ID*; rm -rf x && y", "P1", true, "viewer", {"P1;", "rm", "-rf", "x", "&&", "y"}},
+        {"", "P1", false, "", {}},
+        {"   ", "P1", false, "", {}},
+    };
+    for (const auto& c : cases) {
+        QString program;
+        QStringList arguments;
+        EXPECT_EQ(BasCardoCommand(QString::fromLatin1(c.Template), QStringLiteral("/data"),
+                                  QString::fromLatin1(c.Project), 7, program, arguments),
+                  c.Ok)
+            << c.Template;
+        if (!c.Ok) continue;
+        EXPECT_EQ(program, QString::fromLatin1(c.Program)) << c.Template;
+        EXPECT_EQ(arguments, c.Arguments) << c.Template;
+    }
+}
+
+class GraphicWindowStub : public TQuarvoMethodForm {
+public:
+    bool PrepareNode() override { return true; }
+};
+
+class ObjectEditorObjectCommands : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
+            ->FieldDefs()
+            ->AddField(QStringLiteral("EPSG"), QStringLiteral("N"), 6, 0, 0, 0, QStringLiteral("EPSG"));
+    }
+    void TearDown() override
+    {
+        TBAS_EDITOR::SetProcessStarter(nullptr);
+        RegisterQuarvoMethodForm(CWT_GrfMain, nullptr);
+        if (QuarvoConfig()) QuarvoConfig()->CardoCommands.clear();
+        ObjectEditor::TearDown();
+    }
+    void SetPosition(const char* X, const char* Y, const char* EPSG)
+    {
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_ReplaceObjectGeneralData(
+            Database(), PrjID, LocID,
+            {QStringLiteral("XCOORD=") + QLatin1String(X), QStringLiteral("YCOORD=") + QLatin1String(Y),
+             QStringLiteral("EPSG=") + QLatin1String(EPSG)});
+    }
+    QList<std::pair<QString, QStringList>> Started;
+    void RecordStarts()
+    {
+        TBAS_EDITOR::SetProcessStarter([this](const QString& P, const QStringList& A) {
+            Started.append({P, A});
+            return true;
+        });
+    }
+};
+
+TEST_F(ObjectEditorObjectCommands, LayoutStartsTheGraphicEditorOrSwitchesToTheOpenOne)
+{
+    MainTest::CodeRecorder codes;
+    TBAS_EDITOR& e = *Open();
+    ASSERT_TRUE(e.Action(101)->isEnabled());
+    Click(e, 101);
+    EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{2, 47}}));
+
+    RegisterQuarvoMethodForm(CWT_GrfMain, [](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<GraphicWindowStub>();
+    });
+    ASSERT_NE(Handler->ShowQuarvoMethod(CWT_GrfMain, -1, QPoint(-1, -1), ewpt_Ignore, Node, {}, nullptr),
+              nullptr);
+    codes.Delivered();
+    codes.Codes.clear();
+    Click(e, 101);
+    EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{2, 48}}));
+}
+
+TEST_F(ObjectEditorObjectCommands, TheSummaryListsF4OnlyWhileTheGraphicPreviewButtonShows)
+{
+    TBAS_EDITOR& e = *Open();
+    EXPECT_FALSE(e.Action(126)->isVisible());
+    EXPECT_FALSE(e.ShortCutsText().contains(QStringLiteral("F4:")));
+    Click(e, 155);  // the layer page
+    ASSERT_TRUE(e.Action(126)->isVisible());
+    EXPECT_TRUE(e.ShortCutsText().contains(QStringLiteral("F4:")));
+    Script.Shown.clear();
+    Click(e, 144);
+    EXPECT_EQ(Script.Shown.size(), 1);
+}
+
+TEST_F(ObjectEditorObjectCommands, TheOutsideGISGetsProjectAndObjectAsOneArgumentEach)
+{
+    texts.Set(21151,
+              QStringLiteral("The Cardo function is not available in the current Quarvo installation."));
+    RecordStarts();
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    ASSERT_TRUE(QuarvoConfig());
+    // No template: the message, nothing started.
+    e.MaskEditor()->OnCardoShowLocation(e.MaskEditor());
+    EXPECT_TRUE(Asked("The Cardo function is not available"));
+    EXPECT_TRUE(Started.isEmpty());
+
+    QuarvoConfig()->CardoCommands = {QStringLiteral("Other=x"),
+                                     QStringLiteral("cardoshowlocation=cardo -p *PRJ_ID* -o *LOC_ID*")};
+    e.MaskEditor()->OnCardoShowLocation(e.MaskEditor());
+    ASSERT_EQ(Started.size(), 1);
+    EXPECT_EQ(Started[0].first, QStringLiteral("cardo"));
+    EXPECT_EQ(Started[0].second,
+              (QStringList{"-p", e.QuarvoObject()->ProjectID(), "-o", QString::number(LocID)}));
+}
+
+TEST_F(ObjectEditorObjectCommands, TheCalculatorIsReachableAndItsResultAdopted)
+{
+    TQuarvoProjCoordinateServices services;
+    TQuarvoInstaller<const IQuarvoEditCoordinateServices*, const IQuarvoEditCoordinateServices*> installed{
+        QuarvoEditCoordinateServices, SetQuarvoEditCoordinateServices, &services};
+    RegWriteInteger(QStringLiteral("ChildWindows"), QStringLiteral("GoogleMaps"), QStringLiteral("EPSGCode"),
+                    25832);
+    texts.Set(20995, QStringLiteral("Should the converted coordinates be adopted for the current object?"));
+    SetPosition("3500000", "5600000", "31467");
+    TBAS_EDITOR& e = *Open();
+    EXPECT_FALSE(e.Action(193)->isEnabled()) << "outside edit mode";
+    Click(e, 102);
+    ASSERT_TRUE(e.Action(193)->isEnabled());
+    ASSERT_TRUE(e.GetControlStatus(193));
+
+    Script.Answers = {mrYes};
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TDLG_CoordCalculator*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->Btn_Calculate->click();
+        d->ButtonOK->click();
+    });
+    Click(e, 193);
+    EXPECT_TRUE(Asked("Should the converted coordinates be adopted"));
+    EXPECT_NEAR(e.QuarvoObject()->GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")), 499925.493, 0.001);
+    EXPECT_NEAR(e.QuarvoObject()->GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")), 5598199.781, 0.001);
+    EXPECT_EQ(e.QuarvoObject()->GENDATA_GetFieldContentInteger(QStringLiteral("EPSG")), 25832);
+    RegEraseSection(QStringLiteral("ChildWindows"), QStringLiteral("GoogleMaps"));
+
+    // An unknown system leaves the calculator unreachable.
+    SetPosition("3500000", "5600000", "999999");
+    Editor.reset();
+    TBAS_EDITOR& other = *Open();
+    Click(other, 102);
+    EXPECT_FALSE(other.Action(193)->isEnabled());
+}
+
+}  // namespace
