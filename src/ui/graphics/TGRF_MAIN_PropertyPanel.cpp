@@ -178,6 +178,14 @@ void TGRF_MAIN::RunWithPropsStopped(const std::function<void()>& Command)
     Command();
 }
 
+bool TGRF_MAIN::ExecuteEditingCommandWithProps(qint32 Tag)
+{
+    if (!GrfCommandChangesStructure(Tag)) return ExecuteEditingCommand(Tag);
+    bool done = false;
+    RunWithPropsStopped([this, Tag, &done] { done = ExecuteEditingCommand(Tag); });
+    return done;
+}
+
 // ---- Refreshing ---------------------------------------------------------------------------------
 
 void TGRF_MAIN::RefreshPropsData(int Param)

@@ -250,6 +250,39 @@ TEST_F(PropertyPanelWindow, LettingGoOfAChangedElementStoresItsStepFirst)
     EXPECT_EQ(before->GraphicObjects()->ElementAt(0)->GetBasic()->XPos(), 200);
 }
 
+// The commands that free or replace elements run with the panel let go: a
+// deleted element bound in the panel is never reached again, and Undo after
+// a frame's unrecorded change first stores that change, then goes back to
+// the state before it in the document that replaces the page's.
+TEST_F(PropertyPanelWindow, StructuralCommandsRunWithThePanelLetGo)
+{
+    EXPECT_TRUE(GrfCommandChangesStructure(111));
+    EXPECT_FALSE(GrfCommandChangesStructure(108)) << "copying changes nothing";
+    OpenWithElements(2);
+    Window->Props_Show();
+    if (!G->BackSteps) G->PrepareBackFunction();
+    Select(Element(1));
+    ASSERT_EQ(Handler().PropertyObject(), Element(1));
+    Window->ExecuteToolButtonClick(111);
+    Deliver();
+    ASSERT_EQ(G->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(Handler().PropertyObject(), G) << "nothing selected: the document";
+
+    Select(Element(0));
+    const qint32 steps = G->GetBackStepCount();
+    Element(0)->GetBasic()->SetXPos(900);
+    G->IsChangedGraph = true;
+    Window->ExecuteToolButtonClick(105);
+    Deliver();
+    TYClass_Graphic* now = Window->ActiveSurface()->YGraphic();
+    ASSERT_NE(now, G) << "the undo replaced the document";
+    EXPECT_EQ(now->GetBackStepCount(), steps + 1);
+    EXPECT_EQ(now->GraphicObjects()->ElementAt(0)->GetBasic()->XPos(), 200);
+    EXPECT_EQ(now->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(Handler().PropertyObject(), now);
+    G = now;
+}
+
 TEST_F(PropertyPanelWindow, ChangeMessagesArrivingDuringACodeAreHandledAfterIt)
 {
     OpenWithElements(1);
