@@ -37,6 +37,9 @@ QWidget* TGRF_MAIN::CreatePropertyPanel(QWidget* PageArea)
     f11->setObjectName(QStringLiteral("PropsSwitchShortcut"));
     f11->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f11, &QShortcut::activated, this, [this] { Props_SwitchVisible(); });
+    // The key handler leaves the keys of an edit field (Ctrl+Z, Ctrl+C, ...)
+    // to a focused field of the panel.
+    PanelEditActive = [this] { return PropsEditFieldActive(); };
     return p.HorSplitter();
 }
 

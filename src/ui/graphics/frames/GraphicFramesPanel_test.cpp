@@ -144,6 +144,41 @@ TEST_F(PanelEndToEnd, ClickSelectTypeAndTheElementMoves)
     EXPECT_EQ(frame->REX1->text(), QStringLiteral("5.00"));
 }
 
+// Ctrl+Z in a frame's field is the field's: the document's undo runs only
+// when the page has the focus.
+TEST_F(PanelEndToEnd, CtrlZInAFramesFieldIsNotTheDocumentsUndo)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {400, 400, 1000, 900}, WinRGB(40, 90, 200));
+    const QString file = Dir.filePath(QStringLiteral("undo.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    if (!G->BackSteps) G->PrepareBackFunction();
+    TYClass_GraphicElementar* element = G->GraphicObjects()->ElementAt(0);
+    G->SetSelectionToThis(element);
+    Window->CheckPropsElement();
+    ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(element->GetBasic()));
+    element->GetBasic()->SetXPos(700);
+    G->StoreToBackStream(QString(), 1520, false);
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    // Focus that comes with the window opens no dialog.
+    QWidget* field = PositionFrame()->REX1;
+    field->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(Window->PropsEditFieldActive());
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    Deliver();
+    EXPECT_EQ(S->YGraphic(), G) << "the document was not undone";
+    S->setFocus();
+    EXPECT_FALSE(Window->PropsEditFieldActive());
+    QTest::keyClick(S->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    Deliver();
+    ASSERT_NE(S->YGraphic(), G);
+    EXPECT_EQ(S->YGraphic()->GraphicObjects()->ElementAt(0)->GetBasic()->XPos(), 400);
+    G = S->YGraphic();
+}
+
 class GraphicFramesScreenshots : public PanelEndToEnd {
 protected:
     void SetUp() override
