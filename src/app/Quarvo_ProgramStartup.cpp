@@ -74,6 +74,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/graphics/Quarvo_GraphicEditor.h"
+#include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
@@ -406,6 +407,8 @@ void RegisterQuarvoProgramClasses()
     // The layer preview of the object data editor draws with a graphic document.
     InstallQuarvoLayerPreviewGraphic();
     RegisterQuarvoGraphicEditor();
+    // The element frames join the frames the registry links later.
+    RegisterQuarvoGraphicFrames();
     RegisterQuarvoGraphicsBasicMethods();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();
