@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +175,8 @@ TDLG_GetCoordinates::TDLG_GetCoordinates(QWidget* Parent) : TQuarvoDlgForm(Paren
     FCoordViewerList->AddColumn(20993, 150);
     FCoordViewerList->AddColumn(QStringLiteral("X"), 150);
     FCoordViewerList->AddColumn(QStringLiteral("Y"), 150);
+    // The names are long: their column takes its texts' width.
+    FCoordViewerList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     connect(CBx_Systems, &QComboBox::currentIndexChanged, this, [this] { SystemsChange(); });
     for (TQuarvoSpinEdit* edit : {Edit_X, Edit_Y})

@@ -7,11 +7,13 @@
 #include "core/TQuarvoInstaller.h"
 #include "gis/TQuarvoProjCoordinateServices.h"
 #include "model/objects/LayersTestSupport.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -295,6 +297,25 @@ TEST_F(CoordinateDialog, GaussKruegerToUTMEqualsCs2csOfThisMachine)
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[3], "UTM_OST=" + oracle[0]);
     EXPECT_EQ(lines[4], "UTM_NORD=" + oracle[1]);
+}
+
+class ObjectEditorScreenshotsCoordinates : public CoordinateDialog {};
+
+TEST_F(ObjectEditorScreenshotsCoordinates, CoordinateDialog)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
+    auto object = Object("MOS2", "MOS2STAM", QStringLiteral("31467"));
+    TDLG_GetCoordinates d;
+    d.Prepare(*object, QStringLiteral("MOS2STAM"), true,
+              Destinations({TDestCoordSystemDef(25833, "XCOORD_UTM", "YCOORD_UTM", -3, -3, fuo_Override),
+                            TDestCoordSystemDef(31468, "XCOORD_4", "YCOORD_4", -3, -3, fuo_Override),
+                            TDestCoordSystemDef(31469, "XCOORD_5", "YCOORD_5", -3, -3, fuo_Override)}));
+    d.show();
+    QTest::qWait(50);
+    const QImage picture = d.grab().toImage();
+    QDir().mkpath(WidgetTest::ScreenshotFolder());
+    ASSERT_TRUE(
+        picture.save(QDir(WidgetTest::ScreenshotFolder()).filePath(QStringLiteral("coordinate-dialog.png"))));
 }
 
 }  // namespace
