@@ -2,6 +2,7 @@
 
 #include "ui/editors/QuarvoEditorSettings.h"
 #include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/QuarvoGeometryEditorPanel.h"
 #include "ui/editors/object/SynLayerEdit.h"
 
 #include "core/EQuarvoError.h"
@@ -680,6 +681,7 @@ void TBAS_EDITOR::YOMEvent_PostDataEdit()
     if (FObjectGrid) FObjectGrid->PostDataEdit();
     if (FMaskEditor) FMaskEditor->PostDataEdit();
     if (FLayerTextEditor) FLayerTextEditor->PostDataEdit();
+    if (MapPreviewShown()) FMapPreview->PostDataEdit();
     if (FCurrentEditorType == DataSeq_Editor) PostDataSeqPage(true);
     // The pumping steps are edited in a table of their own, joined into the
     // detail table that is stored.
@@ -755,6 +757,7 @@ void TBAS_EDITOR::ApplyEditMode()
         FClassEditor->FrameHandler()->SetShowDisabled(!editable);
         FClassEditor->SetEditMode(editable);
     }
+    if (FMapPreview) FMapPreview->SetInputEnabled(FInEditMode && !IsObjectReadOnly(FQuarvoObject.get()));
     SetControlStatus();
     RefreshTexts();
 }

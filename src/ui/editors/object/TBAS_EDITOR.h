@@ -36,6 +36,7 @@ class QMenu;
 class QToolBar;
 class TQuarvoClassEditPanel;
 class TQuarvoCxGrid;
+class TQuarvoGeometrieEditorPanel;
 class TQuarvoCxViewSettingsController;
 class TQuarvoMaskEditor;
 class TYClass_DBData_Object;
@@ -204,6 +205,19 @@ public:
     // Whether the object's EPSG code names a system the installed
     // coordinate services know.
     bool ObjectCoordinateSystemKnown() const;
+
+    // ---- The map preview (TBAS_EDITOR_MapPreview.cpp) ----
+    // Shows or hides the map preview by its button, the page and the
+    // object; the panel is made the first time it shows, and only when a
+    // geometry editor is installed (SetQuarvoGeometryEditorMaker).
+    void UpdateMapPreview();
+    // The panel moved the point: the general-data mask shows the values.
+    void Event_MapCoordinateChanged(QObject* Sender, int EPSGCode, double Y, double X);
+    void Event_ActivateGeometryEditor(QObject* Sender);
+    // The general-data mask changed "XCOORD", "YCOORD" or "EPSG".
+    void MapPreviewFieldChanged(const QString& FieldName);
+    TQuarvoGeometrieEditorPanel* MapPreview() const { return FMapPreview; }
+    bool MapPreviewShown() const;
     // Starts a program with its arguments, not waiting; the default starts
     // it detached.
     using TBasProcessStarter = std::function<bool(const QString& Program, const QStringList& Arguments)>;
@@ -347,6 +361,9 @@ private:
     QLabel* LabMessage = nullptr;
     QWidget* PNLayerPreview = nullptr;
     QWidget* PNMapPreview = nullptr;
+    TQuarvoGeometrieEditorPanel* FMapPreview = nullptr;
+    // The object the map preview was set up with last.
+    const TYClass_QuarvoEditObject* FMapPreviewObject = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QToolBar* FToolbars[5] = {};
     QMenu* PUM_Syntax = nullptr;

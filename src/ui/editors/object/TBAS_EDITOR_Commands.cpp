@@ -26,7 +26,11 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TYOMDB_Object.h"
 
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/table/TY_Table.h"
+#include "ui/editors/object/IQuarvoGeometryEditor.h"
 #include <QAction>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolBar>
@@ -70,7 +74,10 @@ bool BasCommandBuilt(qint32 Tag)
     case 128:
     case 144:
     case 187:
-    case 193: return true;
+    case 193:
+    // the previews of the layers and of the map
+    case 126:
+    case 189: return true;
     default: return BasPageOfTag(Tag) != NoEditor;
     }
 }
@@ -169,6 +176,8 @@ void TBAS_EDITOR::SetControlVisibility()
     const TBasEditorState state = EditorState();
     for (auto it = FActions.cbegin(); it != FActions.cend(); ++it)
         it.value()->setVisible(BasButtonVisible(it.key(), state));
+    // Without a geometry editor there is no map to preview.
+    if (QAction* map = Action(189); map && !QuarvoGeometryEditorMaker()) map->setVisible(false);
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
         FToolbars[t]->setVisible(BasToolbarVisible(t, state));
 }
@@ -292,6 +301,8 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 144: Action_ShowShortCuts(); break;
     case 187: Action_InputLanguage(); break;
     case 193: Action_CoordCalculator(); break;
+    case 126:
+    case 189: UpdatePreviewPanels(); break;
     default:
         // Every other tag does nothing here.
         break;
@@ -590,6 +601,8 @@ void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
                                           int FieldIndex, TYClass_Record* Record) {
         if (!FQuarvoObject || !Table || !Record || FDefaultQuarvoObject) return;
         FQuarvoObject->Edit_FieldContentChanged(*Table, *Record, FieldIndex, Calculated, Dictionary, Message);
+        if (const TYClass_FieldDefs* fields = Table->FieldDefs())
+            MapPreviewFieldChanged(fields->GetFieldName(FieldIndex));
     };
     Editor.OnRecordValidate = [this](QObject*, TYClass_Table* Table, TTY_ValidInfo& Info,
                                      TYClass_IDList& Fields, TYClass_Record* Record) {

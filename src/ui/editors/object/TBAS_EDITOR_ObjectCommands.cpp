@@ -13,6 +13,7 @@
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/DLG_CoordCalculator.h"
 #include "ui/editors/object/FRM_DLG_Language.h"
+#include "ui/editors/object/QuarvoGeometryEditorPanel.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -217,6 +218,7 @@ void TBAS_EDITOR::Action_CoordCalculator()
                                           QStringLiteral("EPSG=") + QString::number(epsg)});
         FMaskEditor->GeometryContentChanged();
     }
+    if (MapPreviewShown()) FMapPreview->UpdateCoordinatesByQuarvoObject();
     SetControlStatus();
 }
 

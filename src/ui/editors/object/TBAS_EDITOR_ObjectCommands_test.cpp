@@ -78,7 +78,7 @@ TEST_F(ShortCutTexts, KeysFollowTheEditorsAndTheVisibleButtons)
           "F3:\t\t\tSyntax control\n"},
          {"F4:", "PgDn:", "Ins:"}},
         {"long help on F5",
-         {false, false, false, 116},
+         {false, false, false, 116, {}},
          {},
          {"Ctrl+F5:\t\t\tEntry field help\n"},
          {"Ctrl+F1"}},
@@ -88,17 +88,17 @@ TEST_F(ShortCutTexts, KeysFollowTheEditorsAndTheVisibleButtons)
          {"F4:\t\t\thint 126\n", "F6:\t\t\thint 128\n"},
          {"F7:"}},
         {"mask editor",
-         {true},
+         {true, false, false, 112, {}},
          {121, 141},
          {"PgDn:\t\t\tNext tab\nPgUp:\t\t\tPrevious tab\nCtrl+PgDn:\t\thint 121\nCtrl+Home:\t\thint 141\n"},
          {"Ctrl+PgUp", "Down arrow"}},
         {"grid",
-         {false, true},
+         {false, true, false, 112, {}},
          {120, 122, 124},
          {"Up arrow:\t\thint 120\nPgDn:\t\t\tNext page\n", "Ins:\t\t\thint 122\nCtrl+Del:\t\thint 124\n"},
          {"Down arrow", "Ctrl+D:"}},
         {"layer switch",
-         {false, false, true},
+         {false, false, true, 112, {}},
          {},
          {"Ctrl+K:\t\t\tSwitch between main layer and sub layer\n"},
          {}},
@@ -112,13 +112,13 @@ TEST_F(ShortCutTexts, KeysFollowTheEditorsAndTheVisibleButtons)
             EXPECT_FALSE(text.contains(part)) << c.Name << ": " << part.toStdString();
     }
     // The mask's lines come first.
-    EXPECT_TRUE(Summary({true}, {}).startsWith(QStringLiteral("PgDn:")));
+    EXPECT_TRUE(Summary({true, false, false, 112, {}}, {}).startsWith(QStringLiteral("PgDn:")));
 }
 
 TEST_F(ShortCutTexts, KeysLongerThanSixteenCharactersGetOneTab)
 {
     texts.Set(21140, QStringLiteral("Control+Shift+"));
-    const QString text = Summary({true}, {121, 141});
+    const QString text = Summary({true, false, false, 112, {}}, {121, 141});
     EXPECT_TRUE(text.contains(QStringLiteral("Control+Shift+PgDn:\thint 121\n")))
         << text.toStdString();  // 18
     EXPECT_TRUE(text.contains(QStringLiteral("Control+Shift+Home:\thint 141\n")));
