@@ -882,12 +882,6 @@ void TBAS_EDITOR::Action_EditCancel()
     ReloadEditObject();
 }
 
-void TBAS_EDITOR::Action_CallMOSN2Addressen()
-{
-    // The customer address method belongs to a customer's configuration
-    // that this program does not carry: nothing to open.
-}
-
 void TBAS_EDITOR::Editor_SetExternalCOMEditor(qint64 Page)
 {
     static constexpr TObjectEditorType pages[] = {NoEditor,    ::GenData_Editor, Layer_Editor, Sample_Editor,

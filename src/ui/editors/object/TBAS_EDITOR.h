@@ -14,6 +14,7 @@
 
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/TBAS_EDITOR_Buttons.h"
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/editors/object/TBAS_EDITOR_Settings.h"
 #include "ui/main/Quarvo_MainWindowTargets.h"
 #include "ui/main/TQuarvoMethodForm.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QActionGroup;
@@ -205,6 +207,17 @@ public:
     // Whether the object's EPSG code names a system the installed
     // coordinate services know.
     bool ObjectCoordinateSystemKnown() const;
+    // Tag 145: the document manager (method 101) for the object or the
+    // focused inventory entry; disabled while no manager is registered.
+    void Action_Documents();
+    bool DocumentsAllowedHere() const;
+    // The link the manager gets; none when the page names no entry.
+    std::optional<TBasDocumentLink> DocumentLink() const;
+    // Code 26 of the main window (Action_CallMOSN2Addressen): the
+    // customer's address method (8), its window given the database.
+    // Tag 143: the layer-query preview (BasLayerQueryPreview) from the
+    // current layer, back on the layer chosen.
+    void Action_LayerQueryPreview();
 
     // ---- The map preview (TBAS_EDITOR_MapPreview.cpp) ----
     // Shows or hides the map preview by its button, the page and the

@@ -15,6 +15,8 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/users/Quarvo_MethodIdents.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -24,6 +26,7 @@
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMDB_Object.h"
 
 #include "data/tables/TYClass_FieldDefs.h"
@@ -78,6 +81,9 @@ bool BasCommandBuilt(qint32 Tag)
     // the previews of the layers and of the map
     case 126:
     case 189: return true;
+    // the windows of other subsystems, while they are there
+    case 145: return HasQuarvoMethodForm(CWT_ADCManager);
+    case 143: return bool(BasLayerQueryPreview());
     default: return BasPageOfTag(Tag) != NoEditor;
     }
 }
@@ -111,6 +117,9 @@ TBasEditorState TBAS_EDITOR::EditorState() const
     s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
     s.WellDetailKind = FWell_DetailEditorType;
     s.HasDocumentTables = FDatabase && FDatabase->FHasDocumentTables;
+    s.DocumentsAllowed = DocumentsAllowedHere();
+    s.LegacyLayerQueryType = IsLegacyLayerQueryObjectType(ObjectTypeDescriptor(),
+                                                          TYClass_InputMaskRegistration::LastUsedLayerTable);
     s.NewObjectAllowed = NewObjectAllowed(false);
     if (FQuarvoObject) {
         const TYClass_ObjectTypeDefinitions* defs = FQuarvoObject->QuarvoObjectDefinitions();
@@ -303,6 +312,8 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 193: Action_CoordCalculator(); break;
     case 126:
     case 189: UpdatePreviewPanels(); break;
+    case 145: Action_Documents(); break;
+    case 143: Action_LayerQueryPreview(); break;
     default:
         // Every other tag does nothing here.
         break;
