@@ -2,6 +2,7 @@
 // line and status bar that describe what is shown.
 #include "ui/editors/object/LayerPreview.h"
 #include "ui/editors/object/QuarvoCustomerMaskRules.h"
+#include "ui/editors/object/QuarvoDataSeqPanel.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 
