@@ -236,7 +236,6 @@ private:
     QWidget* CreatePropertyPanel(QWidget* PageArea);
     void HandlePropertyChangeEvent(const TQuarvoFrameEvent& Event);
     void HandlePropertyChange(const TGrfPropertyMessage& Message);
-    void FinishPropsConnection(TY_Quarvo* Bound);
     std::unique_ptr<TGrfPropertyPanel> FProps;
 
     QMainWindow* FToolHost = nullptr;

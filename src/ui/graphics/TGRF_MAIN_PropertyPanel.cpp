@@ -128,24 +128,14 @@ void TGRF_MAIN::CheckPropsElement()
     if (TY_Quarvo* node = GrfPropsKeptNode(b.Target, before)) h.SelectObjectNode(node);
 }
 
-void TGRF_MAIN::FinishPropsConnection(TY_Quarvo* Bound)
-{
-    // Unrecorded changes become one undo step named after the element.
-    TYGPaintForm* s = ActiveSurface();
-    TYClass_Graphic* g = s ? s->YGraphic() : nullptr;
-    if (!g) return;
-    if (auto* element = QuarvoCast<TYClass_GraphicElementar>(Bound); element && g->IsChangedGraph)
-        g->StoreToBackStream(element->GetObjName() + QLatin1Char(' '), 1520, false);
-    g->IsChangedGraph = false;
-}
-
 void TGRF_MAIN::ClosePropsElementConnection()
 {
     TQuarvoFrameHandler& h = *GraphicFrameHandler();
     if (!Props_PageActive() || !ActiveSurface() || !h.PropertyObject()) return;
     for (const std::unique_ptr<QWidget>& w : FToolWindows)
         w->hide();
-    FinishPropsConnection(h.PropertyObject());
+    // Unrecorded changes become one undo step named after the element.
+    ActiveSurface()->CheckClosePropsElementConnection(h.PropertyObject());
     h.SetPropertyObject(nullptr);
 }
 
@@ -226,28 +216,16 @@ void TGRF_MAIN::PNPropUpClick(bool Home)
 {
     TYGPaintForm* s = ActiveSurface();
     if (!Props_PageActive() || !s || !s->YGraphic()) return;
-    TYClass_Graphic& g = *s->YGraphic();
     s->ClearHighlight();
-    if (Home) {
-        // Nothing selected: the panel shows the document, its layers node.
-        g.UI_UnselectAll();
-        s->FullScreenRedraw();
-        CheckPropsElement();
+    // Home: nothing selected, the document's layers node; up: the group
+    // that holds the selected element, or the document.
+    s->PropUpper(Home);
+    CheckPropsElement();
+    TYClass_Graphic& g = *s->YGraphic();
+    if (TYClass_GraphicElementar* now = g.G4_SelectedElement())
+        GraphicFrameHandler()->SelectObjectNode(now);
+    else if (Home)
         GraphicFrameHandler()->SelectObjectNode(g.GraphicLayers());
-    } else {
-        // The group that holds the selected element becomes the selection.
-        TYClass_GraphicElementar* selected = g.G4_SelectedElement();
-        TY_Quarvo* up = selected ? selected->ParentQuarvo : nullptr;
-        while (up && !QuarvoCast<TYClass_GraphicElementar>(up))
-            up = up->ParentQuarvo;
-        if (auto* group = QuarvoCast<TYClass_GraphicElementar>(up)) {
-            g.SetSelectionToThis(group);
-            s->FullScreenRedraw();
-        }
-        CheckPropsElement();
-        if (TYClass_GraphicElementar* now = g.G4_SelectedElement())
-            GraphicFrameHandler()->SelectObjectNode(now);
-    }
 }
 
 void TGRF_MAIN::PNPropHelpClick()
@@ -261,7 +239,7 @@ void TGRF_MAIN::DoEditObjParams()
 {
     TYGPaintForm* s = ActiveSurface();
     if (!s) return;
-    s->YLObjType = YLOT_Null;
+    ResetToPointerMode();
     Props_Show();
 }
 
@@ -269,7 +247,7 @@ void TGRF_MAIN::DoSelectLayer()
 {
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->YGraphic()) return;
-    s->YLObjType = YLOT_Null;
+    ResetToPointerMode();
     s->YGraphic()->UI_UnselectAll();
     s->FullScreenRedraw();
     Props_Show();
@@ -281,7 +259,7 @@ void TGRF_MAIN::DoFilePage()
 {
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->YGraphic()) return;
-    s->YLObjType = YLOT_Null;
+    ResetToPointerMode();
     s->YGraphic()->UI_UnselectAll();
     s->FullScreenRedraw();
     Props_Show();

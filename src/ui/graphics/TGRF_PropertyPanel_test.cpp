@@ -8,6 +8,7 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -217,6 +218,26 @@ TEST_F(PropertyPanelWindow, TheBindingFollowsTheSelectionAndKeepsTheKindOfNode)
     Window->CheckPropsElement();
     EXPECT_EQ(Handler().PropertyObject(), G->MultiSelected());
     EXPECT_NE(Window->PropertyPanel().PropsTV()->topLevelItem(0), first);
+}
+
+TEST_F(PropertyPanelWindow, UpSelectsTheGroupHomeTheDocumentsLayers)
+{
+    OpenWithElements(2);
+    Window->Props_Show();
+    auto* group = G->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>();
+    auto* child = group->GroupObjects()->AddClassToCollection<TYClass_DrawRectangle>();
+    child->SetElementPosition(TIntRect{1000, 1000, 1200, 1200});
+    child->GetBasic()->SetLayer(1);
+    group->GetBasic()->SetLayer(1);
+    Select(child);
+    ASSERT_EQ(Handler().PropertyObject(), child);
+    Window->PropertyPanel().PNPropUp()->click();
+    EXPECT_EQ(G->G4_SelectedElement(), group);
+    EXPECT_EQ(Handler().PropertyObject(), group);
+    Window->PropertyPanel().PNPropHome()->click();
+    EXPECT_EQ(G->G4_SelectedElement(), nullptr);
+    EXPECT_EQ(Handler().PropertyObject(), G);
+    EXPECT_EQ(Handler().FrameSelectedClass(), G->GraphicLayers());
 }
 
 TEST_F(PropertyPanelWindow, LettingGoOfAChangedElementStoresItsStepFirst)

@@ -5,6 +5,7 @@
 
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
@@ -29,6 +30,20 @@ class TYClass_QVLayout : public TY_Quarvo {
 };
 QUARVO_CLASS_IMPL(TYClass_QVConfigs)
 QUARVO_CLASS_IMPL(TYClass_QVLayout)
+
+// A rectangle that handles the quick-view configuration a test names.
+class TYTestGrf_QVHandler : public TYClass_DrawRectangle {
+    QUARVO_CLASS(TYTestGrf_QVHandler, TYClass_DrawRectangle)
+public:
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override
+    {
+        return Config && Config == Handled ? this : nullptr;
+    }
+    void QView_DoPropChange(TY_Quarvo*) override { ++Changes; }
+    TY_Quarvo* Handled = nullptr;
+    int Changes = 0;
+};
+QUARVO_CLASS_IMPL(TYTestGrf_QVHandler)
 
 class RecordingTarget : public IGrfPropChangeTarget {
 public:
@@ -75,6 +90,7 @@ protected:
         RegisterQuarvoGraphicsLogsSitePlanClasses();
         RegisterQuarvoClass<TYClass_QVConfigs>(60311);
         RegisterQuarvoClass<TYClass_QVLayout>(60312);
+        RegisterQuarvoClass<TYTestGrf_QVHandler>(60313);
         Doc = NewDocument();
         Rect = AddRectangle(*Doc, {200, 200, 800, 600}, WinRGB(200, 40, 40));
     }
@@ -293,6 +309,37 @@ TEST_F(SurfacePropChangeTest, TypedCoordinatesMoveTheSelectedElement)
     EXPECT_EQ(Element->GetBasic()->YPos(), 400);
     EXPECT_TRUE(G->IsChangedGraph);
     EXPECT_TRUE(Recorder.Messages.contains(qMakePair(qint32(26), qint64(1))));
+}
+
+// The document hands a quick-view change to the elements that handle the
+// configuration, and only to them.
+TEST_F(SurfacePropChangeTest, QuickViewChangesReachTheConfigurationsHandlers)
+{
+    QuarvoPtr<TY_Quarvo> configs = TY_Quarvo::CreateRoot<TYClass_QVConfigs>();
+    auto* handler = G->GraphicObjects()->AddClassToCollection<TYTestGrf_QVHandler>();
+    auto* other = G->GraphicObjects()->AddClassToCollection<TYTestGrf_QVHandler>();
+    handler->Handled = configs.get();
+    Surface.DoQPropChange(configs.get(), configs.get(), 250);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(handler->Changes, 1);
+    EXPECT_EQ(other->Changes, 0);
+    EXPECT_TRUE(G->IsBadGraph);
+}
+
+TEST_F(SurfacePropChangeTest, BreakingUpTheSelectedLegendLeavesItsElementsAsOneStep)
+{
+    G->PrepareBackFunction();
+    auto* legend = G->GraphicObjects()->AddClassToCollection<TYClass_DrawGraphicLegend>();
+    legend->SetElementPosition(TIntRect{1000, 1000, 1600, 1500});
+    legend->GetBasic()->SetLayer(1);
+    const qint32 steps = G->GetBackStepCount();
+    G->SetSelectionToThis(legend);
+    Surface.DoPropChange(legend, legend, 0, 266);
+    QCoreApplication::sendPostedEvents();
+    for (int i = 0; i < G->GraphicObjects()->Count(); ++i)
+        EXPECT_FALSE(QuarvoCast<TYClass_DrawGraphicLegend>(G->GraphicObjects()->ElementAt(i)));
+    EXPECT_EQ(G->GetBackStepCount(), steps + 1);
+    EXPECT_EQ(G->G4_SelectedElement(), nullptr);
 }
 
 TEST_F(SurfacePropChangeTest, NewPageParametersAreStoredAsOneStep)

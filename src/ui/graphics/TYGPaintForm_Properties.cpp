@@ -125,9 +125,7 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
     case O::SelectorContentTexts: g->CALC_SelectorContentTextElements(); break;
     case O::OneObjectKoordMessage: g->G4_OneObjectKoordMessage(); break;
     case O::SetGRLPagesC: g->SetGRLPagesC(); break;
-    case O::QViewPrepareInternalClasses:
-        // The quick view's internal classes come with the quick view.
-        break;
+    case O::QViewPrepareInternalClasses: g->QView_PrepareInternalClasses(); break;
     case O::PropertyChangeScale:
         if (element) element->PropertyChangeScale(*calcDC());
         break;
@@ -224,8 +222,9 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
     case O::FixGroup: g->EnableDisableGroupElements(false); break;
     case O::UnFixGroup: g->EnableDisableGroupElements(true); break;
     case O::LegendBreakOff:
-        // The legend's break-up is not part of the document yet.
-        return false;
+        // The legend becomes its plain elements (the document stores the
+        // step); a section's legend scene breaks off in its section (false).
+        return element && g->LEGEND_BreakOff(element);
     case O::ZoomToLayer: S.ZoomToLayer(); break;
     case O::RebuildLayerTables: g->GraphicLayers()->Layers()->CreateVisTab(); break;
     case O::ClearAllSelectionFlags: g->SetAllSelectionFlag(false); break;
@@ -287,10 +286,9 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
         if (element && g->SetSelectionToThis(element)) S.FullScreenRedraw();
         break;
     case O::QViewDoPropChange:
-        // The document's quick-view parameters: every element that holds
-        // them takes the changed configuration.
-        for (TYClass_GraphicElementar* e : g->GraphicObjects()->AllElements())
-            e->QView_DoPropChange(Object);
+        // The document hands the changed configuration to the elements that
+        // handle it (its own settings, the site plan's scale, the selectors).
+        g->QView_DoPropChange(Object, Param);
         break;
     case O::SectionObjectsChanged:
         if (section) section->SectionObjectsChanged(TSectionObjectsChangeFlag(Param));
@@ -299,12 +297,24 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
         if (section) section->SectionDimensionChanged(TSectionObjectsChangeFlag(Param));
         break;
     case O::SectionBreakOff:
-    case O::SectionArrange:
+        if (!Object) return false;
+        g->SECTION_BreakOff(Object);
+        break;
     case O::SitePlanBreakOff:
-    case O::SitePlanArrange:
-        // Breaking up and arranging sections and site plans are not part
-        // of the document yet.
-        return false;
+        if (!Object) return false;
+        g->SITEPLAN_BreakOff(Object);
+        break;
+    case O::SectionArrange:
+    case O::SitePlanArrange: {
+        // Param 0: to the front, 1: to the back.
+        if (!Object) return false;
+        const auto direction = Param == 0 ? TYClass_Graphic::ardir_Forward : TYClass_Graphic::ardir_Backward;
+        if (Op == O::SectionArrange)
+            g->SECTION_Arange(Object, direction);
+        else
+            g->SITEPLAN_Arange(Object, direction);
+        break;
+    }
     case O::RefreshSectionObjects:
         if (section) section->RefreshSectionObjects();
         break;
