@@ -4,10 +4,13 @@
 // of the frames' change messages.
 #include "GraphicEditorTestFixture_test.h"
 
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
+#include "graphics/basic/elements/TYClass_UserPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -336,3 +339,41 @@ TEST_F(PropertyPanelWindow, ChangeMessagesArrivingDuringACodeAreHandledAfterIt)
 }
 
 }  // namespace
+
+TEST_F(GraphicEditorFixture, ThePropertyTreeOfLinesMovesTheirPartsAndFreesNone)
+{
+    // The attributes and curve settings show under the outline, the user
+    // polyline's outline through its parts: moving a node must leave the
+    // object itself, which the element still holds and stores.
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    ASSERT_NE(doc->GetGraphicAttributes(), nullptr);
+    auto* line = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawLine>();
+    auto* poly = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawPolyLine>();
+    // The user polyline of chart designs stands on its own.
+    QuarvoPtr<TYClass_UserPolyLine> userPolyLine = TY_Quarvo::CreateRoot<TYClass_UserPolyLine>();
+    TYClass_UserPolyLine* user = userPolyLine.get();
+    const std::initializer_list<TY_Quarvo*> elements{line, poly, user};
+    for (TY_Quarvo* element : elements) {
+        SCOPED_TRACE(element->GetUserClassName().toStdString());
+        const QByteArray before = QuarvoStreamBytes(*element);
+        RecordingTreeHandler tree;
+        element->TreeViewUI_AddRootClassTree(&tree);
+        const auto parentOf = [&](TY_Quarvo* Object) -> TY_Quarvo* {
+            if (!Object->TreeViewUI_HasConnection()) return nullptr;
+            RecordingTreeHandler::Node* parent = tree.N(Object->TreeViewUI_TreeNode())->Parent;
+            return parent ? parent->Object : nullptr;
+        };
+        if (element == line) EXPECT_EQ(parentOf(line->Attributes()), line->LineOutLine());
+        if (element == poly) {
+            EXPECT_EQ(parentOf(poly->Attributes()), poly->SignOutLine());
+            EXPECT_EQ(parentOf(poly->PolyCurve()), poly->SignOutLine());
+        }
+        if (element == user) {
+            EXPECT_FALSE(user->SignOutLine()->TreeViewUI_HasConnection());
+            EXPECT_EQ(parentOf(user->SignOutLine()->GetOutLine()), user);
+            EXPECT_EQ(parentOf(user->PolyCurve()), user) << "after the outline's parts";
+        }
+        element->TreeViewUI_ClearConnection();
+        EXPECT_EQ(QuarvoStreamBytes(*element), before);
+    }
+}

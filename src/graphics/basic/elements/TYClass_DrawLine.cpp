@@ -94,7 +94,7 @@ void TYClass_DrawLine::TreeViewUI_CreateChildNodes()
     // graphic defines attributes.
     TYClass_GraphicElementAttributes* attributes = Attributes();
     if (!attributes) return;
-    TreeViewUI_RemoveChildNode(attributes);
+    attributes->TreeViewUI_RemoveClass();
     IQuarvoGraphic* graphic = GetGraphic();
     if (graphic && graphic->GetGraphicAttributes()) TreeViewUI_AddChildNode(attributes, LineOutLine());
 }

@@ -114,11 +114,11 @@ void TYClass_DrawPolyLine::TreeViewUI_CreateChildNodes()
     inherited::TreeViewUI_CreateChildNodes();
     // The curve settings and (where the graphic defines attributes) the
     // attributes show below the sign outline.
-    TreeViewUI_RemoveChildNode(PolyCurve());
+    PolyCurve()->TreeViewUI_RemoveClass();
     TreeViewUI_AddChildNode(PolyCurve(), SignOutLine());
     TYClass_GraphicElementAttributes* attributes = Attributes();
     if (!attributes) return;
-    TreeViewUI_RemoveChildNode(attributes);
+    attributes->TreeViewUI_RemoveClass();
     IQuarvoGraphic* graphic = GetGraphic();
     if (graphic && graphic->GetGraphicAttributes()) TreeViewUI_AddChildNode(attributes, SignOutLine());
 }

@@ -23,11 +23,11 @@ void TYClass_UserPolyLine::TreeViewUI_CreateChildNodes()
 {
     inherited::TreeViewUI_CreateChildNodes();
     const quint16 grainSetup = QuarvoTableClassID(QStringLiteral("TYClass_GrainChartSetup"));
-    if (grainSetup != 0 && GetParentClass(grainSetup)) TreeViewUI_RemoveChildNode(PolyPoints());
+    if (grainSetup != 0 && GetParentClass(grainSetup)) PolyPoints()->TreeViewUI_RemoveClass();
     // The sign outline shows through its parts.
     TYClass_SignOutLine* outline = SignOutLine();
-    TreeViewUI_RemoveChildNode(outline);
-    TreeViewUI_RemoveChildNode(PolyCurve());
+    outline->TreeViewUI_RemoveClass();
+    PolyCurve()->TreeViewUI_RemoveClass();
     if (TYClass_GraphicSign* sign = outline->GetSign()) {
         TreeViewUI_AddChildNode(sign->SignDefs(), this);
         TreeViewUI_AddChildNode(sign->Colors(), this);
