@@ -90,24 +90,28 @@ bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedEleme
             winner = snap;
         }
     };
-    // The items directly and one class chain an item: snapping changes no
-    // list, and it runs for every element on every mouse move. The group
-    // test is AsGroup's, with its registry look-up made once.
+    // The list's extent index: snapping runs for every element on every
+    // mouse move. A group of the group class (AsGroup's test, its registry
+    // look-up made once) is asked through its children, any other element
+    // itself; an element whose extent widened by the tolerance misses the
+    // point is passed over where it says it may, as the base test would.
+    using TEntry = TYClass_GraphicObjects::TExtentIndexEntry;
     const TY_ClassInfo* groupClass = QuarvoClassRegistry().GetQuarvoClass(kGroupClassID);
-    for (TY_Object* item : GraphicObjects()->Items()) {
-        // An item that is no element (a node of an unregistered class) has no point to snap to.
-        if (!item || !item->IsQuarvo()) continue;
-        auto* object = static_cast<TY_Quarvo*>(item);
-        const TY_ClassInfo& cls = object->ClassType();
-        if (!cls.InheritsFrom(TYClass_GraphicElementar::QClass)) continue;
-        auto* e = static_cast<TYClass_GraphicElementar*>(object);
-        if (groupClass && cls.InheritsFrom(*groupClass)) {
-            const TYClass_GraphicGroup* g = static_cast<TYClass_GraphicGroup*>(e);
-            for (int c = 0; c < g->ChildCount(); ++c)
-                if (const TYClass_GraphicElementar* child = g->Child(c)) ask(*child);
-        } else {
-            ask(*e);
+    const qint64 t = GraphicEditorOptions().SnapTolerance;
+    const qint64 x = Point.x(), y = Point.y();
+    bool askChildren = false;
+    for (const TEntry& entry : GraphicObjects()->ExtentIndex()) {
+        if (entry.Flags & TEntry::kGroup) {
+            askChildren = groupClass && entry.Element->ClassType().InheritsFrom(*groupClass);
+            if (askChildren) continue;
+        } else if ((entry.Flags & TEntry::kGroupChild) && !askChildren) {
+            continue;
         }
+        const TIntRect& r = entry.Rect;
+        if ((entry.Flags & TEntry::kBounded) &&
+            (x < r.Left - t || x > r.Right + t || y < r.Top - t || y > r.Bottom + t))
+            continue;
+        ask(*entry.Element);
     }
     if (found) Point = winner;
     return found;
