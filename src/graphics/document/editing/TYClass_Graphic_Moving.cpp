@@ -15,6 +15,7 @@
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 
 #include <cmath>
+#include <optional>
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::kGroupClassID;
@@ -72,24 +73,61 @@ bool TYClass_Graphic::UI_KeyboardMoveSelectedObjects(qint32 DX, qint32 DY, QRegi
     return true;
 }
 
+namespace {
+
+// The nearest snap point of the asked elements; on equal distance the later
+// element wins.
+class TSnapWinner {
+public:
+    TSnapWinner(TYClass_GraphicPage* Page, const TYClass_GraphicElementar* Excluded, QPoint Point)
+        : FPage(Page), FExcluded(Excluded), FPoint(Point)
+    {
+    }
+    void Ask(const TYClass_GraphicElementar& E)
+    {
+        if (&E == FExcluded) return;
+        QPoint snap;
+        if (!E.SnapPoint(FPage, FPoint, snap)) return;
+        const double d = PointDistance(FPoint, snap);
+        if (!Winner || d <= FBest) {
+            FBest = d;
+            Winner = snap;
+        }
+    }
+    std::optional<QPoint> Winner;
+
+private:
+    TYClass_GraphicPage* FPage;
+    const TYClass_GraphicElementar* FExcluded;
+    QPoint FPoint;
+    double FBest = 0;
+};
+
+// Every element asked, without the extent index: what debug builds check
+// the index's answer against.
+[[maybe_unused]] std::optional<QPoint> PlainSnap(const TYClass_Graphic& Doc,
+                                                 const TYClass_GraphicElementar* Excluded, QPoint Point)
+{
+    TSnapWinner snap(Doc.GraphicPage(), Excluded, Point);
+    const TYClass_GraphicObjects* list = Doc.GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i) {
+        const TYClass_GraphicElementar* e = list->ElementAt(i);
+        if (!e) continue;
+        if (const TYClass_GraphicGroup* g = AsGroup(const_cast<TYClass_GraphicElementar*>(e))) {
+            for (int c = 0; c < g->ChildCount(); ++c)
+                if (const TYClass_GraphicElementar* child = g->Child(c)) snap.Ask(*child);
+        } else {
+            snap.Ask(*e);
+        }
+    }
+    return snap.Winner;
+}
+
+}  // namespace
+
 bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedElement, QPoint& Point) const
 {
-    TYClass_GraphicPage* page = GraphicPage();
-    bool found = false;
-    double best = 0;
-    QPoint winner;
-    auto ask = [&](const TYClass_GraphicElementar& E) {
-        if (&E == ExcludedElement) return;
-        QPoint snap;
-        if (!E.SnapPoint(page, Point, snap)) return;
-        const double d = PointDistance(Point, snap);
-        // On equal distance the later element wins.
-        if (!found || d <= best) {
-            found = true;
-            best = d;
-            winner = snap;
-        }
-    };
+    TSnapWinner snap(GraphicPage(), ExcludedElement, Point);
     // The list's extent index: snapping runs for every element on every
     // mouse move. A group of the group class (AsGroup's test, its registry
     // look-up made once) is asked through its children, any other element
@@ -111,10 +149,12 @@ bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedEleme
         if ((entry.Flags & TEntry::kBounded) &&
             (x < r.Left - t || x > r.Right + t || y < r.Top - t || y > r.Bottom + t))
             continue;
-        ask(*entry.Element);
+        snap.Ask(*entry.Element);
     }
-    if (found) Point = winner;
-    return found;
+    Q_ASSERT(snap.Winner == PlainSnap(*this, ExcludedElement, Point));
+    if (!snap.Winner) return false;
+    Point = *snap.Winner;
+    return true;
 }
 
 bool TYClass_Graphic::UI_CheckShowPositionAligns()
