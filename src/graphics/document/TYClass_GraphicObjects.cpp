@@ -300,8 +300,82 @@ TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableGroupByMouse(bool
     return nullptr;
 }
 
+bool TYClass_GraphicObjects::ExtentIndexValid() const
+{
+    if (!FExtentIndexBuilt || FIndexedExtentChanges != TQuarvoElementExtent::ChangeCount()) return false;
+    if (Items() != FIndexedItems) return false;
+    for (const auto& [index, group] : FIndexedGroups) {
+        const IQuarvoGraphicGroup* g = FExtentIndex[index].Element->AsGraphicGroup();
+        const TY_Quarvo* children = g ? g->GetChildList() : nullptr;
+        if (children != group.Children) return false;
+        if (children && children->Items() != group.Items) return false;
+    }
+    return true;
+}
+
+const std::vector<TYClass_GraphicObjects::TExtentIndexEntry>& TYClass_GraphicObjects::ExtentIndex() const
+{
+    if (ExtentIndexValid()) return FExtentIndex;
+    FExtentIndex.clear();
+    FIndexedGroups.clear();
+    FIndexedItems = Items();
+    auto entry = [](TYClass_GraphicElementar* E, quint8 Flags) {
+        if (E->HitsOnlyInsideExtent()) Flags |= TExtentIndexEntry::kBounded;
+        return TExtentIndexEntry{E->DrawExtR(), E, Flags};
+    };
+    for (TY_Object* item : FIndexedItems) {
+        TYClass_GraphicElementar* element = QuarvoCast<TYClass_GraphicElementar>(item);
+        if (!element) continue;
+        const IQuarvoGraphicGroup* group = element->AsGraphicGroup();
+        if (!group) {
+            FExtentIndex.push_back(entry(element, 0));
+            continue;
+        }
+        TIndexedGroup indexed;
+        indexed.Children = group->GetChildList();
+        FIndexedGroups.emplace_back(FExtentIndex.size(), TIndexedGroup());
+        FExtentIndex.push_back(entry(element, TExtentIndexEntry::kGroup));
+        if (indexed.Children) {
+            indexed.Items = indexed.Children->Items();
+            for (TY_Object* c : indexed.Items)
+                if (TYClass_GraphicElementar* child = QuarvoCast<TYClass_GraphicElementar>(c))
+                    FExtentIndex.push_back(entry(child, TExtentIndexEntry::kGroupChild));
+        }
+        FIndexedGroups.back().second = std::move(indexed);
+    }
+    // Last: reading the extents above changes none of them.
+    FIndexedExtentChanges = TQuarvoElementExtent::ChangeCount();
+    FExtentIndexBuilt = true;
+    return FExtentIndex;
+}
+
 TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementByMouse(QPoint Point, qint32 SelWide,
                                                                               bool OnlySubElements) const
+{
+    if (!OnlySubElements) {
+        // From the last entry down; a group is not hit itself. The extent
+        // decides a miss where the element says it may (the base test is
+        // the half-open extent, SelWide unused).
+        const std::vector<TExtentIndexEntry>& index = ExtentIndex();
+        const qint32 x = Point.x(), y = Point.y();
+        for (auto e = index.rbegin(); e != index.rend(); ++e) {
+            if (e->Flags & TExtentIndexEntry::kGroup) continue;
+            if ((e->Flags & TExtentIndexEntry::kBounded) &&
+                (x < e->Rect.Left || x >= e->Rect.Right || y < e->Rect.Top || y >= e->Rect.Bottom))
+                continue;
+            if (e->Element->IsSelectableOnPoint(Point, SelWide)) {
+                Q_ASSERT(e->Element == ScanSelectableElementByMouse(Point, SelWide, false));
+                return e->Element;
+            }
+        }
+        Q_ASSERT(!ScanSelectableElementByMouse(Point, SelWide, false));
+        return nullptr;
+    }
+    return ScanSelectableElementByMouse(Point, SelWide, OnlySubElements);
+}
+
+TYClass_GraphicElementar* TYClass_GraphicObjects::ScanSelectableElementByMouse(QPoint Point, qint32 SelWide,
+                                                                               bool OnlySubElements) const
 {
     // The items directly: the hit tests change no list, and this runs for
     // every element on every mouse move.

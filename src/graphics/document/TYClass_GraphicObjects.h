@@ -11,6 +11,9 @@
 
 #include <QPoint>
 
+#include <utility>
+#include <vector>
+
 class TQuarvoDC;
 class TWO_System;
 class TYClass_GraphicObjects;
@@ -151,10 +154,45 @@ class TYClass_GraphicObjects : public TY_Quarvo {
     // OnlySubElements tests only the items another object owns.
     TYClass_GraphicElementar* GetSelectableElementByMouse(QPoint Point, qint32 SelWide,
                                                           bool OnlySubElements) const;
+    // The same by asking every element (without the extent index).
+    TYClass_GraphicElementar* ScanSelectableElementByMouse(QPoint Point, qint32 SelWide,
+                                                           bool OnlySubElements) const;
     // Shown in the element tree: not on a section-object, site-plan or
     // embedded-layout layer, and on a visible layer or with visible children.
     static bool ShownInTree(const TYClass_GraphicElementar& Element);
 
+    // The packed extent index of the scans of every mouse move: one entry
+    // for each top-level element in list order, a group (an element with
+    // AsGraphicGroup) followed by its children. Each element lies in its
+    // own object apart from the next; the entries lie side by side, so a
+    // scan reads the extents without touching the elements that miss.
+    struct TExtentIndexEntry {
+        enum : quint8 {
+            kBounded = 1,     // HitsOnlyInsideExtent: Rect decides a miss
+            kGroup = 2,       // a top-level group, followed by its children
+            kGroupChild = 4,  // a child of the group before it
+        };
+        TIntRect Rect;  // DrawExtR when the index was built
+        TYClass_GraphicElementar* Element = nullptr;
+        quint8 Flags = 0;
+    };
+    // The index, built again when any element's extent or this list's items
+    // or its groups' children changed since. The list is used on one
+    // thread, as the document is.
+    const std::vector<TExtentIndexEntry>& ExtentIndex() const;
+
 private:
     bool FInDrawToDevice = false;
+    // The extent index and what it was built from (the items, the child
+    // lists of the groups with their items, the extents' change count).
+    struct TIndexedGroup {
+        const TY_Quarvo* Children = nullptr;
+        std::vector<TY_Object*> Items;
+    };
+    bool ExtentIndexValid() const;
+    mutable std::vector<TExtentIndexEntry> FExtentIndex;
+    mutable std::vector<TY_Object*> FIndexedItems;
+    mutable std::vector<std::pair<size_t, TIndexedGroup>> FIndexedGroups;
+    mutable quint64 FIndexedExtentChanges = 0;
+    mutable bool FExtentIndexBuilt = false;
 };

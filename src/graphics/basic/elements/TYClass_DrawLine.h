@@ -52,6 +52,8 @@ class TYClass_DrawLine : public TYClass_GraphicElementar {
     void DrawPositionFaks(TQuarvoDC& FaksDC, const TWO_System& World) override;
     void SetPosPoint(int AMode, int ActCorner, qint32 ByX, qint32 ByY) override;
     bool SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, QPoint& SPoint) const override;
+    // Hits and snaps at its ends, not by the extent.
+    bool HitsOnlyInsideExtent() const override { return false; }
     void ShiftKorr(int ActCorner, bool DrawNewPoly, qint32& ByX, qint32& ByY) override;
     void CheckByXByY(int ActCorner, bool DrawNewPoly, bool ShiftPressed, qint32 World2, qint32& ByX,
                      qint32& ByY) override;

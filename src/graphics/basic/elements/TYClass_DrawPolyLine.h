@@ -61,6 +61,8 @@ class TYClass_DrawPolyLine : public TYClass_GraphicElementar {
     void ShiftKorr(int ActCorner, bool DrawNewPoly, qint32& ByX, qint32& ByY) override;
     void ScaleToNewGroupSize(const TIntRect& ANewRect) override;
     bool SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, QPoint& SPoint) const override;
+    // Snaps to its nodes, which need not lie in the extent.
+    bool HitsOnlyInsideExtent() const override { return false; }
 
     // ---- Node editing; the selected node is ActSelPunkt (1-based, 0 none) ----
     void FoundSelKnoten(QPoint& MousePnt, const TWO_System& World);

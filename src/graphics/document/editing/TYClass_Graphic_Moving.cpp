@@ -15,6 +15,7 @@
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 
 #include <cmath>
+#include <optional>
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::kGroupClassID;
@@ -72,45 +73,88 @@ bool TYClass_Graphic::UI_KeyboardMoveSelectedObjects(qint32 DX, qint32 DY, QRegi
     return true;
 }
 
-bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedElement, QPoint& Point) const
-{
-    TYClass_GraphicPage* page = GraphicPage();
-    bool found = false;
-    double best = 0;
-    QPoint winner;
-    auto ask = [&](const TYClass_GraphicElementar& E) {
-        if (&E == ExcludedElement) return;
+namespace {
+
+// The nearest snap point of the asked elements; on equal distance the later
+// element wins.
+class TSnapWinner {
+public:
+    TSnapWinner(TYClass_GraphicPage* Page, const TYClass_GraphicElementar* Excluded, QPoint Point)
+        : FPage(Page), FExcluded(Excluded), FPoint(Point)
+    {
+    }
+    void Ask(const TYClass_GraphicElementar& E)
+    {
+        if (&E == FExcluded) return;
         QPoint snap;
-        if (!E.SnapPoint(page, Point, snap)) return;
-        const double d = PointDistance(Point, snap);
-        // On equal distance the later element wins.
-        if (!found || d <= best) {
-            found = true;
-            best = d;
-            winner = snap;
-        }
-    };
-    // The items directly and one class chain an item: snapping changes no
-    // list, and it runs for every element on every mouse move. The group
-    // test is AsGroup's, with its registry look-up made once.
-    const TY_ClassInfo* groupClass = QuarvoClassRegistry().GetQuarvoClass(kGroupClassID);
-    for (TY_Object* item : GraphicObjects()->Items()) {
-        // An item that is no element (a node of an unregistered class) has no point to snap to.
-        if (!item || !item->IsQuarvo()) continue;
-        auto* object = static_cast<TY_Quarvo*>(item);
-        const TY_ClassInfo& cls = object->ClassType();
-        if (!cls.InheritsFrom(TYClass_GraphicElementar::QClass)) continue;
-        auto* e = static_cast<TYClass_GraphicElementar*>(object);
-        if (groupClass && cls.InheritsFrom(*groupClass)) {
-            const TYClass_GraphicGroup* g = static_cast<TYClass_GraphicGroup*>(e);
-            for (int c = 0; c < g->ChildCount(); ++c)
-                if (const TYClass_GraphicElementar* child = g->Child(c)) ask(*child);
-        } else {
-            ask(*e);
+        if (!E.SnapPoint(FPage, FPoint, snap)) return;
+        const double d = PointDistance(FPoint, snap);
+        if (!Winner || d <= FBest) {
+            FBest = d;
+            Winner = snap;
         }
     }
-    if (found) Point = winner;
-    return found;
+    std::optional<QPoint> Winner;
+
+private:
+    TYClass_GraphicPage* FPage;
+    const TYClass_GraphicElementar* FExcluded;
+    QPoint FPoint;
+    double FBest = 0;
+};
+
+// Every element asked, without the extent index: what debug builds check
+// the index's answer against.
+[[maybe_unused]] std::optional<QPoint> PlainSnap(const TYClass_Graphic& Doc,
+                                                 const TYClass_GraphicElementar* Excluded, QPoint Point)
+{
+    TSnapWinner snap(Doc.GraphicPage(), Excluded, Point);
+    const TYClass_GraphicObjects* list = Doc.GraphicObjects();
+    for (int i = 0; i < list->Count(); ++i) {
+        const TYClass_GraphicElementar* e = list->ElementAt(i);
+        if (!e) continue;
+        if (const TYClass_GraphicGroup* g = AsGroup(const_cast<TYClass_GraphicElementar*>(e))) {
+            for (int c = 0; c < g->ChildCount(); ++c)
+                if (const TYClass_GraphicElementar* child = g->Child(c)) snap.Ask(*child);
+        } else {
+            snap.Ask(*e);
+        }
+    }
+    return snap.Winner;
+}
+
+}  // namespace
+
+bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedElement, QPoint& Point) const
+{
+    TSnapWinner snap(GraphicPage(), ExcludedElement, Point);
+    // The list's extent index: snapping runs for every element on every
+    // mouse move. A group of the group class (AsGroup's test, its registry
+    // look-up made once) is asked through its children, any other element
+    // itself; an element whose extent widened by the tolerance misses the
+    // point is passed over where it says it may, as the base test would.
+    using TEntry = TYClass_GraphicObjects::TExtentIndexEntry;
+    const TY_ClassInfo* groupClass = QuarvoClassRegistry().GetQuarvoClass(kGroupClassID);
+    const qint64 t = GraphicEditorOptions().SnapTolerance;
+    const qint64 x = Point.x(), y = Point.y();
+    bool askChildren = false;
+    for (const TEntry& entry : GraphicObjects()->ExtentIndex()) {
+        if (entry.Flags & TEntry::kGroup) {
+            askChildren = groupClass && entry.Element->ClassType().InheritsFrom(*groupClass);
+            if (askChildren) continue;
+        } else if ((entry.Flags & TEntry::kGroupChild) && !askChildren) {
+            continue;
+        }
+        const TIntRect& r = entry.Rect;
+        if ((entry.Flags & TEntry::kBounded) &&
+            (x < r.Left - t || x > r.Right + t || y < r.Top - t || y > r.Bottom + t))
+            continue;
+        snap.Ask(*entry.Element);
+    }
+    Q_ASSERT(snap.Winner == PlainSnap(*this, ExcludedElement, Point));
+    if (!snap.Winner) return false;
+    Point = *snap.Winner;
+    return true;
 }
 
 bool TYClass_Graphic::UI_CheckShowPositionAligns()

@@ -42,6 +42,7 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -80,13 +81,43 @@ class TYClass_GraphicElementar;
 // Elements collected for a caller: the list does not own them.
 using TQuarvoElementList = std::vector<TYClass_GraphicElementar*>;
 
+// An element's extent that counts its changes. The element lists keep a
+// packed copy of their elements' extents for the scans of every mouse move
+// (hit tests, snapping); the copy is valid while this count, which every
+// assignment, creation and destruction of any extent raises, is unchanged.
+// The extent is therefore changed by assigning it whole, never through a
+// member or a non-const reference.
+class TQuarvoElementExtent : public TIntRect {
+public:
+    TQuarvoElementExtent() { Changed(); }
+    TQuarvoElementExtent(const TQuarvoElementExtent& Other) : TIntRect(Other) { Changed(); }
+    ~TQuarvoElementExtent() { Changed(); }
+    TQuarvoElementExtent& operator=(const TQuarvoElementExtent& Other)
+    {
+        TIntRect::operator=(Other);
+        Changed();
+        return *this;
+    }
+    TQuarvoElementExtent& operator=(const TIntRect& Other)
+    {
+        TIntRect::operator=(Other);
+        Changed();
+        return *this;
+    }
+    static quint64 ChangeCount() { return FChanges.load(std::memory_order_relaxed); }
+
+private:
+    static void Changed() { FChanges.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<quint64> FChanges{0};
+};
+
 // The run-time fields of an element (not stored; every create and load
 // sets them again).
 struct TGraphicElementarRuntime {
     // The colour of the selection marks (see SelectionColor).
     TWinColor FSelectionColor = WinRGB(192, 192, 192);
     // The extent on the page: (XPos, YPos, XPos + XWide, YPos + YWide).
-    TIntRect ExtR;
+    TQuarvoElementExtent ExtR;
     // The area to repaint for the element; the base keeps it equal to ExtR.
     TIntRect ScreenRefreshRectangle;
     // A group has moved the element vertically in the current move.
@@ -731,6 +762,11 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // The first corner (top-left, top-right, bottom-left, bottom-right)
     // within the snap tolerance of the mouse point.
     virtual bool SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, QPoint& SPoint) const;
+    // Whether CheckSelectableOnPoint hits only inside DrawExtR and SnapPoint
+    // snaps only inside DrawExtR widened by the snap tolerance: then the
+    // lists' extent index passes over the element where its extent misses
+    // the point. A class that tests its own geometry answers false.
+    virtual bool HitsOnlyInsideExtent() const { return true; }
     virtual TIntRect CalculateScreenRefreshRectangle();
     TIntRect UnionScreenRefreshRectanglePropertyChange();
     qint32 ScreenRefreshRectangleWidth() const;

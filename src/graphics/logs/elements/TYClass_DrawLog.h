@@ -255,6 +255,8 @@ public:
     // The nearest layer corner (or centre-line point) within the editor's
     // snap tolerance.
     bool SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, QPoint& SPoint) const override;
+    // Snaps to the layer boundaries of its page walk, not by the extent.
+    bool HitsOnlyInsideExtent() const override { return false; }
     // The base's position record; in the borehole face its point moves to
     // the column axis on the base line.
     void SetPosPoint(int AMode, int ActCorner, qint32 ByX, qint32 ByY) override;

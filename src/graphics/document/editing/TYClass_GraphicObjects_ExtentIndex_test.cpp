@@ -1,0 +1,245 @@
+// The element list's extent index answers the hit test and snapping as the
+// plain scan over the elements does, through every kind of change.
+#include "core/TY_ClassRegistry.h"
+#include "graphics/basic/TYClass_PolyPoints.h"
+#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+
+#include <QRandomGenerator>
+
+#include <optional>
+
+namespace {
+
+using QuarvoEditing::AsGroup;
+using QuarvoEditing::AsPolyLine;
+
+class GraphicExtentIndex : public GraphicDocumentTest {
+protected:
+    GraphicExtentIndex() : FSaved(GraphicEditorOptions())
+    {
+        EnsureQuarvoTableClass<TYClass_GraphicElementAttributes>();
+        EnsureQuarvoTableClass<TYClass_DrawPolyLine>();
+        Doc->GraphicLayers()->SetActLayer(1);
+        GraphicEditorOptions().SnapTolerance = 20;
+    }
+    ~GraphicExtentIndex() override { GraphicEditorOptions() = FSaved; }
+
+    // Snapping as the plain scan asks it: a group of the group class through
+    // its children, every other element itself, the later one on equal
+    // distance.
+    std::optional<QPoint> PlainSnap(QPoint Point) const
+    {
+        std::optional<QPoint> winner;
+        double best = 0;
+        auto ask = [&](const TYClass_GraphicElementar& E) {
+            QPoint snap;
+            if (!E.SnapPoint(Doc->GraphicPage(), Point, snap)) return;
+            const double d = PointDistance(Point, snap);
+            if (!winner || d <= best) {
+                best = d;
+                winner = snap;
+            }
+        };
+        const TYClass_GraphicObjects* list = Doc->GraphicObjects();
+        for (int i = 0; i < list->Count(); ++i) {
+            TYClass_GraphicElementar* e = list->ElementAt(i);
+            if (const TYClass_GraphicGroup* g = AsGroup(e)) {
+                for (int c = 0; c < g->ChildCount(); ++c)
+                    ask(*g->Child(c));
+            } else if (e) {
+                ask(*e);
+            }
+        }
+        return winner;
+    }
+    std::optional<QPoint> IndexSnap(QPoint Point) const
+    {
+        if (!Doc->G4_FindASnap(nullptr, Point)) return std::nullopt;
+        return Point;
+    }
+    // Both answers agree at the point.
+    void ExpectSameAt(QPoint P) const
+    {
+        SCOPED_TRACE(testing::Message() << "at (" << P.x() << ", " << P.y() << ")");
+        const TYClass_GraphicObjects* list = Doc->GraphicObjects();
+        EXPECT_EQ(list->GetSelectableElementByMouse(P, 3, false),
+                  list->ScanSelectableElementByMouse(P, 3, false));
+        EXPECT_EQ(IndexSnap(P), PlainSnap(P));
+    }
+    TYTestDoc_Group* AddGroup(qint32 X, qint32 Y)
+    {
+        auto* g = Doc->GraphicObjects()->AddClassToCollection<TYTestDoc_Group>();
+        g->GetBasic()->SetLayer(1);
+        AddRect(1, X, Y, g->GroupObjects());
+        AddRect(1, X + 150, Y, g->GroupObjects());
+        g->SetElementPosition(X, Y, 250, 100);
+        return g;
+    }
+    TYClass_DrawPolyLine* AddPoly(QPoint From, QPoint To)
+    {
+        auto* p = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawPolyLine>();
+        p->GetBasic()->SetLayer(1);
+        p->PolyPoints()->AddPoint(From.x(), From.y(), 0, 0, false);
+        p->PolyPoints()->AddPoint(To.x(), To.y(), 0, 0, false);
+        p->SetExtention();
+        return p;
+    }
+
+private:
+    TGraphicEditorOptions FSaved;
+};
+
+// Each change the index must notice, on a fixture where the stale index
+// would give the wrong element: asked once before the change, so that an
+// index exists, and once after it.
+TEST_F(GraphicExtentIndex, EveryChangeOfAnExtentOrOfTheListsIsSeen)
+{
+    TYTestDoc_Rect* a = AddRect(1, 0, 0);
+    TYTestDoc_Rect* b = AddRect(1, 300, 0);
+    TYTestDoc_Group* g = AddGroup(0, 500);
+    const TYClass_GraphicObjects* list = Doc->GraphicObjects();
+    const QPoint onB(350, 50), onRight(750, 50), inGroup(100, 550);
+    ASSERT_EQ(list->GetSelectableElementByMouse(onB, 3, false), b);
+
+    // An extent moved by the element's own setter.
+    b->SetElementPosition(700, 0, 100, 100);
+    EXPECT_EQ(list->GetSelectableElementByMouse(onB, 3, false), nullptr);
+    EXPECT_EQ(list->GetSelectableElementByMouse(onRight, 3, false), b);
+
+    // A new element on top, then the order exchanged.
+    TYTestDoc_Rect* c = AddRect(1, 700, 0);
+    EXPECT_EQ(list->GetSelectableElementByMouse(onRight, 3, false), c);
+    Doc->GraphicObjects()->Exchange(1, 3);
+    EXPECT_EQ(list->GetSelectableElementByMouse(onRight, 3, false), b);
+
+    // A group's child added, freed, and moved by the group's move.
+    EXPECT_EQ(list->GetSelectableElementByMouse(inGroup, 3, false), nullptr);
+    TYTestDoc_Rect* child = AddRect(1, 50, 500, g->GroupObjects());
+    EXPECT_EQ(list->GetSelectableElementByMouse(inGroup, 3, false), child);
+    g->GroupObjects()->FreeI(child);
+    EXPECT_EQ(list->GetSelectableElementByMouse(inGroup, 3, false), nullptr);
+    // The drawing order inside the group, which changes no extent and no
+    // top-level item.
+    TYTestDoc_Rect* under = AddRect(1, 50, 500, g->GroupObjects());
+    TYTestDoc_Rect* over = AddRect(1, 60, 500, g->GroupObjects());
+    EXPECT_EQ(list->GetSelectableElementByMouse(inGroup, 3, false), over);
+    g->GroupObjects()->Exchange(g->GroupObjects()->IndexOf(under), g->GroupObjects()->IndexOf(over));
+    EXPECT_EQ(list->GetSelectableElementByMouse(inGroup, 3, false), under);
+    g->GroupObjects()->FreeI(under);
+    g->GroupObjects()->FreeI(over);
+
+    // An element freed and another made, perhaps at the same address.
+    Doc->GraphicObjects()->FreeI(a);
+    EXPECT_EQ(list->GetSelectableElementByMouse({50, 50}, 3, false), nullptr);
+    TYTestDoc_Rect* d = AddRect(1, 0, 0);
+    EXPECT_EQ(list->GetSelectableElementByMouse({50, 50}, 3, false), d);
+
+    // A keyboard move of the selection, the editor's own path.
+    Doc->SetSelectionToThis(d);
+    QRegion region;
+    ASSERT_TRUE(Doc->UI_KeyboardMoveSelectedObjects(0, 200, region));
+    EXPECT_EQ(list->GetSelectableElementByMouse({50, 50}, 3, false), nullptr);
+    EXPECT_EQ(list->GetSelectableElementByMouse({50, 250}, 3, false), d);
+}
+
+// Snapping: corners of rectangles and group children through the index,
+// the polyline's nodes (which need not lie in its extent) always asked.
+TEST_F(GraphicExtentIndex, SnappingFindsCornersChildrenAndNodes)
+{
+    AddRect(1, 0, 0);
+    AddGroup(0, 500);
+    TYClass_DrawPolyLine* poly = AddPoly({1000, 1000}, {1200, 1000});
+    struct Case {
+        const char* Name;
+        QPoint Mouse;
+        std::optional<QPoint> Snap;
+    };
+    const Case cases[] = {
+        {"a corner", {105, 95}, QPoint(100, 100)},
+        {"a group child's corner", {160, 590}, QPoint(150, 600)},
+        {"a node", {1195, 1010}, QPoint(1200, 1000)},
+        {"far from all", {2000, 2000}, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        EXPECT_EQ(IndexSnap(k.Mouse), k.Snap);
+    }
+    // A node added without the extent recalculated still snaps.
+    poly->PolyPoints()->AddPoint(1600, 1600, 0, 0, false);
+    EXPECT_EQ(IndexSnap({1590, 1590}), QPoint(1600, 1600));
+}
+
+// Random edits of every kind, each followed by probes at random points and
+// at the corners: the index answers as the plain scans do.
+TEST_F(GraphicExtentIndex, AfterRandomEditsTheIndexAnswersAsThePlainScans)
+{
+    QRandomGenerator random(113);
+    auto coordinate = [&] { return qint32(random.bounded(2000)); };
+    std::vector<TYTestDoc_Group*> groups;
+    for (int i = 0; i < 20; ++i)
+        AddRect(1, coordinate(), coordinate());
+    groups.push_back(AddGroup(100, 100));
+    AddPoly({500, 500}, {900, 700});
+
+    for (int step = 0; step < 300; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        TYClass_GraphicObjects* list = Doc->GraphicObjects();
+        TYClass_GraphicElementar* some =
+            list->Count() ? list->ElementAt(int(random.bounded(list->Count()))) : nullptr;
+        TYTestDoc_Group* group = groups.empty() ? nullptr : groups[random.bounded(quint32(groups.size()))];
+        switch (random.bounded(9)) {
+        case 0:
+            if (some && !AsGroup(some))
+                some->SetElementPosition(coordinate(), coordinate(), 1 + random.bounded(300),
+                                         1 + random.bounded(300));
+            break;
+        case 1: AddRect(1, coordinate(), coordinate()); break;
+        case 2:
+            if (group) AddRect(1, coordinate(), coordinate(), group->GroupObjects());
+            break;
+        case 3:
+            if (some && !AsGroup(some)) list->FreeI(some);
+            break;
+        case 4:
+            if (group && group->ChildCount() > 0)
+                group->GroupObjects()->FreeI(group->Child(int(random.bounded(group->ChildCount()))));
+            break;
+        case 5:
+            if (list->Count() > 1)
+                list->Exchange(int(random.bounded(list->Count())), int(random.bounded(list->Count())));
+            break;
+        case 6: groups.push_back(AddGroup(coordinate(), coordinate())); break;
+        case 7:
+            if (TYClass_DrawPolyLine* poly = AsPolyLine(some)) {
+                poly->PolyPoints()->AddPoint(coordinate(), coordinate(), 0, 0, false);
+                if (random.bounded(2)) poly->SetExtention();
+            } else {
+                AddPoly({coordinate(), coordinate()}, {coordinate(), coordinate()});
+            }
+            break;
+        case 8:
+            if (some) {
+                Doc->SetSelectionToThis(some);
+                QRegion region;
+                Doc->UI_KeyboardMoveSelectedObjects(qint32(random.bounded(41)) - 20,
+                                                    qint32(random.bounded(41)) - 20, region);
+            }
+            break;
+        }
+        for (int probe = 0; probe < 6; ++probe)
+            ExpectSameAt({coordinate(), coordinate()});
+        // The corners: where a stale extent shows first.
+        if (TYClass_GraphicElementar* e = list->Count() ? list->ElementAt(list->Count() - 1) : nullptr) {
+            const TIntRect r = e->DrawExtR();
+            for (QPoint p :
+                 {QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1), QPoint(r.Right, r.Bottom)})
+                ExpectSameAt(p);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
