@@ -37,6 +37,7 @@
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -405,6 +406,7 @@ TYClass_GraphicElementar* TLegacyGraphicConversion::Element(const TYLO_EBasis& L
             auto* e = PlacedElement<TYClass_DrawLog>(*c, List);
             e->GetBasic()->SetBasePX(c->InnRect.Left);
             e->GetBasic()->SetBasePY(c->InnRect.Top);
+            ConvertLegacyLogColumn(c->DrawParam, *e->LogParams());
             created = e;
         }
         break;
@@ -861,6 +863,87 @@ void ConvertLegacySymbolLog(const TYLPG_ESonderDP& Legacy, TYClass_SymbolLog& Ta
     Target.SymbolLogDataSource()->SetDataSource(Legacy.ActTabAuto ? QString() : Legacy.ActTabDesc);
     Target.SymbolLogDataSource()->SetGroupCode(Legacy.SpezCode);
     Target.LineType()->SetColor(Legacy.DrawColor);
+}
+
+void ConvertLegacyLogColumn(const TYLPG_EDinColDP& Legacy, TYClass_Log& Target)
+{
+    TYClass_LogDataSource& source = *Target.LogDataSource();
+    source.SetDataSource(Legacy.ActTabAuto ? QString() : Legacy.ActTabDesc);
+    source.SetSignSourceType(Legacy.SignSVQuery ? dlogsst_query : dlogsst_data);
+    TYClass_LogLayerQuery& query = *source.LayerQuery();
+    if (Legacy.SVQueryType == 1) {
+        query.SetLayerQueryType(dloglqt_singlequery);
+    } else {
+        query.SetLayerQueryType(dloglqt_operation);
+        query.LayerQueryOperation()->SetOperationType(Legacy.SVQueryType == 2   ? dloglct_generalisation
+                                                      : Legacy.SVQueryType == 3 ? dloglct_profiletype
+                                                                                : dloglct_classification);
+    }
+    TYClass_LogLayerSingleQuery& single = *query.LayerSingleQuery();
+    single.SetQueryField(Legacy.SVQueryField);
+    single.SetQueryDefinition(Legacy.SVQueryDef);
+    TYClass_GraphicSign& sign = *single.GraphicSign();
+    sign.SignDefs()->SetSignTab(Legacy.SVQuerySign.SignTab);
+    sign.SignDefs()->MainSign1()->SetIndex(quint16(Legacy.SVQuerySign.SignNr1));
+    sign.SignDefs()->MainSign1()->SetIntensity(1);
+    sign.SignDefs()->MainSign2()->SetIndex(quint16(Legacy.SVQuerySign.SignNr2));
+    sign.SignDefs()->MainSign2()->SetIntensity(1);
+    sign.Colors()->SetBackColor(Legacy.SVQuerySign.BackCol);
+    sign.Colors()->SetSignColor(Legacy.SVQuerySign.PenCol);
+    sign.Colors()->SetUserDefined(true);
+    query.LayerQueryOperation()->SetOperationFile(Legacy.SVQueryFile);
+    query.LayerQueryOperation()->SetOperationID(Legacy.SVQueryID);
+
+    TYClass_LogGraphic& graphic = *Target.LogGraphic();
+    graphic.SetDrawType(Legacy.ColDrawType == 1 ? dlogdt_Borhole : dlogdt_table);
+    TYClass_LogLayers& layers = *graphic.LogBorhole()->LogLayers();
+    layers.SetDrawLayers(!Legacy.NoDrawCol);
+    layers.SetLogTRC(quint8(Legacy.TrcDrvBS));
+    layers.SetLogWidthAuto(Legacy.TrcDrvBSWide == 0);
+    if (Legacy.TrcDrvBSWide != 0) layers.SetLogWidth(Legacy.TrcDrvBSWide);
+    TYClass_MainLayers& main = *layers.MainLayers();
+    main.SetDrawColors(Legacy.BSColDraw);
+    main.SetTransparent(Legacy.BSTransparent);
+    main.SetSignPenWidth(quint8(Legacy.SignLineWide));
+    main.LayerSign()->SetSignType(Legacy.TrcDrvBSArt >= 1 && Legacy.TrcDrvBSArt <= 5
+                                      ? TLayerSignType(Legacy.TrcDrvBSArt)
+                                      : dlogst_auto);
+    main.LayerSignLevel()->SetMergedLevel(Legacy.WhatSignUse);
+    ConvertLegacyLine(Legacy.LNGrenze, *main.LayerBorders()->Boundaries());
+    ConvertLegacyLine(Legacy.LNRand, *main.LayerBorders()->Sides());
+    TYClass_LogSpecialElements& special = *graphic.LogSpecialElements();
+    special.LogPlasticity()->SetDrawPlasticity(Legacy.KSDraw);
+    special.LogPlasticity()->LineType()->SetColor(Legacy.KSColor);
+    special.LogLines()->SetDrawLines(Legacy.DrawVertLine);
+    ConvertLegacyLine(Legacy.LNRand, *special.LogLines()->CenterLine());
+    ConvertLegacyLine(Legacy.LNGrenze, *special.LogLines()->BottomLine());
+    special.LogFilters()->SetDrawFilters(Legacy.BSDrawFilter);
+    TYClass_LogTable& table = *graphic.LogTable();
+    table.SetTableType(Legacy.TabUmrType >= 1 && Legacy.TabUmrType <= 3 ? TLogTableType(Legacy.TabUmrType)
+                                                                        : dlogtt_table);
+    ConvertLegacyLine(Legacy.LNGrenze, *table.Boundaries());
+    ConvertLegacyLine(Legacy.LNRand, *table.Sides());
+    ConvertLegacyLine(Legacy.LNAnstrich, *table.Ticks());
+    ConvertLegacyRasterFill(Legacy.TabUmrFill, *table.SignOutLine());
+
+    TYClass_LogText& text = *Target.LogText();
+    TYClass_LogTextOptions& options = *text.LogTextOptions();
+    options.SetTextTRC(Legacy.TrcDrvTxArt);
+    options.SetDrawDepth(Legacy.TXTeufe);
+    options.SetAbsoluteDepth(Legacy.TXTeufeNN);
+    options.SetDrawData(Legacy.TXGeologie);
+    options.SetDepthRelatedComponents(Legacy.DepthRelSubs);
+    options.SetTextAlignTRC(Legacy.TrcDrvTxAlign);
+    ConvertLegacyLine(Legacy.LNAnstrich, *options.TextTicks());
+    TYClass_LogTextMacro& macro = *text.LogTextMacro();
+    macro.SetTextType(Legacy.TXWhat <= 3 ? TWB_WhatText(Legacy.TXWhat) : TWB_WhatText::DIN);
+    macro.SetTextMacro(Legacy.TXFormel);
+    macro.SetIgnoreBackSlashInDBFields(Legacy.IgnDBBS);
+    macro.SetReduce(Legacy.TXReducEqual);
+    TYClass_Font& font = *text.Schriftart();
+    ConvertLegacyFont(Legacy.TXFont, Legacy.TXFontC, font);
+    font.SetTransparent(!Legacy.TXFontOpaque);
+    if (font.FontAngle() != 0) font.SetTextAlign(6);
 }
 
 void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target)

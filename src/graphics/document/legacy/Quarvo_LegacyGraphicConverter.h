@@ -37,6 +37,7 @@ struct TYLPG_EMSkalaDP;
 struct TYLPG_EGrundwDP;
 struct TYLPG_ESonderDP;
 struct TYLPG_ESondiDP;
+struct TYLPG_EDinColDP;
 class TYClass_Graphic;
 class TYClass_LayoutList;
 class TYClass_UserPalette;
@@ -56,6 +57,7 @@ class TYClass_DepthScale;
 class TYClass_GWater;
 class TYClass_SymbolLog;
 class TYClass_DataSeq;
+class TYClass_Log;
 
 // ---- Documents, layout lists, palettes ----------------------------------------------------------
 
@@ -90,6 +92,9 @@ void ConvertLegacyProjectParams(const TPJO_BasicPrjParam& Legacy, TYClass_Projec
 
 // ---- Log column settings -------------------------------------------------------------------------
 
+// The layer log column: data source and layer query, graphic, table and
+// texts; a text font with an angle aligns by 6.
+void ConvertLegacyLogColumn(const TYLPG_EDinColDP& Legacy, TYClass_Log& Target);
 void ConvertLegacyWell(const TYLPG_EAusbauDP& Legacy, TYClass_Well& Target);
 void ConvertLegacySamples(const TYLPG_EProbenDP& Legacy, TYClass_Samples& Target);
 void ConvertLegacyDepthScale(const TYLPG_EMSkalaDP& Legacy, TYClass_DepthScale& Target);

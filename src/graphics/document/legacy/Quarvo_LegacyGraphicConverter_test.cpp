@@ -43,6 +43,7 @@
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
+#include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
@@ -490,6 +491,78 @@ TEST_F(LegacyConversion, WellAndSampleSettings)
         EXPECT_EQ(d.SampleTable()->Sides()->Style(), ticks ? 3 : 0);
         EXPECT_EQ(d.SampleTable()->Ticks()->Style(), ticks ? 4 : 0);
         EXPECT_EQ(samples->SampleSourceOptions()->Probenarten(), QStringLiteral("BP"));
+    }
+}
+
+TEST_F(LegacyConversion, LayerLogColumnSettings)
+{
+    struct Case {
+        quint8 QueryType;
+        TLayerQueryType Query;
+        TLayerQueryOperationType Operation;
+        quint8 DrawType, SignArt, TableFrame;
+        qint16 Width;
+        qint32 Escapement;
+    };
+    const Case cases[] = {
+        {1, dloglqt_singlequery, dloglct_classification, 1, 3, 2, 0, 0},
+        {2, dloglqt_operation, dloglct_generalisation, 0, 9, 7, 30, 450},
+        {3, dloglqt_operation, dloglct_profiletype, 1, 5, 3, 0, 0},
+        {0, dloglqt_operation, dloglct_classification, 2, 0, 0, 12, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.QueryType));
+        TYLPG_EDinColDP d;
+        d.ActTabDesc = QStringLiteral("LAYERS");
+        d.SignSVQuery = true;
+        d.SVQueryType = c.QueryType;
+        d.SVQueryField = QStringLiteral("L.PETRO");
+        d.SVQuerySign = {QStringLiteral("TAB"), 7, 8, 0x0000FF, 0x00FF00};
+        d.SVQueryFile = QStringLiteral("q.sql");
+        d.SVQueryID = 4;
+        d.ColDrawType = c.DrawType;
+        d.TrcDrvBSArt = c.SignArt;
+        d.TrcDrvBSWide = c.Width;
+        d.TabUmrType = c.TableFrame;
+        d.NoDrawCol = true;
+        d.LNGrenze = {2, 0xFF, 1};
+        d.LNRand = {3, 0xFF, 1};
+        d.TXWhat = 2;
+        d.TXFont = Font(-16, c.Escapement);
+        d.TXFontOpaque = true;
+        auto log = TY_Quarvo::CreateRoot<TYClass_Log>();
+        ConvertLegacyLogColumn(d, *log);
+        const TYClass_LogDataSource& source = *log->LogDataSource();
+        EXPECT_EQ(source.DataSource(), QStringLiteral("LAYERS"));
+        EXPECT_EQ(source.SignSourceType(), dlogsst_query);
+        EXPECT_EQ(source.LayerQuery()->LayerQueryType(), c.Query);
+        if (c.Query == dloglqt_operation)
+            EXPECT_EQ(source.LayerQuery()->LayerQueryOperation()->OperationType(), c.Operation);
+        EXPECT_EQ(source.LayerQuery()->LayerQueryOperation()->OperationID(), 4);
+        const TYClass_GraphicSign& sign = *source.LayerQuery()->LayerSingleQuery()->GraphicSign();
+        EXPECT_EQ(sign.SignDefs()->MainSign2()->Index(), 8);
+        EXPECT_EQ(sign.SignDefs()->MainSign2()->Intensity(), 1);
+        EXPECT_EQ(sign.Colors()->BackColor(), 0x00FF00u);
+        EXPECT_TRUE(sign.Colors()->UserDefined());
+
+        const TYClass_LogGraphic& graphic = *log->LogGraphic();
+        EXPECT_EQ(graphic.DrawType(), c.DrawType == 1 ? dlogdt_Borhole : dlogdt_table);
+        const TYClass_LogLayers& layers = *graphic.LogBorhole()->LogLayers();
+        EXPECT_FALSE(layers.DrawLayers());
+        EXPECT_EQ(layers.LogWidthAuto(), c.Width == 0);
+        if (c.Width) EXPECT_EQ(layers.LogWidth(), c.Width);
+        EXPECT_EQ(layers.MainLayers()->LayerSign()->SignType(),
+                  c.SignArt <= 5 ? TLayerSignType(c.SignArt) : dlogst_auto);
+        EXPECT_EQ(layers.MainLayers()->LayerBorders()->Boundaries()->Style(), 2);
+        EXPECT_EQ(graphic.LogSpecialElements()->LogLines()->CenterLine()->Style(), 3);
+        EXPECT_EQ(graphic.LogTable()->TableType(),
+                  c.TableFrame <= 3 ? TLogTableType(c.TableFrame) : dlogtt_table);
+
+        const TYClass_LogText& text = *log->LogText();
+        EXPECT_EQ(text.LogTextMacro()->TextType(), TWB_WhatText::Klartext);
+        EXPECT_FALSE(text.Schriftart()->Transparent());
+        EXPECT_EQ(text.Schriftart()->FontSize(), 12);
+        if (c.Escapement) EXPECT_EQ(text.Schriftart()->TextAlign(), 6) << "a turned text aligns by 6";
     }
 }
 
