@@ -39,6 +39,7 @@
 #include "graphics/logs/TYClass_GWater.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
@@ -49,6 +50,10 @@
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
 #include "graphics/logs/elements/TYClass_DrawSymbolLog.h"
 #include "graphics/logs/elements/TYClass_DrawWell.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/section/TYClass_SectionObjects.h"
+#include "graphics/logs/section/TYClass_SectionParams.h"
+#include "graphics/logs/section/TYClass_SectionPoints.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/Quarvo_LegacyObjectTypes.h"
@@ -180,15 +185,18 @@ void TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
         Unit(*Legacy.Unit(i), objects);
     objects.SetSortIDsByOrder();
 
-    if (Legacy.SchnittParams && Legacy.SchnittParams->BrgList && Legacy.SchnittParams->BrgList->Count() > 0) {
+    if (Legacy.SchnittParams) {
         TLegacySectionConverter convert;
         {
             std::lock_guard lock(LegacyHooks().Lock);
             convert = LegacyHooks().Section;
         }
-        if (convert)
+        const bool placed = Legacy.SchnittParams->BrgList && Legacy.SchnittParams->BrgList->Count() > 0;
+        if (auto* section = dynamic_cast<TYClass_Section*>(FTarget.MasterCross()))
+            ConvertLegacySection(*Legacy.SchnittParams, *section);
+        else if (convert)
             convert(*Legacy.SchnittParams, FTarget);
-        else
+        else if (placed)
             Note(LegacyElementLeftOutNote(QStringLiteral("cross section")));
     }
     if (Legacy.PlanParams && Legacy.PlanParams->BrgList && Legacy.PlanParams->BrgList->Count() > 0) {
@@ -1034,6 +1042,108 @@ void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target
     ConvertLegacyRasterFill(Legacy.GittFill, *layout.BackFill());
     layout.SeqCaption()->SetDrawCaption(Legacy.SOHeaderDraw);
     ConvertLegacyFont(Legacy.SOCaptFont, Legacy.SOCaptFontC, *layout.SeqCaption()->Schriftart());
+}
+
+// ---- Cross section -------------------------------------------------------------------------------
+
+namespace {
+
+// The settings of a section scene's element parameters from the column
+// record of its kind.
+void ConvertLegacySceneObject(const TYLO_SScene& Legacy, TYClass_SectionScene& Scene)
+{
+    TY_Quarvo* object = Scene.SceneObject();
+    const TYLO_SceneColumns& c = Legacy.Columns;
+    if (auto* log = dynamic_cast<TYClass_Log*>(object))
+        ConvertLegacyLogColumn(c.DinColP, *log);
+    else if (auto* well = dynamic_cast<TYClass_Well*>(object))
+        ConvertLegacyWell(c.AusbauP, *well);
+    else if (auto* scale = dynamic_cast<TYClass_DepthScale*>(object))
+        ConvertLegacyDepthScale(c.MSkalaP, *scale);
+    else if (auto* water = dynamic_cast<TYClass_GWater*>(object))
+        ConvertLegacyGroundwater(c.GrundwP, *water);
+    else if (auto* samples = dynamic_cast<TYClass_Samples*>(object))
+        ConvertLegacySamples(c.ProbenP, *samples);
+    else if (auto* text = dynamic_cast<TYClass_TextOut*>(object))
+        ConvertLegacyText(Legacy.VTextP, *text);
+    else if (auto* seq = dynamic_cast<TYClass_DataSeq*>(object))
+        ConvertLegacySounding(c.SondiP, *seq);
+    else if (auto* symbols = dynamic_cast<TYClass_SymbolLog*>(object))
+        ConvertLegacySymbolLog(Legacy.SonderP, *symbols);
+}
+
+}  // namespace
+
+void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target)
+{
+    TYClass_SectionObjects& objects = *Target.SectionObjects();
+    objects.FreeAll();
+    for (qsizetype i = 0; Legacy.BrgList && i < Legacy.BrgList->Count(); ++i) {
+        const TYLO_PSBrg* old = Legacy.BrgList->Borehole(i);
+        auto* o = objects.AddClassToCollection<TYClass_SectionObject>();
+        o->SetProjectID(old->PrjID);
+        o->SetLocationID(old->LocID);
+        o->SetShortName(old->ShortName);
+        o->SetLongName(old->LongName);
+        o->SetXCoord(old->XCoord);
+        o->SetYCoord(old->YCoord);
+        o->SetZCoordB(old->ZBeg);
+        o->SetZCoordE(old->ZEnd);
+        o->SetXCalcCoord(old->XCoordKorr);
+        o->SetYCalcCoord(old->YCoordKorr);
+        o->SetXIntersectCoord(old->VIXCoord);
+        o->SetYIntersectCoord(old->VIYCoord);
+        o->SetLineSection(old->Abschnitt);
+        o->SetPositionType(old->PosArt == 1 ? spt_direct : old->PosArt == 2 ? spt_projection : spt_none);
+        TYClass_IDList& ids = *o->SceneIDs();
+        ids.FreeAll();
+        for (qsizetype n = 0; n < std::min<qsizetype>(old->ScUse.size(), 50); ++n)
+            if (old->ScUse.at(n) != 0) ids.AddID(quint32(n + 1));
+    }
+    for (qsizetype i = 0; Legacy.PrjList && i < Legacy.PrjList->Count(); ++i)
+        if (const auto* old = dynamic_cast<const TPJO_BasicPrjParam*>(Legacy.PrjList->At(i))) {
+            QuarvoPtr<TYClass_ProjectParams> params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+            ConvertLegacyProjectParams(*old, *params);
+            Target.ProjectList()->CheckAddProjectParams(*params);
+        }
+
+    TYClass_SectionParams& params = *Target.SectionParams();
+    ConvertLegacyScaleParams(Legacy.ScaleP, *params.ScaleParams());
+    params.SetHorizontalScale(Legacy.HorScale);
+    params.SetMeridian(Legacy.Meridian);
+    params.SetXPosition(Legacy.PosX);
+    params.SetYPosition(Legacy.PosY);
+    params.SetCutAbsolute(Legacy.CutNN);
+    params.SetCutAbsoluteValue(Legacy.CutNNValue);
+    params.SetCalculateAbsoluteVar(Legacy.CalcNNVar);
+    params.SetSouthernHemisphere(Legacy.Sueden);
+    params.SetKonfigurePage(Legacy.KonfPage);
+    params.SetKonfigureProjection(Legacy.KonfPrj);
+    params.SetKonfigureLayers(Legacy.KonfLay);
+
+    for (qsizetype i = 0; Legacy.SchnittL && i < Legacy.SchnittL->Count(); ++i)
+        if (const auto* p = dynamic_cast<const TYLO_SLinePoint*>(Legacy.SchnittL->At(i)))
+            Target.SectionPoints()->AddPoint(0, 0, p->LocID, p->PrjID, p->RY, p->RX);
+
+    TYClass_SectionScenes& scenes = *Target.SectionScenes();
+    scenes.FreeAll();
+    for (qsizetype i = 0; Legacy.Scenen && i < Legacy.Scenen->SceneCount(); ++i) {
+        const TYLO_SScene* old = Legacy.Scenen->Scene(i);
+        if (!old) continue;
+        static const std::map<quint8, TYL_OType> kinds = {
+            {29, YLOT_DrawLog},          {30, YLOT_DrawWell},      {31, YLOT_DrawDepthScale},
+            {32, YLOT_DrawGWater},       {33, YLOT_DrawSamples},   {34, YLOT_DrawVarText},
+            {36, YLOT_DrawDataSequence}, {40, YLOT_DrawSymbolLog},
+        };
+        const auto kind = kinds.find(old->ScType);
+        if (kind == kinds.end()) continue;
+        TYClass_SectionScene* scene = scenes.AddScene(old->ScName, kind->second, ssot_user);
+        if (!scene) continue;
+        scene->SetUserWide(old->UsrWide);
+        scene->SetOffsetX(old->OffX);
+        scene->SetOffsetY(old->OffY);
+        ConvertLegacySceneObject(*old, *scene);
+    }
 }
 
 // ---- Layout lists and palettes -------------------------------------------------------------------

@@ -58,6 +58,7 @@ class TYClass_GWater;
 class TYClass_SymbolLog;
 class TYClass_DataSeq;
 class TYClass_Log;
+class TYClass_Section;
 
 // ---- Documents, layout lists, palettes ----------------------------------------------------------
 
@@ -103,6 +104,15 @@ void ConvertLegacySymbolLog(const TYLPG_ESonderDP& Legacy, TYClass_SymbolLog& Ta
 // A sounding becomes a data sequence of exactly one series; kind 4 (and any
 // other but 1 to 3) draws symbols, and its value table is never drawn.
 void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target);
+
+// ---- Cross section --------------------------------------------------------------------------------
+
+// The master cross section of an old document: its locations (with the
+// scenes each is shown in), projects, parameters, line and scenes. Scenes of
+// kinds without a counterpart are skipped; each scene's element takes the
+// column record of its kind. A document whose master section the section
+// library does not provide goes to the registered converter instead.
+void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target);
 
 // ---- Registration points -------------------------------------------------------------------------
 

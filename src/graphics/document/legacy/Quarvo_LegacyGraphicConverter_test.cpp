@@ -14,6 +14,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "gis/Quarvo_GisClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
@@ -45,11 +46,17 @@
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
 #include "graphics/logs/elements/TYClass_DrawWell.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/section/TYClass_SectionObjects.h"
+#include "graphics/logs/section/TYClass_SectionParams.h"
+#include "graphics/logs/section/TYClass_SectionPoints.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -215,6 +222,8 @@ protected:
         AddQuarvoGraphicsFramesClassRegistration();
         AddQuarvoGraphicsLogsClassRegistration();
         AddQuarvoGraphicsLogsElementsClassRegistration();
+        AddQuarvoGraphicsLogsSectionClassRegistration();
+        AddQuarvoGisClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDatabaseClassRegistration();
         AddQuarvoObjectsClassRegistration();
@@ -564,6 +573,90 @@ TEST_F(LegacyConversion, LayerLogColumnSettings)
         EXPECT_EQ(text.Schriftart()->FontSize(), 12);
         if (c.Escapement) EXPECT_EQ(text.Schriftart()->TextAlign(), 6) << "a turned text aligns by 6";
     }
+}
+
+TEST_F(LegacyConversion, MasterSectionTakesLocationsLineAndScenes)
+{
+    TYL_Coll legacy;
+    legacy.SchnittParams = std::make_unique<TYLO_Schnitt>();
+    TYLO_Schnitt& old = *legacy.SchnittParams;
+    old.BrgList = std::make_unique<TYLO_SchnittBrg>();
+    auto* b = AddTo<TYLO_PSBrg>(*old.BrgList);
+    b->PrjID = QStringLiteral("PRJ001");
+    b->LocID = 12;
+    b->ShortName = QStringLiteral("B1");
+    b->XCoord = 3500000;
+    b->ZBeg = 101.5;
+    b->VIYCoord = 7;
+    b->Abschnitt = 2;
+    b->PosArt = 2;
+    b->ScUse = QByteArray(50, '\0');
+    b->ScUse[0] = 1;
+    b->ScUse[4] = 1;
+    old.SchnittL = std::make_unique<TColl>();
+    for (double x : {10.0, 20.0}) {
+        auto* p = AddTo<TYLO_SLinePoint>(*old.SchnittL);
+        p->RX = x;
+        p->RY = 5;
+        p->LocID = -1;
+    }
+    old.HorScale = 250;
+    old.CutNN = true;
+    old.CalcNNVar = QStringLiteral("NN");
+    old.Sueden = true;
+    old.Scenen = std::make_unique<TYLO_SScenen>();
+    old.Scenen->SceneList = std::make_unique<TColl>();
+    // A log scene, a scene kind without counterpart, a sounding scene.
+    for (quint8 type : {quint8(29), quint8(37), quint8(36)}) {
+        auto* scene = AddTo<TYLO_SScene>(*old.Scenen->SceneList);
+        scene->ScType = type;
+        scene->ScName = QStringLiteral("S%1").arg(type);
+        scene->UsrWide = 300;
+        scene->OffX = 4;
+        scene->Columns.DinColP.ColDrawType = 1;
+        scene->Columns.DinColP.TrcDrvBSWide = 25;
+        scene->Columns.SondiP.SOTypVerb = 4;
+        scene->Columns.SondiP.SOWertWHor = true;
+    }
+    auto g = Converted(legacy);
+    auto* section = dynamic_cast<TYClass_Section*>(g->MasterCross());
+    ASSERT_TRUE(section);
+    EXPECT_TRUE(g->ExceptionStack().isEmpty()) << g->ExceptionStack().join(u'|').toStdString();
+
+    ASSERT_EQ(section->SectionObjects()->Count(), 1);
+    const TYClass_SectionObject& o = *section->SectionObjects()->ObjectAt(0);
+    EXPECT_EQ(o.ProjectID(), QStringLiteral("PRJ001"));
+    EXPECT_EQ(o.LocationID(), 12);
+    EXPECT_DOUBLE_EQ(o.XCoord(), 3500000);
+    EXPECT_DOUBLE_EQ(o.ZCoordB(), 101.5);
+    EXPECT_DOUBLE_EQ(o.YIntersectCoord(), 7);
+    EXPECT_EQ(o.LineSection(), 2);
+    EXPECT_EQ(o.PositionType(), spt_projection);
+    EXPECT_EQ(o.SceneIDs()->GetSeparatedIDs(u','), QStringLiteral("1,5"));
+
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    EXPECT_DOUBLE_EQ(section->SectionPoints()->PointAt(1)->XCoord(), 20);
+    EXPECT_DOUBLE_EQ(section->SectionPoints()->PointAt(1)->YCoord(), 5);
+    const TYClass_SectionParams& p = *section->SectionParams();
+    EXPECT_DOUBLE_EQ(p.HorizontalScale(), 250);
+    EXPECT_TRUE(p.CutAbsolute());
+    EXPECT_EQ(p.CalculateAbsoluteVar(), QStringLiteral("NN"));
+    EXPECT_TRUE(p.SouthernHemisphere());
+
+    const std::vector<TYClass_SectionScene*> scenes = section->SectionScenes()->Scenes();
+    ASSERT_EQ(scenes.size(), 2u) << "kind 37 has no counterpart";
+    EXPECT_EQ(scenes[0]->SceneName(), QStringLiteral("S29"));
+    EXPECT_EQ(scenes[0]->UserWide(), 300);
+    EXPECT_EQ(scenes[0]->OffsetX(), 4);
+    auto* log = dynamic_cast<TYClass_Log*>(scenes[0]->SceneObject());
+    ASSERT_TRUE(log) << "29 is a log scene";
+    EXPECT_EQ(log->LogGraphic()->DrawType(), dlogdt_Borhole);
+    EXPECT_EQ(log->LogGraphic()->LogBorhole()->LogLayers()->LogWidth(), 25);
+    auto* seq = dynamic_cast<TYClass_DataSeq*>(scenes[1]->SceneObject());
+    ASSERT_TRUE(seq);
+    const TYClass_DataSeqSerie& serie = *seq->DrawSeries()->Series()->Serie(0);
+    EXPECT_EQ(serie.Graphic()->DrawType(), dsqdt_symbols);
+    EXPECT_FALSE(serie.Graphic()->Tabelle()->DrawValues());
 }
 
 TEST_F(LegacyConversion, SoundingBecomesOneSeriesDrawnByItsKind)
