@@ -25,6 +25,7 @@
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -55,6 +56,7 @@ inline void RegisterLegacyConversionFuzzClasses()
         AddQuarvoGraphicsLogsClassRegistration();
         AddQuarvoGraphicsLogsElementsClassRegistration();
         AddQuarvoGraphicsLogsSectionClassRegistration();
+        AddQuarvoGraphicsLogsSitePlanClassRegistration();
         AddQuarvoGisClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDatabaseClassRegistration();

@@ -40,6 +40,7 @@
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
@@ -54,6 +55,9 @@
 #include "graphics/logs/section/TYClass_SectionObjects.h"
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/Quarvo_LegacyObjectTypes.h"
@@ -199,15 +203,18 @@ void TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
         else if (placed)
             Note(LegacyElementLeftOutNote(QStringLiteral("cross section")));
     }
-    if (Legacy.PlanParams && Legacy.PlanParams->BrgList && Legacy.PlanParams->BrgList->Count() > 0) {
+    if (Legacy.PlanParams) {
         TLegacySitePlanConverter convert;
         {
             std::lock_guard lock(LegacyHooks().Lock);
             convert = LegacyHooks().SitePlan;
         }
-        if (convert)
+        const bool placed = Legacy.PlanParams->BrgList && Legacy.PlanParams->BrgList->Count() > 0;
+        if (auto* plan = dynamic_cast<TYClass_SitePlan*>(FTarget.MasterSitePlan()))
+            ConvertLegacySitePlan(*Legacy.PlanParams, *plan);
+        else if (convert)
             convert(*Legacy.PlanParams, FTarget);
-        else
+        else if (placed)
             Note(LegacyElementLeftOutNote(QStringLiteral("site plan")));
     }
     Attributes(Legacy.AttributeDef.get());
@@ -1143,6 +1150,126 @@ void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target)
         scene->SetOffsetX(old->OffX);
         scene->SetOffsetY(old->OffY);
         ConvertLegacySceneObject(*old, *scene);
+    }
+}
+
+// ---- Site plan -----------------------------------------------------------------------------------
+
+namespace {
+
+void ConvertLegacySitePlanFrame(const TYLP_LPRahmDef& Legacy, TYClass_SitePlanFrame& Target)
+{
+    TYClass_SitePlanBorders& borders = *Target.Borders();
+    borders.SetDrawTopBorder(Legacy.RahmDraw[0]);
+    borders.SetDrawBottomBorder(Legacy.RahmDraw[1]);
+    borders.SetDrawLeftBorder(Legacy.RahmDraw[2]);
+    borders.SetDrawRightBorder(Legacy.RahmDraw[3]);
+    ConvertLegacyLine(Legacy.RahmLineP, *borders.BorderLine());
+    TYClass_SitePlanGrid& grid = *Target.Grid();
+    grid.SetDrawHorizontalGrid(Legacy.GittDraw[0]);
+    grid.SetDrawVerticalGrid(Legacy.GittDraw[1]);
+    grid.SetGridStep(Legacy.GittStep);
+    ConvertLegacyLine(Legacy.GittLineP, *grid.GridLine());
+    TYClass_SitePlanGridText& text = *Target.GridText();
+    text.SetLeftGridText(Legacy.TextDraw[0]);
+    text.SetRightGridText(Legacy.TextDraw[0]);
+    text.SetTopGridText(Legacy.TextDraw[1]);
+    text.SetBottomGridText(Legacy.TextDraw[1]);
+    text.SetTextDecimals(Legacy.TextKomma);
+    ConvertLegacyFont(Legacy.TextFontP, Legacy.TextFontC, *text.Font());
+}
+
+void ConvertLegacySitePlanSymbol(const TYLP_LPSymDef& Legacy, TYClass_SitePlanSymbol& Target)
+{
+    TYClass_SitePlanSymbolType& symbol = *Target.SymbolType();
+    symbol.SetSymbTab(Legacy.SymbolP.SymbTab);
+    symbol.SetIndex(quint16(Legacy.SymbolP.SymbNr));
+    symbol.SetReadFromData(Legacy.SymType != 0);
+    symbol.SetDataSource(Legacy.SymFld);
+    TYClass_SitePlanColorType& color = *Target.ColorType();
+    color.SetColor(qint32(Legacy.SymbolP.SymbDraw.FillSign.SignColor));
+    color.SetReadFromData(Legacy.ColType != 0);
+    color.SetDataSource(Legacy.ColFld);
+    color.SetTransparent(Legacy.SymbolP.BackMode == 0);
+    TYClass_SitePlanSizeType& size = *Target.SizeType();
+    size.SetSizeX(quint16(Legacy.SWide));
+    size.SetSizeY(quint16(Legacy.SWide));
+    size.SetReadFromData(Legacy.WidType != 0);
+    size.SetDataSource(Legacy.WidFld);
+    Target.SymbolParams()->SetLineColorFromSymbol(Legacy.PenType == 0);
+}
+
+}  // namespace
+
+void ConvertLegacySitePlan(const TYLO_Plan& Legacy, TYClass_SitePlan& Target)
+{
+    TYClass_SitePlanObjects& objects = *Target.SitePlanObjects();
+    objects.FreeAll();
+    for (qsizetype i = 0; Legacy.BrgList && i < Legacy.BrgList->Count(); ++i) {
+        const TYLO_LPBrg* old = Legacy.BrgList->Borehole(i);
+        auto* o = objects.AddClassToCollection<TYClass_SitePlanObject>();
+        o->SetProjectID(old->PrjID);
+        o->SetLocationID(old->LocID);
+        o->SetShortName(old->ShortName);
+        o->SetLongName(old->LongName);
+        o->SetXCoord(old->XCoord);
+        o->SetYCoord(old->YCoord);
+        o->SetXCalcCoord(old->XCoordKorr);
+        o->SetYCalcCoord(old->YCoordKorr);
+    }
+    objects.SortDown(false);
+    objects.HandleObjectsChange();
+    for (qsizetype i = 0; Legacy.PrjList && i < Legacy.PrjList->Count(); ++i)
+        if (const auto* old = dynamic_cast<const TPJO_BasicPrjParam*>(Legacy.PrjList->At(i))) {
+            QuarvoPtr<TYClass_ProjectParams> params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+            ConvertLegacyProjectParams(*old, *params);
+            Target.ProjectList()->CheckAddProjectParams(*params);
+        }
+
+    TYClass_SitePlanParams& params = *Target.SitePlanParams();
+    params.SetMapScale(Legacy.MapScale);
+    params.SetMeridian(Legacy.Meridian);
+    params.SetRoundMapLimits(Legacy.RoundEcken);
+    params.SetRoundStep(Legacy.StepWide);
+    params.SetSouthernHemisphere(Legacy.Sueden);
+    params.SetCTPIgnoreLimits(Legacy.DPBZIgnLimit);
+    params.SetCTPIgnoreOverlapping(Legacy.DPBZOver);
+    params.SetCTPMaxTickLen(quint16(Legacy.DPBZAnWide));
+    params.SetCTPTickToSymbolCenter(Legacy.DPBZCenter);
+    params.SetXPosition(Legacy.PosX);
+    params.SetYPosition(Legacy.PosY);
+    params.SetKonfigurePage(Legacy.KonfPage);
+    params.SetKonfigureProjection(Legacy.KonfPrj);
+
+    TYClass_SitePlanScenes& scenes = *Target.SitePlanScenes();
+    scenes.FreeAll();
+    for (qsizetype i = 0; Legacy.Scenen && i < Legacy.Scenen->SceneCount(); ++i) {
+        const TYLO_PScene* old = Legacy.Scenen->Scene(i);
+        if (!old) continue;
+        const quint8 type = old->ScType == 34 ? 24 : old->ScType;
+        TYClass_SitePlanScene* scene = scenes.AddScene(old->ScName, TYL_OType(type));
+        if (!scene) continue;
+        scene->SetUserWide(old->UsrWide);
+        scene->SetOffsetX(old->OffX);
+        scene->SetOffsetY(old->OffY);
+        TY_Quarvo* object = scene->SceneObject();
+        switch (type) {
+        case 21:
+            if (auto* frame = dynamic_cast<TYClass_SitePlanFrame*>(object))
+                ConvertLegacySitePlanFrame(old->LPRahmP, *frame);
+            break;
+        case 24:
+            if (auto* text = dynamic_cast<TYClass_TextOut*>(object)) ConvertLegacyText(old->VTextP, *text);
+            break;
+        case 25:
+            if (auto* line = dynamic_cast<TYClass_Line*>(object)) ConvertLegacyLine(old->AnstrichP, *line);
+            break;
+        case 38:
+            if (auto* symbol = dynamic_cast<TYClass_SitePlanSymbol*>(object))
+                ConvertLegacySitePlanSymbol(old->LPSymP, *symbol);
+            break;
+        default: break;
+        }
     }
 }
 

@@ -59,6 +59,7 @@ class TYClass_SymbolLog;
 class TYClass_DataSeq;
 class TYClass_Log;
 class TYClass_Section;
+class TYClass_SitePlan;
 
 // ---- Documents, layout lists, palettes ----------------------------------------------------------
 
@@ -113,6 +114,11 @@ void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target
 // column record of its kind. A document whose master section the section
 // library does not provide goes to the registered converter instead.
 void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target);
+
+// The master site plan of an old document: its locations (easting largest
+// first), projects, parameters and scenes (kind 34 becomes 24); frame, text,
+// line and symbol scenes take their records.
+void ConvertLegacySitePlan(const TYLO_Plan& Legacy, TYClass_SitePlan& Target);
 
 // ---- Registration points -------------------------------------------------------------------------
 

@@ -47,6 +47,7 @@
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
@@ -57,6 +58,10 @@
 #include "graphics/logs/section/TYClass_SectionObjects.h"
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -223,6 +228,7 @@ protected:
         AddQuarvoGraphicsLogsClassRegistration();
         AddQuarvoGraphicsLogsElementsClassRegistration();
         AddQuarvoGraphicsLogsSectionClassRegistration();
+        AddQuarvoGraphicsLogsSitePlanClassRegistration();
         AddQuarvoGisClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDatabaseClassRegistration();
@@ -657,6 +663,70 @@ TEST_F(LegacyConversion, MasterSectionTakesLocationsLineAndScenes)
     const TYClass_DataSeqSerie& serie = *seq->DrawSeries()->Series()->Serie(0);
     EXPECT_EQ(serie.Graphic()->DrawType(), dsqdt_symbols);
     EXPECT_FALSE(serie.Graphic()->Tabelle()->DrawValues());
+}
+
+TEST_F(LegacyConversion, MasterSitePlanTakesLocationsParametersAndScenes)
+{
+    TYL_Coll legacy;
+    legacy.PlanParams = std::make_unique<TYLO_Plan>();
+    TYLO_Plan& old = *legacy.PlanParams;
+    old.BrgList = std::make_unique<TYLO_LPBrgL>();
+    for (double x : {10.0, 30.0}) {
+        auto* b = AddTo<TYLO_LPBrg>(*old.BrgList);
+        b->XCoord = x;
+        b->ShortName = QStringLiteral("B%1").arg(x);
+    }
+    old.MapScale = 5000;
+    old.StepWide = 50;
+    old.DPBZAnWide = 12;
+    old.Scenen = std::make_unique<TYLO_PScenen>();
+    old.Scenen->SceneList = std::make_unique<TColl>();
+    for (quint8 type : {quint8(21), quint8(34), quint8(25), quint8(38)}) {
+        auto* scene = AddTo<TYLO_PScene>(*old.Scenen->SceneList);
+        scene->ScType = type;
+        scene->ScName = QStringLiteral("P%1").arg(type);
+        scene->UsrWide = 120;
+        scene->LPRahmP.RahmDraw = {true, false, true, false};
+        scene->LPRahmP.GittStep = 100;
+        scene->LPRahmP.TextDraw = {true, false};
+        scene->AnstrichP = {3, 0xFF, 2};
+        scene->LPSymP.SWide = 7;
+        scene->LPSymP.SymType = 1;
+        scene->LPSymP.SymFld = QStringLiteral("SYM");
+    }
+    auto g = Converted(legacy);
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(g->MasterSitePlan());
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(g->ExceptionStack().isEmpty()) << g->ExceptionStack().join(u'|').toStdString();
+    ASSERT_EQ(plan->SitePlanObjects()->Count(), 2);
+    EXPECT_EQ(plan->SitePlanObjects()->CollectionItemClass<TYClass_SitePlanObject>(0)->ShortName(),
+              QStringLiteral("B30"))
+        << "largest easting first";
+    EXPECT_DOUBLE_EQ(plan->SitePlanParams()->MapScale(), 5000);
+    EXPECT_DOUBLE_EQ(plan->SitePlanParams()->RoundStep(), 50);
+    EXPECT_EQ(plan->SitePlanParams()->CTPMaxTickLen(), 12);
+
+    const TYClass_SitePlanScenes& scenes = *plan->SitePlanScenes();
+    ASSERT_EQ(scenes.Count(), 4);
+    auto sceneAt = [&](int I) { return scenes.CollectionItemClass<TYClass_SitePlanScene>(I); };
+    EXPECT_EQ(sceneAt(0)->UserWide(), 120);
+    auto* frame = dynamic_cast<TYClass_SitePlanFrame*>(sceneAt(0)->SceneObject());
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->Borders()->DrawTopBorder());
+    EXPECT_FALSE(frame->Borders()->DrawBottomBorder());
+    EXPECT_TRUE(frame->Borders()->DrawLeftBorder());
+    EXPECT_DOUBLE_EQ(frame->Grid()->GridStep(), 100);
+    EXPECT_TRUE(frame->GridText()->RightGridText());
+    EXPECT_FALSE(frame->GridText()->TopGridText());
+    EXPECT_TRUE(dynamic_cast<TYClass_TextOut*>(sceneAt(1)->SceneObject())) << "34 becomes a text scene";
+    auto* line = dynamic_cast<TYClass_Line*>(sceneAt(2)->SceneObject());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Style(), 3);
+    auto* symbol = dynamic_cast<TYClass_SitePlanSymbol*>(sceneAt(3)->SceneObject());
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->SizeType()->SizeY(), 7);
+    EXPECT_TRUE(symbol->SymbolType()->ReadFromData());
+    EXPECT_EQ(symbol->SymbolType()->DataSource(), QStringLiteral("SYM"));
 }
 
 TEST_F(LegacyConversion, SoundingBecomesOneSeriesDrawnByItsKind)
