@@ -15,6 +15,7 @@
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "gis/Quarvo_GisClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
@@ -23,6 +24,8 @@
 #include "graphics/document/legacy/Quarvo_LegacyGraphicConverter.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -52,6 +55,9 @@ inline void RegisterLegacyConversionFuzzClasses()
         AddQuarvoGraphicsFramesClassRegistration();
         AddQuarvoGraphicsLogsClassRegistration();
         AddQuarvoGraphicsLogsElementsClassRegistration();
+        AddQuarvoGraphicsLogsSectionClassRegistration();
+        AddQuarvoGraphicsLogsSitePlanClassRegistration();
+        AddQuarvoGisClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDatabaseClassRegistration();
         AddQuarvoObjectsClassRegistration();

@@ -37,7 +37,10 @@
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_DepthScale.h"
 #include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
@@ -48,6 +51,13 @@
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
 #include "graphics/logs/elements/TYClass_DrawSymbolLog.h"
 #include "graphics/logs/elements/TYClass_DrawWell.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/section/TYClass_SectionObjects.h"
+#include "graphics/logs/section/TYClass_SectionParams.h"
+#include "graphics/logs/section/TYClass_SectionPoints.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/Quarvo_LegacyObjectTypes.h"
@@ -179,26 +189,32 @@ void TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
         Unit(*Legacy.Unit(i), objects);
     objects.SetSortIDsByOrder();
 
-    if (Legacy.SchnittParams && Legacy.SchnittParams->BrgList && Legacy.SchnittParams->BrgList->Count() > 0) {
+    if (Legacy.SchnittParams) {
         TLegacySectionConverter convert;
         {
             std::lock_guard lock(LegacyHooks().Lock);
             convert = LegacyHooks().Section;
         }
-        if (convert)
+        const bool placed = Legacy.SchnittParams->BrgList && Legacy.SchnittParams->BrgList->Count() > 0;
+        if (auto* section = dynamic_cast<TYClass_Section*>(FTarget.MasterCross()))
+            ConvertLegacySection(*Legacy.SchnittParams, *section);
+        else if (convert)
             convert(*Legacy.SchnittParams, FTarget);
-        else
+        else if (placed)
             Note(LegacyElementLeftOutNote(QStringLiteral("cross section")));
     }
-    if (Legacy.PlanParams && Legacy.PlanParams->BrgList && Legacy.PlanParams->BrgList->Count() > 0) {
+    if (Legacy.PlanParams) {
         TLegacySitePlanConverter convert;
         {
             std::lock_guard lock(LegacyHooks().Lock);
             convert = LegacyHooks().SitePlan;
         }
-        if (convert)
+        const bool placed = Legacy.PlanParams->BrgList && Legacy.PlanParams->BrgList->Count() > 0;
+        if (auto* plan = dynamic_cast<TYClass_SitePlan*>(FTarget.MasterSitePlan()))
+            ConvertLegacySitePlan(*Legacy.PlanParams, *plan);
+        else if (convert)
             convert(*Legacy.PlanParams, FTarget);
-        else
+        else if (placed)
             Note(LegacyElementLeftOutNote(QStringLiteral("site plan")));
     }
     Attributes(Legacy.AttributeDef.get());
@@ -405,6 +421,7 @@ TYClass_GraphicElementar* TLegacyGraphicConversion::Element(const TYLO_EBasis& L
             auto* e = PlacedElement<TYClass_DrawLog>(*c, List);
             e->GetBasic()->SetBasePX(c->InnRect.Left);
             e->GetBasic()->SetBasePY(c->InnRect.Top);
+            ConvertLegacyLogColumn(c->DrawParam, *e->LogParams());
             created = e;
         }
         break;
@@ -863,6 +880,87 @@ void ConvertLegacySymbolLog(const TYLPG_ESonderDP& Legacy, TYClass_SymbolLog& Ta
     Target.LineType()->SetColor(Legacy.DrawColor);
 }
 
+void ConvertLegacyLogColumn(const TYLPG_EDinColDP& Legacy, TYClass_Log& Target)
+{
+    TYClass_LogDataSource& source = *Target.LogDataSource();
+    source.SetDataSource(Legacy.ActTabAuto ? QString() : Legacy.ActTabDesc);
+    source.SetSignSourceType(Legacy.SignSVQuery ? dlogsst_query : dlogsst_data);
+    TYClass_LogLayerQuery& query = *source.LayerQuery();
+    if (Legacy.SVQueryType == 1) {
+        query.SetLayerQueryType(dloglqt_singlequery);
+    } else {
+        query.SetLayerQueryType(dloglqt_operation);
+        query.LayerQueryOperation()->SetOperationType(Legacy.SVQueryType == 2   ? dloglct_generalisation
+                                                      : Legacy.SVQueryType == 3 ? dloglct_profiletype
+                                                                                : dloglct_classification);
+    }
+    TYClass_LogLayerSingleQuery& single = *query.LayerSingleQuery();
+    single.SetQueryField(Legacy.SVQueryField);
+    single.SetQueryDefinition(Legacy.SVQueryDef);
+    TYClass_GraphicSign& sign = *single.GraphicSign();
+    sign.SignDefs()->SetSignTab(Legacy.SVQuerySign.SignTab);
+    sign.SignDefs()->MainSign1()->SetIndex(quint16(Legacy.SVQuerySign.SignNr1));
+    sign.SignDefs()->MainSign1()->SetIntensity(1);
+    sign.SignDefs()->MainSign2()->SetIndex(quint16(Legacy.SVQuerySign.SignNr2));
+    sign.SignDefs()->MainSign2()->SetIntensity(1);
+    sign.Colors()->SetBackColor(Legacy.SVQuerySign.BackCol);
+    sign.Colors()->SetSignColor(Legacy.SVQuerySign.PenCol);
+    sign.Colors()->SetUserDefined(true);
+    query.LayerQueryOperation()->SetOperationFile(Legacy.SVQueryFile);
+    query.LayerQueryOperation()->SetOperationID(Legacy.SVQueryID);
+
+    TYClass_LogGraphic& graphic = *Target.LogGraphic();
+    graphic.SetDrawType(Legacy.ColDrawType == 1 ? dlogdt_Borhole : dlogdt_table);
+    TYClass_LogLayers& layers = *graphic.LogBorhole()->LogLayers();
+    layers.SetDrawLayers(!Legacy.NoDrawCol);
+    layers.SetLogTRC(quint8(Legacy.TrcDrvBS));
+    layers.SetLogWidthAuto(Legacy.TrcDrvBSWide == 0);
+    if (Legacy.TrcDrvBSWide != 0) layers.SetLogWidth(Legacy.TrcDrvBSWide);
+    TYClass_MainLayers& main = *layers.MainLayers();
+    main.SetDrawColors(Legacy.BSColDraw);
+    main.SetTransparent(Legacy.BSTransparent);
+    main.SetSignPenWidth(quint8(Legacy.SignLineWide));
+    main.LayerSign()->SetSignType(Legacy.TrcDrvBSArt >= 1 && Legacy.TrcDrvBSArt <= 5
+                                      ? TLayerSignType(Legacy.TrcDrvBSArt)
+                                      : dlogst_auto);
+    main.LayerSignLevel()->SetMergedLevel(Legacy.WhatSignUse);
+    ConvertLegacyLine(Legacy.LNGrenze, *main.LayerBorders()->Boundaries());
+    ConvertLegacyLine(Legacy.LNRand, *main.LayerBorders()->Sides());
+    TYClass_LogSpecialElements& special = *graphic.LogSpecialElements();
+    special.LogPlasticity()->SetDrawPlasticity(Legacy.KSDraw);
+    special.LogPlasticity()->LineType()->SetColor(Legacy.KSColor);
+    special.LogLines()->SetDrawLines(Legacy.DrawVertLine);
+    ConvertLegacyLine(Legacy.LNRand, *special.LogLines()->CenterLine());
+    ConvertLegacyLine(Legacy.LNGrenze, *special.LogLines()->BottomLine());
+    special.LogFilters()->SetDrawFilters(Legacy.BSDrawFilter);
+    TYClass_LogTable& table = *graphic.LogTable();
+    table.SetTableType(Legacy.TabUmrType >= 1 && Legacy.TabUmrType <= 3 ? TLogTableType(Legacy.TabUmrType)
+                                                                        : dlogtt_table);
+    ConvertLegacyLine(Legacy.LNGrenze, *table.Boundaries());
+    ConvertLegacyLine(Legacy.LNRand, *table.Sides());
+    ConvertLegacyLine(Legacy.LNAnstrich, *table.Ticks());
+    ConvertLegacyRasterFill(Legacy.TabUmrFill, *table.SignOutLine());
+
+    TYClass_LogText& text = *Target.LogText();
+    TYClass_LogTextOptions& options = *text.LogTextOptions();
+    options.SetTextTRC(Legacy.TrcDrvTxArt);
+    options.SetDrawDepth(Legacy.TXTeufe);
+    options.SetAbsoluteDepth(Legacy.TXTeufeNN);
+    options.SetDrawData(Legacy.TXGeologie);
+    options.SetDepthRelatedComponents(Legacy.DepthRelSubs);
+    options.SetTextAlignTRC(Legacy.TrcDrvTxAlign);
+    ConvertLegacyLine(Legacy.LNAnstrich, *options.TextTicks());
+    TYClass_LogTextMacro& macro = *text.LogTextMacro();
+    macro.SetTextType(Legacy.TXWhat <= 3 ? TWB_WhatText(Legacy.TXWhat) : TWB_WhatText::DIN);
+    macro.SetTextMacro(Legacy.TXFormel);
+    macro.SetIgnoreBackSlashInDBFields(Legacy.IgnDBBS);
+    macro.SetReduce(Legacy.TXReducEqual);
+    TYClass_Font& font = *text.Schriftart();
+    ConvertLegacyFont(Legacy.TXFont, Legacy.TXFontC, font);
+    font.SetTransparent(!Legacy.TXFontOpaque);
+    if (font.FontAngle() != 0) font.SetTextAlign(6);
+}
+
 void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target)
 {
     TYClass_DataSeqSeries& series = *Target.DrawSeries()->Series();
@@ -951,6 +1049,228 @@ void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target
     ConvertLegacyRasterFill(Legacy.GittFill, *layout.BackFill());
     layout.SeqCaption()->SetDrawCaption(Legacy.SOHeaderDraw);
     ConvertLegacyFont(Legacy.SOCaptFont, Legacy.SOCaptFontC, *layout.SeqCaption()->Schriftart());
+}
+
+// ---- Cross section -------------------------------------------------------------------------------
+
+namespace {
+
+// The settings of a section scene's element parameters from the column
+// record of its kind.
+void ConvertLegacySceneObject(const TYLO_SScene& Legacy, TYClass_SectionScene& Scene)
+{
+    TY_Quarvo* object = Scene.SceneObject();
+    const TYLO_SceneColumns& c = Legacy.Columns;
+    if (auto* log = dynamic_cast<TYClass_Log*>(object))
+        ConvertLegacyLogColumn(c.DinColP, *log);
+    else if (auto* well = dynamic_cast<TYClass_Well*>(object))
+        ConvertLegacyWell(c.AusbauP, *well);
+    else if (auto* scale = dynamic_cast<TYClass_DepthScale*>(object))
+        ConvertLegacyDepthScale(c.MSkalaP, *scale);
+    else if (auto* water = dynamic_cast<TYClass_GWater*>(object))
+        ConvertLegacyGroundwater(c.GrundwP, *water);
+    else if (auto* samples = dynamic_cast<TYClass_Samples*>(object))
+        ConvertLegacySamples(c.ProbenP, *samples);
+    else if (auto* text = dynamic_cast<TYClass_TextOut*>(object))
+        ConvertLegacyText(Legacy.VTextP, *text);
+    else if (auto* seq = dynamic_cast<TYClass_DataSeq*>(object))
+        ConvertLegacySounding(c.SondiP, *seq);
+    else if (auto* symbols = dynamic_cast<TYClass_SymbolLog*>(object))
+        ConvertLegacySymbolLog(Legacy.SonderP, *symbols);
+}
+
+}  // namespace
+
+void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target)
+{
+    TYClass_SectionObjects& objects = *Target.SectionObjects();
+    objects.FreeAll();
+    for (qsizetype i = 0; Legacy.BrgList && i < Legacy.BrgList->Count(); ++i) {
+        const TYLO_PSBrg* old = Legacy.BrgList->Borehole(i);
+        auto* o = objects.AddClassToCollection<TYClass_SectionObject>();
+        o->SetProjectID(old->PrjID);
+        o->SetLocationID(old->LocID);
+        o->SetShortName(old->ShortName);
+        o->SetLongName(old->LongName);
+        o->SetXCoord(old->XCoord);
+        o->SetYCoord(old->YCoord);
+        o->SetZCoordB(old->ZBeg);
+        o->SetZCoordE(old->ZEnd);
+        o->SetXCalcCoord(old->XCoordKorr);
+        o->SetYCalcCoord(old->YCoordKorr);
+        o->SetXIntersectCoord(old->VIXCoord);
+        o->SetYIntersectCoord(old->VIYCoord);
+        o->SetLineSection(old->Abschnitt);
+        o->SetPositionType(old->PosArt == 1 ? spt_direct : old->PosArt == 2 ? spt_projection : spt_none);
+        TYClass_IDList& ids = *o->SceneIDs();
+        ids.FreeAll();
+        for (qsizetype n = 0; n < std::min<qsizetype>(old->ScUse.size(), 50); ++n)
+            if (old->ScUse.at(n) != 0) ids.AddID(quint32(n + 1));
+    }
+    for (qsizetype i = 0; Legacy.PrjList && i < Legacy.PrjList->Count(); ++i)
+        if (const auto* old = dynamic_cast<const TPJO_BasicPrjParam*>(Legacy.PrjList->At(i))) {
+            QuarvoPtr<TYClass_ProjectParams> params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+            ConvertLegacyProjectParams(*old, *params);
+            Target.ProjectList()->CheckAddProjectParams(*params);
+        }
+
+    TYClass_SectionParams& params = *Target.SectionParams();
+    ConvertLegacyScaleParams(Legacy.ScaleP, *params.ScaleParams());
+    params.SetHorizontalScale(Legacy.HorScale);
+    params.SetMeridian(Legacy.Meridian);
+    params.SetXPosition(Legacy.PosX);
+    params.SetYPosition(Legacy.PosY);
+    params.SetCutAbsolute(Legacy.CutNN);
+    params.SetCutAbsoluteValue(Legacy.CutNNValue);
+    params.SetCalculateAbsoluteVar(Legacy.CalcNNVar);
+    params.SetSouthernHemisphere(Legacy.Sueden);
+    params.SetKonfigurePage(Legacy.KonfPage);
+    params.SetKonfigureProjection(Legacy.KonfPrj);
+    params.SetKonfigureLayers(Legacy.KonfLay);
+
+    for (qsizetype i = 0; Legacy.SchnittL && i < Legacy.SchnittL->Count(); ++i)
+        if (const auto* p = dynamic_cast<const TYLO_SLinePoint*>(Legacy.SchnittL->At(i)))
+            Target.SectionPoints()->AddPoint(0, 0, p->LocID, p->PrjID, p->RY, p->RX);
+
+    TYClass_SectionScenes& scenes = *Target.SectionScenes();
+    scenes.FreeAll();
+    for (qsizetype i = 0; Legacy.Scenen && i < Legacy.Scenen->SceneCount(); ++i) {
+        const TYLO_SScene* old = Legacy.Scenen->Scene(i);
+        if (!old) continue;
+        static const std::map<quint8, TYL_OType> kinds = {
+            {29, YLOT_DrawLog},          {30, YLOT_DrawWell},      {31, YLOT_DrawDepthScale},
+            {32, YLOT_DrawGWater},       {33, YLOT_DrawSamples},   {34, YLOT_DrawVarText},
+            {36, YLOT_DrawDataSequence}, {40, YLOT_DrawSymbolLog},
+        };
+        const auto kind = kinds.find(old->ScType);
+        if (kind == kinds.end()) continue;
+        TYClass_SectionScene* scene = scenes.AddScene(old->ScName, kind->second, ssot_user);
+        if (!scene) continue;
+        scene->SetUserWide(old->UsrWide);
+        scene->SetOffsetX(old->OffX);
+        scene->SetOffsetY(old->OffY);
+        ConvertLegacySceneObject(*old, *scene);
+    }
+}
+
+// ---- Site plan -----------------------------------------------------------------------------------
+
+namespace {
+
+void ConvertLegacySitePlanFrame(const TYLP_LPRahmDef& Legacy, TYClass_SitePlanFrame& Target)
+{
+    TYClass_SitePlanBorders& borders = *Target.Borders();
+    borders.SetDrawTopBorder(Legacy.RahmDraw[0]);
+    borders.SetDrawBottomBorder(Legacy.RahmDraw[1]);
+    borders.SetDrawLeftBorder(Legacy.RahmDraw[2]);
+    borders.SetDrawRightBorder(Legacy.RahmDraw[3]);
+    ConvertLegacyLine(Legacy.RahmLineP, *borders.BorderLine());
+    TYClass_SitePlanGrid& grid = *Target.Grid();
+    grid.SetDrawHorizontalGrid(Legacy.GittDraw[0]);
+    grid.SetDrawVerticalGrid(Legacy.GittDraw[1]);
+    grid.SetGridStep(Legacy.GittStep);
+    ConvertLegacyLine(Legacy.GittLineP, *grid.GridLine());
+    TYClass_SitePlanGridText& text = *Target.GridText();
+    text.SetLeftGridText(Legacy.TextDraw[0]);
+    text.SetRightGridText(Legacy.TextDraw[0]);
+    text.SetTopGridText(Legacy.TextDraw[1]);
+    text.SetBottomGridText(Legacy.TextDraw[1]);
+    text.SetTextDecimals(Legacy.TextKomma);
+    ConvertLegacyFont(Legacy.TextFontP, Legacy.TextFontC, *text.Font());
+}
+
+void ConvertLegacySitePlanSymbol(const TYLP_LPSymDef& Legacy, TYClass_SitePlanSymbol& Target)
+{
+    TYClass_SitePlanSymbolType& symbol = *Target.SymbolType();
+    symbol.SetSymbTab(Legacy.SymbolP.SymbTab);
+    symbol.SetIndex(quint16(Legacy.SymbolP.SymbNr));
+    symbol.SetReadFromData(Legacy.SymType != 0);
+    symbol.SetDataSource(Legacy.SymFld);
+    TYClass_SitePlanColorType& color = *Target.ColorType();
+    color.SetColor(qint32(Legacy.SymbolP.SymbDraw.FillSign.SignColor));
+    color.SetReadFromData(Legacy.ColType != 0);
+    color.SetDataSource(Legacy.ColFld);
+    color.SetTransparent(Legacy.SymbolP.BackMode == 0);
+    TYClass_SitePlanSizeType& size = *Target.SizeType();
+    size.SetSizeX(quint16(Legacy.SWide));
+    size.SetSizeY(quint16(Legacy.SWide));
+    size.SetReadFromData(Legacy.WidType != 0);
+    size.SetDataSource(Legacy.WidFld);
+    Target.SymbolParams()->SetLineColorFromSymbol(Legacy.PenType == 0);
+}
+
+}  // namespace
+
+void ConvertLegacySitePlan(const TYLO_Plan& Legacy, TYClass_SitePlan& Target)
+{
+    TYClass_SitePlanObjects& objects = *Target.SitePlanObjects();
+    objects.FreeAll();
+    for (qsizetype i = 0; Legacy.BrgList && i < Legacy.BrgList->Count(); ++i) {
+        const TYLO_LPBrg* old = Legacy.BrgList->Borehole(i);
+        auto* o = objects.AddClassToCollection<TYClass_SitePlanObject>();
+        o->SetProjectID(old->PrjID);
+        o->SetLocationID(old->LocID);
+        o->SetShortName(old->ShortName);
+        o->SetLongName(old->LongName);
+        o->SetXCoord(old->XCoord);
+        o->SetYCoord(old->YCoord);
+        o->SetXCalcCoord(old->XCoordKorr);
+        o->SetYCalcCoord(old->YCoordKorr);
+    }
+    objects.SortDown(false);
+    objects.HandleObjectsChange();
+    for (qsizetype i = 0; Legacy.PrjList && i < Legacy.PrjList->Count(); ++i)
+        if (const auto* old = dynamic_cast<const TPJO_BasicPrjParam*>(Legacy.PrjList->At(i))) {
+            QuarvoPtr<TYClass_ProjectParams> params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+            ConvertLegacyProjectParams(*old, *params);
+            Target.ProjectList()->CheckAddProjectParams(*params);
+        }
+
+    TYClass_SitePlanParams& params = *Target.SitePlanParams();
+    params.SetMapScale(Legacy.MapScale);
+    params.SetMeridian(Legacy.Meridian);
+    params.SetRoundMapLimits(Legacy.RoundEcken);
+    params.SetRoundStep(Legacy.StepWide);
+    params.SetSouthernHemisphere(Legacy.Sueden);
+    params.SetCTPIgnoreLimits(Legacy.DPBZIgnLimit);
+    params.SetCTPIgnoreOverlapping(Legacy.DPBZOver);
+    params.SetCTPMaxTickLen(quint16(Legacy.DPBZAnWide));
+    params.SetCTPTickToSymbolCenter(Legacy.DPBZCenter);
+    params.SetXPosition(Legacy.PosX);
+    params.SetYPosition(Legacy.PosY);
+    params.SetKonfigurePage(Legacy.KonfPage);
+    params.SetKonfigureProjection(Legacy.KonfPrj);
+
+    TYClass_SitePlanScenes& scenes = *Target.SitePlanScenes();
+    scenes.FreeAll();
+    for (qsizetype i = 0; Legacy.Scenen && i < Legacy.Scenen->SceneCount(); ++i) {
+        const TYLO_PScene* old = Legacy.Scenen->Scene(i);
+        if (!old) continue;
+        const quint8 type = old->ScType == 34 ? 24 : old->ScType;
+        TYClass_SitePlanScene* scene = scenes.AddScene(old->ScName, TYL_OType(type));
+        if (!scene) continue;
+        scene->SetUserWide(old->UsrWide);
+        scene->SetOffsetX(old->OffX);
+        scene->SetOffsetY(old->OffY);
+        TY_Quarvo* object = scene->SceneObject();
+        switch (type) {
+        case 21:
+            if (auto* frame = dynamic_cast<TYClass_SitePlanFrame*>(object))
+                ConvertLegacySitePlanFrame(old->LPRahmP, *frame);
+            break;
+        case 24:
+            if (auto* text = dynamic_cast<TYClass_TextOut*>(object)) ConvertLegacyText(old->VTextP, *text);
+            break;
+        case 25:
+            if (auto* line = dynamic_cast<TYClass_Line*>(object)) ConvertLegacyLine(old->AnstrichP, *line);
+            break;
+        case 38:
+            if (auto* symbol = dynamic_cast<TYClass_SitePlanSymbol*>(object))
+                ConvertLegacySitePlanSymbol(old->LPSymP, *symbol);
+            break;
+        default: break;
+        }
+    }
 }
 
 // ---- Layout lists and palettes -------------------------------------------------------------------

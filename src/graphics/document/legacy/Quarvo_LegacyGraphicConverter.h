@@ -37,6 +37,7 @@ struct TYLPG_EMSkalaDP;
 struct TYLPG_EGrundwDP;
 struct TYLPG_ESonderDP;
 struct TYLPG_ESondiDP;
+struct TYLPG_EDinColDP;
 class TYClass_Graphic;
 class TYClass_LayoutList;
 class TYClass_UserPalette;
@@ -56,6 +57,9 @@ class TYClass_DepthScale;
 class TYClass_GWater;
 class TYClass_SymbolLog;
 class TYClass_DataSeq;
+class TYClass_Log;
+class TYClass_Section;
+class TYClass_SitePlan;
 
 // ---- Documents, layout lists, palettes ----------------------------------------------------------
 
@@ -90,6 +94,9 @@ void ConvertLegacyProjectParams(const TPJO_BasicPrjParam& Legacy, TYClass_Projec
 
 // ---- Log column settings -------------------------------------------------------------------------
 
+// The layer log column: data source and layer query, graphic, table and
+// texts; a text font with an angle aligns by 6.
+void ConvertLegacyLogColumn(const TYLPG_EDinColDP& Legacy, TYClass_Log& Target);
 void ConvertLegacyWell(const TYLPG_EAusbauDP& Legacy, TYClass_Well& Target);
 void ConvertLegacySamples(const TYLPG_EProbenDP& Legacy, TYClass_Samples& Target);
 void ConvertLegacyDepthScale(const TYLPG_EMSkalaDP& Legacy, TYClass_DepthScale& Target);
@@ -98,6 +105,20 @@ void ConvertLegacySymbolLog(const TYLPG_ESonderDP& Legacy, TYClass_SymbolLog& Ta
 // A sounding becomes a data sequence of exactly one series; kind 4 (and any
 // other but 1 to 3) draws symbols, and its value table is never drawn.
 void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target);
+
+// ---- Cross section --------------------------------------------------------------------------------
+
+// The master cross section of an old document: its locations (with the
+// scenes each is shown in), projects, parameters, line and scenes. Scenes of
+// kinds without a counterpart are skipped; each scene's element takes the
+// column record of its kind. A document whose master section the section
+// library does not provide goes to the registered converter instead.
+void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target);
+
+// The master site plan of an old document: its locations (easting largest
+// first), projects, parameters and scenes (kind 34 becomes 24); frame, text,
+// line and symbol scenes take their records.
+void ConvertLegacySitePlan(const TYLO_Plan& Legacy, TYClass_SitePlan& Target);
 
 // ---- Registration points -------------------------------------------------------------------------
 

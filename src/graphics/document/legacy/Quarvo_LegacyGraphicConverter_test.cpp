@@ -14,6 +14,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "gis/Quarvo_GisClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
@@ -43,12 +44,24 @@
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_DataSeq.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
+#include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/elements/TYClass_DrawSamples.h"
 #include "graphics/logs/elements/TYClass_DrawWell.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/section/TYClass_SectionObjects.h"
+#include "graphics/logs/section/TYClass_SectionParams.h"
+#include "graphics/logs/section/TYClass_SectionPoints.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -214,6 +227,9 @@ protected:
         AddQuarvoGraphicsFramesClassRegistration();
         AddQuarvoGraphicsLogsClassRegistration();
         AddQuarvoGraphicsLogsElementsClassRegistration();
+        AddQuarvoGraphicsLogsSectionClassRegistration();
+        AddQuarvoGraphicsLogsSitePlanClassRegistration();
+        AddQuarvoGisClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDatabaseClassRegistration();
         AddQuarvoObjectsClassRegistration();
@@ -491,6 +507,226 @@ TEST_F(LegacyConversion, WellAndSampleSettings)
         EXPECT_EQ(d.SampleTable()->Ticks()->Style(), ticks ? 4 : 0);
         EXPECT_EQ(samples->SampleSourceOptions()->Probenarten(), QStringLiteral("BP"));
     }
+}
+
+TEST_F(LegacyConversion, LayerLogColumnSettings)
+{
+    struct Case {
+        quint8 QueryType;
+        TLayerQueryType Query;
+        TLayerQueryOperationType Operation;
+        quint8 DrawType, SignArt, TableFrame;
+        qint16 Width;
+        qint32 Escapement;
+    };
+    const Case cases[] = {
+        {1, dloglqt_singlequery, dloglct_classification, 1, 3, 2, 0, 0},
+        {2, dloglqt_operation, dloglct_generalisation, 0, 9, 7, 30, 450},
+        {3, dloglqt_operation, dloglct_profiletype, 1, 5, 3, 0, 0},
+        {0, dloglqt_operation, dloglct_classification, 2, 0, 0, 12, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.QueryType));
+        TYLPG_EDinColDP d;
+        d.ActTabDesc = QStringLiteral("LAYERS");
+        d.SignSVQuery = true;
+        d.SVQueryType = c.QueryType;
+        d.SVQueryField = QStringLiteral("L.PETRO");
+        d.SVQuerySign = {QStringLiteral("TAB"), 7, 8, 0x0000FF, 0x00FF00};
+        d.SVQueryFile = QStringLiteral("q.sql");
+        d.SVQueryID = 4;
+        d.ColDrawType = c.DrawType;
+        d.TrcDrvBSArt = c.SignArt;
+        d.TrcDrvBSWide = c.Width;
+        d.TabUmrType = c.TableFrame;
+        d.NoDrawCol = true;
+        d.LNGrenze = {2, 0xFF, 1};
+        d.LNRand = {3, 0xFF, 1};
+        d.TXWhat = 2;
+        d.TXFont = Font(-16, c.Escapement);
+        d.TXFontOpaque = true;
+        auto log = TY_Quarvo::CreateRoot<TYClass_Log>();
+        ConvertLegacyLogColumn(d, *log);
+        const TYClass_LogDataSource& source = *log->LogDataSource();
+        EXPECT_EQ(source.DataSource(), QStringLiteral("LAYERS"));
+        EXPECT_EQ(source.SignSourceType(), dlogsst_query);
+        EXPECT_EQ(source.LayerQuery()->LayerQueryType(), c.Query);
+        if (c.Query == dloglqt_operation)
+            EXPECT_EQ(source.LayerQuery()->LayerQueryOperation()->OperationType(), c.Operation);
+        EXPECT_EQ(source.LayerQuery()->LayerQueryOperation()->OperationID(), 4);
+        const TYClass_GraphicSign& sign = *source.LayerQuery()->LayerSingleQuery()->GraphicSign();
+        EXPECT_EQ(sign.SignDefs()->MainSign2()->Index(), 8);
+        EXPECT_EQ(sign.SignDefs()->MainSign2()->Intensity(), 1);
+        EXPECT_EQ(sign.Colors()->BackColor(), 0x00FF00u);
+        EXPECT_TRUE(sign.Colors()->UserDefined());
+
+        const TYClass_LogGraphic& graphic = *log->LogGraphic();
+        EXPECT_EQ(graphic.DrawType(), c.DrawType == 1 ? dlogdt_Borhole : dlogdt_table);
+        const TYClass_LogLayers& layers = *graphic.LogBorhole()->LogLayers();
+        EXPECT_FALSE(layers.DrawLayers());
+        EXPECT_EQ(layers.LogWidthAuto(), c.Width == 0);
+        if (c.Width) EXPECT_EQ(layers.LogWidth(), c.Width);
+        EXPECT_EQ(layers.MainLayers()->LayerSign()->SignType(),
+                  c.SignArt <= 5 ? TLayerSignType(c.SignArt) : dlogst_auto);
+        EXPECT_EQ(layers.MainLayers()->LayerBorders()->Boundaries()->Style(), 2);
+        EXPECT_EQ(graphic.LogSpecialElements()->LogLines()->CenterLine()->Style(), 3);
+        EXPECT_EQ(graphic.LogTable()->TableType(),
+                  c.TableFrame <= 3 ? TLogTableType(c.TableFrame) : dlogtt_table);
+
+        const TYClass_LogText& text = *log->LogText();
+        EXPECT_EQ(text.LogTextMacro()->TextType(), TWB_WhatText::Klartext);
+        EXPECT_FALSE(text.Schriftart()->Transparent());
+        EXPECT_EQ(text.Schriftart()->FontSize(), 12);
+        if (c.Escapement) EXPECT_EQ(text.Schriftart()->TextAlign(), 6) << "a turned text aligns by 6";
+    }
+}
+
+TEST_F(LegacyConversion, MasterSectionTakesLocationsLineAndScenes)
+{
+    TYL_Coll legacy;
+    legacy.SchnittParams = std::make_unique<TYLO_Schnitt>();
+    TYLO_Schnitt& old = *legacy.SchnittParams;
+    old.BrgList = std::make_unique<TYLO_SchnittBrg>();
+    auto* b = AddTo<TYLO_PSBrg>(*old.BrgList);
+    b->PrjID = QStringLiteral("PRJ001");
+    b->LocID = 12;
+    b->ShortName = QStringLiteral("B1");
+    b->XCoord = 3500000;
+    b->ZBeg = 101.5;
+    b->VIYCoord = 7;
+    b->Abschnitt = 2;
+    b->PosArt = 2;
+    b->ScUse = QByteArray(50, '\0');
+    b->ScUse[0] = 1;
+    b->ScUse[4] = 1;
+    old.SchnittL = std::make_unique<TColl>();
+    for (double x : {10.0, 20.0}) {
+        auto* p = AddTo<TYLO_SLinePoint>(*old.SchnittL);
+        p->RX = x;
+        p->RY = 5;
+        p->LocID = -1;
+    }
+    old.HorScale = 250;
+    old.CutNN = true;
+    old.CalcNNVar = QStringLiteral("NN");
+    old.Sueden = true;
+    old.Scenen = std::make_unique<TYLO_SScenen>();
+    old.Scenen->SceneList = std::make_unique<TColl>();
+    // A log scene, a scene kind without counterpart, a sounding scene.
+    for (quint8 type : {quint8(29), quint8(37), quint8(36)}) {
+        auto* scene = AddTo<TYLO_SScene>(*old.Scenen->SceneList);
+        scene->ScType = type;
+        scene->ScName = QStringLiteral("S%1").arg(type);
+        scene->UsrWide = 300;
+        scene->OffX = 4;
+        scene->Columns.DinColP.ColDrawType = 1;
+        scene->Columns.DinColP.TrcDrvBSWide = 25;
+        scene->Columns.SondiP.SOTypVerb = 4;
+        scene->Columns.SondiP.SOWertWHor = true;
+    }
+    auto g = Converted(legacy);
+    auto* section = dynamic_cast<TYClass_Section*>(g->MasterCross());
+    ASSERT_TRUE(section);
+    EXPECT_TRUE(g->ExceptionStack().isEmpty()) << g->ExceptionStack().join(u'|').toStdString();
+
+    ASSERT_EQ(section->SectionObjects()->Count(), 1);
+    const TYClass_SectionObject& o = *section->SectionObjects()->ObjectAt(0);
+    EXPECT_EQ(o.ProjectID(), QStringLiteral("PRJ001"));
+    EXPECT_EQ(o.LocationID(), 12);
+    EXPECT_DOUBLE_EQ(o.XCoord(), 3500000);
+    EXPECT_DOUBLE_EQ(o.ZCoordB(), 101.5);
+    EXPECT_DOUBLE_EQ(o.YIntersectCoord(), 7);
+    EXPECT_EQ(o.LineSection(), 2);
+    EXPECT_EQ(o.PositionType(), spt_projection);
+    EXPECT_EQ(o.SceneIDs()->GetSeparatedIDs(u','), QStringLiteral("1,5"));
+
+    ASSERT_EQ(section->SectionPoints()->Count(), 2);
+    EXPECT_DOUBLE_EQ(section->SectionPoints()->PointAt(1)->XCoord(), 20);
+    EXPECT_DOUBLE_EQ(section->SectionPoints()->PointAt(1)->YCoord(), 5);
+    const TYClass_SectionParams& p = *section->SectionParams();
+    EXPECT_DOUBLE_EQ(p.HorizontalScale(), 250);
+    EXPECT_TRUE(p.CutAbsolute());
+    EXPECT_EQ(p.CalculateAbsoluteVar(), QStringLiteral("NN"));
+    EXPECT_TRUE(p.SouthernHemisphere());
+
+    const std::vector<TYClass_SectionScene*> scenes = section->SectionScenes()->Scenes();
+    ASSERT_EQ(scenes.size(), 2u) << "kind 37 has no counterpart";
+    EXPECT_EQ(scenes[0]->SceneName(), QStringLiteral("S29"));
+    EXPECT_EQ(scenes[0]->UserWide(), 300);
+    EXPECT_EQ(scenes[0]->OffsetX(), 4);
+    auto* log = dynamic_cast<TYClass_Log*>(scenes[0]->SceneObject());
+    ASSERT_TRUE(log) << "29 is a log scene";
+    EXPECT_EQ(log->LogGraphic()->DrawType(), dlogdt_Borhole);
+    EXPECT_EQ(log->LogGraphic()->LogBorhole()->LogLayers()->LogWidth(), 25);
+    auto* seq = dynamic_cast<TYClass_DataSeq*>(scenes[1]->SceneObject());
+    ASSERT_TRUE(seq);
+    const TYClass_DataSeqSerie& serie = *seq->DrawSeries()->Series()->Serie(0);
+    EXPECT_EQ(serie.Graphic()->DrawType(), dsqdt_symbols);
+    EXPECT_FALSE(serie.Graphic()->Tabelle()->DrawValues());
+}
+
+TEST_F(LegacyConversion, MasterSitePlanTakesLocationsParametersAndScenes)
+{
+    TYL_Coll legacy;
+    legacy.PlanParams = std::make_unique<TYLO_Plan>();
+    TYLO_Plan& old = *legacy.PlanParams;
+    old.BrgList = std::make_unique<TYLO_LPBrgL>();
+    for (double x : {10.0, 30.0}) {
+        auto* b = AddTo<TYLO_LPBrg>(*old.BrgList);
+        b->XCoord = x;
+        b->ShortName = QStringLiteral("B%1").arg(x);
+    }
+    old.MapScale = 5000;
+    old.StepWide = 50;
+    old.DPBZAnWide = 12;
+    old.Scenen = std::make_unique<TYLO_PScenen>();
+    old.Scenen->SceneList = std::make_unique<TColl>();
+    for (quint8 type : {quint8(21), quint8(34), quint8(25), quint8(38)}) {
+        auto* scene = AddTo<TYLO_PScene>(*old.Scenen->SceneList);
+        scene->ScType = type;
+        scene->ScName = QStringLiteral("P%1").arg(type);
+        scene->UsrWide = 120;
+        scene->LPRahmP.RahmDraw = {true, false, true, false};
+        scene->LPRahmP.GittStep = 100;
+        scene->LPRahmP.TextDraw = {true, false};
+        scene->AnstrichP = {3, 0xFF, 2};
+        scene->LPSymP.SWide = 7;
+        scene->LPSymP.SymType = 1;
+        scene->LPSymP.SymFld = QStringLiteral("SYM");
+    }
+    auto g = Converted(legacy);
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(g->MasterSitePlan());
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(g->ExceptionStack().isEmpty()) << g->ExceptionStack().join(u'|').toStdString();
+    ASSERT_EQ(plan->SitePlanObjects()->Count(), 2);
+    EXPECT_EQ(plan->SitePlanObjects()->CollectionItemClass<TYClass_SitePlanObject>(0)->ShortName(),
+              QStringLiteral("B30"))
+        << "largest easting first";
+    EXPECT_DOUBLE_EQ(plan->SitePlanParams()->MapScale(), 5000);
+    EXPECT_DOUBLE_EQ(plan->SitePlanParams()->RoundStep(), 50);
+    EXPECT_EQ(plan->SitePlanParams()->CTPMaxTickLen(), 12);
+
+    const TYClass_SitePlanScenes& scenes = *plan->SitePlanScenes();
+    ASSERT_EQ(scenes.Count(), 4);
+    auto sceneAt = [&](int I) { return scenes.CollectionItemClass<TYClass_SitePlanScene>(I); };
+    EXPECT_EQ(sceneAt(0)->UserWide(), 120);
+    auto* frame = dynamic_cast<TYClass_SitePlanFrame*>(sceneAt(0)->SceneObject());
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->Borders()->DrawTopBorder());
+    EXPECT_FALSE(frame->Borders()->DrawBottomBorder());
+    EXPECT_TRUE(frame->Borders()->DrawLeftBorder());
+    EXPECT_DOUBLE_EQ(frame->Grid()->GridStep(), 100);
+    EXPECT_TRUE(frame->GridText()->RightGridText());
+    EXPECT_FALSE(frame->GridText()->TopGridText());
+    EXPECT_TRUE(dynamic_cast<TYClass_TextOut*>(sceneAt(1)->SceneObject())) << "34 becomes a text scene";
+    auto* line = dynamic_cast<TYClass_Line*>(sceneAt(2)->SceneObject());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Style(), 3);
+    auto* symbol = dynamic_cast<TYClass_SitePlanSymbol*>(sceneAt(3)->SceneObject());
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->SizeType()->SizeY(), 7);
+    EXPECT_TRUE(symbol->SymbolType()->ReadFromData());
+    EXPECT_EQ(symbol->SymbolType()->DataSource(), QStringLiteral("SYM"));
 }
 
 TEST_F(LegacyConversion, SoundingBecomesOneSeriesDrawnByItsKind)
