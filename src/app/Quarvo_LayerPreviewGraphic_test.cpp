@@ -123,9 +123,9 @@ TEST(LayerPreviewGraphic, TheDemoBoreholeIsPreviewedWithTheTemplateOfTheSystemLi
 
 // "Demo 1" of a first start through the program's graphic, row by row as
 // the grid paints its picture column: each layer fills the column in its
-// soil's colour where the column stands (left of it the transparent
-// background), and the four layers side by side at a cell of 140 pixels
-// match their golden.
+// soil's colour from its top to its bottom (left of it the transparent
+// background), also in a cell twice as high, and the four layers side by
+// side at a cell of 140 pixels match their golden.
 TEST(LayerPreviewGraphic, EachDemoLayerFillsTheColumnInItsSoilsColour)
 {
     QTemporaryDir home;
@@ -160,29 +160,37 @@ TEST(LayerPreviewGraphic, EachDemoLayerFillsTheColumnInItsSoilsColour)
         std::unique_ptr<QImage> bitmap = graphic->CreateBitmap(Height);
         return bitmap ? bitmap->convertToFormat(QImage::Format_RGB32) : QImage();
     };
+    // At a cell of 70 pixels and of 140 (a page twice as high, which the
+    // column follows down to the layer's bottom).
     const struct {
         int Row;
         const char* Code;
-    } layers[] = {{0, "Mu"}, {1, "S"}};
+        int Height;
+    } layers[] = {{0, "Mu", 70}, {1, "S", 70}, {1, "S", 140}};
     for (const auto& layer : layers) {
-        SCOPED_TRACE(layer.Code);
-        const QImage picture = rowPicture(layer.Row, 70);
+        SCOPED_TRACE(testing::Message() << layer.Code << " at " << layer.Height);
+        const QImage picture = rowPicture(layer.Row, layer.Height);
         ASSERT_FALSE(picture.isNull());
-        // The page as CreateBitmap maps it: the column's middle at the
-        // middle of the layer's two units.
+        // The page as CreateBitmap maps it, and the middle of the column.
         const TIntRect page = document->GetFullPageRect();
         const TWO_System world(page.Left, page.Bottom, page.Right, page.Top, 0, picture.height(),
                                picture.width(), 0, true, Center);
         const TLogPageWalk walk = log->PageWalk(1);
         ASSERT_EQ(walk.Items.size(), 1u) << "the edited layer alone";
+        const TLogPageItem& item = walk.Items[0];
         const qint32 columnX = log->GetBasic()->BeginPX() + log->TRCBSWide / 2;
-        const qint32 layerY = (walk.Items[0].YTop + walk.Items[0].YBottom) / 2;
         const QColor soil = DemoPicture::SoilColour(QString::fromLatin1(layer.Code));
         ASSERT_TRUE(soil.isValid());
-        EXPECT_EQ(DemoPicture::CommonColour(picture, {world.ConWX(columnX), world.ConWY(layerY)}, 2).name(),
-                  soil.name());
+        // A tenth, a half and nine tenths down the layer.
+        for (const int tenths : {1, 5, 9}) {
+            SCOPED_TRACE(tenths);
+            const qint32 y = item.YTop + (item.YBottom - item.YTop) * tenths / 10;
+            EXPECT_EQ(DemoPicture::CommonColour(picture, {world.ConWX(columnX), world.ConWY(y)}, 2).name(),
+                      soil.name());
+        }
         const qint32 leftX = log->GetBasic()->BeginPX() / 2;
-        EXPECT_EQ(DemoPicture::CommonColour(picture, {world.ConWX(leftX), world.ConWY(layerY)}, 1).name(),
+        const qint32 middleY = (item.YTop + item.YBottom) / 2;
+        EXPECT_EQ(DemoPicture::CommonColour(picture, {world.ConWX(leftX), world.ConWY(middleY)}, 1).name(),
                   LayerPreviewTransparentColor.name());
     }
 
