@@ -3,16 +3,27 @@
 // on the page, the classes registered once per binary, and an A4 page.
 #pragma once
 
+#include "app/Quarvo_DemoDatabase.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
+#include "model/dictionaries/TYClass_Dictionary.h"
+#include "model/dictionaries/TYClass_DictionaryCode.h"
+#include "model/dictionaries/TYClass_DictionaryCodes.h"
+#include "model/objects/QuarvoObjectLayerDictionaries.h"
 
+#include <QColor>
+#include <QDir>
+#include <QImage>
 #include <QSize>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <map>
 
 class TYTest_DemoFrame : public TYTest_Frame {
     QUARVO_CLASS(TYTest_DemoFrame, TYTest_Frame)
@@ -72,6 +83,46 @@ TDemoFrameWithLog AddDemoFrameWithLog(TGraphic& Graphic, TYClass_LoadedQuarvoObj
     text->LogTextOptions()->SetDecimalsValue(2);
     text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
     return made;
+}
+
+// The demo's soil colour of Code, as its dictionary gives it (invalid for a
+// code it does not know).
+inline QColor SoilColour(const QString& Code)
+{
+    const TYClass_Dictionary* soils =
+        TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoSoilDictionary);
+    const TYClass_DictionaryCode* code = soils ? soils->Codes()->SEARCH_SearchCode(Code, false) : nullptr;
+    if (!code) return {};
+    const TWinColor c = code->DefaultCodeDef()->Sign()->BackColor();
+    return QColor(WinRed(c), WinGreen(c), WinBlue(c));
+}
+
+// The colour most pixels within Radius of the point have (the signs'
+// strokes lie over the layer's background).
+inline QColor CommonColour(const QImage& Image, QPoint At, int Radius)
+{
+    std::map<QRgb, int> counts;
+    for (int y = At.y() - Radius; y <= At.y() + Radius; ++y)
+        for (int x = At.x() - Radius; x <= At.x() + Radius; ++x)
+            if (Image.valid(x, y)) ++counts[Image.pixel(x, y) | 0xFF000000u];
+    QRgb best = 0;
+    int most = -1;
+    for (const auto& [rgb, n] : counts)
+        if (n > most) {
+            best = rgb;
+            most = n;
+        }
+    return QColor::fromRgb(best);
+}
+
+// The picture left in the build tree's screenshots (or QUARVO_SCREENSHOTS)
+// for a person to look at.
+inline void SaveScreenshot(const QImage& Image, const QString& Name)
+{
+    QString folder = qEnvironmentVariable("QUARVO_SCREENSHOTS");
+    if (folder.isEmpty()) folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(Image.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
 }
 
 }  // namespace DemoPicture

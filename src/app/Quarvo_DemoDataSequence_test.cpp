@@ -43,6 +43,7 @@ using DemoPicture::A4Pixels;
 using DemoPicture::A4World;
 using DemoPicture::kPageHigh;
 using DemoPicture::kPageWide;
+using DemoPicture::SaveScreenshot;
 constexpr int kDpi = 150;
 constexpr int kSoundingPoints = 500;
 constexpr TWinColor kCurveColour = 0x8B0000;  // COLORREF: dark blue
@@ -162,13 +163,6 @@ protected:
         options.OutDest = Dest;
         Log->DrawToDevice(&Dc, nullptr, World, options);
         Seq->DrawToDevice(&Dc, nullptr, World, options);
-    }
-    static void SaveScreenshot(const QImage& Image, const QString& Name)
-    {
-        QString folder = qEnvironmentVariable("QUARVO_SCREENSHOTS");
-        if (folder.isEmpty()) folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
-        QDir().mkpath(folder);
-        EXPECT_TRUE(Image.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
     }
 
     QTemporaryDir Home;

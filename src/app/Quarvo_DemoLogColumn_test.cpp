@@ -71,8 +71,11 @@ const TDemoLayer kDemo1[] = {{"0.30", "Mu", "humic, with roots"},
 
 using DemoPicture::A4Pixels;
 using DemoPicture::A4World;
+using DemoPicture::CommonColour;
 using DemoPicture::kPageHigh;
 using DemoPicture::kPageWide;
+using DemoPicture::SaveScreenshot;
+using DemoPicture::SoilColour;
 
 // The sheet's line colours, which tell the depth scale's ticks apart.
 constexpr TWinColor kSheetMainTick = 0x00A000;
@@ -223,43 +226,6 @@ protected:
     void DrawPage(TQuarvoDC& Dc, const TWO_System& World, TYL_DestType Dest) const
     {
         Scene->DrawPage(&Dc, nullptr, World, Dest);
-    }
-    // The picture left in the build tree's screenshots (or QUARVO_SCREENSHOTS)
-    // for a person to look at.
-    static void SaveScreenshot(const QImage& Image, const QString& Name)
-    {
-        QString folder = qEnvironmentVariable("QUARVO_SCREENSHOTS");
-        if (folder.isEmpty()) folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
-        QDir().mkpath(folder);
-        EXPECT_TRUE(Image.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
-    }
-    // The colour of the demo soil Code, as its dictionary gives it.
-    static QColor SoilColour(const QString& Code)
-    {
-        const TYClass_Dictionary* soils =
-            TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoSoilDictionary);
-        if (!soils) return {};
-        const TYClass_DictionaryCode* code = soils->Codes()->SEARCH_SearchCode(Code, false);
-        if (!code) return {};
-        const TWinColor c = code->DefaultCodeDef()->Sign()->BackColor();
-        return QColor(WinRed(c), WinGreen(c), WinBlue(c));
-    }
-    // The colour most pixels within Radius of the point have (the signs'
-    // strokes lie over the layer's background).
-    static QColor CommonColour(const QImage& Image, QPoint At, int Radius)
-    {
-        std::map<QRgb, int> counts;
-        for (int y = At.y() - Radius; y <= At.y() + Radius; ++y)
-            for (int x = At.x() - Radius; x <= At.x() + Radius; ++x)
-                if (Image.valid(x, y)) ++counts[Image.pixel(x, y) | 0xFF000000u];
-        QRgb best = 0;
-        int most = -1;
-        for (const auto& [rgb, n] : counts)
-            if (n > most) {
-                best = rgb;
-                most = n;
-            }
-        return QColor::fromRgb(best);
     }
 
     QTemporaryDir Home;

@@ -6,6 +6,7 @@
 // the line and 1:100 down.
 // The work's start builds and places the page; it is drawn as a picture,
 // printed to a PDF and exported as a DXF.
+#include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
 
 #include "data/database/TObjectLOCRegistry.h"
@@ -201,13 +202,6 @@ protected:
         options.OutDest = Dest;
         Doc->GraphicObjects()->DrawAll(Dc, ExportParent, options, World);
     }
-    static void SaveScreenshot(const QImage& Image, const QString& Name)
-    {
-        QString folder = qEnvironmentVariable("QUARVO_SCREENSHOTS");
-        if (folder.isEmpty()) folder = QStringLiteral(QUARVO_BUILD_SCREENSHOTS);
-        QDir().mkpath(folder);
-        EXPECT_TRUE(Image.save(QDir(folder).filePath(Name + QStringLiteral(".png"))));
-    }
 
     QTemporaryDir Home;
     std::unique_ptr<TQuarvoDemoFirstStart> Start;
@@ -218,33 +212,9 @@ protected:
     std::vector<TYClass_SectionObject*> Objects;
 };
 
-// The demo's soil colour of Code, as its dictionary gives it.
-QColor SoilColour(const QString& Code)
-{
-    const TYClass_Dictionary* soils =
-        TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoSoilDictionary);
-    const TYClass_DictionaryCode* code = soils ? soils->Codes()->SEARCH_SearchCode(Code, false) : nullptr;
-    if (!code) return {};
-    const TWinColor c = code->DefaultCodeDef()->Sign()->BackColor();
-    return QColor(WinRed(c), WinGreen(c), WinBlue(c));
-}
-
-// The colour most pixels within Radius of the point have.
-QColor CommonColour(const QImage& Image, QPoint At, int Radius)
-{
-    std::map<QRgb, int> counts;
-    for (int y = At.y() - Radius; y <= At.y() + Radius; ++y)
-        for (int x = At.x() - Radius; x <= At.x() + Radius; ++x)
-            if (Image.valid(x, y)) ++counts[Image.pixel(x, y) | 0xFF000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (const auto& [rgb, n] : counts)
-        if (n > most) {
-            best = rgb;
-            most = n;
-        }
-    return QColor::fromRgb(best);
-}
+using DemoPicture::CommonColour;
+using DemoPicture::SaveScreenshot;
+using DemoPicture::SoilColour;
 
 // Each borehole stands at 10 units a metre of its station (1:1000) from the
 // section's x position and 100 units a metre (1:100) below the highest

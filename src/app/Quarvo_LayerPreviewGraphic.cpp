@@ -39,7 +39,12 @@ QString TQuarvoLayerPreviewGraphic::LayerPreview_GetMacro(qint32 Language) const
 
 void TQuarvoLayerPreviewGraphic::SetPageSizeY(qint32 Height)
 {
-    FDocument->GetGraphicPage()->PageParams()->SetPageSizeY(Height);
+    if (Height == FDocument->GetPageSizeY()) return;
+    // Through the document, so that the background, the frame and its column
+    // (anchored on every side) grow with the page: the edited layer is made
+    // as high as the page, and a column shorter than its one layer fits no
+    // page and draws nothing.
+    FDocument->SetNewPage(FDocument->GetPageSizeX(), Height);
 }
 
 qint32 TQuarvoLayerPreviewGraphic::PageSizeY() const

@@ -72,6 +72,9 @@ void TYClass_Graphic::LayerPreview_Prepare()
                 frame->GroupObjects()->AddClassToCollection<TYClass_DrawLog>())) {
             log->SetElementPosition(15, 0, kPreviewWidth, kPreviewWidth);
             log->GetBasic()->SetAnchorType(at_Center);
+            // On the frame's layer: a child is drawn only on a visible layer,
+            // and a new element's layer 0 is none.
+            log->GetBasic()->SetLayer(ActLayer());
         }
     }
     CalcAllDraw();

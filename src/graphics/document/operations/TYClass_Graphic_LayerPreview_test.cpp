@@ -6,6 +6,7 @@
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
@@ -15,12 +16,14 @@
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/elements/LogLibrariesTestSupport_test.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "model/objects/LayersTestSupport.h"
@@ -29,9 +32,15 @@
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The prepared page's background colour.
+constexpr TWinColor kPreviewBackgroundColour = 16777214;
 
 class LayerPreview : public LayersTest::LayersFixture {
 protected:
@@ -203,6 +212,72 @@ TEST_F(LayerPreview, TheTemplatesLogOfTheDrawTableStylesTheColumn)
     EXPECT_NO_THROW(Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), 1));
     EXPECT_EQ(textType(), TWB_WhatText::Klartext);
     EXPECT_NE(PreviewObject(), nullptr);
+}
+
+// The edited layer drawn into the preview's bitmap (one pixel a page unit,
+// printer colours): it fills the column from the page's top to the bottom
+// of its layer height in its soil's colour, left of the column the
+// background stays; on a page twice as high the column grows with it.
+TEST_F(LayerPreview, TheEditedLayerFillsTheColumnInItsSoilsColour)
+{
+    constexpr TWinColor kTopsoil = 0x2F4F6B, kSand = 0x66E0FF;
+    TYClass_TableStructure* structure = Defs->FindDefinitionsCoreStructure(QStringLiteral("LAY"));
+    ASSERT_NE(structure, nullptr);
+    SetDictionary(*structure, "SOIL", "PET", 1);
+    TYClass_Dictionary& soils =
+        AddDictionary("PET", {{"Mu", "topsoil", "Mu", 10, 1}, {"S", "sand", "S", 10, 2}});
+    Code(soils, "Mu")->DefaultCodeDef()->Sign()->SetBackColor(kTopsoil);
+    Code(soils, "S")->DefaultCodeDef()->Sign()->SetBackColor(kSand);
+    // A borehole of topsoil to 1.5 m and sand to 4 m.
+    Source = NewObject("BOH", "ABC123", 42);
+    TYClass_Table* lay = Source->TABLES_TableNeeded(QStringLiteral("LAY"));
+    Row(*lay, {{"DEPTH", "1.5"}, {"SOIL", "Mu"}});
+    Row(*lay, {{"DEPTH", "4.0"}, {"SOIL", "S"}});
+
+    // The program's object graphics make the frame's layer pictures, and
+    // the sign library fills them.
+    InstallQuarvoObjectGraphics();
+    QTemporaryDir libraries;
+    ASSERT_TRUE(libraries.isValid());
+    DrawLogTest::WriteLogLibraries(libraries.path());
+    struct TUninstall {
+        ~TUninstall()
+        {
+            FreeQuarvoSymReg();
+            FreeQuarvoSgnReg();
+            SetQuarvoObjectGraphicPreparation(nullptr);
+            TYClass_GraphicGroup::SetObjectGraphicsFactory({});
+        }
+    } uninstall;
+    Doc->LayerPreview_Prepare();
+    Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), 0);
+    const auto colourAt = [](const QImage& Image, int X, int Y) {
+        return Image.valid(X, Y) ? QColor(Image.pixel(X, Y)) : QColor();
+    };
+    const auto colour = [](TWinColor C) { return QColor(WinRed(C), WinGreen(C), WinBlue(C)); };
+    const struct {
+        int Row;
+        TWinColor Soil;
+        qint32 PageHeight;
+    } cases[] = {{0, kTopsoil, 202}, {1, kSand, 202}, {0, kTopsoil, 404}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.Row << ", page " << c.PageHeight);
+        if (Doc->GetPageSizeY() != c.PageHeight) Doc->SetNewPage(Doc->GetPageSizeX(), c.PageHeight);
+        Doc->LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"), nullptr, c.Row, 0);
+        const std::unique_ptr<QImage> bitmap =
+            Doc->CreateBitmap(Doc->GetFullPageRect(), 200, c.PageHeight, 5, 1, false, YLDT_Printer);
+        ASSERT_NE(bitmap, nullptr);
+        // The column stands from x 15 over 100 units; the layer reaches
+        // (page height - 2) units down.
+        const qint32 columnX = Log()->GetBasic()->BeginPX() + 50;
+        ASSERT_GT(columnX, 20);
+        const qint32 bottom = c.PageHeight - 2;
+        for (const qint32 y : {5, bottom / 2, bottom - 5}) {
+            SCOPED_TRACE(y);
+            EXPECT_EQ(colourAt(*bitmap, columnX, y).name(), colour(c.Soil).name());
+        }
+        EXPECT_EQ(colourAt(*bitmap, 5, bottom / 2).name(), colour(kPreviewBackgroundColour).name());
+    }
 }
 
 }  // namespace
