@@ -341,6 +341,48 @@ TEST_F(ObjectEditorObjectCommands, DocumentsOpenTheManagerWithTheLocationOnlyWhi
     Database().FHasDocumentTables = false;
 }
 
+TEST_F(ObjectEditorObjectCommands, OnTheSamplePageTheDocumentsAreTheFocusedSamplesAndNeedItsINVID)
+{
+    DatabaseTest::FakeDocumentServices documents;
+    documents.Results.insert(QStringLiteral("DOCUMENTS_AllowOnNode"), true);
+    Database().FHasDocumentTables = true;
+    RegisterQuarvoMethodForm(CWT_ADCManager, [](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<DocumentManagerStub>();
+    });
+    const auto documentsOnSamples = [&]() -> std::optional<TBasDocumentLink> {
+        DocumentManagerStub::Given.reset();
+        Editor.reset();
+        TBAS_EDITOR& e = *Open();
+        e.Editor_SetExternal(Sample_Editor);
+        EXPECT_EQ(e.CurrentEditorType(), Sample_Editor);
+        EXPECT_NE(e.ObjectGrid(), nullptr);
+        // The user's row: the first sample, when there is one.
+        if (e.ObjectGrid()) e.ObjectGrid()->SetFocusedQuarvoRecordIndex(0);
+        e.Action_Documents();
+        return DocumentManagerStub::Given;
+    };
+    EXPECT_FALSE(documentsOnSamples()) << "no sample: nothing opens";
+    AddRow(LocID, QStringLiteral("DEMOSMP"), {{"INVNAME", QStringLiteral("Blank")}});
+    EXPECT_FALSE(documentsOnSamples()) << "a sample without INVID: nothing opens";
+
+    {
+        QuarvoPtr<TYClass_QuarvoObject> stored = Load(LocID);
+        TYClass_Table* table = stored->TABLES_TableNeeded(QStringLiteral("DEMOSMP"));
+        ASSERT_EQ(table->GetRecordCount(), 1);
+        table->GetRecord(0)->SetValueCheckUpdate(table->FindFieldIndex(QStringLiteral("INVID")),
+                                                 QStringLiteral("AB0001____PRB001"));
+        table->GetRecord(0)->SetValueCheckUpdate(table->FindFieldIndex(QStringLiteral("INVNAME")),
+                                                 QStringLiteral("Core"));
+        Save(*stored);
+    }
+    const std::optional<TBasDocumentLink> link = documentsOnSamples();
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->InvID, QStringLiteral("AB0001____PRB001"));
+    EXPECT_EQ(link->LinkType, AdcTet_InvId);
+    EXPECT_EQ(link->LinkName, QStringLiteral("Core"));
+    Database().FHasDocumentTables = false;
+}
+
 TEST_F(ObjectEditorObjectCommands, TheLayerQueryStartsAtTheCurrentLayerAndReturnsToTheChosenOne)
 {
     for (auto [depth, soil] :
