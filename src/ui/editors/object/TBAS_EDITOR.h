@@ -229,6 +229,8 @@ public:
     std::optional<TBasDocumentLink> DocumentLink() const;
     // Code 26 of the main window (Action_CallMOSN2Addressen): the
     // customer's address method (8), its window given the database.
+    // Tag 185: the page's grid exported to a file the user chooses.
+    void Action_ExportView();
     // Tag 143: the layer-query preview (BasLayerQueryPreview) from the
     // current layer, back on the layer chosen.
     void Action_LayerQueryPreview();

@@ -89,7 +89,8 @@ bool BasCommandBuilt(qint32 Tag)
     case 193:
     // the previews of the layers and of the map
     case 126:
-    case 189: return true;
+    case 189:
+    case 185: return true;
     // the windows of other subsystems, while they are there
     case 145: return HasQuarvoMethodForm(CWT_ADCManager);
     case 143: return bool(BasLayerQueryPreview());
@@ -323,6 +324,7 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 126:
     case 189: UpdatePreviewPanels(); break;
     case 145: Action_Documents(); break;
+    case 185: Action_ExportView(); break;
     case 143: Action_LayerQueryPreview(); break;
     default:
         // Every other tag does nothing here.

@@ -389,3 +389,11 @@ void TBAS_EDITOR::Action_LayerQueryPreview()
     SetControlStatus();
     RefreshTexts();
 }
+
+void TBAS_EDITOR::Action_ExportView()
+{
+    // The overview grid belongs to the overview page: here the page's grid.
+    if (IsBusy() || !FObjectGrid || !CheckInputValid()) return;
+    if (TQuarvoCxTableView* view = FObjectGrid->FocusedQuarvoTableView())
+        view->ExecuteExportView(QStringLiteral("ExportGeneralDataView"));
+}

@@ -15,7 +15,12 @@
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -341,6 +346,48 @@ TEST_F(ObjectEditorObjectCommands, DocumentsOpenTheManagerWithTheLocationOnlyWhi
     Database().FHasDocumentTables = false;
 }
 
+TEST_F(ObjectEditorObjectCommands, OnTheSamplePageTheDocumentsAreTheFocusedSamplesAndNeedItsINVID)
+{
+    DatabaseTest::FakeDocumentServices documents;
+    documents.Results.insert(QStringLiteral("DOCUMENTS_AllowOnNode"), true);
+    Database().FHasDocumentTables = true;
+    RegisterQuarvoMethodForm(CWT_ADCManager, [](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<DocumentManagerStub>();
+    });
+    const auto documentsOnSamples = [&]() -> std::optional<TBasDocumentLink> {
+        DocumentManagerStub::Given.reset();
+        Editor.reset();
+        TBAS_EDITOR& e = *Open();
+        e.Editor_SetExternal(Sample_Editor);
+        EXPECT_EQ(e.CurrentEditorType(), Sample_Editor);
+        EXPECT_NE(e.ObjectGrid(), nullptr);
+        // The user's row: the first sample, when there is one.
+        if (e.ObjectGrid()) e.ObjectGrid()->SetFocusedQuarvoRecordIndex(0);
+        e.Action_Documents();
+        return DocumentManagerStub::Given;
+    };
+    EXPECT_FALSE(documentsOnSamples()) << "no sample: nothing opens";
+    AddRow(LocID, QStringLiteral("DEMOSMP"), {{"INVNAME", QStringLiteral("Blank")}});
+    EXPECT_FALSE(documentsOnSamples()) << "a sample without INVID: nothing opens";
+
+    {
+        QuarvoPtr<TYClass_QuarvoObject> stored = Load(LocID);
+        TYClass_Table* table = stored->TABLES_TableNeeded(QStringLiteral("DEMOSMP"));
+        ASSERT_EQ(table->GetRecordCount(), 1);
+        table->GetRecord(0)->SetValueCheckUpdate(table->FindFieldIndex(QStringLiteral("INVID")),
+                                                 QStringLiteral("AB0001____PRB001"));
+        table->GetRecord(0)->SetValueCheckUpdate(table->FindFieldIndex(QStringLiteral("INVNAME")),
+                                                 QStringLiteral("Core"));
+        Save(*stored);
+    }
+    const std::optional<TBasDocumentLink> link = documentsOnSamples();
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->InvID, QStringLiteral("AB0001____PRB001"));
+    EXPECT_EQ(link->LinkType, AdcTet_InvId);
+    EXPECT_EQ(link->LinkName, QStringLiteral("Core"));
+    Database().FHasDocumentTables = false;
+}
+
 TEST_F(ObjectEditorObjectCommands, TheLayerQueryStartsAtTheCurrentLayerAndReturnsToTheChosenOne)
 {
     for (auto [depth, soil] :
@@ -370,6 +417,46 @@ TEST_F(ObjectEditorObjectCommands, TheLayerQueryStartsAtTheCurrentLayerAndReturn
     SetBasLayerQueryPreview([](TYClass_QuarvoEditObject&, const QString&, int&, qint32) { return false; });
     e.Action_LayerQueryPreview();
     EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
+}
+
+TEST_F(ObjectEditorObjectCommands, TheExportWritesThePagesGridToTheChosenWorkbook)
+{
+    AddRow(LocID, QStringLiteral("DEMOSMP"),
+           {{"INVID", QStringLiteral("AB0001____PRB001")}, {"INVNAME", QStringLiteral("Core")}});
+    TBAS_EDITOR& e = *Open();
+    EXPECT_FALSE(e.Action(185)->isEnabled()) << "the general data have no grid";
+    e.Editor_SetExternal(Sample_Editor);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    ASSERT_TRUE(e.Action(185)->isEnabled());
+
+    QTemporaryDir folder;
+    // The first filter's kind, as the dialog offers it first: a workbook.
+    const QString file = folder.filePath(QStringLiteral("samples.xlsx"));
+    bool chosen = false;
+    // The save dialog, once it is up (at most 5 s): the file typed, accepted.
+    QElapsedTimer clock;
+    clock.start();
+    std::function<void()> poll = [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+        if (!dialog) {
+            if (clock.elapsed() < 5000) QTimer::singleShot(0, poll);
+            return;
+        }
+        dialog->setDirectory(folder.path());
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("samples.xlsx"));
+        chosen = true;
+        static_cast<QDialog*>(dialog)->accept();
+    };
+    QTimer::singleShot(0, poll);
+    Script.Answers = {mrNo};  // not opened afterwards
+    Click(e, 185);
+    ASSERT_TRUE(chosen);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("PK")) << "a workbook (a zip file)";
 }
 
 }  // namespace
