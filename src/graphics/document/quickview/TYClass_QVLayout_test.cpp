@@ -4,6 +4,11 @@
 // ThreadSanitizer (make tsan).
 #include "graphics/document/quickview/QVLayoutsTestFixture_test.h"
 
+#include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/document/Quarvo_Print.h"
+#include "model/queries/object/TYClass_YQResult.h"
+
+#include <QPrinter>
 #include <QTimer>
 
 namespace {
@@ -252,4 +257,62 @@ TEST_F(QVLayoutsTest, SavingTheWorkWritesTheFileAndTheListLayout)
     root->PLayoutList->AtFreeLayout(0);
     EXPECT_EQ(ErrorLinesOf([&] { both[0]->SaveQVWork(*listWork, false); }),
               QStringList{QStringLiteral("IERR:LayoutListID")});
+}
+
+// ---- Printing ------------------------------------------------------------------------------------
+
+namespace {
+
+class QVPrinting : public QVLayoutsTest {
+protected:
+    QVPrinting()
+    {
+        TQuarvoPrinter::SetPrinterDialogCallback([this](QPrinter&, TPrinterDialogRequest&) {
+            ++Dialogs;
+            return Confirm;
+        });
+        Printer.SetOutputFileName(Path(QStringLiteral("out.pdf")));
+    }
+    ~QVPrinting() override { TQuarvoPrinter::SetPrinterDialogCallback(nullptr); }
+    bool Confirm = true;
+    int Dialogs = 0;
+    TQuarvoPrinter Printer;
+};
+
+}  // namespace
+
+TEST_F(QVPrinting, AReportLayoutIsRefusedAfterTheDialogAndACancelledDialogPrintsNothing)
+{
+    const QString list = WriteList(QStringLiteral("LISTS/Site.YLL"), {QStringLiteral("Profile")},
+                                   {{QStringLiteral("Annual"), {1}}});
+    auto& tree = NewTree();
+    TYClass_QVLayoutFolder* root = tree.AddLayoutList(list, true);
+    root->PrepareLayouts();
+    const QList<TYClass_QVLayout*> layouts = LayoutsOf(*root);
+    EXPECT_EQ(ErrorLinesOf([&] { layouts[0]->Print(Printer); }),
+              QStringList{QStringLiteral("unsupported function: report printing")});
+    EXPECT_EQ(Dialogs, 1);
+    Confirm = false;
+    layouts[1]->Print(Printer);
+    EXPECT_EQ(Dialogs, 2);
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("out.pdf"))));
+    // Another destination than the printer: no dialog at all.
+    layouts[1]->SetOutputDestination(qvlprd_pdf);
+    layouts[1]->Print(Printer);
+    EXPECT_EQ(Dialogs, 2);
+}
+
+TEST_F(QVPrinting, ARunWhosePagesCheckNoObjectEnds)
+{
+    WriteLayout(QStringLiteral("LAYOUTS/a.YLO"), QStringLiteral("A"));
+    auto& tree = NewTree();
+    TYClass_QVLayout* layout = LayoutsOf(*tree.AddFolder(LayoutsFolder())).first();
+    ASSERT_TRUE(layout->GraphicNeeded());
+    // Objects but no single-object frame: no page examines any of them.
+    for (int i = 0; i < 7; ++i)
+        tree.YOMObjects()->Objects()->AddLocationObject(QStringLiteral("ABC123"), 100 + i,
+                                                        QStringLiteral("B%1").arg(i));
+    layout->Print(Printer);
+    EXPECT_EQ(layout->Graphic()->GraphicPage()->PageInformation.CurrentPage, 1);
+    EXPECT_FALSE(Printer.Printing());
 }
