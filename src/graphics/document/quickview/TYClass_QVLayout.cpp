@@ -45,6 +45,7 @@ std::atomic<int> gMaxThreads{0};
 int gInsideLock = 0;  // under QVLoaderLock
 int gMaxInsideLock = 0;
 int gLoads = 0;
+std::atomic<int> gLockEpoch{0};
 
 void RaiseMax(std::atomic<int>& Max, int Value)
 {
@@ -63,16 +64,22 @@ void RunOnUserInterfaceThread(const std::function<void()>& Work)
         return;
     }
     std::exception_ptr failure;
+    // Qt's hand-over orders the two threads already; the stage makes that
+    // order visible to the race detector, which does not see into Qt.
+    std::atomic<int> stage{1};
     QMetaObject::invokeMethod(
         app,
-        [&Work, &failure] {
+        [&Work, &failure, &stage] {
+            stage.load(std::memory_order_acquire);
             try {
                 Work();
             } catch (...) {
                 failure = std::current_exception();
             }
+            stage.store(2, std::memory_order_release);
         },
         Qt::BlockingQueuedConnection);
+    stage.load(std::memory_order_acquire);
     if (failure) std::rethrow_exception(failure);
 }
 
@@ -126,6 +133,9 @@ TQVLoader::~TQVLoader()
 void TQVLoader::run()
 {
     QMutexLocker lock(&QVLoaderLock());
+    // The lock's hand-over from one loader to the next, visible to the race
+    // detector (QMutex's waiting path lies inside Qt).
+    gLockEpoch.load(std::memory_order_acquire);
     gMaxInsideLock = std::max(gMaxInsideLock, ++gInsideLock);
     ++gLoads;
     QString token;
@@ -143,6 +153,8 @@ void TQVLoader::run()
     }
     SetProcessingToken(false, token);
     --gInsideLock;
+    gLockEpoch.fetch_add(1, std::memory_order_release);
+    FDone.store(true, std::memory_order_release);
 }
 
 // ---- Layout --------------------------------------------------------------------------------------
@@ -361,6 +373,8 @@ void TYClass_QVLayout::StartLoader(bool WaitForIt)
     QObject::connect(
         loader, &QThread::finished, QCoreApplication::instance(),
         [loader] {
+            // What the loader wrote is complete once it is done.
+            loader->Done();
             const std::shared_ptr<TQVLoadJob> job = loader->Job();
             if (job->Layout)
                 job->Layout->LoadGraphicDone(loader);

@@ -75,6 +75,9 @@ public:
     ~TQVLoader() override;
     QString LoadException;
     const std::shared_ptr<TQVLoadJob>& Job() const { return FJob; }
+    // Whether run has ended; read on the user-interface thread after
+    // finished, it orders the loader's writes before the completion.
+    bool Done() const { return FDone.load(std::memory_order_acquire); }
 
 protected:
     void run() override;
@@ -82,6 +85,7 @@ protected:
 private:
     std::shared_ptr<TQVLoadJob> FJob;
     QString FFileName;
+    std::atomic<bool> FDone{false};
 };
 
 // ---- Layout node ---------------------------------------------------------------------------------
@@ -94,8 +98,8 @@ class TYClass_QVLayout : public TY_Quarvo {
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return IsPortalLayout() ? 287 : 145; }
     const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
-    QString GetFrameMainCaption() const;
-    QString GetFrameMainHint() const;
+    QString GetFrameMainCaption() const override;
+    QString GetFrameMainHint() const override;
 
     // ---- Information
     TYClass_LayoutList* ParentYLL() const { return FParentYLL; }
@@ -118,7 +122,7 @@ class TYClass_QVLayout : public TY_Quarvo {
     QImage ThumbNeeded();
     void CreateRealTimeThumb();
     void RedrawAllMFrameDataSequences();
-    void BeforeLeaveNode();
+    void BeforeLeaveNode() override;
 
     // ---- Document
     TYClass_Graphic* Graphic() const { return GGraphic.get(); }
