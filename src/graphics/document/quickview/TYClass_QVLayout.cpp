@@ -20,6 +20,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
 
 QUARVO_CLASS_IMPL(TYClass_QVLayout)
 QUARVO_CLASS_IMPL(TYFrame_QVErrorLayout)
@@ -54,33 +58,101 @@ void RaiseMax(std::atomic<int>& Max, int Value)
     }
 }
 
+// The hand-overs of the loaders to the user-interface thread. A loader
+// queues its work here and wakes the user-interface thread with a plain
+// event; the user-interface thread runs every queued work and tells the
+// waiting loader through the condition. The work itself never travels
+// inside Qt, so its order is the one these locks give.
+struct THandOver {
+    const std::function<void()>* Work = nullptr;
+    std::exception_ptr Failure;
+    bool Done = false;
+};
+std::mutex gHandOverMutex;
+std::condition_variable gHandOverDone;
+std::deque<THandOver*> gHandOvers;
+std::set<const QEvent*> gWakeUps;
+const QEvent::Type kHandOverEvent = QEvent::Type(QEvent::registerEventType());
+
+void RunHandOvers()
+{
+    for (;;) {
+        THandOver* next = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(gHandOverMutex);
+            if (gHandOvers.empty()) return;
+            next = gHandOvers.front();
+            gHandOvers.pop_front();
+        }
+        std::exception_ptr failure;
+        try {
+            (*next->Work)();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> lock(gHandOverMutex);
+            next->Failure = failure;
+            next->Done = true;
+        }
+        gHandOverDone.notify_all();
+    }
+}
+
+class TQVHandOverReceiver : public QObject {
+public:
+    using QObject::QObject;
+    // The wake-up events are known by their address: the event was made on
+    // the loader's thread and is not read here.
+    bool event(QEvent* Event) override
+    {
+        bool wakeUp = false;
+        {
+            std::lock_guard<std::mutex> lock(gHandOverMutex);
+            wakeUp = gWakeUps.erase(Event) > 0;
+        }
+        if (!wakeUp) return QObject::event(Event);
+        RunHandOvers();
+        return true;
+    }
+};
+
+// Made on the user-interface thread (before the first loader starts), freed
+// with the application.
+QPointer<TQVHandOverReceiver>& HandOverReceiver()
+{
+    static QPointer<TQVHandOverReceiver> receiver;
+    return receiver;
+}
+
+void EnsureHandOverReceiver()
+{
+    if (!HandOverReceiver() && QCoreApplication::instance())
+        HandOverReceiver() = new TQVHandOverReceiver(QCoreApplication::instance());
+}
+
 // Runs Work on the user-interface thread and waits for it; its exception is
 // raised again on the calling thread.
 void RunOnUserInterfaceThread(const std::function<void()>& Work)
 {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() == app->thread()) {
+    TQVHandOverReceiver* receiver = HandOverReceiver();
+    if (!app || !receiver || QThread::currentThread() == app->thread()) {
         Work();
         return;
     }
-    std::exception_ptr failure;
-    // Qt's hand-over orders the two threads already; the stage makes that
-    // order visible to the race detector, which does not see into Qt.
-    std::atomic<int> stage{1};
-    QMetaObject::invokeMethod(
-        app,
-        [&Work, &failure, &stage] {
-            stage.load(std::memory_order_acquire);
-            try {
-                Work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            stage.store(2, std::memory_order_release);
-        },
-        Qt::BlockingQueuedConnection);
-    stage.load(std::memory_order_acquire);
-    if (failure) std::rethrow_exception(failure);
+    THandOver handOver;
+    handOver.Work = &Work;
+    auto* wakeUp = new QEvent(kHandOverEvent);
+    {
+        std::lock_guard<std::mutex> lock(gHandOverMutex);
+        gHandOvers.push_back(&handOver);
+        gWakeUps.insert(wakeUp);
+    }
+    QCoreApplication::postEvent(receiver, wakeUp);
+    std::unique_lock<std::mutex> lock(gHandOverMutex);
+    gHandOverDone.wait(lock, [&handOver] { return handOver.Done; });
+    if (handOver.Failure) std::rethrow_exception(handOver.Failure);
 }
 
 }  // namespace
@@ -363,6 +435,7 @@ void TYClass_QVLayout::StartLoader(bool WaitForIt)
 {
     InGraphicLoader = true;
     FreeRetryTimer();
+    EnsureHandOverReceiver();
     if (!GGraphic) GGraphic = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     FJob = std::make_shared<TQVLoadJob>();
     FJob->Graphic = GGraphic.get();
