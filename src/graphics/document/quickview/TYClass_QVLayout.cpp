@@ -30,6 +30,7 @@ QUARVO_CLASS_IMPL(TYFrame_QVErrorLayout)
 
 int QVLoaderCount = 0;
 bool QVLoaderHold = false;
+int QVLoaderMaxCount = 5;
 void (*TYClass_QVLayout::OnListItemDone)(void* ListItem) = nullptr;
 
 struct TQVLoadJob {
@@ -468,7 +469,7 @@ int TYClass_QVLayout::ExecuteGraphicLoader(void* ListItem)
     if (GGraphicCalculated || FParentYLL || FParentGLC) return 0;
     if (ListItem) QVListItem = ListItem;
     if (InGraphicLoader) return 1;
-    if (QVLoaderCount >= 5 || QVLoaderHold) {
+    if (QVLoaderCount >= QVLoaderMaxCount || QVLoaderHold) {
         if (!QVListItemTimer) {
             QVListItemTimer = std::make_unique<QTimer>();
             QVListItemTimer->setInterval(100);

@@ -48,6 +48,8 @@ extern int QVLoaderCount;
 // Set by the thumbnail view when it shows another folder: no loader starts
 // before the next retry tick.
 extern bool QVLoaderHold;
+// The most loader threads at once: 5 (the benchmark compares with 1).
+extern int QVLoaderMaxCount;
 // Serialises the loads: one loader loads at a time.
 QMutex& QVLoaderLock();
 // What the loaders did, for the tests and the benchmark: the most loader
