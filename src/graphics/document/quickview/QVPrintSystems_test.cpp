@@ -2,10 +2,10 @@
 // frames are tiled over the objects page by page. On the object frames'
 // database fixture (SQLite in the plain run, the servers of the test set-up
 // in the suites quarvo_graphicsquickview_<system>).
-#include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/document/quickview/TYClass_QVLayouts.h"
@@ -77,7 +77,8 @@ protected:
     void SelectAll()
     {
         for (int n = 1; n <= IDs.size(); ++n)
-            Tree->YOMObjects()->Objects()->AddLocationObject(kProject, IDs.at(n - 1), QStringLiteral("B%1").arg(n));
+            Tree->YOMObjects()->Objects()->AddLocationObject(kProject, IDs.at(n - 1),
+                                                             QStringLiteral("B%1").arg(n));
         Tree->YOMObjects()->Projects()->AddProjectParams(*ProjectParams);
     }
     static int PdfPages(const QString& File)
