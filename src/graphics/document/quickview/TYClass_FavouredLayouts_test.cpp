@@ -169,3 +169,25 @@ TEST_F(FavouredLayouts, APortalLinkOpensOnlyFilesOfConfiguredFoldersOrTheSources
     tree.RemoveJumpLayouts();
     EXPECT_TRUE(tree.ActiveJumpLayouts.isEmpty());
 }
+
+TEST_F(FavouredLayouts, TheChoiceOfAListEntryOffersItsLayoutsAndReports)
+{
+    WriteList(QStringLiteral("LISTS/Site.YLL"), {QStringLiteral("Profile"), QStringLiteral("Cover")},
+              {{QStringLiteral("Annual"), {1}}});
+    TYClass_FavouredLayout* entry = Add(QStringLiteral("$%QUARVOROOT$/LISTS/Site.YLL"));
+    QStringList lines;
+    for (const auto& choice : entry->BuildParameterChoices())
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(choice.Level)
+                     .arg(choice.Text, choice.Descriptor)
+                     .arg(choice.ImageIndex);
+    EXPECT_EQ(lines,
+              (QStringList{
+                  QStringLiteral("0 %1 %2 144").arg(GetResString(1552), entry->GetFavLayoutFileName()),
+                  QStringLiteral("1 %1  145").arg(GetResString(3511)),
+                  QStringLiteral("2 Cover LAYOUT:Cover 145"), QStringLiteral("2 Profile LAYOUT:Profile 145"),
+                  QStringLiteral("1 %1  266").arg(GetResString(5944)),
+                  QStringLiteral("2 Annual REPORT:Annual 266")}));
+    TYClass_FavouredLayout* missing = Add(QStringLiteral("$%QUARVOROOT$/LISTS/None.YLL"));
+    EXPECT_FALSE(ErrorLinesOf([&] { missing->BuildParameterChoices(); }).isEmpty());
+}

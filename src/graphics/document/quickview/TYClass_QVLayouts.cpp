@@ -505,15 +505,20 @@ QList<TY_Quarvo*> TYClass_QVLayouts::VisibleChildren() const
     return children;
 }
 
+void TYClass_QVLayouts::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_RefreshNodeName();
+    TreeViewUI_RefreshImage();
+    for (TY_Quarvo* child : VisibleChildren())
+        TreeViewUI_AddChildClass(child);
+}
+
 void TYClass_QVLayouts::RebuildChildNodes()
 {
     ++ChildNodeRebuilds;
     if (!TreeViewUI_HasConnection()) return;
-    TreeViewUI_RefreshNodeName();
-    TreeViewUI_RefreshImage();
     TreeViewUI_DeleteChildNodes();
-    for (TY_Quarvo* child : VisibleChildren())
-        TreeViewUI_AddChildClass(child);
+    TreeViewUI_CreateChildNodes();
 }
 
 TYClass_LayoutReferenceList* TYClass_QVLayouts::AddRuntimeGLC()

@@ -303,6 +303,7 @@ class TYClass_QVLayouts : public TY_Quarvo {
     // The visible children: the favoured entries in favoured mode, else
     // the root folders.
     QList<TY_Quarvo*> VisibleChildren() const;
+    void TreeViewUI_CreateChildNodes() override;
 
     void PrepareFromConfig(QStringList& EStack);
     void RefreshFromConfig(QStringList& EStack);
