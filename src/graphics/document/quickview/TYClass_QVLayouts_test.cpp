@@ -284,3 +284,47 @@ TEST_F(QVLayoutsTest, OutsideATreeALayoutHasNoSelectedObjects)
     EXPECT_TRUE(layout->ImmediateCalculate());
     EXPECT_EQ(&layout->GetFrameClass(nullptr), &TYFrame_QVErrorLayout::QClass);
 }
+
+TEST_F(QVLayoutsTest, ACollectionGivesReportFoldersOfItsRunTimeLayouts)
+{
+    const QString list =
+        WriteList(QStringLiteral("LISTS/Site.YLL"), {QStringLiteral("Profile"), QStringLiteral("Log")},
+                  {{QStringLiteral("Annual"), {2, 1}}});
+    auto source = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    source->LoadFromFile(list);
+    const QString collection = Path(QStringLiteral("COLL/Site.YLC"));
+    QDir().mkpath(Path(QStringLiteral("COLL")));
+    source->SaveTOYLR(collection);
+    auto& tree = NewTree();
+    TYClass_QVLayoutFolder* root = tree.AddLayoutList(collection, true);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetUserClassName(), QStringLiteral("Site"));
+    EXPECT_EQ(Names(*root), QStringList{QStringLiteral("Annual")});
+    root->PrepareLayouts();
+    const QList<TYClass_QVLayout*> layouts = LayoutsOf(*root);
+    ASSERT_EQ(layouts.size(), 2);
+    QStringList names;
+    for (TYClass_QVLayout* layout : layouts) {
+        EXPECT_TRUE(layout->GGraphicCalculated);
+        ASSERT_NE(layout->Graphic(), nullptr);
+        EXPECT_EQ(layout->ExecuteGraphicLoader(nullptr), 0);
+        names << layout->GetUserClassName();
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Log"), QStringLiteral("Profile")}));
+    EXPECT_EQ(tree.AddLayoutList(Path(QStringLiteral("COLL/x.TXT")), true), nullptr);
+}
+
+TEST_F(QVLayoutsTest, AChangedLayoutFileReplacesTheDocumentOfItsNode)
+{
+    const QString file = WriteLayout(QStringLiteral("LAYOUTS/a.YLO"), QStringLiteral("A"));
+    auto& tree = NewTree();
+    TYClass_QVLayout* layout = LayoutsOf(*tree.AddFolder(LayoutsFolder())).first();
+    ASSERT_TRUE(layout->GraphicNeeded());
+    auto changed = MakeLayout(QStringLiteral("A new"), 2);
+    tree.CheckRefreshLayoutFile(Path(QStringLiteral("LAYOUTS/b.YLO")), *changed);
+    EXPECT_EQ(layout->GetUserClassName(), QStringLiteral("A"));
+    // The tree finds its layouts by file name ignoring case.
+    tree.CheckRefreshLayoutFile(file.toUpper(), *changed);
+    EXPECT_EQ(layout->GetUserClassName(), QStringLiteral("A new"));
+    EXPECT_TRUE(layout->Graphic()->IsQuickLayout());
+}
