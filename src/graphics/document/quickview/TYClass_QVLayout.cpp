@@ -47,9 +47,12 @@ namespace {
 
 std::atomic<int> gThreads{0};
 std::atomic<int> gMaxThreads{0};
-int gInsideLock = 0;  // under QVLoaderLock
-int gMaxInsideLock = 0;
-int gLoads = 0;
+// Changed under QVLoaderLock, read without it: the user-interface thread
+// must never wait for the lock, which a loader holds while it waits for a
+// hand-over to that thread.
+std::atomic<int> gInsideLock{0};
+std::atomic<int> gMaxInsideLock{0};
+std::atomic<int> gLoads{0};
 std::atomic<int> gLockEpoch{0};
 
 void RaiseMax(std::atomic<int>& Max, int Value)
@@ -166,13 +169,11 @@ QMutex& QVLoaderLock()
 
 TQVLoaderStats QVLoaderStats()
 {
-    QMutexLocker lock(&QVLoaderLock());
-    return {gMaxThreads.load(), gMaxInsideLock, gLoads};
+    return {gMaxThreads.load(), gMaxInsideLock.load(), gLoads.load()};
 }
 
 void ResetQVLoaderStats()
 {
-    QMutexLocker lock(&QVLoaderLock());
     gMaxThreads = gThreads.load();
     gMaxInsideLock = 0;
     gLoads = 0;
@@ -209,7 +210,7 @@ void TQVLoader::run()
     // The lock's hand-over from one loader to the next, visible to the race
     // detector (QMutex's waiting path lies inside Qt).
     gLockEpoch.load(std::memory_order_acquire);
-    gMaxInsideLock = std::max(gMaxInsideLock, ++gInsideLock);
+    RaiseMax(gMaxInsideLock, ++gInsideLock);
     ++gLoads;
     QString token;
     SetProcessingToken(true, token);

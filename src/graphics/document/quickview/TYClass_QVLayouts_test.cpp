@@ -328,3 +328,27 @@ TEST_F(QVLayoutsTest, AChangedLayoutFileReplacesTheDocumentOfItsNode)
     EXPECT_EQ(layout->GetUserClassName(), QStringLiteral("A new"));
     EXPECT_TRUE(layout->Graphic()->IsQuickLayout());
 }
+
+TEST_F(QVLayoutsTest, TheProgramWideTreeIsBuiltOnFirstUseAndRefreshedFromItsConfiguration)
+{
+    WriteLayout(QStringLiteral("LAYOUTS/a.YLO"), QStringLiteral("A"));
+    QStringList estack;
+    EXPECT_EQ(GlobalQVLayouts(), nullptr);
+    TYClass_QVLayouts* tree = QVLayoutsNeeded(estack);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(QVLayoutsNeeded(estack), tree);
+    ASSERT_EQ(tree->LayoutFolders()->Count(), 1);
+    tree->CheckSelectDefaultNode();
+    EXPECT_EQ(tree->SelectedNode, tree->LayoutFolders()->FolderAt(0));
+    // A folder added to the configuration comes with the refresh, which
+    // stores the configuration first.
+    WriteLayout(QStringLiteral("MORE/b.YLO"), QStringLiteral("B"));
+    tree->Config()->LayoutFolders()->AddString(Path(QStringLiteral("MORE")));
+    tree->RefreshFromConfig(estack);
+    EXPECT_EQ(tree->LayoutFolders()->Count(), 2);
+    EXPECT_EQ(tree->SelectedNode, nullptr);
+    EXPECT_EQ(SectionValues(QStringLiteral("QVLayoutFolders")).size(), 2);
+    EXPECT_TRUE(estack.isEmpty());
+    FreeGlobalQVLayouts();
+    EXPECT_EQ(GlobalQVLayouts(), nullptr);
+}
