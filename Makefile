@@ -1,11 +1,12 @@
 # Entry points for a fresh Debian 12 machine: `make run` and `make test`.
-.PHONY: deps build test run bench fuzz-build fuzz format format-check clean
+.PHONY: deps build test run bench fuzz-build fuzz tsan format format-check clean
 
 JOBS        ?= $(shell nproc)
 TEST_DIR    ?= build/test
 RUN_DIR     ?= build/run
 BENCH_DIR   ?= build/bench
 FUZZ_DIR    ?= build/fuzz
+TSAN_DIR    ?= build/tsan
 FUZZ_SECONDS ?= 60
 GENERATOR   := -G Ninja
 
@@ -65,6 +66,17 @@ fuzz-build: deps
 
 fuzz: fuzz-build
 	tools/fuzz.sh -j $(JOBS) $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The quick view's loader threads under ThreadSanitizer, in a clang tree of
+# its own: the quick-view test binary and what it links with, then the
+# loader tests. Any report fails it; the suppressions (tools/tsan.supp) only
+# cover Qt's own uninstrumented libraries.
+tsan: deps
+	CC=clang CXX=clang++ tools/configure-tree.sh $(TSAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DQUARVO_TSAN=ON
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target quarvo_graphicsquickview_test
+	cd $(TSAN_DIR) && QT_QPA_PLATFORM=offscreen \
+	    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tools/tsan.supp" \
+	    ./src/quarvo_graphicsquickview_test --gtest_filter='QVLoaders.*:PicturesQVThumbnails.*'
 
 # Every C++ source of the checkout (git ls-files, new files once added) in
 # the checked-in .clang-format style: `make format` formats the files that

@@ -3,7 +3,9 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/document/quickview/TYClass_QVLayouts.h"
 
 void RegisterQuarvoGraphicsQuickViewClasses()
 {
@@ -55,6 +57,15 @@ void RegisterQuarvoGraphicsQuickViewClasses()
     EnsureQuarvoTableClass<TYClass_QVC_Siteplan>();
     EnsureQuarvoTableClass<TYClass_QVC_RUZA>();
     EnsureQuarvoTableClass<TYClass_QVConfigTree>();
+    EnsureQuarvoTableClass<TYClass_QVLayout>();
+    EnsureQuarvoTableClass<TYClass_QVLayoutFolder>();
+    EnsureQuarvoTableClass<TYClass_QVLayouts>();
+    EnsureQuarvoTableClass<TYClass_QVLayoutFolderObjects>();
+    EnsureQuarvoTableClass<TYClass_QVLayoutFolders>();
+    EnsureQuarvoTableClass<TYClass_QVLayoutsConfig>();
+    EnsureQuarvoTableClass<TYClass_FavouredLayout>();
+    EnsureQuarvoTableClass<TYClass_FavouredLayouts>();
+    EnsureQuarvoTableClass<TYClass_FavouredQueryLayouts>();
     TYClass_Graphic::SetQuickViewService(
         {[](TYClass_Graphic& Graphic) { Graphic.QView_RefreshClasses(); },
          [](const TYClass_Graphic& Graphic, TY_Quarvo* Config) {
