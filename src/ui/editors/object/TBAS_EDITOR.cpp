@@ -213,6 +213,8 @@ void TBAS_EDITOR::LanguageChanged()
     if (!LabMessage->text().isEmpty()) LabMessage->setText(GetResString(2576));
     if (FObjectGrid) FObjectGrid->LanguageChanged();
     if (FObjectGridViewSettings) FObjectGridViewSettings->LanguageChanged();
+    if (FGenDataGrid) FGenDataGrid->LanguageChanged();
+    if (FGenDataGridViewSettings) FGenDataGridViewSettings->LanguageChanged();
     if (FMaskEditor) FMaskEditor->LanguageChanged();
     if (FClassEditor) FClassEditor->FrameHandler()->LanguageChanged();
     CreateHintsAndTags();
@@ -223,6 +225,13 @@ void TBAS_EDITOR::LanguageChanged()
 
 void TBAS_EDITOR::UnitSystemChanged()
 {
+    if (ValidEditorType() == GenDataGrid_Editor) {
+        // The overview grid is built anew in the new units.
+        YOMEvent_PostDataEdit();
+        FreeGenDataGrid();
+        ShowObjectData();
+        return;
+    }
     if (!FQuarvoObject || ValidEditorType() == NoEditor) return;
     YOMEvent_PostDataEdit();
     RebuildEditors();
@@ -252,6 +261,7 @@ void TBAS_EDITOR::SpellCheckChanged()
 {
     if (FMaskEditor) FMaskEditor->SpellCheckChanged();
     if (FObjectGrid) FObjectGrid->SpellCheckChanged();
+    if (FGenDataGrid) FGenDataGrid->SpellCheckChanged();
 }
 
 void TBAS_EDITOR::ShowNoObjectMessage(const QString& Text)

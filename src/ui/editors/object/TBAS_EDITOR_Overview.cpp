@@ -26,6 +26,8 @@
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
@@ -204,6 +206,17 @@ void TBAS_EDITOR::Event_StartObjectQueryClick()
 
 void TBAS_EDITOR::DropQueryObjects()
 {
+    // A new row never posted takes its object with it, also when the window
+    // or the node goes.
+    if (FNewQuarvoObject) {
+        try {
+            OverviewAfterDelete();
+        } catch (...) {
+            // The database refused: the empty object stays, there is no one
+            // to tell while the window goes.
+            FNewQuarvoObject = nullptr;
+        }
+    }
     FreeGenDataGrid();
     FSummaryGenDataTable.reset();
     FNewQuarvoObject = nullptr;
@@ -244,9 +257,8 @@ void TBAS_EDITOR::LoadQueryObjects()
         FOverviewBalloon = QueryOverviewSkippedHint(
             load.Skipped, FQueryCount,
             objectType ? defs->ObjectTypeDisplayNameUILocalized(*objectType) : FOverviewTypeDesc);
-        QToolTip::showText(
-            CaptionPanel->mapToGlobal(QPoint(CaptionPanel->width() / 2, CaptionPanel->height())),
-            FOverviewBalloon, CaptionPanel, QRect(), 5000);
+        QToolTip::showText(CaptionPanel->mapToGlobal(QPoint(20, CaptionPanel->height())), FOverviewBalloon,
+                           CaptionPanel, QRect(), 5000);
     }
 }
 
@@ -518,6 +530,13 @@ void TBAS_EDITOR::AddToQueryResult(TYClass_QuarvoEditObject& Object)
         objects->AddLocationObject(Object.ProjectID(), Object.ObjectID(), Object.GENDATA_GetLongName());
     if (node->Count() > 0) node->AddYOMDB_Object(query, result, true, false);
     ++FQueryCount;
+    // A group stores its members: its definition is written again.
+    if (group)
+        if (auto* item = QuarvoCast<TYClass_PrjDefItem>(node->GetObjectPrjDef())) {
+            QString pool;
+            TYClass_PrjDefItems* items = node->GetObjectPrjDefs(pool);
+            QUERY_HandleData(*FDatabase, tecmd_update, pool, items, item);
+        }
 }
 
 void TBAS_EDITOR::RemoveQueryObject(TYClass_QuarvoEditObject* Object)

@@ -12,14 +12,22 @@
 #include "data/tables/table/TY_Table.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/MainTestSupport.h"
+#include "ui/main/TYOMDB_Databases.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/main/TYOMDB_Objects.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
+
+#include <tuple>
 
 using namespace ObjectEditorTest;
 
@@ -207,6 +215,12 @@ TEST_F(ObjectEditorOverview, ANewRowIsANewObjectAndGoesAgainWhenCancelled)
     // Leaving edit mode afterwards keeps it.
     Click(e, 102);
     EXPECT_EQ(Locations(), before + 1);
+    // A new row the window never posted goes with the window.
+    Click(e, 102);
+    e.GenDataGrid()->AppendRecord();
+    EXPECT_EQ(Locations(), before + 2);
+    Editor.reset();
+    EXPECT_EQ(Locations(), before + 1);
 }
 
 TEST_F(ObjectEditorOverview, ANewRowOutsideAProjectIsRefused)
@@ -314,6 +328,48 @@ TEST_F(ObjectEditorOverview, NodesTheOverviewCannotShowGiveTheirMessage)
     EXPECT_EQ(Editor->GenDataGrid(), nullptr);
 }
 
+TEST_F(ObjectEditorOverview, ANewRowOfAGroupIsStoredInTheGroup)
+{
+    // A group of "Demo 1" below the project's objects.
+    auto group = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    group->SetQueryExecuteType(yqqet_group);
+    group->SetQueryResultType(yqqrt_loc);
+    group->SetQueryName(QStringLiteral("Checked"));
+    group->QueryResult()->Objects()->AddLocationObject(PrjID, LocID, QStringLiteral("Demo 1"));
+    TYOMDB_Objects* folder = Project->GetLocationsNode();
+    ASSERT_NE(folder, nullptr);
+    folder->AddObjectsQuery(group.get());
+    TYOMDB_ObjectQuery* node = nullptr;
+    for (int i = 0; i < folder->Count(); ++i)
+        if (auto* q = dynamic_cast<TYOMDB_ObjectQuery*>(folder->AtQuarvo(i));
+            q && q->GetUserClassName() == QLatin1String("Checked"))
+            node = q;
+    ASSERT_NE(node, nullptr);
+    Editor = OpenOn(node);
+    TBAS_EDITOR& e = *Editor;
+    emit e.StartQueryLabel()->linkActivated(QStringLiteral("load"));
+    ASSERT_NE(e.GenDataGrid(), nullptr);
+    EXPECT_EQ(Column(e, "LONGNAME"), QStringList{QStringLiteral("Demo 1")});
+    Click(e, 102);
+    e.GenDataGrid()->AppendRecord();
+    TypeCell(e, "LONGNAME", QStringLiteral("Grouped"));
+    ASSERT_TRUE(e.GenDataGrid()->PostDataEdit());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    const qint32 made = e.QueryObject(1)->ObjectID();
+    // The stored group names the new object: read from the database again.
+    auto items = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
+    QUERY_LoadInfo(Database(), PrjID, QString(), items.get());
+    bool found = false;
+    for (int i = 0; i < items->Count(); ++i) {
+        TYClass_PrjDefItem* item = items->ItemAt(i);
+        if (item->Obj_Name() != QLatin1String("Checked")) continue;
+        QUERY_LoadData(Database(), PrjID, item, QString());
+        ASSERT_NE(item->Obj_Data(), nullptr);
+        found = item->Obj_Data()->QueryResult()->Objects()->FindLocationObject(PrjID, made) != nullptr;
+    }
+    EXPECT_TRUE(found);
+}
+
 TEST_F(ObjectEditorOverview, Screenshot)
 {
     if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
@@ -321,6 +377,15 @@ TEST_F(ObjectEditorOverview, Screenshot)
     TBAS_EDITOR& e = *Editor;
     e.resize(900, 500);
     ASSERT_NE(e.GenDataGrid(), nullptr);
+    // The balloon of the skipped objects would hide the rows.
+    QToolTip::hideText();
+    Click(e, 102);
+    for (auto [row, note, value] : {std::tuple{0, "checked", "2"}, std::tuple{2, "to drill again", "4"}}) {
+        e.GenDataGrid()->SetFocusedQuarvoRecordIndex(row);
+        TypeCell(e, "NOTE", QString::fromLatin1(note));
+        TypeCell(e, "AVAL", QString::fromLatin1(value));
+        ASSERT_TRUE(e.GenDataGrid()->PostDataEdit());
+    }
     e.GenDataGrid()->SetFocusedQuarvoRecordIndex(1);
     WidgetTest::SaveScreenshot(&e, QStringLiteral("object-editor-overview"));
 }
