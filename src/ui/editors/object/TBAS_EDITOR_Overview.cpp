@@ -296,12 +296,18 @@ void TBAS_EDITOR::CreateGenDataGrid()
     // The mask decides the columns: what it shows, in the table's order; the
     // fields it leaves out are read-only.
     TYClass_TableStructure* structure = FSummaryGenDataTable->GetTableStructure();
+    // The options are prepared first: preparing them again would clear the
+    // marks below.
+    structure->PrepareValidationOptions();
     mask->PrepareGeneralDataGrid(structure);
+    // The customer's fields are checked as they change, in the grid as in its masks.
+    if (FDatabase && FDatabase->INFO_LocEditMELTO())
+        structure->GetFieldDefs()->PrepareMELTOValidateImmediateChange();
     const TYClass_FieldDefs* fields = FSummaryGenDataTable->FieldDefs();
     view->FieldList().clear();
     for (int i = 0; i < fields->Count(); ++i)
         if (mask->FindItem_Edit(fields->GetFieldName(i))) view->FieldList() << i;
-    view->Initialize(FSummaryGenDataTable.get(), true);
+    view->Initialize(FSummaryGenDataTable.get(), false);
     view->SetHeaderUnits(true);
     FGenDataGridViewSettings->SetQuarvoCxGrid(grid);
     grid->InitializeViewSettings();

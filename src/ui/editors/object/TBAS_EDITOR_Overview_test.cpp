@@ -7,7 +7,11 @@
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 
 #include "core/TY_ValueLists.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
@@ -61,6 +65,13 @@ protected:
         Demo3 = NewLocation(QStringLiteral("Demo 3"));
         NewLocation(QStringLiteral("P1"), QStringLiteral("PORVIK"));
         NewLocation(QStringLiteral("P2"), QStringLiteral("PORVIK"));
+    }
+    void AdjustTypes() override
+    {
+        // A field the customer's rule checks as it changes.
+        Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
+            ->FieldDefs()
+            ->AddField(QStringLiteral("ZCOORDB"), QStringLiteral("N"), 10, 2, 0, 0, QStringLiteral("Level"));
     }
     void TearDown() override
     {
@@ -368,6 +379,30 @@ TEST_F(ObjectEditorOverview, ANewRowOfAGroupIsStoredInTheGroup)
         found = item->Obj_Data()->QueryResult()->Objects()->FindLocationObject(PrjID, made) != nullptr;
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(ObjectEditorOverview, TheMELTOFieldsAreCheckedAsTheyChangeOnlyInItsDatabases)
+{
+    const auto immediate = [&](TBAS_EDITOR& E) {
+        const TYClass_FieldDef* field =
+            E.SummaryGenDataTable()->FieldDefs()->FindFieldDef(QStringLiteral("ZCOORDB"));
+        return field && field->ValidateOptions() && field->ValidateOptions()->ValidateImmediateChangeEvent();
+    };
+    Editor = OpenQuery(true);
+    ASSERT_NE(Editor->GenDataGrid(), nullptr);
+    EXPECT_FALSE(immediate(*Editor));
+    // The fields the mask does not show stay read-only in the grid.
+    const TYClass_FieldDef* level =
+        Editor->SummaryGenDataTable()->FieldDefs()->FindFieldDef(QStringLiteral("ZCOORDB"));
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->ValidateOptions(), nullptr);
+    EXPECT_TRUE(level->ValidateOptions()->ValidateFieldIsReadOnly());
+    Editor.reset();
+    Database().Settings()->SetCompatibilityString(QStringLiteral("LocEditProc=MELTO"));
+    ASSERT_TRUE(Database().INFO_LocEditMELTO());
+    Editor = OpenQuery(true);
+    ASSERT_NE(Editor->GenDataGrid(), nullptr);
+    EXPECT_TRUE(immediate(*Editor));
 }
 
 TEST_F(ObjectEditorOverview, Screenshot)
