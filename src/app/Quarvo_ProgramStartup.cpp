@@ -37,6 +37,7 @@
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
+#include "graphics/document/legacy/Quarvo_LegacyGraphicConverter.h"
 #include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
@@ -73,6 +74,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/graphics/Quarvo_GraphicEditor.h"
+#include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
@@ -394,6 +396,9 @@ void RegisterQuarvoProgramClasses()
     // Objects loaded for a graphic get their project fields and class data
     // prepared, and every object frame group its object-graphics service.
     InstallQuarvoObjectGraphics();
+    // Documents, layout lists and user palettes of the older program
+    // generation are converted when they are opened.
+    InstallQuarvoLegacyGraphicConverters();
     // The windows of the methods built so far.
     RegisterQuarvoObjectManagerFunctions();
     RegisterQuarvoDatabaseCommands();
@@ -402,6 +407,8 @@ void RegisterQuarvoProgramClasses()
     // The layer preview of the object data editor draws with a graphic document.
     InstallQuarvoLayerPreviewGraphic();
     RegisterQuarvoGraphicEditor();
+    // The element frames join the frames the registry links later.
+    RegisterQuarvoGraphicFrames();
     RegisterQuarvoGraphicsBasicMethods();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();

@@ -14,6 +14,7 @@
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
@@ -31,6 +32,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3CollectionFrame.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,8 @@ TEST_F(ProgramStartupTest, TheFrameRegistryLinksEveryKeyOfTheProgramWhoseFrameEx
         << "a key that only names a way of showing an object";
     EXPECT_EQ(registry.FindClassType(&TYFrame_TableStructuresCollection::QClass),
               &TYFRM_Collection::QFrameClass);
+    EXPECT_EQ(registry.FindClassType(&TYFrame_BasicRectPos::QClass), &TYFRM_BasicRectPos::QFrameClass)
+        << "a frame of a library after the framework, handed over at start-up";
     EXPECT_GE(registry.Count(), 80);
     registry.Clear();
 }

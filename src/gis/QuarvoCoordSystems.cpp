@@ -198,7 +198,7 @@ QString CoordConvertGeometry(const QString& AWKT, int AFromEPSG, int AToEPSG)
 
 QString QuarvoPointWKT(double AX, double AY)
 {
-    if (AX == 0 || AY == 0) return QString();
+    if (AX == 0 || AY == 0 || !std::isfinite(AX) || !std::isfinite(AY)) return QString();
     const auto text = [](double v) {
         return FloatToStrGeneralPoint(v).replace(QLatin1Char(','), QLatin1Char('.'));
     };

@@ -30,7 +30,7 @@ std::optional<TQuarvoCoordSystem> FindCoordSystemByEPSG(int AEPSG);
 QString CoordConvertGeometry(const QString& AWKT, int AFromEPSG, int AToEPSG);
 
 // "POINT(X Y)" with up to 12 significant digits, "." and never an exponent;
-// empty when X or Y is 0.
+// empty when X or Y is 0 or no number (an empty field reads as NaN).
 QString QuarvoPointWKT(double AX, double AY);
 // The X and Y of a "POINT(X Y)" text; false (the pair unchanged) for any
 // other text.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class CoordSystems : public ::testing::Test {
@@ -114,6 +116,7 @@ TEST(CoordPointTexts, TwelveDigitsAPointAndNoExponent)
     EXPECT_EQ(QuarvoPointWKT(3500000, 5600000), QStringLiteral("POINT(3500000 5600000)"));
     EXPECT_EQ(QuarvoPointWKT(0, 5600000), QString());
     EXPECT_EQ(QuarvoPointWKT(3500000, 0), QString());
+    EXPECT_EQ(QuarvoPointWKT(std::nan(""), 5600000), QString());
     EXPECT_EQ(QuarvoPointWKT(0.00001, -2.5), QStringLiteral("POINT(0.00001 -2.5)"));
     double x = 0, y = 0;
     ASSERT_TRUE(WKTPointToPointF(QuarvoPointWKT(3500000.12, 5600000.77), x, y));

@@ -317,6 +317,11 @@ void TYLO_Layer::Load(TSReader& R)
     ObjCount = R.ReadInt16();
 }
 
+std::unique_ptr<TSObject> TYLO_Layers::GetItem(TSReader& R)
+{
+    return GetTyped<TYLO_Layer>(R, TSNeed::Required);
+}
+
 int TYLO_Layers::Compare(const QString& Key1, const QString& Key2) const
 {
     const int c = Key1.compare(Key2, Qt::CaseSensitive);
@@ -334,11 +339,16 @@ void TYLO_Unit::Load(TSReader& R)
     ProjectionUnitName = R.ReadString();
 }
 
+std::unique_ptr<TSObject> TYL_DescendingColl::GetItem(TSReader& R)
+{
+    std::unique_ptr<TSObject> item = TSortedColl::GetItem(R);
+    if (!item || !item->InheritsFrom(ItemClass())) RaiseGraphicBadBlock();
+    return item;
+}
+
 void TYL_DescendingColl::Load(TSReader& R)
 {
     TSortedColl::Load(R);
-    for (qsizetype i = 0; i < Count(); ++i)
-        if (!At(i) || !At(i)->InheritsFrom(ItemClass())) RaiseGraphicBadBlock();
     std::stable_sort(FItems.begin(), FItems.end(),
                      [this](TSObject* a, TSObject* b) { return Compare(KeyOf(a), KeyOf(b)) < 0; });
     FOutOfOrder = false;

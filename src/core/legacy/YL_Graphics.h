@@ -55,8 +55,6 @@ struct T3SDSign {
     void Load(TSReader& R);
 };
 
-enum TYLBT_FillType : quint8 { FTGL_Brush = 0, FTGL_Vector = 1 };
-
 struct TYLBT_BaseLineParam {
     qint16 PenInd = 0;
     quint32 PenColor = 0;
@@ -79,7 +77,7 @@ struct TYLBT_RasterFillParam {
 
 struct TYLBT_BaseFillParam {
     QString SignTab;
-    quint8 FillType = FTGL_Brush;
+    quint8 FillType = 0;  // 0 brush, 1 vector
     T3SDSign FillSign;
     qint16 SignPenW = 0;
     qint16 PenInd = 0;
@@ -202,6 +200,7 @@ public:
 class TYLO_Layers : public TSortedByStringColl {
     TS_CLASS(TYLO_Layers, TSortedByStringColl)
 public:
+    std::unique_ptr<TSObject> GetItem(TSReader& R) override;
     int Compare(const QString& Key1, const QString& Key2) const override;
     QString KeyOf(const TSObject* Item) const override;
     const TYLO_Layer* Layer(qsizetype I) const { return AtAs<TYLO_Layer>(I); }
@@ -221,6 +220,9 @@ public:
 // No class of its own: the lists are direct descendants of TSortedColl.
 class TYL_DescendingColl : public TSortedColl {
 public:
+    // Every item must be present and of the list's item class: the keys are
+    // compared while the list is read.
+    std::unique_ptr<TSObject> GetItem(TSReader& R) override;
     void Load(TSReader& R) override;
     int Compare(const TSortKey& Key1, const TSortKey& Key2) const override;
     TSortKey KeyOf(const TSObject* Item) const override;

@@ -328,8 +328,9 @@ TEST_F(LegacyGraphics, BadDocumentsAreBadBlocks)
     Picture4(good, 15);
     GraphicTail(good, 15);
     // Every cut of a good document, a count beyond the file, a picture size
-    // beyond the file, an element that is no element, and nesting past the
-    // limit.
+    // beyond the file, an element that is no element, nesting past the limit,
+    // and sorted lists (layers, units) with a missing or foreign item, whose
+    // keys are compared while they are read.
     std::vector<QByteArray> bad;
     for (qsizetype n = 0; n < good.size(); ++n)
         bad.push_back(good.bytes().left(n));
@@ -359,6 +360,27 @@ TEST_F(LegacyGraphics, BadDocumentsAreBadBlocks)
             GroupTail(b, 15, 1);
         }
         bad.push_back(b.bytes());
+    }
+    for (int missing = 0; missing < 2; ++missing) {
+        TLegacyBytes layers;
+        GraphicHead(layers, 0, 15, 0).text("").u8(0).id(3002).i32(2);
+        layers.id(3001).u8(1).text("A").u32(0).i16(0);
+        if (missing)
+            layers.id(0);
+        else
+            layers.id(3004).real48(1).text("m");
+        bad.push_back(layers.u8(0).id(0).id(0).id(0).id(0).bytes());
+        TLegacyBytes units;
+        GraphicHead(units, 0, 15, 0).text("").u8(0).id(0);
+        units.id(3003).i32(5).i32(6).ext80(1.0).ext80(10.0).ext80(-2.0).ext80(0.5).u8(1).u8(0).u8(1).u8(4).u8(
+            1);
+        units.i32(2100).i32(2970).real48(1000).text("m");
+        units.id(3005).i32(2).id(3004).real48(1).text("mm");
+        if (missing)
+            units.id(0);
+        else
+            units.id(3001).u8(1).text("A").u32(0).i16(0);
+        bad.push_back(units.u8(0).id(0).id(0).id(0).id(0).bytes());
     }
     for (size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE(i);

@@ -492,7 +492,9 @@ void TYLO_Profil::Load(TSReader& R)
 {
     inherited::Load(R);
     PGParams.Load(R);
+    const qint64 start = R.Stream().Position();
     TheSV = R.Get();
+    if (TheSV) TheSVBytes = R.Stream().Bytes().mid(start, R.Stream().Position() - start);
 }
 
 // ---- Sections and site plans -------------------------------------------------------------------

@@ -368,6 +368,9 @@ public:
     void Load(TSReader& R) override;
     TYLPG_ProfilDP PGParams;
     std::unique_ptr<TSObject> TheSV;
+    // The bytes TheSV was read from: an object stream of its own, which the
+    // converter loads into the current object embedded in the frame.
+    QByteArray TheSVBytes;
 };
 
 // ---- Sections and site plans -------------------------------------------------------------------

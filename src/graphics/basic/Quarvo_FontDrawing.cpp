@@ -250,8 +250,14 @@ void GetDCTextExtend(const TYClass_Font& Font, const TWO_System& World, TQuarvoD
     YWide = 1;
     try {
         const QSize s = DC.TextExtent(AText);
-        XWide = std::max<qint32>(1, qint32(std::nearbyint(World.ConToW(s.width()))));
-        YWide = std::max<qint32>(1, qint32(std::nearbyint(World.ConToW(s.height()))));
+        // A world of a stored document may scale beyond the coordinate range:
+        // the extent then is the largest one, never an undefined conversion.
+        auto units = [](double V) {
+            if (!(V == V)) return qint32(1);
+            return qint32(std::clamp(std::nearbyint(V), 1.0, double(std::numeric_limits<qint32>::max())));
+        };
+        XWide = units(World.ConToW(s.width()));
+        YWide = units(World.ConToW(s.height()));
     } catch (...) {
         // A text that cannot be measured counts one unit each way.
     }

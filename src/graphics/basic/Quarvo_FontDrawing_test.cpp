@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using DXFTest::TExportObject;
@@ -128,6 +130,12 @@ TEST_F(FontDrawing, TextsAreMeasuredInWorldUnits)
     qint32 x5 = 0, y5 = 0;
     GetDCTextExtend(*Font, zoomedOut, dc, QStringLiteral("Sandy clay"), x5, y5);
     EXPECT_EQ(x5, 5 * x);
+    // A world far beyond the coordinate range (as a stored document may give)
+    // measures the largest extent, not an undefined conversion.
+    const TWO_System vast(0, 1e15, 1e15, 0, 0, 200, 200, 0, false, UnFit);
+    GetDCTextExtend(*Font, vast, dc, QStringLiteral("Sandy clay"), x5, y5);
+    EXPECT_EQ(x5, std::numeric_limits<qint32>::max());
+    EXPECT_EQ(y5, std::numeric_limits<qint32>::max());
     ReleaseFont(*Font, dc);
     // Upright text: its box turned, with the corners' margin.
     qint32 w = 0, h = 0, wa = 0, ha = 0;

@@ -520,5 +520,6 @@ QString TYClass_Graphic::ObjectTypeDefinitionsCache_Add(const TYClass_ObjectType
 
 TYClass_ObjectTypeDefinitions* TYClass_Graphic::ObjectTypeDefinitionsCache_Find(const QString& AKey) const
 {
-    return ObjectTypeDefinitionsCache()->FindObjectTypeDefinitions(AKey);
+    const TYClass_ObjectTypeDefinitionsCache* cache = ObjectTypeDefinitionsCache();
+    return cache ? cache->FindObjectTypeDefinitions(AKey) : nullptr;
 }

@@ -1157,10 +1157,12 @@ class TYClass_Graphic : public TY_Quarvo,
     // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
     // the databases whose objects the document shows, held once per
     // distinct set in the document's cache (child 16), so that the objects
-    // it loads refer to them by key.
-    // Frees only the definitions no object of any frame or group refers to
-    // any more: the frames share them, and one frame loading its object
-    // again must leave the others theirs.
+    // it loads refer to them by key. While the document is read, its frames
+    // may ask before the stored cache is read: there is nothing to clear or
+    // find yet, and the keys their objects keep find the stored cache later.
+    // Clearing frees only the definitions no object of any frame or group
+    // refers to any more: the frames share them, and one frame loading its
+    // object again must leave the others theirs.
     void ObjectTypeDefinitionsCache_Clear() override;
     QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& Definitions,
                                            TObjectTypeDefinitionsCacheOptions Options) override;

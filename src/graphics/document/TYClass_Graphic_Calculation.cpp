@@ -159,14 +159,17 @@ void TYClass_Graphic::SetActivePage(qint32 Page)
 
 void TYClass_Graphic::ObjectTypeDefinitionsCache_Clear()
 {
+    TYClass_ObjectTypeDefinitionsCache* definitions = ObjectTypeDefinitionsCache();
+    if (!definitions) return;
     QStringList used;
-    ForEachElement(*GraphicObjects(), [&](TYClass_GraphicElementar& E) {
-        if (const auto* group = dynamic_cast<const TYClass_GraphicGroup*>(&E))
-            if (const TYClass_QuarvoObjectsCache* cache = group->QuarvoObjectsCache())
-                cache->QuarvoObjects()->GetObjectTypeDefinitionsGUIDs(used);
-    });
+    if (const auto* elements = GraphicObjects())
+        ForEachElement(*elements, [&](TYClass_GraphicElementar& E) {
+            if (const auto* group = dynamic_cast<const TYClass_GraphicGroup*>(&E))
+                if (const TYClass_QuarvoObjectsCache* cache = group->QuarvoObjectsCache())
+                    cache->QuarvoObjects()->GetObjectTypeDefinitionsGUIDs(used);
+        });
     used.removeAll(QString());
-    ObjectTypeDefinitionsCache()->FreeObjectTypeDefinitionsExcept(used);
+    definitions->FreeObjectTypeDefinitionsExcept(used);
 }
 
 void TYClass_Graphic::DATA_ClearObjects()

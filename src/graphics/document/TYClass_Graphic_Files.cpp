@@ -295,6 +295,9 @@ void TYClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S)
         throw EQuarvoError::CreateResFmt(1634, {qint32(written.STM_SVHi), qint32(written.STM_SVLo)});
 
     bool convertedCharts = false;
+    // What the converter of an old document could not convert, told after
+    // the load's own clearing of the problem list.
+    QStringList converterNotes;
     try {
         // Element readers of this load see the file's version under both
         // identifiers; other threads' loads never see it.
@@ -314,7 +317,9 @@ void TYClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S)
             TStreamStringEncodingGuard ansi(sse_SystemAnsi);
             S.SetPosition(start);
             std::unique_ptr<TSObject> legacy = S.Get();
+            ClearExceptionStack();
             converter(std::move(legacy), *this);
+            converterNotes = ExceptionStack();
             SetIsLayout(asLayout);
             convertedCharts = GraphicHasChartElements(*this);
             CreateSessionID();
@@ -333,6 +338,7 @@ void TYClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S)
     ClearExceptionStack();
     IsNewGraph = false;
     if (convertedCharts) AddExceptionMessages({GetResString(3438)});
+    AddExceptionMessages(converterNotes);
 }
 
 void TYClass_Graphic::LoadFromFileExt(const QString& AFileName, IQuarvoGraphicWindowSink* AMsgWin)

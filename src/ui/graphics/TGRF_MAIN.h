@@ -183,6 +183,9 @@ public:
     // Runs a command that changes the document's structure with the panel
     // let go, and binds it again also when the command fails.
     void RunWithPropsStopped(const std::function<void()>& Command);
+    // The editing command Tag, with the panel let go around it when it
+    // changes the document's structure (GrfCommandChangesStructure).
+    bool ExecuteEditingCommandWithProps(qint32 Tag);
     void RefreshPropsData(int Param);
     void RefreshPropsTree();
     bool PropsEditFieldActive() const;

@@ -37,6 +37,9 @@ QWidget* TGRF_MAIN::CreatePropertyPanel(QWidget* PageArea)
     f11->setObjectName(QStringLiteral("PropsSwitchShortcut"));
     f11->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f11, &QShortcut::activated, this, [this] { Props_SwitchVisible(); });
+    // The key handler leaves the keys of an edit field (Ctrl+Z, Ctrl+C, ...)
+    // to a focused field of the panel.
+    PanelEditActive = [this] { return PropsEditFieldActive(); };
     return p.HorSplitter();
 }
 
@@ -178,6 +181,14 @@ void TGRF_MAIN::RunWithPropsStopped(const std::function<void()>& Command)
     Command();
 }
 
+bool TGRF_MAIN::ExecuteEditingCommandWithProps(qint32 Tag)
+{
+    if (!GrfCommandChangesStructure(Tag)) return ExecuteEditingCommand(Tag);
+    bool done = false;
+    RunWithPropsStopped([this, Tag, &done] { done = ExecuteEditingCommand(Tag); });
+    return done;
+}
+
 // ---- Refreshing ---------------------------------------------------------------------------------
 
 void TGRF_MAIN::RefreshPropsData(int Param)
@@ -219,7 +230,7 @@ void TGRF_MAIN::PNPropUpClick(bool Home)
     s->ClearHighlight();
     if (Home) {
         // Nothing selected: the panel shows the document, its layers node.
-        g.SetSelectionToThis(nullptr);
+        g.UI_UnselectAll();
         s->FullScreenRedraw();
         CheckPropsElement();
         GraphicFrameHandler()->SelectObjectNode(g.GraphicLayers());
@@ -259,7 +270,7 @@ void TGRF_MAIN::DoSelectLayer()
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->YGraphic()) return;
     s->YLObjType = YLOT_Null;
-    s->YGraphic()->SetSelectionToThis(nullptr);
+    s->YGraphic()->UI_UnselectAll();
     s->FullScreenRedraw();
     Props_Show();
     CheckPropsElement();
@@ -271,7 +282,7 @@ void TGRF_MAIN::DoFilePage()
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->YGraphic()) return;
     s->YLObjType = YLOT_Null;
-    s->YGraphic()->SetSelectionToThis(nullptr);
+    s->YGraphic()->UI_UnselectAll();
     s->FullScreenRedraw();
     Props_Show();
     CheckPropsElement();

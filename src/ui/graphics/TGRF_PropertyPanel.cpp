@@ -36,6 +36,25 @@ TGrfPropsBinding GrfPropsBinding(const TGrfPropsBindingInput& In)
     return b;
 }
 
+bool GrfCommandChangesStructure(qint32 Tag)
+{
+    switch (Tag) {
+    case 105:
+    case 106:
+    case 107:
+    case 110:
+    case 111:
+    case 112:
+    case 201:
+    case 202:
+    case 203:
+    case 206:
+    case 207:
+    case 212: return true;
+    default: return false;
+    }
+}
+
 TY_Quarvo* GrfPropsKeptNode(TY_Quarvo* Target, const TY_ClassInfo* ClassBoundBefore)
 {
     auto* element = QuarvoCast<TYClass_GraphicElementar>(Target);

@@ -45,6 +45,11 @@ TGrfPropsBinding GrfPropsBinding(const TGrfPropsBindingInput& In);
 // elements keeps the user on the same kind of frame: the element's basics
 // or attributes when the node selected before was one; else none.
 TY_Quarvo* GrfPropsKeptNode(TY_Quarvo* Target, const TY_ClassInfo* ClassBoundBefore);
+// The editing commands that free, replace or reorder the document's
+// elements (undo and redo, cut, paste, delete, duplicate, the group
+// commands, the order commands): the panel lets go of its object before
+// them and binds the object of the new state after them.
+bool GrfCommandChangesStructure(qint32 Tag);
 
 // A change message as it waits for its turn.
 struct TGrfPropertyMessage {
@@ -106,7 +111,7 @@ private:
     TQuarvoSpeedButton* FExpand;
     TQuarvoSpeedButton* FHelp;
     std::unique_ptr<TQuarvoFrameHandler> FHandler;
-    int FPanelWidth = 300;
+    int FPanelWidth = 380;
     int FTreeHeight = 180;
     bool FAtRight = true;
 };

@@ -195,3 +195,48 @@ TEST_F(GraphicClipboard, WithoutAUserPaletteThePaletteCommandChangesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// A drop target: the single selected element first, then the top-level
+// elements from the last down, each only when its type is offered and the
+// point (screen pixels of a view of 10 world units each) lies on it.
+TEST_F(GraphicClipboard, ADropLandsOnTheSelectedElementOrTheTopmostOfAnOfferedType)
+{
+    // The symbol c lies over a's lower right quarter: (150, 150) to (250, 250).
+    auto* c = Doc->GraphicObjects()->AddClassToCollection<TYTestDoc_Symbol>();
+    c->SetElementPosition(150, 150, 100, 100);
+    c->GetBasic()->SetLayer(1);
+    Doc->CalcAllWorldCoord();
+    ASSERT_NE(A->ElementType(), c->ElementType());
+    const TYL_OTypes rects = OTypeSet({A->ElementType()});
+    const TYL_OTypes both = OTypeSet({A->ElementType(), c->ElementType()});
+    const TWO_System view = View(10);
+
+    struct Case {
+        const char* Name;
+        QPoint Pixel;
+        TYL_OTypes Types;
+        bool SelectA;
+        const TYClass_GraphicElementar* Expected;
+    };
+    const Case cases[] = {
+        {"where a and c overlap, the later one", {16, 16}, both, false, c},
+        {"where they overlap, the selected one", {16, 16}, both, true, A},
+        {"a type not offered is passed over", {16, 16}, rects, false, A},
+        {"the selected one only when its type is offered", {16, 16}, OTypeSet({c->ElementType()}), true, c},
+        {"the selected one only under the point", {45, 15}, both, true, B},
+        {"empty space", {30, 15}, both, false, nullptr},
+        {"no type offered", {16, 16}, 0, true, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        Doc->UI_UnselectAll();
+        if (k.SelectA) ASSERT_TRUE(Doc->SetSelectionToThis(A));
+        bool accept = !k.Expected;
+        EXPECT_EQ(Doc->DragOver(view, k.Pixel, accept, k.Types), k.Expected);
+        EXPECT_EQ(accept, k.Expected != nullptr);
+    }
+}
+
+}  // namespace

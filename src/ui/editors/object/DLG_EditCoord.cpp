@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,6 +175,8 @@ TDLG_GetCoordinates::TDLG_GetCoordinates(QWidget* Parent) : TQuarvoDlgForm(Paren
     FCoordViewerList->AddColumn(20993, 150);
     FCoordViewerList->AddColumn(QStringLiteral("X"), 150);
     FCoordViewerList->AddColumn(QStringLiteral("Y"), 150);
+    // The names are long: their column takes its texts' width.
+    FCoordViewerList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
     connect(CBx_Systems, &QComboBox::currentIndexChanged, this, [this] { SystemsChange(); });
     for (TQuarvoSpinEdit* edit : {Edit_X, Edit_Y})
@@ -210,8 +213,15 @@ void TDLG_GetCoordinates::Prepare(TYClass_QuarvoObject& AObject, const QString& 
         SetCoordDictionary(&dictionary);
     }
     FDestCoords.clear();
+    FDestNames.clear();
     for (const TDestCoordSystemDef& destination : ADestinations)
         AddDestination(destination);
+    // The destinations' names once: a keystroke converts, it does not look
+    // the systems up again.
+    for (const TDestCoordSystemDef& destination : FDestCoords) {
+        const std::optional<TQuarvoCoordSystem> system = FindCoordSystemByEPSG(destination.EPSGCode());
+        FDestNames << (system ? system->Name : QString::number(destination.EPSGCode()));
+    }
     Setup();
 }
 
@@ -325,22 +335,31 @@ void TDLG_GetCoordinates::CoordEditChange()
 {
     Panel_MoreCoordSystems->setVisible(!FDestCoords.empty());
     if (FDestCoords.empty()) return;
-    FCoordViewerList->clear();
-    if (InputEPSG() == -1) return;
-    for (const TDestCoordSystemDef& destination : FDestCoords) {
+    if (InputEPSG() == -1) {
+        FCoordViewerList->clear();
+        return;
+    }
+    // The rows are kept and their texts replaced.
+    if (FCoordViewerList->topLevelItemCount() != int(FDestCoords.size())) {
+        FCoordViewerList->clear();
+        for (const QString& name : FDestNames)
+            new QTreeWidgetItem(FCoordViewerList, QStringList{name, QString(), QString()});
+    }
+    for (size_t i = 0; i < FDestCoords.size(); ++i) {
         double x = 0, y = 0;
-        QStringList texts;
-        const std::optional<TQuarvoCoordSystem> system = FindCoordSystemByEPSG(destination.EPSGCode());
-        texts << (system ? system->Name : QString::number(destination.EPSGCode()));
+        QString textX = QStringLiteral("-");
+        QString textY = textX;
         try {
-            DestinationValues(destination, x, y);
-            texts << PointText(x) << PointText(y);
+            DestinationValues(FDestCoords[i], x, y);
+            textX = PointText(x);
+            textY = PointText(y);
         } catch (const EQuarvoError&) {
             // A point the system cannot take: the row says so instead of a
             // number, the dialog stays open.
-            texts << QStringLiteral("-") << QStringLiteral("-");
         }
-        new QTreeWidgetItem(FCoordViewerList, texts);
+        QTreeWidgetItem* row = FCoordViewerList->topLevelItem(int(i));
+        row->setText(1, textX);
+        row->setText(2, textY);
     }
 }
 

@@ -105,6 +105,7 @@ private:
     QWidget* FPanel_Bottom = nullptr;
     IQuarvoDictionary* FCoordDictionary = nullptr;
     std::vector<TDestCoordSystemDef> FDestCoords;
+    QStringList FDestNames;  // the friendly names of FDestCoords' systems
     TQuarvoCxTreeList* FCoordViewerList = nullptr;
     bool FInSetup = false;
     TYClass_QuarvoObject* FQuarvoObject = nullptr;

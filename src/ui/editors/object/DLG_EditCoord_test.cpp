@@ -7,11 +7,13 @@
 #include "core/TQuarvoInstaller.h"
 #include "gis/TQuarvoProjCoordinateServices.h"
 #include "model/objects/LayersTestSupport.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -121,12 +123,19 @@ TEST_F(CoordinateDialog, OKWritesTheObjectAndNineLinesInTheirOrder)
 {
     auto object = Object("MOS2", "MOS2STAM", QStringLiteral("31467"));
     QStringList lines{QStringLiteral("stale")};
+    QStringList typedRow;
     const bool ok = WithModal([&] { return ExecuteCoordinateDialog(object.get(), lines, true); },
-                              [](TDLG_GetCoordinates& D) {
+                              [&typedRow](TDLG_GetCoordinates& D) {
                                   EXPECT_EQ(D.InputEPSG(), 31467);
                                   EXPECT_EQ(D.CoordViewerList()->topLevelItemCount(), 3);
                                   EXPECT_TRUE(D.ButtonOK->isEnabled());
+                                  const QStringList before = Row(D, 0);
                                   D.Edit_X->findChild<QLineEdit*>()->setText(QStringLiteral("3500100"));
+                                  // The keystroke renews the rows' values, not their systems.
+                                  typedRow = Row(D, 0);
+                                  EXPECT_EQ(D.CoordViewerList()->topLevelItemCount(), 3);
+                                  EXPECT_EQ(typedRow[0], before[0]);
+                                  EXPECT_NE(typedRow[1], before[1]);
                                   D.ButtonOK->click();
                               });
     ASSERT_TRUE(ok);
@@ -139,6 +148,7 @@ TEST_F(CoordinateDialog, OKWritesTheObjectAndNineLinesInTheirOrder)
     EXPECT_EQ(lines[2], QStringLiteral("EPSG=31467"));
     // The destinations at their fields' three decimals, in the object too.
     EXPECT_EQ(lines[3], "XCOORD_UTM=" + Converted(31467, 25833, 3500100, 5600000, true));
+    EXPECT_EQ(lines[3], "XCOORD_UTM=" + typedRow[1]);
     EXPECT_EQ(lines[8], "YCOORD_5=" + Converted(31467, 31469, 3500100, 5600000, false));
     EXPECT_DOUBLE_EQ(object->GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")), 3500100);
     EXPECT_EQ(QString::number(object->GENDATA_GetFieldContentReal(QStringLiteral("XCOORD_UTM")), 'f', 3),
@@ -295,6 +305,25 @@ TEST_F(CoordinateDialog, GaussKruegerToUTMEqualsCs2csOfThisMachine)
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines[3], "UTM_OST=" + oracle[0]);
     EXPECT_EQ(lines[4], "UTM_NORD=" + oracle[1]);
+}
+
+class ObjectEditorScreenshotsCoordinates : public CoordinateDialog {};
+
+TEST_F(ObjectEditorScreenshotsCoordinates, CoordinateDialog)
+{
+    if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
+    auto object = Object("MOS2", "MOS2STAM", QStringLiteral("31467"));
+    TDLG_GetCoordinates d;
+    d.Prepare(*object, QStringLiteral("MOS2STAM"), true,
+              Destinations({TDestCoordSystemDef(25833, "XCOORD_UTM", "YCOORD_UTM", -3, -3, fuo_Override),
+                            TDestCoordSystemDef(31468, "XCOORD_4", "YCOORD_4", -3, -3, fuo_Override),
+                            TDestCoordSystemDef(31469, "XCOORD_5", "YCOORD_5", -3, -3, fuo_Override)}));
+    d.show();
+    QTest::qWait(50);
+    const QImage picture = d.grab().toImage();
+    QDir().mkpath(WidgetTest::ScreenshotFolder());
+    ASSERT_TRUE(
+        picture.save(QDir(WidgetTest::ScreenshotFolder()).filePath(QStringLiteral("coordinate-dialog.png"))));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/editors/QuarvoEditorSettings.h"
 #include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/QuarvoGeometryEditorPanel.h"
 #include "ui/editors/object/SynLayerEdit.h"
 
 #include "core/EQuarvoError.h"
@@ -711,6 +712,7 @@ void TBAS_EDITOR::YOMEvent_PostDataEdit()
     if (FObjectGrid) FObjectGrid->PostDataEdit();
     if (FMaskEditor) FMaskEditor->PostDataEdit();
     if (FLayerTextEditor) FLayerTextEditor->PostDataEdit();
+    if (MapPreviewShown()) FMapPreview->PostDataEdit();
     if (FCurrentEditorType == DataSeq_Editor) PostDataSeqPage(true);
     if (FCurrentEditorType == Well_Editor) PostWellPage();
     // The pumping steps are edited in a table of their own, joined into the
@@ -796,6 +798,7 @@ void TBAS_EDITOR::ApplyEditMode()
         FClassEditor->FrameHandler()->SetShowDisabled(!editable);
         FClassEditor->SetEditMode(editable);
     }
+    if (FMapPreview) FMapPreview->SetInputEnabled(FInEditMode && !IsObjectReadOnly(FQuarvoObject.get()));
     SetControlStatus();
     RefreshTexts();
 }
@@ -924,12 +927,6 @@ void TBAS_EDITOR::Action_EditCancel()
     if (FDatabase) FDatabase->LastSaveObjectFailed = false;
     SetEditMode(false);
     ReloadEditObject();
-}
-
-void TBAS_EDITOR::Action_CallMOSN2Addressen()
-{
-    // The customer address method belongs to a customer's configuration
-    // that this program does not carry: nothing to open.
 }
 
 void TBAS_EDITOR::Editor_SetExternalCOMEditor(qint64 Page)

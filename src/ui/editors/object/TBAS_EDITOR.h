@@ -14,6 +14,7 @@
 
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/TBAS_EDITOR_Buttons.h"
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/editors/object/TBAS_EDITOR_Settings.h"
 #include "ui/main/Quarvo_MainWindowTargets.h"
 #include "ui/main/TQuarvoMethodForm.h"
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -39,6 +41,7 @@ class QToolBar;
 class TQuarvoClassEditPanel;
 class TYClass_UGL_Borehole;
 class TQuarvoCxGrid;
+class TQuarvoGeometrieEditorPanel;
 class TQuarvoCxViewSettingsController;
 class TQuarvoMaskEditor;
 class TYClass_DBData_Object;
@@ -220,6 +223,30 @@ public:
     // Whether the object's EPSG code names a system the installed
     // coordinate services know.
     bool ObjectCoordinateSystemKnown() const;
+    // Tag 145: the document manager (method 101) for the object or the
+    // focused inventory entry; disabled while no manager is registered.
+    void Action_Documents();
+    bool DocumentsAllowedHere() const;
+    // The link the manager gets; none when the page names no entry.
+    std::optional<TBasDocumentLink> DocumentLink() const;
+    // Code 26 of the main window (Action_CallMOSN2Addressen): the
+    // customer's address method (8), its window given the database.
+    // Tag 143: the layer-query preview (BasLayerQueryPreview) from the
+    // current layer, back on the layer chosen.
+    void Action_LayerQueryPreview();
+
+    // ---- The map preview (TBAS_EDITOR_MapPreview.cpp) ----
+    // Shows or hides the map preview by its button, the page and the
+    // object; the panel is made the first time it shows, and only when a
+    // geometry editor is installed (SetQuarvoGeometryEditorMaker).
+    void UpdateMapPreview();
+    // The panel moved the point: the general-data mask shows the values.
+    void Event_MapCoordinateChanged(QObject* Sender, int EPSGCode, double Y, double X);
+    void Event_ActivateGeometryEditor(QObject* Sender);
+    // The general-data mask changed "XCOORD", "YCOORD" or "EPSG".
+    void MapPreviewFieldChanged(const QString& FieldName);
+    TQuarvoGeometrieEditorPanel* MapPreview() const { return FMapPreview; }
+    bool MapPreviewShown() const;
     // Starts a program with its arguments, not waiting; the default starts
     // it detached.
     using TBasProcessStarter = std::function<bool(const QString& Program, const QStringList& Arguments)>;
@@ -447,6 +474,9 @@ private:
     QLabel* LabMessage = nullptr;
     QWidget* PNLayerPreview = nullptr;
     QWidget* PNMapPreview = nullptr;
+    TQuarvoGeometrieEditorPanel* FMapPreview = nullptr;
+    // The object the map preview was set up with last.
+    const TYClass_QuarvoEditObject* FMapPreviewObject = nullptr;
     QLabel* FStatusPanels[2] = {nullptr, nullptr};
     QToolBar* FToolbars[5] = {};
     QMenu* PUM_Syntax = nullptr;

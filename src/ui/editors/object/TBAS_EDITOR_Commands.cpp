@@ -14,6 +14,8 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "foundation/users/Quarvo_MethodIdents.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -23,9 +25,14 @@
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMDB_Object.h"
 
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/table/TY_Table.h"
+#include "ui/editors/object/IQuarvoGeometryEditor.h"
 #include <QAction>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QToolBar>
@@ -79,7 +86,13 @@ bool BasCommandBuilt(qint32 Tag)
     case 128:
     case 144:
     case 187:
-    case 193: return true;
+    case 193:
+    // the previews of the layers and of the map
+    case 126:
+    case 189: return true;
+    // the windows of other subsystems, while they are there
+    case 145: return HasQuarvoMethodForm(CWT_ADCManager);
+    case 143: return bool(BasLayerQueryPreview());
     default: return BasPageOfTag(Tag) != NoEditor;
     }
 }
@@ -113,6 +126,9 @@ TBasEditorState TBAS_EDITOR::EditorState() const
     s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
     s.WellDetailKind = FWell_DetailEditorType;
     s.HasDocumentTables = FDatabase && FDatabase->FHasDocumentTables;
+    s.DocumentsAllowed = DocumentsAllowedHere();
+    s.LegacyLayerQueryType = IsLegacyLayerQueryObjectType(ObjectTypeDescriptor(),
+                                                          TYClass_InputMaskRegistration::LastUsedLayerTable);
     s.NewObjectAllowed = NewObjectAllowed(false);
     if (FQuarvoObject) {
         const TYClass_ObjectTypeDefinitions* defs = FQuarvoObject->QuarvoObjectDefinitions();
@@ -188,6 +204,8 @@ void TBAS_EDITOR::SetControlVisibility()
     const TBasEditorState state = EditorState();
     for (auto it = FActions.cbegin(); it != FActions.cend(); ++it)
         it.value()->setVisible(BasButtonVisible(it.key(), state));
+    // Without a geometry editor there is no map to preview.
+    if (QAction* map = Action(189); map && !QuarvoGeometryEditorMaker()) map->setVisible(false);
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
         FToolbars[t]->setVisible(BasToolbarVisible(t, state));
 }
@@ -310,6 +328,10 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 144: Action_ShowShortCuts(); break;
     case 187: Action_InputLanguage(); break;
     case 193: Action_CoordCalculator(); break;
+    case 126:
+    case 189: UpdatePreviewPanels(); break;
+    case 145: Action_Documents(); break;
+    case 143: Action_LayerQueryPreview(); break;
     default:
         // Every other tag does nothing here.
         break;
@@ -618,6 +640,8 @@ void TBAS_EDITOR::ConnectMaskEditor(TQuarvoMaskEditor& Editor)
                                           int FieldIndex, TYClass_Record* Record) {
         if (!FQuarvoObject || !Table || !Record || FDefaultQuarvoObject) return;
         FQuarvoObject->Edit_FieldContentChanged(*Table, *Record, FieldIndex, Calculated, Dictionary, Message);
+        if (const TYClass_FieldDefs* fields = Table->FieldDefs())
+            MapPreviewFieldChanged(fields->GetFieldName(FieldIndex));
     };
     Editor.OnRecordValidate = [this](QObject*, TYClass_Table* Table, TTY_ValidInfo& Info,
                                      TYClass_IDList& Fields, TYClass_Record* Record) {

@@ -2,26 +2,36 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/SignRecords.h"
+#include "data/database/IQuarvoDatabaseServices.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseSettingsDocuments.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "gis/QuarvoCoordSystems.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/DLG_CoordCalculator.h"
 #include "ui/editors/object/FRM_DLG_Language.h"
+#include "ui/editors/object/QuarvoGeometryEditorPanel.h"
 #include "ui/editors/object/SynLayerEdit.h"
 #include "ui/editors/object/TBAS_EDITOR.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOM_Elementar.h"
 
 #include <QAction>
 #include <QProcess>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -217,6 +227,7 @@ void TBAS_EDITOR::Action_CoordCalculator()
                                           QStringLiteral("EPSG=") + QString::number(epsg)});
         FMaskEditor->GeometryContentChanged();
     }
+    if (MapPreviewShown()) FMapPreview->UpdateCoordinatesByQuarvoObject();
     SetControlStatus();
 }
 
@@ -253,4 +264,128 @@ void TBAS_EDITOR::Event_CardoShowLocation(QObject* Sender)
     if (!SaveData(bso_AskFirst | bso_RereadGeneralData)) return;
     if (!ProcessStarter()(program, arguments))
         ShowMessageDlg(GetResStringFmt(21153, {program}), GetResString(21152), mtError);
+}
+
+// ---- The windows of other subsystems ----
+
+namespace {
+
+TBasLayerQueryPreview& LayerQueryPreviewSlot()
+{
+    static TBasLayerQueryPreview preview;
+    return preview;
+}
+
+}  // namespace
+
+void SetBasLayerQueryPreview(TBasLayerQueryPreview APreview)
+{
+    LayerQueryPreviewSlot() = std::move(APreview);
+}
+
+const TBasLayerQueryPreview& BasLayerQueryPreview()
+{
+    return LayerQueryPreviewSlot();
+}
+
+bool TBAS_EDITOR::DocumentsAllowedHere() const
+{
+    if (!FDatabase || !FDatabase->FHasDocumentTables || !QuarvoDatabaseServices<IQuarvoDocumentServices>())
+        return false;
+    const bool entry = FCurrentEditorType == Sample_Editor ||
+                       (FCurrentEditorType == Well_Editor && FWell_DetailEditorType == 8);
+    return FDatabase->DOCUMENTS_AllowOnNode(entry ? adcn_Measurementpoint : adcn_Location);
+}
+
+std::optional<TBasDocumentLink> TBAS_EDITOR::DocumentLink() const
+{
+    TYClass_QuarvoEditObject* object = FQuarvoObject.get();
+    if (!object || !FDatabase) return std::nullopt;
+    TBasDocumentLink link;
+    link.ProjectID = object->ProjectID();
+    link.InvID = object->INVID_GetLocationINVID();
+    link.LinkType = AdcTet_Location;
+    link.LinkName = object->GENDATA_GetLongName();
+    link.ReadOnly = FDatabase->INFO_DocumentsReadOnly() || IsObjectReadOnly(object);
+    link.Database = FDatabase;
+    for (TYOM_Elementar* node = FCurrentYOMClass.Get(); node; node = node->ParentKnoten())
+        if (node->YOMDATA_IsDatabaseNode()) {
+            link.DatabaseNode = node;
+            break;
+        }
+    // An inventory entry's documents: the focused sample, or the current
+    // filter of the well page.
+    const bool samples = FCurrentEditorType == Sample_Editor;
+    const bool filters = FCurrentEditorType == Well_Editor && FWell_DetailEditorType == 8;
+    if (samples || filters) {
+        TYClass_Record* record = samples ? (FObjectGrid ? FObjectGrid->FocusedQuarvoRecord() : nullptr)
+                                         : (FMaskEditor ? FMaskEditor->CurrentRecord() : nullptr);
+        const TYClass_Table* table = samples ? ((FObjectGrid && FObjectGrid->FocusedQuarvoTableView()
+                                                     ? FObjectGrid->FocusedQuarvoTableView()->QuarvoTable()
+                                                     : nullptr))
+                                             : (FMaskEditor ? FMaskEditor->DataTable() : nullptr);
+        if (!record || !table) return std::nullopt;
+        const int invid = table->FindFieldIndex(QStringLiteral("INVID"));
+        const int invname = table->FindFieldIndex(QStringLiteral("INVNAME"));
+        const QString value = invid >= 0 ? record->GetValue(invid) : QString();
+        if (value.isEmpty()) return std::nullopt;
+        link.InvID = value;
+        link.LinkType = AdcTet_InvId;
+        link.LinkName = invname >= 0 ? record->GetValue(invname) : QString();
+    }
+    return link;
+}
+
+void TBAS_EDITOR::Action_Documents()
+{
+    if (IsBusy() || ValidEditorType() == NoEditor || !FDatabase || !CanChangeNode(true)) return;
+    const std::optional<TBasDocumentLink> link = DocumentLink();
+    if (!link || !SaveData(bso_AskFirst | bso_RereadGeneralData)) return;
+    TQuarvoMethodHandler* handler = QuarvoMethodHandler();
+    if (!handler) return;
+    const TBasDocumentLink given = *link;
+    handler->ShowQuarvoMethod(CWT_ADCManager, -1, mapToGlobal(rect().center()), ewpt_Center,
+                              FCurrentYOMClass.Get(), [given](TQuarvoMethodForm* Form) {
+                                  if (auto* target = dynamic_cast<IBasDocumentLinkTarget*>(Form))
+                                      target->SetDocumentLink(given);
+                              });
+}
+
+void TBAS_EDITOR::Action_CallMOSN2Addressen()
+{
+    TQuarvoMethodHandler* handler = QuarvoMethodHandler();
+    if (IsBusy() || !handler) return;
+    TYClass_Database* database = FDatabase;
+    handler->ShowQuarvoMethod(CWT_MOSNAdd, -1, mapToGlobal(rect().center()), ewpt_Center,
+                              FCurrentYOMClass.Get(), [database](TQuarvoMethodForm* Form) {
+                                  if (auto* target = dynamic_cast<IBasDatabaseTarget*>(Form))
+                                      target->SetDatabase(database);
+                              });
+}
+
+void TBAS_EDITOR::Action_LayerQueryPreview()
+{
+    const TBasLayerQueryPreview& preview = BasLayerQueryPreview();
+    if (IsBusy() || !preview || !FQuarvoObject || LayerVersionsShown() || !CheckInputValid()) return;
+    if (FInEditMode) YOMEvent_PostDataEdit();
+    int position = -1;
+    if (FLayerTextEditor)
+        position = FLayerTextEditor->CurrentMainLayer() - 1;
+    else if (FMaskEditor)
+        position = FMaskEditor->CurrentRecordIndex();
+    else if (FObjectGrid)
+        position = FObjectGrid->FocusedQuarvoRecordIndex();
+    if (position < 0) return;
+    QString table = TYClass_InputMaskRegistration::LastUsedLayerTable;
+    if (FMaskEditor) table = FMaskEditor->CurrentTableDescriptor();
+    if (!preview(*FQuarvoObject, table, position, FLayers_CurrentLayerID)) return;
+    if (FLayerTextEditor)
+        FLayerTextEditor->SetCurrentMainLayer(position);
+    else if (FMaskEditor && FMaskEditor->RecordCount() > 0)
+        FMaskEditor->SetLayerRecord(std::clamp(position, 0, FMaskEditor->RecordCount() - 1), false,
+                                    isActiveWindow() && FInEditMode);
+    else if (FObjectGrid)
+        FObjectGrid->SetFocusedQuarvoRecordIndex(position);
+    SetControlStatus();
+    RefreshTexts();
 }

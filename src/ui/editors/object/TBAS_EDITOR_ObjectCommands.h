@@ -31,3 +31,44 @@ int BasLayoutMethodIdent(bool AGraphicEditorOpen);
 // template without a program.
 bool BasCardoCommand(const QString& ATemplate, const QString& ARoot, const QString& AProjectID,
                      qint32 AObjectID, QString& AProgram, QStringList& AArguments);
+
+// ---- The windows of other subsystems the editor opens ----
+class TYClass_Database;
+class TYClass_QuarvoEditObject;
+class TYOM_Elementar;
+
+// The link the document manager (method 101) gets before it starts: the
+// object, or one inventory entry of it on the sample page and for a well's
+// filter detail.
+struct TBasDocumentLink {
+    QString ProjectID;
+    QString InvID;
+    QString LinkName;
+    quint8 LinkType = 0;  // a TADC_TreeEntryType: AdcTet_Location or AdcTet_InvId
+    bool ReadOnly = false;
+    TYClass_Database* Database = nullptr;
+    TYOM_Elementar* DatabaseNode = nullptr;  // the database node above the editor's node
+    bool CalledFromObjectEditor = true;
+};
+// What the document manager's window implements to take the link.
+class IBasDocumentLinkTarget {
+public:
+    virtual ~IBasDocumentLinkTarget() = default;
+    virtual void SetDocumentLink(const TBasDocumentLink& ALink) = 0;
+};
+// What the customer's address method's window (method 8) implements to
+// take the editor's database.
+class IBasDatabaseTarget {
+public:
+    virtual ~IBasDatabaseTarget() = default;
+    virtual void SetDatabase(TYClass_Database* ADatabase) = 0;
+};
+
+// The layer-query preview of the query editors (subsystem 28): the object,
+// the table shown, the current layer's position and the current layer ID;
+// true with APosition the layer chosen. While none is installed the
+// editor's layer-query button is disabled.
+using TBasLayerQueryPreview = std::function<bool(
+    TYClass_QuarvoEditObject& AObject, const QString& ATableDescriptor, int& APosition, qint32 ALayerID)>;
+void SetBasLayerQueryPreview(TBasLayerQueryPreview APreview);
+const TBasLayerQueryPreview& BasLayerQueryPreview();

@@ -6,7 +6,9 @@
 #include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 
 #include "core/TQuarvoInstaller.h"
+#include "core/legacy/SignRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "gis/TQuarvoProjCoordinateServices.h"
 #include "ui/editors/object/DLG_CoordCalculator.h"
@@ -78,7 +80,7 @@ TEST_F(ShortCutTexts, KeysFollowTheEditorsAndTheVisibleButtons)
           "F3:\t\t\tSyntax control\n"},
          {"F4:", "PgDn:", "Ins:"}},
         {"long help on F5",
-         {false, false, false, 116},
+         {false, false, false, 116, {}},
          {},
          {"Ctrl+F5:\t\t\tEntry field help\n"},
          {"Ctrl+F1"}},
@@ -88,17 +90,17 @@ TEST_F(ShortCutTexts, KeysFollowTheEditorsAndTheVisibleButtons)
          {"F4:\t\t\thint 126\n", "F6:\t\t\thint 128\n"},
          {"F7:"}},
         {"mask editor",
-         {true},
+         {true, false, false, 112, {}},
          {121, 141},
          {"PgDn:\t\t\tNext tab\nPgUp:\t\t\tPrevious tab\nCtrl+PgDn:\t\thint 121\nCtrl+Home:\t\thint 141\n"},
          {"Ctrl+PgUp", "Down arrow"}},
         {"grid",
-         {false, true},
+         {false, true, false, 112, {}},
          {120, 122, 124},
          {"Up arrow:\t\thint 120\nPgDn:\t\t\tNext page\n", "Ins:\t\t\thint 122\nCtrl+Del:\t\thint 124\n"},
          {"Down arrow", "Ctrl+D:"}},
         {"layer switch",
-         {false, false, true},
+         {false, false, true, 112, {}},
          {},
          {"Ctrl+K:\t\t\tSwitch between main layer and sub layer\n"},
          {}},
@@ -112,13 +114,13 @@ TEST_F(ShortCutTexts, KeysFollowTheEditorsAndTheVisibleButtons)
             EXPECT_FALSE(text.contains(part)) << c.Name << ": " << part.toStdString();
     }
     // The mask's lines come first.
-    EXPECT_TRUE(Summary({true}, {}).startsWith(QStringLiteral("PgDn:")));
+    EXPECT_TRUE(Summary({true, false, false, 112, {}}, {}).startsWith(QStringLiteral("PgDn:")));
 }
 
 TEST_F(ShortCutTexts, KeysLongerThanSixteenCharactersGetOneTab)
 {
     texts.Set(21140, QStringLiteral("Control+Shift+"));
-    const QString text = Summary({true}, {121, 141});
+    const QString text = Summary({true, false, false, 112, {}}, {121, 141});
     EXPECT_TRUE(text.contains(QStringLiteral("Control+Shift+PgDn:\thint 121\n")))
         << text.toStdString();  // 18
     EXPECT_TRUE(text.contains(QStringLiteral("Control+Shift+Home:\thint 141\n")));
@@ -169,6 +171,15 @@ public:
     bool PrepareNode() override { return true; }
 };
 
+// The document manager's window: it keeps the link it was given and ends
+// before it shows.
+class DocumentManagerStub : public TQuarvoMethodForm, public IBasDocumentLinkTarget {
+public:
+    static inline std::optional<TBasDocumentLink> Given;
+    void SetDocumentLink(const TBasDocumentLink& ALink) override { Given = ALink; }
+    bool PrepareNode() override { return false; }
+};
+
 class ObjectEditorObjectCommands : public ObjectEditor {
 protected:
     void AdjustTypes() override
@@ -180,6 +191,8 @@ protected:
     void TearDown() override
     {
         TBAS_EDITOR::SetProcessStarter(nullptr);
+        SetBasLayerQueryPreview(nullptr);
+        RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
         RegisterQuarvoMethodForm(CWT_GrfMain, nullptr);
         if (QuarvoConfig()) QuarvoConfig()->CardoCommands.clear();
         ObjectEditor::TearDown();
@@ -290,6 +303,73 @@ TEST_F(ObjectEditorObjectCommands, TheCalculatorIsReachableAndItsResultAdopted)
     TBAS_EDITOR& other = *Open();
     Click(other, 102);
     EXPECT_FALSE(other.Action(193)->isEnabled());
+}
+
+TEST_F(ObjectEditorObjectCommands, DocumentsOpenTheManagerWithTheLocationOnlyWhileOneIsRegistered)
+{
+    DatabaseTest::FakeDocumentServices documents;
+    documents.Results.insert(QStringLiteral("DOCUMENTS_AllowOnNode"), true);
+    Database().FHasDocumentTables = true;
+    DocumentManagerStub::Given.reset();
+    TBAS_EDITOR& e = *Open();
+    ASSERT_TRUE(e.Action(145)->isVisible());
+    EXPECT_FALSE(e.Action(145)->isEnabled()) << "no document manager is registered";
+    Click(e, 145);
+    EXPECT_FALSE(DocumentManagerStub::Given);
+
+    RegisterQuarvoMethodForm(CWT_ADCManager, [](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<DocumentManagerStub>();
+    });
+    e.SetControlStatus();
+    ASSERT_TRUE(e.Action(145)->isEnabled());
+    Click(e, 145);
+    ASSERT_TRUE(DocumentManagerStub::Given);
+    const TBasDocumentLink& link = *DocumentManagerStub::Given;
+    EXPECT_EQ(link.ProjectID, e.QuarvoObject()->ProjectID());
+    EXPECT_EQ(link.InvID, e.QuarvoObject()->INVID_GetLocationINVID());
+    EXPECT_EQ(link.LinkType, AdcTet_Location);
+    EXPECT_EQ(link.LinkName, e.QuarvoObject()->GENDATA_GetLongName());
+    EXPECT_EQ(link.Database, &Database());
+    ASSERT_NE(link.DatabaseNode, nullptr);
+    EXPECT_TRUE(link.DatabaseNode->YOMDATA_IsDatabaseNode());
+    EXPECT_FALSE(link.ReadOnly);
+
+    // A database whose documents are off for locations: disabled again.
+    documents.Results.insert(QStringLiteral("DOCUMENTS_AllowOnNode"), false);
+    e.SetControlStatus();
+    EXPECT_FALSE(e.Action(145)->isEnabled());
+    Database().FHasDocumentTables = false;
+}
+
+TEST_F(ObjectEditorObjectCommands, TheLayerQueryStartsAtTheCurrentLayerAndReturnsToTheChosenOne)
+{
+    for (auto [depth, soil] :
+         {std::pair{"1.00", "Sand"}, std::pair{"2.00", "Clay"}, std::pair{"3.50", "Silt"}})
+        AddRow(LocID, QStringLiteral("DEMOLAY"),
+               {{"DEPTH", QString::fromLatin1(depth)}, {"SOIL", QString::fromLatin1(soil)}});
+    TBAS_EDITOR& e = *Open();
+    Click(e, 155);  // the layer page, in its mask
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_FALSE(e.Action(143)->isVisible()) << "not a layer-query type";
+    e.Action_LayerQueryPreview();  // nothing installed: nothing happens
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 0);
+
+    QList<std::pair<QString, int>> asked;
+    SetBasLayerQueryPreview([&asked](TYClass_QuarvoEditObject&, const QString& Table, int& Position, qint32) {
+        asked.append({Table, Position});
+        Position = 2;
+        return true;
+    });
+    ASSERT_EQ(e.MaskEditor()->CurrentRecordIndex(), 0);
+    e.Action_LayerQueryPreview();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], (std::pair<QString, int>{QStringLiteral("DEMOLAY"), 0}));
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
+
+    // Nothing chosen: the layer stays.
+    SetBasLayerQueryPreview([](TYClass_QuarvoEditObject&, const QString&, int&, qint32) { return false; });
+    e.Action_LayerQueryPreview();
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
 }
 
 }  // namespace

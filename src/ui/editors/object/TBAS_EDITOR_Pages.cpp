@@ -747,9 +747,7 @@ void TBAS_EDITOR::UpdatePreviewPanels()
     const bool layers = FQuarvoObject && FCurrentEditorType == Layer_Editor && graph && graph->isChecked() &&
                         !LayerVersionsShown() &&
                         (FMaskEditor || FLayerTextEditor || ClassEditorShowsGroundDescription());
-    // The map preview belongs to a later version of this editor: its panel
-    // stays closed, whatever its button says.
-    PNMapPreview->hide();
+    UpdateMapPreview();
     PNLayerPreview->setVisible(layers);
     BottomPreviewSplitter->setVisible(true);
     if (!layers) {

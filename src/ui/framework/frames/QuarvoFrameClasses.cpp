@@ -105,11 +105,33 @@ const TY_ClassInfo* FindFrameKeyClass(const QString& Name)
 }
 
 namespace {
+std::vector<std::span<const TQuarvoFrameClass* const>>& AddedFrameLists()
+{
+    static std::vector<std::span<const TQuarvoFrameClass* const>> lists;
+    return lists;
+}
+
 void RegisterFrameworkFrames(TQuarvoFrameClasses& Registry, bool MapRows)
 {
-    Registry.LinkAvailable(FrameworkFrameClasses(), &FindFrameKeyClass, MapRows);
+    Registry.LinkAvailable(QuarvoKnownFrameClasses(), &FindFrameKeyClass, MapRows);
 }
 }  // namespace
+
+void AddQuarvoFrameList(std::span<const TQuarvoFrameClass* const> Frames)
+{
+    for (const auto& list : AddedFrameLists())
+        if (list.data() == Frames.data() && list.size() == Frames.size()) return;
+    AddedFrameLists().push_back(Frames);
+}
+
+std::vector<const TQuarvoFrameClass*> QuarvoKnownFrameClasses()
+{
+    const auto own = FrameworkFrameClasses();
+    std::vector<const TQuarvoFrameClass*> frames(own.begin(), own.end());
+    for (const auto& list : AddedFrameLists())
+        frames.insert(frames.end(), list.begin(), list.end());
+    return frames;
+}
 
 void RegisterPropertyFrames()
 {
@@ -137,7 +159,7 @@ QStringList MissedFrameKeys(const TQuarvoFrameClasses& Registry)
     for (const TQuarvoFrameTableRow& row : QuarvoFrameTable()) {
         const TY_ClassInfo* key = FindFrameKeyClass(QString::fromLatin1(row.KeyName));
         if (!key || Registry.FindClassType(key)) continue;
-        for (const TQuarvoFrameClass* f : FrameworkFrameClasses())
+        for (const TQuarvoFrameClass* f : QuarvoKnownFrameClasses())
             if (qstrcmp(f->Name, row.FrameName) == 0) {
                 keys << QString::fromLatin1(row.KeyName);
                 break;

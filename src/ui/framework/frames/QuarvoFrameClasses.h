@@ -66,6 +66,13 @@ TQuarvoFrameClasses& QuarvoFrameClasses();
 std::span<const TQuarvoFrameClass* const> FrameworkFrameClasses();
 const TY_ClassInfo* FindFrameKeyClass(const QString& Name);
 
+// The frames of a library after this one, which the two routines below link
+// as this library's own; the library adds its list before they run (a list
+// added twice counts once).
+void AddQuarvoFrameList(std::span<const TQuarvoFrameClass* const> Frames);
+// This library's frames, then those of every list added.
+std::vector<const TQuarvoFrameClass*> QuarvoKnownFrameClasses();
+
 // The model table, then the map table; each calls the registration routine
 // of every library that has frames.
 void RegisterPropertyFrames();

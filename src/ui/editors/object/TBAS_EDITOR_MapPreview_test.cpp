@@ -1,0 +1,158 @@
+// The map preview in the object editor window on a real object node: its
+// button only with a geometry editor installed, the panel only on the
+// general data page with the button down, the drawn point into the object
+// and the mask, and a typed coordinate onto the map.
+#include "gis/TQuarvoProjCoordinateServices.h"
+#include "model/objecttypes/TYClass_MaskItems.h"
+#include "ui/editors/object/GeometryEditorTestSupport.h"
+#include "ui/editors/object/ObjectEditorTestSupport.h"
+#include "ui/editors/object/QuarvoGeometryEditorPanel.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ObjectEditorTest;
+using GeometryEditorTest::FakeGeometryEditor;
+
+namespace {
+
+class ObjectEditorMapPreview : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLOC"))
+            ->FieldDefs()
+            ->AddField(QStringLiteral("EPSG"), QStringLiteral("N"), 6, 0, 0, 0, QStringLiteral("EPSG"));
+    }
+    void SetUp() override
+    {
+        ObjectEditor::SetUp();
+        OldServices = QuarvoEditCoordinateServices();
+        SetQuarvoEditCoordinateServices(&Services);
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_ReplaceObjectGeneralData(
+            Database(), PrjID, LocID,
+            {QStringLiteral("XCOORD=3500000"), QStringLiteral("YCOORD=5600000"),
+             QStringLiteral("EPSG=31467")});
+    }
+    void TearDown() override
+    {
+        SetQuarvoGeometryEditorMaker(nullptr);
+        SetQuarvoEditCoordinateServices(OldServices);
+        ObjectEditor::TearDown();
+    }
+    // Installs a recording editor in the system of EPSG; Made points to the
+    // editor the window got.
+    void InstallEditor(int EPSG)
+    {
+        SetQuarvoGeometryEditorMaker([this, EPSG](QWidget*) {
+            auto editor = std::make_unique<FakeGeometryEditor>(EPSG);
+            Made = editor.get();
+            ++MadeCount;
+            return editor;
+        });
+    }
+    QLineEdit* MaskEdit(TBAS_EDITOR& E, const char* Field) const
+    {
+        if (!E.MaskEditor()) return nullptr;
+        for (TYClass_MaskItem_Edit* item : E.MaskEditor()->PageEditItems(0))
+            if (item->FieldName() == QLatin1String(Field))
+                return qobject_cast<QLineEdit*>(item->EditComponent);
+        return nullptr;
+    }
+    static bool PanelShown(TBAS_EDITOR& E) { return E.MapPreview() && E.MapPreview()->isVisible(); }
+
+    TQuarvoProjCoordinateServices Services;
+    const IQuarvoEditCoordinateServices* OldServices = nullptr;
+    FakeGeometryEditor* Made = nullptr;
+    int MadeCount = 0;
+};
+
+TEST_F(ObjectEditorMapPreview, WithoutAGeometryEditorTheButtonIsHiddenAndNoPanelIsMade)
+{
+    TBAS_EDITOR& e = *Open();
+    e.show();
+    ASSERT_TRUE(e.Action(189));
+    EXPECT_FALSE(e.Action(189)->isVisible());
+    e.Action(189)->setChecked(true);
+    e.UpdatePreviewPanels();
+    EXPECT_EQ(e.MapPreview(), nullptr);
+}
+
+TEST_F(ObjectEditorMapPreview, ThePanelShowsOnlyOnTheGeneralDataPageWithItsButtonDown)
+{
+    InstallEditor(31467);
+    TBAS_EDITOR& e = *Open();
+    e.show();
+    ASSERT_TRUE(e.Action(189)->isVisible());
+    ASSERT_TRUE(e.Action(189)->isEnabled());
+    EXPECT_EQ(e.MapPreview(), nullptr) << "not made before its button is down";
+
+    Click(e, 189);
+    ASSERT_TRUE(PanelShown(e));
+    ASSERT_NE(Made, nullptr);
+    // The object's point, in the editor's own system, drawn anew.
+    EXPECT_EQ(Made->Setups.last(), QStringLiteral("POINT(3500000 5600000)|full"));
+
+    Click(e, 155);  // the layer page
+    EXPECT_FALSE(PanelShown(e));
+    Click(e, 151);  // back to the general data
+    EXPECT_TRUE(PanelShown(e));
+    EXPECT_EQ(MadeCount, 1) << "the panel is kept, not made again";
+
+    Click(e, 189);  // button up
+    EXPECT_FALSE(PanelShown(e));
+}
+
+TEST_F(ObjectEditorMapPreview, ADrawnPointReachesTheObjectAndTheMaskAndATypedOneTheMap)
+{
+    InstallEditor(31467);
+    TBAS_EDITOR& e = *Open();
+    e.show();
+    Click(e, 189);
+    Click(e, 102);  // edit mode
+    ASSERT_TRUE(PanelShown(e));
+    ASSERT_TRUE(e.MapPreview()->InputEnabled());
+
+    Made->Draw(QStringLiteral("POINT (3500100.5 5600200.25)"));
+    EXPECT_DOUBLE_EQ(e.QuarvoObject()->GENDATA_GetX(), 3500100.5);
+    EXPECT_DOUBLE_EQ(e.QuarvoObject()->GENDATA_GetY(), 5600200.25);
+    QLineEdit* x = MaskEdit(e, "XCOORD");
+    QLineEdit* y = MaskEdit(e, "YCOORD");
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(y, nullptr);
+    EXPECT_TRUE(x->text().startsWith(QStringLiteral("3500100.5"))) << x->text().toStdString();
+    EXPECT_TRUE(y->text().startsWith(QStringLiteral("5600200.2"))) << y->text().toStdString();
+
+    // Typed into the mask: the map follows once the field is committed.
+    const int setups = Made->Setups.size();
+    x->setFocus();
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("3500300"));
+    QTest::keyClick(x, Qt::Key_Tab);
+    ASSERT_GT(Made->Setups.size(), setups);
+    EXPECT_TRUE(Made->Setups.last().startsWith(QStringLiteral("POINT(3500300 ")))
+        << Made->Setups.last().toStdString();
+    EXPECT_TRUE(Made->Setups.last().endsWith(QStringLiteral("|update")));
+
+    // Out of edit mode the map takes no input.
+    Click(e, 102);
+    EXPECT_FALSE(e.MapPreview()->InputEnabled());
+}
+
+TEST_F(ObjectEditorMapPreview, AnEditorInAnotherSystemGetsThePointConverted)
+{
+    InstallEditor(25832);
+    TBAS_EDITOR& e = *Open();
+    e.show();
+    Click(e, 189);
+    ASSERT_NE(Made, nullptr);
+    double x = 0, y = 0;
+    ASSERT_TRUE(WKTPointToPointF(Made->Setups.last().section(QLatin1Char('|'), 0, 0), x, y));
+    // 3500000/5600000 in Gauss-Krueger zone 3 is about 499925/5598200 in UTM 32.
+    EXPECT_NEAR(x, 499925.49, 0.5);
+    EXPECT_NEAR(y, 5598199.78, 0.5);
+}
+
+}  // namespace

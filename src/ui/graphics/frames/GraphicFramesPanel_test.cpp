@@ -1,0 +1,219 @@
+// The element frames in the program: their registration, and the position
+// frame inside the graphic editor's panel from a click on the surface to
+// the moved element; the panel's screenshot.
+#include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
+#include "ui/graphics/frames/Quarvo_GraphicFrames.h"
+
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/edits/TQuarvoCxNumericEdit.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/TYGPaintForm.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+using namespace GraphicEditorTest;
+
+namespace {
+
+class GraphicFramesProgram : public GraphicEditorFixture {
+protected:
+    GraphicFramesProgram()
+    {
+        RegisterQuarvoGraphicFrames();
+        RegisterPropertyFrames();
+    }
+};
+
+TEST_F(GraphicFramesProgram, RegistrationLinksThePositionFrameToTheBasicData)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    TYClass_DrawRectangle* rect = AddRectangle(*doc, {0, 0, 100, 100}, std::nullopt);
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(rect->GetBasic(), rect), &TYFRM_BasicRectPos::QFrameClass);
+    // No row of this library's frames is left unlinked while its key exists.
+    const QStringList missed = MissedFrameKeys(QuarvoFrameClasses());
+    for (const TQuarvoFrameTableRow& row : QuarvoFrameTable())
+        for (const TQuarvoFrameClass* f : GraphicFrameClasses())
+            if (qstrcmp(row.FrameName, f->Name) == 0)
+                EXPECT_FALSE(missed.contains(QLatin1String(row.KeyName))) << row.KeyName;
+    // Registering the list again adds it once.
+    RegisterQuarvoGraphicFrames();
+    int known = 0;
+    for (const TQuarvoFrameClass* f : QuarvoKnownFrameClasses())
+        known += f == &TYFRM_BasicRectPos::QFrameClass;
+    EXPECT_EQ(known, 1);
+}
+
+class PanelEndToEnd : public GraphicFramesProgram {
+protected:
+    ~PanelEndToEnd() override
+    {
+        if (Window) Window->Finalize();
+        Window.reset();
+        QCoreApplication::sendPostedEvents();
+    }
+    void Open(const QString& File, int Width, int Height)
+    {
+        Window = std::make_unique<TGRF_MAIN>();
+        Window->Initialize();
+        Window->resize(Width, Height);
+        Window->show();
+        Window->InitAfterShow();
+        Window->LoadFile(File, true, false, false);
+        Deliver();
+        S = Window->ActiveSurface();
+        G = S->YGraphic();
+    }
+    static void Deliver()
+    {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::sendPostedEvents();
+    }
+    // A click of the pointer on the surface. Until the surface has its
+    // pointer mode, the click goes to the document as that mode passes it.
+    void ClickAt(QPoint Point)
+    {
+        QTest::mouseClick(S->viewport(), Qt::LeftButton, {}, Point);
+        Deliver();
+        if (!G->G4_SelectedElement()) {
+            S->BeginScreenDraw();
+            G->UI_LButtonDown(YLOT_Null, Point, false, false, false);
+            QRegion region;
+            G->UI_LButtonUp(YLOT_Null, Point, region, false, false, false);
+            S->EndScreenDraw();
+        }
+        Deliver();
+    }
+    QPoint ScreenPoint(qint32 X, qint32 Y) const
+    {
+        const TWO_System world = S->CreateScreenWorld();
+        return {world.ConWX(X), world.ConWY(Y)};
+    }
+    TYFRM_BasicRectPos* PositionFrame() const
+    {
+        for (TY3PropertyFrame* f : Window->GraphicFrameHandler()->Frames())
+            if (auto* p = qobject_cast<TYFRM_BasicRectPos*>(f)) return p;
+        return nullptr;
+    }
+
+    std::unique_ptr<TGRF_MAIN> Window;
+    TYGPaintForm* S = nullptr;
+    TYClass_Graphic* G = nullptr;
+};
+
+TEST_F(PanelEndToEnd, ClickSelectTypeAndTheElementMoves)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {400, 400, 1000, 900}, WinRGB(40, 90, 200));
+    const QString file = Dir.filePath(QStringLiteral("one.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    ClickAt(ScreenPoint(700, 650));
+    TYClass_GraphicElementar* element = G->G4_SelectedElement();
+    ASSERT_TRUE(element);
+    ASSERT_EQ(Window->GraphicFrameHandler()->PropertyObject(), element);
+    // The user opens the element's position.
+    ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(element->GetBasic()));
+    TYFRM_BasicRectPos* frame = PositionFrame();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->REX1->text(), QStringLiteral("4.00"));
+
+    QTimer::singleShot(0, [] {
+        if (auto* dlg = qobject_cast<TGRF_BasicRectPos*>(QApplication::activeModalWidget())) {
+            dlg->REX1->findChild<QLineEdit*>()->setText(QStringLiteral("5.00"));
+            dlg->TryAccept();
+        }
+    });
+    frame->REEnter(1);
+    // What the frame shows comes back from the element after the move.
+    frame->REX1->setText(QStringLiteral("0.00"));
+    Deliver();
+    EXPECT_EQ(element->GetBasic()->XPos(), 500);
+    EXPECT_EQ(element->GetBasic()->YPos(), 400);
+    EXPECT_TRUE(G->IsBadGraph);
+    EXPECT_FALSE(S->HasPositionPreview());
+    EXPECT_EQ(frame->REX1->text(), QStringLiteral("5.00"));
+}
+
+// Ctrl+Z in a frame's field is the field's: the document's undo runs only
+// when the page has the focus.
+TEST_F(PanelEndToEnd, CtrlZInAFramesFieldIsNotTheDocumentsUndo)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {400, 400, 1000, 900}, WinRGB(40, 90, 200));
+    const QString file = Dir.filePath(QStringLiteral("undo.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    if (!G->BackSteps) G->PrepareBackFunction();
+    TYClass_GraphicElementar* element = G->GraphicObjects()->ElementAt(0);
+    G->SetSelectionToThis(element);
+    Window->CheckPropsElement();
+    ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(element->GetBasic()));
+    element->GetBasic()->SetXPos(700);
+    G->StoreToBackStream(QString(), 1520, false);
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    // Focus that comes with the window opens no dialog.
+    QWidget* field = PositionFrame()->REX1;
+    field->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_TRUE(Window->PropsEditFieldActive());
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    Deliver();
+    EXPECT_EQ(S->YGraphic(), G) << "the document was not undone";
+    S->setFocus();
+    EXPECT_FALSE(Window->PropsEditFieldActive());
+    QTest::keyClick(S->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    Deliver();
+    ASSERT_NE(S->YGraphic(), G);
+    EXPECT_EQ(S->YGraphic()->GraphicObjects()->ElementAt(0)->GetBasic()->XPos(), 400);
+    G = S->YGraphic();
+}
+
+class GraphicFramesScreenshots : public PanelEndToEnd {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots only under Xvfb";
+    }
+};
+
+TEST_F(GraphicFramesScreenshots, PanelWithTheCirclesPositionFrame)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    doc->SetDescription(QStringLiteral("Well field"));
+    AddRectangle(*doc, {200, 250, 1900, 1500}, WinRGB(230, 235, 210));
+    auto* circle = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawCircle>();
+    circle->GetBasic()->SetLayer(1);
+    circle->GetBasic()->SetXPos(1050);
+    circle->GetBasic()->SetYPos(870);
+    circle->SetRadius(320);
+    AddText(*doc, QStringLiteral("Well field, plan"), 250, 1650);
+    const QString file = Dir.filePath(QStringLiteral("circle.YGF"));
+    doc->SaveToFile(file);
+    const qint32 align = GraphicEditorOptions().PropertyAlign;
+    GraphicEditorOptions().PropertyAlign = 1;
+    Open(file, 1100, 760);
+    Window->Props_Show();
+    auto* shown = QuarvoCast<TYClass_DrawCircle>(G->GraphicObjects()->ElementAt(1));
+    ASSERT_TRUE(shown);
+    G->SetSelectionToThis(shown);
+    Window->CheckPropsElement();
+    ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(shown->GetBasic()));
+    Deliver();
+    ASSERT_TRUE(PositionFrame());
+    EXPECT_EQ(PositionFrame()->LBX2->text(), QStringLiteral("Radius:"));
+    WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("graphic-editor-panel"));
+    GraphicEditorOptions().PropertyAlign = align;
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "ui/graphics/frames/Quarvo_GraphicFrames.h"
+
+#include "core/TY_ClassRegistry.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
+#include "ui/graphics/frames/FRM_BasicRectPos.h"
+
+std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
+{
+    static const TQuarvoFrameClass* const frames[] = {
+        &TYFRM_BasicRectPos::QFrameClass,
+    };
+    return frames;
+}
+
+void RegisterQuarvoGraphicFrames()
+{
+    // The marker classes by which the graphics' objects choose these
+    // frames; the graphics libraries do not name them to the registry.
+    RegisterQuarvoFrameKeyClass(TYFrame_BasicRectPos::QClass);
+    AddQuarvoFrameList(GraphicFrameClasses());
+}
