@@ -405,6 +405,33 @@ TEST_F(ObjectEditorOverview, TheMELTOFieldsAreCheckedAsTheyChangeOnlyInItsDataba
     EXPECT_TRUE(immediate(*Editor));
 }
 
+TEST_F(ObjectEditorOverview, CancelAsksForAChangedRowAndDropsItsChange)
+{
+    Editor = OpenQuery(true);
+    TBAS_EDITOR& e = *Editor;
+    Click(e, 102);
+    e.GenDataGrid()->SetFocusedQuarvoRecordIndex(0);
+    TypeCell(e, "NOTE", QStringLiteral("typed"));
+    // No keeps the row's change and the edit mode.
+    Script.Answers = {mrNo};
+    Click(e, 104);
+    EXPECT_TRUE(Asked("All changes in the current data record will be lost!"));
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(Column(e, "NOTE").at(0), QStringLiteral("typed"));
+    // Yes drops it and ends the edit mode; nothing is stored.
+    Script.Answers = {mrYes};
+    Click(e, 104);
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_TRUE(Column(e, "NOTE").at(0).isEmpty());
+    EXPECT_TRUE(Stored("NOTE").isEmpty());
+    // An unchanged row is left without a question.
+    Click(e, 102);
+    const int asked = AskedCount("All changes in the current data record will be lost!");
+    Click(e, 104);
+    EXPECT_EQ(AskedCount("All changes in the current data record will be lost!"), asked);
+    EXPECT_FALSE(e.InEditModeFlag());
+}
+
 TEST_F(ObjectEditorOverview, Screenshot)
 {
     if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";
