@@ -11,6 +11,8 @@
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/editors/object/DLG_BaseEdit_LinkInvId.h"
 #include "ui/framework/controls/TQuarvoListView.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
 
 QUARVO_CLASS_IMPL(MainTest::TTestNode)
 
@@ -171,6 +173,34 @@ TEST_F(ObjectEditorSystems, TheLinkedObjectListBindsItsKindAndLeavesTheObjectOut
     dialog.RGInvTypeClick(2);
     dialog.RGInvTypeClick(3);
     EXPECT_EQ(dialog.DescView()->Count(), 0);
+}
+
+TEST_F(ObjectEditorSystems, AnOverviewRowPostedIsReadBackByAnotherConnection)
+{
+    const qint32 second = NewLocation(QStringLiteral("Demo 2"));
+    TYOMDB_ObjectQuery* query = All();
+    ASSERT_NE(query, nullptr);
+    Editor = OpenOn(query);
+    TBAS_EDITOR& e = *Editor;
+    emit e.StartQueryLabel()->linkActivated(QStringLiteral("load"));
+    ASSERT_NE(e.GenDataGrid(), nullptr);
+    ASSERT_EQ(e.QueryObjectCount(), 2);
+    Click(e, 102);
+    TQuarvoCxTableView* view = e.GenDataGrid()->QuarvoRootLevelView();
+    int row = -1;
+    for (int i = 0; i < e.QueryObjectCount(); ++i)
+        if (e.QueryObject(i)->ObjectID() == second) row = i;
+    ASSERT_GE(row, 0);
+    e.GenDataGrid()->SetFocusedQuarvoRecordIndex(row);
+    const int note = view->QuarvoTable()->FindFieldIndex(QStringLiteral("NOTE"));
+    ASSERT_GE(note, 0);
+    view->SetFocusedFieldIndex(note);
+    ASSERT_TRUE(view->ValidateCell(view->FocusedQuarvoRecord(), note, QStringLiteral("read back")));
+    ASSERT_TRUE(e.GenDataGrid()->PostDataEdit());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    // Stored reads through a database object of its own.
+    LocID = second;
+    EXPECT_EQ(Stored("NOTE"), QStringLiteral("read back"));
 }
 
 }  // namespace

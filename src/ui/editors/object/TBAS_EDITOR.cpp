@@ -92,6 +92,7 @@ TBAS_EDITOR::~TBAS_EDITOR()
     // The page editors go before the object they show.
     DropDefaultGeneralData();
     ReleaseEditors();
+    DropQueryObjects();
     FQuarvoObject.reset();
 }
 
@@ -175,6 +176,7 @@ void TBAS_EDITOR::DoneMethodForm()
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
         if (FToolbars[t]) FToolbars[t]->hide();
     if (BASTBGRID) BASTBGRID->hide();
+    if (BASTBGENGRID) BASTBGENGRID->hide();
     RegWriteString(QStringLiteral("Toolbars"), QStringLiteral("BAS_EDITOR"), QStringLiteral("State"),
                    QString::fromLatin1(FToolHost->saveState().toBase64()));
     FSettings.FullTextEditor = FLayers_TextEdit;
@@ -187,6 +189,7 @@ void TBAS_EDITOR::DoneMethodForm()
     WriteBasEditorSettings(FSettings);
     DropDefaultGeneralData();
     ReleaseEditors();
+    DropQueryObjects();
     FQuarvoObject.reset();
     FDBData_Object.reset();
 }
@@ -211,6 +214,8 @@ void TBAS_EDITOR::LanguageChanged()
     if (!LabMessage->text().isEmpty()) LabMessage->setText(GetResString(2576));
     if (FObjectGrid) FObjectGrid->LanguageChanged();
     if (FObjectGridViewSettings) FObjectGridViewSettings->LanguageChanged();
+    if (FGenDataGrid) FGenDataGrid->LanguageChanged();
+    if (FGenDataGridViewSettings) FGenDataGridViewSettings->LanguageChanged();
     if (FMaskEditor) FMaskEditor->LanguageChanged();
     if (FClassEditor) FClassEditor->FrameHandler()->LanguageChanged();
     CreateHintsAndTags();
@@ -221,6 +226,13 @@ void TBAS_EDITOR::LanguageChanged()
 
 void TBAS_EDITOR::UnitSystemChanged()
 {
+    if (ValidEditorType() == GenDataGrid_Editor) {
+        // The overview grid is built anew in the new units.
+        YOMEvent_PostDataEdit();
+        FreeGenDataGrid();
+        ShowObjectData();
+        return;
+    }
     if (!FQuarvoObject || ValidEditorType() == NoEditor) return;
     YOMEvent_PostDataEdit();
     RebuildEditors();
@@ -250,6 +262,7 @@ void TBAS_EDITOR::SpellCheckChanged()
 {
     if (FMaskEditor) FMaskEditor->SpellCheckChanged();
     if (FObjectGrid) FObjectGrid->SpellCheckChanged();
+    if (FGenDataGrid) FGenDataGrid->SpellCheckChanged();
 }
 
 void TBAS_EDITOR::ShowNoObjectMessage(const QString& Text)
@@ -265,9 +278,12 @@ void TBAS_EDITOR::ShowNoObjectMessage(const QString& Text)
 bool TBAS_EDITOR::PrepareNode()
 {
     DropDefaultGeneralData();
+    LBStartQuery->hide();
     LabMessage->clear();
     FValidYOMClass = validgc_NoValidClass;
     ClearMethod();
+    DropQueryObjects();
+    FOverviewTypeDesc.clear();
     FLayers_CurrentVersion = FPumping_CurrentVersion = FWell_CurrentVersion = -1;
     FBrowseVersion = -1;
     FWell_PiezometerINVID.clear();
@@ -278,8 +294,8 @@ bool TBAS_EDITOR::PrepareNode()
     TYOM_Elementar* node = YOMClass();
     const TYOMNodeKind kind = node ? node->NodeKind() : yomk_Other;
     TYClass_Database* database = node ? node->GetDatabase() : nullptr;
-    // An object-query node opens on the query's overview, which this editor
-    // does not offer yet: it counts as another kind of node.
+    // An object-query node opens on the general-data overview of its objects.
+    if (kind == yomk_ObjectQuery && database) return PrepareQueryNode(*node, *database);
     if ((kind != yomk_Object && kind != yomk_MesPoint) || !database) {
         ShowNoObjectMessage(GetResString(2576));
         SetControlStatus();
@@ -306,10 +322,13 @@ void TBAS_EDITOR::ShowNodeData()
             if (!node) throw EQuarvoError::CreateRes(2576);
             OpenEditObject(node->PRJ_ID(), node->LOC_ID(), false);
             ShowObjectData();
+        } else if (FValidYOMClass == validgc_ObjectQuery) {
+            ShowQueryNodeData();
         }
     } catch (...) {
         FValidYOMClass = validgc_NoValidClass;
         ReleaseEditors();
+        DropQueryObjects();
         FQuarvoObject.reset();
         ShowNoObjectMessage(GetResString(2576));
         SetControlStatus();
@@ -321,6 +340,7 @@ void TBAS_EDITOR::ShowNodeData()
 void TBAS_EDITOR::ClearMethod()
 {
     ReleaseEditors();
+    FreeGenDataGrid();
     QCoreApplication::processEvents();
     TQuarvoMethodForm::ClearMethod();
 }
@@ -443,7 +463,7 @@ bool TBAS_EDITOR::IsObjectReadOnly(const TYClass_QuarvoEditObject* Object) const
 
 QString TBAS_EDITOR::ObjectTypeDescriptor() const
 {
-    return FQuarvoObject ? FQuarvoObject->ObjectDescriptor() : QString();
+    return FQuarvoObject ? FQuarvoObject->ObjectDescriptor() : FOverviewTypeDesc;
 }
 
 bool TBAS_EDITOR::EditorAllowed(TObjectEditorType Page) const
@@ -615,6 +635,11 @@ bool TBAS_EDITOR::SaveData(quint8 Options)
     if (IsBusy()) return false;
     if (!FInEditMode || ValidEditorType() == NoEditor) return true;
     if (!CheckInputValid()) return false;
+    // The overview saves each row as it is posted.
+    if (FCurrentEditorType == GenDataGrid_Editor) {
+        if (FGenDataGrid) FGenDataGrid->PostDataEdit();
+        return true;
+    }
     const bool saved = PostAndSaveObject(Options);
     if (!saved && (Options & bso_AskFirst)) return false;
     return true;
@@ -630,6 +655,7 @@ bool TBAS_EDITOR::CheckInputValid()
 bool TBAS_EDITOR::HasInputErrors()
 {
     if (ValidEditorType() == NoEditor || !FInEditMode) return false;
+    if (FCurrentEditorType == GenDataGrid_Editor) return FGenDataGrid && FGenDataGrid->HasValidMessage(0);
     if (CurrentTableHasOption(4)) return false;
     if (FMaskEditor) return FMaskEditor->HasSyntaxMsg();
     if (FLayerTextEditor) return FLayerTextEditor->HasSyntaxMsg();
@@ -643,6 +669,7 @@ void TBAS_EDITOR::ShowInputErrors()
     if (FMaskEditor) FMaskEditor->ShowErrorFieldAndMsg();
     if (FLayerTextEditor) FLayerTextEditor->ShowErrorFieldAndMsg();
     if (FObjectGrid) FObjectGrid->ShowValidMessage();
+    if (FGenDataGrid && FCurrentEditorType == GenDataGrid_Editor) FGenDataGrid->ShowValidMessage();
     if (FClassEditor) FClassEditor->FrameHandler()->CheckFramesValid(true);
 }
 
@@ -681,6 +708,7 @@ bool TBAS_EDITOR::CheckLastLayerDepth(bool Ask)
 void TBAS_EDITOR::YOMEvent_PostDataEdit()
 {
     if (!FInEditMode || ValidEditorType() == NoEditor || CurrentTableHasOption(4)) return;
+    if (FGenDataGrid && FCurrentEditorType == GenDataGrid_Editor) FGenDataGrid->PostDataEdit();
     if (FObjectGrid) FObjectGrid->PostDataEdit();
     if (FMaskEditor) FMaskEditor->PostDataEdit();
     if (FLayerTextEditor) FLayerTextEditor->PostDataEdit();
@@ -745,6 +773,14 @@ void TBAS_EDITOR::SetEditMode(bool Value)
 void TBAS_EDITOR::ApplyEditMode()
 {
     if (ValidEditorType() == NoEditor) return;
+    if (FGenDataGrid && FCurrentEditorType == GenDataGrid_Editor) {
+        if (FInEditMode) {
+            FGenDataGrid->setFocus();
+            FGenDataGrid->BeginDataEdit();
+        } else {
+            FGenDataGrid->EndDataEdit();
+        }
+    }
     if (FObjectGrid) {
         // A read-only sequence and the empty table of no sequence stay unedited.
         if (FInEditMode && (FCurrentEditorType != DataSeq_Editor || CanEditDataSeq())) {
@@ -845,6 +881,8 @@ void TBAS_EDITOR::Action_EditEnd(bool Ask)
             ReloadEditObject();
             return;
         }
+    } else if (FGenDataGrid) {
+        FGenDataGrid->PostDataEdit();
     }
     SetEditMode(false);
 }
@@ -852,6 +890,10 @@ void TBAS_EDITOR::Action_EditEnd(bool Ask)
 void TBAS_EDITOR::Action_EditCancel()
 {
     if (IsBusy() || ValidEditorType() == NoEditor) return;
+    if (FCurrentEditorType == GenDataGrid_Editor) {
+        OverviewCancelEdit();
+        return;
+    }
     // Cancelling the first edit of an object just made deletes it again.
     if (TYOMDB_Object* node = AsObjectNode(FCurrentYOMClass.Get()); node && node->JustCreatedLoc) {
         DeleteJustCreatedObject();

@@ -28,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QActionGroup;
@@ -57,6 +58,7 @@ class TYClass_DataSeqImportFilter;
 class QTabBar;
 class TYOM_Elementar;
 class TYClass_Record;
+class TYClass_IDList;
 
 // Save options of SaveData and SaveEditObject (bit values).
 enum TBasSaveOption : quint8 {
@@ -315,6 +317,30 @@ public:
     // Whether the grid's sequence may be edited now.
     bool CanEditDataSeq() const;
 
+    // ---- The general-data overview of a query (TBAS_EDITOR_Overview.cpp) ----
+    // "BaseEditQuery" (method 45) loads the query's objects at once.
+    void AssignStartParams(TY_Quarvo* Params) override;
+    // The link label LBStartQuery: loads the objects and builds the page.
+    void Event_StartObjectQueryClick();
+    // The objects of the query node's type into the cache and the summary
+    // table, one row each (the row's tag is its object).
+    void LoadQueryObjects();
+    // Deletes a location after the user confirmed it in the location
+    // deletion dialog; true when it was deleted. The location commands
+    // install it; without it the overview deletes no object.
+    using TBasLocationDeleter = std::function<bool(TYClass_Database& Database, const QString& LongName,
+                                                   const QString& ProjectID, qint32 ObjectID)>;
+    static void SetLocationDeleteHook(TBasLocationDeleter Hook);
+    static bool LocationDeleteHookInstalled();
+    TQuarvoCxGrid* GenDataGrid() const { return FGenDataGrid; }
+    TYClass_Table* SummaryGenDataTable() const { return FSummaryGenDataTable.get(); }
+    QLabel* StartQueryLabel() const { return LBStartQuery; }
+    // The objects the overview holds, in row order of their loading.
+    int QueryObjectCount() const { return int(FQueryObjects.size()); }
+    TYClass_QuarvoEditObject* QueryObject(int Index) const { return FQueryObjects.at(Index).get(); }
+    // The balloon of the last load (empty when nothing was skipped).
+    QString OverviewBalloonText() const { return FOverviewBalloon; }
+
     // ---- What tests and the program look at ----
     TYClass_QuarvoEditObject* QuarvoObject() const { return FQuarvoObject.get(); }
     TQuarvoMaskEditor* MaskEditor() const { return FMaskEditor; }
@@ -470,4 +496,48 @@ private:
     QActionGroup* FPageGroup = nullptr;
     bool FKeyFilterInstalled = false;
     bool FInKeyDown = false;
+
+    // ---- The general-data overview of a query (TBAS_EDITOR_Overview.cpp) ----
+    bool PrepareQueryNode(TYOM_Elementar& Node, TYClass_Database& Database);
+    void ShowQueryNodeData();
+    void BuildOverviewControls();
+    void PlaceStartQueryLabel();
+    void ShowGenDataGridPage();
+    void CreateGenDataGrid();
+    void ConnectGenDataGrid(TQuarvoCxGrid& Grid);
+    void FreeGenDataGrid();
+    void ShowGenDataGrid(bool Visible);
+    void DropQueryObjects();
+    // Leaving or entering the overview page; false when the change is refused.
+    bool ChangeOverviewPage(TObjectEditorType NewPage);
+    // The grid of the page: the overview grid on the overview, else the object grid.
+    TQuarvoCxGrid* CurrentGrid() const;
+    TYClass_QuarvoEditObject* RowObject(const TYClass_Record* Record) const;
+    TYClass_QuarvoEditObject* FocusedOverviewObject() const;
+    void OverviewFieldChanged(TYClass_Table& Table, TYClass_Record& Record, int FieldIndex,
+                              TYClass_IDList& Calculated, TYClass_IDList& Dictionary, QString& Message);
+    bool OverviewBeforeInsert();
+    void OverviewAfterInsert(TYClass_Table& Table, TYClass_Record& Record);
+    void OverviewRecordPost(TYClass_Table& Table, TYClass_Record& Record, bool Inserted);
+    bool OverviewDeleteRecords();
+    void OverviewAfterDelete();
+    bool OverviewCancelEdit();
+    void RemoveQueryObject(TYClass_QuarvoEditObject* Object);
+    void AddToQueryResult(TYClass_QuarvoEditObject& Object);
+
+    QuarvoPtr<TYClass_Table> FSummaryGenDataTable;
+    // The objects of the overview's rows (the rows' tags point at them).
+    std::vector<QuarvoPtr<TYClass_QuarvoEditObject>> FQueryObjects;
+    // The object a new row made, until the row is posted or dropped.
+    TYClass_QuarvoEditObject* FNewQuarvoObject = nullptr;
+    QString FOverviewTypeDesc;  // the object type of the query node
+    QString FOverviewBalloon;
+    bool FStartFromQuery = false;
+    int FQueryCount = 0;
+    int FQueryCountLoaded = 0;
+    TQuarvoCxGrid* FGenDataGrid = nullptr;
+    TQuarvoCxViewSettingsController* FGenDataGridViewSettings = nullptr;
+    QWidget* PNGenDataGrid = nullptr;
+    QToolBar* BASTBGENGRID = nullptr;
+    QLabel* LBStartQuery = nullptr;
 };

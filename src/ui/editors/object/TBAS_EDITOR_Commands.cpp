@@ -167,11 +167,19 @@ TBasEditorState TBAS_EDITOR::EditorState() const
         s.MaskCanDelete = FMaskEditor->State_CanDeleteRecord();
         s.MaskOffersSubLayers = FMaskEditor->SubLayerEnabled();
     }
-    if (FObjectGrid) {
-        s.GridInEditMode = FObjectGrid->DataEditMode();
-        s.GridCanAdd = FObjectGrid->State_CanAddRecord(false);
-        s.GridCanDelete = FObjectGrid->State_CanDeleteRecord();
+    if (TQuarvoCxGrid* grid = CurrentGrid()) {
+        s.GridInEditMode = grid->DataEditMode();
+        s.GridCanAdd = grid->State_CanAddRecord(false);
+        s.GridCanDelete = grid->State_CanDeleteRecord();
     }
+    // The overview: its rows' objects; without the location deletion
+    // dialog it deletes none.
+    s.HasOverviewGrid = FGenDataGrid != nullptr;
+    if (const TYClass_QuarvoEditObject* focused = FocusedOverviewObject()) {
+        s.OverviewFocusedObject = true;
+        s.FocusedObjectName = const_cast<TYClass_QuarvoEditObject*>(focused)->GENDATA_GetLongName();
+    }
+    if (s.Page == GenDataGrid_Editor && !LocationDeleteHookInstalled()) s.GridCanDelete = false;
     return s;
 }
 
@@ -272,22 +280,22 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
                                                   : engd_GotoLast;
         if (FMaskEditor)
             FMaskEditor->Navigate(to);
-        else if (FObjectGrid)
-            FObjectGrid->Navigate(to);
+        else if (TQuarvoCxGrid* grid = CurrentGrid())
+            grid->Navigate(to);
         break;
     }
     case 122:
         if (FMaskEditor)
             FMaskEditor->InsertRecord();
-        else if (FObjectGrid)
-            FObjectGrid->InsertRecord();
+        else if (TQuarvoCxGrid* grid = CurrentGrid())
+            grid->InsertRecord();
         break;
     case 123: Action_DuplicateRecord(); break;
     case 124:
         if (FMaskEditor)
             FMaskEditor->DeleteRecord();
-        else if (FObjectGrid)
-            FObjectGrid->DeleteRecord();
+        else if (TQuarvoCxGrid* grid = CurrentGrid())
+            grid->DeleteRecord();
         break;
     case 107: Action_ClipboardCommand(clpcm_Cut); break;
     case 108: Action_ClipboardCommand(clpcm_Copy); break;

@@ -88,7 +88,10 @@ bool TBAS_EDITOR::NewObjectAllowed(bool ShowMessages) const
         return false;
     };
     TYOM_Elementar* node = FCurrentYOMClass.Get();
-    if (FValidYOMClass != validgc_SingleObject || !node || !FDatabase || !FQuarvoObject) return false;
+    // From an object, or from the overview of a query (a new row).
+    const bool overview = FValidYOMClass == validgc_ObjectQuery && FCurrentEditorType == GenDataGrid_Editor;
+    if (!node || !FDatabase || (!overview && (FValidYOMClass != validgc_SingleObject || !FQuarvoObject)))
+        return false;
     const bool uniqueIDs = FDatabase->YDODatabase() && FDatabase->YDODatabase()->GetUniqueLocationID();
     if (node->PRJ_ID().isEmpty() || (!BasNodeBelowProject(node) && !uniqueIDs))
         return refuse(
@@ -98,9 +101,10 @@ bool TBAS_EDITOR::NewObjectAllowed(bool ShowMessages) const
         return false;
     if (FDatabase->INFO_ObjectDataReadOnly() || FDatabase->PROJECT_IsReadOnly(node->PRJ_ID()))
         return refuse(GetResString(2011));
-    if (!FQuarvoObject->QuarvoObjectDefinitions()->HasObjectType(ObjectTypeDescriptor(), true))
+    const auto* defs = QuarvoCast<TYClass_ObjectTypeDefinitions>(FDatabase->ObjectTypeDefinitions());
+    if (!defs || !defs->HasObjectType(ObjectTypeDescriptor(), true))
         return refuse(QStringLiteral("Creating new objects of the current type is not permitted."));
-    return FQuarvoObject->GENDATA_MainTableAllowInsertRecord();
+    return overview || FQuarvoObject->GENDATA_MainTableAllowInsertRecord();
 }
 
 void TBAS_EDITOR::Action_NewObject()

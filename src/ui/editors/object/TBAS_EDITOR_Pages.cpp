@@ -123,6 +123,7 @@ void TBAS_EDITOR::BuildControls()
     }
     FToolHost->setStatusBar(status);
     BuildToolbars();
+    BuildOverviewControls();
 }
 
 void TBAS_EDITOR::BuildToolbars()
@@ -270,7 +271,9 @@ void TBAS_EDITOR::hideEvent(QHideEvent* Event)
 
 TObjectEditorType TBAS_EDITOR::ValidEditorType() const
 {
-    if (FValidYOMClass == validgc_NoValidClass || !FQuarvoObject) return NoEditor;
+    if (FValidYOMClass == validgc_NoValidClass) return NoEditor;
+    if (FCurrentEditorType == GenDataGrid_Editor) return FGenDataGrid ? GenDataGrid_Editor : NoEditor;
+    if (!FQuarvoObject) return NoEditor;
     return FMaskEditor || FObjectGrid || FClassEditor || FLayerTextEditor ? FCurrentEditorType : NoEditor;
 }
 
@@ -306,10 +309,21 @@ void TBAS_EDITOR::ChangeEditorType(TObjectEditorType NewPage)
         } else if (FMaskEditor) {
             FMaskEditor->ReleaseData();
         }
-        ReleaseEditors();
-        ResetLayerButtons(true);
-        FCurrentEditorType = NewPage;
-        if (FQuarvoObject) ShowObjectData();
+        if (FCurrentEditorType == GenDataGrid_Editor || NewPage == GenDataGrid_Editor) {
+            bool changed = false;
+            try {
+                changed = ChangeOverviewPage(NewPage);
+            } catch (...) {
+                RestoreEditorButton();
+                throw;
+            }
+            if (!changed) RestoreEditorButton();
+        } else {
+            ReleaseEditors();
+            ResetLayerButtons(true);
+            FCurrentEditorType = NewPage;
+            if (FQuarvoObject) ShowObjectData();
+        }
     }
     SetControlStatus();
     RefreshTexts();
@@ -329,10 +343,8 @@ void TBAS_EDITOR::ShowObjectData()
         case DynMesData_Editor: ShowResultTablesPage(); break;
         case DataSeq_Editor: ShowDataSeqPage(); break;
         case Well_Editor: ShowWellPage(); break;
-        default:
-            // The overview has no builder in this program yet: the page
-            // stays empty.
-            break;
+        case GenDataGrid_Editor: ShowGenDataGridPage(); break;
+        default: break;
         }
         if (FObjectGrid && isVisible() && FInEditMode &&
             (FCurrentEditorType != DataSeq_Editor || CanEditDataSeq()))
@@ -775,6 +787,7 @@ void TBAS_EDITOR::Event_SingleObjectEditAreaResize()
     LabMessage->adjustSize();
     LabMessage->move((width - LabMessage->width()) / 2, (height - LabMessage->height()) / 2);
     LabMessage->setVisible(!LabMessage->text().isEmpty());
+    PlaceStartQueryLabel();
 }
 
 // ---- Caption and status --------------------------------------------------------------------------
@@ -806,7 +819,14 @@ void TBAS_EDITOR::RefreshTexts()
     FStatusPanels[0]->clear();
     FStatusPanels[1]->clear();
     QString caption;
-    if (ValidEditorType() != NoEditor) {
+    if (ValidEditorType() == GenDataGrid_Editor) {
+        // The overview: the query and how many of its objects it shows.
+        const TYOM_Elementar* node = FCurrentYOMClass.Get();
+        caption = QStringLiteral("  ") + (node ? node->GetUserClassName() : QString()) +
+                  QStringLiteral("    ") + GetResString(6135) +
+                  QStringLiteral(" (%1 / %2)").arg(FQueryCountLoaded).arg(FQueryCount);
+        if (FGenDataGrid) FStatusPanels[1]->setText(FGenDataGrid->GetEditShortHelp());
+    } else if (ValidEditorType() != NoEditor) {
         const QString objectCaption = BuildObjectCaption(FQuarvoObject.get());
         if (FObjectGrid) {
             TYClass_Table* table = FObjectGrid->QuarvoRootLevelView()->QuarvoTable();

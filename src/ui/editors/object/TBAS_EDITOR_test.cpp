@@ -125,10 +125,11 @@ TEST_F(ObjectEditorWindow, OtherNodesShowTheMessageAndNoPage)
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
         EXPECT_FALSE(e.Toolbar(t)->isVisible()) << int(t);
     EXPECT_FALSE(e.Action(102)->isEnabled());
-    // An object query opens on its overview, which is no page of this editor yet.
+    // An object query opens on its overview, loaded after the link.
     Editor = OpenOn(AllObjects(*Project));
-    EXPECT_EQ(Editor->ValidYOMClass(), validgc_NoValidClass);
-    EXPECT_FALSE(Editor->MessageText().isEmpty());
+    EXPECT_EQ(Editor->ValidYOMClass(), validgc_ObjectQuery);
+    EXPECT_TRUE(Editor->MessageText().isEmpty());
+    EXPECT_EQ(Editor->CurrentEditorType(), GenDataGrid_Editor);
 }
 
 TEST_F(ObjectEditorWindow, EditTypeSaveKeepsEditingAndTellsTheProgramOnce)
