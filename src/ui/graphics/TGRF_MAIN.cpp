@@ -178,6 +178,8 @@ void TGRF_MAIN::CreateControls()
         SetControlStatus();
     });
 
+    CreateLayoutListCommands();
+
     auto* central = new QWidget(FToolHost);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
@@ -341,6 +343,7 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
     case 243: return s->CanDoViewNext();
     default: {
         bool enabled = false;
+        if (GetLayoutListControlStatus(Tag, enabled)) return enabled;
         return GetEditingControlStatus(Tag, enabled) && enabled;
     }
     }

@@ -127,6 +127,23 @@ public:
 
     // ---- Commands by tag
     void ExecuteToolButtonClick(qint32 Tag);
+
+    // ---- Layout lists and layout collections (TGRF_MAIN_LayoutLists.cpp)
+    // The report buttons and the file menu's "Layout list" sub-menu.
+    void CreateLayoutListCommands();
+    bool ExecuteLayoutListCommand(qint32 Tag);
+    bool GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const;
+    void DoReportLayout(bool Forward);
+    void DoEditGllConfig();
+    void DoEditGLLConvert();
+    void DoEditGLC();
+    void DoNewGLC();
+    void EditGLC(const QString& FileName);
+    QMenu* LayoutListMenu() const { return FLayoutListMenu; }
+    // The file dialogs of the layout-collection commands (tests answer
+    // them); unset, the program's file dialogs.
+    std::function<bool(QString& FileName)> AskCollectionSaveName;
+    std::function<bool(QString& FileName)> AskCollectionOpenName;
     QAction* CommandAction(qint32 Tag) const { return FActions.value(Tag); }
 
     // ---- Commands, tools and keys (TGRF_MAIN_Commands.cpp)
@@ -217,6 +234,7 @@ protected:
     virtual void LoadLayoutListIntoPage(TGRF_Page& Page, const QString& FileName);
 
 private:
+    QMenu* FLayoutListMenu = nullptr;
     void CreateControls();
     // A page with its tab at Index, its surface reporting to this window.
     TGRF_Page* AddPage(int Index);

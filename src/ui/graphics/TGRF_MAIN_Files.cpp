@@ -270,7 +270,7 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 210: DoSelectLayer(); break;
     case 1007: DoFilePage(); break;
     default:
-        if (!ExecuteEditingCommand(Tag)) return;
+        if (!ExecuteLayoutListCommand(Tag) && !ExecuteEditingCommand(Tag)) return;
         break;
     }
     SetControlStatus();

@@ -167,6 +167,29 @@ public:
     QString GetShortPageName() const;
     qint32 ActReport = -1;
 
+    // ---- Reports and the layouts of a layout list (TYGPaintForm_LayoutLists.cpp)
+    // The report named in "Report" becomes current when it holds the layout;
+    // when it does not, no report is current and the value is cleared.
+    void CheckIsReport(qint32 LayoutLLID);
+    TYClass_LayoutReport* GetActReport() const;
+    void CheckEmptyReport();
+    bool CanPrintReport() const;
+    // The position next to the shown layout in the current report, -1 off
+    // its ends; ChangeReportLayout gives the LListID there.
+    qint32 GetReportLayoutIdx(bool Forward) const;
+    qint32 ChangeReportLayout(bool Forward) const;
+    // "LAYOUT:name" gives the layout's LListID, "REPORT:name" makes the
+    // report current and gives its first layout; any letter case.
+    qint32 TrySetLayoutByName(const QString& Name);
+    void SetLayListLayoutByDesc(const QString& LocTypeDesc);
+    // A copy of the other surface's document as a new layout; its ID.
+    qint32 AddToLayoutList(TYGPaintForm& FromSurface, const QString& ReserveName);
+    void DeleteLayoutInLayoutList(quint16 LListID);
+    // Edits the list in the property dialog; the shown layout comes back
+    // whatever the dialog's end. True when it ended with OK.
+    bool ConfigureLayoutList();
+    void StoreLayoutListToStream(TQuarvoStream& Stream);
+
     // ---- Mouse modes and the pointer (TYGPaintForm_Mouse.cpp)
     // The mode (a TYL_OType value) with the steps of leaving and entering
     // node editing and the section tool; the cursor of the mode.
