@@ -542,6 +542,11 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
             if (QAction* a = FActions.value(tag)) a->setEnabled(GetControlStatus(tag));
         break;
     case 15: ApplyNodeToPages(YOMClass()); break;
+    // A node dropped onto a frame; the value says whether Ctrl was held at
+    // the drop (appending).
+    case 14:
+        RunWithPropsStopped([&]() { s->SetGOMObjectToDragDropFrame(s->DragDropNode(), Value != 0); });
+        break;
     case 16: s->InvalidateGraphic(qint32(Value & 0xFFFF)); break;
     case 34: s->ZoomToPage(); break;
     // The tools: back to the pointer or the running section tool, the

@@ -52,7 +52,8 @@ void TGRF_MAIN::CreateLayoutListCommands()
     QAction* before = nullptr;
     for (QAction* action : FFileMenu->actions())
         if (action->objectName() == QLatin1String("CmdHistSeparator")) before = action;
-    QAction* sub = before ? FFileMenu->insertMenu(before, FLayoutListMenu) : FFileMenu->addMenu(FLayoutListMenu);
+    QAction* sub =
+        before ? FFileMenu->insertMenu(before, FLayoutListMenu) : FFileMenu->addMenu(FLayoutListMenu);
     sub->setObjectName(QStringLiteral("CmdEditGLLItem"));
     FFileMenu->insertSeparator(sub);
 
@@ -130,12 +131,13 @@ void TGRF_MAIN::DoEditGLLConvert()
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->GRFLayLst()) return;
     const QString listFile = s->GRFLayLst()->GetClassFileName();
-    QString fileName = listFile.isEmpty() ? QString()
-                                          : QFileInfo(listFile).path() + QLatin1Char('/') +
-                                                QFileInfo(listFile).completeBaseName() + QStringLiteral(".YLC");
-    const bool chosen = AskCollectionSaveName
-                            ? AskCollectionSaveName(fileName)
-                            : ExecuteSaveDialogFilter(GetResString(10058), fileName, QStringLiteral("ExportGLL"), false);
+    QString fileName = listFile.isEmpty()
+                           ? QString()
+                           : QFileInfo(listFile).path() + QLatin1Char('/') +
+                                 QFileInfo(listFile).completeBaseName() + QStringLiteral(".YLC");
+    const bool chosen = AskCollectionSaveName ? AskCollectionSaveName(fileName)
+                                              : ExecuteSaveDialogFilter(GetResString(10058), fileName,
+                                                                        QStringLiteral("ExportGLL"), false);
     if (chosen) s->GRFLayLst()->SaveTOYLR(fileName);
 }
 
@@ -166,7 +168,7 @@ void TGRF_MAIN::EditGLC(const QString& FileName)
     collection->LoadFromFile(FileName);
     collection->PrepareRuntimeLayouts();
     const QPoint centre = mapToGlobal(rect().center());
-    if (ShowPropertiesDlg(collection.get(), QString(), nullptr, centre, ewpt_Center, TPropertyEditOptions(160), 800,
-                          600, 250, nullptr))
+    if (ShowPropertiesDlg(collection.get(), QString(), nullptr, centre, ewpt_Center,
+                          TPropertyEditOptions(160), 800, 600, 250, nullptr))
         collection->SaveToFile(FileName);
 }

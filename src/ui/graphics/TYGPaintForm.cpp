@@ -59,6 +59,8 @@ TYGPaintForm::TYGPaintForm(QWidget* Parent)
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(palette);
+    // Nodes of the object-manager tree may be dropped onto object frames.
+    viewport()->setAcceptDrops(true);
     BindGraphic(TY_Quarvo::CreateRoot<TYClass_Graphic>(), nullptr);
     ZoomX = FGraphic->GetPageSizeX() / 2;
     ZoomY = FGraphic->GetPageSizeY() / 2;

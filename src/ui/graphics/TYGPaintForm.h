@@ -14,6 +14,7 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "ui/main/YOM_NodeRef.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -24,6 +25,10 @@
 #include <memory>
 
 class QMenu;
+class QMimeData;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QPainter;
 class TGrfSurfacePropTarget;
 class QWheelEvent;
@@ -189,6 +194,25 @@ public:
     // whatever the dialog's end. True when it ended with OK.
     bool ConfigureLayoutList();
     void StoreLayoutListToStream(TQuarvoStream& Stream);
+
+    // ---- Objects dropped from the object-manager tree (TYGPaintForm_Drops.cpp)
+    // The frame under the point that takes the dragged node, with whether it
+    // accepts it; null for a layout of a layout list, a quick-view layout, a
+    // drag without a tree node, or a node of a closed database.
+    TYClass_GraphicElementar* CheckDragTarget(const QMimeData* Data, QObject* Source, QPoint Pos,
+                                              bool& Accept) const;
+    bool SurfaceDragOver(const QMimeData* Data, QObject* Source, QPoint Pos) const;
+    // Keeps the frame, the node and whether Ctrl was held, and posts code 14
+    // (value 1 with Ctrl) when the frame accepts.
+    bool SurfaceDragDrop(const QMimeData* Data, QObject* Source, QPoint Pos, Qt::KeyboardModifiers Modifiers);
+    // The dropped node into the kept frame (appended when AppendData and the
+    // frame allows it); an undo step; the page redrawn whatever happened.
+    void SetGOMObjectToDragDropFrame(TY_Quarvo* Object, bool AppendData);
+    bool DragDropCheckSetToSingleFrame();
+    // The node and the Ctrl state of the last accepted drop.
+    TYOM_Elementar* DragDropNode() const;
+    bool DragDropAppend() const { return FDragDropAppend; }
+    TYClass_GraphicElementar* DragDropDest() const;
 
     // ---- Mouse modes and the pointer (TYGPaintForm_Mouse.cpp)
     // The mode (a TYL_OType value) with the steps of leaving and entering
@@ -379,8 +403,16 @@ protected:
     void scrollContentsBy(int DX, int DY) override;
     bool viewportEvent(QEvent* Event) override;
     void customEvent(QEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
+    // The drop (TYGPaintForm_Drops.cpp): the frame by its place among the
+    // document's elements, so that a frame deleted since is not used.
+    TYClass_GraphicElementar* FDragDropDest = nullptr;
+    TYOMRef FDragDropNode;
+    bool FDragDropAppend = false;
     void PostMessage(qint32 Code, qint64 Value);
     void CheckFreeGraphic();
     // Binds a document the surface owns, or (Owned null) one another owns.

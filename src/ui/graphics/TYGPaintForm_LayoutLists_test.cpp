@@ -42,7 +42,8 @@ protected:
         }
         for (quint16 id : Missing)
             list->DeleteLayout(id);
-        const std::pair<const char*, QList<qint32>> reports[] = {{"Other", {4}}, {"Main", {2, 3}}, {"Empty", {}}};
+        const std::pair<const char*, QList<qint32>> reports[] = {
+            {"Other", {4}}, {"Main", {2, 3}}, {"Empty", {}}};
         for (const auto& [name, ids] : reports) {
             auto* report = list->Reports()->AddClassToCollection<TYClass_LayoutReport>();
             report->SetUserClassName(QLatin1String(name));
@@ -72,10 +73,10 @@ TEST_F(LayoutListReports, TrySetLayoutByNameTakesBothPrefixesInAnyCase)
         const char* Stored;
     };
     const Case cases[] = {
-        {"report:Main", 2, 1, "Main"},   {"REPORT:Main", 2, 1, "Main"}, {"Report:main", 2, 1, "Main"},
-        {"REPORT:Other", 4, 0, "Other"}, {"REPORT:Empty", -1, 2, "Empty"},
-        {"REPORT:Nope", -1, -1, "<none>"}, {"layout:C", 3, -2, "<none>"}, {"LAYOUT:D", 4, -2, "<none>"},
-        {"LAYOUT:c", -1, -2, "<none>"},  {"C", -1, -2, "<none>"},        {"REPORT", -1, -2, "<none>"},
+        {"report:Main", 2, 1, "Main"},   {"REPORT:Main", 2, 1, "Main"},    {"Report:main", 2, 1, "Main"},
+        {"REPORT:Other", 4, 0, "Other"}, {"REPORT:Empty", -1, 2, "Empty"}, {"REPORT:Nope", -1, -1, "<none>"},
+        {"layout:C", 3, -2, "<none>"},   {"LAYOUT:D", 4, -2, "<none>"},    {"LAYOUT:c", -1, -2, "<none>"},
+        {"C", -1, -2, "<none>"},         {"REPORT", -1, -2, "<none>"},
     };
     for (const Case& c : cases) {
         RegWriteString(kKey, kSection, QStringLiteral("Report"), QStringLiteral("<none>"));

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 
 #include <algorithm>
 
