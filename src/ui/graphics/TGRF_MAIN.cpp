@@ -1,6 +1,7 @@
 #include "ui/graphics/TGRF_MAIN.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
@@ -344,6 +345,7 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
     default: {
         bool enabled = false;
         if (GetLayoutListControlStatus(Tag, enabled)) return enabled;
+        if (GetDialogControlStatus(Tag, enabled)) return enabled;
         return GetEditingControlStatus(Tag, enabled) && enabled;
     }
     }
@@ -545,7 +547,14 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     // A node dropped onto a frame; the value says whether Ctrl was held at
     // the drop (appending).
     case 14:
-        RunWithPropsStopped([&]() { s->SetGOMObjectToDragDropFrame(s->DragDropNode(), Value != 0); });
+        try {
+            RunWithPropsStopped([&]() { s->SetGOMObjectToDragDropFrame(s->DragDropNode(), Value != 0); });
+        } catch (...) {
+            // Nothing may leave the event handler: the frame's error is shown.
+            QStringList lines;
+            GetQuarvoErrorLines(std::current_exception(), lines);
+            ShowMessageDlg(lines.join(QLatin1Char('\n')), GetResString(3606), mtError);
+        }
         break;
     case 16: s->InvalidateGraphic(qint32(Value & 0xFFFF)); break;
     case 34: s->ZoomToPage(); break;

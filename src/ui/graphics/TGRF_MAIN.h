@@ -131,6 +131,8 @@ public:
     // ---- Layout lists and layout collections (TGRF_MAIN_LayoutLists.cpp)
     // The report buttons and the file menu's "Layout list" sub-menu.
     void CreateLayoutListCommands();
+    // A command of a button or menu item whose errors are shown (SafeExecute).
+    QAction* AddSafeCommand(QToolBar* Bar, qint32 Tag, int Glyph, const char* Name);
     bool ExecuteLayoutListCommand(qint32 Tag);
     bool GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const;
     void DoReportLayout(bool Forward);
@@ -144,6 +146,12 @@ public:
     // them); unset, the program's file dialogs.
     std::function<bool(QString& FileName)> AskCollectionSaveName;
     std::function<bool(QString& FileName)> AskCollectionOpenName;
+
+    // ---- The editor's dialogs (TGRF_MAIN_Dialogs.cpp)
+    bool ExecuteDialogCommand(qint32 Tag);
+    bool GetDialogControlStatus(qint32 Tag, bool& Enabled) const;
+    // Snap preferences: the snap distance, also while snapping is off.
+    void DoOptVSnap();
     QAction* CommandAction(qint32 Tag) const { return FActions.value(Tag); }
 
     // ---- Commands, tools and keys (TGRF_MAIN_Commands.cpp)

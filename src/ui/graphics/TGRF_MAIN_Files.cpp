@@ -270,7 +270,8 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 210: DoSelectLayer(); break;
     case 1007: DoFilePage(); break;
     default:
-        if (!ExecuteLayoutListCommand(Tag) && !ExecuteEditingCommand(Tag)) return;
+        if (!ExecuteLayoutListCommand(Tag) && !ExecuteDialogCommand(Tag) && !ExecuteEditingCommand(Tag))
+            return;
         break;
     }
     SetControlStatus();

@@ -5,6 +5,7 @@
 
 #include "core/TY_Resources.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/graphics/TGRF_Pages.h"
@@ -26,13 +27,26 @@ QString DialogCaption(quint32 Id)
 
 }  // namespace
 
+QAction* TGRF_MAIN::AddSafeCommand(QToolBar* Bar, qint32 Tag, int Glyph, const char* Name)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QLatin1String(Name));
+    action->setData(Tag);
+    if (Glyph >= 0) action->setIcon(QuarvoGlyphPairIcon(Glyph));
+    // An error of the command is shown; nothing leaves the slot.
+    connect(action, &QAction::triggered, this, [this, Tag]() { SafeExecute(Tag); });
+    if (Bar) Bar->addAction(action);
+    FActions.insert(Tag, action);
+    return action;
+}
+
 void TGRF_MAIN::CreateLayoutListCommands()
 {
     // The report buttons have no picture of their own in the image list:
     // the page buttons' arrows stand for them.
     if (auto* bar = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBLayout"))) {
-        AddCommand(bar, 221, 29)->setObjectName(QStringLiteral("TB_PrevReportLayout"));
-        AddCommand(bar, 222, 28)->setObjectName(QStringLiteral("TB_NextReportLayout"));
+        AddSafeCommand(bar, 221, 29, "TB_PrevReportLayout");
+        AddSafeCommand(bar, 222, 28, "TB_NextReportLayout");
     }
     FLayoutListMenu = new QMenu(this);
     FLayoutListMenu->setObjectName(QStringLiteral("CmdEditGLL"));
@@ -43,9 +57,7 @@ void TGRF_MAIN::CreateLayoutListCommands()
         {235, "CmdEditGLCNew"},
     };
     for (const auto& [tag, name] : items) {
-        QAction* action = AddCommand(nullptr, tag, -1);
-        action->setObjectName(QLatin1String(name));
-        FLayoutListMenu->addAction(action);
+        FLayoutListMenu->addAction(AddSafeCommand(nullptr, tag, -1, name));
     }
     connect(FLayoutListMenu, &QMenu::aboutToShow, this, [this]() { SetControlStatus(); });
     // Before the history entries of the file menu.
