@@ -21,6 +21,7 @@
 #include <QMap>
 
 class QAction;
+class TYClass_Database;
 class QActionGroup;
 class QLabel;
 class QMainWindow;
@@ -146,6 +147,30 @@ public:
     // them); unset, the program's file dialogs.
     std::function<bool(QString& FileName)> AskCollectionSaveName;
     std::function<bool(QString& FileName)> AskCollectionOpenName;
+
+    // ---- Document-archive pages (TGRF_MAIN_Archive.cpp)
+    // Entries reach the window as archive classes that offer
+    // IQuarvoGraphicArchiveEntry; ExtraData, when given, is the graphic to
+    // show (not owned).
+    bool ADCUsedInMethod(const QString& DatabaseName, qint32 DocumentID) override;
+    bool ADCCanDatabaseClose(const QString& DatabaseName) override;
+    void ADCProjectDelete(const QString& DatabaseName, const QString& ProjectID) override;
+    // The document shown for the entry; null when a page showed it already
+    // (activated) or its database is not configured (the page stays empty).
+    TY_Quarvo* ADCLoadDocument(TY_Quarvo* Document, TY_Quarvo* ExtraData) override;
+    int FindADCPage(const QString& DatabaseName, qint32 DocumentID) const;
+    enum TGRFADCDocType : quint8 {
+        grfad_unknown,
+        grfad_AssistentRunning,
+        grfad_grafik,
+        grfad_dbgrafik,
+        grfad_layout,
+        grfad_dblayout,
+        grfad_layoutlist,
+        grfad_dblayoutlist,
+    };
+    TGRFADCDocType ADCGetGRFDocType() const;
+    void ADCDataChanged(TYClass_Database* Database);
 
     // ---- The editor's dialogs (TGRF_MAIN_Dialogs.cpp)
     bool ExecuteDialogCommand(qint32 Tag);
