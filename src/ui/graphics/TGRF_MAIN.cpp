@@ -209,6 +209,7 @@ void TGRF_MAIN::CreateControls()
 
     // The keys are the window's key handler's; the captions only show them.
     CreateEditingCommands();
+    CreateViewMenu();
 }
 
 void TGRF_MAIN::InitMethodForm()
@@ -252,6 +253,8 @@ void TGRF_MAIN::SaveToolbars()
 
 void TGRF_MAIN::DoneMethodForm()
 {
+    // Whether the palette is open is remembered for the next start.
+    ClosePalette();
     SaveToolbars();
     Props_WriteRegEntries();
     Props_Close();
@@ -481,6 +484,7 @@ void TGRF_MAIN::InitAfterShow()
 {
     FPages.SetMsgWinHandle(this);
     Props_PreparePanel();
+    if (!StartWithQV) RestorePalette();
     if (!LoadOnStartFile.isEmpty()) {
         const QString file = LoadOnStartFile;
         LoadOnStartFile.clear();
@@ -630,11 +634,6 @@ void TGRF_MAIN::COM_OpenGraphicFile(const QString& IniText)
 void TGRF_MAIN::QuickView_COMLayoutNeeded(const QString&)
 {
     // The quick view's layouts come with the quick view.
-}
-
-void TGRF_MAIN::MsgFromPalette(int, qint64)
-{
-    // The user palette comes with its tool window.
 }
 
 void TGRF_MAIN::ChangeQUARDEFSign()

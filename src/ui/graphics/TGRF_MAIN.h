@@ -22,6 +22,7 @@
 
 class QAction;
 class TYClass_Database;
+class TTool_Palette;
 class QActionGroup;
 class QLabel;
 class QMainWindow;
@@ -172,6 +173,18 @@ public:
     TGRFADCDocType ADCGetGRFDocType() const;
     void ADCDataChanged(TYClass_Database* Database);
 
+    // ---- The view menu and the user palette (TGRF_MAIN_Palette.cpp)
+    void CreateViewMenu();
+    QMenu* ViewMenu() const { return FViewMenu; }
+    bool ExecutePaletteCommand(qint32 Tag);
+    // Palettes (230): the check mark opens or closes the palette window.
+    void DoPalette();
+    void ShowPalette();
+    void ClosePalette();
+    // Reopens the palette when it was open when the window last closed.
+    void RestorePalette();
+    TTool_Palette* PaletteWindow() const;
+
     // ---- The editor's dialogs (TGRF_MAIN_Dialogs.cpp)
     bool ExecuteDialogCommand(qint32 Tag);
     bool GetDialogControlStatus(qint32 Tag, bool& Enabled) const;
@@ -268,6 +281,8 @@ protected:
 
 private:
     QMenu* FLayoutListMenu = nullptr;
+    QMenu* FViewMenu = nullptr;
+    QPointer<QWidget> FPalette;  // a TTool_Palette
     void CreateControls();
     // A page with its tab at Index, its surface reporting to this window.
     TGRF_Page* AddPage(int Index);

@@ -6,7 +6,8 @@
 bool TGRF_MAIN::GetDialogControlStatus(qint32 Tag, bool& Enabled) const
 {
     switch (Tag) {
-    case 217: Enabled = ActiveSurface() != nullptr; return true;
+    case 217:
+    case 230: Enabled = ActiveSurface() != nullptr; return true;
     default: return false;
     }
 }

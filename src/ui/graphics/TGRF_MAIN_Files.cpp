@@ -270,7 +270,8 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 210: DoSelectLayer(); break;
     case 1007: DoFilePage(); break;
     default:
-        if (!ExecuteLayoutListCommand(Tag) && !ExecuteDialogCommand(Tag) && !ExecuteEditingCommand(Tag))
+        if (!ExecuteLayoutListCommand(Tag) && !ExecuteDialogCommand(Tag) && !ExecutePaletteCommand(Tag) &&
+            !ExecuteEditingCommand(Tag))
             return;
         break;
     }

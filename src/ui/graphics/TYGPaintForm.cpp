@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Layers.h"
