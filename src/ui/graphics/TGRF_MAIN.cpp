@@ -210,6 +210,7 @@ void TGRF_MAIN::CreateControls()
     // The keys are the window's key handler's; the captions only show them.
     CreateEditingCommands();
     CreateViewMenu();
+    CreateExtrasMenu();
 }
 
 void TGRF_MAIN::InitMethodForm()
@@ -349,6 +350,7 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
         bool enabled = false;
         if (GetLayoutListControlStatus(Tag, enabled)) return enabled;
         if (GetDialogControlStatus(Tag, enabled)) return enabled;
+        if (GetToolControlStatus(Tag, enabled)) return enabled;
         return GetEditingControlStatus(Tag, enabled) && enabled;
     }
     }

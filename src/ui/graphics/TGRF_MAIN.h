@@ -82,8 +82,9 @@ public:
     void QuickView_COMLayoutNeeded(const QString& Text) override;
 
     // ---- IQuarvoGraphicWindowTarget
-    void DoGeoProfil() override {}
-    void DoLageplan() override {}
+    // From the main window (its section and site-plan methods for a node).
+    void DoGeoProfil() override;
+    void DoLageplan() override;
     void MsgFromPalette(int Code, qint64 Param) override;
     void ChangeQUARDEFSign() override;
     void ShowDetailView() override {}
@@ -185,6 +186,24 @@ public:
     void RestorePalette();
     TTool_Palette* PaletteWindow() const;
 
+    // ---- Cross section, site plan, attribution (TGRF_MAIN_Tools.cpp)
+    void CreateExtrasMenu();
+    QMenu* ExtrasMenu() const { return FExtrasMenu; }
+    bool ExecuteToolCommand(qint32 Tag);
+    bool GetToolControlStatus(qint32 Tag, bool& Enabled) const;
+    // The document's master section or site plan on the active page (a
+    // new page right of a layout list); started, or selected when its
+    // work runs already. CallFromYOM: the node's objects are to be added.
+    void StartSectionOrSitePlan(bool Section, bool CallFromYOM);
+    bool CrossSection_CanShowMethod() override;
+    void SelectInPanel(TY_Quarvo* Object);
+    // The attribute definition dialog of the object types (installed by
+    // their library): edits the descriptor; true with OK. Without it
+    // Attribution is disabled.
+    using TAttributeDefinitionDialog = std::function<bool(QString& Descriptor)>;
+    static void SetAttributeDefinitionDialog(TAttributeDefinitionDialog Dialog);
+    void DoAttribute();
+
     // ---- The editor's dialogs (TGRF_MAIN_Dialogs.cpp)
     bool ExecuteDialogCommand(qint32 Tag);
     bool GetDialogControlStatus(qint32 Tag, bool& Enabled) const;
@@ -282,6 +301,7 @@ protected:
 private:
     QMenu* FLayoutListMenu = nullptr;
     QMenu* FViewMenu = nullptr;
+    QMenu* FExtrasMenu = nullptr;
     QPointer<QWidget> FPalette;  // a TTool_Palette
     void CreateControls();
     // A page with its tab at Index, its surface reporting to this window.

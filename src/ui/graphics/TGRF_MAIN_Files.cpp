@@ -271,7 +271,7 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 1007: DoFilePage(); break;
     default:
         if (!ExecuteLayoutListCommand(Tag) && !ExecuteDialogCommand(Tag) && !ExecutePaletteCommand(Tag) &&
-            !ExecuteEditingCommand(Tag))
+            !ExecuteToolCommand(Tag) && !ExecuteEditingCommand(Tag))
             return;
         break;
     }
