@@ -552,9 +552,7 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 15: ApplyNodeToPages(YOMClass()); break;
     // A node dropped onto a frame; the value says whether Ctrl was held at
     // the drop (appending).
-    case 14:
-        try {
-            RunWithPropsStopped([&]() { s->SetGOMObjectToDragDropFrame(s->DragDropNode(), Value != 0); });
+    case 14: try { DropNodeIntoFrame(Value != 0);
         } catch (...) {
             // Nothing may leave the event handler: the frame's error is shown.
             QStringList lines;

@@ -204,6 +204,12 @@ public:
     static void SetAttributeDefinitionDialog(TAttributeDefinitionDialog Dialog);
     void DoAttribute();
 
+    // ---- Drops (TGRF_MAIN_Drops.cpp)
+    // Code 14: the dropped node into the surface's drop frame (appended
+    // with Ctrl held at the drop, when the frame allows it), under the
+    // progress window; the frame's collected errors are shown.
+    void DropNodeIntoFrame(bool CtrlAtDrop);
+
     // ---- The editor's dialogs (TGRF_MAIN_Dialogs.cpp)
     bool ExecuteDialogCommand(qint32 Tag);
     bool GetDialogControlStatus(qint32 Tag, bool& Enabled) const;
