@@ -68,9 +68,19 @@ void TGRF_MAIN::CreateLayoutListCommands()
         before ? FFileMenu->insertMenu(before, FLayoutListMenu) : FFileMenu->addMenu(FLayoutListMenu);
     sub->setObjectName(QStringLiteral("CmdEditGLLItem"));
     FFileMenu->insertSeparator(sub);
+    // The imports of the page: polylines and layer boundaries.
+    auto* importMenu = new QMenu(this);
+    importMenu->setObjectName(QStringLiteral("CmdFileImport"));
+    importMenu->addAction(AddSafeCommand(nullptr, 1016, -1, "CmdFileImportPoly"));
+    importMenu->addAction(AddSafeCommand(nullptr, 1017, -1, "CmdFileImportGOK"));
+    connect(importMenu, &QMenu::aboutToShow, this, [this]() { SetControlStatus(); });
+    FFileMenu->insertMenu(sub, importMenu)->setObjectName(QStringLiteral("CmdFileImportItem"));
 
-    auto texts = [this]() {
+    auto texts = [this, importMenu]() {
         FLayoutListMenu->setTitle(GetResString(1602));
+        importMenu->setTitle(GetResString(1688));
+        FActions.value(1016)->setText(GetResString(1272));
+        FActions.value(1017)->setText(GetResString(1495));
         FActions.value(221)->setText(GetResString(2708));
         FActions.value(222)->setText(GetResString(2709));
         FActions.value(232)->setText(DialogCaption(2427));
@@ -94,6 +104,9 @@ bool TGRF_MAIN::GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const
     case 233: Enabled = s && s->IsLayoutListPage(); return true;
     case 234:
     case 235: Enabled = s != nullptr; return true;
+    // The imports add elements: only to a document that can be edited.
+    case 1016:
+    case 1017: Enabled = s && s->Graphic_CanEdit(); return true;
     default: return false;
     }
 }
@@ -107,6 +120,12 @@ bool TGRF_MAIN::ExecuteLayoutListCommand(qint32 Tag)
     case 233: DoEditGLLConvert(); return true;
     case 234: DoEditGLC(); return true;
     case 235: DoNewGLC(); return true;
+    case 1016:
+        if (TYGPaintForm* s = ActiveSurface()) s->ImportPolys();
+        return true;
+    case 1017:
+        if (TYGPaintForm* s = ActiveSurface()) s->ImportGOK();
+        return true;
     default: return false;
     }
 }

@@ -8,6 +8,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 
@@ -296,6 +297,48 @@ TEST_F(LayoutListCommands, ConvertingProposesTheListsNameAsCollectionAndWritesIt
     };
     Window->ExecuteToolButtonClick(233);
     EXPECT_FALSE(QFileInfo::exists(other));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the import dialogs the surface runs; each takes nothing over.
+class CountingImportDialogs : public IQuarvoGraphicEditorDialogs {
+public:
+    CountingImportDialogs() { SetQuarvoGraphicEditorDialogs(this); }
+    ~CountingImportDialogs() override { SetQuarvoGraphicEditorDialogs(nullptr); }
+    bool ExecuteImportPolyDlg(TYClass_Graphic&) override
+    {
+        ++Polys;
+        return false;
+    }
+    bool ExecuteImportGOKDlg(TYClass_Graphic&) override
+    {
+        ++Boundaries;
+        return false;
+    }
+    bool ExecuteProjectionSystemDlg(TYClass_GraphicPage&) override { return false; }
+    int Polys = 0;
+    int Boundaries = 0;
+};
+
+TEST_F(LayoutListCommands, TheImportMenuRunsTheSurfacesImportsOnAnEditableDocument)
+{
+    CountingImportDialogs dialogs;
+    Window->SetControlStatus();
+    ASSERT_TRUE(Enabled(1016));
+    ASSERT_TRUE(Enabled(1017));
+    Window->ExecuteToolButtonClick(1016);
+    Window->ExecuteToolButtonClick(1017);
+    Window->ExecuteToolButtonClick(1017);
+    EXPECT_EQ(dialogs.Polys, 1);
+    EXPECT_EQ(dialogs.Boundaries, 2);
+
+    Active()->YGraphic()->SetIsQuickLayout(true);
+    Window->SetControlStatus();
+    EXPECT_FALSE(Enabled(1016)) << "a document that cannot be edited takes no import";
+    Active()->YGraphic()->SetIsQuickLayout(false);
 }
 
 }  // namespace
