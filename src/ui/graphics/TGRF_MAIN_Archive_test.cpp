@@ -35,7 +35,7 @@ public:
     QString EntryName() const override { return Name; }
     QString PhysicalFileName() const override { return File; }
     QByteArray DocumentData() override { return Data; }
-    QDateTime StoreDate() const override { return {}; }
+    QDateTime StoreDate() const override { return QDateTime(QDate(2020, 5, 4), QTime(10, 30)); }
     bool DataInDatabase() const override { return true; }
     std::unique_ptr<IQuarvoGraphicArchiveEntry> CreateCopy() const override
     {
@@ -197,6 +197,61 @@ TEST_F(ArchivePages, ADeletedProjectClosesItsPagesWithoutAskingAndNamesTheChange
     EXPECT_TRUE(Window->ADCCanDatabaseClose(QStringLiteral("Site")));
     EXPECT_FALSE(Window->ADCUsedInMethod(QStringLiteral("Site"), 2));
     EXPECT_EQ(Pages(), 1) << "the window keeps one empty page";
+}
+
+}  // namespace
+
+namespace {
+
+// The record of a page's document added to the archive, by where the
+// document comes from.
+TEST_F(ArchivePages, TheAddedGraphicsDateAndSaveRuleFollowWhereItComesFrom)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    TYGPaintForm::TADCAddGraphic record;
+
+    // A new document: now, to be saved, new.
+    TYGPaintForm* s = Surface(0);
+    ASSERT_TRUE(s->IsNewGraphic());
+    record.AddType = 1;
+    s->GetAddADCGrafData(record, nullptr);
+    ASSERT_TRUE(record.GraphicData);
+    EXPECT_TRUE(record.GraphicData->IsLayout()) << "add type 1 adds a layout";
+    EXPECT_NE(record.GraphicData.get(), s->YGraphic());
+    EXPECT_TRUE(record.WasNewGraphic);
+    EXPECT_TRUE(record.MustSaveIfLink);
+    EXPECT_GE(record.ADCStoreDate, before);
+
+    // A file: its modification time, not saved.
+    const QString file = WriteGraphic(QStringLiteral("plain.YGF"));
+    const QDateTime stamp = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    Window->LoadFile(file, true, false, false);
+    s = Window->ActiveSurface();
+    ASSERT_FALSE(s->IsNewGraphic());
+    record.AddType = 0;
+    s->GetAddADCGrafData(record, nullptr);
+    EXPECT_FALSE(record.GraphicData->IsLayout());
+    EXPECT_EQ(record.GraphicData->GetClassFileName(), s->GetGraphicFullFileName());
+    EXPECT_FALSE(record.WasNewGraphic);
+    EXPECT_FALSE(record.MustSaveIfLink);
+    EXPECT_EQ(record.ADCStoreDate.toSecsSinceEpoch(), stamp.toSecsSinceEpoch());
+
+    // An archive entry: its own date and whether the database holds it.
+    TYTestGrf_ArchiveEntry& entry = Entry(5);
+    s->GetAddADCGrafData(record, &entry);
+    EXPECT_EQ(record.ADCStoreDate, entry.StoreDate());
+    EXPECT_TRUE(record.MustSaveIfLink);
+
+    // A layout list: now, to be saved.
+    Window->LoadFile(WriteLayoutList(QStringLiteral("l.YLL"), {QStringLiteral("A")}), false, true, false);
+    Window->ActiveSurface()->GetAddADCGrafData(record, &entry);
+    EXPECT_GE(record.ADCStoreDate, before);
+    EXPECT_TRUE(record.MustSaveIfLink);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/main/YOM_NodeRef.h"
 
 #include <QAbstractScrollArea>
+#include <QDateTime>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
@@ -26,6 +27,7 @@
 
 class QMenu;
 class QMimeData;
+class IQuarvoGraphicArchiveEntry;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -194,6 +196,21 @@ public:
     // whatever the dialog's end. True when it ended with OK.
     bool ConfigureLayoutList();
     void StoreLayoutListToStream(TQuarvoStream& Stream);
+
+    // ---- The document for the archive (TYGPaintForm_LayoutLists.cpp)
+    // The record of a graphic added to the document archive; AddType 1 and
+    // 4 add it as a layout.
+    struct TADCAddGraphic {
+        quint8 AddType = 0;
+        QuarvoPtr<TYClass_Graphic> GraphicData;
+        bool WasNewGraphic = false;
+        QDateTime ADCStoreDate;
+        bool MustSaveIfLink = false;
+    };
+    // A copy of the document with the date and the save rule of where it
+    // comes from: a layout list or a new document now (to be saved), an
+    // archive entry its own, a file its modification time (not saved).
+    void GetAddADCGrafData(TADCAddGraphic& Record, const IQuarvoGraphicArchiveEntry* ADCObject) const;
 
     // ---- Objects dropped from the object-manager tree (TYGPaintForm_Drops.cpp)
     // The frame under the point that takes the dragged node, with whether it

@@ -10,8 +10,10 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/graphics/IQuarvoGraphicArchiveEntry.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -173,4 +175,33 @@ bool TYGPaintForm::ConfigureLayoutList()
 void TYGPaintForm::StoreLayoutListToStream(TQuarvoStream& Stream)
 {
     if (FLayoutList) FLayoutList->SaveQuarvoClassToStream(Stream);
+}
+
+void TYGPaintForm::GetAddADCGrafData(TADCAddGraphic& Record,
+                                     const IQuarvoGraphicArchiveEntry* ADCObject) const
+{
+    Record.GraphicData.reset();
+    if (!FGraphic) return;
+    const bool asLayout = Record.AddType == 1 || Record.AddType == 4;
+    QuarvoPtr<TYClass_Graphic> copy = FGraphic->GetCopyOfGraphic(asLayout, false);
+    copy->SetClassFileName(GetGraphicFullFileName());
+    copy->IsNewGraph = IsNewGraphic();
+    Record.GraphicData = std::move(copy);
+    Record.WasNewGraphic = false;
+    if (FLayoutList) {
+        Record.ADCStoreDate = QDateTime::currentDateTime();
+        Record.MustSaveIfLink = true;
+    } else if (ADCObject) {
+        Record.ADCStoreDate = ADCObject->StoreDate();
+        Record.MustSaveIfLink = ADCObject->DataInDatabase();
+    } else if (IsNewGraphic()) {
+        Record.ADCStoreDate = QDateTime::currentDateTime();
+        Record.MustSaveIfLink = true;
+        Record.WasNewGraphic = true;
+    } else {
+        const QFileInfo file(GetGraphicFullFileName());
+        const QDateTime modified = file.exists() ? file.lastModified() : QDateTime();
+        Record.ADCStoreDate = modified.isValid() ? modified : QDateTime::currentDateTime();
+        Record.MustSaveIfLink = false;
+    }
 }
