@@ -13,6 +13,8 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
+class QTreeWidgetItem;
+class TYClass_LayoutList;
 
 class TDLG_GRF_ObjectSnap : public TQuarvoDlgForm {
     Q_OBJECT
@@ -65,3 +67,36 @@ private:
 bool ShowChooseLinkDBDialog(QString& DatabaseName, const QString& Hint);
 // The hint (4589 with the missing name, 4590) and the choice.
 bool AskLinkDatabase(const QString& DatabaseName, QString& NewDatabaseName);
+
+// The choice of one layout of a layout list: the list as a folder with a
+// folder per report and per group, and every layout. OK only on a layout;
+// the report index is that of the report folder the layout was chosen in,
+// else -1.
+class TDlg_Grf_SelectLayoutFromLayoutList : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    explicit TDlg_Grf_SelectLayoutFromLayoutList(QWidget* Parent = nullptr);
+    void CreateHintsAndTags() override;
+    qint32 GetHelpID() const override { return 1907; }
+
+    void Prepare(const TYClass_LayoutList& LayoutList);
+    void accept() override;
+    qint32 ActLListID = -1;
+    qint32 ReportIdx = -1;
+    QTreeWidget* LLTV() const { return FLLTV; }
+    QPushButton* OKButton() const { return FOK; }
+    // The item of the layout with that ID under the folder (null: the list's own).
+    QTreeWidgetItem* FindLayoutItem(qint32 LListID, QTreeWidgetItem* Folder = nullptr) const;
+
+private:
+    void CheckOK();
+    QLabel* FLBC;
+    QTreeWidget* FLLTV;
+    QPushButton* FOK;
+    QPushButton* FCancel;
+    QPushButton* FHelp;
+};
+
+// With its top left corner at Point; on OK LListID and ReportIdx are the choice.
+bool ShowSelectLayoutDialog(const TYClass_LayoutList& LayoutList, qint32& LListID, qint32& ReportIdx,
+                            QPoint Point);

@@ -139,6 +139,7 @@ public:
     bool ExecuteLayoutListCommand(qint32 Tag);
     bool GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const;
     void DoReportLayout(bool Forward);
+    void DoSelectLayout();
     void DoEditGllConfig();
     void DoEditGLLConvert();
     void DoEditGLC();

@@ -45,11 +45,14 @@ void TGRF_MAIN::CreateLayoutListCommands()
     // The report buttons have no picture of their own in the image list:
     // the page buttons' arrows stand for them.
     if (auto* bar = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBLayout"))) {
+        AddSafeCommand(bar, 220, 144, "TB_SelectLayout");
         AddSafeCommand(bar, 221, 29, "TB_PrevReportLayout");
         AddSafeCommand(bar, 222, 28, "TB_NextReportLayout");
     }
     FLayoutListMenu = new QMenu(this);
     FLayoutListMenu->setObjectName(QStringLiteral("CmdEditGLL"));
+    // The menu's Layout item shares the button's command.
+    FLayoutListMenu->addAction(FActions.value(220));
     const std::pair<qint32, const char*> items[] = {
         {232, "CmdEditGLLConfig"},
         {233, "CmdEditGLLConvert"},
@@ -81,6 +84,7 @@ void TGRF_MAIN::CreateLayoutListCommands()
         importMenu->setTitle(GetResString(1688));
         FActions.value(1016)->setText(GetResString(1272));
         FActions.value(1017)->setText(GetResString(1495));
+        FActions.value(220)->setText(GetResString(1423));
         FActions.value(221)->setText(GetResString(2708));
         FActions.value(222)->setText(GetResString(2709));
         FActions.value(232)->setText(DialogCaption(2427));
@@ -96,6 +100,7 @@ bool TGRF_MAIN::GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const
 {
     const TYGPaintForm* s = ActiveSurface();
     switch (Tag) {
+    case 220: Enabled = s && s->IsLayoutListPage(); return true;
     case 221: Enabled = s && s->GetReportLayoutIdx(false) != -1; return true;
     case 222: Enabled = s && s->GetReportLayoutIdx(true) != -1; return true;
     // Editing and converting work on the list of the page; a collection is
@@ -114,6 +119,7 @@ bool TGRF_MAIN::GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const
 bool TGRF_MAIN::ExecuteLayoutListCommand(qint32 Tag)
 {
     switch (Tag) {
+    case 220: DoSelectLayout(); return true;
     case 221: DoReportLayout(false); return true;
     case 222: DoReportLayout(true); return true;
     case 232: DoEditGllConfig(); return true;
@@ -136,6 +142,24 @@ void TGRF_MAIN::DoReportLayout(bool Forward)
     if (!page || !page->GRFWin()) return;
     const qint32 id = page->GRFWin()->ChangeReportLayout(Forward);
     if (id != -1) RunWithPropsStopped([&]() { SetNewLayoutListLayout(page, id, true); });
+}
+
+void TGRF_MAIN::DoSelectLayout()
+{
+    TGRF_Page* page = GetActGRFPage();
+    if (!page || !page->GRFWin() || !page->GRFWin()->IsLayoutListPage()) return;
+    TYGPaintForm* s = page->GRFWin();
+    QPoint at = mapToGlobal(QPoint(0, 0));
+    if (QAction* action = FActions.value(220))
+        if (auto* bar = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBLayout")))
+            if (QWidget* button = bar->widgetForAction(action)) at = button->mapToGlobal(QPoint(0, 0));
+    const qint32 id = s->CallLayoutListManager(at);
+    if (id == -1) {
+        s->CheckEmptyReport();
+        SetControlStatus();
+        return;
+    }
+    RunWithPropsStopped([&]() { SetNewLayoutListLayout(page, id, true); });
 }
 
 void TGRF_MAIN::DoEditGllConfig()

@@ -192,6 +192,9 @@ public:
     // A copy of the other surface's document as a new layout; its ID.
     qint32 AddToLayoutList(TYGPaintForm& FromSurface, const QString& ReserveName);
     void DeleteLayoutInLayoutList(quint16 LListID);
+    // The layout selection at the screen point: the chosen LListID (its
+    // report becomes current), -1 when cancelled.
+    qint32 CallLayoutListManager(QPoint LeftTopPos);
     // Edits the list in the property dialog; the shown layout comes back
     // whatever the dialog's end. True when it ended with OK.
     bool ConfigureLayoutList();

@@ -10,6 +10,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/graphics/GrfDialogs.h"
 #include "ui/graphics/IQuarvoGraphicArchiveEntry.h"
 
 #include <QApplication>
@@ -136,6 +137,16 @@ qint32 TYGPaintForm::AddToLayoutList(TYGPaintForm& FromSurface, const QString& R
 void TYGPaintForm::DeleteLayoutInLayoutList(quint16 LListID)
 {
     if (FLayoutList) FLayoutList->DeleteLayout(LListID);
+}
+
+qint32 TYGPaintForm::CallLayoutListManager(QPoint LeftTopPos)
+{
+    if (!FLayoutList) return -1;
+    qint32 id = FLayoutList->ActLayoutNumb;
+    qint32 report = ActReport;
+    if (!ShowSelectLayoutDialog(*FLayoutList, id, report, LeftTopPos)) return -1;
+    ActReport = report;
+    return id;
 }
 
 bool TYGPaintForm::ConfigureLayoutList()

@@ -8,12 +8,15 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/GrfDialogs.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 
 #include <QDialog>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTreeWidget>
 
 using namespace GraphicEditorTest;
 
@@ -339,6 +342,67 @@ TEST_F(LayoutListCommands, TheImportMenuRunsTheSurfacesImportsOnAnEditableDocume
     Window->SetControlStatus();
     EXPECT_FALSE(Enabled(1016)) << "a document that cannot be edited takes no import";
     Active()->YGraphic()->SetIsQuickLayout(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutListCommands, TheLayoutSelectionGivesTheReportOfItsFolderAndOKOnlyOnALayout)
+{
+    Window->LoadFile(WriteReportList(QStringLiteral("select.YLL")), false, true, false);
+    TYGPaintForm* s = Active();
+    ASSERT_TRUE(s->IsLayoutListPage());
+    Window->SetControlStatus();
+    EXPECT_TRUE(Enabled(220));
+
+    struct Case {
+        const char* Name;
+        const char* Folder;  // null: the list's own layouts
+        qint32 Layout;
+        qint32 ShownAfter;
+        qint32 ReportAfter;
+    };
+    // Reports: "Other" (index 0) {4}, "Main" (1) {2, 3}, "Empty" (2) {}.
+    const Case cases[] = {
+        {"a layout in the report Main", "Main", 3, 3, 1},
+        {"a layout in the report Other", "Other", 4, 4, 0},
+        {"a layout of the list itself", nullptr, 1, 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool okOnFolder = true;
+        WidgetTest::WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TDlg_Grf_SelectLayoutFromLayoutList*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            QTreeWidgetItem* root = dialog->LLTV()->topLevelItem(0);
+            QTreeWidgetItem* folder = nullptr;
+            for (int i = 0; c.Folder && i < root->childCount(); ++i)
+                if (root->child(i)->text(0) == QLatin1String(c.Folder)) folder = root->child(i);
+            if (folder) {
+                dialog->LLTV()->setCurrentItem(folder);
+                okOnFolder = dialog->OKButton()->isEnabled();
+                dialog->accept();  // refused on a folder
+                EXPECT_TRUE(dialog->isVisible());
+            } else {
+                okOnFolder = false;
+            }
+            dialog->LLTV()->setCurrentItem(dialog->FindLayoutItem(c.Layout, folder));
+            EXPECT_TRUE(dialog->OKButton()->isEnabled());
+            dialog->accept();
+        });
+        Window->ExecuteToolButtonClick(220);
+        EXPECT_FALSE(okOnFolder);
+        EXPECT_EQ(s->ActLayoutNumbofLayoutList(), c.ShownAfter);
+        EXPECT_EQ(s->ActReport, c.ReportAfter);
+    }
+
+    // Cancelled: the shown layout stays; an empty current report is let go.
+    s->ActReport = 2;
+    WidgetTest::WhenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    Window->ExecuteToolButtonClick(220);
+    EXPECT_EQ(s->ActLayoutNumbofLayoutList(), 1);
+    EXPECT_EQ(s->ActReport, -1);
 }
 
 }  // namespace
