@@ -204,6 +204,8 @@ public:
     using TAttributeDefinitionDialog = std::function<bool(QString& Descriptor)>;
     static void SetAttributeDefinitionDialog(TAttributeDefinitionDialog Dialog);
     void DoAttribute();
+    // The section tool's preferences (1020, the section button's popup).
+    void CmdToolConfigClick();
 
     // ---- Drops (TGRF_MAIN_Drops.cpp)
     // Code 14: the dropped node into the surface's drop frame (appended

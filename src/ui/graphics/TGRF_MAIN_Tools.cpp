@@ -2,6 +2,7 @@
 // started from the window (or from the main window for a node), and the
 // attribution of drawn lines through the object types' dialog.
 #include "core/TY_Resources.h"
+#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -78,6 +79,21 @@ void TGRF_MAIN::CreateExtrasMenu()
         FActions.value(910)->setText(GetResString(2745));
     };
     texts();
+    // A right click on the section button offers its preferences.
+    auto* sectionMenu = new QMenu(this);
+    sectionMenu->setObjectName(QStringLiteral("PUSectionTool"));
+    QAction* config = AddSafeCommand(nullptr, 1020, -1, "CmdToolConfig");
+    sectionMenu->addAction(config);
+    if (auto* obj1 = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBOBJ1")))
+        if (QAction* section = FActions.value(231))
+            if (QWidget* sectionButton = obj1->widgetForAction(section)) {
+                sectionButton->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(sectionButton, &QWidget::customContextMenuRequested, this,
+                        [sectionMenu, sectionButton](QPoint At) {
+                            sectionMenu->popup(sectionButton->mapToGlobal(At));
+                        });
+            }
+    connect(sectionMenu, &QMenu::aboutToShow, this, [config]() { config->setText(GetResString(1545)); });
     connect(FExtrasMenu, &QMenu::aboutToShow, this, [this, texts]() {
         texts();
         SetControlStatus();
@@ -91,6 +107,7 @@ bool TGRF_MAIN::GetToolControlStatus(qint32 Tag, bool& Enabled) const
     case 908:
     case 909: Enabled = s && s->YGraphic(); return true;
     case 910: Enabled = s && s->YGraphic() && AttributeDialog() != nullptr; return true;
+    case 1020: Enabled = true; return true;
     default: return false;
     }
 }
@@ -101,6 +118,7 @@ bool TGRF_MAIN::ExecuteToolCommand(qint32 Tag)
     case 908: StartSectionOrSitePlan(true, false); return true;
     case 909: StartSectionOrSitePlan(false, false); return true;
     case 910: DoAttribute(); return true;
+    case 1020: CmdToolConfigClick(); return true;
     default: return false;
     }
 }
@@ -173,4 +191,9 @@ void TGRF_MAIN::DoAttribute()
     QString descriptor = s->YGraphic()->GraphicAttributes()->ObjectTypeDescription()->Descriptor();
     if (!AttributeDialog()(descriptor)) return;
     s->YGraphic()->ATTRIBUTES_ChangeLTPDescriptor(descriptor);
+}
+
+void TGRF_MAIN::CmdToolConfigClick()
+{
+    ShowSectionToolConfigDlg(mapToGlobal(rect().center()));
 }

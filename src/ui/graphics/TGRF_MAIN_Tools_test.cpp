@@ -2,15 +2,19 @@
 // right of a layout list, only a selection when the work runs already, the
 // main window's question before its section method, and attribution only
 // with the object types' dialog.
+#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QMenu>
 #include <QTabWidget>
 
 using namespace GraphicEditorTest;
@@ -108,6 +112,18 @@ TEST_F(EditorTools, AttributionNeedsTheObjectTypesDialogAndEditsTheDocumentsDesc
     EXPECT_EQ(Surface(0)->YGraphic()->GraphicAttributes()->ObjectTypeDescription()->Descriptor(), "BOREHOLE")
         << "cancelled: unchanged";
     TGRF_MAIN::SetAttributeDefinitionDialog(nullptr);
+}
+
+TEST_F(EditorTools, TheSectionButtonsPopupOpensTheSectionToolPreferences)
+{
+    bool shown = false;
+    WidgetTest::WhenModal([&](QWidget* modal) {
+        shown = qobject_cast<TDLG_GRF_SectionToolConfig*>(modal) != nullptr;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Window->ExecuteToolButtonClick(1020);
+    EXPECT_TRUE(shown);
+    EXPECT_NE(Window->findChild<QMenu*>(QStringLiteral("PUSectionTool")), nullptr);
 }
 
 }  // namespace
