@@ -1,9 +1,12 @@
 #include "ui/graphics/Quarvo_GraphicEditor.h"
 
+#include "core/TY_QuarvoDialogs.h"
 #include "graphics/document/Quarvo_Print.h"
+#include "ui/graphics/GrfDialogs.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoUIHandler.h"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -75,10 +78,18 @@ void RegisterQuarvoGraphicEditor()
             return dialog->Execute(Printer, Request);
         return ExecuteQtPrintDialog(Printer, Request);
     });
+    // A graphic's linked object names a database that is not configured:
+    // the user may choose another one, unless no dialog may be shown.
+    QuarvoUIHandler().ChooseGraphicLinkDatabaseDialog = [](const QString& DatabaseName,
+                                                           QString& NewDatabaseName) {
+        if (!QuarvoDialogs()) return false;
+        return AskLinkDatabase(DatabaseName, NewDatabaseName);
+    };
 }
 
 void UnregisterQuarvoGraphicEditor()
 {
     RegisterQuarvoMethodForm(CWT_GrfMain, nullptr);
     TQuarvoPrinter::SetPrinterDialogCallback(nullptr);
+    QuarvoUIHandler().ChooseGraphicLinkDatabaseDialog = nullptr;
 }

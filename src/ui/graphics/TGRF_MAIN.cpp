@@ -1,6 +1,7 @@
 #include "ui/graphics/TGRF_MAIN.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
@@ -178,6 +179,8 @@ void TGRF_MAIN::CreateControls()
         SetControlStatus();
     });
 
+    CreateLayoutListCommands();
+
     auto* central = new QWidget(FToolHost);
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
@@ -206,6 +209,8 @@ void TGRF_MAIN::CreateControls()
 
     // The keys are the window's key handler's; the captions only show them.
     CreateEditingCommands();
+    CreateViewMenu();
+    CreateExtrasMenu();
 }
 
 void TGRF_MAIN::InitMethodForm()
@@ -249,6 +254,8 @@ void TGRF_MAIN::SaveToolbars()
 
 void TGRF_MAIN::DoneMethodForm()
 {
+    // Whether the palette is open is remembered for the next start.
+    ClosePalette();
     SaveToolbars();
     Props_WriteRegEntries();
     Props_Close();
@@ -341,6 +348,9 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
     case 243: return s->CanDoViewNext();
     default: {
         bool enabled = false;
+        if (GetLayoutListControlStatus(Tag, enabled)) return enabled;
+        if (GetDialogControlStatus(Tag, enabled)) return enabled;
+        if (GetToolControlStatus(Tag, enabled)) return enabled;
         return GetEditingControlStatus(Tag, enabled) && enabled;
     }
     }
@@ -476,6 +486,7 @@ void TGRF_MAIN::InitAfterShow()
 {
     FPages.SetMsgWinHandle(this);
     Props_PreparePanel();
+    if (!StartWithQV) RestorePalette();
     if (!LoadOnStartFile.isEmpty()) {
         const QString file = LoadOnStartFile;
         LoadOnStartFile.clear();
@@ -539,6 +550,16 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
             if (QAction* a = FActions.value(tag)) a->setEnabled(GetControlStatus(tag));
         break;
     case 15: ApplyNodeToPages(YOMClass()); break;
+    // A node dropped onto a frame; the value says whether Ctrl was held at
+    // the drop (appending).
+    case 14: try { DropNodeIntoFrame(Value != 0);
+        } catch (...) {
+            // Nothing may leave the event handler: the frame's error is shown.
+            QStringList lines;
+            GetQuarvoErrorLines(std::current_exception(), lines);
+            ShowMessageDlg(lines.join(QLatin1Char('\n')), GetResString(3606), mtError);
+        }
+        break;
     case 16: s->InvalidateGraphic(qint32(Value & 0xFFFF)); break;
     case 34: s->ZoomToPage(); break;
     // The tools: back to the pointer or the running section tool, the
@@ -613,11 +634,6 @@ void TGRF_MAIN::COM_OpenGraphicFile(const QString& IniText)
 void TGRF_MAIN::QuickView_COMLayoutNeeded(const QString&)
 {
     // The quick view's layouts come with the quick view.
-}
-
-void TGRF_MAIN::MsgFromPalette(int, qint64)
-{
-    // The user palette comes with its tool window.
 }
 
 void TGRF_MAIN::ChangeQUARDEFSign()

@@ -21,6 +21,8 @@
 #include <QMap>
 
 class QAction;
+class TYClass_Database;
+class TTool_Palette;
 class QActionGroup;
 class QLabel;
 class QMainWindow;
@@ -80,8 +82,9 @@ public:
     void QuickView_COMLayoutNeeded(const QString& Text) override;
 
     // ---- IQuarvoGraphicWindowTarget
-    void DoGeoProfil() override {}
-    void DoLageplan() override {}
+    // From the main window (its section and site-plan methods for a node).
+    void DoGeoProfil() override;
+    void DoLageplan() override;
     void MsgFromPalette(int Code, qint64 Param) override;
     void ChangeQUARDEFSign() override;
     void ShowDetailView() override {}
@@ -127,6 +130,94 @@ public:
 
     // ---- Commands by tag
     void ExecuteToolButtonClick(qint32 Tag);
+
+    // ---- Layout lists and layout collections (TGRF_MAIN_LayoutLists.cpp)
+    // The report buttons and the file menu's "Layout list" sub-menu.
+    void CreateLayoutListCommands();
+    // A command of a button or menu item whose errors are shown (SafeExecute).
+    QAction* AddSafeCommand(QToolBar* Bar, qint32 Tag, int Glyph, const char* Name);
+    bool ExecuteLayoutListCommand(qint32 Tag);
+    bool GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const;
+    void DoReportLayout(bool Forward);
+    void DoSelectLayout();
+    void DoEditGllConfig();
+    void DoEditGLLConvert();
+    void DoEditGLC();
+    void DoNewGLC();
+    void EditGLC(const QString& FileName);
+    QMenu* LayoutListMenu() const { return FLayoutListMenu; }
+    // The file dialogs of the layout-collection commands (tests answer
+    // them); unset, the program's file dialogs.
+    std::function<bool(QString& FileName)> AskCollectionSaveName;
+    std::function<bool(QString& FileName)> AskCollectionOpenName;
+
+    // ---- Document-archive pages (TGRF_MAIN_Archive.cpp)
+    // Entries reach the window as archive classes that offer
+    // IQuarvoGraphicArchiveEntry; ExtraData, when given, is the graphic to
+    // show (not owned).
+    bool ADCUsedInMethod(const QString& DatabaseName, qint32 DocumentID) override;
+    bool ADCCanDatabaseClose(const QString& DatabaseName) override;
+    void ADCProjectDelete(const QString& DatabaseName, const QString& ProjectID) override;
+    // The document shown for the entry; null when a page showed it already
+    // (activated) or its database is not configured (the page stays empty).
+    TY_Quarvo* ADCLoadDocument(TY_Quarvo* Document, TY_Quarvo* ExtraData) override;
+    int FindADCPage(const QString& DatabaseName, qint32 DocumentID) const;
+    enum TGRFADCDocType : quint8 {
+        grfad_unknown,
+        grfad_AssistentRunning,
+        grfad_grafik,
+        grfad_dbgrafik,
+        grfad_layout,
+        grfad_dblayout,
+        grfad_layoutlist,
+        grfad_dblayoutlist,
+    };
+    TGRFADCDocType ADCGetGRFDocType() const;
+    void ADCDataChanged(TYClass_Database* Database);
+
+    // ---- The view menu and the user palette (TGRF_MAIN_Palette.cpp)
+    void CreateViewMenu();
+    QMenu* ViewMenu() const { return FViewMenu; }
+    bool ExecutePaletteCommand(qint32 Tag);
+    // Palettes (230): the check mark opens or closes the palette window.
+    void DoPalette();
+    void ShowPalette();
+    void ClosePalette();
+    // Reopens the palette when it was open when the window last closed.
+    void RestorePalette();
+    TTool_Palette* PaletteWindow() const;
+
+    // ---- Cross section, site plan, attribution (TGRF_MAIN_Tools.cpp)
+    void CreateExtrasMenu();
+    QMenu* ExtrasMenu() const { return FExtrasMenu; }
+    bool ExecuteToolCommand(qint32 Tag);
+    bool GetToolControlStatus(qint32 Tag, bool& Enabled) const;
+    // The document's master section or site plan on the active page (a
+    // new page right of a layout list); started, or selected when its
+    // work runs already. CallFromYOM: the node's objects are to be added.
+    void StartSectionOrSitePlan(bool Section, bool CallFromYOM);
+    bool CrossSection_CanShowMethod() override;
+    void SelectInPanel(TY_Quarvo* Object);
+    // The attribute definition dialog of the object types (installed by
+    // their library): edits the descriptor; true with OK. Without it
+    // Attribution is disabled.
+    using TAttributeDefinitionDialog = std::function<bool(QString& Descriptor)>;
+    static void SetAttributeDefinitionDialog(TAttributeDefinitionDialog Dialog);
+    void DoAttribute();
+    // The section tool's preferences (1020, the section button's popup).
+    void CmdToolConfigClick();
+
+    // ---- Drops (TGRF_MAIN_Drops.cpp)
+    // Code 14: the dropped node into the surface's drop frame (appended
+    // with Ctrl held at the drop, when the frame allows it), under the
+    // progress window; the frame's collected errors are shown.
+    void DropNodeIntoFrame(bool CtrlAtDrop);
+
+    // ---- The editor's dialogs (TGRF_MAIN_Dialogs.cpp)
+    bool ExecuteDialogCommand(qint32 Tag);
+    bool GetDialogControlStatus(qint32 Tag, bool& Enabled) const;
+    // Snap preferences: the snap distance, also while snapping is off.
+    void DoOptVSnap();
     QAction* CommandAction(qint32 Tag) const { return FActions.value(Tag); }
 
     // ---- Commands, tools and keys (TGRF_MAIN_Commands.cpp)
@@ -220,6 +311,10 @@ protected:
     virtual void LoadLayoutListIntoPage(TGRF_Page& Page, const QString& FileName);
 
 private:
+    QMenu* FLayoutListMenu = nullptr;
+    QMenu* FViewMenu = nullptr;
+    QMenu* FExtrasMenu = nullptr;
+    QPointer<QWidget> FPalette;  // a TTool_Palette
     void CreateControls();
     // A page with its tab at Index, its surface reporting to this window.
     TGRF_Page* AddPage(int Index);

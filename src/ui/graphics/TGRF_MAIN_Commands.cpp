@@ -70,6 +70,7 @@ constexpr TGrfCommand kCommands[] = {
     {213, "CmdOptSnap", 1265, 0, 0, -1, -1, kNoGroup, 'O'},
     {214, "CmdOptPrj", 1264, 0, 0, -1, -1, kNoGroup, 'O'},
     {215, "CmdOptLay", 1268, 0, 0, -1, -1, kNoGroup, 'O'},
+    {217, "CmdOptVSnap", 1483, 0, 0, -1, -1, kNoGroup, 'O'},
     {218, "CmdOptVPrj", 1266, 0, 0, -1, -1, kNoGroup, 'O'},
     {224, "TB_ZoomIn", 0, 1382, 0, 24, YLOT_ZoomIn, kZoomPan, 0},
     {225, "TB_ZoomOut", 0, 1383, 0, 25, YLOT_ZoomOut, kZoomPan, 0},

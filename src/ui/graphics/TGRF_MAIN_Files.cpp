@@ -270,7 +270,9 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 210: DoSelectLayer(); break;
     case 1007: DoFilePage(); break;
     default:
-        if (!ExecuteEditingCommandWithProps(Tag)) return;
+        if (!ExecuteLayoutListCommand(Tag) && !ExecuteDialogCommand(Tag) && !ExecutePaletteCommand(Tag) &&
+            !ExecuteToolCommand(Tag) && !ExecuteEditingCommandWithProps(Tag))
+            return;
         break;
     }
     SetControlStatus();

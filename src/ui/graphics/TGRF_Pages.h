@@ -4,6 +4,7 @@
 // lists never differ in order or length.
 #pragma once
 
+#include "ui/graphics/IQuarvoGraphicArchiveEntry.h"
 #include "ui/graphics/TYGPaintForm.h"
 
 #include <QPointer>
@@ -25,11 +26,13 @@ public:
     TYGPaintForm* GRFWin() const { return FSurface; }
     // The caption of the tab.
     QString GetShortName() const;
-    // A page of the document archive (none yet: archive pages come with
-    // the archive's hooks).
-    bool IsADCPage() const { return false; }
+    // A page of the document archive: it keeps its own copy of the entry.
+    bool IsADCPage() const { return FADCObject != nullptr; }
+    IQuarvoGraphicArchiveEntry* ADCObject() const { return FADCObject.get(); }
+    void SetADCObject(std::unique_ptr<IQuarvoGraphicArchiveEntry> Entry) { FADCObject = std::move(Entry); }
 
 private:
+    std::unique_ptr<IQuarvoGraphicArchiveEntry> FADCObject;
     QPointer<TYGPaintForm> FSurface;
 };
 

@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Layers.h"
@@ -59,6 +60,8 @@ TYGPaintForm::TYGPaintForm(QWidget* Parent)
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(palette);
+    // Nodes of the object-manager tree may be dropped onto object frames.
+    viewport()->setAcceptDrops(true);
     BindGraphic(TY_Quarvo::CreateRoot<TYClass_Graphic>(), nullptr);
     ZoomX = FGraphic->GetPageSizeX() / 2;
     ZoomY = FGraphic->GetPageSizeY() / 2;

@@ -14,8 +14,10 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "ui/main/YOM_NodeRef.h"
 
 #include <QAbstractScrollArea>
+#include <QDateTime>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
@@ -24,6 +26,11 @@
 #include <memory>
 
 class QMenu;
+class QMimeData;
+class IQuarvoGraphicArchiveEntry;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QPainter;
 class TGrfSurfacePropTarget;
 class QWheelEvent;
@@ -166,6 +173,66 @@ public:
     bool CanClosePage() const;
     QString GetShortPageName() const;
     qint32 ActReport = -1;
+
+    // ---- Reports and the layouts of a layout list (TYGPaintForm_LayoutLists.cpp)
+    // The report named in "Report" becomes current when it holds the layout;
+    // when it does not, no report is current and the value is cleared.
+    void CheckIsReport(qint32 LayoutLLID);
+    TYClass_LayoutReport* GetActReport() const;
+    void CheckEmptyReport();
+    bool CanPrintReport() const;
+    // The position next to the shown layout in the current report, -1 off
+    // its ends; ChangeReportLayout gives the LListID there.
+    qint32 GetReportLayoutIdx(bool Forward) const;
+    qint32 ChangeReportLayout(bool Forward) const;
+    // "LAYOUT:name" gives the layout's LListID, "REPORT:name" makes the
+    // report current and gives its first layout; any letter case.
+    qint32 TrySetLayoutByName(const QString& Name);
+    void SetLayListLayoutByDesc(const QString& LocTypeDesc);
+    // A copy of the other surface's document as a new layout; its ID.
+    qint32 AddToLayoutList(TYGPaintForm& FromSurface, const QString& ReserveName);
+    void DeleteLayoutInLayoutList(quint16 LListID);
+    // The layout selection at the screen point: the chosen LListID (its
+    // report becomes current), -1 when cancelled.
+    qint32 CallLayoutListManager(QPoint LeftTopPos);
+    // Edits the list in the property dialog; the shown layout comes back
+    // whatever the dialog's end. True when it ended with OK.
+    bool ConfigureLayoutList();
+    void StoreLayoutListToStream(TQuarvoStream& Stream);
+
+    // ---- The document for the archive (TYGPaintForm_LayoutLists.cpp)
+    // The record of a graphic added to the document archive; AddType 1 and
+    // 4 add it as a layout.
+    struct TADCAddGraphic {
+        quint8 AddType = 0;
+        QuarvoPtr<TYClass_Graphic> GraphicData;
+        bool WasNewGraphic = false;
+        QDateTime ADCStoreDate;
+        bool MustSaveIfLink = false;
+    };
+    // A copy of the document with the date and the save rule of where it
+    // comes from: a layout list or a new document now (to be saved), an
+    // archive entry its own, a file its modification time (not saved).
+    void GetAddADCGrafData(TADCAddGraphic& Record, const IQuarvoGraphicArchiveEntry* ADCObject) const;
+
+    // ---- Objects dropped from the object-manager tree (TYGPaintForm_Drops.cpp)
+    // The frame under the point that takes the dragged node, with whether it
+    // accepts it; null for a layout of a layout list, a quick-view layout, a
+    // drag without a tree node, or a node of a closed database.
+    TYClass_GraphicElementar* CheckDragTarget(const QMimeData* Data, QObject* Source, QPoint Pos,
+                                              bool& Accept) const;
+    bool SurfaceDragOver(const QMimeData* Data, QObject* Source, QPoint Pos) const;
+    // Keeps the frame, the node and whether Ctrl was held, and posts code 14
+    // (value 1 with Ctrl) when the frame accepts.
+    bool SurfaceDragDrop(const QMimeData* Data, QObject* Source, QPoint Pos, Qt::KeyboardModifiers Modifiers);
+    // The dropped node into the kept frame (appended when AppendData and the
+    // frame allows it); an undo step; the page redrawn whatever happened.
+    void SetGOMObjectToDragDropFrame(TY_Quarvo* Object, bool AppendData);
+    bool DragDropCheckSetToSingleFrame();
+    // The node and the Ctrl state of the last accepted drop.
+    TYOM_Elementar* DragDropNode() const;
+    bool DragDropAppend() const { return FDragDropAppend; }
+    TYClass_GraphicElementar* DragDropDest() const;
 
     // ---- Mouse modes and the pointer (TYGPaintForm_Mouse.cpp)
     // The mode (a TYL_OType value) with the steps of leaving and entering
@@ -356,8 +423,16 @@ protected:
     void scrollContentsBy(int DX, int DY) override;
     bool viewportEvent(QEvent* Event) override;
     void customEvent(QEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dragMoveEvent(QDragMoveEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
 
 private:
+    // The drop (TYGPaintForm_Drops.cpp): the frame by its place among the
+    // document's elements, so that a frame deleted since is not used.
+    TYClass_GraphicElementar* FDragDropDest = nullptr;
+    TYOMRef FDragDropNode;
+    bool FDragDropAppend = false;
     void PostMessage(qint32 Code, qint64 Value);
     void CheckFreeGraphic();
     // Binds a document the surface owns, or (Owned null) one another owns.

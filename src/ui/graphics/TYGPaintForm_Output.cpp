@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -264,6 +265,7 @@ void TYGPaintForm::InitLayoutListPage(const QString& FileName, const QByteArray*
     ZoomToPage();
     EnableBackSteps();
     FLayoutList->ActLayoutNumb = layout->LListID();
+    CheckIsReport(layout->LListID());
 }
 
 void TYGPaintForm::ChangeLayout(qint32 NewLayoutNumb, QObject* Window)
@@ -322,11 +324,14 @@ void TYGPaintForm::SetLayoutListFileName(const QString& Name)
 void TYGPaintForm::StoreLayoutList(const QString& FileName)
 {
     if (!FLayoutList) return;
+    // The default list saved under another name stays the default: asked
+    // before the list takes the new name.
+    const bool wasDefault = IsDefaultList();
     FLayoutList->SaveToFileExt(FileName);
     FLayoutList->SetClassFileName(FileName);
     FLayoutList->BadLayoutList = false;
     if (FGraphic) FGraphic->IsBadGraph = false;
-    if (TYClass_Graphic::IsDefaultLayoutList(FileName))
+    if (wasDefault || TYClass_Graphic::IsDefaultLayoutList(FileName))
         RegWriteString(kLayoutListKey, kLayoutListSection, QStringLiteral("Default"), FileName);
 }
 

@@ -1,0 +1,199 @@
+// The extras menu: the document's master cross section and site plan
+// started from the window (or from the main window for a node), and the
+// attribution of drawn lines through the object types' dialog.
+#include "core/TY_Resources.h"
+#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/GrfMessages.h"
+#include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/TGRF_Pages.h"
+#include "ui/graphics/TYGPaintForm.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+TGRF_MAIN::TAttributeDefinitionDialog& AttributeDialog()
+{
+    static TGRF_MAIN::TAttributeDefinitionDialog dialog;
+    return dialog;
+}
+
+}  // namespace
+
+// The node of the object in the panel's tree, expanded to it and selected.
+void TGRF_MAIN::SelectInPanel(TY_Quarvo* Object)
+{
+    if (!Object) return;
+    // The tree makes the nodes of an object's children when it expands:
+    // from the top, each ancestor that has its node is expanded.
+    QList<TY_Quarvo*> chain;
+    for (TY_Quarvo* o = Object->ParentQuarvo; o; o = o->ParentQuarvo)
+        chain.prepend(o);
+    for (TY_Quarvo* o : chain)
+        if (o->TreeViewUI_HasConnection()) o->TreeViewUI_ExpandNode(false);
+    GraphicFrameHandler()->SelectObjectNode(Object);
+}
+
+void TGRF_MAIN::SetAttributeDefinitionDialog(TAttributeDefinitionDialog Dialog)
+{
+    AttributeDialog() = std::move(Dialog);
+}
+
+void TGRF_MAIN::CreateExtrasMenu()
+{
+    QToolBar* menuBar = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBMenu"));
+    if (!menuBar) return;
+    FExtrasMenu = new QMenu(this);
+    FExtrasMenu->setObjectName(QStringLiteral("PUExtras"));
+    auto* button = new QToolButton(menuBar);
+    button->setObjectName(QStringLiteral("TB_CmdExtras"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMenu(FExtrasMenu);
+    // After View: File, Edit, View, Extras, Arrange, Preferences.
+    QAction* before = nullptr;
+    const QList<QAction*> actions = menuBar->actions();
+    for (int i = 0; i + 1 < actions.size(); ++i)
+        if (QWidget* w = menuBar->widgetForAction(actions[i]);
+            w && w->objectName() == QLatin1String("TB_CmdView"))
+            before = actions[i + 1];
+    if (before)
+        menuBar->insertWidget(before, button);
+    else
+        menuBar->addWidget(button);
+    FExtrasMenu->addAction(AddSafeCommand(nullptr, 908, -1, "CmdGeoProfil"));
+    FExtrasMenu->addAction(AddSafeCommand(nullptr, 909, -1, "CmdLageplan"));
+    FExtrasMenu->addAction(AddSafeCommand(nullptr, 910, -1, "CmdAttribute"));
+    auto texts = [this, button]() {
+        button->setText(GetResString(1317));
+        FActions.value(908)->setText(GetResString(2382));
+        FActions.value(909)->setText(GetResString(2397));
+        FActions.value(910)->setText(GetResString(2745));
+    };
+    texts();
+    // A right click on the section button offers its preferences.
+    auto* sectionMenu = new QMenu(this);
+    sectionMenu->setObjectName(QStringLiteral("PUSectionTool"));
+    QAction* config = AddSafeCommand(nullptr, 1020, -1, "CmdToolConfig");
+    sectionMenu->addAction(config);
+    if (auto* obj1 = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBOBJ1")))
+        if (QAction* section = FActions.value(231))
+            if (QWidget* sectionButton = obj1->widgetForAction(section)) {
+                sectionButton->setContextMenuPolicy(Qt::CustomContextMenu);
+                connect(sectionButton, &QWidget::customContextMenuRequested, this,
+                        [sectionMenu, sectionButton](QPoint At) {
+                            sectionMenu->popup(sectionButton->mapToGlobal(At));
+                        });
+            }
+    connect(sectionMenu, &QMenu::aboutToShow, this, [config]() { config->setText(GetResString(1545)); });
+    connect(FExtrasMenu, &QMenu::aboutToShow, this, [this, texts]() {
+        texts();
+        SetControlStatus();
+    });
+}
+
+bool TGRF_MAIN::GetToolControlStatus(qint32 Tag, bool& Enabled) const
+{
+    const TYGPaintForm* s = ActiveSurface();
+    switch (Tag) {
+    case 908:
+    case 909: Enabled = s && s->YGraphic(); return true;
+    case 910: Enabled = s && s->YGraphic() && AttributeDialog() != nullptr; return true;
+    case 1020: Enabled = true; return true;
+    default: return false;
+    }
+}
+
+bool TGRF_MAIN::ExecuteToolCommand(qint32 Tag)
+{
+    switch (Tag) {
+    case 908: StartSectionOrSitePlan(true, false); return true;
+    case 909: StartSectionOrSitePlan(false, false); return true;
+    case 910: DoAttribute(); return true;
+    case 1020: CmdToolConfigClick(); return true;
+    default: return false;
+    }
+}
+
+void TGRF_MAIN::DoGeoProfil()
+{
+    StartSectionOrSitePlan(true, true);
+}
+
+void TGRF_MAIN::DoLageplan()
+{
+    StartSectionOrSitePlan(false, true);
+}
+
+void TGRF_MAIN::StartSectionOrSitePlan(bool Section, bool CallFromYOM)
+{
+    TGRF_Page* page = GetActGRFPage();
+    if (!page || !page->GRFWin()) return;
+    // A layout of a list keeps its page: the work goes to a new page right
+    // of it.
+    if (page->GRFWin()->IsLayoutListPage()) {
+        DoFileNew(true);
+        page = GetActGRFPage();
+    }
+    TYGPaintForm* s = page->GRFWin();
+    TYClass_Graphic* doc = s->YGraphic();
+    if (!doc) return;
+    Props_Show();
+    CheckPropsElement();
+    if (Section) {
+        auto* section = dynamic_cast<TYClass_Section*>(doc->MasterCross());
+        if (!section) return;
+        if (section->WorkStarted) {
+            SelectInPanel(section);
+        } else {
+            section->SectionStart();
+            SelectInPanel(section->SectionObjects());
+            if (CallFromYOM) QCoreApplication::postEvent(this, new TGrfSurfaceEvent(35, 0));
+        }
+    } else {
+        auto* plan = dynamic_cast<TYClass_SitePlan*>(doc->MasterSitePlan());
+        if (!plan) return;
+        if (plan->WorkStarted) {
+            SelectInPanel(plan);
+        } else {
+            plan->SitePlanStartStop();
+            SelectInPanel(plan->SitePlanObjects());
+            if (CallFromYOM) QCoreApplication::postEvent(this, new TGrfSurfaceEvent(37, 0));
+        }
+    }
+    s->FullScreenRedraw();
+    SetControlStatus();
+    SetControlText();
+}
+
+bool TGRF_MAIN::CrossSection_CanShowMethod()
+{
+    const TYGPaintForm* s = ActiveSurface();
+    const auto* section =
+        s && s->YGraphic() ? dynamic_cast<const TYClass_Section*>(s->YGraphic()->MasterCross()) : nullptr;
+    if (!section) return true;
+    return !section->WorkStarted && section->SectionObjects()->Count() == 0;
+}
+
+void TGRF_MAIN::DoAttribute()
+{
+    TYGPaintForm* s = ActiveSurface();
+    if (!s || !s->YGraphic() || !AttributeDialog()) return;
+    ResetToPointerMode();
+    QString descriptor = s->YGraphic()->GraphicAttributes()->ObjectTypeDescription()->Descriptor();
+    if (!AttributeDialog()(descriptor)) return;
+    s->YGraphic()->ATTRIBUTES_ChangeLTPDescriptor(descriptor);
+}
+
+void TGRF_MAIN::CmdToolConfigClick()
+{
+    ShowSectionToolConfigDlg(mapToGlobal(rect().center()));
+}

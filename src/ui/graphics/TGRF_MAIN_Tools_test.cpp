@@ -1,0 +1,129 @@
+// The cross section and the site plan started from the window: a new page
+// right of a layout list, only a selection when the work runs already, the
+// main window's question before its section method, and attribution only
+// with the object types' dialog.
+#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
+#include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/TGRF_Pages.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace GraphicEditorTest;
+
+namespace {
+
+class EditorTools : public GraphicEditorFixture {
+protected:
+    EditorTools()
+    {
+        // The documents' master section and site plan are these libraries'.
+        AddQuarvoGraphicsLogsSectionClassRegistration();
+        AddQuarvoGraphicsLogsSitePlanClassRegistration();
+        RegisterQuarvoClasses();
+        Window = std::make_unique<TGRF_MAIN>();
+        Window->Initialize();
+        Window->resize(1100, 800);
+        Window->show();
+        Window->InitAfterShow();
+    }
+    ~EditorTools() override
+    {
+        Window->Finalize();
+        Window.reset();
+        QCoreApplication::sendPostedEvents();
+    }
+    int Pages() const { return Window->GRFPages().Count(); }
+    int Active() const { return Window->PageCt()->currentIndex(); }
+    TYGPaintForm* Surface(int I) const { return Window->GRFPages().Page(I)->GRFWin(); }
+    TYClass_Section* Section(int I) const
+    {
+        return dynamic_cast<TYClass_Section*>(Surface(I)->YGraphic()->MasterCross());
+    }
+
+    std::unique_ptr<TGRF_MAIN> Window;
+};
+
+TEST_F(EditorTools, TheSectionOfALayoutListPageGoesToANewPageRightOfIt)
+{
+    Window->LoadFile(WriteLayoutList(QStringLiteral("plans.YLL"), {QStringLiteral("A"), QStringLiteral("B")}),
+                     false, true, false);
+    ASSERT_EQ(Pages(), 2);
+    const int listPage = Active();
+    ASSERT_TRUE(Surface(listPage)->IsLayoutListPage());
+    Window->SetNewLayoutListLayout(Window->GetActGRFPage(), 2, false);
+    TYClass_Graphic* shownLayout = Surface(listPage)->YGraphic();
+    ASSERT_NE(Section(listPage), nullptr);
+
+    EXPECT_TRUE(Window->CrossSection_CanShowMethod());
+    Window->ExecuteToolButtonClick(908);
+    ASSERT_EQ(Pages(), 3);
+    EXPECT_EQ(Active(), listPage + 1);
+    ASSERT_NE(Section(Active()), nullptr);
+    EXPECT_TRUE(Section(Active())->WorkStarted);
+    EXPECT_FALSE(Section(listPage)->WorkStarted) << "the list's layout is left as it was";
+    EXPECT_EQ(Surface(listPage)->YGraphic(), shownLayout);
+    EXPECT_EQ(Surface(listPage)->ActLayoutNumbofLayoutList(), 2);
+    EXPECT_FALSE(Window->CrossSection_CanShowMethod()) << "its work runs";
+
+    // Again where the work runs: only selected, no page, still running.
+    const int sectionPage = Active();
+    Window->ExecuteToolButtonClick(908);
+    EXPECT_EQ(Pages(), 3);
+    EXPECT_EQ(Active(), sectionPage);
+    EXPECT_TRUE(Section(sectionPage)->WorkStarted);
+}
+
+TEST_F(EditorTools, TheSitePlanStartsOnTheActivePage)
+{
+    Window->ExecuteToolButtonClick(909);
+    EXPECT_EQ(Pages(), 1);
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(Surface(0)->YGraphic()->MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    EXPECT_TRUE(plan->WorkStarted);
+    // Again: it stays started (a second start would stop it).
+    Window->ExecuteToolButtonClick(909);
+    EXPECT_TRUE(plan->WorkStarted);
+}
+
+TEST_F(EditorTools, AttributionNeedsTheObjectTypesDialogAndEditsTheDocumentsDescriptor)
+{
+    Window->SetControlStatus();
+    EXPECT_FALSE(Window->CommandAction(910)->isEnabled());
+    QString seen = QStringLiteral("<not asked>");
+    Surface(0)->YGraphic()->GraphicAttributes()->ObjectTypeDescription()->SetDescriptor(
+        QStringLiteral("BOREHOLE"));
+    TGRF_MAIN::SetAttributeDefinitionDialog([&](QString& Descriptor) {
+        seen = Descriptor;
+        return false;
+    });
+    Window->SetControlStatus();
+    EXPECT_TRUE(Window->CommandAction(910)->isEnabled());
+    Window->ExecuteToolButtonClick(910);
+    EXPECT_EQ(seen, "BOREHOLE");
+    EXPECT_EQ(Surface(0)->YGraphic()->GraphicAttributes()->ObjectTypeDescription()->Descriptor(), "BOREHOLE")
+        << "cancelled: unchanged";
+    TGRF_MAIN::SetAttributeDefinitionDialog(nullptr);
+}
+
+TEST_F(EditorTools, TheSectionButtonsPopupOpensTheSectionToolPreferences)
+{
+    bool shown = false;
+    WidgetTest::WhenModal([&](QWidget* modal) {
+        shown = qobject_cast<TDLG_GRF_SectionToolConfig*>(modal) != nullptr;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    Window->ExecuteToolButtonClick(1020);
+    EXPECT_TRUE(shown);
+    EXPECT_NE(Window->findChild<QMenu*>(QStringLiteral("PUSectionTool")), nullptr);
+}
+
+}  // namespace
