@@ -5,6 +5,8 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Layers.h"
+#include "ui/graphics/frames/FRM_PageParams.h"
+#include "ui/graphics/frames/FRM_PaperSize.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -12,6 +14,11 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_BasicRectPos::QFrameClass,
         // The drawing layers.
         &TYFRM_Layers::QFrameClass,
+        // The page and its paper sizes.
+        &TYFRM_PageParams::QFrameClass,
+        &TYFRM_PaperSize::QFrameClass,
+        &TYFRM_Graphic_PaperSizes::QFrameClass,
+        &TYFRM_QVC_PaperSizes::QFrameClass,
     };
     return frames;
 }
