@@ -276,7 +276,8 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         Row(4, "system structures", false, DeferSystemStructures),
         Row(5, "temporary-file list", false, InitTempFileList),
         Row(6, "download client", false, CreateQuarvoHTTP),
-        Row(7, "quick-view layout cache", false, {}),
+        // The tree itself is made on first use; the lock its loaders share now.
+        Row(7, "quick-view layout cache", false, [] { (void)QVLoaderLock(); }),
         Row(8, "colour, pen style and brush style palettes", false, CreateGraphicPalettes),
     };
     t.SystemRegistries = {

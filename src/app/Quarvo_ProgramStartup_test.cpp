@@ -13,13 +13,13 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
-#include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/quickview/TYClass_QVLayouts.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -124,7 +124,7 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
         if (!s.Make) missing << s.Step;
     }
     EXPECT_EQ(steps, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(missing, (QList<int>{7}));
+    EXPECT_TRUE(missing.isEmpty()) << missing.size();
     steps.clear();
     missing.clear();
     QMap<int, TQuarvoStepFailure> rules;
