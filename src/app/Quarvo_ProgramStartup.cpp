@@ -40,6 +40,7 @@
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/legacy/Quarvo_LegacyGraphicConverter.h"
 #include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/document/quickview/TYClass_QVLayouts.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
@@ -401,6 +402,11 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsLogsSectionClassRegistration();
     AddQuarvoGraphicsLogsSitePlanClassRegistration();
     AddQuarvoGraphicsOperationsClassRegistration();
+    // A document's quick-view configuration (and the tree of quick-view
+    // layouts) is read by class like the rest of the document; the same
+    // routine installs the service through which a document's texts and
+    // variables reach its quick-view settings.
+    AddQuarvoGraphicsQuickViewClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();

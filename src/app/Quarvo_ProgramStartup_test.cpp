@@ -5,6 +5,7 @@
 #include "graphics/basic/TYClass_ACADColors.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/legacy/SV_ImExFilterSet.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "data/database/TYClass_QuarvoApplication.h"
@@ -91,6 +92,17 @@ public:
 private:
     QByteArray FSavedData;
 };
+
+// Every graphic library's classes are read by name in the program, so that a
+// document holding them (a log, a section, a site plan, a quick-view
+// configuration) opens.
+TEST_F(ProgramStartupTest, TheProgramReadsTheClassesOfEveryGraphicLibrary)
+{
+    const TY_ClassRegistry& registry = QuarvoClassRegistry();
+    for (const char* name : {"TYClass_Graphic", "TYClass_DrawLog", "TYClass_SitePlan",
+                             "TYClass_GraphicQVConfig", "TYClass_QVC_Scales", "TYClass_QVLayouts"})
+        EXPECT_NE(registry.FindQuarvoClassGUID(QString::fromLatin1(name)), 0) << name;
+}
 
 // With every class of the program registered, each pair of the frame table
 // whose key class and frame exist is linked.
