@@ -4,11 +4,19 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_Font.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The font frames.
+        &TYFRM_FontBasic::QFrameClass,
+        &TYFRM_Font::QFrameClass,
+        &TYFRM_FontBasicOpaque::QFrameClass,
+        &TYFRM_FontBasicAngleHorAlign::QFrameClass,
+        &TYFRM_FontBasicSpecialAlign::QFrameClass,
+        &TYFRM_FontRTFOptions::QFrameClass,
     };
     return frames;
 }
