@@ -5,6 +5,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Font.h"
+#include "ui/graphics/frames/FRM_Line.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -17,6 +18,11 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_FontBasicAngleHorAlign::QFrameClass,
         &TYFRM_FontBasicSpecialAlign::QFrameClass,
         &TYFRM_FontRTFOptions::QFrameClass,
+        // The line and palette entry frames.
+        &TYFRM_BasicLineHorz::QFrameClass,
+        &TYFRM_NamedColor::QFrameClass,
+        &TYFRM_NamedFont::QFrameClass,
+        &TYFRM_NamedLine::QFrameClass,
     };
     return frames;
 }
