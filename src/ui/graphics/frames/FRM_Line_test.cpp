@@ -38,7 +38,10 @@ protected:
             if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
         return codes;
     }
-    static void Type(TQuarvoSpinEdit* Edit, const QString& Text) { Edit->findChild<QLineEdit*>()->setText(Text); }
+    static void Type(TQuarvoSpinEdit* Edit, const QString& Text)
+    {
+        Edit->findChild<QLineEdit*>()->setText(Text);
+    }
 
     RecordingFrameHost Host;
 };
