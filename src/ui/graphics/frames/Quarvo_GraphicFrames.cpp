@@ -6,6 +6,7 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
@@ -25,6 +26,7 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_NamedFont::QFrameClass,
         &TYFRM_NamedLine::QFrameClass,
         &TYFRM_BasicTickLineHorz::QFrameClass,
+        &TYFRM_TextFrame::QFrameClass,
     };
     return frames;
 }
