@@ -57,7 +57,8 @@ TQuarvoSpinEdit* MarginEdit(QWidget* Parent, const char* Name, int Left, int Top
 // The text output above the text frame holds formatted text.
 bool TextFrameOfRTF(const TY_Quarvo* Frame)
 {
-    const auto* out = Frame ? QuarvoCast<TYClass_TextOut>(Frame->GetParentClass(TYClass_TextOut::QClass)) : nullptr;
+    const auto* out =
+        Frame ? QuarvoCast<TYClass_TextOut>(Frame->GetParentClass(TYClass_TextOut::QClass)) : nullptr;
     return out && out->TextParams() && out->TextParams()->AsRTF();
 }
 
@@ -75,7 +76,8 @@ TYFRM_TextFrame::TYFRM_TextFrame(QWidget* Parent) : TY3PropertyFrame(Parent)
     MarginPanel = new TQuarvoPanel(panel);
     MarginPanel->setObjectName(QStringLiteral("MarginPanel"));
     MarginPanel->resize(kTextFrameWidth, kMarginPanelHeight);
-    LBMargin = TextFrameLabel(MarginPanel, "LBMargin", 8, 4, 320, GetResString(2735) + QStringLiteral(" (mm):"));
+    LBMargin =
+        TextFrameLabel(MarginPanel, "LBMargin", 8, 4, 320, GetResString(2735) + QStringLiteral(" (mm):"));
     LB1 = TextFrameLabel(MarginPanel, "LB1", 8, 26, 70, TextFrameColon(1020));
     EDTop = MarginEdit(MarginPanel, "EDTop", 80, 23);
     LB2 = TextFrameLabel(MarginPanel, "LB2", 168, 26, 70, TextFrameColon(1021));

@@ -6,6 +6,7 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
 
@@ -27,6 +28,7 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_NamedLine::QFrameClass,
         &TYFRM_BasicTickLineHorz::QFrameClass,
         &TYFRM_TextFrame::QFrameClass,
+        &TYFRM_SimpleText::QFrameClass,
     };
     return frames;
 }
