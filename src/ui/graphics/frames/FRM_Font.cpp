@@ -207,7 +207,9 @@ TYClass_Font* TYFRM_FontBasic::Font() const
 void TYFRM_FontBasic::UpdatePreview()
 {
     QFont f;
-    f.setFamily(CBFontName->GDIFontName());
+    // The stored face, also when the box does not list it.
+    const TYClass_Font* font = Font();
+    f.setFamily(font ? font->FontName() : CBFontName->GDIFontName());
     f.setPointSize(int(GrfFontSizeStored(EdSize->IsEmpty(), EdSize->Value())));
     f.setBold(BBold->isChecked());
     f.setItalic(BItalic->isChecked());

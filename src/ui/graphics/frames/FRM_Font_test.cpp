@@ -194,6 +194,10 @@ TEST_F(FontFrames, BoldChangesThePreview)
     EXPECT_EQ(before.size(), after.size());
     EXPECT_NE(before, after);
     EXPECT_TRUE(frame->PVPanel->CaptionLabel()->font().bold());
+    // A face the box does not list is still the one previewed.
+    Font->SetFontName(QStringLiteral("Not A Face Here"));
+    frame->SetupEdits();
+    EXPECT_EQ(frame->PVPanel->CaptionLabel()->font().family(), QStringLiteral("Not A Face Here"));
 }
 
 TEST_F(FontFrames, AngleShowsWholeDegreesAndStoresTenths)

@@ -122,8 +122,8 @@ void TYFRM_SimpleText::CBWordBreakClick()
     if (FInSetup || !params) return;
     params->SetWordBreak(CBWordBreak->isChecked());
     // A wrapped text may be widened by hand: the element's horizontal scaling.
-    if (auto* element = QuarvoCast<TYClass_GraphicElementar>(
-            params->GetParentClass(TYClass_GraphicElementar::QClass))) {
+    if (auto* element =
+            QuarvoCast<TYClass_GraphicElementar>(params->GetParentClass(TYClass_GraphicElementar::QClass))) {
         if (params->WordBreak())
             element->AddStyle(TYClass_GraphicElementar::kStyleCanScaleH);
         else

@@ -39,9 +39,12 @@ protected:
 
 TEST_F(SimpleTextFrame, LineBreaksAndTrailingBlanksAsTheModelKeepsThem)
 {
-    const std::pair<const char*, const char*> stored[] = {
-        {"one\ntwo", "one\rtwo"},       {"one\r\ntwo\n\n  \n", "one\rtwo"}, {"  lead \t ", "  lead"},
-        {"", ""},                       {"\n\n", ""},                       {"a\n\nb", "a\r\rb"}};
+    const std::pair<const char*, const char*> stored[] = {{"one\ntwo", "one\rtwo"},
+                                                          {"one\r\ntwo\n\n  \n", "one\rtwo"},
+                                                          {"  lead \t ", "  lead"},
+                                                          {"", ""},
+                                                          {"\n\n", ""},
+                                                          {"a\n\nb", "a\r\rb"}};
     for (const auto& [memo, text] : stored)
         EXPECT_EQ(GrfTextFromMemo(QString::fromLatin1(memo)), QString::fromLatin1(text)) << memo;
     EXPECT_EQ(GrfTextForMemo(QStringLiteral("a\rb\r\nc")), QStringLiteral("a\nb\nc"));
