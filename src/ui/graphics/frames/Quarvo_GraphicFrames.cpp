@@ -4,11 +4,31 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_Font.h"
+#include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_SimpleText.h"
+#include "ui/graphics/frames/FRM_TextFrame.h"
+#include "ui/graphics/frames/FRM_TickLine.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The font frames.
+        &TYFRM_FontBasic::QFrameClass,
+        &TYFRM_Font::QFrameClass,
+        &TYFRM_FontBasicOpaque::QFrameClass,
+        &TYFRM_FontBasicAngleHorAlign::QFrameClass,
+        &TYFRM_FontBasicSpecialAlign::QFrameClass,
+        &TYFRM_FontRTFOptions::QFrameClass,
+        // The line and palette entry frames.
+        &TYFRM_BasicLineHorz::QFrameClass,
+        &TYFRM_NamedColor::QFrameClass,
+        &TYFRM_NamedFont::QFrameClass,
+        &TYFRM_NamedLine::QFrameClass,
+        &TYFRM_BasicTickLineHorz::QFrameClass,
+        &TYFRM_TextFrame::QFrameClass,
+        &TYFRM_SimpleText::QFrameClass,
     };
     return frames;
 }
