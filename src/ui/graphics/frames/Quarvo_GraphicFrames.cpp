@@ -4,11 +4,14 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The unit systems of a graphic.
+        &TYFRM_GraphicUnitSystems::QFrameClass,
     };
     return frames;
 }
