@@ -9,6 +9,7 @@
 #include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
+#include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -29,6 +30,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_BasicTickLineHorz::QFrameClass,
         &TYFRM_TextFrame::QFrameClass,
         &TYFRM_SimpleText::QFrameClass,
+        // The unit systems of a graphic.
+        &TYFRM_GraphicUnitSystems::QFrameClass,
     };
     return frames;
 }
