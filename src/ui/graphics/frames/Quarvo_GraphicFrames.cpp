@@ -6,6 +6,7 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
+#include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
@@ -32,6 +33,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_SimpleText::QFrameClass,
         // The unit systems of a graphic.
         &TYFRM_GraphicUnitSystems::QFrameClass,
+        // The drawing layers.
+        &TYFRM_Layers::QFrameClass,
     };
     return frames;
 }
