@@ -4,11 +4,16 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GraphicConfig.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The document's optional features and the write-protected hint.
+        &TYFRM_GraphicExtConfig::QFrameClass,
+        &TYFRM_EmbeddedLayoutLayer::QFrameClass,
+        &TYFRM_HintGraphicReadOnly::QFrameClass,
     };
     return frames;
 }
