@@ -4,12 +4,17 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The document as a whole, as a layout-list member and its overview.
+        &TYFRM_Graphic::QFrameClass,
+        &TYFRM_GraphicLayout::QFrameClass,
+        &TYFRM_GraphicLayoutOverviewConfig::QFrameClass,
         // The document's optional features and the write-protected hint.
         &TYFRM_GraphicExtConfig::QFrameClass,
         &TYFRM_EmbeddedLayoutLayer::QFrameClass,
