@@ -35,16 +35,25 @@ const TGrfBinding kEmbeddedLayoutLayerBindings[] = {
      TGrfBindTrim::None, 271},
 };
 
-TQuarvoCheckBox* MakeCheckBox(QWidget* Parent, const char* Name, int Top, const QString& Text)
+}  // namespace
+
+TQuarvoLabel* GrfFrameLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+{
+    auto* label = new TQuarvoLabel(Parent);
+    label->setObjectName(QString::fromLatin1(Name));
+    label->setGeometry(Rect);
+    label->setText(Text);
+    return label;
+}
+
+TQuarvoCheckBox* GrfFrameCheckBox(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
 {
     auto* box = new TQuarvoCheckBox(Parent);
     box->setObjectName(QString::fromLatin1(Name));
-    box->setGeometry(8, Top, 304, 20);
+    box->setGeometry(Rect);
     box->setText(Text);
     return box;
 }
-
-}  // namespace
 
 std::span<const TGrfBinding> GrfExtConfigBindings()
 {
@@ -146,13 +155,11 @@ TYFRM_GraphicExtConfig::TYFRM_GraphicExtConfig(QWidget* Parent)
 {
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 250);
-    cbx_Portal = MakeCheckBox(panel, "cbx_Portal", 8, GetResString(5914));
-    cbx_Overview = MakeCheckBox(panel, "cbx_Overview", 32, GetResString(8876));
-    cbx_Snippets = MakeCheckBox(panel, "cbx_Snippets", 56, QStringLiteral("Use layout snippets"));
-    LBParams = new TQuarvoLabel(panel);
-    LBParams->setObjectName(QStringLiteral("LBParams"));
-    LBParams->setGeometry(8, 86, 304, 16);
-    LBParams->setText(GetResString(5912) + QLatin1Char(':'));
+    cbx_Portal = GrfFrameCheckBox(panel, "cbx_Portal", QRect(8, 8, 304, 20), GetResString(5914));
+    cbx_Overview = GrfFrameCheckBox(panel, "cbx_Overview", QRect(8, 32, 304, 20), GetResString(8876));
+    cbx_Snippets =
+        GrfFrameCheckBox(panel, "cbx_Snippets", QRect(8, 56, 304, 20), QStringLiteral("Use layout snippets"));
+    LBParams = GrfFrameLabel(panel, "LBParams", QRect(8, 86, 304, 16), GetResString(5912) + QLatin1Char(':'));
     MemoParams = new TQuarvoMemo(panel);
     MemoParams->setObjectName(QStringLiteral("MemoParams"));
     MemoParams->setGeometry(8, 104, 304, 138);
@@ -200,10 +207,11 @@ TYFRM_EmbeddedLayoutLayer::TYFRM_EmbeddedLayoutLayer(QWidget* Parent)
     : TYFRM_GrfBoundFrame(GrfEmbeddedLayoutLayerBindings(), Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 104);
-    cbx_Visible = MakeCheckBox(panel, "cbx_Visible", 8, GetResString(5938));
-    cbx_Screen = MakeCheckBox(panel, "cbx_Screen", 32, QStringLiteral("Screen presentation"));
-    cbx_Printer = MakeCheckBox(panel, "cbx_Printer", 56, QStringLiteral("Print out"));
-    cbx_QuickSetting = MakeCheckBox(panel, "cbx_QuickSetting", 80, GetResString(3623));
+    cbx_Visible = GrfFrameCheckBox(panel, "cbx_Visible", QRect(8, 8, 304, 20), GetResString(5938));
+    cbx_Screen =
+        GrfFrameCheckBox(panel, "cbx_Screen", QRect(8, 32, 304, 20), QStringLiteral("Screen presentation"));
+    cbx_Printer = GrfFrameCheckBox(panel, "cbx_Printer", QRect(8, 56, 304, 20), QStringLiteral("Print out"));
+    cbx_QuickSetting = GrfFrameCheckBox(panel, "cbx_QuickSetting", QRect(8, 80, 304, 20), GetResString(3623));
     ConnectBindings();
 }
 

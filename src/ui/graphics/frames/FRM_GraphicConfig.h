@@ -42,6 +42,10 @@ struct TGrfBinding {
 std::span<const TGrfBinding> GrfExtConfigBindings();
 std::span<const TGrfBinding> GrfEmbeddedLayoutLayerBindings();
 
+// The labels and check boxes of these frames, named and placed.
+TQuarvoLabel* GrfFrameLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
+TQuarvoCheckBox* GrfFrameCheckBox(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
+
 // The text of a bound control as stored.
 QString GrfBindTrimmed(const QString& Text, TGrfBindTrim Trim);
 

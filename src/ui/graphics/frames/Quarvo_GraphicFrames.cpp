@@ -4,6 +4,7 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_EmbeddedLayout.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
 
@@ -18,6 +19,7 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         // The document's optional features and the write-protected hint.
         &TYFRM_GraphicExtConfig::QFrameClass,
         &TYFRM_EmbeddedLayoutLayer::QFrameClass,
+        &TYFRM_EmbeddedLayout::QFrameClass,
         &TYFRM_HintGraphicReadOnly::QFrameClass,
     };
     return frames;
