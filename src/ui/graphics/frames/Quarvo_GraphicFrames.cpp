@@ -5,6 +5,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_EmbeddedLayout.h"
+#include "ui/graphics/frames/FRM_FavouredLayout.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
 
@@ -20,6 +21,7 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_GraphicExtConfig::QFrameClass,
         &TYFRM_EmbeddedLayoutLayer::QFrameClass,
         &TYFRM_EmbeddedLayout::QFrameClass,
+        &TYFRM_FavouredLayout::QFrameClass,
         &TYFRM_HintGraphicReadOnly::QFrameClass,
     };
     return frames;
