@@ -8,6 +8,7 @@
 #include "ui/graphics/frames/FRM_FavouredLayout.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_LayoutReference.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -22,6 +23,7 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_EmbeddedLayoutLayer::QFrameClass,
         &TYFRM_EmbeddedLayout::QFrameClass,
         &TYFRM_FavouredLayout::QFrameClass,
+        &TYFRM_LayoutReference::QFrameClass,
         &TYFRM_HintGraphicReadOnly::QFrameClass,
     };
     return frames;
