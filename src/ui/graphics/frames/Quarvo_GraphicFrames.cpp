@@ -9,6 +9,7 @@
 #include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
 #include "ui/graphics/frames/FRM_LayoutReference.h"
+#include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -24,6 +25,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_EmbeddedLayout::QFrameClass,
         &TYFRM_FavouredLayout::QFrameClass,
         &TYFRM_LayoutReference::QFrameClass,
+        // Links once the map print layouts declare their marker class.
+        &TYFRM_RUZA_PrintLayout::QFrameClass,
         &TYFRM_HintGraphicReadOnly::QFrameClass,
     };
     return frames;
