@@ -35,6 +35,12 @@ const TGrfBinding kEmbeddedLayoutLayerBindings[] = {
      TGrfBindTrim::None, 271},
 };
 
+const TGrfBinding kReportHeaderBindings[] = {
+    {"cbx_DrawHeader", 1, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 202},
+    {"cbx_RepeatHeader", 2, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 202},
+    {"cbx_HeaderWithoutData", 6, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 202},
+};
+
 }  // namespace
 
 TQuarvoLabel* GrfFrameLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
@@ -63,6 +69,11 @@ std::span<const TGrfBinding> GrfExtConfigBindings()
 std::span<const TGrfBinding> GrfEmbeddedLayoutLayerBindings()
 {
     return kEmbeddedLayoutLayerBindings;
+}
+
+std::span<const TGrfBinding> GrfReportHeaderBindings()
+{
+    return kReportHeaderBindings;
 }
 
 QString GrfBindTrimmed(const QString& Text, TGrfBindTrim Trim)
@@ -241,6 +252,37 @@ void TYFRM_EmbeddedLayoutLayer::AfterBindingChange(const TGrfBinding& /*Binding*
     layer->SetNoScreen(!options->LayerScreen());
     layer->SetNoPrinter(!options->LayerPrinter());
     layer->SetOption(TYClass_Layer::lo_QuickSetting, options->LayerQuickSetting());
+}
+
+// ---- TYFRM_YReportHeader
+
+QUARVO_FRAME_IMPL(TYFRM_YReportHeader)
+
+TYFRM_YReportHeader::TYFRM_YReportHeader(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(GrfReportHeaderBindings(), Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 320, 118);
+    cbx_DrawHeader = GrfFrameCheckBox(panel, "cbx_DrawHeader", QRect(8, 8, 304, 20),
+                                      QStringLiteral("Show column headings"));
+    cbx_RepeatHeader = GrfFrameCheckBox(panel, "cbx_RepeatHeader", QRect(8, 32, 304, 20),
+                                        QStringLiteral("Repeat on each page"));
+    cbx_HeaderWithoutData = GrfFrameCheckBox(panel, "cbx_HeaderWithoutData", QRect(8, 56, 304, 20),
+                                             QStringLiteral("Draw if report is empty"));
+    LBNote = GrfFrameLabel(
+        panel, "LBNote", QRect(8, 82, 304, 30),
+        QStringLiteral("Note: The column headings text are defined in the individual columns."));
+    LBNote->setWordWrap(true);
+    ConnectBindings();
+}
+
+void TYFRM_YReportHeader::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TYFRM_GrfBoundFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        cbx_DrawHeader->setChecked(true);
+        cbx_RepeatHeader->setChecked(true);
+        cbx_HeaderWithoutData->setChecked(false);
+    });
 }
 
 // ---- TYFRM_HintGraphicReadOnly

@@ -41,6 +41,7 @@ struct TGrfBinding {
 // The bindings of the frames below, for the test that walks them all.
 std::span<const TGrfBinding> GrfExtConfigBindings();
 std::span<const TGrfBinding> GrfEmbeddedLayoutLayerBindings();
+std::span<const TGrfBinding> GrfReportHeaderBindings();
 
 // The labels and check boxes of these frames, named and placed.
 TQuarvoLabel* GrfFrameLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
@@ -110,6 +111,20 @@ protected:
 private:
     TYClass_Graphic* FGraphic = nullptr;         // not owned
     TYClass_EmbeddedLayout* FSnippet = nullptr;  // not owned
+};
+
+// The column headings of a report element (bound by property ident, so that
+// it serves every report header class).
+class TYFRM_YReportHeader : public TYFRM_GrfBoundFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_YReportHeader)
+public:
+    explicit TYFRM_YReportHeader(QWidget* Parent = nullptr);
+    // The help shows the first two switches on.
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+
+    TQuarvoCheckBox *cbx_DrawHeader, *cbx_RepeatHeader, *cbx_HeaderWithoutData;
+    TQuarvoLabel* LBNote;
 };
 
 class TYFRM_HintGraphicReadOnly : public TY3PropertyFrame {

@@ -5,6 +5,8 @@
 // hint chosen for a write-protected layout.
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
 
+#include "core/TY_ClassRegistry.h"
+#include "core/TY_Property.h"
 #include "core/TY_ValueLists.h"
 #include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
@@ -22,6 +24,19 @@
 using namespace GraphicEditorTest;
 
 namespace {
+
+// A report header as the report elements hold it: three switches by ident.
+class TYTestRH_Header : public TY_Quarvo {
+    QUARVO_CLASS(TYTestRH_Header, TY_Quarvo)
+public:
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        for (quint8 ident : {1, 2, 6})
+            InitProperty<TY_PropertyByte>(ident);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestRH_Header)
 
 class GraphicConfigFrameTest : public GraphicEditorFixture {
 protected:
@@ -123,6 +138,14 @@ TEST_F(GraphicConfigFrameTest, SnippetLayerOptionsWalkTheirBindings)
 {
     TYClass_EmbeddedLayout* snippet = AddSnippet();
     WalkCheckBoxBindings<TYFRM_EmbeddedLayoutLayer>(*snippet->LayoutLayer());
+}
+
+TEST_F(GraphicConfigFrameTest, ReportHeaderSwitchesWalkTheirBindings)
+{
+    static const bool registered = (RegisterQuarvoClass<TYTestRH_Header>(60341), true);
+    Q_UNUSED(registered);
+    auto header = TY_Quarvo::CreateRoot<TYTestRH_Header>();
+    WalkCheckBoxBindings<TYFRM_YReportHeader>(*header);
 }
 
 TEST_F(GraphicConfigFrameTest, SnippetSwitchHiddenOnlyInALayoutList)

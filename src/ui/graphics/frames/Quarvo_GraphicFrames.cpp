@@ -28,6 +28,7 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         // Links once the map print layouts declare their marker class.
         &TYFRM_RUZA_PrintLayout::QFrameClass,
         &TYFRM_HintGraphicReadOnly::QFrameClass,
+        &TYFRM_YReportHeader::QFrameClass,
     };
     return frames;
 }
