@@ -4,10 +4,16 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_EmbeddedLayout.h"
+#include "ui/graphics/frames/FRM_FavouredLayout.h"
 #include "ui/graphics/frames/FRM_Font.h"
+#include "ui/graphics/frames/FRM_Graphic.h"
+#include "ui/graphics/frames/FRM_GraphicConfig.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 #include "ui/graphics/frames/FRM_Layers.h"
+#include "ui/graphics/frames/FRM_LayoutReference.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
@@ -35,6 +41,20 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_GraphicUnitSystems::QFrameClass,
         // The drawing layers.
         &TYFRM_Layers::QFrameClass,
+        // The document as a whole, as a layout-list member and its overview.
+        &TYFRM_Graphic::QFrameClass,
+        &TYFRM_GraphicLayout::QFrameClass,
+        &TYFRM_GraphicLayoutOverviewConfig::QFrameClass,
+        // The document's optional features and the write-protected hint.
+        &TYFRM_GraphicExtConfig::QFrameClass,
+        &TYFRM_EmbeddedLayoutLayer::QFrameClass,
+        &TYFRM_EmbeddedLayout::QFrameClass,
+        &TYFRM_FavouredLayout::QFrameClass,
+        &TYFRM_LayoutReference::QFrameClass,
+        // Links once the map print layouts declare their marker class.
+        &TYFRM_RUZA_PrintLayout::QFrameClass,
+        &TYFRM_HintGraphicReadOnly::QFrameClass,
+        &TYFRM_YReportHeader::QFrameClass,
     };
     return frames;
 }
