@@ -4,15 +4,19 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_ElementarBasic.h"
 #include "ui/graphics/frames/FRM_EmbeddedLayout.h"
 #include "ui/graphics/frames/FRM_FavouredLayout.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
+#include "ui/graphics/frames/FRM_GroupElements.h"
 #include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_LayoutReference.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_MultiSelection.h"
 #include "ui/graphics/frames/FRM_PageParams.h"
 #include "ui/graphics/frames/FRM_PaperSize.h"
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
@@ -62,6 +66,16 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_PaperSize::QFrameClass,
         &TYFRM_Graphic_PaperSizes::QFrameClass,
         &TYFRM_QVC_PaperSizes::QFrameClass,
+        // The basics of elements, element lists, attributes, selections and groups.
+        &TYFRM_ElementarBasic::QFrameClass,
+        &TYFRM_GroupElements::QFrameClass,
+        &TYFRM_GraphicElementAttributes::QFrameClass,
+        &TYFRM_MultiSelection::QFrameClass,
+        &TYFRM_MultiSelectionGroup::QFrameClass,
+        &TYFRM_MultiAnchorsGroup::QFrameClass,
+        &TYFRM_SimpleGroupPos::QFrameClass,
+        // Links once the object frames name their marker class.
+        &TYFRM_ComplexGroupPos::QFrameClass,
     };
     return frames;
 }
