@@ -7,6 +7,7 @@
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
@@ -60,6 +61,14 @@ int BuildPass(const TYClass_Layer& Layer)
     if (Layer.SitePlanLayer()) return 2;
     if (Layer.SectionObjectLayer()) return 1;
     return 0;
+}
+
+// The images of the printer, screen and quick-setting columns (0, 1, 2 of
+// the layer columns' own images): the theme's icons of what they stand for.
+QIcon ColumnIcon(int Image)
+{
+    static const char* const names[3] = {"document-print", "monitor", "bookmarks"};
+    return Image >= 0 && Image < 3 ? QuarvoThemeIcon(QLatin1String(names[Image])) : QIcon();
 }
 
 }  // namespace LayersFrame
@@ -200,9 +209,9 @@ void TYFRM_Layers::ShowNode(QTreeWidgetItem* Node, const TYClass_Layer& Layer) c
     const bool active = LayersObject() && Layer.Number() == LayersObject()->ActLayer();
     const int image = active ? LayersFrame::kImageActive : Layer.GetImageIndex();
     Node->setIcon(LayersFrame::kColName, image >= 0 ? images.Icon(image) : QIcon());
-    Node->setIcon(LayersFrame::kColPrinter, Layer.NoPrinter() ? QIcon() : images.Icon(0));
-    Node->setIcon(LayersFrame::kColScreen, Layer.NoScreen() ? QIcon() : images.Icon(1));
-    Node->setIcon(LayersFrame::kColQuick, Layer.QuickSetting() ? images.Icon(2) : QIcon());
+    Node->setIcon(LayersFrame::kColPrinter, Layer.NoPrinter() ? QIcon() : LayersFrame::ColumnIcon(0));
+    Node->setIcon(LayersFrame::kColScreen, Layer.NoScreen() ? QIcon() : LayersFrame::ColumnIcon(1));
+    Node->setIcon(LayersFrame::kColQuick, Layer.QuickSetting() ? LayersFrame::ColumnIcon(2) : QIcon());
     Node->setText(LayersFrame::kColObjects, QString::number(Layer.ObjCount));
 }
 
@@ -463,8 +472,8 @@ void TYFRM_Layers::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
         node->setText(LayersFrame::kColName, GetResString(name));
         node->setCheckState(LayersFrame::kColName, Qt::Checked);
         if (first) node->setIcon(LayersFrame::kColName, images.Icon(LayersFrame::kImageActive));
-        node->setIcon(LayersFrame::kColPrinter, images.Icon(0));
-        node->setIcon(LayersFrame::kColScreen, images.Icon(1));
+        node->setIcon(LayersFrame::kColPrinter, LayersFrame::ColumnIcon(0));
+        node->setIcon(LayersFrame::kColScreen, LayersFrame::ColumnIcon(1));
         node->setText(LayersFrame::kColObjects, QString::number(count));
         first = false;
     }

@@ -4,11 +4,17 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
+#include "ui/graphics/frames/FRM_Layers.h"
+#include "ui/graphics/frames/FRM_PaperSize.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -23,6 +29,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 using namespace GraphicEditorTest;
 
@@ -235,6 +242,49 @@ TEST_F(GraphicFramesScreenshots, GraphicFrameWithItsNewPreview)
     frame.BtNewPreview->click();
     ASSERT_FALSE(frame.LBHint->isVisible());
     WidgetTest::SaveScreenshot(&frame, QStringLiteral("graphic-frames-graphic"));
+}
+
+TEST_F(GraphicFramesScreenshots, LayerFrameInTheAdvancedView)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    TYClass_Layers* layers = doc->GraphicLayers()->Layers();
+    layers->ByNumber(1)->SetName(QStringLiteral("Site plan base"));
+    layers->AddNewLayer(QStringLiteral("Boreholes"))->SetNoPrinter(true);
+    TYClass_Layer* hidden = layers->AddNewLayer(QStringLiteral("Sketch"));
+    hidden->SetVisible(false);
+    hidden->SetNoScreen(true);
+    layers->AddNewLayer(QStringLiteral("Labels"))->SetOption(TYClass_Layer::lo_QuickSetting, true);
+    layers->AddNewLayer(QStringLiteral("Section A-A"))->SetOption(TYClass_Layer::lo_SectionObjectLayer, true);
+    layers->CreateVisTab();
+    for (int i = 0; i < 3; ++i)
+        AddRectangle(*doc, {200 + 300 * i, 250, 400 + 300 * i, 450}, WinRGB(230, 235, 210))
+            ->GetBasic()
+            ->SetLayer(2);
+    AddText(*doc, QStringLiteral("Well field, plan"), 250, 1650);
+    RecordingFrameHost host;
+    TYFRM_Layers frame;
+    frame.SetPropertyClassObject(doc->GraphicLayers(), &host);
+    frame.SetupEdits();
+    frame.SB_Advanced->click();
+    ASSERT_TRUE(frame.IsAdvanced());
+    frame.NodeOfLayer(2)->setSelected(true);
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("graphic-frames-layers"));
+}
+
+TEST_F(GraphicFramesScreenshots, PaperSizeInInch)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    TYClass_PaperSize* size = doc->GraphicPage()->PageParams()->PaperSize();
+    size->SetName(QStringLiteral("A4"));
+    RecordingFrameHost host;
+    TYFRM_PaperSize frame;
+    frame.SetPropertyClassObject(size, &host);
+    frame.SetupEdits();
+    frame.rbt_Us->click();
+    ASSERT_TRUE(frame.InInch());
+    // Shown in inch, held in centimetres.
+    EXPECT_DOUBLE_EQ(size->Width(), 21.0);
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("graphic-frames-papersize"));
 }
 
 }  // namespace
