@@ -325,6 +325,9 @@ TEST_F(PageFrameTest, TheOverviewListKeepsThePagesOwnSizeAndWritesTheCheckedOnes
     // The graphic offers A5 and a size the system does not know.
     Params->PaperSizes()->AddPaperSize(QStringLiteral("A5"), 14.8, 21);
     Params->PaperSizes()->AddPaperSize(QStringLiteral("Banner"), 20, 90);
+    // The page's A4 width with a remainder of a conversion below the
+    // sizes' resolution: still the page's own size.
+    Params->PaperSize()->SetWidth(21.0000002);
     auto frame = Frame<TYFRM_Graphic_PaperSizes>(Params->PaperSizes());
     EXPECT_FALSE(frame->PNWarning->isHidden());
     auto node = [&](const QString& Name) {

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace PaperSizeFrames {
 
 constexpr int kWidth = 340;
@@ -43,6 +45,13 @@ QString TwoDecimals(double Value)
 {
     // "." whatever the user's number format: the column is read as data.
     return QString::number(Value, 'f', 2);
+}
+
+// Equal to the thousandth of a centimetre the sizes' idents resolve: a
+// size typed in inch comes back with a remainder of the conversion.
+bool SameCm(double A, double B)
+{
+    return std::llround(A * 1000) == std::llround(B * 1000);
 }
 
 }  // namespace PaperSizeFrames
@@ -225,7 +234,8 @@ void TYFRM_Graphic_PaperSizes::FillEdits()
         node->setCheckState(0, size->IsInGraphic() ? Qt::Checked : Qt::Unchecked);
         if (size->IsGraphicOnly()) node->setIcon(0, images.Icon(420));
         // The page's own size is always offered.
-        if (page && size->Width() == page->Width() && size->Height() == page->Height())
+        if (page && PaperSizeFrames::SameCm(size->Width(), page->Width()) &&
+            PaperSizeFrames::SameCm(size->Height(), page->Height()))
             node->setFlags(node->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
     }
     TreePaperSizes->setUpdatesEnabled(true);
