@@ -5,6 +5,7 @@
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_Layers.h"
+#include "ui/graphics/frames/FRM_MultiSelection.h"
 #include "ui/graphics/frames/FRM_PaperSize.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
@@ -12,7 +13,9 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -188,6 +191,53 @@ TEST_F(PanelEndToEnd, CtrlZInAFramesFieldIsNotTheDocumentsUndo)
     ASSERT_NE(S->YGraphic(), G);
     EXPECT_EQ(S->YGraphic()->GraphicObjects()->ElementAt(0)->GetBasic()->XPos(), 400);
     G = S->YGraphic();
+}
+
+// The panel's frame of that class, or null.
+template <class F>
+F* PanelFrameOf(TQuarvoFrameHandler& Handler)
+{
+    for (TY3PropertyFrame* f : Handler.Frames())
+        if (auto* typed = qobject_cast<F*>(f)) return typed;
+    return nullptr;
+}
+
+// The frames of this library reach the surface through the panel: the
+// layer frame for the document's layers, and grouping from the
+// multi-selection's frame carried out on the page.
+TEST_F(PanelEndToEnd, TheMultiSelectionsGroupRowGroupsTheElementsOnThePage)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {400, 400, 1000, 900}, WinRGB(40, 90, 200));
+    AddRectangle(*doc, {1200, 400, 1600, 900}, WinRGB(200, 90, 40));
+    const QString file = Dir.filePath(QStringLiteral("two.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    TQuarvoFrameHandler* handler = Window->GraphicFrameHandler();
+    ASSERT_TRUE(handler->SelectObjectNode(G->GraphicLayers()));
+    ASSERT_NE(PanelFrameOf<TYFRM_Layers>(*handler), nullptr);
+
+    TYClass_GraphicElementar* a = G->GraphicObjects()->ElementAt(0);
+    TYClass_GraphicElementar* b = G->GraphicObjects()->ElementAt(1);
+    G->UI_UnselectAll();
+    for (TYClass_GraphicElementar* e : {a, b}) {
+        e->GetBasic()->SetSelected(true);
+        G->MultiSelected()->Select(e);
+    }
+    Window->CheckPropsElement();
+    ASSERT_EQ(handler->PropertyObject(), G->MultiSelected());
+    ASSERT_TRUE(handler->SelectObjectNode(G->MultiSelected()->GroupFunctions()));
+    auto* rows = PanelFrameOf<TYFRM_MultiSelectionGroup>(*handler);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(rows->Rows()[0].Button->isEnabled());
+    EXPECT_EQ(rows->Rows()[0].Description->text(), QStringLiteral("2 elements selected."));
+    rows->Rows()[0].Button->click();
+    Deliver();
+    ASSERT_EQ(G->GraphicObjects()->Count(), 1);
+    auto* group = QuarvoCast<TYClass_GraphicGroup>(G->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->ChildCount(), 2);
 }
 
 class GraphicFramesScreenshots : public PanelEndToEnd {
