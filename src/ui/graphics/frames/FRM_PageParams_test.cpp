@@ -222,29 +222,43 @@ TEST_F(PageFrameTest, AUserDefinedPageBreakMustBeDeeperThanZero)
 
 TEST_F(PageFrameTest, SaveFormatRefusesANameInUseAndWritesTheSystemFileOtherwise)
 {
+    // The system's own list holds one format already.
+    QuarvoSystemPaperSizes()->GetPaperSizes()->AddPaperSize(QStringLiteral("Plan"), 50, 70);
+    QuarvoSystemPaperSizes()->SaveQuarvoClassToFile(SystemFile());
+    const QByteArray before = [this] {
+        QFile f(SystemFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(before.isEmpty());
     auto frame = Frame<TYFRM_PageParams>(Params);
     TypeInPopup(QStringLiteral("30"), QStringLiteral("40"));
     frame->SizeFieldEntered(2);
     ASSERT_TRUE(frame->btn_AddToSystem->isEnabled());
-    AnswerName(QStringLiteral("a4 "));
-    frame->btn_AddToSystem->click();
-    EXPECT_EQ(Dialogs.Shown, QStringList{"Save format|0|The name 'a4' is already in use."});
-    EXPECT_FALSE(QFile::exists(SystemFile()));
-    EXPECT_EQ(QuarvoSystemPaperSizes()->GetPaperSizes()->Count(), 0);
+    for (const char* inUse : {"a4 ", "PLAN"}) {
+        Dialogs.Shown.clear();
+        AnswerName(QString::fromUtf8(inUse));
+        frame->btn_AddToSystem->click();
+        EXPECT_EQ(Dialogs.Shown, QStringList{QStringLiteral("Save format|0|The name '%1' is already in use.")
+                                                 .arg(QString::fromUtf8(inUse).trimmed())});
+    }
+    QFile unchanged(SystemFile());
+    ASSERT_TRUE(unchanged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(unchanged.readAll(), before);
+    EXPECT_EQ(QuarvoSystemPaperSizes()->GetPaperSizes()->Count(), 1);
 
     AnswerName(QStringLiteral("Poster  "));
     frame->btn_AddToSystem->click();
     ASSERT_TRUE(QFile::exists(SystemFile()));
-    ASSERT_EQ(QuarvoSystemPaperSizes()->GetPaperSizes()->Count(), 1);
-    EXPECT_EQ(QuarvoSystemPaperSizes()->GetPaperSizes()->PaperSizeAt(0)->Name(), QStringLiteral("Poster"));
+    ASSERT_EQ(QuarvoSystemPaperSizes()->GetPaperSizes()->Count(), 2);
+    EXPECT_EQ(QuarvoSystemPaperSizes()->GetPaperSizes()->PaperSizeAt(1)->Name(), QStringLiteral("Poster"));
     EXPECT_EQ(Params->PaperSize()->Name(), QStringLiteral("Poster"));
     EXPECT_FALSE(Params->PaperSize()->IsUserDefined());
     EXPECT_EQ(Params->PaperSizes()->Find(30, 40)->Name(), QStringLiteral("Poster"));
     // The written file reads back as the list.
     QuarvoPtr<TYClass_SystemPaperSizes> read = TY_Quarvo::CreateRoot<TYClass_SystemPaperSizes>();
     read->LoadQuarvoClassFromFile(SystemFile(), true);
-    ASSERT_EQ(read->GetPaperSizes()->Count(), 1);
-    EXPECT_DOUBLE_EQ(read->GetPaperSizes()->PaperSizeAt(0)->Height(), 40.0);
+    ASSERT_EQ(read->GetPaperSizes()->Count(), 2);
+    EXPECT_DOUBLE_EQ(read->GetPaperSizes()->PaperSizeAt(1)->Height(), 40.0);
 }
 
 TEST_F(PageFrameTest, SaveFormatNeedsTheRightAndAWritableFolder)
