@@ -6,6 +6,7 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_MergedSign.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
@@ -29,6 +30,9 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_BasicTickLineHorz::QFrameClass,
         &TYFRM_TextFrame::QFrameClass,
         &TYFRM_SimpleText::QFrameClass,
+        // The fill sign frames.
+        &TYFRM_MergedSign::QFrameClass,
+        &TYFRM_SignColors::QFrameClass,
     };
     return frames;
 }
