@@ -8,6 +8,7 @@
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_MergedSign.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
+#include "ui/graphics/frames/FRM_SingleSymbol.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
 
@@ -33,6 +34,9 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         // The fill sign frames.
         &TYFRM_MergedSign::QFrameClass,
         &TYFRM_SignColors::QFrameClass,
+        // The symbol and user palette frames.
+        &TYFRM_SingleSymbol::QFrameClass,
+        &TYFRM_UserPalette::QFrameClass,
     };
     return frames;
 }
