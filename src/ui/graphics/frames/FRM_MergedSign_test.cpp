@@ -14,6 +14,7 @@
 #include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace GraphicEditorTest;
 
@@ -414,6 +416,29 @@ TEST_F(SignFrames, TheColoursFrameWritesItsValuesAndTheirCodes)
     frame->SetupEdits();
     EXPECT_FALSE(frame->EdWidth->isEnabled());
     EXPECT_EQ(frame->BackColBox->GDIStyle(), sbsColor);
+}
+
+class GraphicFramesScreenshotsSigns : public SignFrames {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots only under Xvfb";
+    }
+};
+
+TEST_F(GraphicFramesScreenshotsSigns, TheMergedSignFrameInVectorModeWithThreeSigns)
+{
+    auto frame = Frame();
+    Pick(*frame, 1, kSand);
+    Pick(*frame, 2, kGravel);
+    Pick(*frame, 4, kPeat);
+    Pick(*frame, 6, kOver);
+    frame->SlotButton[2]->click();
+    frame->resize(frame->FindFramePanel()->size());
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    EXPECT_EQ(Captions(*frame), (std::array<QString, 4>{"50%", "25%", "0%", "25%"}));
+    WidgetTest::SaveScreenshot(frame.get(), QStringLiteral("graphic-frames-mergedsign"));
 }
 
 }  // namespace
