@@ -8,16 +8,22 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_GraphicSymbol.h"
+#include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignLib.h"
+#include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
 #include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "graphics/basic/widgets/TSignBox.h"
+#include "graphics/logs/TYClass_Log.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_SimpleSign.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -416,6 +422,87 @@ TEST_F(SignFrames, TheColoursFrameWritesItsValuesAndTheirCodes)
     frame->SetupEdits();
     EXPECT_FALSE(frame->EdWidth->isEnabled());
     EXPECT_EQ(frame->BackColBox->GDIStyle(), sbsColor);
+}
+
+TEST_F(SignFrames, TheSimpleVectorSignTakesOneSignWithTheLibrarysColour)
+{
+    QuarvoPtr<TYClass_LogLayerSingleQuery> query = TY_Quarvo::CreateRoot<TYClass_LogLayerSingleQuery>();
+    TYClass_GraphicSign* inQuery = query->GraphicSign();
+    inQuery->SignDefs()->SetSignType(FTYL_Vector);
+    inQuery->SignDefs()->SetSignTab(QStringLiteral("QUARDEF"));
+    inQuery->SignDefs()->MainSign1()->SetIndex(kGravel);
+    struct Case {
+        TYClass_GraphicSign* Sign;
+        quint16 Code;
+    };
+    for (const Case& c : {Case{Sign.get(), 201}, Case{inQuery, 203}}) {
+        c.Sign->Colors()->SetUserDefined(false);
+        TYFRM_SimpleVectorSign frame;
+        frame.SetPropertyClassObject(c.Sign, &Host);
+        frame.SetupEdits();
+        Host.Target.Flush();
+        EXPECT_EQ(frame.TheSignBox->SgnIndex(), LibIndex(c.Sign->SignDefs()->MainSign1()->Index()));
+        EXPECT_TRUE(frame.CBSignTabs->isEnabled());
+        EXPECT_FALSE(frame.BackColBox->isEnabled());
+        EXPECT_EQ(frame.ChangeCode(), c.Code);
+
+        frame.TheSignBox->SetSgnIndex(LibIndex(kPeat));
+        frame.TheSignBoxChange();
+        EXPECT_EQ(c.Sign->SignDefs()->MainSign1()->Index(), kPeat);
+        EXPECT_EQ(c.Sign->Colors()->BackColor(),
+                  QuarvoSgnReg()->GetColorByIndex(QStringLiteral("QUARDEF"), LibIndex(kPeat)));
+        EXPECT_EQ(c.Sign->Colors()->SignColor(), 0u);
+        frame.RBUser->click();
+        EXPECT_TRUE(c.Sign->Colors()->UserDefined());
+        EXPECT_TRUE(frame.SignColBox->isEnabled());
+        EXPECT_EQ(Codes(), std::vector<quint16>{c.Code}) << "the user's colours only enable the boxes";
+
+        frame.CBSignTabs->setCurrentIndex(frame.CBSignTabs->findText(QStringLiteral("BROKEN")));
+        EXPECT_THROW(frame.CBSignTabsChange(), EQuarvoError);
+        EXPECT_EQ(c.Sign->SignDefs()->SignTab(), u"QUARDEF");
+        EXPECT_EQ(frame.CBSignTabs->currentText(), u"QUARDEF");
+        EXPECT_EQ(c.Sign->SignDefs()->MainSign1()->Index(), kPeat);
+        frame.CBSignTabs->setCurrentIndex(frame.CBSignTabs->findText(QStringLiteral("OTHER")));
+        frame.CBSignTabsChange();
+        EXPECT_EQ(c.Sign->SignDefs()->SignTab(), u"OTHER");
+        EXPECT_EQ(c.Sign->SignDefs()->MainSign1()->Index(), 0);
+        EXPECT_EQ(frame.TheSignBox->GetSignTable(), u"OTHER");
+        EXPECT_EQ(Codes(), std::vector<quint16>{c.Code});
+    }
+}
+
+TEST_F(SignFrames, TheSymbolsFillAndOutlineStackTheirPartsOverTheOutlinesParts)
+{
+    QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+    TYClass_SignOutLine* outline = symbol->SignOutLine();
+    outline->Sign()->SignDefs()->SetSignType(FTYL_Brush);
+    outline->Sign()->SignDefs()->MainSign1()->SetIndex(3);
+    TYFRM_SymbolSignOutLine frame;
+    frame.SetPropertyClassObject(outline, &Host);
+    frame.SetupEdits();
+    Host.Target.Flush();
+    auto* sign = frame.findChild<TYFRM_SimpleRaster*>(QStringLiteral("SubFrameSign"));
+    auto* colors = frame.findChild<TYFRM_SimpleSignColors*>(QStringLiteral("SubFrameColors"));
+    auto* line = frame.findChild<TYFRM_BasicLineHorz*>(QStringLiteral("SubFrameLine"));
+    ASSERT_TRUE(sign && colors && line);
+    EXPECT_EQ(sign->GetPropertyClassObject(), outline->Sign()->SignDefs());
+    EXPECT_EQ(colors->GetPropertyClassObject(), outline->Sign()->Colors());
+    EXPECT_EQ(line->GetPropertyClassObject(), outline->OutLine());
+    EXPECT_EQ(colors->y(), sign->BottomEnd());
+    EXPECT_GT(line->y(), colors->BottomEnd());
+    EXPECT_EQ(frame.FindFramePanel()->height(), line->BottomEnd());
+    EXPECT_EQ(line->width(), frame.FindFramePanel()->width());
+    EXPECT_EQ(sign->TheSignBox->SgnIndex(), 3);
+
+    sign->TheSignBox->SetSgnIndex(5);
+    sign->TheSignBoxChange();
+    EXPECT_EQ(outline->Sign()->SignDefs()->MainSign1()->Index(), 5);
+    const bool transparent = outline->Sign()->Colors()->Transparent();
+    colors->CBTrans->click();
+    EXPECT_NE(outline->Sign()->Colors()->Transparent(), transparent);
+    line->RBPixel->click();
+    EXPECT_FALSE(outline->OutLine()->ExtendedPen());
+    EXPECT_EQ(Codes(), (std::vector<quint16>{201, 201, 201}));
 }
 
 class GraphicFramesScreenshotsSigns : public SignFrames {

@@ -7,6 +7,7 @@
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_MergedSign.h"
+#include "ui/graphics/frames/FRM_SimpleSign.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_SingleSymbol.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
@@ -34,6 +35,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         // The fill sign frames.
         &TYFRM_MergedSign::QFrameClass,
         &TYFRM_SignColors::QFrameClass,
+        &TYFRM_SimpleVectorSign::QFrameClass,
+        &TYFRM_SymbolSignOutLine::QFrameClass,
         // The symbol and user palette frames.
         &TYFRM_SingleSymbol::QFrameClass,
         &TYFRM_UserPalette::QFrameClass,
