@@ -30,7 +30,8 @@ constexpr quint16 kLogLayerSingleQueryClassID = 189;
 constexpr quint16 kLayerQueryClassID = 857;
 constexpr quint32 kHelpBackColor = 0x84C4FF;
 
-TQuarvoLabel* SimpleLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+TQuarvoLabel* SimpleLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                          const QString& Text)
 {
     auto* l = new TQuarvoLabel(Parent);
     l->setObjectName(QLatin1String(Name));
@@ -148,20 +149,23 @@ void TYFRM_SimpleSignColors::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_SymbolSignOutLine::TYFRM_SymbolSignOutLine(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kSimpleSignWidth, 400);
-    SignFrame = static_cast<TYFRM_SimpleRaster*>(
-        CreatePropertySubFrame(TYFRM_SimpleRaster::QFrameClass, panel, this, QStringLiteral("SubFrameSign"), 0, 0));
-    ColorsFrame = static_cast<TYFRM_SimpleSignColors*>(CreatePropertySubFrame(
-        TYFRM_SimpleSignColors::QFrameClass, panel, this, QStringLiteral("SubFrameColors"), 0, SignFrame->BottomEnd()));
+    SignFrame = static_cast<TYFRM_SimpleRaster*>(CreatePropertySubFrame(
+        TYFRM_SimpleRaster::QFrameClass, panel, this, QStringLiteral("SubFrameSign"), 0, 0));
+    ColorsFrame = static_cast<TYFRM_SimpleSignColors*>(
+        CreatePropertySubFrame(TYFRM_SimpleSignColors::QFrameClass, panel, this,
+                               QStringLiteral("SubFrameColors"), 0, SignFrame->BottomEnd()));
     int top = ColorsFrame->BottomEnd() + 4;
     Bevel = new TQuarvoBevel(panel);
     Bevel->setObjectName(QStringLiteral("Bevel"));
     Bevel->setGeometry(4, top, kSimpleSignWidth - 8, 2);
     LBOutLine = SimpleLabel(panel, "LBOutLine", 8, top + 6, 200, GrfLabelColon(GetResString(1030)));
-    LineFrame = static_cast<TYFRM_BasicLineHorz*>(CreatePropertySubFrame(
-        TYFRM_BasicLineHorz::QFrameClass, panel, this, QStringLiteral("SubFrameLine"), 0, LBOutLine->y() + 20));
+    LineFrame = static_cast<TYFRM_BasicLineHorz*>(
+        CreatePropertySubFrame(TYFRM_BasicLineHorz::QFrameClass, panel, this, QStringLiteral("SubFrameLine"),
+                               0, LBOutLine->y() + 20));
     // Each part as wide as the panel.
-    for (TY3PropertyFrame* f : {static_cast<TY3PropertyFrame*>(SignFrame),
-                                static_cast<TY3PropertyFrame*>(ColorsFrame), static_cast<TY3PropertyFrame*>(LineFrame)})
+    for (TY3PropertyFrame* f :
+         {static_cast<TY3PropertyFrame*>(SignFrame), static_cast<TY3PropertyFrame*>(ColorsFrame),
+          static_cast<TY3PropertyFrame*>(LineFrame)})
         f->resize(panel->width(), f->height());
     panel->resize(panel->width(), LineFrame->BottomEnd());
     resize(width(), panel->height());

@@ -7,6 +7,7 @@
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_MergedSign.h"
+#include "ui/graphics/frames/FRM_RTFText.h"
 #include "ui/graphics/frames/FRM_SimpleSign.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_SingleSymbol.h"
@@ -32,6 +33,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_BasicTickLineHorz::QFrameClass,
         &TYFRM_TextFrame::QFrameClass,
         &TYFRM_SimpleText::QFrameClass,
+        &TYFRM_RTFSimpleText::QFrameClass,
+        &TYFRM_RTFVarTextMacro::QFrameClass,
         // The fill sign frames.
         &TYFRM_MergedSign::QFrameClass,
         &TYFRM_SignColors::QFrameClass,
