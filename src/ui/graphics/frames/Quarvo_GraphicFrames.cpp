@@ -16,11 +16,15 @@
 #include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_LayoutReference.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_MergedSign.h"
 #include "ui/graphics/frames/FRM_MultiSelection.h"
 #include "ui/graphics/frames/FRM_PageParams.h"
 #include "ui/graphics/frames/FRM_PaperSize.h"
+#include "ui/graphics/frames/FRM_RTFText.h"
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
+#include "ui/graphics/frames/FRM_SimpleSign.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
+#include "ui/graphics/frames/FRM_SingleSymbol.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
 
@@ -76,6 +80,16 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_SimpleGroupPos::QFrameClass,
         // Links once the object frames name their marker class.
         &TYFRM_ComplexGroupPos::QFrameClass,
+        &TYFRM_RTFSimpleText::QFrameClass,
+        &TYFRM_RTFVarTextMacro::QFrameClass,
+        // The fill sign frames.
+        &TYFRM_MergedSign::QFrameClass,
+        &TYFRM_SignColors::QFrameClass,
+        &TYFRM_SimpleVectorSign::QFrameClass,
+        &TYFRM_SymbolSignOutLine::QFrameClass,
+        // The symbol and user palette frames.
+        &TYFRM_SingleSymbol::QFrameClass,
+        &TYFRM_UserPalette::QFrameClass,
     };
     return frames;
 }
