@@ -4,11 +4,17 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_LegendFrames.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The legend frames.
+        &TYFRM_LegendOptions::QFrameClass,
+        &TYFRM_LegendItemStructure::QFrameClass,
+        &TYFRM_LegendMacro::QFrameClass,
+        &TYFRM_RangeLegendItem::QFrameClass,
     };
     return frames;
 }

@@ -1,0 +1,78 @@
+// The parts the element-link, legend, picture and portal frames share: the
+// rules that read a table-list entry back into the model, the value labels
+// of the track bars, and small builders for their controls.
+#pragma once
+
+#include "graphics/basic/QuarvoGDI.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
+
+#include <QString>
+
+#include <functional>
+
+class QSlider;
+class QWidget;
+class TQuarvoButtonEdit;
+class TQuarvoCheckBox;
+class TQuarvoGroupBox;
+class TQuarvoLabel;
+class TQuarvoRadioButton;
+class TQuarvoSpinEdit;
+class TY_Quarvo;
+
+// The name between the first "[" and its matching "]", nesting counted:
+// "desc [Q[1]]" is "Q[1]", "[A] x [B]" is "A"; empty without brackets (or
+// when the first one never closes). The table-list entries of queries carry
+// the query name so, after a description that may hold brackets of its own
+// only behind it.
+QString GrfBracketName(const QString& Text);
+// The integer of GrfBracketName; 0 when that is no integer.
+quint16 GrfBracketClassID(const QString& Text);
+// A value label: "Transparency (128):".
+QString GrfValueLabel(const QString& Text, int Value);
+// A typed length in millimetres as tenths, rounded half to even as the
+// other frames round.
+qint32 GrfTenths(double Shown);
+
+// The macro editor as the frames call it (object, property, caption,
+// field-list title or empty, the macro in and out); true on OK. The frames
+// hold one of these so that tests answer for the modal dialog.
+using TGrfEditMacro = std::function<bool(TY_Quarvo* Obj, quint8 PropID, const QString& Caption,
+                                         const QString& FieldsCaption, QString& Macro)>;
+// The program's macro editor, plain text, macro type tedmt_makro, centred
+// on Center.
+TGrfEditMacro GrfMacroEditorAt(std::function<QPoint()> Center);
+
+TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text);
+TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                          const QString& Text);
+TQuarvoRadioButton* GrfRadio(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                             const QString& Text);
+TQuarvoGroupBox* GrfGroup(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height,
+                          const QString& Title);
+// A spin edit of floats (Decimals > 0) or integers within [Min, Max].
+TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Decimals,
+                         double Min, double Max, double Increment);
+// A horizontal track bar with ticks every 32.
+QSlider* GrfTrackBar(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Min, int Max);
+TQuarvoButtonEdit* GrfButtonEdit(QWidget* Parent, const char* Name, int Left, int Top, int Width);
+// Runs Changed on every change of the spin edit's text (typed, stepped or
+// set): the frames write on change, not on leaving.
+void GrfOnSpinChange(TQuarvoSpinEdit* Edit, QObject* Context, std::function<void()> Changed);
+
+// The colour box of the frames: the sixteen standard colours, and the
+// stored colour as an entry of its own when it is none of them.
+class TGrfColorBox : public TQuarvoComboBox {
+    Q_OBJECT
+public:
+    explicit TGrfColorBox(QWidget* Parent = nullptr);
+    TWinColor Color() const;
+    void SetColor(TWinColor Color);
+signals:
+    // A colour chosen by the user (not by SetColor).
+    void ColorChosen();
+
+private:
+    void AddColor(TWinColor Color, const QString& Name);
+    bool FSetting = false;
+};
