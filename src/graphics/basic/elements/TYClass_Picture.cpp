@@ -165,13 +165,13 @@ void TYClass_PictureDataSource::PreparePictureClass()
 void TYClass_PictureDataSource::NewPictureFromFile(const QString& Filename)
 {
     const TPictureWaitCursor wait;
-    TQuarvoStream& data = PictureDataNeeded();
-    data.Clear();
+    // Read and checked before anything is replaced: a file that cannot be
+    // decoded raises and leaves the current picture as it was.
     const QString ext = QFileInfo(Filename).suffix().toUpper();
     if (ext == QLatin1String("WMF") || ext == QLatin1String("EMF")) {
         TSMetafile metafile;
         metafile.LoadFromFile(Filename);
-        data.SetBytes(metafile.Image());
+        PictureDataNeeded().SetBytes(metafile.Image());
         SetPictureType(gpt_wmf);
         SetPictureSubType(yifmt_unknown);
     } else {
@@ -180,7 +180,7 @@ void TYClass_PictureDataSource::NewPictureFromFile(const QString& Filename)
         image.LoadFromFile(Filename);
         QFile file(Filename);
         if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(2816, {Filename});
-        data.SetBytes(file.readAll());
+        PictureDataNeeded().SetBytes(file.readAll());
         SetPictureType(gpt_mcm);
         SetPictureSubType(image.Type());
     }

@@ -5,6 +5,8 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_LegendFrames.h"
+#include "ui/graphics/frames/FRM_PictureEffectFrames.h"
+#include "ui/graphics/frames/FRM_PictureFrames.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -15,6 +17,17 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_LegendItemStructure::QFrameClass,
         &TYFRM_LegendMacro::QFrameClass,
         &TYFRM_RangeLegendItem::QFrameClass,
+        // The picture frames.
+        &TYFRM_PictureDataSource::QFrameClass,
+        &TYFRM_VarPicture::QFrameClass,
+        &TYFRM_PictureDrawOptions::QFrameClass,
+        &TYFRM_PictureBarCodeOptions::QFrameClass,
+        &TYFRM_PictureEffects::QFrameClass,
+        &TYFRM_PictureEffectShadow::QFrameClass,
+        &TYFRM_PictureEffectColoring::QFrameClass,
+        &TYFRM_PictureEffectVignette::QFrameClass,
+        &TYFRM_PictureEffectTransparency::QFrameClass,
+        &TYFRM_PictureCreateFromURL::QFrameClass,
     };
     return frames;
 }

@@ -1,0 +1,292 @@
+// The picture frames over picture elements of a small document: the data
+// source of a fixed picture (loading a small PNG, the switch to the layout
+// list with its question, removing and saving), the variable sources, the
+// draw and bar-code options and the effects with their inverted opacity.
+#include "ui/graphics/frames/FRM_PictureEffectFrames.h"
+#include "ui/graphics/frames/FRM_PictureFrames.h"
+
+#include "graphics/basic/Ext_bmp.h"
+#include "graphics/basic/TYClass_PictureBarCodeOptions.h"
+#include "graphics/basic/elements/TYClass_DrawPicture.h"
+#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
+#include "graphics/basic/elements/TYClass_Picture.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
+#include "foundation/helpers/Quarvo_Text.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSlider>
+#include <QTemporaryDir>
+
+using namespace GrfFramesTest;
+
+namespace {
+
+class PictureFrames : public FramesFixture {
+protected:
+    PictureFrames() : Fixed(AddElement<TYClass_DrawPicture>()), Var(AddElement<TYClass_DrawVarPicture>()) {}
+    TYClass_PictureDataSource* FixedSource() const { return Fixed->Picture()->PictureDataSource(); }
+    TYClass_PictureDataSource* VarSource() const { return Var->Picture()->PictureDataSource(); }
+    // A 4 x 3 PNG with one red pixel.
+    QString WritePng()
+    {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setPixel(1, 1, qRgb(255, 0, 0));
+        const QString file = Dir.filePath(QStringLiteral("small.png"));
+        image.save(file, "PNG");
+        return file;
+    }
+    std::unique_ptr<TYFRM_PictureDataSource> LoadedPngFrame()
+    {
+        auto f = Bind<TYFRM_PictureDataSource>(FixedSource());
+        const QString png = WritePng();
+        f->ChooseOpenFile = [png](const QString&, const QString&, QString& File) {
+            File = png;
+            return true;
+        };
+        f->BtLoad->click();
+        return f;
+    }
+    QTemporaryDir Dir;
+    TYClass_DrawPicture* Fixed;
+    TYClass_DrawVarPicture* Var;
+};
+
+QByteArray FileBytes(const QString& File)
+{
+    QFile f(File);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(PictureFrames, ALoadedPictureIsKeptWhenTheSwitchToTheLayoutListIsDeclined)
+{
+    auto f = LoadedPngFrame();
+    EXPECT_EQ(FixedSource()->PictureType(), gpt_mcm);
+    EXPECT_EQ(Codes(), CodeList{202});
+    EXPECT_TRUE(f->BtDelete->isEnabled());
+    EXPECT_TRUE(f->BTSave->isEnabled());
+    EXPECT_FALSE(f->CBLLImages->isEnabled());
+    const QByteArray bytes = FixedSource()->PictureData()->Bytes();
+    EXPECT_EQ(bytes, FileBytes(Dir.filePath(QStringLiteral("small.png")))) << "the file's bytes as read";
+
+    Dialogs.Answer = mrNo;
+    f->RBLayoutList->click();
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(Dialogs.Shown[0].startsWith(QStringLiteral("Confirmation|")));
+    EXPECT_TRUE(Dialogs.Shown[0].endsWith(QStringLiteral("The current image will be deleted? Do you want to proceed?")));
+    EXPECT_EQ(Dialogs.LastDefaultPos, 2) << "No is the default";
+    EXPECT_TRUE(f->RBFile->isChecked());
+    EXPECT_EQ(FixedSource()->PictureType(), gpt_mcm);
+    EXPECT_EQ(FixedSource()->PictureData()->Bytes(), bytes);
+    EXPECT_TRUE(Codes().empty());
+
+    Dialogs.Answer = mrYes;
+    f->RBLayoutList->click();
+    EXPECT_EQ(FixedSource()->PictureType(), gpt_Layoutlist);
+    EXPECT_EQ(FixedSource()->PictureData()->Size(), 0);
+    EXPECT_TRUE(f->CBLLImages->isEnabled());
+    EXPECT_FALSE(f->BtLoad->isEnabled());
+    EXPECT_FALSE(f->BtDelete->isEnabled());
+    EXPECT_EQ(Codes(), CodeList{202});
+}
+
+TEST_F(PictureFrames, AFileThatCannotBeDecodedLeavesThePictureAsItWas)
+{
+    auto f = LoadedPngFrame();
+    const QByteArray bytes = FixedSource()->PictureData()->Bytes();
+    Codes();
+    const QString bad = Dir.filePath(QStringLiteral("bad.png"));
+    {
+        QFile out(bad);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("not a picture at all");
+    }
+    f->ChooseOpenFile = [bad](const QString& Filter, const QString& Key, QString& File) {
+        EXPECT_EQ(Key, QStringLiteral("Images"));
+        EXPECT_TRUE(Filter.startsWith(QStringLiteral("Image (*.wmf;*.emf;*.ygf;")));
+        File = bad;
+        return true;
+    };
+    f->BtLoad->click();
+    EXPECT_EQ(Dialogs.Shown.size(), 1) << "the model's error is shown";
+    EXPECT_EQ(FixedSource()->PictureType(), gpt_mcm);
+    EXPECT_EQ(FixedSource()->PictureData()->Bytes(), bytes);
+    EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(PictureFrames, SavingWritesThePictureBytesUnchanged)
+{
+    auto f = LoadedPngFrame();
+    const QString target = Dir.filePath(QStringLiteral("saved.png"));
+    bool asked = false;
+    f->ChooseSaveFile = [&](const QString&, const QString& Key, QString& File) {
+        EXPECT_EQ(Key, QStringLiteral("Images"));
+        asked = true;
+        File = target;
+        return true;
+    };
+    f->BTSave->click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(FileBytes(target), FixedSource()->PictureData()->Bytes());
+}
+
+TEST_F(PictureFrames, RemoveImageOnlyForPicturesOfTheirOwn)
+{
+    const std::pair<TGraphPictureType, bool> cases[] = {
+        {gpt_empty, false}, {gpt_Layoutlist, false}, {gpt_adc, false},
+        {gpt_mcm, true},    {gpt_wmf, true},         {gpt_BarCode, true},
+    };
+    for (const auto& [type, removable] : cases) {
+        FixedSource()->SetPictureType(type);
+        auto f = Bind<TYFRM_PictureDataSource>(FixedSource());
+        EXPECT_EQ(f->BtDelete->isEnabled(), removable) << int(type);
+        EXPECT_EQ(f->RBLayoutList->isChecked(), type == gpt_Layoutlist) << int(type);
+    }
+    FixedSource()->SetPictureType(gpt_wmf);
+    auto f = Bind<TYFRM_PictureDataSource>(FixedSource());
+    f->BtDelete->click();
+    EXPECT_EQ(FixedSource()->PictureType(), gpt_empty);
+    EXPECT_EQ(Codes(), CodeList{202});
+}
+
+TEST_F(PictureFrames, TheObjectGraphicDisablesMacroStandardRepeatAndTheRasterOptions)
+{
+    auto f = Bind<TYFRM_VarPicture>(VarSource());
+    EXPECT_TRUE(f->RBFile->isChecked());
+    EXPECT_TRUE(f->EDMacro->isEnabled());
+    EXPECT_FALSE(f->BTADC->isEnabled());
+    f->RBClass->click();
+    EXPECT_EQ(VarSource()->VarPictureSource(), gvps_classdata);
+    EXPECT_EQ(Codes(), CodeList{203});
+    for (QWidget* w : std::initializer_list<QWidget*>{f->EDMacro, f->CBL_TRC, f->CBRepeat, f->LBMacro})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    auto draw = Bind<TYFRM_PictureDrawOptions>(Var->Picture()->PictureDrawOptions());
+    EXPECT_FALSE(draw->GBBitmap->isEnabled());
+    EXPECT_FALSE(draw->RBTC->isEnabled());
+    EXPECT_TRUE(draw->CBKeep->isEnabled());
+
+    f->RBADC->click();
+    EXPECT_TRUE(f->BTADC->isEnabled());
+    EXPECT_TRUE(f->CBPrintIcon->isEnabled());
+    f->CBPrintIcon->click();
+    EXPECT_TRUE(VarSource()->PrintIcon());
+    EXPECT_TRUE(f->CBRepeat->isChecked()) << "new sources repeat a single document";
+    f->CBRepeat->click();
+    EXPECT_FALSE(VarSource()->ShowSingleDocOnEveryPage());
+    EXPECT_EQ(Codes(), (CodeList{203, 293, 201}));
+    auto fixedDraw = Bind<TYFRM_PictureDrawOptions>(Fixed->Picture()->PictureDrawOptions());
+    EXPECT_TRUE(fixedDraw->GBBitmap->isEnabled());
+    EXPECT_TRUE(fixedDraw->BTPage->isEnabled());
+    EXPECT_FALSE(fixedDraw->BTPortal->isEnabled()) << "no portal resolution is settled";
+}
+
+TEST_F(PictureFrames, TheVariableSourceTakesItsQueryMacroAndStandard)
+{
+    VarSource()->SetPictureSourceMacro(QStringLiteral("$FILE$"));
+    auto f = Bind<TYFRM_VarPicture>(VarSource());
+    EXPECT_EQ(f->EDMacro->text(), QStringLiteral("$FILE$"));
+    f->EDQuery->setText(QStringLiteral("Boreholes [Q[1]]"));
+    EXPECT_EQ(VarSource()->MacroDataSource(), QStringLiteral("Q[1]"));
+    f->EDQuery->setText(QStringLiteral("none"));
+    EXPECT_EQ(VarSource()->MacroDataSource(), QString());
+    bool ok = false;
+    f->EditMacro = [&](TY_Quarvo*, quint8 PropID, const QString& Caption, const QString&, QString& Macro) {
+        EXPECT_EQ(PropID, 7);
+        EXPECT_EQ(Caption, QStringLiteral("Data source macro"));
+        Macro = QStringLiteral("$LONGNAME$.png");
+        return ok;
+    };
+    f->EDMacro->Button()->click();
+    EXPECT_EQ(VarSource()->PictureSourceMacro(), QStringLiteral("$FILE$")) << "cancelled";
+    ok = true;
+    f->EDMacro->Button()->click();
+    EXPECT_EQ(VarSource()->PictureSourceMacro(), QStringLiteral("$LONGNAME$.png"));
+    ASSERT_GT(f->CBL_TRC->count(), 1);
+    f->CBL_TRC->setCurrentIndex(1);
+    EXPECT_EQ(VarSource()->MacroTRC(),
+              ExtractEnclosedInt(f->CBL_TRC->itemText(1), QLatin1Char('['), QLatin1Char(']')));
+    EXPECT_EQ(Codes(), (CodeList{203, 203, 203, 203}));
+}
+
+TEST_F(PictureFrames, BarCodeTypesAndRotations)
+{
+    auto* options = Fixed->Picture()->PictureBarCodeOptions();
+    auto f = Bind<TYFRM_PictureBarCodeOptions>(options);
+    QStringList shown;
+    for (int i = 0; i < f->DRType->count(); ++i)
+        shown << f->DRType->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"EAN-13", "EAN-8", "UPC-A", "UPC-E", "Code 128", "ITF-Code",
+                                  "Interleaved 2 of 5", "Code 39", "Code 39 Extended", "Code 93",
+                                  "Code 93 Extended", "MSI", "Code 11", "QR-Code"}));
+    const std::pair<TcxRotationAngle, const char*> rotations[] = {
+        {ra0, "RB0"}, {raPlus90, "RBP90"}, {raMinus90, "RBM90"}, {ra180, "RB180"}};
+    for (const auto& [angle, button] : rotations) {
+        options->SetCXRotationAngle(angle);
+        auto g = Bind<TYFRM_PictureBarCodeOptions>(options);
+        EXPECT_TRUE(g->findChild<QRadioButton*>(QLatin1String(button))->isChecked()) << button;
+    }
+    EXPECT_EQ(f->RBM90->text(), QStringLiteral("-90"));
+    f->RBP90->click();
+    EXPECT_EQ(options->CXRotationAngle(), raPlus90);
+    f->DRType->setCurrentIndex(13);
+    EXPECT_EQ(options->BarCodeSymbology(), CodeQRCode);
+    f->CBShowText->click();
+    EXPECT_EQ(Codes(), (CodeList{201, 201, 201}));
+}
+
+TEST_F(PictureFrames, TheShadowShowsMillimetresAndTheTransparencyInverted)
+{
+    TYClass_PictureEffects& effects = Fixed->Picture()->PictureEffectsNeeded();
+    TYClass_PictureEffectShadow* shadow = effects.EffectShadow();
+    auto f = Bind<TYFRM_PictureEffectShadow>(shadow);
+    Type(f->EDX, QStringLiteral("2.5"));
+    EXPECT_EQ(shadow->XOffset(), 25);
+    Type(f->EDY, QStringLiteral("-1.25"));
+    EXPECT_EQ(shadow->YOffset(), -12) << "half to even";
+    EXPECT_EQ(Codes(), (CodeList{202, 202}));
+    auto again = Bind<TYFRM_PictureEffectShadow>(shadow);
+    EXPECT_DOUBLE_EQ(again->EDX->Value(), 2.5);
+
+    const std::pair<int, int> bars[] = {{0, 255}, {255, 0}, {128, 127}};
+    for (const auto& [position, stored] : bars) {
+        again->TBAlpha->setValue(position);
+        EXPECT_EQ(shadow->Alpha(), stored) << position;
+    }
+    EXPECT_EQ(again->LBAlpha->text(), QStringLiteral("Transparency (128):"));
+    EXPECT_EQ(Codes(), (CodeList{201, 201, 201}));
+
+    TYClass_PictureEffectTransparency* transparency = effects.EffectTransparency();
+    transparency->SetTransparency(55);
+    auto t = Bind<TYFRM_PictureEffectTransparency>(transparency);
+    EXPECT_EQ(t->TBTransp->value(), 200);
+    EXPECT_EQ(t->LBTransp->text(), QStringLiteral("Transparency (200):"));
+    for (const auto& [position, stored] : bars) {
+        t->TBTransp->setValue(position);
+        EXPECT_EQ(transparency->Transparency(), stored) << position;
+    }
+    EXPECT_EQ(t->LBTransp->text(), QStringLiteral("Transparency (128):"));
+    EXPECT_EQ(Codes(), (CodeList{220, 220, 220}));
+}
+
+TEST_F(PictureFrames, EffectSwitchesPostTheirCodes)
+{
+    TYClass_PictureEffects& effects = Fixed->Picture()->PictureEffectsNeeded();
+    auto e = Bind<TYFRM_PictureEffects>(&effects);
+    e->CBUseEffects->click();
+    EXPECT_TRUE(effects.UseEffects());
+    auto c = Bind<TYFRM_PictureEffectColoring>(effects.EffectColoring());
+    c->TBBri->setValue(-40);
+    EXPECT_EQ(effects.EffectColoring()->Brightness(), -40);
+    EXPECT_EQ(c->LBBri->text(), QStringLiteral("Brightness (-40):"));
+    auto v = Bind<TYFRM_PictureEffectVignette>(effects.EffectVignette());
+    Type(v->EDD, QStringLiteral("12"));
+    EXPECT_EQ(effects.EffectVignette()->Dimension(), 12);
+    Fixed->Picture()->PictureDataSource();
+    EXPECT_EQ(Codes(), (CodeList{216, 218, 219}));
+}
+
+}  // namespace
