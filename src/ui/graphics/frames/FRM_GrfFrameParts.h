@@ -3,6 +3,7 @@
 // of the track bars, and small builders for their controls.
 #pragma once
 
+#include "core/TY_Quarvo.h"
 #include "graphics/basic/QuarvoGDI.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 
@@ -28,6 +29,15 @@ class TY_Quarvo;
 QString GrfBracketName(const QString& Text);
 // The integer of GrfBracketName; 0 when that is no integer.
 quint16 GrfBracketClassID(const QString& Text);
+// The nearest object of class T at or above Object, or null.
+template <class T>
+T* GrfAbove(const TY_Quarvo* Object)
+{
+    for (const TY_Quarvo* o = Object; o; o = o->ParentQuarvo)
+        if (auto* t = QuarvoCast<T>(o)) return const_cast<T*>(t);
+    return nullptr;
+}
+
 // A value label: "Transparency (128):".
 QString GrfValueLabel(const QString& Text, int Value);
 // A typed length in millimetres as tenths, rounded half to even as the

@@ -36,27 +36,13 @@ const std::vector<quint16>& GrfLegendSourceElementTypes()
 
 namespace {
 
-TYClass_GraphicElementar* NearestElement(TY_Quarvo* Object)
-{
-    for (TY_Quarvo* o = Object; o; o = o->ParentQuarvo)
-        if (auto* e = QuarvoCast<TYClass_GraphicElementar>(o)) return e;
-    return nullptr;
-}
-
-bool InSectionScene(const TY_Quarvo* Object)
-{
-    for (const TY_Quarvo* o = Object; o; o = o->ParentQuarvo)
-        if (QuarvoCast<TYClass_SectionScene>(o)) return true;
-    return false;
-}
-
 // A length edit of tenths of a millimetre shown in millimetres, 1 decimal.
-TQuarvoSpinEdit* MmEdit(QWidget* Parent, const char* Name, int Left, int Top, double Min, double Max)
+TQuarvoSpinEdit* LegendMmEdit(QWidget* Parent, const char* Name, int Left, int Top, double Min, double Max)
 {
     return GrfSpin(Parent, Name, Left, Top, 90, 1, Min, Max, 1);
 }
 
-QString Colon(quint32 ResID)
+QString LegendColon(quint32 ResID)
 {
     return GrfLabelColon(GetResString(ResID));
 }
@@ -69,11 +55,11 @@ TYFRM_LegendOptions::TYFRM_LegendOptions(QWidget* Parent) : TY3PropertyFrame(Par
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 340, 380);
     GBSize = GrfGroup(panel, "GBSize", 4, 0, 332, 70, GetResString(3865));
-    LBWideX = GrfLabel(GBSize, "LBWideX", 8, 20, 150, Colon(1015));
-    EDWideX = MmEdit(GBSize, "EDWideX", 8, 38, 0, 500);
+    LBWideX = GrfLabel(GBSize, "LBWideX", 8, 20, 150, LegendColon(1015));
+    EDWideX = LegendMmEdit(GBSize, "EDWideX", 8, 38, 0, 500);
     GrfLabel(GBSize, "LBmmX", 102, 42, 30, QStringLiteral("mm"));
-    LBWideY = GrfLabel(GBSize, "LBWideY", 168, 20, 150, Colon(1016));
-    EDWideY = MmEdit(GBSize, "EDWideY", 168, 38, 0, 500);
+    LBWideY = GrfLabel(GBSize, "LBWideY", 168, 20, 150, LegendColon(1016));
+    EDWideY = LegendMmEdit(GBSize, "EDWideY", 168, 38, 0, 500);
     GrfLabel(GBSize, "LBmmY", 262, 42, 30, QStringLiteral("mm"));
 
     GBAlign = GrfGroup(panel, "GBAlign", 4, 74, 332, 48, GetResString(1168));
@@ -82,23 +68,23 @@ TYFRM_LegendOptions::TYFRM_LegendOptions(QWidget* Parent) : TY3PropertyFrame(Par
     RB3 = GrfRadio(GBAlign, "RB3", 224, 20, 100, GetResString(1019));
 
     GBBorder = GrfGroup(panel, "GBBorder", 4, 126, 332, 70, GetResString(3883));
-    LB_RandX = GrfLabel(GBBorder, "LB_RandX", 8, 20, 150, Colon(1015));
-    EDRandX = MmEdit(GBBorder, "EDRandX", 8, 38, 0, 500);
+    LB_RandX = GrfLabel(GBBorder, "LB_RandX", 8, 20, 150, LegendColon(1015));
+    EDRandX = LegendMmEdit(GBBorder, "EDRandX", 8, 38, 0, 500);
     GrfLabel(GBBorder, "LBmmRX", 102, 42, 30, QStringLiteral("mm"));
-    LB_RandY = GrfLabel(GBBorder, "LB_RandY", 168, 20, 150, Colon(1016));
-    EDRandY = MmEdit(GBBorder, "EDRandY", 168, 38, 0, 500);
+    LB_RandY = GrfLabel(GBBorder, "LB_RandY", 168, 20, 150, LegendColon(1016));
+    EDRandY = LegendMmEdit(GBBorder, "EDRandY", 168, 38, 0, 500);
     GrfLabel(GBBorder, "LBmmRY", 262, 42, 30, QStringLiteral("mm"));
 
     GBWidth = GrfGroup(panel, "GBWidth", 4, 200, 332, 74, GetResString(1050));
     CBFixedWidth = GrfCheck(GBWidth, "CBFixedWidth", 8, 20, 316, GetResString(2739));
-    LBWidth = GrfLabel(GBWidth, "LBWidth", 8, 46, 60, Colon(1050));
-    EDFWidth = MmEdit(GBWidth, "EDFWidth", 70, 42, 10, 5000);
+    LBWidth = GrfLabel(GBWidth, "LBWidth", 8, 46, 60, LegendColon(1050));
+    EDFWidth = LegendMmEdit(GBWidth, "EDFWidth", 70, 42, 10, 5000);
     GrfLabel(GBWidth, "LBmmW", 164, 46, 30, QStringLiteral("mm"));
 
     PNLink = new TQuarvoPanel(panel);
     PNLink->setObjectName(QStringLiteral("PNLink"));
     PNLink->setGeometry(0, 278, 340, 64);
-    LB1 = GrfLabel(PNLink, "LB1", 8, 2, 324, Colon(3863));
+    LB1 = GrfLabel(PNLink, "LB1", 8, 2, 324, LegendColon(3863));
     LB1->setWordWrap(true);
     LB1->setGeometry(8, 2, 324, 30);
     EDLinkTo = GrfButtonEdit(PNLink, "EDLinkTo", 8, 34, 324);
@@ -133,9 +119,9 @@ TYClass_LegendOptions* TYFRM_LegendOptions::Options() const
 void TYFRM_LegendOptions::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FElement = NearestElement(AProperty);
+    FElement = GrfAbove<TYClass_GraphicElementar>(AProperty);
     // A legend of a cross-section scene is calculated from its scene.
-    PNLink->setVisible(!InSectionScene(AProperty));
+    PNLink->setVisible(!GrfAbove<TYClass_SectionScene>(AProperty));
 }
 
 void TYFRM_LegendOptions::FillEdits()
@@ -191,7 +177,7 @@ void TYFRM_LegendOptions::EDLinkToButtonClick()
     TYClass_LegendOptions* o = Options();
     if (FInSetup || !o || !FElement) return;
     QString name = o->DisplaySourceElementName();
-    if (ChooseSource && ChooseSource(name, Colon(3096), GrfLegendSourceElementTypes())) {
+    if (ChooseSource && ChooseSource(name, LegendColon(3096), GrfLegendSourceElementTypes())) {
         EDLinkTo->setText(name);
         o->SetDisplaySourceElementName(name);
         PropertyChange(202);
@@ -248,11 +234,11 @@ TYFRM_LegendItemStructure::TYFRM_LegendItemStructure(QWidget* Parent) : TY3Prope
     RB_Bottom = place("RB_Bottom", "LB_Bottom", 168, 44, 1021, LB_Bottom);
 
     GBSize = GrfGroup(panel, "GBSize", 4, 74, 332, 70, GetResString(3864));
-    LBWideX = GrfLabel(GBSize, "LBWideX", 8, 20, 150, Colon(1050));
-    EDWideX = MmEdit(GBSize, "EDWideX", 8, 38, 1, 500);
+    LBWideX = GrfLabel(GBSize, "LBWideX", 8, 20, 150, LegendColon(1050));
+    EDWideX = LegendMmEdit(GBSize, "EDWideX", 8, 38, 1, 500);
     GrfLabel(GBSize, "LBmmX", 102, 42, 30, QStringLiteral("mm"));
-    LBWideY = GrfLabel(GBSize, "LBWideY", 168, 20, 150, Colon(1051));
-    EDWideY = MmEdit(GBSize, "EDWideY", 168, 38, 1, 500);
+    LBWideY = GrfLabel(GBSize, "LBWideY", 168, 20, 150, LegendColon(1051));
+    EDWideY = LegendMmEdit(GBSize, "EDWideY", 168, 38, 1, 500);
     GrfLabel(GBSize, "LBmmY", 262, 42, 30, QStringLiteral("mm"));
     for (TQuarvoSpinEdit* e : {EDWideX, EDWideY})
         GrfOnSpinChange(e, this, [this, e] { EDSizeChange(e); });
@@ -325,14 +311,14 @@ void TYFRM_LegendItemStructure::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_LegendMacro::TYFRM_LegendMacro(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 340, 100);
-    LBLegend = GrfLabel(panel, "LBLegend", 8, 6, 320, Colon(3597));
+    LBLegend = GrfLabel(panel, "LBLegend", 8, 6, 320, LegendColon(3597));
     EDLegend = GrfButtonEdit(panel, "EDLegend", 8, 24, 324);
     EDLegend->installEventFilter(this);
     connect(EDLegend, &TQuarvoButtonEdit::ButtonClick, this, [this] { EDLegendEnter(); });
     pan_TRC = new TQuarvoPanel(panel);
     pan_TRC->setObjectName(QStringLiteral("pan_TRC"));
     pan_TRC->setGeometry(0, 52, 340, 48);
-    lbl_TRC = GrfLabel(pan_TRC, "lbl_TRC", 8, 2, 320, Colon(1128));
+    lbl_TRC = GrfLabel(pan_TRC, "lbl_TRC", 8, 2, 320, LegendColon(1128));
     CBL_TRC = new TQuarvoCBDropDown(pan_TRC);
     CBL_TRC->setObjectName(QStringLiteral("CBL_TRC"));
     CBL_TRC->setGeometry(8, 20, 324, 22);
@@ -420,7 +406,7 @@ TYFRM_RangeLegendItem::TYFRM_RangeLegendItem(QWidget* Parent) : TY3PropertyFrame
 {
     SetAutoClassValid(true);
     TQuarvoPanel* panel = CreateFramePanel(this, 340, 104);
-    LB1 = GrfLabel(panel, "LB1", 8, 4, 320, Colon(2266));
+    LB1 = GrfLabel(panel, "LB1", 8, 4, 320, LegendColon(2266));
     auto bound = [panel](const char* Name, int Top) {
         auto* p = new TQuarvoPanel(panel);
         p->setObjectName(QLatin1String(Name));

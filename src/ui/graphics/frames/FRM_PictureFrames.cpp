@@ -40,23 +40,16 @@ QStringList GrfBarCodeTypeNames()
 
 QString GrfPictureOpenFilter()
 {
-    const QString patterns = QStringLiteral("*.wmf;*.emf;*.ygf;*.jpeg;*.jpg;*.bmp;*.png;*.tiff;*.ico;*.pcx;*.tif");
+    const QString patterns =
+        QStringLiteral("*.wmf;*.emf;*.ygf;*.jpeg;*.jpg;*.bmp;*.png;*.tiff;*.ico;*.pcx;*.tif");
     return QStringLiteral("Image (") + patterns + QStringLiteral(")|") + patterns;
 }
 
 namespace {
 
-template <class T>
-T* Above(TY_Quarvo* Object)
-{
-    for (TY_Quarvo* o = Object; o; o = o->ParentQuarvo)
-        if (auto* t = QuarvoCast<T>(o)) return t;
-    return nullptr;
-}
-
 TYClass_PictureDataSource* DataSourceOf(TY_Quarvo* Object)
 {
-    auto* picture = Above<TYClass_Picture>(Object);
+    auto* picture = GrfAbove<TYClass_Picture>(Object);
     return picture ? picture->PictureDataSource() : nullptr;
 }
 
@@ -86,7 +79,8 @@ quint8 ChosenTranslationType(const TQuarvoCBDropDown* Box)
     return quint8(qMax(0, ExtractEnclosedInt(Box->currentText(), QLatin1Char('['), QLatin1Char(']'))));
 }
 
-TQuarvoButton* MakeButton(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+TQuarvoButton* PictureButton(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                             const QString& Text)
 {
     auto* b = new TQuarvoButton(Parent);
     b->setObjectName(QLatin1String(Name));
@@ -103,16 +97,17 @@ TYFRM_PictureDataSource::TYFRM_PictureDataSource(QWidget* Parent) : TY3PropertyF
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 340, 176);
     RBFile = GrfRadio(panel, "RBFile", 8, 6, 150, QStringLiteral("File"));
-    BtLoad = MakeButton(panel, "BtLoad", 8, 30, 160, QStringLiteral("Load image..."));
-    BtDelete = MakeButton(panel, "BtDelete", 172, 30, 160, QStringLiteral("Remove image"));
-    BTSave = MakeButton(panel, "BTSave", 8, 60, 160, QStringLiteral("Save graphic as ..."));
+    BtLoad = PictureButton(panel, "BtLoad", 8, 30, 160, QStringLiteral("Load image..."));
+    BtDelete = PictureButton(panel, "BtDelete", 172, 30, 160, QStringLiteral("Remove image"));
+    BTSave = PictureButton(panel, "BTSave", 8, 60, 160, QStringLiteral("Save graphic as ..."));
     RBLayoutList = GrfRadio(panel, "RBLayoutList", 8, 94, 150, QStringLiteral("Layout list"));
     CBLLImages = new TQuarvoCBDropDown(panel);
     CBLLImages->setObjectName(QStringLiteral("CBLLImages"));
     CBLLImages->setGeometry(8, 116, 324, 22);
-    LBLLHint = GrfLabel(panel, "LBLLHint", 8, 140, 324,
-                        QStringLiteral("Choose an image from the list. The list only contains images when the "
-                                       "current layout is part of a layout list, which also contains images."));
+    LBLLHint =
+        GrfLabel(panel, "LBLLHint", 8, 140, 324,
+                 QStringLiteral("Choose an image from the list. The list only contains images when the "
+                                "current layout is part of a layout list, which also contains images."));
     LBLLHint->setWordWrap(true);
     LBLLHint->setGeometry(8, 140, 324, 34);
     CBLLImages->setToolTip(LBLLHint->text());
@@ -149,7 +144,7 @@ void TYFRM_PictureDataSource::FillEdits()
     CBLLImages->clear();
     if (!s) return;
     QStringList names;
-    if (auto* element = Above<TYClass_GraphicElementar>(s))
+    if (auto* element = GrfAbove<TYClass_GraphicElementar>(s))
         if (auto* list = QuarvoCast<TYClass_LayoutList>(element->INFO_GetPictureLayoutList()))
             list->GetImageNames(names);
     CBLLImages->addItems(names);
@@ -182,10 +177,10 @@ void TYFRM_PictureDataSource::RBClick()
         ~Done() { Flag = false; }
     } done{FInRBClick};
     if (RBLayoutList->isChecked() && Removable()) {
-        const QString text = QStringLiteral("The current image will be deleted?") + QLatin1Char(' ') +
-                             GetResString(5839);
-        if (AskMessageDlg(text, QStringLiteral("Confirmation"), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
-                          mtConfirmation) != mrYes) {
+        const QString text =
+            QStringLiteral("The current image will be deleted?") + QLatin1Char(' ') + GetResString(5839);
+        if (AskMessageDlg(text, QStringLiteral("Confirmation"), MsgDlgButton(mbYes) | MsgDlgButton(mbNo),
+                          mbNo, mtConfirmation) != mrYes) {
             InSetupGuard([this] { RBFile->setChecked(true); });
             return;
         }
@@ -273,7 +268,7 @@ TYFRM_VarPicture::TYFRM_VarPicture(QWidget* Parent) : TY3PropertyFrame(Parent)
     CBL_TRC = new TQuarvoCBDropDown(panel);
     CBL_TRC->setObjectName(QStringLiteral("CBL_TRC"));
     CBL_TRC->setGeometry(8, 188, 324, 22);
-    BTADC = MakeButton(panel, "BTADC", 8, 216, 160, QStringLiteral("Search document..."));
+    BTADC = PictureButton(panel, "BTADC", 8, 216, 160, QStringLiteral("Search document..."));
     CBPrintIcon = GrfCheck(panel, "CBPrintIcon", 8, 248, 324, QStringLiteral("Print document symbol"));
     CBRepeat = GrfCheck(panel, "CBRepeat", 8, 272, 324, QStringLiteral("Single document on any page."));
     for (TQuarvoRadioButton* r : {RBFile, RBLayoutList, RBADC, RBClass, RBBarCode})
@@ -445,8 +440,8 @@ TYFRM_PictureDrawOptions::TYFRM_PictureDrawOptions(QWidget* Parent) : TY3Propert
     ColorBox->setObjectName(QStringLiteral("ColorBox"));
     ColorBox->setGeometry(168, 66, 150, 22);
     CBKeep = GrfCheck(panel, "CBKeep", 8, 106, 324, QStringLiteral("Keep proportions"));
-    BTPage = MakeButton(panel, "BTPage", 8, 132, 324, QStringLiteral("Fit to page"));
-    BTPortal = MakeButton(panel, "BTPortal", 8, 160, 324, QStringLiteral("Fit to portal page resolution"));
+    BTPage = PictureButton(panel, "BTPage", 8, 132, 324, QStringLiteral("Fit to page"));
+    BTPortal = PictureButton(panel, "BTPortal", 8, 160, 324, QStringLiteral("Fit to portal page resolution"));
     // Which portal width and height apply is not settled: the button stays
     // disabled rather than post a change nobody acts on.
     BTPortal->setEnabled(false);
@@ -470,11 +465,12 @@ void TYFRM_PictureDrawOptions::FillEdits()
     ColorBox->SetColor(TWinColor(o->TransparentColor()));
     CBKeep->setChecked(o->KeepAspect());
     const TYClass_PictureDataSource* s = DataSourceOf(o);
-    const bool classData = s && Above<TYClass_DrawVarPicture>(o) && s->VarPictureSource() == gvps_classdata;
+    const bool classData =
+        s && GrfAbove<TYClass_DrawVarPicture>(o) && s->VarPictureSource() == gvps_classdata;
     GBBitmap->setEnabled(!classData);
     for (QWidget* w : std::initializer_list<QWidget*>{RBOpaque, RBTransp, RBTC, ColorBox})
         w->setEnabled(!classData);
-    BTPage->setEnabled(Above<TYClass_DrawPicture>(o) != nullptr);
+    BTPage->setEnabled(GrfAbove<TYClass_DrawPicture>(o) != nullptr);
 }
 
 void TYFRM_PictureDrawOptions::RBClick()

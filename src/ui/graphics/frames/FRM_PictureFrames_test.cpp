@@ -5,6 +5,7 @@
 #include "ui/graphics/frames/FRM_PictureEffectFrames.h"
 #include "ui/graphics/frames/FRM_PictureFrames.h"
 
+#include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/Ext_bmp.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
@@ -13,7 +14,6 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
-#include "foundation/helpers/Quarvo_Text.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QFile>
@@ -77,7 +77,8 @@ TEST_F(PictureFrames, ALoadedPictureIsKeptWhenTheSwitchToTheLayoutListIsDeclined
     f->RBLayoutList->click();
     ASSERT_EQ(Dialogs.Shown.size(), 1);
     EXPECT_TRUE(Dialogs.Shown[0].startsWith(QStringLiteral("Confirmation|")));
-    EXPECT_TRUE(Dialogs.Shown[0].endsWith(QStringLiteral("The current image will be deleted? Do you want to proceed?")));
+    EXPECT_TRUE(Dialogs.Shown[0].endsWith(
+        QStringLiteral("The current image will be deleted? Do you want to proceed?")));
     EXPECT_EQ(Dialogs.LastDefaultPos, 2) << "No is the default";
     EXPECT_TRUE(f->RBFile->isChecked());
     EXPECT_EQ(FixedSource()->PictureType(), gpt_mcm);

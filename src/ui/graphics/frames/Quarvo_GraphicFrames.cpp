@@ -5,6 +5,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_LegendFrames.h"
+#include "ui/graphics/frames/FRM_ObjectFrameLinkFrames.h"
 #include "ui/graphics/frames/FRM_PictureEffectFrames.h"
 #include "ui/graphics/frames/FRM_PictureFrames.h"
 
@@ -12,6 +13,10 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The object-frame link frames.
+        &TYFRM_MObjectFrameLink::QFrameClass,
+        &TYFRM_MObjectFrameElevation::QFrameClass,
+        &TYFRM_ObjectFrameLinkOptions::QFrameClass,
         // The legend frames.
         &TYFRM_LegendOptions::QFrameClass,
         &TYFRM_LegendItemStructure::QFrameClass,
