@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+QUARVO_CLASS_IMPL(TYFrame_VarPictureDataSource)
 QUARVO_CLASS_IMPL(TYClass_PictureEffectShadow)
 QUARVO_ITEMS_IMPL(TYClass_PictureEffectShadow)
 QUARVO_CLASS_IMPL(TYClass_PictureEffectColoring)
@@ -94,6 +95,16 @@ void TYClass_PictureDataSource::InitProperties()
     const TQuarvoItemsCreated created = InitItems(QItems);
     if (created.Created(6)) SetPictureADCLink(gpadcl_location);
     if (created.Created(11)) SetShowSingleDocOnEveryPage(true);
+}
+
+// The variable picture element (TYClass_DrawVarPicture), named by its ID:
+// its library is above this one.
+constexpr quint16 kVarPictureOwnerClassID = 212;
+
+const TY_ClassInfo& TYClass_PictureDataSource::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsParent(kVarPictureOwnerClassID)) return TYFrame_VarPictureDataSource::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 void TYClass_PictureDataSource::AssignRuntime(const TY_Quarvo* Source)

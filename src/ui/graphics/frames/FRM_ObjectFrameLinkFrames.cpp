@@ -154,8 +154,8 @@ TYFRM_MObjectFrameElevation::TYFRM_MObjectFrameElevation(QWidget* Parent) : TY3P
     connect(RBAuto, &QRadioButton::clicked, this, [this] { RBClick(); });
     connect(RBUser, &QRadioButton::clicked, this, [this] { RBClick(); });
     InputStartElevation = [this](double& Value) {
-        return InputRealDlg(Value, QStringLiteral("Start elevation:"), QStringLiteral("[m] :"), -100000, 100000,
-                            2, 10, EDStart->mapToGlobal(QPoint(0, 0)));
+        return InputRealDlg(Value, QStringLiteral("Start elevation:"), QStringLiteral("[m] :"), -100000,
+                            100000, 2, 10, EDStart->mapToGlobal(QPoint(0, 0)));
     };
 }
 
@@ -217,7 +217,8 @@ void TYFRM_MObjectFrameElevation::EDStartEnter()
 
 bool TYFRM_MObjectFrameElevation::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == LBAlignElevation && Event->type() == QEvent::MouseButtonRelease && CBAlignElevation->isEnabled()) {
+    if (Watched == LBAlignElevation && Event->type() == QEvent::MouseButtonRelease &&
+        CBAlignElevation->isEnabled()) {
         CBAlignElevation->click();
         return true;
     }

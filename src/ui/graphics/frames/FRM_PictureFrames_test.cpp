@@ -185,6 +185,12 @@ TEST_F(PictureFrames, TheObjectGraphicDisablesMacroStandardRepeatAndTheRasterOpt
     EXPECT_FALSE(fixedDraw->BTPortal->isEnabled()) << "no portal resolution is settled";
 }
 
+TEST_F(PictureFrames, AVariablePicturesDataSourceGetsTheVariablePictureFrame)
+{
+    EXPECT_EQ(&VarSource()->GetFrameClass(nullptr), &TYFrame_VarPictureDataSource::QClass);
+    EXPECT_EQ(&FixedSource()->GetFrameClass(nullptr), &TYClass_PictureDataSource::QClass);
+}
+
 TEST_F(PictureFrames, TheVariableSourceTakesItsQueryMacroAndStandard)
 {
     VarSource()->SetPictureSourceMacro(QStringLiteral("$FILE$"));

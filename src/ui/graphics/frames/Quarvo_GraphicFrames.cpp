@@ -2,12 +2,14 @@
 
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/elements/TYClass_Picture.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_LegendFrames.h"
 #include "ui/graphics/frames/FRM_ObjectFrameLinkFrames.h"
 #include "ui/graphics/frames/FRM_PictureEffectFrames.h"
 #include "ui/graphics/frames/FRM_PictureFrames.h"
+#include "ui/graphics/frames/FRM_PortalLinkFrames.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -33,6 +35,26 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_PictureEffectVignette::QFrameClass,
         &TYFRM_PictureEffectTransparency::QFrameClass,
         &TYFRM_PictureCreateFromURL::QFrameClass,
+        // The portal link frames.
+        &TYFRM_YLLink::QFrameClass,
+        &TYFRM_YLConditionLink::QFrameClass,
+        &TYFRM_YLConditionLink_NameOnly::QFrameClass,
+        &TYFRM_YLPortalLink::QFrameClass,
+        &TYFRM_YLGetPortalPage::QFrameClass,
+        &TYFRM_YLGetPortalData::QFrameClass,
+        &TYFRM_YLGetPortalReport::QFrameClass,
+        &TYFRM_YLGoToPage::QFrameClass,
+        &TYFRM_YLGoToURL::QFrameClass,
+        &TYFRM_YLShowDocument::QFrameClass,
+        &TYFRM_YLObjectID::QFrameClass,
+        &TYFRM_YLQuery::QFrameClass,
+        &TYFRM_YLQueryParam::QFrameClass,
+        &TYFRM_YLQLSettingParam::QFrameClass,
+        &TYFRM_YLQLSetting::QFrameClass,
+        &TYFRM_YLGraphicWebConfig::QFrameClass,
+        &TYFRM_WebCacheConfig::QFrameClass,
+        &TYFRM_YLTextRenderOptions::QFrameClass,
+        &TYFRM_YLGraphicPortalConfig::QFrameClass,
     };
     return frames;
 }
@@ -42,5 +64,6 @@ void RegisterQuarvoGraphicFrames()
     // The marker classes by which the graphics' objects choose these
     // frames; the graphics libraries do not name them to the registry.
     RegisterQuarvoFrameKeyClass(TYFrame_BasicRectPos::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_VarPictureDataSource::QClass);
     AddQuarvoFrameList(GraphicFrameClasses());
 }
