@@ -9,14 +9,14 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int kHeight = 66;
+constexpr int kObjectLinkDialogHeight = 66;
 }
 
 TFRM_DLG_GraphicObjectLink::TFRM_DLG_GraphicObjectLink(QWidget* Parent) : TQuarvoDlgForm(Parent)
 {
     setObjectName(QStringLiteral("FRM_DLG_GraphicObjectLink"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    resize(300, kHeight);
+    resize(300, kObjectLinkDialogHeight);
     // The highlighted border of the borderless box.
     setStyleSheet(QStringLiteral("#FRM_DLG_GraphicObjectLink { border: 2px solid palette(highlight); }"));
     LBHint = new TQuarvoLabel(this);
@@ -114,7 +114,7 @@ bool ShowGraphicObjectLinkDialog(QWidget* Parent, QString& Name, const QString& 
                                  const TYClass_GraphicElementar* Element)
 {
     TFRM_DLG_GraphicObjectLink dlg(Parent ? Parent->window() : nullptr);
-    dlg.resize(qMax(Width, 120), kHeight);
+    dlg.resize(qMax(Width, 120), kObjectLinkDialogHeight);
     dlg.move(Point);
     dlg.Prepare(Name, Hint, ElementTypes, Element);
     if (dlg.exec() != QDialog::Accepted || !dlg.Changed()) return false;

@@ -2,13 +2,15 @@
 
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
+#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
+#include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 
 #include <QLineEdit>
-#include <QPixmap>
 #include <QSlider>
 
 #include <cmath>
@@ -34,6 +36,32 @@ QString GrfValueLabel(const QString& Text, int Value)
 qint32 GrfTenths(double Shown)
 {
     return qint32(std::nearbyint(Shown * 10.0));
+}
+
+void GrfFillTranslationTypes(TQuarvoCBDropDown* Box)
+{
+    Box->clear();
+    TQuarvoTextList types;
+    QuarvoTranslationTypeCatalogue().GetTypeNamesAuto(types);
+    QStringList names;
+    for (int i = 1; i < types.size(); ++i)
+        names << types[i].Text;
+    names.sort(Qt::CaseInsensitive);
+    if (!types.isEmpty()) Box->addItem(types[0].Text);
+    Box->addItems(names);
+}
+
+void GrfSelectTranslationType(TQuarvoCBDropDown* Box, int Number)
+{
+    int index = 0;
+    for (int i = 1; i < Box->count(); ++i)
+        if (ExtractEnclosedInt(Box->itemText(i), QLatin1Char('['), QLatin1Char(']')) == Number) index = i;
+    Box->setCurrentIndex(index);
+}
+
+quint8 GrfChosenTranslationType(const TQuarvoCBDropDown* Box)
+{
+    return quint8(qMax(0, ExtractEnclosedInt(Box->currentText(), QLatin1Char('['), QLatin1Char(']'))));
 }
 
 TGrfEditMacro GrfMacroEditorAt(std::function<QPoint()> Center)
@@ -125,59 +153,11 @@ void GrfOnSpinChange(TQuarvoSpinEdit* Edit, QObject* Context, std::function<void
         QObject::connect(line, &QLineEdit::textChanged, Context, [Changed] { Changed(); });
 }
 
-// ---- The colour box --------------------------------------------------------------------------------
-
-namespace {
-
-struct TStandardColor {
-    TWinColor Color;
-    const char* Name;
-};
-// The sixteen standard colours, 0x00BBGGRR.
-constexpr TStandardColor kStandardColors[] = {
-    {0x000000, "Black"},  {0x000080, "Maroon"},  {0x008000, "Green"}, {0x008080, "Olive"},
-    {0x800000, "Navy"},   {0x800080, "Purple"},  {0x808000, "Teal"},  {0x808080, "Gray"},
-    {0xC0C0C0, "Silver"}, {0x0000FF, "Red"},     {0x00FF00, "Lime"},  {0x00FFFF, "Yellow"},
-    {0xFF0000, "Blue"},   {0xFF00FF, "Fuchsia"}, {0xFFFF00, "Aqua"},  {0xFFFFFF, "White"},
-};
-
-QColor ToQColor(TWinColor C)
+TQuarvoGDIComboBox* GrfColorBox(QWidget* Parent, const char* Name, int Left, int Top, int Width)
 {
-    return QColor(int(C & 0xFF), int((C >> 8) & 0xFF), int((C >> 16) & 0xFF));
-}
-
-}  // namespace
-
-TGrfColorBox::TGrfColorBox(QWidget* Parent) : TQuarvoComboBox(Parent)
-{
-    setEditable(false);
-    for (const TStandardColor& c : kStandardColors)
-        AddColor(c.Color, QLatin1String(c.Name));
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!FSetting) emit ColorChosen();
-    });
-}
-
-void TGrfColorBox::AddColor(TWinColor Color, const QString& Name)
-{
-    QPixmap swatch(16, 12);
-    swatch.fill(ToQColor(Color));
-    addItem(QIcon(swatch), Name, QVariant::fromValue<quint32>(Color));
-}
-
-TWinColor TGrfColorBox::Color() const
-{
-    return currentIndex() < 0 ? 0 : currentData().value<quint32>();
-}
-
-void TGrfColorBox::SetColor(TWinColor Color)
-{
-    FSetting = true;
-    int index = findData(QVariant::fromValue<quint32>(Color));
-    if (index < 0) {
-        AddColor(Color, QStringLiteral("$%1").arg(Color, 6, 16, QLatin1Char('0')).toUpper());
-        index = count() - 1;
-    }
-    setCurrentIndex(index);
-    FSetting = false;
+    auto* box = new TQuarvoGDIComboBox(Parent);
+    box->setObjectName(QLatin1String(Name));
+    box->SetGDIStyle(sbsColor);
+    box->setGeometry(Left, Top, Width, 22);
+    return box;
 }

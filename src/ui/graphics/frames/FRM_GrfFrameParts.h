@@ -5,15 +5,16 @@
 
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/QuarvoGDI.h"
-#include "ui/framework/edits/TQuarvoComboBox.h"
 
 #include <QString>
 
 #include <functional>
 
 class QSlider;
+class TQuarvoGDIComboBox;
 class QWidget;
 class TQuarvoButtonEdit;
+class TQuarvoCBDropDown;
 class TQuarvoCheckBox;
 class TQuarvoGroupBox;
 class TQuarvoLabel;
@@ -44,6 +45,12 @@ QString GrfValueLabel(const QString& Text, int Value);
 // other frames round.
 qint32 GrfTenths(double Shown);
 
+// The translation types' names sorted, the automatic entry first; an
+// entry is chosen by the number in its brackets (the automatic one is 0).
+void GrfFillTranslationTypes(TQuarvoCBDropDown* Box);
+void GrfSelectTranslationType(TQuarvoCBDropDown* Box, int Number);
+quint8 GrfChosenTranslationType(const TQuarvoCBDropDown* Box);
+
 // The macro editor as the frames call it (object, property, caption,
 // field-list title or empty, the macro in and out); true on OK. The frames
 // hold one of these so that tests answer for the modal dialog.
@@ -66,23 +73,8 @@ TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, i
 // A horizontal track bar with ticks every 32.
 QSlider* GrfTrackBar(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Min, int Max);
 TQuarvoButtonEdit* GrfButtonEdit(QWidget* Parent, const char* Name, int Left, int Top, int Width);
+// The program's colour box (the standard colours and a custom one).
+TQuarvoGDIComboBox* GrfColorBox(QWidget* Parent, const char* Name, int Left, int Top, int Width);
 // Runs Changed on every change of the spin edit's text (typed, stepped or
 // set): the frames write on change, not on leaving.
 void GrfOnSpinChange(TQuarvoSpinEdit* Edit, QObject* Context, std::function<void()> Changed);
-
-// The colour box of the frames: the sixteen standard colours, and the
-// stored colour as an entry of its own when it is none of them.
-class TGrfColorBox : public TQuarvoComboBox {
-    Q_OBJECT
-public:
-    explicit TGrfColorBox(QWidget* Parent = nullptr);
-    TWinColor Color() const;
-    void SetColor(TWinColor Color);
-signals:
-    // A colour chosen by the user (not by SetColor).
-    void ColorChosen();
-
-private:
-    void AddColor(TWinColor Color, const QString& Name);
-    bool FSetting = false;
-};

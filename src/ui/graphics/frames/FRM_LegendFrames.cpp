@@ -8,7 +8,6 @@
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
-#include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -334,18 +333,7 @@ TYClass_LegendMacro* TYFRM_LegendMacro::Macro() const
 void TYFRM_LegendMacro::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    InSetupGuard([this] {
-        CBL_TRC->clear();
-        TQuarvoTextList types;
-        QuarvoTranslationTypeCatalogue().GetTypeNamesAuto(types);
-        // Sorted, the automatic entry first.
-        QStringList names;
-        for (int i = 1; i < types.size(); ++i)
-            names << types[i].Text;
-        names.sort(Qt::CaseInsensitive);
-        if (!types.isEmpty()) CBL_TRC->addItem(types[0].Text);
-        CBL_TRC->addItems(names);
-    });
+    InSetupGuard([this] { GrfFillTranslationTypes(CBL_TRC); });
 }
 
 void TYFRM_LegendMacro::FillEdits()
@@ -353,11 +341,7 @@ void TYFRM_LegendMacro::FillEdits()
     TYClass_LegendMacro* m = Macro();
     if (!m) return;
     EDLegend->setText(m->Macro());
-    int index = 0;
-    for (int i = 1; i < CBL_TRC->count(); ++i)
-        if (ExtractEnclosedInt(CBL_TRC->itemText(i), QLatin1Char('['), QLatin1Char(']')) == m->Translation())
-            index = i;
-    CBL_TRC->setCurrentIndex(index);
+    GrfSelectTranslationType(CBL_TRC, m->Translation());
 }
 
 void TYFRM_LegendMacro::EDLegendEnter()
@@ -378,9 +362,7 @@ void TYFRM_LegendMacro::CBL_TRCChange()
 {
     TYClass_LegendMacro* m = Macro();
     if (FInSetup || !m) return;
-    // The automatic entry has no number: 0.
-    m->SetTranslation(
-        quint8(qMax(0, ExtractEnclosedInt(CBL_TRC->currentText(), QLatin1Char('['), QLatin1Char(']')))));
+    m->SetTranslation(GrfChosenTranslationType(CBL_TRC));
     PropertyChange(203);
 }
 

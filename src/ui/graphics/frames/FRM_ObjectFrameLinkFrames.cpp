@@ -28,7 +28,7 @@ TYClass_MObjectFrame* GrfEnclosingMObjectFrame(const TY_Quarvo* Object)
 
 namespace {
 
-QPixmap PropertyImage(int Index)
+QPixmap ObjectLinkImage(int Index)
 {
     return GlobalImageListsCreated() ? QuarvoImages(qil_Properties).Pixmap(Index) : QPixmap();
 }
@@ -247,12 +247,12 @@ TYFRM_ObjectFrameLinkOptions::TYFRM_ObjectFrameLinkOptions(QWidget* Parent) : TY
     IM_DB = new QLabel(panel);
     IM_DB->setObjectName(QStringLiteral("IM_DB"));
     IM_DB->setGeometry(8, 28, 16, 16);
-    IM_DB->setPixmap(PropertyImage(25));
+    IM_DB->setPixmap(ObjectLinkImage(25));
     CBDB = GrfCheck(panel, "CBDB", 28, 26, 200, QStringLiteral("Database"));
     IM_PRJ = new QLabel(panel);
     IM_PRJ->setObjectName(QStringLiteral("IM_PRJ"));
     IM_PRJ->setGeometry(8, 52, 16, 16);
-    IM_PRJ->setPixmap(PropertyImage(99));
+    IM_PRJ->setPixmap(ObjectLinkImage(99));
     CBPRJ = GrfCheck(panel, "CBPRJ", 28, 50, 200, QStringLiteral("Project"));
     connect(CBDB, &QCheckBox::clicked, this, [this] { CBClick(); });
     connect(CBPRJ, &QCheckBox::clicked, this, [this] { CBClick(); });

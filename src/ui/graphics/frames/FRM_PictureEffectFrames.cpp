@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_PictureEffectFrames.h"
 
 #include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
@@ -16,7 +17,7 @@ QUARVO_FRAME_IMPL(TYFRM_PictureEffectTransparency)
 QUARVO_FRAME_IMPL(TYFRM_PictureCreateFromURL)
 
 namespace {
-const QString kTransparency = QStringLiteral("Transparency");
+const QString kEffectTransparencyLabel = QStringLiteral("Transparency");
 }
 
 // ---- Effects on or off -----------------------------------------------------------------------------
@@ -61,17 +62,15 @@ TYFRM_PictureEffectShadow::TYFRM_PictureEffectShadow(QWidget* Parent) : TY3Prope
     LBY = GrfLabel(panel, "LBY", 168, 54, 20, QStringLiteral("Y:"));
     EDY = GrfSpin(panel, "EDY", 188, 50, 90, 1, -500, 500, 1);
     GrfLabel(panel, "LBmmY", 282, 54, 30, QStringLiteral("mm"));
-    LBAlpha = GrfLabel(panel, "LBAlpha", 8, 80, 320, GrfValueLabel(kTransparency, 0));
+    LBAlpha = GrfLabel(panel, "LBAlpha", 8, 80, 320, GrfValueLabel(kEffectTransparencyLabel, 0));
     TBAlpha = GrfTrackBar(panel, "TBAlpha", 8, 98, 324, 0, 255);
     GrfLabel(panel, "LBColor", 8, 134, 60, QStringLiteral("Color:"));
-    ColorBox = new TGrfColorBox(panel);
-    ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setGeometry(70, 130, 160, 22);
+    ColorBox = GrfColorBox(panel, "ColorBox", 70, 130, 160);
     connect(CBDrawShadow, &QCheckBox::clicked, this, [this] { CBDrawShadowClick(); });
     GrfOnSpinChange(EDX, this, [this] { EDOffsetChange(EDX); });
     GrfOnSpinChange(EDY, this, [this] { EDOffsetChange(EDY); });
     connect(TBAlpha, &QSlider::valueChanged, this, [this] { TBAlphaChange(); });
-    connect(ColorBox, &TGrfColorBox::ColorChosen, this, [this] { ColorBoxChange(); });
+    connect(ColorBox, &TQuarvoGDIComboBox::GDISelect, this, [this] { ColorBoxChange(); });
 }
 
 TYClass_PictureEffectShadow* TYFRM_PictureEffectShadow::Shadow() const
@@ -87,8 +86,8 @@ void TYFRM_PictureEffectShadow::FillEdits()
     EDX->SetValue(s->XOffset() / 10.0);
     EDY->SetValue(s->YOffset() / 10.0);
     TBAlpha->setValue(s->GUIAlpha());
-    LBAlpha->setText(GrfValueLabel(kTransparency, s->GUIAlpha()));
-    ColorBox->SetColor(TWinColor(s->Color()));
+    LBAlpha->setText(GrfValueLabel(kEffectTransparencyLabel, s->GUIAlpha()));
+    ColorBox->SetGDIColor(TWinColor(s->Color()));
 }
 
 void TYFRM_PictureEffectShadow::CBDrawShadowClick()
@@ -116,7 +115,7 @@ void TYFRM_PictureEffectShadow::TBAlphaChange()
     TYClass_PictureEffectShadow* s = Shadow();
     if (FInSetup || !s) return;
     s->SetGUIAlpha(quint8(TBAlpha->value()));
-    LBAlpha->setText(GrfValueLabel(kTransparency, TBAlpha->value()));
+    LBAlpha->setText(GrfValueLabel(kEffectTransparencyLabel, TBAlpha->value()));
     PropertyChange(201);
 }
 
@@ -124,7 +123,7 @@ void TYFRM_PictureEffectShadow::ColorBoxChange()
 {
     TYClass_PictureEffectShadow* s = Shadow();
     if (FInSetup || !s) return;
-    s->SetColor(qint32(ColorBox->Color()));
+    s->SetColor(qint32(ColorBox->GDIColor()));
     PropertyChange(217);
 }
 
@@ -237,7 +236,7 @@ TYFRM_PictureEffectTransparency::TYFRM_PictureEffectTransparency(QWidget* Parent
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 340, 80);
     CBUseTransparency = GrfCheck(panel, "CBUseTransparency", 8, 6, 324, QStringLiteral("Use transparency"));
-    LBTransp = GrfLabel(panel, "LBTransp", 8, 32, 320, GrfValueLabel(kTransparency, 0));
+    LBTransp = GrfLabel(panel, "LBTransp", 8, 32, 320, GrfValueLabel(kEffectTransparencyLabel, 0));
     TBTransp = GrfTrackBar(panel, "TBTransp", 8, 50, 324, 0, 255);
     connect(CBUseTransparency, &QCheckBox::clicked, this, [this] { CBUseTransparencyClick(); });
     connect(TBTransp, &QSlider::valueChanged, this, [this] { TBTranspChange(); });
@@ -254,7 +253,7 @@ void TYFRM_PictureEffectTransparency::FillEdits()
     if (!t) return;
     CBUseTransparency->setChecked(t->UseTransparency());
     TBTransp->setValue(t->GUITransparency());
-    LBTransp->setText(GrfValueLabel(kTransparency, t->GUITransparency()));
+    LBTransp->setText(GrfValueLabel(kEffectTransparencyLabel, t->GUITransparency()));
 }
 
 void TYFRM_PictureEffectTransparency::CBUseTransparencyClick()
@@ -270,7 +269,7 @@ void TYFRM_PictureEffectTransparency::TBTranspChange()
     TYClass_PictureEffectTransparency* t = Transparency();
     if (FInSetup || !t) return;
     t->SetGUITransparency(quint8(TBTransp->value()));
-    LBTransp->setText(GrfValueLabel(kTransparency, TBTransp->value()));
+    LBTransp->setText(GrfValueLabel(kEffectTransparencyLabel, TBTransp->value()));
     PropertyChange(220);
 }
 

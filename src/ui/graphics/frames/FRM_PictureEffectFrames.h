@@ -6,7 +6,7 @@
 #include "ui/framework/frames/Y3BFrame.h"
 
 class QSlider;
-class TGrfColorBox;
+class TQuarvoGDIComboBox;
 class TQuarvoCheckBox;
 class TQuarvoLabel;
 class TQuarvoSpinEdit;
@@ -45,7 +45,7 @@ public:
     TQuarvoLabel *LBPos, *LBX, *LBY, *LBAlpha;
     TQuarvoSpinEdit *EDX, *EDY;
     QSlider* TBAlpha;
-    TGrfColorBox* ColorBox;
+    TQuarvoGDIComboBox* ColorBox;
 
 protected:
     void FillEdits() override;

@@ -9,9 +9,9 @@
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
-#include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
@@ -47,36 +47,10 @@ QString GrfPictureOpenFilter()
 
 namespace {
 
-TYClass_PictureDataSource* DataSourceOf(TY_Quarvo* Object)
+TYClass_PictureDataSource* PictureDataSourceOf(TY_Quarvo* Object)
 {
     auto* picture = GrfAbove<TYClass_Picture>(Object);
     return picture ? picture->PictureDataSource() : nullptr;
-}
-
-void FillTranslationTypes(TQuarvoCBDropDown* Box)
-{
-    Box->clear();
-    TQuarvoTextList types;
-    QuarvoTranslationTypeCatalogue().GetTypeNamesAuto(types);
-    QStringList names;
-    for (int i = 1; i < types.size(); ++i)
-        names << types[i].Text;
-    names.sort(Qt::CaseInsensitive);
-    if (!types.isEmpty()) Box->addItem(types[0].Text);
-    Box->addItems(names);
-}
-
-void SelectTranslationType(TQuarvoCBDropDown* Box, int Number)
-{
-    int index = 0;
-    for (int i = 1; i < Box->count(); ++i)
-        if (ExtractEnclosedInt(Box->itemText(i), QLatin1Char('['), QLatin1Char(']')) == Number) index = i;
-    Box->setCurrentIndex(index);
-}
-
-quint8 ChosenTranslationType(const TQuarvoCBDropDown* Box)
-{
-    return quint8(qMax(0, ExtractEnclosedInt(Box->currentText(), QLatin1Char('['), QLatin1Char(']'))));
 }
 
 TQuarvoButton* PictureButton(QWidget* Parent, const char* Name, int Left, int Top, int Width,
@@ -293,7 +267,7 @@ TYClass_PictureDataSource* TYFRM_VarPicture::Source() const
 void TYFRM_VarPicture::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    InSetupGuard([this] { FillTranslationTypes(CBL_TRC); });
+    InSetupGuard([this] { GrfFillTranslationTypes(CBL_TRC); });
 }
 
 void TYFRM_VarPicture::FillEdits()
@@ -304,7 +278,7 @@ void TYFRM_VarPicture::FillEdits()
     bySource[s->VarPictureSource() <= gvps_BarCode ? s->VarPictureSource() : 0]->setChecked(true);
     SetupTableListEntry(s->MacroDataSource(), 90, EDQuery, Leg1, 1, TSelectTableOptions());
     EDMacro->setText(s->PictureSourceMacro());
-    SelectTranslationType(CBL_TRC, s->MacroTRC());
+    GrfSelectTranslationType(CBL_TRC, s->MacroTRC());
     CBPrintIcon->setChecked(s->PrintIcon());
     CBRepeat->setChecked(s->ShowSingleDocOnEveryPage());
     SetEnabling();
@@ -375,7 +349,7 @@ void TYFRM_VarPicture::CBL_TRCChange()
 {
     TYClass_PictureDataSource* s = Source();
     if (FInSetup || !s) return;
-    s->SetMacroTRC(ChosenTranslationType(CBL_TRC));
+    s->SetMacroTRC(GrfChosenTranslationType(CBL_TRC));
     PropertyChange(203);
 }
 
@@ -436,9 +410,7 @@ TYFRM_PictureDrawOptions::TYFRM_PictureDrawOptions(QWidget* Parent) : TY3Propert
     RBOpaque = GrfRadio(GBBitmap, "RBOpaque", 8, 20, 150, QStringLiteral("opaque"));
     RBTransp = GrfRadio(GBBitmap, "RBTransp", 8, 44, 150, QStringLiteral("transparent"));
     RBTC = GrfRadio(GBBitmap, "RBTC", 8, 68, 150, QStringLiteral("transparent color"));
-    ColorBox = new TGrfColorBox(GBBitmap);
-    ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setGeometry(168, 66, 150, 22);
+    ColorBox = GrfColorBox(GBBitmap, "ColorBox", 168, 66, 150);
     CBKeep = GrfCheck(panel, "CBKeep", 8, 106, 324, QStringLiteral("Keep proportions"));
     BTPage = PictureButton(panel, "BTPage", 8, 132, 324, QStringLiteral("Fit to page"));
     BTPortal = PictureButton(panel, "BTPortal", 8, 160, 324, QStringLiteral("Fit to portal page resolution"));
@@ -447,7 +419,7 @@ TYFRM_PictureDrawOptions::TYFRM_PictureDrawOptions(QWidget* Parent) : TY3Propert
     BTPortal->setEnabled(false);
     for (TQuarvoRadioButton* r : {RBOpaque, RBTransp, RBTC})
         connect(r, &QRadioButton::clicked, this, [this] { RBClick(); });
-    connect(ColorBox, &TGrfColorBox::ColorChosen, this, [this] { ColorBoxChange(); });
+    connect(ColorBox, &TQuarvoGDIComboBox::GDISelect, this, [this] { ColorBoxChange(); });
     connect(CBKeep, &QCheckBox::clicked, this, [this] { CBKeepClick(); });
     connect(BTPage, &QPushButton::clicked, this, [this] { BTPageClick(); });
 }
@@ -462,9 +434,9 @@ void TYFRM_PictureDrawOptions::FillEdits()
     TYClass_PictureDrawOptions* o = Options();
     if (!o) return;
     (o->Transparent() ? RBTransp : o->TransparentByColor() ? RBTC : RBOpaque)->setChecked(true);
-    ColorBox->SetColor(TWinColor(o->TransparentColor()));
+    ColorBox->SetGDIColor(TWinColor(o->TransparentColor()));
     CBKeep->setChecked(o->KeepAspect());
-    const TYClass_PictureDataSource* s = DataSourceOf(o);
+    const TYClass_PictureDataSource* s = PictureDataSourceOf(o);
     const bool classData =
         s && GrfAbove<TYClass_DrawVarPicture>(o) && s->VarPictureSource() == gvps_classdata;
     GBBitmap->setEnabled(!classData);
@@ -486,7 +458,7 @@ void TYFRM_PictureDrawOptions::ColorBoxChange()
 {
     TYClass_PictureDrawOptions* o = Options();
     if (FInSetup || !o) return;
-    o->SetTransparentColor(qint32(ColorBox->Color()));
+    o->SetTransparentColor(qint32(ColorBox->GDIColor()));
     PropertyChange(201);
 }
 
@@ -521,14 +493,12 @@ TYFRM_PictureBarCodeOptions::TYFRM_PictureBarCodeOptions(QWidget* Parent) : TY3P
     RBM90 = GrfRadio(GBRotation, "RBM90", 168, 20, 70, QStringLiteral("-90"));
     RB180 = GrfRadio(GBRotation, "RB180", 248, 20, 70, QStringLiteral("180"));
     LBColor = GrfLabel(panel, "LBColor", 8, 134, 60, QStringLiteral("Color:"));
-    ColorBox = new TGrfColorBox(panel);
-    ColorBox->setObjectName(QStringLiteral("ColorBox"));
-    ColorBox->setGeometry(70, 130, 160, 22);
+    ColorBox = GrfColorBox(panel, "ColorBox", 70, 130, 160);
     connect(DRType, &QComboBox::currentIndexChanged, this, [this] { DRTypeChange(); });
     connect(CBShowText, &QCheckBox::clicked, this, [this] { CBShowTextClick(); });
     for (TQuarvoRadioButton* r : {RB0, RBP90, RBM90, RB180})
         connect(r, &QRadioButton::clicked, this, [this] { RBRotationClick(); });
-    connect(ColorBox, &TGrfColorBox::ColorChosen, this, [this] { ColorBoxChange(); });
+    connect(ColorBox, &TQuarvoGDIComboBox::GDISelect, this, [this] { ColorBoxChange(); });
 }
 
 TYClass_PictureBarCodeOptions* TYFRM_PictureBarCodeOptions::Options() const
@@ -545,7 +515,7 @@ void TYFRM_PictureBarCodeOptions::FillEdits()
     CBShowText->setChecked(o->ShowText());
     TQuarvoRadioButton* const byAngle[] = {RB0, RBP90, RBM90, RB180};
     byAngle[o->CXRotationAngle() <= ra180 ? o->CXRotationAngle() : 0]->setChecked(true);
-    ColorBox->SetColor(TWinColor(o->Color()));
+    ColorBox->SetGDIColor(TWinColor(o->Color()));
 }
 
 void TYFRM_PictureBarCodeOptions::DRTypeChange()
@@ -579,6 +549,6 @@ void TYFRM_PictureBarCodeOptions::ColorBoxChange()
 {
     TYClass_PictureBarCodeOptions* o = Options();
     if (FInSetup || !o) return;
-    o->SetColor(qint32(ColorBox->Color()));
+    o->SetColor(qint32(ColorBox->GDIColor()));
     PropertyChange(201);
 }

@@ -9,7 +9,7 @@
 #include <functional>
 
 class QLabel;
-class TGrfColorBox;
+class TQuarvoGDIComboBox;
 class TQuarvoButton;
 class TQuarvoButtonEdit;
 class TQuarvoCBDropDown;
@@ -117,7 +117,7 @@ public:
 
     TQuarvoGroupBox* GBBitmap;
     TQuarvoRadioButton *RBOpaque, *RBTransp, *RBTC;
-    TGrfColorBox* ColorBox;
+    TQuarvoGDIComboBox* ColorBox;
     TQuarvoCheckBox* CBKeep;
     TQuarvoButton *BTPage, *BTPortal;
 
@@ -142,7 +142,7 @@ public:
     TQuarvoGroupBox* GBRotation;
     TQuarvoRadioButton *RB0, *RBP90, *RBM90, *RB180;
     TQuarvoLabel* LBColor;
-    TGrfColorBox* ColorBox;
+    TQuarvoGDIComboBox* ColorBox;
 
 protected:
     void FillEdits() override;

@@ -5,6 +5,7 @@
 #include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 #include "graphics/basic/elements/TYClass_YLGraphicWebConfig.h"
 #include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -43,20 +44,20 @@ QString GrfFieldListTitle(const QString& What)
 namespace {
 
 // The models keep bare carriage returns; the memos show line feeds.
-QString MemoText(const QString& Stored)
+QString PortalMemoText(const QString& Stored)
 {
     QString t = Stored;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
 }
 
-QString StoredText(const QString& Memo)
+QString PortalStoredText(const QString& Memo)
 {
     QString t = Memo;
     return t.replace(QLatin1Char('\n'), QLatin1Char('\r'));
 }
 
-TQuarvoMemo* MakeMemo(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height)
+TQuarvoMemo* PortalMemo(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height)
 {
     auto* m = new TQuarvoMemo(Parent);
     m->setObjectName(QLatin1String(Name));
@@ -64,7 +65,7 @@ TQuarvoMemo* MakeMemo(QWidget* Parent, const char* Name, int Left, int Top, int 
     return m;
 }
 
-TQuarvoEdit* MakeEdit(QWidget* Parent, const char* Name, int Left, int Top, int Width)
+TQuarvoEdit* PortalEdit(QWidget* Parent, const char* Name, int Left, int Top, int Width)
 {
     auto* e = new TQuarvoEdit(Parent);
     e->setObjectName(QLatin1String(Name));
@@ -72,7 +73,7 @@ TQuarvoEdit* MakeEdit(QWidget* Parent, const char* Name, int Left, int Top, int 
     return e;
 }
 
-bool EnteredByUser(QEvent* Event)
+bool PortalEnteredByUser(QEvent* Event)
 {
     if (Event->type() != QEvent::FocusIn) return false;
     const auto reason = static_cast<QFocusEvent*>(Event)->reason();
@@ -136,7 +137,7 @@ void TYFRM_GrfLinkEdits::EditButtonClick(int Index)
 
 bool TYFRM_GrfLinkEdits::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (EnteredByUser(Event))
+    if (PortalEnteredByUser(Event))
         for (size_t i = 0; i < Edits.size(); ++i)
             if (Watched == Edits[i] && FSpecs[i].OpensOnEnter) EditButtonClick(int(i));
     return TY3PropertyFrame::eventFilter(Watched, Event);
@@ -147,10 +148,12 @@ bool TYFRM_GrfLinkEdits::eventFilter(QObject* Watched, QEvent* Event)
 TYFRM_YLLink::TYFRM_YLLink(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 340, 260);
-    static const char* const names[7] = {"RBNone",         "RBGetPortalPage",   "RBGoToPage",    "RBGoToURL",
-                                         "RBGetPortalReport", "RBShowDocument", "RBGetPortalData"};
-    static const char* const texts[7] = {"none",          "Go to portal page", "Change page",  "Go to website",
-                                         "Get portal report", "Show document", "Download data"};
+    static const char* const names[7] = {"RBNone",         "RBGetPortalPage",   "RBGoToPage",
+                                         "RBGoToURL",      "RBGetPortalReport", "RBShowDocument",
+                                         "RBGetPortalData"};
+    static const char* const texts[7] = {"none",          "Go to portal page", "Change page",
+                                         "Go to website", "Get portal report", "Show document",
+                                         "Download data"};
     for (int i = 0; i < 7; ++i) {
         RB[i] = GrfRadio(panel, names[i], 8, 6 + i * 22, 320, QLatin1String(texts[i]));
         connect(RB[i], &QRadioButton::clicked, this, [this] { RBClick(); });
@@ -163,7 +166,7 @@ TYFRM_YLLink::TYFRM_YLLink(QWidget* Parent) : TY3PropertyFrame(Parent)
     RBShowDocument = RB[5];
     RBGetPortalData = RB[6];
     LBHREF = GrfLabel(panel, "LBHREF", 8, 164, 320, QStringLiteral("Optional HREF macro ($QUARVOHREF$):"));
-    HREF = MakeMemo(panel, "HREF", 8, 182, 324, 44);
+    HREF = PortalMemo(panel, "HREF", 8, 182, 324, 44);
     BTCreate = new TQuarvoButton(panel);
     BTCreate->setObjectName(QStringLiteral("BTCreate"));
     BTCreate->setGeometry(8, 230, 120, 26);
@@ -185,7 +188,7 @@ void TYFRM_YLLink::FillEdits()
     RB[l->LinkType() <= ylinkt_GetPortalData ? l->LinkType() : 0]->setChecked(true);
     for (int i = 0; i < 7; ++i)
         RB[i]->setEnabled(l->LinkTypeAvailable(quint8(i)));
-    HREF->setPlainText(MemoText(l->HREFMacro()));
+    HREF->setPlainText(PortalMemoText(l->HREFMacro()));
 }
 
 void TYFRM_YLLink::RBClick()
@@ -203,7 +206,7 @@ void TYFRM_YLLink::HREFChange()
 {
     TYClass_YLLink* l = Link();
     if (FInSetup || !l) return;
-    l->SetHREFMacro(StoredText(HREF->toPlainText()));
+    l->SetHREFMacro(PortalStoredText(HREF->toPlainText()));
     PropertyChange(203);
 }
 
@@ -213,7 +216,7 @@ void TYFRM_YLLink::BTCreateClick()
     if (FInSetup || !l) return;
     QString macro = l->HREFMacro();
     if (EditMacro && EditMacro(l, 7, QStringLiteral("Optional HREF macro ($QUARVOHREF$)"), QString(), macro))
-        HREF->setPlainText(MemoText(macro));
+        HREF->setPlainText(PortalMemoText(macro));
     SetFocusToTreeView();
 }
 
@@ -223,12 +226,13 @@ TYFRM_YLConditionLink::TYFRM_YLConditionLink(QWidget* Parent) : TY3PropertyFrame
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 340, 270);
     LBName = GrfLabel(panel, "LBName", 8, 6, 320, QStringLiteral("Name:"));
-    EDName = MakeEdit(panel, "EDName", 8, 24, 324);
+    EDName = PortalEdit(panel, "EDName", 8, 24, 324);
     RBNo = GrfRadio(panel, "RBNo", 8, 52, 320, QStringLiteral("Without condition"));
-    RBConditionRecord = GrfRadio(panel, "RBConditionRecord", 8, 74, 320, QStringLiteral("Data set condition"));
+    RBConditionRecord =
+        GrfRadio(panel, "RBConditionRecord", 8, 74, 320, QStringLiteral("Data set condition"));
     RBCondResult = GrfRadio(panel, "RBCondResult", 8, 96, 320, QStringLiteral("Cell content condition"));
     LBCondition = GrfLabel(panel, "LBCondition", 8, 122, 320, QStringLiteral("Condition:"));
-    TextMemo = MakeEdit(panel, "TextMemo", 8, 140, 324);
+    TextMemo = PortalEdit(panel, "TextMemo", 8, 140, 324);
     TextMemo->setReadOnly(true);
     TextMemo->installEventFilter(this);
     GBCell = GrfGroup(panel, "GBCell", 4, 168, 332, 68, QStringLiteral("Cell content type"));
@@ -237,15 +241,13 @@ TYFRM_YLConditionLink::TYFRM_YLConditionLink(QWidget* Parent) : TY3PropertyFrame
     RBDate = GrfRadio(GBCell, "RBDate", 8, 42, 150, QStringLiteral("Date"));
     RBTimeStamp = GrfRadio(GBCell, "RBTimeStamp", 168, 42, 150, QStringLiteral("Timestamp"));
     LBFontColor = GrfLabel(panel, "LBFontColor", 8, 244, 90, QStringLiteral("Font colour:"));
-    CBFontColor = new TGrfColorBox(panel);
-    CBFontColor->setObjectName(QStringLiteral("CBFontColor"));
-    CBFontColor->setGeometry(100, 240, 160, 22);
+    CBFontColor = GrfColorBox(panel, "CBFontColor", 100, 240, 160);
     connect(EDName, &QLineEdit::textChanged, this, [this] { EDNameChange(); });
     for (TQuarvoRadioButton* r : {RBNo, RBConditionRecord, RBCondResult})
         connect(r, &QRadioButton::clicked, this, [this] { RBTypeClick(); });
     for (TQuarvoRadioButton* r : {RBNum, RBAlpha, RBDate, RBTimeStamp})
         connect(r, &QRadioButton::clicked, this, [this] { RBCellClick(); });
-    connect(CBFontColor, &TGrfColorBox::ColorChosen, this, [this] { CBFontColorChange(); });
+    connect(CBFontColor, &TQuarvoGDIComboBox::GDISelect, this, [this] { CBFontColorChange(); });
     EditMacro = GrfMacroEditorAt([this] { return GetCenterPos(); });
 }
 
@@ -270,7 +272,7 @@ void TYFRM_YLConditionLink::FillEdits()
      : c->CellTextFormat() == 8 ? RBTimeStamp
                                 : RBNum)
         ->setChecked(true);
-    CBFontColor->SetColor(TWinColor(c->FontColor()));
+    CBFontColor->SetGDIColor(TWinColor(c->FontColor()));
     SetEnabling();
 }
 
@@ -321,7 +323,10 @@ void TYFRM_YLConditionLink::RBCellClick()
 {
     TYClass_YLConditionLink* c = ConditionLink();
     if (FInSetup || !c) return;
-    c->SetCellTextFormat(RBAlpha->isChecked() ? 0 : RBDate->isChecked() ? 4 : RBTimeStamp->isChecked() ? 8 : 2);
+    c->SetCellTextFormat(RBAlpha->isChecked()       ? 0
+                         : RBDate->isChecked()      ? 4
+                         : RBTimeStamp->isChecked() ? 8
+                                                    : 2);
     PropertyChange(203);
 }
 
@@ -329,13 +334,13 @@ void TYFRM_YLConditionLink::CBFontColorChange()
 {
     TYClass_YLConditionLink* c = ConditionLink();
     if (FInSetup || !c) return;
-    c->SetFontColor(qint32(CBFontColor->Color()));
+    c->SetFontColor(qint32(CBFontColor->GDIColor()));
     PropertyChange(203);
 }
 
 bool TYFRM_YLConditionLink::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == TextMemo && EnteredByUser(Event)) TextMemoEnter();
+    if (Watched == TextMemo && PortalEnteredByUser(Event)) TextMemoEnter();
     return TY3PropertyFrame::eventFilter(Watched, Event);
 }
 
@@ -346,7 +351,7 @@ void TYFRM_YLConditionLink::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
         RBNum->setEnabled(false);
         RBAlpha->setEnabled(false);
         RBDate->setEnabled(false);
-        CBFontColor->SetColor(0);
+        CBFontColor->SetGDIColor(0);
     });
 }
 
@@ -354,7 +359,7 @@ TYFRM_YLConditionLink_NameOnly::TYFRM_YLConditionLink_NameOnly(QWidget* Parent) 
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 340, 52);
     LBName = GrfLabel(panel, "LBName", 8, 6, 320, QStringLiteral("Name:"));
-    EDName = MakeEdit(panel, "EDName", 8, 24, 324);
+    EDName = PortalEdit(panel, "EDName", 8, 24, 324);
     connect(EDName, &QLineEdit::textChanged, this, [this] { EDNameChange(); });
 }
 
@@ -413,7 +418,8 @@ TYFRM_YLGetPortalPage::TYFRM_YLGetPortalPage(QWidget* Parent) : TYFRM_GrfLinkEdi
                             6);
     GBOutput = GrfGroup(Panel, "GBOutput", 4, top, 332, 80, QStringLiteral("Output as:"));
     RB_CreateHTMLPage = GrfRadio(GBOutput, "RB_CreateHTMLPage", 8, 20, 300, QStringLiteral("HTML page"));
-    RB_CreateImageOnly = GrfRadio(GBOutput, "RB_CreateImageOnly", 8, 38, 300, QStringLiteral("Return only image"));
+    RB_CreateImageOnly =
+        GrfRadio(GBOutput, "RB_CreateImageOnly", 8, 38, 300, QStringLiteral("Return only image"));
     RB_CreatePDF = GrfRadio(GBOutput, "RB_CreatePDF", 8, 56, 300, QStringLiteral("PDF file"));
     for (TQuarvoRadioButton* r : {RB_CreateHTMLPage, RB_CreateImageOnly, RB_CreatePDF})
         connect(r, &QRadioButton::clicked, this, [this] { RBOptionClick(); });
@@ -500,13 +506,14 @@ void TYFRM_YLGoToPage::CBImageClick()
 
 TYFRM_YLGoToURL::TYFRM_YLGoToURL(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent, 52)
 {
-    AddEdit({"EDURL", 1, QStringLiteral("Address:"), false, QStringLiteral("Macro"), QString(), true, true}, 6);
+    AddEdit({"EDURL", 1, QStringLiteral("Address:"), false, QStringLiteral("Macro"), QString(), true, true},
+            6);
 }
 
 TYFRM_YLShowDocument::TYFRM_YLShowDocument(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent, 52)
 {
-    AddEdit({"EDPar", 1, QStringLiteral("Data source / parameter:"), false, QStringLiteral("Macro"), QString(),
-             true, true},
+    AddEdit({"EDPar", 1, QStringLiteral("Data source / parameter:"), false, QStringLiteral("Macro"),
+             QString(), true, true},
             6);
 }
 
@@ -517,36 +524,41 @@ TYFRM_YLObjectID::TYFRM_YLObjectID(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent,
 
 TYFRM_YLQuery::TYFRM_YLQuery(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent, 130)
 {
-    const int top =
-        AddEdit({"EDName", 1, QStringLiteral("Query name:"), true, QString(), QStringLiteral("Queries:"), false, true},
-                6);
+    const int top = AddEdit({"EDName", 1, QStringLiteral("Query name:"), true, QString(),
+                             QStringLiteral("Queries:"), false, true},
+                            6);
     LBExtParams = GrfLabel(Panel, "LBExtParams", 8, top, 320, QStringLiteral("Parameter extension:"));
-    ExtParams = MakeMemo(Panel, "ExtParams", 8, top + 18, 324, 56);
+    ExtParams = PortalMemo(Panel, "ExtParams", 8, top + 18, 324, 56);
     connect(ExtParams, &QPlainTextEdit::textChanged, this, [this] { ExtParamsChange(); });
 }
 
 void TYFRM_YLQuery::FillEdits()
 {
     TYFRM_GrfLinkEdits::FillEdits();
-    if (auto* q = QuarvoCast<TYClass_YLQuery>(FPropQuarvo)) ExtParams->setPlainText(MemoText(q->ExtendedParams()));
+    if (auto* q = QuarvoCast<TYClass_YLQuery>(FPropQuarvo))
+        ExtParams->setPlainText(PortalMemoText(q->ExtendedParams()));
 }
 
 void TYFRM_YLQuery::ExtParamsChange()
 {
     auto* q = QuarvoCast<TYClass_YLQuery>(FPropQuarvo);
     if (FInSetup || !q) return;
-    q->SetExtendedParams(StoredText(ExtParams->toPlainText().trimmed()));
+    q->SetExtendedParams(PortalStoredText(ExtParams->toPlainText().trimmed()));
     PropertyChange(203);
 }
 
 TYFRM_YLQueryParam::TYFRM_YLQueryParam(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent, 52)
 {
-    AddEdit({"EDParam", 1, QStringLiteral("Parameter:"), true, QStringLiteral("Macro"), QString(), false, true}, 6);
+    AddEdit(
+        {"EDParam", 1, QStringLiteral("Parameter:"), true, QStringLiteral("Macro"), QString(), false, true},
+        6);
 }
 
 TYFRM_YLQLSettingParam::TYFRM_YLQLSettingParam(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent, 52)
 {
-    AddEdit({"EDParam", 1, QStringLiteral("Parameter:"), true, QStringLiteral("Macro"), QString(), false, true}, 6);
+    AddEdit(
+        {"EDParam", 1, QStringLiteral("Parameter:"), true, QStringLiteral("Macro"), QString(), false, true},
+        6);
 }
 
 // ---- A layout-interface setting --------------------------------------------------------------------
@@ -594,15 +606,14 @@ TYFRM_YLGraphicWebConfig::TYFRM_YLGraphicWebConfig(QWidget* Parent) : TY3Propert
     GrfLabel(panel, "LBRefresh", 168, 6, 150, QStringLiteral("Refresh interval:"));
     EDRefresh = GrfSpin(panel, "EDRefresh", 168, 24, 150, 0, 0, 5000, 10);
     GrfLabel(panel, "LBBKColor", 8, 54, 150, QStringLiteral("Background color:"));
-    BKColorBox = new TGrfColorBox(panel);
-    BKColorBox->setObjectName(QStringLiteral("BKColorBox"));
-    BKColorBox->setGeometry(8, 72, 160, 22);
+    BKColorBox = GrfColorBox(panel, "BKColorBox", 8, 72, 160);
     GrfLabel(panel, "LBTemplate", 8, 102, 320, QStringLiteral("HTML template:"));
     Edit_Template = GrfButtonEdit(panel, "Edit_Template", 8, 120, 324);
-    Check_UseWebCache = GrfCheck(panel, "Check_UseWebCache", 8, 152, 320, QStringLiteral("Cache this layout"));
+    Check_UseWebCache =
+        GrfCheck(panel, "Check_UseWebCache", 8, 152, 320, QStringLiteral("Cache this layout"));
     GrfOnSpinChange(EDResolution, this, [this] { EDResolutionChange(); });
     GrfOnSpinChange(EDRefresh, this, [this] { EDRefreshChange(); });
-    connect(BKColorBox, &TGrfColorBox::ColorChosen, this, [this] { BKColorBoxChange(); });
+    connect(BKColorBox, &TQuarvoGDIComboBox::GDISelect, this, [this] { BKColorBoxChange(); });
     connect(Edit_Template, &QLineEdit::textChanged, this, [this] { Edit_TemplateChange(); });
     connect(Edit_Template, &TQuarvoButtonEdit::ButtonClick, this, [this] { Edit_TemplateButtonClick(); });
     connect(Check_UseWebCache, &QCheckBox::clicked, this, [this] { Check_UseWebCacheClick(); });
@@ -620,7 +631,7 @@ void TYFRM_YLGraphicWebConfig::FillEdits()
     if (!w) return;
     EDResolution->SetValue(w->Resolution());
     EDRefresh->SetValue(w->RefreshIntervall());
-    BKColorBox->SetColor(TWinColor(w->BKColor()));
+    BKColorBox->SetGDIColor(TWinColor(w->BKColor()));
     Edit_Template->setText(w->HTMLTemplateFile());
     Check_UseWebCache->setChecked(w->UseWebCache());
 }
@@ -645,7 +656,7 @@ void TYFRM_YLGraphicWebConfig::BKColorBoxChange()
 {
     TYClass_YLGraphicWebConfig* w = WebConfig();
     if (FInSetup || !w) return;
-    w->SetBKColor(qint32(BKColorBox->Color()));
+    w->SetBKColor(qint32(BKColorBox->GDIColor()));
     PropertyChange(299);
 }
 
@@ -744,7 +755,8 @@ TYClass_YLTextRenderOptions* TYFRM_YLTextRenderOptions::Options() const
 
 void TYFRM_YLTextRenderOptions::FillEdits()
 {
-    if (TYClass_YLTextRenderOptions* o = Options()) (o->TextRenderType() == ptro_html ? RBHTML : RBImage)->setChecked(true);
+    if (TYClass_YLTextRenderOptions* o = Options())
+        (o->TextRenderType() == ptro_html ? RBHTML : RBImage)->setChecked(true);
 }
 
 void TYFRM_YLTextRenderOptions::RBClick()

@@ -14,7 +14,7 @@
 #include <vector>
 
 class QLabel;
-class TGrfColorBox;
+class TQuarvoGDIComboBox;
 class TQuarvoButton;
 class TQuarvoButtonEdit;
 class TQuarvoCheckBox;
@@ -41,12 +41,12 @@ QString GrfFieldListTitle(const QString& What);
 struct TGrfLinkEditSpec {
     const char* Name;
     quint8 PropID;
-    QString Label;         // with its colon; empty: none
-    bool Trimmed;          // else written as typed
-    QString Caption;       // the editor's caption; empty: the object's user class name
-    QString FieldsTitle;   // the editor's field-list title, or empty
+    QString Label;        // with its colon; empty: none
+    bool Trimmed;         // else written as typed
+    QString Caption;      // the editor's caption; empty: the object's user class name
+    QString FieldsTitle;  // the editor's field-list title, or empty
     bool OpensOnEnter;
-    bool RefreshName;      // the tree node shows the value
+    bool RefreshName;  // the tree node shows the value
 };
 
 // The base of the frames made of such edits.
@@ -84,8 +84,8 @@ public:
     TGrfEditMacro EditMacro;
     // In the order of the link kinds.
     TQuarvoRadioButton* RB[7];
-    TQuarvoRadioButton *RBNone, *RBGetPortalPage, *RBGoToPage, *RBGoToURL, *RBGetPortalReport, *RBShowDocument,
-        *RBGetPortalData;
+    TQuarvoRadioButton *RBNone, *RBGetPortalPage, *RBGoToPage, *RBGoToURL, *RBGetPortalReport,
+        *RBShowDocument, *RBGetPortalData;
     TQuarvoLabel* LBHREF;
     TQuarvoMemo* HREF;
     TQuarvoButton* BTCreate;
@@ -117,7 +117,7 @@ public:
     TQuarvoGroupBox* GBCell;
     TQuarvoRadioButton *RBNum, *RBAlpha, *RBDate, *RBTimeStamp;
     TQuarvoLabel* LBFontColor;
-    TGrfColorBox* CBFontColor;
+    TQuarvoGDIComboBox* CBFontColor;
 
 protected:
     void FillEdits() override;
@@ -269,7 +269,7 @@ public:
 
     TGrfEditMacro EditMacro;
     TQuarvoSpinEdit *EDResolution, *EDRefresh;
-    TGrfColorBox* BKColorBox;
+    TQuarvoGDIComboBox* BKColorBox;
     TQuarvoButtonEdit* Edit_Template;
     TQuarvoCheckBox* Check_UseWebCache;
 

@@ -65,7 +65,8 @@ TEST_F(PortalFrames, AnotherKindReplacesTheStackedKindNode)
     auto f = Bind<TYFRM_YLLink>(Link());
     f->RBGetPortalReport->click();
     EXPECT_EQ(Link()->LinkType(), ylinkt_GetPortalReport);
-    EXPECT_EQ(tree.ChildCaptions(tree.Roots[0]), QStringList{Link()->LinkGetPortalReport()->GetUserClassName()});
+    EXPECT_EQ(tree.ChildCaptions(tree.Roots[0]),
+              QStringList{Link()->LinkGetPortalReport()->GetUserClassName()});
     f->RBNone->click();
     EXPECT_TRUE(tree.ChildCaptions(tree.Roots[0]).isEmpty());
     EXPECT_EQ(Codes(), (CodeList{203, 203}));
@@ -83,8 +84,8 @@ TEST_F(PortalFrames, TheHREFMacroKeepsCarriageReturns)
 
 TEST_F(PortalFrames, CellTypesAndTheConditionFollowTheConditionKind)
 {
-    const std::pair<quint8, const char*> loaded[] = {
-        {0, "RBAlpha"}, {1, "RBNum"}, {2, "RBNum"}, {4, "RBDate"}, {8, "RBTimeStamp"}, {9, "RBNum"}};
+    const std::pair<quint8, const char*> loaded[] = {{0, "RBAlpha"}, {1, "RBNum"},       {2, "RBNum"},
+                                                     {4, "RBDate"},  {8, "RBTimeStamp"}, {9, "RBNum"}};
     for (const auto& [format, button] : loaded) {
         Condition->SetCellTextFormat(format);
         auto f = Bind<TYFRM_YLConditionLink>(Condition);
@@ -143,8 +144,9 @@ TEST_F(PortalFrames, WhatIsTypedIsEncodedAndOnlyWebAddressesBecomeLinks)
     Link()->SetLinkType(ylinkt_GoToURL);
     auto url = Bind<TYFRM_YLGoToURL>(Link()->LinkGoToURL());
     const std::pair<const char*, bool> addresses[] = {
-        {"javascript:alert(1)", false}, {" JavaScript:alert(1)", false}, {"java\tscript:x", false},
-        {"data:text/html,x", false},    {"https://example.org/a?b=1", true}, {"/getportalpage?LAYOUT=x", true},
+        {"javascript:alert(1)", false},      {" JavaScript:alert(1)", false},
+        {"java\tscript:x", false},           {"data:text/html,x", false},
+        {"https://example.org/a?b=1", true}, {"/getportalpage?LAYOUT=x", true},
     };
     for (const auto& [address, link] : addresses) {
         url->Edits[0]->setText(QString::fromUtf8(address));
@@ -211,10 +213,12 @@ TEST_F(PortalFrames, TheWebCacheSentenceAndNodeFollowTheirSettings)
     web->SetUseWebCache(true);
     web->WebCacheConfig()->SetExpirationTime(30);
     auto cache = Bind<TYFRM_WebCacheConfig>(web->WebCacheConfig());
-    EXPECT_EQ(cache->LBRenew->text(), QStringLiteral("Requesting this layout will reset the time to live to 30 minutes."));
+    EXPECT_EQ(cache->LBRenew->text(),
+              QStringLiteral("Requesting this layout will reset the time to live to 30 minutes."));
     Type(cache->Edit_ExpirationTime, QStringLiteral("45"));
     EXPECT_EQ(web->WebCacheConfig()->ExpirationTime(), 45u);
-    EXPECT_EQ(cache->LBRenew->text(), QStringLiteral("Requesting this layout will reset the time to live to 45 minutes."));
+    EXPECT_EQ(cache->LBRenew->text(),
+              QStringLiteral("Requesting this layout will reset the time to live to 45 minutes."));
     cache->Check_RenewExpiration->click();
     EXPECT_TRUE(web->WebCacheConfig()->RenewExpirationTime());
     EXPECT_EQ(Codes(), (CodeList{299, 299}));
