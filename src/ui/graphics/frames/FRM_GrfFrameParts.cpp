@@ -9,6 +9,7 @@
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/graphics/frames/FRM_DLG_SelectTable.h"
 
 #include <QLineEdit>
 #include <QSlider>
@@ -62,6 +63,16 @@ void GrfSelectTranslationType(TQuarvoCBDropDown* Box, int Number)
 quint8 GrfChosenTranslationType(const TQuarvoCBDropDown* Box)
 {
     return quint8(qMax(0, ExtractEnclosedInt(Box->currentText(), QLatin1Char('['), QLatin1Char(']'))));
+}
+
+TGrfChooseTable GrfTableChooserAt(TY_Quarvo* const* Object, quint8 PropID, qint32 DefaultImageIndex,
+                                  const QString& ListLabel, const QString& Caption,
+                                  std::function<QPoint()> Center)
+{
+    return [=](QString& Descriptor) {
+        return ShowSelectTableDialog(*Object, PropID, DefaultImageIndex, Center(), Descriptor, ListLabel,
+                                     Caption, TSelectTableOptions());
+    };
 }
 
 TGrfEditMacro GrfMacroEditorAt(std::function<QPoint()> Center)

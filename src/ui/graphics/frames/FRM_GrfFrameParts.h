@@ -51,6 +51,14 @@ void GrfFillTranslationTypes(TQuarvoCBDropDown* Box);
 void GrfSelectTranslationType(TQuarvoCBDropDown* Box, int Number);
 quint8 GrfChosenTranslationType(const TQuarvoCBDropDown* Box);
 
+// The table chooser as the frames call it (the descriptor in and out);
+// true on OK. The frames hold one so that tests answer for the dialog.
+using TGrfChooseTable = std::function<bool(QString& Descriptor)>;
+// The program's table chooser for the object's property, centred on Center.
+TGrfChooseTable GrfTableChooserAt(TY_Quarvo* const* Object, quint8 PropID, qint32 DefaultImageIndex,
+                                  const QString& ListLabel, const QString& Caption,
+                                  std::function<QPoint()> Center);
+
 // The macro editor as the frames call it (object, property, caption,
 // field-list title or empty, the macro in and out); true on OK. The frames
 // hold one of these so that tests answer for the modal dialog.

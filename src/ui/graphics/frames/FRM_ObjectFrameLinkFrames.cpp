@@ -84,9 +84,9 @@ TYFRM_MObjectFrameLink::TYFRM_MObjectFrameLink(QWidget* Parent)
     Leg1->setObjectName(QStringLiteral("Leg1"));
     Leg1->setGeometry(8, 52, 16, 16);
     EDQuery = GrfButtonEdit(GBQuery, "EDQuery", 28, 50, 296);
-    // The queries' chooser comes with the table-list dialog; until then the
-    // button offers nothing and the entry is typed.
-    EDQuery->Button()->setEnabled(false);
+    connect(EDQuery, &TQuarvoButtonEdit::ButtonClick, this, [this] { EDQueryButtonClick(); });
+    ChooseQuery = GrfTableChooserAt(&FPropQuarvo, 1, 90, QStringLiteral("Queries"),
+                                    QStringLiteral("Data source"), [this] { return GetCenterPos(); });
     GrfOnSpinChange(Number.EDIndex, this, [this] { EDIndexChange(); });
     connect(EDQuery, &QLineEdit::textChanged, this, [this] { EDQueryChange(); });
 }
@@ -124,6 +124,15 @@ void TYFRM_MObjectFrameLink::EDQueryChange()
     if (FInSetup || !l) return;
     l->SetQueryName(GrfBracketName(EDQuery->text()));
     PropertyChange(203);
+}
+
+void TYFRM_MObjectFrameLink::EDQueryButtonClick()
+{
+    TYClass_GraphicObjectLink* l = Link();
+    if (FInSetup || !l) return;
+    QString descriptor = l->QueryName();
+    // The shown entry's change writes the name.
+    if (ChooseQuery && ChooseQuery(descriptor)) SetTableListEntry(descriptor, EDQuery, Leg1);
 }
 
 void TYFRM_MObjectFrameLink::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

@@ -51,7 +51,11 @@ public:
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
     void EDIndexChange();
     void EDQueryChange();
+    void EDQueryButtonClick();
     TYClass_GraphicObjectLink* Link() const;
+
+    // The table chooser of the object frame queries; replaced in tests.
+    std::function<bool(QString& Descriptor)> ChooseQuery;
     TYClass_GraphicElementar* GraphicElementar() const { return FGraphicElementar; }
 
     TGrfObjectNumberGroup Number;

@@ -67,6 +67,28 @@ TEST_F(ObjectLinkFrames, TheQueryNameIsTheEntrysFirstBracketText)
     EXPECT_EQ(Codes(), (CodeList{203, 203, 203, 203}));
 }
 
+TEST_F(ObjectLinkFrames, TheQueryChooserShowsItsEntryWhichStoresTheName)
+{
+    Inner->GraphicObjectLink()->SetQueryName(QStringLiteral("Q1"));
+    auto f = Bind<TYFRM_MObjectFrameLink>(Inner->GraphicObjectLink());
+    QString offered;
+    bool ok = false;
+    f->ChooseQuery = [&](QString& Descriptor) {
+        offered = Descriptor;
+        Descriptor = QStringLiteral("90\tLayers of the boreholes [Q[2]]");
+        return ok;
+    };
+    f->EDQuery->Button()->click();
+    EXPECT_EQ(offered, QStringLiteral("Q1")) << "the current name";
+    EXPECT_EQ(Inner->GraphicObjectLink()->QueryName(), QStringLiteral("Q1")) << "cancelled";
+    EXPECT_TRUE(Codes().empty());
+    ok = true;
+    f->EDQuery->Button()->click();
+    EXPECT_EQ(f->EDQuery->text(), QStringLiteral("Layers of the boreholes [Q[2]]"));
+    EXPECT_EQ(Inner->GraphicObjectLink()->QueryName(), QStringLiteral("Q[2]"));
+    EXPECT_EQ(Codes(), CodeList{203});
+}
+
 TEST_F(ObjectLinkFrames, TheStartElevationFollowsAlignmentAndUserChoice)
 {
     TYClass_MObjectFrameElevation* e = Multi->FrameElevation();

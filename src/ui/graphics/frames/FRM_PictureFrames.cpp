@@ -248,9 +248,9 @@ TYFRM_VarPicture::TYFRM_VarPicture(QWidget* Parent) : TY3PropertyFrame(Parent)
     for (TQuarvoRadioButton* r : {RBFile, RBLayoutList, RBADC, RBClass, RBBarCode})
         connect(r, &QRadioButton::clicked, this, [this] { RBSourceClick(); });
     connect(EDQuery, &QLineEdit::textChanged, this, [this] { EDQueryChange(); });
-    // The table chooser of the queries comes with the table-list dialog; until
-    // then the button offers nothing.
-    EDQuery->Button()->setEnabled(false);
+    connect(EDQuery, &TQuarvoButtonEdit::ButtonClick, this, [this] { EDQueryButtonClick(); });
+    ChooseQuery = GrfTableChooserAt(&FPropQuarvo, 1, 90, QStringLiteral("Queries"),
+                                    QStringLiteral("Data source"), [this] { return GetCenterPos(); });
     connect(EDMacro, &TQuarvoButtonEdit::ButtonClick, this, [this] { EDMacroEnter(); });
     connect(CBL_TRC, &QComboBox::currentIndexChanged, this, [this] { CBL_TRCChange(); });
     connect(BTADC, &QPushButton::clicked, this, [this] { BTADCClick(); });
@@ -329,6 +329,14 @@ void TYFRM_VarPicture::EDQueryChange()
     if (FInSetup || !s) return;
     s->SetMacroDataSource(GrfBracketName(EDQuery->text()));
     PropertyChange(203);
+}
+
+void TYFRM_VarPicture::EDQueryButtonClick()
+{
+    TYClass_PictureDataSource* s = Source();
+    if (FInSetup || !s) return;
+    QString descriptor = s->MacroDataSource();
+    if (ChooseQuery && ChooseQuery(descriptor)) SetTableListEntry(descriptor, EDQuery, Leg1);
 }
 
 void TYFRM_VarPicture::EDMacroEnter()

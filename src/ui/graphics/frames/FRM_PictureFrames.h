@@ -73,6 +73,7 @@ public:
 
     void RBSourceClick();
     void EDQueryChange();
+    void EDQueryButtonClick();
     void EDMacroEnter();
     void CBL_TRCChange();
     void BTADCClick();
@@ -82,6 +83,7 @@ public:
     TYClass_PictureDataSource* Source() const;
 
     TGrfEditMacro EditMacro;
+    TGrfChooseTable ChooseQuery;
     // The document-archive picture dialog (the data source, with the link
     // choice shown); true on OK. Replaced in tests.
     std::function<bool(TYClass_PictureDataSource* Source)> SearchDocument;

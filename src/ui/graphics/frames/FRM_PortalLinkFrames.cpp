@@ -570,8 +570,11 @@ TYFRM_YLQLSetting::TYFRM_YLQLSetting(QWidget* Parent) : TY3PropertyFrame(Parent)
     Leg1->setObjectName(QStringLiteral("Leg1"));
     Leg1->setGeometry(8, 9, 16, 16);
     EDQVC = GrfButtonEdit(panel, "EDQVC", 28, 6, 304);
-    // The layout interfaces' chooser comes with the table-list dialog.
-    EDQVC->Button()->setEnabled(false);
+    EDQVC->installEventFilter(this);
+    connect(EDQVC, &TQuarvoButtonEdit::ButtonClick, this, [this] { EDQVCButtonClick(); });
+    ChooseInterface =
+        GrfTableChooserAt(&FPropQuarvo, 1, 1, QStringLiteral("Layout interfaces"),
+                          QStringLiteral("Layout interfaces"), [this] { return GetCenterPos(); });
     connect(EDQVC, &QLineEdit::textChanged, this, [this] { EDQVCChange(); });
 }
 
@@ -584,6 +587,21 @@ void TYFRM_YLQLSetting::FillEdits()
 {
     if (TYClass_YLQLSetting* s = Setting())
         SetupTableListEntry(QString::number(s->QVClassID()), 1, EDQVC, Leg1, 1, TSelectTableOptions());
+}
+
+void TYFRM_YLQLSetting::EDQVCButtonClick()
+{
+    TYClass_YLQLSetting* s = Setting();
+    if (FInSetup || !s) return;
+    QString descriptor = QString::number(s->QVClassID());
+    if (ChooseInterface && ChooseInterface(descriptor)) SetTableListEntry(descriptor, EDQVC, Leg1);
+    SetFocusToTreeView();
+}
+
+bool TYFRM_YLQLSetting::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == EDQVC && PortalEnteredByUser(Event)) EDQVCButtonClick();
+    return TY3PropertyFrame::eventFilter(Watched, Event);
 }
 
 void TYFRM_YLQLSetting::EDQVCChange()

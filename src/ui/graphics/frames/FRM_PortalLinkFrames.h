@@ -246,12 +246,15 @@ class TYFRM_YLQLSetting : public TY3PropertyFrame {
 public:
     explicit TYFRM_YLQLSetting(QWidget* Parent = nullptr);
     void EDQVCChange();
+    void EDQVCButtonClick();
     TYClass_YLQLSetting* Setting() const;
+    TGrfChooseTable ChooseInterface;
     QLabel* Leg1;
     TQuarvoButtonEdit* EDQVC;
 
 protected:
     void FillEdits() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
 
 class TYFRM_YLGraphicWebConfig : public TY3PropertyFrame {

@@ -182,11 +182,22 @@ TEST_F(PortalFrames, ALayoutInterfaceEntryThatIsNoNumberStoresZero)
     Link()->SetLinkType(ylinkt_GetPortalPage);
     auto* setting = Link()->LinkGetPortalPage()->QLSettings()->AddClassToCollection<TYClass_YLQLSetting>();
     auto f = Bind<TYFRM_YLQLSetting>(setting);
+    bool ok = false;
+    f->ChooseInterface = [&](QString& Descriptor) {
+        EXPECT_EQ(Descriptor, QStringLiteral("0"));
+        Descriptor = QStringLiteral("1\tSite interface [7]");
+        return ok;
+    };
+    f->EDQVC->Button()->click();
+    EXPECT_EQ(setting->QVClassID(), 0) << "cancelled";
+    ok = true;
+    f->EDQVC->Button()->click();
+    EXPECT_EQ(setting->QVClassID(), 7);
     f->EDQVC->setText(QStringLiteral("Borehole interface [12]"));
     EXPECT_EQ(setting->QVClassID(), 12);
     f->EDQVC->setText(QStringLiteral("Borehole interface [twelve]"));
     EXPECT_EQ(setting->QVClassID(), 0);
-    EXPECT_EQ(Codes(), (CodeList{203, 203}));
+    EXPECT_EQ(Codes(), (CodeList{203, 203, 203}));
 }
 
 TEST_F(PortalFrames, TheObjectNumberOfAPortalLinkOnlyInsideAMultiObjectFrame)
