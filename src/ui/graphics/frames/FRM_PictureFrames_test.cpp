@@ -7,7 +7,10 @@
 
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/Ext_bmp.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
+#include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
@@ -20,6 +23,8 @@
 #include <QImage>
 #include <QSlider>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 using namespace GrfFramesTest;
 
@@ -294,6 +299,96 @@ TEST_F(PictureFrames, EffectSwitchesPostTheirCodes)
     EXPECT_EQ(effects.EffectVignette()->Dimension(), 12);
     Fixed->Picture()->PictureDataSource();
     EXPECT_EQ(Codes(), (CodeList{216, 218, 219}));
+}
+
+// The bounding box of the dark pixels (every channel below the middle, so
+// that red is not dark).
+QRect DarkBox(const QImage& Image)
+{
+    QRect box;
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x) {
+            const QRgb c = Image.pixel(x, y);
+            if (qRed(c) < 128 && qGreen(c) < 128 && qBlue(c) < 128) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+TEST(PictureDrawing, AQRCodeTurnedByMinus90IsTheUprightCodeTurnedCounterClockwise)
+{
+    // Drawn offscreen into a wide bitmap: the code keeps its square, turned
+    // about the bitmap's centre.
+    QImage upright, turned;
+    ASSERT_EQ(RenderBarCode(QStringLiteral("Quarvo"), CodeQRCode, false, ra0, 0, upright, 300, 200), bcr_Ok);
+    ASSERT_EQ(RenderBarCode(QStringLiteral("Quarvo"), CodeQRCode, false, raMinus90, 0, turned, 300, 200),
+              bcr_Ok);
+    const QRect a = DarkBox(upright);
+    const QRect b = DarkBox(turned);
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NEAR(a.width(), b.height(), 2);
+    EXPECT_NEAR(a.height(), b.width(), 2);
+    EXPECT_NEAR(a.center().x(), b.center().x(), 2);
+    EXPECT_NEAR(a.center().y(), b.center().y(), 2);
+    // Every bar of the upright code lies turned a quarter counter-clockwise
+    // (on the device, y down: right goes up) in the turned one.
+    // Sampled away from the module borders, where a pixel either way is
+    // rounding; the clockwise turn must match far worse.
+    const QPointF c(a.center().x() + 0.5, a.center().y() + 0.5);
+    int dark = 0, counter = 0, clockwise = 0;
+    auto darkAt = [&turned](QPointF P) {
+        const QPoint t(int(std::floor(P.x())), int(std::floor(P.y())));
+        return turned.rect().contains(t) && qGray(turned.pixel(t)) < 128;
+    };
+    for (int y = a.top(); y <= a.bottom(); y += 3)
+        for (int x = a.left(); x <= a.right(); x += 3) {
+            if (qGray(upright.pixel(x, y)) >= 128) continue;
+            const QPointF p(x + 0.5 - c.x(), y + 0.5 - c.y());
+            ++dark;
+            if (darkAt(c + QPointF(p.y(), -p.x()))) ++counter;
+            if (darkAt(c + QPointF(-p.y(), p.x()))) ++clockwise;
+        }
+    ASSERT_GT(dark, 100);
+    EXPECT_GT(counter, dark * 85 / 100) << counter << " of " << dark;
+    EXPECT_LT(clockwise, dark * 75 / 100) << clockwise << " of " << dark;
+}
+
+TEST_F(PictureFrames, AShadowTypedAs2Point5MillimetresLies25PixelsOffAt254Dpi)
+{
+    {
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        ASSERT_TRUE(red.save(Dir.filePath(QStringLiteral("red.png"))));
+    }
+    TYClass_Picture* picture = Fixed->Picture();
+    picture->PictureDataSource()->NewPictureFromFile(Dir.filePath(QStringLiteral("red.png")));
+    TYClass_PictureEffects& effects = picture->PictureEffectsNeeded();
+    auto e = Bind<TYFRM_PictureEffects>(&effects);
+    e->CBUseEffects->click();
+    auto f = Bind<TYFRM_PictureEffectShadow>(effects.EffectShadow());
+    f->CBDrawShadow->click();
+    Type(f->EDX, QStringLiteral("2.5"));
+    Type(f->EDY, QStringLiteral("2.5"));
+    f->TBAlpha->setValue(0);  // an opaque shadow
+    f->ColorBox->SetGDIColor(0);
+    effects.EffectShadow()->SetColor(0);
+    picture->PreparePicture();
+
+    // At 254 dpi one page unit (0.1 mm) is one pixel.
+    TQuarvoImageDC dc(QSize(300, 300), 254);
+    const TWO_System world(0, 0, 300, 300, 0, 0, 300, 300, false, Center);
+    TYL_DrawOptions options;
+    ASSERT_TRUE(picture->WorldDrawDC(world, dc, {50, 50, 150, 150}, options));
+    const QImage image = dc.Finish().copy();
+    EXPECT_EQ(image.pixel(100, 100), qRgb(255, 0, 0)) << "the picture";
+    EXPECT_LT(qGray(image.pixel(160, 160)), 60) << "the shadow right and below";
+    EXPECT_EQ(image.pixel(160, 40), qRgb(255, 255, 255)) << "none above its offset";
+    EXPECT_EQ(image.pixel(200, 200), qRgb(255, 255, 255)) << "nor far beyond it";
+    // The shadow's edges are soft: its half-dark outline is the picture's
+    // square moved 25 pixels right and down.
+    const QRect shadow = DarkBox(image);
+    EXPECT_NEAR(shadow.left() - 50, 25, 2) << shadow.left();
+    EXPECT_NEAR(shadow.right() + 1 - 150, 25, 2) << shadow.right();
+    EXPECT_NEAR(shadow.bottom() + 1 - 150, 25, 2) << shadow.bottom();
 }
 
 }  // namespace
