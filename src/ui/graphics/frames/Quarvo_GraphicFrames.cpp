@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/elements/TYClass_Picture.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_ElementarBasic.h"
@@ -15,11 +16,16 @@
 #include "ui/graphics/frames/FRM_GroupElements.h"
 #include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_LayoutReference.h"
+#include "ui/graphics/frames/FRM_LegendFrames.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_MergedSign.h"
 #include "ui/graphics/frames/FRM_MultiSelection.h"
+#include "ui/graphics/frames/FRM_ObjectFrameLinkFrames.h"
 #include "ui/graphics/frames/FRM_PageParams.h"
 #include "ui/graphics/frames/FRM_PaperSize.h"
+#include "ui/graphics/frames/FRM_PictureEffectFrames.h"
+#include "ui/graphics/frames/FRM_PictureFrames.h"
+#include "ui/graphics/frames/FRM_PortalLinkFrames.h"
 #include "ui/graphics/frames/FRM_RTFText.h"
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 #include "ui/graphics/frames/FRM_SimpleSign.h"
@@ -90,6 +96,46 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         // The symbol and user palette frames.
         &TYFRM_SingleSymbol::QFrameClass,
         &TYFRM_UserPalette::QFrameClass,
+        // The object-frame link frames.
+        &TYFRM_MObjectFrameLink::QFrameClass,
+        &TYFRM_MObjectFrameElevation::QFrameClass,
+        &TYFRM_ObjectFrameLinkOptions::QFrameClass,
+        // The legend frames.
+        &TYFRM_LegendOptions::QFrameClass,
+        &TYFRM_LegendItemStructure::QFrameClass,
+        &TYFRM_LegendMacro::QFrameClass,
+        &TYFRM_RangeLegendItem::QFrameClass,
+        // The picture frames.
+        &TYFRM_PictureDataSource::QFrameClass,
+        &TYFRM_VarPicture::QFrameClass,
+        &TYFRM_PictureDrawOptions::QFrameClass,
+        &TYFRM_PictureBarCodeOptions::QFrameClass,
+        &TYFRM_PictureEffects::QFrameClass,
+        &TYFRM_PictureEffectShadow::QFrameClass,
+        &TYFRM_PictureEffectColoring::QFrameClass,
+        &TYFRM_PictureEffectVignette::QFrameClass,
+        &TYFRM_PictureEffectTransparency::QFrameClass,
+        &TYFRM_PictureCreateFromURL::QFrameClass,
+        // The portal link frames.
+        &TYFRM_YLLink::QFrameClass,
+        &TYFRM_YLConditionLink::QFrameClass,
+        &TYFRM_YLConditionLink_NameOnly::QFrameClass,
+        &TYFRM_YLPortalLink::QFrameClass,
+        &TYFRM_YLGetPortalPage::QFrameClass,
+        &TYFRM_YLGetPortalData::QFrameClass,
+        &TYFRM_YLGetPortalReport::QFrameClass,
+        &TYFRM_YLGoToPage::QFrameClass,
+        &TYFRM_YLGoToURL::QFrameClass,
+        &TYFRM_YLShowDocument::QFrameClass,
+        &TYFRM_YLObjectID::QFrameClass,
+        &TYFRM_YLQuery::QFrameClass,
+        &TYFRM_YLQueryParam::QFrameClass,
+        &TYFRM_YLQLSettingParam::QFrameClass,
+        &TYFRM_YLQLSetting::QFrameClass,
+        &TYFRM_YLGraphicWebConfig::QFrameClass,
+        &TYFRM_WebCacheConfig::QFrameClass,
+        &TYFRM_YLTextRenderOptions::QFrameClass,
+        &TYFRM_YLGraphicPortalConfig::QFrameClass,
     };
     return frames;
 }
@@ -99,5 +145,6 @@ void RegisterQuarvoGraphicFrames()
     // The marker classes by which the graphics' objects choose these
     // frames; the graphics libraries do not name them to the registry.
     RegisterQuarvoFrameKeyClass(TYFrame_BasicRectPos::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_VarPictureDataSource::QClass);
     AddQuarvoFrameList(GraphicFrameClasses());
 }
