@@ -4,6 +4,7 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/GrfEditorDialogs.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -19,4 +20,6 @@ void RegisterQuarvoGraphicFrames()
     // frames; the graphics libraries do not name them to the registry.
     RegisterQuarvoFrameKeyClass(TYFrame_BasicRectPos::QClass);
     AddQuarvoFrameList(GraphicFrameClasses());
+    // The editor's import and projection commands open this library's dialogs.
+    InstallQuarvoGraphicEditorDialogs();
 }
