@@ -4,12 +4,17 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_ScaleParams.h"
 #include "ui/graphics/frames/GrfEditorDialogs.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The scale frames (the scale bar's links once the maps' class is registered).
+        &TYFRM_ScaleParams::QFrameClass,
+        &TYFRM_ScaleParamsAngle::QFrameClass,
+        &TYFRM_ScaleBar::QFrameClass,
     };
     return frames;
 }
