@@ -28,11 +28,13 @@
 #include "ui/graphics/frames/FRM_PortalLinkFrames.h"
 #include "ui/graphics/frames/FRM_RTFText.h"
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
+#include "ui/graphics/frames/FRM_ScaleParams.h"
 #include "ui/graphics/frames/FRM_SimpleSign.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 #include "ui/graphics/frames/FRM_SingleSymbol.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
+#include "ui/graphics/frames/GrfEditorDialogs.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -136,6 +138,10 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_WebCacheConfig::QFrameClass,
         &TYFRM_YLTextRenderOptions::QFrameClass,
         &TYFRM_YLGraphicPortalConfig::QFrameClass,
+        // The scale frames (the scale bar's links once the maps' class is registered).
+        &TYFRM_ScaleParams::QFrameClass,
+        &TYFRM_ScaleParamsAngle::QFrameClass,
+        &TYFRM_ScaleBar::QFrameClass,
     };
     return frames;
 }
@@ -147,4 +153,6 @@ void RegisterQuarvoGraphicFrames()
     RegisterQuarvoFrameKeyClass(TYFrame_BasicRectPos::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_VarPictureDataSource::QClass);
     AddQuarvoFrameList(GraphicFrameClasses());
+    // The editor's import and projection commands open this library's dialogs.
+    InstallQuarvoGraphicEditorDialogs();
 }
