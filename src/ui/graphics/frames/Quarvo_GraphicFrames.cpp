@@ -5,6 +5,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
+#include "ui/graphics/frames/FRM_LayoutLists.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -12,6 +13,12 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_BasicRectPos::QFrameClass,
         // The unit systems of a graphic.
         &TYFRM_GraphicUnitSystems::QFrameClass,
+        // The layout lists: layouts, groups and reports, pictures, the standard list.
+        &TYFRM_LayoutCollection::QFrameClass,
+        &TYFRM_LayoutGroup::QFrameClass,
+        &TYFRM_LayoutListPictures::QFrameClass,
+        &TYFRM_LayoutListPicture::QFrameClass,
+        &TYFRM_LayoutList::QFrameClass,
     };
     return frames;
 }
