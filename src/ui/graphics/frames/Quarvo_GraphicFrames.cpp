@@ -6,6 +6,7 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 #include "ui/graphics/frames/FRM_LayoutLists.h"
+#include "ui/graphics/frames/FRM_QVCSettings.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -19,6 +20,14 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_LayoutListPictures::QFrameClass,
         &TYFRM_LayoutListPicture::QFrameClass,
         &TYFRM_LayoutList::QFrameClass,
+        // The quick-view settings of axes, time lines, elevations and site plans.
+        &TYFRM_QVC_AxisParamBase::QFrameClass,
+        &TYFRM_QVC_AxisRangeBase::QFrameClass,
+        &TYFRM_QVC_AxisScale::QFrameClass,
+        &TYFRM_QVC_TimeLineStartRelative::QFrameClass,
+        &TYFRM_QVC_TimeLineAxisRange::QFrameClass,
+        &TYFRM_QVC_MFrameStartElevation::QFrameClass,
+        &TYFRM_QVC_SiteplanScale::QFrameClass,
     };
     return frames;
 }
