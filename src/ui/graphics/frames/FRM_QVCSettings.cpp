@@ -139,6 +139,8 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     SBRange->setObjectName(QStringLiteral("SBRange"));
     SBRange->QuarvoSetup(
         228, top - 1, [this] { RangeClick(); }, 0, 0, 0, 0);
+    // The three dots of the other dialog buttons, not a glyph of the list.
+    SBRange->setIcon(QIcon());
     SBRange->setText(QStringLiteral("..."));
     top += 26;
     if (WithFormula) {

@@ -7,6 +7,7 @@
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 #include "ui/graphics/frames/FRM_LayoutLists.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
+#include "ui/graphics/frames/FRM_QVLayout.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -28,6 +29,10 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVC_TimeLineAxisRange::QFrameClass,
         &TYFRM_QVC_MFrameStartElevation::QFrameClass,
         &TYFRM_QVC_SiteplanScale::QFrameClass,
+        // A quick-view layout, its error frame and the graphic's quick settings.
+        &TYFRM_QVLayout::QFrameClass,
+        &TYFRM_QVErrorLayout::QFrameClass,
+        &TYFRM_GraphicQVConfig::QFrameClass,
     };
     return frames;
 }
