@@ -8,6 +8,7 @@
 #include "ui/graphics/frames/FRM_LayoutLists.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 #include "ui/graphics/frames/FRM_QVLayout.h"
+#include "ui/graphics/frames/FRM_QVTreeFrames.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
@@ -33,6 +34,12 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVLayout::QFrameClass,
         &TYFRM_QVErrorLayout::QFrameClass,
         &TYFRM_GraphicQVConfig::QFrameClass,
+        // The quick view's tree: configuration, favoured layouts, folders, hints.
+        &TYFRM_QVLayoutsConfig::QFrameClass,
+        &TYFRM_QVLayoutsFavoured::QFrameClass,
+        &TYFRM_QVLayoutFolder::QFrameClass,
+        &TYFRM_HintSelectLayout::QFrameClass,
+        &TYFRM_QVConfigTree::QFrameClass,
     };
     return frames;
 }
