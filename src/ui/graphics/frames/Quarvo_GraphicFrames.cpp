@@ -15,6 +15,7 @@
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 #include "ui/graphics/frames/FRM_GroupElements.h"
 #include "ui/graphics/frames/FRM_Layers.h"
+#include "ui/graphics/frames/FRM_LayoutLists.h"
 #include "ui/graphics/frames/FRM_LayoutReference.h"
 #include "ui/graphics/frames/FRM_LegendFrames.h"
 #include "ui/graphics/frames/FRM_Line.h"
@@ -26,6 +27,9 @@
 #include "ui/graphics/frames/FRM_PictureEffectFrames.h"
 #include "ui/graphics/frames/FRM_PictureFrames.h"
 #include "ui/graphics/frames/FRM_PortalLinkFrames.h"
+#include "ui/graphics/frames/FRM_QVCSettings.h"
+#include "ui/graphics/frames/FRM_QVLayout.h"
+#include "ui/graphics/frames/FRM_QVTreeFrames.h"
 #include "ui/graphics/frames/FRM_RTFText.h"
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 #include "ui/graphics/frames/FRM_ScaleParams.h"
@@ -142,6 +146,30 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_ScaleParams::QFrameClass,
         &TYFRM_ScaleParamsAngle::QFrameClass,
         &TYFRM_ScaleBar::QFrameClass,
+        // The layout lists: layouts, groups and reports, pictures, the standard list.
+        &TYFRM_LayoutCollection::QFrameClass,
+        &TYFRM_LayoutGroup::QFrameClass,
+        &TYFRM_LayoutListPictures::QFrameClass,
+        &TYFRM_LayoutListPicture::QFrameClass,
+        &TYFRM_LayoutList::QFrameClass,
+        // The quick-view settings of axes, time lines, elevations and site plans.
+        &TYFRM_QVC_AxisParamBase::QFrameClass,
+        &TYFRM_QVC_AxisRangeBase::QFrameClass,
+        &TYFRM_QVC_AxisScale::QFrameClass,
+        &TYFRM_QVC_TimeLineStartRelative::QFrameClass,
+        &TYFRM_QVC_TimeLineAxisRange::QFrameClass,
+        &TYFRM_QVC_MFrameStartElevation::QFrameClass,
+        &TYFRM_QVC_SiteplanScale::QFrameClass,
+        // A quick-view layout, its error frame and the graphic's quick settings.
+        &TYFRM_QVLayout::QFrameClass,
+        &TYFRM_QVErrorLayout::QFrameClass,
+        &TYFRM_GraphicQVConfig::QFrameClass,
+        // The quick view's tree: configuration, favoured layouts, folders, hints.
+        &TYFRM_QVLayoutsConfig::QFrameClass,
+        &TYFRM_QVLayoutsFavoured::QFrameClass,
+        &TYFRM_QVLayoutFolder::QFrameClass,
+        &TYFRM_HintSelectLayout::QFrameClass,
+        &TYFRM_QVConfigTree::QFrameClass,
     };
     return frames;
 }
