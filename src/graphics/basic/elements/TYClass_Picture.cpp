@@ -265,7 +265,7 @@ void TYClass_PictureDataSource::NewPictureFromFile(const QString& Filename)
         SetPictureSubType(yifmt_unknown);
         FQuarvoGraphicFile.clear();
     } else if (graphic) {
-        data.SetBytes(documents->ReadDocumentFile(Filename));
+        PictureDataNeeded().SetBytes(documents->ReadDocumentFile(Filename));
         SetPictureType(gpt_quarvo);
         SetPictureSubType(yifmt_unknown);
         FQuarvoGraphicFile = QFileInfo(Filename).absoluteFilePath();

@@ -1,5 +1,7 @@
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
+
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
@@ -61,14 +63,6 @@ TQuarvoSpinEdit* Spin(QWidget* Parent, const char* Name, const QRect& Rect, doub
     spin->SetIncrement(Step);
     if (MaxLength > 0) SetSpinMaxLength(spin, MaxLength);
     return spin;
-}
-
-// Every change of the spin's text, typed or stepped.
-template <class F>
-void OnSpinChange(TQuarvoSpinEdit* Spin, QObject* Context, F&& Handler)
-{
-    if (auto* line = Spin->findChild<QLineEdit*>())
-        QObject::connect(line, &QLineEdit::textChanged, Context, std::forward<F>(Handler));
 }
 
 template <class T>
@@ -154,7 +148,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
         return EditRangeDlg(From, To, FocusTo, At);
     };
     connect(CBUserRange, &QCheckBox::clicked, this, [this] { UserRangeClick(); });
-    OnSpinChange(SEDecimals, this, [this] { DecimalsChange(); });
+    GrfOnSpinChange(SEDecimals, this, [this] { DecimalsChange(); });
 }
 
 void TYFRM_QVC_AxisParamBase::FillEdits()
@@ -288,19 +282,19 @@ TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Par
     SEHelpTick = Spin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 50, 1, 0, 2);
     connect(RBStep, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(RBMainTick, &QRadioButton::clicked, this, [this] { RadioClick(); });
-    OnSpinChange(SEStep, this, [this] {
+    GrfOnSpinChange(SEStep, this, [this] {
         if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetStep(SEStep->Value());
             PropertyChange(203);
         }
     });
-    OnSpinChange(SEMainTick, this, [this] {
+    GrfOnSpinChange(SEMainTick, this, [this] {
         if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMainTick(quint8(std::lround(SEMainTick->CheckedValue())));
             PropertyChange(203);
         }
     });
-    OnSpinChange(SEHelpTick, this, [this] {
+    GrfOnSpinChange(SEHelpTick, this, [this] {
         if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetHelpTick(quint8(std::lround(SEHelpTick->CheckedValue())));
             PropertyChange(203);
@@ -357,7 +351,7 @@ TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent
     CBType->setObjectName(QStringLiteral("CBType"));
     CBType->setGeometry(74, 22, 120, 22);
     FillQVCTimeRangeItems(CBType);
-    OnSpinChange(SEStartRelative, this, [this] {
+    GrfOnSpinChange(SEStartRelative, this, [this] {
         if (auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
             c->SetStartRelative(quint8(std::lround(SEStartRelative->CheckedValue())));
             PropertyChange(203);
@@ -516,19 +510,19 @@ TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyF
     BTReset->setObjectName(QStringLiteral("BTReset"));
     BTReset->setGeometry(206, 4, 46, 22);
     BTReset->setText(QStringLiteral("Reset"));
-    OnSpinChange(SEScale, this, [this] {
+    GrfOnSpinChange(SEScale, this, [this] {
         if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMapScale(double(std::lround(SEScale->CheckedValue())));
             PropertyChange(244);
         }
     });
-    OnSpinChange(SEMinX, this, [this] {
+    GrfOnSpinChange(SEMinX, this, [this] {
         if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinX(SEMinX->Value());
             PropertyChange(246);
         }
     });
-    OnSpinChange(SEMinY, this, [this] {
+    GrfOnSpinChange(SEMinY, this, [this] {
         if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinY(SEMinY->Value());
             PropertyChange(246);
