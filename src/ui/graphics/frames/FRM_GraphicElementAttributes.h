@@ -1,6 +1,6 @@
-// The attribute record of a drawn line or polyline, edited in the input
-// mask of the object editors. That dialog belongs to the object editors,
-// which install it here at start-up; without it the button stays disabled.
+// The attribute record of a drawn line or polyline, edited in the mask
+// dialog of the object editors, which the program's start-up installs here;
+// without it the button stays disabled.
 #pragma once
 
 #include "ui/framework/frames/Y3BFrame.h"
