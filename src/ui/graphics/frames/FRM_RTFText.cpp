@@ -20,8 +20,8 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -41,7 +41,8 @@ TQuarvoPanel* RTFTextPanel(QWidget* Parent, const char* Name, int Height)
     return p;
 }
 
-TQuarvoCheckBox* RTFTextCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+TQuarvoCheckBox* RTFTextCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                              const QString& Text)
 {
     auto* c = new TQuarvoCheckBox(Parent);
     c->setObjectName(QLatin1String(Name));
@@ -50,7 +51,8 @@ TQuarvoCheckBox* RTFTextCheck(QWidget* Parent, const char* Name, int Left, int T
     return c;
 }
 
-TQuarvoLabel* RTFTextLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+TQuarvoLabel* RTFTextLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                           const QString& Text)
 {
     auto* l = new TQuarvoLabel(Parent);
     l->setObjectName(QLatin1String(Name));
@@ -97,8 +99,8 @@ TYFRM_RTFSimpleText::TYFRM_RTFSimpleText(QWidget* Parent) : TY3PropertyFrame(Par
     connect(TextMemo, &QPlainTextEdit::textChanged, this, [this] { TextMemoChange(); });
 
     PNRTF = RTFTextPanel(panel, "PNRTF", 220);
-    RTFFrame = static_cast<TYFRM_BasicRTF*>(
-        CreatePropertySubFrame(TYFRM_BasicRTF::QFrameClass, PNRTF, this, QStringLiteral("SubFrameRTF"), 0, 0));
+    RTFFrame = static_cast<TYFRM_BasicRTF*>(CreatePropertySubFrame(TYFRM_BasicRTF::QFrameClass, PNRTF, this,
+                                                                   QStringLiteral("SubFrameRTF"), 0, 0));
     RTFFrame->setGeometry(PNRTF->rect());
 
     PNWordBreak = RTFTextPanel(panel, "PNWordBreak", 50);
@@ -237,8 +239,8 @@ void TYFRM_RTFSimpleText::OnChooseClick()
     const bool toFormatted = RBRTF->isChecked();
     if (toFormatted == params->AsRTF()) return;
     if (!toFormatted) {
-        const int answer = AskMessageDlgRes(3698, 1732, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
-                                            mtConfirmation);
+        const int answer =
+            AskMessageDlgRes(3698, 1732, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation);
         if (answer != mrYes) {
             InSetupGuard([this] { RBRTF->setChecked(true); });
             RTFFrame->RichEdit()->setFocus();

@@ -36,7 +36,7 @@ public:
     void EdBreakByChange();
     void CBAllowQVClick();
 
-    TYFRM_BasicRTF* RTFFrame;        // owned through the panel
+    TYFRM_BasicRTF* RTFFrame;             // owned through the panel
     TY_Quarvo* ParentDrawText = nullptr;  // the text element above, not owned
 
     TQuarvoPanel *PNChoice, *PNSimple, *PNRTF, *PNWordBreak, *PNQV;

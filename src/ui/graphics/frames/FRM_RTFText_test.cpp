@@ -102,7 +102,8 @@ TEST_F(RTFTextFrames, FormattedTextTurnsWordWrapOnAndOnlyAConfirmedSwitchBackLos
     Dialogs.Answer = mrNo;
     frame->RBSimple->click();
     ASSERT_EQ(Dialogs.Shown.size(), 1);
-    EXPECT_TRUE(Dialogs.Shown[0].startsWith(QStringLiteral("Confirmation|3|All text formatting will be lost!")))
+    EXPECT_TRUE(
+        Dialogs.Shown[0].startsWith(QStringLiteral("Confirmation|3|All text formatting will be lost!")))
         << Dialogs.Shown[0].toStdString();
     EXPECT_EQ(Dialogs.LastButtons, MsgDlgButton(mbYes) | MsgDlgButton(mbNo));
     EXPECT_EQ(Dialogs.LastDefaultPos, 2) << "No is the default";

@@ -4,6 +4,7 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_ChartDesign.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_MergedSign.h"
@@ -35,6 +36,10 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_SimpleText::QFrameClass,
         &TYFRM_RTFSimpleText::QFrameClass,
         &TYFRM_RTFVarTextMacro::QFrameClass,
+        // The chart design frames (linked once the chart classes are registered).
+        &TYFRM_UserText::QFrameClass,
+        &TYFRM_UserSymbol::QFrameClass,
+        &TYFRM_TextDrawOption::QFrameClass,
         // The fill sign frames.
         &TYFRM_MergedSign::QFrameClass,
         &TYFRM_SignColors::QFrameClass,
