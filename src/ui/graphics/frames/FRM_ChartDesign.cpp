@@ -25,7 +25,8 @@ constexpr quint8 kDesignName = 1;
 constexpr quint8 kDesignX = 2;
 constexpr quint8 kDesignY = 3;
 
-TQuarvoLabel* DesignLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+TQuarvoLabel* DesignLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                          const QString& Text)
 {
     auto* l = new TQuarvoLabel(Parent);
     l->setObjectName(QLatin1String(Name));
@@ -47,7 +48,8 @@ TQuarvoSpinEdit* DesignSpin(QWidget* Parent, const char* Name, int Left, int Top
 template <class F>
 void OnTextChange(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
 {
-    if (auto* line = Edit->findChild<QLineEdit*>()) QObject::connect(line, &QLineEdit::textChanged, Context, Handler);
+    if (auto* line = Edit->findChild<QLineEdit*>())
+        QObject::connect(line, &QLineEdit::textChanged, Context, Handler);
 }
 
 TQuarvoCheckBox* DesignCheck(QWidget* Parent, const char* Name, int Top, const QString& Text)
@@ -316,14 +318,17 @@ TYFRM_TextDrawOption::TYFRM_TextDrawOption(QWidget* Parent) : TY3PropertyFrame(P
     Bevel->setObjectName(QStringLiteral("Bevel"));
     Bevel->setGeometry(4, 28, kDesignFrameWidth - 8, 2);
     LBFont = DesignLabel(panel, "LBFont", 8, 34, 200, GrfLabelColon(GetResString(1022)));
-    FontFrame = static_cast<TYFRM_FontBasic*>(
-        CreatePropertySubFrame(TYFRM_FontBasic::QFrameClass, panel, this, QStringLiteral("SubFrameFont"), 0, 52));
-    AlignFrame = static_cast<TYFRM_FontVertAlign*>(CreatePropertySubFrame(
-        TYFRM_FontVertAlign::QFrameClass, panel, this, QStringLiteral("SubFrameAlign"), 0, FontFrame->BottomEnd()));
-    AngleFrame = static_cast<TYFRM_FontAngleHorAlign*>(CreatePropertySubFrame(
-        TYFRM_FontAngleHorAlign::QFrameClass, panel, this, QStringLiteral("SubFrameAngle"), 0, FontFrame->BottomEnd()));
-    OpaqueFrame = static_cast<TYFRM_FontOpaque*>(CreatePropertySubFrame(
-        TYFRM_FontOpaque::QFrameClass, panel, this, QStringLiteral("SubFrameOpaque"), 0, AngleFrame->BottomEnd()));
+    FontFrame = static_cast<TYFRM_FontBasic*>(CreatePropertySubFrame(
+        TYFRM_FontBasic::QFrameClass, panel, this, QStringLiteral("SubFrameFont"), 0, 52));
+    AlignFrame = static_cast<TYFRM_FontVertAlign*>(
+        CreatePropertySubFrame(TYFRM_FontVertAlign::QFrameClass, panel, this, QStringLiteral("SubFrameAlign"),
+                               0, FontFrame->BottomEnd()));
+    AngleFrame = static_cast<TYFRM_FontAngleHorAlign*>(
+        CreatePropertySubFrame(TYFRM_FontAngleHorAlign::QFrameClass, panel, this,
+                               QStringLiteral("SubFrameAngle"), 0, FontFrame->BottomEnd()));
+    OpaqueFrame = static_cast<TYFRM_FontOpaque*>(
+        CreatePropertySubFrame(TYFRM_FontOpaque::QFrameClass, panel, this, QStringLiteral("SubFrameOpaque"),
+                               0, AngleFrame->BottomEnd()));
     AlignFrame->hide();
     AngleFrame->hide();
     OpaqueFrame->hide();
@@ -364,8 +369,9 @@ void TYFRM_TextDrawOption::FillEdits()
     if (!FPropQuarvo) return;
     CBDoDraw->setChecked(FPropQuarvo->GetPVBoolean(1));
     FontFrame->SetupEdits();
-    for (TY3PropertyFrame* f : {static_cast<TY3PropertyFrame*>(AlignFrame),
-                                static_cast<TY3PropertyFrame*>(AngleFrame), static_cast<TY3PropertyFrame*>(OpaqueFrame)})
+    for (TY3PropertyFrame* f :
+         {static_cast<TY3PropertyFrame*>(AlignFrame), static_cast<TY3PropertyFrame*>(AngleFrame),
+          static_cast<TY3PropertyFrame*>(OpaqueFrame)})
         if (f->isVisibleTo(this)) f->SetupEdits();
 }
 

@@ -49,7 +49,8 @@ public:
 
 protected:
     // The idents of absolute coordinates and clipping.
-    TYFRM_ChartDesignBase(QWidget* Parent, int Height, quint8 AbsIdent, quint8 ClipIdent, const QString& ClipText);
+    TYFRM_ChartDesignBase(QWidget* Parent, int Height, quint8 AbsIdent, quint8 ClipIdent,
+                          const QString& ClipText);
     void FillPosition();
     void SetSteps();
     quint8 FAbsIdent;

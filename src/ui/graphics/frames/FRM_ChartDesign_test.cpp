@@ -16,7 +16,7 @@
 
 using namespace GraphicEditorTest;
 
-#define TYTestFrm_DesignUserText_ITEMS(X)                                                                          \
+#define TYTestFrm_DesignUserText_ITEMS(X)                                                                    \
     X(VALUE, 1, TY_PropertyString, String, Name, SetName, "Name")                                            \
     X(VALUE, 2, TY_PropertyReal, Real, RXPos, SetRXPos, "RXPos")                                             \
     X(VALUE, 3, TY_PropertyReal, Real, RYPos, SetRYPos, "RYPos")                                             \
@@ -24,7 +24,7 @@ using namespace GraphicEditorTest;
     X(CHILD, 5, TYClass_Font, Font, "Font")                                                                  \
     X(VALUE, 6, TY_PropertyByte, Boolean, AbsoluteCoords, SetAbsoluteCoords, "AbsoluteCoords")               \
     X(VALUE, 7, TY_PropertyByte, Boolean, ClipText, SetClipText, "ClipText")
-#define TYTestFrm_DesignUserSymbol_ITEMS(X)                                                                        \
+#define TYTestFrm_DesignUserSymbol_ITEMS(X)                                                                  \
     X(VALUE, 1, TY_PropertyString, String, Name, SetName, "Name")                                            \
     X(VALUE, 2, TY_PropertyReal, Real, RXPos, SetRXPos, "RXPos")                                             \
     X(VALUE, 3, TY_PropertyReal, Real, RYPos, SetRYPos, "RYPos")                                             \
@@ -32,11 +32,11 @@ using namespace GraphicEditorTest;
     X(VALUE, 5, TY_PropertyReal, Real, RYWide, SetRYWide, "RYWide")                                          \
     X(VALUE, 7, TY_PropertyByte, Boolean, AbsoluteCoords, SetAbsoluteCoords, "AbsoluteCoords")               \
     X(VALUE, 8, TY_PropertyByte, Boolean, ClipSymbol, SetClipSymbol, "ClipSymbol")
-#define TYTestFrm_DesignTextOption_ITEMS(X)                                                                        \
+#define TYTestFrm_DesignTextOption_ITEMS(X)                                                                  \
     X(VALUE, 1, TY_PropertyByte, Boolean, DoDraw, SetDoDraw, "DoDraw")                                       \
     X(CHILD, 2, TYClass_Font, Font, "Font")
-#define TYTestFrm_DesignChart_ITEMS(X)                                                                             \
-    X(CHILD, 1, TYTestFrm_DesignUserText, UserText, "UserText")                                                    \
+#define TYTestFrm_DesignChart_ITEMS(X)                                                                       \
+    X(CHILD, 1, TYTestFrm_DesignUserText, UserText, "UserText")                                              \
     X(CHILD, 2, TYTestFrm_DesignUserSymbol, UserSymbol, "UserSymbol")
 
 #define CHART_TEST_CLASS(Name, ...)                                                                          \
@@ -55,20 +55,44 @@ using namespace GraphicEditorTest;
 
 #define CHART_TEST_CLASS_BODY_TYTestFrm_DesignUserText
 #define CHART_TEST_CLASS_BODY_TYTestFrm_DesignUserSymbol
-#define CHART_TEST_CLASS_BODY_TYTestFrm_DesignTextOption                                                           \
+#define CHART_TEST_CLASS_BODY_TYTestFrm_DesignTextOption                                                     \
 public:                                                                                                      \
-    bool ShowVertAlignFrame() const override { return Vert; }                                                \
-    bool ShowHorAlignOpaqueFrame() const override { return HorOpaque; }                                      \
+    bool ShowVertAlignFrame() const override                                                                 \
+    {                                                                                                        \
+        return Vert;                                                                                         \
+    }                                                                                                        \
+    bool ShowHorAlignOpaqueFrame() const override                                                            \
+    {                                                                                                        \
+        return HorOpaque;                                                                                    \
+    }                                                                                                        \
     bool Vert = false;                                                                                       \
     bool HorOpaque = false;
-#define CHART_TEST_CLASS_BODY_TYTestFrm_DesignChart                                                                \
+#define CHART_TEST_CLASS_BODY_TYTestFrm_DesignChart                                                          \
 public:                                                                                                      \
-    int ChartType() const override { return 1; }                                                             \
-    bool AllowAbsoluteDesigns() const override { return Allow; }                                             \
-    double GetDesignPolyPointX(double F) const override { return 10 + 100 * F; }                             \
-    double GetDesignPolyPointY(double F) const override { return -5 + 20 * F; }                              \
-    double GetDesignPolyPointNormX(double V) const override { return (V - 10) / 100; }                       \
-    double GetDesignPolyPointNormY(double V) const override { return (V + 5) / 20; }                         \
+    int ChartType() const override                                                                           \
+    {                                                                                                        \
+        return 1;                                                                                            \
+    }                                                                                                        \
+    bool AllowAbsoluteDesigns() const override                                                               \
+    {                                                                                                        \
+        return Allow;                                                                                        \
+    }                                                                                                        \
+    double GetDesignPolyPointX(double F) const override                                                      \
+    {                                                                                                        \
+        return 10 + 100 * F;                                                                                 \
+    }                                                                                                        \
+    double GetDesignPolyPointY(double F) const override                                                      \
+    {                                                                                                        \
+        return -5 + 20 * F;                                                                                  \
+    }                                                                                                        \
+    double GetDesignPolyPointNormX(double V) const override                                                  \
+    {                                                                                                        \
+        return (V - 10) / 100;                                                                               \
+    }                                                                                                        \
+    double GetDesignPolyPointNormY(double V) const override                                                  \
+    {                                                                                                        \
+        return (V + 5) / 20;                                                                                 \
+    }                                                                                                        \
     void NormierePolyPoints(TYClass_PolyPoints&) const override {}                                           \
     void ReNormierePolyPoints(TYClass_PolyPoints&) const override {}                                         \
     bool Allow = true;
@@ -184,7 +208,8 @@ TEST_F(ChartDesignFrames, TheTextLabelOptionShowsTheFontPartsOfTheChartsKind)
         bool Vert, HorOpaque;
         const char* Last;
     };
-    const Case cases[] = {{false, false, "SubFrameFont"}, {true, false, "SubFrameAlign"}, {false, true, "SubFrameOpaque"}};
+    const Case cases[] = {
+        {false, false, "SubFrameFont"}, {true, false, "SubFrameAlign"}, {false, true, "SubFrameOpaque"}};
     for (const Case& c : cases) {
         QuarvoPtr<TYTestFrm_DesignTextOption> option = TY_Quarvo::CreateRoot<TYTestFrm_DesignTextOption>();
         option->Vert = c.Vert;
