@@ -21,8 +21,8 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
-#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/frames/FRM_RTFText.h"
 
 #include <QApplication>
@@ -35,7 +35,9 @@ const auto* const MacroServers = testing::AddGlobalTestEnvironment(new DatabaseT
 
 class MacroObjectTypes : public DatabaseTest::FakeObjectTypeServices {
 public:
-    explicit MacroObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions) {}
+    explicit MacroObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions)
+    {
+    }
     QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
     {
         return Definitions.CreateRootClassCopy();
@@ -85,13 +87,15 @@ protected:
         if (Link().TableInDBExists(QStringLiteral("QUARVO_LOC_BHLOC")))
             Link().DropTableInDB(QStringLiteral("QUARVO_LOC_BHLOC"));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName))) Link().DropTableInDB(Table(t.TableName));
+            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
+                Link().DropTableInDB(Table(t.TableName));
     }
     void SetUp() override
     {
         PreparedDatabaseTestBase::SetUp();
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
-                                         "INTEGER, LONGNAME VARCHAR(40), DRILLER VARCHAR(40))"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, LONGNAME VARCHAR(40), DRILLER VARCHAR(40))"));
         Link().ExecuteSQL(
             QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID, LOCTYPE, LONGNAME) "
                            "VALUES ('ABC123', 42, 'ABC1230042BOH000', 'BH', 'Well 42')"));
@@ -153,7 +157,8 @@ TEST_F(GraphicFramesSystemsMacroBuilder, ListsTheHeadTableFieldsOfTheLocationsOb
     ASSERT_TRUE(seen) << "the builder did not open";
     EXPECT_TRUE(tables.contains(QStringLiteral("BHLOC"))) << tables.join(QLatin1Char(',')).toStdString();
     for (const char* field : {"LONGNAME", "DRILLER"})
-        EXPECT_TRUE(macros.contains(QLatin1String(field))) << field << ": " << macros.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(macros.contains(QLatin1String(field)))
+            << field << ": " << macros.join(QLatin1Char(',')).toStdString();
     // Cancelled: the text stays.
     EXPECT_EQ(text->TextO()->TextParams()->Text(), u"Borehole ");
 }
