@@ -18,10 +18,10 @@ TEST_F(GraphicFramesHelp, EveryFrameShowsItsSamplesAndAnUnboundFramePostsNothing
 {
     std::vector<const TQuarvoFrameClass*> frames(GraphicFrameClasses().begin(), GraphicFrameClasses().end());
     for (const TQuarvoFrameClass* part :
-         {&TYFRM_FontExtended::QFrameClass, &TYFRM_FontOpaque::QFrameClass, &TYFRM_FontAngleHorAlign::QFrameClass,
-          &TYFRM_FontSpecialAlign::QFrameClass, &TYFRM_FontVertAlign::QFrameClass,
-          &TYFRM_BasicLineWide::QFrameClass, &TYFRM_SimpleRaster::QFrameClass,
-          &TYFRM_SimpleSignColors::QFrameClass})
+         {&TYFRM_FontExtended::QFrameClass, &TYFRM_FontOpaque::QFrameClass,
+          &TYFRM_FontAngleHorAlign::QFrameClass, &TYFRM_FontSpecialAlign::QFrameClass,
+          &TYFRM_FontVertAlign::QFrameClass, &TYFRM_BasicLineWide::QFrameClass,
+          &TYFRM_SimpleRaster::QFrameClass, &TYFRM_SimpleSignColors::QFrameClass})
         frames.push_back(part);
     RecordingFrameHost host;
     for (const TQuarvoFrameClass* f : frames) {
