@@ -16,6 +16,8 @@
 #include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "graphics/basic/widgets/TSignBox.h"
 #include "graphics/logs/TYClass_Log.h"
+#include "model/queries/layer/TYClass_SVQ_Definitions.h"
+#include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -469,6 +471,14 @@ TEST_F(SignFrames, TheSimpleVectorSignTakesOneSignWithTheLibrarysColour)
         EXPECT_EQ(frame.TheSignBox->GetSignTable(), u"OTHER");
         EXPECT_EQ(Codes(), std::vector<quint16>{c.Code});
     }
+    // Below a layer query the query names the library: no choice.
+    QuarvoPtr<TYClass_SVQ_LayerQuery> layers = TY_Quarvo::CreateRoot<TYClass_SVQ_LayerQuery>();
+    TYClass_GraphicSign* layerSign = layers->Definitions()->Layers()->AddLayer()->LayerSign();
+    TYFRM_SimpleVectorSign inLayers;
+    inLayers.SetPropertyClassObject(layerSign, &Host);
+    inLayers.SetupEdits();
+    EXPECT_FALSE(inLayers.CBSignTabs->isEnabled());
+    EXPECT_EQ(inLayers.ChangeCode(), 201);
 }
 
 TEST_F(SignFrames, TheSymbolsFillAndOutlineStackTheirPartsOverTheOutlinesParts)

@@ -5,6 +5,7 @@
 // options and the report column's code.
 #include "ui/graphics/frames/FRM_RTFText.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "graphics/basic/IQuarvoReportTextParams.h"
 #include "graphics/basic/TYClass_TextOut.h"
@@ -37,6 +38,21 @@ class TYTestFrm_ReportColumn : public TY_Quarvo, public IQuarvoReportTextParams 
 };
 QUARVO_CLASS_IMPL(TYTestFrm_ReportColumn)
 QUARVO_ITEMS_IMPL(TYTestFrm_ReportColumn)
+
+// A site plan's stand-in (registered under the site plan's class ID when
+// the site plans are not there) with a variable text's parameters.
+#define TYTestFrm_SitePlan_ITEMS(X) X(CHILD, 1, TYClass_TextParams, Params, "Params")
+class TYTestFrm_SitePlan : public TY_Quarvo {
+    QUARVO_CLASS(TYTestFrm_SitePlan, TY_Quarvo)
+    QUARVO_ITEMS(TYTestFrm_SitePlan)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+QUARVO_CLASS_IMPL(TYTestFrm_SitePlan)
+QUARVO_ITEMS_IMPL(TYTestFrm_SitePlan)
 
 namespace {
 
@@ -165,6 +181,23 @@ TEST_F(RTFTextFrames, TheVariableTextsOptionsAndAReportColumnsCode)
     EXPECT_EQ(column->Params()->Text(), u"$LONGNAME$");
     bound->CBAllowQV->click();
     EXPECT_EQ(Codes(), (std::vector<quint16>{203, 293}));
+}
+
+TEST_F(RTFTextFrames, AVariableTextInASitePlanCannotChangeWordWrap)
+{
+    const quint16 id = QuarvoTableClassID(QStringLiteral("TYClass_SitePlan"));
+    ASSERT_NE(id, 0);
+    if (!QuarvoClassRegistry().GetQuarvoClass(id)) RegisterQuarvoClass(TYTestFrm_SitePlan::QClass, id);
+    QuarvoPtr<TY_Quarvo> plan = TY_Quarvo::CreateRoot(*QuarvoClassRegistry().GetQuarvoClass(id));
+    auto* params = QuarvoCast<TYClass_TextParams>(plan->FindChildClass(TYClass_TextParams::QClass));
+    if (!params) GTEST_SKIP() << "the site plan holds no text parameters of its own here";
+    auto frame = Bind<TYFRM_RTFVarTextMacro>(params);
+    EXPECT_FALSE(frame->CBWordBreak->isEnabled());
+    EXPECT_FALSE(frame->LBWordBreak->isEnabled());
+    const bool before = params->WordBreak();
+    QTest::mouseClick(frame->LBWordBreak, Qt::LeftButton);
+    EXPECT_EQ(params->WordBreak(), before);
+    EXPECT_EQ(Codes(), std::vector<quint16>{});
 }
 
 }  // namespace

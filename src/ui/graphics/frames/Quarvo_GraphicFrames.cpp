@@ -5,6 +5,7 @@
 #include "graphics/basic/elements/TYClass_Picture.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_ChartDesign.h"
 #include "ui/graphics/frames/FRM_ElementarBasic.h"
 #include "ui/graphics/frames/FRM_EmbeddedLayout.h"
 #include "ui/graphics/frames/FRM_FavouredLayout.h"
@@ -94,6 +95,10 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_ComplexGroupPos::QFrameClass,
         &TYFRM_RTFSimpleText::QFrameClass,
         &TYFRM_RTFVarTextMacro::QFrameClass,
+        // The chart design frames (linked once the chart classes are registered).
+        &TYFRM_UserText::QFrameClass,
+        &TYFRM_UserSymbol::QFrameClass,
+        &TYFRM_TextDrawOption::QFrameClass,
         // The fill sign frames.
         &TYFRM_MergedSign::QFrameClass,
         &TYFRM_SignColors::QFrameClass,
