@@ -469,6 +469,33 @@ TEST_F(ObjectEditorOverview, AnObjectGroupHoldsExactlyTheFilteredRowsOrTheRowsOf
     EXPECT_EQ(members(proposed), QList<qint32>{Demo2});
 }
 
+TEST_F(ObjectEditorOverview, AnotherGeneralDataMaskGivesTheGridItsColumns)
+{
+    Editor = OpenQuery(true);
+    TBAS_EDITOR& e = *Editor;
+    auto columns = [&] {
+        QStringList names;
+        e.GenDataGrid()->QuarvoRootLevelView()->GetGridFieldNames(names);
+        return names;
+    };
+    ASSERT_TRUE(columns().contains(QStringLiteral("XCOORD")));
+    QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Short"));
+    auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+    page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Short"));
+    AddEdit(page, "LONGNAME", VNoV, 10);
+    AddEdit(page, "NOTE", VNoV, 40);
+    Register(*mask, QStringLiteral("DEMOGEN2"), QStringLiteral("DEMO"), ymaskt_GeneralData);
+    Masks->OnSelectInputMask = [&](const QStringList&, TQuarvoMaskType, const QString&) {
+        return Masks->LoadQuarvoMask(QStringLiteral("DEMOGEN2"));
+    };
+    e.SetControlStatus();
+    ASSERT_TRUE(e.Action(117)->isEnabled());
+    Click(e, 117);
+    ASSERT_NE(e.GenDataGrid(), nullptr);
+    EXPECT_EQ(columns(), (QStringList{QStringLiteral("LONGNAME"), QStringLiteral("NOTE")}));
+    EXPECT_EQ(Column(e, "LONGNAME").size(), 3) << "the rows stay";
+}
+
 TEST_F(ObjectEditorOverview, TheMELTOFieldsAreCheckedAsTheyChangeOnlyInItsDatabases)
 {
     const auto immediate = [&](TBAS_EDITOR& E) {
