@@ -442,6 +442,16 @@ TEST_F(ObjectEditorOverview, AnObjectGroupHoldsExactlyTheFilteredRowsOrTheRowsOf
     EXPECT_EQ(under, folder);
     EXPECT_EQ(proposed, QString());
     EXPECT_EQ(members(QStringLiteral("Everything")), (QList<qint32>{LocID, Demo2, Demo3}));
+    // Its nodes carry the objects' names.
+    for (int i = 0; i < folder->Count(); ++i)
+        if (auto* q = dynamic_cast<TYOMDB_ObjectQuery*>(folder->AtQuarvo(i));
+            q && q->GetUserClassName() == QLatin1String("Everything")) {
+            q->TreeViewUI_ExpandNode(false);
+            QStringList names = Captions(*q);
+            names.sort();
+            EXPECT_EQ(names, (QStringList{QStringLiteral("Demo 1"), QStringLiteral("Demo 2"),
+                                          QStringLiteral("Demo 3")}));
+        }
 
     // The filtered rows, named after the filter.
     TQuarvoCxTableView* view = e.GenDataGrid()->QuarvoRootLevelView();
