@@ -21,11 +21,13 @@
 
 #include "core/TY_Quarvo.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
 
 #include <QHash>
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -220,6 +222,10 @@ public:
     void Action_InputLanguage();
     // Tag 193: the calculator, and on Yes its result into the object.
     void Action_CoordCalculator();
+    // Tag 117: another registered input mask of the page's table, chosen in
+    // the selection dialog; the page is built with it (and keeps it in this
+    // window) when the choice changed.
+    void Action_SelectInputMask();
     // Tag 188: the focused overview row's object selected in the tree below
     // the query node.
     void Action_JumpToObject();
@@ -426,6 +432,10 @@ private:
     void RunRecordCommand(const std::function<void()>& Command);
     // Tag 123 by the mask kind (Action_DuplicateRecord).
     void DuplicateRecord();
+    // A page's input mask: the one chosen by tag 117 for the type while the
+    // registration still offers it for the table, else the registration's choice.
+    TYClass_Mask* LoadPageMask(const QString& Descriptor, TQuarvoMaskType Type,
+                               TMaskSelectionOptions Options);
     // Where a dialog of a tool button opens: the button's lower right corner
     // (the window's centre while the button is not shown).
     QPoint ButtonBottomRight(qint32 Tag) const;
@@ -459,6 +469,7 @@ private:
     // While the default general data are entered: the object holding them.
     QuarvoPtr<TYClass_QuarvoEditObject> FDefaultQuarvoObject;
     TYClass_Mask* FSummaryGenDataMask = nullptr;  // owned by the input-mask registration
+    std::map<int, QString> FChosenMasks;          // by mask type, the masks chosen by tag 117
     TValidYOMClass FValidYOMClass = validgc_NoValidClass;
     bool FInSetPreviewRecord = false;
     bool FInSetEditRecord = false;

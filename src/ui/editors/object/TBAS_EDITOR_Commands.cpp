@@ -63,6 +63,7 @@ bool BasCommandBuilt(qint32 Tag)
     case 190:
     case 181:
     case 135:
+    case 117:
     case 188:
     case 191:
     case 141:
@@ -309,6 +310,7 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 101: Action_ShowLayout(); break;
     case 128: Action_PreviewSEP3(); break;
     case 144: Action_ShowShortCuts(); break;
+    case 117: Action_SelectInputMask(); break;
     case 188: Action_JumpToObject(); break;
     case 191: Action_CreateObjectGroup(-1, QString()); break;
     case 187: Action_InputLanguage(); break;

@@ -15,6 +15,7 @@
 #include "gis/QuarvoCoordSystems.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
@@ -200,6 +201,99 @@ QPoint TBAS_EDITOR::ButtonBottomRight(qint32 Tag) const
                 button && button->isVisible())
                 at = button->mapToGlobal(button->rect().bottomRight());
     return at;
+}
+
+TYClass_Mask* TBAS_EDITOR::LoadPageMask(const QString& Descriptor, TQuarvoMaskType Type,
+                                        TMaskSelectionOptions Options)
+{
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    if (!masks) return nullptr;
+    // An object created just now starts on the primary mask, whatever was chosen.
+    const auto chosen = FChosenMasks.find(int(Type));
+    if (chosen != FChosenMasks.end() && !(Options & MaskSelection(mslop_AutoSelectPrimaryMask))) {
+        QString name, code;
+        if (masks->OnGetInputCategory) masks->OnGetInputCategory(name, code);
+        if (masks->SelectableMasks(Descriptor, Type, code).contains(chosen->second, Qt::CaseInsensitive))
+            if (TYClass_Mask* mask = masks->LoadQuarvoMask(chosen->second)) {
+                TYClass_InputMaskRegistration::LastUsedMasks[size_t(Type)] = chosen->second;
+                return mask;
+            }
+    }
+    return masks->LoadQuarvoEditMask(Descriptor, Type, Options);
+}
+
+void TBAS_EDITOR::Action_SelectInputMask()
+{
+    if (IsBusy()) return;
+    if (FDefaultQuarvoObject) EndDefaultGeneralData();
+    if (!CheckInputValid()) return;
+    YOMEvent_PostDataEdit();
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    if (!masks) return;
+    // The record to come back to on the layer page.
+    const int position = FMaskEditor        ? FMaskEditor->CurrentRecordIndex()
+                         : FLayerTextEditor ? FLayerTextEditor->CurrentMainLayer() - 1
+                                            : -1;
+    QString descriptor;
+    TQuarvoMaskType type = ymaskt_GeneralData;
+    switch (FCurrentEditorType) {
+    case GenDataGrid_Editor:
+    case ::GenData_Editor: descriptor = ObjectTypeDescriptor(); break;
+    case Layer_Editor:
+        if (!FQuarvoObject) return;
+        if (LayerVersionsShown()) {
+            descriptor = FQuarvoObject->CATTABS_GetMasterTableDescriptor(CatT_LayerDescription);
+            type = ymaskt_GeneralDataLayerData;
+        } else {
+            descriptor = TYClass_InputMaskRegistration::LastUsedLayerTable;
+            type = FLayers_CurrentLayerID == -1 ? ymaskt_LayerData : ymaskt_SubLayerData;
+        }
+        break;
+    case Well_Editor:
+        if (!FQuarvoObject) return;
+        // The table whose masks the page loads (with well versions the version table's).
+        if (FWell_DetailEditorType == 8) {
+            descriptor = FQuarvoObject->WELL_GetFILTabDesc();
+            type = ymaskt_FilterData;
+        } else {
+            descriptor = FQuarvoObject->WELL_GetStmTabDesc();
+            type = ymaskt_GeneralDataWellDesign;
+        }
+        break;
+    case Pumpingtest_Editor:
+        if (!FQuarvoObject) return;
+        descriptor = FQuarvoObject->CATTABS_GetMasterTableDescriptor(CatT_Pumpingtest);
+        type = ymaskt_GeneralDataPumpTest;
+        break;
+    default: return;
+    }
+    if (descriptor.isEmpty()) return;
+    const QString before = TYClass_InputMaskRegistration::LastUsedMasks[size_t(type)];
+    TYClass_Mask* mask = masks->LoadQuarvoEditMask(descriptor, type, MaskSelection(mslop_ShowDialog));
+    if (!mask) return;
+    const bool changed = mask->Descriptor().compare(before, Qt::CaseInsensitive) != 0;
+    FChosenMasks[int(type)] = mask->Descriptor();
+    switch (FCurrentEditorType) {
+    case GenDataGrid_Editor:
+    case ::GenData_Editor:
+        if (!changed) return;
+        // The overview's columns are the mask's: its grid is made anew.
+        FSummaryGenDataMask = mask;
+        if (FCurrentEditorType == GenDataGrid_Editor) FreeGenDataGrid();
+        RebuildEditors();
+        break;
+    case Layer_Editor:
+        if (!changed && !FLayerTextEditor) return;
+        ReleaseEditors();
+        FLayers_TextEdit = false;
+        ShowObjectData();
+        if (FMaskEditor && position >= 0 && FMaskEditor->RecordCount() > 0) {
+            FMaskEditor->SetCurrentRecordIndex(std::min(position, FMaskEditor->RecordCount() - 1));
+            FMaskEditor->ShowData(isActiveWindow() && FInEditMode);
+        }
+        break;
+    default: RebuildEditors(); break;
+    }
 }
 
 void TBAS_EDITOR::Action_JumpToObject()

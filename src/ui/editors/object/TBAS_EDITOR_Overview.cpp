@@ -149,8 +149,7 @@ bool TBAS_EDITOR::PrepareQueryNode(TYOM_Elementar& Node, TYClass_Database& Datab
         return refuse(GetResStringFmt(1440, {name}));
     }
     TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
-    FSummaryGenDataMask =
-        masks ? masks->LoadQuarvoEditMask(type, ymaskt_GeneralData, TMaskSelectionOptions()) : nullptr;
+    FSummaryGenDataMask = masks ? LoadPageMask(type, ymaskt_GeneralData, TMaskSelectionOptions()) : nullptr;
     if (!FSummaryGenDataMask) return refuse(GetResString(2679));
     FCurrentYOMClass = &Node;
     FDatabase = &Database;

@@ -442,6 +442,16 @@ TEST_F(ObjectEditorOverview, AnObjectGroupHoldsExactlyTheFilteredRowsOrTheRowsOf
     EXPECT_EQ(under, folder);
     EXPECT_EQ(proposed, QString());
     EXPECT_EQ(members(QStringLiteral("Everything")), (QList<qint32>{LocID, Demo2, Demo3}));
+    // Its nodes carry the objects' names.
+    for (int i = 0; i < folder->Count(); ++i)
+        if (auto* q = dynamic_cast<TYOMDB_ObjectQuery*>(folder->AtQuarvo(i));
+            q && q->GetUserClassName() == QLatin1String("Everything")) {
+            q->TreeViewUI_ExpandNode(false);
+            QStringList names = Captions(*q);
+            names.sort();
+            EXPECT_EQ(names, (QStringList{QStringLiteral("Demo 1"), QStringLiteral("Demo 2"),
+                                          QStringLiteral("Demo 3")}));
+        }
 
     // The filtered rows, named after the filter.
     TQuarvoCxTableView* view = e.GenDataGrid()->QuarvoRootLevelView();
@@ -467,6 +477,33 @@ TEST_F(ObjectEditorOverview, AnObjectGroupHoldsExactlyTheFilteredRowsOrTheRowsOf
     menu->findChild<QAction*>(QStringLiteral("QuarvoMenuCreateObjectGroup"))->trigger();
     EXPECT_TRUE(proposed.contains(QStringLiteral("south"))) << proposed.toStdString();
     EXPECT_EQ(members(proposed), QList<qint32>{Demo2});
+}
+
+TEST_F(ObjectEditorOverview, AnotherGeneralDataMaskGivesTheGridItsColumns)
+{
+    Editor = OpenQuery(true);
+    TBAS_EDITOR& e = *Editor;
+    auto columns = [&] {
+        QStringList names;
+        e.GenDataGrid()->QuarvoRootLevelView()->GetGridFieldNames(names);
+        return names;
+    };
+    ASSERT_TRUE(columns().contains(QStringLiteral("XCOORD")));
+    QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Short"));
+    auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+    page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Short"));
+    AddEdit(page, "LONGNAME", VNoV, 10);
+    AddEdit(page, "NOTE", VNoV, 40);
+    Register(*mask, QStringLiteral("DEMOGEN2"), QStringLiteral("DEMO"), ymaskt_GeneralData);
+    Masks->OnSelectInputMask = [&](const QStringList&, TQuarvoMaskType, const QString&) {
+        return Masks->LoadQuarvoMask(QStringLiteral("DEMOGEN2"));
+    };
+    e.SetControlStatus();
+    ASSERT_TRUE(e.Action(117)->isEnabled());
+    Click(e, 117);
+    ASSERT_NE(e.GenDataGrid(), nullptr);
+    EXPECT_EQ(columns(), (QStringList{QStringLiteral("LONGNAME"), QStringLiteral("NOTE")}));
+    EXPECT_EQ(Column(e, "LONGNAME").size(), 3) << "the rows stay";
 }
 
 TEST_F(ObjectEditorOverview, TheMELTOFieldsAreCheckedAsTheyChangeOnlyInItsDatabases)

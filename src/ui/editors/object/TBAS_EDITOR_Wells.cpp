@@ -97,12 +97,12 @@ void TBAS_EDITOR::ShowWellPage()
     if (FWell_DetailEditorType == 3 || FWell_DetailEditorType == 8) {
         const QString maskTable = FWell_DetailEditorType == 3 ? FQuarvoObject->WELL_GetStmTabDesc()
                                                               : FQuarvoObject->WELL_GetFILTabDesc();
-        mask = masks && !maskTable.isEmpty()
-                   ? masks->LoadQuarvoEditMask(maskTable,
-                                               FWell_DetailEditorType == 3 ? ymaskt_GeneralDataWellDesign
-                                                                           : ymaskt_FilterData,
-                                               MaskSelection(mslop_AllowDialog))
-                   : nullptr;
+        mask =
+            masks && !maskTable.isEmpty()
+                ? LoadPageMask(maskTable,
+                               FWell_DetailEditorType == 3 ? ymaskt_GeneralDataWellDesign : ymaskt_FilterData,
+                               MaskSelection(mslop_AllowDialog))
+                : nullptr;
         if (!mask) return;
     }
     // With well versions the mask of the version tables shows the working

@@ -341,71 +341,16 @@ TEST_F(ObjectEditorWells, ADesignWithMeasuredPointsIsNeverReplaced)
     EXPECT_EQ(source, nullptr);
 }
 
-// A type whose well designs keep versions: the title data of each version
-// (26) with its borehole (27), edited in the working tables (3, 4) one
-// version at a time.
+// The well type with versions of AddWellVersionTables.
 class ObjectEditorWellVersions : public ObjectEditor {
 protected:
-    void AdjustTypes() override
-    {
-        auto numbers = [](TYClass_TableStructure* S, std::initializer_list<const char*> Fields) {
-            for (const char* f : Fields)
-                S->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("N"), 10, 0, 0, 0,
-                                         QString::fromLatin1(f));
-        };
-        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVTITLE"), 26,
-                         {QStringLiteral("INTVNAME"), QStringLiteral("WELLNOTE")}),
-                {"INTV", "INTCNT"});
-        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVBL"), 27, {QStringLiteral("BLNOTE")}),
-                {"INTV", "ELEND"});
-        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVWELL"), 3,
-                         {QStringLiteral("INTVNAME"), QStringLiteral("WELLNOTE")}),
-                {"INTCNT"});
-        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVWBL"), 4, {QStringLiteral("BLNOTE")}),
-                {"ELEND"});
-        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Well versions"));
-        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
-        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Version"));
-        AddEdit(page, "INTVNAME", VNoV, 10);
-        AddEdit(page, "WELLNOTE", VNoV, 40);
-        Register(*mask, QStringLiteral("WVTITLEM"), QStringLiteral("WVTITLE"), ymaskt_GeneralDataWellDesign);
-    }
-    // A well of two versions, "First" over clay and "Second" over sand.
-    void StoreTwoVersions()
-    {
-        LocID = NewLocation(QStringLiteral("Well 1"), QStringLiteral("WELL"));
-        // Version tables are stored whole, when marked changed.
-        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
-        TYClass_Table* titles = object->TABLES_TableNeeded(QStringLiteral("WVTITLE"));
-        TYClass_Table* holes = object->TABLES_TableNeeded(QStringLiteral("WVBL"));
-        ASSERT_TRUE(titles && holes);
-        auto row = [](TYClass_Table& T, std::initializer_list<std::pair<const char*, QString>> Values) {
-            TYClass_Record* r = T.AppendObjectRecord(false);
-            for (const auto& [field, value] : Values)
-                r->SetValue(T.FindFieldIndex(QLatin1String(field)), value);
-            T.TableData()->WasUpdateC = true;
-        };
-        const char* names[] = {"First", "Second"};
-        const char* soils[] = {"clay", "sand"};
-        for (int v = 1; v <= 2; ++v) {
-            row(*titles, {{"INTV", QString::number(v)},
-                          {"INTCNT", QString::number(v - 1)},
-                          {"INTVNAME", QString::fromLatin1(names[v - 1])}});
-            row(*holes, {{"INTV", QString::number(v)}, {"BLNOTE", QString::fromLatin1(soils[v - 1])}});
-        }
-        Save(*object);
-        ASSERT_EQ(StoredRows(QStringLiteral("WVTITLE")), 2);
-    }
+    void AdjustTypes() override { AddWellVersionTables(); }
     TBAS_EDITOR& OpenTwoVersions()
     {
-        StoreTwoVersions();
+        StoreTwoWellVersions();
         TBAS_EDITOR& e = *Open();
         e.Editor_SetExternal(Well_Editor);
         return e;
-    }
-    static QString Value(const TYClass_Table& Table, int Row, const char* Field)
-    {
-        return Table.GetRecord(Row)->GetValue(Table.FindFieldIndex(QString::fromLatin1(Field)));
     }
     // The borehole of the version shown, as its grid shows it.
     QString BoreholeShown(TBAS_EDITOR& E)
@@ -483,15 +428,8 @@ TEST_F(ObjectEditorWellVersions, NewDuplicatedAndDeletedVersionsBecomeTheShownVe
     EXPECT_EQ(Text(e, "WELLNOTE"), QStringLiteral("deep"));
 
     Click(e, 103);
-    QuarvoPtr<TYClass_QuarvoObject> stored = Load(LocID);
-    QStringList titles;
-    for (int i = 0; const TYClass_Table* t = stored->TABLES_FindTableByType(26); ++i) {
-        if (i >= t->GetRecordCount()) break;
-        titles << Value(*t, i, "INTV") + QLatin1Char('=') + Value(*t, i, "INTVNAME") + QLatin1Char('/') +
-                      Value(*t, i, "WELLNOTE");
-    }
-    titles.sort();
-    EXPECT_EQ(titles, (QStringList{"1=First/deep", "2=Second/", "3=/"}));
+    EXPECT_EQ(StoredValues(QStringLiteral("WVTITLE"), {"INTV", "INTVNAME", "WELLNOTE"}),
+              (QStringList{"1/First/deep", "2/Second/", "3//"}));
     EXPECT_EQ(StoredRows(QStringLiteral("WVBL")), 2) << "the copy's borehole went with it";
 }
 
