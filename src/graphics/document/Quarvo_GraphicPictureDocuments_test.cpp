@@ -84,15 +84,16 @@ protected:
         TYL_DrawOptions options;
         InitDrawOptions(Doc.ActLayer(), options);
         options.OutDest = Dest;
-        const TWO_System world(0, kPictureHostY, kPictureHostX, 0, 0, kPictureHostPixels.height(), kPictureHostPixels.width(), 0, false,
-                               UnFit);
+        const TWO_System world(0, kPictureHostY, kPictureHostX, 0, 0, kPictureHostPixels.height(),
+                               kPictureHostPixels.width(), 0, false, UnFit);
         Doc.GraphicObjects()->DrawAll(&dc, nullptr, options, world);
         return dc.Finish().copy();
     }
     // The pixel of a host page point.
     static QRgb At(const QImage& Image, double X, double Y)
     {
-        return Image.pixel(int(X * kPictureHostPixels.width() / kPictureHostX), int(Y * kPictureHostPixels.height() / kPictureHostY)) &
+        return Image.pixel(int(X * kPictureHostPixels.width() / kPictureHostX),
+                           int(Y * kPictureHostPixels.height() / kPictureHostY)) &
                0xFFFFFF;
     }
     static TYClass_Graphic* Shown(const TYClass_PictureDataSource& Source)
@@ -139,10 +140,13 @@ TEST_F(PicturesOfGraphicDocuments, ASmallLayoutFileIsDrawnFittedAndClippedIntoTh
     const TIntRect covered = element->Picture()->LastDrawRectangle;
     EXPECT_NEAR(covered.Top, 125, 3);
     EXPECT_NEAR(covered.Bottom, 525, 3);
-    EXPECT_PICTURE(image, kPictureDocumentGoldens, QStringLiteral("document-picture-of-layout"), PictureTest::kShapeTolerance,
-                   QStringLiteral("a 100 x 50 mm layout file (a white framed rectangle 2 mm inside the page, red block left, blue block "
-                                  "right running 30 mm past the page) loaded by a picture element of 80 x 45 mm "
-                                  "at (10, 10) mm on a 100 x 60 mm page, aspect kept, DrawAll at 96 dpi"));
+    EXPECT_PICTURE(
+        image, kPictureDocumentGoldens, QStringLiteral("document-picture-of-layout"),
+        PictureTest::kShapeTolerance,
+        QStringLiteral("a 100 x 50 mm layout file (a white framed rectangle 2 mm inside the page, red block "
+                       "left, blue block "
+                       "right running 30 mm past the page) loaded by a picture element of 80 x 45 mm "
+                       "at (10, 10) mm on a 100 x 60 mm page, aspect kept, DrawAll at 96 dpi"));
 }
 
 TEST_F(GraphicPictureDocuments, APictureOfTheLayoutListShowsItsStoredLayout)
@@ -170,6 +174,38 @@ TEST_F(GraphicPictureDocuments, APictureOfTheLayoutListShowsItsStoredLayout)
     EXPECT_EQ(At(image, 100 + 0.8 * 700, 100 + 0.8 * 250), kPictureBlue);
 }
 
+TEST_F(GraphicPictureDocuments, TheDocumentDrawsItsOwnLayersWhateverThePageDrawsOnlyOfItsOwn)
+{
+    // The picture lies on the page's layer 2; the shown layout's blocks on
+    // its own layer 1.
+    const qint32 layer = Host->GraphicLayers()->Layers()->AddNewLayer(QStringLiteral("Pictures"))->Number();
+    Host->GraphicLayers()->Layers()->CreateVisTab();
+    TYClass_DrawPicture* element = AddPicture(*Host, {100, 100, 900, 500});
+    element->GetBasic()->SetLayer(quint8(layer));
+    element->GetBasic()->SetSelected(true);
+    element->CheckLoadGraphDisplayFile(SaveLayout(QStringLiteral("plan.ygf")));
+    ASSERT_EQ(element->GraphicADCs().ActProblem, QString());
+    const struct {
+        const char* What;
+        qint32 OnlyLayer;
+        bool OnlySelected;
+    } cases[] = {{"only the picture's layer", layer, false}, {"only the selected elements", -1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TQuarvoImageDC dc(kPictureHostPixels, 96, YLDT_Screen);
+        TYL_DrawOptions options;
+        InitDrawOptions(Host->ActLayer(), options);
+        options.OnlyLayer = c.OnlyLayer;
+        options.DrawOnlySelected = c.OnlySelected;
+        const TWO_System world(0, kPictureHostY, kPictureHostX, 0, 0, kPictureHostPixels.height(),
+                               kPictureHostPixels.width(), 0, false, UnFit);
+        Host->GraphicObjects()->DrawAll(&dc, nullptr, options, world);
+        const QImage image = dc.Finish().copy();
+        EXPECT_TRUE(element->LastDrawOK);
+        EXPECT_EQ(At(image, 100 + 0.8 * 275, 100 + 0.8 * 250), kPictureRed);
+    }
+}
+
 TEST_F(GraphicPictureDocuments, AMissingOrUnreadableFileShowsTheRedFrameAndItsProblemWithoutRaising)
 {
     const QString broken = Dir.filePath(QStringLiteral("broken.ygf"));
@@ -184,9 +220,10 @@ TEST_F(GraphicPictureDocuments, AMissingOrUnreadableFileShowsTheRedFrameAndItsPr
         QString Problem;
     } cases[] = {
         {missing, QStringLiteral("No image file with the name '%1' could be found.").arg(missing)},
-        {broken, QStringLiteral("The image file '%1' could not be opened. Either the format is not supported or "
-                                "the file is corrupt.")
-                     .arg(broken)},
+        {broken,
+         QStringLiteral("The image file '%1' could not be opened. Either the format is not supported or "
+                        "the file is corrupt.")
+             .arg(broken)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name.toStdString());
@@ -214,8 +251,8 @@ TEST_F(GraphicPictureDocuments, AMissingOrUnreadableFileShowsTheRedFrameAndItsPr
 
 TEST_F(GraphicPictureDocuments, AGraphicThatWouldShowItselfIsRefusedAndNotLoaded)
 {
-    const QString refused =
-        QStringLiteral("The graphic '%1' is not shown, because it would show itself.").arg(QStringLiteral("host.ygf"));
+    const QString refused = QStringLiteral("The graphic '%1' is not shown, because it would show itself.")
+                                .arg(QStringLiteral("host.ygf"));
     // Directly: the host's own file, also through the frame's loading.
     TYClass_DrawPicture* direct = AddPicture(*Host, {100, 100, 500, 300});
     direct->CheckLoadGraphDisplayFile(Dir.filePath(QStringLiteral("host")));

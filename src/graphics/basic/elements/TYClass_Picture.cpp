@@ -470,7 +470,9 @@ bool TYClass_Picture::DrawLayoutListPicture(const TWO_System& World, TQuarvoDC& 
     // would draw itself without end.
     if (!listed || listed == this || HasClassAsParent(listed)) return false;
     listed->PictureDrawOptions()->AssignProperties(PictureDrawOptions());
-    return listed->WorldDrawDC(World, DC, OutRect, DrawOpt);
+    const bool drawn = listed->WorldDrawDC(World, DC, OutRect, DrawOpt);
+    LastDrawProblem = listed->LastDrawProblem;
+    return drawn;
 }
 
 bool TYClass_Picture::WorldDrawDC(const TWO_System& World, TQuarvoDC& DC, const TIntRect& OutRect,
