@@ -14,8 +14,10 @@
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -292,6 +294,39 @@ TEST_F(GraphicPictureDocuments, AGraphicThatWouldShowItselfIsRefusedAndNotLoaded
     EXPECT_TRUE(elsewhere->Picture()->PictureDataSource()->IsQuarvoGraphic());
     const QImage image = Drawn(*Host);
     EXPECT_TRUE(via->LastDrawOK);
+}
+
+TEST_F(GraphicPictureDocuments, OnThePortalAGraphicDocumentNameStaysInsideTheGraphicsFolder)
+{
+    QDir root(Dir.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("graphic")));
+    SaveLayout(QStringLiteral("graphic/plan.ygf"));
+    SaveLayout(QStringLiteral("outside.ygf"));
+    auto site = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    SetPage(*site, kPictureHostX, kPictureHostY);
+    site->GraphicExtConfig()->SetEnablePortalFunctions(true);
+    site->SaveToFile(Dir.filePath(QStringLiteral("graphic/site.ygf")));
+    const struct {
+        QString Name;
+        bool Shown;
+    } cases[] = {
+        {QStringLiteral("plan"), true},
+        {QStringLiteral("../outside.ygf"), false},
+        {Dir.filePath(QStringLiteral("outside.ygf")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        auto* element = site->GraphicObjects()->AddClassToCollection<TYClass_DrawVarPicture>();
+        element->SetElementPosition(100, 100, 800, 400);
+        TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+        source->SetVarPictureSource(gvps_file);
+        source->SetPictureSourceMacro(c.Name);
+        element->CreateElementPictures();
+        EXPECT_EQ(source->IsQuarvoGraphic(), c.Shown);
+        EXPECT_EQ(element->GraphicADCs().ActProblem,
+                  c.Shown ? QString()
+                          : QStringLiteral("No image file with the name '%1' could be found.").arg(c.Name));
+    }
 }
 
 TEST_F(GraphicPictureDocuments, ALayoutListPictureThatShowsItsOwnListPictureIsRefusedNotRecursed)
