@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegion>
 #include <QTemporaryDir>
 
 namespace {
@@ -108,6 +109,18 @@ protected:
     QuarvoPtr<TYClass_Graphic> Host;
     QString HostFile;
 };
+
+// A block whose drawing fails.
+class TYTestPD_FailingRect : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestPD_FailingRect, TYTestDoc_Rect)
+
+public:
+    void DrawToDevice(TQuarvoDC*, TY_Quarvo*, const TWO_System&, TYL_DrawOptions) override
+    {
+        throw EQuarvoError::CreateStr(QStringLiteral("the block could not be drawn"));
+    }
+};
+QUARVO_CLASS_IMPL(TYTestPD_FailingRect)
 
 constexpr QRgb kPictureRed = 0xDC1E1E;
 constexpr QRgb kPictureBlue = 0x1E1EDC;
@@ -249,6 +262,30 @@ TEST_F(GraphicPictureDocuments, AMissingOrUnreadableFileShowsTheRedFrameAndItsPr
         EXPECT_EQ(info.TheProblemStr, c.Problem) << "one problem, listed once";
         EXPECT_FALSE(element->Picture()->PictureDataSource()->IsQuarvoGraphic());
     }
+}
+
+TEST_F(GraphicPictureDocuments, ADocumentWhoseDrawingFailsIsTheElementsProblemNeverAnException)
+{
+    TYClass_DrawPicture* element = AddPicture(*Host, {100, 100, 900, 500});
+    element->CheckLoadGraphDisplayFile(SaveLayout(QStringLiteral("plan.ygf")));
+    TYClass_Graphic* shown = Shown(*element->Picture()->PictureDataSource());
+    ASSERT_NE(shown, nullptr);
+    auto* failing = shown->GraphicObjects()->AddClassToCollection<TYTestPD_FailingRect>();
+    failing->SetElementPosition(600, 100, 100, 100);
+    failing->GetBasic()->SetLayer(1);
+    shown->CalcAllDraw();
+    TQuarvoImageDC dc(kPictureHostPixels, 96, YLDT_Screen);
+    const QRegion before(0, 0, 50, 50);
+    dc.SelectClipRegion(before);
+    const TWO_System world(0, kPictureHostY, kPictureHostX, 0, 0, kPictureHostPixels.height(),
+                           kPictureHostPixels.width(), 0, false, UnFit);
+    TYL_DrawOptions options;
+    InitDrawOptions(Host->ActLayer(), options);
+    ASSERT_NO_THROW(element->DrawToDevice(&dc, nullptr, world, options));
+    EXPECT_FALSE(element->LastDrawOK);
+    EXPECT_TRUE(element->GraphicADCs().ActProblem.contains(QStringLiteral("the block could not be drawn")))
+        << element->GraphicADCs().ActProblem.toStdString();
+    EXPECT_EQ(dc.ClipRegion(), before) << "the device's clip comes back";
 }
 
 TEST_F(GraphicPictureDocuments, AGraphicThatWouldShowItselfIsRefusedAndNotLoaded)

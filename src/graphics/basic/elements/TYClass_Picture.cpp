@@ -68,11 +68,6 @@ bool IsGraphicDocumentFile(const QString& Filename)
 
 }  // namespace
 
-QString PictureShowsItselfProblem(const QString& AName)
-{
-    return QStringLiteral("The graphic '%1' is not shown, because it would show itself.").arg(AName);
-}
-
 // ---- Effects ------------------------------------------------------------------------------------
 
 void TYClass_PictureEffectShadow::InitProperties()
