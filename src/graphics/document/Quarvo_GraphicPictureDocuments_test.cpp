@@ -164,6 +164,35 @@ TEST_F(PicturesOfGraphicDocuments, ASmallLayoutFileIsDrawnFittedAndClippedIntoTh
                        "at (10, 10) mm on a 100 x 60 mm page, aspect kept, DrawAll at 96 dpi"));
 }
 
+TEST_F(GraphicPictureDocuments, TheShownLayoutIsStoredWithTheHostAndShowsAgainWhenTheHostIsOpened)
+{
+    TYClass_DrawPicture* element = AddPicture(*Host, {100, 100, 900, 500});
+    element->CheckLoadGraphDisplayFile(SaveLayout(QStringLiteral("plan.ygf")));
+    ASSERT_TRUE(element->Picture()->PictureDataSource()->IsQuarvoGraphic());
+    const QByteArray bytes = element->Picture()->PictureDataSource()->PictureData()->Bytes();
+    Host->SaveToFile(HostFile);
+    // The layout file goes; the host keeps the layout in its picture.
+    ASSERT_TRUE(QFile::remove(Dir.filePath(QStringLiteral("plan.ygf"))));
+
+    auto opened = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    opened->LoadFromFileExt(HostFile);
+    TYClass_DrawPicture* again = nullptr;
+    int elements = 0;
+    for (TYClass_GraphicElementar* e : opened->GraphicObjects()->AllElements()) {
+        ++elements;
+        if (auto* p = QuarvoCast<TYClass_DrawPicture>(e)) again = p;
+    }
+    EXPECT_EQ(elements, 1) << "the shown layout's elements are not the host's";
+    ASSERT_NE(again, nullptr);
+    const TYClass_PictureDataSource* source = again->Picture()->PictureDataSource();
+    EXPECT_EQ(source->PictureType(), gpt_quarvo);
+    EXPECT_EQ(source->PictureData()->Bytes(), bytes);
+    EXPECT_FALSE(source->IsQuarvoGraphic()) << "decoded when first drawn";
+    const QImage image = Drawn(*opened);
+    EXPECT_TRUE(again->LastDrawOK);
+    EXPECT_EQ(At(image, 100 + 0.8 * 275, 100 + 0.8 * 250), kPictureRed);
+}
+
 TEST_F(GraphicPictureDocuments, APictureOfTheLayoutListShowsItsStoredLayout)
 {
     auto list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
