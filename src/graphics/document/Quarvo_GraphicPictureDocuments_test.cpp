@@ -159,9 +159,8 @@ TEST_F(PicturesOfGraphicDocuments, ASmallLayoutFileIsDrawnFittedAndClippedIntoTh
         image, kPictureDocumentGoldens, QStringLiteral("document-picture-of-layout"),
         PictureTest::kShapeTolerance,
         QStringLiteral("a 100 x 50 mm layout file (a white framed rectangle 2 mm inside the page, red block "
-                       "left, blue block "
-                       "right running 30 mm past the page) loaded by a picture element of 80 x 45 mm "
-                       "at (10, 10) mm on a 100 x 60 mm page, aspect kept, DrawAll at 96 dpi"));
+                       "left, blue block right running 30 mm past the page) loaded by a picture element of "
+                       "80 x 45 mm at (10, 10) mm on a 100 x 60 mm page, aspect kept, DrawAll at 96 dpi"));
 }
 
 TEST_F(GraphicPictureDocuments, TheShownLayoutIsStoredWithTheHostAndShowsAgainWhenTheHostIsOpened)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+QUARVO_CLASS_IMPL(TYFrame_VarPictureDataSource)
 QUARVO_CLASS_IMPL(TYClass_PictureEffectShadow)
 QUARVO_ITEMS_IMPL(TYClass_PictureEffectShadow)
 QUARVO_CLASS_IMPL(TYClass_PictureEffectColoring)
@@ -117,6 +118,16 @@ void TYClass_PictureDataSource::InitProperties()
     const TQuarvoItemsCreated created = InitItems(QItems);
     if (created.Created(6)) SetPictureADCLink(gpadcl_location);
     if (created.Created(11)) SetShowSingleDocOnEveryPage(true);
+}
+
+// The variable picture element (TYClass_DrawVarPicture), named by its ID:
+// its library is above this one.
+constexpr quint16 kVarPictureOwnerClassID = 212;
+
+const TY_ClassInfo& TYClass_PictureDataSource::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsParent(kVarPictureOwnerClassID)) return TYFrame_VarPictureDataSource::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 void TYClass_PictureDataSource::AssignRuntime(const TY_Quarvo* Source)
@@ -238,18 +249,18 @@ void TYClass_PictureDataSource::NewPictureFromFile(const QString& Filename)
         throw EQuarvoError::CreateStr(PictureShowsItselfProblem(QFileInfo(Filename).fileName()));
     if (graphic && !documents) throw EQuarvoError::CreateStr(NoPictureDocumentsProblem());
     const TPictureWaitCursor wait;
-    TQuarvoStream& data = PictureDataNeeded();
-    data.Clear();
+    // Read and checked before anything is replaced: a file that cannot be
+    // decoded raises and leaves the current picture as it was.
     const QString ext = QFileInfo(Filename).suffix().toUpper();
     if (ext == QLatin1String("WMF") || ext == QLatin1String("EMF")) {
         TSMetafile metafile;
         metafile.LoadFromFile(Filename);
-        data.SetBytes(metafile.Image());
+        PictureDataNeeded().SetBytes(metafile.Image());
         SetPictureType(gpt_wmf);
         SetPictureSubType(yifmt_unknown);
         FQuarvoGraphicFile.clear();
     } else if (graphic) {
-        data.SetBytes(documents->ReadDocumentFile(Filename));
+        PictureDataNeeded().SetBytes(documents->ReadDocumentFile(Filename));
         SetPictureType(gpt_quarvo);
         SetPictureSubType(yifmt_unknown);
         FQuarvoGraphicFile = QFileInfo(Filename).absoluteFilePath();
@@ -259,7 +270,7 @@ void TYClass_PictureDataSource::NewPictureFromFile(const QString& Filename)
         image.LoadFromFile(Filename);
         QFile file(Filename);
         if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(2816, {Filename});
-        data.SetBytes(file.readAll());
+        PictureDataNeeded().SetBytes(file.readAll());
         SetPictureType(gpt_mcm);
         SetPictureSubType(image.Type());
         FQuarvoGraphicFile.clear();

@@ -147,6 +147,12 @@ class TYClass_PictureCreateFromURL : public TY_Quarvo {
       "ShowSingleDocOnEveryPage")                                                                            \
     X(CHILD_IF_STORED, 12, TYClass_PictureCreateFromURL, PictureCreateFromURL, "PictureCreateFromURL")
 
+// The marker class by which the data source of a variable picture
+// (under a TYClass_DrawVarPicture) gets the variable picture's frame.
+class TYFrame_VarPictureDataSource : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_VarPictureDataSource, TY_Quarvo)
+};
+
 // The decoded form of the stored bytes: one holder at a time.
 struct TPictureDecoded {
     std::unique_ptr<TSMetafile> Metafile;
@@ -164,6 +170,8 @@ public:
     quint16 GetClassChangeMsg() const override { return 202; }
     // The decoded holder is not copied: the copy decodes its own.
     void AssignRuntime(const TY_Quarvo* Source) override;
+    // Under a variable picture (class 212): TYFrame_VarPictureDataSource.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     // The empty stream when there is none yet.
     TQuarvoStream& PictureDataNeeded();
