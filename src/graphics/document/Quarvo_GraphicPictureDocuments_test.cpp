@@ -217,7 +217,7 @@ TEST_F(GraphicPictureDocuments, APictureOfTheLayoutListShowsItsStoredLayout)
     EXPECT_EQ(At(image, 100 + 0.8 * 700, 100 + 0.8 * 250), kPictureBlue);
 }
 
-TEST_F(GraphicPictureDocuments, TheDocumentDrawsItsOwnLayersWhateverThePageDrawsOnlyOfItsOwn)
+TEST_F(GraphicPictureDocuments, TheDocumentDrawsItsOwnLayersAndLeavesThePagesWorldAsItWas)
 {
     // The picture lies on the page's layer 2; the shown layout's blocks on
     // its own layer 1.
@@ -242,9 +242,11 @@ TEST_F(GraphicPictureDocuments, TheDocumentDrawsItsOwnLayersWhateverThePageDraws
         options.DrawOnlySelected = c.OnlySelected;
         const TWO_System world(0, kPictureHostY, kPictureHostX, 0, 0, kPictureHostPixels.height(),
                                kPictureHostPixels.width(), 0, false, UnFit);
+        const qint32 w2pix = W2Pix();
         Host->GraphicObjects()->DrawAll(&dc, nullptr, options, world);
         const QImage image = dc.Finish().copy();
         EXPECT_TRUE(element->LastDrawOK);
+        EXPECT_EQ(W2Pix(), w2pix) << "the page keeps its world length of two pixels";
         EXPECT_EQ(At(image, 100 + 0.8 * 275, 100 + 0.8 * 250), kPictureRed);
     }
 }
