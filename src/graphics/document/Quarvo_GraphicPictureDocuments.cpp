@@ -7,7 +7,6 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/IQuarvoGraphicPictureDocuments.h"
 
-#include <QFileInfo>
 #include <QRegion>
 
 #include <algorithm>
@@ -15,13 +14,6 @@
 #include <utility>
 
 namespace {
-
-QString ShowsItselfWhileDrawing(const TYClass_Graphic& Document)
-{
-    const QString file = Document.GetClassFileName();
-    const QString name = file.isEmpty() ? Document.GetUserClassName() : QFileInfo(file).fileName();
-    return QStringLiteral("The graphic '%1' is not shown, because it would show itself.").arg(name);
-}
 
 class TGraphicPictureDocument final : public IQuarvoPictureDocument {
 public:
@@ -34,17 +26,10 @@ public:
               QString& Problem) override
     {
         Problem.clear();
-        // A document reached again while it draws shows itself through
-        // another: refused, not drawn without end.
-        if (FDrawing) {
-            Problem = ShowsItselfWhileDrawing(*FDocument);
-            return false;
-        }
         TIntRect rect = DeviceRect;
         if (rect.Left > rect.Right) std::swap(rect.Left, rect.Right);
         if (rect.Top > rect.Bottom) std::swap(rect.Top, rect.Bottom);
         if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return false;
-        FDrawing = true;
         // The document's world is set up for this rectangle; the page's
         // own world length of two pixels stays the page's.
         const TW2PixGuard keepW2Pix;
@@ -72,13 +57,11 @@ public:
             drawn = false;
         }
         DC.RestoreDC(saved);
-        FDrawing = false;
         return drawn;
     }
 
 private:
     QuarvoPtr<TYClass_Graphic> FDocument;
-    bool FDrawing = false;
 };
 
 class TGraphicPictureDocuments final : public IQuarvoGraphicPictureDocuments {

@@ -14,9 +14,12 @@
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegion>
 #include <QTemporaryDir>
 
 namespace {
@@ -107,6 +110,18 @@ protected:
     QString HostFile;
 };
 
+// A block whose drawing fails.
+class TYTestPD_FailingRect : public TYTestDoc_Rect {
+    QUARVO_CLASS(TYTestPD_FailingRect, TYTestDoc_Rect)
+
+public:
+    void DrawToDevice(TQuarvoDC*, TY_Quarvo*, const TWO_System&, TYL_DrawOptions) override
+    {
+        throw EQuarvoError::CreateStr(QStringLiteral("the block could not be drawn"));
+    }
+};
+QUARVO_CLASS_IMPL(TYTestPD_FailingRect)
+
 constexpr QRgb kPictureRed = 0xDC1E1E;
 constexpr QRgb kPictureBlue = 0x1E1EDC;
 constexpr QRgb kPictureWhite = 0xFFFFFF;
@@ -144,9 +159,37 @@ TEST_F(PicturesOfGraphicDocuments, ASmallLayoutFileIsDrawnFittedAndClippedIntoTh
         image, kPictureDocumentGoldens, QStringLiteral("document-picture-of-layout"),
         PictureTest::kShapeTolerance,
         QStringLiteral("a 100 x 50 mm layout file (a white framed rectangle 2 mm inside the page, red block "
-                       "left, blue block "
-                       "right running 30 mm past the page) loaded by a picture element of 80 x 45 mm "
-                       "at (10, 10) mm on a 100 x 60 mm page, aspect kept, DrawAll at 96 dpi"));
+                       "left, blue block right running 30 mm past the page) loaded by a picture element of "
+                       "80 x 45 mm at (10, 10) mm on a 100 x 60 mm page, aspect kept, DrawAll at 96 dpi"));
+}
+
+TEST_F(GraphicPictureDocuments, TheShownLayoutIsStoredWithTheHostAndShowsAgainWhenTheHostIsOpened)
+{
+    TYClass_DrawPicture* element = AddPicture(*Host, {100, 100, 900, 500});
+    element->CheckLoadGraphDisplayFile(SaveLayout(QStringLiteral("plan.ygf")));
+    ASSERT_TRUE(element->Picture()->PictureDataSource()->IsQuarvoGraphic());
+    const QByteArray bytes = element->Picture()->PictureDataSource()->PictureData()->Bytes();
+    Host->SaveToFile(HostFile);
+    // The layout file goes; the host keeps the layout in its picture.
+    ASSERT_TRUE(QFile::remove(Dir.filePath(QStringLiteral("plan.ygf"))));
+
+    auto opened = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    opened->LoadFromFileExt(HostFile);
+    TYClass_DrawPicture* again = nullptr;
+    int elements = 0;
+    for (TYClass_GraphicElementar* e : opened->GraphicObjects()->AllElements()) {
+        ++elements;
+        if (auto* p = QuarvoCast<TYClass_DrawPicture>(e)) again = p;
+    }
+    EXPECT_EQ(elements, 1) << "the shown layout's elements are not the host's";
+    ASSERT_NE(again, nullptr);
+    const TYClass_PictureDataSource* source = again->Picture()->PictureDataSource();
+    EXPECT_EQ(source->PictureType(), gpt_quarvo);
+    EXPECT_EQ(source->PictureData()->Bytes(), bytes);
+    EXPECT_FALSE(source->IsQuarvoGraphic()) << "decoded when first drawn";
+    const QImage image = Drawn(*opened);
+    EXPECT_TRUE(again->LastDrawOK);
+    EXPECT_EQ(At(image, 100 + 0.8 * 275, 100 + 0.8 * 250), kPictureRed);
 }
 
 TEST_F(GraphicPictureDocuments, APictureOfTheLayoutListShowsItsStoredLayout)
@@ -172,6 +215,40 @@ TEST_F(GraphicPictureDocuments, APictureOfTheLayoutListShowsItsStoredLayout)
     EXPECT_TRUE(element->LastDrawOK);
     EXPECT_EQ(At(image, 100 + 0.8 * 275, 100 + 0.8 * 250), kPictureRed);
     EXPECT_EQ(At(image, 100 + 0.8 * 700, 100 + 0.8 * 250), kPictureBlue);
+}
+
+TEST_F(GraphicPictureDocuments, TheDocumentDrawsItsOwnLayersAndLeavesThePagesWorldAsItWas)
+{
+    // The picture lies on the page's layer 2; the shown layout's blocks on
+    // its own layer 1.
+    const qint32 layer = Host->GraphicLayers()->Layers()->AddNewLayer(QStringLiteral("Pictures"))->Number();
+    Host->GraphicLayers()->Layers()->CreateVisTab();
+    TYClass_DrawPicture* element = AddPicture(*Host, {100, 100, 900, 500});
+    element->GetBasic()->SetLayer(quint8(layer));
+    element->GetBasic()->SetSelected(true);
+    element->CheckLoadGraphDisplayFile(SaveLayout(QStringLiteral("plan.ygf")));
+    ASSERT_EQ(element->GraphicADCs().ActProblem, QString());
+    const struct {
+        const char* What;
+        qint32 OnlyLayer;
+        bool OnlySelected;
+    } cases[] = {{"only the picture's layer", layer, false}, {"only the selected elements", -1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TQuarvoImageDC dc(kPictureHostPixels, 96, YLDT_Screen);
+        TYL_DrawOptions options;
+        InitDrawOptions(Host->ActLayer(), options);
+        options.OnlyLayer = c.OnlyLayer;
+        options.DrawOnlySelected = c.OnlySelected;
+        const TWO_System world(0, kPictureHostY, kPictureHostX, 0, 0, kPictureHostPixels.height(),
+                               kPictureHostPixels.width(), 0, false, UnFit);
+        const qint32 w2pix = W2Pix();
+        Host->GraphicObjects()->DrawAll(&dc, nullptr, options, world);
+        const QImage image = dc.Finish().copy();
+        EXPECT_TRUE(element->LastDrawOK);
+        EXPECT_EQ(W2Pix(), w2pix) << "the page keeps its world length of two pixels";
+        EXPECT_EQ(At(image, 100 + 0.8 * 275, 100 + 0.8 * 250), kPictureRed);
+    }
 }
 
 TEST_F(GraphicPictureDocuments, AMissingOrUnreadableFileShowsTheRedFrameAndItsProblemWithoutRaising)
@@ -217,6 +294,30 @@ TEST_F(GraphicPictureDocuments, AMissingOrUnreadableFileShowsTheRedFrameAndItsPr
     }
 }
 
+TEST_F(GraphicPictureDocuments, ADocumentWhoseDrawingFailsIsTheElementsProblemNeverAnException)
+{
+    TYClass_DrawPicture* element = AddPicture(*Host, {100, 100, 900, 500});
+    element->CheckLoadGraphDisplayFile(SaveLayout(QStringLiteral("plan.ygf")));
+    TYClass_Graphic* shown = Shown(*element->Picture()->PictureDataSource());
+    ASSERT_NE(shown, nullptr);
+    auto* failing = shown->GraphicObjects()->AddClassToCollection<TYTestPD_FailingRect>();
+    failing->SetElementPosition(600, 100, 100, 100);
+    failing->GetBasic()->SetLayer(1);
+    shown->CalcAllDraw();
+    TQuarvoImageDC dc(kPictureHostPixels, 96, YLDT_Screen);
+    const QRegion before(0, 0, 50, 50);
+    dc.SelectClipRegion(before);
+    const TWO_System world(0, kPictureHostY, kPictureHostX, 0, 0, kPictureHostPixels.height(),
+                           kPictureHostPixels.width(), 0, false, UnFit);
+    TYL_DrawOptions options;
+    InitDrawOptions(Host->ActLayer(), options);
+    ASSERT_NO_THROW(element->DrawToDevice(&dc, nullptr, world, options));
+    EXPECT_FALSE(element->LastDrawOK);
+    EXPECT_TRUE(element->GraphicADCs().ActProblem.contains(QStringLiteral("the block could not be drawn")))
+        << element->GraphicADCs().ActProblem.toStdString();
+    EXPECT_EQ(dc.ClipRegion(), before) << "the device's clip comes back";
+}
+
 TEST_F(GraphicPictureDocuments, AGraphicThatWouldShowItselfIsRefusedAndNotLoaded)
 {
     const QString refused = QStringLiteral("The graphic '%1' is not shown, because it would show itself.")
@@ -260,6 +361,39 @@ TEST_F(GraphicPictureDocuments, AGraphicThatWouldShowItselfIsRefusedAndNotLoaded
     EXPECT_TRUE(elsewhere->Picture()->PictureDataSource()->IsQuarvoGraphic());
     const QImage image = Drawn(*Host);
     EXPECT_TRUE(via->LastDrawOK);
+}
+
+TEST_F(GraphicPictureDocuments, OnThePortalAGraphicDocumentNameStaysInsideTheGraphicsFolder)
+{
+    QDir root(Dir.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("graphic")));
+    SaveLayout(QStringLiteral("graphic/plan.ygf"));
+    SaveLayout(QStringLiteral("outside.ygf"));
+    auto site = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    SetPage(*site, kPictureHostX, kPictureHostY);
+    site->GraphicExtConfig()->SetEnablePortalFunctions(true);
+    site->SaveToFile(Dir.filePath(QStringLiteral("graphic/site.ygf")));
+    const struct {
+        QString Name;
+        bool Shown;
+    } cases[] = {
+        {QStringLiteral("plan"), true},
+        {QStringLiteral("../outside.ygf"), false},
+        {Dir.filePath(QStringLiteral("outside.ygf")), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        auto* element = site->GraphicObjects()->AddClassToCollection<TYClass_DrawVarPicture>();
+        element->SetElementPosition(100, 100, 800, 400);
+        TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+        source->SetVarPictureSource(gvps_file);
+        source->SetPictureSourceMacro(c.Name);
+        element->CreateElementPictures();
+        EXPECT_EQ(source->IsQuarvoGraphic(), c.Shown);
+        EXPECT_EQ(element->GraphicADCs().ActProblem,
+                  c.Shown ? QString()
+                          : QStringLiteral("No image file with the name '%1' could be found.").arg(c.Name));
+    }
 }
 
 TEST_F(GraphicPictureDocuments, ALayoutListPictureThatShowsItsOwnListPictureIsRefusedNotRecursed)

@@ -69,11 +69,6 @@ bool IsGraphicDocumentFile(const QString& Filename)
 
 }  // namespace
 
-QString PictureShowsItselfProblem(const QString& AName)
-{
-    return QStringLiteral("The graphic '%1' is not shown, because it would show itself.").arg(AName);
-}
-
 // ---- Effects ------------------------------------------------------------------------------------
 
 void TYClass_PictureEffectShadow::InitProperties()
@@ -481,7 +476,9 @@ bool TYClass_Picture::DrawLayoutListPicture(const TWO_System& World, TQuarvoDC& 
     // would draw itself without end.
     if (!listed || listed == this || HasClassAsParent(listed)) return false;
     listed->PictureDrawOptions()->AssignProperties(PictureDrawOptions());
-    return listed->WorldDrawDC(World, DC, OutRect, DrawOpt);
+    const bool drawn = listed->WorldDrawDC(World, DC, OutRect, DrawOpt);
+    LastDrawProblem = listed->LastDrawProblem;
+    return drawn;
 }
 
 bool TYClass_Picture::WorldDrawDC(const TWO_System& World, TQuarvoDC& DC, const TIntRect& OutRect,

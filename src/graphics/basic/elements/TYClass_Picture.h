@@ -160,9 +160,6 @@ struct TPictureDecoded {
     std::unique_ptr<IQuarvoPictureDocument> Document;
 };
 
-// The problem of a picture that would show a graphic it lies in.
-QString PictureShowsItselfProblem(const QString& AName);
-
 class TYClass_PictureDataSource : public TY_Quarvo {
     QUARVO_CLASS(TYClass_PictureDataSource, TY_Quarvo)
     QUARVO_ITEMS(TYClass_PictureDataSource)

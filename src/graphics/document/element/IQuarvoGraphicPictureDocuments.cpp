@@ -8,6 +8,11 @@ std::atomic<const IQuarvoGraphicPictureDocuments*> GPictureDocuments{nullptr};
 
 }  // namespace
 
+QString PictureShowsItselfProblem(const QString& AName)
+{
+    return QStringLiteral("The graphic '%1' is not shown, because it would show itself.").arg(AName);
+}
+
 const IQuarvoGraphicPictureDocuments* QuarvoGraphicPictureDocuments()
 {
     return GPictureDocuments.load();

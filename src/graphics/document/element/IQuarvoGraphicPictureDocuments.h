@@ -30,9 +30,8 @@ public:
     // The document's page drawn into DeviceRect of DC, the page mapped onto
     // the rectangle (centred and fitted when KeepAspect, else stretched),
     // clipped to it; the device's state comes back afterwards. Never raises:
-    // a failure, or a document asked to draw while it is drawing (a picture
-    // that shows itself), draws what it drew so far and gives false with the
-    // reason in Problem.
+    // a failure draws what it drew so far and gives false with the reason in
+    // Problem.
     virtual bool Draw(TQuarvoDC& DC, const TIntRect& DeviceRect, const TYL_DrawOptions& DrawOpt,
                       bool KeepAspect, QString& Problem) = 0;
 };
@@ -51,6 +50,10 @@ public:
     virtual std::unique_ptr<IQuarvoPictureDocument>
     DecodeDocument(const QByteArray& Stream, const QString& FileName, TY_Quarvo& Owner) const = 0;
 };
+
+// The problem of a picture that would show a graphic it lies in (AName:
+// the graphic's file or picture name).
+QString PictureShowsItselfProblem(const QString& AName);
 
 // The installed seam, or null.
 const IQuarvoGraphicPictureDocuments* QuarvoGraphicPictureDocuments();
