@@ -1,7 +1,7 @@
 #include "ui/graphics/frames/FRM_MObjectFrameParams.h"
 
-#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_PropertyImages.h"
+#include "core/TY_QuarvoDialogs.h"
 #include "data/database/IQuarvoYOMDataNode.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -32,7 +32,8 @@ QString GrfMFrameDatabaseName(const TYClass_MObjectFrame& Frame)
     if (type == YLMCon_Project || type == YLMCon_Database) return params->ProjectParams()->PrjDatabaseName();
     const TYClass_YQResult* result = params->FrameElements();
     if (result->Objects()->ObjectCount() == 0) return QString();
-    const TYClass_ProjectParams* project = result->Projects()->FindProjectParams(result->Objects()->PRJIDAt(0));
+    const TYClass_ProjectParams* project =
+        result->Projects()->FindProjectParams(result->Objects()->PRJIDAt(0));
     return project ? project->PrjDatabaseName() : QString();
 }
 
@@ -49,10 +50,11 @@ constexpr int kParamsWidth = 340;
 constexpr int kHintHeight = 48;
 constexpr int kListHeight = 150;
 
-const QString kHintLayoutList = QStringLiteral(
-    "The display in a layout from the layout list will be automatically updated when a new object is selected in "
-    "the Quarvo Object Manager.");
-const QString kHintDrop = QStringLiteral("Select objects for the list by drag and drop from the object manager.");
+const QString kHintLayoutList = QStringLiteral("The display in a layout from the layout list will be "
+                                               "automatically updated when a new object is selected in "
+                                               "the Quarvo Object Manager.");
+const QString kHintDrop =
+    QStringLiteral("Select objects for the list by drag and drop from the object manager.");
 const QString kHintCtrl = QStringLiteral(
     "Hold the Ctrl-button down to add objects to the list - otherwise the list contents will be replaced.");
 
@@ -93,7 +95,8 @@ TYFRM_MObjectFrameParams::TYFRM_MObjectFrameParams(QWidget* Parent) : TY3Propert
     SB_Up = button("SB_Up", kHintHeight + 28, 10, "Move selected entry up", [this] { SB_UpClick(); });
     SB_Down = button("SB_Down", kHintHeight + 56, 11, "Move selected entry down", [this] { SB_DownClick(); });
     SB_Work = button("SB_Work", kHintHeight + 84, 3, "Edit without refresh", [this] { SB_WorkClick(); });
-    SB_Refresh = button("SB_Refresh", kHintHeight + 112, 19, "Refresh object data", [this] { SB_RefreshClick(); });
+    SB_Refresh =
+        button("SB_Refresh", kHintHeight + 112, 19, "Refresh object data", [this] { SB_RefreshClick(); });
     connect(ObjectsView, &QListWidget::itemSelectionChanged, this, [this] { ObjectsViewChange(); });
     EditObjects = [this](TY_Quarvo* Objects) {
         return EditCollectionDlg(Objects, mapToGlobal(QPoint(5, 5)), width() - 10, height() - 10);
@@ -112,7 +115,7 @@ void TYFRM_MObjectFrameParams::FillEdits()
     FInLayoutList = GrfAbove<TYClass_LayoutList>(p) != nullptr;
     const TYClass_GraphicElementar* element = GrfAbove<TYClass_GraphicElementar>(p);
     FDisabledListWork = element && element->DisableMFrameObjektListWork();
-    LBHint->setText(FInLayoutList      ? kHintLayoutList
+    LBHint->setText(FInLayoutList       ? kHintLayoutList
                     : FDisabledListWork ? kHintDrop
                                         : kHintDrop + QLatin1Char(' ') + kHintCtrl);
     BuildList();
@@ -168,7 +171,8 @@ void TYFRM_MObjectFrameParams::ObjectsViewChange()
     if (FInSetup || !p) return;
     SetEnabling();
     const QList<int> rows = SelectedRows();
-    const QString ident = rows.isEmpty() ? QString() : p->FrameElements()->Objects()->ObjectIdentAt(rows.first());
+    const QString ident =
+        rows.isEmpty() ? QString() : p->FrameElements()->Objects()->ObjectIdentAt(rows.first());
     if (ident == p->CurrentSelectedObjectINVID) return;
     p->CurrentSelectedObjectINVID = ident;
     PropertyChange(278);
@@ -297,7 +301,8 @@ bool TYFRM_MObjectFrameParams::ObjectsViewDragDrop(const QMimeData* Data, QObjec
     IQuarvoActionWindow* progress = QuarvoActionWindow();
     if (progress) progress->Start(QStringLiteral("Add objects"), 0, ydaOpt_AllowCancel);
     try {
-        connected = FFrame->DATA_ConnectDataClass(node, nullptr, append ? ClassConnectOption(frclco_AppendData) : 0);
+        connected =
+            FFrame->DATA_ConnectDataClass(node, nullptr, append ? ClassConnectOption(frclco_AppendData) : 0);
         if (connected && QuarvoActionCancelled()) connected = false;
     } catch (...) {
         if (progress) progress->Stop();

@@ -170,7 +170,8 @@ TEST_F(MFrameParams, InALayoutListTheListIsShownButLocked)
     list->AddLayout(std::move(layout));
     auto f = Bind<TYFRM_MObjectFrameParams>(frame->FrameParams());
     EXPECT_TRUE(f->InLayoutList());
-    EXPECT_TRUE(f->LBHint->text().contains(QStringLiteral("automatically updated"))) << f->LBHint->text().toStdString();
+    EXPECT_TRUE(f->LBHint->text().contains(QStringLiteral("automatically updated")))
+        << f->LBHint->text().toStdString();
     EXPECT_FALSE(f->LBHint->text().contains(QStringLiteral("Ctrl")));
     Select(*f, {1});
     EXPECT_FALSE(f->SB_Delete->isEnabled());
@@ -185,7 +186,8 @@ TEST_F(MFrameParams, InALayoutListTheListIsShownButLocked)
     // On a page the hint tells of Ctrl; a child that forbids list work
     // drops it and its drops always replace.
     auto plain = Bind<TYFRM_MObjectFrameParams>(Multi->FrameParams());
-    EXPECT_TRUE(plain->LBHint->text().contains(QStringLiteral("Ctrl"))) << plain->LBHint->text().toStdString();
+    EXPECT_TRUE(plain->LBHint->text().contains(QStringLiteral("Ctrl")))
+        << plain->LBHint->text().toStdString();
     Multi->GroupObjects()->AddClassToCollection<TYTestMF_Locking>();
     List(*Multi, {"B1", "B2"});
     auto locked = Bind<TYFRM_MObjectFrameParams>(Multi->FrameParams());
@@ -230,7 +232,12 @@ TEST_F(MFrameParams, ADropReplacesTheListOrWithCtrlAddsFromTheSameDatabase)
     };
     const Case cases[] = {
         {"replaced", {"B1", "B2"}, "Other", Qt::NoModifier, true, {"N1", "N2"}},
-        {"added, database in other case", {"B1", "B2"}, "GEO", Qt::ControlModifier, true, {"B1", "B2", "N1", "N2"}},
+        {"added, database in other case",
+         {"B1", "B2"},
+         "GEO",
+         Qt::ControlModifier,
+         true,
+         {"B1", "B2", "N1", "N2"}},
         {"other database refused", {"B1", "B2"}, "Other", Qt::ControlModifier, false, {"B1", "B2"}},
         {"added to an empty list", {}, "Other", Qt::ControlModifier, true, {"N1", "N2"}},
     };

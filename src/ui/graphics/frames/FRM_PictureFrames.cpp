@@ -288,7 +288,8 @@ void TYFRM_VarPicture::SetEnabling()
 {
     const bool adc = RBADC->isChecked();
     const bool classData = RBClass->isChecked();
-    BTADC->setEnabled(adc);
+    // Without the archive's dialog the button could do nothing.
+    BTADC->setEnabled(adc && SearchDocument);
     CBPrintIcon->setEnabled(adc);
     for (QWidget* w : std::initializer_list<QWidget*>{LBMacro, EDMacro, LBNorm, CBL_TRC, CBRepeat})
         w->setEnabled(!classData);

@@ -176,7 +176,13 @@ TEST_F(PictureFrames, TheObjectGraphicDisablesMacroStandardRepeatAndTheRasterOpt
     EXPECT_TRUE(draw->CBKeep->isEnabled());
 
     f->RBADC->click();
+    EXPECT_FALSE(f->BTADC->isEnabled()) << "no archive dialog to search with";
+    int searched = 0;
+    f->SearchDocument = [&](TYClass_PictureDataSource*) { return ++searched, false; };
+    f->SetEnabling();
     EXPECT_TRUE(f->BTADC->isEnabled());
+    f->BTADC->click();
+    EXPECT_EQ(searched, 1);
     EXPECT_TRUE(f->CBPrintIcon->isEnabled());
     f->CBPrintIcon->click();
     EXPECT_TRUE(VarSource()->PrintIcon());
