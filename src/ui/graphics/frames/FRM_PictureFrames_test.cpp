@@ -175,14 +175,12 @@ TEST_F(PictureFrames, TheObjectGraphicDisablesMacroStandardRepeatAndTheRasterOpt
     EXPECT_FALSE(draw->RBTC->isEnabled());
     EXPECT_TRUE(draw->CBKeep->isEnabled());
 
-    f->RBADC->click();
-    EXPECT_FALSE(f->BTADC->isEnabled()) << "no archive dialog to search with";
     int searched = 0;
     f->SearchDocument = [&](TYClass_PictureDataSource*) { return ++searched, false; };
-    f->SetEnabling();
+    f->RBADC->click();
     EXPECT_TRUE(f->BTADC->isEnabled());
     f->BTADC->click();
-    EXPECT_EQ(searched, 1);
+    EXPECT_EQ(searched, 1) << "cancelled: nothing posted";
     EXPECT_TRUE(f->CBPrintIcon->isEnabled());
     f->CBPrintIcon->click();
     EXPECT_TRUE(VarSource()->PrintIcon());
@@ -194,6 +192,16 @@ TEST_F(PictureFrames, TheObjectGraphicDisablesMacroStandardRepeatAndTheRasterOpt
     EXPECT_TRUE(fixedDraw->GBBitmap->isEnabled());
     EXPECT_TRUE(fixedDraw->BTPage->isEnabled());
     EXPECT_FALSE(fixedDraw->BTPortal->isEnabled()) << "no portal resolution is settled";
+
+    // A document chosen: the frame shows the source's new macro.
+    f->SearchDocument = [](TYClass_PictureDataSource* S) {
+        S->SetPictureSourceMacro(QStringLiteral("Plan"));
+        return true;
+    };
+    Codes();
+    f->BTADC->click();
+    EXPECT_EQ(f->EDMacro->text(), QStringLiteral("Plan"));
+    EXPECT_EQ(Codes(), CodeList{203});
 }
 
 TEST_F(PictureFrames, AVariablePicturesDataSourceGetsTheVariablePictureFrame)
