@@ -14,6 +14,7 @@
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
