@@ -7,6 +7,7 @@
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/basic/elements/TYClass_YLLink.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 #include "ui/main/DocumentArchiveFake.h"
@@ -47,7 +48,7 @@ protected:
         Picture->Database = Database.get();
         // The structure's root "Documents" holds the folder "Reports" with
         // a plan, and a photo.
-        Archive.Fill = [this](FakeDocumentsOfObject& Documents) {
+        Archive.Fill = [](FakeDocumentsOfObject& Documents) {
             Documents.RootNode->Name = QStringLiteral("Documents");
             Documents.RootNode->Folder(QStringLiteral("Reports")).Document(Documents.Add(7, "Plan", "PDF"));
             Documents.RootNode->Document(Documents.Add(8, "Photo", "JPG"));
