@@ -1,12 +1,15 @@
 // The document-archive picture dialog over a real database on every
 // database system: a picture in a graphic of a project without object
 // offers the database and the project, and lowers a stored object level
-// to the project, whose documents it shows under the project's name.
+// to the project, whose documents it shows under the project's name; with
+// an object every level is offered and the object's documents are shown
+// under its name.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
 #include "graphics/basic/elements/TYClass_YLLink.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/graphics/frames/FRM_DLG_VarPictADC.h"
 #include "ui/main/DocumentArchiveFake.h"
@@ -15,13 +18,15 @@
 
 namespace VarPictADCSystemsTest {
 
-// A variable picture of the fixture's project, without object.
+// A variable picture of the fixture's project, with the object it is given.
 class TYTestADCS_Picture : public TYClass_DrawVarPicture {
     QUARVO_CLASS(TYTestADCS_Picture, TYClass_DrawVarPicture)
 public:
     TYClass_Database* GetDATA_Database() const override { return Database; }
     QString GetDATA_ProjectID() const override { return FramesTest::kProject; }
+    TYClass_LoadedQuarvoObject* GetDATA_FirstObject() const override { return Object; }
     TYClass_Database* Database = nullptr;
+    TYClass_LoadedQuarvoObject* Object = nullptr;
 };
 
 }  // namespace VarPictADCSystemsTest
@@ -79,6 +84,33 @@ TEST_F(GraphicFramesSystemsADC, AProjectWithoutObjectOffersDatabaseAndProjectAnd
     dlg.TryAccept();
     EXPECT_EQ(source->PictureADCLink(), gpadcl_project);
     EXPECT_EQ(source->PictureSourceMacro(), QStringLiteral("Site plan"));
+}
+
+TEST_F(GraphicFramesSystemsADC, AnObjectOffersEveryLevelAndShowsItsDocumentsUnderItsName)
+{
+    MainTest::FakeDocumentArchive archive;
+    Database->FHasDocumentTables = true;
+    auto object = TYClass_QuarvoObject::Database_Create(Database);
+    Access->OBJECT_LoadData(*Database, *object, kProject, quint32(IDs.at(1)));
+    const QString invid = object->INVID_GetLocationINVID();
+    ASSERT_FALSE(invid.isEmpty());
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    loaded->SetLoadedObject(std::move(object));
+    auto picture = TY_Quarvo::CreateRoot<TYTestADCS_Picture>();
+    picture->Database = Database;
+    picture->Object = loaded.get();
+    TYClass_PictureDataSource* source = picture->Picture()->PictureDataSource();
+    source->SetPictureADCLink(gpadcl_location);
+
+    TDlgVarPictADC dlg;
+    dlg.Prepare(source, true);
+    for (TQuarvoRadioButton* rb : {dlg.RBADCDB, dlg.RBADCPrj, dlg.RBADCLoc, dlg.RBADCInv})
+        EXPECT_TRUE(rb->isEnabled()) << rb->objectName().toStdString();
+    EXPECT_TRUE(dlg.RBADCLoc->isChecked());
+    EXPECT_EQ(archive.Reads, QStringList{kProject + QLatin1Char('/') + invid});
+    ASSERT_EQ(dlg.ADCTreeView->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg.ADCTreeView->topLevelItem(0)->text(0), QStringLiteral("B2"));
+    EXPECT_FALSE(dlg.ButtonOK->isEnabled()) << "no documents";
 }
 
 }  // namespace
