@@ -18,6 +18,7 @@
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_DLG_VarPictADC.h"
 
 #include <QFile>
 #include <QFocusEvent>
@@ -257,6 +258,9 @@ TYFRM_VarPicture::TYFRM_VarPicture(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(CBPrintIcon, &QCheckBox::clicked, this, [this] { CBPrintIconClick(); });
     connect(CBRepeat, &QCheckBox::clicked, this, [this] { CBRepeatClick(); });
     EditMacro = GrfMacroEditorAt([this] { return GetCenterPos(); });
+    SearchDocument = [this](TYClass_PictureDataSource* Source) {
+        return ShowVarPictADCDialog(this, Source, true);
+    };
 }
 
 TYClass_PictureDataSource* TYFRM_VarPicture::Source() const
@@ -288,7 +292,7 @@ void TYFRM_VarPicture::SetEnabling()
 {
     const bool adc = RBADC->isChecked();
     const bool classData = RBClass->isChecked();
-    BTADC->setEnabled(adc);
+    BTADC->setEnabled(adc && SearchDocument);
     CBPrintIcon->setEnabled(adc);
     for (QWidget* w : std::initializer_list<QWidget*>{LBMacro, EDMacro, LBNorm, CBL_TRC, CBRepeat})
         w->setEnabled(!classData);

@@ -85,7 +85,8 @@ public:
     TGrfEditMacro EditMacro;
     TGrfChooseTable ChooseQuery;
     // The document-archive picture dialog (the data source, with the link
-    // choice shown); true on OK. Replaced in tests.
+    // choice shown); true on OK. Replaced in tests; without one the button
+    // is disabled.
     std::function<bool(TYClass_PictureDataSource* Source)> SearchDocument;
 
     TQuarvoRadioButton *RBFile, *RBLayoutList, *RBADC, *RBClass, *RBBarCode;

@@ -14,6 +14,7 @@
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
@@ -175,8 +176,12 @@ TEST_F(PictureFrames, TheObjectGraphicDisablesMacroStandardRepeatAndTheRasterOpt
     EXPECT_FALSE(draw->RBTC->isEnabled());
     EXPECT_TRUE(draw->CBKeep->isEnabled());
 
+    int searched = 0;
+    f->SearchDocument = [&](TYClass_PictureDataSource*) { return ++searched, false; };
     f->RBADC->click();
     EXPECT_TRUE(f->BTADC->isEnabled());
+    f->BTADC->click();
+    EXPECT_EQ(searched, 1) << "cancelled: nothing posted";
     EXPECT_TRUE(f->CBPrintIcon->isEnabled());
     f->CBPrintIcon->click();
     EXPECT_TRUE(VarSource()->PrintIcon());
@@ -188,6 +193,16 @@ TEST_F(PictureFrames, TheObjectGraphicDisablesMacroStandardRepeatAndTheRasterOpt
     EXPECT_TRUE(fixedDraw->GBBitmap->isEnabled());
     EXPECT_TRUE(fixedDraw->BTPage->isEnabled());
     EXPECT_FALSE(fixedDraw->BTPortal->isEnabled()) << "no portal resolution is settled";
+
+    // A document chosen: the frame shows the source's new macro.
+    f->SearchDocument = [](TYClass_PictureDataSource* S) {
+        S->SetPictureSourceMacro(QStringLiteral("Plan"));
+        return true;
+    };
+    Codes();
+    f->BTADC->click();
+    EXPECT_EQ(f->EDMacro->text(), QStringLiteral("Plan"));
+    EXPECT_EQ(Codes(), CodeList{203});
 }
 
 TEST_F(PictureFrames, AVariablePicturesDataSourceGetsTheVariablePictureFrame)

@@ -20,6 +20,7 @@
 #include "ui/graphics/frames/FRM_LayoutReference.h"
 #include "ui/graphics/frames/FRM_LegendFrames.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_MObjectFrameParams.h"
 #include "ui/graphics/frames/FRM_MergedSign.h"
 #include "ui/graphics/frames/FRM_MultiSelection.h"
 #include "ui/graphics/frames/FRM_ObjectFrameLinkFrames.h"
@@ -111,6 +112,7 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_MObjectFrameLink::QFrameClass,
         &TYFRM_MObjectFrameElevation::QFrameClass,
         &TYFRM_ObjectFrameLinkOptions::QFrameClass,
+        &TYFRM_MObjectFrameParams::QFrameClass,
         // The legend frames.
         &TYFRM_LegendOptions::QFrameClass,
         &TYFRM_LegendItemStructure::QFrameClass,
