@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cerrno>
 #include <iconv.h>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -582,17 +584,31 @@ QString WrapTextLines(const QString& Text, int MaxLineLength)
     return out.join(QLatin1String("\r\n"));
 }
 
+namespace {
+
+// The ampersand first, so that the entities added later stay as they are.
+const std::pair<const char16_t*, const char*> kHTMLEntities[] = {
+    {u"&", "&amp;"},       {u"\u00C4", "&Auml;"}, {u"\u00E4", "&auml;"}, {u"\u00D6", "&Ouml;"},
+    {u"\u00F6", "&ouml;"}, {u"\u00DC", "&Uuml;"}, {u"\u00FC", "&uuml;"}, {u"\u00DF", "&#223;"},
+    {u"<", "&lt;"},        {u">", "&gt;"},        {u"\"", "&quot;"},     {u"'", "&apos;"},
+};
+
+}  // namespace
+
 QString EscapeHTMLText(const QString& Text)
 {
-    // The ampersand first, so that the entities added later stay as they are.
-    static const std::pair<const char16_t*, const char*> table[] = {
-        {u"&", "&amp;"},       {u"\u00C4", "&Auml;"}, {u"\u00E4", "&auml;"}, {u"\u00D6", "&Ouml;"},
-        {u"\u00F6", "&ouml;"}, {u"\u00DC", "&Uuml;"}, {u"\u00FC", "&uuml;"}, {u"\u00DF", "&#223;"},
-        {u"<", "&lt;"},        {u">", "&gt;"},        {u"\"", "&quot;"},     {u"'", "&apos;"},
-    };
     QString t = Text;
-    for (const auto& [from, to] : table)
+    for (const auto& [from, to] : kHTMLEntities)
         t.replace(QString::fromUtf16(from), QLatin1String(to));
+    return t;
+}
+
+QString UnescapeHTMLText(const QString& Text)
+{
+    // The reverse order: the ampersand last, so that "&amp;lt;" stays "&lt;".
+    QString t = Text;
+    for (auto it = std::rbegin(kHTMLEntities); it != std::rend(kHTMLEntities); ++it)
+        t.replace(QLatin1String(it->second), QString::fromUtf16(it->first));
     return t;
 }
 

@@ -122,6 +122,8 @@ QString PadLeft(const QString& Text, QChar Ch, int Width);
 // tabs (a word longer than a line stays whole); lines joined with CR LF.
 QString WrapTextLines(const QString& Text, int MaxLineLength);
 QString EscapeHTMLText(const QString& Text);
+// The text EscapeHTMLText made of Text, back (only its own entities).
+QString UnescapeHTMLText(const QString& Text);
 QString MakeDXFName(const QString& Text);
 QString MakeDownloadFileName(const QString& Text);
 

@@ -151,11 +151,12 @@ TEST_F(VarText, LinksTranslateAgainstTheObjectAndTheRecord)
     record->SetValue(0, QStringLiteral("sand"));
     auto result = TY_Quarvo::CreateRoot<TYClass_YLLinkParams>();
 
-    // The object's general data, then the record; values encoded, the HREF template not.
+    // The object's general data, then the record; values encoded, the HREF
+    // template's own text kept and its values escaped for their attribute.
     ASSERT_TRUE(link->GetLinkParams(*result, QStringLiteral("B1"), Loaded->LoadedObject(), record.get(),
                                     structure.get()));
     EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Well%207%20%26%20more&ObjectID1=sand"));
-    EXPECT_EQ(result->HREFMacro(), QStringLiteral("HREF=\"$QUARVOHREF$\" TITLE=\"Well 7 & more\""));
+    EXPECT_EQ(result->HREFMacro(), QStringLiteral("HREF=\"$QUARVOHREF$\" TITLE=\"Well 7 &amp; more\""));
 
     // Without an object the record still fills its fields.
     link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Log"));
@@ -164,6 +165,42 @@ TEST_F(VarText, LinksTranslateAgainstTheObjectAndTheRecord)
     // Without either the macros stay as written.
     ASSERT_TRUE(link->GetLinkParams(*result, QString(), nullptr, nullptr, nullptr));
     EXPECT_EQ(result->URLParams(), QStringLiteral("LAYOUT=Log&ObjectID1=%24SOIL%24"));
+}
+
+// A value typed into an object's data cannot leave the attribute the HREF
+// template puts it in, and an HREF the template builds from data is taken
+// only as an http, https or relative address.
+TEST_F(VarText, TheHREFTemplateEscapesItsValuesAndTakesOnlyAllowedAddresses)
+{
+    struct Case {
+        const char* LongName;
+        const char* Template;
+        const char* Expected;  // the HREF macro the link hands on; "" for refused
+    };
+    const Case cases[] = {
+        {"x\" onmouseover=\"alert(1)", "HREF=\"$QUARVOHREF$\" TITLE=\"$LONGNAME$\"",
+         "HREF=\"$QUARVOHREF$\" TITLE=\"x&quot; onmouseover=&quot;alert(1)\""},
+        {"a>b\r\nc", "TITLE=\"$LONGNAME$\"", "TITLE=\"a&gt;b&#13;&#10;c\""},
+        {"javascript:alert(1)", "HREF=\"$LONGNAME$\"", ""},
+        {"java\tscript:alert(1)", "HREF=\"$LONGNAME$\"", ""},
+        {"https://example.org/a?b=1&c=2", "HREF=\"$LONGNAME$\"",
+         "HREF=\"https://example.org/a?b=1&amp;c=2\""},
+        {"reports/well.html", "href = \"$LONGNAME$\" TARGET=\"_blank\"",
+         "href = \"reports/well.html\" TARGET=\"_blank\""},
+        {"Well", "HREF=\"$QUARVOHREF$\" TITLE=\"$ costs\"", "HREF=\"$QUARVOHREF$\" TITLE=\"$ costs\""},
+    };
+    for (const Case& c : cases) {
+        LoadObject(QString::fromUtf8(c.LongName));
+        auto* condition = Text->ConditionLinks()->AddClassToCollection<TYClass_YLConditionLink>();
+        TYClass_YLLink* link = condition->YLLink();
+        link->SetLinkType(ylinkt_GetPortalPage);
+        link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Log"));
+        link->SetHREFMacro(QString::fromUtf8(c.Template));
+        auto result = TY_Quarvo::CreateRoot<TYClass_YLLinkParams>();
+        ASSERT_TRUE(
+            link->GetLinkParams(*result, QStringLiteral("B1"), Loaded->LoadedObject(), nullptr, nullptr));
+        EXPECT_EQ(result->HREFMacro(), QString::fromUtf8(c.Expected)) << c.LongName;
+    }
 }
 
 TEST_F(VarText, TheParameterTreeOffersTheObjectsMacros)

@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_Lists.h"
 #include "foundation/helpers/Quarvo_Macros.h"
+#include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -74,6 +76,23 @@ void SetParameterCollectionOptions(TCollectionOptions& Options, const TY_ClassIn
 // The macro translation of the link texts for one computation: the
 // calculated variables of the owning element's group and graphic, the
 // object's general data, then the record.
+// The map's placeholder for the link's target (the link map fills it).
+constexpr char kHREFTargetPlaceholder[] = "$QUARVOHREF$";
+
+// Every HREF attribute of a translated template names the map's target or an
+// allowed address.
+bool HREFTemplateAllowed(const QString& HTML)
+{
+    static const QRegularExpression href(QStringLiteral("\\bHREF\\s*=\\s*\"([^\"]*)\""),
+                                         QRegularExpression::CaseInsensitiveOption);
+    for (auto it = href.globalMatch(HTML); it.hasNext();) {
+        const QString value = it.next().captured(1);
+        if (value.compare(QLatin1String(kHREFTargetPlaceholder), Qt::CaseInsensitive) == 0) continue;
+        if (!IsAllowedLinkURL(UnescapeHTMLText(value))) return false;
+    }
+    return true;
+}
+
 class TLinkTranslator {
 public:
     TLinkTranslator(const TYClass_YLLink& Link, const QString& ActFrameObjectID, TYClass_QuarvoObject* Object,
@@ -111,6 +130,34 @@ public:
     }
     // A translated value as it may stand inside a parameter string.
     QString Value(const QString& Macro) { return Encode(Text(Macro), QByteArray()); }
+    // The HREF template translated: its own text is the author's markup,
+    // each macro's value is data and escaped for an HTML attribute, so that
+    // no value can leave its attribute or add one.
+    QString HTML(const QString& Template)
+    {
+        QString result;
+        qsizetype at = 0;
+        while (at < Template.size()) {
+            const qsizetype start = Template.indexOf(QLatin1Char('$'), at);
+            const qsizetype end = start < 0 ? -1 : Template.indexOf(QLatin1Char('$'), start + 1);
+            if (end < 0) {
+                result += Template.mid(at);
+                break;
+            }
+            result += Template.mid(at, start - at);
+            const QString macro = Template.mid(start, end - start + 1);
+            QString value = Text(macro);
+            // The map's own placeholder is filled (and escaped) when the map is written.
+            if (macro.compare(QLatin1String(kHREFTargetPlaceholder), Qt::CaseInsensitive) != 0) {
+                value = EscapeHTMLText(value);
+                value.replace(QLatin1Char('\r'), QStringLiteral("&#13;"))
+                    .replace(QLatin1Char('\n'), QStringLiteral("&#10;"));
+            }
+            result += value;
+            at = end + 1;
+        }
+        return result;
+    }
     // The translated extended parameters: their "~" and "=" are the
     // author's structure, everything else is encoded.
     QString Extended(const QString& Macro) { return Encode(Text(Macro), QByteArrayLiteral("~=")); }
@@ -722,7 +769,10 @@ bool TYClass_YLLink::GetLinkParams(TYClass_YLLinkParams& YLLinkParams, const QSt
     if (params.isEmpty()) path.clear();
     YLLinkParams.SetQuarvoServiceAction(path);
     YLLinkParams.SetURLParams(params);
-    YLLinkParams.SetHREFMacro(t.Text(HREFMacro()));
+    // An HREF the template builds is taken only as an http, https or
+    // relative address; otherwise the map's own target is used.
+    const QString href = t.HTML(HREFMacro());
+    YLLinkParams.SetHREFMacro(HREFTemplateAllowed(href) ? href : QString());
     return !params.isEmpty();
 }
 
