@@ -863,6 +863,12 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // the standard element library); nothing without graphic or layout.
     void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout, TYClass_QuarvoTree* Tree) const;
     void PORTAL_AddLayoutQueryNames(const TY_Quarvo* LinkObject, TYClass_QuarvoTree* Tree) const;
+    // The quick-view classes a link's destination layout offers, one
+    // choice-list line each ("caption [ID]"), named by the layout or by the
+    // nearest portal link at or above LinkObject; nothing without graphic
+    // or layout.
+    void PORTAL_AddLayoutQVCNames(const QString& DestinationLayout, QStringList& List) const;
+    void PORTAL_AddLayoutQVCNames(const TY_Quarvo* LinkObject, QStringList& List) const;
     // The parameter tree of a portal link editor, by the class of
     // LinkObject (built with the link classes in the standard element
     // library). CurrentObject may be null.

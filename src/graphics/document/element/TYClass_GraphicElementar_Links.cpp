@@ -385,6 +385,13 @@ void TYClass_GraphicElementar::PORTAL_AddLayoutQueryNames(const QString& Destina
         graphic->PORTAL_AddLayoutQueryNames(DestinationLayout, Tree);
 }
 
+void TYClass_GraphicElementar::PORTAL_AddLayoutQVCNames(const QString& DestinationLayout,
+                                                        QStringList& List) const
+{
+    const IQuarvoGraphic* graphic = GetGraphic();
+    if (graphic && !DestinationLayout.isEmpty()) graphic->QView_GetLayoutClasses(DestinationLayout, List);
+}
+
 // ---- Quick view
 // ---------------------------------------------------------------------------------------------
 
