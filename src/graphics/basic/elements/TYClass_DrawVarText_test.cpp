@@ -10,44 +10,13 @@
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 namespace {
-
-// A stand-in for the quick view's print-page start number (491): the
-// start number in property 1.
-#define TYTestQVC_PrintPage_ITEMS(X) X(VALUE, 1, TY_PropertyInt32, Int32, StartNumber, SetStartNumber, "")
-class TYTestQVC_PrintPage : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_PrintPage, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_PrintPage)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_PrintPage)
-QUARVO_ITEMS_IMPL(TYTestQVC_PrintPage)
-
-// A stand-in for the quick view's text selection element (499): the text
-// in property 2, whether it is rich text in property 3.
-#define TYTestQVC_TextSel_ITEMS(X)                                                                           \
-    X(VALUE, 2, TY_PropertyString, String, SelText, SetSelText, "")                                          \
-    X(VALUE, 3, TY_PropertyByte, Byte, SelRTF, SetSelRTF, "")
-class TYTestQVC_TextSel : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_TextSel, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_TextSel)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_TextSel)
-QUARVO_ITEMS_IMPL(TYTestQVC_TextSel)
 
 class VarText : public StandardElements {
 protected:
@@ -339,8 +308,9 @@ TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
     Text->DATA_HandleFrameQueryNames(QStringLiteral("B"), QStringLiteral("D"), nullptr);
 
     // The print-page configuration only for a text with the macro.
-    RegisterQuarvoClass<TYTestQVC_PrintPage>(491);
-    auto config = TY_Quarvo::CreateRoot<TYTestQVC_PrintPage>();
+    // The quick view's own settings.
+    RegisterQuarvoClass<TYClass_QVC_PrintPageStartNumber>(491);
+    auto config = TY_Quarvo::CreateRoot<TYClass_QVC_PrintPageStartNumber>();
     Params()->SetText(QStringLiteral("no page"));
     EXPECT_EQ(Text->QView_IAmQVClassHandler(config.get()), nullptr);
     Params()->SetText(QStringLiteral("Page $%PrnPage@4$"));
@@ -352,15 +322,15 @@ TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
     EXPECT_EQ(Params()->Text(), QStringLiteral("Page $%PrnPage@9$"));
 
     // The text selection only when the text allows quick configuration.
-    RegisterQuarvoClass<TYTestQVC_TextSel>(499);
-    auto selection = TY_Quarvo::CreateRoot<TYTestQVC_TextSel>();
+    RegisterQuarvoClass<TYClass_QVC_TextSelElement>(499);
+    auto selection = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
     Params()->SetText(QStringLiteral("Site $LONGNAME$"));
     EXPECT_EQ(Text->QView_IAmQVClassHandler(selection.get()), nullptr);
     Params()->SetAllowQuickConfig(true);
     ASSERT_TRUE(Text->QView_PrepareConfigClass(selection.get()));
-    EXPECT_EQ(selection->SelText(), QStringLiteral("Site $LONGNAME$"));
-    EXPECT_EQ(selection->SelRTF(), 0);
-    selection->SetSelText(QStringLiteral("Plan $LONGNAME$"));
+    EXPECT_EQ(selection->Text(), QStringLiteral("Site $LONGNAME$"));
+    EXPECT_FALSE(selection->AsRTF());
+    selection->SetText(QStringLiteral("Plan $LONGNAME$"));
     Text->QView_DoPropChange(selection.get());
     EXPECT_EQ(Params()->Text(), QStringLiteral("Plan $LONGNAME$"));
     EXPECT_EQ(Text->OutPutText, QStringLiteral("Plan $LONGNAME$")) << "recalculated";

@@ -379,9 +379,16 @@ TEST_F(DataSeqLegend, TheOfferedReferencesAndARangeThatTookOne)
             EXPECT_EQ(references->ReferenceAt(i)->FDetailReference, c.Details.at(size_t(i)));
         }
     }
-    // A selection configuration is not offered the range's references.
+    // A selection configuration the element handles is not offered the
+    // range's references: they name value axes.
     references->FreeAll();
+    axis->SetAllowQuickConfig(true);
+    TYClass_Selector* selector =
+        first.ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TYClass_Selector>();
+    selector->SetSelectorName(QStringLiteral("SOIL"));
+    selector->SetAllowQuickConfig(true);
     auto selection = TY_Quarvo::CreateRoot<TYClass_QVC_SelectionSelElement>();
+    ASSERT_EQ(Seq->QView_IAmQVClassHandler(selection.get()), Seq);
     Seq->QView_AddElementReferences(selection.get(), dataSequences, references.get());
     EXPECT_EQ(references->Count(), 0);
 

@@ -65,7 +65,10 @@ void TYClass_DrawDataSequence::QView_AddElementReferences(TY_Quarvo* Config, qui
                                                           TY_Quarvo* References)
 {
     if (!References || !InOTypes(ElementTypes, ElementType()) || !ElementInVisibleLayer()) return;
-    if (QView_IAmQVClassHandler(Config) != this) return;
+    // The references name value axes: only a range configuration takes them
+    // (the element may handle a selection configuration as well).
+    if (!Config || !Config->IsClassType(kQVCDataSeqRangeClassID) || QView_IAmQVClassHandler(Config) != this)
+        return;
     TYClass_DataSeq* seq = DataSeq();
     const QString element = GetUserClassName();
     if (seq->ParameterAchse()->UseMasterSkala()) {
