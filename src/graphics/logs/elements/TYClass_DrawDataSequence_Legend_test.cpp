@@ -351,25 +351,31 @@ TEST_F(DataSeqLegend, TheOfferedReferencesAndARangeThatTookOne)
         const char* What;
         bool Common;
         bool Quick;
+        bool Hidden;
         TYL_OTypes Types;
         QStringList Names;
         std::vector<const TY_Quarvo*> Details;
     };
+    const TYL_OTypes withLogs = dataSequences | OTypeSet({YLOT_DrawLog});
     const TCase cases[] = {
-        {"common axis", true, true, dataSequences, {element}, {nullptr}},
+        {"common axis", true, true, false, dataSequences, {element}, {nullptr}},
         {"axes of their own, not the table",
          false,
          true,
-         dataSequences | OTypeSet({YLOT_DrawLog}),
+         false,
+         withLogs,
          {firstName, secondName},
          {&first, &second}},
-        {"another element type asked", true, true, OTypeSet({YLOT_DrawLog}), {}, {}},
-        {"quick configuration off", true, false, dataSequences, {}, {}},
+        {"another element type asked", true, true, false, OTypeSet({YLOT_DrawLog}), {}, {}},
+        {"quick configuration off", true, false, false, dataSequences, {}, {}},
+        {"on a hidden layer", true, true, true, dataSequences, {}, {}},
     };
+    const size_t layer = size_t(Seq->ElementLayer());
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
         axis->SetUseMasterSkala(c.Common);
         axis->SetAllowQuickConfig(c.Quick);
+        Graphic->Hidden.set(layer, c.Hidden);
         references->FreeAll();
         Seq->QView_AddElementReferences(range.get(), c.Types, references.get());
         ASSERT_EQ(references->Count(), c.Names.size());
@@ -379,6 +385,7 @@ TEST_F(DataSeqLegend, TheOfferedReferencesAndARangeThatTookOne)
             EXPECT_EQ(references->ReferenceAt(i)->FDetailReference, c.Details.at(size_t(i)));
         }
     }
+    Graphic->Hidden.reset(layer);
     // A selection configuration the element handles is not offered the
     // range's references: they name value axes.
     references->FreeAll();
