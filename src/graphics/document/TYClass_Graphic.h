@@ -1129,26 +1129,14 @@ class TYClass_Graphic : public TY_Quarvo,
         // The offered classes of a (loaded) layout that are quick-view
         // settings, each "caption [ID]" with its image.
         std::function<void(const TYClass_Graphic& Layout, QStringList& List)> LayoutClasses;
-        // The settings' element references, for the elements below the quick
-        // view: a reference added to a reference list, and the element (and
-        // part of it) a setting's own reference names.
-        std::function<bool(TY_Quarvo* References, const QString& Name, TY_Quarvo* Element, TY_Quarvo* Detail)>
-            AddElementReference;
-        std::function<bool(const TY_Quarvo* Config, TY_Quarvo*& Element, TY_Quarvo*& Detail)>
-            ConfigElementReference;
         // The site-plan scale setting filled by its plan (with the run-time
         // start step).
         std::function<bool(TY_Quarvo* Config, double MapScale, double MinX, double MinY, double StartStep)>
             SetSitePlanScale;
     };
     static void SetQuickViewService(TQuickViewService Service);
-    // Through the service; false (nothing done) without it or when the
-    // objects are not of the quick view's classes.
-    static bool QView_AddElementReference(TY_Quarvo* References, const QString& Name, TY_Quarvo* Element,
-                                          TY_Quarvo* Detail);
-    // True when Config has an element reference that names an element.
-    static bool QView_ConfigElementReference(const TY_Quarvo* Config, TY_Quarvo*& Element,
-                                             TY_Quarvo*& Detail);
+    // Through the service; false (nothing done) without it or when Config
+    // is not the quick view's site-plan scale.
     static bool QView_SetSitePlanScaleParams(TY_Quarvo* Config, double MapScale, double MinX, double MinY,
                                              double StartStep);
     // The run-time instances made anew (the offered classes that something

@@ -90,23 +90,6 @@ void TYClass_Graphic::QView_GetLayoutClasses(const QString& AName, QStringList& 
     service.LayoutClasses(*layout, List);
 }
 
-bool TYClass_Graphic::QView_AddElementReference(TY_Quarvo* References, const QString& Name,
-                                                TY_Quarvo* Element, TY_Quarvo* Detail)
-{
-    const TQuickViewService service = CurrentQuickViewService();
-    return service.AddElementReference && service.AddElementReference(References, Name, Element, Detail);
-}
-
-bool TYClass_Graphic::QView_ConfigElementReference(const TY_Quarvo* Config, TY_Quarvo*& Element,
-                                                   TY_Quarvo*& Detail)
-{
-    Element = nullptr;
-    Detail = nullptr;
-    const TQuickViewService service = CurrentQuickViewService();
-    return service.ConfigElementReference && service.ConfigElementReference(Config, Element, Detail) &&
-           Element;
-}
-
 bool TYClass_Graphic::QView_SetSitePlanScaleParams(TY_Quarvo* Config, double MapScale, double MinX,
                                                    double MinY, double StartStep)
 {

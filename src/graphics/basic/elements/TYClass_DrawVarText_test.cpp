@@ -10,6 +10,8 @@
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/ObjectsTestSupport.h"
@@ -340,6 +342,75 @@ TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
     EXPECT_EQ(Text->GetMinElWide(-1, unused, beg, end), 300);
     EXPECT_EQ(Text->GetMinElWide(120, unused, beg, end), 120);
     EXPECT_EQ(beg, 0);
+}
+
+// A text selection belongs to the text its reference names: each text that
+// handles it offers itself, and the document, which hands a change to every
+// handling text, changes only the named one (a selection without reference,
+// as a portal page fills it, still reaches every handling text).
+TEST_F(VarText, ATextSelectionChangesOnlyTheTextItsReferenceNames)
+{
+    InstallQuarvoGraphicsQuickViewService();
+    struct TUninstall {
+        ~TUninstall()
+        {
+            TYClass_Graphic::SetQuickViewService({});
+            TYClass_GraphicElementar::SetQuickViewReferences({});
+        }
+    } uninstall;
+    RegisterQuarvoClass<TYClass_QVC_PrintPageStartNumber>(491);
+    RegisterQuarvoClass<TYClass_QVC_TextSelElement>(499);
+    RegisterQuarvoClass<TYClass_QVC_ElementReference>(1049);
+    RegisterQuarvoClass<TYClass_QVC_ElementReferences>(1050);
+    auto* plain = Frame->AddChild<TYClass_DrawText>();
+    plain->TextO()->TextParams()->SetText(QStringLiteral("Title"));
+    plain->TextO()->TextParams()->SetAllowQuickConfig(true);
+    Params()->SetText(QStringLiteral("Page $%PrnPage@4$ of $LONGNAME$"));
+    Params()->SetAllowQuickConfig(true);
+    auto selection = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
+    auto page = TY_Quarvo::CreateRoot<TYClass_QVC_PrintPageStartNumber>();
+    auto references = TY_Quarvo::CreateRoot<TYClass_QVC_ElementReferences>();
+    const quint64 texts = (quint64(1) << YLOT_DrawText) | (quint64(1) << YLOT_DrawVarText);
+    auto offered = [&](TY_Quarvo* Config, quint64 Types) {
+        references->FreeAll();
+        for (TYClass_DrawText* text : {plain, static_cast<TYClass_DrawText*>(Text)})
+            text->QView_AddElementReferences(Config, Types, references.get());
+        QList<const TY_Quarvo*> elements;
+        for (int i = 0; i < references->Count(); ++i) {
+            EXPECT_EQ(
+                references->ReferenceAt(i)->ReferenceName(),
+                static_cast<TY_Quarvo*>(references->ReferenceAt(i)->FElementarReference)->GetUserClassName());
+            elements << references->ReferenceAt(i)->FElementarReference;
+        }
+        return elements;
+    };
+    EXPECT_EQ(offered(selection.get(), texts), (QList<const TY_Quarvo*>{plain, Text}));
+    EXPECT_EQ(offered(selection.get(), quint64(1) << YLOT_DrawVarText), QList<const TY_Quarvo*>{Text});
+    ASSERT_EQ(Text->QView_IAmQVClassHandler(page.get()), Text);
+    EXPECT_TRUE(offered(page.get(), texts).isEmpty()) << "a start number names no text";
+    plain->TextO()->TextParams()->SetAllowQuickConfig(false);
+    EXPECT_EQ(offered(selection.get(), texts), QList<const TY_Quarvo*>{Text});
+    plain->TextO()->TextParams()->SetAllowQuickConfig(true);
+
+    // The selection names the plain text.
+    ASSERT_EQ(offered(selection.get(), texts).size(), 2);
+    selection->QVC_ElementReference()->AssignRuntime(references->ReferenceAt(0));
+    EXPECT_FALSE(Text->QView_PrepareConfigClass(selection.get()));
+    ASSERT_TRUE(plain->QView_PrepareConfigClass(selection.get()));
+    EXPECT_EQ(selection->Text(), QStringLiteral("Title"));
+    selection->SetText(QStringLiteral("New title"));
+    for (TYClass_DrawText* text : {plain, static_cast<TYClass_DrawText*>(Text)})
+        text->QView_DoPropChange(selection.get());
+    EXPECT_EQ(plain->TextO()->TextParams()->Text(), QStringLiteral("New title"));
+    EXPECT_EQ(Params()->Text(), QStringLiteral("Page $%PrnPage@4$ of $LONGNAME$"));
+    // The start number is every handler's.
+    EXPECT_TRUE(Text->QView_PrepareConfigClass(page.get()));
+    EXPECT_EQ(page->StartNumber(), 4);
+
+    // Without a reference every handling text takes the selection.
+    selection->QVC_ElementReference()->FElementarReference = nullptr;
+    Text->QView_DoPropChange(selection.get());
+    EXPECT_EQ(Params()->Text(), QStringLiteral("New title"));
 }
 
 }  // namespace

@@ -50,14 +50,23 @@ void InstallQuarvoGraphicsQuickViewService()
             config->GraphicQVClasses()->AddCalculatedLocTypeVars(Vars);
     };
     service.LayoutClasses = &ListLayoutClasses;
-    service.AddElementReference = [](TY_Quarvo* References, const QString& Name, TY_Quarvo* Element,
-                                     TY_Quarvo* Detail) {
-        auto* references = QuarvoCast<TYClass_QVC_ElementReferences>(References);
-        if (!references) return false;
-        references->AddReference(Name, Element, Detail);
+    service.SetSitePlanScale = [](TY_Quarvo* Config, double MapScale, double MinX, double MinY,
+                                  double StartStep) {
+        auto* scale = dynamic_cast<TYClass_QVC_SiteplanScale*>(Config);
+        if (!scale) return false;
+        scale->SetParams(MapScale, MinX, MinY, StartStep);
         return true;
     };
-    service.ConfigElementReference = [](const TY_Quarvo* Config, TY_Quarvo*& Element, TY_Quarvo*& Detail) {
+    TYClass_Graphic::SetQuickViewService(std::move(service));
+
+    TYClass_GraphicElementar::TQuickViewReferences references;
+    references.Add = [](TY_Quarvo* References, const QString& Name, TY_Quarvo* Element, TY_Quarvo* Detail) {
+        auto* list = QuarvoCast<TYClass_QVC_ElementReferences>(References);
+        if (!list) return false;
+        list->AddReference(Name, Element, Detail);
+        return true;
+    };
+    references.OfConfig = [](const TY_Quarvo* Config, TY_Quarvo*& Element, TY_Quarvo*& Detail) {
         const TYClass_QVC_ElementReference* reference = nullptr;
         if (const auto* range = dynamic_cast<const TYClass_QVC_DataSeqRangeSelElement*>(Config))
             reference = range->QVC_ElementReference();
@@ -68,14 +77,7 @@ void InstallQuarvoGraphicsQuickViewService()
         Detail = reference->FDetailReference;
         return true;
     };
-    service.SetSitePlanScale = [](TY_Quarvo* Config, double MapScale, double MinX, double MinY,
-                                  double StartStep) {
-        auto* scale = dynamic_cast<TYClass_QVC_SiteplanScale*>(Config);
-        if (!scale) return false;
-        scale->SetParams(MapScale, MinX, MinY, StartStep);
-        return true;
-    };
-    TYClass_Graphic::SetQuickViewService(std::move(service));
+    TYClass_GraphicElementar::SetQuickViewReferences(std::move(references));
 }
 
 void RegisterQuarvoGraphicsQuickViewClasses()

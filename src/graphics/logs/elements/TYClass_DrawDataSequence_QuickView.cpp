@@ -5,14 +5,13 @@
 //
 // The configuration elements belong to the quick view, which comes after
 // the graphics: they are known by their class IDs and read through their
-// property idents; their element references go through the document's
-// quick-view service. A range configuration whose run-time reference names
-// an element applies to that element (and series); without one (a portal
-// page sets the values only) it names its target by ElementName, the name
-// this element offers it (QView_ElementReferenceNames).
+// property idents; their element references go through the element base's
+// quick-view references, which the quick view installs. A range
+// configuration whose run-time reference names an element applies to that
+// element (and series); without one (a portal page sets the values only) it
+// names its target by ElementName, the name this element offers it
+// (QView_ElementReferenceNames).
 #include "core/TY_Resources.h"
-#include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/TYL_OTypes.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
@@ -64,22 +63,21 @@ QStringList TYClass_DrawDataSequence::QView_ElementReferenceNames() const
 void TYClass_DrawDataSequence::QView_AddElementReferences(TY_Quarvo* Config, quint64 ElementTypes,
                                                           TY_Quarvo* References)
 {
-    if (!References || !InOTypes(ElementTypes, ElementType()) || !ElementInVisibleLayer()) return;
     // The references name value axes: only a range configuration takes them
     // (the element may handle a selection configuration as well).
-    if (!Config || !Config->IsClassType(kQVCDataSeqRangeClassID) || QView_IAmQVClassHandler(Config) != this)
+    if (!References || !Config || !Config->IsClassType(kQVCDataSeqRangeClassID) ||
+        !QView_MayOfferReference(Config, ElementTypes))
         return;
     TYClass_DataSeq* seq = DataSeq();
     const QString element = GetUserClassName();
     if (seq->ParameterAchse()->UseMasterSkala()) {
-        TYClass_Graphic::QView_AddElementReference(References, element, this, nullptr);
+        QView_AddElementReference(References, element, this, nullptr);
         return;
     }
     TYClass_DataSeqSeries* series = Series();
     for (int i = 0; series && i < series->SerieCount(); ++i)
         if (TYClass_DataSeqSerie* serie = series->Serie(i); serie->DrawSeparateParamAxis())
-            TYClass_Graphic::QView_AddElementReference(References, QViewSerieReferenceName(element, *serie),
-                                                       this, serie);
+            QView_AddElementReference(References, QViewSerieReferenceName(element, *serie), this, serie);
 }
 
 TYClass_ValueAxisParams* TYClass_DrawDataSequence::QView_ResolveRangeAxis(const TY_Quarvo* Config) const
@@ -88,7 +86,7 @@ TYClass_ValueAxisParams* TYClass_DrawDataSequence::QView_ResolveRangeAxis(const 
     if (!seq || !Config || !Config->IsClassType(kQVCDataSeqRangeClassID)) return nullptr;
     TY_Quarvo* referenced = nullptr;
     TY_Quarvo* detail = nullptr;
-    if (TYClass_Graphic::QView_ConfigElementReference(Config, referenced, detail)) {
+    if (QView_ConfigElementReference(Config, referenced, detail)) {
         // Another element's configuration is none of this one's business.
         if (referenced != this) return nullptr;
         if (!detail) return seq->ParameterAchse()->Skala();
