@@ -183,8 +183,7 @@ class TYTest_Graphic : public TY_Quarvo, public IQuarvoGraphic {
     bool SITEPLAN_SubSitePlansHaveObjects() const override { return false; }
     void SITEPLAN_GetNames(QStringList& Names) const override { Names << SitePlanNames; }
     TY_Quarvo* SITEPLAN_GetByName(const QString& AName) const override;
-    void SITEPLAN_ScaleToQuickView() override { ++ScaleToQuickViewCalls; }
-    int ScaleToQuickViewCalls = 0;
+    void SITEPLAN_ScaleToQuickView() override {}
     TYClass_GraphicElementar* LEGEND_GetLinkedLegend(TY_Quarvo*) const override { return nullptr; }
     // IQuarvoGraphicQuickView: "%SEL" stands for a selector and becomes "value".
     QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
