@@ -738,10 +738,11 @@ class TYClass_Graphic : public TY_Quarvo,
     // number of polylines added.
     qint32 SECTION_LoadLayers(const QString& LayerData, const TYClass_SectionLayerInfos* SectionLayerInfos);
     // The quick view's site-plan scale class (class 1076, anywhere in the
-    // quick-view configuration) is filled by the main site plan (its scale
-    // and final minimum right and high values); code 26 with 10 is posted.
-    // Nothing without that class or a site plan.
-    void SITEPLAN_ScaleToQuickView();
+    // quick-view configuration) is filled by the main site plan (its scale,
+    // final minimum right and high values and the fit step); code 26 with 10
+    // is posted. Nothing without that class or a site plan (through the
+    // sections service the operations library installs).
+    void SITEPLAN_ScaleToQuickView() override;
     // A legend in a section scene: the section breaks the scene off (false).
     // Another legend becomes the plain elements it draws on its layer in its
     // own list, is freed, and undo step 2693 is stored (true).
@@ -769,6 +770,7 @@ class TYClass_Graphic : public TY_Quarvo,
                            const std::function<void(TYClass_ProjectionParams&)>& FillProjection)>
             PreparePage;
         std::function<void(TYClass_Graphic&, const TYClass_YQResult* Result)> SitePlansFromLayoutOverview;
+        std::function<void(TYClass_Graphic&)> SitePlanScaleToQuickView;
     };
     static void SetSectionsService(TSectionsService Service);
     // The main site plan and every sub-site plan that shows the layout
@@ -1105,6 +1107,11 @@ class TYClass_Graphic : public TY_Quarvo,
                                    bool& FoundSelectors) override;
     TY_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) const override;
     TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo* Config) const override;
+    // Only for a document with a file name: the layout file of that name in
+    // the document's folder, loaded into a document of its own; its offered
+    // classes that are quick-view settings, in list order. Nothing for a
+    // file that is missing, outside the folder or cannot be loaded.
+    void QView_GetLayoutClasses(const QString& AName, QStringList& List) const override;
 
     // ---- Quick view (defined by the quick-view library,
     // quarvo_graphicsquickview, which installs the service the document's
@@ -1119,8 +1126,19 @@ class TYClass_Graphic : public TY_Quarvo,
         // The quick-view settings' calculated variables (after the page variables).
         std::function<void(TYClass_Graphic& Graphic, TLTO_CalculatedLocTypeVars& Vars)>
             AddCalculatedLocTypeVars;
+        // The offered classes of a (loaded) layout that are quick-view
+        // settings, each "caption [ID]" with its image.
+        std::function<void(const TYClass_Graphic& Layout, QStringList& List)> LayoutClasses;
+        // The site-plan scale setting filled by its plan (with the run-time
+        // start step).
+        std::function<bool(TY_Quarvo* Config, double MapScale, double MinX, double MinY, double StartStep)>
+            SetSitePlanScale;
     };
     static void SetQuickViewService(TQuickViewService Service);
+    // Through the service; false (nothing done) without it or when Config
+    // is not the quick view's site-plan scale.
+    static bool QView_SetSitePlanScaleParams(TY_Quarvo* Config, double MapScale, double MinX, double MinY,
+                                             double StartStep);
     // The run-time instances made anew (the offered classes that something
     // handles, in list order), filled from their handlers, and changes
     // handed to the handlers; see the quick-view library's README.

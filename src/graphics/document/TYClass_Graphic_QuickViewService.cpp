@@ -2,6 +2,9 @@
 // installs: the document library does not know the quick-view classes.
 #include "graphics/document/TYClass_Graphic.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <mutex>
 
 namespace {
@@ -64,4 +67,32 @@ TY_Quarvo* TYClass_Graphic::QView_GetQVClassHandler(TY_Quarvo* Config) const
 {
     const TQuickViewService service = CurrentQuickViewService();
     return service.GetQVClassHandler ? service.GetQVClassHandler(*this, Config) : nullptr;
+}
+
+void TYClass_Graphic::QView_GetLayoutClasses(const QString& AName, QStringList& List) const
+{
+    const QString source = GetGraphSourceFileName();
+    if (source.isEmpty() || AName.isEmpty()) return;
+    const TQuickViewService service = CurrentQuickViewService();
+    if (!service.LayoutClasses) return;
+    // The name comes from a link being edited: it may only name a layout
+    // file of the document's own folder.
+    const QDir folder = QFileInfo(source).absoluteDir();
+    const QFileInfo file(folder.filePath(AName + QStringLiteral(".YLO")));
+    if (!file.isFile() || file.absoluteDir() != folder) return;
+    QuarvoPtr<TYClass_Graphic> layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    try {
+        layout->LoadFromFileExt(file.absoluteFilePath());
+    } catch (const std::exception&) {
+        // A layout that cannot be read offers no classes to the editor.
+        return;
+    }
+    service.LayoutClasses(*layout, List);
+}
+
+bool TYClass_Graphic::QView_SetSitePlanScaleParams(TY_Quarvo* Config, double MapScale, double MinX,
+                                                   double MinY, double StartStep)
+{
+    const TQuickViewService service = CurrentQuickViewService();
+    return service.SetSitePlanScale && service.SetSitePlanScale(Config, MapScale, MinX, MinY, StartStep);
 }

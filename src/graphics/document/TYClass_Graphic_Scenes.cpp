@@ -69,6 +69,12 @@ void TYClass_Graphic::SECTION_PreparePage(
         service->PreparePage(*this, SectionRight, SectionBottom, FitPage, FillProjection);
 }
 
+void TYClass_Graphic::SITEPLAN_ScaleToQuickView()
+{
+    const auto service = CurrentSectionsService();
+    if (service && service->SitePlanScaleToQuickView) service->SitePlanScaleToQuickView(*this);
+}
+
 void TYClass_Graphic::SITEPLAN_ObjectsFromLayoutOverview(const TYClass_YQResult* Result)
 {
     const auto service = CurrentSectionsService();

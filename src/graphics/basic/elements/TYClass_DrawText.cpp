@@ -733,9 +733,18 @@ TY_Quarvo* TYClass_DrawText::QView_IAmQVClassHandler(TY_Quarvo* Config)
     return Config->ClassType().ClassName() == QStringLiteral("TYClass_QVC_TextSelElement") ? this : nullptr;
 }
 
+void TYClass_DrawText::QView_AddElementReferences(TY_Quarvo* Config, quint64 ElementTypes,
+                                                  TY_Quarvo* References)
+{
+    if (QView_MayOfferReference(Config, ElementTypes))
+        QView_AddElementReference(References, GetUserClassName(), this, nullptr);
+}
+
 bool TYClass_DrawText::QView_PrepareConfigClass(TY_Quarvo* Config)
 {
-    if (QView_IAmQVClassHandler(Config) != this) return false;
+    // The document hands a selection to every handling text: only the one
+    // the selection names takes it.
+    if (QView_IAmQVClassHandler(Config) != this || !QView_IsOwnConfig(Config)) return false;
     Config->SetPVString(2, Params()->Text());
     Config->SetPVByte(3, Params()->AsRTF() ? 1 : 0);
     return true;
@@ -743,7 +752,7 @@ bool TYClass_DrawText::QView_PrepareConfigClass(TY_Quarvo* Config)
 
 void TYClass_DrawText::QView_DoPropChange(TY_Quarvo* Config)
 {
-    if (QView_IAmQVClassHandler(Config) != this) return;
+    if (QView_IAmQVClassHandler(Config) != this || !QView_IsOwnConfig(Config)) return;
     Params()->SetText(Config->GetPVString(2));
     CalcDrawDC();
     if (IQuarvoGraphic* graphic = GetGraphic()) graphic->RequestRedraw();

@@ -123,6 +123,10 @@ class TYClass_DrawText : public TYClass_GraphicElementar, public IQuarvoGraphicT
 
     // ---- Quick view and portal ----
     TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    // A reference named with the user class name for a text selection the
+    // element handles; preparing and changes only for a selection whose
+    // reference names this element (or none).
+    void QView_AddElementReferences(TY_Quarvo* Config, quint64 ElementTypes, TY_Quarvo* References) override;
     bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
     void QView_DoPropChange(TY_Quarvo* Config) override;
     QString PORTAL_RenderDiv(const TWO_System& World) override;

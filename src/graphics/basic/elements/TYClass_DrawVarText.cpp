@@ -248,9 +248,16 @@ TY_Quarvo* TYClass_DrawVarText::QView_IAmQVClassHandler(TY_Quarvo* Config)
     return nullptr;
 }
 
+void TYClass_DrawVarText::QView_AddElementReferences(TY_Quarvo* Config, quint64 ElementTypes,
+                                                     TY_Quarvo* References)
+{
+    if (Config && Config->IsClassType(kQVCTextSelElementClassID))
+        TYClass_DrawText::QView_AddElementReferences(Config, ElementTypes, References);
+}
+
 bool TYClass_DrawVarText::QView_PrepareConfigClass(TY_Quarvo* Config)
 {
-    if (QView_IAmQVClassHandler(Config) != this) return false;
+    if (QView_IAmQVClassHandler(Config) != this || !QView_IsOwnConfig(Config)) return false;
     if (Config->IsClassType(kQVCPrintPageStartNumberClassID)) {
         qint32 start = 1;
         GetSetPrnActPage(start, true);
@@ -264,7 +271,7 @@ bool TYClass_DrawVarText::QView_PrepareConfigClass(TY_Quarvo* Config)
 
 void TYClass_DrawVarText::QView_DoPropChange(TY_Quarvo* Config)
 {
-    if (QView_IAmQVClassHandler(Config) != this) return;
+    if (QView_IAmQVClassHandler(Config) != this || !QView_IsOwnConfig(Config)) return;
     if (Config->IsClassType(kQVCPrintPageStartNumberClassID)) {
         qint32 start = Config->GetPVInt32(1);
         GetSetPrnActPage(start, false);

@@ -65,6 +65,9 @@ class TYClass_DrawVarText : public TYClass_DrawText {
 
     // ---- Quick view and portal ----
     TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    // References only for the text selection (the print-page start number
+    // names no element).
+    void QView_AddElementReferences(TY_Quarvo* Config, quint64 ElementTypes, TY_Quarvo* References) override;
     bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
     void QView_DoPropChange(TY_Quarvo* Config) override;
     bool QView_SelectorParamChange(const QString& SelectorName, const QString& Param) override;

@@ -10,44 +10,15 @@
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 namespace {
-
-// A stand-in for the quick view's print-page start number (491): the
-// start number in property 1.
-#define TYTestQVC_PrintPage_ITEMS(X) X(VALUE, 1, TY_PropertyInt32, Int32, StartNumber, SetStartNumber, "")
-class TYTestQVC_PrintPage : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_PrintPage, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_PrintPage)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_PrintPage)
-QUARVO_ITEMS_IMPL(TYTestQVC_PrintPage)
-
-// A stand-in for the quick view's text selection element (499): the text
-// in property 2, whether it is rich text in property 3.
-#define TYTestQVC_TextSel_ITEMS(X)                                                                           \
-    X(VALUE, 2, TY_PropertyString, String, SelText, SetSelText, "")                                          \
-    X(VALUE, 3, TY_PropertyByte, Byte, SelRTF, SetSelRTF, "")
-class TYTestQVC_TextSel : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_TextSel, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_TextSel)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_TextSel)
-QUARVO_ITEMS_IMPL(TYTestQVC_TextSel)
 
 class VarText : public StandardElements {
 protected:
@@ -376,8 +347,9 @@ TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
     Text->DATA_HandleFrameQueryNames(QStringLiteral("B"), QStringLiteral("D"), nullptr);
 
     // The print-page configuration only for a text with the macro.
-    RegisterQuarvoClass<TYTestQVC_PrintPage>(491);
-    auto config = TY_Quarvo::CreateRoot<TYTestQVC_PrintPage>();
+    // The quick view's own settings.
+    RegisterQuarvoClass<TYClass_QVC_PrintPageStartNumber>(491);
+    auto config = TY_Quarvo::CreateRoot<TYClass_QVC_PrintPageStartNumber>();
     Params()->SetText(QStringLiteral("no page"));
     EXPECT_EQ(Text->QView_IAmQVClassHandler(config.get()), nullptr);
     Params()->SetText(QStringLiteral("Page $%PrnPage@4$"));
@@ -389,15 +361,15 @@ TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
     EXPECT_EQ(Params()->Text(), QStringLiteral("Page $%PrnPage@9$"));
 
     // The text selection only when the text allows quick configuration.
-    RegisterQuarvoClass<TYTestQVC_TextSel>(499);
-    auto selection = TY_Quarvo::CreateRoot<TYTestQVC_TextSel>();
+    RegisterQuarvoClass<TYClass_QVC_TextSelElement>(499);
+    auto selection = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
     Params()->SetText(QStringLiteral("Site $LONGNAME$"));
     EXPECT_EQ(Text->QView_IAmQVClassHandler(selection.get()), nullptr);
     Params()->SetAllowQuickConfig(true);
     ASSERT_TRUE(Text->QView_PrepareConfigClass(selection.get()));
-    EXPECT_EQ(selection->SelText(), QStringLiteral("Site $LONGNAME$"));
-    EXPECT_EQ(selection->SelRTF(), 0);
-    selection->SetSelText(QStringLiteral("Plan $LONGNAME$"));
+    EXPECT_EQ(selection->Text(), QStringLiteral("Site $LONGNAME$"));
+    EXPECT_FALSE(selection->AsRTF());
+    selection->SetText(QStringLiteral("Plan $LONGNAME$"));
     Text->QView_DoPropChange(selection.get());
     EXPECT_EQ(Params()->Text(), QStringLiteral("Plan $LONGNAME$"));
     EXPECT_EQ(Text->OutPutText, QStringLiteral("Plan $LONGNAME$")) << "recalculated";
@@ -407,6 +379,75 @@ TEST_F(VarText, FrameQueryRenamesAndQuickViewHooks)
     EXPECT_EQ(Text->GetMinElWide(-1, unused, beg, end), 300);
     EXPECT_EQ(Text->GetMinElWide(120, unused, beg, end), 120);
     EXPECT_EQ(beg, 0);
+}
+
+// A text selection belongs to the text its reference names: each text that
+// handles it offers itself, and the document, which hands a change to every
+// handling text, changes only the named one (a selection without reference,
+// as a portal page fills it, still reaches every handling text).
+TEST_F(VarText, ATextSelectionChangesOnlyTheTextItsReferenceNames)
+{
+    InstallQuarvoGraphicsQuickViewService();
+    struct TUninstall {
+        ~TUninstall()
+        {
+            TYClass_Graphic::SetQuickViewService({});
+            TYClass_GraphicElementar::SetQuickViewReferences({});
+        }
+    } uninstall;
+    RegisterQuarvoClass<TYClass_QVC_PrintPageStartNumber>(491);
+    RegisterQuarvoClass<TYClass_QVC_TextSelElement>(499);
+    RegisterQuarvoClass<TYClass_QVC_ElementReference>(1049);
+    RegisterQuarvoClass<TYClass_QVC_ElementReferences>(1050);
+    auto* plain = Frame->AddChild<TYClass_DrawText>();
+    plain->TextO()->TextParams()->SetText(QStringLiteral("Title"));
+    plain->TextO()->TextParams()->SetAllowQuickConfig(true);
+    Params()->SetText(QStringLiteral("Page $%PrnPage@4$ of $LONGNAME$"));
+    Params()->SetAllowQuickConfig(true);
+    auto selection = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
+    auto page = TY_Quarvo::CreateRoot<TYClass_QVC_PrintPageStartNumber>();
+    auto references = TY_Quarvo::CreateRoot<TYClass_QVC_ElementReferences>();
+    const quint64 texts = (quint64(1) << YLOT_DrawText) | (quint64(1) << YLOT_DrawVarText);
+    auto offered = [&](TY_Quarvo* Config, quint64 Types) {
+        references->FreeAll();
+        for (TYClass_DrawText* text : {plain, static_cast<TYClass_DrawText*>(Text)})
+            text->QView_AddElementReferences(Config, Types, references.get());
+        QList<const TY_Quarvo*> elements;
+        for (int i = 0; i < references->Count(); ++i) {
+            EXPECT_EQ(
+                references->ReferenceAt(i)->ReferenceName(),
+                static_cast<TY_Quarvo*>(references->ReferenceAt(i)->FElementarReference)->GetUserClassName());
+            elements << references->ReferenceAt(i)->FElementarReference;
+        }
+        return elements;
+    };
+    EXPECT_EQ(offered(selection.get(), texts), (QList<const TY_Quarvo*>{plain, Text}));
+    EXPECT_EQ(offered(selection.get(), quint64(1) << YLOT_DrawVarText), QList<const TY_Quarvo*>{Text});
+    ASSERT_EQ(Text->QView_IAmQVClassHandler(page.get()), Text);
+    EXPECT_TRUE(offered(page.get(), texts).isEmpty()) << "a start number names no text";
+    plain->TextO()->TextParams()->SetAllowQuickConfig(false);
+    EXPECT_EQ(offered(selection.get(), texts), QList<const TY_Quarvo*>{Text});
+    plain->TextO()->TextParams()->SetAllowQuickConfig(true);
+
+    // The selection names the plain text.
+    ASSERT_EQ(offered(selection.get(), texts).size(), 2);
+    selection->QVC_ElementReference()->AssignRuntime(references->ReferenceAt(0));
+    EXPECT_FALSE(Text->QView_PrepareConfigClass(selection.get()));
+    ASSERT_TRUE(plain->QView_PrepareConfigClass(selection.get()));
+    EXPECT_EQ(selection->Text(), QStringLiteral("Title"));
+    selection->SetText(QStringLiteral("New title"));
+    for (TYClass_DrawText* text : {plain, static_cast<TYClass_DrawText*>(Text)})
+        text->QView_DoPropChange(selection.get());
+    EXPECT_EQ(plain->TextO()->TextParams()->Text(), QStringLiteral("New title"));
+    EXPECT_EQ(Params()->Text(), QStringLiteral("Page $%PrnPage@4$ of $LONGNAME$"));
+    // The start number is every handler's.
+    EXPECT_TRUE(Text->QView_PrepareConfigClass(page.get()));
+    EXPECT_EQ(page->StartNumber(), 4);
+
+    // Without a reference every handling text takes the selection.
+    selection->QVC_ElementReference()->FElementarReference = nullptr;
+    Text->QView_DoPropChange(selection.get());
+    EXPECT_EQ(Params()->Text(), QStringLiteral("New title"));
 }
 
 }  // namespace

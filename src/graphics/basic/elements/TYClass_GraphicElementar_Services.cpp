@@ -136,6 +136,14 @@ void TYClass_GraphicElementar::PORTAL_AddLayoutQueryNames(const TY_Quarvo* LinkO
     if (link && link->GetDestinationLayout(layout)) PORTAL_AddLayoutQueryNames(layout, Tree);
 }
 
+void TYClass_GraphicElementar::PORTAL_AddLayoutQVCNames(const TY_Quarvo* LinkObject, QStringList& List) const
+{
+    if (!LinkObject) return;
+    const auto* link = static_cast<const TYClass_YLLink*>(LinkObject->GetParentClass(TYClass_YLLink::QClass));
+    QString layout;
+    if (link && link->GetDestinationLayout(layout)) PORTAL_AddLayoutQVCNames(layout, List);
+}
+
 namespace {
 
 // The location variables of the object's type (calculated parameters, kind

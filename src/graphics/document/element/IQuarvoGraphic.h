@@ -161,6 +161,9 @@ public:
     virtual void SITEPLAN_GetNames(QStringList& Names) const = 0;
     // The site plan of that name (ignoring case), or null.
     virtual TY_Quarvo* SITEPLAN_GetByName(const QString& AName) const = 0;
+    // The quick view's site-plan scale filled anew from the main site plan
+    // (after a grid fit or a scale the quick view set).
+    virtual void SITEPLAN_ScaleToQuickView() = 0;
     // The legend element linked to AObject, or null.
     virtual TYClass_GraphicElementar* LEGEND_GetLinkedLegend(TY_Quarvo* AObject) const = 0;
 };
@@ -176,6 +179,9 @@ public:
     virtual TY_Quarvo* QView_FindSelectorInstance(const QString& SelectorName) const = 0;
     // The quick-view class that handles Config, or null.
     virtual TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo* Config) const = 0;
+    // The quick-view classes of the layout file AName + ".YLO" beside this
+    // document, one choice-list line each ("caption [ID]" with its image).
+    virtual void QView_GetLayoutClasses(const QString& AName, QStringList& List) const = 0;
 };
 
 class IQuarvoGraphic : public IQuarvoGraphicDocument,

@@ -24,6 +24,8 @@
 // computed in 64 bits and kept within 32; page values round halves to even.
 #pragma once
 
+#include <functional>
+
 #include "core/IQuarvoGraphicElementar.h"
 #include "core/TY_Quarvo.h"
 #include "foundation/helpers/Ext_math.h"
@@ -438,6 +440,30 @@ class TYClass_GraphicElementar : public TY_Quarvo,
                                             TY_Quarvo* /*References*/)
     {
     }
+    // The quick view's element references for the elements below it: the
+    // quick-view library installs how a reference is added to a reference
+    // list and read from a setting (text and data-sequence range).
+    struct TQuickViewReferences {
+        std::function<bool(TY_Quarvo* References, const QString& Name, TY_Quarvo* Element, TY_Quarvo* Detail)>
+            Add;
+        std::function<bool(const TY_Quarvo* Config, TY_Quarvo*& Element, TY_Quarvo*& Detail)> OfConfig;
+    };
+    static void SetQuickViewReferences(TQuickViewReferences Service);
+    // False (nothing added) without the service or for another list.
+    static bool QView_AddElementReference(TY_Quarvo* References, const QString& Name, TY_Quarvo* Element,
+                                          TY_Quarvo* Detail);
+    // True when Config's own reference names an element (then Element, and
+    // Detail for a part of it).
+    static bool QView_ConfigElementReference(const TY_Quarvo* Config, TY_Quarvo*& Element,
+                                             TY_Quarvo*& Detail);
+    // A setting is this element's own unless its reference names another
+    // element (a setting without reference, as a portal page fills it, is
+    // every handler's).
+    bool QView_IsOwnConfig(const TY_Quarvo* Config) const;
+    // Whether the element may offer itself a reference for Config: its type
+    // is in ElementTypes (a set of element types, bit n for type n), its
+    // layer is visible and it handles Config.
+    bool QView_MayOfferReference(TY_Quarvo* Config, quint64 ElementTypes);
     virtual TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* /*Config*/) { return nullptr; }
     virtual bool QView_PrepareConfigClass(TY_Quarvo* /*Config*/) { return false; }
     virtual void QView_DoPropChange(TY_Quarvo* /*Config*/) {}
@@ -863,6 +889,12 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // the standard element library); nothing without graphic or layout.
     void PORTAL_AddLayoutQueryNames(const QString& DestinationLayout, TYClass_QuarvoTree* Tree) const;
     void PORTAL_AddLayoutQueryNames(const TY_Quarvo* LinkObject, TYClass_QuarvoTree* Tree) const;
+    // The quick-view classes a link's destination layout offers, one
+    // choice-list line each ("caption [ID]"), named by the layout or by the
+    // nearest portal link at or above LinkObject; nothing without graphic
+    // or layout.
+    void PORTAL_AddLayoutQVCNames(const QString& DestinationLayout, QStringList& List) const;
+    void PORTAL_AddLayoutQVCNames(const TY_Quarvo* LinkObject, QStringList& List) const;
     // The parameter tree of a portal link editor, by the class of
     // LinkObject (built with the link classes in the standard element
     // library). CurrentObject may be null.

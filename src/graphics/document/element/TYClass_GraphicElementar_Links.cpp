@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -385,8 +386,72 @@ void TYClass_GraphicElementar::PORTAL_AddLayoutQueryNames(const QString& Destina
         graphic->PORTAL_AddLayoutQueryNames(DestinationLayout, Tree);
 }
 
+void TYClass_GraphicElementar::PORTAL_AddLayoutQVCNames(const QString& DestinationLayout,
+                                                        QStringList& List) const
+{
+    const IQuarvoGraphic* graphic = GetGraphic();
+    if (graphic && !DestinationLayout.isEmpty()) graphic->QView_GetLayoutClasses(DestinationLayout, List);
+}
+
 // ---- Quick view
 // ---------------------------------------------------------------------------------------------
+
+namespace {
+
+struct TQuickViewReferencesHolder {
+    std::mutex Lock;
+    TYClass_GraphicElementar::TQuickViewReferences Service;
+};
+
+TQuickViewReferencesHolder& QuickViewReferences()
+{
+    static TQuickViewReferencesHolder Holder;
+    return Holder;
+}
+
+TYClass_GraphicElementar::TQuickViewReferences CurrentQuickViewReferences()
+{
+    std::lock_guard lock(QuickViewReferences().Lock);
+    return QuickViewReferences().Service;
+}
+
+}  // namespace
+
+void TYClass_GraphicElementar::SetQuickViewReferences(TQuickViewReferences Service)
+{
+    std::lock_guard lock(QuickViewReferences().Lock);
+    QuickViewReferences().Service = std::move(Service);
+}
+
+bool TYClass_GraphicElementar::QView_AddElementReference(TY_Quarvo* References, const QString& Name,
+                                                         TY_Quarvo* Element, TY_Quarvo* Detail)
+{
+    const TQuickViewReferences service = CurrentQuickViewReferences();
+    return References && service.Add && service.Add(References, Name, Element, Detail);
+}
+
+bool TYClass_GraphicElementar::QView_ConfigElementReference(const TY_Quarvo* Config, TY_Quarvo*& Element,
+                                                            TY_Quarvo*& Detail)
+{
+    Element = nullptr;
+    Detail = nullptr;
+    const TQuickViewReferences service = CurrentQuickViewReferences();
+    return Config && service.OfConfig && service.OfConfig(Config, Element, Detail) && Element;
+}
+
+bool TYClass_GraphicElementar::QView_MayOfferReference(TY_Quarvo* Config, quint64 ElementTypes)
+{
+    const int type = ElementType();
+    const bool listed = type >= 0 && type < 64 && ((ElementTypes >> type) & 1u);
+    return Config && listed && ElementInVisibleLayer() && QView_IAmQVClassHandler(Config) == this;
+}
+
+bool TYClass_GraphicElementar::QView_IsOwnConfig(const TY_Quarvo* Config) const
+{
+    TY_Quarvo* element = nullptr;
+    TY_Quarvo* detail = nullptr;
+    return !QView_ConfigElementReference(Config, element, detail) || element == this;
+}
 
 QString TYClass_GraphicElementar::QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText)
 {

@@ -11,6 +11,7 @@
 #include "core/TY_QuarvoTree.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 
 #include <thread>
 
@@ -667,26 +668,11 @@ TEST_F(FrameSystemsMulti, InALayoutTheMultiFrameStoresNoObjects)
     EXPECT_EQ(frame->FrameElements()->Projects()->Count(), 1);
 }
 
-// The quick view's start-elevation setting as the frame reads it (class
-// 913, ident 1 StartElevation).
-#define TYTestQVC_StartElevation_ITEMS(X)                                                                    \
-    X(VALUE, 1, TY_PropertyReal, Real, StartElevation, SetStartElevation, "StartElevation")
-class TYTestQVC_StartElevation : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_StartElevation, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_StartElevation)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_StartElevation)
-QUARVO_ITEMS_IMPL(TYTestQVC_StartElevation)
-
+// The quick view's own start-elevation setting (class 913).
 TEST_F(FrameSystemsMulti, TheQuickViewSetsTheStartElevationOnlyWhileTheUserGivesIt)
 {
-    RegisterQuarvoClass<TYTestQVC_StartElevation>(913);
-    auto config = TY_Quarvo::CreateRoot<TYTestQVC_StartElevation>();
+    RegisterQuarvoClass<TYClass_QVC_MFrameStartElevation>(913);
+    auto config = TY_Quarvo::CreateRoot<TYClass_QVC_MFrameStartElevation>();
     TYClass_MObjectFrame* frame = NewFrame({1, 2}, ProjectParams.get());
     frame->FrameElevation()->SetStartElevation(95.5);
     struct Case {

@@ -181,6 +181,18 @@ void SitePlansFromLayoutOverview(TYClass_Graphic& Doc, const TYClass_YQResult* R
     }
 }
 
+// The plan fills the class (scale, minimum corner, fit step); the window
+// shows the new values.
+void SitePlanScaleToQuickView(TYClass_Graphic& Doc)
+{
+    TYClass_SitePlan* plan = MainSitePlan(Doc);
+    TY_Quarvo* config = Doc.QVConfig();
+    if (!plan || !config) return;
+    TY_Quarvo* scale = config->FindClass(kQVCSiteplanScaleClassID);
+    if (!scale || !plan->QView_PrepareConfigClass(scale)) return;
+    Doc.PostWindowMessage(26, 10);
+}
+
 }  // namespace
 
 void InstallSectionsService()
@@ -194,6 +206,7 @@ void InstallSectionsService()
     service.SitePlanByName = &SitePlanByName;
     service.PreparePage = &PrepareSectionPage;
     service.SitePlansFromLayoutOverview = &SitePlansFromLayoutOverview;
+    service.SitePlanScaleToQuickView = &SitePlanScaleToQuickView;
     TYClass_Graphic::SetSectionsService(std::move(service));
 }
 
@@ -334,16 +347,6 @@ qint32 TYClass_Graphic::SECTION_LoadLayers(const QString& LayerData,
     }
     RenumberElements();
     return added;
-}
-
-void TYClass_Graphic::SITEPLAN_ScaleToQuickView()
-{
-    TYClass_SitePlan* plan = MainSitePlan(*this);
-    TY_Quarvo* config = QVConfig();
-    if (!plan || !config) return;
-    TY_Quarvo* scale = config->FindClass(kQVCSiteplanScaleClassID);
-    if (!scale || !plan->QView_PrepareConfigClass(scale)) return;
-    PostWindowMessage(26, 10);
 }
 
 // ---- Legends

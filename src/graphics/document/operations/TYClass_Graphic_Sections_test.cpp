@@ -12,7 +12,10 @@
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/logs/section/TYClass_SectionLayerInfos.h"
 #include "graphics/logs/section/TYClass_SectionObjects.h"
@@ -21,6 +24,7 @@
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
 #include <QCoreApplication>
@@ -355,24 +359,9 @@ public:
 };
 QUARVO_CLASS_IMPL(TYTest_MapFrame)
 
-// Stand-ins for the quick view's configuration (446) holding the site
-// plan's scale class (1076: 1 MapScale, 2 MinX, 3 MinY).
-#define TYTest_QVSiteplanScale_ITEMS(X)                                                                      \
-    X(VALUE, 1, TY_PropertyReal, Real, MapScale, SetMapScale, "MapScale")                                    \
-    X(VALUE, 2, TY_PropertyReal, Real, MinX, SetMinX, "MinX")                                                \
-    X(VALUE, 3, TY_PropertyReal, Real, MinY, SetMinY, "MinY")
-class TYTest_QVSiteplanScale : public TY_Quarvo {
-    QUARVO_CLASS(TYTest_QVSiteplanScale, TY_Quarvo)
-    QUARVO_ITEMS(TYTest_QVSiteplanScale)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTest_QVSiteplanScale)
-QUARVO_ITEMS_IMPL(TYTest_QVSiteplanScale)
-
+// A stand-in for the quick view's configuration (446): a plain collection
+// that holds the site plan's real scale class (1076), where the
+// configuration holds its run-time instances.
 #define TYTest_QVConfig_ITEMS(X) X(COLLECTION, TY_Quarvo, "")
 class TYTest_QVConfig : public TY_Quarvo {
     QUARVO_CLASS(TYTest_QVConfig, TY_Quarvo)
@@ -398,7 +387,7 @@ protected:
         RegisterGraphicElementTestClasses();
         RegisterQuarvoClass<TYTest_MapPicture>(60190);
         RegisterQuarvoClass<TYTest_MapFrame>(60191);
-        RegisterQuarvoClass<TYTest_QVSiteplanScale>(1076);
+        RegisterQuarvoClass<TYClass_QVC_SiteplanScale>(1076);
         RegisterQuarvoClass<TYTest_QVConfig>(TYClass_Graphic::kQVConfigClassID);
         RegisterQuarvoClasses();
         Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
@@ -557,14 +546,85 @@ TEST_F(DocumentParts, TheQuickViewsScaleClassTakesTheMainSitePlansValues)
     QCoreApplication::processEvents();
     EXPECT_FALSE(sink.Has(26)) << "no scale class, nothing posted";
 
-    auto* scale = Doc->QVConfig()->AddClassToCollection<TYTest_QVSiteplanScale>();
+    // The quick view's service fills the class's run-time start step.
+    InstallQuarvoGraphicsQuickViewService();
+    struct TUninstall {
+        ~TUninstall() { TYClass_Graphic::SetQuickViewService({}); }
+    } uninstall;
+    plan->SitePlanParams()->FitStepWide = 500;
+    auto* scale = Doc->QVConfig()->AddClassToCollection<TYClass_QVC_SiteplanScale>();
+    // A plan that does not show the layout overview offers nothing.
+    Doc->SITEPLAN_ScaleToQuickView();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sink.Has(26));
+    EXPECT_NE(scale->MapScale(), 5000.0);
+
+    plan->SetUseInLayoutOverview(true);
     Doc->SITEPLAN_ScaleToQuickView();
     QCoreApplication::processEvents();
     EXPECT_EQ(scale->MapScale(), 5000.0);
     EXPECT_EQ(scale->MinX(), 3500100.0);
     EXPECT_EQ(scale->MinY(), 5600200.0);
+    EXPECT_EQ(scale->StartStep, 500.0);
     ASSERT_FALSE(sink.Calls.empty());
     EXPECT_EQ(sink.Calls.back(), std::make_pair(26, qint64(10)));
+    Doc->SetWindowSink(nullptr);
+}
+
+// The master plan tells the quick view after a scale the quick view set and
+// after a grid fit: the class is filled anew and the window shown it; a
+// refused scale tells nothing.
+TEST_F(DocumentParts, TheMainSitePlanTellsTheQuickViewAfterAScaleAndAfterAGridFit)
+{
+    InstallQuarvoGraphicsQuickViewService();
+    struct TUninstall {
+        ~TUninstall() { TYClass_Graphic::SetQuickViewService({}); }
+    } uninstall;
+    TSectionWorkSink sink;
+    Doc->SetWindowSink(&sink);
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(Doc->MasterSitePlan());
+    ASSERT_NE(plan, nullptr);
+    plan->SetUseInLayoutOverview(true);
+    TYClass_SitePlanParams* params = plan->SitePlanParams();
+    params->SetFinalExtent({1000, 3000, 2000, 3000});
+    auto* scale = Doc->QVConfig()->AddClassToCollection<TYClass_QVC_SiteplanScale>();
+
+    scale->SetMapScale(10000);
+    scale->SetMinX(-1);
+    plan->QView_DoPropChange(scale, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(params->MapScale(), 10000);
+    EXPECT_EQ(scale->MinX(), params->FinalMinR) << "filled anew from the plan";
+    EXPECT_TRUE(sink.Has(26));
+
+    sink.Calls.clear();
+    scale->SetMapScale(0);
+    plan->QView_DoPropChange(scale, 0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(sink.Has(26)) << "a refused scale tells nothing";
+
+    // A grid fit: the class takes the fitted corner and the fit step.
+    params->QVScaleSetting = false;
+    params->SetAutoFrame(true);
+    params->SetDefineMapSize(true);
+    params->SetMapSizeX(1000);
+    params->SetMapSizeY(500);
+    plan->SitePlanScenes()->CheckDefaultScenes();
+    TYClass_SitePlanGrid* grid = plan->SitePlanScenes()->Scenes()[0]->Frame()->Grid();
+    grid->SetUseStepCount(true);
+    grid->SetStepCount(5);
+    params->SetMinRP(3500123);
+    params->SetMaxRP(3502987);
+    params->SetMinHP(5600050);
+    params->SetMaxHP(5601020);
+    plan->CalculateFinalExtent();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(params->FinalValuesFited);
+    EXPECT_TRUE(sink.Has(26));
+    EXPECT_EQ(scale->StartStep, params->FitStepWide);
+    EXPECT_EQ(scale->MinX(), params->FitFinalMinR);
+    EXPECT_EQ(scale->MinY(), params->FitFinalMinH);
+    EXPECT_EQ(scale->MapScale(), params->MapScale());
     Doc->SetWindowSink(nullptr);
 }
 

@@ -7,6 +7,79 @@
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/document/quickview/TYClass_QVLayouts.h"
 
+namespace {
+
+// One line per offered class that is a quick-view setting: its caption and
+// ID, its image (the tree line's where it has none).
+void ListLayoutClasses(const TYClass_Graphic& Layout, QStringList& List)
+{
+    const TYClass_GraphicQVConfig* config = QViewConfig(Layout);
+    if (!config) return;
+    const TYClass_GraphicQVClasses* classes = config->GraphicQVClasses();
+    for (int i = 0; i < classes->Count(); ++i) {
+        const auto* item = classes->At<TYClass_GraphicQVClass>(i);
+        if (!item) continue;
+        QString name;
+        qint32 image = -1;
+        const TY_ClassInfo* info = GetQuarvoClassInfo(item->QVClassID(), name, image);
+        if (!info || !info->InheritsFrom(TYClass_QVC_Elementar::QClass)) continue;
+        TY_Quarvo::TabList_AddListItem(
+            List, name + QStringLiteral(" [") + QString::number(item->QVClassID()) + QLatin1Char(']'),
+            image >= 0 ? image : kQVLayoutClassTreeLineImage);
+    }
+}
+
+}  // namespace
+
+void InstallQuarvoGraphicsQuickViewService()
+{
+    TYClass_Graphic::TQuickViewService service;
+    service.RefreshClasses = [](TYClass_Graphic& Graphic) { Graphic.QView_RefreshClasses(); };
+    service.GetQVClassHandler = [](const TYClass_Graphic& Graphic, TY_Quarvo* Config) {
+        return Graphic.QView_FindQVClassHandler(Config);
+    };
+    service.SelectorInstanceByName = [](const TYClass_Graphic& Graphic, const QString& Name) {
+        return const_cast<TYClass_Graphic&>(Graphic).QView_SelectorInstanceByName(Name);
+    };
+    service.ReplaceSelectorContent = [](TYClass_Graphic& Graphic, const QString& Text, bool AsRTF,
+                                        QString& Result, bool& Changed) {
+        Graphic.QView_ReplaceSelectorContent(Text, AsRTF, Result, Changed);
+    };
+    service.AddCalculatedLocTypeVars = [](TYClass_Graphic& Graphic, TLTO_CalculatedLocTypeVars& Vars) {
+        if (TYClass_GraphicQVConfig* config = QViewConfig(Graphic))
+            config->GraphicQVClasses()->AddCalculatedLocTypeVars(Vars);
+    };
+    service.LayoutClasses = &ListLayoutClasses;
+    service.SetSitePlanScale = [](TY_Quarvo* Config, double MapScale, double MinX, double MinY,
+                                  double StartStep) {
+        auto* scale = dynamic_cast<TYClass_QVC_SiteplanScale*>(Config);
+        if (!scale) return false;
+        scale->SetParams(MapScale, MinX, MinY, StartStep);
+        return true;
+    };
+    TYClass_Graphic::SetQuickViewService(std::move(service));
+
+    TYClass_GraphicElementar::TQuickViewReferences references;
+    references.Add = [](TY_Quarvo* References, const QString& Name, TY_Quarvo* Element, TY_Quarvo* Detail) {
+        auto* list = QuarvoCast<TYClass_QVC_ElementReferences>(References);
+        if (!list) return false;
+        list->AddReference(Name, Element, Detail);
+        return true;
+    };
+    references.OfConfig = [](const TY_Quarvo* Config, TY_Quarvo*& Element, TY_Quarvo*& Detail) {
+        const TYClass_QVC_ElementReference* reference = nullptr;
+        if (const auto* range = dynamic_cast<const TYClass_QVC_DataSeqRangeSelElement*>(Config))
+            reference = range->QVC_ElementReference();
+        else if (const auto* text = dynamic_cast<const TYClass_QVC_TextSelElement*>(Config))
+            reference = text->QVC_ElementReference();
+        if (!reference) return false;
+        Element = reference->FElementarReference;
+        Detail = reference->FDetailReference;
+        return true;
+    };
+    TYClass_GraphicElementar::SetQuickViewReferences(std::move(references));
+}
+
 void RegisterQuarvoGraphicsQuickViewClasses()
 {
     EnsureQuarvoTableClass<TYClass_GraphicQVConfig>();
@@ -66,21 +139,7 @@ void RegisterQuarvoGraphicsQuickViewClasses()
     EnsureQuarvoTableClass<TYClass_FavouredLayout>();
     EnsureQuarvoTableClass<TYClass_FavouredLayouts>();
     EnsureQuarvoTableClass<TYClass_FavouredQueryLayouts>();
-    TYClass_Graphic::SetQuickViewService(
-        {[](TYClass_Graphic& Graphic) { Graphic.QView_RefreshClasses(); },
-         [](const TYClass_Graphic& Graphic, TY_Quarvo* Config) {
-             return Graphic.QView_FindQVClassHandler(Config);
-         },
-         [](const TYClass_Graphic& Graphic, const QString& Name) {
-             return const_cast<TYClass_Graphic&>(Graphic).QView_SelectorInstanceByName(Name);
-         },
-         [](TYClass_Graphic& Graphic, const QString& Text, bool AsRTF, QString& Result, bool& Changed) {
-             Graphic.QView_ReplaceSelectorContent(Text, AsRTF, Result, Changed);
-         },
-         [](TYClass_Graphic& Graphic, TLTO_CalculatedLocTypeVars& Vars) {
-             if (TYClass_GraphicQVConfig* config = QViewConfig(Graphic))
-                 config->GraphicQVClasses()->AddCalculatedLocTypeVars(Vars);
-         }});
+    InstallQuarvoGraphicsQuickViewService();
 }
 
 void AddQuarvoGraphicsQuickViewClassRegistration()

@@ -5,7 +5,12 @@
 #include "graphics/document/quickview/QuickViewTestFixture_test.h"
 #include "model/queries/object/TYClass_Selector.h"
 
+#include "graphics/basic/elements/TYClass_YLLink.h"
+
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -300,6 +305,62 @@ TEST_F(QuickViewTest, RightClickInAQuickLayoutIgnoresTheSelectionAndGroups)
     Doc->G4_RightInfoOK(nullptr, {1050, 1050}, info);
     EXPECT_NE(info.RightElement, group);
     Q_UNUSED(inGroup);
+}
+
+// A link editor lists the quick-view classes a neighbouring layout offers:
+// only its settings (an unknown ID and a class that is no setting are left
+// out), "caption [ID]" with the class's image, in the layout's order; only
+// for a layout file of the document's own folder.
+TEST_F(QuickViewTest, TheClassesOfANeighbouringLayoutForTheLinkEditors)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    auto neighbour = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    TYClass_GraphicQVClasses* offered = QViewConfig(*neighbour)->GraphicQVClasses();
+    for (quint16 id : {quint16(1076), quint16(65000), TYClass_Graphic::kQVConfigClassID, quint16(492)})
+        offered->AddClassToCollection<TYClass_GraphicQVClass>()->SetQVClassID(id);
+    neighbour->SaveToFile(dir.filePath(QStringLiteral("Borehole.YLO")));
+    neighbour->SaveToFile(dir.filePath(QStringLiteral("sub/Deeper.YLO")));
+    QFile broken(dir.filePath(QStringLiteral("Broken.YLO")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a layout");
+    broken.close();
+
+    auto line = [](quint16 ID) {
+        QString name;
+        qint32 image = -1;
+        GetQuarvoClassInfo(ID, name, image);
+        return QString::number(image) + QLatin1Char('\t') + name + QStringLiteral(" [") +
+               QString::number(ID) + QLatin1Char(']');
+    };
+    TYTestQV_Handler* element = AddHandler({});
+    auto classes = [&](const QString& Name) {
+        QStringList list;
+        element->PORTAL_AddLayoutQVCNames(Name, list);
+        return list;
+    };
+    EXPECT_TRUE(classes(QStringLiteral("Borehole")).isEmpty()) << "a document without a file";
+    Doc->SetClassFileName(dir.filePath(QStringLiteral("Main.YLO")));
+    const QStringList expected{line(1076), line(492)};
+    EXPECT_EQ(classes(QStringLiteral("Borehole")), expected);
+    QStringList direct;
+    Doc->QView_GetLayoutClasses(QStringLiteral("Borehole"), direct);
+    EXPECT_EQ(direct, expected);
+    for (const char* name : {"sub/Deeper", "../Borehole", "Broken", "Missing", ""})
+        EXPECT_TRUE(classes(QString::fromLatin1(name)).isEmpty()) << name;
+
+    // Through a portal link: the link names the destination layout.
+    auto link = TY_Quarvo::CreateRoot<TYClass_YLLink>();
+    link->SetLinkType(ylinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Borehole"));
+    QStringList linked;
+    element->PORTAL_AddLayoutQVCNames(link->LinkGetPortalPage(), linked);
+    EXPECT_EQ(linked, expected);
+    link->SetLinkType(ylinkt_None);
+    linked.clear();
+    element->PORTAL_AddLayoutQVCNames(link->LinkGetPortalPage(), linked);
+    EXPECT_TRUE(linked.isEmpty()) << "a link that names no layout";
 }
 
 }  // namespace

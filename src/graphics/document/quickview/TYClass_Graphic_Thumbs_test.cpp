@@ -159,7 +159,13 @@ TEST_F(QuickViewTest, TheMasterSitePlanHandlesItsScaleAndLeavesTheBadGraphFlag)
     auto* plan = dynamic_cast<TYClass_SitePlan*>(Doc->MasterSitePlan());
     ASSERT_NE(plan, nullptr);
     plan->SitePlanParams()->SetFinalExtent({1000, 3000, 2000, 3000});
+    plan->SitePlanParams()->FitStepWide = 250;
     Offer(1076);
+    // Not showing the layout overview, the plan handles nothing: the
+    // instance is freed at once.
+    Doc->QView_RefreshClasses();
+    EXPECT_EQ(Configs().Count(), 0);
+    plan->SetUseInLayoutOverview(true);
     Doc->QView_RefreshClasses();
     ASSERT_EQ(Configs().Count(), 1);
     auto* scale = dynamic_cast<TYClass_QVC_SiteplanScale*>(Configs().AtQuarvo(0));
@@ -168,6 +174,7 @@ TEST_F(QuickViewTest, TheMasterSitePlanHandlesItsScaleAndLeavesTheBadGraphFlag)
     EXPECT_EQ(scale->MapScale(), plan->SitePlanParams()->MapScale());
     EXPECT_EQ(scale->MinX(), 1000);
     EXPECT_EQ(scale->MinY(), 2000);
+    EXPECT_EQ(scale->StartStep, 250) << "the fit step is the class's start step";
     for (bool bad : {false, true}) {
         SCOPED_TRACE(bad);
         Doc->IsBadGraph = bad;

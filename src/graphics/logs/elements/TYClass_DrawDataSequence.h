@@ -197,6 +197,11 @@ public:
     // object under a series, else the element's.
     TYClass_QuarvoObject* ParamObject(const TY_Quarvo* PropQuarvo) const;
     TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    // One reference for the common axis (UseMasterSkala), else one per
+    // series with an axis of its own (the series as detail), when the type
+    // is in ElementTypes, the layer visible and the element handles Config,
+    // a range configuration.
+    void QView_AddElementReferences(TY_Quarvo* Config, quint64 ElementTypes, TY_Quarvo* References) override;
     bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
     void QView_DoPropChange(TY_Quarvo* Config) override;
     bool QView_HasQVSelectors() const override;

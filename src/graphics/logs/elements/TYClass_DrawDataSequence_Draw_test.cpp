@@ -5,19 +5,23 @@
 // error boxes, a failure of the value-axis ticks, and the DXF export.
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
 #include "graphics/document/TYClass_GraphicIO.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 
 #include <cmath>
 
@@ -248,6 +252,62 @@ TEST_F(DrawDataSequenceDrawing, TheDepthAxisTicksTheMastersPage)
               QPoint(d.Rect.Left + qint32(std::nearbyint((d.Rect.Right - d.Rect.Left) / 2.0)), d.Rect.Top));
     EXPECT_EQ(curves[0].back().y(), d.Rect.Bottom);
     EXPECT_EQ(curves[0].size(), 11u);
+}
+
+// A quick-view range of 10 to 50 redraws the column: below the value axis's
+// labels the picture changes only inside the diagram (the curve over the
+// new range); the depth axis, the frame and everything beside and below
+// stay as they were, and the labels above show the new range.
+TEST_F(DrawDataSequenceDrawing, AQuickViewRangeRedrawsOnlyTheDiagramAndItsLabels)
+{
+    AddLinearSounding();
+    ShowSerie(0, "CPT", dsqdt_Curve);
+    UsePage5To10();
+    CalculateAll();
+    ASSERT_TRUE(Seq->Runtime.CalcOK) << int(Seq->Runtime.CalcError);
+    auto picture = [this] {
+        QImage image(2100, 2970, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TQuarvoPainterDC dc(painter, YLDT_Printer, true);
+        TYL_DrawOptions options;
+        options.OutDest = YLDT_Printer;
+        options.NoDataScreen = true;
+        options.NoDataOther = true;
+        Seq->DrawToDevice(&dc, nullptr, World, options);
+        return image;
+    };
+    const QImage before = picture();
+    const TIntRect diagram = Diagram().Rect;
+
+    RegisterQuarvoClass<TYClass_QVC_DataSeqRangeSelElement>(492);
+    auto range = TY_Quarvo::CreateRoot<TYClass_QVC_DataSeqRangeSelElement>();
+    range->SetElementName(Seq->GetUserClassName());
+    range->SetUserFrom(10);
+    range->SetUserTo(50);
+    Seq->QView_DoPropChange(range.get());
+    const QImage after = picture();
+
+    const QRect inside(QPoint(diagram.Left, diagram.Top), QPoint(diagram.Right, diagram.Bottom));
+    QRect changedInside;
+    QRect changedAbove;
+    int changedElsewhere = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y)) continue;
+            if (inside.contains(x, y))
+                changedInside |= QRect(x, y, 1, 1);
+            else if (y < diagram.Top)
+                changedAbove |= QRect(x, y, 1, 1);
+            else
+                ++changedElsewhere;
+        }
+    EXPECT_FALSE(changedInside.isEmpty()) << "the curve follows the range";
+    EXPECT_FALSE(changedAbove.isEmpty()) << "the labels show the range";
+    EXPECT_EQ(changedElsewhere, 0) << "beside or below the diagram";
+    const QStringList labels = Texts(DrawSeq());
+    EXPECT_TRUE(labels.contains(QStringLiteral("50")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("100"))) << labels.join(u'|').toStdString();
 }
 
 // Absolute depths: at elevation 123.4 the labels count down from 123, each

@@ -8,6 +8,10 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYL_OTypes.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
@@ -18,39 +22,6 @@
 
 #include <gtest/gtest.h>
 
-// Stand-ins of the quick view's configuration elements, with their stored
-// idents, registered under their IDs: the quick view comes later.
-#define TYTestQVC_DataSeqRange_ITEMS(X)                                                                      \
-    X(VALUE, 1, TY_PropertyString, String, ElementName, SetElementName, "ElementName")                       \
-    X(VALUE, 2, TY_PropertyReal, Real, UserFrom, SetUserFrom, "UserFrom")                                    \
-    X(VALUE, 3, TY_PropertyReal, Real, UserTo, SetUserTo, "UserTo")
-class TYTestQVC_DataSeqRange : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_DataSeqRange, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_DataSeqRange)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_DataSeqRange)
-QUARVO_ITEMS_IMPL(TYTestQVC_DataSeqRange)
-
-#define TYTestQVC_Selection_ITEMS(X)                                                                         \
-    X(VALUE, 1, TY_PropertyString, String, SelectorName, SetSelectorName, "SelectorName")                    \
-    X(VALUE, 2, TY_PropertyString, String, Param, SetParam, "Param")
-class TYTestQVC_Selection : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_Selection, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_Selection)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_Selection)
-QUARVO_ITEMS_IMPL(TYTestQVC_Selection)
-
 namespace {
 
 using namespace DrawLogTest;
@@ -60,8 +31,13 @@ protected:
     void SetUp() override
     {
         DrawLogFixture::SetUp();
-        RegisterQuarvoClass<TYTestQVC_DataSeqRange>(492);
-        RegisterQuarvoClass<TYTestQVC_Selection>(500);
+        // The quick view's own configuration elements and references, with
+        // the service through which the element reaches the references.
+        RegisterQuarvoClass<TYClass_QVC_DataSeqRangeSelElement>(492);
+        RegisterQuarvoClass<TYClass_QVC_SelectionSelElement>(500);
+        RegisterQuarvoClass<TYClass_QVC_ElementReference>(1049);
+        RegisterQuarvoClass<TYClass_QVC_ElementReferences>(1050);
+        InstallQuarvoGraphicsQuickViewService();
         Core("SNDREG", 10, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDNAME"}});
         Core("SNDVAL", 11,
              {{"PRJ_ID", "C", 6},
@@ -88,6 +64,7 @@ protected:
     void TearDown() override
     {
         Seq = nullptr;
+        TYClass_Graphic::SetQuickViewService({});
         DrawLogFixture::TearDown();
     }
     TYClass_DataSeqSeries& Series() const { return *Seq->Series(); }
@@ -290,7 +267,7 @@ TEST_F(DataSeqLegend, AQuickViewRangeReachesTheCommonAxisAndItsSeries)
     ShowSerie(1, "CPT");
     TYClass_ValueAxis* axis = Seq->SOParams()->ParameterAchse();
     axis->SetUseMasterSkala(true);
-    auto range = TY_Quarvo::CreateRoot<TYTestQVC_DataSeqRange>();
+    auto range = TY_Quarvo::CreateRoot<TYClass_QVC_DataSeqRangeSelElement>();
     // Quick configuration off: no handler.
     axis->SetAllowQuickConfig(false);
     EXPECT_EQ(Seq->QView_IAmQVClassHandler(range.get()), nullptr);
@@ -330,7 +307,7 @@ TEST_F(DataSeqLegend, WithSeparateAxesEachSeriesIsAReferenceOfItsOwn)
               (QStringList{element + QStringLiteral(" - ") + first.GetUserClassName(),
                            element + QStringLiteral(" - ") + second.GetUserClassName()}));
 
-    auto range = TY_Quarvo::CreateRoot<TYTestQVC_DataSeqRange>();
+    auto range = TY_Quarvo::CreateRoot<TYClass_QVC_DataSeqRangeSelElement>();
     range->SetElementName(Seq->QView_ElementReferenceNames().at(1));
     range->SetUserFrom(10);
     range->SetUserTo(50);
@@ -348,14 +325,117 @@ TEST_F(DataSeqLegend, WithSeparateAxesEachSeriesIsAReferenceOfItsOwn)
     // Another element's name, or no range configuration at all.
     range->SetElementName(QStringLiteral("Other"));
     EXPECT_FALSE(Seq->QView_PrepareConfigClass(range.get()));
-    auto selection = TY_Quarvo::CreateRoot<TYTestQVC_Selection>();
+    auto selection = TY_Quarvo::CreateRoot<TYClass_QVC_SelectionSelElement>();
     EXPECT_FALSE(Seq->QView_PrepareConfigClass(selection.get()));
+}
+
+// The references the element offers a range configuration (the property
+// frame's element choice), and a configuration that took one of them
+// applies to that element and series whatever its ElementName says.
+TEST_F(DataSeqLegend, TheOfferedReferencesAndARangeThatTookOne)
+{
+    TYClass_DataSeqSerie& first = ShowSerie(0, "CPT");
+    TYClass_DataSeqSerie& second = ShowSerie(1, "CPT");
+    second.ParamDef()->SetParamName(QStringLiteral("FRIC"));
+    ShowSerie(2, "CPT").Graphic()->SetDrawType(dsqdt_table);
+    for (int i = 0; i < 3; ++i)
+        Series().Serie(i)->ParamAxisSerie()->SetDrawAxis(true);
+    TYClass_ValueAxis* axis = Seq->SOParams()->ParameterAchse();
+    const QString element = Seq->GetUserClassName();
+    const QString firstName = element + QStringLiteral(" - ") + first.GetUserClassName();
+    const QString secondName = element + QStringLiteral(" - ") + second.GetUserClassName();
+    auto range = TY_Quarvo::CreateRoot<TYClass_QVC_DataSeqRangeSelElement>();
+    auto references = TY_Quarvo::CreateRoot<TYClass_QVC_ElementReferences>();
+    const TYL_OTypes dataSequences = OTypeSet({YLOT_DrawDataSequence});
+    struct TCase {
+        const char* What;
+        bool Common;
+        bool Quick;
+        bool Hidden;
+        TYL_OTypes Types;
+        QStringList Names;
+        std::vector<const TY_Quarvo*> Details;
+    };
+    const TYL_OTypes withLogs = dataSequences | OTypeSet({YLOT_DrawLog});
+    const TCase cases[] = {
+        {"common axis", true, true, false, dataSequences, {element}, {nullptr}},
+        {"axes of their own, not the table",
+         false,
+         true,
+         false,
+         withLogs,
+         {firstName, secondName},
+         {&first, &second}},
+        {"another element type asked", true, true, false, OTypeSet({YLOT_DrawLog}), {}, {}},
+        {"quick configuration off", true, false, false, dataSequences, {}, {}},
+        {"on a hidden layer", true, true, true, dataSequences, {}, {}},
+    };
+    const size_t layer = size_t(Seq->ElementLayer());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        axis->SetUseMasterSkala(c.Common);
+        axis->SetAllowQuickConfig(c.Quick);
+        Graphic->Hidden.set(layer, c.Hidden);
+        references->FreeAll();
+        Seq->QView_AddElementReferences(range.get(), c.Types, references.get());
+        ASSERT_EQ(references->Count(), c.Names.size());
+        for (int i = 0; i < references->Count(); ++i) {
+            EXPECT_EQ(references->ReferenceAt(i)->ReferenceName(), c.Names.at(i));
+            EXPECT_EQ(references->ReferenceAt(i)->FElementarReference, Seq);
+            EXPECT_EQ(references->ReferenceAt(i)->FDetailReference, c.Details.at(size_t(i)));
+        }
+    }
+    Graphic->Hidden.reset(layer);
+    // A selection configuration the element handles is not offered the
+    // range's references: they name value axes.
+    references->FreeAll();
+    axis->SetAllowQuickConfig(true);
+    TYClass_Selector* selector =
+        first.ParamDef()->PreSelection()->Selectors()->AddClassToCollection<TYClass_Selector>();
+    selector->SetSelectorName(QStringLiteral("SOIL"));
+    selector->SetAllowQuickConfig(true);
+    auto selection = TY_Quarvo::CreateRoot<TYClass_QVC_SelectionSelElement>();
+    ASSERT_EQ(Seq->QView_IAmQVClassHandler(selection.get()), Seq);
+    Seq->QView_AddElementReferences(selection.get(), dataSequences, references.get());
+    EXPECT_EQ(references->Count(), 0);
+
+    // The user picks the second series: its axis takes the range, though the
+    // stored name still names the first.
+    axis->SetUseMasterSkala(false);
+    axis->SetAllowQuickConfig(true);
+    references->FreeAll();
+    Seq->QView_AddElementReferences(range.get(), dataSequences, references.get());
+    ASSERT_EQ(references->Count(), 2);
+    range->QVC_ElementReference()->AssignRuntime(references->ReferenceAt(1));
+    range->SetElementName(firstName);
+    second.ParamAxisSerie()->SetUserVon(3);
+    ASSERT_TRUE(Seq->QView_PrepareConfigClass(range.get()));
+    EXPECT_EQ(range->UserFrom(), 3);
+    range->SetUserFrom(10);
+    range->SetUserTo(50);
+    Seq->QView_DoPropChange(range.get());
+    EXPECT_TRUE(second.ParamAxisSerie()->UserRange());
+    EXPECT_EQ(second.ParamAxisSerie()->UserVon(), 10);
+    EXPECT_EQ(second.ParamAxisSerie()->UserBis(), 50);
+    EXPECT_FALSE(first.ParamAxisSerie()->UserRange());
+
+    // A reference to another element is not this element's, whatever the name.
+    range->QVC_ElementReference()->FElementarReference = Frame;
+    range->QVC_ElementReference()->FDetailReference = nullptr;
+    range->SetElementName(element);
+    EXPECT_FALSE(Seq->QView_PrepareConfigClass(range.get()));
+    // The referenced series is deleted: nothing resolves, nothing changes.
+    range->QVC_ElementReference()->AssignRuntime(references->ReferenceAt(1));
+    second.RemoveFromCollection();
+    EXPECT_FALSE(Seq->QView_PrepareConfigClass(range.get()));
+    EXPECT_NO_THROW(Seq->QView_DoPropChange(range.get()));
+    EXPECT_FALSE(first.ParamAxisSerie()->UserRange());
 }
 
 TEST_F(DataSeqLegend, SelectionConfigurationsConcernOnlySeriesWithSelectors)
 {
     TYClass_DataSeqSerie& serie = ShowSerie(0, "CPT");
-    auto selection = TY_Quarvo::CreateRoot<TYTestQVC_Selection>();
+    auto selection = TY_Quarvo::CreateRoot<TYClass_QVC_SelectionSelElement>();
     EXPECT_EQ(Seq->QView_IAmQVClassHandler(selection.get()), nullptr);
     EXPECT_FALSE(Seq->QView_SelectorParamChange(QStringLiteral("SOIL"), QStringLiteral("S")));
     QStringList names;
@@ -376,7 +456,7 @@ TEST_F(DataSeqLegend, SelectionConfigurationsConcernOnlySeriesWithSelectors)
     EXPECT_TRUE(Seq->QView_SelectorParamChange(QStringLiteral("soil"), QStringLiteral("S")));
     EXPECT_FALSE(Seq->QView_SelectorParamChange(QStringLiteral("ROCK"), QStringLiteral("S")));
     // A range configuration is no selection.
-    auto range = TY_Quarvo::CreateRoot<TYTestQVC_DataSeqRange>();
+    auto range = TY_Quarvo::CreateRoot<TYClass_QVC_DataSeqRangeSelElement>();
     Seq->SOParams()->ParameterAchse()->SetAllowQuickConfig(false);
     EXPECT_EQ(Seq->QView_IAmQVClassHandler(range.get()), nullptr);
 }

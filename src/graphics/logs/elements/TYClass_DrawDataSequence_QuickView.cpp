@@ -5,9 +5,12 @@
 //
 // The configuration elements belong to the quick view, which comes after
 // the graphics: they are known by their class IDs and read through their
-// property idents. Without their run-time element reference a range
-// configuration names its target by ElementName, the name this element
-// offers it (QView_ElementReferenceNames).
+// property idents; their element references go through the element base's
+// quick-view references, which the quick view installs. A range
+// configuration whose run-time reference names an element applies to that
+// element (and series); without one (a portal page sets the values only) it
+// names its target by ElementName, the name this element offers it
+// (QView_ElementReferenceNames).
 #include "core/TY_Resources.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
@@ -57,10 +60,42 @@ QStringList TYClass_DrawDataSequence::QView_ElementReferenceNames() const
     return names;
 }
 
+void TYClass_DrawDataSequence::QView_AddElementReferences(TY_Quarvo* Config, quint64 ElementTypes,
+                                                          TY_Quarvo* References)
+{
+    // The references name value axes: only a range configuration takes them
+    // (the element may handle a selection configuration as well).
+    if (!References || !Config || !Config->IsClassType(kQVCDataSeqRangeClassID) ||
+        !QView_MayOfferReference(Config, ElementTypes))
+        return;
+    TYClass_DataSeq* seq = DataSeq();
+    const QString element = GetUserClassName();
+    if (seq->ParameterAchse()->UseMasterSkala()) {
+        QView_AddElementReference(References, element, this, nullptr);
+        return;
+    }
+    TYClass_DataSeqSeries* series = Series();
+    for (int i = 0; series && i < series->SerieCount(); ++i)
+        if (TYClass_DataSeqSerie* serie = series->Serie(i); serie->DrawSeparateParamAxis())
+            QView_AddElementReference(References, QViewSerieReferenceName(element, *serie), this, serie);
+}
+
 TYClass_ValueAxisParams* TYClass_DrawDataSequence::QView_ResolveRangeAxis(const TY_Quarvo* Config) const
 {
     TYClass_DataSeq* seq = DataSeq();
     if (!seq || !Config || !Config->IsClassType(kQVCDataSeqRangeClassID)) return nullptr;
+    TY_Quarvo* referenced = nullptr;
+    TY_Quarvo* detail = nullptr;
+    if (QView_ConfigElementReference(Config, referenced, detail)) {
+        // Another element's configuration is none of this one's business.
+        if (referenced != this) return nullptr;
+        if (!detail) return seq->ParameterAchse()->Skala();
+        // The series must still be one of the element's.
+        TYClass_DataSeqSeries* series = Series();
+        for (int i = 0; series && i < series->SerieCount(); ++i)
+            if (series->Serie(i) == detail) return series->Serie(i)->ParamAxisSerie();
+        return nullptr;
+    }
     const QString reference = Config->GetPVString(kQVCRangeElementName);
     const QString element = GetUserClassName();
     // The element itself: the main value axis.

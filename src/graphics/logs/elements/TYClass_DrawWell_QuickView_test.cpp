@@ -1,21 +1,7 @@
 // The well column's horizontal scale chosen in the quick view.
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/elements/DrawWellTestFixture_test.h"
-
-// A stand-in of the quick view's horizontal-scale element with its stored
-// ident, registered under its ID: the quick view comes later.
-#define TYTestQVC_HorScale_ITEMS(X) X(VALUE, 1, TY_PropertyWord32, Word32, Scale, SetScale, "Scale")
-class TYTestQVC_HorScale : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_HorScale, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_HorScale)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_HorScale)
-QUARVO_ITEMS_IMPL(TYTestQVC_HorScale)
 
 namespace {
 
@@ -26,7 +12,8 @@ protected:
     void SetUp() override
     {
         DrawWellFixture::SetUp();
-        RegisterQuarvoClass<TYTestQVC_HorScale>(467);
+        // The quick view's own horizontal-scale setting.
+        RegisterQuarvoClass<TYClass_QVC_ScaleParamsHorScale>(467);
         MakeWellLocation();
         Casing(0, 2, 300, 1);
         Design(300, 300);
@@ -38,7 +25,7 @@ protected:
 
 TEST_F(DrawWellQuickView, TheChosenScaleBecomesTheWellsScale)
 {
-    auto config = TY_Quarvo::CreateRoot<TYTestQVC_HorScale>();
+    auto config = TY_Quarvo::CreateRoot<TYClass_QVC_ScaleParamsHorScale>();
     EXPECT_EQ(Well->QView_IAmQVClassHandler(config.get()), Well);
     ASSERT_TRUE(Well->QView_PrepareConfigClass(config.get()));
     EXPECT_EQ(config->Scale(), 10u);

@@ -328,10 +328,16 @@ public:
     // The plan's scale configuration (class 1076: 1 MapScale, 2 MinX,
     // 3 MinY), which the document hands its master plan with the action of
     // the change: 245 resets the quick-view settings, 246 sets the start
-    // corner, any other the scale.
+    // corner, any other the scale. Only the master plan with
+    // UseInLayoutOverview handles it; it fills the class with the fit step
+    // too (its start step).
     TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config);
     bool QView_PrepareConfigClass(TY_Quarvo* Config);
     void QView_DoPropChange(TY_Quarvo* Config, quint16 Action);
+    bool QView_HandlesScale() const;
+    // After a grid fit or a scale the quick view set: the handling plan
+    // asks its document to fill the quick view's class anew.
+    void QView_ParametersChanged();
 
     // ---- Run time ----
     bool PrevShowGitt = false;

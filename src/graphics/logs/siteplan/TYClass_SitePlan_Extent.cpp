@@ -102,6 +102,7 @@ void TYClass_SitePlan::CalculateFinalExtent()
                 p->FitFinalMaxH = p->FinalMaxH;
                 p->FitStepWide = step;
                 p->FinalValuesFited = true;
+                QView_ParametersChanged();
                 return;
             }
             // The scale of the last try means nothing.

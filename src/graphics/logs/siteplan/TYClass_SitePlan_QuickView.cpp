@@ -1,6 +1,9 @@
 // The site plan's scale and start corner chosen in the quick view. The
 // configuration element belongs to the quick view, which comes after the
-// graphics: it is known by its class ID and read by its idents.
+// graphics: it is known by its class ID and read by its idents; its
+// run-time start step is set through the document's quick-view service.
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 
 namespace {
@@ -16,25 +19,44 @@ constexpr quint16 kQVCActionStart = 246;
 
 }  // namespace
 
+// Only the layout's master plan that shows the layout overview offers its
+// scale to the quick view.
+bool TYClass_SitePlan::QView_HandlesScale() const
+{
+    return UseInLayoutOverview() && IsMasterSitePlan();
+}
+
 TY_Quarvo* TYClass_SitePlan::QView_IAmQVClassHandler(TY_Quarvo* Config)
 {
-    return Config && Config->IsClassType(kQVCSiteplanScaleClassID) ? this : nullptr;
+    return Config && Config->IsClassType(kQVCSiteplanScaleClassID) && QView_HandlesScale() ? this : nullptr;
 }
 
 bool TYClass_SitePlan::QView_PrepareConfigClass(TY_Quarvo* Config)
 {
     if (!QView_IAmQVClassHandler(Config)) return false;
     const TYClass_SitePlanParams* p = SitePlanParams();
-    Config->SetPVReal(kQVCMapScale, p->MapScale());
-    Config->SetPVReal(kQVCMinX, p->FinalMinR);
-    Config->SetPVReal(kQVCMinY, p->FinalMinH);
+    // The quick view's own class takes the fit step too; another class
+    // of that ID (none is registered without the quick view) the values.
+    if (!TYClass_Graphic::QView_SetSitePlanScaleParams(Config, p->MapScale(), p->FinalMinR, p->FinalMinH,
+                                                       p->FitStepWide)) {
+        Config->SetPVReal(kQVCMapScale, p->MapScale());
+        Config->SetPVReal(kQVCMinX, p->FinalMinR);
+        Config->SetPVReal(kQVCMinY, p->FinalMinH);
+    }
     return true;
+}
+
+void TYClass_SitePlan::QView_ParametersChanged()
+{
+    if (!QView_HandlesScale()) return;
+    if (IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>()) graphic->SITEPLAN_ScaleToQuickView();
 }
 
 void TYClass_SitePlan::QView_DoPropChange(TY_Quarvo* Config, quint16 Action)
 {
     if (!QView_IAmQVClassHandler(Config)) return;
     TYClass_SitePlanParams* p = SitePlanParams();
+    bool scaleSet = false;
     if (Action == kQVCActionReset) {
         p->QVScaleSetting = false;
         p->QVStartSetting = false;
@@ -44,8 +66,13 @@ void TYClass_SitePlan::QView_DoPropChange(TY_Quarvo* Config, quint16 Action)
     } else if (!SetQVCMapScale(Config->GetPVReal(kQVCMapScale))) {
         // A scale of 0 (or no number) is refused and changes nothing.
         return;
+    } else {
+        scaleSet = true;
     }
     // The locations and the frame follow the new extent and scale.
     CheckSitePlanObjects(sitecfl_CoordFrame);
     CheckSitePlanObjects(sitecfl_ScaleChanged);
+    // Told after the rebuild, so that the quick view shows the extent the
+    // plan ended with.
+    if (scaleSet) QView_ParametersChanged();
 }

@@ -1,25 +1,10 @@
 // The site plan's scale configuration of the quick view: filled from the
 // plan, and each action of a change.
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/siteplan/SitePlanTestFixture_test.h"
-
-// A stand-in of the quick view's site-plan scale element with its stored
-// idents, registered under its ID: the quick view comes later.
-#define TYTestQVC_SiteplanScale_ITEMS(X)                                                                     \
-    X(VALUE, 1, TY_PropertyReal, Real, MapScale, SetMapScale, "MapScale")                                    \
-    X(VALUE, 2, TY_PropertyReal, Real, MinX, SetMinX, "MinX")                                                \
-    X(VALUE, 3, TY_PropertyReal, Real, MinY, SetMinY, "MinY")
-class TYTestQVC_SiteplanScale : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_SiteplanScale, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_SiteplanScale)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_SiteplanScale)
-QUARVO_ITEMS_IMPL(TYTestQVC_SiteplanScale)
 
 namespace {
 
@@ -27,26 +12,52 @@ class SitePlanQuickView : public SitePlanTest {
 protected:
     SitePlanQuickView()
     {
-        RegisterQuarvoClass<TYTestQVC_SiteplanScale>(1076);
-        Config = TY_Quarvo::CreateRoot<TYTestQVC_SiteplanScale>();
+        // The quick view's own class, with the service that fills its
+        // run-time start step.
+        RegisterQuarvoClass<TYClass_QVC_SiteplanScale>(1076);
+        InstallQuarvoGraphicsQuickViewService();
+        Config = TY_Quarvo::CreateRoot<TYClass_QVC_SiteplanScale>();
         Params().SetFinalExtent({1000, 3000, 2000, 3000});
+        Plan->SetUseInLayoutOverview(true);
     }
-    QuarvoPtr<TYTestQVC_SiteplanScale> Config;
+    ~SitePlanQuickView() override { TYClass_Graphic::SetQuickViewService({}); }
+    QuarvoPtr<TYClass_QVC_SiteplanScale> Config;
 };
 
 TEST_F(SitePlanQuickView, TheConfigurationIsFilledFromThePlan)
 {
+    Params().FitStepWide = 250;
     EXPECT_EQ(Plan->QView_IAmQVClassHandler(Config.get()), Plan.get());
     ASSERT_TRUE(Plan->QView_PrepareConfigClass(Config.get()));
     EXPECT_DOUBLE_EQ(Config->MapScale(), Params().MapScale());
     EXPECT_DOUBLE_EQ(Config->MinX(), 1000);
     EXPECT_DOUBLE_EQ(Config->MinY(), 2000);
+    EXPECT_DOUBLE_EQ(Config->StartStep, 250) << "the fit step";
     // Another class is not the plan's.
     auto other = TY_Quarvo::CreateRoot<TYClass_SitePlanParams>();
     EXPECT_EQ(Plan->QView_IAmQVClassHandler(other.get()), nullptr);
     EXPECT_FALSE(Plan->QView_PrepareConfigClass(other.get()));
     Plan->QView_DoPropChange(other.get(), 0);
     EXPECT_FALSE(Params().QVScaleSetting);
+}
+
+// Only a master plan that shows the layout overview offers its scale; a
+// plan that does not takes no change either.
+TEST_F(SitePlanQuickView, OnlyTheMasterPlanOfTheLayoutOverviewHandlesTheScale)
+{
+    Plan->SetUseInLayoutOverview(false);
+    EXPECT_EQ(Plan->QView_IAmQVClassHandler(Config.get()), nullptr);
+    EXPECT_FALSE(Plan->QView_PrepareConfigClass(Config.get()));
+    Config->SetMapScale(10000);
+    Plan->QView_DoPropChange(Config.get(), 0);
+    EXPECT_FALSE(Params().QVScaleSetting);
+    EXPECT_NE(Params().MapScale(), 10000);
+
+    // A further plan of the document's list is no master plan.
+    auto plans = TY_Quarvo::CreateRoot<TYClass_Siteplans>();
+    TYClass_SitePlan* listed = plans->AddClassToCollection<TYClass_SitePlan>();
+    listed->SetUseInLayoutOverview(true);
+    EXPECT_EQ(listed->QView_IAmQVClassHandler(Config.get()), nullptr);
 }
 
 TEST_F(SitePlanQuickView, EachActionOfAChange)

@@ -12,6 +12,7 @@
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
@@ -19,24 +20,6 @@
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQResult.h"
-
-// A stand-in of the quick view's site-plan scale element (the quick view
-// comes later), registered under its ID by the test that uses it.
-#define TYTestQVC_WorkScale_ITEMS(X)                                                                         \
-    X(VALUE, 1, TY_PropertyReal, Real, MapScale, SetMapScale, "MapScale")                                    \
-    X(VALUE, 2, TY_PropertyReal, Real, MinX, SetMinX, "MinX")                                                \
-    X(VALUE, 3, TY_PropertyReal, Real, MinY, SetMinY, "MinY")
-class TYTestQVC_WorkScale : public TY_Quarvo {
-    QUARVO_CLASS(TYTestQVC_WorkScale, TY_Quarvo)
-    QUARVO_ITEMS(TYTestQVC_WorkScale)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestQVC_WorkScale)
-QUARVO_ITEMS_IMPL(TYTestQVC_WorkScale)
 
 namespace {
 
@@ -499,12 +482,12 @@ TEST_F(SitePlanWork, ADeletedListedPlanTakesItsLayersAndElements)
 
 TEST_F(SitePlanWork, AQuickViewScalePlacesTheLocationsAgain)
 {
-    RegisterQuarvoClass<TYTestQVC_WorkScale>(1076);
+    RegisterQuarvoClass<TYClass_QVC_SiteplanScale>(1076);
     Plan->SitePlanStartStop();
     Plan->ObjectsFromLayoutOverview(*Result({1, 2, 3}, ProjectParams.get()));
     const TYClass_SitePlanObject* b2 = Plan->ReturnBrg(kProject, IDs.at(1));
     ASSERT_EQ(b2->FinalPapX, 40);
-    QuarvoPtr<TYTestQVC_WorkScale> config = TY_Quarvo::CreateRoot<TYTestQVC_WorkScale>();
+    QuarvoPtr<TYClass_QVC_SiteplanScale> config = TY_Quarvo::CreateRoot<TYClass_QVC_SiteplanScale>();
     ASSERT_TRUE(Plan->QView_PrepareConfigClass(config.get()));
     // 1:25,000 to 1:10,000: B2 is 100.125 m right of the frame's corner.
     config->SetMapScale(10000);

@@ -183,12 +183,14 @@ class TYTest_Graphic : public TY_Quarvo, public IQuarvoGraphic {
     bool SITEPLAN_SubSitePlansHaveObjects() const override { return false; }
     void SITEPLAN_GetNames(QStringList& Names) const override { Names << SitePlanNames; }
     TY_Quarvo* SITEPLAN_GetByName(const QString& AName) const override;
+    void SITEPLAN_ScaleToQuickView() override {}
     TYClass_GraphicElementar* LEGEND_GetLinkedLegend(TY_Quarvo*) const override { return nullptr; }
     // IQuarvoGraphicQuickView: "%SEL" stands for a selector and becomes "value".
     QString QView_ParseQVSelectors(const QString& TranslatedText, bool UseRTFText,
                                    bool& FoundSelectors) override;
     TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
     TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
+    void QView_GetLayoutClasses(const QString&, QStringList&) const override {}
 
     std::bitset<256> Hidden;
     std::bitset<256> NotDrawn;
