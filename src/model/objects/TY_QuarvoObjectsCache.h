@@ -30,6 +30,11 @@ enum TObjectLoadOption : quint8 {
     oblopt_RemoveParameterViews = 2,
     oblopt_NoRegisterDictionaries = 3,
     oblopt_WithoutGeneralDataDefaults = 4,
+    // The caller prepared the object's type for this load
+    // (TYClass_DBData_Object::OBJECT_PrepareLoadObjectType with the same
+    // options): a run loading many objects of one type prepares it once
+    // instead of re-reading the type's rows and tables for each object.
+    oblopt_ObjectTypePrepared = 5,
 };
 using TObjectLoadOptions = quint32;
 constexpr TObjectLoadOptions ObjectLoadOption(TObjectLoadOption o)

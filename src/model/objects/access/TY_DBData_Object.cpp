@@ -154,13 +154,8 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
             throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
         TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(ADatabase, AProjectID, AObjectID);
         if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
-        quint32 registerOptions = 1u << otrop_MustExist;
-        if (AOptions & ObjectLoadOption(oblopt_LoadTabsDictionaries))
-            registerOptions |= 1u << otrop_LoadTabsDictionaries;
-        if (AOptions & ObjectLoadOption(oblopt_NoRegisterDictionaries))
-            registerOptions |= 1u << otrop_WithoutLoadingDictionaries;
-        OBJECT_PrepareLinkedObjectTypes(ADatabase, item->ObjectType, nullptr, registerOptions, 0, 0,
-                                        AProjectID);
+        if (!(AOptions & ObjectLoadOption(oblopt_ObjectTypePrepared)))
+            OBJECT_PrepareLoadObjectType(ADatabase, item->ObjectType, AProjectID, AOptions);
         if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
             LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
         auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
@@ -191,6 +186,19 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 1, 2014);
     }
+}
+
+void TYClass_DBData_Object::OBJECT_PrepareLoadObjectType(TYClass_Database& ADatabase,
+                                                         const QString& AObjectType,
+                                                         const QString& AProjectID,
+                                                         TObjectLoadOptions AOptions)
+{
+    quint32 registerOptions = 1u << otrop_MustExist;
+    if (AOptions & ObjectLoadOption(oblopt_LoadTabsDictionaries))
+        registerOptions |= 1u << otrop_LoadTabsDictionaries;
+    if (AOptions & ObjectLoadOption(oblopt_NoRegisterDictionaries))
+        registerOptions |= 1u << otrop_WithoutLoadingDictionaries;
+    OBJECT_PrepareLinkedObjectTypes(ADatabase, AObjectType, nullptr, registerOptions, 0, 0, AProjectID);
 }
 
 bool TYClass_DBData_Object::ReadObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,

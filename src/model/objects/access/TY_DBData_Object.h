@@ -92,6 +92,11 @@ class TYClass_DBData_Object : public TY_Quarvo,
                          const QString& AProjectID, qint32 AObjectID, const TLTO_TabSet& ALoadTabs,
                          const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AOptions,
                          const QString& AUnitSystem);
+    // What the load does first for the object's type (its rows and tables
+    // in the database, its dictionaries as the options ask); a load with
+    // oblopt_ObjectTypePrepared leaves it to the caller.
+    void OBJECT_PrepareLoadObjectType(TYClass_Database& ADatabase, const QString& AObjectType,
+                                      const QString& AProjectID, TObjectLoadOptions AOptions);
     void OBJECT_LoadData(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                          const QString& AProjectID, qint32 AObjectID, const TLTO_TabSet& ALoadTabs,
                          const TLTO_TabSet& ASkipTabs);

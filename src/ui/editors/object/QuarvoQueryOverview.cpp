@@ -5,6 +5,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -12,6 +13,7 @@
 #include "model/queries/object/TYClass_YQResult.h"
 
 #include <QFile>
+#include <QSet>
 
 qint64 ProcStatusKilobytes(const QByteArray& Text, const char* Name)
 {
@@ -65,6 +67,7 @@ TQueryOverviewLoad LoadQueryObjects(TYClass_Database& Database, TYClass_YQQuery&
     TLTO_TabSet general;
     general.set(1);
     int sinceCheck = 0;
+    QSet<QString> prepared;
     for (int i = 0; i < Query.ObjectCount(); ++i) {
         const TYClass_YQResultObject* result = Query.ObjectAt(i);
         QuarvoActionTxtInc(result->VisName());
@@ -73,9 +76,22 @@ TQueryOverviewLoad LoadQueryObjects(TYClass_Database& Database, TYClass_YQQuery&
             break;
         }
         if (result->ObjectType() != tmofot_location) continue;
+        // Each type is prepared once for the run, not once per object: the
+        // preparation re-reads the type's rows and checks its tables, which
+        // took three quarters of the load of a large query.
+        TObjectLoadOptions options = ObjectLoadOption(oblopt_LockMeasurementPoints);
+        if (const TObjectLOCRegistryItem* item =
+                OBJECT_LOCRegistryItemNeeded(Database, result->PRJID(), result->LocationID())) {
+            const QString type = item->ObjectType.toUpper();
+            if (!prepared.contains(type)) {
+                access->OBJECT_PrepareLoadObjectType(Database, item->ObjectType, result->PRJID(), options);
+                prepared.insert(type);
+            }
+            options |= ObjectLoadOption(oblopt_ObjectTypePrepared);
+        }
         QuarvoPtr<TYClass_QuarvoEditObject> object = TYClass_QuarvoEditObject::Edit_Create(&Database);
         access->OBJECT_LoadData(Database, *object, result->PRJID(), result->LocationID(), general, {},
-                                ObjectLoadOption(oblopt_LockMeasurementPoints), QString());
+                                options, QString());
         object->SetUserClassName(result->VisName());
         if (object->ObjectDescriptor().compare(ObjectTypeDesc, Qt::CaseInsensitive) != 0) {
             ++load.Skipped;
