@@ -13,6 +13,7 @@
 #include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_LayoutReference.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_PolyCurve.h"
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 #include "ui/graphics/frames/FRM_ScaleParams.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
@@ -61,6 +62,9 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_ScaleParams::QFrameClass,
         &TYFRM_ScaleParamsAngle::QFrameClass,
         &TYFRM_ScaleBar::QFrameClass,
+        // The chart polylines' curve and a point in axis values.
+        &TYFRM_PolyCurve::QFrameClass,
+        &TYFRM_PolyPointAbs::QFrameClass,
     };
     return frames;
 }
