@@ -46,7 +46,8 @@ TQuarvoSpinEdit* PolySpin(QWidget* Parent, const char* Name, int Left, int Top, 
 template <class F>
 void OnPolySpinChange(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
 {
-    if (auto* line = Edit->findChild<QLineEdit*>()) QObject::connect(line, &QLineEdit::textEdited, Context, Handler);
+    if (auto* line = Edit->findChild<QLineEdit*>())
+        QObject::connect(line, &QLineEdit::textEdited, Context, Handler);
     QObject::connect(Edit, &TQuarvoSpinEdit::ScaleValueChanged, Context, Handler);
 }
 
