@@ -1,9 +1,13 @@
 #include "ui/graphics/frames/FRM_ScaleParams.h"
 
+#include "core/TY_SmallRecords.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -31,6 +35,8 @@ constexpr quint8 kScaleBarDividers = 1;
 constexpr quint8 kScaleBarAlignment = 3;
 constexpr quint8 kLeftJustify = 0;
 constexpr quint8 kRightJustify = 1;
+// The table type of an object type's general data, its first table.
+constexpr int kGeneralDataTableType = 1;
 
 TGrfPageWrapDialog& PageWrapDialog()
 {
@@ -87,15 +93,43 @@ TYClass_GraphicElementar* EnclosingElement(const TY_Quarvo* Object)
     return nullptr;
 }
 
-// The object the enclosing element shows (its first), or none.
+// The object the enclosing element shows (its first), else the object
+// standing for its database, or none.
 TY_Quarvo* EnclosingCurrentObject(const TY_Quarvo* Object)
 {
     TYClass_GraphicElementar* element = EnclosingElement(Object);
     if (!element) return nullptr;
-    return element->DATA_GetDBQuarvoObject();
+    return element->DATA_GetElementOrDBQuarvoObject();
 }
 
 }  // namespace
+
+QStringList GrfObjectHeadFieldNames(const TY_Quarvo* Object)
+{
+    QStringList names;
+    const auto* loaded = QuarvoCast<TYClass_LoadedQuarvoObject>(const_cast<TY_Quarvo*>(Object));
+    const TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object) return names;
+    const TYClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions();
+    for (const TLTO_BuildFieldListOptions options :
+         {BuildFieldListOption(lbtvo_FieldNames), lbtvo_FieldNames | lbtvo_FieldNamesDollar}) {
+        QuarvoPtr<TYClass_TreeNodeDatas> fields = TY_Quarvo::CreateRoot<TYClass_TreeNodeDatas>();
+        definitions->GetFieldNamesExt(object->ObjectDescriptor(), {kGeneralDataTableType}, 0, options,
+                                      fields.get());
+        for (int i = 0; i < fields->Count(); ++i)
+            if (const auto* item = QuarvoCast<TYClass_TreeNodeData>(fields->At(i))) names << item->GetName();
+    }
+    return names;
+}
+
+// The list of a field drop-down anew, the text kept as the stored one.
+static void FillFieldNames(QComboBox* Box, const TY_Quarvo* Object, const QString& Text)
+{
+    Box->clear();
+    Box->addItems(GrfObjectHeadFieldNames(Object));
+    Box->setCurrentIndex(-1);
+    Box->setCurrentText(Text);
+}
 
 TGrfScaleEnabling GrfScaleEnabling(const TYClass_ScaleParams& Params)
 {
@@ -209,7 +243,7 @@ void TYFRM_ScaleParams::FillEdits()
     REScale->SetValue(p->Scale());
     CBAutoScale->setChecked(p->AutoScale());
     CBFitToPage->setChecked(p->FitToPage());
-    CBHeadFields->setCurrentText(p->ScaleField());
+    FillFieldNames(CBHeadFields, CurrentObject, p->ScaleField());
     const QString unit = p->ScalePaperUnitSymbol();
     ddl_ScalePaperUnit->setCurrentIndex(unit == QLatin1String("cm")   ? 0
                                         : unit == QLatin1String("in") ? 1
@@ -494,7 +528,7 @@ void TYFRM_ScaleParamsAngle::SetPropertyClassObject(TY_Quarvo* AProperty, QObjec
 void TYFRM_ScaleParamsAngle::FillEdits()
 {
     if (!ScaleParams) return;
-    CBAngle->setCurrentText(ScaleParams->AngleField());
+    FillFieldNames(CBAngle, CurrentObject, ScaleParams->AngleField());
     CBUseAngle->setChecked(ScaleParams->UseAngleInGraphic());
     RBHor->setChecked(ScaleParams->AngleNullHorizontal());
     RBVer->setChecked(!ScaleParams->AngleNullHorizontal());
