@@ -350,6 +350,9 @@ class TYClass_QVLayouts : public TY_Quarvo {
     int LayoutCount = 0;
     TQVLayoutPrintDesc LastPrintDest = qvlprd_printer;
     bool ShowFavouredLayouts = false;
+    // The favoured layouts are all a user may see ("Show available layouts"
+    // stays disabled).
+    bool OnlyFavouredLayoutsAllowed = false;
     QString LastFavouredLayouts;
     // Layout parameter -> layout or report folder, in order.
     QList<QPair<QString, TY_Quarvo*>> ActiveFavouredLayouts;

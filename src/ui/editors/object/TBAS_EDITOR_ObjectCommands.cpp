@@ -19,6 +19,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/DLG_CoordCalculator.h"
+#include "ui/editors/object/Dlg_Baseedit_CreateGroup.h"
 #include "ui/editors/object/FRM_DLG_Language.h"
 #include "ui/editors/object/QuarvoGeometryEditorPanel.h"
 #include "ui/editors/object/SynLayerEdit.h"
@@ -26,6 +27,9 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOM_Elementar.h"
 
 #include <QAction>
@@ -178,20 +182,62 @@ void TBAS_EDITOR::Action_InputLanguage()
     TYClass_ObjectType* type = defs ? defs->FindObjectType(ObjectTypeDescriptor()) : nullptr;
     const QString category = type ? type->CurrentInputCategory : QString();
     const qint32 preview = CurrentDataPreviewLanguage();
-    // The dialog opens at the lower right corner of its button.
-    QPoint at = mapToGlobal(rect().center());
-    if (const QAction* a = Action(187))
-        for (QToolBar* bar : findChildren<QToolBar*>())
-            if (QWidget* button = bar->widgetForAction(const_cast<QAction*>(a));
-                button && button->isVisible())
-                at = button->mapToGlobal(button->rect().bottomRight());
-    if (!SelectInputLanguage(at, true, ObjectTypeDescriptor())) return;
+    if (!SelectInputLanguage(ButtonBottomRight(187), true, ObjectTypeDescriptor())) return;
     if ((type && type->CurrentInputCategory != category) || preview != CurrentDataPreviewLanguage()) {
         RebuildEditors();
         return;
     }
     LanguageChanged();
     SpellCheckChanged();
+}
+
+QPoint TBAS_EDITOR::ButtonBottomRight(qint32 Tag) const
+{
+    QPoint at = mapToGlobal(rect().center());
+    if (const QAction* a = Action(Tag))
+        for (QToolBar* bar : findChildren<QToolBar*>())
+            if (QWidget* button = bar->widgetForAction(const_cast<QAction*>(a));
+                button && button->isVisible())
+                at = button->mapToGlobal(button->rect().bottomRight());
+    return at;
+}
+
+void TBAS_EDITOR::Action_JumpToObject()
+{
+    if (IsBusy() || !CheckInputValid()) return;
+    auto* query = dynamic_cast<TYOMDB_ObjectQuery*>(FCurrentYOMClass.Get());
+    const TYClass_QuarvoEditObject* object = FocusedOverviewObject();
+    if (!query || !object) return;
+    query->TreeViewUI_ExpandNode(false);
+    if (TYOMDB_Object* node = query->GetLocationNode(object->ProjectID(), object->ObjectID()))
+        node->TreeViewUI_SelectNode();
+}
+
+void TBAS_EDITOR::Action_CreateObjectGroup(int GroupIndex, const QString& GroupName)
+{
+    if (IsBusy() || !FGenDataGrid || !CheckInputValid()) return;
+    auto* query = dynamic_cast<TYOMDB_ObjectQuery*>(FCurrentYOMClass.Get());
+    if (!query) return;
+    // The group goes below the objects node the query lies under.
+    TYOMDB_Objects* objects = nullptr;
+    for (TY_Quarvo* up = query->ParentQuarvo; up && !objects; up = up->ParentQuarvo)
+        objects = dynamic_cast<TYOMDB_Objects*>(up);
+    if (!objects) return;
+    TQuarvoCxTableView* view = FGenDataGrid->QuarvoRootLevelView();
+    if (!view) return;
+    QList<TYClass_Record*> records;
+    QString name = GroupName;
+    if (GroupIndex == -1) {
+        view->GetFilteredRecords(records);
+        name = view->ActiveFilterCaption();
+    } else {
+        view->GetGroupRecords(GroupIndex, records);
+    }
+    const QPoint at = ButtonBottomRight(191);
+    if (ObjectGroupDialog)
+        ObjectGroupDialog(objects, records, name, at);
+    else
+        CreateObjectGroupDlg(objects, records, name, at);
 }
 
 bool TBAS_EDITOR::ObjectCoordinateSystemKnown() const

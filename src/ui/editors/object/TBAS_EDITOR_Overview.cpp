@@ -450,6 +450,9 @@ void TBAS_EDITOR::ConnectGenDataGrid(TQuarvoCxGrid& Grid)
     };
     Grid.Events.YGrid_OnDeleteRecords = [this](auto, auto) { return OverviewDeleteRecords(); };
     Grid.Events.YGrid_OnAfterDeleteRecord = [this](auto, auto) { OverviewAfterDelete(); };
+    Grid.Events.YGrid_OnGroupRowCreateObjectGroup = [this](auto, int GroupIndex, const QString& Caption) {
+        Action_CreateObjectGroup(GroupIndex, Caption);
+    };
 }
 
 void TBAS_EDITOR::OverviewFieldChanged(TYClass_Table& Table, TYClass_Record& Record, int FieldIndex,

@@ -341,6 +341,175 @@ TEST_F(ObjectEditorWells, ADesignWithMeasuredPointsIsNeverReplaced)
     EXPECT_EQ(source, nullptr);
 }
 
+// A type whose well designs keep versions: the title data of each version
+// (26) with its borehole (27), edited in the working tables (3, 4) one
+// version at a time.
+class ObjectEditorWellVersions : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        auto numbers = [](TYClass_TableStructure* S, std::initializer_list<const char*> Fields) {
+            for (const char* f : Fields)
+                S->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("N"), 10, 0, 0, 0,
+                                         QString::fromLatin1(f));
+        };
+        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVTITLE"), 26,
+                         {QStringLiteral("INTVNAME"), QStringLiteral("WELLNOTE")}),
+                {"INTV", "INTCNT"});
+        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVBL"), 27, {QStringLiteral("BLNOTE")}),
+                {"INTV", "ELEND"});
+        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVWELL"), 3,
+                         {QStringLiteral("INTVNAME"), QStringLiteral("WELLNOTE")}),
+                {"INTCNT"});
+        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVWBL"), 4, {QStringLiteral("BLNOTE")}),
+                {"ELEND"});
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Well versions"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Version"));
+        AddEdit(page, "INTVNAME", VNoV, 10);
+        AddEdit(page, "WELLNOTE", VNoV, 40);
+        Register(*mask, QStringLiteral("WVTITLEM"), QStringLiteral("WVTITLE"), ymaskt_GeneralDataWellDesign);
+    }
+    // A well of two versions, "First" over clay and "Second" over sand.
+    void StoreTwoVersions()
+    {
+        LocID = NewLocation(QStringLiteral("Well 1"), QStringLiteral("WELL"));
+        // Version tables are stored whole, when marked changed.
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* titles = object->TABLES_TableNeeded(QStringLiteral("WVTITLE"));
+        TYClass_Table* holes = object->TABLES_TableNeeded(QStringLiteral("WVBL"));
+        ASSERT_TRUE(titles && holes);
+        auto row = [](TYClass_Table& T, std::initializer_list<std::pair<const char*, QString>> Values) {
+            TYClass_Record* r = T.AppendObjectRecord(false);
+            for (const auto& [field, value] : Values)
+                r->SetValue(T.FindFieldIndex(QLatin1String(field)), value);
+            T.TableData()->WasUpdateC = true;
+        };
+        const char* names[] = {"First", "Second"};
+        const char* soils[] = {"clay", "sand"};
+        for (int v = 1; v <= 2; ++v) {
+            row(*titles, {{"INTV", QString::number(v)},
+                          {"INTCNT", QString::number(v - 1)},
+                          {"INTVNAME", QString::fromLatin1(names[v - 1])}});
+            row(*holes, {{"INTV", QString::number(v)}, {"BLNOTE", QString::fromLatin1(soils[v - 1])}});
+        }
+        Save(*object);
+        ASSERT_EQ(StoredRows(QStringLiteral("WVTITLE")), 2);
+    }
+    TBAS_EDITOR& OpenTwoVersions()
+    {
+        StoreTwoVersions();
+        TBAS_EDITOR& e = *Open();
+        e.Editor_SetExternal(Well_Editor);
+        return e;
+    }
+    static QString Value(const TYClass_Table& Table, int Row, const char* Field)
+    {
+        return Table.GetRecord(Row)->GetValue(Table.FindFieldIndex(QString::fromLatin1(Field)));
+    }
+    // The borehole of the version shown, as its grid shows it.
+    QString BoreholeShown(TBAS_EDITOR& E)
+    {
+        Click(E, 161);
+        const TYClass_Table* table =
+            E.ObjectGrid() ? E.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable() : nullptr;
+        QStringList notes;
+        for (int i = 0; table && i < table->GetRecordCount(); ++i)
+            notes << table->GetRecord(i)->GetValue(table->FindFieldIndex(QStringLiteral("BLNOTE")));
+        Click(E, 160);
+        return notes.join(QLatin1Char(','));
+    }
+};
+
+TEST_F(ObjectEditorWellVersions, NavigatingTheTitleDataShowsThatVersionsDetails)
+{
+    TBAS_EDITOR& e = OpenTwoVersions();
+    ASSERT_TRUE(e.QuarvoObject()->WELL_HasVersions());
+    EXPECT_EQ(e.WellDetailEditorType(), 3);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.WellCurrentVersion(), 1);
+    EXPECT_EQ(Text(e, "INTVNAME"), QStringLiteral("First"));
+    EXPECT_EQ(BoreholeShown(e), QStringLiteral("clay"));
+
+    // Next, last, previous and first, each by its button.
+    const struct {
+        qint32 Tag;
+        qint32 Version;
+        const char* Name;
+        const char* Borehole;
+    } moves[] = {{121, 2, "Second", "sand"},
+                 {141, 1, "First", "clay"},
+                 {142, 2, "Second", "sand"},
+                 {120, 1, "First", "clay"}};
+    for (const auto& m : moves) {
+        Click(e, m.Tag);
+        EXPECT_EQ(e.WellCurrentVersion(), m.Version) << m.Tag;
+        EXPECT_EQ(Text(e, "INTVNAME"), QString::fromLatin1(m.Name)) << m.Tag;
+        EXPECT_EQ(BoreholeShown(e), QString::fromLatin1(m.Borehole)) << m.Tag;
+        EXPECT_EQ(Text(e, "INTVNAME"), QString::fromLatin1(m.Name)) << "back on the title of " << m.Tag;
+    }
+}
+
+TEST_F(ObjectEditorWellVersions, NewDuplicatedAndDeletedVersionsBecomeTheShownVersionAndAreStored)
+{
+    TBAS_EDITOR& e = OpenTwoVersions();
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    // A typed title goes with its version into the version table.
+    Type(e, "WELLNOTE", QStringLiteral("deep"));
+    // Insert: a third version, empty, shown with an empty borehole.
+    Click(e, 122);
+    EXPECT_EQ(e.WellCurrentVersion(), 3);
+    EXPECT_EQ(Text(e, "INTVNAME"), QString());
+    EXPECT_EQ(BoreholeShown(e), QString());
+    // Duplicate the second: a fourth version with the second's borehole.
+    Click(e, 120);
+    EXPECT_EQ(e.WellCurrentVersion(), 2);
+    Click(e, 123);
+    EXPECT_EQ(e.WellCurrentVersion(), 4);
+    EXPECT_EQ(Text(e, "INTVNAME"), QStringLiteral("Second"));
+    EXPECT_EQ(BoreholeShown(e), QStringLiteral("sand"));
+    // Delete the copy (answered Yes): the version before it is shown.
+    Script.Answers = {mrYes};
+    Click(e, 124);
+    EXPECT_EQ(e.WellCurrentVersion(), 3);
+    EXPECT_EQ(Text(e, "INTVNAME"), QString());
+    // The first version is never deleted, and nothing is asked for it.
+    Click(e, 141);
+    const int asked = int(Script.Shown.size());
+    Click(e, 124);
+    EXPECT_EQ(int(Script.Shown.size()), asked);
+    EXPECT_EQ(e.WellCurrentVersion(), 1);
+    EXPECT_EQ(Text(e, "WELLNOTE"), QStringLiteral("deep"));
+
+    Click(e, 103);
+    QuarvoPtr<TYClass_QuarvoObject> stored = Load(LocID);
+    QStringList titles;
+    for (int i = 0; const TYClass_Table* t = stored->TABLES_FindTableByType(26); ++i) {
+        if (i >= t->GetRecordCount()) break;
+        titles << Value(*t, i, "INTV") + QLatin1Char('=') + Value(*t, i, "INTVNAME") + QLatin1Char('/') +
+                      Value(*t, i, "WELLNOTE");
+    }
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"1=First/deep", "2=Second/", "3=/"}));
+    EXPECT_EQ(StoredRows(QStringLiteral("WVBL")), 2) << "the copy's borehole went with it";
+}
+
+TEST_F(ObjectEditorWellVersions, ACommandThatRaisesStillRefreshesTheControlStates)
+{
+    TBAS_EDITOR& e = OpenTwoVersions();
+    // The mask's next button is enabled on the first of two versions.
+    ASSERT_TRUE(e.Action(121)->isEnabled());
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    // The move to the last version ends in an error of a record handler.
+    e.MaskEditor()->OnFocusedRecordChanged = [](QObject*, TYClass_Table*, int, TYClass_Record*) {
+        throw EQuarvoError::CreateStr(QStringLiteral("handler failed"));
+    };
+    EXPECT_THROW(e.Action_Navigate(engd_GotoNext), EQuarvoError);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    EXPECT_FALSE(e.Action(121)->isEnabled()) << "control states refreshed";
+}
+
 TEST_F(ObjectEditorWells, Screenshot)
 {
     if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";

@@ -79,7 +79,7 @@ TQuarvoSpinEdit* ScaleSpin(QWidget* Parent, const char* Name, int Left, int Top,
 
 // A change of the edit, typed or stepped, outside the frame's own filling.
 template <class F>
-void OnSpinChange(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
+void OnSpinEdited(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
 {
     if (auto* line = Edit->findChild<QLineEdit*>())
         QObject::connect(line, &QLineEdit::textEdited, Context, Handler);
@@ -196,7 +196,7 @@ TYFRM_ScaleParams::TYFRM_ScaleParams(QWidget* Parent) : TY3PropertyFrame(Parent)
     CBAutoBreak = ScaleCheck(panel, "CBAutoBreak", 8, 204, 200, QStringLiteral("automatically optimize"));
     CBNullBase = ScaleCheck(panel, "CBNullBase", 8, 226, 200, QStringLiteral("Dynamic ground level"));
 
-    OnSpinChange(REScale, this, [this] { REScaleChange(); });
+    OnSpinEdited(REScale, this, [this] { REScaleChange(); });
     connect(CBAutoScale, &QCheckBox::clicked, this, [this] { CBAutoScaleClick(); });
     connect(CBFitToPage, &QCheckBox::clicked, this, [this] { CBFitToPageClick(); });
     connect(CBHeadFields, &QComboBox::currentTextChanged, this, [this] { CBHeadFieldsChange(); });
@@ -575,7 +575,7 @@ TYFRM_ScaleBar::TYFRM_ScaleBar(QWidget* Parent) : TY3PropertyFrame(Parent)
     RB2->setObjectName(QStringLiteral("RB2"));
     RB2->setText(QStringLiteral("right"));
     RB2->setGeometry(130, 22, 100, 20);
-    OnSpinChange(ED_DividerCount, this, [this] { ED_DividerCountChange(); });
+    OnSpinEdited(ED_DividerCount, this, [this] { ED_DividerCountChange(); });
     connect(RB1, &QRadioButton::clicked, this, [this] { RBClick(); });
     connect(RB2, &QRadioButton::clicked, this, [this] { RBClick(); });
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-class GraphicFramesSystems : public DatabaseTest::OnSystemUnderTest<FramesBase> {
+class GraphicFramesSystemsScale : public DatabaseTest::OnSystemUnderTest<FramesBase> {
 protected:
     static QStringList Items(const QComboBox* Box)
     {
@@ -25,7 +25,7 @@ protected:
     RecordingFrameHost Host;
 };
 
-TEST_F(GraphicFramesSystems, AnElementsScaleInAFrameOffersTheLocationsGeneralDataFields)
+TEST_F(GraphicFramesSystemsScale, AnElementsScaleInAFrameOffersTheLocationsGeneralDataFields)
 {
     auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
     auto* log = frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
@@ -41,10 +41,10 @@ TEST_F(GraphicFramesSystems, AnElementsScaleInAFrameOffersTheLocationsGeneralDat
     auto result = Result({2}, ProjectParams.get());
     ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
 
-    const QStringList expected = {QStringLiteral("LOCID"),     QStringLiteral("LONGNAME"),
-                                  QStringLiteral("RECID"),     QStringLiteral("ZCOORDB"),
-                                  QStringLiteral("$LOCID$"),   QStringLiteral("$LONGNAME$"),
-                                  QStringLiteral("$RECID$"),   QStringLiteral("$ZCOORDB$")};
+    const QStringList expected = {QStringLiteral("LOCID"),   QStringLiteral("LONGNAME"),
+                                  QStringLiteral("RECID"),   QStringLiteral("ZCOORDB"),
+                                  QStringLiteral("$LOCID$"), QStringLiteral("$LONGNAME$"),
+                                  QStringLiteral("$RECID$"), QStringLiteral("$ZCOORDB$")};
     TYFRM_ScaleParams scaleFrame;
     scaleFrame.SetPropertyClassObject(scale.get(), &Host);
     scaleFrame.SetupEdits();

@@ -1,0 +1,117 @@
+#include "ui/graphics/frames/FRM_DLG_Range.h"
+
+#include "core/TY_QuarvoDialogs.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+void SetSpinMaxLength(TQuarvoSpinEdit* Spin, int MaxLength)
+{
+    if (auto* line = Spin ? Spin->findChild<QLineEdit*>() : nullptr) line->setMaxLength(MaxLength);
+}
+
+namespace {
+
+TQuarvoSpinEdit* RangeSpin(QWidget* Parent, const char* Name, int Top, int MaxLength)
+{
+    auto* spin = new TQuarvoSpinEdit(Parent);
+    spin->setObjectName(QString::fromLatin1(Name));
+    spin->setGeometry(48, Top, 140, 22);
+    spin->SetSpinValueType(vtFloat);
+    spin->SetFloatDecimals(5);
+    spin->SetMinValue(-500000000);
+    spin->SetMaxValue(500000000);
+    spin->SetIncrement(1);
+    spin->SetEditGeneral(true);
+    SetSpinMaxLength(spin, MaxLength);
+    return spin;
+}
+
+}  // namespace
+
+TFRM_DLG_Range::TFRM_DLG_Range(QWidget* Parent) : TQuarvoDlgForm(Parent, Qt::FramelessWindowHint)
+{
+    auto* panel = new TQuarvoPanel(this);
+    panel->setObjectName(QStringLiteral("PNRange"));
+    panel->SetPanelStyle(yps_Raised);
+    panel->setGeometry(0, 0, 252, 64);
+    LBFrom = new TQuarvoLabel(panel);
+    LBFrom->setObjectName(QStringLiteral("LBFrom"));
+    LBFrom->setGeometry(8, 9, 40, 16);
+    LBFrom->setText(QStringLiteral("from:"));
+    LBTo = new TQuarvoLabel(panel);
+    LBTo->setObjectName(QStringLiteral("LBTo"));
+    LBTo->setGeometry(8, 37, 40, 16);
+    LBTo->setText(QStringLiteral("to:"));
+    SEFrom = RangeSpin(panel, "SEFrom", 6, 15);
+    SETo = RangeSpin(panel, "SETo", 34, 10);
+    SBOk = new TQuarvoSpeedButton(panel);
+    SBOk->setObjectName(QStringLiteral("SBOk"));
+    SBOk->QuarvoSetup(
+        196, 6, [this] { accept(); }, 5, 1559, 0, 0);
+    SBCancel = new TQuarvoSpeedButton(panel);
+    SBCancel->setObjectName(QStringLiteral("SBCancel"));
+    SBCancel->QuarvoSetup(
+        222, 6, [this] { reject(); }, 1, 1560, 0, 0);
+    resize(panel->size());
+}
+
+void TFRM_DLG_Range::Prepare(double From, double To, bool FocusTo, QPoint At)
+{
+    FFrom = From;
+    FTo = To;
+    FFocusTo = FocusTo;
+    SEFrom->SetValue(From);
+    SETo->SetValue(To);
+    MoveToPosition(At, ewpt_TopLeft);
+}
+
+void TFRM_DLG_Range::showEvent(QShowEvent* Event)
+{
+    TQuarvoDlgForm::showEvent(Event);
+    (FFocusTo ? SETo : SEFrom)->setFocus();
+}
+
+void TFRM_DLG_Range::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    if (Event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    TQuarvoDlgForm::keyPressEvent(Event);
+}
+
+bool TFRM_DLG_Range::TryAccept()
+{
+    const double from = SEFrom->CheckedValue();
+    const double to = SETo->CheckedValue();
+    if (from >= to) {
+        ShowMessageDlgRes(1222, 1635, mtWarning);
+        return false;
+    }
+    FFrom = from;
+    FTo = to;
+    return true;
+}
+
+void TFRM_DLG_Range::accept()
+{
+    if (TryAccept()) QDialog::accept();
+}
+
+bool EditRangeDlg(double& From, double& To, bool FocusTo, QPoint At)
+{
+    TFRM_DLG_Range dialog;
+    dialog.Prepare(From, To, FocusTo, At);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    From = dialog.From();
+    To = dialog.To();
+    return true;
+}

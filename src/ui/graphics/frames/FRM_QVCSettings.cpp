@@ -1,0 +1,562 @@
+#include "ui/graphics/frames/FRM_QVCSettings.h"
+
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
+
+#include "data/tables/statistics/Quarvo_TableStatistics.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/framework/inputdialogs/TDlgInputValues.h"
+#include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/graphics/frames/FRM_DLG_Range.h"
+
+#include <QEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+QUARVO_FRAME_IMPL(TYFRM_QVC_AxisParamBase)
+QUARVO_FRAME_IMPL(TYFRM_QVC_AxisRangeBase)
+QUARVO_FRAME_IMPL(TYFRM_QVC_AxisScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_TimeLineStartRelative)
+QUARVO_FRAME_IMPL(TYFRM_QVC_TimeLineAxisRange)
+QUARVO_FRAME_IMPL(TYFRM_QVC_MFrameStartElevation)
+QUARVO_FRAME_IMPL(TYFRM_QVC_SiteplanScale)
+
+namespace {
+
+TEditTimeAxisDate& TimeAxisDateDialog()
+{
+    static TEditTimeAxisDate dialog;
+    return dialog;
+}
+
+TQuarvoLabel* Label(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+{
+    auto* label = new TQuarvoLabel(Parent);
+    label->setObjectName(QString::fromLatin1(Name));
+    label->setGeometry(Rect);
+    label->setText(Text);
+    return label;
+}
+
+QString Colon(const QString& Text)
+{
+    return Text.endsWith(QLatin1Char(':')) ? Text : Text + QLatin1Char(':');
+}
+
+TQuarvoSpinEdit* Spin(QWidget* Parent, const char* Name, const QRect& Rect, double Min, double Max,
+                      double Step, int Decimals, int MaxLength)
+{
+    auto* spin = new TQuarvoSpinEdit(Parent);
+    spin->setObjectName(QString::fromLatin1(Name));
+    spin->setGeometry(Rect);
+    spin->SetSpinValueType(Decimals > 0 ? vtFloat : vtInteger);
+    spin->SetFloatDecimals(Decimals);
+    spin->SetMinValue(Min);
+    spin->SetMaxValue(Max);
+    spin->SetIncrement(Step);
+    if (MaxLength > 0) SetSpinMaxLength(spin, MaxLength);
+    return spin;
+}
+
+template <class T>
+T* Bound(TY_Quarvo* Object)
+{
+    return QuarvoCast<T>(Object);
+}
+
+}  // namespace
+
+void SetEditTimeAxisDate(TEditTimeAxisDate Dialog)
+{
+    TimeAxisDateDialog() = std::move(Dialog);
+}
+
+const TEditTimeAxisDate& EditTimeAxisDate()
+{
+    return TimeAxisDateDialog();
+}
+
+quint8 QVCTimeRangeOfItem(int Item)
+{
+    switch (Item) {
+    case 0: return tiaxrt_minutes;
+    case 1: return tiaxrt_hours;
+    case 2: return tiaxrt_days;
+    case 4: return tiaxrt_years;
+    default: return tiaxrt_months;
+    }
+}
+
+int QVCItemOfTimeRange(int TimeRange)
+{
+    return TimeRange >= tiaxrt_minutes && TimeRange <= tiaxrt_years ? TimeRange : int(tiaxrt_months);
+}
+
+void FillQVCTimeRangeItems(TQuarvoComboBox* Box)
+{
+    Box->clear();
+    Box->addItems({GetResString(3401), QStringLiteral("Hours"), QStringLiteral("Days"), GetResString(3391),
+                   QStringLiteral("Years")});
+}
+
+// ---- Axis parameter and axis range ----------------------------------------------------------------
+
+TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Parent)
+    : TY3PropertyFrame(Parent), FWithFormula(WithFormula)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, WithFormula ? 134 : 78);
+    LBCaption = Label(panel, "LBCaption", {8, 4, 244, 16}, QString());
+    int top = 22;
+    if (WithFormula) {
+        EDFormula = new QLineEdit(panel);
+        EDFormula->setObjectName(QStringLiteral("EDFormula"));
+        EDFormula->setGeometry(8, top, 244, 22);
+        EDFormula->setReadOnly(true);
+        EDFormula->installEventFilter(this);
+        top += 28;
+    }
+    LBDecimals = Label(panel, "LBDecimals", {8, top + 3, 120, 16}, Colon(QStringLiteral("Decimal points")));
+    SEDecimals = Spin(panel, "SEDecimals", {132, top, 50, 22}, 0, 5, 1, 0, 1);
+    top += 28;
+    CBUserRange = new TQuarvoCheckBox(panel);
+    CBUserRange->setObjectName(QStringLiteral("CBUserRange"));
+    CBUserRange->setGeometry(8, top, 200, 20);
+    CBUserRange->setText(QStringLiteral("Define presentation area"));
+    SBRange = new TQuarvoSpeedButton(panel);
+    SBRange->setObjectName(QStringLiteral("SBRange"));
+    SBRange->QuarvoSetup(
+        228, top - 1, [this] { RangeClick(); }, 0, 0, 0, 0);
+    // The three dots of the other dialog buttons, not a glyph of the list.
+    SBRange->setIcon(QIcon());
+    SBRange->setText(QStringLiteral("..."));
+    top += 26;
+    if (WithFormula) {
+        LBAxisLabel = Label(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
+        EDAxisLabel = new QLineEdit(panel);
+        EDAxisLabel->setObjectName(QStringLiteral("EDAxisLabel"));
+        EDAxisLabel->setGeometry(92, top, 160, 22);
+        connect(EDAxisLabel, &QLineEdit::textChanged, this, [this] { AxisLabelChange(); });
+    }
+    EditRange = [](double& From, double& To, bool FocusTo, QPoint At) {
+        return EditRangeDlg(From, To, FocusTo, At);
+    };
+    connect(CBUserRange, &QCheckBox::clicked, this, [this] { UserRangeClick(); });
+    GrfOnSpinChange(SEDecimals, this, [this] { DecimalsChange(); });
+}
+
+void TYFRM_QVC_AxisParamBase::FillEdits()
+{
+    if (!FPropQuarvo) return;
+    LBCaption->setText(FPropQuarvo->GetUserClassName());
+    if (auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo); c && FWithFormula) {
+        EDFormula->setText(c->Formula());
+        EDAxisLabel->setText(c->AxisLabel());
+    }
+    SEDecimals->SetValue(FPropQuarvo->GetPVByte(FDecimalsID));
+    CBUserRange->setChecked(FPropQuarvo->GetPVBoolean(FUserRangeID));
+    SBRange->setEnabled(CBUserRange->isChecked());
+}
+
+void TYFRM_QVC_AxisParamBase::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    switch (HelpCtrlClassMode) {
+    case 1: LBCaption->setText(QStringLiteral("X-Axis parameter")); break;
+    case 2: LBCaption->setText(QStringLiteral("Y-Axis parameter")); break;
+    case 3: LBCaption->setText(QStringLiteral("Left axis")); break;
+    case 4: LBCaption->setText(QStringLiteral("Right axis")); break;
+    default: LBCaption->setText(QStringLiteral("X-axis")); break;
+    }
+    if (EDFormula) EDFormula->setText(QStringLiteral("$WST:WSTABS$"));
+}
+
+bool TYFRM_QVC_AxisParamBase::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == EDFormula &&
+        (Event->type() == QEvent::FocusIn || Event->type() == QEvent::MouseButtonDblClick))
+        FormulaEnter();
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+void TYFRM_QVC_AxisParamBase::FormulaEnter()
+{
+    auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
+    if (FInSetup || !c) return;
+    QString macro = c->Formula();
+    if (EditMacroTextDlg(c, 1, c->GetUserClassName(), TEditMacroType(0), macro, GetCenterPos())) {
+        InSetupGuard([&] { EDFormula->setText(macro); });
+        c->SetFormula(EDFormula->text());
+        PropertyChange(203);
+    }
+    SetFocusToTreeView();
+}
+
+void TYFRM_QVC_AxisParamBase::DecimalsChange()
+{
+    if (FInSetup || !FPropQuarvo) return;
+    FPropQuarvo->SetPVByte(FDecimalsID, quint8(std::clamp<long>(std::lround(SEDecimals->Value()), 0, 255)));
+    PropertyChange(202);
+}
+
+void TYFRM_QVC_AxisParamBase::AxisLabelChange()
+{
+    auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
+    if (FInSetup || !c) return;
+    c->SetAxisLabel(EDAxisLabel->text());
+    PropertyChange(202);
+}
+
+void TYFRM_QVC_AxisParamBase::UserRangeClick()
+{
+    if (FInSetup || !FPropQuarvo) return;
+    FPropQuarvo->SetPVBoolean(FUserRangeID, CBUserRange->isChecked());
+    SBRange->setEnabled(CBUserRange->isChecked());
+    // Switched on, the range is asked for at once; its end posts the code.
+    if (CBUserRange->isChecked())
+        RangeClick();
+    else
+        PropertyChange(203);
+}
+
+void TYFRM_QVC_AxisParamBase::RangeClick()
+{
+    if (FInSetup || !FPropQuarvo || !EditRange) return;
+    double from = FPropQuarvo->GetPVReal(FVonID);
+    double to = FPropQuarvo->GetPVReal(FBisID);
+    const QPoint at = SBRange->mapToGlobal(QPoint(0, SBRange->height() + 2));
+    if (EditRange(from, to, false, at)) {
+        FPropQuarvo->SetPVReal(FVonID, from);
+        FPropQuarvo->SetPVReal(FBisID, to);
+    }
+    PropertyChange(203);
+}
+
+TYFRM_QVC_AxisRangeBase::TYFRM_QVC_AxisRangeBase(QWidget* Parent) : TYFRM_QVC_AxisParamBase(false, Parent)
+{
+    FUserRangeID = 1;
+    FVonID = 2;
+    FBisID = 3;
+    FDecimalsID = 4;
+}
+
+void TYFRM_QVC_AxisRangeBase::FillEdits()
+{
+    TYFRM_QVC_AxisParamBase::FillEdits();
+    if (FPropQuarvo) LBCaption->setText(Colon(FPropQuarvo->GetUserClassName()));
+}
+
+void TYFRM_QVC_AxisRangeBase::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    switch (HelpCtrlClassMode) {
+    case 1: LBCaption->setText(QStringLiteral("X-Axis range:")); break;
+    case 2: LBCaption->setText(QStringLiteral("Y-Axis range:")); break;
+    default: LBCaption->setText(QStringLiteral("X-axis:")); break;
+    }
+}
+
+// ---- Axis divisions -------------------------------------------------------------------------------
+
+TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, 90);
+    RBStep = new TQuarvoRadioButton(panel);
+    RBStep->setObjectName(QStringLiteral("RBStep"));
+    RBStep->setGeometry(8, 6, 150, 20);
+    RBStep->setText(Colon(QStringLiteral("Main divisions")));
+    SEStep = Spin(panel, "SEStep", {162, 4, 90, 22}, 0, 1000000, 1, 6, 0);
+    LBOr = Label(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
+    RBMainTick = new TQuarvoRadioButton(panel);
+    RBMainTick->setObjectName(QStringLiteral("RBMainTick"));
+    RBMainTick->setGeometry(8, 42, 150, 20);
+    RBMainTick->setText(Colon(QStringLiteral("Number of main divisions")));
+    SEMainTick = Spin(panel, "SEMainTick", {162, 40, 50, 22}, 1, 50, 1, 0, 2);
+    LBHelpTick = Label(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
+    SEHelpTick = Spin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 50, 1, 0, 2);
+    connect(RBStep, &QRadioButton::clicked, this, [this] { RadioClick(); });
+    connect(RBMainTick, &QRadioButton::clicked, this, [this] { RadioClick(); });
+    GrfOnSpinChange(SEStep, this, [this] {
+        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+            c->SetStep(SEStep->Value());
+            PropertyChange(203);
+        }
+    });
+    GrfOnSpinChange(SEMainTick, this, [this] {
+        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+            c->SetMainTick(quint8(std::lround(SEMainTick->CheckedValue())));
+            PropertyChange(203);
+        }
+    });
+    GrfOnSpinChange(SEHelpTick, this, [this] {
+        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+            c->SetHelpTick(quint8(std::lround(SEHelpTick->CheckedValue())));
+            PropertyChange(203);
+        }
+    });
+}
+
+void TYFRM_QVC_AxisScale::FillEdits()
+{
+    auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo);
+    if (!c) return;
+    SEStep->SetValue(c->Step());
+    SEMainTick->SetValue(c->MainTick());
+    SEHelpTick->SetValue(c->HelpTick());
+    (c->UseMainTick() ? RBMainTick : RBStep)->setChecked(true);
+    SetStatus();
+}
+
+void TYFRM_QVC_AxisScale::SetStatus()
+{
+    SEStep->setEnabled(RBStep->isChecked());
+    SEMainTick->setEnabled(RBMainTick->isChecked());
+}
+
+void TYFRM_QVC_AxisScale::RadioClick()
+{
+    auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo);
+    if (FInSetup || !c) return;
+    c->SetUseMainTick(RBMainTick->isChecked());
+    SetStatus();
+    PropertyChange(203);
+}
+
+void TYFRM_QVC_AxisScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        SEStep->SetValue(10);
+        SEMainTick->SetValue(5);
+        RBMainTick->setChecked(true);
+        SetStatus();
+    });
+}
+
+// ---- Time line ------------------------------------------------------------------------------------
+
+TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, 50);
+    LBCaption = Label(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
+    // The count is held in a byte: the spin offers what it can hold.
+    SEStartRelative = Spin(panel, "SEStartRelative", {8, 22, 60, 22}, 1, 255, 1, 0, 2);
+    CBType = new TQuarvoComboBox(panel);
+    CBType->setObjectName(QStringLiteral("CBType"));
+    CBType->setGeometry(74, 22, 120, 22);
+    FillQVCTimeRangeItems(CBType);
+    GrfOnSpinChange(SEStartRelative, this, [this] {
+        if (auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
+            c->SetStartRelative(quint8(std::lround(SEStartRelative->CheckedValue())));
+            PropertyChange(203);
+        }
+    });
+    connect(CBType, &QComboBox::activated, this, [this](int Item) {
+        if (auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
+            c->SetStartRelativeType(TTimeRange(QVCTimeRangeOfItem(Item)));
+            PropertyChange(203);
+        }
+    });
+}
+
+void TYFRM_QVC_TimeLineStartRelative::FillEdits()
+{
+    auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo);
+    if (!c) return;
+    SEStartRelative->SetValue(c->StartRelative());
+    CBType->setCurrentIndex(QVCItemOfTimeRange(c->GetPVByte(1)));
+}
+
+void TYFRM_QVC_TimeLineStartRelative::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        SEStartRelative->SetValue(5);
+        CBType->setCurrentIndex(3);
+    });
+}
+
+TYFRM_QVC_TimeLineAxisRange::TYFRM_QVC_TimeLineAxisRange(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
+    LBStart = Label(panel, "LBStart", {8, 7, 80, 16}, Colon(QStringLiteral("Start time")));
+    LBEnd = Label(panel, "LBEnd", {8, 35, 80, 16}, Colon(QStringLiteral("End time")));
+    EDStart = new QLineEdit(panel);
+    EDStart->setObjectName(QStringLiteral("EDStart"));
+    EDStart->setGeometry(92, 4, 160, 22);
+    EDEnd = new QLineEdit(panel);
+    EDEnd->setObjectName(QStringLiteral("EDEnd"));
+    EDEnd->setGeometry(92, 32, 160, 22);
+    for (QLineEdit* e : {EDStart, EDEnd}) {
+        e->setReadOnly(true);
+        e->installEventFilter(this);
+        // Without the chart frames' dialog nothing can change the dates.
+        e->setEnabled(bool(EditTimeAxisDate()));
+    }
+}
+
+void TYFRM_QVC_TimeLineAxisRange::FillEdits()
+{
+    auto* c = Bound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
+    if (!c) return;
+    EDStart->setText(DateTimeToOrderedStr(c->StartAbsolute()));
+    EDEnd->setText(DateTimeToOrderedStr(c->EndAbsolute()));
+}
+
+bool TYFRM_QVC_TimeLineAxisRange::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if ((Watched == EDStart || Watched == EDEnd) &&
+        (Event->type() == QEvent::FocusIn || Event->type() == QEvent::MouseButtonDblClick))
+        EditDate(Watched == EDEnd);
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+void TYFRM_QVC_TimeLineAxisRange::EditDate(bool End)
+{
+    auto* c = Bound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
+    const TEditTimeAxisDate& dialog = EditTimeAxisDate();
+    if (FInSetup || !c || !dialog) return;
+    QLineEdit* field = End ? EDEnd : EDStart;
+    double value = End ? c->EndAbsolute() : c->StartAbsolute();
+    if (!dialog(value, field->mapToGlobal(QPoint(0, 0)))) return;
+    if (End)
+        c->SetEndAbsolute(value);
+    else
+        c->SetStartAbsolute(value);
+    InSetupGuard([&] { field->setText(DateTimeToOrderedStr(value)); });
+    PropertyChange(203);
+}
+
+void TYFRM_QVC_TimeLineAxisRange::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    // Monday of the second week of February last year; 1 January this year.
+    const QDate today = QuarvoToday();
+    QDate start(today.year() - 1, 2, 8);
+    start = start.addDays(1 - start.dayOfWeek());
+    double startValue = 0, endValue = 0;
+    TryEncodeDate(start.year(), start.month(), start.day(), startValue);
+    TryEncodeDate(today.year(), 1, 1, endValue);
+    EDStart->setText(DateTimeToOrderedStr(startValue));
+    EDEnd->setText(DateTimeToOrderedStr(endValue));
+}
+
+// ---- Start elevation ------------------------------------------------------------------------------
+
+TYFRM_QVC_MFrameStartElevation::TYFRM_QVC_MFrameStartElevation(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, 32);
+    LBCaption = Label(panel, "LBCaption", {8, 7, 110, 16}, Colon(QStringLiteral("Start elevation")));
+    SEElevation = Spin(panel, "SEElevation", {122, 4, 100, 22}, 0, 0, 10, 2, 0);
+    SEElevation->SetEditorEnabled(false);
+    SEElevation->installEventFilter(this);
+    LBUnit = Label(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
+    InputElevation = [](double& Value, QPoint At) {
+        return InputRealDlg(Value, Colon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"), -100000,
+                            100000, 2, 10, At);
+    };
+}
+
+void TYFRM_QVC_MFrameStartElevation::FillEdits()
+{
+    if (auto* c = Bound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo))
+        SEElevation->SetValue(c->StartElevation());
+}
+
+bool TYFRM_QVC_MFrameStartElevation::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == SEElevation && Event->type() == QEvent::FocusIn) ElevationEnter();
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+void TYFRM_QVC_MFrameStartElevation::ElevationEnter()
+{
+    auto* c = Bound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo);
+    if (FInSetup || !c || !InputElevation) return;
+    double value = c->StartElevation();
+    if (InputElevation(value, SEElevation->mapToGlobal(QPoint(0, 0)))) {
+        c->SetStartElevation(value);
+        InSetupGuard([&] { SEElevation->SetValue(value); });
+        PropertyChange(203);
+    }
+    SetFocusToTreeView();
+}
+
+void TYFRM_QVC_MFrameStartElevation::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] { SEElevation->SetValue(0); });
+}
+
+// ---- Site plan ------------------------------------------------------------------------------------
+
+TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, 88);
+    LBScale = Label(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
+    LBScale1 = Label(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
+    SEScale = Spin(panel, "SEScale", {92, 4, 110, 22}, 1, 100000000, 100, 0, 9);
+    LBMinX = Label(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
+    SEMinX = Spin(panel, "SEMinX", {92, 32, 160, 22}, 0, 0, 100, 3, 20);
+    LBMinY = Label(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
+    SEMinY = Spin(panel, "SEMinY", {92, 60, 160, 22}, 0, 0, 100, 3, 20);
+    BTReset = new TQuarvoButton(panel);
+    BTReset->setObjectName(QStringLiteral("BTReset"));
+    BTReset->setGeometry(206, 4, 46, 22);
+    BTReset->setText(QStringLiteral("Reset"));
+    GrfOnSpinChange(SEScale, this, [this] {
+        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+            c->SetMapScale(double(std::lround(SEScale->CheckedValue())));
+            PropertyChange(244);
+        }
+    });
+    GrfOnSpinChange(SEMinX, this, [this] {
+        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+            c->SetMinX(SEMinX->Value());
+            PropertyChange(246);
+        }
+    });
+    GrfOnSpinChange(SEMinY, this, [this] {
+        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+            c->SetMinY(SEMinY->Value());
+            PropertyChange(246);
+        }
+    });
+    connect(BTReset, &QPushButton::clicked, this, [this] {
+        if (!FInSetup) PropertyChange(245);
+    });
+}
+
+void TYFRM_QVC_SiteplanScale::FillEdits()
+{
+    auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo);
+    if (!c) return;
+    SEScale->SetValue(c->MapScale());
+    SEMinX->SetValue(c->MinX());
+    SEMinY->SetValue(c->MinY());
+    const double step = c->StartStep > 0 ? c->StartStep : 100;
+    SEMinX->SetIncrement(step);
+    SEMinY->SetIncrement(step);
+}
+
+void TYFRM_QVC_SiteplanScale::RefreshPropertyFrameData(int Param)
+{
+    TY3PropertyFrame::RefreshPropertyFrameData(Param);
+    if (Param == 10) SetupEdits();
+}
+
+void TYFRM_QVC_SiteplanScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        SEScale->SetValue(2000);
+        SEMinX->SetValue(100);
+        SEMinY->SetValue(200);
+    });
+}

@@ -1,0 +1,244 @@
+// The quick-view settings frames over settings made in the test and a
+// recording frame host: the range dialog's check, the axis frames' user
+// range, the time-range items, the site plan's spin step, the axis
+// divisions and the dialogs of the start elevation and the time axis.
+#include "ui/graphics/frames/FRM_QVCSettings.h"
+
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "data/tables/statistics/Quarvo_TableStatistics.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/testsupport/FrameTestModel.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/FRM_DLG_Range.h"
+
+#include <QLineEdit>
+
+using namespace GraphicEditorTest;
+
+namespace {
+
+class QVCSettingsTest : public GraphicEditorFixture {
+protected:
+    QVCSettingsTest()
+    {
+        AddQuarvoGraphicsQuickViewClassRegistration();
+        RegisterQuarvoClasses();
+    }
+    ~QVCSettingsTest() override { SetEditTimeAxisDate({}); }
+
+    template <class F>
+    std::unique_ptr<F> Frame(TY_Quarvo* Object)
+    {
+        auto frame = std::make_unique<F>();
+        frame->SetPropertyClassObject(Object, &Host);
+        frame->SetupEdits();
+        return frame;
+    }
+    std::vector<quint16> Codes()
+    {
+        std::vector<quint16> codes;
+        for (const RecordedFrameEvent& e : Host.Target.Flush())
+            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
+        return codes;
+    }
+    static void Type(TQuarvoSpinEdit* Spin, const QString& Text)
+    {
+        Spin->findChild<QLineEdit*>()->setText(Text);
+    }
+
+    RecordingFrameHost Host;
+    RecordingDialogs Dialogs;
+};
+
+TEST_F(QVCSettingsTest, RangeDialogNeedsFromBelowTo)
+{
+    struct Case {
+        double from, to;
+        bool accepted;
+    };
+    for (const Case c : {Case{5, 5, false}, Case{1, 2, true}, Case{3, 2, false}, Case{-2.5, -2.25, true}}) {
+        Dialogs.Shown.clear();
+        TFRM_DLG_Range dialog;
+        dialog.Prepare(0, 100, false, QPoint(100, 100));
+        dialog.SEFrom->SetValue(c.from);
+        dialog.SETo->SetValue(c.to);
+        EXPECT_EQ(dialog.TryAccept(), c.accepted) << c.from << " to " << c.to;
+        if (c.accepted) {
+            EXPECT_EQ(dialog.From(), c.from);
+            EXPECT_EQ(dialog.To(), c.to);
+            EXPECT_TRUE(Dialogs.Shown.isEmpty());
+        } else {
+            ASSERT_EQ(Dialogs.Shown.size(), 1);
+            EXPECT_EQ(
+                Dialogs.Shown.first(),
+                QStringLiteral("Input control|%1|The user-defined scale must have a higher 'to value' than "
+                               "'from value'.")
+                    .arg(int(mtWarning)));
+        }
+    }
+}
+
+TEST_F(QVCSettingsTest, DefinePresentationAreaAsksForTheRangeAtOnce)
+{
+    QuarvoPtr<TYClass_QVC_XAxisParam> axis = TY_Quarvo::CreateRoot<TYClass_QVC_XAxisParam>();
+    auto frame = Frame<TYFRM_QVC_AxisParamBase>(axis.get());
+    EXPECT_FALSE(frame->SBRange->isEnabled());
+    int asked = 0;
+    bool answer = false;
+    frame->EditRange = [&](double& From, double& To, bool FocusTo, QPoint) {
+        ++asked;
+        EXPECT_FALSE(FocusTo);
+        EXPECT_EQ(From, 0);
+        EXPECT_EQ(To, 100);
+        From = 10;
+        To = 20;
+        return answer;
+    };
+    frame->CBUserRange->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(axis->UserRange());
+    EXPECT_TRUE(frame->SBRange->isEnabled());
+    EXPECT_EQ(axis->UserVon(), 0) << "cancelled";
+    EXPECT_EQ(Codes(), std::vector<quint16>{203}) << "cancelling still posts";
+
+    answer = true;
+    frame->SBRange->click();
+    EXPECT_EQ(axis->UserVon(), 10);
+    EXPECT_EQ(axis->UserBis(), 20);
+    EXPECT_EQ(Codes(), std::vector<quint16>{203});
+    frame->CBUserRange->click();
+    EXPECT_EQ(asked, 2) << "switching off asks nothing";
+    EXPECT_FALSE(frame->SBRange->isEnabled());
+    EXPECT_EQ(Codes(), std::vector<quint16>{203});
+
+    Type(frame->SEDecimals, QStringLiteral("4"));
+    EXPECT_EQ(axis->Decimals(), 4);
+    frame->EDAxisLabel->setText(QStringLiteral("Depth [m]"));
+    EXPECT_EQ(axis->AxisLabel(), QStringLiteral("Depth [m]"));
+    EXPECT_EQ(Codes(), (std::vector<quint16>{202, 202}));
+}
+
+TEST_F(QVCSettingsTest, AxisRangeUsesTheIdentsOfItsClass)
+{
+    QuarvoPtr<TYClass_QVC_YAxisRange> range = TY_Quarvo::CreateRoot<TYClass_QVC_YAxisRange>();
+    range->SetDecimals(3);
+    auto frame = Frame<TYFRM_QVC_AxisRangeBase>(range.get());
+    EXPECT_EQ(frame->EDFormula, nullptr);
+    EXPECT_EQ(frame->SEDecimals->Value(), 3);
+    EXPECT_TRUE(frame->LBCaption->text().endsWith(QLatin1Char(':')));
+    frame->EditRange = [](double& From, double& To, bool, QPoint) {
+        From = -5;
+        To = 5;
+        return true;
+    };
+    frame->CBUserRange->click();
+    EXPECT_TRUE(range->UserRange());
+    EXPECT_EQ(range->UserVon(), -5);
+    EXPECT_EQ(range->UserBis(), 5);
+    EXPECT_EQ(range->Decimals(), 3);
+}
+
+TEST_F(QVCSettingsTest, TimeRangeItemsStoreThemselvesExceptMonths)
+{
+    QuarvoPtr<TYClass_QVC_TimeLineStartRelative> start =
+        TY_Quarvo::CreateRoot<TYClass_QVC_TimeLineStartRelative>();
+    auto frame = Frame<TYFRM_QVC_TimeLineStartRelative>(start.get());
+    const std::pair<int, TTimeRange> items[] = {{0, tiaxrt_minutes}, {1, tiaxrt_hours}, {2, tiaxrt_days},
+                                                {3, tiaxrt_months},  {4, tiaxrt_years}, {-1, tiaxrt_months}};
+    for (const auto& [item, stored] : items)
+        EXPECT_EQ(QVCTimeRangeOfItem(item), stored) << "item " << item;
+    emit frame->CBType->activated(1);
+    EXPECT_EQ(start->StartRelativeType(), tiaxrt_hours);
+    EXPECT_EQ(Codes(), std::vector<quint16>{203});
+
+    // A stored range the list cannot show is shown as months.
+    start->SetPVByte(1, tiaxrt_weeks);
+    frame->SetupEdits();
+    EXPECT_EQ(frame->CBType->currentText(), QStringLiteral("Months"));
+
+    // The count lives in a byte: the spin does not offer more.
+    EXPECT_EQ(frame->SEStartRelative->MaxValue(), 255);
+    Type(frame->SEStartRelative, QStringLiteral("12"));
+    EXPECT_EQ(start->StartRelative(), 12);
+}
+
+TEST_F(QVCSettingsTest, SitePlanSpinsStepByTheStartStep)
+{
+    QuarvoPtr<TYClass_QVC_SiteplanScale> plan = TY_Quarvo::CreateRoot<TYClass_QVC_SiteplanScale>();
+    for (const auto& [startStep, step] : {std::pair{250.0, 250.0}, {0.0, 100.0}, {-5.0, 100.0}}) {
+        plan->StartStep = startStep;
+        auto frame = Frame<TYFRM_QVC_SiteplanScale>(plan.get());
+        EXPECT_EQ(frame->SEMinX->Increment(), step) << startStep;
+        EXPECT_EQ(frame->SEMinY->Increment(), step) << startStep;
+    }
+    auto frame = Frame<TYFRM_QVC_SiteplanScale>(plan.get());
+    Type(frame->SEScale, QStringLiteral("5000"));
+    Type(frame->SEMinX, QStringLiteral("3500000"));
+    frame->BTReset->click();
+    EXPECT_EQ(plan->MapScale(), 5000);
+    EXPECT_EQ(plan->MinX(), 3500000);
+    EXPECT_EQ(Codes(), (std::vector<quint16>{244, 246, 245}));
+    // Parameter 10 fills the frame again (the site plan changed the start).
+    plan->StartStep = 20;
+    frame->RefreshPropertyFrameData(10);
+    EXPECT_EQ(frame->SEMinX->Increment(), 20);
+}
+
+TEST_F(QVCSettingsTest, AxisDivisionsEnableTheChosenSpin)
+{
+    QuarvoPtr<TYClass_QVC_XAxisScale> scale = TY_Quarvo::CreateRoot<TYClass_QVC_XAxisScale>();
+    scale->SetUseMainTick(true);
+    auto frame = Frame<TYFRM_QVC_AxisScale>(scale.get());
+    EXPECT_TRUE(frame->RBMainTick->isChecked());
+    EXPECT_FALSE(frame->SEStep->isEnabled());
+    EXPECT_TRUE(frame->SEMainTick->isEnabled());
+    frame->RBStep->click();
+    EXPECT_FALSE(scale->UseMainTick());
+    EXPECT_TRUE(frame->SEStep->isEnabled());
+    EXPECT_FALSE(frame->SEMainTick->isEnabled());
+    Type(frame->SEHelpTick, QStringLiteral("4"));
+    EXPECT_EQ(scale->HelpTick(), 4);
+    EXPECT_EQ(Codes(), (std::vector<quint16>{203, 203}));
+}
+
+TEST_F(QVCSettingsTest, StartElevationAndTimeAxisGoThroughTheirDialogs)
+{
+    QuarvoPtr<TYClass_QVC_MFrameStartElevation> elevation =
+        TY_Quarvo::CreateRoot<TYClass_QVC_MFrameStartElevation>();
+    auto frame = Frame<TYFRM_QVC_MFrameStartElevation>(elevation.get());
+    frame->InputElevation = [](double& Value, QPoint) {
+        Value = 312.5;
+        return true;
+    };
+    frame->ElevationEnter();
+    EXPECT_EQ(elevation->StartElevation(), 312.5);
+    EXPECT_EQ(frame->SEElevation->Value(), 312.5);
+    EXPECT_EQ(Codes(), std::vector<quint16>{203});
+
+    // Without the chart frames' dialog the dates cannot be changed.
+    QuarvoPtr<TYClass_QVC_TimeLineAxisRange> range = TY_Quarvo::CreateRoot<TYClass_QVC_TimeLineAxisRange>();
+    auto readOnly = Frame<TYFRM_QVC_TimeLineAxisRange>(range.get());
+    EXPECT_FALSE(readOnly->EDStart->isEnabled());
+    const double start = range->StartAbsolute();
+    readOnly->EditDate(false);
+    EXPECT_EQ(range->StartAbsolute(), start);
+
+    SetEditTimeAxisDate([](double& DateTime, QPoint) {
+        DateTime = 46000.5;
+        return true;
+    });
+    auto withDialog = Frame<TYFRM_QVC_TimeLineAxisRange>(range.get());
+    EXPECT_TRUE(withDialog->EDEnd->isEnabled());
+    withDialog->EditDate(true);
+    EXPECT_EQ(range->EndAbsolute(), 46000.5);
+    EXPECT_EQ(range->StartAbsolute(), start);
+    EXPECT_EQ(withDialog->EDEnd->text(), DateTimeToOrderedStr(46000.5));
+    EXPECT_EQ(Codes(), std::vector<quint16>{203});
+}
+
+}  // namespace
