@@ -7,6 +7,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,37 +21,6 @@ namespace {
 
 constexpr int kPolyFrameWidth = 336;
 
-TQuarvoLabel* PolyLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 18);
-    l->setText(Text);
-    return l;
-}
-
-TQuarvoSpinEdit* PolySpin(QWidget* Parent, const char* Name, int Left, int Top, TQuarvoSpinValueType Type,
-                          int Decimals, double Min, double Max, double Step)
-{
-    auto* e = new TQuarvoSpinEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, 120, 22);
-    e->SetSpinValueType(Type);
-    e->SetFloatDecimals(Decimals);
-    e->SetMinValue(Min);
-    e->SetMaxValue(Max);
-    e->SetIncrement(Step);
-    return e;
-}
-
-template <class F>
-void OnPolySpinChange(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
-{
-    if (auto* line = Edit->findChild<QLineEdit*>())
-        QObject::connect(line, &QLineEdit::textEdited, Context, Handler);
-    QObject::connect(Edit, &TQuarvoSpinEdit::ScaleValueChanged, Context, Handler);
-}
-
 }  // namespace
 
 // ---- TYFRM_PolyCurve ----------------------------------------------------------------------------
@@ -62,10 +32,10 @@ TYFRM_PolyCurve::TYFRM_PolyCurve(QWidget* Parent) : TY3PropertyFrame(Parent)
     ddl_CurveType->setObjectName(QStringLiteral("ddl_CurveType"));
     ddl_CurveType->addItems({GetResString(1221), GetResString(1228), GetResString(5375)});
     ddl_CurveType->setGeometry(8, 8, 180, 22);
-    LBQ = PolyLabel(panel, "LBQ", 8, 38, 120, GrfLabelColon(GetResString(1230)));
-    EDQ = PolySpin(panel, "EDQ", 130, 36, vtInteger, 0, 1, 50, 1);
+    LBQ = GrfLabel(panel, "LBQ", 8, 38, 120, GrfLabelColon(GetResString(1230)));
+    EDQ = GrfSpin(panel, "EDQ", 130, 36, 120, 0, 1, 50, 1);
     connect(ddl_CurveType, &QComboBox::activated, this, [this] { ddl_CurveTypeChange(); });
-    OnPolySpinChange(EDQ, this, [this] { EDQChange(); });
+    GrfOnSpinEdited(EDQ, this, [this] { EDQChange(); });
 }
 
 TYClass_PolyCurve* TYFRM_PolyCurve::Curve() const
@@ -113,13 +83,13 @@ void TYFRM_PolyCurve::EDQChange()
 TYFRM_PolyPointAbs::TYFRM_PolyPointAbs(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kPolyFrameWidth, 60);
-    LBAxis = PolyLabel(panel, "LBAxis", 8, 6, 320, GrfLabelColon(GetResString(3521)));
-    LBX2 = PolyLabel(panel, "LBX2", 8, 30, 20, QStringLiteral("X:"));
-    REXR = PolySpin(panel, "REXR", 30, 28, vtFloat, 4, -1e12, 1e12, 1);
-    LBY2 = PolyLabel(panel, "LBY2", 164, 30, 20, QStringLiteral("Y:"));
-    REYR = PolySpin(panel, "REYR", 186, 28, vtFloat, 4, -1e12, 1e12, 1);
-    OnPolySpinChange(REXR, this, [this] { REXRChange(); });
-    OnPolySpinChange(REYR, this, [this] { REYRChange(); });
+    LBAxis = GrfLabel(panel, "LBAxis", 8, 6, 320, GrfLabelColon(GetResString(3521)));
+    LBX2 = GrfLabel(panel, "LBX2", 8, 30, 20, QStringLiteral("X:"));
+    REXR = GrfSpin(panel, "REXR", 30, 28, 120, 4, -1e12, 1e12, 1);
+    LBY2 = GrfLabel(panel, "LBY2", 164, 30, 20, QStringLiteral("Y:"));
+    REYR = GrfSpin(panel, "REYR", 186, 28, 120, 4, -1e12, 1e12, 1);
+    GrfOnSpinEdited(REXR, this, [this] { REXRChange(); });
+    GrfOnSpinEdited(REYR, this, [this] { REYRChange(); });
 }
 
 TYClass_PolyPoint* TYFRM_PolyPointAbs::Point() const
