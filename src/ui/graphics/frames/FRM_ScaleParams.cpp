@@ -13,6 +13,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/inputdialogs/TDlgInputValues.h"
+#include "ui/graphics/frames/FRMDLG_PageWrap.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_ScaleRange.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
@@ -41,7 +42,7 @@ constexpr int kGeneralDataTableType = 1;
 
 TGrfPageWrapDialog& PageWrapDialog()
 {
-    static TGrfPageWrapDialog dialog;
+    static TGrfPageWrapDialog dialog = &ExecutePageWrapDlg;
     return dialog;
 }
 
@@ -107,7 +108,7 @@ double GrfAutoRangeDepth(const TY_Quarvo* Object)
 
 void SetGrfPageWrapDialog(TGrfPageWrapDialog Dialog)
 {
-    PageWrapDialog() = std::move(Dialog);
+    PageWrapDialog() = Dialog ? std::move(Dialog) : TGrfPageWrapDialog(&ExecutePageWrapDlg);
 }
 
 // ---- TYFRM_ScaleParams --------------------------------------------------------------------------

@@ -12,9 +12,11 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/FRMDLG_PageWrap.h"
 #include "ui/graphics/frames/FRM_DLG_ScaleRange.h"
 
 #include <QApplication>
@@ -238,6 +240,30 @@ TEST_F(ScaleFrames, TheUserBreakGoesThroughThePageBreakDialog)
     QTest::mouseClick(frame->CBUserBreak, Qt::LeftButton);
     EXPECT_FALSE(Params->UserBreak());
     EXPECT_EQ(Params->UserBreakBy(), 0);
+    EXPECT_EQ(Codes(), std::vector<quint16>({206}));
+}
+
+// Without a stand-in the program's page-break pop-up opens below the
+// label: typing a depth there and confirming writes both.
+TEST_F(ScaleFrames, TheProgramsPageBreakPopupAnswersByDefault)
+{
+    SetGrfPageWrapDialog({});
+    auto frame = Frame();
+    frame->show();
+    Codes();
+    bool seen = false;
+    WidgetTest::WhenModal([&seen](QWidget* Modal) {
+        auto* popup = qobject_cast<TFRMDLG_PageWrap*>(Modal);
+        seen = popup != nullptr;
+        if (!popup) return;
+        EXPECT_TRUE(popup->CBWrap->isChecked());
+        popup->REBei->findChild<QLineEdit*>()->setText(QStringLiteral("7.5"));
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QTest::mouseClick(frame->CBUserBreak, Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(Params->UserBreak());
+    EXPECT_EQ(Params->UserBreakBy(), 7.5);
     EXPECT_EQ(Codes(), std::vector<quint16>({206}));
 }
 
