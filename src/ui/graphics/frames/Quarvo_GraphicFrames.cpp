@@ -40,6 +40,7 @@
 #include "ui/graphics/frames/FRM_SingleSymbol.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
+#include "ui/graphics/frames/FRM_UserPolyline.h"
 #include "ui/graphics/frames/GrfEditorDialogs.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
@@ -155,6 +156,9 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         // The chart polylines' curve and a point in axis values.
         &TYFRM_PolyCurve::QFrameClass,
         &TYFRM_PolyPointAbs::QFrameClass,
+        // A user polyline of a chart and a point in fractions of the diagram area.
+        &TYFRM_UserPolyline::QFrameClass,
+        &TYFRM_PolyPointR01::QFrameClass,
         // The layout lists: layouts, groups and reports, pictures, the standard list.
         &TYFRM_LayoutCollection::QFrameClass,
         &TYFRM_LayoutGroup::QFrameClass,
