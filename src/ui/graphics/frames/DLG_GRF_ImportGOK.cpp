@@ -19,6 +19,7 @@
 #include "ui/graphics/frames/GrfPagePreview.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
 
@@ -285,7 +286,8 @@ void TDLG_GRF_ImportGOK::reject()
 void TDLG_GRF_ImportGOK::RefreshView()
 {
     const bool loaded = HasPendingLine();
-    LBFileName->setText(FileName);
+    // The name; the whole path as its hint.
+    LBFileName->setText(QFileInfo(FileName).fileName());
     LBFileName->setToolTip(FileName);
     const TYLU_UngResult& r = UngResult;
     const bool extent = loaded && r.PntC > 0;

@@ -21,6 +21,7 @@
 #include "ui/graphics/frames/GrfPagePreview.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 
@@ -321,7 +322,8 @@ void TDLG_GRF_ImportPoly::reject()
 void TDLG_GRF_ImportPoly::RefreshView()
 {
     const bool loaded = HasPendingLines();
-    LBFileName->setText(FileName);
+    // The name; the whole path as its hint.
+    LBFileName->setText(QFileInfo(FileName).fileName());
     LBFileName->setToolTip(FileName);
     const TYLU_UngResult& r = UngResult;
     const bool extent = loaded && r.PntC > 0;

@@ -19,6 +19,7 @@
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/GrfPagePreview.h"
@@ -425,6 +426,24 @@ TEST_F(BoundaryImport, PointsBesideTheSectionLeaveNothingAndClosingAsks)
     Gok.reject();
     EXPECT_FALSE(Gok.isVisible());
     EXPECT_FALSE(Gok.WasImported);
+}
+
+// The polyline import with a file loaded, as the screen shows it (Xvfb).
+class GraphicFramesScreenshotsImport : public ImportDialogs {
+protected:
+    void SetUp() override
+    {
+        if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots only under Xvfb";
+    }
+};
+
+TEST_F(GraphicFramesScreenshotsImport, ThePolylineImportWithAFileLoaded)
+{
+    AddRectangle(*Doc, {150, 150, 1950, 2820}, WinRGB(235, 240, 225));
+    Poly.LoadFile(Fixture("site-lines.lin"));
+    ASSERT_EQ(Poly.UngResult.PolyC, 4);
+    ASSERT_TRUE(Poly.BTNimmPl->isEnabled());
+    WidgetTest::SaveScreenshot(&Poly, QStringLiteral("graphic-frames-import"));
 }
 
 }  // namespace

@@ -164,6 +164,13 @@ void GrfOnSpinChange(TQuarvoSpinEdit* Edit, QObject* Context, std::function<void
         QObject::connect(line, &QLineEdit::textChanged, Context, [Changed] { Changed(); });
 }
 
+void GrfOnSpinEdited(TQuarvoSpinEdit* Edit, QObject* Context, std::function<void()> Changed)
+{
+    if (auto* line = Edit->findChild<QLineEdit*>())
+        QObject::connect(line, &QLineEdit::textEdited, Context, [Changed] { Changed(); });
+    QObject::connect(Edit, &TQuarvoSpinEdit::ScaleValueChanged, Context, [Changed] { Changed(); });
+}
+
 TQuarvoGDIComboBox* GrfColorBox(QWidget* Parent, const char* Name, int Left, int Top, int Width)
 {
     auto* box = new TQuarvoGDIComboBox(Parent);

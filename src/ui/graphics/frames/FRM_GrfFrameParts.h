@@ -86,3 +86,6 @@ TQuarvoGDIComboBox* GrfColorBox(QWidget* Parent, const char* Name, int Left, int
 // Runs Changed on every change of the spin edit's text (typed, stepped or
 // set): the frames write on change, not on leaving.
 void GrfOnSpinChange(TQuarvoSpinEdit* Edit, QObject* Context, std::function<void()> Changed);
+// Runs Changed on a change the user makes, typed or stepped, but not when
+// the frame itself sets the value while filling.
+void GrfOnSpinEdited(TQuarvoSpinEdit* Edit, QObject* Context, std::function<void()> Changed);

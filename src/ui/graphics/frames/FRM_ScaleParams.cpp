@@ -1,16 +1,22 @@
 #include "ui/graphics/frames/FRM_ScaleParams.h"
 
+#include "core/TY_SmallRecords.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/inputdialogs/TDlgInputValues.h"
+#include "ui/graphics/frames/FRMDLG_PageWrap.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_ScaleRange.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -31,71 +37,52 @@ constexpr quint8 kScaleBarDividers = 1;
 constexpr quint8 kScaleBarAlignment = 3;
 constexpr quint8 kLeftJustify = 0;
 constexpr quint8 kRightJustify = 1;
+// The table type of an object type's general data, its first table.
+constexpr int kGeneralDataTableType = 1;
 
 TGrfPageWrapDialog& PageWrapDialog()
 {
-    static TGrfPageWrapDialog dialog;
+    static TGrfPageWrapDialog dialog = &ExecutePageWrapDlg;
     return dialog;
 }
 
-TQuarvoLabel* ScaleLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 18);
-    l->setText(Text);
-    return l;
-}
-
-TQuarvoCheckBox* ScaleCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                            const QString& Text)
-{
-    auto* c = new TQuarvoCheckBox(Parent);
-    c->setObjectName(QLatin1String(Name));
-    c->setGeometry(Left, Top, Width, 20);
-    c->setText(Text);
-    return c;
-}
-
-TQuarvoSpinEdit* ScaleSpin(QWidget* Parent, const char* Name, int Left, int Top, int Width, double Min,
-                           double Max, double Step, int Decimals)
-{
-    auto* e = new TQuarvoSpinEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, Width, 22);
-    e->SetSpinValueType(Decimals > 0 ? vtFloat : vtInteger);
-    e->SetFloatDecimals(Decimals);
-    e->SetMinValue(Min);
-    e->SetMaxValue(Max);
-    e->SetIncrement(Step);
-    return e;
-}
-
-// A change of the edit, typed or stepped, outside the frame's own filling.
-template <class F>
-void OnSpinEdited(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
-{
-    if (auto* line = Edit->findChild<QLineEdit*>())
-        QObject::connect(line, &QLineEdit::textEdited, Context, Handler);
-    QObject::connect(Edit, &TQuarvoSpinEdit::ScaleValueChanged, Context, Handler);
-}
-
-TYClass_GraphicElementar* EnclosingElement(const TY_Quarvo* Object)
-{
-    for (const TY_Quarvo* o = Object; o; o = o->ParentQuarvo)
-        if (auto* e = QuarvoCast<TYClass_GraphicElementar>(const_cast<TY_Quarvo*>(o))) return e;
-    return nullptr;
-}
-
-// The object the enclosing element shows (its first), or none.
+// The object the enclosing element shows (its first), else the object
+// standing for its database, or none.
 TY_Quarvo* EnclosingCurrentObject(const TY_Quarvo* Object)
 {
-    TYClass_GraphicElementar* element = EnclosingElement(Object);
+    TYClass_GraphicElementar* element = GrfAbove<TYClass_GraphicElementar>(Object);
     if (!element) return nullptr;
-    return element->DATA_GetDBQuarvoObject();
+    return element->DATA_GetElementOrDBQuarvoObject();
 }
 
 }  // namespace
+
+QStringList GrfObjectHeadFieldNames(const TY_Quarvo* Object)
+{
+    QStringList names;
+    const auto* loaded = QuarvoCast<TYClass_LoadedQuarvoObject>(const_cast<TY_Quarvo*>(Object));
+    const TYClass_QuarvoObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object) return names;
+    const TYClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions();
+    for (const TLTO_BuildFieldListOptions options :
+         {BuildFieldListOption(lbtvo_FieldNames), lbtvo_FieldNames | lbtvo_FieldNamesDollar}) {
+        QuarvoPtr<TYClass_TreeNodeDatas> fields = TY_Quarvo::CreateRoot<TYClass_TreeNodeDatas>();
+        definitions->GetFieldNamesExt(object->ObjectDescriptor(), {kGeneralDataTableType}, 0, options,
+                                      fields.get());
+        for (int i = 0; i < fields->Count(); ++i)
+            if (const auto* item = QuarvoCast<TYClass_TreeNodeData>(fields->At(i))) names << item->GetName();
+    }
+    return names;
+}
+
+// The list of a field drop-down anew, the text kept as the stored one.
+static void FillFieldNames(QComboBox* Box, const TY_Quarvo* Object, const QString& Text)
+{
+    Box->clear();
+    Box->addItems(GrfObjectHeadFieldNames(Object));
+    Box->setCurrentIndex(-1);
+    Box->setCurrentText(Text);
+}
 
 TGrfScaleEnabling GrfScaleEnabling(const TYClass_ScaleParams& Params)
 {
@@ -121,7 +108,7 @@ double GrfAutoRangeDepth(const TY_Quarvo* Object)
 
 void SetGrfPageWrapDialog(TGrfPageWrapDialog Dialog)
 {
-    PageWrapDialog() = std::move(Dialog);
+    PageWrapDialog() = Dialog ? std::move(Dialog) : TGrfPageWrapDialog(&ExecutePageWrapDlg);
 }
 
 // ---- TYFRM_ScaleParams --------------------------------------------------------------------------
@@ -133,36 +120,36 @@ TYFRM_ScaleParams::TYFRM_ScaleParams(QWidget* Parent) : TY3PropertyFrame(Parent)
     scale->setObjectName(QStringLiteral("GBScale"));
     scale->setTitle(QStringLiteral("Scale"));
     scale->setGeometry(4, 2, kScaleFrameWidth - 8, 104);
-    LBScale1 = ScaleLabel(scale, "LBScale1", 8, 22, 12, QStringLiteral("1"));
-    LBScale2 = ScaleLabel(scale, "LBScale2", 22, 22, 8, QStringLiteral(":"));
-    REScale = ScaleSpin(scale, "REScale", 32, 20, 110, 1, 1000000, 10, 0);
-    CBAutoScale = ScaleCheck(scale, "CBAutoScale", 160, 20, 160, QStringLiteral("Auto correct"));
-    CBFitToPage = ScaleCheck(scale, "CBFitToPage", 160, 42, 160, QStringLiteral("Fit to page"));
-    LBHeadFields = ScaleLabel(scale, "LBHeadFields", 8, 52, 140, GrfLabelColon(QStringLiteral("read from")));
+    LBScale1 = GrfLabel(scale, "LBScale1", 8, 22, 12, QStringLiteral("1"));
+    LBScale2 = GrfLabel(scale, "LBScale2", 22, 22, 8, QStringLiteral(":"));
+    REScale = GrfSpin(scale, "REScale", 32, 20, 110, 0, 1, 1000000, 10);
+    CBAutoScale = GrfCheck(scale, "CBAutoScale", 160, 20, 160, QStringLiteral("Auto correct"));
+    CBFitToPage = GrfCheck(scale, "CBFitToPage", 160, 42, 160, QStringLiteral("Fit to page"));
+    LBHeadFields = GrfLabel(scale, "LBHeadFields", 8, 52, 140, GrfLabelColon(QStringLiteral("read from")));
     CBHeadFields = new QComboBox(scale);
     CBHeadFields->setObjectName(QStringLiteral("CBHeadFields"));
     CBHeadFields->setEditable(true);
     CBHeadFields->setGeometry(8, 70, 140, 22);
-    LBPaperUnit = ScaleLabel(scale, "LBPaperUnit", 160, 64, 80, GrfLabelColon(QStringLiteral("Paper unit")));
+    LBPaperUnit = GrfLabel(scale, "LBPaperUnit", 160, 64, 80, GrfLabelColon(QStringLiteral("Paper unit")));
     ddl_ScalePaperUnit = new QComboBox(scale);
     ddl_ScalePaperUnit->setObjectName(QStringLiteral("ddl_ScalePaperUnit"));
     ddl_ScalePaperUnit->addItems({QStringLiteral("cm"), QStringLiteral("in")});
     ddl_ScalePaperUnit->setGeometry(244, 62, 70, 22);
 
-    LBInterval = ScaleLabel(panel, "LBInterval", 8, 112, 100, GrfLabelColon(QStringLiteral("Interval")));
-    LBVon = ScaleLabel(panel, "LBVon", 8, 134, 40, QStringLiteral("from"));
-    REVon = ScaleSpin(panel, "REVon", 44, 132, 90, -10000, 100000, 1, 2);
-    LBBis = ScaleLabel(panel, "LBBis", 144, 134, 20, QStringLiteral("to"));
-    REBis = ScaleSpin(panel, "REBis", 166, 132, 90, -10000, 100000, 1, 2);
-    CBAutoRange = ScaleCheck(panel, "CBAutoRange", 262, 132, 72, QStringLiteral("automatic"));
-    LBNewPage = ScaleLabel(panel, "LBNewPage", 8, 162, 100, GrfLabelColon(QStringLiteral("New page")));
-    CBUserBreak = ScaleCheck(panel, "CBUserBreak", 8, 182, 120, QStringLiteral("User-defined"));
-    LBAt = ScaleLabel(panel, "LBAt", 130, 184, 24, GrfLabelColon(QStringLiteral("at")));
-    REBreak = ScaleSpin(panel, "REBreak", 158, 182, 90, 0, 100000, 1, 2);
-    CBAutoBreak = ScaleCheck(panel, "CBAutoBreak", 8, 204, 200, QStringLiteral("automatically optimize"));
-    CBNullBase = ScaleCheck(panel, "CBNullBase", 8, 226, 200, QStringLiteral("Dynamic ground level"));
+    LBInterval = GrfLabel(panel, "LBInterval", 8, 112, 100, GrfLabelColon(QStringLiteral("Interval")));
+    LBVon = GrfLabel(panel, "LBVon", 8, 134, 40, QStringLiteral("from"));
+    REVon = GrfSpin(panel, "REVon", 44, 132, 90, 2, -10000, 100000, 1);
+    LBBis = GrfLabel(panel, "LBBis", 144, 134, 20, QStringLiteral("to"));
+    REBis = GrfSpin(panel, "REBis", 166, 132, 90, 2, -10000, 100000, 1);
+    CBAutoRange = GrfCheck(panel, "CBAutoRange", 262, 132, 72, QStringLiteral("automatic"));
+    LBNewPage = GrfLabel(panel, "LBNewPage", 8, 162, 100, GrfLabelColon(QStringLiteral("New page")));
+    CBUserBreak = GrfCheck(panel, "CBUserBreak", 8, 182, 120, QStringLiteral("User-defined"));
+    LBAt = GrfLabel(panel, "LBAt", 130, 184, 24, GrfLabelColon(QStringLiteral("at")));
+    REBreak = GrfSpin(panel, "REBreak", 158, 182, 90, 2, 0, 100000, 1);
+    CBAutoBreak = GrfCheck(panel, "CBAutoBreak", 8, 204, 200, QStringLiteral("automatically optimize"));
+    CBNullBase = GrfCheck(panel, "CBNullBase", 8, 226, 200, QStringLiteral("Dynamic ground level"));
 
-    OnSpinEdited(REScale, this, [this] { REScaleChange(); });
+    GrfOnSpinEdited(REScale, this, [this] { REScaleChange(); });
     connect(CBAutoScale, &QCheckBox::clicked, this, [this] { CBAutoScaleClick(); });
     connect(CBFitToPage, &QCheckBox::clicked, this, [this] { CBFitToPageClick(); });
     connect(CBHeadFields, &QComboBox::currentTextChanged, this, [this] { CBHeadFieldsChange(); });
@@ -209,7 +196,7 @@ void TYFRM_ScaleParams::FillEdits()
     REScale->SetValue(p->Scale());
     CBAutoScale->setChecked(p->AutoScale());
     CBFitToPage->setChecked(p->FitToPage());
-    CBHeadFields->setCurrentText(p->ScaleField());
+    FillFieldNames(CBHeadFields, CurrentObject, p->ScaleField());
     const QString unit = p->ScalePaperUnitSymbol();
     ddl_ScalePaperUnit->setCurrentIndex(unit == QLatin1String("cm")   ? 0
                                         : unit == QLatin1String("in") ? 1
@@ -462,12 +449,12 @@ bool TYFRM_ScaleParams::eventFilter(QObject* Watched, QEvent* Event)
 TYFRM_ScaleParamsAngle::TYFRM_ScaleParamsAngle(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kScaleFrameWidth, 100);
-    LBAngle = ScaleLabel(panel, "LBAngle", 8, 6, 140, GrfLabelColon(QStringLiteral("Inclination")));
+    LBAngle = GrfLabel(panel, "LBAngle", 8, 6, 140, GrfLabelColon(QStringLiteral("Inclination")));
     CBAngle = new QComboBox(panel);
     CBAngle->setObjectName(QStringLiteral("CBAngle"));
     CBAngle->setEditable(true);
     CBAngle->setGeometry(8, 24, 200, 22);
-    CBUseAngle = ScaleCheck(panel, "CBUseAngle", 8, 50, 260, QStringLiteral("Display adjusted inclination"));
+    CBUseAngle = GrfCheck(panel, "CBUseAngle", 8, 50, 260, QStringLiteral("Display adjusted inclination"));
     RBVer = new TQuarvoRadioButton(panel);
     RBVer->setObjectName(QStringLiteral("RBVer"));
     RBVer->setText(QStringLiteral("0° = vertical"));
@@ -494,7 +481,7 @@ void TYFRM_ScaleParamsAngle::SetPropertyClassObject(TY_Quarvo* AProperty, QObjec
 void TYFRM_ScaleParamsAngle::FillEdits()
 {
     if (!ScaleParams) return;
-    CBAngle->setCurrentText(ScaleParams->AngleField());
+    FillFieldNames(CBAngle, CurrentObject, ScaleParams->AngleField());
     CBUseAngle->setChecked(ScaleParams->UseAngleInGraphic());
     RBHor->setChecked(ScaleParams->AngleNullHorizontal());
     RBVer->setChecked(!ScaleParams->AngleNullHorizontal());
@@ -527,8 +514,8 @@ TYFRM_ScaleBar::TYFRM_ScaleBar(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kScaleFrameWidth, 100);
     LBDividers =
-        ScaleLabel(panel, "LBDividers", 8, 8, 200, GrfLabelColon(QStringLiteral("Number of main divisions")));
-    ED_DividerCount = ScaleSpin(panel, "ED_DividerCount", 210, 6, 70, 4, 255, 1, 0);
+        GrfLabel(panel, "LBDividers", 8, 8, 200, GrfLabelColon(QStringLiteral("Number of main divisions")));
+    ED_DividerCount = GrfSpin(panel, "ED_DividerCount", 210, 6, 70, 0, 4, 255, 1);
     auto* group = new TQuarvoGroupBox(panel);
     group->setObjectName(QStringLiteral("GBAlignment"));
     group->setTitle(QStringLiteral("Alignment"));
@@ -541,7 +528,7 @@ TYFRM_ScaleBar::TYFRM_ScaleBar(QWidget* Parent) : TY3PropertyFrame(Parent)
     RB2->setObjectName(QStringLiteral("RB2"));
     RB2->setText(QStringLiteral("right"));
     RB2->setGeometry(130, 22, 100, 20);
-    OnSpinEdited(ED_DividerCount, this, [this] { ED_DividerCountChange(); });
+    GrfOnSpinEdited(ED_DividerCount, this, [this] { ED_DividerCountChange(); });
     connect(RB1, &QRadioButton::clicked, this, [this] { RBClick(); });
     connect(RB2, &QRadioButton::clicked, this, [this] { RBClick(); });
 }

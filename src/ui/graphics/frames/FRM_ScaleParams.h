@@ -36,10 +36,15 @@ TGrfScaleEnabling GrfScaleEnabling(const TYClass_ScaleParams& Params);
 // the "to" of an automatic interval.
 double GrfAutoRangeDepth(const TY_Quarvo* Object);
 
-// The page-break pop-up of the page frames (Part of the page parameter
-// frames' library): with its top-left corner at At, it edits the user
+// The field names the "read from" and inclination lists offer: those of
+// the general data of the object's type, plain and then as macros
+// ("$NAME$"); none without a loaded object.
+QStringList GrfObjectHeadFieldNames(const TY_Quarvo* Object);
+
+// The page-break pop-up: with its top-left corner at At, it edits the user
 // break and its distance and answers true only after OK with a value
-// changed. Until it is installed, asking it is a cancel.
+// changed. The program's is ExecutePageWrapDlg; tests install their own,
+// and an empty one puts the program's back.
 using TGrfPageWrapDialog = std::function<bool(bool& UserBreak, double& UserBreakBy, QPoint At)>;
 void SetGrfPageWrapDialog(TGrfPageWrapDialog Dialog);
 

@@ -3,11 +3,20 @@
 // interval, the page-break and range dialogs.
 #include "ui/graphics/frames/FRM_ScaleParams.h"
 
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/FRMDLG_PageWrap.h"
 #include "ui/graphics/frames/FRM_DLG_ScaleRange.h"
 
 #include <QApplication>
@@ -234,6 +243,30 @@ TEST_F(ScaleFrames, TheUserBreakGoesThroughThePageBreakDialog)
     EXPECT_EQ(Codes(), std::vector<quint16>({206}));
 }
 
+// Without a stand-in the program's page-break pop-up opens below the
+// label: typing a depth there and confirming writes both.
+TEST_F(ScaleFrames, TheProgramsPageBreakPopupAnswersByDefault)
+{
+    SetGrfPageWrapDialog({});
+    auto frame = Frame();
+    frame->show();
+    Codes();
+    bool seen = false;
+    WidgetTest::WhenModal([&seen](QWidget* Modal) {
+        auto* popup = qobject_cast<TFRMDLG_PageWrap*>(Modal);
+        seen = popup != nullptr;
+        if (!popup) return;
+        EXPECT_TRUE(popup->CBWrap->isChecked());
+        popup->REBei->findChild<QLineEdit*>()->setText(QStringLiteral("7.5"));
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QTest::mouseClick(frame->CBUserBreak, Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(Params->UserBreak());
+    EXPECT_EQ(Params->UserBreakBy(), 7.5);
+    EXPECT_EQ(Codes(), std::vector<quint16>({206}));
+}
+
 TEST_F(ScaleFrames, TheInclinationEditsTheScaleAbove)
 {
     TYFRM_ScaleParamsAngle frame;
@@ -248,6 +281,71 @@ TEST_F(ScaleFrames, TheInclinationEditsTheScaleAbove)
     EXPECT_TRUE(Params->UseAngleInGraphic());
     EXPECT_TRUE(Params->AngleNullHorizontal());
     EXPECT_EQ(Codes(), std::vector<quint16>({207, 207, 207}));
+}
+
+// The field lists offer the general data of the current object's type
+// only (not its layers, not another type's general data), plain and as
+// macros; filling them keeps the stored field and writes nothing.
+TEST_F(ScaleFrames, TheFieldListsOfferTheObjectTypesGeneralData)
+{
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto structure = [&](const char* Desc, quint16 Type, QStringList Fields) {
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(Type);
+        for (const QString& f : Fields)
+            s->GetFieldDefs()->AddField(f, QStringLiteral("C"), 20, 0);
+    };
+    auto type = [&](const char* Desc, QStringList Tables) {
+        auto* t = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        t->SetDescriptor(QString::fromLatin1(Desc));
+        for (const QString& table : Tables)
+            t->CoreTableNames()->AddString(table);
+    };
+    structure("LOC", 1, {QStringLiteral("ZCOORDB"), QStringLiteral("LOCID"), QStringLiteral("SCALE")});
+    structure("LAY", 2, {QStringLiteral("DEPTH")});
+    structure("WELLLOC", 1, {QStringLiteral("WATER")});
+    type("BOR", {QStringLiteral("LOC"), QStringLiteral("LAY")});
+    type("WEL", {QStringLiteral("WELLLOC")});
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOR"), *defs);
+    QuarvoPtr<TYClass_LoadedQuarvoObject> loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    loaded->SetLoadedObject(std::move(object));
+    const QStringList expected = {QStringLiteral("LOCID"),   QStringLiteral("SCALE"),
+                                  QStringLiteral("ZCOORDB"), QStringLiteral("$LOCID$"),
+                                  QStringLiteral("$SCALE$"), QStringLiteral("$ZCOORDB$")};
+    EXPECT_EQ(GrfObjectHeadFieldNames(loaded.get()), expected);
+    EXPECT_TRUE(GrfObjectHeadFieldNames(nullptr).isEmpty());
+    EXPECT_TRUE(GrfObjectHeadFieldNames(Params.get()).isEmpty()) << "not a loaded object";
+
+    auto items = [](const QComboBox* Box) {
+        QStringList l;
+        for (int i = 0; i < Box->count(); ++i)
+            l << Box->itemText(i);
+        return l;
+    };
+    Params->SetScaleField(QStringLiteral("$SCALE$"));
+    Params->SetAngleField(QString());
+    TYFRM_ScaleParams scale;
+    scale.SetPropertyClassObject(Params.get(), &Host);
+    scale.CurrentObject = loaded.get();
+    scale.SetupEdits();
+    EXPECT_EQ(items(scale.CBHeadFields), expected);
+    EXPECT_EQ(scale.CBHeadFields->currentText(), QStringLiteral("$SCALE$"));
+    TYFRM_ScaleParamsAngle angle;
+    angle.SetPropertyClassObject(Params->AngleOptions(), &Host);
+    angle.CurrentObject = loaded.get();
+    angle.SetupEdits();
+    EXPECT_EQ(items(angle.CBAngle), expected);
+    EXPECT_EQ(angle.CBAngle->currentText(), QString()) << "not the first name offered";
+    EXPECT_EQ(Params->ScaleField(), QStringLiteral("$SCALE$"));
+    EXPECT_EQ(Params->AngleField(), QString());
+    EXPECT_TRUE(Codes().empty());
+    // Outside an object frame the lists are empty.
+    TYFRM_ScaleParams alone;
+    alone.SetPropertyClassObject(Params.get(), &Host);
+    alone.SetupEdits();
+    EXPECT_EQ(alone.CBHeadFields->count(), 0);
 }
 
 TEST_F(ScaleFrames, TheScaleBarStoresDividersAndAlignment)

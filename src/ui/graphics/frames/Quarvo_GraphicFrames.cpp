@@ -28,6 +28,7 @@
 #include "ui/graphics/frames/FRM_PaperSize.h"
 #include "ui/graphics/frames/FRM_PictureEffectFrames.h"
 #include "ui/graphics/frames/FRM_PictureFrames.h"
+#include "ui/graphics/frames/FRM_PolyCurve.h"
 #include "ui/graphics/frames/FRM_PortalLinkFrames.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 #include "ui/graphics/frames/FRM_QVLayout.h"
@@ -40,6 +41,7 @@
 #include "ui/graphics/frames/FRM_SingleSymbol.h"
 #include "ui/graphics/frames/FRM_TextFrame.h"
 #include "ui/graphics/frames/FRM_TickLine.h"
+#include "ui/graphics/frames/FRM_UserPolyline.h"
 #include "ui/graphics/frames/GrfEditorDialogs.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
@@ -153,6 +155,12 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_ScaleParams::QFrameClass,
         &TYFRM_ScaleParamsAngle::QFrameClass,
         &TYFRM_ScaleBar::QFrameClass,
+        // The chart polylines' curve and a point in axis values.
+        &TYFRM_PolyCurve::QFrameClass,
+        &TYFRM_PolyPointAbs::QFrameClass,
+        // A user polyline of a chart and a point in fractions of the diagram area.
+        &TYFRM_UserPolyline::QFrameClass,
+        &TYFRM_PolyPointR01::QFrameClass,
         // The layout lists: layouts, groups and reports, pictures, the standard list.
         &TYFRM_LayoutCollection::QFrameClass,
         &TYFRM_LayoutGroup::QFrameClass,
