@@ -3,6 +3,8 @@
 // run, every database server of the test set-up in the server suites) sits
 // in a test frame; the builder's field list offers the head table of the
 // location's object type with its fields.
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ValueLists.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/TYClass_FieldDefs.h"

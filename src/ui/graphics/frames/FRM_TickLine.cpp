@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "graphics/basic/TYClass_Line.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
