@@ -192,11 +192,17 @@ function(quarvo_library name)
     set(test_home "${PROJECT_BINARY_DIR}/test-home")
     file(MAKE_DIRECTORY "${test_home}/.config" "${test_home}/tmp")
     quarvo_test_tmp_folder(test_tmp)
+    # Each CTest entry (each shard too) has a settings folder of its own:
+    # the settings file is shared by the processes that use one folder, and
+    # a test erasing its section in one shard took the value another shard's
+    # test had just written.
     set(test_env
-      "HOME=${test_home};XDG_CONFIG_HOME=${test_home}/.config;TMPDIR=${test_tmp};QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+      "HOME=${test_home};TMPDIR=${test_tmp};QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
     if(NOT QL_TEST_SHARDS OR QL_TEST_SHARDS LESS 2)
       add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
-      set_tests_properties(${name} PROPERTIES ENVIRONMENT "${test_env}")
+      file(MAKE_DIRECTORY "${test_home}/config/${name}")
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT
+        "${test_env};XDG_CONFIG_HOME=${test_home}/config/${name}")
       set(tests ${name})
       quarvo_test_tmp_required(${name})
     else()
@@ -207,8 +213,9 @@ function(quarvo_library name)
       set(tests "")
       foreach(i RANGE ${last})
         add_test(NAME ${name}/${i} COMMAND ${name}_test --gtest_brief=1)
+        file(MAKE_DIRECTORY "${test_home}/config/${name}-${i}")
         set_tests_properties(${name}/${i} PROPERTIES ENVIRONMENT
-          "${test_env};GTEST_TOTAL_SHARDS=${QL_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
+          "${test_env};XDG_CONFIG_HOME=${test_home}/config/${name}-${i};GTEST_TOTAL_SHARDS=${QL_TEST_SHARDS};GTEST_SHARD_INDEX=${i}")
         list(APPEND tests ${name}/${i})
       endforeach()
       quarvo_test_tmp_required(${tests})

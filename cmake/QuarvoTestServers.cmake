@@ -28,6 +28,7 @@ function(quarvo_database_server_suites target filter)
       set_tests_properties(${fixture}_stop PROPERTIES FIXTURES_CLEANUP ${fixture} TIMEOUT 60)
     endif()
 
+    file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/test-home/config/${QS_SUITE}_${system}")
     add_test(NAME ${QS_SUITE}_${system} COMMAND ${target} --gtest_brief=1 "--gtest_filter=${filter}")
     # The Firebird client loads modules with initial-exec TLS; once the
     # binary's own thread-local data leaves too little of glibc's static TLS
@@ -42,6 +43,6 @@ function(quarvo_database_server_suites target filter)
       RESOURCE_LOCK ${fixture}
       SKIP_REGULAR_EXPRESSION "SKIPPED:"
       TIMEOUT 300
-      ENVIRONMENT "GLIBC_TUNABLES=glibc.rtld.optional_static_tls=4096;HOME=${PROJECT_BINARY_DIR}/test-home;XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/.config;QUARVO_TEST_SERVER=${system};QUARVO_TEST_SERVER_STATE=${state_dir}/${system}.env;QUARVO_TEST_SERVER_SCRIPT=${scripts}/${system}.sh;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+      ENVIRONMENT "GLIBC_TUNABLES=glibc.rtld.optional_static_tls=4096;HOME=${PROJECT_BINARY_DIR}/test-home;XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-home/config/${QS_SUITE}_${system};QUARVO_TEST_SERVER=${system};QUARVO_TEST_SERVER_STATE=${state_dir}/${system}.env;QUARVO_TEST_SERVER_SCRIPT=${scripts}/${system}.sh;QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/lsan.supp")
   endforeach()
 endfunction()

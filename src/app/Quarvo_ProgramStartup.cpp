@@ -6,6 +6,7 @@
 #include "commands/database/Quarvo_CommandsDatabase.h"
 #include "commands/projects/Quarvo_CommandsProjects.h"
 #include "core/EQuarvoError.h"
+#include "core/QuarvoLog.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_SmallRecords.h"
 #include "core/legacy/SV_ImExFilterSet.h"
@@ -39,6 +40,8 @@
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/legacy/Quarvo_LegacyGraphicConverter.h"
 #include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_QVLayouts.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
@@ -234,6 +237,21 @@ void LoadSignLibrariesAndColours()
     LoadUserPalettes();
 }
 
+// How long the end waits for a quick-view loader still reading its file.
+constexpr int kQVLoaderEndMs = 10000;
+
+// The tree goes first, which stops its retry timers, so that no loader
+// starts any more; a load under way keeps its document until it completes.
+// Its completion and its hand-overs run on this thread, so the wait serves
+// them until every loader thread has ended, before the registries the
+// documents use are freed.
+void FreeQVLayoutsAndLoaders()
+{
+    FreeGlobalQVLayouts();
+    if (!WaitForQVLoaders(kQVLoaderEndMs))
+        qCWarning(lcQuarvo) << "quick-view loaders still running at the end";
+}
+
 void ConnectGlobalEvents()
 {
     TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
@@ -259,7 +277,8 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         Row(4, "system structures", false, DeferSystemStructures),
         Row(5, "temporary-file list", false, InitTempFileList),
         Row(6, "download client", false, CreateQuarvoHTTP),
-        Row(7, "quick-view layout cache", false, {}),
+        // The tree itself is made on first use; the lock its loaders share now.
+        Row(7, "quick-view layout cache", false, [] { (void)QVLoaderLock(); }),
         Row(8, "colour, pen style and brush style palettes", false, CreateGraphicPalettes),
     };
     t.SystemRegistries = {
@@ -343,12 +362,25 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
         {QStringLiteral("system structures"), FreeSystemStructures},
         {QStringLiteral("temporary files"), DoneTempFileList},
         {QStringLiteral("download client"), FreeQuarvoHTTP},
-        {QStringLiteral("quick-view layout cache"), {}},
+        {QStringLiteral("quick-view layout cache"), FreeQVLayoutsAndLoaders},
         {QStringLiteral("palettes"), FreeGraphicPalettes},
         // The catalogue of translation types lives until the program ends.
         {QStringLiteral("translation types"), {}},
     };
     return t;
+}
+
+void DoneQuarvoQVLayouts()
+{
+    if (TYClass_QVLayouts* tree = GlobalQVLayouts()) {
+        try {
+            tree->Config()->REGSave(CRG_FullSave);
+        } catch (...) {
+            // Settings that cannot be written do not keep the tree and its loaders alive.
+            QuarvoLogCaught(u"quick-view configuration");
+        }
+    }
+    FreeQVLayoutsAndLoaders();
 }
 
 void RegisterQuarvoProgramClasses()
@@ -370,6 +402,11 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsLogsSectionClassRegistration();
     AddQuarvoGraphicsLogsSitePlanClassRegistration();
     AddQuarvoGraphicsOperationsClassRegistration();
+    // A document's quick-view configuration (and the tree of quick-view
+    // layouts) is read by class like the rest of the document; the same
+    // routine installs the service through which a document's texts and
+    // variables reach its quick-view settings.
+    AddQuarvoGraphicsQuickViewClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();

@@ -15,3 +15,10 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable();
 // its routine to its group, then the three group routines run) and registers
 // the services an opened database reaches its model libraries through.
 void RegisterQuarvoProgramClasses();
+
+// The main window's end of the program-wide quick-view tree: when it was
+// made, its configuration is saved under "ChildWindows\GRFMAIN", the tree
+// freed and its loader threads ended; a tree never asked for leaves all
+// alone. The row of the freeing of the global objects frees a tree still
+// there without saving it.
+void DoneQuarvoQVLayouts();

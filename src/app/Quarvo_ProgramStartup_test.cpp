@@ -5,6 +5,7 @@
 #include "graphics/basic/TYClass_ACADColors.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/legacy/SV_ImExFilterSet.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "data/database/TYClass_QuarvoApplication.h"
@@ -18,6 +19,8 @@
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/quickview/TYClass_QVLayouts.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -39,6 +42,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 namespace {
@@ -89,6 +93,17 @@ private:
     QByteArray FSavedData;
 };
 
+// Every graphic library's classes are read by name in the program, so that a
+// document holding them (a log, a section, a site plan, a quick-view
+// configuration) opens.
+TEST_F(ProgramStartupTest, TheProgramReadsTheClassesOfEveryGraphicLibrary)
+{
+    const TY_ClassRegistry& registry = QuarvoClassRegistry();
+    for (const char* name : {"TYClass_Graphic", "TYClass_DrawLog", "TYClass_SitePlan",
+                             "TYClass_GraphicQVConfig", "TYClass_QVC_Scales", "TYClass_QVLayouts"})
+        EXPECT_NE(registry.FindQuarvoClassGUID(QString::fromLatin1(name)), 0) << name;
+}
+
 // With every class of the program registered, each pair of the frame table
 // whose key class and frame exist is linked.
 TEST_F(ProgramStartupTest, TheFrameRegistryLinksEveryKeyOfTheProgramWhoseFrameExists)
@@ -121,7 +136,7 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
         if (!s.Make) missing << s.Step;
     }
     EXPECT_EQ(steps, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    EXPECT_EQ(missing, (QList<int>{7}));
+    EXPECT_TRUE(missing.isEmpty()) << missing.size();
     steps.clear();
     missing.clear();
     QMap<int, TQuarvoStepFailure> rules;
@@ -400,6 +415,116 @@ TEST_F(ProgramStartupTest, AFirstStartKeepsAnInstalledDefaultLibraryInAnyCase)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), QByteArray("the user's own library"));
     }
+}
+
+// The program-wide quick-view tree at the end: a folder of eight layout
+// files, five of them loading and three waiting for their retry tick when
+// the program ends.
+class QuickViewEndTest : public ProgramStartupTest {
+protected:
+    const QString Key = QStringLiteral("ChildWindows\\GRFMAIN");
+    QStringList ListSection(const QString& Section) const
+    {
+        QStringList entries;
+        RegReadStringList(Key, Section, QStringLiteral("E"), 100, entries);
+        return entries;
+    }
+    // The tree with its layouts' loaders started; returns how many loaders started.
+    int MakeTreeAndStartLoaders()
+    {
+        QDir().mkpath(Folder + QStringLiteral("LAYOUTS"));
+        for (int i = 1; i <= 8; ++i) {
+            auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+            doc->SetDescription(QStringLiteral("Layout %1").arg(i));
+            doc->SetIsLayout(true);
+            doc->SaveToFile(Folder + QStringLiteral("LAYOUTS/L%1.YLO").arg(i));
+        }
+        QStringList estack;
+        TYClass_QVLayouts* tree = QVLayoutsNeeded(estack);
+        EXPECT_TRUE(estack.isEmpty()) << estack.join(u'|').toStdString();
+        if (!tree || tree->LayoutFolders()->Count() != 1) {
+            ADD_FAILURE() << "no tree with the program's layout folder";
+            return 0;
+        }
+        QList<TYClass_QVLayout*> layouts;
+        tree->LayoutFolders()->FolderAt(0)->CollectLayouts(layouts);
+        EXPECT_EQ(layouts.size(), 8);
+        ResetQVLoaderStats();
+        int started = 0;
+        for (TYClass_QVLayout* layout : layouts)
+            started += layout->ExecuteGraphicLoader(nullptr) == 2 ? 1 : 0;
+        EXPECT_GT(QVLoaderCount, 0);
+        return started;
+    }
+    // Serves the event loop for a while: a retry timer left would start a loader now.
+    static void Serve(int Ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < Ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+};
+
+TEST_F(QuickViewEndTest, TheMainWindowsEndSavesTheTreeFreesItAndEndsItsLoaders)
+{
+    WriteQuarvoFirstStartFolder(Folder);
+    Start();
+    CreateSystemRegistries(false);
+    ASSERT_EQ(MakeTreeAndStartLoaders(), 5);
+    TYClass_QVLayoutsConfig* config = GlobalQVLayouts()->Config();
+    // A list the user added; the program's layout folder of a fresh installation.
+    const QString list = Folder + QStringLiteral("LISTS/Field.YLL");
+    config->LayoutLists()->AddString(list);
+    ASSERT_EQ(config->LayoutFolders()->Count(), 1);
+    const QString folder = config->LayoutFolders()->GetString(0);
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("LAYOUTS/"))) << folder.toStdString();
+
+    DoneQuarvoQVLayouts();
+    EXPECT_EQ(GlobalQVLayouts(), nullptr);
+    EXPECT_EQ(QVLoaderCount, 0);
+    // No loader thread is left either.
+    EXPECT_TRUE(WaitForQVLoaders(0));
+    EXPECT_EQ(ListSection(QStringLiteral("QVLayoutLists")), QStringList{list});
+    EXPECT_EQ(ListSection(QStringLiteral("QVLayoutFolders")), QStringList{folder});
+    EXPECT_TRUE(RegSectionExists(Key, QStringLiteral("QVLayoutOptions")));
+    // The three layouts waiting for their tick went with the tree.
+    Serve(300);
+    EXPECT_EQ(QVLoaderStats().Loads, 5);
+    EXPECT_EQ(QVLoaderCount, 0);
+    // The next start's tree reads the saved configuration back.
+    QStringList estack;
+    ASSERT_NE(QVLayoutsNeeded(estack), nullptr);
+    EXPECT_TRUE(GlobalQVLayouts()->Config()->LayoutLists()->HasString(list, true));
+    DoneQuarvoQVLayouts();
+}
+
+TEST_F(QuickViewEndTest, ATreeNeverAskedForIsNeitherMadeNorSaved)
+{
+    WriteQuarvoFirstStartFolder(Folder);
+    Start();
+    DoneQuarvoQVLayouts();
+    FreeGlobalObjects();
+    EXPECT_EQ(GlobalQVLayouts(), nullptr);
+    for (const char* section : {"QVLayoutLists", "QVLayoutFolders", "QVLayoutOptions"})
+        EXPECT_FALSE(RegSectionExists(Key, QString::fromLatin1(section))) << section;
+}
+
+// A tree still there when the global objects go is freed with its loaders,
+// without a save: that is the main window's.
+TEST_F(QuickViewEndTest, FreeingTheGlobalObjectsFreesATreeLeftAndEndsItsLoaders)
+{
+    WriteQuarvoFirstStartFolder(Folder);
+    Start();
+    CreateSystemRegistries(false);
+    ASSERT_EQ(MakeTreeAndStartLoaders(), 5);
+    FreeGlobalObjects();
+    EXPECT_EQ(GlobalQVLayouts(), nullptr);
+    EXPECT_EQ(QVLoaderCount, 0);
+    EXPECT_TRUE(WaitForQVLoaders(0));
+    EXPECT_FALSE(RegSectionExists(Key, QStringLiteral("QVLayoutFolders")));
+    Serve(300);
+    EXPECT_EQ(QVLoaderStats().Loads, 5);
 }
 
 }  // namespace

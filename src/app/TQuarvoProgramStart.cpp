@@ -599,6 +599,8 @@ void TQuarvoProgramStart::FormDestroy()
         }
         FWindow->Done_YOMDesign();
     }
+    // While the databases and registries its documents use are still there.
+    DoneQuarvoQVLayouts();
     QuarvoUIBridge() = TQuarvoUIBridge();
     QuarvoUIHandler().Databases = nullptr;
     QuarvoUIHandler().MainWindow = nullptr;

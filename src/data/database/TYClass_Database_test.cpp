@@ -205,7 +205,9 @@ TEST_F(DatabaseState, ConditionLinesAllHoldOrTheConditionsFail)
         {{QStringLiteral("WORKSTATIONLOGIN=") + login + QStringLiteral("x")}, false},
         {{QStringLiteral("ADOConnectionHas=driverid=sqlite")}, true},
         {{QStringLiteral("ADOConnectionHas=DriverID=PG")}, false},
-        {{QStringLiteral("Username=MILLER"), QStringLiteral("ADOConnectionHas=PG")}, false},
+        // The connection string holds the random name of the test's folder:
+        // a needle that cannot be part of a path.
+        {{QStringLiteral("Username=MILLER"), QStringLiteral("ADOConnectionHas=DriverID=PG")}, false},
         {{QStringLiteral("Username")}, false},
         // Object types are the object-type services'; without them none holds.
         {{QStringLiteral("LOCTYPE=ENISOBOR")}, false},

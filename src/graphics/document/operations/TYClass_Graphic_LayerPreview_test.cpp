@@ -217,7 +217,12 @@ TEST_F(LayerPreview, TheTemplatesLogOfTheDrawTableStylesTheColumn)
 // The edited layer drawn into the preview's bitmap (one pixel a page unit,
 // printer colours): it fills the column from the page's top to the bottom
 // of its layer height in its soil's colour, left of the column the
-// background stays; on a page twice as high the column grows with it.
+// background stays; on a page twice as high the column grows with it. In
+// preview language 0 the codes' default definitions draw; in translation
+// type 1 the codes' definitions of that type (also where the library holds
+// no sign table of the type, the colours are the codes' own), and a
+// dictionary without definitions of the type gives the layer no sign, so
+// the column stays unfilled.
 TEST_F(LayerPreview, TheEditedLayerFillsTheColumnInItsSoilsColour)
 {
     constexpr TWinColor kTopsoil = 0x2F4F6B, kSand = 0x66E0FF;
@@ -250,20 +255,29 @@ TEST_F(LayerPreview, TheEditedLayerFillsTheColumnInItsSoilsColour)
         }
     } uninstall;
     Doc->LayerPreview_Prepare();
-    Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), 0);
     const auto colourAt = [](const QImage& Image, int X, int Y) {
         return Image.valid(X, Y) ? QColor(Image.pixel(X, Y)) : QColor();
     };
     const auto colour = [](TWinColor C) { return QColor(WinRed(C), WinGreen(C), WinBlue(C)); };
+    // The fill of a type the dictionary does not define: none.
+    constexpr TWinColor kUnfilled = 0xFFFFFF;
     const struct {
+        quint8 Language;
+        quint16 DictionaryLanguage;
         int Row;
-        TWinColor Soil;
+        TWinColor Fill;
         qint32 PageHeight;
-    } cases[] = {{0, kTopsoil, 202}, {1, kSand, 202}, {0, kTopsoil, 404}};
+    } cases[] = {{0, 0, 0, kTopsoil, 202},  {0, 0, 1, kSand, 202},    {0, 0, 0, kTopsoil, 404},
+                 {1, 0, 0, kUnfilled, 202}, {1, 1, 0, kTopsoil, 202}, {1, 1, 1, kSand, 202}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "row " << c.Row << ", page " << c.PageHeight);
+        SCOPED_TRACE(testing::Message()
+                     << "language " << int(c.Language) << " of dictionary language " << c.DictionaryLanguage
+                     << ", row " << c.Row << ", page " << c.PageHeight);
+        soils.ChangeDefaultLanguage(c.DictionaryLanguage);
+        Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), c.Language);
         if (Doc->GetPageSizeY() != c.PageHeight) Doc->SetNewPage(Doc->GetPageSizeX(), c.PageHeight);
-        Doc->LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"), nullptr, c.Row, 0);
+        Doc->LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"), nullptr, c.Row,
+                                 c.Language);
         const std::unique_ptr<QImage> bitmap =
             Doc->CreateBitmap(Doc->GetFullPageRect(), 200, c.PageHeight, 5, 1, false, YLDT_Printer);
         ASSERT_NE(bitmap, nullptr);
@@ -274,7 +288,7 @@ TEST_F(LayerPreview, TheEditedLayerFillsTheColumnInItsSoilsColour)
         const qint32 bottom = c.PageHeight - 2;
         for (const qint32 y : {5, bottom / 2, bottom - 5}) {
             SCOPED_TRACE(y);
-            EXPECT_EQ(colourAt(*bitmap, columnX, y).name(), colour(c.Soil).name());
+            EXPECT_EQ(colourAt(*bitmap, columnX, y).name(), colour(c.Fill).name());
         }
         EXPECT_EQ(colourAt(*bitmap, 5, bottom / 2).name(), colour(kPreviewBackgroundColour).name());
     }

@@ -1,5 +1,7 @@
 #include "ui/framework/frames/Y3BFrame.h"
 
+#include "ui/framework/frames/QuarvoTabListEntry.h"
+
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
@@ -421,20 +423,18 @@ void TY3PropertyFrame::RefreshClassNameImage()
 
 void TY3PropertyFrame::SetTableListEntry(const QString& E, QLineEdit* EDTable, QLabel* Legend)
 {
-    const qsizetype tab = E.indexOf(QLatin1Char('\t'));
-    const QString text = tab >= 0 ? E.mid(tab + 1) : E;
+    const TQuarvoTabListEntry entry = TQuarvoTabListEntry::Parse(E);
     if (EDTable) {
-        EDTable->setText(text);
-        EDTable->setToolTip(text);
+        EDTable->setText(entry.Caption);
+        EDTable->setToolTip(entry.Caption);
     }
     if (!Legend) return;
     Legend->clear();
-    bool ok = false;
-    const int index = tab >= 0 ? E.left(tab).toInt(&ok) : -1;
+    const int index = entry.ImageIndex;
     QPixmap image;
     if (GlobalImageListsCreated()) {
         const TQuarvoImageList& list = QuarvoImages(qil_Properties);
-        if (ok && index >= 0 && index < list.Count())
+        if (index >= 0 && index < list.Count())
             image = list.Pixmap(index);
         else
             image = list.Pixmap(0);

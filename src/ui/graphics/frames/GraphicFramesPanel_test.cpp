@@ -3,14 +3,17 @@
 // the moved element; the panel's screenshot.
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TYGPaintForm.h"
@@ -214,6 +217,23 @@ TEST_F(GraphicFramesScreenshots, PanelWithTheCirclesPositionFrame)
     EXPECT_EQ(PositionFrame()->LBX2->text(), QStringLiteral("Radius:"));
     WidgetTest::SaveScreenshot(Window.get(), QStringLiteral("graphic-editor-panel"));
     GraphicEditorOptions().PropertyAlign = align;
+}
+
+TEST_F(GraphicFramesScreenshots, GraphicFrameWithItsNewPreview)
+{
+    RegisterQuarvoGraphicsQuickViewClasses();
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    doc->SetDescription(QStringLiteral("Well field"));
+    AddRectangle(*doc, {200, 250, 1900, 1500}, WinRGB(230, 235, 210));
+    AddText(*doc, QStringLiteral("Well field, plan"), 250, 1650);
+    RecordingFrameHost host;
+    TYFRM_Graphic frame;
+    frame.SetPropertyClassObject(doc.get(), &host);
+    frame.SetupEdits();
+    frame.show();
+    frame.BtNewPreview->click();
+    ASSERT_FALSE(frame.LBHint->isVisible());
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("graphic-frames-graphic"));
 }
 
 }  // namespace

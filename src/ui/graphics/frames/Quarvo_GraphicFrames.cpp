@@ -4,16 +4,43 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_EmbeddedLayout.h"
+#include "ui/graphics/frames/FRM_FavouredLayout.h"
+#include "ui/graphics/frames/FRM_Font.h"
+#include "ui/graphics/frames/FRM_Graphic.h"
+#include "ui/graphics/frames/FRM_GraphicConfig.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
+#include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_LayoutLists.h"
+#include "ui/graphics/frames/FRM_LayoutReference.h"
+#include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 #include "ui/graphics/frames/FRM_QVLayout.h"
 #include "ui/graphics/frames/FRM_QVTreeFrames.h"
+#include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
+#include "ui/graphics/frames/FRM_SimpleText.h"
+#include "ui/graphics/frames/FRM_TextFrame.h"
+#include "ui/graphics/frames/FRM_TickLine.h"
 
 std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
 {
     static const TQuarvoFrameClass* const frames[] = {
         &TYFRM_BasicRectPos::QFrameClass,
+        // The font frames.
+        &TYFRM_FontBasic::QFrameClass,
+        &TYFRM_Font::QFrameClass,
+        &TYFRM_FontBasicOpaque::QFrameClass,
+        &TYFRM_FontBasicAngleHorAlign::QFrameClass,
+        &TYFRM_FontBasicSpecialAlign::QFrameClass,
+        &TYFRM_FontRTFOptions::QFrameClass,
+        // The line and palette entry frames.
+        &TYFRM_BasicLineHorz::QFrameClass,
+        &TYFRM_NamedColor::QFrameClass,
+        &TYFRM_NamedFont::QFrameClass,
+        &TYFRM_NamedLine::QFrameClass,
+        &TYFRM_BasicTickLineHorz::QFrameClass,
+        &TYFRM_TextFrame::QFrameClass,
+        &TYFRM_SimpleText::QFrameClass,
         // The unit systems of a graphic.
         &TYFRM_GraphicUnitSystems::QFrameClass,
         // The layout lists: layouts, groups and reports, pictures, the standard list.
@@ -40,6 +67,22 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVLayoutFolder::QFrameClass,
         &TYFRM_HintSelectLayout::QFrameClass,
         &TYFRM_QVConfigTree::QFrameClass,
+        // The drawing layers.
+        &TYFRM_Layers::QFrameClass,
+        // The document as a whole, as a layout-list member and its overview.
+        &TYFRM_Graphic::QFrameClass,
+        &TYFRM_GraphicLayout::QFrameClass,
+        &TYFRM_GraphicLayoutOverviewConfig::QFrameClass,
+        // The document's optional features and the write-protected hint.
+        &TYFRM_GraphicExtConfig::QFrameClass,
+        &TYFRM_EmbeddedLayoutLayer::QFrameClass,
+        &TYFRM_EmbeddedLayout::QFrameClass,
+        &TYFRM_FavouredLayout::QFrameClass,
+        &TYFRM_LayoutReference::QFrameClass,
+        // Links once the map print layouts declare their marker class.
+        &TYFRM_RUZA_PrintLayout::QFrameClass,
+        &TYFRM_HintGraphicReadOnly::QFrameClass,
+        &TYFRM_YReportHeader::QFrameClass,
     };
     return frames;
 }

@@ -1,0 +1,300 @@
+#include "ui/graphics/frames/FRM_GraphicConfig.h"
+
+#include "core/TY_ValueLists.h"
+#include "foundation/helpers/Quarvo_Text.h"
+#include "foundation/resources/Quarvo_ResStrings.h"
+#include "graphics/document/TYClass_EmbeddedLayouts.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/document/TYClass_Layers.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The class ID of a layout list: a graphic inside one has no snippets.
+constexpr quint16 kLayoutListClassID = 202;
+
+const TGrfBinding kExtConfigBindings[] = {
+    {"cbx_Portal", 1, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 292},
+    {"cbx_Overview", 4, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 293},
+    {"cbx_Snippets", 6, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 301},
+};
+
+const TGrfBinding kEmbeddedLayoutLayerBindings[] = {
+    {"cbx_Visible", 1, TGrfBindKind::OptionBit, TYClass_EmbeddedLayoutLayer::elo_LayerVisible,
+     TGrfBindTrim::None, 271},
+    {"cbx_Screen", 1, TGrfBindKind::OptionBit, TYClass_EmbeddedLayoutLayer::elo_LayerScreen,
+     TGrfBindTrim::None, 271},
+    {"cbx_Printer", 1, TGrfBindKind::OptionBit, TYClass_EmbeddedLayoutLayer::elo_LayerPrinter,
+     TGrfBindTrim::None, 271},
+    {"cbx_QuickSetting", 1, TGrfBindKind::OptionBit, TYClass_EmbeddedLayoutLayer::elo_LayerQuickSetting,
+     TGrfBindTrim::None, 271},
+};
+
+const TGrfBinding kReportHeaderBindings[] = {
+    {"cbx_DrawHeader", 1, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 202},
+    {"cbx_RepeatHeader", 2, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 202},
+    {"cbx_HeaderWithoutData", 6, TGrfBindKind::Boolean, 0, TGrfBindTrim::None, 202},
+};
+
+}  // namespace
+
+TQuarvoLabel* GrfFrameLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+{
+    auto* label = new TQuarvoLabel(Parent);
+    label->setObjectName(QString::fromLatin1(Name));
+    label->setGeometry(Rect);
+    label->setText(Text);
+    return label;
+}
+
+TQuarvoCheckBox* GrfFrameCheckBox(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+{
+    auto* box = new TQuarvoCheckBox(Parent);
+    box->setObjectName(QString::fromLatin1(Name));
+    box->setGeometry(Rect);
+    box->setText(Text);
+    return box;
+}
+
+std::span<const TGrfBinding> GrfExtConfigBindings()
+{
+    return kExtConfigBindings;
+}
+
+std::span<const TGrfBinding> GrfEmbeddedLayoutLayerBindings()
+{
+    return kEmbeddedLayoutLayerBindings;
+}
+
+std::span<const TGrfBinding> GrfReportHeaderBindings()
+{
+    return kReportHeaderBindings;
+}
+
+QString GrfBindTrimmed(const QString& Text, TGrfBindTrim Trim)
+{
+    switch (Trim) {
+    case TGrfBindTrim::Both: return Text.trimmed();
+    case TGrfBindTrim::Right: return TrimRight(Text);
+    case TGrfBindTrim::None: break;
+    }
+    return Text;
+}
+
+// ---- TYFRM_GrfBoundFrame
+
+TYFRM_GrfBoundFrame::TYFRM_GrfBoundFrame(std::span<const TGrfBinding> Bindings, QWidget* Parent)
+    : TY3PropertyFrame(Parent), FBindings(Bindings)
+{
+}
+
+QWidget* TYFRM_GrfBoundFrame::BoundControl(const TGrfBinding& Binding) const
+{
+    return findChild<QWidget*>(QString::fromLatin1(Binding.Control));
+}
+
+void TYFRM_GrfBoundFrame::ConnectBindings()
+{
+    for (const TGrfBinding& b : FBindings) {
+        QWidget* control = BoundControl(b);
+        // A row without its control is a fault of the frame's design.
+        Q_ASSERT(control);
+        if (auto* box = qobject_cast<QCheckBox*>(control))
+            connect(box, &QCheckBox::toggled, this, [this, &b] { BindingChanged(b); });
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            connect(edit, &QLineEdit::textChanged, this, [this, &b] { BindingChanged(b); });
+    }
+}
+
+void TYFRM_GrfBoundFrame::FillEdits()
+{
+    if (!FPropQuarvo) return;
+    for (const TGrfBinding& b : FBindings) {
+        QWidget* control = BoundControl(b);
+        switch (b.Kind) {
+        case TGrfBindKind::Boolean:
+            if (auto* box = qobject_cast<QCheckBox*>(control))
+                box->setChecked(FPropQuarvo->GetPVBoolean(b.Ident));
+            break;
+        case TGrfBindKind::OptionBit:
+            if (auto* box = qobject_cast<QCheckBox*>(control))
+                box->setChecked((quint32(FPropQuarvo->GetPVInt32(b.Ident)) >> b.Bit) & 1u);
+            break;
+        case TGrfBindKind::Text:
+            if (auto* edit = qobject_cast<QLineEdit*>(control))
+                edit->setText(FPropQuarvo->GetPVString(b.Ident));
+            break;
+        }
+    }
+}
+
+void TYFRM_GrfBoundFrame::BindingChanged(const TGrfBinding& Binding)
+{
+    if (FInSetup || !FPropQuarvo) return;
+    QWidget* control = BoundControl(Binding);
+    switch (Binding.Kind) {
+    case TGrfBindKind::Boolean:
+        FPropQuarvo->SetPropertyValue(Binding.Ident, static_cast<QCheckBox*>(control)->isChecked());
+        break;
+    case TGrfBindKind::OptionBit: {
+        quint32 value = quint32(FPropQuarvo->GetPVInt32(Binding.Ident));
+        const quint32 mask = 1u << Binding.Bit;
+        value = static_cast<QCheckBox*>(control)->isChecked() ? (value | mask) : (value & ~mask);
+        FPropQuarvo->SetPVInt32(Binding.Ident, qint32(value));
+        break;
+    }
+    case TGrfBindKind::Text:
+        FPropQuarvo->SetPropertyValue(Binding.Ident,
+                                      GrfBindTrimmed(static_cast<QLineEdit*>(control)->text(), Binding.Trim));
+        break;
+    }
+    AfterBindingChange(Binding);
+    if (Binding.Code != 0) PropertyChange(Binding.Code);
+}
+
+// ---- TYFRM_GraphicExtConfig
+
+QUARVO_FRAME_IMPL(TYFRM_GraphicExtConfig)
+
+TYFRM_GraphicExtConfig::TYFRM_GraphicExtConfig(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(GrfExtConfigBindings(), Parent)
+{
+    FAlignClient = true;
+    TQuarvoPanel* panel = CreateFramePanel(this, 320, 250);
+    cbx_Portal = GrfFrameCheckBox(panel, "cbx_Portal", QRect(8, 8, 304, 20), GetResString(5914));
+    cbx_Overview = GrfFrameCheckBox(panel, "cbx_Overview", QRect(8, 32, 304, 20), GetResString(8876));
+    cbx_Snippets =
+        GrfFrameCheckBox(panel, "cbx_Snippets", QRect(8, 56, 304, 20), QStringLiteral("Use layout snippets"));
+    LBParams = GrfFrameLabel(panel, "LBParams", QRect(8, 86, 304, 16), GetResString(5912) + QLatin1Char(':'));
+    MemoParams = new TQuarvoMemo(panel);
+    MemoParams->setObjectName(QStringLiteral("MemoParams"));
+    MemoParams->setGeometry(8, 104, 304, 138);
+    ConnectBindings();
+    connect(MemoParams, &QPlainTextEdit::textChanged, this, [this] { MemoParamsChange(); });
+}
+
+void TYFRM_GraphicExtConfig::FillEdits()
+{
+    TYFRM_GrfBoundFrame::FillEdits();
+    auto* config = dynamic_cast<TYClass_GraphicExtConfig*>(FPropQuarvo);
+    if (!config) return;
+    // A graphic of a layout list (inside one or held by reference) uses
+    // the list's snippets, never its own.
+    auto* graphic = static_cast<TYClass_Graphic*>(config->GetParentClass(TYClass_Graphic::QClass));
+    const bool inList = graphic ? graphic->IsInLayoutList() : config->HasAsParent(kLayoutListClassID);
+    cbx_Snippets->setVisible(!inList);
+    // One line per parameter, without the empty line a final break would show.
+    QString lines = config->GraphicExtParameters()->Text();
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (lines.endsWith(QLatin1Char('\n'))) lines.chop(1);
+    MemoParams->setPlainText(lines);
+}
+
+void TYFRM_GraphicExtConfig::AfterBindingChange(const TGrfBinding& /*Binding*/)
+{
+    // Each switch adds or removes a child node (portal, overview, snippets).
+    FPropQuarvo->TreeViewUI_RefreshChildNodes(false);
+}
+
+void TYFRM_GraphicExtConfig::MemoParamsChange()
+{
+    if (FInSetup) return;
+    auto* config = dynamic_cast<TYClass_GraphicExtConfig*>(FPropQuarvo);
+    if (!config) return;
+    config->GraphicExtParameters()->SetText(MemoParams->toPlainText().trimmed());
+    PropertyChange(293);
+}
+
+// ---- TYFRM_EmbeddedLayoutLayer
+
+QUARVO_FRAME_IMPL(TYFRM_EmbeddedLayoutLayer)
+
+TYFRM_EmbeddedLayoutLayer::TYFRM_EmbeddedLayoutLayer(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(GrfEmbeddedLayoutLayerBindings(), Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 320, 104);
+    cbx_Visible = GrfFrameCheckBox(panel, "cbx_Visible", QRect(8, 8, 304, 20), GetResString(5938));
+    cbx_Screen =
+        GrfFrameCheckBox(panel, "cbx_Screen", QRect(8, 32, 304, 20), QStringLiteral("Screen presentation"));
+    cbx_Printer = GrfFrameCheckBox(panel, "cbx_Printer", QRect(8, 56, 304, 20), QStringLiteral("Print out"));
+    cbx_QuickSetting = GrfFrameCheckBox(panel, "cbx_QuickSetting", QRect(8, 80, 304, 20), GetResString(3623));
+    ConnectBindings();
+}
+
+void TYFRM_EmbeddedLayoutLayer::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+{
+    TYFRM_GrfBoundFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    FGraphic = nullptr;
+    FSnippet = nullptr;
+    if (!AProperty) return;
+    FGraphic = static_cast<TYClass_Graphic*>(AProperty->GetParentClass(TYClass_Graphic::QClass));
+    FSnippet =
+        static_cast<TYClass_EmbeddedLayout*>(AProperty->GetParentClass(TYClass_EmbeddedLayout::QClass));
+}
+
+TYClass_Layer* TYFRM_EmbeddedLayoutLayer::SnippetLayer() const
+{
+    if (!FGraphic || !FSnippet || FSnippet->CurrentLayerNumber < 0) return nullptr;
+    return FGraphic->GraphicLayers()->Layers()->ByNumber(FSnippet->CurrentLayerNumber);
+}
+
+void TYFRM_EmbeddedLayoutLayer::AfterBindingChange(const TGrfBinding& /*Binding*/)
+{
+    auto* options = dynamic_cast<TYClass_EmbeddedLayoutLayer*>(FPropQuarvo);
+    TYClass_Layer* layer = SnippetLayer();
+    if (!options || !layer) return;
+    layer->SetVisible(options->LayerVisible());
+    layer->SetNoScreen(!options->LayerScreen());
+    layer->SetNoPrinter(!options->LayerPrinter());
+    layer->SetOption(TYClass_Layer::lo_QuickSetting, options->LayerQuickSetting());
+}
+
+// ---- TYFRM_YReportHeader
+
+QUARVO_FRAME_IMPL(TYFRM_YReportHeader)
+
+TYFRM_YReportHeader::TYFRM_YReportHeader(QWidget* Parent)
+    : TYFRM_GrfBoundFrame(GrfReportHeaderBindings(), Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 320, 118);
+    cbx_DrawHeader = GrfFrameCheckBox(panel, "cbx_DrawHeader", QRect(8, 8, 304, 20),
+                                      QStringLiteral("Show column headings"));
+    cbx_RepeatHeader = GrfFrameCheckBox(panel, "cbx_RepeatHeader", QRect(8, 32, 304, 20),
+                                        QStringLiteral("Repeat on each page"));
+    cbx_HeaderWithoutData = GrfFrameCheckBox(panel, "cbx_HeaderWithoutData", QRect(8, 56, 304, 20),
+                                             QStringLiteral("Draw if report is empty"));
+    LBNote = GrfFrameLabel(
+        panel, "LBNote", QRect(8, 82, 304, 30),
+        QStringLiteral("Note: The column headings text are defined in the individual columns."));
+    LBNote->setWordWrap(true);
+    ConnectBindings();
+}
+
+void TYFRM_YReportHeader::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TYFRM_GrfBoundFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        cbx_DrawHeader->setChecked(true);
+        cbx_RepeatHeader->setChecked(true);
+        cbx_HeaderWithoutData->setChecked(false);
+    });
+}
+
+// ---- TYFRM_HintGraphicReadOnly
+
+QUARVO_FRAME_IMPL(TYFRM_HintGraphicReadOnly)
+
+TYFRM_HintGraphicReadOnly::TYFRM_HintGraphicReadOnly(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 320, 40);
+    LBHint = new TQuarvoLabel(panel);
+    LBHint->setObjectName(QStringLiteral("LBHint"));
+    LBHint->setGeometry(8, 8, 304, 24);
+    LBHint->setWordWrap(true);
+    LBHint->setText(GetResString(3250));
+}

@@ -1,0 +1,131 @@
+#include "ui/graphics/frames/GRF_LayerProperties.h"
+
+#include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "graphics/document/TYClass_Layers.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/Quarvo_WindowFunctions.h"
+#include "ui/graphics/frames/FRM_BasicRectPos.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+QStringList LayerPageVisibilityCaptions()
+{
+    // The values are contiguous, their texts are not.
+    QStringList captions;
+    for (quint32 id : {2088u, 2089u, 2090u, 2091u, 2093u, 2096u})
+        captions << GetResString(id);
+    return captions;
+}
+
+TGRF_LayerProperties::TGRF_LayerProperties(QWidget* Parent) : TQuarvoDlgForm(Parent)
+{
+    setObjectName(QStringLiteral("GRF_LayerProperties"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(300, 190);
+    auto* frame = new TQuarvoBevel(this);
+    frame->setGeometry(0, 0, 300, 190);
+    auto label = [this](const char* Name, int Top, quint32 Text) {
+        auto* l = new TQuarvoLabel(this);
+        l->setObjectName(QLatin1String(Name));
+        l->setGeometry(8, Top, 280, 16);
+        l->setText(GrfLabelColon(GetResString(Text)));
+        return l;
+    };
+    auto check = [this](const char* Name, int Left, int Top, int Width, quint32 Text) {
+        auto* c = new TQuarvoCheckBox(this);
+        c->setObjectName(QLatin1String(Name));
+        c->setGeometry(Left, Top, Width, 20);
+        c->setText(GetResString(Text));
+        return c;
+    };
+    label("LBName", 6, 1087);
+    EdName = new QLineEdit(this);
+    EdName->setObjectName(QStringLiteral("EdName"));
+    EdName->setGeometry(8, 24, 284, 22);
+    EdName->setMaxLength(1024);
+    label("LBDraw", 54, 4135);
+    CBScreen = check("CBScreen", 8, 72, 130, 4136);
+    CBPrinter = check("CBPrinter", 150, 72, 130, 2615);
+    CBPages = new QComboBox(this);
+    CBPages->setObjectName(QStringLiteral("CBPages"));
+    CBPages->setGeometry(8, 98, 284, 22);
+    CBPages->addItems(LayerPageVisibilityCaptions());
+    CBQuickSetting = check("CBQuickSetting", 8, 126, 284, 3623);
+    BtCancel = new TQuarvoSpeedButton(this);
+    BtCancel->setObjectName(QStringLiteral("BtCancel"));
+    BtCancel->QuarvoSetup(
+        234, 156, [this] { reject(); }, 1, 0, 0, 0);
+    BtOK = new TQuarvoSpeedButton(this);
+    BtOK->setObjectName(QStringLiteral("BtOK"));
+    BtOK->QuarvoSetup(
+        264, 156, [this] { TryAccept(); }, 5, 0, 0, 0);
+}
+
+void TGRF_LayerProperties::Prepare(TYClass_Layers* Layers, TYClass_Layer* Layer)
+{
+    FLayers = Layers;
+    FLayer = Layer;
+    EdName->setText(Layer ? Layer->Name() : QString());
+    CBScreen->setChecked(Layer && !Layer->NoScreen());
+    CBPrinter->setChecked(Layer && !Layer->NoPrinter());
+    CBPages->setCurrentIndex(Layer ? int(Layer->PageVisibility()) : 0);
+    CBQuickSetting->setChecked(Layer && Layer->QuickSetting());
+    EdName->setFocus();
+    EdName->selectAll();
+}
+
+bool TGRF_LayerProperties::TryAccept()
+{
+    if (!FLayer) return false;
+    const QString name = EdName->text();
+    // A name of blanks only names nothing either.
+    if (name.trimmed().isEmpty()) {
+        ShowMessageDlgRes(1643, 3114, mtWarning);
+        EdName->setFocus();
+        return false;
+    }
+    // The layer's own name in another letter case is no conflict: only
+    // another layer's name is.
+    if (FLayers)
+        for (int i = 0; i < FLayers->Count(); ++i) {
+            const TYClass_Layer* other = FLayers->LayerAt(i);
+            if (other && other != FLayer && other->Name().compare(name, Qt::CaseInsensitive) == 0) {
+                ShowMessageDlgRes(1090, 3114, mtWarning);
+                EdName->setFocus();
+                return false;
+            }
+        }
+    FLayer->SetName(name);
+    FLayer->SetNoScreen(!CBScreen->isChecked());
+    FLayer->SetNoPrinter(!CBPrinter->isChecked());
+    FLayer->SetPageVisibility(TYL_PageVisibility(std::clamp(CBPages->currentIndex(), 0, 5)));
+    FLayer->SetOption(TYClass_Layer::lo_QuickSetting, CBQuickSetting->isChecked());
+    accept();
+    return true;
+}
+
+void TGRF_LayerProperties::keyPressEvent(QKeyEvent* Event)
+{
+    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
+        TryAccept();
+        return;
+    }
+    if (Event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    TQuarvoDlgForm::keyPressEvent(Event);
+}
+
+bool ExecuteLayerPropertiesDlg(TYClass_Layers* Layers, TYClass_Layer* Layer, QPoint TopLeft)
+{
+    TGRF_LayerProperties dlg(GetModalOrMainForm());
+    dlg.Prepare(Layers, Layer);
+    int left = 0;
+    int top = 0;
+    if (CalcWindowPosition(TopLeft, ewpt_TopLeft, dlg.width(), dlg.height(), left, top)) dlg.move(left, top);
+    return dlg.exec() == QDialog::Accepted;
+}
