@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 QUARVO_FRAME_IMPL(TYFRM_QVC_AxisParamBase)
 QUARVO_FRAME_IMPL(TYFRM_QVC_AxisRangeBase)
@@ -25,6 +26,12 @@ QUARVO_FRAME_IMPL(TYFRM_QVC_TimeLineStartRelative)
 QUARVO_FRAME_IMPL(TYFRM_QVC_TimeLineAxisRange)
 QUARVO_FRAME_IMPL(TYFRM_QVC_MFrameStartElevation)
 QUARVO_FRAME_IMPL(TYFRM_QVC_SiteplanScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_ScaleParamsHorScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_ScaleParamsVerScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_PrintPageStartNumber)
+QUARVO_FRAME_IMPL(TYFRM_QVC_TimeLineTimeAxisScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_MapRotation)
+QUARVO_FRAME_IMPL(TYFRM_QVC_Coordinates)
 
 namespace {
 
@@ -565,4 +572,172 @@ void TYFRM_QVC_SiteplanScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
         SEMinX->SetValue(100);
         SEMinY->SetValue(200);
     });
+}
+
+// ---- The simple quick-setting frames ---------------------------------------------------------------
+
+namespace {
+
+constexpr double kNoSample = std::numeric_limits<double>::quiet_NaN();
+
+const TQVCSpinBinding kHorScaleRows[] = {
+    {"SEScale", 1, TQVCSpinType::Word32, 1, 1000000, 1, 0, 7, false, 206, 20, {30, 22, 90, 22}},
+};
+const TQVCSpinBinding kVerScaleRows[] = {
+    {"SEScale", 1, TQVCSpinType::Word32, 1, 1000000, 10, 0, 7, false, 206, 100, {30, 22, 90, 22}},
+};
+// StartNumber is 16 bits wide: the spin offers what it can hold.
+const TQVCSpinBinding kPrintPageRows[] = {
+    {"SEStartNumber", 1, TQVCSpinType::Word16, 1, 65535, 1, 0, 7, false, 202, kNoSample, {8, 22, 90, 22}},
+};
+const TQVCSpinBinding kTimeAxisScaleRows[] = {
+    {"SEMainTick", 1, TQVCSpinType::Byte, 2, 50, 1, 0, 2, false, 202, 10, {200, 4, 52, 22}},
+    {"SEHelpTick", 2, TQVCSpinType::Byte, 0, 50, 1, 0, 2, false, 201, 4, {200, 32, 52, 22}},
+};
+const TQVCSpinBinding kMapRotationRows[] = {
+    {"SEAngle", 1, TQVCSpinType::Word16, 0, 359, 1, 0, 0, true, 203, kNoSample, {8, 22, 70, 22}},
+};
+const TQVCSpinBinding kCoordinatesRows[] = {
+    {"SEX", 1, TQVCSpinType::Real, 0, 0, 100, 3, 20, true, 0, 1000, {30, 4, 160, 22}},
+    {"SEY", 2, TQVCSpinType::Real, 0, 0, 100, 3, 20, true, 0, 2000, {30, 32, 160, 22}},
+};
+
+double TypeMax(TQVCSpinType Type)
+{
+    switch (Type) {
+    case TQVCSpinType::Byte: return 255;
+    case TQVCSpinType::Word16: return 65535;
+    case TQVCSpinType::Word32: return 4294967295.0;
+    case TQVCSpinType::Real: break;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+double QVCSpinStoredValue(const TQVCSpinBinding& Binding, double Value)
+{
+    if (Binding.Type == TQVCSpinType::Real) return Value;
+    return std::clamp(std::round(Value), 0.0, TypeMax(Binding.Type));
+}
+
+TYFRM_QVC_SpinFrame::TYFRM_QVC_SpinFrame(std::span<const TQVCSpinBinding> Bindings, int Width, int Height,
+                                         QWidget* Parent)
+    : TY3PropertyFrame(Parent), FBindings(Bindings)
+{
+    FPanel = CreateFramePanel(this, Width, Height);
+    for (std::size_t row = 0; row < FBindings.size(); ++row) {
+        const TQVCSpinBinding& b = FBindings[row];
+        TQuarvoSpinEdit* spin =
+            Spin(FPanel, b.Control, b.Rect, b.Min, b.Max, b.Step, b.Decimals, b.MaxLength);
+        spin->setProperty("quarvoIdent", b.Ident);
+        FSpins.push_back(spin);
+        OnSpinChange(spin, this, [this, row] { SpinChanged(row); });
+    }
+}
+
+void TYFRM_QVC_SpinFrame::FillEdits()
+{
+    if (!FPropQuarvo) return;
+    for (std::size_t row = 0; row < FBindings.size(); ++row) {
+        const TQVCSpinBinding& b = FBindings[row];
+        double value = 0;
+        switch (b.Type) {
+        case TQVCSpinType::Byte: value = FPropQuarvo->GetPVByte(b.Ident); break;
+        case TQVCSpinType::Word16: value = FPropQuarvo->GetPVWord16(b.Ident); break;
+        case TQVCSpinType::Word32: value = FPropQuarvo->GetPVWord32(b.Ident); break;
+        case TQVCSpinType::Real: value = FPropQuarvo->GetPVReal(b.Ident); break;
+        }
+        FSpins[row]->SetValue(value);
+    }
+}
+
+void TYFRM_QVC_SpinFrame::SpinChanged(std::size_t Row)
+{
+    if (FInSetup || !FPropQuarvo) return;
+    const TQVCSpinBinding& b = FBindings[Row];
+    TQuarvoSpinEdit* spin = FSpins[Row];
+    const double value = QVCSpinStoredValue(b, b.Unclamped ? spin->Value() : spin->CheckedValue());
+    switch (b.Type) {
+    case TQVCSpinType::Byte: FPropQuarvo->SetPVByte(b.Ident, quint8(value)); break;
+    case TQVCSpinType::Word16: FPropQuarvo->SetPVWord16(b.Ident, quint16(value)); break;
+    case TQVCSpinType::Word32: FPropQuarvo->SetPVWord32(b.Ident, quint32(value)); break;
+    case TQVCSpinType::Real: FPropQuarvo->SetPVReal(b.Ident, value); break;
+    }
+    if (b.Code != 0) PropertyChange(b.Code);
+}
+
+void TYFRM_QVC_SpinFrame::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        for (std::size_t row = 0; row < FBindings.size(); ++row)
+            if (!std::isnan(FBindings[row].HelpSample)) FSpins[row]->SetValue(FBindings[row].HelpSample);
+    });
+}
+
+TYFRM_QVC_ScaleParamsHorScale::TYFRM_QVC_ScaleParamsHorScale(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kHorScaleRows, 260, 50, Parent)
+{
+    Label(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3239));
+    Label(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+}
+
+TYFRM_QVC_ScaleParamsVerScale::TYFRM_QVC_ScaleParamsVerScale(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kVerScaleRows, 260, 50, Parent)
+{
+    Label(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3573));
+    Label(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+}
+
+TYFRM_QVC_PrintPageStartNumber::TYFRM_QVC_PrintPageStartNumber(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kPrintPageRows, 260, 50, Parent)
+{
+    Label(Panel(), "LBCaption", {8, 4, 244, 16}, Colon(QStringLiteral("Start with page print number")));
+}
+
+TYFRM_QVC_TimeLineTimeAxisScale::TYFRM_QVC_TimeLineTimeAxisScale(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kTimeAxisScaleRows, 260, 60, Parent)
+{
+    setWindowTitle(QStringLiteral("Axis scale time axis"));
+    Label(Panel(), "LBMainTick", {8, 7, 188, 16}, Colon(GetResString(3191) + QStringLiteral(" (~)")));
+    Label(Panel(), "LBHelpTick", {8, 35, 188, 16}, GetResString(1227));
+}
+
+TYFRM_QVC_MapRotation::TYFRM_QVC_MapRotation(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kMapRotationRows, 260, 50, Parent)
+{
+    Label(Panel(), "LBCaption", {8, 4, 244, 16}, Colon(GetResString(10215)));
+}
+
+TYFRM_QVC_Coordinates::TYFRM_QVC_Coordinates(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kCoordinatesRows, 260, 60, Parent)
+{
+    Label(Panel(), "LBX", {8, 7, 20, 16}, QStringLiteral("X:"));
+    Label(Panel(), "LBY", {8, 35, 20, 16}, QStringLiteral("Y:"));
+    ShowAsDialog = [this] { return ExecuteAsDialog(321); };
+    for (std::size_t row = 0; row < Bindings().size(); ++row) {
+        // The typing field takes the focus (the spin itself when it has none).
+        QLineEdit* line = BoundSpin(row)->findChild<QLineEdit*>();
+        line ? line->installEventFilter(this) : BoundSpin(row)->installEventFilter(this);
+    }
+}
+
+bool TYFRM_QVC_Coordinates::eventFilter(QObject* Watched, QEvent* Event)
+{
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    if (Event->type() == QEvent::FocusIn && widget)
+        for (std::size_t row = 0; row < Bindings().size(); ++row)
+            if (widget == BoundSpin(row) || BoundSpin(row)->isAncestorOf(widget)) {
+                SpinEnter();
+                break;
+            }
+    return TYFRM_QVC_SpinFrame::eventFilter(Watched, Event);
+}
+
+void TYFRM_QVC_Coordinates::SpinEnter()
+{
+    // The dialog shows a copy of this frame: that one edits in place.
+    if (FInSetup || InDialog() || !FPropQuarvo || !ShowAsDialog) return;
+    ShowAsDialog();
 }

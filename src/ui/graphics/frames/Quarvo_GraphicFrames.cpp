@@ -57,6 +57,13 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVC_TimeLineAxisRange::QFrameClass,
         &TYFRM_QVC_MFrameStartElevation::QFrameClass,
         &TYFRM_QVC_SiteplanScale::QFrameClass,
+        // The simple quick settings: scales, page number, time-axis ticks, rotation, coordinates.
+        &TYFRM_QVC_ScaleParamsHorScale::QFrameClass,
+        &TYFRM_QVC_ScaleParamsVerScale::QFrameClass,
+        &TYFRM_QVC_PrintPageStartNumber::QFrameClass,
+        &TYFRM_QVC_TimeLineTimeAxisScale::QFrameClass,
+        &TYFRM_QVC_MapRotation::QFrameClass,
+        &TYFRM_QVC_Coordinates::QFrameClass,
         // A quick-view layout, its error frame and the graphic's quick settings.
         &TYFRM_QVLayout::QFrameClass,
         &TYFRM_QVErrorLayout::QFrameClass,
