@@ -14,6 +14,7 @@
 #include "ui/graphics/frames/FRM_LayoutLists.h"
 #include "ui/graphics/frames/FRM_LayoutReference.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/FRM_QVCLinked.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 #include "ui/graphics/frames/FRM_QVLayout.h"
 #include "ui/graphics/frames/FRM_QVTreeFrames.h"
@@ -64,6 +65,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVC_TimeLineTimeAxisScale::QFrameClass,
         &TYFRM_QVC_MapRotation::QFrameClass,
         &TYFRM_QVC_Coordinates::QFrameClass,
+        // The quick settings of the graphic's own parts: the drawing layers.
+        &TYFRM_QVC_Layers::QFrameClass,
         // A quick-view layout, its error frame and the graphic's quick settings.
         &TYFRM_QVLayout::QFrameClass,
         &TYFRM_QVErrorLayout::QFrameClass,
