@@ -1,9 +1,16 @@
 #include "ui/graphics/frames/FRM_QVCLinked.h"
 
-#include "ui/framework/controls/QuarvoImages.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "model/measurements/model/TYClass_CompLists.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MesPrograms.h"
+#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
@@ -13,6 +20,8 @@
 #include <algorithm>
 
 QUARVO_FRAME_IMPL(TYFRM_QVC_Layers)
+QUARVO_FRAME_IMPL(TYFRM_QVC_MesProgram)
+QUARVO_FRAME_IMPL(TYFRM_QVC_ListComparison)
 
 namespace {
 
@@ -22,6 +31,29 @@ constexpr int kLayerRole = Qt::UserRole + 1;
 TYClass_Layers* LayersOf(TYClass_Graphic* Graphic)
 {
     return Graphic && Graphic->GraphicLayers() ? Graphic->GraphicLayers()->Layers() : nullptr;
+}
+
+TQuarvoLabel* Label(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+{
+    auto* label = new TQuarvoLabel(Parent);
+    label->setObjectName(QString::fromLatin1(Name));
+    label->setGeometry(Rect);
+    label->setText(Text);
+    return label;
+}
+
+TQuarvoComboBox* DropDown(QWidget* Parent, const char* Name, const QRect& Rect, bool Editable)
+{
+    auto* box = new TQuarvoComboBox(Parent);
+    box->setObjectName(QString::fromLatin1(Name));
+    box->setGeometry(Rect);
+    box->setEditable(Editable);
+    return box;
+}
+
+QString WithColon(const QString& Text)
+{
+    return Text + QLatin1Char(':');
 }
 
 }  // namespace
@@ -45,7 +77,8 @@ TYFRM_QVC_Layers::TYFRM_QVC_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
     // The nodes keep the order of the graphic's layers.
     TreeLayers->setSortingEnabled(false);
     TreeLayers->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(TreeLayers, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* Node) { NodeChanged(Node); });
+    connect(TreeLayers, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* Node) { NodeChanged(Node); });
 }
 
 TYClass_Graphic* TYFRM_QVC_Layers::Graphic() const
@@ -112,5 +145,164 @@ void TYFRM_QVC_Layers::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
             node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
             node->setCheckState(0, Qt::Checked);
         }
+    });
+}
+
+// ---- Measurement programme -------------------------------------------------------------------------
+
+QString QVCAllParametersItem()
+{
+    return QStringLiteral("<All parameters>");
+}
+
+TYFRM_QVC_MesProgram::TYFRM_QVC_MesProgram(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
+    LBDatType = Label(panel, "LBDatType", {8, 7, 100, 16}, WithColon(QStringLiteral("Data type")));
+    CBDatType = DropDown(panel, "CBDatType", {112, 4, 140, 22}, false);
+    LBMesProgram =
+        Label(panel, "LBMesProgram", {8, 35, 100, 16}, WithColon(QStringLiteral("Measurement program")));
+    CBMesProgram = DropDown(panel, "CBMesProgram", {112, 32, 140, 22}, false);
+    connect(CBDatType, &QComboBox::activated, this, [this](int Item) {
+        auto* c = QuarvoCast<TYClass_QVC_MesProgram>(FPropQuarvo);
+        if (FInSetup || !c || Item < 0) return;
+        c->SetDatType(ExtractEnclosed(CBDatType->itemText(Item), QLatin1Char('['), QLatin1Char(']')));
+        c->SetMesProgram(QString());
+        InSetupGuard([&] { FillPrograms(); });
+        PropertyChange(203);
+    });
+    connect(CBMesProgram, &QComboBox::activated, this, [this](int Item) {
+        auto* c = QuarvoCast<TYClass_QVC_MesProgram>(FPropQuarvo);
+        if (FInSetup || !c || Item < 0) return;
+        const QString text = CBMesProgram->itemText(Item);
+        c->SetMesProgram(text == QVCAllParametersItem() ? QString() : text);
+        PropertyChange(203);
+    });
+}
+
+TYClass_MeasurementDescription* TYFRM_QVC_MesProgram::UsedDescription() const
+{
+    return Description ? Description : QuarvoMeasurementDescription();
+}
+
+void TYFRM_QVC_MesProgram::FillEdits()
+{
+    auto* c = QuarvoCast<TYClass_QVC_MesProgram>(FPropQuarvo);
+    if (!c) return;
+    CBDatType->clear();
+    if (TYClass_MeasurementDescription* d = UsedDescription()) {
+        int selected = 0;
+        const TYClass_MeasurementDataTypes* roots = d->DataTypes();
+        for (int i = 0; i < roots->Count(); ++i)
+            if (TYClass_MeasurementDataType* root = roots->DataType(i)) {
+                if (root->Descriptor() == c->DatType()) selected = CBDatType->count();
+                CBDatType->addItem(root->DisplayNameUIWithDescriptor());
+            }
+        if (CBDatType->count() > 0) CBDatType->setCurrentIndex(selected);
+    }
+    CBDatType->setEnabled(c->WithDatTypeSelect && !ShowDisabled());
+    FillPrograms();
+}
+
+void TYFRM_QVC_MesProgram::FillPrograms()
+{
+    CBMesProgram->clear();
+    auto* c = QuarvoCast<TYClass_QVC_MesProgram>(FPropQuarvo);
+    TYClass_MeasurementDescription* d = UsedDescription();
+    TYClass_MeasurementDataType* type = c && d ? d->DATATYPE_COMPLEX_FindDataType(c->DatType()) : nullptr;
+    if (!type) return;
+    CBMesProgram->addItem(QVCAllParametersItem());
+    const TYClass_MesPrograms* programs = type->MesPrograms();
+    for (int i = 0; i < programs->Count(); ++i)
+        if (TYClass_MesProgram* p = programs->Program(i)) CBMesProgram->addItem(p->Name());
+    const int item = c->MesProgram().isEmpty() ? 0 : CBMesProgram->findText(c->MesProgram());
+    CBMesProgram->setCurrentIndex(std::max(item, 0));
+}
+
+void TYFRM_QVC_MesProgram::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        CBDatType->clear();
+        CBDatType->addItem(QStringLiteral("Data type 1"));
+        CBMesProgram->clear();
+        CBMesProgram->addItem(QStringLiteral("Measurement program 1"));
+    });
+}
+
+// ---- Comparison list -------------------------------------------------------------------------------
+
+TYFRM_QVC_ListComparison::TYFRM_QVC_ListComparison(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
+    LBGroup = Label(panel, "LBGroup", {8, 7, 80, 16}, WithColon(QStringLiteral("List group")));
+    CBGroup = DropDown(panel, "CBGroup", {92, 4, 160, 22}, true);
+    LBList = Label(panel, "LBList", {8, 35, 80, 16}, WithColon(QStringLiteral("List")));
+    CBList = DropDown(panel, "CBList", {92, 32, 160, 22}, true);
+    connect(CBGroup, &QComboBox::currentTextChanged, this,
+            [this](const QString& Text) { GroupChanged(Text); });
+    connect(CBList, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
+        auto* c = QuarvoCast<TYClass_QVC_ListComparison>(FPropQuarvo);
+        if (FInSetup || !c) return;
+        c->SetListname(Text);
+        PropertyChange(203);
+    });
+}
+
+TYClass_MeasurementDescription* TYFRM_QVC_ListComparison::UsedDescription() const
+{
+    return Description ? Description : QuarvoMeasurementDescription();
+}
+
+void TYFRM_QVC_ListComparison::FillEdits()
+{
+    auto* c = QuarvoCast<TYClass_QVC_ListComparison>(FPropQuarvo);
+    if (!c) return;
+    CBGroup->clear();
+    TYClass_MeasurementDescription* d = UsedDescription();
+    if (TYClass_MeasurementDataType* type = d ? d->DATATYPE_COMPLEX_FindDataType(c->DataType) : nullptr) {
+        const TYClass_CompListGroups* groups = type->CompareLists();
+        for (int i = 0; i < groups->Count(); ++i)
+            if (TYClass_CompListGroup* g = groups->Group(i)) CBGroup->addItem(g->GroupName());
+    }
+    FillLists(c->ListGroup());
+    CBGroup->setCurrentText(c->ListGroup());
+    CBList->setCurrentText(c->Listname());
+}
+
+void TYFRM_QVC_ListComparison::FillLists(const QString& Group)
+{
+    CBList->clear();
+    auto* c = QuarvoCast<TYClass_QVC_ListComparison>(FPropQuarvo);
+    TYClass_MeasurementDescription* d = UsedDescription();
+    if (TYClass_CompListGroup* g = c && d ? d->COMPLIST_FindGroup(c->DataType, Group) : nullptr) {
+        const TYClass_CompLists* lists = g->CompLists();
+        for (int i = 0; i < lists->Count(); ++i)
+            if (TYClass_CompList* l = lists->List(i)) CBList->addItem(l->ListName());
+    }
+}
+
+void TYFRM_QVC_ListComparison::GroupChanged(const QString& Text)
+{
+    auto* c = QuarvoCast<TYClass_QVC_ListComparison>(FPropQuarvo);
+    if (FInSetup || !c) return;
+    c->SetListGroup(Text);
+    InSetupGuard([&] {
+        FillLists(Text);
+        if (CBList->count() > 0)
+            CBList->setCurrentIndex(0);
+        else
+            CBList->setCurrentText(QString());
+    });
+    c->SetListname(CBList->currentText());
+    PropertyChange(203);
+}
+
+void TYFRM_QVC_ListComparison::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        CBGroup->setCurrentText(QStringLiteral("List group 1"));
+        CBList->setCurrentText(QStringLiteral("List 1"));
     });
 }

@@ -1,13 +1,21 @@
 // The drawing-layers quick setting over an A4 document with five layers,
 // three of them quick settings (one hidden): which layers become nodes,
-// the panel's height, and what a check switches.
+// the panel's height, and what a check switches. The programme and
+// comparison-list frames over a description of two data types made here.
 #include "ui/graphics/frames/FRM_QVCLinked.h"
 
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_CompLists.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MesPrograms.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
@@ -26,8 +34,10 @@ protected:
         Layers = Doc->GraphicLayers()->Layers();
         // Layer 1 stays a plain layer; Walls and Doors are quick settings
         // (Doors hidden), Roof a plain one, Labels a quick setting.
-        for (const auto& [name, quick, visible] : {std::tuple{"Walls", true, true}, {"Roof", false, true},
-                                                   {"Doors", true, false}, {"Labels", true, true}}) {
+        for (const auto& [name, quick, visible] : {std::tuple{"Walls", true, true},
+                                                   {"Roof", false, true},
+                                                   {"Doors", true, false},
+                                                   {"Labels", true, true}}) {
             TYClass_Layer* l = Layers->AddNewLayer(QString::fromLatin1(name));
             l->SetOption(TYClass_Layer::lo_QuickSetting, quick);
             l->SetVisible(visible);
@@ -117,6 +127,144 @@ TEST_F(QVCLayersTest, HelpViewShowsTwoCheckedSampleLayers)
     EXPECT_EQ(frame.TreeLayers->topLevelItem(1)->text(0), QStringLiteral("Borehole log"));
     EXPECT_EQ(frame.TreeLayers->topLevelItem(1)->checkState(0), Qt::Checked);
     EXPECT_EQ(frame.NodeLayer(frame.TreeLayers->topLevelItem(0)), nullptr);
+}
+
+// W01 "Water" with the programmes Basic and Full and the comparison-list
+// groups "Drinking water" (lists TrinkwV, EU) and "Irrigation" (none);
+// L01 "Lab" with the programme Metals.
+class QVCMeasurementFramesTest : public GraphicEditorFixture {
+protected:
+    QVCMeasurementFramesTest()
+    {
+        AddQuarvoMeasurementsModelClassRegistration();
+        AddQuarvoGraphicsQuickViewClassRegistration();
+        RegisterQuarvoClasses();
+        Description = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        TYClass_MeasurementDataType* water = AddType("W01", "Water", {"Basic", "Full"});
+        AddType("L01", "Lab", {"Metals"});
+        auto* drinking = water->CompareLists()->AddClassToCollection<TYClass_CompListGroup>();
+        drinking->SetGroupName(QStringLiteral("Drinking water"));
+        for (const char* name : {"TrinkwV", "EU"})
+            drinking->CompLists()->AddClassToCollection<TYClass_CompList>()->SetListName(
+                QString::fromLatin1(name));
+        water->CompareLists()->AddClassToCollection<TYClass_CompListGroup>()->SetGroupName(
+            QStringLiteral("Irrigation"));
+    }
+    TYClass_MeasurementDataType* AddType(const char* Descriptor, const char* Name,
+                                         std::initializer_list<const char*> Programs)
+    {
+        auto* type = Description->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
+        type->SetDescriptor(QString::fromLatin1(Descriptor));
+        type->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(Name));
+        for (const char* p : Programs)
+            type->MesPrograms()->AddClassToCollection<TYClass_MesProgram>()->SetName(QString::fromLatin1(p));
+        return type;
+    }
+    template <class F>
+    std::unique_ptr<F> Frame(TY_Quarvo* Object)
+    {
+        auto frame = std::make_unique<F>();
+        frame->Description = Description.get();
+        frame->SetPropertyClassObject(Object, &Host);
+        frame->SetupEdits();
+        return frame;
+    }
+    static QStringList Items(const QComboBox* Box)
+    {
+        QStringList items;
+        for (int i = 0; i < Box->count(); ++i)
+            items << Box->itemText(i);
+        return items;
+    }
+    std::vector<quint16> Codes()
+    {
+        std::vector<quint16> codes;
+        for (const RecordedFrameEvent& e : Host.Target.Flush())
+            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
+        return codes;
+    }
+
+    QuarvoPtr<TYClass_MeasurementDescription> Description;
+    RecordingFrameHost Host;
+};
+
+TEST_F(QVCMeasurementFramesTest, ProgrammeListFollowsTheDataTypeWithAllParametersFirst)
+{
+    QuarvoPtr<TYClass_QVC_MesProgram> program = TY_Quarvo::CreateRoot<TYClass_QVC_MesProgram>();
+    program->SetDatType(QStringLiteral("L01"));
+    program->SetMesProgram(QStringLiteral("Metals"));
+    auto frame = Frame<TYFRM_QVC_MesProgram>(program.get());
+    EXPECT_EQ(frame->CBDatType->currentIndex(), 1);
+    EXPECT_EQ(frame->CBDatType->currentText(), QStringLiteral("Lab  [L01]"));
+    EXPECT_EQ(Items(frame->CBMesProgram), (QStringList{"<All parameters>", "Metals"}));
+    EXPECT_EQ(frame->CBMesProgram->currentText(), QStringLiteral("Metals"));
+    EXPECT_TRUE(Codes().empty());
+
+    // Another data type empties the programme and offers its programmes.
+    emit frame->CBDatType->activated(0);
+    EXPECT_EQ(program->DatType(), QStringLiteral("W01"));
+    EXPECT_EQ(program->MesProgram(), QString());
+    EXPECT_EQ(Items(frame->CBMesProgram), (QStringList{"<All parameters>", "Basic", "Full"}));
+    EXPECT_EQ(frame->CBMesProgram->currentIndex(), 0);
+    emit frame->CBMesProgram->activated(2);
+    EXPECT_EQ(program->MesProgram(), QStringLiteral("Full"));
+    // The placeholder stands for an empty programme.
+    emit frame->CBMesProgram->activated(0);
+    EXPECT_EQ(program->MesProgram(), QString());
+    EXPECT_EQ(Codes(), (std::vector<quint16>{203, 203, 203}));
+}
+
+TEST_F(QVCMeasurementFramesTest, ProgrammeFrameWithoutADataTypeChoice)
+{
+    struct Case {
+        const char* what;
+        QString datType;
+        bool withSelect;
+        int datTypeItem;
+        QStringList programs;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"unknown data type", QStringLiteral("X99"), true, 0, {}, true},
+        {"fixed data type", QStringLiteral("W01"), false, 0, {"<All parameters>", "Basic", "Full"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuarvoPtr<TYClass_QVC_MesProgram> program = TY_Quarvo::CreateRoot<TYClass_QVC_MesProgram>();
+        program->SetDatType(c.datType);
+        program->WithDatTypeSelect = c.withSelect;
+        auto frame = Frame<TYFRM_QVC_MesProgram>(program.get());
+        EXPECT_EQ(frame->CBDatType->currentIndex(), c.datTypeItem);
+        EXPECT_EQ(frame->CBDatType->isEnabled(), c.enabled);
+        EXPECT_EQ(Items(frame->CBMesProgram), c.programs);
+    }
+}
+
+TEST_F(QVCMeasurementFramesTest, ComparisonGroupChoosesItsFirstListOrNone)
+{
+    QuarvoPtr<TYClass_QVC_ListComparison> comparison = TY_Quarvo::CreateRoot<TYClass_QVC_ListComparison>();
+    comparison->DataType = QStringLiteral("W01");
+    comparison->SetListGroup(QStringLiteral("Drinking water"));
+    comparison->SetListname(QStringLiteral("EU"));
+    auto frame = Frame<TYFRM_QVC_ListComparison>(comparison.get());
+    EXPECT_EQ(Items(frame->CBGroup), (QStringList{"Drinking water", "Irrigation"}));
+    EXPECT_EQ(Items(frame->CBList), (QStringList{"TrinkwV", "EU"}));
+    EXPECT_EQ(frame->CBList->currentText(), QStringLiteral("EU"));
+    EXPECT_TRUE(Codes().empty());
+
+    // A group without lists leaves the list empty.
+    frame->CBGroup->setCurrentIndex(1);
+    EXPECT_EQ(comparison->ListGroup(), QStringLiteral("Irrigation"));
+    EXPECT_EQ(comparison->Listname(), QString());
+    EXPECT_TRUE(Items(frame->CBList).isEmpty());
+    // Back to a group with lists: its first list is taken.
+    frame->CBGroup->setCurrentIndex(0);
+    EXPECT_EQ(comparison->Listname(), QStringLiteral("TrinkwV"));
+    EXPECT_EQ(Codes(), (std::vector<quint16>{203, 203}));
+    // A typed list name is stored as typed.
+    frame->CBList->setEditText(QStringLiteral("Own list"));
+    EXPECT_EQ(comparison->Listname(), QStringLiteral("Own list"));
+    EXPECT_EQ(Codes(), (std::vector<quint16>{203}));
 }
 
 }  // namespace

@@ -65,8 +65,10 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVC_TimeLineTimeAxisScale::QFrameClass,
         &TYFRM_QVC_MapRotation::QFrameClass,
         &TYFRM_QVC_Coordinates::QFrameClass,
-        // The quick settings of the graphic's own parts: the drawing layers.
+        // The quick settings of the graphic's layers and of measurement data.
         &TYFRM_QVC_Layers::QFrameClass,
+        &TYFRM_QVC_MesProgram::QFrameClass,
+        &TYFRM_QVC_ListComparison::QFrameClass,
         // A quick-view layout, its error frame and the graphic's quick settings.
         &TYFRM_QVLayout::QFrameClass,
         &TYFRM_QVErrorLayout::QFrameClass,
