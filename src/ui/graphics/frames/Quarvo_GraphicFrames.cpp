@@ -16,6 +16,7 @@
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_QVCLinked.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
+#include "ui/graphics/frames/FRM_QVCTimeLineWizard.h"
 #include "ui/graphics/frames/FRM_QVLayout.h"
 #include "ui/graphics/frames/FRM_QVTreeFrames.h"
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
@@ -69,6 +70,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVC_Layers::QFrameClass,
         &TYFRM_QVC_MesProgram::QFrameClass,
         &TYFRM_QVC_ListComparison::QFrameClass,
+        // The time-line chart's quick setting.
+        &TYFRM_QVC_TimeLine_Wizzard::QFrameClass,
         // A quick-view layout, its error frame and the graphic's quick settings.
         &TYFRM_QVLayout::QFrameClass,
         &TYFRM_QVErrorLayout::QFrameClass,
