@@ -2,10 +2,10 @@
 
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
@@ -47,7 +47,7 @@ TQuarvoCheckBox* WzCheckBox(QWidget* Parent, const char* Name, const QRect& Rect
 }
 
 TQuarvoSpinEdit* WzSpin(QWidget* Parent, const char* Name, const QRect& Rect, double Min, double Max,
-                      double Step, int Decimals, int MaxLength)
+                        double Step, int Decimals, int MaxLength)
 {
     auto* spin = new TQuarvoSpinEdit(Parent);
     spin->setObjectName(QString::fromLatin1(Name));
@@ -105,7 +105,8 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     QWidget* lines = Pages->AddPage(QStringLiteral("Free lines"));
 
     // ---- General
-    CBControlTimeAxis = WzCheckBox(general, "CBControlTimeAxis", {6, 4, 240, 20}, QStringLiteral("Control time axis"));
+    CBControlTimeAxis =
+        WzCheckBox(general, "CBControlTimeAxis", {6, 4, 240, 20}, QStringLiteral("Control time axis"));
     LBStart = WzLabel(general, "LBStart", {6, 31, 80, 16}, WzColon(QStringLiteral("Start time")));
     EDStart = WzTimeField(general, "EDStart", {90, 28, 160, 22}, this);
     LBEnd = WzLabel(general, "LBEnd", {6, 57, 80, 16}, WzColon(QStringLiteral("End time")));
@@ -144,11 +145,12 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     EDName->setGeometry(60, 90, 190, 22);
     LBValue = WzLabel(lines, "LBValue", {6, 121, 50, 16}, WzColon(QStringLiteral("Value")));
     SEValue = WzSpin(lines, "SEValue", {60, 118, 90, 22}, 0, 5000, 5, 2, 8);
-    LineFrame = qobject_cast<TYFRM_BasicLineHorz*>(
-        CreatePropertySubFrame(TYFRM_BasicLineHorz::QFrameClass, lines, this, QStringLiteral("LineFrame"), 0, 146));
+    LineFrame = qobject_cast<TYFRM_BasicLineHorz*>(CreatePropertySubFrame(
+        TYFRM_BasicLineHorz::QFrameClass, lines, this, QStringLiteral("LineFrame"), 0, 146));
 
     // ---- Bottom panel
-    CBAutoRefresh = WzCheckBox(panel, "CBAutoRefresh", {6, 300, 160, 20}, QStringLiteral("Refresh automatically"));
+    CBAutoRefresh =
+        WzCheckBox(panel, "CBAutoRefresh", {6, 300, 160, 20}, QStringLiteral("Refresh automatically"));
     BTRefresh = new TQuarvoButton(panel);
     BTRefresh->setObjectName(QStringLiteral("BTRefresh"));
     BTRefresh->setGeometry(180, 298, 84, 24);
@@ -188,21 +190,21 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
                 Changed(201);
             }));
     WzOnSpinChange(SEFrom, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
-                     c.SetYScale_UserStart(SEFrom->Value());
-                     Changed(203);
-                 }));
+                       c.SetYScale_UserStart(SEFrom->Value());
+                       Changed(203);
+                   }));
     WzOnSpinChange(SETo, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
-                     c.SetYScale_UserEnd(SETo->Value());
-                     Changed(203);
-                 }));
+                       c.SetYScale_UserEnd(SETo->Value());
+                       Changed(203);
+                   }));
     WzOnSpinChange(SEStep, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
-                     c.SetYScale_StepValue(SEStep->Value());
-                     Changed(203);
-                 }));
+                       c.SetYScale_StepValue(SEStep->Value());
+                       Changed(203);
+                   }));
     WzOnSpinChange(SEBreakValue, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
-                     c.SetBreakValue(quint32(std::lround(SEBreakValue->CheckedValue())));
-                     Changed(203);
-                 }));
+                       c.SetBreakValue(quint32(std::lround(SEBreakValue->CheckedValue())));
+                       Changed(203);
+                   }));
     connect(CBBreakTime, &QComboBox::activated, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
                 c.SetBreakTime(TTimeRange(QVCTimeRangeOfItem(CBBreakTime->currentIndex())));
                 Changed(203);
@@ -210,7 +212,8 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     connect(SBAutomaticValues, &QToolButton::clicked, this, [this] { AutomaticValuesClick(); });
 
     connect(LBFreeLines, &QListWidget::currentRowChanged, this, [this] { FreeLineChosen(); });
-    connect(LBFreeLines, &QListWidget::itemChanged, this, [this](QListWidgetItem* Item) { FreeLineChecked(Item); });
+    connect(LBFreeLines, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* Item) { FreeLineChecked(Item); });
     WzOnSpinChange(SEValue, this, [this] {
         IQVCFreeLine* line = SelectedFreeLine();
         if (FInSetup || FIsInChangeMode || !line) return;
@@ -305,7 +308,8 @@ void TYFRM_QVC_TimeLine_Wizzard::RefreshControls()
     for (QWidget* w : std::initializer_list<QWidget*>{LBStart, EDStart, LBEnd, EDEnd})
         w->setEnabled(timeAxis);
     const bool userRange = !CBYAuto->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{LBFrom, SEFrom, LBTo, SETo, LBStep, SEStep, SBAutomaticValues})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LBFrom, SEFrom, LBTo, SETo, LBStep, SEStep, SBAutomaticValues})
         w->setEnabled(userRange);
     SEBreakValue->setEnabled(CBBreak->isChecked());
     CBBreakTime->setEnabled(CBBreak->isChecked());

@@ -47,7 +47,8 @@ public:
 
 // The free lines of a wizard's series (GetFreeLines), installed by the
 // time-line chart frames; without it the wizard lists no free lines.
-using TQVCGetFreeLines = std::function<std::vector<std::unique_ptr<IQVCFreeLine>>(TYClass_QVC_TimeLine_Wizzard&)>;
+using TQVCGetFreeLines =
+    std::function<std::vector<std::unique_ptr<IQVCFreeLine>>(TYClass_QVC_TimeLine_Wizzard&)>;
 void SetQVCGetFreeLines(TQVCGetFreeLines GetFreeLines);
 const TQVCGetFreeLines& QVCGetFreeLines();
 
