@@ -8,6 +8,7 @@
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesPrograms.h"
+#include "model/queries/object/TYClass_Selector.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
@@ -15,13 +16,16 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 
 #include <algorithm>
 
 QUARVO_FRAME_IMPL(TYFRM_QVC_Layers)
 QUARVO_FRAME_IMPL(TYFRM_QVC_MesProgram)
 QUARVO_FRAME_IMPL(TYFRM_QVC_ListComparison)
+QUARVO_FRAME_IMPL(TYFRM_QVC_SelectionSelElement)
 
 namespace {
 
@@ -57,6 +61,26 @@ QString WithColon(const QString& Text)
 }
 
 }  // namespace
+
+namespace {
+
+TEditSelectorParam& SelectorParamDialog()
+{
+    static TEditSelectorParam dialog;
+    return dialog;
+}
+
+}  // namespace
+
+void SetEditSelectorParam(TEditSelectorParam Dialog)
+{
+    SelectorParamDialog() = std::move(Dialog);
+}
+
+const TEditSelectorParam& EditSelectorParam()
+{
+    return SelectorParamDialog();
+}
 
 int QVCLayersPanelHeight(int QuickSettingLayers)
 {
@@ -304,5 +328,114 @@ void TYFRM_QVC_ListComparison::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
     InSetupGuard([&] {
         CBGroup->setCurrentText(QStringLiteral("List group 1"));
         CBList->setCurrentText(QStringLiteral("List 1"));
+    });
+}
+
+// ---- Selection -------------------------------------------------------------------------------------
+
+TYFRM_QVC_SelectionSelElement::TYFRM_QVC_SelectionSelElement(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
+    LBSelector =
+        Label(panel, "LBSelector", {8, 7, 120, 16}, WithColon(QStringLiteral("Name of the selection")));
+    CBSelector = DropDown(panel, "CBSelector", {132, 4, 120, 22}, false);
+    LBParam = Label(panel, "LBParam", {8, 35, 120, 16}, WithColon(QStringLiteral("Parameter")));
+    EDParam = new QLineEdit(panel);
+    EDParam->setObjectName(QStringLiteral("EDParam"));
+    EDParam->setGeometry(132, 32, 120, 22);
+    EDParam->setReadOnly(true);
+    EDParam->installEventFilter(this);
+    SelectorNames = [this](TYClass_QVC_SelectionSelElement& Selection, QStringList& Names) {
+        // Looked up again on every access: the class may have moved.
+        if (auto* graphic = QuarvoCast<TYClass_Graphic>(Selection.GetParentClass(TYClass_Graphic::QClass)))
+            graphic->QView_GetQVSelectorNames(&Selection, Names);
+    };
+    connect(CBSelector, &QComboBox::activated, this, [this] { LinkChanged(); });
+}
+
+TYClass_QVC_SelectionSelElement* TYFRM_QVC_SelectionSelElement::Selection() const
+{
+    return QuarvoCast<TYClass_QVC_SelectionSelElement>(FPropQuarvo);
+}
+
+TYClass_Selector* TYFRM_QVC_SelectionSelElement::Selector() const
+{
+    TYClass_QVC_SelectionSelElement* s = Selection();
+    return s ? dynamic_cast<TYClass_Selector*>(s->SelectorInstance) : nullptr;
+}
+
+void TYFRM_QVC_SelectionSelElement::FillEdits()
+{
+    TYClass_QVC_SelectionSelElement* s = Selection();
+    if (!s) return;
+    QStringList names;
+    if (SelectorNames) SelectorNames(*s, names);
+    CBSelector->clear();
+    CBSelector->addItems(names);
+    if (Selector())
+        ShowParam();
+    else
+        EDParam->clear();
+    CBSelector->setCurrentIndex(CBSelector->findText(s->SelectorName(), Qt::MatchFixedString));
+    EDParam->setEnabled(CBSelector->currentIndex() >= 0);
+}
+
+void TYFRM_QVC_SelectionSelElement::ShowParam()
+{
+    TYClass_QVC_SelectionSelElement* s = Selection();
+    TYClass_Selector* selector = Selector();
+    if (!s || !selector) return;
+    if (selector->HasParam()) {
+        EDParam->setText(selector->GetParamFrameText());
+        s->SetParam(selector->SelectorDefaultParam());
+    } else {
+        EDParam->setText(selector->ExpressionMacro());
+        s->SetParam(selector->ExpressionMacro());
+    }
+}
+
+void TYFRM_QVC_SelectionSelElement::LinkChanged()
+{
+    TYClass_QVC_SelectionSelElement* s = Selection();
+    if (FInSetup || !s || CBSelector->currentIndex() < 0) return;
+    InSetupGuard([&] {
+        s->SetSelectorName(CBSelector->currentText());
+        QStringList names;
+        if (SelectorNames) SelectorNames(*s, names);
+        if (Selector())
+            ShowParam();
+        else
+            EDParam->clear();
+        EDParam->setEnabled(CBSelector->currentIndex() >= 0);
+    });
+}
+
+bool TYFRM_QVC_SelectionSelElement::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == EDParam &&
+        (Event->type() == QEvent::FocusIn || Event->type() == QEvent::MouseButtonDblClick))
+        ParamEnter();
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+void TYFRM_QVC_SelectionSelElement::ParamEnter()
+{
+    TYClass_Selector* selector = Selector();
+    const TEditSelectorParam& dialog = EditSelectorParam();
+    if (FInSetup || !selector || !dialog) return;
+    if (dialog(*selector, WithColon(QStringLiteral("Parameter")), EDParam->mapToGlobal(QPoint(0, 0)))) {
+        InSetupGuard([&] { ShowParam(); });
+        PropertyChange(203);
+    }
+    if (CBSelector->isEnabled()) CBSelector->setFocus();
+}
+
+void TYFRM_QVC_SelectionSelElement::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        CBSelector->clear();
+        CBSelector->addItem(QStringLiteral("Selection 1"));
+        EDParam->setText(QStringLiteral("20"));
     });
 }

@@ -1,10 +1,15 @@
 // The quick settings that stand for parts of the owning graphic or of the
 // measurement description: the drawing layers a layout offers for
-// switching on and off, the measurement programme of a data type and the
-// comparison list of a data type.
+// switching on and off, the selector of a selection with its parameter,
+// the measurement programme of a data type and the comparison list of a
+// data type.
 #pragma once
 
 #include "ui/framework/frames/Y3BFrame.h"
+
+#include <QPoint>
+
+#include <functional>
 
 class QTreeWidgetItem;
 class TQuarvoComboBox;
@@ -14,6 +19,9 @@ class TQuarvoPanel;
 class TYClass_Graphic;
 class TYClass_Layer;
 class TYClass_MeasurementDescription;
+class TYClass_QVC_SelectionSelElement;
+class TYClass_Selector;
+class QLineEdit;
 
 // The height of the layers panel for that many quick-setting layers:
 // 22 a layer and 35 more, at most 169.
@@ -90,4 +98,41 @@ private:
     TYClass_MeasurementDescription* UsedDescription() const;
     void FillLists(const QString& Group);
     void GroupChanged(const QString& Text);
+};
+
+// The selector-parameter dialog of the selection frames (installed by
+// their library): true after OK, the selector's default parameter then
+// changed. Without one the parameter field of the selection is read-only.
+using TEditSelectorParam = std::function<bool(TYClass_Selector& Selector, const QString& Caption, QPoint At)>;
+void SetEditSelectorParam(TEditSelectorParam Dialog);
+const TEditSelectorParam& EditSelectorParam();
+
+// The selector a selection names, chosen among the graphic's quick-view
+// selectors, and its parameter (or, without one, its expression).
+class TYFRM_QVC_SelectionSelElement : public TY3PropertyFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_QVC_SelectionSelElement)
+public:
+    explicit TYFRM_QVC_SelectionSelElement(QWidget* Parent = nullptr);
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+    void ParamEnter();
+
+    // The graphic's selector names for the class, resolving its
+    // SelectorInstance (QView_GetQVSelectorNames of the owning graphic by
+    // default; tests replace it).
+    std::function<void(TYClass_QVC_SelectionSelElement& Selection, QStringList& Names)> SelectorNames;
+
+    TQuarvoLabel *LBSelector, *LBParam;
+    TQuarvoComboBox* CBSelector;
+    QLineEdit* EDParam;
+
+protected:
+    void FillEdits() override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    TYClass_QVC_SelectionSelElement* Selection() const;
+    TYClass_Selector* Selector() const;
+    void ShowParam();
+    void LinkChanged();
 };

@@ -14,11 +14,14 @@
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MesPrograms.h"
+#include "model/queries/object/TYClass_Selector.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+
+#include <QLineEdit>
 
 using namespace GraphicEditorTest;
 
@@ -265,6 +268,107 @@ TEST_F(QVCMeasurementFramesTest, ComparisonGroupChoosesItsFirstListOrNone)
     frame->CBList->setEditText(QStringLiteral("Own list"));
     EXPECT_EQ(comparison->Listname(), QStringLiteral("Own list"));
     EXPECT_EQ(Codes(), (std::vector<quint16>{203}));
+}
+
+// Two selectors the graphic offers: "depthsel" with a numeric parameter
+// (default 5) and "zone" without one; the graphic's lookup is replaced by
+// one over them that resolves the instance by name regardless of case.
+class QVCSelectionTest : public GraphicEditorFixture {
+protected:
+    QVCSelectionTest()
+    {
+        AddQuarvoGraphicsQuickViewClassRegistration();
+        RegisterQuarvoClasses();
+        Depth = Selectors->AddSelector();
+        Depth->SetSelectorName(QStringLiteral("depthsel"));
+        Depth->SetExpressionMacro(QStringLiteral("DEPTH > %NUMERICPARAM"));
+        Depth->SetSelectorDefaultParam(QStringLiteral("5"));
+        Zone = Selectors->AddSelector();
+        Zone->SetSelectorName(QStringLiteral("zone"));
+        Zone->SetExpressionMacro(QStringLiteral("ZONE = 'A'"));
+        Selection = TY_Quarvo::CreateRoot<TYClass_QVC_SelectionSelElement>();
+    }
+    ~QVCSelectionTest() override { SetEditSelectorParam({}); }
+    std::unique_ptr<TYFRM_QVC_SelectionSelElement> Frame()
+    {
+        auto frame = std::make_unique<TYFRM_QVC_SelectionSelElement>();
+        frame->SelectorNames = [this](TYClass_QVC_SelectionSelElement& S, QStringList& Names) {
+            Names.clear();
+            S.SelectorInstance = nullptr;
+            for (TYClass_Selector* selector : {Depth, Zone}) {
+                Names << selector->SelectorName();
+                if (selector->SelectorName().compare(S.SelectorName(), Qt::CaseInsensitive) == 0)
+                    S.SelectorInstance = selector;
+            }
+        };
+        frame->SetPropertyClassObject(Selection.get(), &Host);
+        frame->SetupEdits();
+        return frame;
+    }
+    std::vector<quint16> Codes()
+    {
+        std::vector<quint16> codes;
+        for (const RecordedFrameEvent& e : Host.Target.Flush())
+            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
+        return codes;
+    }
+
+    QuarvoPtr<TYClass_Selectors> Selectors = TY_Quarvo::CreateRoot<TYClass_Selectors>();
+    TYClass_Selector* Depth = nullptr;
+    TYClass_Selector* Zone = nullptr;
+    QuarvoPtr<TYClass_QVC_SelectionSelElement> Selection;
+    RecordingFrameHost Host;
+};
+
+TEST_F(QVCSelectionTest, TheChosenSelectorGivesItsParameterOrItsExpression)
+{
+    Selection->SetSelectorName(QStringLiteral("DEPTHSEL"));
+    auto frame = Frame();
+    EXPECT_EQ(frame->CBSelector->currentText(), QStringLiteral("depthsel"));
+    EXPECT_EQ(frame->EDParam->text(), QStringLiteral("5"));
+    EXPECT_EQ(Selection->Param(), QStringLiteral("5"));
+    EXPECT_TRUE(frame->EDParam->isEnabled());
+
+    // A selector without a parameter stands for its expression.
+    frame->CBSelector->setCurrentIndex(1);
+    emit frame->CBSelector->activated(1);
+    EXPECT_EQ(Selection->SelectorName(), QStringLiteral("zone"));
+    EXPECT_EQ(Selection->SelectorInstance, Zone);
+    EXPECT_EQ(frame->EDParam->text(), QStringLiteral("ZONE = 'A'"));
+    EXPECT_EQ(Selection->Param(), QStringLiteral("ZONE = 'A'"));
+    EXPECT_TRUE(Codes().empty());
+
+    // A name the graphic no longer offers: no item, nothing to edit.
+    Selection->SetSelectorName(QStringLiteral("gone"));
+    frame->SetupEdits();
+    EXPECT_EQ(frame->CBSelector->currentIndex(), -1);
+    EXPECT_TRUE(frame->EDParam->text().isEmpty());
+    EXPECT_FALSE(frame->EDParam->isEnabled());
+}
+
+TEST_F(QVCSelectionTest, TheParameterChangesOnlyThroughTheSelectorDialog)
+{
+    Selection->SetSelectorName(QStringLiteral("depthsel"));
+    auto frame = Frame();
+    // Without the selection frames' dialog the parameter stays.
+    frame->ParamEnter();
+    EXPECT_EQ(Selection->Param(), QStringLiteral("5"));
+    EXPECT_TRUE(Codes().empty());
+
+    QString caption;
+    SetEditSelectorParam([&caption](TYClass_Selector& Selector, const QString& Caption, QPoint) {
+        caption = Caption;
+        Selector.SetSelectorDefaultParam(QStringLiteral("12.5"));
+        return true;
+    });
+    frame->ParamEnter();
+    EXPECT_EQ(caption, QStringLiteral("Parameter:"));
+    EXPECT_EQ(Selection->Param(), QStringLiteral("12.5"));
+    EXPECT_EQ(Codes(), std::vector<quint16>{203});
+    // Cancelled, nothing is posted.
+    SetEditSelectorParam([](TYClass_Selector&, const QString&, QPoint) { return false; });
+    frame->ParamEnter();
+    EXPECT_TRUE(Codes().empty());
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVC_Layers::QFrameClass,
         &TYFRM_QVC_MesProgram::QFrameClass,
         &TYFRM_QVC_ListComparison::QFrameClass,
+        &TYFRM_QVC_SelectionSelElement::QFrameClass,
         // The time-line chart's quick setting.
         &TYFRM_QVC_TimeLine_Wizzard::QFrameClass,
         // A quick-view layout, its error frame and the graphic's quick settings.
