@@ -1,5 +1,6 @@
 #include "ui/graphics/frames/FRM_QVCLinked.h"
 
+#include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
@@ -32,12 +33,12 @@ namespace {
 // The layer a node carries; set only after the node's check state.
 constexpr int kLayerRole = Qt::UserRole + 1;
 
-TYClass_Layers* LayersOf(TYClass_Graphic* Graphic)
+TYClass_Layers* LkLayersOf(TYClass_Graphic* Graphic)
 {
     return Graphic && Graphic->GraphicLayers() ? Graphic->GraphicLayers()->Layers() : nullptr;
 }
 
-TQuarvoLabel* Label(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+TQuarvoLabel* LkLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
 {
     auto* label = new TQuarvoLabel(Parent);
     label->setObjectName(QString::fromLatin1(Name));
@@ -46,7 +47,7 @@ TQuarvoLabel* Label(QWidget* Parent, const char* Name, const QRect& Rect, const 
     return label;
 }
 
-TQuarvoComboBox* DropDown(QWidget* Parent, const char* Name, const QRect& Rect, bool Editable)
+TQuarvoComboBox* LkDropDown(QWidget* Parent, const char* Name, const QRect& Rect, bool Editable)
 {
     auto* box = new TQuarvoComboBox(Parent);
     box->setObjectName(QString::fromLatin1(Name));
@@ -55,7 +56,7 @@ TQuarvoComboBox* DropDown(QWidget* Parent, const char* Name, const QRect& Rect, 
     return box;
 }
 
-QString WithColon(const QString& Text)
+QString LkWithColon(const QString& Text)
 {
     return Text + QLatin1Char(':');
 }
@@ -114,7 +115,7 @@ TYClass_Graphic* TYFRM_QVC_Layers::Graphic() const
 void TYFRM_QVC_Layers::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    TYClass_Layers* layers = LayersOf(Graphic());
+    TYClass_Layers* layers = LkLayersOf(Graphic());
     Panel->resize(Panel->width(), QVCLayersPanelHeight(layers ? layers->CountQVCLayers() : 0));
     resize(width(), Panel->height());
     if (layers) layers->CreateVisTab();
@@ -123,7 +124,7 @@ void TYFRM_QVC_Layers::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* APa
 void TYFRM_QVC_Layers::FillEdits()
 {
     TreeLayers->clear();
-    TYClass_Layers* layers = LayersOf(Graphic());
+    TYClass_Layers* layers = LkLayersOf(Graphic());
     if (!layers) return;
     const TQuarvoImageList& images = QuarvoImages(qil_Properties);
     for (int i = 0; i < layers->Count(); ++i) {
@@ -152,7 +153,7 @@ void TYFRM_QVC_Layers::NodeChanged(QTreeWidgetItem* Node)
     // The node's other changes (text, image) report here too.
     if (checked == layer->Visible()) return;
     layer->SetVisible(checked);
-    if (TYClass_Layers* layers = LayersOf(Graphic())) layers->CreateVisTab();
+    if (TYClass_Layers* layers = LkLayersOf(Graphic())) layers->CreateVisTab();
     PropertyChange(271);
     if (auto* handler = qobject_cast<TQuarvoFrameHandler*>(FParentFrameHandler.data()))
         handler->RefreshPropertyFrameData(0);
@@ -182,11 +183,11 @@ QString QVCAllParametersItem()
 TYFRM_QVC_MesProgram::TYFRM_QVC_MesProgram(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBDatType = Label(panel, "LBDatType", {8, 7, 100, 16}, WithColon(QStringLiteral("Data type")));
-    CBDatType = DropDown(panel, "CBDatType", {112, 4, 140, 22}, false);
+    LBDatType = LkLabel(panel, "LBDatType", {8, 7, 100, 16}, LkWithColon(QStringLiteral("Data type")));
+    CBDatType = LkDropDown(panel, "CBDatType", {112, 4, 140, 22}, false);
     LBMesProgram =
-        Label(panel, "LBMesProgram", {8, 35, 100, 16}, WithColon(QStringLiteral("Measurement program")));
-    CBMesProgram = DropDown(panel, "CBMesProgram", {112, 32, 140, 22}, false);
+        LkLabel(panel, "LBMesProgram", {8, 35, 100, 16}, LkWithColon(QStringLiteral("Measurement program")));
+    CBMesProgram = LkDropDown(panel, "CBMesProgram", {112, 32, 140, 22}, false);
     connect(CBDatType, &QComboBox::activated, this, [this](int Item) {
         auto* c = QuarvoCast<TYClass_QVC_MesProgram>(FPropQuarvo);
         if (FInSetup || !c || Item < 0) return;
@@ -259,10 +260,10 @@ void TYFRM_QVC_MesProgram::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_ListComparison::TYFRM_QVC_ListComparison(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBGroup = Label(panel, "LBGroup", {8, 7, 80, 16}, WithColon(QStringLiteral("List group")));
-    CBGroup = DropDown(panel, "CBGroup", {92, 4, 160, 22}, true);
-    LBList = Label(panel, "LBList", {8, 35, 80, 16}, WithColon(QStringLiteral("List")));
-    CBList = DropDown(panel, "CBList", {92, 32, 160, 22}, true);
+    LBGroup = LkLabel(panel, "LBGroup", {8, 7, 80, 16}, LkWithColon(QStringLiteral("List group")));
+    CBGroup = LkDropDown(panel, "CBGroup", {92, 4, 160, 22}, true);
+    LBList = LkLabel(panel, "LBList", {8, 35, 80, 16}, LkWithColon(QStringLiteral("List")));
+    CBList = LkDropDown(panel, "CBList", {92, 32, 160, 22}, true);
     connect(CBGroup, &QComboBox::currentTextChanged, this,
             [this](const QString& Text) { GroupChanged(Text); });
     connect(CBList, &QComboBox::currentTextChanged, this, [this](const QString& Text) {
@@ -337,9 +338,9 @@ TYFRM_QVC_SelectionSelElement::TYFRM_QVC_SelectionSelElement(QWidget* Parent) : 
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
     LBSelector =
-        Label(panel, "LBSelector", {8, 7, 120, 16}, WithColon(QStringLiteral("Name of the selection")));
-    CBSelector = DropDown(panel, "CBSelector", {132, 4, 120, 22}, false);
-    LBParam = Label(panel, "LBParam", {8, 35, 120, 16}, WithColon(QStringLiteral("Parameter")));
+        LkLabel(panel, "LBSelector", {8, 7, 120, 16}, LkWithColon(QStringLiteral("Name of the selection")));
+    CBSelector = LkDropDown(panel, "CBSelector", {132, 4, 120, 22}, false);
+    LBParam = LkLabel(panel, "LBParam", {8, 35, 120, 16}, LkWithColon(QStringLiteral("Parameter")));
     EDParam = new QLineEdit(panel);
     EDParam->setObjectName(QStringLiteral("EDParam"));
     EDParam->setGeometry(132, 32, 120, 22);
@@ -423,7 +424,7 @@ void TYFRM_QVC_SelectionSelElement::ParamEnter()
     TYClass_Selector* selector = Selector();
     const TEditSelectorParam& dialog = EditSelectorParam();
     if (FInSetup || !selector || !dialog) return;
-    if (dialog(*selector, WithColon(QStringLiteral("Parameter")), EDParam->mapToGlobal(QPoint(0, 0)))) {
+    if (dialog(*selector, LkWithColon(QStringLiteral("Parameter")), EDParam->mapToGlobal(QPoint(0, 0)))) {
         InSetupGuard([&] { ShowParam(); });
         PropertyChange(203);
     }

@@ -9,6 +9,7 @@
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GraphicQVClasses.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 #include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_LayoutLists.h"
@@ -83,6 +84,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVLayoutFolder::QFrameClass,
         &TYFRM_HintSelectLayout::QFrameClass,
         &TYFRM_QVConfigTree::QFrameClass,
+        // The quick settings a layout offers (normal editor).
+        &TYFRM_GraphicQVClasses::QFrameClass,
         // The drawing layers.
         &TYFRM_Layers::QFrameClass,
         // The document as a whole, as a layout-list member and its overview.
