@@ -4,9 +4,9 @@
 #include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
-#include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/graphics/frames/FRM_LayoutLists.h"
 
 #include <QDropEvent>
@@ -57,8 +57,8 @@ TYFRM_GraphicQVClasses::TYFRM_GraphicQVClasses(QWidget* Parent) : TY3PropertyFra
         PropertyChange(293);
     });
     EditConfigTree = [this](TYClass_QVConfigTree& Tree) {
-        return ShowPropertiesDlg(&Tree, QString(), nullptr, GetCenterPos(), ewpt_Center, TPropertyEditOptions(0),
-                                 600, 500, 250, nullptr);
+        return ShowPropertiesDlg(&Tree, QString(), nullptr, GetCenterPos(), ewpt_Center,
+                                 TPropertyEditOptions(0), 600, 500, 250, nullptr);
     };
 }
 

@@ -16,6 +16,7 @@
 #include "ui/graphics/frames/FRM_LayoutReference.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_QVCLinked.h"
+#include "ui/graphics/frames/FRM_QVCLinkedElements.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 #include "ui/graphics/frames/FRM_QVCTimeLineWizard.h"
 #include "ui/graphics/frames/FRM_QVLayout.h"
@@ -72,6 +73,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVC_MesProgram::QFrameClass,
         &TYFRM_QVC_ListComparison::QFrameClass,
         &TYFRM_QVC_SelectionSelElement::QFrameClass,
+        &TYFRM_QVC_DataSeqRangeSelElement::QFrameClass,
+        &TYFRM_QVC_TextSelElement::QFrameClass,
         // The time-line chart's quick setting.
         &TYFRM_QVC_TimeLine_Wizzard::QFrameClass,
         // A quick-view layout, its error frame and the graphic's quick settings.
