@@ -47,8 +47,7 @@ TQuarvoSpinEdit* LeRangeSpin(QWidget* Parent, const char* Name, const QRect& Rec
 // ---- The link ---------------------------------------------------------------------------------------
 
 TYFRM_QVC_LinkedElementBase::TYFRM_QVC_LinkedElementBase(quint64 ElementTypes, int Height, QWidget* Parent)
-    : TY3PropertyFrame(Parent),
-      FElementTypes(ElementTypes),
+    : TY3PropertyFrame(Parent), FElementTypes(ElementTypes),
       FReferences(TY_Quarvo::CreateRoot<TYClass_QVC_ElementReferences>())
 {
     FPanel = CreateFramePanel(this, 260, Height);
@@ -90,7 +89,8 @@ void TYFRM_QVC_LinkedElementBase::FillEdits()
     if (CollectReferences) CollectReferences(*FPropQuarvo, *FReferences);
     CBLink->clear();
     for (int i = 0; i < FReferences->Count(); ++i)
-        if (TYClass_QVC_ElementReference* r = FReferences->ReferenceAt(i)) CBLink->addItem(r->ReferenceName());
+        if (TYClass_QVC_ElementReference* r = FReferences->ReferenceAt(i))
+            CBLink->addItem(r->ReferenceName());
     CBLink->setCurrentIndex(CBLink->findText(ElementName()));
     AfterFill();
 }
@@ -157,7 +157,8 @@ void TYFRM_QVC_DataSeqRangeSelElement::SetStatus()
 
 bool TYFRM_QVC_DataSeqRangeSelElement::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if ((Watched == SEFrom || Watched == SETo) && Event->type() == QEvent::FocusIn) RangeEnter(Watched == SETo);
+    if ((Watched == SEFrom || Watched == SETo) && Event->type() == QEvent::FocusIn)
+        RangeEnter(Watched == SETo);
     return TYFRM_QVC_LinkedElementBase::eventFilter(Watched, Event);
 }
 
@@ -248,7 +249,8 @@ void TYFRM_QVC_TextSelElement::ShowValues()
     } else {
         // Stored with CR; the memo breaks lines at LF.
         QString text = c->Text();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         METext->setPlainText(text);
     }
 }
@@ -270,7 +272,8 @@ void TYFRM_QVC_TextSelElement::TextChanged()
         QString text = METext->toPlainText();
         while (!text.isEmpty() && text.back().isSpace())
             text.chop(1);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"))
+            .replace(QLatin1Char('\n'), QLatin1Char('\r'));
         c->SetText(text);
     }
     PropertyChange(202);

@@ -12,9 +12,11 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
+#include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -389,6 +391,31 @@ TEST_F(QVCSettingsTest, EnteringACoordinateShowsTheFrameAsADialog)
         }
         EXPECT_EQ(shown, inDialog ? 0 : 2);
     }
+}
+
+// With the quick view's classes registered, every row of the frame table
+// that names one of this library's frames for a quick-view class is linked.
+TEST_F(QVCSettingsTest, EveryQuickViewClassRowLinksToItsFrame)
+{
+    RegisterQuarvoGraphicFrames();
+    RegisterPropertyFrames();
+    const QStringList missed = MissedFrameKeys(QuarvoFrameClasses());
+    int checked = 0;
+    for (const TQuarvoFrameTableRow& row : QuarvoFrameTable()) {
+        const QLatin1String key(row.KeyName);
+        if (!key.startsWith(QLatin1String("TYClass_QV")) &&
+            !key.startsWith(QLatin1String("TYClass_GraphicQV")))
+            continue;
+        for (const TQuarvoFrameClass* f : GraphicFrameClasses())
+            if (qstrcmp(row.FrameName, f->Name) == 0) {
+                EXPECT_FALSE(missed.contains(key)) << row.KeyName;
+                ++checked;
+            }
+    }
+    EXPECT_GE(checked, 25);
+    QuarvoPtr<TYClass_QVC_MapRotation> rotation = TY_Quarvo::CreateRoot<TYClass_QVC_MapRotation>();
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(rotation.get(), rotation.get()),
+              &TYFRM_QVC_MapRotation::QFrameClass);
 }
 
 }  // namespace
