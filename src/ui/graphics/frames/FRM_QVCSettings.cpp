@@ -41,7 +41,7 @@ TEditTimeAxisDate& TimeAxisDateDialog()
     return dialog;
 }
 
-TQuarvoLabel* Label(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+TQuarvoLabel* QsLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
 {
     auto* label = new TQuarvoLabel(Parent);
     label->setObjectName(QString::fromLatin1(Name));
@@ -50,12 +50,12 @@ TQuarvoLabel* Label(QWidget* Parent, const char* Name, const QRect& Rect, const 
     return label;
 }
 
-QString Colon(const QString& Text)
+QString QsColon(const QString& Text)
 {
     return Text.endsWith(QLatin1Char(':')) ? Text : Text + QLatin1Char(':');
 }
 
-TQuarvoSpinEdit* Spin(QWidget* Parent, const char* Name, const QRect& Rect, double Min, double Max,
+TQuarvoSpinEdit* QsSpin(QWidget* Parent, const char* Name, const QRect& Rect, double Min, double Max,
                       double Step, int Decimals, int MaxLength)
 {
     auto* spin = new TQuarvoSpinEdit(Parent);
@@ -72,7 +72,7 @@ TQuarvoSpinEdit* Spin(QWidget* Parent, const char* Name, const QRect& Rect, doub
 
 // Every change of the spin's text, typed or stepped.
 template <class F>
-void OnSpinChange(TQuarvoSpinEdit* Spin, QObject* Context, F&& Handler)
+void QsOnSpinChange(TQuarvoSpinEdit* Spin, QObject* Context, F&& Handler)
 {
     if (auto* line = Spin->findChild<QLineEdit*>())
         QObject::connect(line, &QLineEdit::textChanged, Context, std::forward<F>(Handler));
@@ -125,7 +125,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     : TY3PropertyFrame(Parent), FWithFormula(WithFormula)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, WithFormula ? 134 : 78);
-    LBCaption = Label(panel, "LBCaption", {8, 4, 244, 16}, QString());
+    LBCaption = QsLabel(panel, "LBCaption", {8, 4, 244, 16}, QString());
     int top = 22;
     if (WithFormula) {
         EDFormula = new QLineEdit(panel);
@@ -135,8 +135,8 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
         EDFormula->installEventFilter(this);
         top += 28;
     }
-    LBDecimals = Label(panel, "LBDecimals", {8, top + 3, 120, 16}, Colon(QStringLiteral("Decimal points")));
-    SEDecimals = Spin(panel, "SEDecimals", {132, top, 50, 22}, 0, 5, 1, 0, 1);
+    LBDecimals = QsLabel(panel, "LBDecimals", {8, top + 3, 120, 16}, QsColon(QStringLiteral("Decimal points")));
+    SEDecimals = QsSpin(panel, "SEDecimals", {132, top, 50, 22}, 0, 5, 1, 0, 1);
     top += 28;
     CBUserRange = new TQuarvoCheckBox(panel);
     CBUserRange->setObjectName(QStringLiteral("CBUserRange"));
@@ -151,7 +151,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     SBRange->setText(QStringLiteral("..."));
     top += 26;
     if (WithFormula) {
-        LBAxisLabel = Label(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
+        LBAxisLabel = QsLabel(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
         EDAxisLabel = new QLineEdit(panel);
         EDAxisLabel->setObjectName(QStringLiteral("EDAxisLabel"));
         EDAxisLabel->setGeometry(92, top, 160, 22);
@@ -161,14 +161,14 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
         return EditRangeDlg(From, To, FocusTo, At);
     };
     connect(CBUserRange, &QCheckBox::clicked, this, [this] { UserRangeClick(); });
-    OnSpinChange(SEDecimals, this, [this] { DecimalsChange(); });
+    QsOnSpinChange(SEDecimals, this, [this] { DecimalsChange(); });
 }
 
 void TYFRM_QVC_AxisParamBase::FillEdits()
 {
     if (!FPropQuarvo) return;
     LBCaption->setText(FPropQuarvo->GetUserClassName());
-    if (auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo); c && FWithFormula) {
+    if (auto* c = QsBound<TYClass_QVC_AxisParamBase>(FPropQuarvo); c && FWithFormula) {
         EDFormula->setText(c->Formula());
         EDAxisLabel->setText(c->AxisLabel());
     }
@@ -200,7 +200,7 @@ bool TYFRM_QVC_AxisParamBase::eventFilter(QObject* Watched, QEvent* Event)
 
 void TYFRM_QVC_AxisParamBase::FormulaEnter()
 {
-    auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
     if (FInSetup || !c) return;
     QString macro = c->Formula();
     if (EditMacroTextDlg(c, 1, c->GetUserClassName(), TEditMacroType(0), macro, GetCenterPos())) {
@@ -220,7 +220,7 @@ void TYFRM_QVC_AxisParamBase::DecimalsChange()
 
 void TYFRM_QVC_AxisParamBase::AxisLabelChange()
 {
-    auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
     if (FInSetup || !c) return;
     c->SetAxisLabel(EDAxisLabel->text());
     PropertyChange(202);
@@ -262,7 +262,7 @@ TYFRM_QVC_AxisRangeBase::TYFRM_QVC_AxisRangeBase(QWidget* Parent) : TYFRM_QVC_Ax
 void TYFRM_QVC_AxisRangeBase::FillEdits()
 {
     TYFRM_QVC_AxisParamBase::FillEdits();
-    if (FPropQuarvo) LBCaption->setText(Colon(FPropQuarvo->GetUserClassName()));
+    if (FPropQuarvo) LBCaption->setText(QsColon(FPropQuarvo->GetUserClassName()));
 }
 
 void TYFRM_QVC_AxisRangeBase::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -283,32 +283,32 @@ TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Par
     RBStep = new TQuarvoRadioButton(panel);
     RBStep->setObjectName(QStringLiteral("RBStep"));
     RBStep->setGeometry(8, 6, 150, 20);
-    RBStep->setText(Colon(QStringLiteral("Main divisions")));
-    SEStep = Spin(panel, "SEStep", {162, 4, 90, 22}, 0, 1000000, 1, 6, 0);
-    LBOr = Label(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
+    RBStep->setText(QsColon(QStringLiteral("Main divisions")));
+    SEStep = QsSpin(panel, "SEStep", {162, 4, 90, 22}, 0, 1000000, 1, 6, 0);
+    LBOr = QsLabel(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
     RBMainTick = new TQuarvoRadioButton(panel);
     RBMainTick->setObjectName(QStringLiteral("RBMainTick"));
     RBMainTick->setGeometry(8, 42, 150, 20);
-    RBMainTick->setText(Colon(QStringLiteral("Number of main divisions")));
-    SEMainTick = Spin(panel, "SEMainTick", {162, 40, 50, 22}, 1, 50, 1, 0, 2);
-    LBHelpTick = Label(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
-    SEHelpTick = Spin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 50, 1, 0, 2);
+    RBMainTick->setText(QsColon(QStringLiteral("Number of main divisions")));
+    SEMainTick = QsSpin(panel, "SEMainTick", {162, 40, 50, 22}, 1, 50, 1, 0, 2);
+    LBHelpTick = QsLabel(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
+    SEHelpTick = QsSpin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 50, 1, 0, 2);
     connect(RBStep, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(RBMainTick, &QRadioButton::clicked, this, [this] { RadioClick(); });
-    OnSpinChange(SEStep, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+    QsOnSpinChange(SEStep, this, [this] {
+        if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetStep(SEStep->Value());
             PropertyChange(203);
         }
     });
-    OnSpinChange(SEMainTick, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+    QsOnSpinChange(SEMainTick, this, [this] {
+        if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMainTick(quint8(std::lround(SEMainTick->CheckedValue())));
             PropertyChange(203);
         }
     });
-    OnSpinChange(SEHelpTick, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+    QsOnSpinChange(SEHelpTick, this, [this] {
+        if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetHelpTick(quint8(std::lround(SEHelpTick->CheckedValue())));
             PropertyChange(203);
         }
@@ -317,7 +317,7 @@ TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Par
 
 void TYFRM_QVC_AxisScale::FillEdits()
 {
-    auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo);
     if (!c) return;
     SEStep->SetValue(c->Step());
     SEMainTick->SetValue(c->MainTick());
@@ -334,7 +334,7 @@ void TYFRM_QVC_AxisScale::SetStatus()
 
 void TYFRM_QVC_AxisScale::RadioClick()
 {
-    auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo);
     if (FInSetup || !c) return;
     c->SetUseMainTick(RBMainTick->isChecked());
     SetStatus();
@@ -357,21 +357,21 @@ void TYFRM_QVC_AxisScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 50);
-    LBCaption = Label(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
+    LBCaption = QsLabel(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
     // The count is held in a byte: the spin offers what it can hold.
-    SEStartRelative = Spin(panel, "SEStartRelative", {8, 22, 60, 22}, 1, 255, 1, 0, 2);
+    SEStartRelative = QsSpin(panel, "SEStartRelative", {8, 22, 60, 22}, 1, 255, 1, 0, 2);
     CBType = new TQuarvoComboBox(panel);
     CBType->setObjectName(QStringLiteral("CBType"));
     CBType->setGeometry(74, 22, 120, 22);
     FillQVCTimeRangeItems(CBType);
-    OnSpinChange(SEStartRelative, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
+    QsOnSpinChange(SEStartRelative, this, [this] {
+        if (auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
             c->SetStartRelative(quint8(std::lround(SEStartRelative->CheckedValue())));
             PropertyChange(203);
         }
     });
     connect(CBType, &QComboBox::activated, this, [this](int Item) {
-        if (auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
             c->SetStartRelativeType(TTimeRange(QVCTimeRangeOfItem(Item)));
             PropertyChange(203);
         }
@@ -380,7 +380,7 @@ TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent
 
 void TYFRM_QVC_TimeLineStartRelative::FillEdits()
 {
-    auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo);
     if (!c) return;
     SEStartRelative->SetValue(c->StartRelative());
     CBType->setCurrentIndex(QVCItemOfTimeRange(c->GetPVByte(1)));
@@ -398,8 +398,8 @@ void TYFRM_QVC_TimeLineStartRelative::SetHelpCtrlClassMode(quint8 HelpCtrlClassM
 TYFRM_QVC_TimeLineAxisRange::TYFRM_QVC_TimeLineAxisRange(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBStart = Label(panel, "LBStart", {8, 7, 80, 16}, Colon(QStringLiteral("Start time")));
-    LBEnd = Label(panel, "LBEnd", {8, 35, 80, 16}, Colon(QStringLiteral("End time")));
+    LBStart = QsLabel(panel, "LBStart", {8, 7, 80, 16}, QsColon(QStringLiteral("Start time")));
+    LBEnd = QsLabel(panel, "LBEnd", {8, 35, 80, 16}, QsColon(QStringLiteral("End time")));
     EDStart = new QLineEdit(panel);
     EDStart->setObjectName(QStringLiteral("EDStart"));
     EDStart->setGeometry(92, 4, 160, 22);
@@ -416,7 +416,7 @@ TYFRM_QVC_TimeLineAxisRange::TYFRM_QVC_TimeLineAxisRange(QWidget* Parent) : TY3P
 
 void TYFRM_QVC_TimeLineAxisRange::FillEdits()
 {
-    auto* c = Bound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
     if (!c) return;
     EDStart->setText(DateTimeToOrderedStr(c->StartAbsolute()));
     EDEnd->setText(DateTimeToOrderedStr(c->EndAbsolute()));
@@ -432,7 +432,7 @@ bool TYFRM_QVC_TimeLineAxisRange::eventFilter(QObject* Watched, QEvent* Event)
 
 void TYFRM_QVC_TimeLineAxisRange::EditDate(bool End)
 {
-    auto* c = Bound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
     const TEditTimeAxisDate& dialog = EditTimeAxisDate();
     if (FInSetup || !c || !dialog) return;
     QLineEdit* field = End ? EDEnd : EDStart;
@@ -465,20 +465,20 @@ void TYFRM_QVC_TimeLineAxisRange::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_MFrameStartElevation::TYFRM_QVC_MFrameStartElevation(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 32);
-    LBCaption = Label(panel, "LBCaption", {8, 7, 110, 16}, Colon(QStringLiteral("Start elevation")));
-    SEElevation = Spin(panel, "SEElevation", {122, 4, 100, 22}, 0, 0, 10, 2, 0);
+    LBCaption = QsLabel(panel, "LBCaption", {8, 7, 110, 16}, QsColon(QStringLiteral("Start elevation")));
+    SEElevation = QsSpin(panel, "SEElevation", {122, 4, 100, 22}, 0, 0, 10, 2, 0);
     SEElevation->SetEditorEnabled(false);
     SEElevation->installEventFilter(this);
-    LBUnit = Label(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
+    LBUnit = QsLabel(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
     InputElevation = [](double& Value, QPoint At) {
-        return InputRealDlg(Value, Colon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"), -100000,
+        return InputRealDlg(Value, QsColon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"), -100000,
                             100000, 2, 10, At);
     };
 }
 
 void TYFRM_QVC_MFrameStartElevation::FillEdits()
 {
-    if (auto* c = Bound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo))
+    if (auto* c = QsBound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo))
         SEElevation->SetValue(c->StartElevation());
 }
 
@@ -490,7 +490,7 @@ bool TYFRM_QVC_MFrameStartElevation::eventFilter(QObject* Watched, QEvent* Event
 
 void TYFRM_QVC_MFrameStartElevation::ElevationEnter()
 {
-    auto* c = Bound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo);
     if (FInSetup || !c || !InputElevation) return;
     double value = c->StartElevation();
     if (InputElevation(value, SEElevation->mapToGlobal(QPoint(0, 0)))) {
@@ -512,31 +512,31 @@ void TYFRM_QVC_MFrameStartElevation::SetHelpCtrlClassMode(quint8 HelpCtrlClassMo
 TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 88);
-    LBScale = Label(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
-    LBScale1 = Label(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
-    SEScale = Spin(panel, "SEScale", {92, 4, 110, 22}, 1, 100000000, 100, 0, 9);
-    LBMinX = Label(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
-    SEMinX = Spin(panel, "SEMinX", {92, 32, 160, 22}, 0, 0, 100, 3, 20);
-    LBMinY = Label(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
-    SEMinY = Spin(panel, "SEMinY", {92, 60, 160, 22}, 0, 0, 100, 3, 20);
+    LBScale = QsLabel(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
+    LBScale1 = QsLabel(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
+    SEScale = QsSpin(panel, "SEScale", {92, 4, 110, 22}, 1, 100000000, 100, 0, 9);
+    LBMinX = QsLabel(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
+    SEMinX = QsSpin(panel, "SEMinX", {92, 32, 160, 22}, 0, 0, 100, 3, 20);
+    LBMinY = QsLabel(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
+    SEMinY = QsSpin(panel, "SEMinY", {92, 60, 160, 22}, 0, 0, 100, 3, 20);
     BTReset = new TQuarvoButton(panel);
     BTReset->setObjectName(QStringLiteral("BTReset"));
     BTReset->setGeometry(206, 4, 46, 22);
     BTReset->setText(QStringLiteral("Reset"));
-    OnSpinChange(SEScale, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+    QsOnSpinChange(SEScale, this, [this] {
+        if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMapScale(double(std::lround(SEScale->CheckedValue())));
             PropertyChange(244);
         }
     });
-    OnSpinChange(SEMinX, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+    QsOnSpinChange(SEMinX, this, [this] {
+        if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinX(SEMinX->Value());
             PropertyChange(246);
         }
     });
-    OnSpinChange(SEMinY, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+    QsOnSpinChange(SEMinY, this, [this] {
+        if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinY(SEMinY->Value());
             PropertyChange(246);
         }
@@ -548,7 +548,7 @@ TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyF
 
 void TYFRM_QVC_SiteplanScale::FillEdits()
 {
-    auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo);
     if (!c) return;
     SEScale->SetValue(c->MapScale());
     SEMinX->SetValue(c->MinX());
@@ -629,10 +629,10 @@ TYFRM_QVC_SpinFrame::TYFRM_QVC_SpinFrame(std::span<const TQVCSpinBinding> Bindin
     for (std::size_t row = 0; row < FBindings.size(); ++row) {
         const TQVCSpinBinding& b = FBindings[row];
         TQuarvoSpinEdit* spin =
-            Spin(FPanel, b.Control, b.Rect, b.Min, b.Max, b.Step, b.Decimals, b.MaxLength);
+            QsSpin(FPanel, b.Control, b.Rect, b.Min, b.Max, b.Step, b.Decimals, b.MaxLength);
         spin->setProperty("quarvoIdent", b.Ident);
         FSpins.push_back(spin);
-        OnSpinChange(spin, this, [this, row] { SpinChanged(row); });
+        QsOnSpinChange(spin, this, [this, row] { SpinChanged(row); });
     }
 }
 
@@ -679,42 +679,42 @@ void TYFRM_QVC_SpinFrame::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_ScaleParamsHorScale::TYFRM_QVC_ScaleParamsHorScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kHorScaleRows, 260, 50, Parent)
 {
-    Label(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3239));
-    Label(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+    QsLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3239));
+    QsLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
 }
 
 TYFRM_QVC_ScaleParamsVerScale::TYFRM_QVC_ScaleParamsVerScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kVerScaleRows, 260, 50, Parent)
 {
-    Label(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3573));
-    Label(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+    QsLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3573));
+    QsLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
 }
 
 TYFRM_QVC_PrintPageStartNumber::TYFRM_QVC_PrintPageStartNumber(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kPrintPageRows, 260, 50, Parent)
 {
-    Label(Panel(), "LBCaption", {8, 4, 244, 16}, Colon(QStringLiteral("Start with page print number")));
+    QsLabel(Panel(), "LBCaption", {8, 4, 244, 16}, QsColon(QStringLiteral("Start with page print number")));
 }
 
 TYFRM_QVC_TimeLineTimeAxisScale::TYFRM_QVC_TimeLineTimeAxisScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kTimeAxisScaleRows, 260, 60, Parent)
 {
     setWindowTitle(QStringLiteral("Axis scale time axis"));
-    Label(Panel(), "LBMainTick", {8, 7, 188, 16}, Colon(GetResString(3191) + QStringLiteral(" (~)")));
-    Label(Panel(), "LBHelpTick", {8, 35, 188, 16}, GetResString(1227));
+    QsLabel(Panel(), "LBMainTick", {8, 7, 188, 16}, QsColon(GetResString(3191) + QStringLiteral(" (~)")));
+    QsLabel(Panel(), "LBHelpTick", {8, 35, 188, 16}, GetResString(1227));
 }
 
 TYFRM_QVC_MapRotation::TYFRM_QVC_MapRotation(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kMapRotationRows, 260, 50, Parent)
 {
-    Label(Panel(), "LBCaption", {8, 4, 244, 16}, Colon(GetResString(10215)));
+    QsLabel(Panel(), "LBCaption", {8, 4, 244, 16}, QsColon(GetResString(10215)));
 }
 
 TYFRM_QVC_Coordinates::TYFRM_QVC_Coordinates(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kCoordinatesRows, 260, 60, Parent)
 {
-    Label(Panel(), "LBX", {8, 7, 20, 16}, QStringLiteral("X:"));
-    Label(Panel(), "LBY", {8, 35, 20, 16}, QStringLiteral("Y:"));
+    QsLabel(Panel(), "LBX", {8, 7, 20, 16}, QStringLiteral("X:"));
+    QsLabel(Panel(), "LBY", {8, 35, 20, 16}, QStringLiteral("Y:"));
     ShowAsDialog = [this] { return ExecuteAsDialog(321); };
     for (std::size_t row = 0; row < Bindings().size(); ++row) {
         // The typing field takes the focus (the spin itself when it has none).
