@@ -73,10 +73,12 @@
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "ui/editors/DLG_MaskEdit.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/graphics/Quarvo_GraphicEditor.h"
+#include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TFunc_ObjectManager.h"
@@ -446,6 +448,9 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoGraphicEditor();
     // The element frames join the frames the registry links later.
     RegisterQuarvoGraphicFrames();
+    // A graphic element's attribute record is edited in the mask dialog of
+    // the object editors.
+    SetGrfAttributeMaskEdit(ExecuteDlgMaskEdit);
     RegisterQuarvoGraphicsBasicMethods();
     // Deleted objects leave the stored object groups.
     InstallQuarvoObjectGroups();

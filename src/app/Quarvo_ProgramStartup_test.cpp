@@ -36,6 +36,7 @@
 #include "ui/framework/frames/Y3CollectionFrame.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,13 @@ TEST_F(ProgramStartupTest, TheDatabaseConnectionCommandsHaveTheirWindows)
     // And those of the sign and symbol libraries.
     for (TMethodIdent ident : {CWT_EditSgn, CWT_ImportSig, CWT_ExportCGMSymbols})
         EXPECT_TRUE(HasQuarvoMethodForm(ident)) << ident;
+}
+
+// The start-up hands the mask dialog to the graphic element's attribute
+// frame; without it the frame's attribute button stays disabled.
+TEST_F(ProgramStartupTest, TheGraphicElementsAttributesAreEditedInTheMaskDialog)
+{
+    EXPECT_TRUE(HasGrfAttributeMaskEdit());
 }
 
 // What a broken system library does: the steps whose errors pass stop the

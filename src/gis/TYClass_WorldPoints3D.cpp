@@ -16,8 +16,9 @@ QUARVO_ITEMS_IMPL(TYClass_WorldPoints3D)
 
 namespace {
 
-// The blank-separated fields of a line, with "D" exponents read as "E".
-QStringList PointFields(QString Line)
+// The blank-separated fields of a section's own point lines, with "D"
+// exponents read as "E".
+QStringList BlankFields(QString Line)
 {
     Line.replace(QLatin1Char('D'), QLatin1Char('E'));
     Line.replace(QLatin1Char('d'), QLatin1Char('e'));
@@ -84,7 +85,7 @@ void TYClass_WorldPoints3D::LoadFromUngenerateTin(const QString& FileName, TYLU_
             Result.OverMaxPP = true;
             continue;
         }
-        const QStringList fields = PointFields(line);
+        const QStringList fields = UngenerateFields(line);
         double x = 0, y = 0, z = 0;
         if (fields.size() < 4 || !PointNumber(fields[1], x) || !PointNumber(fields[2], y) ||
             !PointNumber(fields[3], z))
@@ -115,7 +116,7 @@ void TYClass_WorldPoints3D::SaveToUngenerateTin(QStringList& Lines, bool WriteID
 void TYClass_WorldPoints3D::AddFromASCII(const QStringList& Lines)
 {
     for (const QString& line : Lines) {
-        const QStringList fields = PointFields(line);
+        const QStringList fields = BlankFields(line);
         double x = 0, y = 0, z = 0;
         if (fields.size() < 3 || !PointNumber(fields[0], x) || !PointNumber(fields[1], y) ||
             !PointNumber(fields[2], z))

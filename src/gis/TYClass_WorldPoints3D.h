@@ -26,6 +26,45 @@ struct TYLU_UngResult {
     qint32 PntC = 0;
 };
 
+// The numeric fields of a line of an ungenerate file (lines and points): a
+// field starts with "-", a digit or "."
+// and runs over "-", "+", digits, "D", "E" (either case; "D" reads as "E")
+// and "."; every other character separates. A line that begins with none
+// of those starters, "+", ";", a blank or a tab has no fields.
+// (In the header: the graphic documents use it without linking this library.)
+inline QStringList UngenerateFields(const QString& Line)
+{
+    const auto starts = [](QChar C) {
+        return C == QLatin1Char('-') || C == QLatin1Char('.') ||
+               (C >= QLatin1Char('0') && C <= QLatin1Char('9'));
+    };
+    // Exponent letters count in either case ("1.5e3" is no pair 1.5, 3).
+    const auto continues = [&starts](QChar C) {
+        return starts(C) || C == QLatin1Char('+') || C == QLatin1Char('E') || C == QLatin1Char('e');
+    };
+    QStringList fields;
+    if (Line.isEmpty()) return fields;
+    const QChar first = Line.at(0);
+    if (!starts(first) && first != QLatin1Char('+') && first != QLatin1Char(';') &&
+        first != QLatin1Char(' ') && first != QLatin1Char('\t'))
+        return fields;
+    // Exponents may be written with D.
+    const QString text =
+        QString(Line).replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('e'));
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!starts(text.at(i))) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && continues(text.at(i)))
+            ++i;
+        fields << text.mid(start, i - start);
+    }
+    return fields;
+}
+
 #define TYClass_WorldPoint3D_ITEMS(ITEM)                                                                     \
     ITEM(VALUE, 1, TY_PropertyReal, Real, X, SetX, "X")                                                      \
     ITEM(VALUE, 2, TY_PropertyReal, Real, Y, SetY, "Y")                                                      \

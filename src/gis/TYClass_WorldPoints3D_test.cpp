@@ -94,14 +94,27 @@ TEST_F(WorldPoints, LinesThatAreNoPointAreSkipped)
     };
     TYLU_UngResult result;
     points->LoadFromUngenerateTin(WriteFile(lines), result);
-    EXPECT_EQ(Coordinates(), QStringList({"150/2/3", "4/5/6"}));
-    EXPECT_EQ(result.PntC, 2);
+    // A comma separates fields as a blank does: "1,5" is two of them.
+    EXPECT_EQ(Coordinates(), QStringList({"150/2/3", "1/5/2", "4/5/6"}));
+    EXPECT_EQ(result.PntC, 3);
 
     // The free list takes the first three fields; the line with an
     // identifier is read with the identifier as X.
     points->FreeAll();
     points->AddFromASCII(lines);
     EXPECT_EQ(Coordinates(), QStringList({"7/150/2", "8/1/2", "1/2/3", "12/4/5"}));
+}
+
+// The point file splits its lines by the fields of the ungenerate format.
+TEST_F(WorldPoints, PointLinesAreSplitIntoTheFormatsFields)
+{
+    TYLU_UngResult result;
+    points->LoadFromUngenerateTin(
+        WriteFile({"1;10.5;20;-3D1", "2 1 2", "x 3 4 5 6", "  4 7 8 9 99", "5 1.2.3 4 5"}), result);
+    // Fewer than four fields, a line that begins with a letter and a field
+    // that is no number give no point; further fields do not count.
+    EXPECT_EQ(Coordinates(), QStringList({"10.5/20/-30", "7/8/9"}));
+    EXPECT_EQ(result.PntC, 2);
 }
 
 TEST_F(WorldPoints, AFileGivesAtMostTheLimitAndAMissingOneRaises)

@@ -107,7 +107,9 @@ void TYClass_ScaleParams::InitProperties()
 void TYClass_ScaleParams::InitRuntime()
 {
     inherited::InitRuntime();
-    FAngleOptions = CreateRoot<TYClass_ScaleParamsAngle>();
+    // Linked to these parameters (not among their items), so that its frame
+    // finds the scale it edits.
+    FAngleOptions = CreateRuntime<TYClass_ScaleParamsAngle>(this);
     FAngleFactor = 0;
     FMaxFrameDepth = 0;
 }

@@ -1,5 +1,7 @@
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 
+#include "graphics/document/Quarvo_GraphicPictureDocuments.h"
+
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -47,6 +49,8 @@ void RegisterQuarvoGraphicsDocumentClasses()
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicReadOnly::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicLayout::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_SimpeGroupPos::QClass);
+    // The pictures of the elements show graphic documents through it.
+    InstallQuarvoGraphicPictureDocuments();
 }
 
 void AddQuarvoGraphicsDocumentClassRegistration()

@@ -52,8 +52,9 @@ inline constexpr qint32 kUngenerateMaxLineLength = 1024;
 // Reads the lines of In into new polylines appended to ElementList on
 // PolyLayer (with style 32), their points in world coordinates; with Signs
 // each closed polyline takes the row of its ID, without them a red
-// outline. An empty, over-long or unreadable line (a field that is no
-// number, a count of fields other than 1 to 3) is skipped and sets
+// outline. One field or three and more give the polyline's ID (the first
+// field), two a vertex. An empty, over-long or unreadable line (no fields,
+// a field that is no number) is skipped and sets
 // HasCoordErr; vertices past the limit set OverMaxPP. Result is reset
 // first. Cancelled through the progress window, every element of
 // ElementList is freed.

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
@@ -92,11 +91,21 @@ void StepProgress()
 
 TUngenerateSignTable ReadUngenerateSignTable(TYDOBASDatabase& Link, const QString& TableName)
 {
-    if (!Link.TableInDBExists(TableName))
+    // The table is one the database lists under that name: the file's name
+    // only chooses it and never becomes statement text itself (the listed
+    // name still passes the layer's name check in the select).
+    QStringList tables;
+    Link.GetTableNames_AccessOnly(tables);
+    QString listed;
+    for (const QString& t : std::as_const(tables))
+        if (t.compare(TableName, Qt::CaseInsensitive) == 0) {
+            listed = t;
+            break;
+        }
+    if (listed.isEmpty())
         throw EQuarvoError::CreateStr(QStringLiteral("The sign table %1 does not exist.").arg(TableName));
     QString sql, paramSql;
-    Link.YDO_CreateSimpleSelect(TableName, false, sql, paramSql, QStringLiteral("POLYID"), QString(),
-                                QString());
+    Link.YDO_CreateSimpleSelect(listed, false, sql, paramSql, QStringLiteral("POLYID"), QString(), QString());
     const QStringList& fields = SignTableFields();
     QList<bool> present;
     TUngenerateSignTable table;
@@ -166,7 +175,6 @@ void LoadUngenerateLines(QIODevice& In, TY_Quarvo& ElementList, quint8 PolyLayer
                          const TUngenerateSignTable* Signs, TYLU_UngResult& Result)
 {
     Result = TYLU_UngResult();
-    static const QRegularExpression Separators(QStringLiteral("[\\s,;]+"));
     TYClass_GraphicElementar* poly = nullptr;
     TYClass_PolyPoints* points = nullptr;
     qint32 pointCounter = 0;
@@ -205,14 +213,11 @@ void LoadUngenerateLines(QIODevice& In, TY_Quarvo& ElementList, quint8 PolyLayer
             Result.OverMaxPP = true;
             continue;
         }
-        // Exponents may be written with D.
-        const QStringList fields = QString(line)
-                                       .replace(QLatin1Char('D'), QLatin1Char('E'))
-                                       .replace(QLatin1Char('d'), QLatin1Char('e'))
-                                       .split(Separators, Qt::SkipEmptyParts);
+        const QStringList fields = UngenerateFields(QString::fromLatin1(raw));
         double x = 0, y = 0;
         qint32 id = 0;
-        const bool valid = (fields.size() == 1 || fields.size() == 3) ? ToPolyID(fields.at(0), id)
+        // Three or more fields are an ID line whose further fields do not count.
+        const bool valid = fields.size() == 1 || fields.size() >= 3 ? ToPolyID(fields.at(0), id)
                            : fields.size() == 2
                                ? ToCoordinate(fields.at(0), x) && ToCoordinate(fields.at(1), y)
                                : false;

@@ -80,10 +80,10 @@ TEST_F(Ungenerate, LinesThatCannotBeReadAreSkippedAndReported)
         QByteArray Bad;
     };
     const std::vector<TCase> cases = {
-        {"a field that is no number", "12,abc\n"},
+        {"a field that is no number", "1.2.3 4\n"},
+        {"an exponent without digits", "1E 2\n"},
         {"an empty line", "\n"},
         {"blanks only", "   \t\n"},
-        {"four fields", "1 2 3 4\n"},
         {"no number at all", "###\n"},
         {"an infinite value", "1e999 2\n"},
         {"an over-long line", QByteArray(5000, '1') + " 2\n"},
@@ -101,6 +101,53 @@ TEST_F(Ungenerate, LinesThatCannotBeReadAreSkippedAndReported)
     const TYLU_UngResult r = Read("abc\nx,y\n");
     EXPECT_TRUE(r.HasCoordErr);
     EXPECT_EQ(Polys->Count(), 0);
+}
+
+// The fields of a line as the format splits them.
+TEST_F(Ungenerate, FieldsStartWithASignADigitOrAPoint)
+{
+    struct TCase {
+        const char* Line;
+        QStringList Fields;
+    };
+    const std::vector<TCase> cases = {
+        {"1.5D3 2", {"1.5E3", "2"}},
+        {"  12  34.5", {"12", "34.5"}},
+        {"\t-1;+2", {"-1", "2"}},
+        {"1,2", {"1", "2"}},
+        {"+7 8", {"7", "8"}},
+        {";3 x4", {"3", "4"}},
+        {"1.5e-3 2d1", {"1.5e-3", "2e1"}},
+        {"101 1.0 2.0 3.0", {"101", "1.0", "2.0", "3.0"}},
+        // A line that begins with another character has none.
+        {"x 1 2", {}},
+        {"#1 2", {}},
+        {"", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line);
+        EXPECT_EQ(UngenerateFields(QString::fromLatin1(c.Line)), c.Fields);
+    }
+}
+
+// Three fields or more name the polyline (the others do not count): the
+// sign table's row of that ID styles it.
+TEST_F(Ungenerate, ThreeOrMoreFieldsAreTheID)
+{
+    TUngenerateSignTable signs;
+    TUngenerateSignRow row;
+    row.PolyID = 101;
+    row.SignTab = QStringLiteral("BITMAP");
+    row.SignID = 4;
+    row.OutlPenCol = 0x00FF00;
+    signs.insert(101, row);
+    const TYLU_UngResult r = Read("101 1.0 2.0 3.0\n0 0\n1.5D3 1\nEND\n", &signs);
+    EXPECT_FALSE(r.HasCoordErr);
+    EXPECT_EQ(r.PolyC, 1);
+    EXPECT_EQ(r.PntC, 2);
+    EXPECT_DOUBLE_EQ(r.MaxX, 1500);
+    ASSERT_EQ(Polys->Count(), 1);
+    EXPECT_EQ(Poly(0)->GetOutLine()->Color(), 0x00FF00u);
 }
 
 TEST_F(Ungenerate, APolylineKeepsAtMost8193Points)

@@ -196,9 +196,13 @@ TYClass_Table* TYClass_QuarvoObject::CATTABS_VersionNeeded(TCategorieTableType A
             if (count >= 0) record->SetValue(count, QString::number(AIndex));
         }
     }
-    // Loading a saved well design into the working tables comes with the
-    // well versions; until then the version's title record is all there is.
-    if (ACategory == CatT_SaveWellDesign) return TABLES_FindTable(QStringLiteral("$%ABST"));
+    // A well version is edited in the working tables, which the caller loads
+    // (WELL_LoadVersion); its title record is what this prepares. The working
+    // title table is found by its type, whatever the type names it.
+    if (ACategory == CatT_SaveWellDesign) {
+        if (TYClass_Table* working = TABLES_FindTableByType(3)) return working;
+        return master;
+    }
     if (TYClass_Table* table = TTABS_FindTempTable(ACategory, AVersion)) return table;
     return TTABS_AddTempTable(ACategory, AVersion, QString());
 }

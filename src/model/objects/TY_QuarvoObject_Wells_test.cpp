@@ -174,6 +174,29 @@ TEST_F(WellVersions, TheWorkingTitlesFollowTheirPositions)
     EXPECT_EQ(stored, (QStringList{"1=First", "2=Design 2", "3=Design 3"}));
 }
 
+TEST_F(WellVersions, AVersionIsPreparedOnTheWorkingTitlesWhateverTheirName)
+{
+    // A type whose working title table has a name a database can hold.
+    Core("WNAMED", 26, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTV", "N", 10}, {"INTCNT", "N", 10}});
+    Core("WWORKTIT", 3, {{"LOCID", "N", 10}, {"RECID", "N", 10}, {"INTCNT", "N", 10}});
+    Type("WELLN", {"WNAMED", "WWORKTIT"});
+    QuarvoPtr<TYClass_QuarvoObject> named = NewObject("WELLN");
+    TYClass_Table* titles = named->TABLES_TableNeeded(26);
+    TYClass_Table* working = named->TABLES_TableNeeded(3);
+    ASSERT_TRUE(titles && working);
+    AddRow(*titles, {nullptr, nullptr, "1", "0"});
+    AddRow(*titles, {nullptr, nullptr, "2", "1"});
+    int index = -1;
+    EXPECT_EQ(named->CATTABS_VersionNeeded(CatT_SaveWellDesign, 2, index), working);
+    EXPECT_EQ(index, 1);
+    // A new version gets its title record at the next position.
+    EXPECT_EQ(named->CATTABS_VersionNeeded(CatT_SaveWellDesign, 3, index), working);
+    EXPECT_EQ(index, 2);
+    ASSERT_EQ(titles->GetRecordCount(), 3);
+    EXPECT_EQ(titles->GetRecord(2)->GetValue(QStringLiteral("INTV")), QStringLiteral("3"));
+    EXPECT_EQ(titles->GetRecord(2)->GetValue(QStringLiteral("INTCNT")), QStringLiteral("2"));
+}
+
 TEST_F(WellVersions, WellDesignsAreSharedWithinOneGroupOfTypes)
 {
     EXPECT_TRUE(Object->WELL_CanAssignData(QStringLiteral("wellv")));

@@ -542,6 +542,7 @@ public:
         ++Calls;
         Page.ProjectionParams()->SetScaleX(500);
         Page.ProjectionParams()->SetUseProjection(true);
+        Page.PositionUnits()->AddUnit(QStringLiteral("km"), 100000);
         return Accept;
     }
 };
@@ -565,6 +566,12 @@ TEST_F(WindowCommands, TheProjectionDialogWorksOnACopyAndOnlyOKStoresAStep)
     dialogs.Accept = true;
     Window->ExecuteToolButtonClick(218);
     EXPECT_EQ(Doc()->GraphicPage()->ProjectionParams()->ScaleX(), 500);
+    // The unit lists the dialog edits come over as well.
+    const TYClass_ProjectionUnits* units = Doc()->GraphicPage()->PositionUnits();
+    bool km = false;
+    for (int i = 0; i < units->Count(); ++i)
+        km = km || units->UnitAt(i)->ProjectionUnitName() == QLatin1String("km");
+    EXPECT_TRUE(km);
     EXPECT_EQ(Doc()->GetBackStepCount(), steps + 1);
     EXPECT_EQ(Doc()->BackSteps->TheSteps.back().StepName, GetResString(1541));
 

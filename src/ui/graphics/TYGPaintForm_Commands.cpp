@@ -643,6 +643,9 @@ void TYGPaintForm::ChangePrjSysParams()
     if (!dialogs->ExecuteProjectionSystemDlg(*copy)) return;
     FGraphic->GraphicPage()->PageParams()->AssignClass(copy->PageParams());
     FGraphic->GraphicPage()->ProjectionParams()->AssignClass(copy->ProjectionParams());
+    // The dialog edits the unit lists too.
+    FGraphic->GraphicPage()->PositionUnits()->AssignClass(copy->PositionUnits());
+    FGraphic->GraphicPage()->SizeUnits()->AssignClass(copy->SizeUnits());
     FGraphic->CalcAllWorldCoord();
     FGraphic->IsBadGraph = true;
     FGraphic->StoreToBackStream(QString(), 1541, false);

@@ -15,6 +15,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 
+#include <QFileInfo>
 #include <QRegion>
 
 #include <algorithm>
@@ -218,6 +219,11 @@ void TYClass_DrawPicture::PrepareLayoutListPicture(const QString& AName)
             QStringLiteral("No image file with the name '%1' could be found in the layout list.").arg(AName);
         return;
     }
+    // A picture of the list that shows a document this element lies in.
+    if (HasClassAsParent(listed)) {
+        GraphicADCs().ActProblem = PictureShowsItselfProblem(AName);
+        return;
+    }
     GraphicADCs().ActProblem.clear();
     listed->PreparePicture();
 }
@@ -266,8 +272,15 @@ void TYClass_DrawPicture::CheckLoadGraphDisplayFile(const QString& APictureName)
             QStringLiteral("No image file with the name '%1' could be found.").arg(APictureName);
         return;
     }
+    TYClass_PictureDataSource* source = Picture()->PictureDataSource();
+    // A graphic that would show itself is refused, not loaded (it would load
+    // itself again without end).
+    if (source->IsGraphicAboveFile(file)) {
+        GraphicADCs().ActProblem = PictureShowsItselfProblem(QFileInfo(file).fileName());
+        return;
+    }
     try {
-        Picture()->PictureDataSource()->NewPictureFromFile(file);
+        source->NewPictureFromFile(file);
         Picture()->PreparePicture();
     } catch (const EPlatformError&) {
         GraphicADCs().ActProblem =
@@ -425,6 +438,9 @@ void TYClass_DrawPicture::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass
             LastDrawOK = DrawClassData(*DrawDC, World, rect);
         } else if (type != gpt_adc) {
             LastDrawOK = picture->WorldDrawDC(World, *DrawDC, rect, DrawOpt);
+            // A graphic document that could not draw says why.
+            if (!LastDrawOK && GraphicADCs().ActProblem.isEmpty())
+                GraphicADCs().ActProblem = picture->LastDrawProblem;
         }
     }
     if (LastDrawOK || !DrawOptionsNoData(DrawOpt)) return;

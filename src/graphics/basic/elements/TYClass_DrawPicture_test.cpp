@@ -244,6 +244,84 @@ TEST_F(DrawPicture, MissingAndBrokenPicturesReportTheirProblemAndFrameOnlyWhereP
     EXPECT_GT(CountPixels(bars, qRgb(0, 0, 0)), 500) << "the bars";
 }
 
+// Graphic documents as the document library would decode them: one whose
+// drawing fails, counted.
+class FailingPictureDocuments : public IQuarvoGraphicPictureDocuments {
+public:
+    class Document : public IQuarvoPictureDocument {
+    public:
+        explicit Document(int& Draws) : FDraws(Draws) {}
+        TY_Quarvo* DocumentObject() const override { return nullptr; }
+        QSize PageSize() const override { return {2100, 2970}; }
+        bool Draw(TQuarvoDC&, const TIntRect&, const TYL_DrawOptions&, bool, QString& Problem) override
+        {
+            ++FDraws;
+            Problem = QStringLiteral("the page could not be drawn");
+            return false;
+        }
+
+    private:
+        int& FDraws;
+    };
+    QByteArray ReadDocumentFile(const QString&) const override { return {}; }
+    std::unique_ptr<IQuarvoPictureDocument> DecodeDocument(const QByteArray&, const QString&,
+                                                           TY_Quarvo&) const override
+    {
+        ++Decodes;
+        return std::make_unique<Document>(Draws);
+    }
+    mutable int Decodes = 0;
+    mutable int Draws = 0;
+};
+
+// The installed seam for the time of a test.
+class TPictureDocumentsScope {
+public:
+    explicit TPictureDocumentsScope(const IQuarvoGraphicPictureDocuments* Documents)
+        : FBefore(QuarvoGraphicPictureDocuments())
+    {
+        SetQuarvoGraphicPictureDocuments(Documents);
+    }
+    ~TPictureDocumentsScope() { SetQuarvoGraphicPictureDocuments(FBefore); }
+    TPictureDocumentsScope(const TPictureDocumentsScope&) = delete;
+    TPictureDocumentsScope& operator=(const TPictureDocumentsScope&) = delete;
+
+private:
+    const IQuarvoGraphicPictureDocuments* FBefore;
+};
+
+TEST_F(DrawPicture, AStoredGraphicDocumentThatCannotBeShownIsAProblemNeverAnExceptionAndStaysStored)
+{
+    FailingPictureDocuments failing;
+    const struct {
+        const IQuarvoGraphicPictureDocuments* Documents;
+        QString Problem;
+    } cases[] = {
+        {nullptr, QStringLiteral("Graphic documents cannot be shown without the graphic document library.")},
+        {&failing, QStringLiteral("the page could not be drawn")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Problem.toStdString());
+        const TPictureDocumentsScope scope(c.Documents);
+        TYClass_DrawPicture* element = NewElement();
+        TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+        source->PictureDataNeeded().SetBytes(QByteArrayLiteral("a stored graphic document"));
+        source->SetPictureType(gpt_quarvo);
+        for (int i = 0; i < 2; ++i) {
+            QImage screen;
+            ASSERT_NO_THROW(screen = Drawn(*element, YLDT_Screen));
+            EXPECT_FALSE(element->LastDrawOK);
+            EXPECT_EQ(element->GraphicADCs().ActProblem, c.Problem);
+            EXPECT_GT(CountPixels(screen, qRgb(255, 0, 0)), 100) << "the red error frame";
+        }
+        EXPECT_EQ(source->PictureType(), gpt_quarvo)
+            << "what is stored is kept for a reader that can show it";
+        EXPECT_EQ(source->PictureData()->Bytes(), QByteArrayLiteral("a stored graphic document"));
+    }
+    EXPECT_EQ(failing.Decodes, 1) << "decoded once, kept for every drawing";
+    EXPECT_EQ(failing.Draws, 2);
+}
+
 TEST_F(DrawPicture, ALayoutListNameThatIsNotInTheListIsAProblem)
 {
     TYClass_DrawPicture* element = NewElement();

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+QUARVO_CLASS_IMPL(TYFrame_VarPictureDataSource)
 QUARVO_CLASS_IMPL(TYClass_PictureEffectShadow)
 QUARVO_ITEMS_IMPL(TYClass_PictureEffectShadow)
 QUARVO_CLASS_IMPL(TYClass_PictureEffectColoring)
@@ -42,6 +43,29 @@ public:
     TPictureWaitCursor(const TPictureWaitCursor&) = delete;
     TPictureWaitCursor& operator=(const TPictureWaitCursor&) = delete;
 };
+
+QString NoPictureDocumentsProblem()
+{
+    return QStringLiteral("Graphic documents cannot be shown without the graphic document library.");
+}
+
+// The guard of a graphic document's decoding, reset on every path.
+class TDecodingMark {
+public:
+    explicit TDecodingMark(bool& Flag) : FFlag(Flag) { FFlag = true; }
+    ~TDecodingMark() { FFlag = false; }
+    TDecodingMark(const TDecodingMark&) = delete;
+    TDecodingMark& operator=(const TDecodingMark&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+bool IsGraphicDocumentFile(const QString& Filename)
+{
+    const QString ext = QFileInfo(Filename).suffix().toUpper();
+    return ext == QLatin1String("YGF") || ext == QLatin1String("YLO");
+}
 
 }  // namespace
 
@@ -96,11 +120,24 @@ void TYClass_PictureDataSource::InitProperties()
     if (created.Created(11)) SetShowSingleDocOnEveryPage(true);
 }
 
+// The variable picture element (TYClass_DrawVarPicture), named by its ID:
+// its library is above this one.
+constexpr quint16 kVarPictureOwnerClassID = 212;
+
+const TY_ClassInfo& TYClass_PictureDataSource::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    if (HasAsParent(kVarPictureOwnerClassID)) return TYFrame_VarPictureDataSource::QClass;
+    return inherited::GetFrameClass(ReferenzType);
+}
+
 void TYClass_PictureDataSource::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
     ClearPRDATA();
     ClearADCObject();
+    // The bytes are copied, and with them where they came from.
+    const auto* source = QuarvoCast<TYClass_PictureDataSource>(Source);
+    FQuarvoGraphicFile = source ? source->FQuarvoGraphicFile : QString();
 }
 
 TQuarvoStream& TYClass_PictureDataSource::PictureDataNeeded()
@@ -113,6 +150,7 @@ void TYClass_PictureDataSource::ClearPRDATA()
 {
     FCurrentPRDATA.Metafile.reset();
     FCurrentPRDATA.Image.reset();
+    FCurrentPRDATA.Document.reset();
 }
 
 void TYClass_PictureDataSource::ClearPicture()
@@ -120,6 +158,7 @@ void TYClass_PictureDataSource::ClearPicture()
     ClearPRDATA();
     ClearADCObject();
     if (TQuarvoStream* data = PictureData()) data->Clear();
+    FQuarvoGraphicFile.clear();
     SetPictureType(gpt_empty);
 }
 
@@ -130,6 +169,19 @@ void TYClass_PictureDataSource::PreparePictureClass()
         ClearPRDATA();
         return;
     }
+    const IQuarvoGraphicPictureDocuments* documents = nullptr;
+    if (type == gpt_quarvo && !FCurrentPRDATA.Document) {
+        // Refused before anything changes: the decoding under way (of this
+        // very picture, further up) goes on with its own state.
+        if (FDecodingDocument) {
+            const QString name =
+                FQuarvoGraphicFile.isEmpty() ? DataSourceName() : QFileInfo(FQuarvoGraphicFile).fileName();
+            throw EQuarvoError::CreateStr(PictureShowsItselfProblem(name));
+        }
+        documents = QuarvoGraphicPictureDocuments();
+        // Not a fault of the data: the picture stays as it is stored.
+        if (!documents) throw EQuarvoError::CreateStr(NoPictureDocumentsProblem());
+    }
     TQuarvoStream* data = PictureData();
     if (data) data->SetPosition(0);
     const QByteArray bytes = data ? data->Bytes() : QByteArray();
@@ -137,14 +189,24 @@ void TYClass_PictureDataSource::PreparePictureClass()
         switch (type) {
         case gpt_wmf:
             FCurrentPRDATA.Image.reset();
+            FCurrentPRDATA.Document.reset();
             if (!FCurrentPRDATA.Metafile) {
                 auto metafile = std::make_unique<TSMetafile>();
                 metafile->LoadFromBytes(bytes);
                 FCurrentPRDATA.Metafile = std::move(metafile);
             }
             break;
+        case gpt_quarvo:
+            FCurrentPRDATA.Metafile.reset();
+            FCurrentPRDATA.Image.reset();
+            if (!FCurrentPRDATA.Document) {
+                const TDecodingMark decoding(FDecodingDocument);
+                FCurrentPRDATA.Document = documents->DecodeDocument(bytes, FQuarvoGraphicFile, *this);
+            }
+            break;
         case gpt_mcm:
             FCurrentPRDATA.Metafile.reset();
+            FCurrentPRDATA.Document.reset();
             if (!FCurrentPRDATA.Image) {
                 auto image = std::make_unique<TSJPGImage>();
                 image->LoadFromBytes(bytes, PictureSubType());
@@ -162,27 +224,56 @@ void TYClass_PictureDataSource::PreparePictureClass()
     }
 }
 
+bool TYClass_PictureDataSource::IsGraphicAboveFile(const QString& Filename) const
+{
+    const QString target = QFileInfo(Filename).canonicalFilePath();
+    if (target.isEmpty()) return false;
+    // A document decoded for a picture has the picture's data source as its
+    // parent, so the walk goes on through the documents that show it.
+    const TY_Quarvo* at = this;
+    while (const IQuarvoGraphic* graphic = at->ParentSupports<IQuarvoGraphic>()) {
+        const QString file = graphic->GetFullFileName();
+        if (!file.isEmpty() && QFileInfo(file).canonicalFilePath() == target) return true;
+        at = dynamic_cast<const TY_Quarvo*>(graphic);
+        if (!at) break;
+    }
+    return false;
+}
+
 void TYClass_PictureDataSource::NewPictureFromFile(const QString& Filename)
 {
+    const bool graphic = IsGraphicDocumentFile(Filename);
+    const IQuarvoGraphicPictureDocuments* documents = graphic ? QuarvoGraphicPictureDocuments() : nullptr;
+    // Refused before the picture changes: it keeps what it showed.
+    if (graphic && IsGraphicAboveFile(Filename))
+        throw EQuarvoError::CreateStr(PictureShowsItselfProblem(QFileInfo(Filename).fileName()));
+    if (graphic && !documents) throw EQuarvoError::CreateStr(NoPictureDocumentsProblem());
     const TPictureWaitCursor wait;
-    TQuarvoStream& data = PictureDataNeeded();
-    data.Clear();
+    // Read and checked before anything is replaced: a file that cannot be
+    // decoded raises and leaves the current picture as it was.
     const QString ext = QFileInfo(Filename).suffix().toUpper();
     if (ext == QLatin1String("WMF") || ext == QLatin1String("EMF")) {
         TSMetafile metafile;
         metafile.LoadFromFile(Filename);
-        data.SetBytes(metafile.Image());
+        PictureDataNeeded().SetBytes(metafile.Image());
         SetPictureType(gpt_wmf);
         SetPictureSubType(yifmt_unknown);
+        FQuarvoGraphicFile.clear();
+    } else if (graphic) {
+        PictureDataNeeded().SetBytes(documents->ReadDocumentFile(Filename));
+        SetPictureType(gpt_quarvo);
+        SetPictureSubType(yifmt_unknown);
+        FQuarvoGraphicFile = QFileInfo(Filename).absoluteFilePath();
     } else {
         // The holder checks the format; its bytes stay as they were read.
         TSJPGImage image;
         image.LoadFromFile(Filename);
         QFile file(Filename);
         if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(2816, {Filename});
-        data.SetBytes(file.readAll());
+        PictureDataNeeded().SetBytes(file.readAll());
         SetPictureType(gpt_mcm);
         SetPictureSubType(image.Type());
+        FQuarvoGraphicFile.clear();
     }
     ClearPRDATA();
 }
@@ -381,9 +472,13 @@ bool TYClass_Picture::DrawLayoutListPicture(const TWO_System& World, TQuarvoDC& 
     auto* owner = dynamic_cast<TYClass_GraphicElementar*>(GetParentGraphicElementar());
     if (!owner) return false;
     TYClass_Picture* listed = FindLayoutListPictureOf(*owner, PictureDataSource()->DataSourceName());
-    if (!listed || listed == this) return false;
+    // A picture of the list that shows a document this picture lies in
+    // would draw itself without end.
+    if (!listed || listed == this || HasClassAsParent(listed)) return false;
     listed->PictureDrawOptions()->AssignProperties(PictureDrawOptions());
-    return listed->WorldDrawDC(World, DC, OutRect, DrawOpt);
+    const bool drawn = listed->WorldDrawDC(World, DC, OutRect, DrawOpt);
+    LastDrawProblem = listed->LastDrawProblem;
+    return drawn;
 }
 
 bool TYClass_Picture::WorldDrawDC(const TWO_System& World, TQuarvoDC& DC, const TIntRect& OutRect,
@@ -393,6 +488,7 @@ bool TYClass_Picture::WorldDrawDC(const TWO_System& World, TQuarvoDC& DC, const 
     const TYClass_PictureDrawOptions* options = PictureDrawOptions();
     const bool keep = options->KeepAspect();
     LastDrawRectangle = World.ConWRect(OutRect);
+    LastDrawProblem.clear();
     bool result = false;
     if (TSJPGImage* image = source->GetMCMImage()) {
         image->UseTransparentColor = options->TransparentByColor();
@@ -423,6 +519,16 @@ bool TYClass_Picture::WorldDrawDC(const TWO_System& World, TQuarvoDC& DC, const 
                 FitRectToAspect(image->Height(), image->Width(), LastDrawRectangle);
             image->DrawWithEffects(DC, false, LastDrawRectangle);
             result = true;
+        }
+        break;
+    case gpt_quarvo:
+        if (IQuarvoPictureDocument* document = source->GetQuarvoGraphic()) {
+            // Fitted here, so that the covered area is what is kept; the
+            // document then fills the fitted rectangle.
+            const QSize page = document->PageSize();
+            if (keep && page.width() > 0 && page.height() > 0)
+                FitRectToAspect(page.height(), page.width(), LastDrawRectangle);
+            result = document->Draw(DC, LastDrawRectangle, DrawOpt, false, LastDrawProblem);
         }
         break;
     case gpt_Layoutlist: result = DrawLayoutListPicture(World, DC, OutRect, DrawOpt); break;

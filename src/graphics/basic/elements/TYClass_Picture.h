@@ -9,6 +9,7 @@
 #include "foundation/helpers/Ext_math.h"
 #include "graphics/basic/Ext_bmp.h"
 #include "graphics/basic/TYL_DrawOptions.h"
+#include "graphics/document/element/IQuarvoGraphicPictureDocuments.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 
 #include <QString>
@@ -146,10 +147,17 @@ class TYClass_PictureCreateFromURL : public TY_Quarvo {
       "ShowSingleDocOnEveryPage")                                                                            \
     X(CHILD_IF_STORED, 12, TYClass_PictureCreateFromURL, PictureCreateFromURL, "PictureCreateFromURL")
 
+// The marker class by which the data source of a variable picture
+// (under a TYClass_DrawVarPicture) gets the variable picture's frame.
+class TYFrame_VarPictureDataSource : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_VarPictureDataSource, TY_Quarvo)
+};
+
 // The decoded form of the stored bytes: one holder at a time.
 struct TPictureDecoded {
     std::unique_ptr<TSMetafile> Metafile;
     std::unique_ptr<TSJPGImage> Image;
+    std::unique_ptr<IQuarvoPictureDocument> Document;
 };
 
 class TYClass_PictureDataSource : public TY_Quarvo {
@@ -162,24 +170,37 @@ public:
     quint16 GetClassChangeMsg() const override { return 202; }
     // The decoded holder is not copied: the copy decodes its own.
     void AssignRuntime(const TY_Quarvo* Source) override;
+    // Under a variable picture (class 212): TYFrame_VarPictureDataSource.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     // The empty stream when there is none yet.
     TQuarvoStream& PictureDataNeeded();
     void ClearPicture();
     void ClearPRDATA();
     void ClearADCObject() { FCurrentADCObject = nullptr; }
-    // Decodes PictureData for the metafile and raster types; an error frees
-    // the holder, empties the type and is raised again.
+    // Decodes PictureData for the metafile, raster and graphic document
+    // types; an error frees the holder, empties the type and is raised again.
+    // A graphic document is decoded through the document library's seam and
+    // refused while it is being decoded already (a document that shows
+    // itself through a layout list).
     void PreparePictureClass();
+    // A graphic document (".YGF", and a layout's ".YLO") is refused when it
+    // is the file of a graphic this picture lies in, at any depth.
     void NewPictureFromFile(const QString& Filename);
+    // The file is that of a graphic this data source lies in: the document
+    // it belongs to, or a document that shows, as a picture, the one it
+    // belongs to, and so on up.
+    bool IsGraphicAboveFile(const QString& Filename) const;
     // A bitmap made in memory: type gpt_mcm, subtype yifmt_bmp.
     void PictureFromStream(const QByteArray& AImageStream);
     QString GetSaveFileFilter() const;
     QString GetSaveFileExtention() const;
     bool GetImageSize(qint32& W, qint32& H) const;
-    // A stored graphic document is not drawn by this library (see the
-    // README): no decoded picture is ever one.
-    bool IsQuarvoGraphic() const { return false; }
+    bool IsQuarvoGraphic() const { return FCurrentPRDATA.Document != nullptr; }
+    IQuarvoPictureDocument* GetQuarvoGraphic() const { return FCurrentPRDATA.Document.get(); }
+    // The file the graphic document was read from in this session; empty
+    // for one decoded from stored bytes only.
+    const QString& QuarvoGraphicFile() const { return FQuarvoGraphicFile; }
     TSJPGImage* GetMCMImage() const;
     TQuarvoStream* GetMCMPictureData() const;
     TSMetafile* GetMetafile() const { return FCurrentPRDATA.Metafile.get(); }
@@ -191,6 +212,8 @@ public:
 private:
     TPictureDecoded FCurrentPRDATA;
     TY_Quarvo* FCurrentADCObject = nullptr;
+    QString FQuarvoGraphicFile;
+    bool FDecodingDocument = false;
 };
 
 #define TYClass_PictureDrawOptions_ITEMS(X)                                                                  \
@@ -242,6 +265,8 @@ public:
     // The device rectangle while drawing; afterwards the covered area in
     // world units.
     TIntRect LastDrawRectangle;
+    // Why the last drawing drew nothing, when a graphic document said so.
+    QString LastDrawProblem;
 
     // The effects object, made when the user first edits the effects.
     TYClass_PictureEffects& PictureEffectsNeeded();

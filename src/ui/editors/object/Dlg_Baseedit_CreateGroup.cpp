@@ -81,10 +81,14 @@ void TDlgBaseEdit_CreateGroup::ButtonOKClick()
     group->SetQueryExecuteType(yqqet_group);
     group->SetQueryName(name);
     for (TYClass_Record* record : std::as_const(FFilteredRecords)) {
-        const auto* object = record ? QuarvoCast<TYClass_QuarvoObject>(record->QuarvoTag) : nullptr;
+        auto* object = record ? QuarvoCast<TYClass_QuarvoObject>(record->QuarvoTag) : nullptr;
         if (!object) continue;
-        QUERY_CheckAddGroupLocationObject(*database, group.get(), object->ProjectID(),
-                                          object->Runtime.YOMClassName, object->ObjectID());
+        // The objects of an overview row know no node caption: the group
+        // names them by their long name then (else its nodes show blank).
+        QString name = object->Runtime.YOMClassName;
+        if (name.isEmpty()) name = object->GENDATA_GetLongName();
+        QUERY_CheckAddGroupLocationObject(*database, group.get(), object->ProjectID(), name,
+                                          object->ObjectID());
     }
     FGOMDB_Objects->AddObjectsQuery(group.get());
     accept();

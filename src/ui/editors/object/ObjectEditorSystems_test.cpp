@@ -64,7 +64,8 @@ protected:
         TYDOBASDatabase& link = *db->YDODatabase();
         QStringList names;
         for (const char* pool : {"LOC_", "DEF_", "HIS_"})
-            for (const char* s : {"DEMOLOC", "WELLLOC", "HIDELOC", "DEMOLAY", "DEMOSMP", "GWDEMO", "ORTKERN"})
+            for (const char* s : {"DEMOLOC", "WELLLOC", "HIDELOC", "DEMOLAY", "DEMOSMP", "GWDEMO", "ORTKERN",
+                                  "WVTITLE", "WVBL", "WVWELL", "WVWBL"})
                 names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             names << link.YDO_GetSchemaPrefixTabName(t.TableName);
@@ -74,6 +75,33 @@ protected:
     }
     QString Connection;
 };
+
+// The well type of AddWellVersionTables on the system under test.
+class ObjectEditorSystemsWells : public ObjectEditorSystems {
+protected:
+    void AdjustTypes() override { AddWellVersionTables(); }
+};
+
+TEST_F(ObjectEditorSystemsWells, AChangedAndDuplicatedWellVersionIsReadBackByAnotherConnection)
+{
+    StoreTwoWellVersions();
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Well_Editor);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    Click(e, 121);
+    ASSERT_EQ(e.WellCurrentVersion(), 2);
+    Type(e, "WELLNOTE", QStringLiteral("deeper"));
+    // The copy takes what was typed into the version it copies.
+    Click(e, 123);
+    EXPECT_EQ(e.WellCurrentVersion(), 3);
+    Click(e, 103);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(StoredValues(QStringLiteral("WVTITLE"), {"INTV", "INTVNAME", "WELLNOTE"}),
+              (QStringList{"1/First/", "2/Second/deeper", "3/Second/deeper"}));
+    EXPECT_EQ(StoredValues(QStringLiteral("WVBL"), {"INTV", "BLNOTE"}),
+              (QStringList{"1/clay", "2/sand", "3/sand"}));
+}
 
 TEST_F(ObjectEditorSystems, ASaveOverAnotherUsersChangeIsRefusedAndNothingIsLost)
 {

@@ -251,6 +251,83 @@ protected:
         node->Caption = QStringLiteral("Demo 1");
         return node;
     }
+    // Well designs with versions on the type "WELL": the title data of each
+    // version (26, "WVTITLE") with its borehole (27, "WVBL"), edited in the
+    // working tables (3 "WVWELL", 4 "WVWBL") one version at a time, and a
+    // mask of the titles.
+    void AddWellVersionTables()
+    {
+        auto numbers = [](TYClass_TableStructure* S, std::initializer_list<const char*> Fields) {
+            for (const char* f : Fields)
+                S->FieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("N"), 10, 0, 0, 0,
+                                         QString::fromLatin1(f));
+        };
+        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVTITLE"), 26,
+                         {QStringLiteral("INTVNAME"), QStringLiteral("WELLNOTE")}),
+                {"INTV", "INTCNT"});
+        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVBL"), 27, {QStringLiteral("BLNOTE")}),
+                {"INTV", "ELEND"});
+        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVWELL"), 3,
+                         {QStringLiteral("INTVNAME"), QStringLiteral("WELLNOTE")}),
+                {"INTCNT"});
+        numbers(AddTable(QStringLiteral("WELL"), QStringLiteral("WVWBL"), 4, {QStringLiteral("BLNOTE")}),
+                {"ELEND"});
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Well versions"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Version"));
+        AddEdit(page, "INTVNAME", VNoV, 10);
+        AddEdit(page, "WELLNOTE", VNoV, 40);
+        Register(*mask, QStringLiteral("WVTITLEM"), QStringLiteral("WVTITLE"), ymaskt_GeneralDataWellDesign);
+    }
+    // A well (LocID) of two versions, "First" over clay and "Second" over sand.
+    void StoreTwoWellVersions()
+    {
+        LocID = NewLocation(QStringLiteral("Well 1"), QStringLiteral("WELL"));
+        // Version tables are stored whole, when marked changed.
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* titles = object->TABLES_TableNeeded(QStringLiteral("WVTITLE"));
+        TYClass_Table* holes = object->TABLES_TableNeeded(QStringLiteral("WVBL"));
+        ASSERT_TRUE(titles && holes);
+        auto row = [](TYClass_Table& T, std::initializer_list<std::pair<const char*, QString>> Values) {
+            TYClass_Record* r = T.AppendObjectRecord(false);
+            for (const auto& [field, value] : Values)
+                r->SetValue(T.FindFieldIndex(QLatin1String(field)), value);
+            T.TableData()->WasUpdateC = true;
+        };
+        const char* names[] = {"First", "Second"};
+        const char* soils[] = {"clay", "sand"};
+        for (int v = 1; v <= 2; ++v) {
+            row(*titles, {{"INTV", QString::number(v)},
+                          {"INTCNT", QString::number(v - 1)},
+                          {"INTVNAME", QString::fromLatin1(names[v - 1])}});
+            row(*holes, {{"INTV", QString::number(v)}, {"BLNOTE", QString::fromLatin1(soils[v - 1])}});
+        }
+        Save(*object);
+        ASSERT_EQ(StoredRows(QStringLiteral("WVTITLE")), 2);
+    }
+    // The stored rows of the location's table through a database object of
+    // its own: the fields of each row joined by "/", the rows sorted.
+    QStringList StoredValues(const QString& Table, std::initializer_list<const char*> Fields)
+    {
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Reader"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Reader"));
+        db->Settings()->SetConnectionString(Database().Settings()->ConnectionString());
+        EXPECT_TRUE(db->QuarvoOpen());
+        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(db.get());
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_LoadData(*db, *object, PrjID, LocID);
+        QStringList rows;
+        if (const TYClass_Table* table = object->TABLES_FindTable(Table))
+            for (int i = 0; i < table->GetRecordCount(); ++i) {
+                QStringList values;
+                for (const char* field : Fields)
+                    values << table->GetRecord(i)->GetValue(table->FindFieldIndex(QLatin1String(field)));
+                rows << values.join(QLatin1Char('/'));
+            }
+        db->QuarvoClose();
+        rows.sort();
+        return rows;
+    }
     QWidget* Control(TBAS_EDITOR& E, const char* Field)
     {
         TQuarvoMaskEditor* mask = E.MaskEditor();

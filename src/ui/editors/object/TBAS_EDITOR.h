@@ -21,11 +21,13 @@
 
 #include "core/TY_Quarvo.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_InputMaskRegistration.h"
 
 #include <QHash>
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -174,6 +176,11 @@ public:
     void Action_ClipboardCommand(TClipBoardCommand Command);
     // Tag 123: the focused record of the grid, or by mask kind a layer
     // (placed last or next), a layer version with all its layers, a well.
+    // Tags 141, 120, 121, 142: the mask editor or the current grid moves.
+    void Action_Navigate(TEditorNavigation Navigation);
+    // Tags 122 and 124 on the mask editor or the current grid.
+    void Action_InsertRecord();
+    void Action_DeleteRecord();
     void Action_DuplicateRecord();
     // Tag 190: a record from a scanned code.
     void Action_NewBarCodeRecord();
@@ -215,6 +222,21 @@ public:
     void Action_InputLanguage();
     // Tag 193: the calculator, and on Yes its result into the object.
     void Action_CoordCalculator();
+    // Tag 117: another registered input mask of the page's table, chosen in
+    // the selection dialog; the page is built with it (and keeps it in this
+    // window) when the choice changed.
+    void Action_SelectInputMask();
+    // Tag 188: the focused overview row's object selected in the tree below
+    // the query node.
+    void Action_JumpToObject();
+    // Tag 191 (GroupIndex -1: the grid's filtered rows, named after the
+    // filter) and a group row of the overview (its rows and caption): a new
+    // object group under the objects node the query belongs to.
+    void Action_CreateObjectGroup(int GroupIndex, const QString& GroupName);
+    // The object-group dialog; CreateObjectGroupDlg by default.
+    static inline std::function<bool(TYOM_Elementar* ObjectsNode, const QList<TYClass_Record*>& Records,
+                                     const QString& Name, QPoint At)>
+        ObjectGroupDialog;
     // Tag 128: the SEP3 code tree of the focused field.
     void Action_PreviewSEP3();
     // The mask's outside-GIS button: the configured "CardoShowLocation"
@@ -293,6 +315,8 @@ public:
     QTabBar* PiezometerTabSet() const { return FPiezometerTabSet; }
     QString WellPiezometerINVID() const { return FWell_PiezometerINVID; }
     qint32 WellDetailEditorType() const { return FWell_DetailEditorType; }
+    // The well version the page shows (-1 before the page was built).
+    qint32 WellCurrentVersion() const { return FWell_CurrentVersion; }
     // The choice of the source of a well design; the dialog by default.
     // Source: the loaded object of another database or project.
     static inline std::function<bool(QuarvoPtr<TYClass_QuarvoEditObject>& Source,
@@ -399,6 +423,22 @@ private:
     void PostWellPage();
     // The mask's record of the well general data names the version shown.
     void WellVersionOfRecord(const TYClass_Record* Record);
+    // The mask shows the titles of a well with versions.
+    bool WellTitleVersionsShown() const;
+    // Before and after a command that adds or removes a well version.
+    void PostWellTitles();
+    void ShowWellTitleVersion();
+    // Runs a record command; control states and captions follow also when it raises.
+    void RunRecordCommand(const std::function<void()>& Command);
+    // Tag 123 by the mask kind (Action_DuplicateRecord).
+    void DuplicateRecord();
+    // A page's input mask: the one chosen by tag 117 for the type while the
+    // registration still offers it for the table, else the registration's choice.
+    TYClass_Mask* LoadPageMask(const QString& Descriptor, TQuarvoMaskType Type,
+                               TMaskSelectionOptions Options);
+    // Where a dialog of a tool button opens: the button's lower right corner
+    // (the window's centre while the button is not shown).
+    QPoint ButtonBottomRight(qint32 Tag) const;
     void SetControlVisibility();
     void SetButtonHints();
     void RestoreEditorButton();
@@ -429,6 +469,7 @@ private:
     // While the default general data are entered: the object holding them.
     QuarvoPtr<TYClass_QuarvoEditObject> FDefaultQuarvoObject;
     TYClass_Mask* FSummaryGenDataMask = nullptr;  // owned by the input-mask registration
+    std::map<int, QString> FChosenMasks;          // by mask type, the masks chosen by tag 117
     TValidYOMClass FValidYOMClass = validgc_NoValidClass;
     bool FInSetPreviewRecord = false;
     bool FInSetEditRecord = false;

@@ -63,6 +63,9 @@ bool BasCommandBuilt(qint32 Tag)
     case 190:
     case 181:
     case 135:
+    case 117:
+    case 188:
+    case 191:
     case 141:
     case 171:
     case 172:
@@ -270,33 +273,13 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
         break;
     case 103: Action_EditSave(); break;
     case 104: Action_EditCancel(); break;
-    case 120:
-    case 121:
-    case 141:
-    case 142: {
-        const TEditorNavigation to = Tag == 120   ? engd_GotoPrev
-                                     : Tag == 121 ? engd_GotoNext
-                                     : Tag == 141 ? engd_GotoFirst
-                                                  : engd_GotoLast;
-        if (FMaskEditor)
-            FMaskEditor->Navigate(to);
-        else if (TQuarvoCxGrid* grid = CurrentGrid())
-            grid->Navigate(to);
-        break;
-    }
-    case 122:
-        if (FMaskEditor)
-            FMaskEditor->InsertRecord();
-        else if (TQuarvoCxGrid* grid = CurrentGrid())
-            grid->InsertRecord();
-        break;
+    case 120: Action_Navigate(engd_GotoPrev); break;
+    case 121: Action_Navigate(engd_GotoNext); break;
+    case 141: Action_Navigate(engd_GotoFirst); break;
+    case 142: Action_Navigate(engd_GotoLast); break;
+    case 122: Action_InsertRecord(); break;
     case 123: Action_DuplicateRecord(); break;
-    case 124:
-        if (FMaskEditor)
-            FMaskEditor->DeleteRecord();
-        else if (TQuarvoCxGrid* grid = CurrentGrid())
-            grid->DeleteRecord();
-        break;
+    case 124: Action_DeleteRecord(); break;
     case 107: Action_ClipboardCommand(clpcm_Cut); break;
     case 108: Action_ClipboardCommand(clpcm_Copy); break;
     case 110: Action_ClipboardCommand(clpcm_Paste); break;
@@ -327,6 +310,9 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 101: Action_ShowLayout(); break;
     case 128: Action_PreviewSEP3(); break;
     case 144: Action_ShowShortCuts(); break;
+    case 117: Action_SelectInputMask(); break;
+    case 188: Action_JumpToObject(); break;
+    case 191: Action_CreateObjectGroup(-1, QString()); break;
     case 187: Action_InputLanguage(); break;
     case 193: Action_CoordCalculator(); break;
     case 126:

@@ -15,10 +15,12 @@
 #include "gis/QuarvoCoordSystems.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
+#include "model/objecttypes/TYClass_Mask.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
 #include "ui/editors/object/DLG_CoordCalculator.h"
+#include "ui/editors/object/Dlg_Baseedit_CreateGroup.h"
 #include "ui/editors/object/FRM_DLG_Language.h"
 #include "ui/editors/object/QuarvoGeometryEditorPanel.h"
 #include "ui/editors/object/SynLayerEdit.h"
@@ -26,6 +28,9 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TYOMDB_Object.h"
+#include "ui/main/TYOMDB_ObjectQuery.h"
+#include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/TYOM_Elementar.h"
 
 #include <QAction>
@@ -178,20 +183,155 @@ void TBAS_EDITOR::Action_InputLanguage()
     TYClass_ObjectType* type = defs ? defs->FindObjectType(ObjectTypeDescriptor()) : nullptr;
     const QString category = type ? type->CurrentInputCategory : QString();
     const qint32 preview = CurrentDataPreviewLanguage();
-    // The dialog opens at the lower right corner of its button.
-    QPoint at = mapToGlobal(rect().center());
-    if (const QAction* a = Action(187))
-        for (QToolBar* bar : findChildren<QToolBar*>())
-            if (QWidget* button = bar->widgetForAction(const_cast<QAction*>(a));
-                button && button->isVisible())
-                at = button->mapToGlobal(button->rect().bottomRight());
-    if (!SelectInputLanguage(at, true, ObjectTypeDescriptor())) return;
+    if (!SelectInputLanguage(ButtonBottomRight(187), true, ObjectTypeDescriptor())) return;
     if ((type && type->CurrentInputCategory != category) || preview != CurrentDataPreviewLanguage()) {
         RebuildEditors();
         return;
     }
     LanguageChanged();
     SpellCheckChanged();
+}
+
+QPoint TBAS_EDITOR::ButtonBottomRight(qint32 Tag) const
+{
+    QPoint at = mapToGlobal(rect().center());
+    if (const QAction* a = Action(Tag))
+        for (QToolBar* bar : findChildren<QToolBar*>())
+            if (QWidget* button = bar->widgetForAction(const_cast<QAction*>(a));
+                button && button->isVisible())
+                at = button->mapToGlobal(button->rect().bottomRight());
+    return at;
+}
+
+TYClass_Mask* TBAS_EDITOR::LoadPageMask(const QString& Descriptor, TQuarvoMaskType Type,
+                                        TMaskSelectionOptions Options)
+{
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    if (!masks) return nullptr;
+    // An object created just now starts on the primary mask, whatever was chosen.
+    const auto chosen = FChosenMasks.find(int(Type));
+    if (chosen != FChosenMasks.end() && !(Options & MaskSelection(mslop_AutoSelectPrimaryMask))) {
+        QString name, code;
+        if (masks->OnGetInputCategory) masks->OnGetInputCategory(name, code);
+        if (masks->SelectableMasks(Descriptor, Type, code).contains(chosen->second, Qt::CaseInsensitive))
+            if (TYClass_Mask* mask = masks->LoadQuarvoMask(chosen->second)) {
+                TYClass_InputMaskRegistration::LastUsedMasks[size_t(Type)] = chosen->second;
+                return mask;
+            }
+    }
+    return masks->LoadQuarvoEditMask(Descriptor, Type, Options);
+}
+
+void TBAS_EDITOR::Action_SelectInputMask()
+{
+    if (IsBusy()) return;
+    if (FDefaultQuarvoObject) EndDefaultGeneralData();
+    if (!CheckInputValid()) return;
+    YOMEvent_PostDataEdit();
+    TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
+    if (!masks) return;
+    // The record to come back to on the layer page.
+    const int position = FMaskEditor        ? FMaskEditor->CurrentRecordIndex()
+                         : FLayerTextEditor ? FLayerTextEditor->CurrentMainLayer() - 1
+                                            : -1;
+    QString descriptor;
+    TQuarvoMaskType type = ymaskt_GeneralData;
+    switch (FCurrentEditorType) {
+    case GenDataGrid_Editor:
+    case ::GenData_Editor: descriptor = ObjectTypeDescriptor(); break;
+    case Layer_Editor:
+        if (!FQuarvoObject) return;
+        if (LayerVersionsShown()) {
+            descriptor = FQuarvoObject->CATTABS_GetMasterTableDescriptor(CatT_LayerDescription);
+            type = ymaskt_GeneralDataLayerData;
+        } else {
+            descriptor = TYClass_InputMaskRegistration::LastUsedLayerTable;
+            type = FLayers_CurrentLayerID == -1 ? ymaskt_LayerData : ymaskt_SubLayerData;
+        }
+        break;
+    case Well_Editor:
+        if (!FQuarvoObject) return;
+        // The table whose masks the page loads (with well versions the version table's).
+        if (FWell_DetailEditorType == 8) {
+            descriptor = FQuarvoObject->WELL_GetFILTabDesc();
+            type = ymaskt_FilterData;
+        } else {
+            descriptor = FQuarvoObject->WELL_GetStmTabDesc();
+            type = ymaskt_GeneralDataWellDesign;
+        }
+        break;
+    case Pumpingtest_Editor:
+        if (!FQuarvoObject) return;
+        descriptor = FQuarvoObject->CATTABS_GetMasterTableDescriptor(CatT_Pumpingtest);
+        type = ymaskt_GeneralDataPumpTest;
+        break;
+    default: return;
+    }
+    if (descriptor.isEmpty()) return;
+    const QString before = TYClass_InputMaskRegistration::LastUsedMasks[size_t(type)];
+    TYClass_Mask* mask = masks->LoadQuarvoEditMask(descriptor, type, MaskSelection(mslop_ShowDialog));
+    if (!mask) return;
+    const bool changed = mask->Descriptor().compare(before, Qt::CaseInsensitive) != 0;
+    FChosenMasks[int(type)] = mask->Descriptor();
+    switch (FCurrentEditorType) {
+    case GenDataGrid_Editor:
+    case ::GenData_Editor:
+        if (!changed) return;
+        // The overview's columns are the mask's: its grid is made anew.
+        FSummaryGenDataMask = mask;
+        if (FCurrentEditorType == GenDataGrid_Editor) FreeGenDataGrid();
+        RebuildEditors();
+        break;
+    case Layer_Editor:
+        if (!changed && !FLayerTextEditor) return;
+        ReleaseEditors();
+        FLayers_TextEdit = false;
+        ShowObjectData();
+        if (FMaskEditor && position >= 0 && FMaskEditor->RecordCount() > 0) {
+            FMaskEditor->SetCurrentRecordIndex(std::min(position, FMaskEditor->RecordCount() - 1));
+            FMaskEditor->ShowData(isActiveWindow() && FInEditMode);
+        }
+        break;
+    default: RebuildEditors(); break;
+    }
+}
+
+void TBAS_EDITOR::Action_JumpToObject()
+{
+    if (IsBusy() || !CheckInputValid()) return;
+    auto* query = dynamic_cast<TYOMDB_ObjectQuery*>(FCurrentYOMClass.Get());
+    const TYClass_QuarvoEditObject* object = FocusedOverviewObject();
+    if (!query || !object) return;
+    query->TreeViewUI_ExpandNode(false);
+    if (TYOMDB_Object* node = query->GetLocationNode(object->ProjectID(), object->ObjectID()))
+        node->TreeViewUI_SelectNode();
+}
+
+void TBAS_EDITOR::Action_CreateObjectGroup(int GroupIndex, const QString& GroupName)
+{
+    if (IsBusy() || !FGenDataGrid || !CheckInputValid()) return;
+    auto* query = dynamic_cast<TYOMDB_ObjectQuery*>(FCurrentYOMClass.Get());
+    if (!query) return;
+    // The group goes below the objects node the query lies under.
+    TYOMDB_Objects* objects = nullptr;
+    for (TY_Quarvo* up = query->ParentQuarvo; up && !objects; up = up->ParentQuarvo)
+        objects = dynamic_cast<TYOMDB_Objects*>(up);
+    if (!objects) return;
+    TQuarvoCxTableView* view = FGenDataGrid->QuarvoRootLevelView();
+    if (!view) return;
+    QList<TYClass_Record*> records;
+    QString name = GroupName;
+    if (GroupIndex == -1) {
+        view->GetFilteredRecords(records);
+        name = view->ActiveFilterCaption();
+    } else {
+        view->GetGroupRecords(GroupIndex, records);
+    }
+    const QPoint at = ButtonBottomRight(191);
+    if (ObjectGroupDialog)
+        ObjectGroupDialog(objects, records, name, at);
+    else
+        CreateObjectGroupDlg(objects, records, name, at);
 }
 
 bool TBAS_EDITOR::ObjectCoordinateSystemKnown() const

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -218,6 +219,85 @@ protected:
         });
     }
 };
+
+TEST_F(ObjectEditorObjectCommands, AnotherInputMaskIsChosenKeptForItsPagesAndCancelChangesNothing)
+{
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("1.00")}, {"SOIL", QStringLiteral("clay")}});
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("3.00")}, {"SOIL", QStringLiteral("sand")}});
+    TBAS_EDITOR& e = *Open();
+    ASSERT_NE(Control(e, "XCOORD"), nullptr);
+    // Second masks of the general data and the layers, registered after the
+    // page was built (two masks would ask at every page built so far).
+    auto shortMask = [&](const char* Descriptor, const QString& Owner, TQuarvoMaskType Type,
+                         std::initializer_list<const char*> Fields) {
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Short"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Short"));
+        int top = 10;
+        for (const char* field : Fields) {
+            AddEdit(page, field, field == QByteArray("DEPTH") ? VRealV : VNoV, top);
+            top += 30;
+        }
+        Register(*mask, QString::fromLatin1(Descriptor), Owner, Type);
+    };
+    shortMask("DEMOGEN2", QStringLiteral("DEMO"), ymaskt_GeneralData, {"LONGNAME", "NOTE"});
+    QStringList offered;
+    QString choice;
+    int asked = 0;
+    Masks->OnSelectInputMask = [&](const QStringList& Lines, TQuarvoMaskType,
+                                   const QString&) -> TYClass_Mask* {
+        ++asked;
+        offered = Lines;
+        return choice.isEmpty() ? nullptr : Masks->LoadQuarvoMask(choice);
+    };
+    e.SetControlStatus();
+    ASSERT_TRUE(e.Action(117)->isEnabled());
+
+    // Cancelled: the page stays as it was.
+    QPointer<TQuarvoMaskEditor> shown = e.MaskEditor();
+    Click(e, 117);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("Mask DEMOGEN [DEMOGEN]"),
+                                    QStringLiteral("Mask DEMOGEN2 [DEMOGEN2]")}));
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(e.MaskEditor(), shown.data());
+
+    // Chosen: the page is built on it, and stays so when it is built again.
+    choice = QStringLiteral("DEMOGEN2");
+    Click(e, 117);
+    EXPECT_EQ(Control(e, "XCOORD"), nullptr);
+    EXPECT_NE(Control(e, "NOTE"), nullptr);
+    EXPECT_EQ(TYClass_InputMaskRegistration::LastUsedMasks[ymaskt_GeneralData], QStringLiteral("DEMOGEN2"));
+    e.Editor_SetExternal(Layer_Editor);
+    e.Editor_SetExternal(::GenData_Editor);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Control(e, "XCOORD"), nullptr);
+    EXPECT_NE(Control(e, "NOTE"), nullptr);
+    // The same mask again builds nothing anew.
+    shown = e.MaskEditor();
+    Click(e, 117);
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(e.MaskEditor(), shown.data());
+
+    // The layers: the mask of the layer table, back on the layer shown.
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 121);
+    ASSERT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    ASSERT_NE(Control(e, "AVAL"), nullptr);
+    shortMask("DEMOLAYM2", QStringLiteral("DEMOLAY"), ymaskt_LayerData, {"DEPTH", "SOIL"});
+    choice = QStringLiteral("DEMOLAYM2");
+    Click(e, 117);
+    EXPECT_EQ(asked, 4) << "the page built on the choice asks nothing more";
+    EXPECT_TRUE(offered.contains(QStringLiteral("Mask DEMOLAYM2 [DEMOLAYM2]")));
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(Control(e, "AVAL"), nullptr);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("sand"));
+}
 
 TEST_F(ObjectEditorObjectCommands, LayoutStartsTheGraphicEditorOrSwitchesToTheOpenOne)
 {

@@ -149,8 +149,7 @@ bool TBAS_EDITOR::PrepareQueryNode(TYOM_Elementar& Node, TYClass_Database& Datab
         return refuse(GetResStringFmt(1440, {name}));
     }
     TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
-    FSummaryGenDataMask =
-        masks ? masks->LoadQuarvoEditMask(type, ymaskt_GeneralData, TMaskSelectionOptions()) : nullptr;
+    FSummaryGenDataMask = masks ? LoadPageMask(type, ymaskt_GeneralData, TMaskSelectionOptions()) : nullptr;
     if (!FSummaryGenDataMask) return refuse(GetResString(2679));
     FCurrentYOMClass = &Node;
     FDatabase = &Database;
@@ -450,6 +449,9 @@ void TBAS_EDITOR::ConnectGenDataGrid(TQuarvoCxGrid& Grid)
     };
     Grid.Events.YGrid_OnDeleteRecords = [this](auto, auto) { return OverviewDeleteRecords(); };
     Grid.Events.YGrid_OnAfterDeleteRecord = [this](auto, auto) { OverviewAfterDelete(); };
+    Grid.Events.YGrid_OnGroupRowCreateObjectGroup = [this](auto, int GroupIndex, const QString& Caption) {
+        Action_CreateObjectGroup(GroupIndex, Caption);
+    };
 }
 
 void TBAS_EDITOR::OverviewFieldChanged(TYClass_Table& Table, TYClass_Record& Record, int FieldIndex,

@@ -20,6 +20,7 @@
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
+#include "ui/editors/object/Dlg_Baseedit_CreateGroup.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/TYOMDB_Databases.h"
@@ -28,6 +29,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
@@ -76,6 +79,7 @@ protected:
     void TearDown() override
     {
         TBAS_EDITOR::SetLocationDeleteHook({});
+        TBAS_EDITOR::ObjectGroupDialog = nullptr;
         ObjectEditor::TearDown();
     }
     // The window on the query node as method 44 opens it, with method 45's
@@ -379,6 +383,127 @@ TEST_F(ObjectEditorOverview, ANewRowOfAGroupIsStoredInTheGroup)
         found = item->Obj_Data()->QueryResult()->Objects()->FindLocationObject(PrjID, made) != nullptr;
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(ObjectEditorOverview, TheJumpSelectsTheFocusedRowsObjectInTheTree)
+{
+    Editor = OpenQuery(true);
+    TBAS_EDITOR& e = *Editor;
+    e.GenDataGrid()->SetFocusedQuarvoRecordIndex(1);
+    e.SetControlStatus();
+    ASSERT_TRUE(e.Action(188)->isEnabled());
+    Click(e, 188);
+    TYOMDB_Object* second = Query->GetLocationNode(PrjID, Demo2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->TreeViewUI_NodeIsSelected());
+    EXPECT_FALSE(Query->GetLocationNode(PrjID, LocID)->TreeViewUI_NodeIsSelected());
+    // Another row, another node.
+    e.GenDataGrid()->SetFocusedQuarvoRecordIndex(2);
+    Click(e, 188);
+    EXPECT_TRUE(Query->GetLocationNode(PrjID, Demo3)->TreeViewUI_NodeIsSelected());
+}
+
+TEST_F(ObjectEditorOverview, AnObjectGroupHoldsExactlyTheFilteredRowsOrTheRowsOfAGroupRow)
+{
+    for (auto [id, note] : {std::pair{LocID, "north"}, std::pair{Demo2, "south"}, std::pair{Demo3, "north"}})
+        TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_ReplaceObjectGeneralData(
+            Database(), PrjID, id, {QStringLiteral("NOTE=") + QString::fromLatin1(note)});
+    Editor = OpenQuery(true);
+    TBAS_EDITOR& e = *Editor;
+    TYOMDB_Objects* folder = Project->GetLocationsNode();
+    ASSERT_NE(folder, nullptr);
+    // The dialog as the user fills it: the proposed name kept unless empty.
+    QString proposed;
+    TYOM_Elementar* under = nullptr;
+    TBAS_EDITOR::ObjectGroupDialog = [&](TYOM_Elementar* Objects, const QList<TYClass_Record*>& Records,
+                                         const QString& Name, QPoint) {
+        proposed = Name;
+        under = Objects;
+        TDlgBaseEdit_CreateGroup dialog(nullptr, Objects, Records,
+                                        Name.isEmpty() ? QStringLiteral("Everything") : Name);
+        dialog.ButtonOKClick();
+        return dialog.result() == QDialog::Accepted;
+    };
+    auto members = [&](const QString& Name) {
+        QList<qint32> ids;
+        for (int i = 0; i < folder->Count(); ++i)
+            if (auto* q = dynamic_cast<TYOMDB_ObjectQuery*>(folder->AtQuarvo(i));
+                q && q->GetUserClassName() == Name && q->GetObjectQuery()) {
+                const TYClass_YQResultObjects* objects = q->GetObjectQuery()->QueryResult()->Objects();
+                for (qint32 id : {LocID, Demo2, Demo3})
+                    if (objects->FindLocationIndex(PrjID, id) >= 0) ids << id;
+                EXPECT_EQ(objects->ObjectCount(), ids.size()) << Name.toStdString();
+            }
+        return ids;
+    };
+
+    // Without a filter: every row, and no name proposed.
+    Click(e, 191);
+    EXPECT_EQ(under, folder);
+    EXPECT_EQ(proposed, QString());
+    EXPECT_EQ(members(QStringLiteral("Everything")), (QList<qint32>{LocID, Demo2, Demo3}));
+    // Its nodes carry the objects' names.
+    for (int i = 0; i < folder->Count(); ++i)
+        if (auto* q = dynamic_cast<TYOMDB_ObjectQuery*>(folder->AtQuarvo(i));
+            q && q->GetUserClassName() == QLatin1String("Everything")) {
+            q->TreeViewUI_ExpandNode(false);
+            QStringList names = Captions(*q);
+            names.sort();
+            EXPECT_EQ(names, (QStringList{QStringLiteral("Demo 1"), QStringLiteral("Demo 2"),
+                                          QStringLiteral("Demo 3")}));
+        }
+
+    // The filtered rows, named after the filter.
+    TQuarvoCxTableView* view = e.GenDataGrid()->QuarvoRootLevelView();
+    view->SetFilter(QStringLiteral("NOTE"), {QStringLiteral("north")});
+    ASSERT_TRUE(view->State_HasActiveFilter());
+    Click(e, 191);
+    EXPECT_EQ(proposed, view->ActiveFilterCaption());
+    ASSERT_FALSE(proposed.isEmpty());
+    EXPECT_EQ(members(proposed), (QList<qint32>{LocID, Demo3}));
+
+    // A group row of the grid: the rows of that group under its caption.
+    view->ClearFilter();
+    const int note = view->ColumnOfField(view->QuarvoTable()->FindFieldIndex(QStringLiteral("NOTE")));
+    ASSERT_GE(note, 0);
+    view->SetGroupColumn(note);
+    int southRow = -1;
+    for (int row = 0; row < view->TableView()->model()->rowCount(); ++row)
+        if (view->TableView()->model()->index(row, 0).data().toString().contains(QStringLiteral("south")))
+            southRow = row;
+    ASSERT_GE(southRow, 0);
+    QMenu* menu = e.GenDataGrid()->PrepareGroupRowMenu(view, southRow);
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction*>(QStringLiteral("QuarvoMenuCreateObjectGroup"))->trigger();
+    EXPECT_TRUE(proposed.contains(QStringLiteral("south"))) << proposed.toStdString();
+    EXPECT_EQ(members(proposed), QList<qint32>{Demo2});
+}
+
+TEST_F(ObjectEditorOverview, AnotherGeneralDataMaskGivesTheGridItsColumns)
+{
+    Editor = OpenQuery(true);
+    TBAS_EDITOR& e = *Editor;
+    auto columns = [&] {
+        QStringList names;
+        e.GenDataGrid()->QuarvoRootLevelView()->GetGridFieldNames(names);
+        return names;
+    };
+    ASSERT_TRUE(columns().contains(QStringLiteral("XCOORD")));
+    QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Short"));
+    auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+    page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Short"));
+    AddEdit(page, "LONGNAME", VNoV, 10);
+    AddEdit(page, "NOTE", VNoV, 40);
+    Register(*mask, QStringLiteral("DEMOGEN2"), QStringLiteral("DEMO"), ymaskt_GeneralData);
+    Masks->OnSelectInputMask = [&](const QStringList&, TQuarvoMaskType, const QString&) {
+        return Masks->LoadQuarvoMask(QStringLiteral("DEMOGEN2"));
+    };
+    e.SetControlStatus();
+    ASSERT_TRUE(e.Action(117)->isEnabled());
+    Click(e, 117);
+    ASSERT_NE(e.GenDataGrid(), nullptr);
+    EXPECT_EQ(columns(), (QStringList{QStringLiteral("LONGNAME"), QStringLiteral("NOTE")}));
+    EXPECT_EQ(Column(e, "LONGNAME").size(), 3) << "the rows stay";
 }
 
 TEST_F(ObjectEditorOverview, TheMELTOFieldsAreCheckedAsTheyChangeOnlyInItsDatabases)

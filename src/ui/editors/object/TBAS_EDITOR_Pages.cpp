@@ -381,8 +381,7 @@ void TBAS_EDITOR::ShowGeneralDataPage()
     const bool justCreated = node && node->JustCreatedLoc;
     TMaskSelectionOptions options = MaskSelection(mslop_AllowDialog);
     if (justCreated) options |= MaskSelection(mslop_AutoSelectPrimaryMask);
-    FSummaryGenDataMask =
-        masks ? masks->LoadQuarvoEditMask(ObjectTypeDescriptor(), ymaskt_GeneralData, options) : nullptr;
+    FSummaryGenDataMask = masks ? LoadPageMask(ObjectTypeDescriptor(), ymaskt_GeneralData, options) : nullptr;
     // Without a mask the page stays empty.
     if (!FSummaryGenDataMask) return;
     // While the default general data are entered the mask edits their object.
@@ -423,10 +422,9 @@ void TBAS_EDITOR::ShowLayerPage()
     if (LayerVersionsShown()) {
         // The title data of the versions, one record each.
         const QString titles = FQuarvoObject->TABLES_FindDataStructureDesc(18);
-        TYClass_Mask* mask = masks && !titles.isEmpty()
-                                 ? masks->LoadQuarvoEditMask(titles, ymaskt_GeneralDataLayerData,
-                                                             MaskSelection(mslop_AllowDialog))
-                                 : nullptr;
+        TYClass_Mask* mask = masks && !titles.isEmpty() ? LoadPageMask(titles, ymaskt_GeneralDataLayerData,
+                                                                       MaskSelection(mslop_AllowDialog))
+                                                        : nullptr;
         if (!mask) return;
         ShowMaskEditor(MSKEdLayerGeneralData, titles, mask);
         FMaskEditor->SetCurrentRecordIndex(std::max(0, versionRecord));
@@ -456,11 +454,10 @@ void TBAS_EDITOR::ShowLayerPage()
         return;
     }
     if (kind != 1) return;
-    TYClass_Mask* mask = masks ? masks->LoadQuarvoEditMask(table,
-                                                           FLayers_CurrentLayerID == -1 ? ymaskt_LayerData
-                                                                                        : ymaskt_SubLayerData,
-                                                           MaskSelection(mslop_AllowDialog))
-                               : nullptr;
+    TYClass_Mask* mask =
+        masks ? LoadPageMask(table, FLayers_CurrentLayerID == -1 ? ymaskt_LayerData : ymaskt_SubLayerData,
+                             MaskSelection(mslop_AllowDialog))
+              : nullptr;
     if (!mask) return;
     ShowMaskEditor(MSKEdLayers, descriptor, mask);
     FMaskEditor->ActLayerID = FLayers_CurrentLayerID;
@@ -477,9 +474,9 @@ void TBAS_EDITOR::ShowPumpingTestPage()
     if (!steps) return;
     if (QAction* title = Action(173); !title || title->isChecked()) {
         TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
-        TYClass_Mask* mask = masks ? masks->LoadQuarvoEditMask(descriptor, ymaskt_GeneralDataPumpTest,
-                                                               MaskSelection(mslop_AllowDialog))
-                                   : nullptr;
+        TYClass_Mask* mask =
+            masks ? LoadPageMask(descriptor, ymaskt_GeneralDataPumpTest, MaskSelection(mslop_AllowDialog))
+                  : nullptr;
         // Without a mask the page stays empty.
         if (!mask) return;
         ShowMaskEditor(MSKEdPumpingtest, descriptor, mask);

@@ -54,16 +54,74 @@ void TBAS_EDITOR::Action_ClipboardCommand(TClipBoardCommand Command)
     if (FObjectGrid) FObjectGrid->DoClipCmd(Command);
 }
 
-namespace {
+void TBAS_EDITOR::RunRecordCommand(const std::function<void()>& Command)
+{
+    try {
+        Command();
+    } catch (...) {
+        SetControlStatus();
+        RefreshTexts();
+        throw;
+    }
+    SetControlStatus();
+    RefreshTexts();
+}
 
-// The version number a title record of a versioned table carries.
-constexpr int kRecordVersionSlot = 4711;
+void TBAS_EDITOR::Action_Navigate(TEditorNavigation Navigation)
+{
+    if (IsBusy()) return;
+    RunRecordCommand([&] {
+        if (FMaskEditor) {
+            FMaskEditor->Navigate(Navigation);
+            // The well titles hold their versions side by side: moving shows another.
+            if (FCurrentEditorType == Well_Editor) WellVersionOfRecord(FMaskEditor->CurrentRecord());
+        } else if (TQuarvoCxGrid* grid = CurrentGrid()) {
+            grid->Navigate(Navigation);
+        }
+    });
+}
 
-}  // namespace
+void TBAS_EDITOR::Action_InsertRecord()
+{
+    if (IsBusy()) return;
+    RunRecordCommand([&] {
+        if (FMaskEditor) {
+            const bool versions = WellTitleVersionsShown();
+            if (versions) PostWellTitles();
+            FMaskEditor->InsertRecord();
+            if (versions) ShowWellTitleVersion();
+        } else if (TQuarvoCxGrid* grid = CurrentGrid()) {
+            grid->InsertRecord();
+        }
+    });
+}
+
+void TBAS_EDITOR::Action_DeleteRecord()
+{
+    if (IsBusy()) return;
+    RunRecordCommand([&] {
+        if (FMaskEditor) {
+            const bool versions = WellTitleVersionsShown();
+            // The first well version is never deleted (the object would make
+            // a version 0 in its place).
+            if (versions && FMaskEditor->CurrentRecordIndex() <= 0) return;
+            if (versions) PostWellTitles();
+            FMaskEditor->DeleteRecord();
+            if (versions) ShowWellTitleVersion();
+        } else if (TQuarvoCxGrid* grid = CurrentGrid()) {
+            grid->DeleteRecord();
+        }
+    });
+}
 
 void TBAS_EDITOR::Action_DuplicateRecord()
 {
     if (IsBusy()) return;
+    RunRecordCommand([&] { DuplicateRecord(); });
+}
+
+void TBAS_EDITOR::DuplicateRecord()
+{
     if (HasInputErrors()) {
         ShowInputErrors();
         return;
@@ -116,11 +174,17 @@ void TBAS_EDITOR::Action_DuplicateRecord()
                 caption, mtInformation);
         break;
     }
-    case MSKEdWellGeneralData:
-        if (FMaskEditor->DuplicateRecord(-1))
-            if (const TYClass_Record* record = FMaskEditor->CurrentRecord())
-                FWell_CurrentVersion = record->GetValueInt(kRecordVersionSlot);
+    case MSKEdWellGeneralData: {
+        const bool versions = WellTitleVersionsShown();
+        if (versions) PostWellTitles();
+        if (FMaskEditor->DuplicateRecord(-1)) {
+            if (versions)
+                ShowWellTitleVersion();
+            else
+                WellVersionOfRecord(FMaskEditor->CurrentRecord());
+        }
         break;
+    }
     default: FMaskEditor->DuplicateRecord(-1); break;
     }
 }

@@ -97,15 +97,17 @@ void TBAS_EDITOR::ShowWellPage()
     if (FWell_DetailEditorType == 3 || FWell_DetailEditorType == 8) {
         const QString maskTable = FWell_DetailEditorType == 3 ? FQuarvoObject->WELL_GetStmTabDesc()
                                                               : FQuarvoObject->WELL_GetFILTabDesc();
-        mask = masks && !maskTable.isEmpty()
-                   ? masks->LoadQuarvoEditMask(maskTable,
-                                               FWell_DetailEditorType == 3 ? ymaskt_GeneralDataWellDesign
-                                                                           : ymaskt_FilterData,
-                                               MaskSelection(mslop_AllowDialog))
-                   : nullptr;
+        mask =
+            masks && !maskTable.isEmpty()
+                ? LoadPageMask(maskTable,
+                               FWell_DetailEditorType == 3 ? ymaskt_GeneralDataWellDesign : ymaskt_FilterData,
+                               MaskSelection(mslop_AllowDialog))
+                : nullptr;
         if (!mask) return;
-        descriptor = maskTable;
     }
+    // With well versions the mask of the version tables shows the working
+    // table: its records carry their version and are what is posted back.
+    descriptor = table->TableDescriptor();
     ShowWellDetailButton(FWell_DetailEditorType);
     // The filter details follow a focused piezometer (UpdatePiezometerState).
     if (FWell_DetailEditorType != 8)
@@ -126,10 +128,9 @@ void TBAS_EDITOR::ShowWellPage()
             if (auto* point = dynamic_cast<TYOMDB_MesPoint*>(FCurrentYOMClass.Get()))
                 FWell_PiezometerINVID = point->INV_ID();
         int index = 0;
-        if (TYClass_Table* filters = FQuarvoObject->TABLES_FindTable(descriptor);
-            filters && !FWell_PiezometerINVID.isEmpty())
-            index = std::max(0, filters->TableData()->FindRecordIndexByFieldValue(
-                                    filters->FindFieldIndex(QStringLiteral("INVID")), FWell_PiezometerINVID));
+        if (!FWell_PiezometerINVID.isEmpty())
+            index = std::max(0, table->TableData()->FindRecordIndexByFieldValue(
+                                    table->FindFieldIndex(QStringLiteral("INVID")), FWell_PiezometerINVID));
         FMaskEditor->SetCurrentRecordIndex(index);
         FMaskEditor->ShowData(isActiveWindow() && FInEditMode);
         return;
@@ -247,6 +248,35 @@ void TBAS_EDITOR::WellVersionOfRecord(const TYClass_Record* Record)
     bool ok = false;
     const qint32 version = Record->GetValue(kWellVersionSlot).toInt(&ok);
     if (ok) FWell_CurrentVersion = version;
+}
+
+bool TBAS_EDITOR::WellTitleVersionsShown() const
+{
+    return FMaskEditor && FMaskEditor->EdType() == MSKEdWellGeneralData && FQuarvoObject &&
+           FQuarvoObject->WELL_HasVersions();
+}
+
+void TBAS_EDITOR::PostWellTitles()
+{
+    if (!WellTitleVersionsShown()) return;
+    // A command that adds or removes a version works on the version tables,
+    // which must hold what was typed into the titles first.
+    if (FInEditMode) FMaskEditor->PostDataEdit();
+    PostWellPage();
+}
+
+void TBAS_EDITOR::ShowWellTitleVersion()
+{
+    if (!WellTitleVersionsShown()) return;
+    // The version tables changed: the working tables hold the titles anew,
+    // and the details of the version at the mask's position.
+    const qint32 version = FQuarvoObject->WELL_GetVersionByRecordCnt(FMaskEditor->CurrentRecordIndex());
+    if (version != -1) {
+        FQuarvoObject->WELL_LoadVersion(version);
+        FWell_LoadedVersion = version;
+    }
+    FMaskEditor->ShowData(isActiveWindow() && FInEditMode);
+    WellVersionOfRecord(FMaskEditor->CurrentRecord());
 }
 
 void TBAS_EDITOR::PostWellPage()

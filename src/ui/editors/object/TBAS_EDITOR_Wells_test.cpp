@@ -341,6 +341,113 @@ TEST_F(ObjectEditorWells, ADesignWithMeasuredPointsIsNeverReplaced)
     EXPECT_EQ(source, nullptr);
 }
 
+// The well type with versions of AddWellVersionTables.
+class ObjectEditorWellVersions : public ObjectEditor {
+protected:
+    void AdjustTypes() override { AddWellVersionTables(); }
+    TBAS_EDITOR& OpenTwoVersions()
+    {
+        StoreTwoWellVersions();
+        TBAS_EDITOR& e = *Open();
+        e.Editor_SetExternal(Well_Editor);
+        return e;
+    }
+    // The borehole of the version shown, as its grid shows it.
+    QString BoreholeShown(TBAS_EDITOR& E)
+    {
+        Click(E, 161);
+        const TYClass_Table* table =
+            E.ObjectGrid() ? E.ObjectGrid()->QuarvoRootLevelView()->QuarvoTable() : nullptr;
+        QStringList notes;
+        for (int i = 0; table && i < table->GetRecordCount(); ++i)
+            notes << table->GetRecord(i)->GetValue(table->FindFieldIndex(QStringLiteral("BLNOTE")));
+        Click(E, 160);
+        return notes.join(QLatin1Char(','));
+    }
+};
+
+TEST_F(ObjectEditorWellVersions, NavigatingTheTitleDataShowsThatVersionsDetails)
+{
+    TBAS_EDITOR& e = OpenTwoVersions();
+    ASSERT_TRUE(e.QuarvoObject()->WELL_HasVersions());
+    EXPECT_EQ(e.WellDetailEditorType(), 3);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    EXPECT_EQ(e.WellCurrentVersion(), 1);
+    EXPECT_EQ(Text(e, "INTVNAME"), QStringLiteral("First"));
+    EXPECT_EQ(BoreholeShown(e), QStringLiteral("clay"));
+
+    // Next, last, previous and first, each by its button.
+    const struct {
+        qint32 Tag;
+        qint32 Version;
+        const char* Name;
+        const char* Borehole;
+    } moves[] = {{121, 2, "Second", "sand"},
+                 {141, 1, "First", "clay"},
+                 {142, 2, "Second", "sand"},
+                 {120, 1, "First", "clay"}};
+    for (const auto& m : moves) {
+        Click(e, m.Tag);
+        EXPECT_EQ(e.WellCurrentVersion(), m.Version) << m.Tag;
+        EXPECT_EQ(Text(e, "INTVNAME"), QString::fromLatin1(m.Name)) << m.Tag;
+        EXPECT_EQ(BoreholeShown(e), QString::fromLatin1(m.Borehole)) << m.Tag;
+        EXPECT_EQ(Text(e, "INTVNAME"), QString::fromLatin1(m.Name)) << "back on the title of " << m.Tag;
+    }
+}
+
+TEST_F(ObjectEditorWellVersions, NewDuplicatedAndDeletedVersionsBecomeTheShownVersionAndAreStored)
+{
+    TBAS_EDITOR& e = OpenTwoVersions();
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    // A typed title goes with its version into the version table.
+    Type(e, "WELLNOTE", QStringLiteral("deep"));
+    // Insert: a third version, empty, shown with an empty borehole.
+    Click(e, 122);
+    EXPECT_EQ(e.WellCurrentVersion(), 3);
+    EXPECT_EQ(Text(e, "INTVNAME"), QString());
+    EXPECT_EQ(BoreholeShown(e), QString());
+    // Duplicate the second: a fourth version with the second's borehole.
+    Click(e, 120);
+    EXPECT_EQ(e.WellCurrentVersion(), 2);
+    Click(e, 123);
+    EXPECT_EQ(e.WellCurrentVersion(), 4);
+    EXPECT_EQ(Text(e, "INTVNAME"), QStringLiteral("Second"));
+    EXPECT_EQ(BoreholeShown(e), QStringLiteral("sand"));
+    // Delete the copy (answered Yes): the version before it is shown.
+    Script.Answers = {mrYes};
+    Click(e, 124);
+    EXPECT_EQ(e.WellCurrentVersion(), 3);
+    EXPECT_EQ(Text(e, "INTVNAME"), QString());
+    // The first version is never deleted, and nothing is asked for it.
+    Click(e, 141);
+    const int asked = int(Script.Shown.size());
+    Click(e, 124);
+    EXPECT_EQ(int(Script.Shown.size()), asked);
+    EXPECT_EQ(e.WellCurrentVersion(), 1);
+    EXPECT_EQ(Text(e, "WELLNOTE"), QStringLiteral("deep"));
+
+    Click(e, 103);
+    EXPECT_EQ(StoredValues(QStringLiteral("WVTITLE"), {"INTV", "INTVNAME", "WELLNOTE"}),
+              (QStringList{"1/First/deep", "2/Second/", "3//"}));
+    EXPECT_EQ(StoredRows(QStringLiteral("WVBL")), 2) << "the copy's borehole went with it";
+}
+
+TEST_F(ObjectEditorWellVersions, ACommandThatRaisesStillRefreshesTheControlStates)
+{
+    TBAS_EDITOR& e = OpenTwoVersions();
+    // The mask's next button is enabled on the first of two versions.
+    ASSERT_TRUE(e.Action(121)->isEnabled());
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    // The move to the last version ends in an error of a record handler.
+    e.MaskEditor()->OnFocusedRecordChanged = [](QObject*, TYClass_Table*, int, TYClass_Record*) {
+        throw EQuarvoError::CreateStr(QStringLiteral("handler failed"));
+    };
+    EXPECT_THROW(e.Action_Navigate(engd_GotoNext), EQuarvoError);
+    EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 1);
+    EXPECT_FALSE(e.Action(121)->isEnabled()) << "control states refreshed";
+}
+
 TEST_F(ObjectEditorWells, Screenshot)
 {
     if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "only in the screenshot run";

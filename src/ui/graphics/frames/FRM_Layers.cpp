@@ -7,6 +7,7 @@
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
@@ -62,15 +63,21 @@ int BuildPass(const TYClass_Layer& Layer)
     return 0;
 }
 
-}  // namespace LayersFrame
+// The images of the printer, screen and quick-setting columns (0, 1, 2 of
+// the layer columns' own images): the theme's icons of what they stand for.
+QIcon ColumnIcon(int Image)
+{
+    static const char* const names[3] = {"document-print", "monitor", "bookmarks"};
+    return Image >= 0 && Image < 3 ? QuarvoThemeIcon(QLatin1String(names[Image])) : QIcon();
+}
 
-using namespace LayersFrame;
+}  // namespace LayersFrame
 
 QUARVO_FRAME_IMPL(TYFRM_Layers)
 
 TYFRM_Layers::TYFRM_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
-    TQuarvoPanel* panel = CreateFramePanel(this, kWidth, kHeight);
+    TQuarvoPanel* panel = CreateFramePanel(this, LayersFrame::kWidth, LayersFrame::kHeight);
     auto button = [panel](const char* Name, int Left, int Glyph, quint32 Hint, std::function<void()> Click) {
         auto* b = new TQuarvoSpeedButton(panel);
         b->setObjectName(QLatin1String(Name));
@@ -84,12 +91,13 @@ TYFRM_Layers::TYFRM_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
     SB_Forward = button("SB_Forward", 128, 8, 1535, [this] { MoveLayer(true); });
     SB_Backward = button("SB_Backward", 156, 9, 1536, [this] { MoveLayer(false); });
     SB_Zoom = button("SB_Zoom", 194, 24, 4461, [this] { ZoomToLayer(); });
-    SB_Advanced = button("SB_Advanced", kWidth - 34, 195, 1433, [this] { SetAdvanced(!FIsAdvanced); });
+    SB_Advanced =
+        button("SB_Advanced", LayersFrame::kWidth - 34, 195, 1433, [this] { SetAdvanced(!FIsAdvanced); });
     SB_Advanced->setCheckable(true);
 
     PNTree = new TQuarvoPanel(panel);
     PNTree->setObjectName(QStringLiteral("PNTree"));
-    PNTree->setGeometry(0, 30, kWidth, 210);
+    PNTree->setGeometry(0, 30, LayersFrame::kWidth, 210);
     TreeLayers = new TQuarvoCxTreeList(PNTree);
     TreeLayers->setObjectName(QStringLiteral("TreeLayers"));
     TreeLayers->AlignMargins(PNTree, 6, 6, 35, 11);
@@ -98,22 +106,22 @@ TYFRM_Layers::TYFRM_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
     TreeLayers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeLayers->setColumnCount(5);
     TreeLayers->setHeaderLabels({GetResString(2051), QString(), QString(), QString(), GetResString(1408)});
-    TreeLayers->headerItem()->setToolTip(kColPrinter, GetResString(2615));
-    TreeLayers->headerItem()->setToolTip(kColScreen, GetResString(4136));
-    TreeLayers->headerItem()->setToolTip(kColQuick, GetResString(3623));
-    TreeLayers->headerItem()->setToolTip(kColObjects, GetResString(1408));
+    TreeLayers->headerItem()->setToolTip(LayersFrame::kColPrinter, GetResString(2615));
+    TreeLayers->headerItem()->setToolTip(LayersFrame::kColScreen, GetResString(4136));
+    TreeLayers->headerItem()->setToolTip(LayersFrame::kColQuick, GetResString(3623));
+    TreeLayers->headerItem()->setToolTip(LayersFrame::kColObjects, GetResString(1408));
     QHeaderView* header = TreeLayers->header();
-    header->setSectionResizeMode(kColName, QHeaderView::Stretch);
-    for (int c : {kColPrinter, kColScreen, kColQuick}) {
+    header->setSectionResizeMode(LayersFrame::kColName, QHeaderView::Stretch);
+    for (int c : {LayersFrame::kColPrinter, LayersFrame::kColScreen, LayersFrame::kColQuick}) {
         header->setSectionResizeMode(c, QHeaderView::Fixed);
         header->resizeSection(c, 25);
     }
-    header->setSectionResizeMode(kColObjects, QHeaderView::Fixed);
-    header->resizeSection(kColObjects, 33);
+    header->setSectionResizeMode(LayersFrame::kColObjects, QHeaderView::Fixed);
+    header->resizeSection(LayersFrame::kColObjects, 33);
     header->setStretchLastSection(false);
     connect(TreeLayers, &QTreeWidget::itemSelectionChanged, this, [this] { SetStatus(); });
     connect(TreeLayers, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* Node, int Column) {
-        if (Column == kColName) LayerCheckChanged(Node);
+        if (Column == LayersFrame::kColName) LayerCheckChanged(Node);
     });
     connect(TreeLayers, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* Node, int Column) { LayerDblClick(Node, Column); });
@@ -127,12 +135,12 @@ TYFRM_Layers::TYFRM_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
         LayersObject()->SetUseAllLayers(Checked);
         PropertyChange(273);
     });
-    LegendImage(panel, "IMLegendVisible", 6, 270, 17);
-    Label(panel, "LBLegendVisible", 26, 270, 300, GetResString(3105));
-    LegendImage(panel, "IMLegendActive", 6, 288, kImageActive);
-    Label(panel, "LBLegendActive", 26, 288, 300, GetResString(3106));
-    Label(panel, "LBLegendCountSample", 6, 306, 20, QStringLiteral("47"));
-    Label(panel, "LBLegendCount", 26, 306, 300, GetResString(3107));
+    LayersFrame::LegendImage(panel, "IMLegendVisible", 6, 270, 17);
+    LayersFrame::Label(panel, "LBLegendVisible", 26, 270, 300, GetResString(3105));
+    LayersFrame::LegendImage(panel, "IMLegendActive", 6, 288, LayersFrame::kImageActive);
+    LayersFrame::Label(panel, "LBLegendActive", 26, 288, 300, GetResString(3106));
+    LayersFrame::Label(panel, "LBLegendCountSample", 6, 306, 20, QStringLiteral("47"));
+    LayersFrame::Label(panel, "LBLegendCount", 26, 306, 300, GetResString(3107));
     SetAdvanced(false);
 }
 
@@ -167,14 +175,15 @@ void TYFRM_Layers::FillEdits()
 TYClass_Layer* TYFRM_Layers::NodeLayer(const QTreeWidgetItem* Node) const
 {
     TYClass_Layers* layers = Layers();
-    return Node && layers ? layers->ByNumber(Node->data(kColName, LayerNumberRole).toInt()) : nullptr;
+    return Node && layers ? layers->ByNumber(Node->data(LayersFrame::kColName, LayerNumberRole).toInt())
+                          : nullptr;
 }
 
 QTreeWidgetItem* TYFRM_Layers::NodeOfLayer(qint32 Number) const
 {
     for (int i = 0; i < TreeLayers->topLevelItemCount(); ++i)
         if (QTreeWidgetItem* n = TreeLayers->topLevelItem(i);
-            n->data(kColName, LayerNumberRole).toInt() == Number)
+            n->data(LayersFrame::kColName, LayerNumberRole).toInt() == Number)
             return n;
     return nullptr;
 }
@@ -198,12 +207,12 @@ void TYFRM_Layers::ShowNode(QTreeWidgetItem* Node, const TYClass_Layer& Layer) c
 {
     const TQuarvoImageList& images = QuarvoImages(qil_Properties);
     const bool active = LayersObject() && Layer.Number() == LayersObject()->ActLayer();
-    const int image = active ? kImageActive : Layer.GetImageIndex();
-    Node->setIcon(kColName, image >= 0 ? images.Icon(image) : QIcon());
-    Node->setIcon(kColPrinter, Layer.NoPrinter() ? QIcon() : images.Icon(0));
-    Node->setIcon(kColScreen, Layer.NoScreen() ? QIcon() : images.Icon(1));
-    Node->setIcon(kColQuick, Layer.QuickSetting() ? images.Icon(2) : QIcon());
-    Node->setText(kColObjects, QString::number(Layer.ObjCount));
+    const int image = active ? LayersFrame::kImageActive : Layer.GetImageIndex();
+    Node->setIcon(LayersFrame::kColName, image >= 0 ? images.Icon(image) : QIcon());
+    Node->setIcon(LayersFrame::kColPrinter, Layer.NoPrinter() ? QIcon() : LayersFrame::ColumnIcon(0));
+    Node->setIcon(LayersFrame::kColScreen, Layer.NoScreen() ? QIcon() : LayersFrame::ColumnIcon(1));
+    Node->setIcon(LayersFrame::kColQuick, Layer.QuickSetting() ? LayersFrame::ColumnIcon(2) : QIcon());
+    Node->setText(LayersFrame::kColObjects, QString::number(Layer.ObjCount));
 }
 
 void TYFRM_Layers::BuildLayerList(qint32 Select)
@@ -223,15 +232,15 @@ void TYFRM_Layers::BuildLayerList(qint32 Select)
         });
         for (int pass = 0; pass < 4; ++pass)
             for (TYClass_Layer* l : sorted) {
-                if (BuildPass(*l) != pass) continue;
+                if (LayersFrame::BuildPass(*l) != pass) continue;
                 auto* node = new QTreeWidgetItem(TreeLayers);
-                node->setText(kColName, l->Name());
-                node->setData(kColName, LayerNumberRole, int(l->Number()));
+                node->setText(LayersFrame::kColName, l->Name());
+                node->setData(LayersFrame::kColName, LayerNumberRole, int(l->Number()));
                 node->setFlags(node->flags() | Qt::ItemIsUserCheckable);
-                node->setCheckState(kColName, l->Visible() ? Qt::Checked : Qt::Unchecked);
-                node->setToolTip(kColPrinter, GetResString(2615));
-                node->setToolTip(kColScreen, GetResString(4136));
-                node->setToolTip(kColQuick, GetResString(3623));
+                node->setCheckState(LayersFrame::kColName, l->Visible() ? Qt::Checked : Qt::Unchecked);
+                node->setToolTip(LayersFrame::kColPrinter, GetResString(2615));
+                node->setToolTip(LayersFrame::kColScreen, GetResString(4136));
+                node->setToolTip(LayersFrame::kColQuick, GetResString(3623));
                 ShowNode(node, *l);
             }
     }
@@ -258,7 +267,7 @@ void TYFRM_Layers::SetStatus()
 {
     TYClass_Layer* layer = SingleSelectedLayer();
     const bool one = layer != nullptr;
-    const bool special = one && IsSpecial(*layer);
+    const bool special = one && LayersFrame::IsSpecial(*layer);
     const bool active = one && LayersObject() && layer->Number() == LayersObject()->ActLayer();
     SB_Delete->setEnabled(one && !special);
     SB_Rename->setEnabled(one && !special);
@@ -272,7 +281,7 @@ void TYFRM_Layers::SetAdvanced(bool Advanced)
 {
     FIsAdvanced = Advanced;
     SB_Advanced->setChecked(Advanced);
-    for (int c : {kColPrinter, kColScreen, kColQuick})
+    for (int c : {LayersFrame::kColPrinter, LayersFrame::kColScreen, LayersFrame::kColQuick})
         TreeLayers->setColumnHidden(c, !Advanced);
 }
 
@@ -310,7 +319,7 @@ void TYFRM_Layers::EditLayer()
 {
     TYClass_Layers* layers = Layers();
     TYClass_Layer* layer = SingleSelectedLayer();
-    if (!layers || !layer || IsSpecial(*layer)) return;
+    if (!layers || !layer || LayersFrame::IsSpecial(*layer)) return;
     if (!ExecuteLayerPropertiesDlg(layers, layer, BelowButton(SB_Rename))) return;
     const qint32 number = layer->Number();
     layers->SortByName();
@@ -373,7 +382,7 @@ void TYFRM_Layers::ActivateSelectedLayer()
 {
     TYClass_GraphicLayers* object = LayersObject();
     TYClass_Layer* layer = SingleSelectedLayer();
-    if (!object || !layer || IsSpecial(*layer) || layer->Number() == object->ActLayer()) return;
+    if (!object || !layer || LayersFrame::IsSpecial(*layer) || layer->Number() == object->ActLayer()) return;
     if (!layer->Visible()) {
         ShowMessageDlgResAt(1093, 1083, mtWarning, GetCenterPos());
         return;
@@ -406,13 +415,13 @@ void TYFRM_Layers::LayerCheckChanged(QTreeWidgetItem* Node)
     TYClass_Layer* layer = NodeLayer(Node);
     TYClass_Layers* layers = Layers();
     if (!layer || !layers) return;
-    const bool checked = Node->checkState(kColName) == Qt::Checked;
+    const bool checked = Node->checkState(LayersFrame::kColName) == Qt::Checked;
     // Other changes of the node (its texts and images) report here too.
     if (checked == layer->Visible()) return;
     if (!checked && layer->Number() == LayersObject()->ActLayer()) {
         ShowMessageDlgResAt(3111, 1083, mtWarning, GetCenterPos());
         FBuilding = true;
-        Node->setCheckState(kColName, Qt::Checked);
+        Node->setCheckState(LayersFrame::kColName, Qt::Checked);
         FBuilding = false;
         return;
     }
@@ -427,7 +436,7 @@ void TYFRM_Layers::LayerDblClick(QTreeWidgetItem* Node, int Column)
 {
     TYClass_Layer* layer = NodeLayer(Node);
     if (!layer) return;
-    if (Column == kColName) {
+    if (Column == LayersFrame::kColName) {
         TreeLayers->clearSelection();
         Node->setSelected(true);
         ActivateSelectedLayer();
@@ -435,9 +444,11 @@ void TYFRM_Layers::LayerDblClick(QTreeWidgetItem* Node, int Column)
     }
     if (!FIsAdvanced) return;
     switch (Column) {
-    case kColPrinter: layer->SetNoPrinter(!layer->NoPrinter()); break;
-    case kColScreen: layer->SetNoScreen(!layer->NoScreen()); break;
-    case kColQuick: layer->SetOption(TYClass_Layer::lo_QuickSetting, !layer->QuickSetting()); break;
+    case LayersFrame::kColPrinter: layer->SetNoPrinter(!layer->NoPrinter()); break;
+    case LayersFrame::kColScreen: layer->SetNoScreen(!layer->NoScreen()); break;
+    case LayersFrame::kColQuick:
+        layer->SetOption(TYClass_Layer::lo_QuickSetting, !layer->QuickSetting());
+        break;
     default: return;
     }
     FBuilding = true;
@@ -458,12 +469,12 @@ void TYFRM_Layers::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
     bool first = true;
     for (const auto& [name, count] : samples) {
         auto* node = new QTreeWidgetItem(TreeLayers);
-        node->setText(kColName, GetResString(name));
-        node->setCheckState(kColName, Qt::Checked);
-        if (first) node->setIcon(kColName, images.Icon(kImageActive));
-        node->setIcon(kColPrinter, images.Icon(0));
-        node->setIcon(kColScreen, images.Icon(1));
-        node->setText(kColObjects, QString::number(count));
+        node->setText(LayersFrame::kColName, GetResString(name));
+        node->setCheckState(LayersFrame::kColName, Qt::Checked);
+        if (first) node->setIcon(LayersFrame::kColName, images.Icon(LayersFrame::kImageActive));
+        node->setIcon(LayersFrame::kColPrinter, LayersFrame::ColumnIcon(0));
+        node->setIcon(LayersFrame::kColScreen, LayersFrame::ColumnIcon(1));
+        node->setText(LayersFrame::kColObjects, QString::number(count));
         first = false;
     }
     FBuilding = false;
@@ -476,10 +487,10 @@ QUARVO_FRAME_IMPL(TYFRM_OtherLayer)
 
 TYFRM_OtherLayer::TYFRM_OtherLayer(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
-    TQuarvoPanel* panel = CreateFramePanel(this, kWidth, 56);
-    LBLayer = Label(panel, "LBLayer", 8, 4, 320, GrfLabelColon(GetResString(3114)));
-    IMLayer = LegendImage(panel, "IMLayer", 8, 26, 11);
-    LBLayerName = Label(panel, "LBLayerName", 28, 26, 150, QString());
+    TQuarvoPanel* panel = CreateFramePanel(this, LayersFrame::kWidth, 56);
+    LBLayer = LayersFrame::Label(panel, "LBLayer", 8, 4, 320, GrfLabelColon(GetResString(3114)));
+    IMLayer = LayersFrame::LegendImage(panel, "IMLayer", 8, 26, 11);
+    LBLayerName = LayersFrame::Label(panel, "LBLayerName", 28, 26, 150, QString());
     BTLayer = new QPushButton(panel);
     BTLayer->setObjectName(QStringLiteral("BTLayer"));
     BTLayer->setGeometry(184, 22, 148, 24);

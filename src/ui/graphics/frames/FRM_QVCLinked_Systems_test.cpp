@@ -1,6 +1,7 @@
 // The measurement-programme quick setting over the data types of a
 // database read back from its system tables: in the plain run on SQLite, in
-// the server suites (quarvo_graphicframes_postgresql, ..._mariadb, ...)
+// the server suites (quarvo_graphicframes_postgresql, ..._mariadb, ...: their filter
+// "GraphicFramesSystems*.*" takes this suite too)
 // against the server their fixture started.
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 
@@ -14,10 +15,9 @@
 
 namespace {
 
-const auto* const RegisteredGraphicFramesServerEnvironment =
-    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
-
-class GraphicFramesSystems : public MeasurementsDatabaseTesting::MeasurementsDatabaseSystems {
+// The binary's server environment is registered by the object frames'
+// database fixture compiled into it.
+class GraphicFramesSystemsMesProgram : public MeasurementsDatabaseTesting::MeasurementsDatabaseSystems {
 protected:
     void RegisterClasses() override
     {
@@ -37,7 +37,7 @@ QStringList Items(const QComboBox* Box)
 
 // The programmes live in the system description: the database's system
 // tables keep none, so a database's data type offers all parameters alone.
-TEST_F(GraphicFramesSystems, MesProgramListsTheDatabasesRootDataTypesAndTheChosenOnesProgrammes)
+TEST_F(GraphicFramesSystemsMesProgram, MesProgramListsTheDatabasesRootDataTypesAndTheChosenOnesProgrammes)
 {
     for (const char* name : {"Field", "Lab"})
         SystemType("W01")->MesPrograms()->AddClassToCollection<TYClass_MesProgram>()->SetName(

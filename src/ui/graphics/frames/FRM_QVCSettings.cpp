@@ -11,6 +11,7 @@
 #include "ui/framework/inputdialogs/TDlgInputValues.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -56,7 +57,7 @@ QString QsColon(const QString& Text)
 }
 
 TQuarvoSpinEdit* QsSpin(QWidget* Parent, const char* Name, const QRect& Rect, double Min, double Max,
-                      double Step, int Decimals, int MaxLength)
+                        double Step, int Decimals, int MaxLength)
 {
     auto* spin = new TQuarvoSpinEdit(Parent);
     spin->setObjectName(QString::fromLatin1(Name));
@@ -68,14 +69,6 @@ TQuarvoSpinEdit* QsSpin(QWidget* Parent, const char* Name, const QRect& Rect, do
     spin->SetIncrement(Step);
     if (MaxLength > 0) SetSpinMaxLength(spin, MaxLength);
     return spin;
-}
-
-// Every change of the spin's text, typed or stepped.
-template <class F>
-void QsOnSpinChange(TQuarvoSpinEdit* Spin, QObject* Context, F&& Handler)
-{
-    if (auto* line = Spin->findChild<QLineEdit*>())
-        QObject::connect(line, &QLineEdit::textChanged, Context, std::forward<F>(Handler));
 }
 
 template <class T>
@@ -135,7 +128,8 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
         EDFormula->installEventFilter(this);
         top += 28;
     }
-    LBDecimals = QsLabel(panel, "LBDecimals", {8, top + 3, 120, 16}, QsColon(QStringLiteral("Decimal points")));
+    LBDecimals =
+        QsLabel(panel, "LBDecimals", {8, top + 3, 120, 16}, QsColon(QStringLiteral("Decimal points")));
     SEDecimals = QsSpin(panel, "SEDecimals", {132, top, 50, 22}, 0, 5, 1, 0, 1);
     top += 28;
     CBUserRange = new TQuarvoCheckBox(panel);
@@ -161,7 +155,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
         return EditRangeDlg(From, To, FocusTo, At);
     };
     connect(CBUserRange, &QCheckBox::clicked, this, [this] { UserRangeClick(); });
-    QsOnSpinChange(SEDecimals, this, [this] { DecimalsChange(); });
+    GrfOnSpinChange(SEDecimals, this, [this] { DecimalsChange(); });
 }
 
 void TYFRM_QVC_AxisParamBase::FillEdits()
@@ -295,19 +289,19 @@ TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Par
     SEHelpTick = QsSpin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 50, 1, 0, 2);
     connect(RBStep, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(RBMainTick, &QRadioButton::clicked, this, [this] { RadioClick(); });
-    QsOnSpinChange(SEStep, this, [this] {
+    GrfOnSpinChange(SEStep, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetStep(SEStep->Value());
             PropertyChange(203);
         }
     });
-    QsOnSpinChange(SEMainTick, this, [this] {
+    GrfOnSpinChange(SEMainTick, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMainTick(quint8(std::lround(SEMainTick->CheckedValue())));
             PropertyChange(203);
         }
     });
-    QsOnSpinChange(SEHelpTick, this, [this] {
+    GrfOnSpinChange(SEHelpTick, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetHelpTick(quint8(std::lround(SEHelpTick->CheckedValue())));
             PropertyChange(203);
@@ -364,7 +358,7 @@ TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent
     CBType->setObjectName(QStringLiteral("CBType"));
     CBType->setGeometry(74, 22, 120, 22);
     FillQVCTimeRangeItems(CBType);
-    QsOnSpinChange(SEStartRelative, this, [this] {
+    GrfOnSpinChange(SEStartRelative, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
             c->SetStartRelative(quint8(std::lround(SEStartRelative->CheckedValue())));
             PropertyChange(203);
@@ -471,8 +465,8 @@ TYFRM_QVC_MFrameStartElevation::TYFRM_QVC_MFrameStartElevation(QWidget* Parent) 
     SEElevation->installEventFilter(this);
     LBUnit = QsLabel(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
     InputElevation = [](double& Value, QPoint At) {
-        return InputRealDlg(Value, QsColon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"), -100000,
-                            100000, 2, 10, At);
+        return InputRealDlg(Value, QsColon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"),
+                            -100000, 100000, 2, 10, At);
     };
 }
 
@@ -523,19 +517,19 @@ TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyF
     BTReset->setObjectName(QStringLiteral("BTReset"));
     BTReset->setGeometry(206, 4, 46, 22);
     BTReset->setText(QStringLiteral("Reset"));
-    QsOnSpinChange(SEScale, this, [this] {
+    GrfOnSpinChange(SEScale, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMapScale(double(std::lround(SEScale->CheckedValue())));
             PropertyChange(244);
         }
     });
-    QsOnSpinChange(SEMinX, this, [this] {
+    GrfOnSpinChange(SEMinX, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinX(SEMinX->Value());
             PropertyChange(246);
         }
     });
-    QsOnSpinChange(SEMinY, this, [this] {
+    GrfOnSpinChange(SEMinY, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinY(SEMinY->Value());
             PropertyChange(246);
@@ -632,7 +626,7 @@ TYFRM_QVC_SpinFrame::TYFRM_QVC_SpinFrame(std::span<const TQVCSpinBinding> Bindin
             QsSpin(FPanel, b.Control, b.Rect, b.Min, b.Max, b.Step, b.Decimals, b.MaxLength);
         spin->setProperty("quarvoIdent", b.Ident);
         FSpins.push_back(spin);
-        QsOnSpinChange(spin, this, [this, row] { SpinChanged(row); });
+        GrfOnSpinChange(spin, this, [this, row] { SpinChanged(row); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 
@@ -69,13 +70,6 @@ QLineEdit* WzTimeField(QWidget* Parent, const char* Name, const QRect& Rect, QOb
     edit->setReadOnly(true);
     edit->installEventFilter(Filter);
     return edit;
-}
-
-template <class F>
-void WzOnSpinChange(TQuarvoSpinEdit* Spin, QObject* Context, F&& Handler)
-{
-    if (auto* line = Spin->findChild<QLineEdit*>())
-        QObject::connect(line, &QLineEdit::textChanged, Context, std::forward<F>(Handler));
 }
 
 QString WzColon(const QString& Text)
@@ -189,22 +183,22 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
                 c.SetShowMaximum(CBMaximum->isChecked());
                 Changed(201);
             }));
-    WzOnSpinChange(SEFrom, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
-                       c.SetYScale_UserStart(SEFrom->Value());
-                       Changed(203);
-                   }));
-    WzOnSpinChange(SETo, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
-                       c.SetYScale_UserEnd(SETo->Value());
-                       Changed(203);
-                   }));
-    WzOnSpinChange(SEStep, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
-                       c.SetYScale_StepValue(SEStep->Value());
-                       Changed(203);
-                   }));
-    WzOnSpinChange(SEBreakValue, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
-                       c.SetBreakValue(quint32(std::lround(SEBreakValue->CheckedValue())));
-                       Changed(203);
-                   }));
+    GrfOnSpinChange(SEFrom, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
+                        c.SetYScale_UserStart(SEFrom->Value());
+                        Changed(203);
+                    }));
+    GrfOnSpinChange(SETo, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
+                        c.SetYScale_UserEnd(SETo->Value());
+                        Changed(203);
+                    }));
+    GrfOnSpinChange(SEStep, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
+                        c.SetYScale_StepValue(SEStep->Value());
+                        Changed(203);
+                    }));
+    GrfOnSpinChange(SEBreakValue, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
+                        c.SetBreakValue(quint32(std::lround(SEBreakValue->CheckedValue())));
+                        Changed(203);
+                    }));
     connect(CBBreakTime, &QComboBox::activated, this, onWizard([this](TYClass_QVC_TimeLine_Wizzard& c) {
                 c.SetBreakTime(TTimeRange(QVCTimeRangeOfItem(CBBreakTime->currentIndex())));
                 Changed(203);
@@ -214,7 +208,7 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     connect(LBFreeLines, &QListWidget::currentRowChanged, this, [this] { FreeLineChosen(); });
     connect(LBFreeLines, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* Item) { FreeLineChecked(Item); });
-    WzOnSpinChange(SEValue, this, [this] {
+    GrfOnSpinChange(SEValue, this, [this] {
         IQVCFreeLine* line = SelectedFreeLine();
         if (FInSetup || FIsInChangeMode || !line) return;
         line->SetFixedValue(SEValue->Value());
@@ -239,8 +233,8 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     connect(LineFrame->TypeBox, &TQuarvoGDIComboBox::GDISelect, this, lineChanged);
     connect(LineFrame->RBMM, &QRadioButton::clicked, this, lineChanged);
     connect(LineFrame->RBPixel, &QRadioButton::clicked, this, lineChanged);
-    WzOnSpinChange(LineFrame->EdWidthHMM, this, lineChanged);
-    WzOnSpinChange(LineFrame->EdWidthPixel, this, lineChanged);
+    GrfOnSpinChange(LineFrame->EdWidthHMM, this, lineChanged);
+    GrfOnSpinChange(LineFrame->EdWidthPixel, this, lineChanged);
 
     connect(CBAutoRefresh, &QCheckBox::clicked, this, [this](bool Checked) {
         if (Checked && !FInSetup) PropertyChange(203);

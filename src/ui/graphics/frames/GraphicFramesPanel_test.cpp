@@ -4,13 +4,23 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
+#include "ui/graphics/frames/FRM_Layers.h"
+#include "ui/graphics/frames/FRM_MultiSelection.h"
+#include "ui/graphics/frames/FRM_PaperSize.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/TYClass_GraphicPage.h"
+#include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
@@ -22,6 +32,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 using namespace GraphicEditorTest;
 
@@ -182,6 +193,53 @@ TEST_F(PanelEndToEnd, CtrlZInAFramesFieldIsNotTheDocumentsUndo)
     G = S->YGraphic();
 }
 
+// The panel's frame of that class, or null.
+template <class F>
+F* PanelFrameOf(TQuarvoFrameHandler& Handler)
+{
+    for (TY3PropertyFrame* f : Handler.Frames())
+        if (auto* typed = qobject_cast<F*>(f)) return typed;
+    return nullptr;
+}
+
+// The frames of this library reach the surface through the panel: the
+// layer frame for the document's layers, and grouping from the
+// multi-selection's frame carried out on the page.
+TEST_F(PanelEndToEnd, TheMultiSelectionsGroupRowGroupsTheElementsOnThePage)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {400, 400, 1000, 900}, WinRGB(40, 90, 200));
+    AddRectangle(*doc, {1200, 400, 1600, 900}, WinRGB(200, 90, 40));
+    const QString file = Dir.filePath(QStringLiteral("two.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    TQuarvoFrameHandler* handler = Window->GraphicFrameHandler();
+    ASSERT_TRUE(handler->SelectObjectNode(G->GraphicLayers()));
+    ASSERT_NE(PanelFrameOf<TYFRM_Layers>(*handler), nullptr);
+
+    TYClass_GraphicElementar* a = G->GraphicObjects()->ElementAt(0);
+    TYClass_GraphicElementar* b = G->GraphicObjects()->ElementAt(1);
+    G->UI_UnselectAll();
+    for (TYClass_GraphicElementar* e : {a, b}) {
+        e->GetBasic()->SetSelected(true);
+        G->MultiSelected()->Select(e);
+    }
+    Window->CheckPropsElement();
+    ASSERT_EQ(handler->PropertyObject(), G->MultiSelected());
+    ASSERT_TRUE(handler->SelectObjectNode(G->MultiSelected()->GroupFunctions()));
+    auto* rows = PanelFrameOf<TYFRM_MultiSelectionGroup>(*handler);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_TRUE(rows->Rows()[0].Button->isEnabled());
+    EXPECT_EQ(rows->Rows()[0].Description->text(), QStringLiteral("2 elements selected."));
+    rows->Rows()[0].Button->click();
+    Deliver();
+    ASSERT_EQ(G->GraphicObjects()->Count(), 1);
+    auto* group = QuarvoCast<TYClass_GraphicGroup>(G->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->ChildCount(), 2);
+}
+
 class GraphicFramesScreenshots : public PanelEndToEnd {
 protected:
     void SetUp() override
@@ -234,6 +292,49 @@ TEST_F(GraphicFramesScreenshots, GraphicFrameWithItsNewPreview)
     frame.BtNewPreview->click();
     ASSERT_FALSE(frame.LBHint->isVisible());
     WidgetTest::SaveScreenshot(&frame, QStringLiteral("graphic-frames-graphic"));
+}
+
+TEST_F(GraphicFramesScreenshots, LayerFrameInTheAdvancedView)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    TYClass_Layers* layers = doc->GraphicLayers()->Layers();
+    layers->ByNumber(1)->SetName(QStringLiteral("Site plan base"));
+    layers->AddNewLayer(QStringLiteral("Boreholes"))->SetNoPrinter(true);
+    TYClass_Layer* hidden = layers->AddNewLayer(QStringLiteral("Sketch"));
+    hidden->SetVisible(false);
+    hidden->SetNoScreen(true);
+    layers->AddNewLayer(QStringLiteral("Labels"))->SetOption(TYClass_Layer::lo_QuickSetting, true);
+    layers->AddNewLayer(QStringLiteral("Section A-A"))->SetOption(TYClass_Layer::lo_SectionObjectLayer, true);
+    layers->CreateVisTab();
+    for (int i = 0; i < 3; ++i)
+        AddRectangle(*doc, {200 + 300 * i, 250, 400 + 300 * i, 450}, WinRGB(230, 235, 210))
+            ->GetBasic()
+            ->SetLayer(2);
+    AddText(*doc, QStringLiteral("Well field, plan"), 250, 1650);
+    RecordingFrameHost host;
+    TYFRM_Layers frame;
+    frame.SetPropertyClassObject(doc->GraphicLayers(), &host);
+    frame.SetupEdits();
+    frame.SB_Advanced->click();
+    ASSERT_TRUE(frame.IsAdvanced());
+    frame.NodeOfLayer(2)->setSelected(true);
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("graphic-frames-layers"));
+}
+
+TEST_F(GraphicFramesScreenshots, PaperSizeInInch)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    TYClass_PaperSize* size = doc->GraphicPage()->PageParams()->PaperSize();
+    size->SetName(QStringLiteral("A4"));
+    RecordingFrameHost host;
+    TYFRM_PaperSize frame;
+    frame.SetPropertyClassObject(size, &host);
+    frame.SetupEdits();
+    frame.rbt_Us->click();
+    ASSERT_TRUE(frame.InInch());
+    // Shown in inch, held in centimetres.
+    EXPECT_DOUBLE_EQ(size->Width(), 21.0);
+    WidgetTest::SaveScreenshot(&frame, QStringLiteral("graphic-frames-papersize"));
 }
 
 }  // namespace

@@ -1,0 +1,586 @@
+#include "ui/graphics/frames/FRM_ScaleParams.h"
+
+#include "graphics/basic/TYClass_ScaleParams.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoCxNumericEdit.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/framework/inputdialogs/TDlgInputValues.h"
+#include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_DLG_ScaleRange.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <cmath>
+
+QUARVO_FRAME_IMPL(TYFRM_ScaleParams)
+QUARVO_FRAME_IMPL(TYFRM_ScaleParamsAngle)
+QUARVO_FRAME_IMPL(TYFRM_ScaleBar)
+
+namespace {
+
+constexpr int kScaleFrameWidth = 336;
+// The maps' scale bar: its properties by ident.
+constexpr quint8 kScaleBarDividers = 1;
+constexpr quint8 kScaleBarAlignment = 3;
+constexpr quint8 kLeftJustify = 0;
+constexpr quint8 kRightJustify = 1;
+
+TGrfPageWrapDialog& PageWrapDialog()
+{
+    static TGrfPageWrapDialog dialog;
+    return dialog;
+}
+
+TQuarvoLabel* ScaleLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+{
+    auto* l = new TQuarvoLabel(Parent);
+    l->setObjectName(QLatin1String(Name));
+    l->setGeometry(Left, Top, Width, 18);
+    l->setText(Text);
+    return l;
+}
+
+TQuarvoCheckBox* ScaleCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
+                            const QString& Text)
+{
+    auto* c = new TQuarvoCheckBox(Parent);
+    c->setObjectName(QLatin1String(Name));
+    c->setGeometry(Left, Top, Width, 20);
+    c->setText(Text);
+    return c;
+}
+
+TQuarvoSpinEdit* ScaleSpin(QWidget* Parent, const char* Name, int Left, int Top, int Width, double Min,
+                           double Max, double Step, int Decimals)
+{
+    auto* e = new TQuarvoSpinEdit(Parent);
+    e->setObjectName(QLatin1String(Name));
+    e->setGeometry(Left, Top, Width, 22);
+    e->SetSpinValueType(Decimals > 0 ? vtFloat : vtInteger);
+    e->SetFloatDecimals(Decimals);
+    e->SetMinValue(Min);
+    e->SetMaxValue(Max);
+    e->SetIncrement(Step);
+    return e;
+}
+
+// A change of the edit, typed or stepped, outside the frame's own filling.
+template <class F>
+void OnSpinEdited(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
+{
+    if (auto* line = Edit->findChild<QLineEdit*>())
+        QObject::connect(line, &QLineEdit::textEdited, Context, Handler);
+    QObject::connect(Edit, &TQuarvoSpinEdit::ScaleValueChanged, Context, Handler);
+}
+
+TYClass_GraphicElementar* EnclosingElement(const TY_Quarvo* Object)
+{
+    for (const TY_Quarvo* o = Object; o; o = o->ParentQuarvo)
+        if (auto* e = QuarvoCast<TYClass_GraphicElementar>(const_cast<TY_Quarvo*>(o))) return e;
+    return nullptr;
+}
+
+// The object the enclosing element shows (its first), or none.
+TY_Quarvo* EnclosingCurrentObject(const TY_Quarvo* Object)
+{
+    TYClass_GraphicElementar* element = EnclosingElement(Object);
+    if (!element) return nullptr;
+    return element->DATA_GetDBQuarvoObject();
+}
+
+}  // namespace
+
+TGrfScaleEnabling GrfScaleEnabling(const TYClass_ScaleParams& Params)
+{
+    TGrfScaleEnabling e;
+    if (!Params.ScaleField().trimmed().isEmpty()) {
+        e.Scale = e.AutoScale = e.FitToPage = false;
+    } else {
+        e.Scale = !Params.FitToPage();
+        e.AutoScale = e.FitToPage = !Params.UserBreak() && !Params.AutoBreak();
+    }
+    e.UserBreak = !Params.AutoBreak();
+    e.AutoBreak = !Params.UserBreak();
+    return e;
+}
+
+double GrfAutoRangeDepth(const TY_Quarvo* Object)
+{
+    // The group's own operation over its children (Left to the group).
+    const TY_Quarvo* group = Object ? Object->GetParentClass(TYClass_GraphicGroup::QClass) : nullptr;
+    const auto* element = dynamic_cast<const TYClass_GraphicElementar*>(group);
+    return element ? element->GetMaxTiefeParams() : 0;
+}
+
+void SetGrfPageWrapDialog(TGrfPageWrapDialog Dialog)
+{
+    PageWrapDialog() = std::move(Dialog);
+}
+
+// ---- TYFRM_ScaleParams --------------------------------------------------------------------------
+
+TYFRM_ScaleParams::TYFRM_ScaleParams(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, kScaleFrameWidth, 250);
+    auto* scale = new TQuarvoGroupBox(panel);
+    scale->setObjectName(QStringLiteral("GBScale"));
+    scale->setTitle(QStringLiteral("Scale"));
+    scale->setGeometry(4, 2, kScaleFrameWidth - 8, 104);
+    LBScale1 = ScaleLabel(scale, "LBScale1", 8, 22, 12, QStringLiteral("1"));
+    LBScale2 = ScaleLabel(scale, "LBScale2", 22, 22, 8, QStringLiteral(":"));
+    REScale = ScaleSpin(scale, "REScale", 32, 20, 110, 1, 1000000, 10, 0);
+    CBAutoScale = ScaleCheck(scale, "CBAutoScale", 160, 20, 160, QStringLiteral("Auto correct"));
+    CBFitToPage = ScaleCheck(scale, "CBFitToPage", 160, 42, 160, QStringLiteral("Fit to page"));
+    LBHeadFields = ScaleLabel(scale, "LBHeadFields", 8, 52, 140, GrfLabelColon(QStringLiteral("read from")));
+    CBHeadFields = new QComboBox(scale);
+    CBHeadFields->setObjectName(QStringLiteral("CBHeadFields"));
+    CBHeadFields->setEditable(true);
+    CBHeadFields->setGeometry(8, 70, 140, 22);
+    LBPaperUnit = ScaleLabel(scale, "LBPaperUnit", 160, 64, 80, GrfLabelColon(QStringLiteral("Paper unit")));
+    ddl_ScalePaperUnit = new QComboBox(scale);
+    ddl_ScalePaperUnit->setObjectName(QStringLiteral("ddl_ScalePaperUnit"));
+    ddl_ScalePaperUnit->addItems({QStringLiteral("cm"), QStringLiteral("in")});
+    ddl_ScalePaperUnit->setGeometry(244, 62, 70, 22);
+
+    LBInterval = ScaleLabel(panel, "LBInterval", 8, 112, 100, GrfLabelColon(QStringLiteral("Interval")));
+    LBVon = ScaleLabel(panel, "LBVon", 8, 134, 40, QStringLiteral("from"));
+    REVon = ScaleSpin(panel, "REVon", 44, 132, 90, -10000, 100000, 1, 2);
+    LBBis = ScaleLabel(panel, "LBBis", 144, 134, 20, QStringLiteral("to"));
+    REBis = ScaleSpin(panel, "REBis", 166, 132, 90, -10000, 100000, 1, 2);
+    CBAutoRange = ScaleCheck(panel, "CBAutoRange", 262, 132, 72, QStringLiteral("automatic"));
+    LBNewPage = ScaleLabel(panel, "LBNewPage", 8, 162, 100, GrfLabelColon(QStringLiteral("New page")));
+    CBUserBreak = ScaleCheck(panel, "CBUserBreak", 8, 182, 120, QStringLiteral("User-defined"));
+    LBAt = ScaleLabel(panel, "LBAt", 130, 184, 24, GrfLabelColon(QStringLiteral("at")));
+    REBreak = ScaleSpin(panel, "REBreak", 158, 182, 90, 0, 100000, 1, 2);
+    CBAutoBreak = ScaleCheck(panel, "CBAutoBreak", 8, 204, 200, QStringLiteral("automatically optimize"));
+    CBNullBase = ScaleCheck(panel, "CBNullBase", 8, 226, 200, QStringLiteral("Dynamic ground level"));
+
+    OnSpinEdited(REScale, this, [this] { REScaleChange(); });
+    connect(CBAutoScale, &QCheckBox::clicked, this, [this] { CBAutoScaleClick(); });
+    connect(CBFitToPage, &QCheckBox::clicked, this, [this] { CBFitToPageClick(); });
+    connect(CBHeadFields, &QComboBox::currentTextChanged, this, [this] { CBHeadFieldsChange(); });
+    connect(ddl_ScalePaperUnit, &QComboBox::activated, this, [this] { ddl_ScalePaperUnitChange(); });
+    connect(CBAutoRange, &QCheckBox::clicked, this, [this] { CBAutoRangeClick(); });
+    connect(CBUserBreak, &QCheckBox::clicked, this, [this] { CBUserBreakClick(); });
+    connect(CBAutoBreak, &QCheckBox::clicked, this, [this] { CBAutoBreakClick(); });
+    connect(CBNullBase, &QCheckBox::clicked, this, [this] { CBNullBaseClick(); });
+    for (TQuarvoSpinEdit* e : {REScale, REVon, REBis, REBreak}) {
+        e->installEventFilter(this);
+        if (auto* line = e->findChild<QLineEdit*>()) line->installEventFilter(this);
+    }
+    // The interval is edited through its dialog only.
+    for (TQuarvoSpinEdit* e : {REVon, REBis, REBreak})
+        e->setReadOnly(true);
+}
+
+void TYFRM_ScaleParams::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+{
+    TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    CurrentObject = EnclosingCurrentObject(AProperty);
+}
+
+TYClass_ScaleParams* TYFRM_ScaleParams::Params() const
+{
+    return QuarvoCast<TYClass_ScaleParams>(GetPropertyClassObject());
+}
+
+void TYFRM_ScaleParams::ShowRange()
+{
+    const TYClass_ScaleParams* p = Params();
+    if (!p) return;
+    InSetupGuard([&] {
+        REVon->SetValue(p->RangeFrom());
+        REBis->SetValue(p->RangeTo());
+        CBAutoRange->setChecked(p->AutoRange());
+    });
+}
+
+void TYFRM_ScaleParams::FillEdits()
+{
+    TYClass_ScaleParams* p = Params();
+    if (!p) return;
+    REScale->SetValue(p->Scale());
+    CBAutoScale->setChecked(p->AutoScale());
+    CBFitToPage->setChecked(p->FitToPage());
+    CBHeadFields->setCurrentText(p->ScaleField());
+    const QString unit = p->ScalePaperUnitSymbol();
+    ddl_ScalePaperUnit->setCurrentIndex(unit == QLatin1String("cm")   ? 0
+                                        : unit == QLatin1String("in") ? 1
+                                                                      : -1);
+    bool rangeWritten = false;
+    if (p->AutoRange()) {
+        // The automatic interval follows the data; a change is written and
+        // reported (207), so that the document knows it changed.
+        const double depth = GrfAutoRangeDepth(p);
+        if (p->RangeTo() != depth) {
+            p->SetRangeTo(depth);
+            rangeWritten = true;
+        }
+    }
+    REVon->SetValue(p->RangeFrom());
+    REBis->SetValue(p->RangeTo());
+    CBAutoRange->setChecked(p->AutoRange());
+    CBUserBreak->setChecked(p->UserBreak());
+    REBreak->SetValue(p->UserBreakBy());
+    CBAutoBreak->setChecked(p->AutoBreak());
+    CBNullBase->setChecked(p->MoveNullBase());
+    SetEnabling();
+    if (rangeWritten) PropertyChange(207);
+}
+
+void TYFRM_ScaleParams::SetEnabling()
+{
+    const TYClass_ScaleParams* p = Params();
+    if (!p) return;
+    const TGrfScaleEnabling e = GrfScaleEnabling(*p);
+    REScale->setEnabled(e.Scale);
+    CBAutoScale->setEnabled(e.AutoScale);
+    CBFitToPage->setEnabled(e.FitToPage);
+    CBUserBreak->setEnabled(e.UserBreak);
+    CBAutoBreak->setEnabled(e.AutoBreak);
+    REBreak->setEnabled(p->UserBreak());
+}
+
+void TYFRM_ScaleParams::RefreshPropertyFrameData(int Param)
+{
+    if (Param == 2) {
+        SetupEdits();
+        return;
+    }
+    TY3PropertyFrame::RefreshPropertyFrameData(Param);
+}
+
+void TYFRM_ScaleParams::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        REScale->SetValue(100);
+        CBAutoScale->setChecked(true);
+        REVon->SetValue(0);
+        REBis->SetValue(8);
+        CBAutoRange->setChecked(true);
+        REVon->setEnabled(false);
+        REBis->setEnabled(false);
+        CBUserBreak->setChecked(true);
+        REBreak->SetValue(5);
+        REBreak->setEnabled(false);
+        ddl_ScalePaperUnit->setCurrentIndex(-1);
+    });
+}
+
+void TYFRM_ScaleParams::REScaleChange()
+{
+    TYClass_ScaleParams* p = Params();
+    if (FInSetup || !p) return;
+    double value = 0;
+    if (!TryReadEditNumber(REScale->text(), value) || value < 1) return;
+    p->SetScale(quint32(std::min(std::nearbyint(value), 1000000.0)));
+    PropertyChange(206);
+}
+
+void TYFRM_ScaleParams::REScaleEnter()
+{
+    TYClass_ScaleParams* p = Params();
+    if (!p) return;
+    double value = p->Scale();
+    QPointer<TYFRM_ScaleParams> self(this);
+    const bool ok = InputNumberDlgAtControl(value, QStringLiteral("Scale"), REScale);
+    if (!self) return;
+    if (ok && std::isfinite(value) && value >= 1) {
+        p->SetScale(quint32(std::min(std::nearbyint(value), 1000000.0)));
+        SetupEdits();
+        PropertyChange(206);
+    }
+    SetFocusToTreeView();
+}
+
+void TYFRM_ScaleParams::CBAutoScaleClick()
+{
+    if (FInSetup || !Params()) return;
+    Params()->SetAutoScale(CBAutoScale->isChecked());
+    PropertyChange(206);
+}
+
+void TYFRM_ScaleParams::CBFitToPageClick()
+{
+    if (FInSetup || !Params()) return;
+    Params()->SetFitToPage(CBFitToPage->isChecked());
+    PropertyChange(206);
+    SetEnabling();
+}
+
+void TYFRM_ScaleParams::CBHeadFieldsChange()
+{
+    if (FInSetup || !Params()) return;
+    Params()->SetScaleField(CBHeadFields->currentText().trimmed());
+    PropertyChange(206);
+    SetEnabling();
+}
+
+void TYFRM_ScaleParams::ddl_ScalePaperUnitChange()
+{
+    if (FInSetup || !Params()) return;
+    Params()->SetScalePaperUnitSymbol(ddl_ScalePaperUnit->currentText());
+    SetEnabling();
+    PropertyChange(206);
+}
+
+void TYFRM_ScaleParams::RERangeEnter(quint8 Field)
+{
+    TYClass_ScaleParams* p = Params();
+    if (!p) return;
+    double von = p->RangeFrom(), bis = p->RangeTo();
+    bool automatic = p->AutoRange();
+    const QPoint at = LBInterval->mapToGlobal(QPoint(0, LBInterval->height() + 5));
+    QPointer<TYFRM_ScaleParams> self(this);
+    ExecuteScaleRangeDlg(von, bis, automatic, at, Field, GrfAutoRangeDepth(p), window());
+    if (!self) return;
+    // Unchanged after Cancel; the range is applied again in either case.
+    p->SetRangeFrom(von);
+    p->SetRangeTo(bis);
+    p->SetAutoRange(automatic);
+    ShowRange();
+    PropertyChange(207);
+    SetFocusToTreeView();
+}
+
+void TYFRM_ScaleParams::CBAutoRangeClick()
+{
+    TYClass_ScaleParams* p = Params();
+    if (FInSetup || !p) return;
+    p->SetAutoRange(CBAutoRange->isChecked());
+    if (p->AutoRange()) {
+        p->SetRangeFrom(0);
+        p->SetRangeTo(GrfAutoRangeDepth(p));
+        ShowRange();
+        PropertyChange(207);
+    } else {
+        RERangeEnter(0);
+    }
+}
+
+void TYFRM_ScaleParams::CBUserBreakClick()
+{
+    TYClass_ScaleParams* p = Params();
+    if (FInSetup || !p) return;
+    if (CBUserBreak->isChecked()) {
+        REBreak->setEnabled(true);
+        REBreakEnter();
+    } else {
+        p->SetUserBreak(false);
+        p->SetUserBreakBy(0);
+        InSetupGuard([&] { REBreak->SetValue(0); });
+        REBreak->setEnabled(false);
+        PropertyChange(206);
+    }
+    SetEnabling();
+}
+
+void TYFRM_ScaleParams::REBreakEnter()
+{
+    TYClass_ScaleParams* p = Params();
+    if (!p) return;
+    // The box's state is what the user asks for: ticking "User-defined"
+    // hands in a user break.
+    bool userBreak = CBUserBreak->isChecked();
+    double by = p->UserBreakBy();
+    const QPoint at = LBNewPage->mapToGlobal(QPoint(0, LBNewPage->height() + 5));
+    QPointer<TYFRM_ScaleParams> self(this);
+    const bool ok = PageWrapDialog() && PageWrapDialog()(userBreak, by, at);
+    if (!self) return;
+    if (ok) {
+        p->SetUserBreak(userBreak);
+        p->SetUserBreakBy(by);
+        InSetupGuard([&] {
+            CBUserBreak->setChecked(userBreak);
+            REBreak->SetValue(by);
+        });
+        PropertyChange(206);
+    } else if (p->UserBreakBy() == 0) {
+        p->SetUserBreak(false);
+        InSetupGuard([&] { CBUserBreak->setChecked(false); });
+    } else {
+        InSetupGuard([&] { CBUserBreak->setChecked(p->UserBreak()); });
+    }
+    SetEnabling();
+    SetFocusToTreeView();
+}
+
+void TYFRM_ScaleParams::CBAutoBreakClick()
+{
+    if (FInSetup || !Params()) return;
+    Params()->SetAutoBreak(CBAutoBreak->isChecked());
+    PropertyChange(206);
+    SetEnabling();
+}
+
+void TYFRM_ScaleParams::CBNullBaseClick()
+{
+    if (FInSetup || !Params()) return;
+    Params()->SetMoveNullBase(CBNullBase->isChecked());
+    PropertyChange(206);
+    SetEnabling();
+}
+
+bool TYFRM_ScaleParams::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusIn && !FInSetup) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(Event)->reason();
+        // Not when the focus only comes back with the window (after a dialog closed).
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QWidget* w = qobject_cast<QWidget*>(Watched);
+            while (w && w != REScale && w != REVon && w != REBis && w != REBreak)
+                w = w->parentWidget();
+            // After the focus event: the dialogs are modal.
+            QPointer<TYFRM_ScaleParams> self(this);
+            std::function<void()> enter;
+            if (w == REScale) enter = [this] { REScaleEnter(); };
+            if (w == REVon) enter = [this] { RERangeEnter(0); };
+            if (w == REBis) enter = [this] { RERangeEnter(1); };
+            if (w == REBreak && REBreak->isEnabled()) enter = [this] { REBreakEnter(); };
+            if (enter)
+                QMetaObject::invokeMethod(
+                    this,
+                    [self, enter] {
+                        if (self) enter();
+                    },
+                    Qt::QueuedConnection);
+        }
+    }
+    return TY3PropertyFrame::eventFilter(Watched, Event);
+}
+
+// ---- TYFRM_ScaleParamsAngle ---------------------------------------------------------------------
+
+TYFRM_ScaleParamsAngle::TYFRM_ScaleParamsAngle(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, kScaleFrameWidth, 100);
+    LBAngle = ScaleLabel(panel, "LBAngle", 8, 6, 140, GrfLabelColon(QStringLiteral("Inclination")));
+    CBAngle = new QComboBox(panel);
+    CBAngle->setObjectName(QStringLiteral("CBAngle"));
+    CBAngle->setEditable(true);
+    CBAngle->setGeometry(8, 24, 200, 22);
+    CBUseAngle = ScaleCheck(panel, "CBUseAngle", 8, 50, 260, QStringLiteral("Display adjusted inclination"));
+    RBVer = new TQuarvoRadioButton(panel);
+    RBVer->setObjectName(QStringLiteral("RBVer"));
+    RBVer->setText(QStringLiteral("0° = vertical"));
+    RBVer->setGeometry(8, 74, 130, 20);
+    RBHor = new TQuarvoRadioButton(panel);
+    RBHor->setObjectName(QStringLiteral("RBHor"));
+    RBHor->setText(QStringLiteral("0° = horizontal"));
+    RBHor->setGeometry(150, 74, 150, 20);
+    connect(CBAngle, &QComboBox::currentTextChanged, this, [this] { CBAngleChange(); });
+    connect(CBUseAngle, &QCheckBox::clicked, this, [this] { CBUseAngleClick(); });
+    connect(RBVer, &QRadioButton::clicked, this, [this] { RBClick(); });
+    connect(RBHor, &QRadioButton::clicked, this, [this] { RBClick(); });
+}
+
+void TYFRM_ScaleParamsAngle::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+{
+    TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    ScaleParams = nullptr;
+    for (TY_Quarvo* o = AProperty; o && !ScaleParams; o = o->ParentQuarvo)
+        ScaleParams = QuarvoCast<TYClass_ScaleParams>(o);
+    CurrentObject = EnclosingCurrentObject(AProperty);
+}
+
+void TYFRM_ScaleParamsAngle::FillEdits()
+{
+    if (!ScaleParams) return;
+    CBAngle->setCurrentText(ScaleParams->AngleField());
+    CBUseAngle->setChecked(ScaleParams->UseAngleInGraphic());
+    RBHor->setChecked(ScaleParams->AngleNullHorizontal());
+    RBVer->setChecked(!ScaleParams->AngleNullHorizontal());
+}
+
+void TYFRM_ScaleParamsAngle::CBAngleChange()
+{
+    if (FInSetup || !ScaleParams) return;
+    ScaleParams->SetAngleField(CBAngle->currentText().trimmed());
+    PropertyChange(207);
+}
+
+void TYFRM_ScaleParamsAngle::CBUseAngleClick()
+{
+    if (FInSetup || !ScaleParams) return;
+    ScaleParams->SetUseAngleInGraphic(CBUseAngle->isChecked());
+    PropertyChange(207);
+}
+
+void TYFRM_ScaleParamsAngle::RBClick()
+{
+    if (FInSetup || !ScaleParams) return;
+    ScaleParams->SetAngleNullHorizontal(RBHor->isChecked());
+    PropertyChange(207);
+}
+
+// ---- TYFRM_ScaleBar -----------------------------------------------------------------------------
+
+TYFRM_ScaleBar::TYFRM_ScaleBar(QWidget* Parent) : TY3PropertyFrame(Parent)
+{
+    TQuarvoPanel* panel = CreateFramePanel(this, kScaleFrameWidth, 100);
+    LBDividers =
+        ScaleLabel(panel, "LBDividers", 8, 8, 200, GrfLabelColon(QStringLiteral("Number of main divisions")));
+    ED_DividerCount = ScaleSpin(panel, "ED_DividerCount", 210, 6, 70, 4, 255, 1, 0);
+    auto* group = new TQuarvoGroupBox(panel);
+    group->setObjectName(QStringLiteral("GBAlignment"));
+    group->setTitle(QStringLiteral("Alignment"));
+    group->setGeometry(8, 36, 272, 54);
+    RB1 = new TQuarvoRadioButton(group);
+    RB1->setObjectName(QStringLiteral("RB1"));
+    RB1->setText(QStringLiteral("left"));
+    RB1->setGeometry(10, 22, 100, 20);
+    RB2 = new TQuarvoRadioButton(group);
+    RB2->setObjectName(QStringLiteral("RB2"));
+    RB2->setText(QStringLiteral("right"));
+    RB2->setGeometry(130, 22, 100, 20);
+    OnSpinEdited(ED_DividerCount, this, [this] { ED_DividerCountChange(); });
+    connect(RB1, &QRadioButton::clicked, this, [this] { RBClick(); });
+    connect(RB2, &QRadioButton::clicked, this, [this] { RBClick(); });
+}
+
+void TYFRM_ScaleBar::FillEdits()
+{
+    TY_Quarvo* bar = GetPropertyClassObject();
+    if (!bar) return;
+    ED_DividerCount->SetValue(bar->GetPropertyValueVariant(kScaleBarDividers).ToInt64());
+    const qint64 alignment = bar->GetPropertyValueVariant(kScaleBarAlignment).ToInt64();
+    RB1->setChecked(alignment == kLeftJustify);
+    RB2->setChecked(alignment == kRightJustify);
+}
+
+void TYFRM_ScaleBar::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        ED_DividerCount->SetValue(4);
+        RB1->setChecked(true);
+    });
+}
+
+void TYFRM_ScaleBar::ED_DividerCountChange()
+{
+    TY_Quarvo* bar = GetPropertyClassObject();
+    if (FInSetup || !bar) return;
+    double value = 0;
+    if (!TryReadEditNumber(ED_DividerCount->text(), value)) return;
+    const int dividers = int(std::clamp(std::nearbyint(value), 4.0, 255.0));
+    bar->SetPropertyValue(kScaleBarDividers, TY_Variant(qint32(dividers)));
+    PropertyChange(201);
+}
+
+void TYFRM_ScaleBar::RBClick()
+{
+    TY_Quarvo* bar = GetPropertyClassObject();
+    if (FInSetup || !bar) return;
+    bar->SetPropertyValue(kScaleBarAlignment,
+                          TY_Variant(qint32(RB2->isChecked() ? kRightJustify : kLeftJustify)));
+    PropertyChange(202);
+}

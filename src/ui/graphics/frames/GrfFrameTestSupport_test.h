@@ -1,0 +1,59 @@
+// What the tests of the link, legend, picture and portal frames share: a
+// document of the editor fixture, a recording frame host, the posted codes,
+// and typing into the frames' edits as a user does.
+#pragma once
+
+#include "core/testsupport/RecordingViewHandlers.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/testsupport/FrameTestModel.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
+
+#include <QLineEdit>
+
+#include <memory>
+#include <vector>
+
+namespace GrfFramesTest {
+
+class FramesFixture : public GraphicEditorTest::GraphicEditorFixture {
+protected:
+    FramesFixture() : Doc(NewDocument()) {}
+
+    template <class F>
+    std::unique_ptr<F> Bind(TY_Quarvo* Object)
+    {
+        auto frame = std::make_unique<F>();
+        frame->SetPropertyClassObject(Object, &Host);
+        frame->SetupEdits();
+        return frame;
+    }
+    // The codes posted since the last call.
+    std::vector<quint16> Codes()
+    {
+        std::vector<quint16> codes;
+        for (const RecordedFrameEvent& e : Host.Target.Flush())
+            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
+        return codes;
+    }
+    static void Type(TQuarvoSpinEdit* Edit, const QString& Text)
+    {
+        Edit->findChild<QLineEdit*>()->setText(Text);
+    }
+    static QString Shown(const TQuarvoSpinEdit* Edit) { return Edit->text(); }
+
+    template <class T>
+    T* AddElement()
+    {
+        auto* e = Doc->GraphicObjects()->AddClassToCollection<T>();
+        e->GetBasic()->SetLayer(1);
+        return e;
+    }
+
+    QuarvoPtr<TYClass_Graphic> Doc;
+    RecordingFrameHost Host;
+    RecordingDialogs Dialogs;
+};
+
+using CodeList = std::vector<quint16>;
+
+}  // namespace GrfFramesTest
