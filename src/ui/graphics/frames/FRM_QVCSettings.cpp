@@ -72,7 +72,7 @@ TQuarvoSpinEdit* QsSpin(QWidget* Parent, const char* Name, const QRect& Rect, do
 }
 
 template <class T>
-T* Bound(TY_Quarvo* Object)
+T* QsBound(TY_Quarvo* Object)
 {
     return QuarvoCast<T>(Object);
 }
