@@ -87,6 +87,21 @@ TEST_F(GraphicFramesProgram, GroupPositionsAndThePagesSizesOpenTheirFrames)
                           {"element in an object frame", inFrame, &TYFRM_BasicRectPos::QFrameClass}};
     for (const Case& c : cases)
         EXPECT_EQ(QuarvoFrameClasses().FindClass(c.Element->GetBasic(), c.Element), c.Frame) << c.Name;
+    // The frame handler makes them for the position: a plain group offers
+    // ungrouping, an object frame only locking and unlocking its elements.
+    for (const auto& [element, rowCount] :
+         {std::pair<TYClass_GraphicElementar*, size_t>{group, 3}, {single, 2}, {multi, 2}}) {
+        QWidget host;
+        TQuarvoFrameHandler handler;
+        int height = 0;
+        handler.MakePropertyFrame(&host, element->GetBasic(), element, height);
+        ASSERT_EQ(handler.Frames().size(), 1u);
+        auto* shown = qobject_cast<TYFRM_GrfGroupPos*>(handler.Frames().front());
+        ASSERT_NE(shown, nullptr) << element->ClassName().toStdString();
+        auto* rows = qobject_cast<TYFRM_GrfGroupRows*>(shown->GrpFrame);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->Rows().size(), rowCount) << element->ClassName().toStdString();
+    }
 
     TYClass_PaperSizes* sizes = doc->GraphicPage()->PageParams()->PaperSizes();
     EXPECT_EQ(QuarvoFrameClasses().FindClass(sizes, sizes), &TYFRM_Graphic_PaperSizes::QFrameClass);
