@@ -307,6 +307,11 @@ TYFRM_QVC_PaperSizes::TYFRM_QVC_PaperSizes(QWidget* Parent) : TY3PropertyFrame(P
     rbt_AlignLandscape = radio("rbt_AlignLandscape", 46, 1053, true);
 }
 
+TYFRM_QVC_PaperSizes::~TYFRM_QVC_PaperSizes()
+{
+    if (TYClass_PaperSizes* list = List()) list->IsQVC = false;
+}
+
 TYClass_PaperSizes* TYFRM_QVC_PaperSizes::List() const
 {
     return QuarvoCast<TYClass_PaperSizes>(FPropQuarvo);
