@@ -415,8 +415,8 @@ TYFRM_RangeLegendItem::TYFRM_RangeLegendItem(QWidget* Parent) : TY3PropertyFrame
     GrfOnSpinChange(EDMinValue, this, [this] { EDMinValueChange(); });
     GrfOnSpinChange(EDMaxValue, this, [this] { EDMaxValueChange(); });
     SignFrame = static_cast<TYFRM_SimpleVectorSign*>(
-        CreatePropertySubFrame(TYFRM_SimpleVectorSign::QFrameClass, panel, this, QStringLiteral("SubFrameSign"),
-                               0, PNMax->y() + PNMax->height() + 2));
+        CreatePropertySubFrame(TYFRM_SimpleVectorSign::QFrameClass, panel, this,
+                               QStringLiteral("SubFrameSign"), 0, PNMax->y() + PNMax->height() + 2));
     panel->resize(panel->width(), SignFrame->BottomEnd());
     resize(width(), panel->height());
 }

@@ -229,7 +229,6 @@ TEST_F(LegendFrames, ARangeOpenOnBothSidesDisablesBothValues)
     EXPECT_TRUE(Codes().empty()) << "a range posts no change code";
 }
 
-
 TEST_F(LegendFrames, ARangesFillSignIsEditedInTheSignFrameBelowItsBounds)
 {
     QuarvoPtr<TYClass_RangeLegendItem> item = TY_Quarvo::CreateRoot<TYClass_RangeLegendItem>();
