@@ -1,6 +1,7 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 
 #include "core/TY_Resources.h"
+#include "graphics/basic/IQuarvoPositionFrameOwner.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 
 QUARVO_CLASS_IMPL(TYFrame_BasicRectPos)
@@ -46,6 +47,8 @@ void TYClass_GraphicBasic::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
 const TY_ClassInfo& TYClass_GraphicBasic::GetFrameClass(TY_Quarvo* ReferenzType)
 {
     Q_UNUSED(ReferenzType);
+    if (const auto* owner = dynamic_cast<const IQuarvoPositionFrameOwner*>(ParentQuarvo))
+        return owner->GetPositionFrameClass();
     return TYFrame_BasicRectPos::QClass;
 }
 

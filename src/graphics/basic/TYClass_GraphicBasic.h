@@ -84,8 +84,8 @@ class TYClass_GraphicBasic : public TY_Quarvo {
     qint32 GetHelpClassID(int ReferenzType) const override;
     // Not copied to the clipboard.
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
-    // The position's own frame (TYFrame_BasicRectPos); an element that
-    // edits its position in a frame of its own answers for it.
+    // The frame key its owning element names (IQuarvoPositionFrameOwner),
+    // else the plain position frame (TYFrame_BasicRectPos).
     const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
 
     QPoint XYPos() const { return {XPos(), YPos()}; }

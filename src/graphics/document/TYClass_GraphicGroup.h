@@ -303,3 +303,9 @@ private:
 class TYFrame_SimpeGroupPos : public TY_Quarvo {
     QUARVO_CLASS(TYFrame_SimpeGroupPos, TY_Quarvo)
 };
+
+// The position frame's key of an object frame: a group that cannot be
+// ungrouped, as its children draw the frame's data.
+class TYFrame_ComplexGroupPos : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_ComplexGroupPos, TY_Quarvo)
+};

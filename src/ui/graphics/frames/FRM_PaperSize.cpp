@@ -283,6 +283,11 @@ TYFRM_QVC_PaperSizes::TYFRM_QVC_PaperSizes(QWidget* Parent) : TY3PropertyFrame(P
         rbt_AlignLandscape);
 }
 
+TYFRM_QVC_PaperSizes::~TYFRM_QVC_PaperSizes()
+{
+    if (TYClass_PaperSizes* list = List()) list->IsQVC = false;
+}
+
 TYClass_PaperSizes* TYFRM_QVC_PaperSizes::List() const
 {
     return QuarvoCast<TYClass_PaperSizes>(FPropQuarvo);

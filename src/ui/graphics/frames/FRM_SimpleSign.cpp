@@ -4,6 +4,7 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "graphics/basic/widgets/TSignBox.h"

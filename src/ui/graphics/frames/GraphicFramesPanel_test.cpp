@@ -16,6 +16,7 @@
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -64,6 +65,60 @@ TEST_F(GraphicFramesProgram, RegistrationLinksThePositionFrameToTheBasicData)
     for (const TQuarvoFrameClass* f : QuarvoKnownFrameClasses())
         known += f == &TYFRM_BasicRectPos::QFrameClass;
     EXPECT_EQ(known, 1);
+}
+
+// The position frames a group chooses by its kind, and the frames of the
+// page's list of sizes by the quick view's mark.
+TEST_F(GraphicFramesProgram, GroupPositionsAndThePagesSizesOpenTheirFrames)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>();
+    auto* single = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+    auto* multi = doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    auto* inFrame = single->GroupObjects()->AddClassToCollection<TYClass_DrawRectangle>();
+    struct Case {
+        const char* Name;
+        TYClass_GraphicElementar* Element;
+        const TQuarvoFrameClass* Frame;
+    };
+    const Case cases[] = {{"group", group, &TYFRM_SimpleGroupPos::QFrameClass},
+                          {"single-object frame", single, &TYFRM_ComplexGroupPos::QFrameClass},
+                          {"multi-object frame", multi, &TYFRM_ComplexGroupPos::QFrameClass},
+                          {"element in an object frame", inFrame, &TYFRM_BasicRectPos::QFrameClass}};
+    for (const Case& c : cases)
+        EXPECT_EQ(QuarvoFrameClasses().FindClass(c.Element->GetBasic(), c.Element), c.Frame) << c.Name;
+    // The frame handler makes them for the position: a plain group offers
+    // ungrouping, an object frame only locking and unlocking its elements.
+    for (const auto& [element, rowCount] :
+         {std::pair<TYClass_GraphicElementar*, size_t>{group, 3}, {single, 2}, {multi, 2}}) {
+        QWidget host;
+        TQuarvoFrameHandler handler;
+        int height = 0;
+        handler.MakePropertyFrame(&host, element->GetBasic(), element, height);
+        ASSERT_EQ(handler.Frames().size(), 1u);
+        auto* shown = qobject_cast<TYFRM_GrfGroupPos*>(handler.Frames().front());
+        ASSERT_NE(shown, nullptr) << element->ClassName().toStdString();
+        auto* rows = qobject_cast<TYFRM_GrfGroupRows*>(shown->GrpFrame);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->Rows().size(), rowCount) << element->ClassName().toStdString();
+    }
+
+    TYClass_PaperSizes* sizes = doc->GraphicPage()->PageParams()->PaperSizes();
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(sizes, sizes), &TYFRM_Graphic_PaperSizes::QFrameClass);
+    sizes->IsQVC = true;
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(sizes, sizes), &TYFRM_QVC_PaperSizes::QFrameClass);
+    // The frame handler makes that frame for the list's node; once it is
+    // gone the list is the overview's again.
+    {
+        QWidget host;
+        TQuarvoFrameHandler handler;
+        int height = 0;
+        handler.MakePropertyFrame(&host, sizes, sizes, height);
+        ASSERT_EQ(handler.Frames().size(), 1u);
+        EXPECT_NE(qobject_cast<TYFRM_QVC_PaperSizes*>(handler.Frames().front()), nullptr);
+    }
+    EXPECT_FALSE(sizes->IsQVC);
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(sizes, sizes), &TYFRM_Graphic_PaperSizes::QFrameClass);
 }
 
 class PanelEndToEnd : public GraphicFramesProgram {
