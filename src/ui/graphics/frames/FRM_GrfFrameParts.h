@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QRect;
 class QSlider;
 class TQuarvoGDIComboBox;
 class QWidget;
@@ -75,7 +76,11 @@ TQuarvoRadioButton* GrfRadio(QWidget* Parent, const char* Name, int Left, int To
                              const QString& Text);
 TQuarvoGroupBox* GrfGroup(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height,
                           const QString& Title);
-// A spin edit of floats (Decimals > 0) or integers within [Min, Max].
+// A spin edit of floats (Decimals > 0) or integers within [Min, Max];
+// MaxLength > 0 limits what can be typed.
+TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, const QRect& Rect, int Decimals, double Min,
+                         double Max, double Increment, int MaxLength = 0);
+// The same 22 pixels high.
 TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Decimals,
                          double Min, double Max, double Increment);
 // A horizontal track bar with ticks every 32.

@@ -10,7 +10,9 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/inputdialogs/TDlgInputValues.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
+#include "ui/graphics/frames/FRM_GraphicConfig.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QEvent>
@@ -40,35 +42,6 @@ TEditTimeAxisDate& TimeAxisDateDialog()
 {
     static TEditTimeAxisDate dialog;
     return dialog;
-}
-
-TQuarvoLabel* QsLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
-{
-    auto* label = new TQuarvoLabel(Parent);
-    label->setObjectName(QString::fromLatin1(Name));
-    label->setGeometry(Rect);
-    label->setText(Text);
-    return label;
-}
-
-QString QsColon(const QString& Text)
-{
-    return Text.endsWith(QLatin1Char(':')) ? Text : Text + QLatin1Char(':');
-}
-
-TQuarvoSpinEdit* QsSpin(QWidget* Parent, const char* Name, const QRect& Rect, double Min, double Max,
-                        double Step, int Decimals, int MaxLength)
-{
-    auto* spin = new TQuarvoSpinEdit(Parent);
-    spin->setObjectName(QString::fromLatin1(Name));
-    spin->setGeometry(Rect);
-    spin->SetSpinValueType(Decimals > 0 ? vtFloat : vtInteger);
-    spin->SetFloatDecimals(Decimals);
-    spin->SetMinValue(Min);
-    spin->SetMaxValue(Max);
-    spin->SetIncrement(Step);
-    if (MaxLength > 0) SetSpinMaxLength(spin, MaxLength);
-    return spin;
 }
 
 template <class T>
@@ -105,6 +78,16 @@ int QVCItemOfTimeRange(int TimeRange)
     return TimeRange >= tiaxrt_minutes && TimeRange <= tiaxrt_years ? TimeRange : int(tiaxrt_months);
 }
 
+QLineEdit* QVCDateField(QWidget* Parent, const char* Name, const QRect& Rect, QObject* Filter)
+{
+    auto* edit = new QLineEdit(Parent);
+    edit->setObjectName(QString::fromLatin1(Name));
+    edit->setGeometry(Rect);
+    edit->setReadOnly(true);
+    edit->installEventFilter(Filter);
+    return edit;
+}
+
 void FillQVCTimeRangeItems(TQuarvoComboBox* Box)
 {
     Box->clear();
@@ -118,7 +101,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     : TY3PropertyFrame(Parent), FWithFormula(WithFormula)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, WithFormula ? 134 : 78);
-    LBCaption = QsLabel(panel, "LBCaption", {8, 4, 244, 16}, QString());
+    LBCaption = GrfFrameLabel(panel, "LBCaption", {8, 4, 244, 16}, QString());
     int top = 22;
     if (WithFormula) {
         EDFormula = new QLineEdit(panel);
@@ -128,14 +111,12 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
         EDFormula->installEventFilter(this);
         top += 28;
     }
-    LBDecimals =
-        QsLabel(panel, "LBDecimals", {8, top + 3, 120, 16}, QsColon(QStringLiteral("Decimal points")));
-    SEDecimals = QsSpin(panel, "SEDecimals", {132, top, 50, 22}, 0, 5, 1, 0, 1);
+    LBDecimals = GrfFrameLabel(panel, "LBDecimals", {8, top + 3, 120, 16},
+                               GrfLabelColon(QStringLiteral("Decimal points")));
+    SEDecimals = GrfSpin(panel, "SEDecimals", {132, top, 50, 22}, 0, 0, 5, 1, 1);
     top += 28;
-    CBUserRange = new TQuarvoCheckBox(panel);
-    CBUserRange->setObjectName(QStringLiteral("CBUserRange"));
-    CBUserRange->setGeometry(8, top, 200, 20);
-    CBUserRange->setText(QStringLiteral("Define presentation area"));
+    CBUserRange =
+        GrfFrameCheckBox(panel, "CBUserRange", {8, top, 200, 20}, QStringLiteral("Define presentation area"));
     SBRange = new TQuarvoSpeedButton(panel);
     SBRange->setObjectName(QStringLiteral("SBRange"));
     SBRange->QuarvoSetup(
@@ -145,7 +126,8 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     SBRange->setText(QStringLiteral("..."));
     top += 26;
     if (WithFormula) {
-        LBAxisLabel = QsLabel(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
+        LBAxisLabel =
+            GrfFrameLabel(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
         EDAxisLabel = new QLineEdit(panel);
         EDAxisLabel->setObjectName(QStringLiteral("EDAxisLabel"));
         EDAxisLabel->setGeometry(92, top, 160, 22);
@@ -256,7 +238,7 @@ TYFRM_QVC_AxisRangeBase::TYFRM_QVC_AxisRangeBase(QWidget* Parent) : TYFRM_QVC_Ax
 void TYFRM_QVC_AxisRangeBase::FillEdits()
 {
     TYFRM_QVC_AxisParamBase::FillEdits();
-    if (FPropQuarvo) LBCaption->setText(QsColon(FPropQuarvo->GetUserClassName()));
+    if (FPropQuarvo) LBCaption->setText(GrfLabelColon(FPropQuarvo->GetUserClassName()));
 }
 
 void TYFRM_QVC_AxisRangeBase::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -274,19 +256,14 @@ void TYFRM_QVC_AxisRangeBase::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 90);
-    RBStep = new TQuarvoRadioButton(panel);
-    RBStep->setObjectName(QStringLiteral("RBStep"));
-    RBStep->setGeometry(8, 6, 150, 20);
-    RBStep->setText(QsColon(QStringLiteral("Main divisions")));
-    SEStep = QsSpin(panel, "SEStep", {162, 4, 90, 22}, 0, 1000000, 1, 6, 0);
-    LBOr = QsLabel(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
-    RBMainTick = new TQuarvoRadioButton(panel);
-    RBMainTick->setObjectName(QStringLiteral("RBMainTick"));
-    RBMainTick->setGeometry(8, 42, 150, 20);
-    RBMainTick->setText(QsColon(QStringLiteral("Number of main divisions")));
-    SEMainTick = QsSpin(panel, "SEMainTick", {162, 40, 50, 22}, 1, 50, 1, 0, 2);
-    LBHelpTick = QsLabel(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
-    SEHelpTick = QsSpin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 50, 1, 0, 2);
+    RBStep = GrfRadio(panel, "RBStep", 8, 6, 150, GrfLabelColon(QStringLiteral("Main divisions")));
+    SEStep = GrfSpin(panel, "SEStep", {162, 4, 90, 22}, 6, 0, 1000000, 1, 0);
+    LBOr = GrfFrameLabel(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
+    RBMainTick =
+        GrfRadio(panel, "RBMainTick", 8, 42, 150, GrfLabelColon(QStringLiteral("Number of main divisions")));
+    SEMainTick = GrfSpin(panel, "SEMainTick", {162, 40, 50, 22}, 0, 1, 50, 1, 2);
+    LBHelpTick = GrfFrameLabel(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
+    SEHelpTick = GrfSpin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 0, 50, 1, 2);
     connect(RBStep, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(RBMainTick, &QRadioButton::clicked, this, [this] { RadioClick(); });
     GrfOnSpinChange(SEStep, this, [this] {
@@ -351,9 +328,9 @@ void TYFRM_QVC_AxisScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 50);
-    LBCaption = QsLabel(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
+    LBCaption = GrfFrameLabel(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
     // The count is held in a byte: the spin offers what it can hold.
-    SEStartRelative = QsSpin(panel, "SEStartRelative", {8, 22, 60, 22}, 1, 255, 1, 0, 2);
+    SEStartRelative = GrfSpin(panel, "SEStartRelative", {8, 22, 60, 22}, 0, 1, 255, 1, 2);
     CBType = new TQuarvoComboBox(panel);
     CBType->setObjectName(QStringLiteral("CBType"));
     CBType->setGeometry(74, 22, 120, 22);
@@ -392,20 +369,13 @@ void TYFRM_QVC_TimeLineStartRelative::SetHelpCtrlClassMode(quint8 HelpCtrlClassM
 TYFRM_QVC_TimeLineAxisRange::TYFRM_QVC_TimeLineAxisRange(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBStart = QsLabel(panel, "LBStart", {8, 7, 80, 16}, QsColon(QStringLiteral("Start time")));
-    LBEnd = QsLabel(panel, "LBEnd", {8, 35, 80, 16}, QsColon(QStringLiteral("End time")));
-    EDStart = new QLineEdit(panel);
-    EDStart->setObjectName(QStringLiteral("EDStart"));
-    EDStart->setGeometry(92, 4, 160, 22);
-    EDEnd = new QLineEdit(panel);
-    EDEnd->setObjectName(QStringLiteral("EDEnd"));
-    EDEnd->setGeometry(92, 32, 160, 22);
-    for (QLineEdit* e : {EDStart, EDEnd}) {
-        e->setReadOnly(true);
-        e->installEventFilter(this);
-        // Without the chart frames' dialog nothing can change the dates.
+    LBStart = GrfFrameLabel(panel, "LBStart", {8, 7, 80, 16}, GrfLabelColon(QStringLiteral("Start time")));
+    LBEnd = GrfFrameLabel(panel, "LBEnd", {8, 35, 80, 16}, GrfLabelColon(QStringLiteral("End time")));
+    EDStart = QVCDateField(panel, "EDStart", {92, 4, 160, 22}, this);
+    EDEnd = QVCDateField(panel, "EDEnd", {92, 32, 160, 22}, this);
+    // Without the chart frames' dialog nothing can change the dates.
+    for (QLineEdit* e : {EDStart, EDEnd})
         e->setEnabled(bool(EditTimeAxisDate()));
-    }
 }
 
 void TYFRM_QVC_TimeLineAxisRange::FillEdits()
@@ -459,13 +429,14 @@ void TYFRM_QVC_TimeLineAxisRange::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_MFrameStartElevation::TYFRM_QVC_MFrameStartElevation(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 32);
-    LBCaption = QsLabel(panel, "LBCaption", {8, 7, 110, 16}, QsColon(QStringLiteral("Start elevation")));
-    SEElevation = QsSpin(panel, "SEElevation", {122, 4, 100, 22}, 0, 0, 10, 2, 0);
+    LBCaption =
+        GrfFrameLabel(panel, "LBCaption", {8, 7, 110, 16}, GrfLabelColon(QStringLiteral("Start elevation")));
+    SEElevation = GrfSpin(panel, "SEElevation", {122, 4, 100, 22}, 2, 0, 0, 10, 0);
     SEElevation->SetEditorEnabled(false);
     SEElevation->installEventFilter(this);
-    LBUnit = QsLabel(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
+    LBUnit = GrfFrameLabel(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
     InputElevation = [](double& Value, QPoint At) {
-        return InputRealDlg(Value, QsColon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"),
+        return InputRealDlg(Value, GrfLabelColon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"),
                             -100000, 100000, 2, 10, At);
     };
 }
@@ -506,13 +477,13 @@ void TYFRM_QVC_MFrameStartElevation::SetHelpCtrlClassMode(quint8 HelpCtrlClassMo
 TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 88);
-    LBScale = QsLabel(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
-    LBScale1 = QsLabel(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
-    SEScale = QsSpin(panel, "SEScale", {92, 4, 110, 22}, 1, 100000000, 100, 0, 9);
-    LBMinX = QsLabel(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
-    SEMinX = QsSpin(panel, "SEMinX", {92, 32, 160, 22}, 0, 0, 100, 3, 20);
-    LBMinY = QsLabel(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
-    SEMinY = QsSpin(panel, "SEMinY", {92, 60, 160, 22}, 0, 0, 100, 3, 20);
+    LBScale = GrfFrameLabel(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
+    LBScale1 = GrfFrameLabel(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
+    SEScale = GrfSpin(panel, "SEScale", {92, 4, 110, 22}, 0, 1, 100000000, 100, 9);
+    LBMinX = GrfFrameLabel(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
+    SEMinX = GrfSpin(panel, "SEMinX", {92, 32, 160, 22}, 3, 0, 0, 100, 20);
+    LBMinY = GrfFrameLabel(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
+    SEMinY = GrfSpin(panel, "SEMinY", {92, 60, 160, 22}, 3, 0, 0, 100, 20);
     BTReset = new TQuarvoButton(panel);
     BTReset->setObjectName(QStringLiteral("BTReset"));
     BTReset->setGeometry(206, 4, 46, 22);
@@ -623,7 +594,7 @@ TYFRM_QVC_SpinFrame::TYFRM_QVC_SpinFrame(std::span<const TQVCSpinBinding> Bindin
     for (std::size_t row = 0; row < FBindings.size(); ++row) {
         const TQVCSpinBinding& b = FBindings[row];
         TQuarvoSpinEdit* spin =
-            QsSpin(FPanel, b.Control, b.Rect, b.Min, b.Max, b.Step, b.Decimals, b.MaxLength);
+            GrfSpin(FPanel, b.Control, b.Rect, b.Decimals, b.Min, b.Max, b.Step, b.MaxLength);
         spin->setProperty("quarvoIdent", b.Ident);
         FSpins.push_back(spin);
         GrfOnSpinChange(spin, this, [this, row] { SpinChanged(row); });
@@ -673,42 +644,44 @@ void TYFRM_QVC_SpinFrame::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_ScaleParamsHorScale::TYFRM_QVC_ScaleParamsHorScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kHorScaleRows, 260, 50, Parent)
 {
-    QsLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3239));
-    QsLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+    GrfFrameLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3239));
+    GrfFrameLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
 }
 
 TYFRM_QVC_ScaleParamsVerScale::TYFRM_QVC_ScaleParamsVerScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kVerScaleRows, 260, 50, Parent)
 {
-    QsLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3573));
-    QsLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+    GrfFrameLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3573));
+    GrfFrameLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
 }
 
 TYFRM_QVC_PrintPageStartNumber::TYFRM_QVC_PrintPageStartNumber(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kPrintPageRows, 260, 50, Parent)
 {
-    QsLabel(Panel(), "LBCaption", {8, 4, 244, 16}, QsColon(QStringLiteral("Start with page print number")));
+    GrfFrameLabel(Panel(), "LBCaption", {8, 4, 244, 16},
+                  GrfLabelColon(QStringLiteral("Start with page print number")));
 }
 
 TYFRM_QVC_TimeLineTimeAxisScale::TYFRM_QVC_TimeLineTimeAxisScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kTimeAxisScaleRows, 260, 60, Parent)
 {
     setWindowTitle(QStringLiteral("Axis scale time axis"));
-    QsLabel(Panel(), "LBMainTick", {8, 7, 188, 16}, QsColon(GetResString(3191) + QStringLiteral(" (~)")));
-    QsLabel(Panel(), "LBHelpTick", {8, 35, 188, 16}, GetResString(1227));
+    GrfFrameLabel(Panel(), "LBMainTick", {8, 7, 188, 16},
+                  GrfLabelColon(GetResString(3191) + QStringLiteral(" (~)")));
+    GrfFrameLabel(Panel(), "LBHelpTick", {8, 35, 188, 16}, GetResString(1227));
 }
 
 TYFRM_QVC_MapRotation::TYFRM_QVC_MapRotation(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kMapRotationRows, 260, 50, Parent)
 {
-    QsLabel(Panel(), "LBCaption", {8, 4, 244, 16}, QsColon(GetResString(10215)));
+    GrfFrameLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GrfLabelColon(GetResString(10215)));
 }
 
 TYFRM_QVC_Coordinates::TYFRM_QVC_Coordinates(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kCoordinatesRows, 260, 60, Parent)
 {
-    QsLabel(Panel(), "LBX", {8, 7, 20, 16}, QStringLiteral("X:"));
-    QsLabel(Panel(), "LBY", {8, 35, 20, 16}, QStringLiteral("Y:"));
+    GrfFrameLabel(Panel(), "LBX", {8, 7, 20, 16}, QStringLiteral("X:"));
+    GrfFrameLabel(Panel(), "LBY", {8, 35, 20, 16}, QStringLiteral("Y:"));
     ShowAsDialog = [this] { return ExecuteAsDialog(321); };
     for (std::size_t row = 0; row < Bindings().size(); ++row) {
         // The typing field takes the focus (the spin itself when it has none).

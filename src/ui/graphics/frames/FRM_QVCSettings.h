@@ -30,6 +30,9 @@ class TQuarvoSpinEdit;
 using TEditTimeAxisDate = std::function<bool(double& DateTime, QPoint At)>;
 void SetEditTimeAxisDate(TEditTimeAxisDate Dialog);
 const TEditTimeAxisDate& EditTimeAxisDate();
+// A date-time field of these frames: read-only, Filter watching it for the
+// focus or the double click that opens the dialog.
+QLineEdit* QVCDateField(QWidget* Parent, const char* Name, const QRect& Rect, QObject* Filter);
 
 // The time-range items "Minutes" to "Years" by index: 0, 1, 2 and 4 stand
 // for themselves, anything else (3, no item) for months; the stored range

@@ -374,6 +374,43 @@ TEST_F(QVCSettingsTest, SimpleFramesShowTheirHelpSamples)
     EXPECT_TRUE(Codes().empty());
 }
 
+// The spins offer what their properties hold: kind, decimals, limits and
+// how many characters can be typed (the line edit's own 32767 where
+// nothing is set).
+TEST_F(QVCSettingsTest, SpinsLimitWhatCanBeTyped)
+{
+    struct Case {
+        const char* Spin;
+        TQuarvoSpinValueType Kind;
+        int Decimals;
+        double Min, Max;
+        int MaxLength;
+    };
+    auto check = [](const QWidget& Frame, const Case& c) {
+        SCOPED_TRACE(c.Spin);
+        auto* spin = Frame.findChild<TQuarvoSpinEdit*>(QLatin1String(c.Spin));
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->SpinValueType(), c.Kind);
+        EXPECT_EQ(spin->FloatDecimals(), c.Decimals);
+        EXPECT_EQ(spin->MinValue(), c.Min);
+        EXPECT_EQ(spin->MaxValue(), c.Max);
+        EXPECT_EQ(spin->findChild<QLineEdit*>()->maxLength(), c.MaxLength);
+    };
+    TYFRM_QVC_SiteplanScale plan;
+    for (const Case& c :
+         {Case{"SEScale", vtInteger, 0, 1, 100000000, 9}, Case{"SEMinX", vtFloat, 3, 0, 0, 20}})
+        check(plan, c);
+    TYFRM_QVC_AxisScale scale;
+    for (const Case& c :
+         {Case{"SEStep", vtFloat, 6, 0, 1000000, 32767}, Case{"SEMainTick", vtInteger, 0, 1, 50, 2}})
+        check(scale, c);
+    TYFRM_QVC_AxisRangeBase range;
+    check(range, {"SEDecimals", vtInteger, 0, 0, 5, 1});
+    // A row of the table.
+    TYFRM_QVC_PrintPageStartNumber page;
+    check(page, {"SEStartNumber", vtInteger, 0, 1, 65535, 7});
+}
+
 // Entering a coordinate shows the frame as a dialog, once per entry; the
 // dialog's own copy of the frame edits in place.
 TEST_F(QVCSettingsTest, EnteringACoordinateShowsTheFrameAsADialog)

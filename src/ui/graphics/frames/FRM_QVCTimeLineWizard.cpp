@@ -8,7 +8,8 @@
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
-#include "ui/graphics/frames/FRM_DLG_Range.h"
+#include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GraphicConfig.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
@@ -27,54 +28,6 @@ TQVCGetFreeLines& FreeLinesSource()
 {
     static TQVCGetFreeLines source;
     return source;
-}
-
-TQuarvoLabel* WzLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
-{
-    auto* label = new TQuarvoLabel(Parent);
-    label->setObjectName(QString::fromLatin1(Name));
-    label->setGeometry(Rect);
-    label->setText(Text);
-    return label;
-}
-
-TQuarvoCheckBox* WzCheckBox(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
-{
-    auto* box = new TQuarvoCheckBox(Parent);
-    box->setObjectName(QString::fromLatin1(Name));
-    box->setGeometry(Rect);
-    box->setText(Text);
-    return box;
-}
-
-TQuarvoSpinEdit* WzSpin(QWidget* Parent, const char* Name, const QRect& Rect, double Min, double Max,
-                        double Step, int Decimals, int MaxLength)
-{
-    auto* spin = new TQuarvoSpinEdit(Parent);
-    spin->setObjectName(QString::fromLatin1(Name));
-    spin->setGeometry(Rect);
-    spin->SetSpinValueType(Decimals > 0 ? vtFloat : vtInteger);
-    spin->SetFloatDecimals(Decimals);
-    spin->SetMinValue(Min);
-    spin->SetMaxValue(Max);
-    spin->SetIncrement(Step);
-    if (MaxLength > 0) SetSpinMaxLength(spin, MaxLength);
-    return spin;
-}
-
-QLineEdit* WzTimeField(QWidget* Parent, const char* Name, const QRect& Rect, QObject* Filter)
-{
-    auto* edit = new QLineEdit(Parent);
-    edit->setObjectName(QString::fromLatin1(Name));
-    edit->setGeometry(Rect);
-    edit->setReadOnly(true);
-    edit->installEventFilter(Filter);
-    return edit;
-}
-
-QString WzColon(const QString& Text)
-{
-    return Text + QLatin1Char(':');
 }
 
 }  // namespace
@@ -100,30 +53,33 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
 
     // ---- General
     CBControlTimeAxis =
-        WzCheckBox(general, "CBControlTimeAxis", {6, 4, 240, 20}, QStringLiteral("Control time axis"));
-    LBStart = WzLabel(general, "LBStart", {6, 31, 80, 16}, WzColon(QStringLiteral("Start time")));
-    EDStart = WzTimeField(general, "EDStart", {90, 28, 160, 22}, this);
-    LBEnd = WzLabel(general, "LBEnd", {6, 57, 80, 16}, WzColon(QStringLiteral("End time")));
-    EDEnd = WzTimeField(general, "EDEnd", {90, 54, 160, 22}, this);
-    CBShowSymbols = WzCheckBox(general, "CBShowSymbols", {6, 82, 240, 20}, QStringLiteral("Draw symbol"));
-    CBGroundLevel = WzCheckBox(general, "CBGroundLevel", {6, 102, 240, 20}, QStringLiteral("Ground level"));
-    CBMaximum = WzCheckBox(general, "CBMaximum", {6, 122, 240, 20}, QStringLiteral("Maximum"));
-    CBYAuto = WzCheckBox(general, "CBYAuto", {6, 146, 240, 20}, QStringLiteral("Y axis automatically"));
-    LBFrom = WzLabel(general, "LBFrom", {6, 173, 36, 16}, WzColon(QStringLiteral("from")));
-    SEFrom = WzSpin(general, "SEFrom", {44, 170, 80, 22}, 0, 5000, 5, 2, 8);
-    LBTo = WzLabel(general, "LBTo", {132, 173, 30, 16}, WzColon(QStringLiteral("to")));
-    SETo = WzSpin(general, "SETo", {164, 170, 80, 22}, 0, 5000, 5, 2, 8);
-    LBStep = WzLabel(general, "LBStep", {6, 201, 90, 16}, QStringLiteral("Divisors every:"));
-    SEStep = WzSpin(general, "SEStep", {100, 198, 80, 22}, 0.1, 5000, 0.5, 2, 8);
+        GrfFrameCheckBox(general, "CBControlTimeAxis", {6, 4, 240, 20}, QStringLiteral("Control time axis"));
+    LBStart = GrfFrameLabel(general, "LBStart", {6, 31, 80, 16}, GrfLabelColon(QStringLiteral("Start time")));
+    EDStart = QVCDateField(general, "EDStart", {90, 28, 160, 22}, this);
+    LBEnd = GrfFrameLabel(general, "LBEnd", {6, 57, 80, 16}, GrfLabelColon(QStringLiteral("End time")));
+    EDEnd = QVCDateField(general, "EDEnd", {90, 54, 160, 22}, this);
+    CBShowSymbols =
+        GrfFrameCheckBox(general, "CBShowSymbols", {6, 82, 240, 20}, QStringLiteral("Draw symbol"));
+    CBGroundLevel =
+        GrfFrameCheckBox(general, "CBGroundLevel", {6, 102, 240, 20}, QStringLiteral("Ground level"));
+    CBMaximum = GrfFrameCheckBox(general, "CBMaximum", {6, 122, 240, 20}, QStringLiteral("Maximum"));
+    CBYAuto = GrfFrameCheckBox(general, "CBYAuto", {6, 146, 240, 20}, QStringLiteral("Y axis automatically"));
+    LBFrom = GrfFrameLabel(general, "LBFrom", {6, 173, 36, 16}, GrfLabelColon(QStringLiteral("from")));
+    SEFrom = GrfSpin(general, "SEFrom", {44, 170, 80, 22}, 2, 0, 5000, 5, 8);
+    LBTo = GrfFrameLabel(general, "LBTo", {132, 173, 30, 16}, GrfLabelColon(QStringLiteral("to")));
+    SETo = GrfSpin(general, "SETo", {164, 170, 80, 22}, 2, 0, 5000, 5, 8);
+    LBStep = GrfFrameLabel(general, "LBStep", {6, 201, 90, 16}, QStringLiteral("Divisors every:"));
+    SEStep = GrfSpin(general, "SEStep", {100, 198, 80, 22}, 2, 0.1, 5000, 0.5, 8);
     SBAutomaticValues = new TQuarvoSpeedButton(general);
     SBAutomaticValues->setObjectName(QStringLiteral("SBAutomaticValues"));
     SBAutomaticValues->setGeometry(186, 198, 24, 22);
     // The element image list is not loaded here: a letter stands for glyph 100.
     SBAutomaticValues->setText(QStringLiteral("A"));
     SBAutomaticValues->setToolTip(QStringLiteral("Automatic values"));
-    CBBreak = WzCheckBox(general, "CBBreak", {6, 228, 18, 20}, QString());
-    LBBreak = WzLabel(general, "LBBreak", {26, 230, 110, 16}, WzColon(QStringLiteral("Interrupt line from")));
-    SEBreakValue = WzSpin(general, "SEBreakValue", {6, 250, 70, 22}, 1, 65000, 1, 0, 5);
+    CBBreak = GrfFrameCheckBox(general, "CBBreak", {6, 228, 18, 20}, QString());
+    LBBreak = GrfFrameLabel(general, "LBBreak", {26, 230, 110, 16},
+                            GrfLabelColon(QStringLiteral("Interrupt line from")));
+    SEBreakValue = GrfSpin(general, "SEBreakValue", {6, 250, 70, 22}, 0, 1, 65000, 1, 5);
     CBBreakTime = new TQuarvoComboBox(general);
     CBBreakTime->setObjectName(QStringLiteral("CBBreakTime"));
     CBBreakTime->setGeometry(82, 250, 110, 22);
@@ -133,18 +89,18 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     LBFreeLines = new QListWidget(lines);
     LBFreeLines->setObjectName(QStringLiteral("LBFreeLines"));
     LBFreeLines->setGeometry(6, 4, 244, 80);
-    LBName = WzLabel(lines, "LBName", {6, 93, 50, 16}, WzColon(QStringLiteral("Name")));
+    LBName = GrfFrameLabel(lines, "LBName", {6, 93, 50, 16}, GrfLabelColon(QStringLiteral("Name")));
     EDName = new QLineEdit(lines);
     EDName->setObjectName(QStringLiteral("EDName"));
     EDName->setGeometry(60, 90, 190, 22);
-    LBValue = WzLabel(lines, "LBValue", {6, 121, 50, 16}, WzColon(QStringLiteral("Value")));
-    SEValue = WzSpin(lines, "SEValue", {60, 118, 90, 22}, 0, 5000, 5, 2, 8);
+    LBValue = GrfFrameLabel(lines, "LBValue", {6, 121, 50, 16}, GrfLabelColon(QStringLiteral("Value")));
+    SEValue = GrfSpin(lines, "SEValue", {60, 118, 90, 22}, 2, 0, 5000, 5, 8);
     LineFrame = qobject_cast<TYFRM_BasicLineHorz*>(CreatePropertySubFrame(
         TYFRM_BasicLineHorz::QFrameClass, lines, this, QStringLiteral("LineFrame"), 0, 146));
 
     // ---- Bottom panel
     CBAutoRefresh =
-        WzCheckBox(panel, "CBAutoRefresh", {6, 300, 160, 20}, QStringLiteral("Refresh automatically"));
+        GrfFrameCheckBox(panel, "CBAutoRefresh", {6, 300, 160, 20}, QStringLiteral("Refresh automatically"));
     BTRefresh = new TQuarvoButton(panel);
     BTRefresh->setObjectName(QStringLiteral("BTRefresh"));
     BTRefresh->setGeometry(180, 298, 84, 24);

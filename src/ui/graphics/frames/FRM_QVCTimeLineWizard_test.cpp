@@ -139,6 +139,12 @@ TEST_F(QVCTimeLineWizardTest, AutomaticValuesCopyTheLastRangeWithinTheSpinLimits
     EXPECT_EQ(Wizard->YScale_UserEnd(), 5000);
     EXPECT_DOUBLE_EQ(Wizard->YScale_StepValue(), 0.1);
     EXPECT_FALSE(frame->CBYAuto->isChecked());
+    // What can be typed is held too: eight characters of two decimals, the
+    // break value five whole digits.
+    EXPECT_EQ(frame->SEFrom->findChild<QLineEdit*>()->maxLength(), 8);
+    EXPECT_EQ(frame->SEStep->FloatDecimals(), 2);
+    EXPECT_EQ(frame->SEBreakValue->SpinValueType(), vtInteger);
+    EXPECT_EQ(frame->SEBreakValue->findChild<QLineEdit*>()->maxLength(), 5);
     EXPECT_TRUE(frame->SEFrom->isEnabled());
     EXPECT_EQ(Codes(), std::vector<quint16>{203});
 }
