@@ -323,9 +323,7 @@ void TYFRM_BasicRectPos::ApplyLabels(const TGrfPositionLabels& Labels)
 void TYFRM_BasicRectPos::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FElementar = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !FElementar; o = o->ParentQuarvo)
-        FElementar = QuarvoCast<TYClass_GraphicElementar>(o);
+    FElementar = GrfAbove<TYClass_GraphicElementar>(AProperty);
     if (!FElementar || !FElementar->POSITION_CanChangeAxisLength()) RemovePNAxis();
 }
 

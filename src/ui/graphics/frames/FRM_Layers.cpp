@@ -150,9 +150,7 @@ TYClass_Layers* TYFRM_Layers::Layers() const
 void TYFRM_Layers::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FGraphic = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !FGraphic; o = o->ParentQuarvo)
-        FGraphic = QuarvoCast<TYClass_Graphic>(o);
+    FGraphic = GrfAbove<TYClass_Graphic>(AProperty);
     if (FGraphic) FGraphic->CountLayerElements();
     BuildLayerList();
 }
@@ -498,8 +496,7 @@ void TYFRM_OtherLayer::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* APa
         FGraphic = QuarvoCast<TYClass_Graphic>(selection->GetParentGraphic());
         return;
     }
-    for (TY_Quarvo* o = AProperty; o && !FGraphic; o = o->ParentQuarvo)
-        FGraphic = QuarvoCast<TYClass_Graphic>(o);
+    FGraphic = GrfAbove<TYClass_Graphic>(AProperty);
 }
 
 void TYFRM_OtherLayer::FillEdits()

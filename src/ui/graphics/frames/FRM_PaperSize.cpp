@@ -189,9 +189,7 @@ TYClass_PaperSizes* TYFRM_Graphic_PaperSizes::GraphicList() const
 void TYFRM_Graphic_PaperSizes::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FParams = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !FParams; o = o->ParentQuarvo)
-        FParams = QuarvoCast<TYClass_PageParams>(o);
+    FParams = GrfAbove<TYClass_PageParams>(AProperty);
     Prepare();
 }
 
@@ -296,9 +294,7 @@ TYClass_PaperSizes* TYFRM_QVC_PaperSizes::List() const
 void TYFRM_QVC_PaperSizes::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FParams = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !FParams; o = o->ParentQuarvo)
-        FParams = QuarvoCast<TYClass_PageParams>(o);
+    FParams = GrfAbove<TYClass_PageParams>(AProperty);
     {
         const QSignalBlocker blocker(ddl_PaperSizes);
         ddl_PaperSizes->clear();
