@@ -86,23 +86,33 @@ TGrfEditMacro GrfMacroEditorAt(std::function<QPoint()> Center)
     };
 }
 
-TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
 {
     auto* l = new TQuarvoLabel(Parent);
     l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
+    l->setGeometry(Rect);
     l->setText(Text);
     return l;
+}
+
+TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+{
+    return GrfLabel(Parent, Name, QRect(Left, Top, Width, 16), Text);
+}
+
+TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+{
+    auto* c = new TQuarvoCheckBox(Parent);
+    c->setObjectName(QLatin1String(Name));
+    c->setGeometry(Rect);
+    c->setText(Text);
+    return c;
 }
 
 TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
                           const QString& Text)
 {
-    auto* c = new TQuarvoCheckBox(Parent);
-    c->setObjectName(QLatin1String(Name));
-    c->setGeometry(Left, Top, Width, 20);
-    c->setText(Text);
-    return c;
+    return GrfCheck(Parent, Name, QRect(Left, Top, Width, 20), Text);
 }
 
 TQuarvoRadioButton* GrfRadio(QWidget* Parent, const char* Name, int Left, int Top, int Width,

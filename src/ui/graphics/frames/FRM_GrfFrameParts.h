@@ -69,7 +69,10 @@ using TGrfEditMacro = std::function<bool(TY_Quarvo* Obj, quint8 PropID, const QS
 // on Center.
 TGrfEditMacro GrfMacroEditorAt(std::function<QPoint()> Center);
 
+// Labels 16 and check boxes 20 pixels high, or in the rectangle given.
+TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
 TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text);
+TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
 TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
                           const QString& Text);
 TQuarvoRadioButton* GrfRadio(QWidget* Parent, const char* Name, int Left, int Top, int Width,

@@ -16,7 +16,7 @@
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
-#include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -175,10 +175,10 @@ QString QVCAllParametersItem()
 TYFRM_QVC_MesProgram::TYFRM_QVC_MesProgram(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBDatType = GrfFrameLabel(panel, "LBDatType", {8, 7, 100, 16}, LkWithColon(QStringLiteral("Data type")));
+    LBDatType = GrfLabel(panel, "LBDatType", {8, 7, 100, 16}, LkWithColon(QStringLiteral("Data type")));
     CBDatType = LkDropDown(panel, "CBDatType", {112, 4, 140, 22}, false);
-    LBMesProgram = GrfFrameLabel(panel, "LBMesProgram", {8, 35, 100, 16},
-                                 LkWithColon(QStringLiteral("Measurement program")));
+    LBMesProgram =
+        GrfLabel(panel, "LBMesProgram", {8, 35, 100, 16}, LkWithColon(QStringLiteral("Measurement program")));
     CBMesProgram = LkDropDown(panel, "CBMesProgram", {112, 32, 140, 22}, false);
     connect(CBDatType, &QComboBox::activated, this, [this](int Item) {
         auto* c = QuarvoCast<TYClass_QVC_MesProgram>(FPropQuarvo);
@@ -252,9 +252,9 @@ void TYFRM_QVC_MesProgram::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_ListComparison::TYFRM_QVC_ListComparison(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBGroup = GrfFrameLabel(panel, "LBGroup", {8, 7, 80, 16}, LkWithColon(QStringLiteral("List group")));
+    LBGroup = GrfLabel(panel, "LBGroup", {8, 7, 80, 16}, LkWithColon(QStringLiteral("List group")));
     CBGroup = LkDropDown(panel, "CBGroup", {92, 4, 160, 22}, true);
-    LBList = GrfFrameLabel(panel, "LBList", {8, 35, 80, 16}, LkWithColon(QStringLiteral("List")));
+    LBList = GrfLabel(panel, "LBList", {8, 35, 80, 16}, LkWithColon(QStringLiteral("List")));
     CBList = LkDropDown(panel, "CBList", {92, 32, 160, 22}, true);
     connect(CBGroup, &QComboBox::currentTextChanged, this,
             [this](const QString& Text) { GroupChanged(Text); });
@@ -329,10 +329,10 @@ void TYFRM_QVC_ListComparison::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_SelectionSelElement::TYFRM_QVC_SelectionSelElement(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBSelector = GrfFrameLabel(panel, "LBSelector", {8, 7, 120, 16},
-                               LkWithColon(QStringLiteral("Name of the selection")));
+    LBSelector =
+        GrfLabel(panel, "LBSelector", {8, 7, 120, 16}, LkWithColon(QStringLiteral("Name of the selection")));
     CBSelector = LkDropDown(panel, "CBSelector", {132, 4, 120, 22}, false);
-    LBParam = GrfFrameLabel(panel, "LBParam", {8, 35, 120, 16}, LkWithColon(QStringLiteral("Parameter")));
+    LBParam = GrfLabel(panel, "LBParam", {8, 35, 120, 16}, LkWithColon(QStringLiteral("Parameter")));
     EDParam = new QLineEdit(panel);
     EDParam->setObjectName(QStringLiteral("EDParam"));
     EDParam->setGeometry(132, 32, 120, 22);

@@ -11,7 +11,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
-#include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -43,7 +43,7 @@ TYFRM_QVC_LinkedElementBase::TYFRM_QVC_LinkedElementBase(quint64 ElementTypes, i
       FReferences(TY_Quarvo::CreateRoot<TYClass_QVC_ElementReferences>())
 {
     FPanel = CreateFramePanel(this, 260, Height);
-    LBLink = GrfFrameLabel(FPanel, "LBLink", {8, 7, 90, 16}, QString());
+    LBLink = GrfLabel(FPanel, "LBLink", {8, 7, 90, 16}, QString());
     CBLink = new TQuarvoComboBox(FPanel);
     CBLink->setObjectName(QStringLiteral("CBLink"));
     CBLink->setGeometry(102, 4, 150, 22);
@@ -110,9 +110,9 @@ TYFRM_QVC_DataSeqRangeSelElement::TYFRM_QVC_DataSeqRangeSelElement(QWidget* Pare
     : TYFRM_QVC_LinkedElementBase(OTypeSet({YLOT_DrawDataSequence}), 60, Parent)
 {
     LBLink->setText(QStringLiteral("Axis range for:"));
-    LBFrom = GrfFrameLabel(FPanel, "LBFrom", {8, 35, 40, 16}, QStringLiteral("from:"));
+    LBFrom = GrfLabel(FPanel, "LBFrom", {8, 35, 40, 16}, QStringLiteral("from:"));
     SEFrom = LeRangeSpin(FPanel, "SEFrom", {50, 32, 76, 22}, this);
-    LBTo = GrfFrameLabel(FPanel, "LBTo", {134, 35, 24, 16}, QStringLiteral("to:"));
+    LBTo = GrfLabel(FPanel, "LBTo", {134, 35, 24, 16}, QStringLiteral("to:"));
     SETo = LeRangeSpin(FPanel, "SETo", {160, 32, 92, 22}, this);
     EditRange = [](double& From, double& To, bool FocusTo, QPoint At) {
         return EditRangeDlg(From, To, FocusTo, At);

@@ -12,7 +12,6 @@
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
-#include "ui/graphics/frames/FRM_GraphicConfig.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QEvent>
@@ -101,7 +100,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     : TY3PropertyFrame(Parent), FWithFormula(WithFormula)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, WithFormula ? 134 : 78);
-    LBCaption = GrfFrameLabel(panel, "LBCaption", {8, 4, 244, 16}, QString());
+    LBCaption = GrfLabel(panel, "LBCaption", {8, 4, 244, 16}, QString());
     int top = 22;
     if (WithFormula) {
         EDFormula = new QLineEdit(panel);
@@ -111,12 +110,12 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
         EDFormula->installEventFilter(this);
         top += 28;
     }
-    LBDecimals = GrfFrameLabel(panel, "LBDecimals", {8, top + 3, 120, 16},
-                               GrfLabelColon(QStringLiteral("Decimal points")));
+    LBDecimals =
+        GrfLabel(panel, "LBDecimals", {8, top + 3, 120, 16}, GrfLabelColon(QStringLiteral("Decimal points")));
     SEDecimals = GrfSpin(panel, "SEDecimals", {132, top, 50, 22}, 0, 0, 5, 1, 1);
     top += 28;
     CBUserRange =
-        GrfFrameCheckBox(panel, "CBUserRange", {8, top, 200, 20}, QStringLiteral("Define presentation area"));
+        GrfCheck(panel, "CBUserRange", {8, top, 200, 20}, QStringLiteral("Define presentation area"));
     SBRange = new TQuarvoSpeedButton(panel);
     SBRange->setObjectName(QStringLiteral("SBRange"));
     SBRange->QuarvoSetup(
@@ -126,8 +125,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     SBRange->setText(QStringLiteral("..."));
     top += 26;
     if (WithFormula) {
-        LBAxisLabel =
-            GrfFrameLabel(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
+        LBAxisLabel = GrfLabel(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
         EDAxisLabel = new QLineEdit(panel);
         EDAxisLabel->setObjectName(QStringLiteral("EDAxisLabel"));
         EDAxisLabel->setGeometry(92, top, 160, 22);
@@ -258,11 +256,11 @@ TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Par
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 90);
     RBStep = GrfRadio(panel, "RBStep", 8, 6, 150, GrfLabelColon(QStringLiteral("Main divisions")));
     SEStep = GrfSpin(panel, "SEStep", {162, 4, 90, 22}, 6, 0, 1000000, 1, 0);
-    LBOr = GrfFrameLabel(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
+    LBOr = GrfLabel(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
     RBMainTick =
         GrfRadio(panel, "RBMainTick", 8, 42, 150, GrfLabelColon(QStringLiteral("Number of main divisions")));
     SEMainTick = GrfSpin(panel, "SEMainTick", {162, 40, 50, 22}, 0, 1, 50, 1, 2);
-    LBHelpTick = GrfFrameLabel(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
+    LBHelpTick = GrfLabel(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
     SEHelpTick = GrfSpin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 0, 50, 1, 2);
     connect(RBStep, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(RBMainTick, &QRadioButton::clicked, this, [this] { RadioClick(); });
@@ -328,7 +326,7 @@ void TYFRM_QVC_AxisScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 50);
-    LBCaption = GrfFrameLabel(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
+    LBCaption = GrfLabel(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
     // The count is held in a byte: the spin offers what it can hold.
     SEStartRelative = GrfSpin(panel, "SEStartRelative", {8, 22, 60, 22}, 0, 1, 255, 1, 2);
     CBType = new TQuarvoComboBox(panel);
@@ -369,8 +367,8 @@ void TYFRM_QVC_TimeLineStartRelative::SetHelpCtrlClassMode(quint8 HelpCtrlClassM
 TYFRM_QVC_TimeLineAxisRange::TYFRM_QVC_TimeLineAxisRange(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBStart = GrfFrameLabel(panel, "LBStart", {8, 7, 80, 16}, GrfLabelColon(QStringLiteral("Start time")));
-    LBEnd = GrfFrameLabel(panel, "LBEnd", {8, 35, 80, 16}, GrfLabelColon(QStringLiteral("End time")));
+    LBStart = GrfLabel(panel, "LBStart", {8, 7, 80, 16}, GrfLabelColon(QStringLiteral("Start time")));
+    LBEnd = GrfLabel(panel, "LBEnd", {8, 35, 80, 16}, GrfLabelColon(QStringLiteral("End time")));
     EDStart = QVCDateField(panel, "EDStart", {92, 4, 160, 22}, this);
     EDEnd = QVCDateField(panel, "EDEnd", {92, 32, 160, 22}, this);
     // Without the chart frames' dialog nothing can change the dates.
@@ -430,11 +428,11 @@ TYFRM_QVC_MFrameStartElevation::TYFRM_QVC_MFrameStartElevation(QWidget* Parent) 
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 32);
     LBCaption =
-        GrfFrameLabel(panel, "LBCaption", {8, 7, 110, 16}, GrfLabelColon(QStringLiteral("Start elevation")));
+        GrfLabel(panel, "LBCaption", {8, 7, 110, 16}, GrfLabelColon(QStringLiteral("Start elevation")));
     SEElevation = GrfSpin(panel, "SEElevation", {122, 4, 100, 22}, 2, 0, 0, 10, 0);
     SEElevation->SetEditorEnabled(false);
     SEElevation->installEventFilter(this);
-    LBUnit = GrfFrameLabel(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
+    LBUnit = GrfLabel(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
     InputElevation = [](double& Value, QPoint At) {
         return InputRealDlg(Value, GrfLabelColon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"),
                             -100000, 100000, 2, 10, At);
@@ -477,12 +475,12 @@ void TYFRM_QVC_MFrameStartElevation::SetHelpCtrlClassMode(quint8 HelpCtrlClassMo
 TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 88);
-    LBScale = GrfFrameLabel(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
-    LBScale1 = GrfFrameLabel(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
+    LBScale = GrfLabel(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
+    LBScale1 = GrfLabel(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
     SEScale = GrfSpin(panel, "SEScale", {92, 4, 110, 22}, 0, 1, 100000000, 100, 9);
-    LBMinX = GrfFrameLabel(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
+    LBMinX = GrfLabel(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
     SEMinX = GrfSpin(panel, "SEMinX", {92, 32, 160, 22}, 3, 0, 0, 100, 20);
-    LBMinY = GrfFrameLabel(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
+    LBMinY = GrfLabel(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
     SEMinY = GrfSpin(panel, "SEMinY", {92, 60, 160, 22}, 3, 0, 0, 100, 20);
     BTReset = new TQuarvoButton(panel);
     BTReset->setObjectName(QStringLiteral("BTReset"));
@@ -644,44 +642,44 @@ void TYFRM_QVC_SpinFrame::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_ScaleParamsHorScale::TYFRM_QVC_ScaleParamsHorScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kHorScaleRows, 260, 50, Parent)
 {
-    GrfFrameLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3239));
-    GrfFrameLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+    GrfLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3239));
+    GrfLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
 }
 
 TYFRM_QVC_ScaleParamsVerScale::TYFRM_QVC_ScaleParamsVerScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kVerScaleRows, 260, 50, Parent)
 {
-    GrfFrameLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3573));
-    GrfFrameLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+    GrfLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3573));
+    GrfLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
 }
 
 TYFRM_QVC_PrintPageStartNumber::TYFRM_QVC_PrintPageStartNumber(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kPrintPageRows, 260, 50, Parent)
 {
-    GrfFrameLabel(Panel(), "LBCaption", {8, 4, 244, 16},
-                  GrfLabelColon(QStringLiteral("Start with page print number")));
+    GrfLabel(Panel(), "LBCaption", {8, 4, 244, 16},
+             GrfLabelColon(QStringLiteral("Start with page print number")));
 }
 
 TYFRM_QVC_TimeLineTimeAxisScale::TYFRM_QVC_TimeLineTimeAxisScale(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kTimeAxisScaleRows, 260, 60, Parent)
 {
     setWindowTitle(QStringLiteral("Axis scale time axis"));
-    GrfFrameLabel(Panel(), "LBMainTick", {8, 7, 188, 16},
-                  GrfLabelColon(GetResString(3191) + QStringLiteral(" (~)")));
-    GrfFrameLabel(Panel(), "LBHelpTick", {8, 35, 188, 16}, GetResString(1227));
+    GrfLabel(Panel(), "LBMainTick", {8, 7, 188, 16},
+             GrfLabelColon(GetResString(3191) + QStringLiteral(" (~)")));
+    GrfLabel(Panel(), "LBHelpTick", {8, 35, 188, 16}, GetResString(1227));
 }
 
 TYFRM_QVC_MapRotation::TYFRM_QVC_MapRotation(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kMapRotationRows, 260, 50, Parent)
 {
-    GrfFrameLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GrfLabelColon(GetResString(10215)));
+    GrfLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GrfLabelColon(GetResString(10215)));
 }
 
 TYFRM_QVC_Coordinates::TYFRM_QVC_Coordinates(QWidget* Parent)
     : TYFRM_QVC_SpinFrame(kCoordinatesRows, 260, 60, Parent)
 {
-    GrfFrameLabel(Panel(), "LBX", {8, 7, 20, 16}, QStringLiteral("X:"));
-    GrfFrameLabel(Panel(), "LBY", {8, 35, 20, 16}, QStringLiteral("Y:"));
+    GrfLabel(Panel(), "LBX", {8, 7, 20, 16}, QStringLiteral("X:"));
+    GrfLabel(Panel(), "LBY", {8, 35, 20, 16}, QStringLiteral("Y:"));
     ShowAsDialog = [this] { return ExecuteAsDialog(321); };
     for (std::size_t row = 0; row < Bindings().size(); ++row) {
         // The typing field takes the focus (the spin itself when it has none).

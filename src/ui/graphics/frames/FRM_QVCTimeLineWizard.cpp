@@ -9,7 +9,6 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
-#include "ui/graphics/frames/FRM_GraphicConfig.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
@@ -53,22 +52,20 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
 
     // ---- General
     CBControlTimeAxis =
-        GrfFrameCheckBox(general, "CBControlTimeAxis", {6, 4, 240, 20}, QStringLiteral("Control time axis"));
-    LBStart = GrfFrameLabel(general, "LBStart", {6, 31, 80, 16}, GrfLabelColon(QStringLiteral("Start time")));
+        GrfCheck(general, "CBControlTimeAxis", {6, 4, 240, 20}, QStringLiteral("Control time axis"));
+    LBStart = GrfLabel(general, "LBStart", {6, 31, 80, 16}, GrfLabelColon(QStringLiteral("Start time")));
     EDStart = QVCDateField(general, "EDStart", {90, 28, 160, 22}, this);
-    LBEnd = GrfFrameLabel(general, "LBEnd", {6, 57, 80, 16}, GrfLabelColon(QStringLiteral("End time")));
+    LBEnd = GrfLabel(general, "LBEnd", {6, 57, 80, 16}, GrfLabelColon(QStringLiteral("End time")));
     EDEnd = QVCDateField(general, "EDEnd", {90, 54, 160, 22}, this);
-    CBShowSymbols =
-        GrfFrameCheckBox(general, "CBShowSymbols", {6, 82, 240, 20}, QStringLiteral("Draw symbol"));
-    CBGroundLevel =
-        GrfFrameCheckBox(general, "CBGroundLevel", {6, 102, 240, 20}, QStringLiteral("Ground level"));
-    CBMaximum = GrfFrameCheckBox(general, "CBMaximum", {6, 122, 240, 20}, QStringLiteral("Maximum"));
-    CBYAuto = GrfFrameCheckBox(general, "CBYAuto", {6, 146, 240, 20}, QStringLiteral("Y axis automatically"));
-    LBFrom = GrfFrameLabel(general, "LBFrom", {6, 173, 36, 16}, GrfLabelColon(QStringLiteral("from")));
+    CBShowSymbols = GrfCheck(general, "CBShowSymbols", {6, 82, 240, 20}, QStringLiteral("Draw symbol"));
+    CBGroundLevel = GrfCheck(general, "CBGroundLevel", {6, 102, 240, 20}, QStringLiteral("Ground level"));
+    CBMaximum = GrfCheck(general, "CBMaximum", {6, 122, 240, 20}, QStringLiteral("Maximum"));
+    CBYAuto = GrfCheck(general, "CBYAuto", {6, 146, 240, 20}, QStringLiteral("Y axis automatically"));
+    LBFrom = GrfLabel(general, "LBFrom", {6, 173, 36, 16}, GrfLabelColon(QStringLiteral("from")));
     SEFrom = GrfSpin(general, "SEFrom", {44, 170, 80, 22}, 2, 0, 5000, 5, 8);
-    LBTo = GrfFrameLabel(general, "LBTo", {132, 173, 30, 16}, GrfLabelColon(QStringLiteral("to")));
+    LBTo = GrfLabel(general, "LBTo", {132, 173, 30, 16}, GrfLabelColon(QStringLiteral("to")));
     SETo = GrfSpin(general, "SETo", {164, 170, 80, 22}, 2, 0, 5000, 5, 8);
-    LBStep = GrfFrameLabel(general, "LBStep", {6, 201, 90, 16}, QStringLiteral("Divisors every:"));
+    LBStep = GrfLabel(general, "LBStep", {6, 201, 90, 16}, QStringLiteral("Divisors every:"));
     SEStep = GrfSpin(general, "SEStep", {100, 198, 80, 22}, 2, 0.1, 5000, 0.5, 8);
     SBAutomaticValues = new TQuarvoSpeedButton(general);
     SBAutomaticValues->setObjectName(QStringLiteral("SBAutomaticValues"));
@@ -76,9 +73,9 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     // The element image list is not loaded here: a letter stands for glyph 100.
     SBAutomaticValues->setText(QStringLiteral("A"));
     SBAutomaticValues->setToolTip(QStringLiteral("Automatic values"));
-    CBBreak = GrfFrameCheckBox(general, "CBBreak", {6, 228, 18, 20}, QString());
-    LBBreak = GrfFrameLabel(general, "LBBreak", {26, 230, 110, 16},
-                            GrfLabelColon(QStringLiteral("Interrupt line from")));
+    CBBreak = GrfCheck(general, "CBBreak", {6, 228, 18, 20}, QString());
+    LBBreak = GrfLabel(general, "LBBreak", {26, 230, 110, 16},
+                       GrfLabelColon(QStringLiteral("Interrupt line from")));
     SEBreakValue = GrfSpin(general, "SEBreakValue", {6, 250, 70, 22}, 0, 1, 65000, 1, 5);
     CBBreakTime = new TQuarvoComboBox(general);
     CBBreakTime->setObjectName(QStringLiteral("CBBreakTime"));
@@ -89,18 +86,18 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     LBFreeLines = new QListWidget(lines);
     LBFreeLines->setObjectName(QStringLiteral("LBFreeLines"));
     LBFreeLines->setGeometry(6, 4, 244, 80);
-    LBName = GrfFrameLabel(lines, "LBName", {6, 93, 50, 16}, GrfLabelColon(QStringLiteral("Name")));
+    LBName = GrfLabel(lines, "LBName", {6, 93, 50, 16}, GrfLabelColon(QStringLiteral("Name")));
     EDName = new QLineEdit(lines);
     EDName->setObjectName(QStringLiteral("EDName"));
     EDName->setGeometry(60, 90, 190, 22);
-    LBValue = GrfFrameLabel(lines, "LBValue", {6, 121, 50, 16}, GrfLabelColon(QStringLiteral("Value")));
+    LBValue = GrfLabel(lines, "LBValue", {6, 121, 50, 16}, GrfLabelColon(QStringLiteral("Value")));
     SEValue = GrfSpin(lines, "SEValue", {60, 118, 90, 22}, 2, 0, 5000, 5, 8);
     LineFrame = qobject_cast<TYFRM_BasicLineHorz*>(CreatePropertySubFrame(
         TYFRM_BasicLineHorz::QFrameClass, lines, this, QStringLiteral("LineFrame"), 0, 146));
 
     // ---- Bottom panel
     CBAutoRefresh =
-        GrfFrameCheckBox(panel, "CBAutoRefresh", {6, 300, 160, 20}, QStringLiteral("Refresh automatically"));
+        GrfCheck(panel, "CBAutoRefresh", {6, 300, 160, 20}, QStringLiteral("Refresh automatically"));
     BTRefresh = new TQuarvoButton(panel);
     BTRefresh->setObjectName(QStringLiteral("BTRefresh"));
     BTRefresh->setGeometry(180, 298, 84, 24);
