@@ -42,12 +42,10 @@ QAction* TGRF_MAIN::AddSafeCommand(QToolBar* Bar, qint32 Tag, int Glyph, const c
 
 void TGRF_MAIN::CreateLayoutListCommands()
 {
-    // The report buttons have no picture of their own in the image list:
-    // the page buttons' arrows stand for them.
     if (auto* bar = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBLayout"))) {
-        AddSafeCommand(bar, 220, 144, "TB_SelectLayout");
-        AddSafeCommand(bar, 221, 29, "TB_PrevReportLayout");
-        AddSafeCommand(bar, 222, 28, "TB_NextReportLayout");
+        AddSafeCommand(bar, 220, 41, "TB_SelectLayout");
+        AddSafeCommand(bar, 221, 21, "TB_PrevReportLayout");
+        AddSafeCommand(bar, 222, 22, "TB_NextReportLayout");
     }
     FLayoutListMenu = new QMenu(this);
     FLayoutListMenu->setObjectName(QStringLiteral("CmdEditGLL"));
