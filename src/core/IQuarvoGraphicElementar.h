@@ -1,11 +1,14 @@
 // What the hint frames read of a drawing's element: its layer, its protocol
-// text and its problem report. The graphic element implements it; an object
+// text and its problem report; and the position frame its position record
+// opens. The graphic element implements it; an object
 // below one (or a scene that stands for one) finds it through
 // TY_Quarvo::GetParentGraphicElementar.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
+
+struct TY_ClassInfo;
 
 // An element's report of why it is not shown as expected. The ids are string
 // resources; a text, when not empty, takes precedence over its id.
@@ -26,4 +29,7 @@ public:
     virtual void GetLayerName(qint32& LayerNumber, QString& LayerName) const = 0;
     virtual void GetProtokoll(QString& Text) const = 0;
     virtual void HandleProblemInfo(TYL_ProblemInfo& Info) = 0;
+    // The frame key of the element's position record (groups and object
+    // frames name their own); none: the plain position frame.
+    virtual const TY_ClassInfo* PositionFrameKey() const { return nullptr; }
 };

@@ -46,6 +46,10 @@ void TYClass_GraphicBasic::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
 const TY_ClassInfo& TYClass_GraphicBasic::GetFrameClass(TY_Quarvo* ReferenzType)
 {
     Q_UNUSED(ReferenzType);
+    // The element that owns this record names its position frame: a group
+    // has its own, with the group's options below the position.
+    if (const auto* element = dynamic_cast<const IQuarvoGraphicElementar*>(ParentQuarvo))
+        if (const TY_ClassInfo* key = element->PositionFrameKey()) return *key;
     return TYFrame_BasicRectPos::QClass;
 }
 

@@ -202,6 +202,7 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // A scale without paper unit (ident 19) is reported first (10415 with
     // the solution 10416); then the element's own report.
     void HandleProblemInfo(TYL_ProblemInfo& Info) override;
+    const TY_ClassInfo* PositionFrameKey() const override { return &GetPositionFrameClass(); }
     // IQuarvoLegendItemProducer, backed by LEGEND_GetItems.
     TYClass_LegendItems* GetLegendItems() override { return LEGEND_GetItems(); }
 

@@ -19,6 +19,7 @@ void RegisterQuarvoGraphicsFramesClasses()
     EnsureQuarvoTableClass<TYClass_MObjectFrameElevation>();
     EnsureQuarvoTableClass<TYClass_MObjectFrameProperties>();
     EnsureQuarvoTableClass<TYClass_MObjectFrame>();
+    RegisterQuarvoFrameKeyClass(TYFrame_ComplexGroupPos::QClass);
     // Every group, and with it every object frame, holds the measurement
     // data its elements load.
     TYClass_GraphicGroup::SetMesDataFactory(

@@ -22,6 +22,12 @@ class TYClass_Database;
 
 // ---- Shared parts ---------------------------------------------------------------------------------
 
+// The position frame's key of the object frames: their options leave out
+// ungrouping, which a frame does not allow.
+class TYFrame_ComplexGroupPos : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_ComplexGroupPos, TY_Quarvo)
+};
+
 // The options of DATA_ConnectDataClass, bit n for option n.
 enum TClassConnectOption : quint8 { frclco_AppendData = 0, frclco_KeepFrameQueryParams = 1 };
 constexpr quint32 ClassConnectOption(TClassConnectOption o)
@@ -128,6 +134,7 @@ class TYClass_SObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     QString GetObjName() const override;
     TY_Quarvo* TreeViewUI_DefaultClass() override { return FrameParams(); }
     qint32 GetIconImageIndex() const override;
+    const TY_ClassInfo& GetPositionFrameClass() const override { return TYFrame_ComplexGroupPos::QClass; }
 
     TYClass_SObjectFrameParams* FrameParams() const { return FrameProperties()->SObjectFrameParams(); }
 
@@ -289,6 +296,7 @@ class TYClass_MObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     QString GetObjName() const override;
     TY_Quarvo* TreeViewUI_DefaultClass() override { return FrameParams(); }
     qint32 GetIconImageIndex() const override;
+    const TY_ClassInfo& GetPositionFrameClass() const override { return TYFrame_ComplexGroupPos::QClass; }
 
     TYClass_MObjectFrameParams* FrameParams() const { return FrameProperties()->FrameParams(); }
     TYClass_YQResult* FrameElements() const { return FrameParams()->FrameElements(); }

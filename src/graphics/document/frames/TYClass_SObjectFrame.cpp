@@ -20,6 +20,7 @@ QUARVO_CLASS_IMPL(TYClass_SObjectFrameParams)
 QUARVO_ITEMS_IMPL(TYClass_SObjectFrameParams)
 QUARVO_CLASS_IMPL(TYClass_SObjectFrameProperties)
 QUARVO_ITEMS_IMPL(TYClass_SObjectFrameProperties)
+QUARVO_CLASS_IMPL(TYFrame_ComplexGroupPos)
 QUARVO_CLASS_IMPL(TYClass_SObjectFrame)
 QUARVO_ITEMS_IMPL(TYClass_SObjectFrame)
 
