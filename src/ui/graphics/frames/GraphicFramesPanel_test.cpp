@@ -4,6 +4,7 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
+#include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
 #include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_MultiSelection.h"
 #include "ui/graphics/frames/FRM_PaperSize.h"
@@ -14,6 +15,7 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
@@ -363,6 +365,52 @@ TEST_F(PanelEndToEnd, SelectingAnObjectFrameShowsTheFramesPositionFrame)
     ASSERT_EQ(options->Rows().size(), 2u);
     EXPECT_EQ(options->Rows()[0].Button->objectName(), QStringLiteral("BTSperre"));
     EXPECT_EQ(pos->PosFrame->REY1->text(), QStringLiteral("4.00"));
+}
+
+// The attributes frame the user had open stays open from line to line: the
+// panel shows the next line's attributes, never the first one's, and the
+// trees built on the way leave each line its own attributes.
+TEST_F(PanelEndToEnd, TheAttributesFrameOfOneElementShowsTheAttributesOfTheNextSelected)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    for (int i = 0; i < 2; ++i) {
+        auto* line = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawLine>();
+        line->SetElementPosition(TIntRect{200 + 400 * i, 200, 300, 300});
+        line->GetBasic()->SetLayer(1);
+    }
+    const QString file = Dir.filePath(QStringLiteral("lines.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    TQuarvoFrameHandler* handler = Window->GraphicFrameHandler();
+    TYClass_GraphicElementar* a = G->GraphicObjects()->ElementAt(0);
+    TYClass_GraphicElementar* b = G->GraphicObjects()->ElementAt(1);
+    TY_Quarvo* attributesA = a->GetAttributes();
+    TY_Quarvo* attributesB = b->GetAttributes();
+    ASSERT_NE(attributesA, nullptr);
+    ASSERT_NE(attributesB, nullptr);
+    const auto select = [&](TYClass_GraphicElementar* Element) {
+        G->SetSelectionToThis(Element);
+        Window->CheckPropsElement();
+        Deliver();
+        ASSERT_EQ(handler->PropertyObject(), Element);
+    };
+    const auto attributesFrame = [&] {
+        auto* frame = PanelFrameOf<TYFRM_GraphicElementAttributes>(*handler);
+        return frame ? frame->GetPropertyClassObject() : nullptr;
+    };
+
+    select(a);
+    ASSERT_TRUE(handler->SelectObjectNode(attributesA));
+    ASSERT_EQ(attributesFrame(), attributesA);
+    for (TYClass_GraphicElementar* next : {b, a, b}) {
+        select(next);
+        EXPECT_EQ(handler->FrameSelectedClass(), next->GetAttributes());
+        EXPECT_EQ(attributesFrame(), next->GetAttributes());
+    }
+    EXPECT_EQ(a->GetAttributes(), attributesA);
+    EXPECT_EQ(b->GetAttributes(), attributesB);
+    EXPECT_EQ(attributesA->ParentQuarvo, a);
 }
 
 class GraphicFramesScreenshots : public PanelEndToEnd {
