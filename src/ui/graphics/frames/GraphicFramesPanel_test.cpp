@@ -332,10 +332,16 @@ TEST_F(PanelEndToEnd, SelectingAGroupShowsItsPositionFrameWithTheGroupsOptions)
     EXPECT_EQ(PanelFrameOf<TYFRM_SimpleGroupPos>(*handler), nullptr);
 
     select(shownGroup);
-    groupPos = PanelFrameOf<TYFRM_SimpleGroupPos>(*handler);
-    ASSERT_NE(groupPos, nullptr);
-    qobject_cast<TYFRM_GrfGroupRows*>(groupPos->GrpFrame)->Rows()[0].Button->click();
-    Deliver();
+    const auto clickRow = [&](int Row) {
+        auto* frame = PanelFrameOf<TYFRM_SimpleGroupPos>(*handler);
+        ASSERT_NE(frame, nullptr);
+        qobject_cast<TYFRM_GrfGroupRows*>(frame->GrpFrame)->Rows()[size_t(Row)].Button->click();
+        Deliver();
+    };
+    clickRow(1);
+    for (int i = 0; i < shownGroup->ChildCount(); ++i)
+        EXPECT_FALSE(shownGroup->Child(i)->CanSelect()) << "locked";
+    clickRow(0);
     ASSERT_EQ(G->GraphicObjects()->Count(), 3) << "ungrouped on the page";
     EXPECT_EQ(G->GraphicObjects()->ElementAt(0), rect);
 }
