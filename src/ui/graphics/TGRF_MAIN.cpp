@@ -561,6 +561,10 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
         }
         break;
     case 16: s->InvalidateGraphic(qint32(Value & 0xFFFF)); break;
+    // Ungroup from the group's position frame: posted, because it frees the
+    // group whose frame sent it; it runs as the menu's command, with the
+    // panel let go meanwhile.
+    case 29: ExecuteEditingCommandWithProps(202); break;
     case 34: s->ZoomToPage(); break;
     // The tools: back to the pointer or the running section tool, the
     // section tool's polygon, the frame conversion, the middle button's pan.
