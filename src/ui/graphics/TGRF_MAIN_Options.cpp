@@ -1,0 +1,164 @@
+// The window's remaining preferences and view commands: Show polygon points
+// (216, the program-wide node display), Preferences (219, the environment
+// dialog over the undo figures of all pages), the fill pattern definition
+// (241) and the page commands of the view menu, and the file commands that
+// change nothing: Print report (1009) and the export sub-menu (1012 to
+// 1014), which only stand in their places.
+#include "core/TY_Resources.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
+#include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/TYGPaintForm.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The action that follows Action in Actions (null at the end).
+QAction* ActionAfter(const QList<QAction*>& Actions, const QAction* Action)
+{
+    const qsizetype i = Actions.indexOf(const_cast<QAction*>(Action));
+    return i >= 0 && i + 1 < Actions.size() ? Actions[i + 1] : nullptr;
+}
+
+}  // namespace
+
+void TGRF_MAIN::CreateOptionCommands()
+{
+    // Preferences: Show polygon points between All layers and Snap
+    // preferences, Preferences... at the end.
+    QAction* polyPoints = AddSafeCommand(nullptr, 216, -1, "CmdOptPP");
+    polyPoints->setCheckable(true);
+    FOptionsMenu->insertAction(FActions.value(217), polyPoints);
+    FOptionsMenu->addAction(AddSafeCommand(nullptr, 219, -1, "CmdOptEnv"));
+
+    // View: the page commands before Palettes, the fill pattern definition after.
+    if (FViewMenu) {
+        QAction* palettes = FActions.value(230);
+        for (qint32 tag : {226, 228, 229})
+            FViewMenu->insertAction(palettes, FActions.value(tag));
+        FViewMenu->insertSeparator(palettes);
+        FViewMenu->addAction(AddSafeCommand(nullptr, 241, -1, "CmdSigDef"));
+        connect(FViewMenu, &QMenu::aboutToShow, this, [this]() { PUViewPopup(); });
+    }
+
+    // File: Print report beside Print; Export before Import.
+    QAction* printReport = AddSafeCommand(nullptr, 1009, 64, "TB_PrintReport");
+    if (QToolBar* fileBar = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBFile"))) {
+        if (QAction* after = ActionAfter(fileBar->actions(), FActions.value(1008)))
+            fileBar->insertAction(after, printReport);
+        else
+            fileBar->addAction(printReport);
+    }
+    FExportMenu = new QMenu(this);
+    FExportMenu->setObjectName(QStringLiteral("CmdFileExport"));
+    FExportMenu->addAction(AddSafeCommand(nullptr, 1012, -1, "CmdFileExportImage"));
+    FExportMenu->addAction(AddSafeCommand(nullptr, 1013, -1, "CMDFileExportPoly"));
+    FExportMenu->addAction(AddSafeCommand(nullptr, 1014, -1, "CMDFileExportReport"));
+    QAction* importItem = nullptr;
+    for (QAction* a : FFileMenu->actions())
+        if (a->objectName() == QLatin1String("CmdFileImportItem")) importItem = a;
+    QAction* exportItem =
+        importItem ? FFileMenu->insertMenu(importItem, FExportMenu) : FFileMenu->addMenu(FExportMenu);
+    exportItem->setObjectName(QStringLiteral("CmdFileExportItem"));
+    connect(FFileMenu, &QMenu::aboutToShow, this, [this, exportItem]() {
+        const TYGPaintForm* s = ActiveSurface();
+        exportItem->setEnabled(s && s->Graphic_HasElements());
+    });
+    connect(FOptionsMenu, &QMenu::aboutToShow, this,
+            [this]() { FActions.value(216)->setChecked(GraphicEditorOptions().ShowPolyPoints); });
+    CreateOptionHints();
+}
+
+void TGRF_MAIN::CreateOptionHints()
+{
+    FActions.value(216)->setText(GetResString(1572));
+    FActions.value(219)->setText(GetResString(1544) + QStringLiteral("..."));
+    FActions.value(241)->setText(GetResString(2838));
+    FActions.value(1009)->setText(GetResString(2718));
+    FActions.value(1009)->setToolTip(GetResString(2718));
+    FExportMenu->setTitle(GetResString(1680));
+    FActions.value(1012)->setText(GetResString(2643));
+    FActions.value(1013)->setText(GetResString(1272));
+    FActions.value(1014)->setText(GetResString(3363));
+}
+
+bool TGRF_MAIN::GetOptionControlStatus(qint32 Tag, bool& Enabled) const
+{
+    const TYGPaintForm* s = ActiveSurface();
+    switch (Tag) {
+    case 216:
+    case 219:
+    case 241: Enabled = s != nullptr; return true;
+    case 1009: Enabled = s && s->ActReport != -1; return true;
+    case 1012:
+    case 1013: Enabled = s && s->Graphic_HasElements(); return true;
+    case 1014: Enabled = s && s->Graphic_HasReports(); return true;
+    default: return false;
+    }
+}
+
+bool TGRF_MAIN::ExecuteOptionCommand(qint32 Tag)
+{
+    switch (Tag) {
+    case 216: DoOptPP(); return true;
+    case 219: DoOptEnv(); return true;
+    case 241: DoShowSigDef(); return true;
+    case 1009: DoReportPrint(); return true;
+    // The picture, polyline and Excel exports write nothing from here.
+    case 1012:
+    case 1013:
+    case 1014: return true;
+    default: return false;
+    }
+}
+
+void TGRF_MAIN::DoOptPP()
+{
+    TGraphicEditorOptions& options = GraphicEditorOptions();
+    options.ShowPolyPoints = !options.ShowPolyPoints;
+    FActions.value(216)->setChecked(options.ShowPolyPoints);
+    if (TYGPaintForm* s = ActiveSurface()) s->FullScreenRedraw();
+}
+
+void TGRF_MAIN::DoOptEnv()
+{
+    qint32 count = 0;
+    qint64 memory = 0;
+    FPages.GetSumGetBackStepInfo(count, memory);
+    const bool wasRight = GraphicEditorOptions().PropertyAlign != 0;
+    // The dialog holds the memory in 32 bits: more than it can hold shows
+    // as the most it can, never as a negative figure.
+    ShowGraphicEnvironmentDlg(count, qint32(std::min<qint64>(memory, std::numeric_limits<qint32>::max())));
+    // Whatever the answer: no page keeps more steps than the limits allow.
+    FPages.FreezeBackStreams();
+    if (TYGPaintForm* s = ActiveSurface()) s->FullScreenRedraw();
+    if ((GraphicEditorOptions().PropertyAlign != 0) != wasRight && Props_PageActive()) PROP_SetPanelPos();
+}
+
+void TGRF_MAIN::DoShowSigDef()
+{
+    if (TYGPaintForm* s = ActiveSurface()) s->ShowAsciiSignDef();
+}
+
+void TGRF_MAIN::DoReportPrint()
+{
+    // Prints nothing of its own; only the tool returns to the pointer.
+    ResetToPointerMode();
+}
+
+void TGRF_MAIN::PUViewPopup()
+{
+    const TYGPaintForm* s = ActiveSurface();
+    if (!s) return;
+    FActions.value(241)->setVisible(s->IsSignGraphic());
+    FActions.value(226)->setEnabled(true);
+    FActions.value(228)->setEnabled(s->CanDoPageDown());
+    FActions.value(229)->setEnabled(s->CanDoPageUp());
+}
