@@ -1,9 +1,10 @@
 // The window's remaining preferences and view commands: Show polygon points
 // (216, the program-wide node display), Preferences (219, the environment
 // dialog over the undo figures of all pages), the fill pattern definition
-// (241) and the page commands of the view menu, and the file commands that
-// change nothing: Print report (1009) and the export sub-menu (1012 to
-// 1014), which only stand in their places.
+// (241) and the page commands of the view menu; and the file commands that
+// have no action yet, Print report (1009) and the export sub-menu (1012 to
+// 1014): in their places but never shown nor enabled, so that none looks
+// as if it had done something.
 #include "core/TY_Resources.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
@@ -50,6 +51,7 @@ void TGRF_MAIN::CreateOptionCommands()
 
     // File: Print report beside Print; Export before Import.
     QAction* printReport = AddSafeCommand(nullptr, 1009, 64, "TB_PrintReport");
+    printReport->setVisible(false);
     if (QToolBar* fileBar = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBFile"))) {
         if (QAction* after = ActionAfter(fileBar->actions(), FActions.value(1008)))
             fileBar->insertAction(after, printReport);
@@ -67,10 +69,8 @@ void TGRF_MAIN::CreateOptionCommands()
     QAction* exportItem =
         importItem ? FFileMenu->insertMenu(importItem, FExportMenu) : FFileMenu->addMenu(FExportMenu);
     exportItem->setObjectName(QStringLiteral("CmdFileExportItem"));
-    connect(FFileMenu, &QMenu::aboutToShow, this, [this, exportItem]() {
-        const TYGPaintForm* s = ActiveSurface();
-        exportItem->setEnabled(s && s->Graphic_HasElements());
-    });
+    exportItem->setVisible(false);
+    exportItem->setEnabled(false);
     connect(FOptionsMenu, &QMenu::aboutToShow, this,
             [this]() { FActions.value(216)->setChecked(GraphicEditorOptions().ShowPolyPoints); });
     CreateOptionHints();
@@ -96,10 +96,11 @@ bool TGRF_MAIN::GetOptionControlStatus(qint32 Tag, bool& Enabled) const
     case 216:
     case 219:
     case 241: Enabled = s != nullptr; return true;
-    case 1009: Enabled = s && s->ActReport != -1; return true;
+    // Nothing to offer until they have an action.
+    case 1009:
     case 1012:
-    case 1013: Enabled = s && s->Graphic_HasElements(); return true;
-    case 1014: Enabled = s && s->Graphic_HasReports(); return true;
+    case 1013:
+    case 1014: Enabled = false; return true;
     default: return false;
     }
 }
@@ -111,7 +112,7 @@ bool TGRF_MAIN::ExecuteOptionCommand(qint32 Tag)
     case 219: DoOptEnv(); return true;
     case 241: DoShowSigDef(); return true;
     case 1009: DoReportPrint(); return true;
-    // The picture, polyline and Excel exports write nothing from here.
+    // The picture, polyline and Excel exports write nothing.
     case 1012:
     case 1013:
     case 1014: return true;

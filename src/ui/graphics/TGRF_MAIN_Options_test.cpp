@@ -295,9 +295,9 @@ TEST_F(EditorOptions, PrintReportAndTheExportsChangeNothingButPrintReportLeavesT
     }
 }
 
-TEST_F(EditorOptions, PrintReportAndTheExportsAreOfferedByReportsAndElements)
+TEST_F(EditorOptions, PrintReportAndTheExportsStandInTheirPlacesButAreNeitherShownNorEnabled)
 {
-    // Print report beside Print; Export before Import.
+    // In place: Print report beside Print, Export before Import.
     auto* fileBar = Window->ToolHost()->findChild<QToolBar*>(QStringLiteral("GRFTBFile"));
     const QList<QAction*> buttons = fileBar->actions();
     const qsizetype print = buttons.indexOf(Window->CommandAction(1008));
@@ -314,44 +314,27 @@ TEST_F(EditorOptions, PrintReportAndTheExportsAreOfferedByReportsAndElements)
     ASSERT_EQ(exports->actions().size(), 3);
     EXPECT_EQ(exports->title(), GetResString(1680));
 
-    auto exportItem = [&] {
-        for (QAction* a : file->actions())
-            if (a->menu() == exports) return a;
-        return static_cast<QAction*>(nullptr);
-    };
-    struct State {
-        bool Export, Excel, PrintReport;
-    };
-    auto state = [&] {
-        emit file->aboutToShow();
-        Window->SetControlStatus();
-        return State{exportItem()->isEnabled(), Window->CommandAction(1014)->isEnabled(),
-                     Window->CommandAction(1009)->isEnabled()};
-    };
-    // The new empty page: nothing to export.
-    State s = state();
-    EXPECT_FALSE(s.Export);
-    EXPECT_FALSE(s.Excel);
-    EXPECT_FALSE(s.PrintReport);
-
-    // A report inside an object frame (a frame's child counts); an active report.
+    // What would offer them: elements, a report inside an object frame, a
+    // current report. They do nothing, so they are not offered.
     QuarvoPtr<TYClass_Graphic> doc = NewDocument();
     auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
     frame->SetElementPosition({100, 100, 1000, 1000});
     frame->GetBasic()->SetLayer(1);
-    Bind(*doc, QStringLiteral("frame.YGF"));
-    s = state();
-    EXPECT_TRUE(s.Export);
-    EXPECT_FALSE(s.Excel);
-    auto* group = dynamic_cast<TYClass_GraphicGroup*>(Doc()->GraphicObjects()->ElementAt(0));
-    ASSERT_NE(group, nullptr);
-    auto* report = group->GroupObjects()->AddClassToCollection<TYClass_DrawRectangle>();
+    auto* report = frame->GroupObjects()->AddClassToCollection<TYClass_DrawRectangle>();
     report->GetBasic()->SetIdent(YLOT_DrawReport);
-    s = state();
-    EXPECT_TRUE(s.Excel);
-    EXPECT_FALSE(s.PrintReport) << "no report is current";
+    Bind(*doc, QStringLiteral("frame.YGF"));
     S()->ActReport = 0;
-    EXPECT_TRUE(state().PrintReport);
+    emit file->aboutToShow();
+    Window->SetControlStatus();
+    QAction* exportItem = nullptr;
+    for (QAction* a : file->actions())
+        if (a->menu() == exports) exportItem = a;
+    ASSERT_NE(exportItem, nullptr);
+    EXPECT_FALSE(exportItem->isVisible());
+    EXPECT_FALSE(exportItem->isEnabled());
+    EXPECT_FALSE(Window->CommandAction(1009)->isVisible());
+    for (qint32 tag : {1009, 1012, 1013, 1014})
+        EXPECT_FALSE(Window->GetControlStatus(tag)) << tag;
 }
 
 // ---- F5

@@ -292,10 +292,8 @@ public:
     bool CanDoRecall() const;
     bool IsSignGraphic() const;
     // A fill-pattern definition's text form in a read-only text dialog
-    // (nothing for other documents); at least one report element, also
-    // inside object frames.
+    // (nothing for other documents).
     void ShowAsciiSignDef();
-    bool Graphic_HasReports() const;
     bool SelectedElementHasType(quint16 Type) const;
     bool SelectedElementIsFrame() const;
     void SelectAll();

@@ -147,14 +147,6 @@ void TYGPaintForm::ShowAsciiSignDef()
     ShowMemoDlg(2838, lines, 459, 331);
 }
 
-bool TYGPaintForm::Graphic_HasReports() const
-{
-    if (!FGraphic) return false;
-    for (const TYClass_GraphicElementar* e : FGraphic->GraphicObjects()->AllElements())
-        if (e->ElementType() == YLOT_DrawReport) return true;
-    return false;
-}
-
 bool TYGPaintForm::SelectedElementHasType(quint16 Type) const
 {
     return FGraphic && FGraphic->G4_SelectedElementHasType(Type);
