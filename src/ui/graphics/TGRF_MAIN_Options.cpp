@@ -4,7 +4,9 @@
 // (241) and the page commands of the view menu; and the file commands that
 // have no action yet, Print report (1009) and the export sub-menu (1012 to
 // 1014): in their places but never shown nor enabled, so that none looks
-// as if it had done something.
+// as if it had done something. Also the menu items of the commands other
+// files carry out: Object properties (115), Choose drawing layer (210) and
+// Page layout (1007), and the file menu's items that a tab's menu leaves out.
 #include "core/TY_Resources.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
@@ -73,11 +75,40 @@ void TGRF_MAIN::CreateOptionCommands()
     exportItem->setEnabled(false);
     connect(FOptionsMenu, &QMenu::aboutToShow, this,
             [this]() { FActions.value(216)->setChecked(GraphicEditorOptions().ShowPolyPoints); });
+
+    // Object properties last in the edit menu, Choose drawing layer before
+    // Surface level, Page layout before Print.
+    FEditMenu->addAction(AddSafeCommand(nullptr, 115, -1, "CmdEditObjParams"));
+    FArangeMenu->insertAction(FActions.value(212), AddSafeCommand(nullptr, 210, -1, "CmdSelectLayer"));
+    FFileMenu->insertAction(FActions.value(1008), AddSafeCommand(nullptr, 1007, -1, "CmdFilePage"));
+    connect(FEditMenu, &QMenu::aboutToShow, this,
+            [this]() { FActions.value(115)->setEnabled(!Props_PageActive()); });
+    connect(FArangeMenu, &QMenu::aboutToShow, this, [this]() {
+        const TYGPaintForm* s = ActiveSurface();
+        FActions.value(210)->setEnabled(s && s->Graphic_CanEdit());
+    });
+    // A tab's menu is about the page: no import, and none of the separators
+    // that would stand alone (the history's is the file menu's own).
+    connect(FFileMenu, &QMenu::aboutToShow, this, [this]() {
+        const QList<QAction*> items = FFileMenu->actions();
+        for (int i = 0; i < items.size(); ++i) {
+            QAction* a = items[i];
+            const QAction* next = i + 1 < items.size() ? items[i + 1] : nullptr;
+            const bool beforeListOrClose =
+                a->isSeparator() && next &&
+                (next->objectName() == QLatin1String("CmdFileExportItem") || next == FActions.value(1018));
+            if (beforeListOrClose || a->objectName() == QLatin1String("CmdFileImportItem"))
+                a->setVisible(!FilePopupFromTab);
+        }
+    });
     CreateOptionHints();
 }
 
 void TGRF_MAIN::CreateOptionHints()
 {
+    FActions.value(115)->setText(GetResString(1096) + QStringLiteral("\tF11"));
+    FActions.value(210)->setText(GetResString(1115));
+    FActions.value(1007)->setText(GetResString(1679));
     FActions.value(216)->setText(GetResString(1572));
     FActions.value(219)->setText(GetResString(1544) + QStringLiteral("..."));
     FActions.value(241)->setText(GetResString(2838));
@@ -96,6 +127,11 @@ bool TGRF_MAIN::GetOptionControlStatus(qint32 Tag, bool& Enabled) const
     case 216:
     case 219:
     case 241: Enabled = s != nullptr; return true;
+    case 115: Enabled = s && !Props_PageActive(); return true;
+    case 210:
+    case 1007: Enabled = s && s->Graphic_CanEdit(); return true;
+    // Layer boundaries are drawn along a section line.
+    case 1017: Enabled = s && s->Graphic_CanEdit() && s->Graphic_HasSectionLine(); return true;
     // Nothing to offer until they have an action.
     case 1009:
     case 1012:

@@ -13,6 +13,8 @@
 #include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+#include "graphics/logs/section/TYClass_Section.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -335,6 +338,93 @@ TEST_F(EditorOptions, PrintReportAndTheExportsStandInTheirPlacesButAreNeitherSho
     EXPECT_FALSE(Window->CommandAction(1009)->isVisible());
     for (qint32 tag : {1009, 1012, 1013, 1014})
         EXPECT_FALSE(Window->GetControlStatus(tag)) << tag;
+}
+
+// ---- The menu items of Object properties, Choose drawing layer and Page layout; the tab's menu
+
+TEST_F(EditorOptions, ObjectPropertiesDrawingLayerAndPageLayoutStandInTheirMenusByTheirRules)
+{
+    const auto follows = [](QMenu* Menu, QAction* Item, QAction* Before) {
+        const QList<QAction*> items = Menu->actions();
+        const qsizetype at = items.indexOf(Item);
+        return at >= 0 &&
+               (Before ? at + 1 < items.size() && items[at + 1] == Before : at == items.size() - 1);
+    };
+    EXPECT_TRUE(follows(Window->EditMenu(), Window->CommandAction(115), nullptr));
+    EXPECT_TRUE(follows(Window->ArangeMenu(), Window->CommandAction(210), Window->CommandAction(212)));
+    EXPECT_TRUE(follows(Window->FileMenu(), Window->CommandAction(1007), Window->CommandAction(1008)));
+    EXPECT_EQ(Window->CommandAction(115)->text(), GetResString(1096) + QStringLiteral("\tF11"));
+
+    // A document that can be edited, the panel hidden: all three offered.
+    emit Window->EditMenu()->aboutToShow();
+    emit Window->ArangeMenu()->aboutToShow();
+    Window->SetControlStatus();
+    for (qint32 tag : {115, 210, 1007})
+        EXPECT_TRUE(Window->CommandAction(tag)->isEnabled()) << tag;
+    // Page layout opens the panel on the page: Object properties is then off.
+    Window->CommandAction(1007)->trigger();
+    ASSERT_TRUE(Window->Props_PageActive());
+    emit Window->EditMenu()->aboutToShow();
+    EXPECT_FALSE(Window->CommandAction(115)->isEnabled());
+
+    // A quick layout cannot be edited: no drawing layer, no page layout.
+    // (The panel lets go before the page's document is replaced.)
+    Window->Props_Close();
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument(true);
+    Bind(*doc, QStringLiteral("quick.YLO"));
+    Doc()->SetIsQuickLayout(true);
+    ASSERT_FALSE(S()->Graphic_CanEdit());
+    emit Window->ArangeMenu()->aboutToShow();
+    Window->SetControlStatus();
+    EXPECT_FALSE(Window->CommandAction(210)->isEnabled());
+    EXPECT_FALSE(Window->CommandAction(1007)->isEnabled());
+}
+
+TEST_F(EditorOptions, ATabsMenuLeavesOutTheImportAndTheSeparatorsThatWouldStandAlone)
+{
+    auto shown = [](QMenu& Menu) {
+        QStringList names;
+        for (QAction* a : Menu.actions())
+            if (a->isVisible()) names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return names;
+    };
+    QStringList fromTab;
+    Window->OnShowFileMenu = [&](QMenu& Menu) { fromTab = shown(Menu); };
+    QTabBar* bar = Window->PageCt()->tabBar();
+    emit bar->customContextMenuRequested(bar->tabRect(bar->currentIndex()).center());
+    EXPECT_FALSE(fromTab.contains(QStringLiteral("CmdFileImportItem")));
+    EXPECT_TRUE(fromTab.contains(QStringLiteral("CmdFilePage")));
+    // Save ... Close, then one separator before Page layout and Print, then
+    // the layout list: no separator before it nor at the end.
+    EXPECT_EQ(fromTab.count(QStringLiteral("-")), 1) << fromTab.join(u' ').toStdString();
+    EXPECT_NE(fromTab.back(), QStringLiteral("-"));
+
+    emit Window->FileMenu()->aboutToShow();
+    const QStringList own = shown(*Window->FileMenu());
+    EXPECT_TRUE(own.contains(QStringLiteral("CmdFileImportItem")));
+    EXPECT_EQ(own.count(QStringLiteral("-")), 3) << "before Print, the layout list and Close window";
+}
+
+TEST_F(EditorOptions, LayerBoundariesNeedASectionLine)
+{
+    AddQuarvoGraphicsLogsSectionClassRegistration();
+    RegisterQuarvoClasses();
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    auto* section = dynamic_cast<TYClass_Section*>(doc->MasterCross());
+    ASSERT_NE(section, nullptr);
+    Bind(*doc, QStringLiteral("section.YGF"));
+    const struct {
+        int Points;
+        bool Enabled;
+    } cases[] = {{0, false}, {1, false}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Points);
+        auto* points = dynamic_cast<TYClass_Section*>(Doc()->MasterCross())->SectionPoints();
+        while (points->Count() < c.Points)
+            points->AddClassToCollection<TYClass_SectionPoint>();
+        EXPECT_EQ(Window->GetControlStatus(1017), c.Enabled);
+        EXPECT_TRUE(Window->GetControlStatus(1016)) << "polylines go anywhere on an editable page";
+    }
 }
 
 // ---- F5

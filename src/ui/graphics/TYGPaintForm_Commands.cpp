@@ -14,6 +14,7 @@
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYL_OTypes.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/logs/section/TYClass_Section.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -145,6 +146,12 @@ void TYGPaintForm::ShowAsciiSignDef()
     QStringList lines;
     if (!FGraphic->CreateSignFromGraphic(lines)) return;
     ShowMemoDlg(2838, lines, 459, 331);
+}
+
+bool TYGPaintForm::Graphic_HasSectionLine() const
+{
+    const auto* section = FGraphic ? dynamic_cast<const TYClass_Section*>(FGraphic->MasterCross()) : nullptr;
+    return section && section->SectionPoints()->Count() > 1;
 }
 
 bool TYGPaintForm::SelectedElementHasType(quint16 Type) const
