@@ -211,6 +211,7 @@ void TGRF_MAIN::CreateControls()
     CreateEditingCommands();
     CreateViewMenu();
     CreateExtrasMenu();
+    CreateOptionCommands();
 }
 
 void TGRF_MAIN::InitMethodForm()
@@ -282,6 +283,7 @@ void TGRF_MAIN::CreateHintsAndTags()
     if (auto* button = FToolHost->findChild<QToolButton*>(QStringLiteral("TB_CmdFile")))
         button->setText(GetResString(1660));
     CreateEditingHints();
+    CreateOptionHints();
 }
 
 void TGRF_MAIN::SetControlText()
@@ -350,6 +352,7 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
         bool enabled = false;
         if (GetLayoutListControlStatus(Tag, enabled)) return enabled;
         if (GetDialogControlStatus(Tag, enabled)) return enabled;
+        if (GetOptionControlStatus(Tag, enabled)) return enabled;
         if (GetToolControlStatus(Tag, enabled)) return enabled;
         return GetEditingControlStatus(Tag, enabled) && enabled;
     }

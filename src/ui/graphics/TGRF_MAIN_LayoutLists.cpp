@@ -108,8 +108,7 @@ bool TGRF_MAIN::GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const
     case 234:
     case 235: Enabled = s != nullptr; return true;
     // The imports add elements: only to a document that can be edited.
-    case 1016:
-    case 1017: Enabled = s && s->Graphic_CanEdit(); return true;
+    case 1016: Enabled = s && s->Graphic_CanEdit(); return true;
     default: return false;
     }
 }
