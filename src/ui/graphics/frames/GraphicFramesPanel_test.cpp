@@ -122,6 +122,8 @@ TEST_F(GraphicFramesProgram, GroupPositionsAndThePagesSizesOpenTheirFrames)
     }
     EXPECT_FALSE(sizes->IsQVC);
     EXPECT_EQ(QuarvoFrameClasses().FindClass(sizes, sizes), &TYFRM_Graphic_PaperSizes::QFrameClass);
+}
+
 // The position record of every element opens the position frame its
 // element names: groups and object frames their own, and it is the first
 // node of the element's property tree.
