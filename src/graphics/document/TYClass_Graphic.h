@@ -952,8 +952,12 @@ class TYClass_Graphic : public TY_Quarvo,
     // The mouse position into the page's position record, code 3 with 2.
     void ReportMousePosition(QPoint WorldPoint);
     // The single selected polyline's selection and node marks, drawn
-    // inverting (false: in the opposite order, to erase them).
+    // inverting (false: in the opposite order, to erase them). The node
+    // marks are left out when the drawing showed them already (NodesDrawn:
+    // a second inverting drawing would wipe them); without it, as the
+    // editor's "Show polygon points" says.
     void ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints);
+    void ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints, bool NodesDrawn);
     // Deletes the selected node of the single selected polyline (a step
     // named after it); Rect the area to repaint.
     void DeleteActKnoten(TIntRect& Rect);

@@ -653,12 +653,19 @@ bool TYClass_Graphic::UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& Inv
 
 void TYClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints)
 {
+    ShowPolyPoints(DC, World, DrawPoints, GraphicEditorOptions().ShowPolyPoints);
+}
+
+void TYClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints, bool NodesDrawn)
+{
     TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
     if (!poly || !DC || !World) return;
     TYL_DrawOptions options;
     options.PolyKnoten = true;
     auto marks = [&] { poly->InternalSelectionDraw(DC, World, GraphicEditorOptions().MarkerWide); };
-    auto nodes = [&] { poly->DrawSelKnoten(*DC, *World, options); };
+    auto nodes = [&] {
+        if (!NodesDrawn) poly->DrawSelKnoten(*DC, *World, options);
+    };
     if (DrawPoints) {
         marks();
         nodes();

@@ -338,7 +338,7 @@ TYFRM_QVC_SelectionSelElement::TYFRM_QVC_SelectionSelElement(QWidget* Parent) : 
     EDParam->setGeometry(132, 32, 120, 22);
     EDParam->setReadOnly(true);
     EDParam->installEventFilter(this);
-    SelectorNames = [this](TYClass_QVC_SelectionSelElement& Selection, QStringList& Names) {
+    SelectorNames = [](TYClass_QVC_SelectionSelElement& Selection, QStringList& Names) {
         // Looked up again on every access: the class may have moved.
         if (auto* graphic = QuarvoCast<TYClass_Graphic>(Selection.GetParentClass(TYClass_Graphic::QClass)))
             graphic->QView_GetQVSelectorNames(&Selection, Names);
