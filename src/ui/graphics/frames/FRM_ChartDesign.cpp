@@ -26,14 +26,10 @@ constexpr quint8 kDesignName = 1;
 constexpr quint8 kDesignX = 2;
 constexpr quint8 kDesignY = 3;
 
+// Without limits: the frames set the limits and steps they need.
 TQuarvoSpinEdit* DesignSpin(QWidget* Parent, const char* Name, int Left, int Top, int Decimals)
 {
-    auto* e = new TQuarvoSpinEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, 120, 22);
-    e->SetSpinValueType(vtFloat);
-    e->SetFloatDecimals(Decimals);
-    return e;
+    return GrfSpin(Parent, Name, Left, Top, 120, Decimals, 0, 0, 1);
 }
 
 TQuarvoCheckBox* DesignCheck(QWidget* Parent, const char* Name, int Top, const QString& Text)

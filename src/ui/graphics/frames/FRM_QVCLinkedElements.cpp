@@ -24,11 +24,7 @@ namespace {
 
 TQuarvoSpinEdit* LeRangeSpin(QWidget* Parent, const char* Name, const QRect& Rect, QObject* Filter)
 {
-    auto* spin = new TQuarvoSpinEdit(Parent);
-    spin->setObjectName(QString::fromLatin1(Name));
-    spin->setGeometry(Rect);
-    spin->SetSpinValueType(vtFloat);
-    spin->SetFloatDecimals(2);
+    TQuarvoSpinEdit* spin = GrfSpin(Parent, Name, Rect, 2, 0, 0, 1);
     spin->SetEditorEnabled(false);
     spin->installEventFilter(Filter);
     return spin;
