@@ -21,6 +21,21 @@ inline TYClass_GraphicGroup* AsGroup(TYClass_GraphicElementar* Element)
                                                           : nullptr;
 }
 
+// What the move walks take of a selected element: a top-level item
+// itself, a child of a top-level group only while its group is not selected
+// (else the group moves it), nothing deeper.
+inline bool MovedWithSelection(const TY_Quarvo& ElementList, TYClass_GraphicElementar& Element, quint8 Layer,
+                               bool AllLayers)
+{
+    if (!Element.IsSelected(Layer, AllLayers)) return false;
+    if (Element.ParentQuarvo == &ElementList || ElementList.Borrows(&Element)) return true;
+    const TY_Quarvo* children = Element.ParentQuarvo;
+    TYClass_GraphicGroup* g =
+        children ? AsGroup(QuarvoCast<TYClass_GraphicElementar>(children->ParentQuarvo)) : nullptr;
+    return g && g->GroupObjects() == children &&
+           (g->ParentQuarvo == &ElementList || ElementList.Borrows(g)) && !g->IsSelected(Layer, AllLayers);
+}
+
 inline TYClass_DrawPolyLine* AsPolyLine(TYClass_GraphicElementar* Element)
 {
     return Element && Element->ElementType() == YLOT_DrawPolyLine

@@ -56,6 +56,14 @@ void TYClass_Graphic::SetFullSelection(TQuarvoDC* DC, const TWO_System* World, b
 {
     const quint8 layer = ActLayer();
     const bool all = LAYER_AllEnabled();
+    if (!SetIt) {
+        // Only an element whose flag is set can change. The walk's order
+        // (a group after its children) is kept: each mark drawn may write
+        // the page's position record, and a group's icon is copied over.
+        for (TYClass_GraphicElementar* e : SelectionListInListOrder(true))
+            e->SetSelection(DC, DC ? World : nullptr, layer, all, false);
+        return;
+    }
     TYClass_GraphicObjects* list = GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->SetSelection(DC ? DC : nullptr, DC ? World : nullptr, layer, all, SetIt);
@@ -236,8 +244,7 @@ void TYClass_Graphic::SelectElementsInRect(const TIntRect& Rect)
 void TYClass_Graphic::SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl, bool Shift)
 {
     TYClass_GraphicObjects* list = GraphicObjects();
-    TYClass_GraphicElementar* hit = list->GetSelectableGroupByMouse(Ctrl, MousePoint, SelWide);
-    if (!hit) hit = list->GetSelectableElementByMouse(MousePoint, SelWide, false);
+    TYClass_GraphicElementar* hit = list->GetSelectableGroupOrElementByMouse(Ctrl, MousePoint, SelWide);
     if (!hit) {
         UI_UnselectAll();
         return;
@@ -259,9 +266,13 @@ void TYClass_Graphic::SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl
 void TYClass_Graphic::DrawTheSelection(TQuarvoDC* DC, const TWO_System* World)
 {
     if (!DC || !World) return;
-    TYClass_GraphicObjects* list = GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i)
-        list->ElementAt(i)->DrawSelection(DC, World, ActLayer(), LAYER_AllEnabled());
+    // The marks of the elements whose flag is set, in the order of the
+    // groups' DrawSelection (children first); each element's own marks only,
+    // as its group's walk would draw them.
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    for (TYClass_GraphicElementar* e : SelectionListInListOrder(true))
+        e->TYClass_GraphicElementar::DrawSelection(DC, World, layer, all);
 }
 
 void TYClass_Graphic::ClearScreenBuffers()
