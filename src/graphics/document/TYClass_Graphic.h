@@ -559,6 +559,10 @@ class TYClass_Graphic : public TY_Quarvo,
     // children: what the list is checked against.
     std::vector<TYClass_GraphicElementar*> ScanSelectionFlags() const;
     void ElementSelectionFlagChanged(TYClass_GraphicElementar* Element, bool Selected) override;
+    // Elements were moved in from another list with their flags (a paste, a
+    // snippet): the next look reads the flags again.
+    static constexpr quint64 kSelectionListStale = ~quint64(0);
+    void MarkSelectionListStale() { FSelectionListChanges = kSelectionListStale; }
     // The drag offset of a mouse move (kept by the mouse editing).
     qint32 G4_ActByX = 0;
     qint32 G4_ActByY = 0;
@@ -1244,9 +1248,7 @@ private:
     QuarvoPtr<TY_Quarvo> FSelectedElement;
     // The selection list (a borrowing collector) and the flag change count
     // it is in step with; kSelectionListStale when it must be read again.
-    static constexpr quint64 kSelectionListStale = ~quint64(0);
     void EnsureSelectionList() const;
-    void MarkSelectionListStale() { FSelectionListChanges = kSelectionListStale; }
     QuarvoPtr<TY_Quarvo> FSelectionList;
     mutable quint64 FSelectionListChanges = kSelectionListStale;
 };
