@@ -559,6 +559,13 @@ class TYClass_Graphic : public TY_Quarvo,
     // children: what the list is checked against.
     std::vector<TYClass_GraphicElementar*> ScanSelectionFlags() const;
     void ElementSelectionFlagChanged(TYClass_GraphicElementar* Element, bool Selected) override;
+    // A change of many flags that clears each through SetSelectionFlag
+    // (unselecting): the list is taken out whole, so that no flag cleared
+    // searches it; RestoreSelectionList then puts back those of Taken that
+    // are still set (on another layer, say), in their order. Taken holds no
+    // element that was freed in between.
+    std::vector<TYClass_GraphicElementar*> TakeSelectionList();
+    void RestoreSelectionList(const std::vector<TYClass_GraphicElementar*>& Taken);
     // Elements were moved in from another list with their flags (a paste, a
     // snippet): the next look reads the flags again.
     static constexpr quint64 kSelectionListStale = ~quint64(0);

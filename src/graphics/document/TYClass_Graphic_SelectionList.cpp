@@ -62,11 +62,12 @@ void TYClass_Graphic::ElementSelectionFlagChanged(TYClass_GraphicElementar* Elem
         MarkSelectionListStale();
         return;
     }
-    const int at = IndexFromBack(*FSelectionList, Element);
-    if (Selected && at < 0)
+    // In step, a flag just set is not listed yet and a flag just cleared is.
+    if (Selected) {
         FSelectionList->AddToCollector(Element);
-    else if (!Selected && at >= 0)
+    } else if (const int at = IndexFromBack(*FSelectionList, Element); at >= 0) {
         FSelectionList->AtDelete(at);
+    }
     FSelectionListChanges = now;
 }
 
@@ -176,4 +177,29 @@ std::vector<TYClass_GraphicElementar*> TYClass_Graphic::SelectionListInListOrder
     for (size_t i = 0; i < keyed.size(); ++i)
         list[i] = keyed[i].Element;
     return list;
+}
+
+std::vector<TYClass_GraphicElementar*> TYClass_Graphic::TakeSelectionList()
+{
+    std::vector<TYClass_GraphicElementar*> taken = SelectionList();
+    // Emptied in step: each flag the caller clears then finds nothing to take out.
+    if (FSelectionList) FSelectionList->DeleteAll();
+    return taken;
+}
+
+void TYClass_Graphic::RestoreSelectionList(const std::vector<TYClass_GraphicElementar*>& Taken)
+{
+    // A change it was not told of since: the next look reads the flags.
+    if (!FSelectionList || FSelectionListChanges != TYClass_GraphicBasic::SelectedChangeCount()) return;
+    std::vector<TYClass_GraphicElementar*> listed;
+    for (TY_Object* item : FSelectionList->Items())
+        listed.push_back(static_cast<TYClass_GraphicElementar*>(item));
+    FSelectionList->DeleteAll();
+    // The elements taken that are still selected keep their place before
+    // those selected since.
+    for (TYClass_GraphicElementar* e : Taken)
+        if (OwnFlag(*e) && std::find(listed.begin(), listed.end(), e) == listed.end())
+            FSelectionList->AddToCollector(e);
+    for (TYClass_GraphicElementar* e : listed)
+        FSelectionList->AddToCollector(e);
 }

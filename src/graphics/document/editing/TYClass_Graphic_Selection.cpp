@@ -63,8 +63,11 @@ void TYClass_Graphic::SetFullSelection(TQuarvoDC* DC, const TWO_System* World, b
         // Only an element whose flag is set can change. The walk's order
         // (a group after its children) is kept: each mark drawn may write
         // the page's position record, and a group's icon is copied over.
-        for (TYClass_GraphicElementar* e : SelectionListInListOrder(true))
+        const std::vector<TYClass_GraphicElementar*> order = SelectionListInListOrder(true);
+        const std::vector<TYClass_GraphicElementar*> taken = TakeSelectionList();
+        for (TYClass_GraphicElementar* e : order)
             e->SetSelection(DC, DC ? World : nullptr, layer, all, false);
+        RestoreSelectionList(taken);
         return;
     }
     TYClass_GraphicObjects* list = GraphicObjects();

@@ -152,6 +152,14 @@ TEST_F(GraphicSelectionList, EveryPathThatChangesAFlagKeepsTheListInStepInSelect
              return T.Doc.get();
          },
          {"r0", "r1", "r2", "g", "o"}},
+        {"unselecting keeps what it may not change, in its place",
+         [](GraphicSelectionList& T) {
+             T.Doc->SetAllSelectionFlag(true);
+             T.Doc->UI_UnselectAll();
+             T.Doc->SetSelectionToThis(T.R[0]);
+             return T.Doc.get();
+         },
+         {"o", "r0"}},
         {"select all of the active layer",
          [](GraphicSelectionList& T) {
              T.Doc->SetSelectionToThis(T.C[0]);
