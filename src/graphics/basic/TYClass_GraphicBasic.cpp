@@ -24,6 +24,21 @@ void TYClass_GraphicBasic::InitProperties()
     if (created.Created(9)) SetMinXWide(-1);
     if (created.Created(10)) SetMinYWide(-1);
     if (created.Created(18)) SetAnchors(3);
+    // Made, loaded or reloaded: its flag was never set through SetSelected.
+    SelectedChanged();
+}
+
+void TYClass_GraphicBasic::AssignRuntime(const TY_Quarvo* Source)
+{
+    inherited::AssignRuntime(Source);
+    SelectedChanged();
+}
+
+void TYClass_GraphicBasic::SetSelected(bool Value)
+{
+    if (Selected() == Value) return;
+    SetSelectedUncounted(Value);
+    SelectedChanged();
 }
 
 QString TYClass_GraphicBasic::GetUserClassName() const

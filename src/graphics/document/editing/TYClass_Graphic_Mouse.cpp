@@ -14,6 +14,7 @@
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::AsPolyLine;
+using QuarvoEditing::MovedWithSelection;
 using QuarvoEditing::TFeedbackPen;
 using QuarvoEditing::ToWorld;
 using QuarvoEditing::TwoPixelWorld;
@@ -110,16 +111,9 @@ void DrawMoveFeedback(TYClass_Graphic& Doc, TQuarvoDC& DC, const TWO_System& Wor
 {
     const quint8 layer = Doc.ActLayer();
     const bool all = Doc.LAYER_AllEnabled();
-    TYClass_GraphicObjects* list = Doc.GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i) {
-        TYClass_GraphicElementar* e = list->ElementAt(i);
-        if (e->IsSelected(layer, all)) {
-            e->DrawFaks(DC, Mode, World, 0, DX, DY);
-        } else if (TYClass_GraphicGroup* g = AsGroup(e)) {
-            for (int c = 0; c < g->ChildCount(); ++c)
-                if (g->Child(c)->IsSelected(layer, all)) g->Child(c)->DrawFaks(DC, Mode, World, 0, DX, DY);
-        }
-    }
+    const TYClass_GraphicObjects& list = *Doc.GraphicObjects();
+    for (TYClass_GraphicElementar* e : Doc.SelectionListInListOrder(false))
+        if (MovedWithSelection(list, *e, layer, all)) e->DrawFaks(DC, Mode, World, 0, DX, DY);
 }
 
 }  // namespace
