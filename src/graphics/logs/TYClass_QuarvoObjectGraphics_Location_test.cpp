@@ -72,8 +72,9 @@ struct TTableLine {
 // LGPRB, the data-sequence register LGREG (main: values as blobs) and its
 // values LGVAL, the well's working tables of borehole sections LGBL,
 // backfill LGVF and pipes LGEL with their version tables LGBLV, LGVFV and
-// LGELV (types 27 to 29), the groundwater levels drilled and at rest as
-// general-data sign fields; the dictionaries PET and ELC registered as the
+// LGELV (types 27 to 29) and the filters of the versions IBSPDATA (type 31),
+// the groundwater levels drilled and at rest as general-data sign fields; the
+// dictionaries PET and ELC (its "F" a measuring point) registered as the
 // program registers them.
 class LocationBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
@@ -94,7 +95,8 @@ protected:
               {"ELBEG", "N"},
               {"ELEND", "N"},
               {"ELWIDE", "N"},
-              {"ELCODE", "C"}}},
+              {"ELCODE", "C"},
+              {"INVID", "C"}}},
             {"LGBLV", 27, {{"INTV", "N"}, {"BLBEG", "N"}, {"BLEND", "N"}, {"BLWIDE", "N"}}},
             {"LGVFV", 28, {{"INTV", "N"}, {"VFBEG", "N"}, {"VFEND", "N"}, {"VFCODE", "C"}}},
             {"LGELV",
@@ -104,7 +106,13 @@ protected:
               {"ELBEG", "N"},
               {"ELEND", "N"},
               {"ELWIDE", "N"},
-              {"ELCODE", "C"}}},
+              {"ELCODE", "C"},
+              {"INVID", "C"}}},
+            // The filters of the versions, under the name whose filter
+            // records carry the water level at rest of their measuring point.
+            {"IBSPDATA",
+             31,
+             {{"INTV", "N"}, {"INVID", "C"}, {"INVZBEG", "N"}, {"INVZEND", "N"}, {"SPDSTGW", "N"}}},
         };
         return tables;
     }
@@ -160,7 +168,11 @@ protected:
         Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
         SetQuarvoObjectGraphicPreparation(Graphics.get());
         Dictionary("PET", {{"G", 10, 1, 0x0000FF}, {"S", 10, 2, 0x00FF00}});
-        Dictionary("ELC", {{"R", 10, 0, 0}});
+        Dictionary("ELC", {{"R", 10, 0, 0}, {"F", 10, 0, 0}});
+        Dictionaries.back()
+            ->Codes()
+            ->SEARCH_SearchCode(QStringLiteral("F"), false)
+            ->SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, true);
         Registration = InstallQuarvoDictionaryRegistration(Lookup);
     }
     void RemoveService() override
@@ -256,8 +268,9 @@ protected:
         return r;
     }
     // The location: layers to 2.5 and 4 m (one more without depth, one of
-    // an unknown code when asked), two samples, borehole 0-4 m, a backfill
-    // and one pipe, and two data sequences.
+    // an unknown code when asked), two samples, borehole 0-4 m, a backfill,
+    // a pipe over a filter whose water level at rest is 3 m, and two data
+    // sequences.
     void SaveLocation(bool Faulty, qint32& AID)
     {
         const qint32 id = Access->OBJECT_NewToProject(*db, QStringLiteral("LG"), QStringLiteral("ABC123"));
@@ -278,15 +291,30 @@ protected:
             {{"INTV", "1"},
              {"TOURID", "1"},
              {"ELBEG", "0"},
-             {"ELEND", "4"},
+             {"ELEND", "2"},
              {"ELWIDE", "100"},
              {"ELCODE", "R"}});
+        Row(*o, "LGEL",
+            {{"INTV", "1"},
+             {"TOURID", "1"},
+             {"ELBEG", "2"},
+             {"ELEND", "4"},
+             {"ELWIDE", "100"},
+             {"ELCODE", "F"}});
         // The well is stored under the type's version tables: edited in the
         // working tables and handed to its version, as the well editor does
         // (rows written straight into a version table are not saved: those
         // tables are written whole, when a version was handed over).
         for (int working : {4, 5, 6})
             o->WELL_UpdateDataFromVersion(1, working);
+        // Handing over the pipes gave the filter pipe its INVID and its
+        // filter record in the version's filters; its water level at rest
+        // is entered there.
+        TYClass_Table* filters = o->TABLES_FindTableByType(31);
+        ASSERT_NE(filters, nullptr);
+        ASSERT_EQ(filters->GetRecordCount(), 1);
+        EXPECT_FALSE(filters->GetRecord(0)->GetValue(QStringLiteral("INVID")).isEmpty());
+        filters->GetRecord(0)->SetValue(QStringLiteral("SPDSTGW"), QStringLiteral("3"));
         // A second version with a wider borehole.
         TYClass_Table* boreholes = o->TABLES_TableNeeded(QStringLiteral("LGBL"));
         boreholes->GetRecord(0)->SetValue(boreholes->FindFieldIndex(QStringLiteral("BLWIDE")),
@@ -384,7 +412,19 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     EXPECT_EQ(well.MaxCasingDiameter, 100);
     ASSERT_EQ(well.BackFillElements.Count(), 1);
     EXPECT_EQ(well.BackFillElements.At(0)->Diameter, 300);
-    ASSERT_EQ(well.CasingElements.Count(), 1);
+    // The pipe, the filter and the filter's water level: a marker of its
+    // string at that depth, with the borehole's diameter there.
+    ASSERT_EQ(well.CasingElements.Count(), 3);
+    const TSVO_WellPic* marker = well.CasingElements.At(2);
+    EXPECT_EQ(marker->DrawType, 4);
+    EXPECT_EQ(marker->DrawOrder, 7);
+    EXPECT_EQ(marker->Folge, 1);
+    EXPECT_DOUBLE_EQ(marker->HG, 3);
+    EXPECT_DOUBLE_EQ(marker->LG, 3);
+    EXPECT_DOUBLE_EQ(marker->Dum, 0);
+    EXPECT_DOUBLE_EQ(marker->HGBLDum, 300);
+    EXPECT_DOUBLE_EQ(well.CasingElements.At(0)->HG, 0);
+    EXPECT_DOUBLE_EQ(well.CasingElements.At(1)->HG, 2);
     // Read from the version tables: the second version has its own borehole and no pipes.
     Graphics->WELL_CalcPictures(o, 2, well, *piezometers, *text, 1, QString());
     EXPECT_EQ(well.MaxBoreholeDiameter, 500);
