@@ -417,6 +417,26 @@ TEST_F(ObjectsAccessSystemsSave, AWellInItsVersionTablesComesBackThroughEverySav
     EXPECT_EQ(SaveWellRows(*object, 27, 2, "BLBEG", "BLEND", "BLWIDE"), "");
     EXPECT_EQ(SaveWellRows(*object, 29, 3, "ELBEG", "ELEND", "ELWIDE"), "0-2.5:125 2.5-4:100");
     EXPECT_EQ(Rows("LOC_WVBLV"), 4);
+
+    // Edited as the well editor edits it: the version loaded into the
+    // working tables the object derived, a section widened there and handed
+    // back. The working tables are no tables of the database.
+    object->WELL_LoadVersion(3);
+    TYClass_Table* working = object->TABLES_FindTableByType(4);
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->TableDescriptor(), QStringLiteral("$%ABBL"));
+    ASSERT_EQ(working->GetRecordCount(), 2);
+    EXPECT_EQ(object->TABLES_FindTableByType(6)->GetRecordCount(), 2);
+    working->ChangeRecordFieldData(0, working->FindFieldIndex(QStringLiteral("BLWIDE")),
+                                   QStringLiteral("350"));
+    object->WELL_UpdateDataFromVersion(3, 4);
+    const QString log = DatabaseTest::LoggedSQL([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
+    EXPECT_FALSE(log.contains(QStringLiteral("$%"))) << log.toStdString();
+    auto edited = load();
+    EXPECT_EQ(SaveWellRows(*edited, 27, 3, "BLBEG", "BLEND", "BLWIDE"), "0-4:350 4-10:200");
+    EXPECT_EQ(SaveWellRows(*edited, 27, 1, "BLBEG", "BLEND", "BLWIDE"), "0-4:300 4-10:200");
+    EXPECT_EQ(SaveWellRows(*edited, 29, 3, "ELBEG", "ELEND", "ELWIDE"), "0-2.5:125 2.5-4:100");
+    EXPECT_EQ(Rows("LOC_WVBLV"), 4);
 }
 
 // A layer table with components has no DEPTH field: its rows are read by
