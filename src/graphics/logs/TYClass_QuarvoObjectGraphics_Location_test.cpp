@@ -70,12 +70,12 @@ struct TTableLine {
 
 // Type "LG": general data LGLOC, layers LGLAY (type 2, PETRO coded), samples
 // LGPRB, the data-sequence register LGREG (main: values as blobs) and its
-// values LGVAL, the well's working tables of borehole sections LGBL,
-// backfill LGVF and pipes LGEL with their version tables LGBLV, LGVFV and
-// LGELV (types 27 to 29) and the filters of the versions IBSPDATA (type 31),
-// the groundwater levels drilled and at rest as general-data sign fields; the
-// dictionaries PET and ELC (its "F" a measuring point) registered as the
-// program registers them.
+// values LGVAL, the well in version tables only, as a type with well
+// versions keeps it: borehole sections LGBLV, backfill LGVFV, pipes LGELV
+// (types 27 to 29) and the filters IBSPDATA (31), edited in the working
+// tables the object derives from them; the groundwater levels drilled and at
+// rest as general-data sign fields; the dictionaries PET and ELC (its "F" a
+// measuring point) registered as the program registers them.
 class LocationBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
     static const std::vector<TTableLine>& Tables()
@@ -86,17 +86,6 @@ protected:
             {"LGPRB", 9, {{"INVID", "C"}, {"SMPBEG", "N"}, {"SMPEND", "N"}, {"VAL", "C"}}},
             {"LGREG", 10, {{"SNDID", "N"}, {"SNDNAME", "C"}, {"SNDDATA", "B"}}, true},
             {"LGVAL", 11, {{"SNDID", "N"}, {"DEPTH", "C"}, {"SNDVALUE", "C"}}},
-            {"LGBL", 4, {{"INTV", "N"}, {"BLBEG", "N"}, {"BLEND", "N"}, {"BLWIDE", "N"}}},
-            {"LGVF", 5, {{"INTV", "N"}, {"VFBEG", "N"}, {"VFEND", "N"}, {"VFCODE", "C"}}},
-            {"LGEL",
-             6,
-             {{"INTV", "N"},
-              {"TOURID", "N"},
-              {"ELBEG", "N"},
-              {"ELEND", "N"},
-              {"ELWIDE", "N"},
-              {"ELCODE", "C"},
-              {"INVID", "C"}}},
             {"LGBLV", 27, {{"INTV", "N"}, {"BLBEG", "N"}, {"BLEND", "N"}, {"BLWIDE", "N"}}},
             {"LGVFV", 28, {{"INTV", "N"}, {"VFBEG", "N"}, {"VFEND", "N"}, {"VFCODE", "C"}}},
             {"LGELV",
@@ -147,7 +136,6 @@ protected:
         }
         Field("LGLAY", "PETRO")->SetField_Dic(QStringLiteral("PET"));
         Field("LGLAY", "PETRO")->SetItemOption(6, 2, true);
-        Field("LGEL", "ELCODE")->SetField_Dic(QStringLiteral("ELC"));
         Field("LGELV", "ELCODE")->SetField_Dic(QStringLiteral("ELC"));
         // Stored in metres, shown in centimetres in the test's unit system.
         // The groundwater sign kinds 1 (drilled) and 2 (at rest).
@@ -285,26 +273,16 @@ protected:
         Row(*o, "LGLAY", {{"DEPTH", "4"}, {"PETRO", Faulty ? "Q" : "S"}});
         Row(*o, "LGPRB", {{"INVID", "P1"}, {"SMPBEG", "0.5"}, {"SMPEND", "1"}, {"VAL", "7"}});
         Row(*o, "LGPRB", {{"INVID", "P2"}, {"SMPBEG", "2"}, {"SMPEND", "3"}, {"VAL", "9"}});
-        Row(*o, "LGBL", {{"INTV", "1"}, {"BLBEG", "0"}, {"BLEND", "4"}, {"BLWIDE", "300"}});
-        Row(*o, "LGVF", {{"INTV", "1"}, {"VFBEG", "0"}, {"VFEND", "4"}});
-        Row(*o, "LGEL",
-            {{"INTV", "1"},
-             {"TOURID", "1"},
-             {"ELBEG", "0"},
-             {"ELEND", "2"},
-             {"ELWIDE", "100"},
-             {"ELCODE", "R"}});
-        Row(*o, "LGEL",
-            {{"INTV", "1"},
-             {"TOURID", "1"},
-             {"ELBEG", "2"},
-             {"ELEND", "4"},
-             {"ELWIDE", "100"},
-             {"ELCODE", "F"}});
-        // The well is stored under the type's version tables: edited in the
-        // working tables and handed to its version, as the well editor does
-        // (rows written straight into a version table are not saved: those
-        // tables are written whole, when a version was handed over).
+        // The working tables of the well, derived from its version tables.
+        Row(*o, "$%ABBL", {{"BLBEG", "0"}, {"BLEND", "4"}, {"BLWIDE", "300"}});
+        Row(*o, "$%ABVF", {{"VFBEG", "0"}, {"VFEND", "4"}});
+        Row(*o, "$%ABRT",
+            {{"TOURID", "1"}, {"ELBEG", "0"}, {"ELEND", "2"}, {"ELWIDE", "100"}, {"ELCODE", "R"}});
+        Row(*o, "$%ABRT",
+            {{"TOURID", "1"}, {"ELBEG", "2"}, {"ELEND", "4"}, {"ELWIDE", "100"}, {"ELCODE", "F"}});
+        // Edited in the working tables and handed to its version, as the
+        // well editor does: the version tables are written whole, once a
+        // version was handed to them; the working tables are never stored.
         for (int working : {4, 5, 6})
             o->WELL_UpdateDataFromVersion(1, working);
         // Handing over the pipes gave the filter pipe its INVID and its
@@ -316,7 +294,7 @@ protected:
         EXPECT_FALSE(filters->GetRecord(0)->GetValue(QStringLiteral("INVID")).isEmpty());
         filters->GetRecord(0)->SetValue(QStringLiteral("SPDSTGW"), QStringLiteral("3"));
         // A second version with a wider borehole.
-        TYClass_Table* boreholes = o->TABLES_TableNeeded(QStringLiteral("LGBL"));
+        TYClass_Table* boreholes = o->TABLES_TableNeeded(4);
         boreholes->GetRecord(0)->SetValue(boreholes->FindFieldIndex(QStringLiteral("BLWIDE")),
                                           QStringLiteral("500"));
         o->WELL_UpdateDataFromVersion(2, 4);
