@@ -403,6 +403,15 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     EXPECT_DOUBLE_EQ(marker->HGBLDum, 300);
     EXPECT_DOUBLE_EQ(well.CasingElements.At(0)->HG, 0);
     EXPECT_DOUBLE_EQ(well.CasingElements.At(1)->HG, 2);
+    // The log column's filter pictures: the filter pipe, its code's long text as legend.
+    TSVO_WellPics filterPics;
+    ASSERT_TRUE(Graphics->WELL_CalcFILPics(o, 1, 0, filterPics));
+    ASSERT_EQ(filterPics.Count(), 1);
+    EXPECT_DOUBLE_EQ(filterPics.At(0)->HG, 2);
+    EXPECT_DOUBLE_EQ(filterPics.At(0)->LG, 4);
+    EXPECT_EQ(filterPics.At(0)->LegendText, "F");
+    TSVO_WellPics noFilters;
+    EXPECT_FALSE(Graphics->WELL_CalcFILPics(o, 2, 0, noFilters));
     // Read from the version tables: the second version has its own borehole and no pipes.
     Graphics->WELL_CalcPictures(o, 2, well, *piezometers, *text, 1, QString());
     EXPECT_EQ(well.MaxBoreholeDiameter, 500);
@@ -417,6 +426,14 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     EXPECT_EQ(water.At(0)->GWType, 2);
     EXPECT_DOUBLE_EQ(water.At(1)->LG, 180);
     EXPECT_EQ(water.At(1)->GWType, 1);
+    // Each from its general-data field, no record of a table, no text.
+    ASSERT_TRUE(water.At(0)->DBFieldDef && water.At(1)->DBFieldDef);
+    EXPECT_EQ(water.At(0)->DBFieldDef->Field_Name(), "GWREST");
+    EXPECT_EQ(water.At(1)->DBFieldDef->Field_Name(), "GWDRILL");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(water.At(i)->SNumb, -1) << i;
+        EXPECT_TRUE(water.At(i)->Txt.isEmpty()) << i;
+    }
 
     // Each blob is read once, however often the sequences are asked for.
     const QString log = DatabaseTest::LoggedSQL([&] {
