@@ -196,6 +196,7 @@ TEST_F(GraphicEditorSystems, TheWindowsLocationNodeFillsItsListPagesOnlyAndLeavi
     window.Initialize();
     window.resize(1000, 900);
     window.show();
+    window.SetStartWithQV(false);
     window.InitAfterShow();
     QList<TYGPaintForm*> lists;
     for (const QString& file : {ListFile, graphic, second}) {
@@ -260,6 +261,7 @@ TEST_F(GraphicEditorScreenshots, GraphicAndLayoutListTabs)
     window.Initialize();
     window.resize(1100, 760);
     window.show();
+    window.SetStartWithQV(false);
     window.InitAfterShow();
     window.LoadFile(WritePlan(), false, true, false);
     const int plan = window.PageCt()->currentIndex();
@@ -284,6 +286,7 @@ TEST_F(GraphicEditorScreenshots, DragOverTheCachedPage)
     window.Initialize();
     window.resize(1100, 760);
     window.show();
+    window.SetStartWithQV(false);
     window.InitAfterShow();
     window.LoadFile(WritePlan(), false, true, false);
     QCoreApplication::sendPostedEvents();
