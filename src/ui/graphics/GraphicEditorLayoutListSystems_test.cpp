@@ -9,20 +9,27 @@
 // and the layout-list tab with a location of five layers.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
+#include "ui/graphics/TQV_ThumbView.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/main/TYOMDB_Object.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -233,6 +240,12 @@ TEST_F(GraphicEditorSystems, TheWindowsLocationNodeFillsItsListPagesOnlyAndLeavi
 // The screenshots on a new SQLite file.
 class GraphicEditorScreenshots : public DatabaseTest::OnNewSQLiteFile<GraphicEditorSystemsBase> {
 protected:
+    void RegisterClasses() override
+    {
+        GraphicEditorSystemsBase::RegisterClasses();
+        // The quick view's tree for its screenshot.
+        RegisterQuarvoGraphicsQuickViewClasses();
+    }
     void SetUp() override
     {
         if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots only under Xvfb";
@@ -310,6 +323,71 @@ TEST_F(GraphicEditorScreenshots, DragOverTheCachedPage)
     window.Finalize();
 }
 
-}  // namespace LayoutListSystems
-
 QUARVO_CLASS_IMPL(LayoutListSystems::TYTest_LocationNode)
+
+TEST_F(GraphicEditorScreenshots, QuickViewFolderOfThumbnails)
+{
+    // The program's data folder: its quick-view tree offers a layout list
+    // of six layouts beside the (empty) LAYOUTS folder.
+    QTemporaryDir root;
+    QDir().mkpath(root.filePath(QStringLiteral("LAYOUTS")));
+    CreateQuarvoConfig(root.path());
+    QuarvoConfig()->SystemLayoutLists.clear();
+    QuarvoConfig()->SystemLayoutFolders.clear();
+    struct TFree {
+        ~TFree()
+        {
+            FreeGlobalQVLayouts();
+            FreeQuarvoConfig();
+        }
+    } freeTree;
+    QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    const QStringList names{QStringLiteral("Borehole log"), QStringLiteral("Layer profile"),
+                            QStringLiteral("Site plan"),    QStringLiteral("Groundwater"),
+                            QStringLiteral("Samples"),      QStringLiteral("Cross section")};
+    using Fixture = GraphicEditorTest::GraphicEditorFixture;
+    for (int i = 0; i < names.size(); ++i) {
+        QuarvoPtr<TYClass_Graphic> layout = Fixture::NewDocument(true);
+        layout->SetDescription(names[i]);
+        Fixture::AddRectangle(*layout, {200, 200, 1900, 2770}, std::nullopt);
+        Fixture::AddRectangle(*layout, {300 + 60 * i, 400, 1200 + 60 * i, 1400},
+                              WinRGB(40 + 30 * i, 120, 220 - 25 * i));
+        Fixture::AddRectangle(*layout, {400, 1700, 1700, 2500 - 80 * i}, WinRGB(230, 160 - 15 * i, 60));
+        Fixture::AddText(*layout, names[i], 300, 2650);
+        list->AddLayout(std::move(layout));
+    }
+    const QString listFile = Files.filePath(QStringLiteral("Overview.YLL"));
+    list->SaveToFileExt(listFile);
+    RegWriteStringList(QVRegistryPath, QStringLiteral("QVLayoutLists"), QStringLiteral("E"), {listFile});
+
+    TGRF_MAIN window;
+    window.Initialize();
+    window.resize(1200, 760);
+    window.show();
+    window.InitAfterShow();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(window.QuickView_Visible());
+    TYClass_QVLayouts* tree = GlobalQVLayouts();
+    ASSERT_NE(tree, nullptr);
+    TYClass_QVLayoutFolder* folder = nullptr;
+    for (int i = 0; i < tree->LayoutFolders()->Count(); ++i)
+        if (tree->LayoutFolders()->FolderAt(i)->LayoutFolderType == qvlft_LayoutList)
+            folder = tree->LayoutFolders()->FolderAt(i);
+    ASSERT_NE(folder, nullptr);
+    // The list's folder of all its layouts.
+    for (int i = 0; i < folder->ObjectCount(); ++i)
+        if (auto* sub = QuarvoCast<TYClass_QVLayoutFolder>(folder->ObjectAt(i));
+            sub && sub->LayoutFolderType == qvlft_allLayouts)
+            folder = sub;
+    if (!window.GraphicFrameHandler()->SelectObjectNode(folder)) {
+        tree->SelectedNode = folder;
+        window.QuickView_HandleTVChange(window.GetActGRFPage());
+    }
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(window.QVThumbView()->QVObject(), folder);
+    EXPECT_EQ(window.QVThumbView()->Count(), 6);
+    WidgetTest::SaveScreenshot(&window, QStringLiteral("graphic-editor-quickview"));
+    window.Finalize();
+}
+
+}  // namespace LayoutListSystems

@@ -38,8 +38,6 @@ protected:
         QuarvoConfig()->SystemLayoutLists.clear();
         QuarvoConfig()->SystemLayoutFolders.clear();
         QVLoaderHold = false;
-        // Loader threads start only once the registration is closed.
-        CompleteQuarvoClassRegistration();
     }
     ~QuickViewWindowFixture() override
     {
@@ -51,6 +49,9 @@ protected:
     // The window as the program starts it (in the quick view unless told).
     void OpenWindow(bool StartWithQV = true, QSize Size = QSize(1100, 800))
     {
+        // Loader threads start only once the registration is closed (a test
+        // registers its own classes before).
+        CompleteQuarvoClassRegistration();
         Window = std::make_unique<QuickViewTestWindow>();
         Window->Initialize();
         Window->resize(Size);

@@ -2,6 +2,7 @@
 // command, the tree's selection of a folder (thumbnails, loaders) and of a
 // layout (the page), the object manager's selection, the change codes and
 // the commands on the current layout.
+#include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
@@ -28,6 +29,14 @@ using namespace GraphicEditorTest;
 
 namespace {
 
+// An object of a folder whose name cannot be had: its cell's drawing fails.
+class TYTestQV_FaultyItem : public TY_Quarvo {
+    QUARVO_CLASS(TYTestQV_FaultyItem, TY_Quarvo)
+public:
+    QString GetUserClassName() const override { throw EQuarvoError::CreateStr(QStringLiteral("no name")); }
+};
+QUARVO_CLASS_IMPL(TYTestQV_FaultyItem)
+
 class QuickView : public QuickViewWindowFixture {
 protected:
     bool InQuickView() const { return Window->QuickView_Visible(); }
@@ -38,6 +47,16 @@ protected:
         for (QToolBar* bar : Window->ToolHost()->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
             n += bar->isHidden() ? 0 : 1;
         return n;
+    }
+    QuickView() { RegisterQuarvoClass<TYTestQV_FaultyItem>(60331); }
+    // Selects the first layout of the LAYOUTS folder; the page's layout.
+    TYClass_QVLayout* ShowFirstLayout()
+    {
+        QList<TYClass_QVLayout*> layouts;
+        LayoutsRoot()->CollectLayouts(layouts);
+        if (layouts.isEmpty()) return nullptr;
+        SelectInTree(layouts.first());
+        return Window->CurrentQVLayout();
     }
     bool PanelShown() const { return !Window->PropertyPanel().PNProperties()->isHidden(); }
     TYGPaintForm* Surface() const { return Window->ActiveSurface(); }
@@ -280,6 +299,116 @@ TEST_F(QuickView, ThumbnailCellsAreFramedFilledAndALayoutWithoutThumbnailShowsAR
         EXPECT_TRUE(c.red() > 200 && c.green() < 60 && c.alpha() > 200) << at.x() << "," << at.y();
     }
     EXPECT_EQ(bitmap.pixelColor(120, 20).alpha(), 0);
+}
+
+TEST_F(QuickView, ACellWhoseDrawingFailsShowsTheErrorCellAndNothingLeavesThePainting)
+{
+    WriteLayouts(1);
+    OpenWindow();
+    TYClass_QVLayoutFolder* folder = LayoutsRoot();
+    folder->FolderObjects()->AddClassToCollection<TYTestQV_FaultyItem>();
+    SelectInTree(Tree());
+    SelectInTree(folder);
+    TQV_ThumbView* view = Window->QVThumbView();
+    ASSERT_EQ(view->Count(), 2);
+    const int row = QuarvoCast<TYTestQV_FaultyItem>(view->ObjectAt(0)) ? 0 : 1;
+    QImage cell(255, 255, QImage::Format_RGB32);
+    cell.fill(Qt::black);
+    QPainter p(&cell);
+    EXPECT_NO_THROW(view->DrawItem(p, QRect(0, 0, 255, 255), row, false));
+    p.end();
+    // The content area is white with the red error text; the frame stays.
+    EXPECT_EQ(QColor(cell.pixel(3, 100)), QColor(Qt::black));
+    EXPECT_EQ(QColor(cell.pixel(10, 10)), QColor(Qt::white));
+    int red = 0;
+    for (int y = 7; y < 248; ++y)
+        for (int x = 7; x < 248; ++x)
+            red += QColor(cell.pixel(x, y)).red() > 150 && QColor(cell.pixel(x, y)).green() < 100;
+    EXPECT_GT(red, 20);
+    // Painted by the list itself, too.
+    view->resize(600, 400);
+    EXPECT_NO_THROW(view->grab());
+}
+
+TEST_F(QuickView, AnEmptyFolderWhereOnlyFavouredLayoutsAreAllowedSaysSoInBold)
+{
+    OpenWindow();
+    TYClass_QVLayoutFolder* folder = LayoutsRoot();
+    ASSERT_NE(folder, nullptr);
+    ASSERT_EQ(folder->ObjectCount(), 0);
+    for (const bool only : {false, true}) {
+        Tree()->OnlyFavouredLayoutsAllowed = only;
+        SelectInTree(Tree());
+        SelectInTree(folder);
+        EXPECT_EQ(Window->QVToolsLabel()->text(), GetResString(only ? 2249 : 3610)) << only;
+        EXPECT_EQ(Window->QVToolsLabel()->font().bold(), only);
+    }
+    Tree()->OnlyFavouredLayoutsAllowed = false;
+}
+
+TEST_F(QuickView, ChangeCodesAssignFromTheirStartIndexAndCode285ForgetsTheLayout)
+{
+    WriteLayouts(1);
+    OpenWindow();
+    TYClass_QVLayout* layout = ShowFirstLayout();
+    ASSERT_NE(layout, nullptr);
+    TGRF_Page* page = Window->GetActGRFPage();
+    // The configuration keeps the start index of the last assignment.
+    struct Case {
+        int Code;
+        qint32 StartBefore;
+        qint32 Assigned;
+    };
+    for (const Case c : {Case{281, 5, 5}, Case{280, 5, 0}, Case{281, 3, 3}}) {
+        layout->ObjectStartIndex = c.StartBefore;
+        Tree()->Config()->LastObjectStartIndex = -1;
+        Window->QuickView_HandlePropChange(page, c.Code);
+        EXPECT_EQ(Tree()->Config()->LastObjectStartIndex, c.Assigned) << c.Code;
+        EXPECT_EQ(layout->ObjectStartIndex, c.Assigned) << c.Code;
+    }
+    // Calculate (918, F5): from the first object, marked as done by hand.
+    layout->ObjectStartIndex = 4;
+    layout->ManualDataCalculated = false;
+    EXPECT_TRUE(Window->KeyDown(Qt::Key_F5, Qt::NoModifier));
+    EXPECT_EQ(layout->ObjectStartIndex, 0);
+    EXPECT_TRUE(layout->ManualDataCalculated);
+    // Printing needs objects.
+    Window->SetControlStatus();
+    EXPECT_FALSE(Window->CommandAction(915)->isEnabled());
+    EXPECT_TRUE(Window->CommandAction(918)->isEnabled());
+    // The quick view does no editing: Ctrl+N opens no page.
+    EXPECT_FALSE(Window->KeyDown(Qt::Key_N, Qt::ControlModifier));
+    EXPECT_EQ(Window->GRFPages().Count(), 1);
+
+    Window->QuickView_HandlePropChange(page, 285);
+    EXPECT_EQ(Window->CurrentQVLayout(), nullptr);
+    EXPECT_NE(Surface()->YGraphic(), layout->Graphic());
+    EXPECT_FALSE(Window->PropConnectionStopped);
+}
+
+TEST_F(QuickView, ALayoutThatDoesNotCalculateAtOnceShowsTheHintUntilF5)
+{
+    WriteLayouts(1);
+    OpenWindow();
+    LayoutsRoot()->SetImmediateCalculate(false);
+    TYClass_QVLayout* layout = ShowFirstLayout();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_FALSE(layout->ImmediateCalculate());
+    EXPECT_TRUE(Surface()->DrawCalculationHint);
+    auto hintPixels = [this] {
+        const QImage shot = Surface()->viewport()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                n += c.blue() > 120 && c.red() < 100 && c.green() < 140;
+            }
+        return n;
+    };
+    EXPECT_GT(hintPixels(), 20);
+    EXPECT_TRUE(Window->KeyDown(Qt::Key_F5, Qt::NoModifier));
+    EXPECT_FALSE(Surface()->DrawCalculationHint);
+    EXPECT_EQ(hintPixels(), 0);
 }
 
 // ---- A layout on the page -------------------------------------------------------------------------

@@ -176,6 +176,7 @@ void TQV_ThumbView::DetachItems()
             }
         }
     FPendingRequests = 0;
+    ++FGeneration;
 }
 
 void TQV_ThumbView::SetQVObject(TY_Quarvo* Value)
@@ -264,9 +265,15 @@ void TQV_ThumbView::RequestLoader(TItem* Item)
     if (Item->Requested) return;
     Item->Requested = true;
     ++FPendingRequests;
-    // Painting must not change the model: the request runs in the next turn.
+    // Painting must not change the model: the request runs in the next turn,
+    // and only for the items it was made for.
+    const quint64 generation = FGeneration;
     QMetaObject::invokeMethod(
-        this, [this, Item] { AskLoader(Item); }, Qt::QueuedConnection);
+        this,
+        [this, Item, generation] {
+            if (generation == FGeneration) AskLoader(Item);
+        },
+        Qt::QueuedConnection);
 }
 
 void TQV_ThumbView::AskLoader(TItem* Item)

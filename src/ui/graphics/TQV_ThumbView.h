@@ -87,4 +87,5 @@ private:
     QSize FImageListSize;
     TY_Quarvo* FQVObject = nullptr;
     int FPendingRequests = 0;
+    quint64 FGeneration = 0;  // the items' build, for the queued requests
 };

@@ -61,8 +61,10 @@ public:
     // The layout the quick view shows; its document is the tree's, never
     // freed here.
     TYClass_QVLayout* CurrentQVLayout = nullptr;
-    // The page tells that the layout is not calculated yet.
+    // The page tells that the layout is not calculated yet (a line at the
+    // top of the view).
     bool DrawCalculationHint = false;
+    void PaintCalculationHint(QPainter& Painter);
     // The layout's document, shown zoomed to the page.
     void ShowQVLayoutGraphic(TYClass_QVLayout& Layout);
     // Forgets the current layout and binds an empty document.
