@@ -589,12 +589,13 @@ bool TGRF_MAIN::ExecuteQuickViewCommand(qint32 Tag)
 bool TGRF_MAIN::GetQuickViewControlStatus(qint32 Tag, bool& Enabled) const
 {
     switch (Tag) {
-    case 236:
+    // Not for a node that hides the graphic editor.
     case 911:
+    case 916: Enabled = !YOMClass() || !YOMClass()->IsHiddenMethod(CWT_GrfMain); return true;
+    case 236:
     case 912:
     case 913:
     case 914:
-    case 916:
     case 918: Enabled = true; return true;
     case 915: {
         TYClass_QVLayouts* tree = GlobalQVLayouts();

@@ -494,6 +494,44 @@ TEST_F(QuickView, MoreThanAHundredObjectsAskBeforeTheyAreLinkedAndCtrlIgnoresThe
     Window->CtrlHeld = nullptr;
 }
 
+TEST_F(QuickView, ACallersLayoutIsSelectedByNameAndAMissingOneIsReported)
+{
+    const QString list =
+        WriteLayoutList(QStringLiteral("Site.YLL"), {QStringLiteral("Profile"), QStringLiteral("Plan")});
+    OpenWindow();
+    Window->QuickView_COMLayoutNeeded(QStringLiteral("layout:Plan|") + list);
+    Deliver();
+    ASSERT_NE(Window->CurrentQVLayout(), nullptr);
+    EXPECT_EQ(Window->CurrentQVLayout()->GetUserClassName(), QStringLiteral("Plan"));
+    EXPECT_FALSE(Window->PageCt()->isHidden());
+    try {
+        Window->QuickView_COMLayoutNeeded(QStringLiteral("LAYOUT:Missing|") + list);
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(e.Errors().contains(GetResStringFmt(3304, {QStringLiteral("LAYOUT:Missing")})))
+            << e.Errors().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(Window->CurrentQVLayout()->GetUserClassName(), QStringLiteral("Plan"));
+}
+
+TEST_F(QuickView, ASectionStartedFromTheObjectManagerTakesTheDetailViewAndADatabaseCloseLetsGoOfTheObjects)
+{
+    OpenWindow();
+    QuarvoPtr<TYOMSY_Folder> node = TY_Quarvo::CreateRoot<TYOMSY_Folder>();
+    Window->SetYOMClass(node.get());
+    Window->ShowNodeData();
+    ASSERT_EQ(Tree()->YOMNode, node.get());
+    EXPECT_TRUE(Window->ADCCanDatabaseClose(QStringLiteral("Site")));
+    EXPECT_EQ(Tree()->YOMNode, nullptr);
+    EXPECT_TRUE(InQuickView());
+    Window->SetYOMClass(nullptr);
+
+    Window->DoGeoProfil();
+    Deliver();
+    EXPECT_FALSE(InQuickView());
+    EXPECT_TRUE(StatusBarShown());
+}
+
 // ---- Change codes and commands --------------------------------------------------------------------
 
 TEST_F(QuickView, SavingTheQuickWorkOfALayoutOfTheSystemLayoutListShowsReadOnlyAndSavesNothing)
