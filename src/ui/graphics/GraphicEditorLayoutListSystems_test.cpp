@@ -19,6 +19,7 @@
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
@@ -67,6 +68,43 @@ public:
     TYClass_ProjectParams* Project = nullptr;
 };
 
+// An object manager's query node: its result holds the locations in the
+// query's order.
+class TYTest_QueryResultNode : public TYTest_LocationNode {
+    QUARVO_CLASS(TYTest_QueryResultNode, TYTest_LocationNode)
+public:
+    QList<qint32> Locations;
+    bool YOMDATA_AddObjectsToQueryResult(TY_Quarvo& Result, bool Append) override
+    {
+        auto* result = dynamic_cast<TYClass_YQResult*>(&Result);
+        if (!result || !Project) return false;
+        if (!Append) result->Clear();
+        for (qint32 id : Locations)
+            result->Objects()->AddLocationObject(Project->PrjID(), id, QStringLiteral("L%1").arg(id));
+        if (!result->Projects()->FindProjectParams(Project->PrjID()))
+            result->Projects()->AddProjectParams(*Project);
+        return !Locations.isEmpty();
+    }
+};
+
+// The program's data folder and configuration for the quick view's tree,
+// freed with it.
+struct TQuickViewProgram {
+    QTemporaryDir Root;
+    TQuickViewProgram()
+    {
+        QDir().mkpath(Root.filePath(QStringLiteral("LAYOUTS")));
+        CreateQuarvoConfig(Root.path());
+        QuarvoConfig()->SystemLayoutLists.clear();
+        QuarvoConfig()->SystemLayoutFolders.clear();
+    }
+    ~TQuickViewProgram()
+    {
+        FreeGlobalQVLayouts();
+        FreeQuarvoConfig();
+    }
+};
+
 class GraphicEditorSystemsBase : public FramesBase {
 protected:
     void RegisterClasses() override
@@ -74,6 +112,10 @@ protected:
         AddQuarvoGraphicsStandardElementClassRegistration();
         FramesBase::RegisterClasses();
         RegisterQuarvoClass<TYTest_LocationNode>(60303);
+        RegisterQuarvoClass<TYTest_QueryResultNode>(60304);
+        // The quick view's tree, registered directly (as start-up routines
+        // they would stay for the binary's other tests).
+        RegisterQuarvoGraphicsQuickViewClasses();
     }
     void SetUp() override
     {
@@ -237,15 +279,55 @@ TEST_F(GraphicEditorSystems, TheWindowsLocationNodeFillsItsListPagesOnlyAndLeavi
     window.Finalize();
 }
 
+TEST_F(GraphicEditorSystems, AQueryNodeSelectedInTheQuickViewFillsTheSingleFramesInQueryOrder)
+{
+    TQuickViewProgram program;
+    // A layout list of one layout with three single-object frames.
+    QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    QuarvoPtr<TYClass_Graphic> layout = GraphicEditorTest::GraphicEditorFixture::NewDocument(true);
+    layout->SetDescription(QStringLiteral("Three"));
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = layout->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+        frame->SetElementPosition(TIntRect{100 + 650 * i, 200, 700 + 650 * i, 900});
+        frame->GetBasic()->SetLayer(1);
+    }
+    list->AddLayout(std::move(layout));
+    const QString listFile = Files.filePath(QStringLiteral("three.YLL"));
+    list->SaveToFileExt(listFile);
+
+    TGRF_MAIN window;
+    window.Initialize();
+    window.resize(1000, 800);
+    window.show();
+    window.InitAfterShow();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(window.QuickView_Visible());
+    window.QuickView_COMLayoutNeeded(QStringLiteral("LAYOUT:Three|") + listFile);
+    QCoreApplication::sendPostedEvents();
+    TYClass_QVLayout* current = window.CurrentQVLayout();
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(current->Graphic(), nullptr);
+
+    // The query's order is not the locations' order.
+    ASSERT_GE(IDs.size(), 3);
+    QuarvoPtr<TYTest_QueryResultNode> node = TY_Quarvo::CreateRoot<TYTest_QueryResultNode>();
+    node->Project = ProjectParams.get();
+    node->PrivPRJID = kProject;
+    node->Locations = {IDs.at(2), IDs.at(0), IDs.at(1)};
+    window.SetYOMClass(node.get());
+    window.ShowNodeData();
+    QCoreApplication::sendPostedEvents();
+    QStringList names;
+    for (TY_Object* item : current->Graphic()->GraphicObjects()->Items())
+        if (auto* frame = dynamic_cast<TYClass_SObjectFrame*>(item)) names << frame->DATA_GetObjectName(0);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("B3"), QStringLiteral("B1"), QStringLiteral("B2")}));
+    window.SetYOMClass(nullptr);
+    window.Finalize();
+}
+
 // The screenshots on a new SQLite file.
 class GraphicEditorScreenshots : public DatabaseTest::OnNewSQLiteFile<GraphicEditorSystemsBase> {
 protected:
-    void RegisterClasses() override
-    {
-        GraphicEditorSystemsBase::RegisterClasses();
-        // The quick view's tree for its screenshot.
-        RegisterQuarvoGraphicsQuickViewClasses();
-    }
     void SetUp() override
     {
         if (WidgetTest::ScreenshotFolder().isEmpty()) GTEST_SKIP() << "screenshots only under Xvfb";
@@ -324,23 +406,13 @@ TEST_F(GraphicEditorScreenshots, DragOverTheCachedPage)
 }
 
 QUARVO_CLASS_IMPL(LayoutListSystems::TYTest_LocationNode)
+QUARVO_CLASS_IMPL(LayoutListSystems::TYTest_QueryResultNode)
 
 TEST_F(GraphicEditorScreenshots, QuickViewFolderOfThumbnails)
 {
     // The program's data folder: its quick-view tree offers a layout list
     // of six layouts beside the (empty) LAYOUTS folder.
-    QTemporaryDir root;
-    QDir().mkpath(root.filePath(QStringLiteral("LAYOUTS")));
-    CreateQuarvoConfig(root.path());
-    QuarvoConfig()->SystemLayoutLists.clear();
-    QuarvoConfig()->SystemLayoutFolders.clear();
-    struct TFree {
-        ~TFree()
-        {
-            FreeGlobalQVLayouts();
-            FreeQuarvoConfig();
-        }
-    } freeTree;
+    TQuickViewProgram program;
     QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
     const QStringList names{QStringLiteral("Borehole log"), QStringLiteral("Layer profile"),
                             QStringLiteral("Site plan"),    QStringLiteral("Groundwater"),

@@ -398,7 +398,8 @@ void TGRF_MAIN::QuickView_AssignYOMObjects(TGRF_Page* Page)
     TYClass_Graphic& g = *layout->Graphic();
     g.EXCEPTION_ClearStack();
     QString text;
-    layout->AssignQVYOMObjects(true, text);
+    // The single-object frames take the objects one by one from the start index.
+    layout->AssignQVYOMObjects(false, text);
     RefreshPropsData(3);
     s->DrawCalculationHint = false;
     s->FullScreenRedraw();
