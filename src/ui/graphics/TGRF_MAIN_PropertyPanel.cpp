@@ -63,8 +63,11 @@ void TGRF_MAIN::Props_PreparePanel()
 
 void TGRF_MAIN::Props_WriteRegEntries()
 {
-    RegWriteBool(kGrfKey, kGraphicSection, QStringLiteral("CompactPropertyView"),
-                 !GraphicFrameHandler()->AutoExpand());
+    // The quick view's tree never expands by itself: that is no choice of
+    // the user's for the detail view.
+    if (!QuickView_Visible())
+        RegWriteBool(kGrfKey, kGraphicSection, QStringLiteral("CompactPropertyView"),
+                     !GraphicFrameHandler()->AutoExpand());
     RegWriteInteger(kGrfKey, kGraphicSection, QStringLiteral("PropertyTreeViewHeight"), FProps->TreeHeight());
     RegWriteInteger(kGrfKey, kGraphicSection, QStringLiteral("PropertyTreeViewWidth"), FProps->PanelWidth());
 }

@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 
 using namespace GraphicEditorTest;
@@ -133,6 +134,19 @@ TEST_F(QuickView, CancellingAModifiedPagesCloseQueryKeepsTheDetailViewAndThePage
     EXPECT_TRUE(StatusBarShown());
     EXPECT_EQ(dialogs.Shown.size(), 1);
     EXPECT_EQ(Surface()->YGraphic()->GraphicObjects()->Count(), 1);
+}
+
+TEST_F(QuickView, TheQuickViewsCompactTreeIsNotStoredAsTheUsersChoice)
+{
+    const QString key = QStringLiteral("ChildWindows\\GRFMAIN\\");
+    RegWriteBool(key, QStringLiteral("Graphic"), QStringLiteral("CompactPropertyView"), false);
+    OpenWindow();
+    EXPECT_FALSE(Window->GraphicFrameHandler()->AutoExpand());
+    CloseWindow();
+    EXPECT_FALSE(RegReadBool(key, QStringLiteral("Graphic"), QStringLiteral("CompactPropertyView"), true));
+    OpenWindow();
+    Window->QuickView_Off(false);
+    EXPECT_TRUE(Window->GraphicFrameHandler()->AutoExpand()) << "the detail view expands as stored";
 }
 
 TEST_F(QuickView, LeavingFullScreenForTheDetailViewShowsThePanelAgain)
@@ -436,7 +450,10 @@ TEST_F(QuickView, ALayoutChosenInTheTreeIsShownOnThePageAsQuickLayout)
     EXPECT_NE(Surface()->YGraphic(), layouts[1]->Graphic());
     EXPECT_NE(layouts[1]->Graphic(), nullptr);
     // A double click on a thumbnail selects its layout.
-    Window->QuickView_ThumbsDblClick(layouts[0]);
+    TQV_ThumbView* view = Window->QVThumbView();
+    ASSERT_EQ(view->ObjectAt(0), layouts[0]);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       view->visualRect(view->model()->index(0, 0)).center());
     Deliver();
     EXPECT_EQ(Window->CurrentQVLayout(), layouts[0]);
 
@@ -606,7 +623,23 @@ TEST_F(QuickView, AWriteProtectedLayoutRefusesAndAnOpenOneSavesItsQuickWork)
     EXPECT_TRUE(dialogs.Shown.first().endsWith(GetResString(3661)));
     EXPECT_NE(FileHash(file), before);
 
-    // A refused preview dialog changes nothing; an accepted one saves.
+    // Quick settings: the dialog on the layout's quick-view classes; OK saves.
+    TY_Quarvo* edited = nullptr;
+    bool answer = false;
+    Window->QuickSettingsDialog = [&](TY_Quarvo& Classes) {
+        edited = &Classes;
+        return answer;
+    };
+    QByteArray kept = FileHash(file);
+    Window->ExecuteToolButtonClick(913);
+    EXPECT_EQ(edited, qv->GraphicQVClasses());
+    EXPECT_EQ(FileHash(file), kept);
+    answer = true;
+    layout->Graphic()->SetDescription(QStringLiteral("Renamed"));
+    Window->ExecuteToolButtonClick(913);
+    EXPECT_NE(FileHash(file), kept);
+
+    // A refused preview dialog changes nothing.
     int asked = 0;
     Window->MakeThumbDialog = [&asked](TYClass_Graphic&, QPoint) {
         ++asked;
