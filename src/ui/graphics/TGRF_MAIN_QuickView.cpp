@@ -144,6 +144,8 @@ void TGRF_MAIN::QuickView_On()
     if (!TryRemoveAllPages()) return;
     // The last page goes too: a new empty one takes its place.
     RemoveActGraphicPage();
+    // The panel's values of the detail view, before the quick view changes them.
+    Props_WriteRegEntries();
     QuickView_HideFullGraphic();
     ApplyViewMode(TGrfViewMode::Quick);
     QuickView_ChangeVisuals();
@@ -157,7 +159,6 @@ void TGRF_MAIN::QuickView_On()
         GetQuarvoErrorLines(std::current_exception(), lines);
         errors << lines;
     }
-    Props_WriteRegEntries();
     TQuarvoFrameHandler& h = *GraphicFrameHandler();
     h.SetAutoExpand(false);
     FProps->PNProperties()->show();

@@ -147,6 +147,11 @@ TEST_F(QuickView, TheQuickViewsCompactTreeIsNotStoredAsTheUsersChoice)
     OpenWindow();
     Window->QuickView_Off(false);
     EXPECT_TRUE(Window->GraphicFrameHandler()->AutoExpand()) << "the detail view expands as stored";
+    // The detail view's choice is kept when the quick view comes on.
+    Window->GraphicFrameHandler()->SetAutoExpand(false);
+    Window->QuickView_On();
+    CloseWindow();
+    EXPECT_TRUE(RegReadBool(key, QStringLiteral("Graphic"), QStringLiteral("CompactPropertyView"), false));
 }
 
 TEST_F(QuickView, LeavingFullScreenForTheDetailViewShowsThePanelAgain)

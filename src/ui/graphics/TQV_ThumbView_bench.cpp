@@ -2,10 +2,11 @@
 // in the pair BM_<Work> / BM_<Work>_Bare:
 // - BM_ThumbFolder: from showing the folder (SetQVObject) until every cell
 //   shows its thumbnail, with the loaders (UseThreads on): each turn the
-//   event loop runs (the loaders' hand-overs and completions) and every cell
-//   not yet done is drawn as the list's paint would draw it. The counter
-//   max_block_ms is the longest single turn of the event loop on the
-//   user-interface thread (a hand-over or a drawing pass).
+//   event loop runs (the loaders' hand-overs and completions); a list tall
+//   enough for all cells paints them all once (the loading picture, each
+//   asking for its loader) and then each cell whose loader reported.
+//   max_block_ms is the longest turn of the event loop (the hand-overs),
+//   max_paint_ms the longest paint (the first, of all cells).
 // - BM_ThumbFolder_Bare: the same files loaded one after another on the
 //   user-interface thread in paint order (read, prepared with its thumbnail,
 //   the cell drawn), as a list without loaders would; max_block_ms is the
@@ -100,6 +101,7 @@ void BM_ThumbFolder(benchmark::State& State)
     const int count = int(State.range(0));
     LayoutFiles(count);
     double maxBlock = 0;
+    double maxPaint = 0;
     for (auto _ : State) {
         State.PauseTiming();
         TYClass_QVLayoutFolder* folder = FreshFolder();
@@ -118,6 +120,10 @@ void BM_ThumbFolder(benchmark::State& State)
         view->SetQVObject(folder);
         int left = count;
         QElapsedTimer turn;
+        // A list tall enough for every cell: the first paint draws them all
+        // (each cell asks for its loader), later ones the cells whose loader
+        // reported (the list's update of that cell).
+        bool first = true;
         while (left > 0) {
             turn.start();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -125,17 +131,17 @@ void BM_ThumbFolder(benchmark::State& State)
             turn.start();
             QPainter p(&canvas);
             for (int row = 0; row < view->Count(); ++row) {
-                if (shown[size_t(row)]) continue;
-                auto* layout = QuarvoCast<TYClass_QVLayout>(view->ObjectAt(row));
-                const bool ready = layout->GGraphicCalculated;
+                const bool ready = QuarvoCast<TYClass_QVLayout>(view->ObjectAt(row))->GGraphicCalculated;
+                if (shown[size_t(row)] || (!first && !ready)) continue;
                 view->DrawItem(p, QRect(0, 0, view->ThumbSize(), view->ThumbSize()), row, false);
                 if (ready) {
                     shown[size_t(row)] = true;
                     --left;
                 }
             }
+            first = false;
             p.end();
-            maxBlock = std::max(maxBlock, turn.nsecsElapsed() / 1e6);
+            maxPaint = std::max(maxPaint, turn.nsecsElapsed() / 1e6);
         }
         State.PauseTiming();
         view.reset();
@@ -143,6 +149,7 @@ void BM_ThumbFolder(benchmark::State& State)
         State.ResumeTiming();
     }
     State.counters["max_block_ms"] = maxBlock;
+    State.counters["max_paint_ms"] = maxPaint;
 }
 
 void BM_ThumbFolder_Bare(benchmark::State& State)
