@@ -9,20 +9,28 @@
 // and the layout-list tab with a location of five layers.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
+#include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
+#include "ui/graphics/TQV_ThumbView.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/main/TYOMDB_Object.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -60,6 +68,43 @@ public:
     TYClass_ProjectParams* Project = nullptr;
 };
 
+// An object manager's query node: its result holds the locations in the
+// query's order.
+class TYTest_QueryResultNode : public TYTest_LocationNode {
+    QUARVO_CLASS(TYTest_QueryResultNode, TYTest_LocationNode)
+public:
+    QList<qint32> Locations;
+    bool YOMDATA_AddObjectsToQueryResult(TY_Quarvo& Result, bool Append) override
+    {
+        auto* result = dynamic_cast<TYClass_YQResult*>(&Result);
+        if (!result || !Project) return false;
+        if (!Append) result->Clear();
+        for (qint32 id : Locations)
+            result->Objects()->AddLocationObject(Project->PrjID(), id, QStringLiteral("L%1").arg(id));
+        if (!result->Projects()->FindProjectParams(Project->PrjID()))
+            result->Projects()->AddProjectParams(*Project);
+        return !Locations.isEmpty();
+    }
+};
+
+// The program's data folder and configuration for the quick view's tree,
+// freed with it.
+struct TQuickViewProgram {
+    QTemporaryDir Root;
+    TQuickViewProgram()
+    {
+        QDir().mkpath(Root.filePath(QStringLiteral("LAYOUTS")));
+        CreateQuarvoConfig(Root.path());
+        QuarvoConfig()->SystemLayoutLists.clear();
+        QuarvoConfig()->SystemLayoutFolders.clear();
+    }
+    ~TQuickViewProgram()
+    {
+        FreeGlobalQVLayouts();
+        FreeQuarvoConfig();
+    }
+};
+
 class GraphicEditorSystemsBase : public FramesBase {
 protected:
     void RegisterClasses() override
@@ -67,6 +112,10 @@ protected:
         AddQuarvoGraphicsStandardElementClassRegistration();
         FramesBase::RegisterClasses();
         RegisterQuarvoClass<TYTest_LocationNode>(60303);
+        RegisterQuarvoClass<TYTest_QueryResultNode>(60304);
+        // The quick view's tree, registered directly (as start-up routines
+        // they would stay for the binary's other tests).
+        RegisterQuarvoGraphicsQuickViewClasses();
     }
     void SetUp() override
     {
@@ -196,6 +245,7 @@ TEST_F(GraphicEditorSystems, TheWindowsLocationNodeFillsItsListPagesOnlyAndLeavi
     window.Initialize();
     window.resize(1000, 900);
     window.show();
+    window.SetStartWithQV(false);
     window.InitAfterShow();
     QList<TYGPaintForm*> lists;
     for (const QString& file : {ListFile, graphic, second}) {
@@ -226,6 +276,52 @@ TEST_F(GraphicEditorSystems, TheWindowsLocationNodeFillsItsListPagesOnlyAndLeavi
     EXPECT_EQ(shown.Shades, "------");
     EXPECT_TRUE(shown.NoDataFrame);
     EXPECT_FALSE(lists.first()->NeedsSave());
+    window.Finalize();
+}
+
+TEST_F(GraphicEditorSystems, AQueryNodeSelectedInTheQuickViewFillsTheSingleFramesInQueryOrder)
+{
+    TQuickViewProgram program;
+    // A layout list of one layout with three single-object frames.
+    QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    QuarvoPtr<TYClass_Graphic> layout = GraphicEditorTest::GraphicEditorFixture::NewDocument(true);
+    layout->SetDescription(QStringLiteral("Three"));
+    for (int i = 0; i < 3; ++i) {
+        auto* frame = layout->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+        frame->SetElementPosition(TIntRect{100 + 650 * i, 200, 700 + 650 * i, 900});
+        frame->GetBasic()->SetLayer(1);
+    }
+    list->AddLayout(std::move(layout));
+    const QString listFile = Files.filePath(QStringLiteral("three.YLL"));
+    list->SaveToFileExt(listFile);
+
+    TGRF_MAIN window;
+    window.Initialize();
+    window.resize(1000, 800);
+    window.show();
+    window.InitAfterShow();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(window.QuickView_Visible());
+    window.QuickView_COMLayoutNeeded(QStringLiteral("LAYOUT:Three|") + listFile);
+    QCoreApplication::sendPostedEvents();
+    TYClass_QVLayout* current = window.CurrentQVLayout();
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(current->Graphic(), nullptr);
+
+    // The query's order is not the locations' order.
+    ASSERT_GE(IDs.size(), 3);
+    QuarvoPtr<TYTest_QueryResultNode> node = TY_Quarvo::CreateRoot<TYTest_QueryResultNode>();
+    node->Project = ProjectParams.get();
+    node->PrivPRJID = kProject;
+    node->Locations = {IDs.at(2), IDs.at(0), IDs.at(1)};
+    window.SetYOMClass(node.get());
+    window.ShowNodeData();
+    QCoreApplication::sendPostedEvents();
+    QStringList names;
+    for (TY_Object* item : current->Graphic()->GraphicObjects()->Items())
+        if (auto* frame = dynamic_cast<TYClass_SObjectFrame*>(item)) names << frame->DATA_GetObjectName(0);
+    EXPECT_EQ(names, (QStringList{QStringLiteral("B3"), QStringLiteral("B1"), QStringLiteral("B2")}));
+    window.SetYOMClass(nullptr);
     window.Finalize();
 }
 
@@ -260,6 +356,7 @@ TEST_F(GraphicEditorScreenshots, GraphicAndLayoutListTabs)
     window.Initialize();
     window.resize(1100, 760);
     window.show();
+    window.SetStartWithQV(false);
     window.InitAfterShow();
     window.LoadFile(WritePlan(), false, true, false);
     const int plan = window.PageCt()->currentIndex();
@@ -284,6 +381,7 @@ TEST_F(GraphicEditorScreenshots, DragOverTheCachedPage)
     window.Initialize();
     window.resize(1100, 760);
     window.show();
+    window.SetStartWithQV(false);
     window.InitAfterShow();
     window.LoadFile(WritePlan(), false, true, false);
     QCoreApplication::sendPostedEvents();
@@ -307,6 +405,61 @@ TEST_F(GraphicEditorScreenshots, DragOverTheCachedPage)
     window.Finalize();
 }
 
-}  // namespace LayoutListSystems
-
 QUARVO_CLASS_IMPL(LayoutListSystems::TYTest_LocationNode)
+QUARVO_CLASS_IMPL(LayoutListSystems::TYTest_QueryResultNode)
+
+TEST_F(GraphicEditorScreenshots, QuickViewFolderOfThumbnails)
+{
+    // The program's data folder: its quick-view tree offers a layout list
+    // of six layouts beside the (empty) LAYOUTS folder.
+    TQuickViewProgram program;
+    QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    const QStringList names{QStringLiteral("Borehole log"), QStringLiteral("Layer profile"),
+                            QStringLiteral("Site plan"),    QStringLiteral("Groundwater"),
+                            QStringLiteral("Samples"),      QStringLiteral("Cross section")};
+    using Fixture = GraphicEditorTest::GraphicEditorFixture;
+    for (int i = 0; i < names.size(); ++i) {
+        QuarvoPtr<TYClass_Graphic> layout = Fixture::NewDocument(true);
+        layout->SetDescription(names[i]);
+        Fixture::AddRectangle(*layout, {200, 200, 1900, 2770}, std::nullopt);
+        Fixture::AddRectangle(*layout, {300 + 60 * i, 400, 1200 + 60 * i, 1400},
+                              WinRGB(40 + 30 * i, 120, 220 - 25 * i));
+        Fixture::AddRectangle(*layout, {400, 1700, 1700, 2500 - 80 * i}, WinRGB(230, 160 - 15 * i, 60));
+        Fixture::AddText(*layout, names[i], 300, 2650);
+        list->AddLayout(std::move(layout));
+    }
+    const QString listFile = Files.filePath(QStringLiteral("Overview.YLL"));
+    list->SaveToFileExt(listFile);
+    RegWriteStringList(QVRegistryPath, QStringLiteral("QVLayoutLists"), QStringLiteral("E"), {listFile});
+
+    TGRF_MAIN window;
+    window.Initialize();
+    window.resize(1200, 760);
+    window.show();
+    window.InitAfterShow();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(window.QuickView_Visible());
+    TYClass_QVLayouts* tree = GlobalQVLayouts();
+    ASSERT_NE(tree, nullptr);
+    TYClass_QVLayoutFolder* folder = nullptr;
+    for (int i = 0; i < tree->LayoutFolders()->Count(); ++i)
+        if (tree->LayoutFolders()->FolderAt(i)->LayoutFolderType == qvlft_LayoutList)
+            folder = tree->LayoutFolders()->FolderAt(i);
+    ASSERT_NE(folder, nullptr);
+    // The list's folder of all its layouts.
+    for (int i = 0; i < folder->ObjectCount(); ++i)
+        if (auto* sub = QuarvoCast<TYClass_QVLayoutFolder>(folder->ObjectAt(i));
+            sub && sub->LayoutFolderType == qvlft_allLayouts)
+            folder = sub;
+    if (!window.GraphicFrameHandler()->SelectObjectNode(folder)) {
+        tree->SelectedNode = folder;
+        window.QuickView_HandleTVChange(window.GetActGRFPage());
+    }
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(window.QVThumbView()->QVObject(), folder);
+    EXPECT_EQ(window.QVThumbView()->Count(), 6);
+    WidgetTest::SaveScreenshot(&window, QStringLiteral("graphic-editor-quickview"));
+    window.Finalize();
+}
+
+}  // namespace LayoutListSystems

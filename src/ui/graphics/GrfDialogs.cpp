@@ -5,11 +5,13 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "ui/framework/controls/QuarvoImages.h"
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -336,4 +338,93 @@ bool ShowSelectLayoutDialog(const TYClass_LayoutList& LayoutList, qint32& LListI
     LListID = dialog.ActLListID;
     ReportIdx = dialog.ReportIdx;
     return true;
+}
+
+// ---- New preview ----------------------------------------------------------------------------------
+
+TDlg_GRF_MakeThumb::TDlg_GRF_MakeThumb(QWidget* Parent) : TQuarvoDlgForm(Parent)
+{
+    setObjectName(QStringLiteral("Dlg_GRF_MakeThumb"));
+    FOldBox = new QGroupBox(this);
+    FOldBox->setObjectName(QStringLiteral("GBOld"));
+    FNewBox = new QGroupBox(this);
+    FNewBox->setObjectName(QStringLiteral("GBNew"));
+    FOldImage = new QLabel(FOldBox);
+    FOldImage->setObjectName(QStringLiteral("ImgOld"));
+    FHint = new QLabel(FOldBox);
+    FHint->setObjectName(QStringLiteral("LBNoPreview"));
+    FHint->setWordWrap(true);
+    FNewImage = new QLabel(FNewBox);
+    FNewImage->setObjectName(QStringLiteral("ImgNew"));
+    for (QLabel* image : {FOldImage, FNewImage}) {
+        image->setFixedSize(TYClass_Graphic::kThumbWidth + 2 * TYClass_Graphic::kThumbMargin,
+                            TYClass_Graphic::kThumbHeight + 2 * TYClass_Graphic::kThumbMargin);
+        image->setAlignment(Qt::AlignCenter);
+    }
+    auto* oldLayout = new QVBoxLayout(FOldBox);
+    oldLayout->addWidget(FOldImage);
+    oldLayout->addWidget(FHint);
+    auto* newLayout = new QVBoxLayout(FNewBox);
+    newLayout->addWidget(FNewImage);
+    FOK = new QPushButton(this);
+    FOK->setObjectName(QStringLiteral("BTOK"));
+    FOK->setDefault(true);
+    FCancel = new QPushButton(this);
+    FCancel->setObjectName(QStringLiteral("BTCancel"));
+    connect(FOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    auto* images = new QHBoxLayout;
+    images->addWidget(FOldBox);
+    images->addWidget(FNewBox);
+    layout->addLayout(images);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(FOK);
+    buttons->addWidget(FCancel);
+    layout->addLayout(buttons);
+    CreateHintsAndTags();
+}
+
+void TDlg_GRF_MakeThumb::CreateHintsAndTags()
+{
+    setWindowTitle(GetResString(3581));
+    FOldBox->setTitle(GetResString(3602));
+    FNewBox->setTitle(GetResString(3603));
+    FHint->setText(GetResString(3578));
+    FOK->setText(GetResString(1750));
+    FCancel->setText(GetResString(1652));
+}
+
+void TDlg_GRF_MakeThumb::Prepare(TYClass_Graphic& Graphic)
+{
+    FGraphic = &Graphic;
+    const bool stored = Graphic.QView_HasStoredThumbNeeded();
+    if (stored) FOldImage->setPixmap(QPixmap::fromImage(Graphic.QView_ThumbNeeded()));
+    FOldImage->setVisible(stored);
+    FHint->setVisible(!stored);
+    FKeptThumb = Graphic.ThumbBitmap;
+    Graphic.QView_CreateThumb();
+    FNewImage->setPixmap(QPixmap::fromImage(Graphic.ThumbBitmap));
+}
+
+bool TDlg_GRF_MakeThumb::Finish(bool Accepted)
+{
+    if (!FGraphic) return false;
+    if (Accepted) {
+        FGraphic->QView_MakeStoredThumb();
+    } else {
+        FGraphic->QView_ClearThumb();
+        FGraphic->ThumbBitmap = FKeptThumb;
+    }
+    FGraphic = nullptr;
+    return Accepted;
+}
+
+bool ShowMakeThumbDialog(TYClass_Graphic& Graphic, QPoint Point)
+{
+    TDlg_GRF_MakeThumb dialog(QApplication::activeWindow());
+    dialog.Prepare(Graphic);
+    dialog.MoveToPosition(Point, ewpt_Center);
+    return dialog.Finish(dialog.exec() == QDialog::Accepted);
 }

@@ -6,14 +6,17 @@
 
 #include "ui/framework/controls/TQuarvoSubForm.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TYClass_Graphic;
 class TYClass_LayoutList;
 
 class TDLG_GRF_ObjectSnap : public TQuarvoDlgForm {
@@ -100,3 +103,35 @@ private:
 // With its top left corner at Point; on OK LListID and ReportIdx are the choice.
 bool ShowSelectLayoutDialog(const TYClass_LayoutList& LayoutList, qint32& LListID, qint32& ReportIdx,
                             QPoint Point);
+
+// A new preview picture for a quick-view layout: the stored preview (or a
+// hint that there is none) beside the one rendered now. Apply stores the new
+// one; any other end discards it and gives the document back the picture it
+// had.
+class TDlg_GRF_MakeThumb : public TQuarvoDlgForm {
+    Q_OBJECT
+public:
+    explicit TDlg_GRF_MakeThumb(QWidget* Parent = nullptr);
+    void CreateHintsAndTags() override;
+
+    void Prepare(TYClass_Graphic& Graphic);
+    // Stores (Accepted) or discards the new preview; returns Accepted.
+    bool Finish(bool Accepted);
+    QLabel* OldImage() const { return FOldImage; }
+    QLabel* NewImage() const { return FNewImage; }
+    QLabel* NoPreviewHint() const { return FHint; }
+
+private:
+    TYClass_Graphic* FGraphic = nullptr;  // not owned
+    QImage FKeptThumb;
+    QGroupBox* FOldBox;
+    QGroupBox* FNewBox;
+    QLabel* FOldImage;
+    QLabel* FNewImage;
+    QLabel* FHint;
+    QPushButton* FOK;
+    QPushButton* FCancel;
+};
+
+// Centred at Point; true when the new preview was stored.
+bool ShowMakeThumbDialog(TYClass_Graphic& Graphic, QPoint Point);

@@ -5,10 +5,14 @@
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
+#include "ui/graphics/TQV_ThumbView.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOMDB_Object.h"
@@ -191,6 +195,7 @@ void TGRF_MAIN::CreateControls()
     FPageCt = new QTabWidget(central);
     FPageCt->setObjectName(QStringLiteral("PageCt"));
     centralLayout->addWidget(FPageCt, 1);
+    CreateQuickViewControls(central);
     FToolHost->setCentralWidget(CreatePropertyPanel(central));
     connect(FPageCt, &QTabWidget::currentChanged, this, [this](int) {
         if (!FInPageChange) PageCtChange();
@@ -216,7 +221,9 @@ void TGRF_MAIN::CreateControls()
 
 void TGRF_MAIN::InitMethodForm()
 {
-    StartWithQV = false;
+    // The window starts in the quick view unless its starter says otherwise
+    // (a file to open, the detail view asked for).
+    StartWithQV = true;
     LoadOnStartFile.clear();
     SectionBegStep = 1;
     FPageCt->setTabBarAutoHide(false);
@@ -255,6 +262,12 @@ void TGRF_MAIN::SaveToolbars()
 
 void TGRF_MAIN::DoneMethodForm()
 {
+    // The tree outlives the window: nothing of it stays bound here.
+    if (QuickView_Visible()) {
+        GraphicFrameHandler()->SetPropertyObject(nullptr);
+        FQVThumbView->SetQVObject(nullptr);
+        if (TYGPaintForm* s = ActiveSurface()) s->ForgetQVLayout();
+    }
     // Whether the palette is open is remembered for the next start.
     ClosePalette();
     SaveToolbars();
@@ -284,6 +297,7 @@ void TGRF_MAIN::CreateHintsAndTags()
         button->setText(GetResString(1660));
     CreateEditingHints();
     CreateOptionHints();
+    CreateQuickViewHints();
 }
 
 void TGRF_MAIN::SetControlText()
@@ -350,6 +364,7 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
     case 243: return s->CanDoViewNext();
     default: {
         bool enabled = false;
+        if (GetQuickViewControlStatus(Tag, enabled)) return enabled;
         if (GetLayoutListControlStatus(Tag, enabled)) return enabled;
         if (GetDialogControlStatus(Tag, enabled)) return enabled;
         if (GetOptionControlStatus(Tag, enabled)) return enabled;
@@ -465,6 +480,10 @@ void TGRF_MAIN::ApplyNodeToPages(TYOM_Elementar* Node)
 
 void TGRF_MAIN::ShowNodeData()
 {
+    if (QuickView_Visible()) {
+        QuickView_NodeChanged(YOMClass());
+        return;
+    }
     ApplyNodeToPages(YOMClass());
 }
 
@@ -482,7 +501,11 @@ void TGRF_MAIN::YOMEvent_RemoveObject()
 
 void TGRF_MAIN::HandleObjDataChange(TMethodIdent SenderType)
 {
-    if (SenderType == CWT_BASEditor) ApplyNodeToPages(YOMClass());
+    if (SenderType != CWT_BASEditor) return;
+    if (QuickView_Visible())
+        QuickView_NodeChanged(YOMClass());
+    else
+        ApplyNodeToPages(YOMClass());
 }
 
 void TGRF_MAIN::InitAfterShow()
@@ -494,6 +517,13 @@ void TGRF_MAIN::InitAfterShow()
         const QString file = LoadOnStartFile;
         LoadOnStartFile.clear();
         LoadFile(file, true, true, false);
+    } else if (StartWithQV) {
+        try {
+            QuickView_On();
+        } catch (...) {
+            // The tree's errors are shown; the window stays in the quick view.
+            QuarvoApplication::HandleException(std::current_exception());
+        }
     }
 }
 
@@ -582,6 +612,13 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
             ResetToPointerMode();
         break;
     case grfmsg_RefreshProps: RefreshPropsData(int(Value)); break;
+    // The page of objects (single-object frames filled from the start index).
+    case 33:
+        if (TYClass_QVLayout* layout = s->CurrentQVLayout; layout && QuickView_Visible()) {
+            layout->ObjectStartIndex = layout->SingleFrameCount * qint32(Value - 1);
+            QuickView_HandlePropChange(GetActGRFPage(), 281);
+        }
+        break;
     // The other codes belong to the tools, the property panel and the quick
     // view; code 8 and unknown codes change nothing.
     default: break;
@@ -636,11 +673,6 @@ void TGRF_MAIN::COM_OpenGraphicFile(const QString& IniText)
     if (TYGPaintForm* s = ActiveSurface()) s->COM_OpenGraphicFile(IniText);
     SetControlStatus();
     SetControlText();
-}
-
-void TGRF_MAIN::QuickView_COMLayoutNeeded(const QString&)
-{
-    // The quick view's layouts come with the quick view.
 }
 
 void TGRF_MAIN::ChangeQUARDEFSign()

@@ -7,9 +7,11 @@
 // Its tool buttons set the surface's mouse mode; its edit, arrange and
 // preferences menus and its keys run the surface's editing commands.
 //
-// The window has the detail view only: the quick view, the property panel
-// and the section, site-plan and palette tool windows come with their own
-// parts and change nothing here until then.
+// The window has two modes: the detail view (the pages of open documents)
+// and the quick view (the quick-view layout tree in the property panel, one
+// page showing the chosen layout with the objects of the window's node, or
+// the thumbnails of the chosen folder). The status bar shows exactly in the
+// detail view.
 #pragma once
 
 #include "ui/graphics/TGRF_Pages.h"
@@ -30,6 +32,11 @@ class QMenu;
 class QTabWidget;
 class QToolBar;
 class TQuarvoStatusBar;
+class TQV_ThumbView;
+class TYClass_QVLayout;
+class TYClass_QVLayouts;
+
+enum class TGrfViewMode { Detail, Quick };
 
 // A panel of the status bar: the text before the first tab on the first
 // line, the rest one text height lower; centred or from the left.
@@ -76,7 +83,7 @@ public:
     void HandleMouseWheelUp(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled) override;
 
     // ---- IQuarvoGraphicMethod
-    void QuickView_Off() override {}
+    void QuickView_Off() override { QuickView_Off(false); }
     void SetStartWithQV(bool Value) override { StartWithQV = Value; }
     void COM_OpenGraphicFile(const QString& IniText) override;
     void QuickView_COMLayoutNeeded(const QString& Text) override;
@@ -87,10 +94,57 @@ public:
     void DoLageplan() override;
     void MsgFromPalette(int Code, qint64 Param) override;
     void ChangeQUARDEFSign() override;
-    void ShowDetailView() override {}
+    void ShowDetailView() override { QuickView_DetailViewNeeded(); }
     void LoadGraphicFile(const QString& FileName) override;
     void SetLoadOnStartFile(const QString& FileName) override { LoadOnStartFile = FileName; }
-    void QuickView_On() override {}
+    void QuickView_On() override;
+
+    // ---- Quick view (TGRF_MAIN_QuickView.cpp)
+    TGrfViewMode ViewMode() const { return FViewMode; }
+    bool QuickView_Visible() const { return FViewMode == TGrfViewMode::Quick; }
+    // WorkWithLayout: the current layout goes to the detail view for editing.
+    void QuickView_Off(bool WorkWithLayout);
+    void QuickView_SwitchMode();
+    void QuickView_DetailViewNeeded();
+    void QuickView_ToogleFullScreen();
+    bool QuickView_FullScreen() const;
+    void QuickView_SetTBSVisible();
+    void QuickView_HideFullGraphic();
+    void QuickView_ShowFullGraphic();
+    void QuickView_ChangeVisuals();
+    void QuickView_HandleTVChange(TGRF_Page* Page);
+    void QuickView_HandleGOMChange(TGRF_Page* Page, TYOM_Elementar* Node, bool NewSelection,
+                                   bool RefreshProps);
+    void QuickView_HandlePropChange(TGRF_Page* Page, int Code);
+    void QuickView_ThumbsDblClick(TY_Quarvo* Object);
+    void QuickView_AssignYOMObjects(TGRF_Page* Page);
+    void QuickView_Calculate(TGRF_Page* Page);
+    void QuickView_CheckCalculate(TGRF_Page* Page);
+    void QuickView_Print(TGRF_Page* Page);
+    // Whether the current layout may be worked on; the message of a
+    // refusal uses the caption resource.
+    bool QuickView_CheckQVWorking(quint32 CaptionID, TGRF_Page*& Page);
+    void QuickView_QVWork();
+    void QuickView_QVMakeThumb();
+    void QuickView_QVConfig();
+    bool ExecuteQuickViewCommand(qint32 Tag);
+    bool GetQuickViewControlStatus(qint32 Tag, bool& Enabled) const;
+    // A node of the object manager in the quick view (ignored with Ctrl held).
+    void QuickView_NodeChanged(TYOM_Elementar* Node);
+    // The active page's current quick-view layout (the tree owns it).
+    TYClass_QVLayout* CurrentQVLayout() const;
+    TQV_ThumbView* QVThumbView() const { return FQVThumbView; }
+    QWidget* QVThumbPanel() const { return FQVThumbPanel; }
+    QLabel* QVToolsLabel() const { return FQVToolsLabel; }
+    QToolBar* QVGrfTools() const { return FQVGrfTools; }
+    bool QVCalculationStopped = false;
+    // The Ctrl key as the object manager's selection sees it (tests).
+    std::function<bool()> CtrlHeld;
+    // The preview dialog (ShowMakeThumbDialog unless replaced) and the quick
+    // settings' property dialog (ShowPropertiesDlg unless replaced).
+    std::function<bool(TYClass_Graphic& Graphic, QPoint At)> MakeThumbDialog;
+    std::function<bool(TY_Quarvo& QVClasses)> QuickSettingsDialog;
+    QWidget* QVToolPanel() const { return FQVToolPanel; }
 
     // ---- Pages
     TGRF_Pages& GRFPages() { return FPages; }
@@ -325,8 +379,24 @@ protected:
     // The two loaders of LoadFile's page.
     virtual void LoadGraphicIntoPage(TGRF_Page& Page, const QString& FileName);
     virtual void LoadLayoutListIntoPage(TGRF_Page& Page, const QString& FileName);
+    // The number of objects of the node's query result (0 without node).
+    virtual qint32 QuickView_NodeObjectCount(TYOM_Elementar* Node);
 
 private:
+    // ---- Quick view
+    void CreateQuickViewControls(QWidget* Central);
+    void CreateQuickViewHints();
+    void ApplyViewMode(TGrfViewMode Mode);
+    void QuickView_ShowLayoutTools(bool HasGraphic);
+    bool QuickView_CtrlHeld() const;
+    TGrfViewMode FViewMode = TGrfViewMode::Detail;
+    QWidget* FQVToolPanel = nullptr;
+    QWidget* FQVThumbPanel = nullptr;
+    QLabel* FQVToolsLabel = nullptr;
+    TQV_ThumbView* FQVThumbView = nullptr;
+    QToolBar* FQVGrfTools = nullptr;
+    bool FQVAutoFullScreen = false;
+
     QMenu* FLayoutListMenu = nullptr;
     QMenu* FViewMenu = nullptr;
     QMenu* FExtrasMenu = nullptr;

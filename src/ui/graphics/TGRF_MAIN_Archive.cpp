@@ -115,6 +115,9 @@ bool TGRF_MAIN::ADCCanDatabaseClose(const QString& DatabaseName)
             // empty page, which is no archive page, so the walk ends.
         }
     });
+    // The quick view lets go of the selected objects, which may be the
+    // closing database's.
+    if (answer && QuickView_Visible()) QuickView_HandleGOMChange(GetActGRFPage(), nullptr, true, false);
     SetControlStatus();
     SetControlText();
     return answer;

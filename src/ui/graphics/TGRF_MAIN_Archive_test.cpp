@@ -69,6 +69,7 @@ protected:
         Window->Initialize();
         Window->resize(1000, 700);
         Window->show();
+        Window->SetStartWithQV(false);
         Window->InitAfterShow();
     }
     ~ArchivePages() override

@@ -557,6 +557,12 @@ bool TGRF_MAIN::KeyDown(int Key, Qt::KeyboardModifiers Shift)
         SafeExecute(Tag);
         return true;
     };
+    if (!ctrl && !alt && Key == Qt::Key_F10) return run(236);
+    if (QuickView_Visible()) {
+        // The quick view has no editing: F5 calculates, the rest is left.
+        if (!ctrl && !alt && Key == Qt::Key_F5) return run(918);
+        return false;
+    }
     switch (Key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {

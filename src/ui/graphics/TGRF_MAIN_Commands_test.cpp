@@ -35,6 +35,7 @@ protected:
         Window->Initialize();
         Window->resize(1100, 800);
         Window->show();
+        Window->SetStartWithQV(false);
         Window->InitAfterShow();
         Deliver();
     }

@@ -270,8 +270,9 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 210: DoSelectLayer(); break;
     case 1007: DoFilePage(); break;
     default:
-        if (!ExecuteLayoutListCommand(Tag) && !ExecuteDialogCommand(Tag) && !ExecutePaletteCommand(Tag) &&
-            !ExecuteToolCommand(Tag) && !ExecuteOptionCommand(Tag) && !ExecuteEditingCommandWithProps(Tag))
+        if (!ExecuteQuickViewCommand(Tag) && !ExecuteLayoutListCommand(Tag) && !ExecuteDialogCommand(Tag) &&
+            !ExecutePaletteCommand(Tag) && !ExecuteToolCommand(Tag) && !ExecuteOptionCommand(Tag) &&
+            !ExecuteEditingCommandWithProps(Tag))
             return;
         break;
     }

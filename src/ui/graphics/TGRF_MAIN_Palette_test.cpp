@@ -24,6 +24,7 @@ protected:
         Window->Initialize();
         Window->resize(700, 500);
         Window->show();
+        Window->SetStartWithQV(false);
         Window->InitAfterShow();
     }
     void Close()

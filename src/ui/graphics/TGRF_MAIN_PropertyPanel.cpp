@@ -63,8 +63,11 @@ void TGRF_MAIN::Props_PreparePanel()
 
 void TGRF_MAIN::Props_WriteRegEntries()
 {
-    RegWriteBool(kGrfKey, kGraphicSection, QStringLiteral("CompactPropertyView"),
-                 !GraphicFrameHandler()->AutoExpand());
+    // The quick view's tree never expands by itself: that is no choice of
+    // the user's for the detail view.
+    if (!QuickView_Visible())
+        RegWriteBool(kGrfKey, kGraphicSection, QStringLiteral("CompactPropertyView"),
+                     !GraphicFrameHandler()->AutoExpand());
     RegWriteInteger(kGrfKey, kGraphicSection, QStringLiteral("PropertyTreeViewHeight"), FProps->TreeHeight());
     RegWriteInteger(kGrfKey, kGraphicSection, QStringLiteral("PropertyTreeViewWidth"), FProps->PanelWidth());
 }
@@ -109,6 +112,8 @@ void TGRF_MAIN::PROP_SetPanelPos()
 void TGRF_MAIN::CheckPropsElement()
 {
     TYGPaintForm* s = ActiveSurface();
+    // The quick view's panel shows its tree, not the page's document.
+    if (QuickView_Visible()) return;
     if (PropConnectionStopped || !Props_PageActive() || !s || !s->YGraphic()) return;
     TQuarvoFrameHandler& h = *GraphicFrameHandler();
     h.SetMsgHandler(this);
@@ -131,6 +136,7 @@ void TGRF_MAIN::CheckPropsElement()
 void TGRF_MAIN::ClosePropsElementConnection()
 {
     TQuarvoFrameHandler& h = *GraphicFrameHandler();
+    if (QuickView_Visible()) return;
     if (!Props_PageActive() || !ActiveSurface() || !h.PropertyObject()) return;
     for (const std::unique_ptr<QWidget>& w : FToolWindows)
         w->hide();
@@ -183,7 +189,6 @@ bool TGRF_MAIN::ExecuteEditingCommandWithProps(qint32 Tag)
 
 void TGRF_MAIN::RefreshPropsData(int Param)
 {
-    // The quick view's full-screen case comes with the quick view.
     if (Props_PageActive() && GraphicFrameHandler()->PropertyObject())
         GraphicFrameHandler()->RefreshPropertyFrameData(Param);
 }
@@ -302,6 +307,14 @@ void TGRF_MAIN::HandlePropertyChange(const TGrfPropertyMessage& Message)
         sender = Message.Sender.Resolve(h.PropertyObject());
         if (!sender) return;
     }
+    if (QuickView_Visible()) {
+        TGRF_Page* page = GetActGRFPage();
+        if (Message.Kind == yfn_TreeChange)
+            QuickView_HandleTVChange(page);
+        else if (Message.Kind == yfn_PropertyChange)
+            QuickView_HandlePropChange(page, int(Message.Value));
+        return;
+    }
     TY_Quarvo* selected = h.FrameSelectedClass();
     switch (Message.Kind) {
     case yfn_PropertyChange:
@@ -322,5 +335,6 @@ void TGRF_MAIN::HandlePropertyChange(const TGrfPropertyMessage& Message)
 
 void TGRF_MAIN::Props_PageChanging()
 {
+    if (QuickView_Visible()) return;
     if (FProps && GraphicFrameHandler()->PropertyObject()) GraphicFrameHandler()->SetPropertyObject(nullptr);
 }

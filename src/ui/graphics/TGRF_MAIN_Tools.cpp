@@ -136,6 +136,8 @@ void TGRF_MAIN::DoLageplan()
 
 void TGRF_MAIN::StartSectionOrSitePlan(bool Section, bool CallFromYOM)
 {
+    // A section or site plan is detail work.
+    QuickView_DetailViewNeeded();
     TGRF_Page* page = GetActGRFPage();
     if (!page || !page->GRFWin()) return;
     // A layout of a list keeps its page: the work goes to a new page right

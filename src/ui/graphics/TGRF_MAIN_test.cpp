@@ -57,6 +57,7 @@ protected:
         Window->Initialize();
         Window->resize(1100, 800);
         Window->show();
+        Window->SetStartWithQV(false);
         Window->InitAfterShow();
     }
     void Close()

@@ -35,6 +35,7 @@ class QPainter;
 class TGrfSurfacePropTarget;
 class QWheelEvent;
 class TQuarvoPainterDC;
+class TYClass_QVLayout;
 
 class TYGPaintForm : public QAbstractScrollArea, public IQuarvoGraphicWindowSink {
     Q_OBJECT
@@ -55,6 +56,23 @@ public:
     void NewPageInit(QObject* Window);
     // An empty document in place of the bound one.
     void ResetGraph();
+
+    // ---- Quick view (TYGPaintForm_QuickView.cpp)
+    // The layout the quick view shows; its document is the tree's, never
+    // freed here.
+    TYClass_QVLayout* CurrentQVLayout = nullptr;
+    // The page tells that the layout is not calculated yet (a line at the
+    // top of the view).
+    bool DrawCalculationHint = false;
+    void PaintCalculationHint(QPainter& Painter);
+    // The layout's document, shown zoomed to the page.
+    void ShowQVLayoutGraphic(TYClass_QVLayout& Layout);
+    // Forgets the current layout and binds an empty document.
+    void ForgetQVLayout();
+    // The current layout for editing in the detail view: a copy of its
+    // document of the surface's own (the tree keeps the layout), with the
+    // node's objects; nothing without a current layout.
+    void StartQVWork(TYOM_Elementar* Node);
     // Nothing when the bound document is that file; else the file is loaded
     // into a new document, which is bound only when it loaded: a failure
     // frees it, binds an empty document and passes the error on.

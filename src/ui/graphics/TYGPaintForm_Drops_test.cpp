@@ -184,6 +184,7 @@ protected:
         Window->Initialize();
         Window->resize(1100, 800);
         Window->show();
+        Window->SetStartWithQV(false);
         Window->InitAfterShow();
         Doc = FramesDocument();
         Window->ActiveSurface()->LoadGraphFromStream(QuarvoStreamBytes(*Doc),

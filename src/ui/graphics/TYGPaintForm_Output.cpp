@@ -162,6 +162,7 @@ void TYGPaintForm::paintEvent(QPaintEvent* Event)
         }
         PaintOverlays(painter);
         PaintPropertyFeedback(painter);
+        if (CurrentQVLayout && DrawCalculationHint) PaintCalculationHint(painter);
     } catch (...) {
         QStringList lines;
         GetQuarvoErrorLines(std::current_exception(), lines);
@@ -173,6 +174,19 @@ void TYGPaintForm::paintEvent(QPaintEvent* Event)
         QCoreApplication::postEvent(this, new QEvent(kShowPaintErrors));
     }
     PostMessage(grfmsg_RefreshProps, 7);
+}
+
+void TYGPaintForm::PaintCalculationHint(QPainter& Painter)
+{
+    // The quick-view layout waits for F5: one line at the top of the view.
+    QFont font = Painter.font();
+    font.setPointSize(9);
+    Painter.setFont(font);
+    Painter.setPen(QColor(0x20, 0x60, 0xB5));
+    const QString text = GetResString(1922) + QLatin1Char(' ') + GetResString(1926);
+    const QRect client = viewport()->rect();
+    Painter.drawText(QRect(client.left(), client.top() + 5, client.width(), Painter.fontMetrics().height()),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, text);
 }
 
 void TYGPaintForm::customEvent(QEvent* Event)

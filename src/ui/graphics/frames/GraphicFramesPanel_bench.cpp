@@ -78,6 +78,7 @@ void BM_SelectWithPanel(benchmark::State& State)
     window->Initialize();
     window->resize(1100, 800);
     window->show();
+    window->SetStartWithQV(false);
     window->InitAfterShow();
     window->LoadFile(file, true, false, false);
     Deliver();

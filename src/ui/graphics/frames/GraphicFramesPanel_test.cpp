@@ -170,6 +170,7 @@ protected:
         Window->Initialize();
         Window->resize(Width, Height);
         Window->show();
+        Window->SetStartWithQV(false);
         Window->InitAfterShow();
         Window->LoadFile(File, true, false, false);
         Deliver();
