@@ -35,16 +35,19 @@ namespace {
 // by bottom, layer and counter), so that a table without a DEPTH field does
 // not come back in whatever order the server keeps its rows; a structure that
 // lacks one of those fields, or a type without sort fields, is read by DEPTH,
-// else by its first field.
-QString ReadSortOrder(const TYClass_TableStructure& AStructure)
+// else by its first field. A defaults table must hold the sort fields in its
+// own field list too.
+QString ReadSortOrder(const TYClass_TableStructure& AStructure, const TYClass_FieldDefs* ADefaultFields)
 {
     const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
     const QString sort = AStructure.GetDatabaseReadSortFieldName();
     if (!sort.isEmpty()) {
         const QStringList names = sort.split(QLatin1Char(','));
-        if (std::all_of(names.begin(), names.end(),
-                        [&](const QString& AName) { return fields->FindFieldIndex(AName.trimmed()) >= 0; }))
-            return sort;
+        const auto held = [&](const QString& AName) {
+            return fields->FindFieldIndex(AName.trimmed()) >= 0 &&
+                   (!ADefaultFields || ADefaultFields->FindFieldIndex(AName.trimmed()) >= 0);
+        };
+        if (std::all_of(names.begin(), names.end(), held)) return sort;
     }
     const int depth = fields->FindFieldIndex(QStringLiteral("DEPTH"));
     return depth >= 0 ? fields->GetFieldName(depth) : fields->GetFieldName(0);
@@ -287,7 +290,7 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     QString order = geometry ? QStringLiteral("RECID")
                              : AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(
                                    AObject.ObjectDescriptor(), descriptor);
-    if (order.isEmpty()) order = ReadSortOrder(AStructure);
+    if (order.isEmpty()) order = ReadSortOrder(AStructure, defaultFields);
     AObject.TABLES_DeleteTable(descriptor);
     TYClass_Table* table = AObject.TABLES_CreateObjectTable(AStructure);
     if (defaultFields && table->TableStructure())
