@@ -213,4 +213,40 @@ TEST_F(SEP1Import, TheWindowTakesTheObjectsNodeOfAProjectAndImportsTheChoice)
     UnregisterQuarvoObjectEditor();
 }
 
+// A failing import: its error reaches the program's error dialog instead
+// of leaving the button's handler, no "completed" message, and the choice
+// stays for another try.
+TEST_F(SEP1Import, TheWindowHandsAnImportErrorToTheProgramAndKeepsTheChoice)
+{
+    Texts.Set(1686, QStringLiteral("Unable to open file %s."));
+    OBJECT_PrepareLinkedObjectTypes(Database(), QStringLiteral("DEMO"), nullptr, 0, 0, 0, PrjID);
+    for (TYClass_ObjectTypeDefinitions* types : {Types, ObjectTypeDefinitionsOf(Database())})
+        if (TYClass_ObjectType* demo = types->FindObjectType(QStringLiteral("DEMO")))
+            demo->SetItemOption(3, otob_SEP1Compatible, true);
+    RegisterQuarvoObjectEditor();
+    Project->TreeViewUI_ExpandNode(false);
+    TYOMDB_Objects* objects = Project->GetLocationsNode();
+    ASSERT_TRUE(objects);
+    const QString missing = Dir.filePath(QStringLiteral("none.txt"));
+    Runner = [&](TQuarvoMethodForm& Form) {
+        auto& f = dynamic_cast<TMethImport_SEP1&>(Form);
+        f.DescView->setCurrentRow(0);
+        f.FList = {missing};
+        f.Choose = 3;
+        f.ShowChoice();
+        EXPECT_EQ(f.LBSelected->text(), missing) << "a catalogue shows its name alone";
+        EXPECT_TRUE(f.ButtonOK->isEnabled());
+        f.ButtonOK->click();
+        EXPECT_EQ(f.Choose, 3);
+        EXPECT_EQ(f.FList, QStringList{missing});
+        return 0;
+    };
+    Start(CWT_ImportSEP, objects);
+    EXPECT_EQ(Shown, 1);
+    EXPECT_EQ(Errors, QStringList{QStringLiteral("Unable to open file %1.").arg(missing)});
+    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(RegisterNames().isEmpty());
+    UnregisterQuarvoObjectEditor();
+}
+
 }  // namespace

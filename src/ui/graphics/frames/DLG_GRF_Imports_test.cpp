@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +137,28 @@ TEST_F(ImportDialogs, FilesAreReadPlacedAndCounted)
         EXPECT_EQ(Poly.LBPntC->text(), QStringLiteral("Points: %1").arg(c.PntC));
     }
     EXPECT_TRUE(Messages.Shown.isEmpty());
+}
+
+// The labels of what was read: the file's name (the path as its hint) and
+// the extent of the file's values, the extent only while lines wait.
+TEST_F(ImportDialogs, TheFileLabelsShowTheExtentOnlyWhileLinesWait)
+{
+    const QString file = Fixture("ids-and-exponents.lin");
+    Poly.LoadFile(file);
+    EXPECT_EQ(Poly.LBFileName->text(), QStringLiteral("ids-and-exponents.lin"));
+    EXPECT_EQ(Poly.LBFileName->toolTip(), file);
+    const auto shown = [](double Value) { return QLocale::system().toString(Value, 'f', 2); };
+    const std::tuple<TQuarvoLabel*, const char*, double> extent[] = {{Poly.LBMinX, "Min-X: ", 0},
+                                                                     {Poly.LBMaxX, "Max-X: ", 1500},
+                                                                     {Poly.LBMinY, "Min-Y: ", 0},
+                                                                     {Poly.LBMaxY, "Max-Y: ", 34.5}};
+    for (const auto& [label, caption, value] : extent)
+        EXPECT_EQ(label->text(), QLatin1String(caption) + shown(value));
+
+    Poly.BTNimmPlClick();
+    for (const auto& [label, caption, value] : extent)
+        EXPECT_EQ(label->text(), QLatin1String(caption)) << value;
+    EXPECT_EQ(Poly.LBPntC->text(), QStringLiteral("Points: 0"));
 }
 
 TEST_F(ImportDialogs, TooManyPointsWarnOnceAndBadFilesLeaveNothing)
@@ -403,6 +426,27 @@ TEST_F(BoundaryImport, AnchorPointsAddOneFixedSymbolPerPointAndNoBoundary)
     Gok.show();
     Gok.reject();
     EXPECT_TRUE(Messages.Shown.isEmpty());
+}
+
+TEST_F(BoundaryImport, TheFileLabelsShowTheExtentOnlyWhileTheBoundaryWaits)
+{
+    ASSERT_NE(Section, nullptr);
+    Gok.LoadFile(Fixture("boundary.pnt"));
+    ASSERT_TRUE(Gok.HasPendingLine());
+    const auto shown = [](double Value) { return QLocale::system().toString(Value, 'f', 2); };
+    const TYLU_UngResult& r = Gok.UngResult;
+    EXPECT_LT(r.MinX, r.MaxX);
+    EXPECT_EQ(Gok.LBMinX->text(), QStringLiteral("Min-X: ") + shown(r.MinX));
+    EXPECT_EQ(Gok.LBMaxX->text(), QStringLiteral("Max-X: ") + shown(r.MaxX));
+    EXPECT_EQ(Gok.LBMinY->text(), QStringLiteral("Min-Y: ") + shown(r.MinY));
+    EXPECT_EQ(Gok.LBMaxY->text(), QStringLiteral("Max-Y: ") + shown(r.MaxY));
+    EXPECT_EQ(Gok.LBPntC->text(), QStringLiteral("Points: 3"));
+    EXPECT_EQ(Gok.LBFileName->text(), QStringLiteral("boundary.pnt"));
+
+    Gok.BtNummPtClick();
+    EXPECT_EQ(Gok.LBMinX->text(), QStringLiteral("Min-X: "));
+    EXPECT_EQ(Gok.LBPntC->text(), QStringLiteral("Points: 0"));
+    EXPECT_FALSE(Gok.BTNimmPl->isEnabled());
 }
 
 TEST_F(BoundaryImport, PointsBesideTheSectionLeaveNothingAndClosingAsks)

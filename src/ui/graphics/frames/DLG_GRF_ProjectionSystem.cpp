@@ -49,11 +49,9 @@ TDLG_GRF_ProjectionSystem::TDLG_GRF_ProjectionSystem(QWidget* Parent) : TQuarvoD
     GBParams->setObjectName(QStringLiteral("GBParams"));
     GBParams->setTitle(GetResString(1251));
     GBParams->setGeometry(8, 8, 380, 150);
+    // These captions are never looked up, so they stay unnamed.
     auto label = [](QWidget* Owner, const QString& Text, int Left, int Top, int Width = 110) {
-        auto* l = new TQuarvoLabel(Owner);
-        l->setText(Text);
-        l->setGeometry(Left, Top, Width, 18);
-        return l;
+        return GrfLabel(Owner, "", QRect(Left, Top, Width, 18), Text);
     };
     label(GBParams, GrfLabelColon(GetResString(1252)), 10, 46);
     label(GBParams, GetResString(1253), 10, 74);

@@ -34,11 +34,7 @@ TQuarvoSpinEdit* DesignSpin(QWidget* Parent, const char* Name, int Left, int Top
 
 TQuarvoCheckBox* DesignCheck(QWidget* Parent, const char* Name, int Top, const QString& Text)
 {
-    auto* c = new TQuarvoCheckBox(Parent);
-    c->setObjectName(QLatin1String(Name));
-    c->setGeometry(8, Top, kDesignFrameWidth - 16, 20);
-    c->setText(Text);
-    return c;
+    return GrfCheck(Parent, Name, 8, Top, kDesignFrameWidth - 16, Text);
 }
 
 QString RightTrimmed(QString Text)

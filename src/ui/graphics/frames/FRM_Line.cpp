@@ -40,22 +40,9 @@ constexpr int kLineRowHeight = 34;
 
 TQuarvoSpinEdit* LineSpin(QWidget* Parent, const char* Name, int Left, int Top, bool Float)
 {
-    auto* e = new TQuarvoSpinEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, 64, 22);
-    if (Float) {
-        e->SetSpinValueType(vtFloat);
-        e->SetFloatDecimals(2);
-        e->SetMinValue(0.01);
-        e->SetIncrement(0.1);
-    } else {
-        e->SetSpinValueType(vtInteger);
-        e->SetMinValue(1);
-        e->SetIncrement(1);
-        if (auto* line = e->findChild<QLineEdit*>()) line->setMaxLength(2);
-    }
-    e->SetMaxValue(50);
-    return e;
+    const QRect rect(Left, Top, 64, 22);
+    return Float ? GrfSpin(Parent, Name, rect, 2, 0.01, 50, 0.1)
+                 : GrfSpin(Parent, Name, rect, 0, 1, 50, 1, 2);
 }
 
 TQuarvoRadioButton* LineRadio(QWidget* Parent, const char* Name, int Left, int Top, const QString& Text)

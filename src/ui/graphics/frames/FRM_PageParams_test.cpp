@@ -394,6 +394,8 @@ TEST_F(PageFrameTest, TheQuickSettingShowsOrientationOnlyWhenAllowed)
         EXPECT_EQ(frame->ddl_PaperSizes->currentText(), QStringLiteral("A4"));
     }
     Params->SetQVC_AllowOrientationChange(true);
+    const qint32 beforeX = Params->PageSizeX();
+    const qint32 beforeY = Params->PageSizeY();
     auto frame = Frame<TYFRM_QVC_PaperSizes>(Params->PaperSizes());
     frame->rbt_AlignLandscape->click();
     EXPECT_EQ(Params->PageSizeX(), 2970);
@@ -401,6 +403,10 @@ TEST_F(PageFrameTest, TheQuickSettingShowsOrientationOnlyWhenAllowed)
     EXPECT_EQ(Params->PageSizeX(), 2100);
     EXPECT_EQ(Params->PageSizeY(), 1480);
     EXPECT_EQ(Codes(), (std::vector<quint16>{263, 263}));
+    // The size before the frame changed it stays for the document's rescaling.
+    EXPECT_EQ(Params->OldPageSizeX, beforeX);
+    EXPECT_EQ(Params->OldPageSizeY, beforeY);
+    EXPECT_NE(Params->PageSizeY(), beforeY);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,18 +22,8 @@ TGRF_PageSizes::TGRF_PageSizes(QWidget* Parent) : TQuarvoDlgForm(Parent)
     auto* frame = new TQuarvoBevel(this);
     frame->setGeometry(0, 0, 250, 104);
     auto row = [this](const char* Label, const char* Spin, int Top, quint32 Text) {
-        auto* l = new TQuarvoLabel(this);
-        l->setObjectName(QLatin1String(Label));
-        l->setGeometry(8, Top + 3, 80, 16);
-        l->setText(GrfLabelColon(GetResString(Text)));
-        auto* e = new TQuarvoSpinEdit(this);
-        e->setObjectName(QLatin1String(Spin));
-        e->setGeometry(90, Top, 110, 22);
-        e->SetSpinValueType(vtFloat);
-        e->SetFloatDecimals(2);
-        e->SetIncrement(0.1);
-        e->SetMinValue(kCustomPaperMinCm);
-        e->SetMaxValue(kCustomPaperMaxCm);
+        GrfLabel(this, Label, 8, Top + 3, 80, GrfLabelColon(GetResString(Text)));
+        TQuarvoSpinEdit* e = GrfSpin(this, Spin, 90, Top, 110, 2, kCustomPaperMinCm, kCustomPaperMaxCm, 0.1);
         e->installEventFilter(this);
         if (auto* line = e->findChild<QLineEdit*>()) line->installEventFilter(this);
         auto* unit = new TQuarvoLabel(this);
