@@ -321,6 +321,7 @@ const std::vector<TYClass_GraphicObjects::TExtentIndexEntry>& TYClass_GraphicObj
     FIndexedItems = Items();
     auto entry = [](TYClass_GraphicElementar* E, quint8 Flags) {
         if (E->HitsOnlyInsideExtent()) Flags |= TExtentIndexEntry::kBounded;
+        if (E->HitTestOnlyInsideExtent()) Flags |= TExtentIndexEntry::kHitBounded;
         return TExtentIndexEntry{E->DrawExtR(), E, Flags};
     };
     for (TY_Object* item : FIndexedItems) {
@@ -360,7 +361,7 @@ TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementByMouse(QP
         const qint32 x = Point.x(), y = Point.y();
         for (auto e = index.rbegin(); e != index.rend(); ++e) {
             if (e->Flags & TExtentIndexEntry::kGroup) continue;
-            if ((e->Flags & TExtentIndexEntry::kBounded) &&
+            if ((e->Flags & TExtentIndexEntry::kHitBounded) &&
                 (x < e->Rect.Left || x >= e->Rect.Right || y < e->Rect.Top || y >= e->Rect.Bottom))
                 continue;
             if (e->Element->IsSelectableOnPoint(Point, SelWide)) {
@@ -390,7 +391,7 @@ bool ElementHit(const TYClass_GraphicObjects::TExtentIndexEntry& E, QPoint Point
 {
     using TEntry = TYClass_GraphicObjects::TExtentIndexEntry;
     const qint32 x = Point.x(), y = Point.y();
-    if ((E.Flags & TEntry::kBounded) &&
+    if ((E.Flags & TEntry::kHitBounded) &&
         (x < E.Rect.Left || x >= E.Rect.Right || y < E.Rect.Top || y >= E.Rect.Bottom))
         return false;
     return E.Element->IsSelectableOnPoint(Point, SelWide);

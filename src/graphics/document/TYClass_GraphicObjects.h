@@ -179,6 +179,7 @@ class TYClass_GraphicObjects : public TY_Quarvo {
             kBounded = 1,     // HitsOnlyInsideExtent: Rect decides a miss
             kGroup = 2,       // a top-level group, followed by its children
             kGroupChild = 4,  // a child of the group before it
+            kHitBounded = 8,  // HitTestOnlyInsideExtent: Rect decides a miss of the hit test
         };
         TIntRect Rect;  // DrawExtR when the index was built
         TYClass_GraphicElementar* Element = nullptr;

@@ -110,9 +110,10 @@ void TYClass_Graphic::EnsureSelectionList() const
 
 std::vector<TYClass_GraphicElementar*> TYClass_Graphic::SelectionList() const
 {
+    // A document without its run-time fields has no list: the flags answer.
+    if (!FSelectionList) return ScanSelectionFlags();
     EnsureSelectionList();
     std::vector<TYClass_GraphicElementar*> list;
-    if (!FSelectionList) return list;
     list.reserve(FSelectionList->Items().size());
     for (TY_Object* item : FSelectionList->Items())
         list.push_back(static_cast<TYClass_GraphicElementar*>(item));

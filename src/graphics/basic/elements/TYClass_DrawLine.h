@@ -54,6 +54,7 @@ class TYClass_DrawLine : public TYClass_GraphicElementar {
     bool SnapPoint(TYClass_GraphicPage* ThePage, QPoint MousePnt, QPoint& SPoint) const override;
     // Hits and snaps at its ends, not by the extent.
     bool HitsOnlyInsideExtent() const override { return false; }
+    bool HitTestOnlyInsideExtent() const override { return false; }
     void ShiftKorr(int ActCorner, bool DrawNewPoly, qint32& ByX, qint32& ByY) override;
     void CheckByXByY(int ActCorner, bool DrawNewPoly, bool ShiftPressed, qint32 World2, qint32& ByX,
                      qint32& ByY) override;

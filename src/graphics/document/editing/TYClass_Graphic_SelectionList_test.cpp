@@ -322,6 +322,31 @@ TEST_F(GraphicSelectionList, ListOrderPutsAGroupBeforeOrAfterItsChildrenAtAnyDep
     EXPECT_TRUE(std::equal(many.begin(), many.end(), ordered.begin() + 1));
 }
 
+TEST_F(GraphicSelectionList, AChildOfASelectedGroupMovesAndCountsWithItsGroupOnly)
+{
+    // Both flags set (as a stored document may hold them): the group stands
+    // for its child, which must not move twice nor count on its own.
+    G->GetBasic()->SetSelected(true);
+    C[0]->GetBasic()->SetSelected(true);
+    R[1]->SetSelectionFlag(true);
+    EXPECT_EQ(Doc->G4_CountSelectedObjects(), 2);
+    ASSERT_EQ(Doc->MultiSelected()->SelectedCount(), 2);
+    EXPECT_EQ(Doc->MultiSelected()->SelectedAt(0), R[1]) << "in the page's order";
+    EXPECT_EQ(Doc->MultiSelected()->SelectedAt(1), G);
+    EXPECT_EQ(Doc->G4_GetSingleSelectedGroup(), G);
+    EXPECT_EQ(Doc->G4_GetSingleSelectedObject(), nullptr);
+
+    const qint32 child = C[0]->GetBasic()->XPos(), other = C[1]->GetBasic()->XPos();
+    const qint32 group = G->GetBasic()->XPos(), r0 = R[0]->GetBasic()->XPos(), r1 = R[1]->GetBasic()->XPos();
+    QRegion region;
+    ASSERT_TRUE(Doc->UI_KeyboardMoveSelectedObjects(10, 0, region));
+    EXPECT_EQ(G->GetBasic()->XPos(), group + 10);
+    EXPECT_EQ(C[0]->GetBasic()->XPos(), child + 10) << "moved once, with its group";
+    EXPECT_EQ(C[1]->GetBasic()->XPos(), other + 10);
+    EXPECT_EQ(R[1]->GetBasic()->XPos(), r1 + 10);
+    EXPECT_EQ(R[0]->GetBasic()->XPos(), r0);
+}
+
 // The walks over the list do what the walks over every element did, in
 // their order: the marks drawn, and the page's position record that each
 // drawn mark writes when the position point is shown.

@@ -796,6 +796,10 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // lists' extent index passes over the element where its extent misses
     // the point. A class that tests its own geometry answers false.
     virtual bool HitsOnlyInsideExtent() const { return true; }
+    // The same promise of CheckSelectableOnPoint alone (snapping aside): the
+    // hit test passes over the element where its extent misses the point. A
+    // class whose own hit test reaches beyond the extent answers false.
+    virtual bool HitTestOnlyInsideExtent() const { return true; }
     virtual TIntRect CalculateScreenRefreshRectangle();
     TIntRect UnionScreenRefreshRectanglePropertyChange();
     qint32 ScreenRefreshRectangleWidth() const;
