@@ -1,6 +1,7 @@
 #include "model/objects/TY_QuarvoObject.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoAsciiText.h"
 #include "core/TQuarvoStoredVersions.h"
 #include "core/TY_ValueLists.h"
 #include "core/legacy/LTO_LocTypes.h"
@@ -158,11 +159,32 @@ IQuarvoObjectTypeDefinitionsCache* TYClass_QuarvoObject::FindDefinitionsCache() 
 {
     const TY_Quarvo* start = ObjectTypeDefinitionsCacheHolder();
     if (!start) start = this;
-    // The holder itself may be the owner of the cache.
-    if (start != this)
-        if (auto* cache = dynamic_cast<IQuarvoObjectTypeDefinitionsCache*>(const_cast<TY_Quarvo*>(start)))
+    // The holder itself may be the owner of the cache, else the first of its
+    // (or this object's) parents that is one.
+    TDefinitionsCacheWay& way = FDefinitionsCacheWay;
+    if (way.Cache && way.Start == start) {
+        const TY_Quarvo* p = start != this ? start : start->ParentQuarvo;
+        int i = 0;
+        for (; i < way.Count && p == way.Steps[size_t(i)] && &typeid(*p) == way.Types[size_t(i)]; ++i)
+            if (i + 1 < way.Count) p = p->ParentQuarvo;
+        if (i == way.Count) return way.Cache;
+    }
+    way = TDefinitionsCacheWay();
+    way.Start = start;
+    for (const TY_Quarvo* p = start != this ? start : start->ParentQuarvo; p; p = p->ParentQuarvo) {
+        auto* cache = dynamic_cast<IQuarvoObjectTypeDefinitionsCache*>(const_cast<TY_Quarvo*>(p));
+        if (way.Count < TDefinitionsCacheWay::kMostSteps) {
+            way.Steps[size_t(way.Count)] = p;
+            way.Types[size_t(way.Count)] = &typeid(*p);
+        }
+        ++way.Count;
+        if (cache) {
+            // A longer way is walked again every time.
+            if (way.Count <= TDefinitionsCacheWay::kMostSteps) way.Cache = cache;
             return cache;
-    return start->ParentSupports<IQuarvoObjectTypeDefinitionsCache>();
+        }
+    }
+    return nullptr;
 }
 
 TYClass_ObjectTypeDefinitions* TYClass_QuarvoObject::FindSharedDefinitions() const
@@ -291,6 +313,38 @@ qint32 TYClass_QuarvoObject::GetLanguageID() const
 
 // ---- IQuarvoObject ----------------------------------------------------------------------------------
 
+const TYClass_QuarvoObject::TStructureIndex&
+TYClass_QuarvoObject::StructureIndexFor(const TYClass_ObjectTypeDefinitions* ADefinitions,
+                                        const QString& AKey) const
+{
+    if (FStructureIndex.Definitions != ADefinitions || FStructureIndex.Key != AKey) {
+        FStructureIndex = TStructureIndex();
+        FStructureIndex.Definitions = ADefinitions;
+        FStructureIndex.Key = AKey;
+        for (TYClass_TableStructure* s : ObjectTypeDataStructures()) {
+            // The first structure of a descriptor is the one found.
+            const QString descriptor = s->StructureDescriptor();
+            const QString upper = descriptor.toUpper();
+            if (!FStructureIndex.Structures.contains(upper)) FStructureIndex.Structures.insert(upper, s);
+            const QString ascii = AsciiUpper(descriptor);
+            if (!FStructureIndex.AsciiStructures.contains(ascii))
+                FStructureIndex.AsciiStructures.insert(ascii, s);
+            const TYClass_TableDescription* d = s->GetDescription();
+            FStructureIndex.ByTableType[d ? int(d->Tab_Type()) : -1].push_back(s);
+        }
+    }
+    return FStructureIndex;
+}
+
+const TYClass_QuarvoObject::TStructureIndex* TYClass_QuarvoObject::SharedStructureIndex() const
+{
+    if (OwnDefinitions()) return nullptr;
+    const QString key = Params()->ObjectTypeDefinitionsCacheGUID();
+    if (key.isEmpty()) return nullptr;
+    const TYClass_ObjectTypeDefinitions* definitions = FindSharedDefinitions();
+    return definitions ? &StructureIndexFor(definitions, key) : nullptr;
+}
+
 TYClass_TableStructure* TYClass_QuarvoObject::FindStructure(const QString& Descriptor) const
 {
     const QString key = Params()->ObjectTypeDefinitionsCacheGUID();
@@ -298,17 +352,9 @@ TYClass_TableStructure* TYClass_QuarvoObject::FindStructure(const QString& Descr
     const TYClass_ObjectTypeDefinitions* definitions =
         OwnDefinitions() ? OwnDefinitions() : FindSharedDefinitions();
     if (!definitions) return nullptr;
-    if (FStructureIndex.Definitions != definitions || FStructureIndex.Key != key) {
-        FStructureIndex = TStructureIndex();
-        FStructureIndex.Definitions = definitions;
-        FStructureIndex.Key = key;
-        for (TYClass_TableStructure* s : ObjectTypeDataStructures()) {
-            const QString upper = s->StructureDescriptor().toUpper();
-            // The first structure of a descriptor is the one found.
-            if (!FStructureIndex.Structures.contains(upper)) FStructureIndex.Structures.insert(upper, s);
-        }
-    }
-    if (TYClass_TableStructure* s = FStructureIndex.Structures.value(Descriptor.toUpper())) return s;
+    if (TYClass_TableStructure* s =
+            StructureIndexFor(definitions, key).Structures.value(Descriptor.toUpper()))
+        return s;
     // A descriptor with a suffix after ":" names the structure before it.
     return TABLES_FindDataStructure(Descriptor);
 }

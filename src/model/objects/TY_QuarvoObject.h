@@ -35,6 +35,7 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 class TSVO_LOCOBJ;
 class TSVO_SEPFltr;
@@ -1014,17 +1015,42 @@ private:
     // Shared-mode tables ask for their structure on every access: the data
     // structures of the type by upper-case descriptor, for the definitions
     // and key they were built from.
+    // The same for the object's own look-ups by descriptor (a-z as capitals,
+    // SameTextAscii) and by table type, each list in the order of the type's
+    // structures.
     struct TStructureIndex {
         const TYClass_ObjectTypeDefinitions* Definitions = nullptr;
         QString Key;
         QHash<QString, TYClass_TableStructure*> Structures;
+        QHash<QString, TYClass_TableStructure*> AsciiStructures;
+        QHash<int, std::vector<TYClass_TableStructure*>> ByTableType;
     };
     mutable TStructureIndex FStructureIndex;
+    // The index of the shared definitions as they are now, or null when the
+    // object keeps its own definitions (those may change under it) or
+    // reaches no cache.
+    const TStructureIndex* SharedStructureIndex() const;
+    const TStructureIndex& StructureIndexFor(const TYClass_ObjectTypeDefinitions* ADefinitions,
+                                             const QString& AKey) const;
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
     // A borrowing list holding the holder while it lives: its owner's
     // freeing drops it from the list, so that no freed holder is searched.
     QuarvoPtr<TY_Quarvo> FHolderRef;
+    // The way to the cache last found: the objects passed, each with its
+    // type, and the cache. A cross cast costs more than the rest of every
+    // structure look-up together, and its result depends only on the object
+    // and its type, so the way is taken again while every step still has
+    // the same object of the same type.
+    struct TDefinitionsCacheWay {
+        static constexpr int kMostSteps = 6;
+        const TY_Quarvo* Start = nullptr;
+        std::array<const TY_Quarvo*, kMostSteps> Steps{};
+        std::array<const std::type_info*, kMostSteps> Types{};
+        int Count = 0;
+        IQuarvoObjectTypeDefinitionsCache* Cache = nullptr;
+    };
+    mutable TDefinitionsCacheWay FDefinitionsCacheWay;
     QuarvoPtr<TYClass_Table> FEditDesignProfileTable;
     std::array<QuarvoPtr<TYClass_Tables>, kCategorieTableTypeCount> FCategorieTables;
 };

@@ -2,6 +2,7 @@
 // structures and tables, naming them, their class objects and update state.
 #include "model/objects/TY_QuarvoObject.h"
 
+#include "core/QuarvoAsciiText.h"
 #include "core/TY_ClassRegistry.h"
 #include "data/database/TYClass_Database.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
@@ -76,6 +77,14 @@ bool IsLayerTableType(int ATableType)
 
 TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(const QString& ADescriptor) const
 {
+    // Shared definitions do not change under the object: their index answers
+    // as the walk over the type's structures below would.
+    if (const TStructureIndex* index = SharedStructureIndex()) {
+        if (ADescriptor.isEmpty()) return nullptr;
+        if (TYClass_TableStructure* s = index->AsciiStructures.value(AsciiUpper(ADescriptor))) return s;
+        const QString before = DescriptorBeforeSuffix(ADescriptor);
+        return before.isEmpty() ? nullptr : index->AsciiStructures.value(AsciiUpper(before));
+    }
     const TYClass_ObjectTypeDefinitions* defs = QuarvoObjectDefinitions();
     const QString type = ObjectDescriptor();
     if (TYClass_TableStructure* s = defs->FindObjectTypeDataStructure(type, ADescriptor)) return s;
@@ -86,6 +95,14 @@ TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(const QSt
 TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(int ATableType,
                                                                        bool AIgnoreInvisible) const
 {
+    // Every type (below 0) takes the walk.
+    if (const TStructureIndex* index = ATableType >= 0 ? SharedStructureIndex() : nullptr) {
+        const auto it = index->ByTableType.constFind(ATableType);
+        if (it == index->ByTableType.constEnd()) return nullptr;
+        for (TYClass_TableStructure* s : *it)
+            if (!AIgnoreInvisible || !s->GetDescription()->UnVisible()) return s;
+        return nullptr;
+    }
     return QuarvoObjectDefinitions()->FindObjectTypeDataStructure(ObjectDescriptor(), ATableType, -1,
                                                                   AIgnoreInvisible);
 }

@@ -182,6 +182,61 @@ TEST_F(QuarvoObjectModel, SharedDefinitionsAreFoundThroughTheHolderOnEveryCall)
     EXPECT_THROW(alone->QuarvoObjectDefinitions(), EPlatformError);
 }
 
+// Shared definitions answer the structure look-ups from an index; an object
+// with its own definitions still walks the type's structures. Both must give
+// the same structure for every question, and a moved object must ask the
+// owner it has now.
+TEST_F(QuarvoObjectModel, SharedStructureLookUpsAnswerAsTheWalkOverTheType)
+{
+    Core("HIDE", 30, {{"PRJ_ID", "C", 6}})->GetDescription()->SetUnVisible(true);
+    Core("SHOW", 30, {{"PRJ_ID", "C", 6}});
+    Core("LAYS", 2, {{"PRJ_ID", "C", 6}});
+    TYClass_StringList* tables = Defs->ObjectTypes()->ObjectType(0)->CoreTableNames();
+    for (const char* name : {"HIDE", "SHOW", "LAYS"})
+        tables->AddString(QString::fromLatin1(name));
+    auto owner = TY_Quarvo::CreateRoot<FakeCacheOwner>();
+    auto shared = NewObject("BOH", "ABC123", 42, owner.get());
+    shared->ShareObjectTypeDefinitions(nullptr);
+    ASSERT_EQ(shared->OwnDefinitions(), nullptr);
+    auto own = NewObject("BOH");
+    ASSERT_NE(own->OwnDefinitions(), nullptr);
+    auto name = [](const TYClass_TableStructure* s) {
+        return s ? s->StructureDescriptor() : QStringLiteral("-");
+    };
+
+    // Only a-z fold: the long s is no S, as in SameTextAscii.
+    const char16_t* descriptors[] = {u"LAY",  u"lay", u"Lay:sfx", u"LOC2",      u"loc2:", u":LAY",
+                                     u"NONE", u"",    u"laYs",    u"LAY\u017F", u"SHOW",  u"hide:x"};
+    for (const char16_t* d : descriptors) {
+        const QString descriptor = QString::fromUtf16(d);
+        SCOPED_TRACE(descriptor.toStdString());
+        EXPECT_EQ(name(shared->TABLES_FindDataStructure(descriptor)),
+                  name(own->TABLES_FindDataStructure(descriptor)));
+    }
+    EXPECT_EQ(name(shared->TABLES_FindDataStructure(QStringLiteral("lay:sfx"))), QStringLiteral("LAY"));
+    EXPECT_EQ(name(shared->TABLES_FindDataStructure(QStringLiteral("LAY\u017F"))), QStringLiteral("-"));
+    for (int type : {1, 2, 30, 99, -1, 0})
+        for (bool ignoreInvisible : {false, true}) {
+            SCOPED_TRACE(type * 10 + ignoreInvisible);
+            EXPECT_EQ(name(shared->TABLES_FindDataStructure(type, ignoreInvisible)),
+                      name(own->TABLES_FindDataStructure(type, ignoreInvisible)));
+        }
+    EXPECT_EQ(name(shared->TABLES_FindDataStructure(30, false)), QStringLiteral("HIDE"));
+    EXPECT_EQ(name(shared->TABLES_FindDataStructure(30, true)), QStringLiteral("SHOW"));
+
+    // Moved below an owner that does not hold its key, the object finds
+    // nothing there; moved back, it finds its structures again.
+    auto other = TY_Quarvo::CreateRoot<FakeCacheOwner>();
+    shared->ParentQuarvo = other.get();
+    EXPECT_EQ(shared->FindStructure(QStringLiteral("LAY")), nullptr);
+    EXPECT_THROW(shared->TABLES_FindDataStructure(QStringLiteral("LAY")), EPlatformError);
+    EXPECT_THROW(shared->QuarvoObjectDefinitions(), EPlatformError);
+    shared->ParentQuarvo = owner.get();
+    EXPECT_EQ(name(shared->TABLES_FindDataStructure(QStringLiteral("LAY"))), QStringLiteral("LAY"));
+    EXPECT_EQ(shared->QuarvoObjectDefinitions(),
+              owner->ObjectTypeDefinitionsCache_Find(shared->Params()->ObjectTypeDefinitionsCacheGUID()));
+}
+
 TEST_F(QuarvoObjectModel, GridUpdateRefusesArgumentsOfOtherClasses)
 {
     auto object = NewObject("BOH");
