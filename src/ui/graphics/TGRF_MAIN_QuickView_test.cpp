@@ -160,6 +160,13 @@ TEST_F(QuickView, LeavingFullScreenForTheDetailViewShowsThePanelAgain)
     Window->ExecuteToolButtonClick(914);
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(Window->CommandAction(914)->isChecked());
+    // F11 is the same switch here.
+    Window->Props_SwitchVisible();
+    EXPECT_TRUE(PanelShown());
+    EXPECT_FALSE(Window->CommandAction(914)->isChecked());
+    Window->Props_SwitchVisible();
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(Window->CommandAction(914)->isChecked());
     EXPECT_TRUE(Window->KeyDown(Qt::Key_F10, Qt::NoModifier));
     Deliver();
     EXPECT_FALSE(InQuickView());
@@ -536,7 +543,7 @@ TEST_F(QuickView, ACallersLayoutIsSelectedByNameAndAMissingOneIsReported)
     EXPECT_EQ(Window->CurrentQVLayout()->GetUserClassName(), QStringLiteral("Plan"));
 }
 
-TEST_F(QuickView, ASectionStartedFromTheObjectManagerTakesTheDetailViewAndADatabaseCloseLetsGoOfTheObjects)
+TEST_F(QuickView, TheTreeLetsGoOfTheNodeAtADatabaseCloseARemovalAndTheWindowsEndAndASectionTakesTheDetailView)
 {
     OpenWindow();
     QuarvoPtr<TYOMSY_Folder> node = TY_Quarvo::CreateRoot<TYOMSY_Folder>();
@@ -547,6 +554,22 @@ TEST_F(QuickView, ASectionStartedFromTheObjectManagerTakesTheDetailViewAndADatab
     EXPECT_EQ(Tree()->YOMNode, nullptr);
     EXPECT_TRUE(InQuickView());
     Window->SetYOMClass(nullptr);
+
+    // A node the object manager removes: the tree lets go of it; so does a
+    // window that closes in the quick view.
+    Window->SetYOMClass(node.get());
+    Window->ShowNodeData();
+    ASSERT_EQ(Tree()->YOMNode, node.get());
+    Window->YOMEvent_RemoveObject();
+    EXPECT_EQ(Tree()->YOMNode, nullptr);
+    EXPECT_EQ(Window->YOMClass(), nullptr);
+    Window->SetYOMClass(node.get());
+    Window->ShowNodeData();
+    ASSERT_EQ(Tree()->YOMNode, node.get());
+    CloseWindow();
+    EXPECT_EQ(Tree()->YOMNode, nullptr);
+    OpenWindow();
+    ASSERT_TRUE(InQuickView());
 
     Window->DoGeoProfil();
     Deliver();
