@@ -443,6 +443,15 @@ void TGRF_MAIN::QuickView_Print(TGRF_Page* Page)
             S->FullScreenRedraw();
         }
     } after{this, s};
+    // The document has no refusal of printing from the display yet.
+    QuickView_ExecutePrint(Page);
+}
+
+void TGRF_MAIN::QuickView_ExecutePrint(TGRF_Page* Page)
+{
+    TYGPaintForm* s = Page ? Page->GRFWin() : nullptr;
+    TYClass_QVLayout* layout = s ? s->CurrentQVLayout : nullptr;
+    if (!layout || !layout->Graphic()) return;
     QuickView_CheckCalculate(Page);
     TQuarvoPrinter* global = QuarvoPrinter();
     std::unique_ptr<TQuarvoPrinter> own;

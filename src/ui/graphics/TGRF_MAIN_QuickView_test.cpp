@@ -5,6 +5,8 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "graphics/document/Quarvo_Print.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
@@ -22,6 +24,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -621,6 +626,47 @@ TEST_F(QuickView, SavingTheQuickWorkOfALayoutOfTheSystemLayoutListShowsReadOnlyA
         EXPECT_TRUE(InQuickView());
     }
     EXPECT_EQ(FileHash(list), before);
+}
+
+TEST_F(QuickView, PrintingALayoutOfAMultiObjectFrameWritesItsPageAndTheLayoutStaysShown)
+{
+    // A list layout with one multi-object frame prints one page.
+    QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument(true);
+    doc->SetDescription(QStringLiteral("Chart"));
+    auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    frame->SetElementPosition(TIntRect{200, 200, 1800, 1600});
+    frame->GetBasic()->SetLayer(1);
+    list->AddLayout(std::move(doc));
+    const QString listFile = Dir.filePath(QStringLiteral("Charts.YLL"));
+    list->SaveToFileExt(listFile);
+    OpenWindow();
+    Window->QuickView_COMLayoutNeeded(QStringLiteral("LAYOUT:Chart|") + listFile);
+    Deliver();
+    TYClass_QVLayout* layout = Window->CurrentQVLayout();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->HasMFrame());
+
+    const QString pdf = Dir.filePath(QStringLiteral("chart.pdf"));
+    int dialogs = 0;
+    TQuarvoPrinter::SetPrinterDialogCallback([&](QPrinter& Printer, TPrinterDialogRequest&) {
+        ++dialogs;
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(pdf);
+        return true;
+    });
+    struct TReset {
+        ~TReset() { TQuarvoPrinter::SetPrinterDialogCallback(nullptr); }
+    } reset;
+    Window->QuickView_HandlePropChange(Window->GetActGRFPage(), 283);
+    EXPECT_EQ(dialogs, 1);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(4000));
+    EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_EQ(Window->CurrentQVLayout(), layout);
+    EXPECT_EQ(Surface()->YGraphic(), layout->Graphic());
 }
 
 TEST_F(QuickView, AWriteProtectedLayoutRefusesAndAnOpenOneSavesItsQuickWork)
