@@ -315,6 +315,13 @@ void TGRF_MAIN::QuickView_HandleTVChange(TGRF_Page* Page)
             if (!QVCalculationStopped) QuickView_HandleGOMChange(Page, YOMClass(), false, false);
         }
         QuickView_ShowLayoutTools(layout->Graphic() != nullptr);
+        if (!layout->Graphic()) {
+            // A layout that could not be read: the label says why.
+            QFont font = FQVToolsLabel->font();
+            font.setBold(false);
+            FQVToolsLabel->setFont(font);
+            FQVToolsLabel->setText(layout->LoadException);
+        }
     } else if (QuarvoCast<TYClass_QVLayoutFolder>(selected) || QuarvoCast<TYClass_QVLayouts>(selected)) {
         FPageCt->hide();
         FQVGrfTools->hide();

@@ -330,6 +330,18 @@ TEST_F(QuickView, ThumbnailCellsAreFramedFilledAndALayoutWithoutThumbnailShowsAR
         EXPECT_TRUE(c.red() > 200 && c.green() < 60 && c.alpha() > 200) << at.x() << "," << at.y();
     }
     EXPECT_EQ(bitmap.pixelColor(120, 20).alpha(), 0);
+
+    // Chosen in the tree, it shows no page and says why.
+    ASSERT_FALSE(bad->LoadException.isEmpty());
+    SelectInTree(bad);
+    EXPECT_EQ(Window->CurrentQVLayout(), bad);
+    EXPECT_TRUE(Window->PageCt()->isHidden());
+    EXPECT_TRUE(Window->QVGrfTools()->isHidden());
+    EXPECT_FALSE(Window->QVToolsLabel()->isHidden());
+    EXPECT_EQ(Window->QVToolsLabel()->text(), bad->LoadException);
+    Window->ExecuteToolButtonClick(918);  // nothing to calculate, nothing fails
+    Window->ExecuteToolButtonClick(911);
+    EXPECT_TRUE(InQuickView()) << "no document to edit";
 }
 
 TEST_F(QuickView, ACellWhoseDrawingFailsShowsTheErrorCellAndNothingLeavesThePainting)
