@@ -267,6 +267,9 @@ void TGRF_MAIN::DoneMethodForm()
         GraphicFrameHandler()->SetPropertyObject(nullptr);
         FQVThumbView->SetQVObject(nullptr);
         if (TYGPaintForm* s = ActiveSurface()) s->ForgetQVLayout();
+        // Nor does it keep this window's node, which may go before it.
+        if (TYClass_QVLayouts* tree = GlobalQVLayouts())
+            tree->QVLayoutsHandleDataFromYOMObject(nullptr, false);
     }
     // Whether the palette is open is remembered for the next start.
     ClosePalette();
@@ -495,6 +498,15 @@ void TGRF_MAIN::DatabaseOpenEvent(const QString&)
 void TGRF_MAIN::YOMEvent_RemoveObject()
 {
     SetYOMClass(nullptr);
+    // The tree keeps the node it took the objects from: it must let go of
+    // the node that goes.
+    if (QuickView_Visible()) {
+        try {
+            QuickView_HandleGOMChange(GetActGRFPage(), nullptr, true, false);
+        } catch (...) {
+            QuarvoApplication::HandleException(std::current_exception());
+        }
+    }
     ApplyNodeToPages(nullptr);
     TQuarvoMethodForm::YOMEvent_RemoveObject();
 }

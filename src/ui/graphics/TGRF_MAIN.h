@@ -120,7 +120,10 @@ public:
     void QuickView_AssignYOMObjects(TGRF_Page* Page);
     void QuickView_Calculate(TGRF_Page* Page);
     void QuickView_CheckCalculate(TGRF_Page* Page);
+    // The layout prints itself (calculated first when it waits for F5);
+    // Print refreshes the panel and the page afterwards, also on errors.
     void QuickView_Print(TGRF_Page* Page);
+    void QuickView_ExecutePrint(TGRF_Page* Page);
     // Whether the current layout may be worked on; the message of a
     // refusal uses the caption resource.
     bool QuickView_CheckQVWorking(quint32 CaptionID, TGRF_Page*& Page);

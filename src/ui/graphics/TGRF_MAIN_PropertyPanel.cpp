@@ -96,6 +96,11 @@ void TGRF_MAIN::Props_Close()
 
 void TGRF_MAIN::Props_SwitchVisible()
 {
+    // The quick view's panel comes and goes as its full screen.
+    if (QuickView_Visible()) {
+        QuickView_ToogleFullScreen();
+        return;
+    }
     if (Props_PageActive())
         Props_Close();
     else

@@ -315,6 +315,13 @@ void TGRF_MAIN::QuickView_HandleTVChange(TGRF_Page* Page)
             if (!QVCalculationStopped) QuickView_HandleGOMChange(Page, YOMClass(), false, false);
         }
         QuickView_ShowLayoutTools(layout->Graphic() != nullptr);
+        if (!layout->Graphic()) {
+            // A layout that could not be read: the label says why.
+            QFont font = FQVToolsLabel->font();
+            font.setBold(false);
+            FQVToolsLabel->setFont(font);
+            FQVToolsLabel->setText(layout->LoadException);
+        }
     } else if (QuarvoCast<TYClass_QVLayoutFolder>(selected) || QuarvoCast<TYClass_QVLayouts>(selected)) {
         FPageCt->hide();
         FQVGrfTools->hide();
@@ -443,6 +450,15 @@ void TGRF_MAIN::QuickView_Print(TGRF_Page* Page)
             S->FullScreenRedraw();
         }
     } after{this, s};
+    // The document has no refusal of printing from the display yet.
+    QuickView_ExecutePrint(Page);
+}
+
+void TGRF_MAIN::QuickView_ExecutePrint(TGRF_Page* Page)
+{
+    TYGPaintForm* s = Page ? Page->GRFWin() : nullptr;
+    TYClass_QVLayout* layout = s ? s->CurrentQVLayout : nullptr;
+    if (!layout || !layout->Graphic()) return;
     QuickView_CheckCalculate(Page);
     TQuarvoPrinter* global = QuarvoPrinter();
     std::unique_ptr<TQuarvoPrinter> own;

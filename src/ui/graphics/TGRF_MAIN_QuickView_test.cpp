@@ -5,6 +5,8 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "graphics/document/Quarvo_Print.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
@@ -22,6 +24,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -158,6 +163,13 @@ TEST_F(QuickView, LeavingFullScreenForTheDetailViewShowsThePanelAgain)
 {
     OpenWindow();
     Window->ExecuteToolButtonClick(914);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(Window->CommandAction(914)->isChecked());
+    // F11 is the same switch here.
+    Window->Props_SwitchVisible();
+    EXPECT_TRUE(PanelShown());
+    EXPECT_FALSE(Window->CommandAction(914)->isChecked());
+    Window->Props_SwitchVisible();
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(Window->CommandAction(914)->isChecked());
     EXPECT_TRUE(Window->KeyDown(Qt::Key_F10, Qt::NoModifier));
@@ -318,6 +330,18 @@ TEST_F(QuickView, ThumbnailCellsAreFramedFilledAndALayoutWithoutThumbnailShowsAR
         EXPECT_TRUE(c.red() > 200 && c.green() < 60 && c.alpha() > 200) << at.x() << "," << at.y();
     }
     EXPECT_EQ(bitmap.pixelColor(120, 20).alpha(), 0);
+
+    // Chosen in the tree, it shows no page and says why.
+    ASSERT_FALSE(bad->LoadException.isEmpty());
+    SelectInTree(bad);
+    EXPECT_EQ(Window->CurrentQVLayout(), bad);
+    EXPECT_TRUE(Window->PageCt()->isHidden());
+    EXPECT_TRUE(Window->QVGrfTools()->isHidden());
+    EXPECT_FALSE(Window->QVToolsLabel()->isHidden());
+    EXPECT_EQ(Window->QVToolsLabel()->text(), bad->LoadException);
+    Window->ExecuteToolButtonClick(918);  // nothing to calculate, nothing fails
+    Window->ExecuteToolButtonClick(911);
+    EXPECT_TRUE(InQuickView()) << "no document to edit";
 }
 
 TEST_F(QuickView, ACellWhoseDrawingFailsShowsTheErrorCellAndNothingLeavesThePainting)
@@ -536,7 +560,7 @@ TEST_F(QuickView, ACallersLayoutIsSelectedByNameAndAMissingOneIsReported)
     EXPECT_EQ(Window->CurrentQVLayout()->GetUserClassName(), QStringLiteral("Plan"));
 }
 
-TEST_F(QuickView, ASectionStartedFromTheObjectManagerTakesTheDetailViewAndADatabaseCloseLetsGoOfTheObjects)
+TEST_F(QuickView, TheTreeLetsGoOfTheNodeAtADatabaseCloseARemovalAndTheWindowsEndAndASectionTakesTheDetailView)
 {
     OpenWindow();
     QuarvoPtr<TYOMSY_Folder> node = TY_Quarvo::CreateRoot<TYOMSY_Folder>();
@@ -547,6 +571,22 @@ TEST_F(QuickView, ASectionStartedFromTheObjectManagerTakesTheDetailViewAndADatab
     EXPECT_EQ(Tree()->YOMNode, nullptr);
     EXPECT_TRUE(InQuickView());
     Window->SetYOMClass(nullptr);
+
+    // A node the object manager removes: the tree lets go of it; so does a
+    // window that closes in the quick view.
+    Window->SetYOMClass(node.get());
+    Window->ShowNodeData();
+    ASSERT_EQ(Tree()->YOMNode, node.get());
+    Window->YOMEvent_RemoveObject();
+    EXPECT_EQ(Tree()->YOMNode, nullptr);
+    EXPECT_EQ(Window->YOMClass(), nullptr);
+    Window->SetYOMClass(node.get());
+    Window->ShowNodeData();
+    ASSERT_EQ(Tree()->YOMNode, node.get());
+    CloseWindow();
+    EXPECT_EQ(Tree()->YOMNode, nullptr);
+    OpenWindow();
+    ASSERT_TRUE(InQuickView());
 
     Window->DoGeoProfil();
     Deliver();
@@ -598,6 +638,47 @@ TEST_F(QuickView, SavingTheQuickWorkOfALayoutOfTheSystemLayoutListShowsReadOnlyA
         EXPECT_TRUE(InQuickView());
     }
     EXPECT_EQ(FileHash(list), before);
+}
+
+TEST_F(QuickView, PrintingALayoutOfAMultiObjectFrameWritesItsPageAndTheLayoutStaysShown)
+{
+    // A list layout with one multi-object frame prints one page.
+    QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument(true);
+    doc->SetDescription(QStringLiteral("Chart"));
+    auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    frame->SetElementPosition(TIntRect{200, 200, 1800, 1600});
+    frame->GetBasic()->SetLayer(1);
+    list->AddLayout(std::move(doc));
+    const QString listFile = Dir.filePath(QStringLiteral("Charts.YLL"));
+    list->SaveToFileExt(listFile);
+    OpenWindow();
+    Window->QuickView_COMLayoutNeeded(QStringLiteral("LAYOUT:Chart|") + listFile);
+    Deliver();
+    TYClass_QVLayout* layout = Window->CurrentQVLayout();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->HasMFrame());
+
+    const QString pdf = Dir.filePath(QStringLiteral("chart.pdf"));
+    int dialogs = 0;
+    TQuarvoPrinter::SetPrinterDialogCallback([&](QPrinter& Printer, TPrinterDialogRequest&) {
+        ++dialogs;
+        Printer.setOutputFormat(QPrinter::PdfFormat);
+        Printer.setOutputFileName(pdf);
+        return true;
+    });
+    struct TReset {
+        ~TReset() { TQuarvoPrinter::SetPrinterDialogCallback(nullptr); }
+    } reset;
+    Window->QuickView_HandlePropChange(Window->GetActGRFPage(), 283);
+    EXPECT_EQ(dialogs, 1);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(4000));
+    EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+    EXPECT_EQ(Window->CurrentQVLayout(), layout);
+    EXPECT_EQ(Surface()->YGraphic(), layout->Graphic());
 }
 
 TEST_F(QuickView, AWriteProtectedLayoutRefusesAndAnOpenOneSavesItsQuickWork)
