@@ -6,6 +6,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -310,7 +311,6 @@ void TGRF_MAIN::RefreshTab(int Index)
 {
     TGRF_Page* page = FPages.Page(Index);
     if (!page) return;
-    Props_PageChanging();
     QString name = page->GetShortName();
     if (page->GRFWin() && page->GRFWin()->IsLayoutListPage())
         name = QStringLiteral("<") + name + QStringLiteral(">");
@@ -574,16 +574,30 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 2: ResetToPointerMode(); break;
     case 22: SelectSectionTool(); break;
     case 23: DoSectionToolEnd(); break;
-    case 24: s->ChangeFrameType(); break;
+    // The conversion frees the frame the panel may be bound to.
+    case 24: RunWithPropsStopped([s] { s->ChangeFrameType(); }); break;
     case 31:
         if (Value == 1)
             SelectPanTool();
         else
             ResetToPointerMode();
         break;
+    // The property panel: shown on a double click that no element took,
+    // refreshed, built again, or its tree moved to a child node of the
+    // section or site plan it shows.
+    case 25: Props_Show(); break;
     case grfmsg_RefreshProps: RefreshPropsData(int(Value)); break;
-    // The other codes belong to the tools, the property panel and the quick
-    // view; code 8 and unknown codes change nothing.
+    case 27: RefreshPropsTree(); break;
+    case 36:
+    case 38:
+        if (Props_PageActive()) {
+            TQuarvoFrameHandler& h = *GraphicFrameHandler();
+            s->DoPropChange(h.FrameSelectedClass(), h.FrameSenderClass(), Value, Code);
+        }
+        break;
+    // The other codes belong to the quick view, the document player and the
+    // section and site-plan tool windows; code 8 and unknown codes change
+    // nothing.
     default: break;
     }
 }
