@@ -9,6 +9,8 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/TGRF_MAIN.h"
@@ -252,6 +254,54 @@ TEST_F(SurfaceMessages, ThePaintMarksTheLayersTheSectionToolPicked)
     S()->SetObjectType(YLOT_Null);
     S()->viewport()->repaint();
     EXPECT_EQ(G()->SectionTool()->SectionToolItems.Count(), 0);
+    EXPECT_EQ(Painted(), before);
+}
+
+// A press of the section tool on a log column picks the layer under it,
+// and the paint marks it: a column of three layers of 1 m at 1:100 in an
+// object frame.
+TEST_F(SurfaceMessages, ALayerPickedInALogColumnIsMarkedOnThePage)
+{
+    OpenWithElements(0);
+    auto* frame = G()->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+    frame->SetElementPosition({0, 0, 2100, 2970});
+    frame->GetBasic()->SetLayer(1);
+    frame->INFO_GetScaleParams()->SetUserBreak(true);
+    frame->INFO_GetScaleParams()->SetUserBreakBy(10);
+    auto* log = frame->GroupObjects()->AddClassToCollection<TYClass_DrawLog>();
+    log->SetElementPosition({200, 300, 1200, 2400});
+    log->GetBasic()->SetLayer(1);
+    log->FLayerPics = std::make_unique<TSVO_LayerPics>();
+    for (int i = 0; i < 3; ++i)
+        log->FLayerPics->Add(TSVO_LayerPic::Create(i, i + 1, TLayerSign{}, {}));
+    log->Runtime.IsMaster = true;
+    log->Runtime.CalcOK = true;
+    log->Runtime.InnerRight = log->Basic()->BasePX() + log->TRCBSWide;
+    G()->CalcAllWorldCoord();
+    const qint32 x = log->Basic()->BeginPX() + 10;
+    const qint32 top = log->Basic()->YPos() + log->Basic()->BasePY();
+
+    S()->SetObjectType(YLOT_SectionTool);
+    S()->viewport()->repaint();
+    const QImage before = Painted();
+    const QPoint press = Device({x, top + 150});
+    QTest::mousePress(S()->viewport(), Qt::LeftButton, Qt::NoModifier, press);
+    QTest::mouseRelease(S()->viewport(), Qt::LeftButton, Qt::NoModifier, press);
+    Deliver();
+    const TYO_SectionToolItems& items = G()->SectionTool()->SectionToolItems;
+    ASSERT_EQ(items.Count(), 1);
+    const TIntRect picked = items.Item(0).RightInfo.RightRect;
+    EXPECT_EQ(picked.Top, top + 100) << "the second layer";
+    S()->viewport()->repaint();
+    const QImage marked = Painted();
+    for (const QPoint corner : {QPoint(picked.Left, picked.Top), QPoint(picked.Right, picked.Bottom)}) {
+        const QPoint p = Device(corner) + QPoint(-2, -2);
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        EXPECT_NE(marked.pixel(p), before.pixel(p)) << "the corner's mark";
+    }
+    // Back to the pointer: the pick is forgotten and the page as before.
+    S()->SetObjectType(YLOT_Null);
+    S()->viewport()->repaint();
     EXPECT_EQ(Painted(), before);
 }
 
