@@ -456,9 +456,17 @@ bool TGRF_MAIN::PrepareNode()
 
 void TGRF_MAIN::ApplyNodeToPages(TYOM_Elementar* Node)
 {
-    for (int i = 0; i < FPages.Count(); ++i)
-        if (TYGPaintForm* s = FPages.Page(i)->GRFWin(); s && s->IsLayoutListPage())
-            s->SetObjectToFirstFrame(Node);
+    const auto apply = [this, Node] {
+        for (int i = 0; i < FPages.Count(); ++i)
+            if (TYGPaintForm* s = FPages.Page(i)->GRFWin(); s && s->IsLayoutListPage())
+                s->SetObjectToFirstFrame(Node);
+    };
+    // The frame's new data replace the elements inside it, which the panel
+    // may show.
+    if (TYGPaintForm* s = ActiveSurface(); s && s->IsLayoutListPage())
+        RunWithPropsStopped(apply);
+    else
+        apply();
     SetControlStatus();
     SetControlText();
 }

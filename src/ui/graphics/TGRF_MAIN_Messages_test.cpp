@@ -13,6 +13,7 @@
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
+#include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_PropertyPanel.h"
 #include "ui/graphics/TYGPaintForm.h"
@@ -219,6 +220,68 @@ TEST_F(SurfaceMessages, LoadingIntoThePageThePanelShowsRebindsThePanel)
     ASSERT_NE(S(), nullptr);
     EXPECT_EQ(Handler().PropertyObject(), G());
     Window->RefreshPropsTree();
+    Window->Props_Close();
+}
+
+// The node put into the first object frame of a layout-list page (code 15,
+// and the window's node) replaces what the frame holds: on the active page
+// the panel lets go before and shows the page's selection again after.
+TEST_F(SurfaceMessages, TheNodeReachesTheActiveListPageWithThePanelLetGo)
+{
+    struct TRecordingDocuments : IQuarvoGraphicEditorDocuments {
+        std::function<void()> OnSet;
+        int Calls = 0;
+        void SetObjectToFirstFrame(TYClass_Graphic&, TY_Quarvo*) override
+        {
+            ++Calls;
+            if (OnSet) OnSet();
+        }
+        TYClass_GraphicElementar* COM_OpenGraphicFile(TYClass_Graphic&, const QString&) override
+        {
+            return nullptr;
+        }
+    } documents;
+    documents.OnSet = [&] {
+        EXPECT_EQ(Handler().PropertyObject(), nullptr);
+        EXPECT_TRUE(Window->PropConnectionStopped);
+    };
+    SetQuarvoGraphicEditorDocuments(&documents);
+    struct TUninstall {
+        ~TUninstall() { SetQuarvoGraphicEditorDocuments(nullptr); }
+    } uninstall;
+
+    Window->LoadFile(WriteLayoutList(QStringLiteral("sheets.YLL"), {QStringLiteral("A")}), true, false,
+                     false);
+    Deliver();
+    ASSERT_TRUE(S()->IsLayoutListPage());
+    Window->Props_Show();
+    Select(Element(0));
+    ASSERT_EQ(Handler().PropertyObject(), Element(0));
+    const int calls = documents.Calls;
+    Post(15, 0);
+    EXPECT_EQ(documents.Calls, calls + 1);
+    EXPECT_EQ(Handler().PropertyObject(), Element(0));
+    EXPECT_FALSE(Window->PropConnectionStopped);
+
+    // A plain page active: the list page gets the node, the panel keeps
+    // the plain page's document throughout.
+    Window->DoFileNew(false);
+    Deliver();
+    ASSERT_FALSE(S()->IsLayoutListPage());
+    ASSERT_EQ(Handler().PropertyObject(), G());
+    documents.OnSet = [&] { EXPECT_EQ(Handler().PropertyObject(), G()); };
+    Post(15, 0);
+    EXPECT_EQ(documents.Calls, calls + 2);
+    EXPECT_EQ(Handler().PropertyObject(), G());
+
+    // Within another such command (a load that applies the node) the panel
+    // stays let go until the outer one has finished.
+    Window->RunWithPropsStopped([&] {
+        Window->RunWithPropsStopped([] {});
+        EXPECT_TRUE(Window->PropConnectionStopped);
+        EXPECT_EQ(Handler().PropertyObject(), nullptr);
+    });
+    EXPECT_EQ(Handler().PropertyObject(), G());
     Window->Props_Close();
 }
 

@@ -164,6 +164,12 @@ void TGRF_MAIN::StartPropsElementConnection()
 
 void TGRF_MAIN::RunWithPropsStopped(const std::function<void()>& Command)
 {
+    // Inside another such command (a load that applies the node): that
+    // one binds the panel again when it has finished.
+    if (PropConnectionStopped) {
+        Command();
+        return;
+    }
     StopPropsElementConnection();
     struct TRestart {
         TGRF_MAIN* W;
