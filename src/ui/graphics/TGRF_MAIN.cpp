@@ -408,6 +408,9 @@ void TGRF_MAIN::RemoveGraphicPage(int Index)
 {
     TGRF_Page* page = FPages.Page(Index);
     if (!page) return;
+    // The panel shows the active page: it lets go before the page's
+    // document goes with it.
+    if (Index == FPageCt->currentIndex()) Props_PageChanging();
     if (page->GRFWin() && page->GRFWin()->YGraphic())
         page->GRFWin()->YGraphic()->IncludeGraphicState(gsta_InRemoveFromUI);
     // The window always keeps one page: the last one is replaced by a new

@@ -223,6 +223,31 @@ TEST_F(SurfaceMessages, LoadingIntoThePageThePanelShowsRebindsThePanel)
     Window->Props_Close();
 }
 
+// Closing the page whose element or document the panel shows frees them:
+// the panel lets go first and shows the page that stays.
+TEST_F(SurfaceMessages, ClosingThePageThePanelShowsLetsThePanelGoFirst)
+{
+    OpenWithElements(1);
+    Window->LoadFile(WriteRectangles(QStringLiteral("second.YGF"), 2), false, true, false);
+    Deliver();
+    Window->Props_Show();
+    for (const int elements : {2, 1}) {
+        SCOPED_TRACE(elements);
+        ASSERT_EQ(G()->GraphicObjects()->Count(), elements);
+        Select(Element(0));
+        ASSERT_EQ(Handler().PropertyObject(), Element(0));
+        // The last page is replaced by a new empty one.
+        Window->RemoveActGraphicPage();
+        Deliver();
+        ASSERT_NE(S(), nullptr);
+        EXPECT_EQ(Handler().PropertyObject(), G());
+        Window->RefreshPropsTree();
+        EXPECT_EQ(Handler().PropertyObject(), G());
+    }
+    EXPECT_EQ(G()->GraphicObjects()->Count(), 0);
+    Window->Props_Close();
+}
+
 // The node put into the first object frame of a layout-list page (code 15,
 // and the window's node) replaces what the frame holds: on the active page
 // the panel lets go before and shows the page's selection again after.
