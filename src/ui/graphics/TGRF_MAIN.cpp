@@ -327,7 +327,6 @@ void TGRF_MAIN::RefreshTab(int Index)
 {
     TGRF_Page* page = FPages.Page(Index);
     if (!page) return;
-    Props_PageChanging();
     QString name = page->GetShortName();
     if (page->GRFWin() && page->GRFWin()->IsLayoutListPage())
         name = QStringLiteral("<") + name + QStringLiteral(">");
@@ -426,6 +425,9 @@ void TGRF_MAIN::RemoveGraphicPage(int Index)
 {
     TGRF_Page* page = FPages.Page(Index);
     if (!page) return;
+    // The panel shows the active page: it lets go before the page's
+    // document goes with it.
+    if (Index == FPageCt->currentIndex()) Props_PageChanging();
     if (page->GRFWin() && page->GRFWin()->YGraphic())
         page->GRFWin()->YGraphic()->IncludeGraphicState(gsta_InRemoveFromUI);
     // The window always keeps one page: the last one is replaced by a new
@@ -474,9 +476,17 @@ bool TGRF_MAIN::PrepareNode()
 
 void TGRF_MAIN::ApplyNodeToPages(TYOM_Elementar* Node)
 {
-    for (int i = 0; i < FPages.Count(); ++i)
-        if (TYGPaintForm* s = FPages.Page(i)->GRFWin(); s && s->IsLayoutListPage())
-            s->SetObjectToFirstFrame(Node);
+    const auto apply = [this, Node] {
+        for (int i = 0; i < FPages.Count(); ++i)
+            if (TYGPaintForm* s = FPages.Page(i)->GRFWin(); s && s->IsLayoutListPage())
+                s->SetObjectToFirstFrame(Node);
+    };
+    // The frame's new data replace the elements inside it, which the panel
+    // may show.
+    if (TYGPaintForm* s = ActiveSurface(); s && s->IsLayoutListPage())
+        RunWithPropsStopped(apply);
+    else
+        apply();
     SetControlStatus();
     SetControlText();
 }
@@ -616,14 +626,27 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 2: ResetToPointerMode(); break;
     case 22: SelectSectionTool(); break;
     case 23: DoSectionToolEnd(); break;
-    case 24: s->ChangeFrameType(); break;
+    // The conversion frees the frame the panel may be bound to.
+    case 24: RunWithPropsStopped([s] { s->ChangeFrameType(); }); break;
     case 31:
         if (Value == 1)
             SelectPanTool();
         else
             ResetToPointerMode();
         break;
+    // The property panel: shown on a double click that no element took,
+    // refreshed, built again, or its tree moved to a child node of the
+    // section or site plan it shows.
+    case 25: Props_Show(); break;
     case grfmsg_RefreshProps: RefreshPropsData(int(Value)); break;
+    case 27: RefreshPropsTree(); break;
+    case 36:
+    case 38:
+        if (Props_PageActive()) {
+            TQuarvoFrameHandler& h = *GraphicFrameHandler();
+            s->DoPropChange(h.FrameSelectedClass(), h.FrameSenderClass(), Value, Code);
+        }
+        break;
     // The page of objects (single-object frames filled from the start index).
     case 33:
         if (TYClass_QVLayout* layout = s->CurrentQVLayout; layout && QuickView_Visible()) {
@@ -631,8 +654,8 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
             QuickView_HandlePropChange(GetActGRFPage(), 281);
         }
         break;
-    // The other codes belong to the tools, the property panel and the quick
-    // view; code 8 and unknown codes change nothing.
+    // The other codes belong to the document player and the section and
+    // site-plan tool windows; code 8 and unknown codes change nothing.
     default: break;
     }
 }

@@ -80,34 +80,41 @@ void TGRF_MAIN::LoadFile(const QString& FileName, bool UseActPage, bool InsertPa
         FPageCt->setCurrentIndex(shown);
         return;
     }
-    if (!UseActPage) DoFileNew(InsertPage);
-    TGRF_Page* page = GetActGRFPage();
-    if (!page) return;
-    try {
-        if (QFileInfo(FileName).suffix().compare(QLatin1String("YLL"), Qt::CaseInsensitive) == 0) {
-            LoadLayoutListIntoPage(*page, FileName);
-        } else {
-            try {
-                LoadGraphicIntoPage(*page, FileName);
-            } catch (...) {
-                // Not a graphic: perhaps a layout list by another name. When
-                // that fails too, the graphic's error is the one reported.
-                QStringList lines;
-                GetQuarvoErrorLines(std::current_exception(), lines);
+    // The load replaces the page's document (also when it fails): the panel
+    // lets go of it first and is bound to what the page shows afterwards.
+    TGRF_Page* page = nullptr;
+    RunWithPropsStopped([&] {
+        if (!UseActPage) DoFileNew(InsertPage);
+        page = GetActGRFPage();
+        if (!page) return;
+        try {
+            if (QFileInfo(FileName).suffix().compare(QLatin1String("YLL"), Qt::CaseInsensitive) == 0) {
+                LoadLayoutListIntoPage(*page, FileName);
+            } else {
                 try {
-                    LoadLayoutListIntoPage(*page, FileName);
+                    LoadGraphicIntoPage(*page, FileName);
                 } catch (...) {
-                    throw EQuarvoError::CreateList(lines);
+                    // Not a graphic: perhaps a layout list by another name.
+                    // When that fails too, the graphic's error is the one
+                    // reported.
+                    QStringList lines;
+                    GetQuarvoErrorLines(std::current_exception(), lines);
+                    try {
+                        LoadLayoutListIntoPage(*page, FileName);
+                    } catch (...) {
+                        throw EQuarvoError::CreateList(lines);
+                    }
                 }
             }
+        } catch (...) {
+            RemoveGraphicPage(FPages.IndexOf(page));
+            throw;
         }
-    } catch (...) {
-        RemoveGraphicPage(FPages.IndexOf(page));
-        throw;
-    }
-    AddFileToHistory(FileName);
-    RefreshTab(FPages.IndexOf(page));
-    PostQuarvoMainMessage(kCodeFileListChanged);
+        AddFileToHistory(FileName);
+        RefreshTab(FPages.IndexOf(page));
+        PostQuarvoMainMessage(kCodeFileListChanged);
+    });
+    if (!page) return;
     if (ShowExceptions) {
         TYClass_Graphic* graphic = page->GRFWin()->YGraphic();
         if (graphic && !graphic->ExceptionStack().isEmpty()) {

@@ -32,8 +32,9 @@ QWidget* TGRF_MAIN::CreatePropertyPanel(QWidget* PageArea)
     connect(p.PNPropUp(), &QToolButton::clicked, this, [this] { PNPropUpClick(false); });
     connect(p.PNPropHome(), &QToolButton::clicked, this, [this] { PNPropUpClick(true); });
     connect(p.PNPropHelp(), &QToolButton::clicked, this, [this] { PNPropHelpClick(); });
-    // F11 switches the panel.
-    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    // F11 switches the panel, with Shift as without (Ctrl and Alt leave it).
+    auto* f11 = new QShortcut(this);
+    f11->setKeys({QKeySequence(Qt::Key_F11), QKeySequence(Qt::SHIFT | Qt::Key_F11)});
     f11->setObjectName(QStringLiteral("PropsSwitchShortcut"));
     f11->setContext(Qt::WidgetWithChildrenShortcut);
     connect(f11, &QShortcut::activated, this, [this] { Props_SwitchVisible(); });
@@ -174,6 +175,12 @@ void TGRF_MAIN::StartPropsElementConnection()
 
 void TGRF_MAIN::RunWithPropsStopped(const std::function<void()>& Command)
 {
+    // Inside another such command (a load that applies the node): that
+    // one binds the panel again when it has finished.
+    if (PropConnectionStopped) {
+        Command();
+        return;
+    }
     StopPropsElementConnection();
     struct TRestart {
         TGRF_MAIN* W;

@@ -132,6 +132,8 @@ void TYGPaintForm::PaintDocument(QPainter& Painter, const QRect& Area)
         // Node editing shows the nodes in place of the selection marks.
         if (YLObjType == YLOT_PolyEdit)
             FGraphic->ShowPolyPoints(&dc, &FScreenWorld, true, options.PolyKnoten);
+        // The layers the section tool picked, inverted over the page.
+        FGraphic->ShowSelectedSectionToolLayers(dc, FScreenWorld);
     } catch (...) {
         QStringList lines;
         GetQuarvoErrorLines(std::current_exception(), lines);
