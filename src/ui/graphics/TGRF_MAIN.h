@@ -7,9 +7,11 @@
 // Its tool buttons set the surface's mouse mode; its edit, arrange and
 // preferences menus and its keys run the surface's editing commands.
 //
-// The window has the detail view only: the quick view, the property panel
-// and the section, site-plan and palette tool windows come with their own
-// parts and change nothing here until then.
+// Beside the page area the property panel shows and edits what the user
+// works on; the user palette is a tool window of its own. The window has
+// the detail view only: the quick view comes with its own part, and the
+// section and site-plan tool windows come from the factory their library
+// installs (without one there are none).
 #pragma once
 
 #include "ui/graphics/TGRF_Pages.h"
