@@ -7,6 +7,11 @@
 // Its tool buttons set the surface's mouse mode; its edit, arrange and
 // preferences menus and its keys run the surface's editing commands.
 //
+// Beside the page area the property panel shows and edits what the user
+// works on; the user palette is a tool window of its own; the section and
+// site-plan tool windows come from the factory their library installs
+// (without one there are none).
+//
 // The window has two modes: the detail view (the pages of open documents)
 // and the quick view (the quick-view layout tree in the property panel, one
 // page showing the chosen layout with the objects of the window's node, or

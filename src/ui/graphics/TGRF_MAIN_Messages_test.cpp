@@ -1,8 +1,8 @@
 // The surfaces' messages that reach the property panel (shown on a double
-// click, rebuilt, its tree moved within a section or site plan), the
-// conversion of a frame the panel shows, loading a file into the page whose
-// document the panel shows, and the section tool's picked layers on the
-// painted page.
+// click, rebuilt, codes 36 and 38 only while shown), the panel let go before
+// a frame conversion, a load, a page's closing or the node replaces what it
+// shows, the section tool's picked layers on the painted page, and F11 with
+// and without Shift.
 #include "GraphicEditorTestFixture_test.h"
 
 #include "core/testsupport/RecordingViewHandlers.h"
