@@ -73,6 +73,8 @@ void RegisterQuarvoFoundationClasses()
     EnsureQuarvoTableClass<TYClass_PaperSize>();
     EnsureQuarvoTableClass<TYClass_PaperSizes>();
     EnsureQuarvoTableClass<TYClass_SystemPaperSizes>();
+    RegisterQuarvoFrameKeyClass(TYFrame_Graphic_PaperSizes::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_QVC_PaperSizes::QClass);
     // The stored form of fonts, which input-mask labels hold.
     EnsureQuarvoTableClass<TYClass_Font>();
     RegisterQuarvoFrameKeyClass(TYFrame_Font::QClass);

@@ -1,5 +1,6 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 
+#include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "foundation/config/ConfigLocal.h"
@@ -12,6 +13,8 @@
 QUARVO_CLASS_IMPL(TYClass_PaperSize)
 QUARVO_ITEMS_IMPL(TYClass_PaperSize)
 QUARVO_CLASS_IMPL(TYClass_PaperSizes)
+QUARVO_CLASS_IMPL(TYFrame_Graphic_PaperSizes)
+QUARVO_CLASS_IMPL(TYFrame_QVC_PaperSizes)
 QUARVO_ITEMS_IMPL(TYClass_PaperSizes)
 QUARVO_CLASS_IMPL(TYClass_SystemPaperSizes)
 QUARVO_ITEMS_IMPL(TYClass_SystemPaperSizes)
@@ -99,6 +102,27 @@ void TYClass_PaperSizes::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+}
+
+void TYClass_PaperSizes::InitRuntime()
+{
+    inherited::InitRuntime();
+    IsQVC = false;
+}
+
+void TYClass_PaperSizes::AfterTGLoad()
+{
+    inherited::AfterTGLoad();
+    IsQVC = false;
+}
+
+const TY_ClassInfo& TYClass_PaperSizes::GetFrameClass(TY_Quarvo* ReferenzType)
+{
+    // By name: the page parameters belong to the graphics, above this library.
+    const quint16 pageParams = QuarvoTableClassID(QStringLiteral("TYClass_PageParams"));
+    if (pageParams != 0 && GetParentClass(pageParams))
+        return IsQVC ? TYFrame_QVC_PaperSizes::QClass : TYFrame_Graphic_PaperSizes::QClass;
+    return inherited::GetFrameClass(ReferenzType);
 }
 
 void TYClass_PaperSizes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)

@@ -57,12 +57,28 @@ private:
     bool FIsGraphicOnly = false;
 };
 
+// The marker classes by which a page's list of sizes chooses its frame: the
+// sizes offered in the layout overview, or the quick setting's choice.
+class TYFrame_Graphic_PaperSizes : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_Graphic_PaperSizes, TY_Quarvo)
+};
+class TYFrame_QVC_PaperSizes : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_QVC_PaperSizes, TY_Quarvo)
+};
+
 #define TYClass_PaperSizes_ITEMS(X) X(COLLECTION, TYClass_PaperSize, "")
 
 class TYClass_PaperSizes : public TY_Quarvo {
     QUARVO_CLASS(TYClass_PaperSizes, TY_Quarvo)
     QUARVO_ITEMS(TYClass_PaperSizes)
     void InitProperties() override;
+    // IsQVC is set back on every create and load.
+    void InitRuntime() override;
+    void AfterTGLoad() override;
+    // Inside page parameters the quick setting's frame while IsQVC is set,
+    // else the frame of the sizes the layout overview offers; elsewhere the
+    // list's own frame.
+    const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 443; }
@@ -95,6 +111,10 @@ class TYClass_PaperSizes : public TY_Quarvo {
     // The first size of exactly that width and height (in that
     // orientation), or null.
     TYClass_PaperSize* Find(double AWidth, double AHeight) const;
+
+    // Run time, not stored: the list is shown as a quick view's choice of
+    // size (the quick view sets it, its frame clears it when it goes).
+    bool IsQVC = false;
 };
 
 #define TYClass_SystemPaperSizes_ITEMS(X) X(CHILD, 1, TYClass_PaperSizes, PaperSizes, "")

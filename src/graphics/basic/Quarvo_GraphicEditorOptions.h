@@ -37,6 +37,9 @@ struct TGraphicEditorOptions {
     // The distance (page units) within which a corner catches the mouse;
     // the editor's snap option sets it (not stored).
     qint32 SnapTolerance = 20;
+    // The editor's "Show polygon points": every polyline draws its nodes on
+    // the screen (not stored).
+    bool ShowPolyPoints = false;
     // Section "WMFEMF": "Scale" is stored as text with "." as decimal separator.
     double Scale = 1.0;
     bool UseScale = false;

@@ -1,6 +1,7 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 
 #include "core/TY_Resources.h"
+#include "graphics/basic/IQuarvoPositionFrameOwner.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 
 QUARVO_CLASS_IMPL(TYFrame_BasicRectPos)
@@ -23,6 +24,21 @@ void TYClass_GraphicBasic::InitProperties()
     if (created.Created(9)) SetMinXWide(-1);
     if (created.Created(10)) SetMinYWide(-1);
     if (created.Created(18)) SetAnchors(3);
+    // Made, loaded or reloaded: its flag was never set through SetSelected.
+    SelectedChanged();
+}
+
+void TYClass_GraphicBasic::AssignRuntime(const TY_Quarvo* Source)
+{
+    inherited::AssignRuntime(Source);
+    SelectedChanged();
+}
+
+void TYClass_GraphicBasic::SetSelected(bool Value)
+{
+    if (Selected() == Value) return;
+    SetSelectedUncounted(Value);
+    SelectedChanged();
 }
 
 QString TYClass_GraphicBasic::GetUserClassName() const
@@ -46,6 +62,8 @@ void TYClass_GraphicBasic::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
 const TY_ClassInfo& TYClass_GraphicBasic::GetFrameClass(TY_Quarvo* ReferenzType)
 {
     Q_UNUSED(ReferenzType);
+    if (const auto* owner = dynamic_cast<const IQuarvoPositionFrameOwner*>(ParentQuarvo))
+        return owner->GetPositionFrameClass();
     return TYFrame_BasicRectPos::QClass;
 }
 

@@ -10,6 +10,8 @@
 
 #include <QPoint>
 
+#include <atomic>
+
 enum TPlacementCorner : quint8 {
     pc_TopLeft = 0,
     pc_TopCenter = 1,
@@ -49,7 +51,7 @@ enum TGraphicAnchorType : quint8 {
 // element's base point relative to its position. Anchors: left and top.
 #define TYClass_GraphicBasic_ITEMS(X)                                                                        \
     X(VALUE, 1, TY_PropertyWord16, Word16, Ident, SetIdent, "Ident")                                         \
-    X(VALUE, 2, TY_PropertyByte, Boolean, Selected, SetSelected, "Selected")                                 \
+    X(VALUE, 2, TY_PropertyByte, Boolean, Selected, SetSelectedUncounted, "Selected")                        \
     X(VALUE, 3, TY_PropertyByte, Byte, Layer, SetLayer, "Layer")                                             \
     X(VALUE, 4, TY_PropertyWord16, Word16, Style, SetStyle, "Style")                                         \
     X(VALUE, 5, TY_PropertyInt32, Int32, XPos, SetXPos, "XPos")                                              \
@@ -84,9 +86,18 @@ class TYClass_GraphicBasic : public TY_Quarvo {
     qint32 GetHelpClassID(int ReferenzType) const override;
     // Not copied to the clipboard.
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
-    // The position's own frame (TYFrame_BasicRectPos); an element that
-    // edits its position in a frame of its own answers for it.
+    // The frame key its owning element names (IQuarvoPositionFrameOwner),
+    // else the plain position frame (TYFrame_BasicRectPos).
     const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
+
+    // The editor's selection flag, counted when it changes: the document
+    // keeps a list of its selected elements beside the flags and follows
+    // this count, so that a flag set past the list is seen.
+    void SetSelected(bool Value);
+    // Every change of a flag by SetSelected and every position record made,
+    // loaded or assigned (its flag arrives unseen), process-wide.
+    static quint64 SelectedChangeCount() { return FSelectedChanges.load(std::memory_order_relaxed); }
+    void AssignRuntime(const TY_Quarvo* Source) override;
 
     QPoint XYPos() const { return {XPos(), YPos()}; }
     QPoint XYPosWide() const { return {XRight(), YBottom()}; }
@@ -130,4 +141,6 @@ class TYClass_GraphicBasic : public TY_Quarvo {
 
 private:
     void SetAnchorBit(int Bit, bool Value);
+    static void SelectedChanged() { FSelectedChanges.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<quint64> FSelectedChanges{0};
 };

@@ -2,6 +2,7 @@
 
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -213,6 +214,49 @@ TEST_F(GraphicPages, PageParametersKeepTheSizeInCentimetres)
     ASSERT_NE(copied->OldPaperSize(), nullptr);
     copied->SetOldPaperSize();
     EXPECT_EQ(copied->OldPaperSize()->Width(), 9.99);
+}
+
+// Inside page parameters the list of sizes is either the sizes the layout
+// overview offers or, marked by the quick view, its choice of size; the
+// mark lives only at run time.
+TEST_F(GraphicPages, ThePagesSizesNameTheOverviewsOrTheQuickSettingsFrame)
+{
+    auto params = TY_Quarvo::CreateRoot<TYClass_PageParams>();
+    TYClass_PaperSizes* sizes = params->PaperSizes();
+    sizes->AddPaperSize(QStringLiteral("A4"), 21.0, 29.7);
+    EXPECT_FALSE(sizes->IsQVC);
+    EXPECT_EQ(&sizes->GetFrameClass(sizes), &TYFrame_Graphic_PaperSizes::QClass);
+    sizes->IsQVC = true;
+    EXPECT_EQ(&sizes->GetFrameClass(sizes), &TYFrame_QVC_PaperSizes::QClass);
+    EXPECT_EQ(&sizes->GetFrameClass(nullptr), &TYFrame_QVC_PaperSizes::QClass);
+
+    // Outside page parameters (the installation's list) the list's own frame.
+    auto free = TY_Quarvo::CreateRoot<TYClass_PaperSizes>();
+    for (const bool qvc : {false, true}) {
+        free->IsQVC = qvc;
+        EXPECT_EQ(&free->GetFrameClass(free.get()), &TYClass_PaperSizes::QClass) << qvc;
+    }
+
+    // Never stored or copied: read back, copied or loaded over, the list is
+    // the overview's again.
+    const QuarvoPtr<TYClass_PageParams> reloaded = Reloaded(*params);
+    EXPECT_FALSE(reloaded->PaperSizes()->IsQVC);
+    EXPECT_EQ(reloaded->PaperSizes()->Count(), 1);
+    const QuarvoPtr<TY_Quarvo> copy = params->CreateCopy();
+    EXPECT_FALSE(QuarvoCast<TYClass_PageParams>(copy.get())->PaperSizes()->IsQVC);
+    TQuarvoStream stream;
+    params->SaveQuarvoClassToStream(stream);
+    stream.SetPosition(0);
+    params->LoadQuarvoClassFromStream(stream);
+    ASSERT_NE(params->PaperSizes(), nullptr);
+    EXPECT_FALSE(params->PaperSizes()->IsQVC);
+    EXPECT_EQ(&params->PaperSizes()->GetFrameClass(nullptr), &TYFrame_Graphic_PaperSizes::QClass);
+
+    // The foundation's registration makes both keys known to the frame registry.
+    EXPECT_EQ(FindQuarvoFrameKeyClass(QStringLiteral("TYFrame_Graphic_PaperSizes")),
+              &TYFrame_Graphic_PaperSizes::QClass);
+    EXPECT_EQ(FindQuarvoFrameKeyClass(QStringLiteral("TYFrame_QVC_PaperSizes")),
+              &TYFrame_QVC_PaperSizes::QClass);
 }
 
 TEST(PaperFormats, CodesOrientationsAndFittingFormats)

@@ -49,6 +49,7 @@ void RegisterQuarvoGraphicsDocumentClasses()
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicReadOnly::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_GraphicLayout::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_SimpeGroupPos::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_ComplexGroupPos::QClass);
     // The pictures of the elements show graphic documents through it.
     InstallQuarvoGraphicPictureDocuments();
 }

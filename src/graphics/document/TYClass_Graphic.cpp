@@ -143,6 +143,8 @@ void TYClass_Graphic::InitRuntime()
     FMultiSelected = TY_Quarvo::CreateRuntime<TYClass_MultiSelectedObjects>(this);
     FDocumentsCache = TY_Quarvo::CreateRuntime<TYClass_GraphicDocumentsCache>(this);
     FSelectedElement = TY_Quarvo::CreateRuntime<TY_Quarvo>();
+    FSelectionList = TY_Quarvo::CreateRuntime<TY_Quarvo>();
+    MarkSelectionListStale();
     FSectionTool = std::make_unique<TYO_SectionTool>();
     FExceptionStack.clear();
     FOldUpdateRect = TIntRect();
@@ -163,6 +165,8 @@ void TYClass_Graphic::DoneRuntime()
     FDocumentsCache.reset();
     if (FSelectedElement) FSelectedElement->DeleteAll();
     FSelectedElement.reset();
+    if (FSelectionList) FSelectionList->DeleteAll();
+    FSelectionList.reset();
     FSectionTool.reset();
     FExceptionStack.clear();
     ReleasePreviewSignLibrary();
@@ -177,6 +181,7 @@ void TYClass_Graphic::AfterCreateOrLoad()
     SetIsQuickLayout(false);
     // Picked layers point at elements that a load or copy has replaced.
     if (FSectionTool) FSectionTool->Reset();
+    MarkSelectionListStale();
 }
 
 void TYClass_Graphic::AfterTGLoad()
@@ -195,6 +200,9 @@ void TYClass_Graphic::AssignRuntime(const TY_Quarvo* Source)
     // A copy reads its documents itself: the cache's items belong to the original's elements' owners.
     FDocumentsCache = TY_Quarvo::CreateRuntime<TYClass_GraphicDocumentsCache>(this);
     if (!FSelectedElement) FSelectedElement = TY_Quarvo::CreateRuntime<TY_Quarvo>();
+    // The copy's own elements, read from their flags at the first look.
+    FSelectionList = TY_Quarvo::CreateRuntime<TY_Quarvo>();
+    MarkSelectionListStale();
     if (!FSectionTool) FSectionTool = std::make_unique<TYO_SectionTool>();
     CreateSessionID();
 }

@@ -538,6 +538,38 @@ class TYClass_Graphic : public TY_Quarvo,
     void G4_OneObjectKoordMessage();
     QString GetStatusPanelPosText() const;
     QString GetStatusPanelSizeText() const;
+
+    // ---- The selection list (kept by the document itself, so that every
+    // path that sets a flag keeps it in step) --------------------------------
+    // The elements whose own Selected flag is set, whatever their layer, in
+    // the order they were selected (borrowed: a freed element leaves it at
+    // once). The editing walks follow it instead of asking every element.
+    // A flag change the document was not told of (a position record made,
+    // loaded, copied or set directly, every stored undo step) makes the next
+    // look read the flags again; those still set keep their order, the new
+    // ones follow in document order.
+    std::vector<TYClass_GraphicElementar*> SelectionList() const;
+    // The same elements in the order of a walk over the element list and
+    // the groups' children at any depth: a group before its children
+    // (ChildrenFirst false) or after them (the order of SetSelection and
+    // DrawSelection of a group).
+    std::vector<TYClass_GraphicElementar*> SelectionListInListOrder(bool ChildrenFirst) const;
+    // Every element with its own flag set, found by walking the element
+    // list and the groups' children at any depth, a group before its
+    // children: what the list is checked against.
+    std::vector<TYClass_GraphicElementar*> ScanSelectionFlags() const;
+    void ElementSelectionFlagChanged(TYClass_GraphicElementar* Element, bool Selected) override;
+    // A change of many flags that clears each through SetSelectionFlag
+    // (unselecting): the list is taken out whole, so that no flag cleared
+    // searches it; RestoreSelectionList then puts back those of Taken that
+    // are still set (on another layer, say), in their order. Taken holds no
+    // element that was freed in between.
+    std::vector<TYClass_GraphicElementar*> TakeSelectionList();
+    void RestoreSelectionList(const std::vector<TYClass_GraphicElementar*>& Taken);
+    // Elements were moved in from another list with their flags (a paste, a
+    // snippet): the next look reads the flags again.
+    static constexpr quint64 kSelectionListStale = ~quint64(0);
+    void MarkSelectionListStale() { FSelectionListChanges = kSelectionListStale; }
     // The drag offset of a mouse move (kept by the mouse editing).
     qint32 G4_ActByX = 0;
     qint32 G4_ActByY = 0;
@@ -952,8 +984,12 @@ class TYClass_Graphic : public TY_Quarvo,
     // The mouse position into the page's position record, code 3 with 2.
     void ReportMousePosition(QPoint WorldPoint);
     // The single selected polyline's selection and node marks, drawn
-    // inverting (false: in the opposite order, to erase them).
+    // inverting (false: in the opposite order, to erase them). The node
+    // marks are left out when the drawing showed them already (NodesDrawn:
+    // a second inverting drawing would wipe them); without it, as the
+    // editor's "Show polygon points" says.
     void ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints);
+    void ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints, bool NodesDrawn);
     // Deletes the selected node of the single selected polyline (a step
     // named after it); Rect the area to repaint.
     void DeleteActKnoten(TIntRect& Rect);
@@ -1221,6 +1257,11 @@ private:
     std::unique_ptr<TYO_SectionTool> FSectionTool;
     std::shared_ptr<TSinkHolder> FSink;
     QuarvoPtr<TY_Quarvo> FSelectedElement;
+    // The selection list (a borrowing collector) and the flag change count
+    // it is in step with; kSelectionListStale when it must be read again.
+    void EnsureSelectionList() const;
+    QuarvoPtr<TY_Quarvo> FSelectionList;
+    mutable quint64 FSelectionListChanges = kSelectionListStale;
 };
 
 // The frame keys of a document: read-only for quick layouts, the layout

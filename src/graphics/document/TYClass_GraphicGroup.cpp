@@ -29,6 +29,7 @@
 QUARVO_CLASS_IMPL(TYClass_GraphicGroup)
 QUARVO_ITEMS_IMPL(TYClass_GraphicGroup)
 QUARVO_CLASS_IMPL(TYFrame_SimpeGroupPos)
+QUARVO_CLASS_IMPL(TYFrame_ComplexGroupPos)
 
 namespace {
 

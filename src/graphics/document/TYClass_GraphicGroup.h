@@ -27,9 +27,11 @@ class TYClass_ProjectParams;
 class TYClass_YQFrameQuery;
 class TYClass_YQSingleQueries;
 
+// The position record and the child list are the group's nodes in the
+// property tree, in that order; the frames put their properties between them.
 #define TYClass_GraphicGroup_ITEMS(X)                                                                        \
-    X(CHILD, 1, TYClass_GraphicBasic, Basic, "Basic")                                                        \
-    X(CHILD, 2, TYClass_GraphicObjects, GroupObjects, "GroupObjects")
+    X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
+    X(CHILD_AT, 2, TYClass_GraphicObjects, 2, GroupObjects, "GroupObjects")
 
 // What a portal request brings a frame: the objects it names and its
 // requests to frame queries. TYO_PortalData hands its lists
@@ -302,4 +304,10 @@ private:
 // The position frame's key of a group.
 class TYFrame_SimpeGroupPos : public TY_Quarvo {
     QUARVO_CLASS(TYFrame_SimpeGroupPos, TY_Quarvo)
+};
+
+// The position frame's key of an object frame: a group that cannot be
+// ungrouped, as its children draw the frame's data.
+class TYFrame_ComplexGroupPos : public TY_Quarvo {
+    QUARVO_CLASS(TYFrame_ComplexGroupPos, TY_Quarvo)
 };

@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/IQuarvoYOMDataNode.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -60,6 +61,37 @@ TEST_F(GraphicGroupTest, APlainGroupIsTypeTwentyAfterCreateAndLoadWithItsChildre
     EXPECT_EQ(group->Child(0)->ElementName(), QStringLiteral("inner"));
     EXPECT_EQ(group->GetUserClassName(), QStringLiteral("Group"));
     EXPECT_EQ(Rect(group->Child(0)), (TIntRect{150, 150, 100, 100}));
+}
+
+// The editor's property tree opens an element's position through the node of
+// its position record; a group's record must have one too, before the child
+// list, in a new group as in a loaded one (sort IDs are not stored), and it
+// names the group's own position frame while the children keep the plain one.
+TEST_F(GraphicGroupTest, TheGroupsPositionRecordIsItsFirstTreeNodeAndNamesTheGroupPositionFrame)
+{
+    auto* g = AddGroup(100, 100, 500, 500);
+    AddChild(g, 150, 150, 100, 100);
+    auto loaded = Loaded(Bytes(*Doc));
+    auto* reloaded = dynamic_cast<TYClass_GraphicGroup*>(loaded->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(reloaded, nullptr);
+    for (TYClass_GraphicGroup* group : {static_cast<TYClass_GraphicGroup*>(g), reloaded}) {
+        SCOPED_TRACE(group == g ? "new" : "loaded");
+        RecordingTreeHandler tree;
+        group->TreeViewUI_AddRootClassTree(&tree);
+        ASSERT_EQ(tree.Roots.size(), 1u);
+        std::vector<TY_Quarvo*> nodes;
+        for (const RecordingTreeHandler::Node* n : tree.Roots[0]->Children)
+            nodes.push_back(n->Object);
+        EXPECT_EQ(nodes, (std::vector<TY_Quarvo*>{group->GetBasic(), group->GroupObjects()}));
+        group->TreeViewUI_ClearConnection();
+        TYClass_GraphicBasic* basic = group->GetBasic();
+        EXPECT_EQ(&basic->GetFrameClass(basic), &TYFrame_SimpeGroupPos::QClass);
+        TYClass_GraphicBasic* childBasic = group->Child(0)->GetBasic();
+        EXPECT_EQ(&childBasic->GetFrameClass(childBasic), &TYFrame_BasicRectPos::QClass);
+    }
+    // A record outside any element keeps the plain position frame.
+    auto loose = TY_Quarvo::CreateRoot<TYClass_GraphicBasic>();
+    EXPECT_EQ(&loose->GetFrameClass(loose.get()), &TYFrame_BasicRectPos::QClass);
 }
 
 TEST_F(GraphicGroupTest, SelectionGoesToTheChildrenWhenTheGroupMayNotBeSelected)

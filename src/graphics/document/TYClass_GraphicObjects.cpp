@@ -374,6 +374,76 @@ TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementByMouse(QP
     return ScanSelectableElementByMouse(Point, SelWide, OnlySubElements);
 }
 
+namespace {
+
+// GetSelectableGroupByMouse's test of one group.
+bool GroupHit(const TYClass_GraphicElementar& Group, bool Ctrl, QPoint Point, qint32 SelWide)
+{
+    const TIntRect& r = Group.Runtime.ExtR;
+    const bool hit = Ctrl ? InRect(r, Point)
+                          : InRect(Inflated(r, SelWide), Point) && !InRect(Inflated(r, -SelWide), Point);
+    return hit && Group.ElementInWorkLayer();
+}
+
+// GetSelectableElementByMouse's test of one entry of the extent index.
+bool ElementHit(const TYClass_GraphicObjects::TExtentIndexEntry& E, QPoint Point, qint32 SelWide)
+{
+    using TEntry = TYClass_GraphicObjects::TExtentIndexEntry;
+    const qint32 x = Point.x(), y = Point.y();
+    if ((E.Flags & TEntry::kBounded) &&
+        (x < E.Rect.Left || x >= E.Rect.Right || y < E.Rect.Top || y >= E.Rect.Bottom))
+        return false;
+    return E.Element->IsSelectableOnPoint(Point, SelWide);
+}
+
+}  // namespace
+
+TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementOrGroupByMouse(QPoint Point,
+                                                                                     qint32 SelWide) const
+{
+    // From the last entry down: the first element hit ends the pass; the
+    // first group hit on the way is the answer when no element is.
+    TYClass_GraphicElementar* group = nullptr;
+    TYClass_GraphicElementar* found = nullptr;
+    const std::vector<TExtentIndexEntry>& index = ExtentIndex();
+    for (auto e = index.rbegin(); e != index.rend() && !found; ++e) {
+        if (e->Flags & TExtentIndexEntry::kGroup) {
+            if (!group && GroupHit(*e->Element, true, Point, SelWide)) group = e->Element;
+            continue;
+        }
+        if (ElementHit(*e, Point, SelWide)) found = e->Element;
+    }
+    if (!found) found = group;
+    Q_ASSERT(found == [&] {
+        TYClass_GraphicElementar* hit = GetSelectableElementByMouse(Point, SelWide, false);
+        return hit ? hit : GetSelectableGroupByMouse(true, Point, SelWide);
+    }());
+    return found;
+}
+
+TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableGroupOrElementByMouse(bool Ctrl, QPoint Point,
+                                                                                     qint32 SelWide) const
+{
+    // From the last entry down: the first group hit ends the pass; the first
+    // element hit on the way is the answer when no group is.
+    TYClass_GraphicElementar* element = nullptr;
+    TYClass_GraphicElementar* found = nullptr;
+    const std::vector<TExtentIndexEntry>& index = ExtentIndex();
+    for (auto e = index.rbegin(); e != index.rend() && !found; ++e) {
+        if (e->Flags & TExtentIndexEntry::kGroup) {
+            if (GroupHit(*e->Element, Ctrl, Point, SelWide)) found = e->Element;
+            continue;
+        }
+        if (!element && ElementHit(*e, Point, SelWide)) element = e->Element;
+    }
+    if (!found) found = element;
+    Q_ASSERT(found == [&] {
+        TYClass_GraphicElementar* hit = GetSelectableGroupByMouse(Ctrl, Point, SelWide);
+        return hit ? hit : GetSelectableElementByMouse(Point, SelWide, false);
+    }());
+    return found;
+}
+
 TYClass_GraphicElementar* TYClass_GraphicObjects::ScanSelectableElementByMouse(QPoint Point, qint32 SelWide,
                                                                                bool OnlySubElements) const
 {

@@ -154,6 +154,14 @@ class TYClass_GraphicObjects : public TY_Quarvo {
     // OnlySubElements tests only the items another object owns.
     TYClass_GraphicElementar* GetSelectableElementByMouse(QPoint Point, qint32 SelWide,
                                                           bool OnlySubElements) const;
+    // One pass over the extent index for the two tests a point asks in
+    // turn: the element GetSelectableElementByMouse finds, else the group
+    // GetSelectableGroupByMouse finds with Ctrl (a right click).
+    TYClass_GraphicElementar* GetSelectableElementOrGroupByMouse(QPoint Point, qint32 SelWide) const;
+    // The group GetSelectableGroupByMouse finds, else the element
+    // GetSelectableElementByMouse finds (a click of the selection tool).
+    TYClass_GraphicElementar* GetSelectableGroupOrElementByMouse(bool Ctrl, QPoint Point,
+                                                                 qint32 SelWide) const;
     // The same by asking every element (without the extent index).
     TYClass_GraphicElementar* ScanSelectableElementByMouse(QPoint Point, qint32 SelWide,
                                                            bool OnlySubElements) const;

@@ -213,9 +213,10 @@ void TYClass_Graphic::CheckByXByY(int ActCorner, bool DrawNewPoly, bool ShiftPre
 {
     const quint8 layer = ActLayer();
     const bool all = LAYER_AllEnabled();
-    ForEachElement(*GraphicObjects(), [&](TYClass_GraphicElementar& E) {
-        if (E.IsSelected(layer, all)) E.CheckByXByY(ActCorner, DrawNewPoly, ShiftPressed, World2, ByX, ByY);
-    });
+    // Every selected element at any depth, in the walk's order (each may
+    // narrow the offsets the next one sees); it runs on every mouse move.
+    for (TYClass_GraphicElementar* e : SelectionListInListOrder(false))
+        if (e->IsSelected(layer, all)) e->CheckByXByY(ActCorner, DrawNewPoly, ShiftPressed, World2, ByX, ByY);
 }
 
 void TYClass_Graphic::CalcInvRgn(const TWO_System& ScreenWorld, QRegion& InvRgn) const

@@ -70,11 +70,12 @@ struct TTableLine {
 
 // Type "LG": general data LGLOC, layers LGLAY (type 2, PETRO coded), samples
 // LGPRB, the data-sequence register LGREG (main: values as blobs) and its
-// values LGVAL, the well's working tables of borehole sections LGBL,
-// backfill LGVF and pipes LGEL with their version tables LGBLV, LGVFV and
-// LGELV (types 27 to 29), the groundwater levels drilled and at rest as
-// general-data sign fields; the dictionaries PET and ELC registered as the
-// program registers them.
+// values LGVAL, the well in version tables only, as a type with well
+// versions keeps it: borehole sections LGBLV, backfill LGVFV, pipes LGELV
+// (types 27 to 29) and the filters IBSPDATA (31), edited in the working
+// tables the object derives from them; the groundwater levels drilled and at
+// rest as general-data sign fields; the dictionaries PET and ELC (its "F" a
+// measuring point) registered as the program registers them.
 class LocationBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
     static const std::vector<TTableLine>& Tables()
@@ -85,16 +86,6 @@ protected:
             {"LGPRB", 9, {{"INVID", "C"}, {"SMPBEG", "N"}, {"SMPEND", "N"}, {"VAL", "C"}}},
             {"LGREG", 10, {{"SNDID", "N"}, {"SNDNAME", "C"}, {"SNDDATA", "B"}}, true},
             {"LGVAL", 11, {{"SNDID", "N"}, {"DEPTH", "C"}, {"SNDVALUE", "C"}}},
-            {"LGBL", 4, {{"INTV", "N"}, {"BLBEG", "N"}, {"BLEND", "N"}, {"BLWIDE", "N"}}},
-            {"LGVF", 5, {{"INTV", "N"}, {"VFBEG", "N"}, {"VFEND", "N"}, {"VFCODE", "C"}}},
-            {"LGEL",
-             6,
-             {{"INTV", "N"},
-              {"TOURID", "N"},
-              {"ELBEG", "N"},
-              {"ELEND", "N"},
-              {"ELWIDE", "N"},
-              {"ELCODE", "C"}}},
             {"LGBLV", 27, {{"INTV", "N"}, {"BLBEG", "N"}, {"BLEND", "N"}, {"BLWIDE", "N"}}},
             {"LGVFV", 28, {{"INTV", "N"}, {"VFBEG", "N"}, {"VFEND", "N"}, {"VFCODE", "C"}}},
             {"LGELV",
@@ -104,7 +95,13 @@ protected:
               {"ELBEG", "N"},
               {"ELEND", "N"},
               {"ELWIDE", "N"},
-              {"ELCODE", "C"}}},
+              {"ELCODE", "C"},
+              {"INVID", "C"}}},
+            // The filters of the versions, under the name whose filter
+            // records carry the water level at rest of their measuring point.
+            {"IBSPDATA",
+             31,
+             {{"INTV", "N"}, {"INVID", "C"}, {"INVZBEG", "N"}, {"INVZEND", "N"}, {"SPDSTGW", "N"}}},
         };
         return tables;
     }
@@ -139,7 +136,6 @@ protected:
         }
         Field("LGLAY", "PETRO")->SetField_Dic(QStringLiteral("PET"));
         Field("LGLAY", "PETRO")->SetItemOption(6, 2, true);
-        Field("LGEL", "ELCODE")->SetField_Dic(QStringLiteral("ELC"));
         Field("LGELV", "ELCODE")->SetField_Dic(QStringLiteral("ELC"));
         // Stored in metres, shown in centimetres in the test's unit system.
         // The groundwater sign kinds 1 (drilled) and 2 (at rest).
@@ -160,7 +156,11 @@ protected:
         Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
         SetQuarvoObjectGraphicPreparation(Graphics.get());
         Dictionary("PET", {{"G", 10, 1, 0x0000FF}, {"S", 10, 2, 0x00FF00}});
-        Dictionary("ELC", {{"R", 10, 0, 0}});
+        Dictionary("ELC", {{"R", 10, 0, 0}, {"F", 10, 0, 0}});
+        Dictionaries.back()
+            ->Codes()
+            ->SEARCH_SearchCode(QStringLiteral("F"), false)
+            ->SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, true);
         Registration = InstallQuarvoDictionaryRegistration(Lookup);
     }
     void RemoveService() override
@@ -256,8 +256,9 @@ protected:
         return r;
     }
     // The location: layers to 2.5 and 4 m (one more without depth, one of
-    // an unknown code when asked), two samples, borehole 0-4 m, a backfill
-    // and one pipe, and two data sequences.
+    // an unknown code when asked), two samples, borehole 0-4 m, a backfill,
+    // a pipe over a filter whose water level at rest is 3 m, and two data
+    // sequences.
     void SaveLocation(bool Faulty, qint32& AID)
     {
         const qint32 id = Access->OBJECT_NewToProject(*db, QStringLiteral("LG"), QStringLiteral("ABC123"));
@@ -272,23 +273,28 @@ protected:
         Row(*o, "LGLAY", {{"DEPTH", "4"}, {"PETRO", Faulty ? "Q" : "S"}});
         Row(*o, "LGPRB", {{"INVID", "P1"}, {"SMPBEG", "0.5"}, {"SMPEND", "1"}, {"VAL", "7"}});
         Row(*o, "LGPRB", {{"INVID", "P2"}, {"SMPBEG", "2"}, {"SMPEND", "3"}, {"VAL", "9"}});
-        Row(*o, "LGBL", {{"INTV", "1"}, {"BLBEG", "0"}, {"BLEND", "4"}, {"BLWIDE", "300"}});
-        Row(*o, "LGVF", {{"INTV", "1"}, {"VFBEG", "0"}, {"VFEND", "4"}});
-        Row(*o, "LGEL",
-            {{"INTV", "1"},
-             {"TOURID", "1"},
-             {"ELBEG", "0"},
-             {"ELEND", "4"},
-             {"ELWIDE", "100"},
-             {"ELCODE", "R"}});
-        // The well is stored under the type's version tables: edited in the
-        // working tables and handed to its version, as the well editor does
-        // (rows written straight into a version table are not saved: those
-        // tables are written whole, when a version was handed over).
+        // The working tables of the well, derived from its version tables.
+        Row(*o, "$%ABBL", {{"BLBEG", "0"}, {"BLEND", "4"}, {"BLWIDE", "300"}});
+        Row(*o, "$%ABVF", {{"VFBEG", "0"}, {"VFEND", "4"}});
+        Row(*o, "$%ABRT",
+            {{"TOURID", "1"}, {"ELBEG", "0"}, {"ELEND", "2"}, {"ELWIDE", "100"}, {"ELCODE", "R"}});
+        Row(*o, "$%ABRT",
+            {{"TOURID", "1"}, {"ELBEG", "2"}, {"ELEND", "4"}, {"ELWIDE", "100"}, {"ELCODE", "F"}});
+        // Edited in the working tables and handed to its version, as the
+        // well editor does: the version tables are written whole, once a
+        // version was handed to them; the working tables are never stored.
         for (int working : {4, 5, 6})
             o->WELL_UpdateDataFromVersion(1, working);
+        // Handing over the pipes gave the filter pipe its INVID and its
+        // filter record in the version's filters; its water level at rest
+        // is entered there.
+        TYClass_Table* filters = o->TABLES_FindTableByType(31);
+        ASSERT_NE(filters, nullptr);
+        ASSERT_EQ(filters->GetRecordCount(), 1);
+        EXPECT_FALSE(filters->GetRecord(0)->GetValue(QStringLiteral("INVID")).isEmpty());
+        filters->GetRecord(0)->SetValue(QStringLiteral("SPDSTGW"), QStringLiteral("3"));
         // A second version with a wider borehole.
-        TYClass_Table* boreholes = o->TABLES_TableNeeded(QStringLiteral("LGBL"));
+        TYClass_Table* boreholes = o->TABLES_TableNeeded(4);
         boreholes->GetRecord(0)->SetValue(boreholes->FindFieldIndex(QStringLiteral("BLWIDE")),
                                           QStringLiteral("500"));
         o->WELL_UpdateDataFromVersion(2, 4);
@@ -384,7 +390,28 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     EXPECT_EQ(well.MaxCasingDiameter, 100);
     ASSERT_EQ(well.BackFillElements.Count(), 1);
     EXPECT_EQ(well.BackFillElements.At(0)->Diameter, 300);
-    ASSERT_EQ(well.CasingElements.Count(), 1);
+    // The pipe, the filter and the filter's water level: a marker of its
+    // string at that depth, with the borehole's diameter there.
+    ASSERT_EQ(well.CasingElements.Count(), 3);
+    const TSVO_WellPic* marker = well.CasingElements.At(2);
+    EXPECT_EQ(marker->DrawType, 4);
+    EXPECT_EQ(marker->DrawOrder, 7);
+    EXPECT_EQ(marker->Folge, 1);
+    EXPECT_DOUBLE_EQ(marker->HG, 3);
+    EXPECT_DOUBLE_EQ(marker->LG, 3);
+    EXPECT_DOUBLE_EQ(marker->Dum, 0);
+    EXPECT_DOUBLE_EQ(marker->HGBLDum, 300);
+    EXPECT_DOUBLE_EQ(well.CasingElements.At(0)->HG, 0);
+    EXPECT_DOUBLE_EQ(well.CasingElements.At(1)->HG, 2);
+    // The log column's filter pictures: the filter pipe, its code's long text as legend.
+    TSVO_WellPics filterPics;
+    ASSERT_TRUE(Graphics->WELL_CalcFILPics(o, 1, 0, filterPics));
+    ASSERT_EQ(filterPics.Count(), 1);
+    EXPECT_DOUBLE_EQ(filterPics.At(0)->HG, 2);
+    EXPECT_DOUBLE_EQ(filterPics.At(0)->LG, 4);
+    EXPECT_EQ(filterPics.At(0)->LegendText, "F");
+    TSVO_WellPics noFilters;
+    EXPECT_FALSE(Graphics->WELL_CalcFILPics(o, 2, 0, noFilters));
     // Read from the version tables: the second version has its own borehole and no pipes.
     Graphics->WELL_CalcPictures(o, 2, well, *piezometers, *text, 1, QString());
     EXPECT_EQ(well.MaxBoreholeDiameter, 500);
@@ -399,6 +426,14 @@ TEST_F(ObjectGraphicsSystemsLocation, ASavedLocationGivesItsLogPictures)
     EXPECT_EQ(water.At(0)->GWType, 2);
     EXPECT_DOUBLE_EQ(water.At(1)->LG, 180);
     EXPECT_EQ(water.At(1)->GWType, 1);
+    // Each from its general-data field, no record of a table, no text.
+    ASSERT_TRUE(water.At(0)->DBFieldDef && water.At(1)->DBFieldDef);
+    EXPECT_EQ(water.At(0)->DBFieldDef->Field_Name(), "GWREST");
+    EXPECT_EQ(water.At(1)->DBFieldDef->Field_Name(), "GWDRILL");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(water.At(i)->SNumb, -1) << i;
+        EXPECT_TRUE(water.At(i)->Txt.isEmpty()) << i;
+    }
 
     // Each blob is read once, however often the sequences are asked for.
     const QString log = DatabaseTest::LoggedSQL([&] {

@@ -406,10 +406,11 @@ void TYClass_QuarvoObject::RUNTIME_Initialisation(const TYClass_ObjectTypeDefini
 
 void TYClass_QuarvoObject::RUNTIME_Prepare()
 {
-    // The well versions of the type are those of its own definitions; the
-    // result is only needed for its side effect on nothing here, the
-    // working tables are found by type.
+    // A type keeping its well in versions gets the working structures its
+    // versions are edited in (derived, never stored); the list itself is not
+    // needed here, the working tables are found by type.
     (void)QuarvoObjectDefinitions()->Well_PrepareVersions(ObjectDescriptor(), HasParentDatabase());
+    FStructureIndex = TStructureIndex();
     if (!FEditDesignProfileTable) RUNTIME_PrepareEditDesignProfileTable();
     RUNTIME_PrepareTempTables();
 }

@@ -284,8 +284,17 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // A well version table (26 to 32).
     bool Well_HasVersions(const QString& AObjectTypeDesc) const;
     // The well tables (3 to 8, 15) followed by their versions (26 to 32) when
-    // AWithVersions, in the type's order.
-    TObjectTypeDataStructures Well_PrepareVersions(const QString& AObjectTypeDesc, bool AWithVersions) const;
+    // AWithVersions, in the type's order; with AWithVersions the working
+    // structures are derived first (Well_DeriveWorkingStructures).
+    TObjectTypeDataStructures Well_PrepareVersions(const QString& AObjectTypeDesc, bool AWithVersions);
+    // A type that keeps its well in version tables is edited in working
+    // tables of its own: each version structure (26 to 32) whose working
+    // type (3 to 8, 15) has no structure gets one, a copy without INTV
+    // derived under "$%ABST", "$%ABBL", "$%ABVF", "$%ABRT", "$%ABSE",
+    // "$%ABFI" or "$%ABSP" among the type's SystemViewTableStructures: a data
+    // structure, never a core one, so never read or written as a table of
+    // the database. Once per type: a working structure present stays.
+    void Well_DeriveWorkingStructures(const QString& AObjectTypeDesc);
     // The first 1:n data structure (16) whose descriptor begins with "GW";
     // empty when none.
     QString ObjectType_GetGWSingleTableDesc(const QString& AObjectTypeDesc) const;

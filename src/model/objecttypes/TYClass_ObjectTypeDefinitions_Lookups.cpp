@@ -109,9 +109,43 @@ bool TYClass_ObjectTypeDefinitions::Well_HasVersions(const QString& AObjectTypeD
     return false;
 }
 
-TObjectTypeDataStructures TYClass_ObjectTypeDefinitions::Well_PrepareVersions(const QString& AObjectTypeDesc,
-                                                                              bool AWithVersions) const
+namespace {
+
+// The working structure each well version table is edited in: its type and
+// the descriptor it is derived under.
+struct TLookupWellWorking {
+    int VersionType;
+    int WorkingType;
+    const char* Descriptor;
+};
+constexpr TLookupWellWorking kLookupWellWorking[] = {
+    {26, 3, "$%ABST"}, {27, 4, "$%ABBL"}, {28, 5, "$%ABVF"},  {29, 6, "$%ABRT"},
+    {30, 7, "$%ABSE"}, {31, 8, "$%ABFI"}, {32, 15, "$%ABSP"},
+};
+
+}  // namespace
+
+void TYClass_ObjectTypeDefinitions::Well_DeriveWorkingStructures(const QString& AObjectTypeDesc)
 {
+    TYClass_ObjectType* type = FindObjectType(AObjectTypeDesc);
+    if (!type) return;
+    for (const TLookupWellWorking& w : kLookupWellWorking) {
+        const TObjectTypeDataStructures versions = ObjectTypeDataStructures(AObjectTypeDesc, w.VersionType);
+        if (versions.IsEmpty() || !ObjectTypeDataStructures(AObjectTypeDesc, w.WorkingType).IsEmpty())
+            continue;
+        auto* working = type->SystemViewTableStructures()->AddClassCopyToCollection<TYClass_TableStructure>(
+            versions.Items().front());
+        working->GetDescription()->SetTab_Desc(QString::fromLatin1(w.Descriptor));
+        working->GetDescription()->SetTab_Type(quint16(w.WorkingType));
+        working->GetDescription()->SetIsMainTab(false);
+        working->GetFieldDefs()->RemoveField(QStringLiteral("INTV"));
+    }
+}
+
+TObjectTypeDataStructures TYClass_ObjectTypeDefinitions::Well_PrepareVersions(const QString& AObjectTypeDesc,
+                                                                              bool AWithVersions)
+{
+    if (AWithVersions) Well_DeriveWorkingStructures(AObjectTypeDesc);
     std::vector<TYClass_TableStructure*> wells, versions;
     for (TYClass_TableStructure* s : ObjectTypeDataStructures(AObjectTypeDesc)) {
         const int type = LookupTableType(s);

@@ -488,6 +488,50 @@ TEST_F(ObjectTypeQueries, PagesAndFeaturesFollowTheTablesOfTheType)
     EXPECT_FALSE(defs->ObjectType_HasFormulas("NONE"));
 }
 
+// A type keeping its well in versions only gets the working structures they
+// are edited in: copies without INTV under the working descriptors, data
+// structures but no core ones, made once; a working structure the type has
+// already is kept, and without AWithVersions nothing is derived.
+TEST_F(ObjectTypeQueries, WellVersionsGetTheirWorkingStructuresDerivedOnce)
+{
+    Core("T5_BLV", 27, {"INTV", "BLBEG", "BLEND"});
+    Core("T5_ELV", 29, {"INTV", "ELBEG", "ELCODE"})
+        ->GetFieldDefs()
+        ->FindFieldDef("ELCODE")
+        ->SetField_Dic(QStringLiteral("ELC"));
+    Core("T5_EL", 6, {"ELBEG", "ELCODE"});
+    Type("T5", "Versioned", 0, {"T5_BLV", "T5_ELV", "T5_EL"});
+    Type("T6", "Versioned too", 0, {"T5_BLV"});
+
+    EXPECT_EQ(Descriptors(defs->Well_PrepareVersions("T6", false)), QStringList());
+    EXPECT_EQ(defs->FindObjectTypeDataStructure("T6", 4, -1, false), nullptr);
+
+    EXPECT_EQ(Descriptors(defs->Well_PrepareVersions("T5", true)),
+              (QStringList{"T5_EL", "$%ABBL", "T5_BLV", "T5_ELV"}));
+    const TYClass_TableStructure* borehole = defs->FindObjectTypeDataStructure("T5", 4, -1, false);
+    ASSERT_NE(borehole, nullptr);
+    EXPECT_EQ(borehole->GetStructureDescriptor(), "$%ABBL");
+    QStringList fields;
+    for (int i = 0; i < borehole->GetFieldDefs()->Count(); ++i)
+        fields << borehole->GetFieldDefs()->GetFieldName(i);
+    EXPECT_EQ(fields, (QStringList{"BLBEG", "BLEND"}));
+    // The version structure itself keeps its version field.
+    EXPECT_GE(defs->FindDefinitionsCoreStructure(QStringLiteral("T5_BLV"))
+                  ->GetFieldDefs()
+                  ->FindFieldIndex(QStringLiteral("INTV")),
+              0);
+    // The type's own pipes structure stays the working one of the pipes.
+    EXPECT_EQ(defs->FindObjectTypeDataStructure("T5", 6, -1, false)->GetStructureDescriptor(), "T5_EL");
+    EXPECT_EQ(Descriptors(defs->ObjectTypeCoreStructures("T5", 4)), QStringList());
+
+    (void)defs->Well_PrepareVersions("T5", true);
+    EXPECT_EQ(Descriptors(defs->ObjectTypeDataStructures("T5", 4)), (QStringList{"$%ABBL"}));
+    // Derived for the type it was asked for only.
+    (void)defs->Well_PrepareVersions("T6", true);
+    EXPECT_EQ(Descriptors(defs->ObjectTypeDataStructures("T6", 4)), (QStringList{"$%ABBL"}));
+    EXPECT_NE(defs->FindObjectTypeDataStructure("T6", 4, -1, false), borehole);
+}
+
 TEST_F(ObjectTypeQueries, GeneralDataAndTablesOfAKind)
 {
     // A second general-data table of T1 and a calculated history table.

@@ -216,6 +216,7 @@ void TGRF_MAIN::CreateControls()
     CreateEditingCommands();
     CreateViewMenu();
     CreateExtrasMenu();
+    CreateOptionCommands();
 }
 
 void TGRF_MAIN::InitMethodForm()
@@ -298,6 +299,7 @@ void TGRF_MAIN::CreateHintsAndTags()
     if (auto* button = FToolHost->findChild<QToolButton*>(QStringLiteral("TB_CmdFile")))
         button->setText(GetResString(1660));
     CreateEditingHints();
+    CreateOptionHints();
     CreateQuickViewHints();
 }
 
@@ -368,6 +370,7 @@ bool TGRF_MAIN::GetControlStatus(qint32 Tag)
         if (GetQuickViewControlStatus(Tag, enabled)) return enabled;
         if (GetLayoutListControlStatus(Tag, enabled)) return enabled;
         if (GetDialogControlStatus(Tag, enabled)) return enabled;
+        if (GetOptionControlStatus(Tag, enabled)) return enabled;
         if (GetToolControlStatus(Tag, enabled)) return enabled;
         return GetEditingControlStatus(Tag, enabled) && enabled;
     }
@@ -603,6 +606,10 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
         }
         break;
     case 16: s->InvalidateGraphic(qint32(Value & 0xFFFF)); break;
+    // Ungroup from the group's position frame: posted, because it frees the
+    // group whose frame sent it; it runs as the menu's command, with the
+    // panel let go meanwhile.
+    case 29: ExecuteEditingCommandWithProps(202); break;
     case 34: s->ZoomToPage(); break;
     // The tools: back to the pointer or the running section tool, the
     // section tool's polygon, the frame conversion, the middle button's pan.

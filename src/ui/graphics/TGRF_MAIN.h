@@ -277,6 +277,22 @@ public:
     void DoOptVSnap();
     QAction* CommandAction(qint32 Tag) const { return FActions.value(Tag); }
 
+    // ---- Preferences, view and the inert file commands (TGRF_MAIN_Options.cpp)
+    void CreateOptionCommands();
+    void CreateOptionHints();
+    bool ExecuteOptionCommand(qint32 Tag);
+    bool GetOptionControlStatus(qint32 Tag, bool& Enabled) const;
+    // Show polygon points (216): the program-wide node display switched.
+    void DoOptPP();
+    // Preferences (219): the environment dialog with the undo figures of
+    // all pages; then every page keeps the steps the limits allow, and the
+    // panel moves when its side changed.
+    void DoOptEnv();
+    void DoShowSigDef();
+    void DoReportPrint();
+    void PUViewPopup();
+    QMenu* ExportMenu() const { return FExportMenu; }
+
     // ---- Commands, tools and keys (TGRF_MAIN_Commands.cpp)
     void SetDrawObjekt(qint32 Tag);
     void ResetToPointerMode();
@@ -387,6 +403,7 @@ private:
     QMenu* FLayoutListMenu = nullptr;
     QMenu* FViewMenu = nullptr;
     QMenu* FExtrasMenu = nullptr;
+    QMenu* FExportMenu = nullptr;
     QPointer<QWidget> FPalette;  // a TTool_Palette
     void CreateControls();
     // A page with its tab at Index, its surface reporting to this window.

@@ -586,6 +586,9 @@ bool TGRF_MAIN::KeyDown(int Key, Qt::KeyboardModifiers Shift)
     case Qt::Key_Escape: s->EscapePressed(); return false;
     default: break;
     }
+    // F5 is the quick view's calculation; the detail view keeps it from
+    // the main window all the same.
+    if (Key == Qt::Key_F5 && !ctrl && !alt) return true;
     if (ctrl && !alt) {
         if (Key == Qt::Key_F4) return run(1005);
         if (Key == Qt::Key_Tab || Key == Qt::Key_Backtab)

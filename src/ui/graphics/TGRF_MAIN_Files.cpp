@@ -271,7 +271,8 @@ void TGRF_MAIN::ExecuteToolButtonClick(qint32 Tag)
     case 1007: DoFilePage(); break;
     default:
         if (!ExecuteQuickViewCommand(Tag) && !ExecuteLayoutListCommand(Tag) && !ExecuteDialogCommand(Tag) &&
-            !ExecutePaletteCommand(Tag) && !ExecuteToolCommand(Tag) && !ExecuteEditingCommandWithProps(Tag))
+            !ExecutePaletteCommand(Tag) && !ExecuteToolCommand(Tag) && !ExecuteOptionCommand(Tag) &&
+            !ExecuteEditingCommandWithProps(Tag))
             return;
         break;
     }

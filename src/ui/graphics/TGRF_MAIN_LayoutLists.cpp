@@ -42,12 +42,10 @@ QAction* TGRF_MAIN::AddSafeCommand(QToolBar* Bar, qint32 Tag, int Glyph, const c
 
 void TGRF_MAIN::CreateLayoutListCommands()
 {
-    // The report buttons have no picture of their own in the image list:
-    // the page buttons' arrows stand for them.
     if (auto* bar = FToolHost->findChild<QToolBar*>(QStringLiteral("GRFTBLayout"))) {
-        AddSafeCommand(bar, 220, 144, "TB_SelectLayout");
-        AddSafeCommand(bar, 221, 29, "TB_PrevReportLayout");
-        AddSafeCommand(bar, 222, 28, "TB_NextReportLayout");
+        AddSafeCommand(bar, 220, 41, "TB_SelectLayout");
+        AddSafeCommand(bar, 221, 21, "TB_PrevReportLayout");
+        AddSafeCommand(bar, 222, 22, "TB_NextReportLayout");
     }
     FLayoutListMenu = new QMenu(this);
     FLayoutListMenu->setObjectName(QStringLiteral("CmdEditGLL"));
@@ -110,8 +108,7 @@ bool TGRF_MAIN::GetLayoutListControlStatus(qint32 Tag, bool& Enabled) const
     case 234:
     case 235: Enabled = s != nullptr; return true;
     // The imports add elements: only to a document that can be edited.
-    case 1016:
-    case 1017: Enabled = s && s->Graphic_CanEdit(); return true;
+    case 1016: Enabled = s && s->Graphic_CanEdit(); return true;
     default: return false;
     }
 }

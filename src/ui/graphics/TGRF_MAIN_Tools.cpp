@@ -88,10 +88,11 @@ void TGRF_MAIN::CreateExtrasMenu()
         if (QAction* section = FActions.value(231))
             if (QWidget* sectionButton = obj1->widgetForAction(section)) {
                 sectionButton->setContextMenuPolicy(Qt::CustomContextMenu);
-                connect(sectionButton, &QWidget::customContextMenuRequested, this,
-                        [sectionMenu, sectionButton](QPoint At) {
-                            sectionMenu->popup(sectionButton->mapToGlobal(At));
-                        });
+                // At the button's lower right corner, wherever it was clicked.
+                connect(
+                    sectionButton, &QWidget::customContextMenuRequested, this, [sectionMenu, sectionButton] {
+                        sectionMenu->popup(sectionButton->mapToGlobal(sectionButton->rect().bottomRight()));
+                    });
             }
     connect(sectionMenu, &QMenu::aboutToShow, this, [config]() { config->setText(GetResString(1545)); });
     connect(FExtrasMenu, &QMenu::aboutToShow, this, [this, texts]() {

@@ -2,6 +2,7 @@
 // right of a layout list, only a selection when the work runs already, the
 // main window's question before its section method, and attribution only
 // with the object types' dialog.
+#include "core/TY_Resources.h"
 #include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolBar>
 
 using namespace GraphicEditorTest;
 
@@ -124,7 +126,19 @@ TEST_F(EditorTools, TheSectionButtonsPopupOpensTheSectionToolPreferences)
     });
     Window->ExecuteToolButtonClick(1020);
     EXPECT_TRUE(shown);
-    EXPECT_NE(Window->findChild<QMenu*>(QStringLiteral("PUSectionTool")), nullptr);
+    auto* menu = Window->findChild<QMenu*>(QStringLiteral("PUSectionTool"));
+    ASSERT_NE(menu, nullptr);
+
+    // A right click anywhere on the button opens it at the button's lower right corner.
+    auto* bar = Window->ToolHost()->findChild<QToolBar*>(QStringLiteral("GRFTBOBJ1"));
+    QWidget* button = bar->widgetForAction(Window->CommandAction(231));
+    ASSERT_NE(button, nullptr);
+    emit button->customContextMenuRequested(QPoint(2, 2));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), button->mapToGlobal(button->rect().bottomRight()));
+    EXPECT_EQ(menu->actions().value(0), Window->CommandAction(1020));
+    EXPECT_EQ(Window->CommandAction(1020)->text(), GetResString(1545));
+    menu->close();
 }
 
 }  // namespace

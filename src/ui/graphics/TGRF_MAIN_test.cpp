@@ -8,6 +8,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -201,6 +202,22 @@ TEST_F(EditorWindow, TabsShowTheKindOfTheirDocument)
     EXPECT_EQ(Window->PageCtGetImageIndex(3), -1);
     EXPECT_EQ(TabTexts(), (QStringList{QStringLiteral("graphic.YGF"), QStringLiteral("layout.YLO"),
                                        QStringLiteral("<sheets>")}));
+}
+
+// Every tool button and menu item of the window shows an icon of its own:
+// an index without a line in the icon table would show the neutral icon.
+TEST_F(EditorWindow, ItsButtonsAndMenusShowNoNeutralIcon)
+{
+    Close();
+    ClearQuarvoThemeIconMisses();
+    Open();
+    QCoreApplication::processEvents();
+    QStringList glyphs;
+    for (const auto& [space, index] : QuarvoThemeIconMisses())
+        if (space == qis_Glyphs) glyphs << QString::number(index);
+    glyphs.sort();
+    EXPECT_TRUE(glyphs.isEmpty()) << "glyphs without an icon: "
+                                  << glyphs.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(EditorWindow, ThePageButtonsTellThePage)

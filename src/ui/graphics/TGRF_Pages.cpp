@@ -84,6 +84,23 @@ void TGRF_Pages::LanguageChanged()
         if (page->GRFWin()) page->GRFWin()->LanguageChanged();
 }
 
+void TGRF_Pages::FreezeBackStreams()
+{
+    for (const auto& page : FPages)
+        if (page->GRFWin()) page->GRFWin()->FreezeBackStream();
+}
+
+void TGRF_Pages::GetSumGetBackStepInfo(qint32& Count, qint64& UsedMemory) const
+{
+    Count = 0;
+    UsedMemory = 0;
+    for (const auto& page : FPages)
+        if (const TYGPaintForm* s = page->GRFWin()) {
+            Count += s->GetBackStepCount();
+            UsedMemory += s->GetBackStepMemory();
+        }
+}
+
 TGRF_Page* TGRF_Pages::InitLayoutListPage(int Index, const QString& LayoutListFileName, QObject* Window,
                                           qint32 LayoutNumber, const QByteArray* Stream)
 {

@@ -52,6 +52,10 @@ public:
     int GetGRFPage(const QString& FileName) const;
     void SetMsgWinHandle(QObject* Window);
     void LanguageChanged();
+    // Every page's document drops the undo steps beyond the editor's limits.
+    void FreezeBackStreams();
+    // The undo steps of all pages and the memory they hold (bytes).
+    void GetSumGetBackStepInfo(qint32& Count, qint64& UsedMemory) const;
     TGRF_Page* InitLayoutListPage(int Index, const QString& LayoutListFileName, QObject* Window,
                                   qint32 LayoutNumber, const QByteArray* Stream);
     // Every page freed with its tab.

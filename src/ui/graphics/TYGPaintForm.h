@@ -309,6 +309,11 @@ public:
     bool CanDoBackStep() const;
     bool CanDoRecall() const;
     bool IsSignGraphic() const;
+    // A fill-pattern definition's text form in a read-only text dialog
+    // (nothing for other documents).
+    void ShowAsciiSignDef();
+    // The master cross section has more than one section point.
+    bool Graphic_HasSectionLine() const;
     bool SelectedElementHasType(quint16 Type) const;
     bool SelectedElementIsFrame() const;
     void SelectAll();

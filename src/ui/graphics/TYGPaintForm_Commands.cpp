@@ -8,11 +8,14 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYL_OTypes.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 
@@ -135,6 +138,20 @@ bool TYGPaintForm::CanDoRecall() const
 bool TYGPaintForm::IsSignGraphic() const
 {
     return FGraphic && FGraphic->IsSignGraphic();
+}
+
+void TYGPaintForm::ShowAsciiSignDef()
+{
+    if (!IsSignGraphic()) return;
+    QStringList lines;
+    if (!FGraphic->CreateSignFromGraphic(lines)) return;
+    ShowMemoDlg(2838, lines, 459, 331);
+}
+
+bool TYGPaintForm::Graphic_HasSectionLine() const
+{
+    const auto* section = FGraphic ? dynamic_cast<const TYClass_Section*>(FGraphic->MasterCross()) : nullptr;
+    return section && section->SectionPoints()->Count() > 1;
 }
 
 bool TYGPaintForm::SelectedElementHasType(quint16 Type) const

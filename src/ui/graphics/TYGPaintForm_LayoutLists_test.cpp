@@ -332,7 +332,9 @@ TEST_F(LayoutListCommands, TheImportMenuRunsTheSurfacesImportsOnAnEditableDocume
     CountingImportDialogs dialogs;
     Window->SetControlStatus();
     ASSERT_TRUE(Enabled(1016));
-    ASSERT_TRUE(Enabled(1017));
+    // Layer boundaries are offered along a section line only (the window's
+    // option tests show it with one); the surface's import runs either way.
+    EXPECT_FALSE(Enabled(1017));
     Window->ExecuteToolButtonClick(1016);
     Window->ExecuteToolButtonClick(1017);
     Window->ExecuteToolButtonClick(1017);

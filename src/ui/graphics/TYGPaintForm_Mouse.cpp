@@ -781,8 +781,7 @@ bool TYGPaintForm::G4_RightInfoOK(QPoint WorldPoint, TYL_RightInfo& Info) const
     const qint32 selWide =
         std::max<qint32>(3, std::abs(MouseRound(FScreenWorld.ConXW(3)) - MouseRound(FScreenWorld.ConXW(0))));
     TYClass_GraphicObjects* list = FGraphic->GraphicObjects();
-    TYClass_GraphicElementar* hit = list->GetSelectableElementByMouse(WorldPoint, selWide, false);
-    if (!hit) hit = list->GetSelectableGroupByMouse(true, WorldPoint, selWide);
+    TYClass_GraphicElementar* hit = list->GetSelectableElementOrGroupByMouse(WorldPoint, selWide);
     if (!hit) return false;
     hit->GetRightInfo(FGraphic->GraphicPage(), WorldPoint, Info);
     Info.RightElement = hit;

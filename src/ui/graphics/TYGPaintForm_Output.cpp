@@ -8,6 +8,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/Quarvo_Print.h"
@@ -111,7 +112,8 @@ void TYGPaintForm::PaintDocument(QPainter& Painter, const QRect& Area)
         options.NoDataScreen = false;
         options.DrawGroup = false;
         options.DrawEmptyFrames = false;
-    }
+    } else if (GraphicEditorOptions().ShowPolyPoints)
+        options.PolyKnoten = true;
     // Only what the event needs: the visible world, narrowed to the
     // rectangle to repaint.
     TIntRect visible;
@@ -127,6 +129,9 @@ void TYGPaintForm::PaintDocument(QPainter& Painter, const QRect& Area)
         FGraphic->CheckLegendCalcDraw();
         DrawElementsGuarded(dc, Painter, FScreenWorld, options);
         FGraphic->DrawTheSelection(&dc, &FScreenWorld);
+        // Node editing shows the nodes in place of the selection marks.
+        if (YLObjType == YLOT_PolyEdit)
+            FGraphic->ShowPolyPoints(&dc, &FScreenWorld, true, options.PolyKnoten);
     } catch (...) {
         QStringList lines;
         GetQuarvoErrorLines(std::current_exception(), lines);

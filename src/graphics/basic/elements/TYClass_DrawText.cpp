@@ -275,6 +275,35 @@ TYClass_Font* TYClass_DrawText::GetFont() const
     return TextO()->Font();
 }
 
+QFont TYClass_DrawText::TextFont() const
+{
+    QFont font;
+    TheFont().GetFontParams(font);
+    return font;
+}
+
+Qt::Alignment TYClass_DrawText::TextAlignment() const
+{
+    if (TheFont().TextAlignCenter()) return Qt::AlignHCenter;
+    if (TheFont().TextAlignRight()) return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+QColor TYClass_DrawText::FontColor() const
+{
+    return WinColorToQColor(TheFont().FontColor());
+}
+
+QColor TYClass_DrawText::BackColor() const
+{
+    return WinColorToQColor(TheFont().BackColor());
+}
+
+bool TYClass_DrawText::Transparent() const
+{
+    return TheFont().Transparent();
+}
+
 // ---- The output text --------------------------------------------------------------------------------
 
 void TYClass_DrawText::GetOutPutText(bool ForDrawToDevice)

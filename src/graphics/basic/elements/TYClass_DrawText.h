@@ -12,6 +12,7 @@
 // alignment and angle.
 #pragma once
 
+#include "core/IQuarvoRTFTextElement.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
@@ -66,7 +67,9 @@ private:
     X(CHILD_AT, 2, TYClass_TextOut, 2, TextO, "TextO")                                                       \
     X(CHILD_AT, 5, TYClass_YLTextRenderOptions, 0, TextRenderOptions, "TextRenderOptions")
 
-class TYClass_DrawText : public TYClass_GraphicElementar, public IQuarvoGraphicTextElement {
+class TYClass_DrawText : public TYClass_GraphicElementar,
+                         public IQuarvoGraphicTextElement,
+                         public IQuarvoRTFTextElement {
     QUARVO_CLASS(TYClass_DrawText, TYClass_GraphicElementar)
     QUARVO_ITEMS(TYClass_DrawText)
     void InitProperties() override;
@@ -80,6 +83,14 @@ class TYClass_DrawText : public TYClass_GraphicElementar, public IQuarvoGraphicT
     void TreeViewUI_CreateChildNodes() override;
     void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
     TYClass_Font* GetFont() const override;
+
+    // IQuarvoRTFTextElement: the font of the text output, so that a text
+    // turned into formatted text keeps the element's look.
+    QFont TextFont() const override;
+    Qt::Alignment TextAlignment() const override;
+    QColor FontColor() const override;
+    QColor BackColor() const override;
+    bool Transparent() const override;
 
     // ---- The output text ----
     // Fills OutPutText and OutScreenOnly; when drawing, a text already

@@ -54,6 +54,8 @@ public:
     // letter case): the link level follows the owner kind and the macro
     // names the document by its ID. False for any other element.
     bool RUZA_AssignMap(qint32 MapADCID, TADC_TreeEntryType MapLinkType);
+    // The element's map hook by map document stays reachable beside it.
+    using TYClass_DrawPicture::RUZA_AssignMap;
 
     // The document folder a portal serves pictures from besides the
     // graphic's own folder; empty: none. Set by the portal's start-up.

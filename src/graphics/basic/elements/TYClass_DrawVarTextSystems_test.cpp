@@ -5,28 +5,13 @@
 // the location's general data and the query's first record, the condition
 // links pick the link of that record, and the texts are drawn into a
 // picture; a variable picture shows one file per record, one per page.
-#include "data/database/DatabaseServiceFakes.h"
-#include "data/database/testsupport/PreparedDatabaseTest.h"
-#include "data/tables/TYClass_FieldDefs.h"
-#include "data/tables/TYClass_TableDescription.h"
-#include "data/tables/structures/TYClass_TableStructure.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/basic/elements/testsupport/FramedLocationTest.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
-#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
-#include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
-#include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
-#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
-#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
-#include "model/objects/access/TY_DBData_Object.h"
-#include "model/objecttypes/TYClass_ObjectType.h"
-#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 #include "model/queries/object/TYClass_YQQueries.h"
@@ -40,73 +25,32 @@ namespace {
 
 const auto* const VarTextServers = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
-// The database's object-type definitions are a copy of the fixture's.
-class VarTextObjectTypes : public DatabaseTest::FakeObjectTypeServices {
-public:
-    explicit VarTextObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions)
-    {
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
-
 // Borehole type "BH": general data BHLOC with the long name, layers BHLAY.
-class VarTextOnDataBase : public DatabaseTest::PreparedDatabaseTestBase {
+class VarTextOnDataBase : public DatabaseTest::FramedLocationTestBase {
 protected:
-    void RegisterClasses() override
-    {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoObjectsAccessClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoGraphicsElementClassRegistration();
-        AddQuarvoGraphicsStandardElementClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoClasses();
-        RegisterGraphicElementTestClasses();
-    }
     void InstallService() override
     {
-        RegisterQuarvoObjectDatabaseServices();
+        FramedLocationTestBase::InstallService();
         RegisterQuarvoQueryDatabaseServices();
-        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-        Structure("BHLOC", 1, {"LONGNAME"}, true);
-        Structure("BHLAY", 2, {"DEPTH", "SOIL"});
-        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
-        type->SetDescriptor(QStringLiteral("BH"));
-        for (const char* t : {"BHLOC", "BHLAY"})
-            type->CoreTableNames()->AddString(QString::fromLatin1(t));
-        ObjectTypes = std::make_unique<VarTextObjectTypes>(*Defs);
     }
     void RemoveService() override
     {
-        ObjectTypes.reset();
+        FramedLocationTestBase::RemoveService();
         UnregisterQuarvoQueryDatabaseServices();
-        UnregisterQuarvoObjectDatabaseServices();
     }
-    void DropTables() override
+    void DescribeTables() override
     {
-        for (const QString& t : {QStringLiteral("QUARVO_LOC_BHLOC"), QStringLiteral("QUARVO_LOC_BHLAY")})
-            if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
-                Link().DropTableInDB(Table(t.TableName));
+        Structure("BHLOC", 1, {"LONGNAME"}, true);
+        Structure("BHLAY", 2, {"DEPTH", "SOIL"});
     }
-    void SetUp() override
+    void CreateTables() override
     {
-        PreparedDatabaseTestBase::SetUp();
         Link().ExecuteSQL(
             QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
                            "INTEGER, LONGNAME VARCHAR(40))"));
         Link().ExecuteSQL(
             QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
                            "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
-        Link().ExecuteSQL(
-            QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, INVID, LOCTYPE, LONGNAME) "
-                           "VALUES ('ABC123', 42, 'ABC1230042BOH000', 'BH', 'Well 42')"));
         Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC VALUES ('ABC123', 42, 1, 'Well 42')"));
         const struct {
             int Rec;
@@ -119,14 +63,10 @@ protected:
                 {{QStringLiteral("R"), l.Rec},
                  {QStringLiteral("D"), QLatin1String(l.Depth)},
                  {QStringLiteral("S"), QLatin1String(l.Soil)}});
-
-        // The location as the frame loads it.
-        QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(db.get());
-        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        access->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), 42, {}, {});
-        Loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
-        Loaded->SetLoadedObject(std::move(object));
-
+    }
+    void SetUp() override
+    {
+        FramedLocationTestBase::SetUp();
         Queries = TY_Quarvo::CreateRoot<TYClass_YQFrameQueries>();
         Runner = TY_Quarvo::CreateRoot<TYClass_YQFrameQuery>();
         Layers = Queries->Queries()->AddQuery();
@@ -134,34 +74,17 @@ protected:
         Layers->SetQueryType(yqsqt_UserSQL);
         Layers->UserSQL()->SetSQL(QStringLiteral("SELECT PRJ_ID, LOCID, DEPTH, SOIL FROM QUARVO_LOC_BHLAY "
                                                  "WHERE PRJ_ID = '$PRJID$' ORDER BY RECID DESC"));
-
-        Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
-        Frame = Graphic->AddElement<TYTest_Frame>();
-        Frame->ObjectIDs = QStringList{QStringLiteral("ABC1230042???000")};
-        Frame->Database = db.get();
         Frame->FrameQuery = Runner.get();
         Frame->SourceQuery = Layers;
-        Frame->Object = Loaded.get();
     }
     void TearDown() override
     {
+        // The graphic goes before the queries its frame points to.
         Graphic.reset();
         Loaded.reset();
         Runner.reset();
         Queries.reset();
-        PreparedDatabaseTestBase::TearDown();
-    }
-    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields,
-                   bool Main = false)
-    {
-        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
-        s->GetDescription()->SetTab_Type(Type);
-        s->GetDescription()->SetIsMainTab(Main);
-        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
-        s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
-        for (const char* f : Fields)
-            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
+        FramedLocationTestBase::TearDown();
     }
     TYClass_DrawVarText* AddText(const QString& Template, qint32 Y)
     {
@@ -176,14 +99,9 @@ protected:
         return text;
     }
 
-    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
-    std::unique_ptr<VarTextObjectTypes> ObjectTypes;
-    QuarvoPtr<TYClass_LoadedQuarvoObject> Loaded;
     QuarvoPtr<TYClass_YQFrameQueries> Queries;
     QuarvoPtr<TYClass_YQFrameQuery> Runner;
     TYClass_YQSingleQuery* Layers = nullptr;
-    QuarvoPtr<TYTest_Graphic> Graphic;
-    TYTest_Frame* Frame = nullptr;
 };
 
 class GraphicsElementsSystemsVarText : public DatabaseTest::OnSystemUnderTest<VarTextOnDataBase> {};

@@ -96,6 +96,10 @@ void TYClass_Graphic::ResetBackStream()
 
 void TYClass_Graphic::StoreToBackStream(const QString& Prefix, quint32 TextID, bool NoProgress)
 {
+    // Every edit ends here: whatever it did to the flags past the element
+    // calls (a value assigned into a position record), the selection list
+    // reads them again at its next look.
+    MarkSelectionListStale();
     if (!BackSteps || MaxStates() < 2) return;
     TYLO_BackSteps& steps = *BackSteps;
     auto notAvailable = [this] {

@@ -162,6 +162,8 @@ bool TYClass_Graphic::UI_PasteFromClipboard()
             e->CalcWorldCoord();
         }
     }
+    // The pasted elements came in with the flags they were copied with.
+    MarkSelectionListStale();
     list->SetSortIDsByOrder();
     IsBadGraph = true;
     SetGRLPagesC();

@@ -21,6 +21,55 @@ inline TYClass_GraphicGroup* AsGroup(TYClass_GraphicElementar* Element)
                                                           : nullptr;
 }
 
+// How deep an element lies below a document's element list: 0 for the
+// list's own items (also those it borrows for another owner), 1 for a
+// child of a group among them, and so on; -1 outside the list.
+inline int DepthBelow(const TY_Quarvo& ElementList, const TY_Quarvo& Element)
+{
+    if (Element.ParentQuarvo != &ElementList && ElementList.Borrows(&Element)) return 0;
+    int depth = 0;
+    for (const TY_Quarvo* item = &Element; item; ++depth) {
+        const TY_Quarvo* owner = item->ParentQuarvo;
+        if (!owner) return -1;
+        if (owner == &ElementList) return depth;
+        // The child list's owner: the group that holds it.
+        item = owner->ParentQuarvo;
+    }
+    return -1;
+}
+
+// A group above the element (up to the element list) is selected: the
+// walks that count the selection take the group instead.
+inline bool InsideSelectedGroup(const TY_Quarvo& ElementList, const TYClass_GraphicElementar& Element,
+                                quint8 Layer, bool AllLayers)
+{
+    // An item the list borrows is one of its own top-level items.
+    if (Element.ParentQuarvo != &ElementList && ElementList.Borrows(&Element)) return false;
+    for (const TY_Quarvo* owner = Element.ParentQuarvo; owner && owner != &ElementList;) {
+        const TY_Quarvo* holder = owner->ParentQuarvo;
+        if (const auto* g = QuarvoCast<TYClass_GraphicElementar>(holder);
+            g && g->IsSelected(Layer, AllLayers))
+            return true;
+        owner = holder ? holder->ParentQuarvo : nullptr;
+    }
+    return false;
+}
+
+// What the move walks take of a selected element: a top-level item
+// itself, a child of a top-level group only while its group is not selected
+// (else the group moves it), nothing deeper.
+inline bool MovedWithSelection(const TY_Quarvo& ElementList, TYClass_GraphicElementar& Element, quint8 Layer,
+                               bool AllLayers)
+{
+    if (!Element.IsSelected(Layer, AllLayers)) return false;
+    if (Element.ParentQuarvo == &ElementList || ElementList.Borrows(&Element)) return true;
+    const TY_Quarvo* children = Element.ParentQuarvo;
+    TYClass_GraphicGroup* g =
+        children ? AsGroup(QuarvoCast<TYClass_GraphicElementar>(children->ParentQuarvo)) : nullptr;
+    return g && g->GroupObjects() == children &&
+           (g->ParentQuarvo == &ElementList || ElementList.Borrows(g)) && !g->IsSelected(Layer, AllLayers);
+}
+
 inline TYClass_DrawPolyLine* AsPolyLine(TYClass_GraphicElementar* Element)
 {
     return Element && Element->ElementType() == YLOT_DrawPolyLine

@@ -319,6 +319,37 @@ TEST_F(GraphicNodes, ShowingTheNodesTwiceLeavesTheScreenAsItWas)
     EXPECT_EQ(Shown(), before) << "nothing without a selected polyline";
 }
 
+TEST_F(GraphicNodes, NodesTheDrawingShowedAlreadyAreNotDrawnASecondTime)
+{
+    // What the selection marks alone change, and what marks with nodes do.
+    const QImage before = Shown();
+    P->InternalSelectionDraw(DC.get(), &View, GraphicEditorOptions().MarkerWide);
+    const QImage marksOnly = Shown();
+    P->InternalSelectionDraw(DC.get(), &View, GraphicEditorOptions().MarkerWide);
+    ASSERT_EQ(Shown(), before);
+    Doc->ShowPolyPoints(DC.get(), &View, true, false);
+    const QImage withNodes = Shown();
+    Doc->ShowPolyPoints(DC.get(), &View, false, false);
+    ASSERT_EQ(Shown(), before);
+    ASSERT_NE(withNodes, marksOnly);
+
+    // Shown by the drawing ("Show polygon points"): inverting them again
+    // would wipe them, so only the marks change.
+    Doc->ShowPolyPoints(DC.get(), &View, true, true);
+    EXPECT_EQ(Shown(), marksOnly);
+    Doc->ShowPolyPoints(DC.get(), &View, false, true);
+    EXPECT_EQ(Shown(), before);
+
+    // Without the argument the editor's switch decides.
+    GraphicEditorOptions().ShowPolyPoints = true;
+    Doc->ShowPolyPoints(DC.get(), &View, true);
+    EXPECT_EQ(Shown(), marksOnly);
+    Doc->ShowPolyPoints(DC.get(), &View, false);
+    GraphicEditorOptions().ShowPolyPoints = false;
+    Doc->ShowPolyPoints(DC.get(), &View, true);
+    EXPECT_EQ(Shown(), withNodes);
+}
+
 TEST_F(GraphicInsertion, ThePenToolSelectsOnlySubElements)
 {
     // The frame's child drawn as a sub-element of the document's list.

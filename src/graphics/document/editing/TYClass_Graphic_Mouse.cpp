@@ -14,6 +14,7 @@
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::AsPolyLine;
+using QuarvoEditing::MovedWithSelection;
 using QuarvoEditing::TFeedbackPen;
 using QuarvoEditing::ToWorld;
 using QuarvoEditing::TwoPixelWorld;
@@ -110,16 +111,9 @@ void DrawMoveFeedback(TYClass_Graphic& Doc, TQuarvoDC& DC, const TWO_System& Wor
 {
     const quint8 layer = Doc.ActLayer();
     const bool all = Doc.LAYER_AllEnabled();
-    TYClass_GraphicObjects* list = Doc.GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i) {
-        TYClass_GraphicElementar* e = list->ElementAt(i);
-        if (e->IsSelected(layer, all)) {
-            e->DrawFaks(DC, Mode, World, 0, DX, DY);
-        } else if (TYClass_GraphicGroup* g = AsGroup(e)) {
-            for (int c = 0; c < g->ChildCount(); ++c)
-                if (g->Child(c)->IsSelected(layer, all)) g->Child(c)->DrawFaks(DC, Mode, World, 0, DX, DY);
-        }
-    }
+    const TYClass_GraphicObjects& list = *Doc.GraphicObjects();
+    for (TYClass_GraphicElementar* e : Doc.SelectionListInListOrder(false))
+        if (MovedWithSelection(list, *e, layer, all)) e->DrawFaks(DC, Mode, World, 0, DX, DY);
 }
 
 }  // namespace
@@ -653,12 +647,19 @@ bool TYClass_Graphic::UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& Inv
 
 void TYClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints)
 {
+    ShowPolyPoints(DC, World, DrawPoints, GraphicEditorOptions().ShowPolyPoints);
+}
+
+void TYClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints, bool NodesDrawn)
+{
     TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
     if (!poly || !DC || !World) return;
     TYL_DrawOptions options;
     options.PolyKnoten = true;
     auto marks = [&] { poly->InternalSelectionDraw(DC, World, GraphicEditorOptions().MarkerWide); };
-    auto nodes = [&] { poly->DrawSelKnoten(*DC, *World, options); };
+    auto nodes = [&] {
+        if (!NodesDrawn) poly->DrawSelKnoten(*DC, *World, options);
+    };
     if (DrawPoints) {
         marks();
         nodes();

@@ -45,17 +45,8 @@ void TYClass_Graphic::IntMoveSelectedObjects(TQuarvoDC* DC, qint32 DX, qint32 DY
         }
     };
     resetAll();
-    for (int i = 0; i < list->Count(); ++i) {
-        TYClass_GraphicElementar* e = list->ElementAt(i);
-        if (e->IsSelected(layer, all)) {
-            move(*e);
-            continue;
-        }
-        if (TYClass_GraphicGroup* g = AsGroup(e))
-            for (int c = 0; c < g->ChildCount(); ++c)
-                if (TYClass_GraphicElementar* child = g->Child(c); child->IsSelected(layer, all))
-                    move(*child);
-    }
+    for (TYClass_GraphicElementar* e : SelectionListInListOrder(false))
+        if (QuarvoEditing::MovedWithSelection(*list, *e, layer, all)) move(*e);
     resetAll();
 }
 

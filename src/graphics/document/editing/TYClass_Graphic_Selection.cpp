@@ -11,7 +11,10 @@
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 
 using QuarvoEditing::AsGroup;
+using QuarvoEditing::DepthBelow;
+using QuarvoEditing::InsideSelectedGroup;
 using QuarvoEditing::kGroupClassID;
+using QuarvoEditing::MovedWithSelection;
 
 namespace {
 
@@ -56,6 +59,17 @@ void TYClass_Graphic::SetFullSelection(TQuarvoDC* DC, const TWO_System* World, b
 {
     const quint8 layer = ActLayer();
     const bool all = LAYER_AllEnabled();
+    if (!SetIt) {
+        // Only an element whose flag is set can change. The walk's order
+        // (a group after its children) is kept: each mark drawn may write
+        // the page's position record, and a group's icon is copied over.
+        const std::vector<TYClass_GraphicElementar*> order = SelectionListInListOrder(true);
+        const std::vector<TYClass_GraphicElementar*> taken = TakeSelectionList();
+        for (TYClass_GraphicElementar* e : order)
+            e->SetSelection(DC, DC ? World : nullptr, layer, all, false);
+        RestoreSelectionList(taken);
+        return;
+    }
     TYClass_GraphicObjects* list = GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->SetSelection(DC ? DC : nullptr, DC ? World : nullptr, layer, all, SetIt);
@@ -95,36 +109,61 @@ qint32 TYClass_Graphic::G4_CountSelectedObjects()
 {
     TYClass_MultiSelectedObjects* multi = MultiSelected();
     multi->SelectedObjects()->DeleteAll();
-    TQuarvoElementList holder;
+    // What CountSelected gives from every top-level element, in its order:
+    // a selected element counts itself (a group only itself), an element
+    // inside a selected group nothing.
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    const TYClass_GraphicObjects& list = *GraphicObjects();
     qint32 count = 0;
-    TYClass_GraphicObjects* list = GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i)
-        count += list->ElementAt(i)->CountSelected(ActLayer(), LAYER_AllEnabled(), &holder);
-    for (TYClass_GraphicElementar* e : holder)
+    for (TYClass_GraphicElementar* e : SelectionListInListOrder(false)) {
+        if (!e->IsSelected(layer, all) || InsideSelectedGroup(list, *e, layer, all)) continue;
+        ++count;
         multi->Select(e);
+    }
     return count;
 }
+
+namespace {
+
+// The selected elements the walk over AllElements meets (the top-level
+// elements and the children of top-level groups), in any order: the walks
+// below only count, unite or mark them.
+template <class F>
+void ForSelectedOfAllElements(const TYClass_Graphic& Doc, const F& Visit)
+{
+    const quint8 layer = Doc.ActLayer();
+    const bool all = Doc.LAYER_AllEnabled();
+    const TYClass_GraphicObjects& list = *Doc.GraphicObjects();
+    for (TYClass_GraphicElementar* e : Doc.SelectionList()) {
+        const int depth = DepthBelow(list, *e);
+        if (depth >= 0 && depth <= 1 && e->IsSelected(layer, all)) Visit(*e);
+    }
+}
+
+}  // namespace
 
 TYClass_GraphicElementar* TYClass_Graphic::G4_GetSingleSelectedObject() const
 {
     TYClass_GraphicElementar* found = nullptr;
-    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
-        if (!e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
-        if (found) return nullptr;
-        found = e;
-    }
-    return found;
+    int count = 0;
+    ForSelectedOfAllElements(*this, [&](TYClass_GraphicElementar& E) {
+        found = &E;
+        ++count;
+    });
+    return count == 1 ? found : nullptr;
 }
 
 TYClass_GraphicElementar* TYClass_Graphic::G4_GetSingleSelectedGroup() const
 {
     TYClass_GraphicElementar* found = nullptr;
-    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
-        if (!AsGroup(e) || !e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
-        if (found) return nullptr;
-        found = e;
-    }
-    return found;
+    int count = 0;
+    ForSelectedOfAllElements(*this, [&](TYClass_GraphicElementar& E) {
+        if (!AsGroup(&E)) return;
+        found = &E;
+        ++count;
+    });
+    return count == 1 ? found : nullptr;
 }
 
 bool TYClass_Graphic::G4_SelectedElementHasType(quint16 Type) const
@@ -136,11 +175,11 @@ bool TYClass_Graphic::G4_SelectedElementHasType(quint16 Type) const
 qint32 TYClass_Graphic::G4_CountSelectedGroupsByType(quint16 Type) const
 {
     qint32 count = 0;
-    TYClass_GraphicObjects* list = GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i) {
-        const TYClass_GraphicElementar* e = list->ElementAt(i);
-        if (e->ElementType() == Type && e->IsSelected(ActLayer(), LAYER_AllEnabled())) ++count;
-    }
+    const TYClass_GraphicObjects& list = *GraphicObjects();
+    for (const TYClass_GraphicElementar* e : SelectionList())
+        if (e->ElementType() == Type && e->IsSelected(ActLayer(), LAYER_AllEnabled()) &&
+            DepthBelow(list, *e) == 0)
+            ++count;
     return count;
 }
 
@@ -174,10 +213,9 @@ bool TYClass_Graphic::GetExtRForSelectedTypes(TYL_OTypes Types, TIntRect& Rect) 
 {
     Rect = TIntRect();
     bool any = false;
-    for (const TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
-        if (e->IsSelected(ActLayer(), LAYER_AllEnabled()) &&
-            (Types == 0 || InOTypes(Types, e->ElementType())))
-            Unite(Rect, any, e->Runtime.ExtR);
+    ForSelectedOfAllElements(*this, [&](const TYClass_GraphicElementar& E) {
+        if (Types == 0 || InOTypes(Types, E.ElementType())) Unite(Rect, any, E.Runtime.ExtR);
+    });
     return any;
 }
 
@@ -195,19 +233,10 @@ qint32 TYClass_Graphic::CountSelectedOnlyDelAV() const
     const quint8 layer = ActLayer();
     const bool all = LAYER_AllEnabled();
     qint32 count = 0;
-    TYClass_GraphicObjects* list = GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i) {
-        TYClass_GraphicElementar* e = list->ElementAt(i);
-        if (e->IsSelected(layer, all)) {
-            if (e->CanDeleteInGroup()) ++count;
-            continue;
-        }
-        if (TYClass_GraphicGroup* g = AsGroup(e))
-            for (int c = 0; c < g->ChildCount(); ++c)
-                if (const TYClass_GraphicElementar* child = g->Child(c);
-                    child->IsSelected(layer, all) && child->CanDeleteInGroup())
-                    ++count;
-    }
+    const TYClass_GraphicObjects& list = *GraphicObjects();
+    // Selected top-level elements and selected children of unselected groups.
+    for (TYClass_GraphicElementar* e : SelectionList())
+        if (MovedWithSelection(list, *e, layer, all) && e->CanDeleteInGroup()) ++count;
     return count;
 }
 
@@ -236,8 +265,7 @@ void TYClass_Graphic::SelectElementsInRect(const TIntRect& Rect)
 void TYClass_Graphic::SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl, bool Shift)
 {
     TYClass_GraphicObjects* list = GraphicObjects();
-    TYClass_GraphicElementar* hit = list->GetSelectableGroupByMouse(Ctrl, MousePoint, SelWide);
-    if (!hit) hit = list->GetSelectableElementByMouse(MousePoint, SelWide, false);
+    TYClass_GraphicElementar* hit = list->GetSelectableGroupOrElementByMouse(Ctrl, MousePoint, SelWide);
     if (!hit) {
         UI_UnselectAll();
         return;
@@ -259,9 +287,13 @@ void TYClass_Graphic::SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl
 void TYClass_Graphic::DrawTheSelection(TQuarvoDC* DC, const TWO_System* World)
 {
     if (!DC || !World) return;
-    TYClass_GraphicObjects* list = GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i)
-        list->ElementAt(i)->DrawSelection(DC, World, ActLayer(), LAYER_AllEnabled());
+    // The marks of the elements whose flag is set, in the order of the
+    // groups' DrawSelection (children first); each element's own marks only,
+    // as its group's walk would draw them.
+    const quint8 layer = ActLayer();
+    const bool all = LAYER_AllEnabled();
+    for (TYClass_GraphicElementar* e : SelectionListInListOrder(true))
+        e->TYClass_GraphicElementar::DrawSelection(DC, World, layer, all);
 }
 
 void TYClass_Graphic::ClearScreenBuffers()
@@ -304,9 +336,9 @@ void TYClass_Graphic::UI_LanguageChanged()
 
 void TYClass_Graphic::FixSelectedObjects(bool StoreStep)
 {
-    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
-        if (e->IsSelected(ActLayer(), LAYER_AllEnabled()))
-            e->AddStyleIncludeChilds(TYClass_GraphicElementar::kStyleFixed);
+    ForSelectedOfAllElements(*this, [](TYClass_GraphicElementar& E) {
+        E.AddStyleIncludeChilds(TYClass_GraphicElementar::kStyleFixed);
+    });
     IsBadGraph = true;
     if (StoreStep) StoreToBackStream(QString(), 1533, false);
     G4_CoordChangedUnknown();
@@ -319,13 +351,12 @@ void TYClass_Graphic::UnFixSelectedObjects(bool StoreStep)
         E.SetFixedVertical(false);
         E.SetFixedHorizontal(false);
     };
-    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
-        if (!e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
-        unfix(*e);
-        if (TYClass_GraphicGroup* g = AsGroup(e))
+    ForSelectedOfAllElements(*this, [&](TYClass_GraphicElementar& E) {
+        unfix(E);
+        if (TYClass_GraphicGroup* g = AsGroup(&E))
             for (int c = 0; c < g->ChildCount(); ++c)
                 unfix(*g->Child(c));
-    }
+    });
     IsBadGraph = true;
     if (StoreStep) StoreToBackStream(QString(), 1534, false);
     G4_CoordChangedUnknown();
@@ -364,14 +395,14 @@ void TYClass_Graphic::EnableDisableGroupElements(bool Enable)
 quint16 TYClass_Graphic::G4_GetEqualSelectedObjects() const
 {
     quint16 type = 0;
-    for (const TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
-        if (!e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
+    bool mixed = false;
+    ForSelectedOfAllElements(*this, [&](const TYClass_GraphicElementar& E) {
         if (type == 0)
-            type = e->ElementType();
-        else if (type != e->ElementType())
-            return 0;
-    }
-    return type == YLOT_GraphicGroup ? 0 : type;
+            type = E.ElementType();
+        else if (type != E.ElementType())
+            mixed = true;
+    });
+    return mixed || type == YLOT_GraphicGroup ? 0 : type;
 }
 
 bool TYClass_Graphic::CanSelectEqual() const

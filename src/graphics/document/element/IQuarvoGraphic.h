@@ -117,6 +117,13 @@ public:
     virtual void ClearNewUpdateRect() = 0;
     virtual void AddNewUpdateRect(const TIntRect& Rect) = 0;
     virtual void AddOldUpdateRect(const TIntRect& Rect) = 0;
+    // The element's own Selected flag has just changed to Selected (the
+    // document keeps its list of selected elements in step).
+    virtual void ElementSelectionFlagChanged(TYClass_GraphicElementar* Element, bool Selected)
+    {
+        Q_UNUSED(Element);
+        Q_UNUSED(Selected);
+    }
 };
 
 class IQuarvoGraphicObjects {

@@ -29,6 +29,7 @@
 #include "core/IQuarvoGraphicElementar.h"
 #include "core/TY_Quarvo.h"
 #include "foundation/helpers/Ext_math.h"
+#include "graphics/basic/IQuarvoPositionFrameOwner.h"
 #include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
@@ -164,7 +165,8 @@ inline constexpr int kCornerMove = 0;
 
 class TYClass_GraphicElementar : public TY_Quarvo,
                                  public IQuarvoGraphicElementar,
-                                 public IQuarvoLegendItemProducer {
+                                 public IQuarvoLegendItemProducer,
+                                 public IQuarvoPositionFrameOwner {
     QUARVO_CLASS(TYClass_GraphicElementar, TY_Quarvo)
 
     // The style bits of Basic.
@@ -280,8 +282,9 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     virtual TYClass_GraphicObjectLink* GetGraphicObjectLink() const { return nullptr; }
     virtual TYClass_YLConditionLinks* GetConditionLinks() const { return nullptr; }
     virtual TY_Quarvo* GetRUZAMapLayout() const { return nullptr; }
-    // The frame that edits the position (TYFrame_BasicRectPos).
-    virtual const TY_ClassInfo& GetPositionFrameClass() const;
+    // The frame that edits the position (TYFrame_BasicRectPos); groups name
+    // their own.
+    const TY_ClassInfo& GetPositionFrameClass() const override;
     // "The element will be shown correctly." (1180), no solution.
     virtual void GetProblemInfo(TYL_ProblemInfo& ProblemInfo);
     // The report of an element bound to frame data: no database (1184 with

@@ -109,7 +109,10 @@ qint32 TYClass_GraphicElementar::CountSelected(quint8 ActLayer, bool UseAllLayer
 
 void TYClass_GraphicElementar::SetSelectionFlag(bool SetIt)
 {
-    if (TYClass_GraphicBasic* basic = GetBasic()) basic->SetSelected(SetIt);
+    TYClass_GraphicBasic* basic = GetBasic();
+    if (!basic || basic->Selected() == SetIt) return;
+    basic->SetSelected(SetIt);
+    if (IQuarvoGraphic* graphic = GetGraphic()) graphic->ElementSelectionFlagChanged(this, SetIt);
 }
 
 void TYClass_GraphicElementar::SetSelection(TQuarvoDC* DrawDC, const TWO_System* World, quint8 ActLayer,

@@ -128,6 +128,9 @@ class TYClass_SObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     QString GetObjName() const override;
     TY_Quarvo* TreeViewUI_DefaultClass() override { return FrameParams(); }
     qint32 GetIconImageIndex() const override;
+    // The object frame's position frame (TYFrame_ComplexGroupPos): without
+    // ungrouping, which would part the children from the frame's data.
+    const TY_ClassInfo& GetPositionFrameClass() const override { return TYFrame_ComplexGroupPos::QClass; }
 
     TYClass_SObjectFrameParams* FrameParams() const { return FrameProperties()->SObjectFrameParams(); }
 
@@ -289,6 +292,9 @@ class TYClass_MObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     QString GetObjName() const override;
     TY_Quarvo* TreeViewUI_DefaultClass() override { return FrameParams(); }
     qint32 GetIconImageIndex() const override;
+    // The object frame's position frame (TYFrame_ComplexGroupPos): without
+    // ungrouping, which would part the children from the frame's data.
+    const TY_ClassInfo& GetPositionFrameClass() const override { return TYFrame_ComplexGroupPos::QClass; }
 
     TYClass_MObjectFrameParams* FrameParams() const { return FrameProperties()->FrameParams(); }
     TYClass_YQResult* FrameElements() const { return FrameParams()->FrameElements(); }

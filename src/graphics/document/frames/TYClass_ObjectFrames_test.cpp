@@ -656,6 +656,43 @@ TEST_F(FrameSystems, TheIconsTellTheBinding)
     EXPECT_EQ(multi->GetIconImageIndex(), 240) << "mixed";
 }
 
+// The position frame is chosen by the group that owns the position: an
+// object frame has no ungrouping, as its children draw its data; the
+// elements inside keep the plain position frame.
+TEST_F(FrameSystems, ObjectFramesNameTheComplexGroupPositionFrame)
+{
+    auto* single = Graphic->AddElement<TYClass_SObjectFrame>();
+    auto* multi = Graphic->AddElement<TYClass_MObjectFrame>();
+    auto* group = Graphic->AddElement<TYClass_GraphicGroup>();
+    auto* plain = Graphic->AddElement<TYTest_RectElement>();
+    auto* inSingle = single->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    auto* inMulti = multi->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    auto* inGroup = group->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
+    struct Case {
+        const char* Name;
+        TYClass_GraphicElementar* Element;
+        const TY_ClassInfo& Key;
+    };
+    const Case cases[] = {{"single-object frame", single, TYFrame_ComplexGroupPos::QClass},
+                          {"multi-object frame", multi, TYFrame_ComplexGroupPos::QClass},
+                          {"plain group", group, TYFrame_SimpeGroupPos::QClass},
+                          {"element", plain, TYFrame_BasicRectPos::QClass},
+                          {"element in a single-object frame", inSingle, TYFrame_BasicRectPos::QClass},
+                          {"element in a multi-object frame", inMulti, TYFrame_BasicRectPos::QClass},
+                          {"element in a group", inGroup, TYFrame_BasicRectPos::QClass}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.Element->GetBasic(), nullptr) << c.Name;
+        EXPECT_STREQ(c.Element->GetBasic()->GetFrameClass(c.Element).Name, c.Key.Name) << c.Name;
+        EXPECT_STREQ(c.Element->GetBasic()->GetFrameClass(nullptr).Name, c.Key.Name) << c.Name;
+    }
+    // A frame read back from its stream names the key as well.
+    auto loaded = StoredAndLoaded(*single);
+    EXPECT_EQ(&loaded->GetBasic()->GetFrameClass(loaded.get()), &TYFrame_ComplexGroupPos::QClass);
+    // The document's class registration makes the key known to the frame registry.
+    EXPECT_EQ(FindQuarvoFrameKeyClass(QStringLiteral("TYFrame_ComplexGroupPos")),
+              &TYFrame_ComplexGroupPos::QClass);
+}
+
 TEST_F(FrameSystemsMulti, InALayoutTheMultiFrameStoresNoObjects)
 {
     TYClass_MObjectFrame* frame = NewFrame({1, 2, 3}, ProjectParams.get());

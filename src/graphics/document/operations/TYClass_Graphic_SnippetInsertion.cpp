@@ -213,6 +213,8 @@ void TYClass_Graphic::LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayout& Snippe
             AddSnippetMessage(*this, lines.join(QLatin1Char('\n')));
         }
     }
+    // The snippets' elements came in with their stored flags.
+    MarkSelectionListStale();
     IsBadGraph = changed;
     if (&top == this) Snippet.BuildSummaryMessage();
 }

@@ -22,12 +22,33 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 QUARVO_CLASS_IMPL(TYClass_DBData_Object)
 
 namespace {
+
+// The order a table's rows are read in: its type's sort fields (the well
+// tables by their top, the versions by their number, layers with components
+// by bottom, layer and counter), so that a table without a DEPTH field does
+// not come back in whatever order the server keeps its rows; a structure that
+// lacks one of those fields, or a type without sort fields, is read by DEPTH,
+// else by its first field.
+QString ReadSortOrder(const TYClass_TableStructure& AStructure)
+{
+    const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
+    const QString sort = AStructure.GetDatabaseReadSortFieldName();
+    if (!sort.isEmpty()) {
+        const QStringList names = sort.split(QLatin1Char(','));
+        if (std::all_of(names.begin(), names.end(),
+                        [&](const QString& AName) { return fields->FindFieldIndex(AName.trimmed()) >= 0; }))
+            return sort;
+    }
+    const int depth = fields->FindFieldIndex(QStringLiteral("DEPTH"));
+    return depth >= 0 ? fields->GetFieldName(depth) : fields->GetFieldName(0);
+}
 
 // The wait cursor for the length of a scope, also when it raises.
 class TWaitCursorScope {
@@ -266,11 +287,7 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
     QString order = geometry ? QStringLiteral("RECID")
                              : AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(
                                    AObject.ObjectDescriptor(), descriptor);
-    if (order.isEmpty()) {
-        const TYClass_FieldDefs* fields = AStructure.GetFieldDefs();
-        const int depth = fields->FindFieldIndex(QStringLiteral("DEPTH"));
-        order = depth >= 0 ? fields->GetFieldName(depth) : fields->GetFieldName(0);
-    }
+    if (order.isEmpty()) order = ReadSortOrder(AStructure);
     AObject.TABLES_DeleteTable(descriptor);
     TYClass_Table* table = AObject.TABLES_CreateObjectTable(AStructure);
     if (defaultFields && table->TableStructure())

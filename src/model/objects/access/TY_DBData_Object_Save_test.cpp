@@ -100,6 +100,30 @@ protected:
         auto* borehole = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         borehole->SetDescriptor(QStringLiteral("Y1BORLOG"));
         borehole->CoreTableNames()->AddString(QStringLiteral("Y1BLOC"));
+        // A well type that keeps its designs in version tables: titles (26),
+        // borehole sections (27) and pipes (29); and layers with components.
+        Structure("WVLOC", 1, {{"LONGNAME", "C", 40, 0}})->GetDescription()->SetIsMainTab(true);
+        Structure("WVTIT", 26, {{"INTV", "N", 4, 0}, {"INTVNAME", "C", 40, 0}, {"INTCNT", "N", 4, 0}});
+        Structure("WVBLV", 27,
+                  {{"INTV", "N", 4, 0}, {"BLBEG", "N", 8, 2}, {"BLEND", "N", 8, 2}, {"BLWIDE", "N", 6, 0}});
+        Structure("WVELV", 29,
+                  {{"INTV", "N", 4, 0},
+                   {"TOURID", "N", 4, 0},
+                   {"ELBEG", "N", 8, 2},
+                   {"ELEND", "N", 8, 2},
+                   {"ELWIDE", "N", 6, 0}});
+        Structure("WVLAY", 2,
+                  {{"LAYERID", "N", 6, 0},
+                   {"LAYERCNTR", "N", 6, 0},
+                   {"DEPTHFROM", "N", 8, 2},
+                   {"DEPTHTO", "N", 8, 2},
+                   {"SOIL", "C", 20, 0}})
+            ->GetDescription()
+            ->SetLayerHasComponents(true);
+        auto* wells = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        wells->SetDescriptor(QStringLiteral("WV"));
+        for (const char* t : {"WVLOC", "WVTIT", "WVBLV", "WVELV", "WVLAY"})
+            wells->CoreTableNames()->AddString(QString::fromLatin1(t));
         ObjectTypes = std::make_unique<SaveObjectTypeServices>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
     }
@@ -112,7 +136,8 @@ protected:
     {
         QStringList names;
         for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "LOC_BHSMP", "LOC_BHVER", "HIS_BHLOC", "LOC_Y1BLOC",
-                              "DEF_BHLOC", "DEF_Y1BLOC", "LOC_S3SCHTIT", "LOC_Y1GROOPT"})
+                              "DEF_BHLOC", "DEF_Y1BLOC", "LOC_S3SCHTIT", "LOC_Y1GROOPT", "LOC_WVLOC",
+                              "LOC_WVTIT", "LOC_WVBLV", "LOC_WVELV", "LOC_WVLAY"})
             names << Table(QString::fromLatin1(t));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names.append(Table(t.TableName));
@@ -298,6 +323,149 @@ TEST_F(ObjectsAccessSystemsSave, ReplacedTablesGoInBatchesOfFiveHundred)
     EXPECT_EQ(log.count(QStringLiteral("INSERT INTO %1 ").arg(table)), 3) << log.toStdString();
     EXPECT_EQ(log.count(QStringLiteral(" 500 rows")), 2) << log.toStdString();
     EXPECT_EQ(Rows("LOC_BHVER"), 1001);
+}
+
+// A row of a table by field name, marked as changed.
+void SaveAppend(TYClass_Table& ATable, std::initializer_list<std::pair<const char*, const char*>> AValues)
+{
+    TYClass_Record* r = ATable.AppendObjectRecord(false);
+    for (const auto& [name, value] : AValues)
+        r->SetValue(QString::fromLatin1(name), QString::fromLatin1(value));
+}
+
+// "top-bottom:diameter" of the rows of one well version of a version table
+// (of the pipes, those of string 1), in their order.
+QString SaveWellRows(const TYClass_QuarvoObject& AObject, int ATableType, qint32 AVersion, const char* ATop,
+                     const char* ABottom, const char* AWidth)
+{
+    TYClass_Table* table = AObject.TABLES_FindTableByType(ATableType);
+    if (!table) return QStringLiteral("(none)");
+    const auto number = [&](const TYClass_Record* r, const char* AField) {
+        bool ok = false;
+        const double v = r->GetValueReal(table->FindFieldIndex(QString::fromLatin1(AField)), ok);
+        return ok ? QString::number(v) : QStringLiteral("?");
+    };
+    QStringList out;
+    for (const TYClass_Record* r : table->Records(AVersion, ATableType == 29 ? 1 : -1))
+        out << number(r, ATop) + u'-' + number(r, ABottom) + u':' + number(r, AWidth);
+    return out.join(u' ');
+}
+
+// A well kept in its version tables only (as a type with design versions
+// keeps it) is what comes back from every later load: the rows as saved, in
+// the order of their type (sections and pipes by their top, whatever order
+// they were written in), untouched by a save that changed other data, and
+// the versions as copied and deleted before the last save.
+TEST_F(ObjectsAccessSystemsSave, AWellInItsVersionTablesComesBackThroughEverySave)
+{
+    const qint32 id = Access->OBJECT_NewToProject(*db, QStringLiteral("WV"), QStringLiteral("ABC123"));
+    const auto load = [&] {
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        Access->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), quint32(id));
+        return object;
+    };
+    {
+        auto object = load();
+        ASSERT_TRUE(object->WELL_HasVersions());
+        object->GENDATA_SetLongName(QStringLiteral("W1"));
+        TYClass_Table& titles = *object->TABLES_TableNeeded(26);
+        TYClass_Table& sections = *object->TABLES_TableNeeded(27);
+        TYClass_Table& pipes = *object->TABLES_TableNeeded(29);
+        SaveAppend(titles, {{"INTV", "1"}, {"INTVNAME", "Design A"}, {"INTCNT", "0"}});
+        SaveAppend(titles, {{"INTV", "2"}, {"INTVNAME", "Design B"}, {"INTCNT", "1"}});
+        // The lower section was entered first.
+        SaveAppend(sections, {{"INTV", "1"}, {"BLBEG", "4"}, {"BLEND", "10"}, {"BLWIDE", "200"}});
+        SaveAppend(sections, {{"INTV", "2"}, {"BLBEG", "1"}, {"BLEND", "10"}, {"BLWIDE", "500"}});
+        SaveAppend(sections, {{"INTV", "1"}, {"BLBEG", "0"}, {"BLEND", "4"}, {"BLWIDE", "300"}});
+        SaveAppend(pipes,
+                   {{"INTV", "1"}, {"TOURID", "1"}, {"ELBEG", "2.5"}, {"ELEND", "4"}, {"ELWIDE", "100"}});
+        SaveAppend(pipes,
+                   {{"INTV", "1"}, {"TOURID", "1"}, {"ELBEG", "0"}, {"ELEND", "2.5"}, {"ELWIDE", "125"}});
+        // Version tables are written whole once marked, as the well operations mark them.
+        for (TYClass_Table* t : {&titles, &sections, &pipes})
+            t->TableData()->WasUpdateC = true;
+        Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+    }
+    EXPECT_EQ(Rows("LOC_WVBLV"), 3);
+    EXPECT_EQ(Rows("LOC_WVELV"), 2);
+    const auto expectFirstTwo = [&](const TYClass_QuarvoObject& AObject) {
+        EXPECT_EQ(SaveWellRows(AObject, 27, 1, "BLBEG", "BLEND", "BLWIDE"), "0-4:300 4-10:200");
+        EXPECT_EQ(SaveWellRows(AObject, 27, 2, "BLBEG", "BLEND", "BLWIDE"), "1-10:500");
+        EXPECT_EQ(SaveWellRows(AObject, 29, 1, "ELBEG", "ELEND", "ELWIDE"), "0-2.5:125 2.5-4:100");
+    };
+    {
+        auto object = load();
+        expectFirstTwo(*object);
+        // A save of other data leaves the versions as they are.
+        object->GENDATA_SetLongName(QStringLiteral("W2"));
+        Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+    }
+    {
+        auto object = load();
+        EXPECT_EQ(object->GENDATA_GetLongName(), QStringLiteral("W2"));
+        expectFirstTwo(*object);
+        EXPECT_EQ(object->WELL_CopyVersion(1), 3);
+        EXPECT_EQ(object->WELL_DeleteVersion(2), 1);
+        Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+    }
+    auto object = load();
+    QStringList names;
+    object->WELL_AddVersionNames(names);
+    EXPECT_EQ(names, (QStringList{"Design A [1]", "Design A [3]"}));
+    EXPECT_EQ(SaveWellRows(*object, 27, 1, "BLBEG", "BLEND", "BLWIDE"), "0-4:300 4-10:200");
+    EXPECT_EQ(SaveWellRows(*object, 27, 3, "BLBEG", "BLEND", "BLWIDE"), "0-4:300 4-10:200");
+    EXPECT_EQ(SaveWellRows(*object, 27, 2, "BLBEG", "BLEND", "BLWIDE"), "");
+    EXPECT_EQ(SaveWellRows(*object, 29, 3, "ELBEG", "ELEND", "ELWIDE"), "0-2.5:125 2.5-4:100");
+    EXPECT_EQ(Rows("LOC_WVBLV"), 4);
+
+    // Edited as the well editor edits it: the version loaded into the
+    // working tables the object derived, a section widened there and handed
+    // back. The working tables are no tables of the database.
+    object->WELL_LoadVersion(3);
+    TYClass_Table* working = object->TABLES_FindTableByType(4);
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->TableDescriptor(), QStringLiteral("$%ABBL"));
+    ASSERT_EQ(working->GetRecordCount(), 2);
+    EXPECT_EQ(object->TABLES_FindTableByType(6)->GetRecordCount(), 2);
+    working->ChangeRecordFieldData(0, working->FindFieldIndex(QStringLiteral("BLWIDE")),
+                                   QStringLiteral("350"));
+    object->WELL_UpdateDataFromVersion(3, 4);
+    const QString log = DatabaseTest::LoggedSQL([&] { Access->OBJECT_SaveData(*db, *object, kSaveCalc); });
+    EXPECT_FALSE(log.contains(QStringLiteral("$%"))) << log.toStdString();
+    auto edited = load();
+    EXPECT_EQ(SaveWellRows(*edited, 27, 3, "BLBEG", "BLEND", "BLWIDE"), "0-4:350 4-10:200");
+    EXPECT_EQ(SaveWellRows(*edited, 27, 1, "BLBEG", "BLEND", "BLWIDE"), "0-4:300 4-10:200");
+    EXPECT_EQ(SaveWellRows(*edited, 29, 3, "ELBEG", "ELEND", "ELWIDE"), "0-2.5:125 2.5-4:100");
+    EXPECT_EQ(Rows("LOC_WVBLV"), 4);
+}
+
+// A layer table with components has no DEPTH field: its rows are read by
+// bottom, layer and counter, not in the order the server keeps them.
+TEST_F(ObjectsAccessSystemsSave, LayersWithComponentsAreReadByBottomLayerAndCounter)
+{
+    const qint32 id = Access->OBJECT_NewToProject(*db, QStringLiteral("WV"), QStringLiteral("ABC123"));
+    struct Line {
+        int RecID;
+        const char* Values;  // LAYERID, LAYERCNTR, DEPTHFROM, DEPTHTO, SOIL
+    };
+    // Stored bottom up, a component between its main layers.
+    for (const Line& l : {Line{1, "1, 0, NULL, 5, 'Clay'"}, Line{2, "1, 1, 3, 4, 'Peat'"},
+                          Line{3, "0, 0, NULL, 2, 'Sand'"}, Line{4, "1, 2, 4, 4.5, 'Silt'"}})
+        Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, RECID, LAYERID, LAYERCNTR, DEPTHFROM, DEPTHTO, "
+                            "SOIL) VALUES (:P, %2, %3, %4)")
+                 .arg(Table(QStringLiteral("LOC_WVLAY")))
+                 .arg(id)
+                 .arg(l.RecID)
+                 .arg(QLatin1String(l.Values)));
+    auto object = TYClass_QuarvoObject::Database_Create(db.get());
+    Access->OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), quint32(id));
+    const TYClass_Table* layers = object->TABLES_FindTable(QStringLiteral("WVLAY"));
+    ASSERT_NE(layers, nullptr);
+    QStringList order;
+    for (int i = 0; i < layers->GetRecordCount(); ++i)
+        order << layers->GetRecord(i)->GetValue(QStringLiteral("SOIL")) + u'#' +
+                     QString::number(layers->GetRecord(i)->RecordID);
+    EXPECT_EQ(order.join(u' '), "Sand#3 Peat#2 Silt#4 Clay#1");
 }
 
 TEST_F(ObjectsAccessSystemsSave, HistoryRowsAndMeasuringPointRegisters)

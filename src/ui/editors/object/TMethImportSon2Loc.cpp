@@ -18,8 +18,6 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "ui/editors/object/QuarvoDataSeqImport.h"
 #include "ui/editors/object/TDlgRostBL.h"
-#include "ui/framework/controls/QuarvoApplication.h"
-#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
@@ -37,46 +35,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TMethImportSon2Loc::TMethImportSon2Loc(QWidget* Parent) : TQuarvoMethodForm(Parent)
+TMethImportSon2Loc::TMethImportSon2Loc(QWidget* Parent) : TMethImportFiles(Parent)
 {
     setObjectName(QStringLiteral("TMethImportSon2Loc"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* image = new QLabel(this);
-    image->setPixmap(QuarvoImages(qil_Methods).Pixmap(67));
-    auto* texts = new QVBoxLayout;
-    TracingCaption = new QLabel(this);
-    QFont bold = TracingCaption->font();
-    bold.setBold(true);
-    TracingCaption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    texts->addWidget(TracingCaption);
-    texts->addWidget(LBHelp);
-    head->addWidget(image, 0, Qt::AlignTop);
-    head->addLayout(texts, 1);
-    layout->addLayout(head);
+    layout->addLayout(AddHead(67));
 
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    auto* what = new QGroupBox(this);
-    what->setObjectName(QStringLiteral("GBWhat"));
-    auto* whatLayout = new QVBoxLayout(what);
-    LBWhat = new QLabel(what);
-    whatLayout->addWidget(LBWhat);
-    auto* choices = new QHBoxLayout;
-    BTFiles = new QPushButton(what);
-    BTDir = new QPushButton(what);
-    choices->addWidget(BTFiles);
-    choices->addWidget(BTDir);
-    whatLayout->addLayout(choices);
-    auto* chosen = new QHBoxLayout;
-    LBAuswahl = new QLabel(what);
-    LBSelected = new QLabel(what);
-    chosen->addWidget(LBAuswahl);
-    chosen->addWidget(LBSelected, 1);
-    whatLayout->addLayout(chosen);
-    left->addWidget(what);
+    left->addWidget(AddChoiceBox());
 
     pnNewObjects = new QWidget(this);
     auto* newLayout = new QVBoxLayout(pnNewObjects);
@@ -123,23 +90,9 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* Parent) : TQuarvoMethodForm(Pare
     filterLayout->addLayout(reduction);
     body->addWidget(GBFilt, 1);
     layout->addLayout(body, 1);
-
-    auto* buttons = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonOK = new QPushButton(this);
-    ButtonCancel = new QPushButton(this);
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
+    layout->addLayout(AddFootButtons());
 
     const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
-    name(TracingCaption, "TracingCaption");
-    name(LBHelp, "LBHelp");
-    name(LBSelected, "LBSelected");
-    name(BTFiles, "BTFiles");
-    name(BTDir, "BTDir");
     name(pnNewObjects, "pnNewObjects");
     name(GBInTo, "GBInTo");
     name(DescView, "DescView");
@@ -152,26 +105,13 @@ TMethImportSon2Loc::TMethImportSon2Loc(QWidget* Parent) : TQuarvoMethodForm(Pare
     name(GBFilt, "GBFilt");
     name(FltDesc, "FltDesc");
     name(REReduk, "REReduk");
-    name(ButtonOK, "ButtonOK");
-    name(ButtonHelp, "ButtonHelp");
-    name(ButtonCancel, "ButtonCancel");
-    const auto guarded = [this](void (TMethImportSon2Loc::*Handler)()) {
-        return [this, Handler] {
-            try {
-                (this->*Handler)();
-            } catch (...) {
-                QuarvoApplication::HandleException(std::current_exception());
-            }
-        };
-    };
-    connect(BTFiles, &QPushButton::clicked, this, guarded(&TMethImportSon2Loc::BTFilesClick));
-    connect(BTDir, &QPushButton::clicked, this, guarded(&TMethImportSon2Loc::BTDirClick));
+    connect(BTFiles, &QPushButton::clicked, this, Guarded(&TMethImportSon2Loc::BTFilesClick));
+    connect(BTDir, &QPushButton::clicked, this, Guarded(&TMethImportSon2Loc::BTDirClick));
     connect(BtCheckObjectLink, &QPushButton::clicked, this,
-            guarded(&TMethImportSon2Loc::BtCheckObjectLinkClick));
-    connect(ButtonOK, &QPushButton::clicked, this, guarded(&TMethImportSon2Loc::ButtonOKClick));
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+            Guarded(&TMethImportSon2Loc::BtCheckObjectLinkClick));
+    connect(ButtonOK, &QPushButton::clicked, this, Guarded(&TMethImportSon2Loc::ButtonOKClick));
     connect(DescView, &QListWidget::currentItemChanged, this, [this] { DescViewSelectItem(); });
-    connect(FltDesc, &QListWidget::currentItemChanged, this, guarded(&TMethImportSon2Loc::FltDescSelectItem));
+    connect(FltDesc, &QListWidget::currentItemChanged, this, Guarded(&TMethImportSon2Loc::FltDescSelectItem));
     connect(ObjectLinkVarList, &QTreeWidget::itemSelectionChanged, this,
             [this] { ObjectLinkVarListSelectionChanged(); });
     EditRostBaseLine = [this](double& Line) { return InputRostBaseline(Line, frameGeometry().center()); };
@@ -283,12 +223,7 @@ void TMethImportSon2Loc::LayoutForMode()
 
 void TMethImportSon2Loc::ShowChoice()
 {
-    QString text = GetResString(2454);
-    if (Choose == 1 && !FList.isEmpty())
-        text = FList.first() + QStringLiteral("  ...");
-    else if (Choose == 2)
-        text = AnDir;
-    LBSelected->setText(text);
+    LBSelected->setText(ChosenFilesText());
     const bool chosen = Choose != 0;
     if (ImportDataSeqType == ImportDataSeq_UpdateObjects) {
         ButtonOK->setEnabled(chosen && !ObjectLinkFieldName.isEmpty() && !ImpFilt.isEmpty());
@@ -301,15 +236,7 @@ void TMethImportSon2Loc::ShowChoice()
 
 void TMethImportSon2Loc::BTFilesClick()
 {
-    QString file;
-    QStringList files;
-    if (ExecuteOpenFilesDialog(FFilter, file, QStringLiteral("ImportDataSequences"), &files,
-                               ofno_AllowMultiSelect) &&
-        !files.isEmpty()) {
-        FList = files;
-        Choose = 1;
-    }
-    ShowChoice();
+    ChooseFiles(FFilter, QStringLiteral("ImportDataSequences"));
 }
 
 void TMethImportSon2Loc::ListFolder(const QString& Folder)
@@ -408,10 +335,7 @@ void TMethImportSon2Loc::ImportNewObjects()
                                       QStringLiteral(": ") + QString::number(run->Imported));
     }
     addGroup();
-    ShowMessageDlg(GetResString(2456), GetResString(2586), mtInformation);
-    FList.clear();
-    Choose = 0;
-    ShowChoice();
+    ImportDone(2586);
 }
 
 void TMethImportSon2Loc::UpdateObjects(bool CheckOnly)
@@ -436,8 +360,5 @@ void TMethImportSon2Loc::UpdateObjects(bool CheckOnly)
             QuarvoUIBridge().UIOnShowProtokoll(protocol, GetResString(6634), GetResStringColon(6634));
         return;
     }
-    ShowMessageDlg(GetResString(2456), GetResString(4035), mtInformation);
-    FList.clear();
-    Choose = 0;
-    ShowChoice();
+    ImportDone(4035);
 }

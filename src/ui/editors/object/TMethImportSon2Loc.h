@@ -5,9 +5,7 @@
 // each import with the choice cleared.
 #pragma once
 
-#include "ui/main/TQuarvoMethodForm.h"
-
-#include <QStringList>
+#include "ui/editors/object/TMethImportFiles.h"
 
 #include <functional>
 
@@ -24,7 +22,7 @@ class TYOMDB_ObjectQuery;
 
 enum TImportDataSeqType : quint8 { ImportDataSeq_NewObjects = 0, ImportDataSeq_UpdateObjects = 1 };
 
-class TMethImportSon2Loc : public TQuarvoMethodForm {
+class TMethImportSon2Loc : public TMethImportFiles {
     Q_OBJECT
 public:
     explicit TMethImportSon2Loc(QWidget* Parent = nullptr);
@@ -45,8 +43,8 @@ public:
     void ObjectLinkVarListSelectionChanged();
     void BtCheckObjectLinkClick();
     void ButtonOKClick();
-    // The choice label and the buttons after a change.
-    void ShowChoice();
+    // Also the check of the object links.
+    void ShowChoice() override;
     // The folder's files for the current mask.
     void ListFolder(const QString& Folder);
     // The filter of ImpFilt made ready, or null (no run).
@@ -58,9 +56,6 @@ public:
     TYClass_Database* CurrentDatabase = nullptr;  // not owned
     TYOMDB_ObjectQuery* CurrentQuery = nullptr;   // not owned
     TImportDataSeqType ImportDataSeqType = ImportDataSeq_NewObjects;
-    QStringList FList;
-    quint8 Choose = 0;  // 0 nothing, 1 files, 2 a folder
-    QString AnDir;
     QString FileMask = QStringLiteral("*.*");
     QString FFilter;
     QString ImpDesc;
@@ -69,13 +64,6 @@ public:
     // The objects the last run added or updated.
     int LastImported = 0;
 
-    QLabel* TracingCaption = nullptr;
-    QLabel* LBHelp = nullptr;
-    QLabel* LBAuswahl = nullptr;
-    QLabel* LBSelected = nullptr;
-    QLabel* LBWhat = nullptr;
-    QPushButton* BTFiles = nullptr;
-    QPushButton* BTDir = nullptr;
     QWidget* pnNewObjects = nullptr;
     QGroupBox* GBInTo = nullptr;
     QListWidget* DescView = nullptr;
@@ -89,9 +77,6 @@ public:
     QListWidget* FltDesc = nullptr;
     QLabel* LBReduk = nullptr;
     QSpinBox* REReduk = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonHelp = nullptr;
-    QPushButton* ButtonCancel = nullptr;
 
 private:
     void LayoutForMode();

@@ -1,6 +1,5 @@
 #include "ui/editors/object/TMethImport_SEP1.h"
 
-#include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseProject.h"
@@ -10,14 +9,11 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/object/QuarvoSEP1Import.h"
-#include "ui/framework/controls/QuarvoApplication.h"
-#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_Objects.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,46 +21,13 @@
 
 QString TMethImport_SEP1::FLastDesc;
 
-TMethImport_SEP1::TMethImport_SEP1(QWidget* Parent) : TQuarvoMethodForm(Parent)
+TMethImport_SEP1::TMethImport_SEP1(QWidget* Parent) : TMethImportFiles(Parent)
 {
     setObjectName(QStringLiteral("TMethImport_SEP1"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* image = new QLabel(this);
-    image->setPixmap(QuarvoImages(qil_Methods).Pixmap(32));
-    auto* texts = new QVBoxLayout;
-    TracingCaption = new QLabel(this);
-    QFont bold = TracingCaption->font();
-    bold.setBold(true);
-    TracingCaption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    texts->addWidget(TracingCaption);
-    texts->addWidget(LBHelp);
-    head->addWidget(image, 0, Qt::AlignTop);
-    head->addLayout(texts, 1);
-    layout->addLayout(head);
-
-    auto* what = new QGroupBox(this);
-    what->setObjectName(QStringLiteral("GBWhat"));
-    auto* whatLayout = new QVBoxLayout(what);
-    LBWhat = new QLabel(what);
-    whatLayout->addWidget(LBWhat);
-    auto* choices = new QHBoxLayout;
-    BTFiles = new QPushButton(what);
-    BTDir = new QPushButton(what);
-    BTKat = new QPushButton(what);
-    choices->addWidget(BTFiles);
-    choices->addWidget(BTDir);
-    choices->addWidget(BTKat);
-    whatLayout->addLayout(choices);
-    auto* chosen = new QHBoxLayout;
-    LBAuswahl = new QLabel(what);
-    LBSelected = new QLabel(what);
-    chosen->addWidget(LBAuswahl);
-    chosen->addWidget(LBSelected, 1);
-    whatLayout->addLayout(chosen);
-    layout->addWidget(what);
+    layout->addLayout(AddHead(32));
+    layout->addWidget(AddChoiceBox(&BTKat));
+    BTKat->setObjectName(QStringLiteral("BTKat"));
 
     auto* into = new QGroupBox(this);
     into->setObjectName(QStringLiteral("GBInTo"));
@@ -72,46 +35,16 @@ TMethImport_SEP1::TMethImport_SEP1(QWidget* Parent) : TQuarvoMethodForm(Parent)
     LBInTo = new QLabel(into);
     LBInTo->setWordWrap(true);
     DescView = new QListWidget(into);
+    DescView->setObjectName(QStringLiteral("DescView"));
     intoLayout->addWidget(LBInTo);
     intoLayout->addWidget(DescView);
     layout->addWidget(into, 1);
+    layout->addLayout(AddFootButtons());
 
-    auto* buttons = new QHBoxLayout;
-    ButtonHelp = new QPushButton(this);
-    ButtonOK = new QPushButton(this);
-    ButtonCancel = new QPushButton(this);
-    buttons->addWidget(ButtonHelp);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    layout->addLayout(buttons);
-
-    const auto name = [](QObject* Object, const char* Name) { Object->setObjectName(QLatin1String(Name)); };
-    name(TracingCaption, "TracingCaption");
-    name(LBHelp, "LBHelp");
-    name(LBAuswahl, "LBAuswahl");
-    name(LBSelected, "LBSelected");
-    name(BTFiles, "BTFiles");
-    name(BTDir, "BTDir");
-    name(BTKat, "BTKat");
-    name(DescView, "DescView");
-    name(ButtonOK, "ButtonOK");
-    name(ButtonCancel, "ButtonCancel");
-    name(ButtonHelp, "ButtonHelp");
-    const auto guarded = [this](void (TMethImport_SEP1::*Handler)()) {
-        return [this, Handler] {
-            try {
-                (this->*Handler)();
-            } catch (...) {
-                QuarvoApplication::HandleException(std::current_exception());
-            }
-        };
-    };
-    connect(BTFiles, &QPushButton::clicked, this, guarded(&TMethImport_SEP1::BTFilesClick));
-    connect(BTDir, &QPushButton::clicked, this, guarded(&TMethImport_SEP1::BTDirClick));
-    connect(BTKat, &QPushButton::clicked, this, guarded(&TMethImport_SEP1::BTKatClick));
-    connect(ButtonOK, &QPushButton::clicked, this, guarded(&TMethImport_SEP1::ButtonOKClick));
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BTFiles, &QPushButton::clicked, this, Guarded(&TMethImport_SEP1::BTFilesClick));
+    connect(BTDir, &QPushButton::clicked, this, Guarded(&TMethImport_SEP1::BTDirClick));
+    connect(BTKat, &QPushButton::clicked, this, Guarded(&TMethImport_SEP1::BTKatClick));
+    connect(ButtonOK, &QPushButton::clicked, this, Guarded(&TMethImport_SEP1::ButtonOKClick));
     connect(DescView, &QListWidget::currentItemChanged, this, [this] { DescViewSelectItem(); });
     resize(460, 420);
 }
@@ -172,28 +105,13 @@ bool TMethImport_SEP1::PrepareNode()
 
 void TMethImport_SEP1::ShowChoice()
 {
-    QString text = GetResString(2454);
-    if (Choose == 1 && !FList.isEmpty())
-        text = FList.first() + QStringLiteral("  ...");
-    else if (Choose == 2)
-        text = AnDir;
-    else if (Choose == 3 && !FList.isEmpty())
-        text = FList.first();
-    LBSelected->setText(text);
+    LBSelected->setText(Choose == 3 && !FList.isEmpty() ? FList.first() : ChosenFilesText());
     ButtonOK->setEnabled(Choose != 0 && !ImpDesc.isEmpty());
 }
 
 void TMethImport_SEP1::BTFilesClick()
 {
-    QString file;
-    QStringList files;
-    if (ExecuteOpenFilesDialog(GetResString(2177), file, QStringLiteral("ImportSEP"), &files,
-                               ofno_AllowMultiSelect) &&
-        !files.isEmpty()) {
-        FList = files;
-        Choose = 1;
-    }
-    ShowChoice();
+    ChooseFiles(GetResString(2177), QStringLiteral("ImportSEP"));
 }
 
 void TMethImport_SEP1::BTDirClick()
@@ -247,8 +165,5 @@ void TMethImport_SEP1::ButtonOKClick()
         TRefreshTree refresh{*this};
         TQuarvoSEP1Import(*Database, PrjObj->GetProjectID()).Execute(FList, ImpDesc, Choose == 3);
     }
-    ShowMessageDlg(GetResString(2456), GetResString(2450), mtInformation);
-    FList.clear();
-    Choose = 0;
-    ShowChoice();
+    ImportDone(2450);
 }

@@ -3,9 +3,7 @@
 // objects node. The window stays open after each import.
 #pragma once
 
-#include "ui/main/TQuarvoMethodForm.h"
-
-#include <QStringList>
+#include "ui/editors/object/TMethImportFiles.h"
 
 class QLabel;
 class QListWidget;
@@ -14,7 +12,7 @@ class TYClass_Database;
 class TYClass_DatabaseProject;
 class TYOMDB_Objects;
 
-class TMethImport_SEP1 : public TQuarvoMethodForm {
+class TMethImport_SEP1 : public TMethImportFiles {
     Q_OBJECT
 public:
     explicit TMethImport_SEP1(QWidget* Parent = nullptr);
@@ -30,30 +28,17 @@ public:
     void BTKatClick();
     void DescViewSelectItem();
     void ButtonOKClick();
-    // The choice label and the import button after a change.
-    void ShowChoice();
+    // Choice 3 is a catalogue.
+    void ShowChoice() override;
 
     TYClass_Database* Database = nullptr;       // not owned
     TYClass_DatabaseProject* PrjObj = nullptr;  // not owned
     TYOMDB_Objects* PrjKnoten = nullptr;        // not owned: the objects node of the project
-    QStringList FList;
-    quint8 Choose = 0;  // 0 nothing, 1 files, 2 a folder, 3 a catalogue
-    QString AnDir;
     QString ImpDesc;
 
-    QLabel* TracingCaption = nullptr;
-    QLabel* LBHelp = nullptr;
-    QLabel* LBAuswahl = nullptr;
-    QLabel* LBSelected = nullptr;
-    QLabel* LBWhat = nullptr;
     QLabel* LBInTo = nullptr;
-    QPushButton* BTFiles = nullptr;
-    QPushButton* BTDir = nullptr;
     QPushButton* BTKat = nullptr;
     QListWidget* DescView = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonCancel = nullptr;
-    QPushButton* ButtonHelp = nullptr;
 
     // The SEP1 files of a folder.
     static constexpr const char* FolderMask = "*.hy;*.bv;*.se;*.ge;*.ig";

@@ -12,15 +12,9 @@
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
-#include "ui/framework/controls/Quarvo_WindowFunctions.h"
-#include "ui/framework/filedialogs/QuarvoFileDialogs.h"
-#include "ui/graphics/frames/DLG_GRF_ImportPoly.h"
-#include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/GrfPagePreview.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QLocale>
 #include <QPainter>
 
 #include <cmath>
@@ -28,12 +22,9 @@
 
 namespace {
 constexpr quint32 kGokCaption = 1496;
-constexpr quint32 kGokTooManyPoints = 1444;
 constexpr quint32 kGokNoValidPoints = 1499;
 constexpr quint32 kGokCoordinateSystemsHint = 10518;
-constexpr quint32 kGokNotAdded = 1498;
-constexpr quint32 kGokFileFilter = 1713;
-constexpr qint32 kGokHelpTopic = 3490;
+constexpr TGrfUngenerateTexts kGokTexts{kGokCaption, 1498, 1713, 3490};
 constexpr quint16 kGokDrawSymbolClassID = 145;
 constexpr quint16 kGokFixedStyle = 32;
 constexpr qint32 kGokAnchorSize = 50;
@@ -86,37 +77,14 @@ void DrawSectionPreview(QPainter& Painter, QSize Box, TYClass_Graphic& Graphic,
     Painter.setPen(QPen(Qt::black, 1));
 }
 
-TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(QWidget* Parent) : TDLG_GRF_UngenerateImport(kGokTexts, Parent)
 {
     setObjectName(QStringLiteral("DLG_GRF_ImportGOK"));
-    setWindowTitle(GetResString(kGokCaption));
     setFixedSize(660, 520);
-    auto button = [this](const char* Name, quint32 Text, int Left, int Top, int Width = 180) {
-        auto* b = new TQuarvoButton(this);
-        b->setObjectName(QLatin1String(Name));
-        b->setText(GetResString(Text));
-        b->setGeometry(Left, Top, Width, 28);
-        return b;
-    };
-    auto label = [this](const char* Name, const QString& Text, int Left, int Top, int Width = 180) {
-        auto* l = new TQuarvoLabel(this);
-        l->setObjectName(QLatin1String(Name));
-        l->setText(Text);
-        l->setGeometry(Left, Top, Width, 18);
-        return l;
-    };
-    BTLoadFile = button("BTLoadFile", 1705, 8, 8);
-    LBFile = label("LBFile", GetResString(1708), 8, 44, 40);
-    LBFileName = label("LBFileName", QString(), 48, 44, 140);
-    LBMinX = label("LBMinX", QString(), 8, 68);
-    LBMaxX = label("LBMaxX", QString(), 8, 86);
-    LBMinY = label("LBMinY", QString(), 8, 104);
-    LBMaxY = label("LBMaxY", QString(), 8, 122);
-    LBPntC = label("LBPntC", QString(), 8, 146);
-    BTNimmPl = button("BTNimmPl", 1497, 8, 180);
-    BtNummPt = button("BtNummPt", 3328, 8, 214);
-    BTEnd = button("BTEnd", 1659, 8, 484, 88);
-    BTHelp = button("BTHelp", 2684, 100, 484, 88);
+    AddFileLabels(146);
+    BTNimmPl = AddButton("BTNimmPl", 1497, 8, 180);
+    BtNummPt = AddButton("BtNummPt", 3328, 8, 214);
+    AddFootButtons(484);
     PBPreview = new TGrfPaintBox(this);
     PBPreview->setObjectName(QStringLiteral("PBPreview"));
     PBPreview->setGeometry(200, 8, 452, 330);
@@ -132,21 +100,16 @@ TDLG_GRF_ImportGOK::TDLG_GRF_ImportGOK(QWidget* Parent) : TQuarvoDlgForm(Parent)
     PBMonLine->OnPaint = [this](QPainter& Painter, QSize Box) {
         if (Graphic) DrawSectionPreview(Painter, Box, *Graphic, WorldPoints3D.get());
     };
-    connect(BTLoadFile, &QPushButton::clicked, this, [this] { BTLoadFileClick(); });
     connect(BTNimmPl, &QPushButton::clicked, this, [this] { BTNimmPlClick(); });
     connect(BtNummPt, &QPushButton::clicked, this, [this] { BtNummPtClick(); });
-    connect(BTEnd, &QPushButton::clicked, this, [this] { reject(); });
-    connect(BTHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(kGokHelpTopic); });
 }
 
 TDLG_GRF_ImportGOK::~TDLG_GRF_ImportGOK() = default;
 
 void TDLG_GRF_ImportGOK::Prepare(TYClass_Graphic* AGraphic)
 {
-    Graphic = AGraphic;
-    WasImported = false;
     FPending = AGraphic ? TY_Quarvo::CreateRuntime<TYClass_GraphicObjects>(AGraphic) : nullptr;
-    RefreshView();
+    TDLG_GRF_UngenerateImport::Prepare(AGraphic);
 }
 
 TYClass_DrawPolyLine* TDLG_GRF_ImportGOK::NewPoly() const
@@ -164,25 +127,14 @@ void TDLG_GRF_ImportGOK::Discard()
 {
     WorldPoints3D.reset();
     if (FPending) FPending->FreeAll();
-    FileName.clear();
-    UngResult = TYLU_UngResult();
-}
-
-void TDLG_GRF_ImportGOK::BTLoadFileClick()
-{
-    QString name;
-    if (!ExecuteOpenDialog(GetResString(kGokFileFilter), name, QStringLiteral("Ungenerate"))) return;
-    LoadFile(name);
+    ForgetFile();
 }
 
 void TDLG_GRF_ImportGOK::LoadFile(const QString& AFileName)
 {
     if (!Graphic || !FPending) return;
     Discard();
-    struct TRefresh {
-        TDLG_GRF_ImportGOK* Dialog;
-        ~TRefresh() { Dialog->RefreshView(); }
-    } refresh{this};
+    TRefreshOnExit refresh{this};
     FileName = AFileName;
     WorldPoints3D = TY_Quarvo::CreateRoot<TYClass_WorldPoints3D>();
     bool cancelled = false;
@@ -225,9 +177,7 @@ void TDLG_GRF_ImportGOK::LoadFile(const QString& AFileName)
     }
     poly->SetExtention();
     poly->CalcDrawDC();
-    if (UngResult.OverMaxPP)
-        ShowMessageDlgResFmt(kGokTooManyPoints, {TY_Variant(qint32(kGrfUngenerateWarnPoints))}, mtWarning,
-                             kGokCaption);
+    WarnOverMaxPoints();
 }
 
 void TDLG_GRF_ImportGOK::BTNimmPlClick()
@@ -270,36 +220,12 @@ void TDLG_GRF_ImportGOK::BtNummPtClick()
     RefreshView();
 }
 
-bool TDLG_GRF_ImportGOK::CanClose()
-{
-    if (!HasPendingLine()) return true;
-    return AskMessageDlgRes(kGokNotAdded, kGokCaption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
-                            mtConfirmation) == mrYes;
-}
-
-void TDLG_GRF_ImportGOK::reject()
-{
-    if (!CanClose()) return;
-    TQuarvoDlgForm::reject();
-}
-
 void TDLG_GRF_ImportGOK::RefreshView()
 {
-    const bool loaded = HasPendingLine();
-    // The name; the whole path as its hint.
-    LBFileName->setText(QFileInfo(FileName).fileName());
-    LBFileName->setToolTip(FileName);
-    const TYLU_UngResult& r = UngResult;
-    const bool extent = loaded && r.PntC > 0;
-    const auto number = [](double V) { return QLocale::system().toString(V, 'f', 2); };
-    LBMinX->setText(QStringLiteral("Min-X: ") + (extent ? number(r.MinX) : QString()));
-    LBMaxX->setText(QStringLiteral("Max-X: ") + (extent ? number(r.MaxX) : QString()));
-    LBMinY->setText(QStringLiteral("Min-Y: ") + (extent ? number(r.MinY) : QString()));
-    LBMaxY->setText(QStringLiteral("Max-Y: ") + (extent ? number(r.MaxY) : QString()));
-    LBPntC->setText(GrfLabelColon(GetResString(1447)) + QLatin1Char(' ') +
-                    QString::number(loaded ? r.PntC : 0));
-    BTNimmPl->setEnabled(loaded && !r.HasCoordErr);
-    BtNummPt->setEnabled(loaded && !r.HasCoordErr);
+    TDLG_GRF_UngenerateImport::RefreshView();
+    const bool addable = HasPendingLine() && !UngResult.HasCoordErr;
+    BTNimmPl->setEnabled(addable);
+    BtNummPt->setEnabled(addable);
     PBPreview->update();
     PBMonLine->update();
 }
@@ -307,8 +233,5 @@ void TDLG_GRF_ImportGOK::RefreshView()
 bool ExecuteImportGOKDlg(TYClass_Graphic& Graphic, QWidget* Parent)
 {
     TDLG_GRF_ImportGOK dlg(Parent ? Parent : QApplication::activeWindow());
-    dlg.Prepare(&Graphic);
-    dlg.MoveToParentCenter();
-    dlg.exec();
-    return dlg.Result();
+    return ExecuteUngenerateImportDlg(dlg, Graphic);
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "gis/TYClass_WorldPoints3D.h"
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/DLG_GRF_UngenerateImport.h"
 
 #include "core/TY_Quarvo.h"
 
@@ -25,42 +25,35 @@ class TYClass_GraphicObjects;
 void DrawSectionPreview(QPainter& Painter, QSize Box, TYClass_Graphic& Graphic,
                         const TYClass_WorldPoints3D* Points);
 
-class TDLG_GRF_ImportGOK : public TQuarvoDlgForm {
+class TDLG_GRF_ImportGOK : public TDLG_GRF_UngenerateImport {
     Q_OBJECT
 public:
     explicit TDLG_GRF_ImportGOK(QWidget* Parent = nullptr);
     ~TDLG_GRF_ImportGOK() override;
 
-    void Prepare(TYClass_Graphic* Graphic);
-    bool Result() const { return WasImported; }
+    void Prepare(TYClass_Graphic* Graphic) override;
 
-    void BTLoadFileClick();
     // Reads the points (earlier ones and the boundary freed) under the
     // progress window, builds the boundary along the master cross section;
     // a cancel, an error (passed on) or a boundary without valid points
     // (1499) leaves nothing loaded.
-    void LoadFile(const QString& FileName);
+    void LoadFile(const QString& FileName) override;
     void BTNimmPlClick();
     // One fixed symbol of 5 x 5 mm per boundary point instead of the boundary.
     void BtNummPtClick();
-    bool CanClose();
-    void RefreshView();
+    void RefreshView() override;
 
     bool HasPendingLine() const;
     TYClass_DrawPolyLine* NewPoly() const;
 
-    TYClass_Graphic* Graphic = nullptr;  // not owned
-    bool WasImported = false;
     QuarvoPtr<TYClass_WorldPoints3D> WorldPoints3D;
-    QString FileName;
-    TYLU_UngResult UngResult;
 
-    TQuarvoButton *BTLoadFile, *BTNimmPl, *BtNummPt, *BTEnd, *BTHelp;
-    TQuarvoLabel *LBFile, *LBFileName, *LBMinX, *LBMaxX, *LBMinY, *LBMaxY, *LBPntC;
+    TQuarvoButton *BTNimmPl, *BtNummPt;
     TGrfPaintBox *PBPreview, *PBMonLine;
 
-public slots:
-    void reject() override;
+protected:
+    // Asks 1498 before closing while the boundary waits.
+    bool HasPendingImport() const override { return HasPendingLine(); }
 
 private:
     void Discard();

@@ -12,29 +12,21 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
-#include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
-#include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/graphics/frames/DLG_GRF_ProjectionSystem.h"
-#include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/GrfPagePreview.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
 
 namespace {
 constexpr quint32 kPolyCaption = 1443;
-constexpr quint32 kPolyTooManyPoints = 1444;
 constexpr quint32 kPolyInvalidCoordinates = 1445;
-constexpr quint32 kPolyNotAdded = 1448;
-constexpr quint32 kPolyFileFilter = 1714;
-constexpr qint32 kPolyHelpTopic = 3486;
+constexpr TGrfUngenerateTexts kPolyTexts{kPolyCaption, 1448, 1714, 3486};
 constexpr quint32 kPolyBlack = 0;
 
 // A page value of 32 bits, or false.
@@ -55,11 +47,6 @@ bool ProjectedValue(double World, double WorldPos, double Scale, qint32 PaperPos
     qint32 d = 0;
     if (Scale != 0 && !PageValue((World - WorldPos) / Scale, d)) return false;
     return PageValue(Forward ? double(PaperPos) + d : double(PaperPos) - d, Page);
-}
-
-QString Number(double Value)
-{
-    return QLocale::system().toString(Value, 'f', 2);
 }
 
 }  // namespace
@@ -97,80 +84,37 @@ bool GrfPlaceFilePoint(const TYClass_GraphicPage& Page, double FX, double FY, do
     return true;
 }
 
-TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TDLG_GRF_ImportPoly::TDLG_GRF_ImportPoly(QWidget* Parent) : TDLG_GRF_UngenerateImport(kPolyTexts, Parent)
 {
     setObjectName(QStringLiteral("DLG_GRF_ImportPoly"));
-    setWindowTitle(GetResString(kPolyCaption));
     setFixedSize(660, 440);
-    auto button = [this](const char* Name, quint32 Text, int Left, int Top, int Width = 180) {
-        auto* b = new TQuarvoButton(this);
-        b->setObjectName(QLatin1String(Name));
-        b->setText(GetResString(Text));
-        b->setGeometry(Left, Top, Width, 28);
-        return b;
-    };
-    auto label = [this](const char* Name, const QString& Text, int Left, int Top, int Width = 180) {
-        auto* l = new TQuarvoLabel(this);
-        l->setObjectName(QLatin1String(Name));
-        l->setText(Text);
-        l->setGeometry(Left, Top, Width, 18);
-        return l;
-    };
-    BTLoadFile = button("BTLoadFile", 1705, 8, 8);
-    LBFile = label("LBFile", GetResString(1708), 8, 44, 40);
-    LBFileName = label("LBFileName", QString(), 48, 44, 140);
-    LBFileName->setWordWrap(false);
-    LBMinX = label("LBMinX", QString(), 8, 68);
-    LBMaxX = label("LBMaxX", QString(), 8, 86);
-    LBMinY = label("LBMinY", QString(), 8, 104);
-    LBMaxY = label("LBMaxY", QString(), 8, 122);
-    LBPolyC = label("LBPolyC", QString(), 8, 146);
-    LBPntC = label("LBPntC", QString(), 8, 164);
-    LBDel = label("LBDel", GetResString(1493), 8, 196, 60);
-    REDel = new TQuarvoSpinEdit(this);
-    REDel->setObjectName(QStringLiteral("REDel"));
-    REDel->setGeometry(70, 194, 90, 22);
-    REDel->SetSpinValueType(vtFloat);
-    REDel->SetFloatDecimals(4);
-    REDel->SetMinValue(-1e9);
-    REDel->SetMaxValue(1e9);
-    REDel->SetIncrement(1);
+    AddFileLabels(164);
+    LBPolyC = AddLabel("LBPolyC", QString(), 8, 146);
+    LBDel = AddLabel("LBDel", GetResString(1493), 8, 196, 60);
+    REDel = GrfSpin(this, "REDel", 70, 194, 90, 4, -1e9, 1e9, 1);
     REDel->SetValue(1);
-    if (auto* line = REDel->findChild<QLineEdit*>())
-        connect(line, &QLineEdit::textEdited, this, [this] { REDelChange(); });
-    connect(REDel, &TQuarvoSpinEdit::ScaleValueChanged, this, [this] { REDelChange(); });
-    LBDelUnit = label("LBDelUnit", QStringLiteral("cm"), 164, 196, 24);
-    BTNewCalc = button("BTNewCalc", 1494, 8, 224);
-    BTPrjSys = button("BTPrjSys", 1251, 8, 258);
-    BTNimmPl = button("BTNimmPl", 1442, 8, 292);
-    BTLayer = button("BTLayer", 1083, 8, 326);
+    GrfOnSpinEdited(REDel, this, [this] { REDelChange(); });
+    LBDelUnit = AddLabel("LBDelUnit", QStringLiteral("cm"), 164, 196, 24);
+    BTNewCalc = AddButton("BTNewCalc", 1494, 8, 224);
+    BTPrjSys = AddButton("BTPrjSys", 1251, 8, 258);
+    BTNimmPl = AddButton("BTNimmPl", 1442, 8, 292);
+    BTLayer = AddButton("BTLayer", 1083, 8, 326);
     // Kept for the layout of the form; it has no action.
     BTLayer->setVisible(false);
-    BTEnd = button("BTEnd", 1659, 8, 400, 88);
-    BTHelp = button("BTHelp", 2684, 100, 400, 88);
+    AddFootButtons(400);
     PBPreview = new TGrfPaintBox(this);
     PBPreview->setObjectName(QStringLiteral("PBPreview"));
     PBPreview->setGeometry(200, 8, 452, 424);
     PBPreview->OnPaint = [this](QPainter& Painter, QSize Box) {
         if (Graphic) DrawImportPreview(Painter, Box, *Graphic, PendingLines());
     };
-    connect(BTLoadFile, &QPushButton::clicked, this, [this] { BTLoadFileClick(); });
     connect(BTNewCalc, &QPushButton::clicked, this, [this] { BTNewCalcClick(); });
     connect(BTPrjSys, &QPushButton::clicked, this, [this] { BTPrjSysClick(); });
     connect(BTNimmPl, &QPushButton::clicked, this, [this] { BTNimmPlClick(); });
-    connect(BTEnd, &QPushButton::clicked, this, [this] { reject(); });
-    connect(BTHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(kPolyHelpTopic); });
     FInSetup = false;
 }
 
 TDLG_GRF_ImportPoly::~TDLG_GRF_ImportPoly() = default;
-
-void TDLG_GRF_ImportPoly::Prepare(TYClass_Graphic* AGraphic)
-{
-    Graphic = AGraphic;
-    WasImported = false;
-    RefreshView();
-}
 
 bool TDLG_GRF_ImportPoly::HasPendingLines() const
 {
@@ -190,25 +134,14 @@ std::vector<TYClass_GraphicElementar*> TDLG_GRF_ImportPoly::PendingLines() const
 void TDLG_GRF_ImportPoly::Discard()
 {
     NewPolys.reset();
-    FileName.clear();
-    UngResult = TYLU_UngResult();
-}
-
-void TDLG_GRF_ImportPoly::BTLoadFileClick()
-{
-    QString name;
-    if (!ExecuteOpenDialog(GetResString(kPolyFileFilter), name, QStringLiteral("Ungenerate"))) return;
-    LoadFile(name);
+    ForgetFile();
 }
 
 void TDLG_GRF_ImportPoly::LoadFile(const QString& AFileName)
 {
     if (!Graphic) return;
     Discard();
-    struct TRefresh {
-        TDLG_GRF_ImportPoly* Dialog;
-        ~TRefresh() { Dialog->RefreshView(); }
-    } refresh{this};
+    TRefreshOnExit refresh{this};
     // Linked to the graphic (its page, its layers) but not among its elements.
     NewPolys = TY_Quarvo::CreateRuntime<TYClass_GraphicObjects>(Graphic);
     FileName = AFileName;
@@ -225,9 +158,7 @@ void TDLG_GRF_ImportPoly::LoadFile(const QString& AFileName)
         return;
     }
     PlacePolys();
-    if (UngResult.OverMaxPP)
-        ShowMessageDlgResFmt(kPolyTooManyPoints, {TY_Variant(qint32(kGrfUngenerateWarnPoints))}, mtWarning,
-                             kPolyCaption);
+    WarnOverMaxPoints();
 }
 
 void TDLG_GRF_ImportPoly::PlacePolys()
@@ -272,10 +203,7 @@ void TDLG_GRF_ImportPoly::BTNewCalcClick()
 void TDLG_GRF_ImportPoly::BTPrjSysClick()
 {
     if (!Graphic) return;
-    struct TRefresh {
-        TDLG_GRF_ImportPoly* Dialog;
-        ~TRefresh() { Dialog->RefreshView(); }
-    } refresh{this};
+    TRefreshOnExit refresh{this};
     QuarvoPtr<TYClass_GraphicPage> copy = TY_Quarvo::CreateRoot<TYClass_GraphicPage>();
     copy->AssignClass(Graphic->GraphicPage());
     if (!ExecuteProjectionSystemDlg(*copy, this)) return;
@@ -305,44 +233,17 @@ void TDLG_GRF_ImportPoly::BTNimmPlClick()
     RefreshView();
 }
 
-bool TDLG_GRF_ImportPoly::CanClose()
-{
-    if (!HasPendingLines()) return true;
-    return AskMessageDlgRes(kPolyNotAdded, kPolyCaption, MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
-                            mtConfirmation) == mrYes;
-}
-
-void TDLG_GRF_ImportPoly::reject()
-{
-    // Close and Escape alike.
-    if (!CanClose()) return;
-    TQuarvoDlgForm::reject();
-}
-
 void TDLG_GRF_ImportPoly::RefreshView()
 {
+    TDLG_GRF_UngenerateImport::RefreshView();
     const bool loaded = HasPendingLines();
-    // The name; the whole path as its hint.
-    LBFileName->setText(QFileInfo(FileName).fileName());
-    LBFileName->setToolTip(FileName);
-    const TYLU_UngResult& r = UngResult;
-    const bool extent = loaded && r.PntC > 0;
-    LBMinX->setText(QStringLiteral("Min-X: ") + (extent ? Number(r.MinX) : QString()));
-    LBMaxX->setText(QStringLiteral("Max-X: ") + (extent ? Number(r.MaxX) : QString()));
-    LBMinY->setText(QStringLiteral("Min-Y: ") + (extent ? Number(r.MinY) : QString()));
-    LBMaxY->setText(QStringLiteral("Max-Y: ") + (extent ? Number(r.MaxY) : QString()));
-    LBPolyC->setText(GetResString(1446) + QLatin1Char(' ') + QString::number(loaded ? r.PolyC : 0));
-    LBPntC->setText(GrfLabelColon(GetResString(1447)) + QLatin1Char(' ') +
-                    QString::number(loaded ? r.PntC : 0));
-    BTNimmPl->setEnabled(loaded && !r.HasCoordErr);
+    LBPolyC->setText(GetResString(1446) + QLatin1Char(' ') + QString::number(loaded ? UngResult.PolyC : 0));
+    BTNimmPl->setEnabled(loaded && !UngResult.HasCoordErr);
     PBPreview->update();
 }
 
 bool ExecuteImportPolyDlg(TYClass_Graphic& Graphic, QWidget* Parent)
 {
     TDLG_GRF_ImportPoly dlg(Parent ? Parent : QApplication::activeWindow());
-    dlg.Prepare(&Graphic);
-    dlg.MoveToParentCenter();
-    dlg.exec();
-    return dlg.Result();
+    return ExecuteUngenerateImportDlg(dlg, Graphic);
 }

@@ -5,8 +5,7 @@
 // and the polylines added to the graphic only on the user's command.
 #pragma once
 
-#include "gis/TYClass_WorldPoints3D.h"
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/DLG_GRF_UngenerateImport.h"
 
 #include "core/TY_Quarvo.h"
 
@@ -23,9 +22,6 @@ class TYClass_GraphicElementar;
 class TYClass_GraphicObjects;
 class TYClass_GraphicPage;
 
-// The most points of a polyline the warning 1444 names.
-inline constexpr int kGrfUngenerateWarnPoints = 8192;
-
 // A typed unit factor: 0 or less counts as 1.
 double GrfUngenerateUnitFactor(double Typed);
 // A point of the file on the page: with the page's projection through it
@@ -35,23 +31,16 @@ double GrfUngenerateUnitFactor(double Typed);
 bool GrfPlaceFilePoint(const TYClass_GraphicPage& Page, double FX, double FY, double DelUnit, qint32& PX,
                        qint32& PY);
 
-class TDLG_GRF_ImportPoly : public TQuarvoDlgForm {
+class TDLG_GRF_ImportPoly : public TDLG_GRF_UngenerateImport {
     Q_OBJECT
 public:
     explicit TDLG_GRF_ImportPoly(QWidget* Parent = nullptr);
     ~TDLG_GRF_ImportPoly() override;
 
-    // The graphic the polylines go into (not owned).
-    void Prepare(TYClass_Graphic* Graphic);
-    // WasImported.
-    bool Result() const { return WasImported; }
-
-    // The open dialog, then LoadFile; nothing on Cancel.
-    void BTLoadFileClick();
     // Reads the file (earlier polylines freed): under the progress window a
     // cancel discards what was read and the file name; an error does the
     // same and passes on. Then the placement and the warning 1444.
-    void LoadFile(const QString& FileName);
+    void LoadFile(const QString& FileName) override;
     // Places every new polyline on the page (HasCoordErr and 1445 at the
     // first point the page cannot place, which gets (0, 0)).
     void PlacePolys();
@@ -61,29 +50,23 @@ public:
     void BTPrjSysClick();
     // The polylines into the graphic (black without a sign table).
     void BTNimmPlClick();
-    // Whether the dialog may close: asks 1448 while polylines wait.
-    bool CanClose();
-    void RefreshView();
+    void RefreshView() override;
 
     bool HasPendingLines() const;
     TYClass_GraphicObjects* NewPolylines() const { return NewPolys.get(); }
     std::vector<TYClass_GraphicElementar*> PendingLines() const;
 
-    TYClass_Graphic* Graphic = nullptr;  // not owned
-    bool WasImported = false;
     QuarvoPtr<TYClass_GraphicObjects> NewPolys;
-    QString FileName;
-    TYLU_UngResult UngResult;
     double DelUnit = 1;
 
-    TQuarvoButton *BTLoadFile, *BTNewCalc, *BTPrjSys, *BTNimmPl, *BTLayer, *BTEnd, *BTHelp;
-    TQuarvoLabel *LBFile, *LBFileName, *LBMinX, *LBMaxX, *LBMinY, *LBMaxY, *LBPolyC, *LBPntC;
-    TQuarvoLabel *LBDel, *LBDelUnit;
+    TQuarvoButton *BTNewCalc, *BTPrjSys, *BTNimmPl, *BTLayer;
+    TQuarvoLabel *LBPolyC, *LBDel, *LBDelUnit;
     TQuarvoSpinEdit* REDel;
     TGrfPaintBox* PBPreview;
 
-public slots:
-    void reject() override;
+protected:
+    // Asks 1448 before closing while polylines wait.
+    bool HasPendingImport() const override { return HasPendingLines(); }
 
 private:
     void Discard();

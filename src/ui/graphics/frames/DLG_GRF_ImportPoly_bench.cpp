@@ -9,29 +9,11 @@
 // The difference is the dialog's own share; both should grow linearly in
 // the points.
 // Argument: N, the polylines of the file.
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_ClassRegistry.h"
-#include "core/TY_SmallRecords.h"
-#include "data/database/Quarvo_DatabaseClasses.h"
-#include "data/tables/Quarvo_TablesClasses.h"
-#include "foundation/Quarvo_FoundationClasses.h"
-#include "foundation/config/QuarvoRegistry.h"
-#include "foundation/config/TQuarvoSettingsStore.h"
-#include "foundation/helpers/QuarvoBenchMain.h"
-#include "graphics/basic/Quarvo_GraphicPalettes.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TYClass_PageParams.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
-#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
-#include "model/dictionaries/Quarvo_DictionariesClasses.h"
-#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
-#include "model/queries/Quarvo_QueriesClasses.h"
-#include "ui/framework/controls/QuarvoApplication.h"
-#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/graphics/frames/DLG_GRF_ImportPoly.h"
+#include "ui/graphics/frames/GraphicFramesBenchSupport.h"
 #include "ui/graphics/frames/GrfPagePreview.h"
 
 #include <QFile>
@@ -108,29 +90,5 @@ BENCHMARK(BM_ImportPolyDialog_Bare)->Arg(250)->Arg(1000)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuarvoApplication app(argc, argv);
-    QTemporaryDir settingsFolder;
-    TQuarvoSettingsStore settings(settingsFolder.path());
-    SetQuarvoSettingsStore(&settings);
-    CreateGlobalImageLists();
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoDatabaseClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoQueriesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
-    AddQuarvoGraphicsElementClassRegistration();
-    AddQuarvoGraphicsStandardElementClassRegistration();
-    AddQuarvoGraphicsDocumentClassRegistration();
-    RegisterQuarvoCoreClasses();
-    RegisterQuarvoClasses();
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    SetQuarvoSettingsStore(nullptr);
-    FreeGraphicPalettes();
-    FreeGlobalImageLists();
-    return rc;
+    return GraphicFramesBench::RunBenchmarks(argc, argv);
 }

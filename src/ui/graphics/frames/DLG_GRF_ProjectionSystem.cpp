@@ -9,6 +9,7 @@
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/GrfPagePreview.h"
 
 #include <QApplication>
@@ -59,16 +60,10 @@ TDLG_GRF_ProjectionSystem::TDLG_GRF_ProjectionSystem(QWidget* Parent) : TQuarvoD
     label(GBParams, GetResString(1254), 10, 102);
     label(GBParams, QStringLiteral("X"), 130, 24, 20);
     label(GBParams, QStringLiteral("Y"), 250, 24, 20);
+    // The limits follow below.
     auto spin = [this](const char* Name, int Left, int Top, int Decimals) {
-        auto* e = new TQuarvoSpinEdit(GBParams);
-        e->setObjectName(QLatin1String(Name));
-        e->setGeometry(Left, Top, 110, 22);
-        e->SetSpinValueType(vtFloat);
-        e->SetFloatDecimals(Decimals);
-        e->SetIncrement(1);
-        if (auto* line = e->findChild<QLineEdit*>())
-            connect(line, &QLineEdit::textEdited, this, [this, e] { REChange(e); });
-        connect(e, &TQuarvoSpinEdit::ScaleValueChanged, this, [this, e] { REChange(e); });
+        TQuarvoSpinEdit* e = GrfSpin(GBParams, Name, Left, Top, 110, Decimals, 0, 0, 1);
+        GrfOnSpinEdited(e, this, [this, e] { REChange(e); });
         return e;
     };
     REPaperPosX = spin("REPaperPosX", 130, 44, 2);
@@ -87,10 +82,7 @@ TDLG_GRF_ProjectionSystem::TDLG_GRF_ProjectionSystem(QWidget* Parent) : TQuarvoD
         e->SetMaxValue(1e12);
     }
     auto check = [this](const char* Name, quint32 Text, int Left, int Top) {
-        auto* c = new TQuarvoCheckBox(GBParams);
-        c->setObjectName(QLatin1String(Name));
-        c->setText(GetResString(Text));
-        c->setGeometry(Left, Top, 170, 20);
+        TQuarvoCheckBox* c = GrfCheck(GBParams, Name, Left, Top, 170, GetResString(Text));
         connect(c, &QCheckBox::clicked, this, [this, c] { CheckBoxClick(c); });
         return c;
     };

@@ -15,6 +15,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/inputdialogs/TDlgInputValues.h"
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -163,15 +164,6 @@ constexpr int kAnchorsHeight = 150;
 constexpr int kAnchorGlyph = 230;
 constexpr int kAlignGlyph = 239;
 
-TQuarvoLabel* MakeLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
-}
-
 TQuarvoNumericEdit* MakePositionEdit(QWidget* Parent, const char* Name, int Left, int Top)
 {
     auto* e = new TQuarvoNumericEdit(Parent);
@@ -184,15 +176,7 @@ TQuarvoNumericEdit* MakePositionEdit(QWidget* Parent, const char* Name, int Left
 
 TQuarvoSpinEdit* MakeAxisEdit(QWidget* Parent, const char* Name, int Left, int Top)
 {
-    auto* e = new TQuarvoSpinEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, 150, 22);
-    e->SetSpinValueType(vtFloat);
-    e->SetFloatDecimals(2);
-    e->SetIncrement(1.0);
-    e->SetMinValue(0.5);
-    e->SetMaxValue(100000);
-    return e;
+    return GrfSpin(Parent, Name, Left, Top, 150, 2, 0.5, 100000, 1.0);
 }
 
 QString SidesHint(std::initializer_list<quint32> Sides)
@@ -220,21 +204,21 @@ TYFRM_BasicRectPos::TYFRM_BasicRectPos(QWidget* Parent) : TY3PropertyFrame(Paren
     PNFix = subPanel("PNFix", kPosHeight + kAxisHeight, kFixHeight);
     PNAnchors = subPanel("PNAnchors", kPosHeight + kAxisHeight + kFixHeight, kAnchorsHeight);
 
-    LBX1 = MakeLabel(PNPos, "LBX1", 8, 4, 320, QString());
+    LBX1 = GrfLabel(PNPos, "LBX1", 8, 4, 320, QString());
     REX1 = MakePositionEdit(PNPos, "REX1", 8, 22);
-    LBY1 = MakeLabel(PNPos, "LBY1", 176, 4, 150, QString());
+    LBY1 = GrfLabel(PNPos, "LBY1", 176, 4, 150, QString());
     REY1 = MakePositionEdit(PNPos, "REY1", 176, 22);
-    LBX2 = MakeLabel(PNPos, "LBX2", 8, 50, 150, QString());
+    LBX2 = GrfLabel(PNPos, "LBX2", 8, 50, 150, QString());
     REX2 = MakePositionEdit(PNPos, "REX2", 8, 68);
-    LBY2 = MakeLabel(PNPos, "LBY2", 176, 50, 150, QString());
+    LBY2 = GrfLabel(PNPos, "LBY2", 176, 50, 150, QString());
     REY2 = MakePositionEdit(PNPos, "REY2", 176, 68);
     ApplyLabels(GrfPositionLabels(0));
 
-    LBXAxis = MakeLabel(PNAxis, "LBXAxis", 8, 4, 160,
-                        GrfLabelColon(GetResString(1363) + QLatin1Char(' ') + GetResString(1279)));
+    LBXAxis = GrfLabel(PNAxis, "LBXAxis", 8, 4, 160,
+                       GrfLabelColon(GetResString(1363) + QLatin1Char(' ') + GetResString(1279)));
     REXAxis = MakeAxisEdit(PNAxis, "REXAxis", 8, 22);
-    LBYAxis = MakeLabel(PNAxis, "LBYAxis", 176, 4, 160,
-                        GrfLabelColon(GetResString(1363) + QLatin1Char(' ') + GetResString(1275)));
+    LBYAxis = GrfLabel(PNAxis, "LBYAxis", 176, 4, 160,
+                       GrfLabelColon(GetResString(1363) + QLatin1Char(' ') + GetResString(1275)));
     REYAxis = MakeAxisEdit(PNAxis, "REYAxis", 176, 22);
 
     GBFix = new TQuarvoGroupBox(PNFix);
@@ -242,10 +226,7 @@ TYFRM_BasicRectPos::TYFRM_BasicRectPos(QWidget* Parent) : TY3PropertyFrame(Paren
     GBFix->setGeometry(4, 0, kFrameWidth - 8, kFixHeight - 4);
     GBFix->setTitle(GetResString(3636));
     auto radio = [this](const char* Name, int Left, int Top, quint32 Text) {
-        auto* r = new TQuarvoRadioButton(GBFix);
-        r->setObjectName(QLatin1String(Name));
-        r->setGeometry(Left, Top, 160, 20);
-        r->setText(GetResString(Text));
+        TQuarvoRadioButton* r = GrfRadio(GBFix, Name, Left, Top, 160, GetResString(Text));
         connect(r, &QRadioButton::toggled, this, [this](bool Checked) {
             if (Checked) RBFixChange();
         });
@@ -259,7 +240,7 @@ TYFRM_BasicRectPos::TYFRM_BasicRectPos(QWidget* Parent) : TY3PropertyFrame(Paren
     GBAnchors = new TQuarvoGroupBox(PNAnchors);
     GBAnchors->setObjectName(QStringLiteral("GBAnchors"));
     GBAnchors->setGeometry(4, 0, kFrameWidth - 8, kAnchorsHeight - 4);
-    lbl_Anchor = MakeLabel(GBAnchors, "lbl_Anchor", 8, 16, 90, GrfLabelColon(GetResString(8678)));
+    lbl_Anchor = GrfLabel(GBAnchors, "lbl_Anchor", 8, 16, 90, GrfLabelColon(GetResString(8678)));
     static const char* const anchorNames[9] = {"SB_LeftTop",  "SB_Left",   "SB_LeftBottom",
                                                "SB_Top",      "SB_Center", "SB_Bottom",
                                                "SB_RightTop", "SB_Right",  "SB_RightBottom"};
@@ -280,8 +261,8 @@ TYFRM_BasicRectPos::TYFRM_BasicRectPos(QWidget* Parent) : TY3PropertyFrame(Paren
         connect(b, &QToolButton::clicked, this, [this, i] { AnchorClick(TGraphicAnchorType(i)); });
     }
 
-    lbl_AlignVer = MakeLabel(GBAnchors, "lbl_AlignVer", 110, 16, 210, GrfLabelColon(GetResString(5377)));
-    lbl_AlignHor = MakeLabel(GBAnchors, "lbl_AlignHor", 110, 66, 210, GrfLabelColon(GetResString(5483)));
+    lbl_AlignVer = GrfLabel(GBAnchors, "lbl_AlignVer", 110, 16, 210, GrfLabelColon(GetResString(5377)));
+    lbl_AlignHor = GrfLabel(GBAnchors, "lbl_AlignHor", 110, 66, 210, GrfLabelColon(GetResString(5483)));
     auto align = [this](const char* Name, int Left, int Top, int Glyph, quint32 Hint, QButtonGroup* Group) {
         auto* b = new TQuarvoSpeedButton(GBAnchors);
         b->setObjectName(QLatin1String(Name));
@@ -342,9 +323,7 @@ void TYFRM_BasicRectPos::ApplyLabels(const TGrfPositionLabels& Labels)
 void TYFRM_BasicRectPos::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FElementar = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !FElementar; o = o->ParentQuarvo)
-        FElementar = QuarvoCast<TYClass_GraphicElementar>(o);
+    FElementar = GrfAbove<TYClass_GraphicElementar>(AProperty);
     if (!FElementar || !FElementar->POSITION_CanChangeAxisLength()) RemovePNAxis();
 }
 

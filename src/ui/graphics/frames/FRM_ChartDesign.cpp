@@ -9,6 +9,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Font.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 
 #include <QLineEdit>
@@ -25,31 +26,10 @@ constexpr quint8 kDesignName = 1;
 constexpr quint8 kDesignX = 2;
 constexpr quint8 kDesignY = 3;
 
-TQuarvoLabel* DesignLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                          const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
-}
-
+// Without limits: the frames set the limits and steps they need.
 TQuarvoSpinEdit* DesignSpin(QWidget* Parent, const char* Name, int Left, int Top, int Decimals)
 {
-    auto* e = new TQuarvoSpinEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, 120, 22);
-    e->SetSpinValueType(vtFloat);
-    e->SetFloatDecimals(Decimals);
-    return e;
-}
-
-template <class F>
-void OnTextChange(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
-{
-    if (auto* line = Edit->findChild<QLineEdit*>())
-        QObject::connect(line, &QLineEdit::textChanged, Context, Handler);
+    return GrfSpin(Parent, Name, Left, Top, 120, Decimals, 0, 0, 1);
 }
 
 TQuarvoCheckBox* DesignCheck(QWidget* Parent, const char* Name, int Top, const QString& Text)
@@ -94,18 +74,18 @@ TYFRM_ChartDesignBase::TYFRM_ChartDesignBase(QWidget* Parent, int Height, quint8
     : TY3PropertyFrame(Parent), FAbsIdent(AbsIdent), FClipIdent(ClipIdent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kDesignFrameWidth, Height);
-    LBName = DesignLabel(panel, "LBName", 8, 8, 60, GrfLabelColon(GetResString(2051)));
+    LBName = GrfLabel(panel, "LBName", 8, 8, 60, GrfLabelColon(GetResString(2051)));
     EDName = new QLineEdit(panel);
     EDName->setObjectName(QStringLiteral("EDName"));
     EDName->setGeometry(72, 4, 260, 22);
-    LBX1 = DesignLabel(panel, "LBX1", 8, 36, 20, QStringLiteral("X:"));
+    LBX1 = GrfLabel(panel, "LBX1", 8, 36, 20, QStringLiteral("X:"));
     REX = DesignSpin(panel, "REX", 30, 32, 4);
-    LBY1 = DesignLabel(panel, "LBY1", 170, 36, 20, QStringLiteral("Y:"));
+    LBY1 = GrfLabel(panel, "LBY1", 170, 36, 20, QStringLiteral("Y:"));
     REY = DesignSpin(panel, "REY", 192, 32, 4);
     CBAbs = DesignCheck(panel, "CBAbs", Height - 48, GetResString(4640));
     CBClip = DesignCheck(panel, "CBClip", Height - 24, ClipText);
-    OnTextChange(REX, this, [this] { REXChange(); });
-    OnTextChange(REY, this, [this] { REYChange(); });
+    GrfOnSpinChange(REX, this, [this] { REXChange(); });
+    GrfOnSpinChange(REY, this, [this] { REYChange(); });
     connect(CBAbs, &QCheckBox::clicked, this, [this] { CBAbsClick(); });
     connect(CBClip, &QCheckBox::clicked, this, [this] { CBClipClick(); });
 }
@@ -185,7 +165,7 @@ constexpr quint8 kUserTextText = 4;
 TYFRM_UserText::TYFRM_UserText(QWidget* Parent)
     : TYFRM_ChartDesignBase(Parent, 236, 6, 7, QStringLiteral("Remove text outside the chart area"))
 {
-    LBText = DesignLabel(FindFramePanel(), "LBText", 8, 62, 200, GrfLabelColon(GetResString(1118)));
+    LBText = GrfLabel(FindFramePanel(), "LBText", 8, 62, 200, GrfLabelColon(GetResString(1118)));
     TextMemo = new TQuarvoMemo(FindFramePanel());
     TextMemo->setObjectName(QStringLiteral("TextMemo"));
     TextMemo->setGeometry(8, 80, kDesignFrameWidth - 16, 100);
@@ -245,9 +225,9 @@ constexpr quint8 kUserSymbolYWide = 5;
 TYFRM_UserSymbol::TYFRM_UserSymbol(QWidget* Parent)
     : TYFRM_ChartDesignBase(Parent, 140, 7, 8, QStringLiteral("Remove symbol outside the chart area"))
 {
-    LBXWide = DesignLabel(FindFramePanel(), "LBXWide", 8, 64, 60, GrfLabelColon(GetResString(1050)));
+    LBXWide = GrfLabel(FindFramePanel(), "LBXWide", 8, 64, 60, GrfLabelColon(GetResString(1050)));
     REXWide = DesignSpin(FindFramePanel(), "REXWide", 72, 60, 3);
-    LBYWide = DesignLabel(FindFramePanel(), "LBYWide", 8, 90, 60, GrfLabelColon(GetResString(1051)));
+    LBYWide = GrfLabel(FindFramePanel(), "LBYWide", 8, 90, 60, GrfLabelColon(GetResString(1051)));
     REYWide = DesignSpin(FindFramePanel(), "REYWide", 72, 86, 3);
     for (TQuarvoSpinEdit* e : {REXWide, REYWide}) {
         e->SetMinValue(-2);
@@ -260,8 +240,8 @@ TYFRM_UserSymbol::TYFRM_UserSymbol(QWidget* Parent)
     FindFramePanel()->resize(FindFramePanel()->width(), 158);
     resize(width(), 158);
     connect(EDName, &QLineEdit::textChanged, this, [this] { EDNameChange(); });
-    OnTextChange(REXWide, this, [this] { REXWideChange(); });
-    OnTextChange(REYWide, this, [this] { REYWideChange(); });
+    GrfOnSpinChange(REXWide, this, [this] { REXWideChange(); });
+    GrfOnSpinChange(REYWide, this, [this] { REYWideChange(); });
 }
 
 void TYFRM_UserSymbol::FillEdits()
@@ -317,7 +297,7 @@ TYFRM_TextDrawOption::TYFRM_TextDrawOption(QWidget* Parent) : TY3PropertyFrame(P
     Bevel = new TQuarvoBevel(panel);
     Bevel->setObjectName(QStringLiteral("Bevel"));
     Bevel->setGeometry(4, 28, kDesignFrameWidth - 8, 2);
-    LBFont = DesignLabel(panel, "LBFont", 8, 34, 200, GrfLabelColon(GetResString(1022)));
+    LBFont = GrfLabel(panel, "LBFont", 8, 34, 200, GrfLabelColon(GetResString(1022)));
     FontFrame = static_cast<TYFRM_FontBasic*>(CreatePropertySubFrame(
         TYFRM_FontBasic::QFrameClass, panel, this, QStringLiteral("SubFrameFont"), 0, 52));
     AlignFrame = static_cast<TYFRM_FontVertAlign*>(

@@ -11,6 +11,7 @@
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,23 +23,14 @@ TGRF_BasicRectPos::TGRF_BasicRectPos(QWidget* Parent) : TQuarvoDlgForm(Parent)
     setFixedSize(336, 132);
     auto* frame = new TQuarvoBevel(this);
     frame->setGeometry(0, 0, 336, 132);
+    // The texts follow the element's kind.
     auto label = [this](const char* Name, int Left, int Top) {
-        auto* l = new TQuarvoLabel(this);
-        l->setObjectName(QLatin1String(Name));
-        l->setGeometry(Left, Top, 150, 16);
-        return l;
+        return GrfLabel(this, Name, Left, Top, 150, QString());
     };
     auto spin = [this](const char* Name, int Left, int Top) {
-        auto* e = new TQuarvoSpinEdit(this);
-        e->setObjectName(QLatin1String(Name));
-        e->setGeometry(Left, Top, 150, 22);
-        e->SetSpinValueType(vtFloat);
-        e->SetFloatDecimals(2);
-        e->SetIncrement(0.1);
-        if (auto* line = e->findChild<QLineEdit*>()) {
-            line->setMaxLength(20);
+        TQuarvoSpinEdit* e = GrfSpin(this, Name, QRect(Left, Top, 150, 22), 2, 0, 0, 0.1, 20);
+        if (auto* line = e->findChild<QLineEdit*>())
             connect(line, &QLineEdit::textChanged, this, [this, e] { REChange(e); });
-        }
         connect(e, &TQuarvoSpinEdit::ScaleValueChanged, this, [this, e] { REChange(e); });
         e->installEventFilter(this);
         if (auto* line = e->findChild<QLineEdit*>()) line->installEventFilter(this);

@@ -4,6 +4,7 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,16 +18,9 @@ namespace {
 
 TQuarvoSpinEdit* RangeSpin(QWidget* Parent, const char* Name, int Top, int MaxLength)
 {
-    auto* spin = new TQuarvoSpinEdit(Parent);
-    spin->setObjectName(QString::fromLatin1(Name));
-    spin->setGeometry(48, Top, 140, 22);
-    spin->SetSpinValueType(vtFloat);
-    spin->SetFloatDecimals(5);
-    spin->SetMinValue(-500000000);
-    spin->SetMaxValue(500000000);
-    spin->SetIncrement(1);
+    TQuarvoSpinEdit* spin =
+        GrfSpin(Parent, Name, QRect(48, Top, 140, 22), 5, -500000000, 500000000, 1, MaxLength);
     spin->SetEditGeneral(true);
-    SetSpinMaxLength(spin, MaxLength);
     return spin;
 }
 
@@ -38,14 +32,8 @@ TFRM_DLG_Range::TFRM_DLG_Range(QWidget* Parent) : TQuarvoDlgForm(Parent, Qt::Fra
     panel->setObjectName(QStringLiteral("PNRange"));
     panel->SetPanelStyle(yps_Raised);
     panel->setGeometry(0, 0, 252, 64);
-    LBFrom = new TQuarvoLabel(panel);
-    LBFrom->setObjectName(QStringLiteral("LBFrom"));
-    LBFrom->setGeometry(8, 9, 40, 16);
-    LBFrom->setText(QStringLiteral("from:"));
-    LBTo = new TQuarvoLabel(panel);
-    LBTo->setObjectName(QStringLiteral("LBTo"));
-    LBTo->setGeometry(8, 37, 40, 16);
-    LBTo->setText(QStringLiteral("to:"));
+    LBFrom = GrfLabel(panel, "LBFrom", 8, 9, 40, QStringLiteral("from:"));
+    LBTo = GrfLabel(panel, "LBTo", 8, 37, 40, QStringLiteral("to:"));
     SEFrom = RangeSpin(panel, "SEFrom", 6, 15);
     SETo = RangeSpin(panel, "SETo", 34, 10);
     SBOk = new TQuarvoSpeedButton(panel);

@@ -4,6 +4,7 @@
 #include "core/TY_Resources.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,21 +21,10 @@ TFRM_DLG_ScaleRange::TFRM_DLG_ScaleRange(QWidget* Parent) : TQuarvoDlgForm(Paren
     auto* frame = new TQuarvoBevel(this);
     frame->setGeometry(0, 0, 250, 84);
     auto label = [this](const char* Name, int Left, const QString& Text) {
-        auto* l = new TQuarvoLabel(this);
-        l->setObjectName(QLatin1String(Name));
-        l->setGeometry(Left, 6, 110, 16);
-        l->setText(Text);
-        return l;
+        return GrfLabel(this, Name, Left, 6, 110, Text);
     };
     auto spin = [this](const char* Name, int Left) {
-        auto* e = new TQuarvoSpinEdit(this);
-        e->setObjectName(QLatin1String(Name));
-        e->setGeometry(Left, 24, 110, 22);
-        e->SetSpinValueType(vtFloat);
-        e->SetFloatDecimals(2);
-        e->SetMinValue(-10000);
-        e->SetMaxValue(100000);
-        e->SetIncrement(1);
+        TQuarvoSpinEdit* e = GrfSpin(this, Name, Left, 24, 110, 2, -10000, 100000, 1);
         if (auto* line = e->findChild<QLineEdit*>()) {
             connect(line, &QLineEdit::textEdited, this, [this] { REChange(); });
             line->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Layers.h"
 
 #include <QFocusEvent>
@@ -15,15 +16,6 @@
 namespace ElementarBasicFrame {
 
 constexpr int kWidth = 340;
-
-TQuarvoLabel* Label(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
-}
 
 }  // namespace ElementarBasicFrame
 
@@ -34,17 +26,17 @@ QUARVO_FRAME_IMPL(TYFRM_ZReihenfolge)
 TYFRM_ZReihenfolge::TYFRM_ZReihenfolge(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, ElementarBasicFrame::kWidth, 58);
-    LB1 = ElementarBasicFrame::Label(panel, "LB1", 8, 4, 320, GrfLabelColon(GetResString(1817)));
+    LB1 = GrfLabel(panel, "LB1", 8, 4, 320, GrfLabelColon(GetResString(1817)));
     BtVor = new TQuarvoSpeedButton(panel);
     BtVor->setObjectName(QStringLiteral("BtVor"));
     BtVor->QuarvoSetup(
         8, 24, [this] { PropertyChange(256); }, 8, 0, 0, 0);
-    ElementarBasicFrame::Label(panel, "LBVor", 36, 28, 130, GetResString(1535));
+    GrfLabel(panel, "LBVor", 36, 28, 130, GetResString(1535));
     BtNach = new TQuarvoSpeedButton(panel);
     BtNach->setObjectName(QStringLiteral("BtNach"));
     BtNach->QuarvoSetup(
         176, 24, [this] { PropertyChange(257); }, 9, 0, 0, 0);
-    ElementarBasicFrame::Label(panel, "LBNach", 204, 28, 130, GetResString(1536));
+    GrfLabel(panel, "LBNach", 204, 28, 130, GetResString(1536));
 }
 
 // ---- The element's basics ----------------------------------------------------------------------
@@ -54,7 +46,7 @@ QUARVO_FRAME_IMPL(TYFRM_ElementarBasic)
 TYFRM_ElementarBasic::TYFRM_ElementarBasic(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, ElementarBasicFrame::kWidth, 60);
-    LBName = ElementarBasicFrame::Label(panel, "LBName", 8, 4, 320, GrfLabelColon(GetResString(3117)));
+    LBName = GrfLabel(panel, "LBName", 8, 4, 320, GrfLabelColon(GetResString(3117)));
     EDName = new QLineEdit(panel);
     EDName->setObjectName(QStringLiteral("EDName"));
     EDName->setGeometry(8, 22, 324, 22);

@@ -10,6 +10,7 @@
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -39,11 +40,11 @@ TYFRM_EmbeddedLayout::TYFRM_EmbeddedLayout(QWidget* Parent)
     : TYFRM_GrfBoundFrame(GrfEmbeddedLayoutBindings(), Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 330);
-    LBName = GrfFrameLabel(panel, "LBName", QRect(8, 8, 304, 16), GrfLabelColon(GetResString(2051)));
+    LBName = GrfLabel(panel, "LBName", QRect(8, 8, 304, 16), GrfLabelColon(GetResString(2051)));
     EDName = new QLineEdit(panel);
     EDName->setObjectName(QStringLiteral("EDName"));
     EDName->setGeometry(8, 26, 304, 22);
-    LBFile = GrfFrameLabel(panel, "LBFile", QRect(8, 56, 304, 16), QStringLiteral("Layout name:"));
+    LBFile = GrfLabel(panel, "LBFile", QRect(8, 56, 304, 16), QStringLiteral("Layout name:"));
     EDFile = new QLineEdit(panel);
     EDFile->setObjectName(QStringLiteral("EDFile"));
     EDFile->setGeometry(8, 74, 276, 22);
@@ -53,15 +54,14 @@ TYFRM_EmbeddedLayout::TYFRM_EmbeddedLayout(QWidget* Parent)
     BtFile->setObjectName(QStringLiteral("BtFile"));
     BtFile->setGeometry(288, 74, 24, 22);
     BtFile->setText(QStringLiteral("..."));
-    LBOptions = GrfFrameLabel(panel, "LBOptions", QRect(8, 104, 304, 16), GrfLabelColon(GetResString(1367)));
-    cbx_Active =
-        GrfFrameCheckBox(panel, "cbx_Active", QRect(16, 122, 296, 20), QStringLiteral("Use layout snippet"));
-    cbx_FrameQueries = GrfFrameCheckBox(panel, "cbx_FrameQueries", QRect(16, 144, 296, 20),
-                                        QStringLiteral("Add object frame queries"));
-    cbx_ForeGround = GrfFrameCheckBox(panel, "cbx_ForeGround", QRect(16, 166, 296, 20),
-                                      QStringLiteral("Draw in foreground"));
-    cbx_Fit = GrfFrameCheckBox(panel, "cbx_Fit", QRect(16, 188, 296, 20), QStringLiteral("Fit to page"));
-    LBInfo = GrfFrameLabel(panel, "LBInfo", QRect(8, 214, 304, 16), QStringLiteral("Information:"));
+    LBOptions = GrfLabel(panel, "LBOptions", QRect(8, 104, 304, 16), GrfLabelColon(GetResString(1367)));
+    cbx_Active = GrfCheck(panel, "cbx_Active", QRect(16, 122, 296, 20), QStringLiteral("Use layout snippet"));
+    cbx_FrameQueries = GrfCheck(panel, "cbx_FrameQueries", QRect(16, 144, 296, 20),
+                                QStringLiteral("Add object frame queries"));
+    cbx_ForeGround =
+        GrfCheck(panel, "cbx_ForeGround", QRect(16, 166, 296, 20), QStringLiteral("Draw in foreground"));
+    cbx_Fit = GrfCheck(panel, "cbx_Fit", QRect(16, 188, 296, 20), QStringLiteral("Fit to page"));
+    LBInfo = GrfLabel(panel, "LBInfo", QRect(8, 214, 304, 16), QStringLiteral("Information:"));
     MemoInfo = new TQuarvoMemo(panel);
     MemoInfo->setObjectName(QStringLiteral("MemoInfo"));
     MemoInfo->setGeometry(8, 232, 304, 90);

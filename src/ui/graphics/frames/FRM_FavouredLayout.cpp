@@ -8,6 +8,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ QUARVO_FRAME_IMPL(TYFRM_FavouredLayout)
 TYFRM_FavouredLayout::TYFRM_FavouredLayout(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 140);
-    LBFile = GrfFrameLabel(panel, "LBFile", QRect(8, 8, 304, 16), QStringLiteral("Layout / Layout list:"));
+    LBFile = GrfLabel(panel, "LBFile", QRect(8, 8, 304, 16), QStringLiteral("Layout / Layout list:"));
     EDFile = new QLineEdit(panel);
     EDFile->setObjectName(QStringLiteral("EDFile"));
     EDFile->setGeometry(8, 26, 276, 22);
@@ -45,7 +46,7 @@ TYFRM_FavouredLayout::TYFRM_FavouredLayout(QWidget* Parent) : TY3PropertyFrame(P
     BtFile->setObjectName(QStringLiteral("BtFile"));
     BtFile->setGeometry(288, 26, 24, 22);
     BtFile->setText(QStringLiteral("..."));
-    LBName = GrfFrameLabel(panel, "LBName", QRect(8, 56, 304, 16), QStringLiteral("Layout / Report:"));
+    LBName = GrfLabel(panel, "LBName", QRect(8, 56, 304, 16), QStringLiteral("Layout / Report:"));
     EDName = new QLineEdit(panel);
     EDName->setObjectName(QStringLiteral("EDName"));
     EDName->setGeometry(8, 74, 276, 22);
@@ -53,8 +54,8 @@ TYFRM_FavouredLayout::TYFRM_FavouredLayout(QWidget* Parent) : TY3PropertyFrame(P
     BtName->setObjectName(QStringLiteral("BtName"));
     BtName->setGeometry(288, 74, 24, 22);
     BtName->setText(QStringLiteral("..."));
-    cbx_Start = GrfFrameCheckBox(panel, "cbx_Start", QRect(8, 106, 304, 20),
-                                 QStringLiteral("Select as start layout"));
+    cbx_Start =
+        GrfCheck(panel, "cbx_Start", QRect(8, 106, 304, 20), QStringLiteral("Select as start layout"));
     connect(EDFile, &QLineEdit::textChanged, this, [this] { EDFileChange(); });
     connect(EDName, &QLineEdit::textChanged, this, [this] { EDNameChange(); });
     connect(BtFile, &QPushButton::clicked, this, [this] { BtFileClick(); });

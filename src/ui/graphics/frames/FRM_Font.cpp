@@ -6,6 +6,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QLineEdit>
 
@@ -58,11 +59,7 @@ QString FontColon(quint32 ResID)
 
 TQuarvoLabel* FontLabel(QWidget* Parent, const char* Name, int Left, int Top, const QString& Text)
 {
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, 150, 16);
-    l->setText(Text);
-    return l;
+    return GrfLabel(Parent, Name, Left, Top, 150, Text);
 }
 
 TQuarvoGDIComboBox* FontGDIBox(QWidget* Parent, const char* Name, TSignStyle Style, int Left, int Top,
@@ -77,52 +74,24 @@ TQuarvoGDIComboBox* FontGDIBox(QWidget* Parent, const char* Name, TSignStyle Sty
 
 TQuarvoCheckBox* FontCheck(QWidget* Parent, const char* Name, int Left, int Top, quint32 Text)
 {
-    auto* c = new TQuarvoCheckBox(Parent);
-    c->setObjectName(QLatin1String(Name));
-    c->setGeometry(Left, Top, 150, 20);
-    c->setText(GetResString(Text));
-    return c;
+    return GrfCheck(Parent, Name, Left, Top, 150, GetResString(Text));
 }
 
 TQuarvoRadioButton* FontRadio(QWidget* Parent, const char* Name, int Left, int Top, quint32 Text)
 {
-    auto* r = new TQuarvoRadioButton(Parent);
-    r->setObjectName(QLatin1String(Name));
-    r->setGeometry(Left, Top, 100, 20);
-    r->setText(GetResString(Text));
-    return r;
+    return GrfRadio(Parent, Name, Left, Top, 100, GetResString(Text));
 }
 
 TQuarvoGroupBox* FontGroup(QWidget* Parent, const char* Name, int Top, int Height, quint32 Title)
 {
-    auto* g = new TQuarvoGroupBox(Parent);
-    g->setObjectName(QLatin1String(Name));
-    g->setGeometry(4, Top, kFontFrameWidth - 8, Height);
-    g->setTitle(Title ? GetResString(Title) : QString());
-    return g;
+    return GrfGroup(Parent, Name, 4, Top, kFontFrameWidth - 8, Height,
+                    Title ? GetResString(Title) : QString());
 }
 
 TQuarvoSpinEdit* FontIntSpin(QWidget* Parent, const char* Name, int Left, int Top, double Min, double Max,
                              double Increment, int MaxLength)
 {
-    auto* e = new TQuarvoSpinEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, 80, 22);
-    e->SetSpinValueType(vtInteger);
-    e->SetMinValue(Min);
-    e->SetMaxValue(Max);
-    e->SetIncrement(Increment);
-    if (auto* line = e->findChild<QLineEdit*>()) line->setMaxLength(MaxLength);
-    return e;
-}
-
-// Every change of the field's text, typed or stepped; the frames ignore
-// those of their own filling.
-template <class F>
-void FontSpinChange(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
-{
-    if (auto* line = Edit->findChild<QLineEdit*>())
-        QObject::connect(line, &QLineEdit::textChanged, Context, Handler);
+    return GrfSpin(Parent, Name, QRect(Left, Top, 80, 22), 0, Min, Max, Increment, MaxLength);
 }
 
 // A radio button's click, but only for the button turned on.
@@ -194,7 +163,7 @@ TYFRM_FontBasic::TYFRM_FontBasic(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(CBFontName, &TQuarvoGDIComboBox::GDISelect, this, [this] { CBFontNameChange(); });
     connect(CBFontColor, &TQuarvoGDIComboBox::GDISelect, this, [this] { CBFontColorChange(); });
     connect(CBFontCharSet, &TQuarvoGDIComboBox::GDISelect, this, [this] { CBFontCharSetChange(); });
-    FontSpinChange(EdSize, this, [this] { EdSizeChange(); });
+    GrfOnSpinChange(EdSize, this, [this] { EdSizeChange(); });
     for (TQuarvoCheckBox* box : {BBold, BItalic, BUnderline, BStrikeOut})
         connect(box, &QCheckBox::clicked, this, [this, box] { StyleClick(box); });
 }
@@ -333,7 +302,7 @@ TYFRM_FontExtended::TYFRM_FontExtended(QWidget* Parent) : TY3PropertyFrame(Paren
 
     for (TQuarvoRadioButton* r : {RB1, RB2, RB3, RB4, RB5})
         FontRadioChecked(r, this, [this] { AlignClick(); });
-    FontSpinChange(EdAngle, this, [this] { EdAngleChange(); });
+    GrfOnSpinChange(EdAngle, this, [this] { EdAngleChange(); });
     connect(CBOpaque, &QCheckBox::clicked, this, [this] { CBOpaqueClick(); });
     connect(CBBackColor, &TQuarvoGDIComboBox::GDISelect, this, [this] { CBBackColorChange(); });
 }
@@ -445,7 +414,7 @@ TYFRM_FontAngleHorAlign::TYFRM_FontAngleHorAlign(QWidget* Parent) : TY3PropertyF
     EdAngle = FontAngleEdit(panel, 8, 70);
     for (TQuarvoRadioButton* r : {RB1, RB2, RB3})
         FontRadioChecked(r, this, [this] { AlignClick(); });
-    FontSpinChange(EdAngle, this, [this] { EdAngleChange(); });
+    GrfOnSpinChange(EdAngle, this, [this] { EdAngleChange(); });
 }
 
 void TYFRM_FontAngleHorAlign::FillEdits()

@@ -10,6 +10,7 @@
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -62,19 +63,18 @@ TYFRM_Graphic::TYFRM_Graphic(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 420);
     LBDescription =
-        GrfFrameLabel(panel, "LBDescription", QRect(8, 8, 304, 16), QStringLiteral("File description:"));
+        GrfLabel(panel, "LBDescription", QRect(8, 8, 304, 16), QStringLiteral("File description:"));
     EDDescription = new QLineEdit(panel);
     EDDescription->setObjectName(QStringLiteral("EDDescription"));
     EDDescription->setGeometry(8, 26, 304, 22);
-    LBComment = GrfFrameLabel(panel, "LBComment", QRect(8, 56, 304, 16), GrfLabelColon(GetResString(2778)));
+    LBComment = GrfLabel(panel, "LBComment", QRect(8, 56, 304, 16), GrfLabelColon(GetResString(2778)));
     MemoComment = new TQuarvoMemo(panel);
     MemoComment->setObjectName(QStringLiteral("MemoComment"));
     MemoComment->setGeometry(8, 74, 304, 64);
-    LBPreview =
-        GrfFrameLabel(panel, "LBPreview", QRect(8, 146, 304, 16), GetResString(3577) + QLatin1Char(':'));
+    LBPreview = GrfLabel(panel, "LBPreview", QRect(8, 146, 304, 16), GetResString(3577) + QLatin1Char(':'));
     ImgPreview =
         MakePreviewImage(panel, QRect(8, 164, TYClass_Graphic::kThumbWidth, TYClass_Graphic::kThumbHeight));
-    LBHint = GrfFrameLabel(panel, "LBHint", QRect(8, 164, 304, 48), GrfNoPreviewHint());
+    LBHint = GrfLabel(panel, "LBHint", QRect(8, 164, 304, 48), GrfNoPreviewHint());
     LBHint->setWordWrap(true);
     BtNewPreview = new TQuarvoButton(panel);
     BtNewPreview->setObjectName(QStringLiteral("BtNewPreview"));
@@ -146,7 +146,7 @@ TYFRM_GraphicLayout::TYFRM_GraphicLayout(QWidget* Parent) : TY3PropertyFrame(Par
 {
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 260);
-    LBName = GrfFrameLabel(panel, "LBName", QRect(8, 10, 60, 16), GrfLabelColon(GetResString(2051)));
+    LBName = GrfLabel(panel, "LBName", QRect(8, 10, 60, 16), GrfLabelColon(GetResString(2051)));
     EDName = new QLineEdit(panel);
     EDName->setObjectName(QStringLiteral("EDName"));
     EDName->setGeometry(72, 7, 240, 22);
@@ -187,8 +187,7 @@ TYFRM_GraphicLayoutOverviewConfig::TYFRM_GraphicLayoutOverviewConfig(QWidget* Pa
     : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 140);
-    LBCondition =
-        GrfFrameLabel(panel, "LBCondition", QRect(8, 8, 304, 16), GrfLabelColon(GetResString(1948)));
+    LBCondition = GrfLabel(panel, "LBCondition", QRect(8, 8, 304, 16), GrfLabelColon(GetResString(1948)));
     MemoCondition = new TQuarvoMemo(panel);
     MemoCondition->setObjectName(QStringLiteral("MemoCondition"));
     MemoCondition->setGeometry(8, 26, 304, 76);

@@ -10,6 +10,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QLineEdit>
 
@@ -42,24 +43,6 @@ const TGrfBinding kReportHeaderBindings[] = {
 };
 
 }  // namespace
-
-TQuarvoLabel* GrfFrameLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
-{
-    auto* label = new TQuarvoLabel(Parent);
-    label->setObjectName(QString::fromLatin1(Name));
-    label->setGeometry(Rect);
-    label->setText(Text);
-    return label;
-}
-
-TQuarvoCheckBox* GrfFrameCheckBox(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
-{
-    auto* box = new TQuarvoCheckBox(Parent);
-    box->setObjectName(QString::fromLatin1(Name));
-    box->setGeometry(Rect);
-    box->setText(Text);
-    return box;
-}
 
 std::span<const TGrfBinding> GrfExtConfigBindings()
 {
@@ -166,11 +149,11 @@ TYFRM_GraphicExtConfig::TYFRM_GraphicExtConfig(QWidget* Parent)
 {
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 250);
-    cbx_Portal = GrfFrameCheckBox(panel, "cbx_Portal", QRect(8, 8, 304, 20), GetResString(5914));
-    cbx_Overview = GrfFrameCheckBox(panel, "cbx_Overview", QRect(8, 32, 304, 20), GetResString(8876));
+    cbx_Portal = GrfCheck(panel, "cbx_Portal", QRect(8, 8, 304, 20), GetResString(5914));
+    cbx_Overview = GrfCheck(panel, "cbx_Overview", QRect(8, 32, 304, 20), GetResString(8876));
     cbx_Snippets =
-        GrfFrameCheckBox(panel, "cbx_Snippets", QRect(8, 56, 304, 20), QStringLiteral("Use layout snippets"));
-    LBParams = GrfFrameLabel(panel, "LBParams", QRect(8, 86, 304, 16), GetResString(5912) + QLatin1Char(':'));
+        GrfCheck(panel, "cbx_Snippets", QRect(8, 56, 304, 20), QStringLiteral("Use layout snippets"));
+    LBParams = GrfLabel(panel, "LBParams", QRect(8, 86, 304, 16), GetResString(5912) + QLatin1Char(':'));
     MemoParams = new TQuarvoMemo(panel);
     MemoParams->setObjectName(QStringLiteral("MemoParams"));
     MemoParams->setGeometry(8, 104, 304, 138);
@@ -218,11 +201,10 @@ TYFRM_EmbeddedLayoutLayer::TYFRM_EmbeddedLayoutLayer(QWidget* Parent)
     : TYFRM_GrfBoundFrame(GrfEmbeddedLayoutLayerBindings(), Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 104);
-    cbx_Visible = GrfFrameCheckBox(panel, "cbx_Visible", QRect(8, 8, 304, 20), GetResString(5938));
-    cbx_Screen =
-        GrfFrameCheckBox(panel, "cbx_Screen", QRect(8, 32, 304, 20), QStringLiteral("Screen presentation"));
-    cbx_Printer = GrfFrameCheckBox(panel, "cbx_Printer", QRect(8, 56, 304, 20), QStringLiteral("Print out"));
-    cbx_QuickSetting = GrfFrameCheckBox(panel, "cbx_QuickSetting", QRect(8, 80, 304, 20), GetResString(3623));
+    cbx_Visible = GrfCheck(panel, "cbx_Visible", QRect(8, 8, 304, 20), GetResString(5938));
+    cbx_Screen = GrfCheck(panel, "cbx_Screen", QRect(8, 32, 304, 20), QStringLiteral("Screen presentation"));
+    cbx_Printer = GrfCheck(panel, "cbx_Printer", QRect(8, 56, 304, 20), QStringLiteral("Print out"));
+    cbx_QuickSetting = GrfCheck(panel, "cbx_QuickSetting", QRect(8, 80, 304, 20), GetResString(3623));
     ConnectBindings();
 }
 
@@ -262,15 +244,15 @@ TYFRM_YReportHeader::TYFRM_YReportHeader(QWidget* Parent)
     : TYFRM_GrfBoundFrame(GrfReportHeaderBindings(), Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 118);
-    cbx_DrawHeader = GrfFrameCheckBox(panel, "cbx_DrawHeader", QRect(8, 8, 304, 20),
-                                      QStringLiteral("Show column headings"));
-    cbx_RepeatHeader = GrfFrameCheckBox(panel, "cbx_RepeatHeader", QRect(8, 32, 304, 20),
-                                        QStringLiteral("Repeat on each page"));
-    cbx_HeaderWithoutData = GrfFrameCheckBox(panel, "cbx_HeaderWithoutData", QRect(8, 56, 304, 20),
-                                             QStringLiteral("Draw if report is empty"));
-    LBNote = GrfFrameLabel(
-        panel, "LBNote", QRect(8, 82, 304, 30),
-        QStringLiteral("Note: The column headings text are defined in the individual columns."));
+    cbx_DrawHeader =
+        GrfCheck(panel, "cbx_DrawHeader", QRect(8, 8, 304, 20), QStringLiteral("Show column headings"));
+    cbx_RepeatHeader =
+        GrfCheck(panel, "cbx_RepeatHeader", QRect(8, 32, 304, 20), QStringLiteral("Repeat on each page"));
+    cbx_HeaderWithoutData = GrfCheck(panel, "cbx_HeaderWithoutData", QRect(8, 56, 304, 20),
+                                     QStringLiteral("Draw if report is empty"));
+    LBNote =
+        GrfLabel(panel, "LBNote", QRect(8, 82, 304, 30),
+                 QStringLiteral("Note: The column headings text are defined in the individual columns."));
     LBNote->setWordWrap(true);
     ConnectBindings();
 }

@@ -43,10 +43,6 @@ std::span<const TGrfBinding> GrfExtConfigBindings();
 std::span<const TGrfBinding> GrfEmbeddedLayoutLayerBindings();
 std::span<const TGrfBinding> GrfReportHeaderBindings();
 
-// The labels and check boxes of these frames, named and placed.
-TQuarvoLabel* GrfFrameLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
-TQuarvoCheckBox* GrfFrameCheckBox(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
-
 // The text of a bound control as stored.
 QString GrfBindTrimmed(const QString& Text, TGrfBindTrim Trim);
 

@@ -12,6 +12,7 @@
 #include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QPushButton>
 
@@ -51,9 +52,7 @@ void TYFRM_GraphicElementAttributes::SetPropertyClassObject(TY_Quarvo* AProperty
                                                             QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    Elementar = nullptr;
-    for (TY_Quarvo* o = AProperty ? AProperty->ParentQuarvo : nullptr; o && !Elementar; o = o->ParentQuarvo)
-        Elementar = QuarvoCast<TYClass_GraphicElementar>(o);
+    Elementar = GrfAbove<TYClass_GraphicElementar>(AProperty ? AProperty->ParentQuarvo : nullptr);
     CanAttribute = Elementar && Elementar->ATTRIBUTES_Defined();
     AttributeDef = Elementar
                        ? QuarvoCast<TYClass_GraphicAttributes>(Elementar->ATTRIBUTES_GraphicAttributes())

@@ -9,6 +9,7 @@
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/graphics/frames/FRM_DLG_Range.h"
 #include "ui/graphics/frames/FRM_DLG_SelectTable.h"
 
 #include <QLineEdit>
@@ -85,23 +86,33 @@ TGrfEditMacro GrfMacroEditorAt(std::function<QPoint()> Center)
     };
 }
 
-TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
 {
     auto* l = new TQuarvoLabel(Parent);
     l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
+    l->setGeometry(Rect);
     l->setText(Text);
     return l;
+}
+
+TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
+{
+    return GrfLabel(Parent, Name, QRect(Left, Top, Width, 16), Text);
+}
+
+TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
+{
+    auto* c = new TQuarvoCheckBox(Parent);
+    c->setObjectName(QLatin1String(Name));
+    c->setGeometry(Rect);
+    c->setText(Text);
+    return c;
 }
 
 TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
                           const QString& Text)
 {
-    auto* c = new TQuarvoCheckBox(Parent);
-    c->setObjectName(QLatin1String(Name));
-    c->setGeometry(Left, Top, Width, 20);
-    c->setText(Text);
-    return c;
+    return GrfCheck(Parent, Name, QRect(Left, Top, Width, 20), Text);
 }
 
 TQuarvoRadioButton* GrfRadio(QWidget* Parent, const char* Name, int Left, int Top, int Width,
@@ -124,18 +135,25 @@ TQuarvoGroupBox* GrfGroup(QWidget* Parent, const char* Name, int Left, int Top, 
     return g;
 }
 
-TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Decimals,
-                         double Min, double Max, double Increment)
+TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, const QRect& Rect, int Decimals, double Min,
+                         double Max, double Increment, int MaxLength)
 {
     auto* e = new TQuarvoSpinEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, Width, 22);
+    e->setGeometry(Rect);
     e->SetSpinValueType(Decimals > 0 ? vtFloat : vtInteger);
     e->SetFloatDecimals(Decimals);
     e->SetMinValue(Min);
     e->SetMaxValue(Max);
     e->SetIncrement(Increment);
+    if (MaxLength > 0) SetSpinMaxLength(e, MaxLength);
     return e;
+}
+
+TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Decimals,
+                         double Min, double Max, double Increment)
+{
+    return GrfSpin(Parent, Name, QRect(Left, Top, Width, 22), Decimals, Min, Max, Increment);
 }
 
 QSlider* GrfTrackBar(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Min, int Max)

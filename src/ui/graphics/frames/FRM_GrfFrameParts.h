@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QRect;
 class QSlider;
 class TQuarvoGDIComboBox;
 class QWidget;
@@ -68,14 +69,21 @@ using TGrfEditMacro = std::function<bool(TY_Quarvo* Obj, quint8 PropID, const QS
 // on Center.
 TGrfEditMacro GrfMacroEditorAt(std::function<QPoint()> Center);
 
+// Labels 16 and check boxes 20 pixels high, or in the rectangle given.
+TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
 TQuarvoLabel* GrfLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text);
+TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text);
 TQuarvoCheckBox* GrfCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
                           const QString& Text);
 TQuarvoRadioButton* GrfRadio(QWidget* Parent, const char* Name, int Left, int Top, int Width,
                              const QString& Text);
 TQuarvoGroupBox* GrfGroup(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height,
                           const QString& Title);
-// A spin edit of floats (Decimals > 0) or integers within [Min, Max].
+// A spin edit of floats (Decimals > 0) or integers within [Min, Max];
+// MaxLength > 0 limits what can be typed.
+TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, const QRect& Rect, int Decimals, double Min,
+                         double Max, double Increment, int MaxLength = 0);
+// The same 22 pixels high.
 TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Decimals,
                          double Min, double Max, double Increment);
 // A horizontal track bar with ticks every 32.

@@ -8,6 +8,7 @@
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
@@ -109,9 +110,7 @@ bool TYFRM_GroupElements::AcceptsDragFrom(const QObject* Source) const
 
 bool TYFRM_GroupElements::InGroup() const
 {
-    for (TY_Quarvo* o = FPropQuarvo ? FPropQuarvo->ParentQuarvo : nullptr; o; o = o->ParentQuarvo)
-        if (QuarvoCast<TYClass_GraphicGroup>(o)) return true;
-    return false;
+    return GrfAbove<TYClass_GraphicGroup>(FPropQuarvo ? FPropQuarvo->ParentQuarvo : nullptr) != nullptr;
 }
 
 void TYFRM_GroupElements::HandleUpDown()

@@ -12,6 +12,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/GRF_LayerProperties.h"
 #include "ui/graphics/frames/GRF_SelectLayer.h"
 
@@ -30,15 +31,6 @@ constexpr int kColScreen = 2;
 constexpr int kColQuick = 3;
 constexpr int kColObjects = 4;
 constexpr int kImageActive = 14;
-
-TQuarvoLabel* Label(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
-}
 
 TQuarvoLabel* LegendImage(QWidget* Parent, const char* Name, int Left, int Top, int Image)
 {
@@ -136,11 +128,11 @@ TYFRM_Layers::TYFRM_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
         PropertyChange(273);
     });
     LayersFrame::LegendImage(panel, "IMLegendVisible", 6, 270, 17);
-    LayersFrame::Label(panel, "LBLegendVisible", 26, 270, 300, GetResString(3105));
+    GrfLabel(panel, "LBLegendVisible", 26, 270, 300, GetResString(3105));
     LayersFrame::LegendImage(panel, "IMLegendActive", 6, 288, LayersFrame::kImageActive);
-    LayersFrame::Label(panel, "LBLegendActive", 26, 288, 300, GetResString(3106));
-    LayersFrame::Label(panel, "LBLegendCountSample", 6, 306, 20, QStringLiteral("47"));
-    LayersFrame::Label(panel, "LBLegendCount", 26, 306, 300, GetResString(3107));
+    GrfLabel(panel, "LBLegendActive", 26, 288, 300, GetResString(3106));
+    GrfLabel(panel, "LBLegendCountSample", 6, 306, 20, QStringLiteral("47"));
+    GrfLabel(panel, "LBLegendCount", 26, 306, 300, GetResString(3107));
     SetAdvanced(false);
 }
 
@@ -158,9 +150,7 @@ TYClass_Layers* TYFRM_Layers::Layers() const
 void TYFRM_Layers::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FGraphic = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !FGraphic; o = o->ParentQuarvo)
-        FGraphic = QuarvoCast<TYClass_Graphic>(o);
+    FGraphic = GrfAbove<TYClass_Graphic>(AProperty);
     if (FGraphic) FGraphic->CountLayerElements();
     BuildLayerList();
 }
@@ -488,9 +478,9 @@ QUARVO_FRAME_IMPL(TYFRM_OtherLayer)
 TYFRM_OtherLayer::TYFRM_OtherLayer(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, LayersFrame::kWidth, 56);
-    LBLayer = LayersFrame::Label(panel, "LBLayer", 8, 4, 320, GrfLabelColon(GetResString(3114)));
+    LBLayer = GrfLabel(panel, "LBLayer", 8, 4, 320, GrfLabelColon(GetResString(3114)));
     IMLayer = LayersFrame::LegendImage(panel, "IMLayer", 8, 26, 11);
-    LBLayerName = LayersFrame::Label(panel, "LBLayerName", 28, 26, 150, QString());
+    LBLayerName = GrfLabel(panel, "LBLayerName", 28, 26, 150, QString());
     BTLayer = new QPushButton(panel);
     BTLayer->setObjectName(QStringLiteral("BTLayer"));
     BTLayer->setGeometry(184, 22, 148, 24);
@@ -506,8 +496,7 @@ void TYFRM_OtherLayer::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* APa
         FGraphic = QuarvoCast<TYClass_Graphic>(selection->GetParentGraphic());
         return;
     }
-    for (TY_Quarvo* o = AProperty; o && !FGraphic; o = o->ParentQuarvo)
-        FGraphic = QuarvoCast<TYClass_Graphic>(o);
+    FGraphic = GrfAbove<TYClass_Graphic>(AProperty);
 }
 
 void TYFRM_OtherLayer::FillEdits()

@@ -6,6 +6,7 @@
 #include "core/TQuarvoInstaller.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"

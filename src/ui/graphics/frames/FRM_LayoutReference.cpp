@@ -6,6 +6,7 @@
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ QUARVO_FRAME_IMPL(TYFRM_LayoutReference)
 TYFRM_LayoutReference::TYFRM_LayoutReference(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 56);
-    LBFile = GrfFrameLabel(panel, "LBFile", QRect(8, 8, 304, 16), QStringLiteral("Layout:"));
+    LBFile = GrfLabel(panel, "LBFile", QRect(8, 8, 304, 16), QStringLiteral("Layout:"));
     EDFile = new QLineEdit(panel);
     EDFile->setObjectName(QStringLiteral("EDFile"));
     EDFile->setGeometry(8, 26, 276, 22);

@@ -3,6 +3,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_Text.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
@@ -15,6 +16,7 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_GraphicObjectLink.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
+#include "ui/graphics/frames/FRM_SimpleSign.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -412,6 +414,18 @@ TYFRM_RangeLegendItem::TYFRM_RangeLegendItem(QWidget* Parent) : TY3PropertyFrame
         connect(r, &QRadioButton::clicked, this, [this] { StopCondClick(); });
     GrfOnSpinChange(EDMinValue, this, [this] { EDMinValueChange(); });
     GrfOnSpinChange(EDMaxValue, this, [this] { EDMaxValueChange(); });
+    SignFrame = static_cast<TYFRM_SimpleVectorSign*>(
+        CreatePropertySubFrame(TYFRM_SimpleVectorSign::QFrameClass, panel, this,
+                               QStringLiteral("SubFrameSign"), 0, PNMax->y() + PNMax->height() + 2));
+    panel->resize(panel->width(), SignFrame->BottomEnd());
+    resize(width(), panel->height());
+}
+
+void TYFRM_RangeLegendItem::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
+{
+    TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
+    TYClass_RangeLegendItem* i = Item();
+    SignFrame->SetPropertyClassObject(i ? i->Sign() : nullptr, AParentFrameHandler);
 }
 
 TYClass_RangeLegendItem* TYFRM_RangeLegendItem::Item() const
@@ -434,6 +448,7 @@ void TYFRM_RangeLegendItem::FillEdits()
     EDMinValue->SetValue(i->MinValue());
     EDMaxValue->SetValue(i->MaxValue());
     SetEnabling();
+    SignFrame->SetupEdits();
 }
 
 void TYFRM_RangeLegendItem::SetEnabling()
@@ -485,4 +500,5 @@ void TYFRM_RangeLegendItem::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
         RBMaxE->setChecked(true);
         EDMaxValue->SetValue(50);
     });
+    SignFrame->SetHelpCtrlClassMode(HelpCtrlClassMode);
 }

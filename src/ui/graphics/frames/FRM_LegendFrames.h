@@ -24,6 +24,7 @@ class TYClass_LegendItemStructure;
 class TYClass_LegendMacro;
 class TYClass_LegendOptions;
 class TYClass_RangeLegendItem;
+class TYFRM_SimpleVectorSign;
 
 // The element kinds a legend can be calculated from: borehole logs,
 // single-object frames, data-sequence curves, charts, reports,
@@ -124,6 +125,8 @@ class TYFRM_RangeLegendItem : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_RangeLegendItem)
 public:
     explicit TYFRM_RangeLegendItem(QWidget* Parent = nullptr);
+    // The range's fill sign goes to the sign frame below the bounds.
+    void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override;
     void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
 
     void StartCondClick();
@@ -136,6 +139,7 @@ public:
     TQuarvoPanel *PNMin, *PNMax;
     TQuarvoRadioButton *RBMinNo, *RBMinNe, *RBMinE, *RBMaxNo, *RBMaxNe, *RBMaxE;
     TQuarvoSpinEdit *EDMinValue, *EDMaxValue;
+    TYFRM_SimpleVectorSign* SignFrame;
 
 protected:
     void FillEdits() override;

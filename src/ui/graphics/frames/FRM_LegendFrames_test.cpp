@@ -5,16 +5,19 @@
 #include "ui/graphics/frames/FRM_LegendFrames.h"
 
 #include "foundation/helpers/Quarvo_Text.h"
+#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_RangeLegendItem.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
+#include "ui/graphics/frames/FRM_SimpleSign.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QTest>
@@ -226,4 +229,35 @@ TEST_F(LegendFrames, ARangeOpenOnBothSidesDisablesBothValues)
     EXPECT_TRUE(Codes().empty()) << "a range posts no change code";
 }
 
+TEST_F(LegendFrames, ARangesFillSignIsEditedInTheSignFrameBelowItsBounds)
+{
+    QuarvoPtr<TYClass_RangeLegendItem> item = TY_Quarvo::CreateRoot<TYClass_RangeLegendItem>();
+    TYClass_SignColors* colors = item->Sign()->Colors();
+    colors->SetUserDefined(true);
+    colors->SetBackColor(0x123456);
+    auto f = Bind<TYFRM_RangeLegendItem>(item.get());
+    auto* sign = f->findChild<TYFRM_SimpleVectorSign*>(QStringLiteral("SubFrameSign"));
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign, f->SignFrame);
+    EXPECT_EQ(sign->GetPropertyClassObject(), item->Sign()) << "bound to the range's own sign";
+    EXPECT_EQ(sign->y(), f->PNMax->y() + f->PNMax->height() + 2);
+    EXPECT_EQ(f->FindFramePanel()->height(), sign->BottomEnd()) << "the panel holds the whole sign frame";
+    EXPECT_GE(f->height(), sign->BottomEnd());
+    EXPECT_TRUE(sign->RBUser->isChecked()) << "the sign frame fills with the range";
+    EXPECT_EQ(sign->BackColBox->GDIColor(), 0x123456u);
+
+    sign->SignColBox->SetGDIColor(0x00A000);
+    sign->SignColBoxChange();
+    EXPECT_EQ(colors->SignColor(), 0x00A000u);
+    sign->RBDefault->click();
+    EXPECT_FALSE(colors->UserDefined());
+    EXPECT_EQ(Codes(), (CodeList{201, 201})) << "the sign's changes redraw, unlike the bounds";
+
+    // Filling the range again shows the stored sign.
+    colors->SetUserDefined(true);
+    f->SetupEdits();
+    EXPECT_TRUE(sign->RBUser->isChecked());
+    EXPECT_TRUE(sign->SignColBox->isEnabled());
+    EXPECT_TRUE(Codes().empty()) << "filling posts nothing";
+}
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_Font.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QLineEdit>
 
@@ -57,21 +58,9 @@ TQuarvoSpinEdit* LineSpin(QWidget* Parent, const char* Name, int Left, int Top, 
     return e;
 }
 
-// Every change of the field's text, typed or stepped.
-template <class F>
-void LineSpinChange(TQuarvoSpinEdit* Edit, QObject* Context, F Handler)
-{
-    if (auto* line = Edit->findChild<QLineEdit*>())
-        QObject::connect(line, &QLineEdit::textChanged, Context, Handler);
-}
-
 TQuarvoRadioButton* LineRadio(QWidget* Parent, const char* Name, int Left, int Top, const QString& Text)
 {
-    auto* r = new TQuarvoRadioButton(Parent);
-    r->setObjectName(QLatin1String(Name));
-    r->setGeometry(Left, Top, 56, 20);
-    r->setText(Text);
-    return r;
+    return GrfRadio(Parent, Name, Left, Top, 56, Text);
 }
 
 }  // namespace
@@ -99,8 +88,8 @@ TYFRM_BasicLineWide::TYFRM_BasicLineWide(QWidget* Parent, int Left, int Top, int
         connect(r, &QRadioButton::toggled, this, [this](bool Checked) {
             if (Checked) RBMMClick();
         });
-    LineSpinChange(EdWidthHMM, this, [this] { EdWidthHMMChange(); });
-    LineSpinChange(EdWidthPixel, this, [this] { EdWidthPixelChange(); });
+    GrfOnSpinChange(EdWidthHMM, this, [this] { EdWidthHMMChange(); });
+    GrfOnSpinChange(EdWidthPixel, this, [this] { EdWidthPixelChange(); });
 }
 
 TYClass_Line* TYFRM_BasicLineWide::Line() const

@@ -14,6 +14,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -180,25 +181,6 @@ TSGN_SgnReg* SignReg()
     return QuarvoSgnReg();
 }
 
-TQuarvoRadioButton* SignRadio(QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                              const QString& Text)
-{
-    auto* r = new TQuarvoRadioButton(Parent);
-    r->setObjectName(QLatin1String(Name));
-    r->setGeometry(Left, Top, Width, 20);
-    r->setText(Text);
-    return r;
-}
-
-TQuarvoLabel* SignLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
-}
-
 TGrfSignPreviewGrid* SignPreview(QWidget* Parent, const char* Name, int Left, int Top, int Cells)
 {
     auto* g = new TGrfSignPreviewGrid(Parent, Cells);
@@ -224,8 +206,8 @@ void ReportingErrors(F&& Handler)
 TYFRM_MergedSign::TYFRM_MergedSign(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kSignFrameWidth, 420);
-    RBRaster = SignRadio(panel, "RBRaster", 8, 6, 76, QStringLiteral("Bitmap"));
-    RBVector = SignRadio(panel, "RBVector", 86, 6, 76, QStringLiteral("Vector"));
+    RBRaster = GrfRadio(panel, "RBRaster", 8, 6, 76, QStringLiteral("Bitmap"));
+    RBVector = GrfRadio(panel, "RBVector", 86, 6, 76, QStringLiteral("Vector"));
     auto* modes = new QButtonGroup(this);
     modes->addButton(RBRaster);
     modes->addButton(RBVector);
@@ -247,7 +229,7 @@ TYFRM_MergedSign::TYFRM_MergedSign(QWidget* Parent) : TY3PropertyFrame(Parent)
 
     FSlotGroup = new QButtonGroup(this);
     auto slot = [this, panel](int Slot, const char* Name, int Left, int Top, int Width, const QString& Text) {
-        TQuarvoRadioButton* r = SignRadio(panel, Name, Left, Top, Width, Text);
+        TQuarvoRadioButton* r = GrfRadio(panel, Name, Left, Top, Width, Text);
         FSlotGroup->addButton(r, Slot);
         SlotButton[size_t(Slot)] = r;
         return r;
@@ -264,7 +246,7 @@ TYFRM_MergedSign::TYFRM_MergedSign(QWidget* Parent) : TY3PropertyFrame(Parent)
     CHZus->setGeometry(196, 266, 100, 20);
     CHZus->setText(QStringLiteral("very"));
     connect(CHZus, &QCheckBox::clicked, this, [this] { CHZusClick(); });
-    LBOv = SignLabel(panel, "LBOv", 10, 306, 200, QStringLiteral("Overlay signs:"));
+    LBOv = GrfLabel(panel, "LBOv", 10, 306, 200, QStringLiteral("Overlay signs:"));
     RBO1 = slot(6, "RBO1", 10, 324, 76, QStringLiteral("1"));
     RBO2 = slot(7, "RBO2", 90, 324, 76, QStringLiteral("2"));
     RBO3 = slot(8, "RBO3", 170, 324, 76, QStringLiteral("3"));
@@ -533,16 +515,16 @@ void TYFRM_MergedSign::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_SignColors::TYFRM_SignColors(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kSignFrameWidth, 196);
-    RBDefault = SignRadio(panel, "RBDefault", 8, 6, 320, GetResString(3088));
-    RBUser = SignRadio(panel, "RBUser", 8, 28, 320, GetResString(1219));
+    RBDefault = GrfRadio(panel, "RBDefault", 8, 6, 320, GetResString(3088));
+    RBUser = GrfRadio(panel, "RBUser", 8, 28, 320, GetResString(1219));
     connect(RBDefault, &QRadioButton::clicked, this, [this] { RBDefaultClick(); });
     connect(RBUser, &QRadioButton::clicked, this, [this] { RBUserClick(); });
-    LBBack = SignLabel(panel, "LBBack", 24, 54, 150, GrfLabelColon(GetResString(3089)));
+    LBBack = GrfLabel(panel, "LBBack", 24, 54, 150, GrfLabelColon(GetResString(3089)));
     BackColBox = new TQuarvoGDIComboBox(panel);
     BackColBox->setObjectName(QStringLiteral("BackColBox"));
     BackColBox->setGeometry(24, 72, 140, 22);
     BackColBox->SetGDIStyle(sbsColor);
-    LBSign = SignLabel(panel, "LBSign", 176, 54, 150, GrfLabelColon(GetResString(3090)));
+    LBSign = GrfLabel(panel, "LBSign", 176, 54, 150, GrfLabelColon(GetResString(3090)));
     SignColBox = new TQuarvoGDIComboBox(panel);
     SignColBox->setObjectName(QStringLiteral("SignColBox"));
     SignColBox->setGeometry(176, 72, 140, 22);
@@ -554,7 +536,7 @@ TYFRM_SignColors::TYFRM_SignColors(QWidget* Parent) : TY3PropertyFrame(Parent)
     CBTrans->setGeometry(8, 104, 320, 20);
     CBTrans->setText(QStringLiteral("Draw transparent areas"));
     connect(CBTrans, &QCheckBox::clicked, this, [this] { CBTransClick(); });
-    LBWidth = SignLabel(panel, "LBWidth", 8, 134, 240, GrfLabelColon(GetResString(1512)));
+    LBWidth = GrfLabel(panel, "LBWidth", 8, 134, 240, GrfLabelColon(GetResString(1512)));
     EdWidth = new TQuarvoSpinEdit(panel);
     EdWidth->setObjectName(QStringLiteral("EdWidth"));
     EdWidth->setGeometry(8, 152, 64, 22);
@@ -566,7 +548,7 @@ TYFRM_SignColors::TYFRM_SignColors(QWidget* Parent) : TY3PropertyFrame(Parent)
         line->setMaxLength(2);
         connect(line, &QLineEdit::textChanged, this, [this] { EdWidthChange(); });
     }
-    LBWidthNote = SignLabel(panel, "LBWidthNote", 80, 156, 240, GetResString(3092));
+    LBWidthNote = GrfLabel(panel, "LBWidthNote", 80, 156, 240, GetResString(3092));
 }
 
 TYClass_SignColors* TYFRM_SignColors::Colors() const

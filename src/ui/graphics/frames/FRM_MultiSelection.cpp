@@ -7,6 +7,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_ElementarBasic.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Layers.h"
 
 #include <QButtonGroup>
@@ -34,14 +35,6 @@ constexpr TRowDef kRows[5] = {
 QString Counted(quint32 Format, qint32 Count)
 {
     return GetResString(Format).replace(QLatin1String("%d"), QString::number(Count));
-}
-
-template <class T>
-T* NearestParent(TY_Quarvo* Object)
-{
-    for (TY_Quarvo* o = Object; o; o = o->ParentQuarvo)
-        if (T* t = QuarvoCast<T>(o)) return t;
-    return nullptr;
 }
 
 }  // namespace MultiSelectionFrames
@@ -146,7 +139,7 @@ TYFRM_MultiSelectionGroup::TYFRM_MultiSelectionGroup(QWidget* Parent)
 
 TYClass_MultiSelectedObjects* TYFRM_MultiSelectionGroup::Selection() const
 {
-    return MultiSelectionFrames::NearestParent<TYClass_MultiSelectedObjects>(FPropQuarvo);
+    return GrfAbove<TYClass_MultiSelectedObjects>(FPropQuarvo);
 }
 
 void TYFRM_MultiSelectionGroup::FillEdits()
@@ -212,7 +205,7 @@ TYFRM_MultiAnchorsGroup::TYFRM_MultiAnchorsGroup(QWidget* Parent) : TY3PropertyF
 
 TYClass_MultiSelectedObjects* TYFRM_MultiAnchorsGroup::Selection() const
 {
-    return MultiSelectionFrames::NearestParent<TYClass_MultiSelectedObjects>(FPropQuarvo);
+    return GrfAbove<TYClass_MultiSelectedObjects>(FPropQuarvo);
 }
 
 void TYFRM_MultiAnchorsGroup::FillEdits()

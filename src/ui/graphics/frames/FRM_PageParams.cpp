@@ -11,6 +11,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/inputdialogs/TDlgInPlaceInput.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/GRF_PageSizes.h"
 
 #include <QComboBox>
@@ -58,18 +59,38 @@ QuarvoPtr<TYClass_PaperSizes> GrfPreparedPaperSizes(const TYClass_PaperSizes* Gr
     return list;
 }
 
+QuarvoPtr<TYClass_SystemPaperSizes> GrfSystemPaperSizesCopy()
+{
+    if (const TYClass_SystemPaperSizes* system = QuarvoSystemPaperSizes()) return GrfCopyOf(*system);
+    return TY_Quarvo::CreateRoot<TYClass_SystemPaperSizes>();
+}
+
+void GrfRememberPageSize(TYClass_PageParams& Params)
+{
+    Params.OldPageSizeX = Params.PageSizeX();
+    Params.OldPageSizeY = Params.PageSizeY();
+    Params.SetOldPaperSize();
+}
+
+TQuarvoGroupBox* GrfOrientationGroup(QWidget* Panel, int Top, QObject* Context,
+                                     std::function<void(bool Landscape)> Clicked,
+                                     TQuarvoRadioButton*& Portrait, TQuarvoRadioButton*& Landscape)
+{
+    TQuarvoGroupBox* group = GrfGroup(Panel, "GBAlign", 4, Top, Panel->width() - 8, 76, GetResString(1048));
+    auto radio = [&](const char* Name, int RadioTop, quint32 Text, bool IsLandscape) {
+        TQuarvoRadioButton* r = GrfRadio(group, Name, 8, RadioTop, 200, GetResString(Text));
+        QObject::connect(r, &QRadioButton::clicked, Context,
+                         [Clicked, IsLandscape] { Clicked(IsLandscape); });
+        return r;
+    };
+    Portrait = radio("rbt_AlignPortrait", 22, 1052, false);
+    Landscape = radio("rbt_AlignLandscape", 46, 1053, true);
+    return group;
+}
+
 namespace PageParamsFrame {
 
 constexpr int kWidth = 340;
-
-TQuarvoLabel* Label(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
-}
 
 TQuarvoNumericEdit* SizeEdit(QWidget* Parent, const char* Name, int Left, int Top)
 {
@@ -89,56 +110,35 @@ QUARVO_FRAME_IMPL(TYFRM_PageParams)
 TYFRM_PageParams::TYFRM_PageParams(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, PageParamsFrame::kWidth, 250);
-    lbl_PaperSizes =
-        PageParamsFrame::Label(panel, "lbl_PaperSizes", 8, 4, 320, GrfLabelColon(GetResString(8677)));
+    lbl_PaperSizes = GrfLabel(panel, "lbl_PaperSizes", 8, 4, 320, GrfLabelColon(GetResString(8677)));
     ddl_PaperSizes = new QComboBox(panel);
     ddl_PaperSizes->setObjectName(QStringLiteral("ddl_PaperSizes"));
     ddl_PaperSizes->setGeometry(8, 22, 240, 22);
     connect(ddl_PaperSizes, &QComboBox::activated, this, [this](int Index) { PaperSizeChosen(Index); });
-    cbx_UserDefined = new TQuarvoCheckBox(panel);
-    cbx_UserDefined->setObjectName(QStringLiteral("cbx_UserDefined"));
-    cbx_UserDefined->setGeometry(256, 23, 80, 20);
-    cbx_UserDefined->setText(GetResString(4721));
+    cbx_UserDefined = GrfCheck(panel, "cbx_UserDefined", 256, 23, 80, GetResString(4721));
     connect(cbx_UserDefined, &QCheckBox::clicked, this, [this] { UserDefinedClicked(); });
 
-    GBUser = new TQuarvoGroupBox(panel);
-    GBUser->setObjectName(QStringLiteral("GBUser"));
-    GBUser->setGeometry(4, 50, PageParamsFrame::kWidth - 8, 84);
-    GBUser->setTitle(GetResString(1047));
-    PageParamsFrame::Label(GBUser, "LBB", 8, 20, 100, GrfLabelColon(GetResString(1050)));
-    PageParamsFrame::Label(GBUser, "LBH", 150, 20, 100, GrfLabelColon(GetResString(1051)));
+    GBUser = GrfGroup(panel, "GBUser", 4, 50, PageParamsFrame::kWidth - 8, 84, GetResString(1047));
+    GrfLabel(GBUser, "LBB", 8, 20, 100, GrfLabelColon(GetResString(1050)));
+    GrfLabel(GBUser, "LBH", 150, 20, 100, GrfLabelColon(GetResString(1051)));
     EDX = PageParamsFrame::SizeEdit(GBUser, "EDX", 8, 38);
     EDY = PageParamsFrame::SizeEdit(GBUser, "EDY", 150, 38);
-    PageParamsFrame::Label(GBUser, "LBBUnit", 112, 41, 30, GetResString(4333));
-    PageParamsFrame::Label(GBUser, "LBHUnit", 254, 41, 30, GetResString(4333));
+    GrfLabel(GBUser, "LBBUnit", 112, 41, 30, GetResString(4333));
+    GrfLabel(GBUser, "LBHUnit", 254, 41, 30, GetResString(4333));
     EDX->installEventFilter(this);
     EDY->installEventFilter(this);
     btn_AddToSystem = new TQuarvoSpeedButton(GBUser);
     btn_AddToSystem->setObjectName(QStringLiteral("btn_AddToSystem"));
     btn_AddToSystem->QuarvoSetup(
         8, 62, [this] { AddToSystemClick(); }, 43, 0, 0, 0);
-    lbl_AddToSystem = PageParamsFrame::Label(GBUser, "lbl_AddToSystem", 36, 64, 200, GetResString(8675));
+    lbl_AddToSystem = GrfLabel(GBUser, "lbl_AddToSystem", 36, 64, 200, GetResString(8675));
 
-    cbx_AsQuicksetting = new TQuarvoCheckBox(panel);
-    cbx_AsQuicksetting->setObjectName(QStringLiteral("cbx_AsQuicksetting"));
-    cbx_AsQuicksetting->setGeometry(8, 140, 320, 20);
-    cbx_AsQuicksetting->setText(GetResString(3623));
+    cbx_AsQuicksetting = GrfCheck(panel, "cbx_AsQuicksetting", 8, 140, 320, GetResString(3623));
     connect(cbx_AsQuicksetting, &QCheckBox::clicked, this, [this] { AsQuickSettingClick(); });
 
-    GBAlign = new TQuarvoGroupBox(panel);
-    GBAlign->setObjectName(QStringLiteral("GBAlign"));
-    GBAlign->setGeometry(4, 166, PageParamsFrame::kWidth - 8, 76);
-    GBAlign->setTitle(GetResString(1048));
-    auto radio = [this](const char* Name, int Top, quint32 Text, bool Landscape) {
-        auto* r = new TQuarvoRadioButton(GBAlign);
-        r->setObjectName(QLatin1String(Name));
-        r->setGeometry(8, Top, 200, 20);
-        r->setText(GetResString(Text));
-        connect(r, &QRadioButton::clicked, this, [this, Landscape] { OrientationClicked(Landscape); });
-        return r;
-    };
-    rbt_AlignPortrait = radio("rbt_AlignPortrait", 22, 1052, false);
-    rbt_AlignLandscape = radio("rbt_AlignLandscape", 46, 1053, true);
+    GBAlign = GrfOrientationGroup(
+        panel, 166, this, [this](bool Landscape) { OrientationClicked(Landscape); }, rbt_AlignPortrait,
+        rbt_AlignLandscape);
 }
 
 TYFRM_PageParams::~TYFRM_PageParams() = default;
@@ -152,11 +152,7 @@ void TYFRM_PageParams::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* APa
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
     FList.reset();
-    if (TYClass_PageParams* p = Params()) {
-        p->OldPageSizeX = p->PageSizeX();
-        p->OldPageSizeY = p->PageSizeY();
-        p->SetOldPaperSize();
-    }
+    if (TYClass_PageParams* p = Params()) GrfRememberPageSize(*p);
 }
 
 void TYFRM_PageParams::BuildList()
@@ -281,9 +277,7 @@ void TYFRM_PageParams::AddToSystemClick()
             return;
         }
     TYClass_PaperSize* size = p->PaperSize();
-    QuarvoPtr<TYClass_SystemPaperSizes> system = QuarvoSystemPaperSizes()
-                                                     ? GrfCopyOf(*QuarvoSystemPaperSizes())
-                                                     : TY_Quarvo::CreateRoot<TYClass_SystemPaperSizes>();
+    QuarvoPtr<TYClass_SystemPaperSizes> system = GrfSystemPaperSizesCopy();
     TYClass_PaperSize* added = system->GetPaperSizes()->AddClassCopyToCollection(size);
     added->SetName(name);
     added->SetIsUserDefined(false);

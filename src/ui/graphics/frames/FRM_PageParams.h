@@ -7,6 +7,8 @@
 #include "core/TY_Quarvo.h"
 #include "ui/framework/frames/Y3BFrame.h"
 
+#include <functional>
+
 class QComboBox;
 class TQuarvoCheckBox;
 class TQuarvoGroupBox;
@@ -17,6 +19,7 @@ class TQuarvoSpeedButton;
 class TYClass_PageParams;
 class TYClass_PaperSize;
 class TYClass_PaperSizes;
+class TYClass_SystemPaperSizes;
 
 // A copy of the object as a root of its own class.
 template <class T>
@@ -36,6 +39,18 @@ bool GrfSaveSystemPaperSizes(const TY_Quarvo& Sizes, const QString& Caption);
 // graphic's sizes and page size for a choice.
 QuarvoPtr<TYClass_PaperSizes> GrfPreparedPaperSizes(const TYClass_PaperSizes* GraphicList,
                                                     TYClass_PaperSize* PageSize);
+// A copy of the system's paper sizes to add to and save (an empty list
+// without one): the global list changes only once the file is written.
+QuarvoPtr<TYClass_SystemPaperSizes> GrfSystemPaperSizesCopy();
+// Remembers the page size and paper size as the previous ones, so that the
+// document can rescale its elements when the page changes.
+void GrfRememberPageSize(TYClass_PageParams& Params);
+// The orientation group "GBAlign" of the page frames at Top across the
+// panel, with "rbt_AlignPortrait" and "rbt_AlignLandscape"; a click hands
+// Clicked whether it was landscape.
+TQuarvoGroupBox* GrfOrientationGroup(QWidget* Panel, int Top, QObject* Context,
+                                     std::function<void(bool Landscape)> Clicked,
+                                     TQuarvoRadioButton*& Portrait, TQuarvoRadioButton*& Landscape);
 
 class TYFRM_PageParams : public TY3PropertyFrame {
     Q_OBJECT

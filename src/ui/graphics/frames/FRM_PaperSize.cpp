@@ -9,6 +9,7 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_PageParams.h"
 
 #include <QComboBox>
@@ -24,10 +25,7 @@ constexpr int kWidth = 340;
 
 TQuarvoLabel* Label(QWidget* Parent, const char* Name, int Left, int Top, int Width, const QString& Text)
 {
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
+    TQuarvoLabel* l = GrfLabel(Parent, Name, Left, Top, Width, Text);
     l->setWordWrap(true);
     return l;
 }
@@ -70,10 +68,7 @@ TYFRM_PaperSize::TYFRM_PaperSize(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(tbx_Name, &QLineEdit::textChanged, this, [this] { NameChanged(); });
     PaperSizeFrames::Label(panel, "lbl_Unit", 8, 52, 60, GrfLabelColon(GetResString(1262)));
     auto radio = [this, panel](const char* Name, int Left, quint32 Text, bool Inch) {
-        auto* r = new TQuarvoRadioButton(panel);
-        r->setObjectName(QLatin1String(Name));
-        r->setGeometry(Left, 50, 80, 20);
-        r->setText(GetResString(Text));
+        TQuarvoRadioButton* r = GrfRadio(panel, Name, Left, 50, 80, GetResString(Text));
         connect(r, &QRadioButton::clicked, this, [this, Inch] {
             if (!FInSetup) SetInch(Inch);
         });
@@ -85,12 +80,8 @@ TYFRM_PaperSize::TYFRM_PaperSize(QWidget* Parent) : TY3PropertyFrame(Parent)
     tbx_Height = PaperSizeFrames::SizeSpin(panel, "tbx_Height", 8, 96);
     PaperSizeFrames::Label(panel, "lbl_Width", 176, 78, 150, GrfLabelColon(GetResString(1242)));
     tbx_Width = PaperSizeFrames::SizeSpin(panel, "tbx_Width", 176, 96);
-    for (TQuarvoSpinEdit* e : {tbx_Height, tbx_Width}) {
-        const bool height = e == tbx_Height;
-        connect(e, &TQuarvoSpinEdit::ScaleValueChanged, this, [this, height] { SizeChanged(height); });
-        if (auto* line = e->findChild<QLineEdit*>())
-            connect(line, &QLineEdit::textEdited, this, [this, height] { SizeChanged(height); });
-    }
+    GrfOnSpinEdited(tbx_Height, this, [this] { SizeChanged(true); });
+    GrfOnSpinEdited(tbx_Width, this, [this] { SizeChanged(false); });
 }
 
 TYClass_PaperSize* TYFRM_PaperSize::PaperSize() const
@@ -167,10 +158,8 @@ TYFRM_Graphic_PaperSizes::TYFRM_Graphic_PaperSizes(QWidget* Parent) : TY3Propert
     connect(TreePaperSizes, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* Node, int Column) {
         if (Column == 0) NodeCheckChanged(Node);
     });
-    cbx_AllowOrientationChange = new TQuarvoCheckBox(panel);
-    cbx_AllowOrientationChange->setObjectName(QStringLiteral("cbx_AllowOrientationChange"));
-    cbx_AllowOrientationChange->setGeometry(8, 232, 324, 20);
-    cbx_AllowOrientationChange->setText(GetResString(8704));
+    cbx_AllowOrientationChange =
+        GrfCheck(panel, "cbx_AllowOrientationChange", 8, 232, 324, GetResString(8704));
     connect(cbx_AllowOrientationChange, &QCheckBox::clicked, this, [this](bool Checked) {
         if (!FInSetup && FParams) FParams->SetQVC_AllowOrientationChange(Checked);
     });
@@ -200,9 +189,7 @@ TYClass_PaperSizes* TYFRM_Graphic_PaperSizes::GraphicList() const
 void TYFRM_Graphic_PaperSizes::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FParams = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !FParams; o = o->ParentQuarvo)
-        FParams = QuarvoCast<TYClass_PageParams>(o);
+    FParams = GrfAbove<TYClass_PageParams>(AProperty);
     Prepare();
 }
 
@@ -264,9 +251,7 @@ void TYFRM_Graphic_PaperSizes::AddPaperFormatClick()
     if (FInSetup || !FList) return;
     // The same right as "Save format", and the global list changes only
     // when the file was written.
-    QuarvoPtr<TYClass_SystemPaperSizes> system = QuarvoSystemPaperSizes()
-                                                     ? GrfCopyOf(*QuarvoSystemPaperSizes())
-                                                     : TY_Quarvo::CreateRoot<TYClass_SystemPaperSizes>();
+    QuarvoPtr<TYClass_SystemPaperSizes> system = GrfSystemPaperSizesCopy();
     TYClass_PaperSizes* list = system->GetPaperSizes();
     for (int i = 0; i < FList->Count(); ++i) {
         const TYClass_PaperSize* size = FList->PaperSizeAt(i);
@@ -291,20 +276,14 @@ TYFRM_QVC_PaperSizes::TYFRM_QVC_PaperSizes(QWidget* Parent) : TY3PropertyFrame(P
     ddl_PaperSizes->setObjectName(QStringLiteral("ddl_PaperSizes"));
     ddl_PaperSizes->setGeometry(8, 22, 324, 22);
     connect(ddl_PaperSizes, &QComboBox::activated, this, [this](int Index) { PaperSizeChosen(Index); });
-    GBAlign = new TQuarvoGroupBox(panel);
-    GBAlign->setObjectName(QStringLiteral("GBAlign"));
-    GBAlign->setGeometry(4, 50, PaperSizeFrames::kWidth - 8, 76);
-    GBAlign->setTitle(GetResString(1048));
-    auto radio = [this](const char* Name, int Top, quint32 Text, bool Landscape) {
-        auto* r = new TQuarvoRadioButton(GBAlign);
-        r->setObjectName(QLatin1String(Name));
-        r->setGeometry(8, Top, 200, 20);
-        r->setText(GetResString(Text));
-        connect(r, &QRadioButton::clicked, this, [this, Landscape] { OrientationClicked(Landscape); });
-        return r;
-    };
-    rbt_AlignPortrait = radio("rbt_AlignPortrait", 22, 1052, false);
-    rbt_AlignLandscape = radio("rbt_AlignLandscape", 46, 1053, true);
+    GBAlign = GrfOrientationGroup(
+        panel, 50, this, [this](bool Landscape) { OrientationClicked(Landscape); }, rbt_AlignPortrait,
+        rbt_AlignLandscape);
+}
+
+TYFRM_QVC_PaperSizes::~TYFRM_QVC_PaperSizes()
+{
+    if (TYClass_PaperSizes* list = List()) list->IsQVC = false;
 }
 
 TYClass_PaperSizes* TYFRM_QVC_PaperSizes::List() const
@@ -315,9 +294,7 @@ TYClass_PaperSizes* TYFRM_QVC_PaperSizes::List() const
 void TYFRM_QVC_PaperSizes::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    FParams = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !FParams; o = o->ParentQuarvo)
-        FParams = QuarvoCast<TYClass_PageParams>(o);
+    FParams = GrfAbove<TYClass_PageParams>(AProperty);
     {
         const QSignalBlocker blocker(ddl_PaperSizes);
         ddl_PaperSizes->clear();
@@ -326,9 +303,7 @@ void TYFRM_QVC_PaperSizes::SetPropertyClassObject(TY_Quarvo* AProperty, QObject*
                 ddl_PaperSizes->addItem(list->PaperSizeAt(i)->Name());
     }
     if (!FParams) return;
-    FParams->OldPageSizeX = FParams->PageSizeX();
-    FParams->OldPageSizeY = FParams->PageSizeY();
-    FParams->SetOldPaperSize();
+    GrfRememberPageSize(*FParams);
     if (!FParams->QVC_AllowOrientationChange() && !FGroupRemoved) {
         FGroupRemoved = true;
         const int h = GBAlign->height();

@@ -93,6 +93,8 @@ class TYFRM_QVC_PaperSizes : public TY3PropertyFrame {
     QUARVO_FRAME(TYFRM_QVC_PaperSizes)
 public:
     explicit TYFRM_QVC_PaperSizes(QWidget* Parent = nullptr);
+    // The list is no longer shown as the quick view's choice (IsQVC).
+    ~TYFRM_QVC_PaperSizes() override;
 
     void SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler) override;
     TYClass_PaperSizes* List() const;

@@ -1,7 +1,5 @@
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 
-#include "ui/graphics/frames/FRM_GrfFrameParts.h"
-
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
@@ -12,13 +10,16 @@
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/framework/inputdialogs/TDlgInputValues.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QEvent>
 #include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 QUARVO_FRAME_IMPL(TYFRM_QVC_AxisParamBase)
 QUARVO_FRAME_IMPL(TYFRM_QVC_AxisRangeBase)
@@ -27,6 +28,12 @@ QUARVO_FRAME_IMPL(TYFRM_QVC_TimeLineStartRelative)
 QUARVO_FRAME_IMPL(TYFRM_QVC_TimeLineAxisRange)
 QUARVO_FRAME_IMPL(TYFRM_QVC_MFrameStartElevation)
 QUARVO_FRAME_IMPL(TYFRM_QVC_SiteplanScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_ScaleParamsHorScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_ScaleParamsVerScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_PrintPageStartNumber)
+QUARVO_FRAME_IMPL(TYFRM_QVC_TimeLineTimeAxisScale)
+QUARVO_FRAME_IMPL(TYFRM_QVC_MapRotation)
+QUARVO_FRAME_IMPL(TYFRM_QVC_Coordinates)
 
 namespace {
 
@@ -36,37 +43,8 @@ TEditTimeAxisDate& TimeAxisDateDialog()
     return dialog;
 }
 
-TQuarvoLabel* Label(QWidget* Parent, const char* Name, const QRect& Rect, const QString& Text)
-{
-    auto* label = new TQuarvoLabel(Parent);
-    label->setObjectName(QString::fromLatin1(Name));
-    label->setGeometry(Rect);
-    label->setText(Text);
-    return label;
-}
-
-QString Colon(const QString& Text)
-{
-    return Text.endsWith(QLatin1Char(':')) ? Text : Text + QLatin1Char(':');
-}
-
-TQuarvoSpinEdit* Spin(QWidget* Parent, const char* Name, const QRect& Rect, double Min, double Max,
-                      double Step, int Decimals, int MaxLength)
-{
-    auto* spin = new TQuarvoSpinEdit(Parent);
-    spin->setObjectName(QString::fromLatin1(Name));
-    spin->setGeometry(Rect);
-    spin->SetSpinValueType(Decimals > 0 ? vtFloat : vtInteger);
-    spin->SetFloatDecimals(Decimals);
-    spin->SetMinValue(Min);
-    spin->SetMaxValue(Max);
-    spin->SetIncrement(Step);
-    if (MaxLength > 0) SetSpinMaxLength(spin, MaxLength);
-    return spin;
-}
-
 template <class T>
-T* Bound(TY_Quarvo* Object)
+T* QsBound(TY_Quarvo* Object)
 {
     return QuarvoCast<T>(Object);
 }
@@ -99,6 +77,16 @@ int QVCItemOfTimeRange(int TimeRange)
     return TimeRange >= tiaxrt_minutes && TimeRange <= tiaxrt_years ? TimeRange : int(tiaxrt_months);
 }
 
+QLineEdit* QVCDateField(QWidget* Parent, const char* Name, const QRect& Rect, QObject* Filter)
+{
+    auto* edit = new QLineEdit(Parent);
+    edit->setObjectName(QString::fromLatin1(Name));
+    edit->setGeometry(Rect);
+    edit->setReadOnly(true);
+    edit->installEventFilter(Filter);
+    return edit;
+}
+
 void FillQVCTimeRangeItems(TQuarvoComboBox* Box)
 {
     Box->clear();
@@ -112,7 +100,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     : TY3PropertyFrame(Parent), FWithFormula(WithFormula)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, WithFormula ? 134 : 78);
-    LBCaption = Label(panel, "LBCaption", {8, 4, 244, 16}, QString());
+    LBCaption = GrfLabel(panel, "LBCaption", {8, 4, 244, 16}, QString());
     int top = 22;
     if (WithFormula) {
         EDFormula = new QLineEdit(panel);
@@ -122,13 +110,12 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
         EDFormula->installEventFilter(this);
         top += 28;
     }
-    LBDecimals = Label(panel, "LBDecimals", {8, top + 3, 120, 16}, Colon(QStringLiteral("Decimal points")));
-    SEDecimals = Spin(panel, "SEDecimals", {132, top, 50, 22}, 0, 5, 1, 0, 1);
+    LBDecimals =
+        GrfLabel(panel, "LBDecimals", {8, top + 3, 120, 16}, GrfLabelColon(QStringLiteral("Decimal points")));
+    SEDecimals = GrfSpin(panel, "SEDecimals", {132, top, 50, 22}, 0, 0, 5, 1, 1);
     top += 28;
-    CBUserRange = new TQuarvoCheckBox(panel);
-    CBUserRange->setObjectName(QStringLiteral("CBUserRange"));
-    CBUserRange->setGeometry(8, top, 200, 20);
-    CBUserRange->setText(QStringLiteral("Define presentation area"));
+    CBUserRange =
+        GrfCheck(panel, "CBUserRange", {8, top, 200, 20}, QStringLiteral("Define presentation area"));
     SBRange = new TQuarvoSpeedButton(panel);
     SBRange->setObjectName(QStringLiteral("SBRange"));
     SBRange->QuarvoSetup(
@@ -138,7 +125,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     SBRange->setText(QStringLiteral("..."));
     top += 26;
     if (WithFormula) {
-        LBAxisLabel = Label(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
+        LBAxisLabel = GrfLabel(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
         EDAxisLabel = new QLineEdit(panel);
         EDAxisLabel->setObjectName(QStringLiteral("EDAxisLabel"));
         EDAxisLabel->setGeometry(92, top, 160, 22);
@@ -155,7 +142,7 @@ void TYFRM_QVC_AxisParamBase::FillEdits()
 {
     if (!FPropQuarvo) return;
     LBCaption->setText(FPropQuarvo->GetUserClassName());
-    if (auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo); c && FWithFormula) {
+    if (auto* c = QsBound<TYClass_QVC_AxisParamBase>(FPropQuarvo); c && FWithFormula) {
         EDFormula->setText(c->Formula());
         EDAxisLabel->setText(c->AxisLabel());
     }
@@ -187,7 +174,7 @@ bool TYFRM_QVC_AxisParamBase::eventFilter(QObject* Watched, QEvent* Event)
 
 void TYFRM_QVC_AxisParamBase::FormulaEnter()
 {
-    auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
     if (FInSetup || !c) return;
     QString macro = c->Formula();
     if (EditMacroTextDlg(c, 1, c->GetUserClassName(), TEditMacroType(0), macro, GetCenterPos())) {
@@ -207,7 +194,7 @@ void TYFRM_QVC_AxisParamBase::DecimalsChange()
 
 void TYFRM_QVC_AxisParamBase::AxisLabelChange()
 {
-    auto* c = Bound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
     if (FInSetup || !c) return;
     c->SetAxisLabel(EDAxisLabel->text());
     PropertyChange(202);
@@ -249,7 +236,7 @@ TYFRM_QVC_AxisRangeBase::TYFRM_QVC_AxisRangeBase(QWidget* Parent) : TYFRM_QVC_Ax
 void TYFRM_QVC_AxisRangeBase::FillEdits()
 {
     TYFRM_QVC_AxisParamBase::FillEdits();
-    if (FPropQuarvo) LBCaption->setText(Colon(FPropQuarvo->GetUserClassName()));
+    if (FPropQuarvo) LBCaption->setText(GrfLabelColon(FPropQuarvo->GetUserClassName()));
 }
 
 void TYFRM_QVC_AxisRangeBase::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -267,35 +254,30 @@ void TYFRM_QVC_AxisRangeBase::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 90);
-    RBStep = new TQuarvoRadioButton(panel);
-    RBStep->setObjectName(QStringLiteral("RBStep"));
-    RBStep->setGeometry(8, 6, 150, 20);
-    RBStep->setText(Colon(QStringLiteral("Main divisions")));
-    SEStep = Spin(panel, "SEStep", {162, 4, 90, 22}, 0, 1000000, 1, 6, 0);
-    LBOr = Label(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
-    RBMainTick = new TQuarvoRadioButton(panel);
-    RBMainTick->setObjectName(QStringLiteral("RBMainTick"));
-    RBMainTick->setGeometry(8, 42, 150, 20);
-    RBMainTick->setText(Colon(QStringLiteral("Number of main divisions")));
-    SEMainTick = Spin(panel, "SEMainTick", {162, 40, 50, 22}, 1, 50, 1, 0, 2);
-    LBHelpTick = Label(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
-    SEHelpTick = Spin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 50, 1, 0, 2);
+    RBStep = GrfRadio(panel, "RBStep", 8, 6, 150, GrfLabelColon(QStringLiteral("Main divisions")));
+    SEStep = GrfSpin(panel, "SEStep", {162, 4, 90, 22}, 6, 0, 1000000, 1, 0);
+    LBOr = GrfLabel(panel, "LBOr", {26, 28, 40, 14}, QStringLiteral("or"));
+    RBMainTick =
+        GrfRadio(panel, "RBMainTick", 8, 42, 150, GrfLabelColon(QStringLiteral("Number of main divisions")));
+    SEMainTick = GrfSpin(panel, "SEMainTick", {162, 40, 50, 22}, 0, 1, 50, 1, 2);
+    LBHelpTick = GrfLabel(panel, "LBHelpTick", {8, 69, 150, 16}, QStringLiteral("Help ticks:"));
+    SEHelpTick = GrfSpin(panel, "SEHelpTick", {162, 66, 50, 22}, 0, 0, 50, 1, 2);
     connect(RBStep, &QRadioButton::clicked, this, [this] { RadioClick(); });
     connect(RBMainTick, &QRadioButton::clicked, this, [this] { RadioClick(); });
     GrfOnSpinChange(SEStep, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetStep(SEStep->Value());
             PropertyChange(203);
         }
     });
     GrfOnSpinChange(SEMainTick, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMainTick(quint8(std::lround(SEMainTick->CheckedValue())));
             PropertyChange(203);
         }
     });
     GrfOnSpinChange(SEHelpTick, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetHelpTick(quint8(std::lround(SEHelpTick->CheckedValue())));
             PropertyChange(203);
         }
@@ -304,7 +286,7 @@ TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Par
 
 void TYFRM_QVC_AxisScale::FillEdits()
 {
-    auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo);
     if (!c) return;
     SEStep->SetValue(c->Step());
     SEMainTick->SetValue(c->MainTick());
@@ -321,7 +303,7 @@ void TYFRM_QVC_AxisScale::SetStatus()
 
 void TYFRM_QVC_AxisScale::RadioClick()
 {
-    auto* c = Bound<TYClass_QVC_AxisScale>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo);
     if (FInSetup || !c) return;
     c->SetUseMainTick(RBMainTick->isChecked());
     SetStatus();
@@ -344,21 +326,21 @@ void TYFRM_QVC_AxisScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 50);
-    LBCaption = Label(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
+    LBCaption = GrfLabel(panel, "LBCaption", {8, 4, 244, 16}, GetResStringColon(3572));
     // The count is held in a byte: the spin offers what it can hold.
-    SEStartRelative = Spin(panel, "SEStartRelative", {8, 22, 60, 22}, 1, 255, 1, 0, 2);
+    SEStartRelative = GrfSpin(panel, "SEStartRelative", {8, 22, 60, 22}, 0, 1, 255, 1, 2);
     CBType = new TQuarvoComboBox(panel);
     CBType->setObjectName(QStringLiteral("CBType"));
     CBType->setGeometry(74, 22, 120, 22);
     FillQVCTimeRangeItems(CBType);
     GrfOnSpinChange(SEStartRelative, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
             c->SetStartRelative(quint8(std::lround(SEStartRelative->CheckedValue())));
             PropertyChange(203);
         }
     });
     connect(CBType, &QComboBox::activated, this, [this](int Item) {
-        if (auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
             c->SetStartRelativeType(TTimeRange(QVCTimeRangeOfItem(Item)));
             PropertyChange(203);
         }
@@ -367,7 +349,7 @@ TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent
 
 void TYFRM_QVC_TimeLineStartRelative::FillEdits()
 {
-    auto* c = Bound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo);
     if (!c) return;
     SEStartRelative->SetValue(c->StartRelative());
     CBType->setCurrentIndex(QVCItemOfTimeRange(c->GetPVByte(1)));
@@ -385,25 +367,18 @@ void TYFRM_QVC_TimeLineStartRelative::SetHelpCtrlClassMode(quint8 HelpCtrlClassM
 TYFRM_QVC_TimeLineAxisRange::TYFRM_QVC_TimeLineAxisRange(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 60);
-    LBStart = Label(panel, "LBStart", {8, 7, 80, 16}, Colon(QStringLiteral("Start time")));
-    LBEnd = Label(panel, "LBEnd", {8, 35, 80, 16}, Colon(QStringLiteral("End time")));
-    EDStart = new QLineEdit(panel);
-    EDStart->setObjectName(QStringLiteral("EDStart"));
-    EDStart->setGeometry(92, 4, 160, 22);
-    EDEnd = new QLineEdit(panel);
-    EDEnd->setObjectName(QStringLiteral("EDEnd"));
-    EDEnd->setGeometry(92, 32, 160, 22);
-    for (QLineEdit* e : {EDStart, EDEnd}) {
-        e->setReadOnly(true);
-        e->installEventFilter(this);
-        // Without the chart frames' dialog nothing can change the dates.
+    LBStart = GrfLabel(panel, "LBStart", {8, 7, 80, 16}, GrfLabelColon(QStringLiteral("Start time")));
+    LBEnd = GrfLabel(panel, "LBEnd", {8, 35, 80, 16}, GrfLabelColon(QStringLiteral("End time")));
+    EDStart = QVCDateField(panel, "EDStart", {92, 4, 160, 22}, this);
+    EDEnd = QVCDateField(panel, "EDEnd", {92, 32, 160, 22}, this);
+    // Without the chart frames' dialog nothing can change the dates.
+    for (QLineEdit* e : {EDStart, EDEnd})
         e->setEnabled(bool(EditTimeAxisDate()));
-    }
 }
 
 void TYFRM_QVC_TimeLineAxisRange::FillEdits()
 {
-    auto* c = Bound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
     if (!c) return;
     EDStart->setText(DateTimeToOrderedStr(c->StartAbsolute()));
     EDEnd->setText(DateTimeToOrderedStr(c->EndAbsolute()));
@@ -419,7 +394,7 @@ bool TYFRM_QVC_TimeLineAxisRange::eventFilter(QObject* Watched, QEvent* Event)
 
 void TYFRM_QVC_TimeLineAxisRange::EditDate(bool End)
 {
-    auto* c = Bound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_TimeLineAxisRange>(FPropQuarvo);
     const TEditTimeAxisDate& dialog = EditTimeAxisDate();
     if (FInSetup || !c || !dialog) return;
     QLineEdit* field = End ? EDEnd : EDStart;
@@ -452,20 +427,21 @@ void TYFRM_QVC_TimeLineAxisRange::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
 TYFRM_QVC_MFrameStartElevation::TYFRM_QVC_MFrameStartElevation(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 32);
-    LBCaption = Label(panel, "LBCaption", {8, 7, 110, 16}, Colon(QStringLiteral("Start elevation")));
-    SEElevation = Spin(panel, "SEElevation", {122, 4, 100, 22}, 0, 0, 10, 2, 0);
+    LBCaption =
+        GrfLabel(panel, "LBCaption", {8, 7, 110, 16}, GrfLabelColon(QStringLiteral("Start elevation")));
+    SEElevation = GrfSpin(panel, "SEElevation", {122, 4, 100, 22}, 2, 0, 0, 10, 0);
     SEElevation->SetEditorEnabled(false);
     SEElevation->installEventFilter(this);
-    LBUnit = Label(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
+    LBUnit = GrfLabel(panel, "LBUnit", {228, 7, 24, 16}, QStringLiteral("m"));
     InputElevation = [](double& Value, QPoint At) {
-        return InputRealDlg(Value, Colon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"), -100000,
-                            100000, 2, 10, At);
+        return InputRealDlg(Value, GrfLabelColon(QStringLiteral("Start elevation")), QStringLiteral("[m] :"),
+                            -100000, 100000, 2, 10, At);
     };
 }
 
 void TYFRM_QVC_MFrameStartElevation::FillEdits()
 {
-    if (auto* c = Bound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo))
+    if (auto* c = QsBound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo))
         SEElevation->SetValue(c->StartElevation());
 }
 
@@ -477,7 +453,7 @@ bool TYFRM_QVC_MFrameStartElevation::eventFilter(QObject* Watched, QEvent* Event
 
 void TYFRM_QVC_MFrameStartElevation::ElevationEnter()
 {
-    auto* c = Bound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_MFrameStartElevation>(FPropQuarvo);
     if (FInSetup || !c || !InputElevation) return;
     double value = c->StartElevation();
     if (InputElevation(value, SEElevation->mapToGlobal(QPoint(0, 0)))) {
@@ -499,31 +475,31 @@ void TYFRM_QVC_MFrameStartElevation::SetHelpCtrlClassMode(quint8 HelpCtrlClassMo
 TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 260, 88);
-    LBScale = Label(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
-    LBScale1 = Label(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
-    SEScale = Spin(panel, "SEScale", {92, 4, 110, 22}, 1, 100000000, 100, 0, 9);
-    LBMinX = Label(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
-    SEMinX = Spin(panel, "SEMinX", {92, 32, 160, 22}, 0, 0, 100, 3, 20);
-    LBMinY = Label(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
-    SEMinY = Spin(panel, "SEMinY", {92, 60, 160, 22}, 0, 0, 100, 3, 20);
+    LBScale = GrfLabel(panel, "LBScale", {8, 7, 60, 16}, QStringLiteral("Scale"));
+    LBScale1 = GrfLabel(panel, "LBScale1", {70, 7, 20, 16}, QStringLiteral("1:"));
+    SEScale = GrfSpin(panel, "SEScale", {92, 4, 110, 22}, 0, 1, 100000000, 100, 9);
+    LBMinX = GrfLabel(panel, "LBMinX", {8, 35, 60, 16}, QStringLiteral("Min") + QStringLiteral(" X:"));
+    SEMinX = GrfSpin(panel, "SEMinX", {92, 32, 160, 22}, 3, 0, 0, 100, 20);
+    LBMinY = GrfLabel(panel, "LBMinY", {8, 63, 60, 16}, QStringLiteral("Min") + QStringLiteral(" Y:"));
+    SEMinY = GrfSpin(panel, "SEMinY", {92, 60, 160, 22}, 3, 0, 0, 100, 20);
     BTReset = new TQuarvoButton(panel);
     BTReset->setObjectName(QStringLiteral("BTReset"));
     BTReset->setGeometry(206, 4, 46, 22);
     BTReset->setText(QStringLiteral("Reset"));
     GrfOnSpinChange(SEScale, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMapScale(double(std::lround(SEScale->CheckedValue())));
             PropertyChange(244);
         }
     });
     GrfOnSpinChange(SEMinX, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinX(SEMinX->Value());
             PropertyChange(246);
         }
     });
     GrfOnSpinChange(SEMinY, this, [this] {
-        if (auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
+        if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinY(SEMinY->Value());
             PropertyChange(246);
         }
@@ -535,7 +511,7 @@ TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyF
 
 void TYFRM_QVC_SiteplanScale::FillEdits()
 {
-    auto* c = Bound<TYClass_QVC_SiteplanScale>(FPropQuarvo);
+    auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo);
     if (!c) return;
     SEScale->SetValue(c->MapScale());
     SEMinX->SetValue(c->MinX());
@@ -559,4 +535,174 @@ void TYFRM_QVC_SiteplanScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
         SEMinX->SetValue(100);
         SEMinY->SetValue(200);
     });
+}
+
+// ---- The simple quick-setting frames ---------------------------------------------------------------
+
+namespace {
+
+constexpr double kNoSample = std::numeric_limits<double>::quiet_NaN();
+
+const TQVCSpinBinding kHorScaleRows[] = {
+    {"SEScale", 1, TQVCSpinType::Word32, 1, 1000000, 1, 0, 7, false, 206, 20, {30, 22, 90, 22}},
+};
+const TQVCSpinBinding kVerScaleRows[] = {
+    {"SEScale", 1, TQVCSpinType::Word32, 1, 1000000, 10, 0, 7, false, 206, 100, {30, 22, 90, 22}},
+};
+// StartNumber is 16 bits wide: the spin offers what it can hold.
+const TQVCSpinBinding kPrintPageRows[] = {
+    {"SEStartNumber", 1, TQVCSpinType::Word16, 1, 65535, 1, 0, 7, false, 202, kNoSample, {8, 22, 90, 22}},
+};
+const TQVCSpinBinding kTimeAxisScaleRows[] = {
+    {"SEMainTick", 1, TQVCSpinType::Byte, 2, 50, 1, 0, 2, false, 202, 10, {200, 4, 52, 22}},
+    {"SEHelpTick", 2, TQVCSpinType::Byte, 0, 50, 1, 0, 2, false, 201, 4, {200, 32, 52, 22}},
+};
+const TQVCSpinBinding kMapRotationRows[] = {
+    {"SEAngle", 1, TQVCSpinType::Word16, 0, 359, 1, 0, 0, true, 203, kNoSample, {8, 22, 70, 22}},
+};
+const TQVCSpinBinding kCoordinatesRows[] = {
+    {"SEX", 1, TQVCSpinType::Real, 0, 0, 100, 3, 20, true, 0, 1000, {30, 4, 160, 22}},
+    {"SEY", 2, TQVCSpinType::Real, 0, 0, 100, 3, 20, true, 0, 2000, {30, 32, 160, 22}},
+};
+
+double TypeMax(TQVCSpinType Type)
+{
+    switch (Type) {
+    case TQVCSpinType::Byte: return 255;
+    case TQVCSpinType::Word16: return 65535;
+    case TQVCSpinType::Word32: return 4294967295.0;
+    case TQVCSpinType::Real: break;
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+double QVCSpinStoredValue(const TQVCSpinBinding& Binding, double Value)
+{
+    if (Binding.Type == TQVCSpinType::Real) return Value;
+    return std::clamp(std::round(Value), 0.0, TypeMax(Binding.Type));
+}
+
+TYFRM_QVC_SpinFrame::TYFRM_QVC_SpinFrame(std::span<const TQVCSpinBinding> Bindings, int Width, int Height,
+                                         QWidget* Parent)
+    : TY3PropertyFrame(Parent), FBindings(Bindings)
+{
+    FPanel = CreateFramePanel(this, Width, Height);
+    for (std::size_t row = 0; row < FBindings.size(); ++row) {
+        const TQVCSpinBinding& b = FBindings[row];
+        TQuarvoSpinEdit* spin =
+            GrfSpin(FPanel, b.Control, b.Rect, b.Decimals, b.Min, b.Max, b.Step, b.MaxLength);
+        spin->setProperty("quarvoIdent", b.Ident);
+        FSpins.push_back(spin);
+        GrfOnSpinChange(spin, this, [this, row] { SpinChanged(row); });
+    }
+}
+
+void TYFRM_QVC_SpinFrame::FillEdits()
+{
+    if (!FPropQuarvo) return;
+    for (std::size_t row = 0; row < FBindings.size(); ++row) {
+        const TQVCSpinBinding& b = FBindings[row];
+        double value = 0;
+        switch (b.Type) {
+        case TQVCSpinType::Byte: value = FPropQuarvo->GetPVByte(b.Ident); break;
+        case TQVCSpinType::Word16: value = FPropQuarvo->GetPVWord16(b.Ident); break;
+        case TQVCSpinType::Word32: value = FPropQuarvo->GetPVWord32(b.Ident); break;
+        case TQVCSpinType::Real: value = FPropQuarvo->GetPVReal(b.Ident); break;
+        }
+        FSpins[row]->SetValue(value);
+    }
+}
+
+void TYFRM_QVC_SpinFrame::SpinChanged(std::size_t Row)
+{
+    if (FInSetup || !FPropQuarvo) return;
+    const TQVCSpinBinding& b = FBindings[Row];
+    TQuarvoSpinEdit* spin = FSpins[Row];
+    const double value = QVCSpinStoredValue(b, b.Unclamped ? spin->Value() : spin->CheckedValue());
+    switch (b.Type) {
+    case TQVCSpinType::Byte: FPropQuarvo->SetPVByte(b.Ident, quint8(value)); break;
+    case TQVCSpinType::Word16: FPropQuarvo->SetPVWord16(b.Ident, quint16(value)); break;
+    case TQVCSpinType::Word32: FPropQuarvo->SetPVWord32(b.Ident, quint32(value)); break;
+    case TQVCSpinType::Real: FPropQuarvo->SetPVReal(b.Ident, value); break;
+    }
+    if (b.Code != 0) PropertyChange(b.Code);
+}
+
+void TYFRM_QVC_SpinFrame::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
+{
+    TY3PropertyFrame::SetHelpCtrlClassMode(HelpCtrlClassMode);
+    InSetupGuard([&] {
+        for (std::size_t row = 0; row < FBindings.size(); ++row)
+            if (!std::isnan(FBindings[row].HelpSample)) FSpins[row]->SetValue(FBindings[row].HelpSample);
+    });
+}
+
+TYFRM_QVC_ScaleParamsHorScale::TYFRM_QVC_ScaleParamsHorScale(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kHorScaleRows, 260, 50, Parent)
+{
+    GrfLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3239));
+    GrfLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+}
+
+TYFRM_QVC_ScaleParamsVerScale::TYFRM_QVC_ScaleParamsVerScale(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kVerScaleRows, 260, 50, Parent)
+{
+    GrfLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GetResString(3573));
+    GrfLabel(Panel(), "LBScale1", {8, 25, 20, 16}, QStringLiteral("1:"));
+}
+
+TYFRM_QVC_PrintPageStartNumber::TYFRM_QVC_PrintPageStartNumber(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kPrintPageRows, 260, 50, Parent)
+{
+    GrfLabel(Panel(), "LBCaption", {8, 4, 244, 16},
+             GrfLabelColon(QStringLiteral("Start with page print number")));
+}
+
+TYFRM_QVC_TimeLineTimeAxisScale::TYFRM_QVC_TimeLineTimeAxisScale(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kTimeAxisScaleRows, 260, 60, Parent)
+{
+    setWindowTitle(QStringLiteral("Axis scale time axis"));
+    GrfLabel(Panel(), "LBMainTick", {8, 7, 188, 16},
+             GrfLabelColon(GetResString(3191) + QStringLiteral(" (~)")));
+    GrfLabel(Panel(), "LBHelpTick", {8, 35, 188, 16}, GetResString(1227));
+}
+
+TYFRM_QVC_MapRotation::TYFRM_QVC_MapRotation(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kMapRotationRows, 260, 50, Parent)
+{
+    GrfLabel(Panel(), "LBCaption", {8, 4, 244, 16}, GrfLabelColon(GetResString(10215)));
+}
+
+TYFRM_QVC_Coordinates::TYFRM_QVC_Coordinates(QWidget* Parent)
+    : TYFRM_QVC_SpinFrame(kCoordinatesRows, 260, 60, Parent)
+{
+    GrfLabel(Panel(), "LBX", {8, 7, 20, 16}, QStringLiteral("X:"));
+    GrfLabel(Panel(), "LBY", {8, 35, 20, 16}, QStringLiteral("Y:"));
+    ShowAsDialog = [this] { return ExecuteAsDialog(321); };
+    for (std::size_t row = 0; row < Bindings().size(); ++row) {
+        // The typing field takes the focus (the spin itself when it has none).
+        QLineEdit* line = BoundSpin(row)->findChild<QLineEdit*>();
+        line ? line->installEventFilter(this) : BoundSpin(row)->installEventFilter(this);
+    }
+}
+
+bool TYFRM_QVC_Coordinates::eventFilter(QObject* Watched, QEvent* Event)
+{
+    auto* widget = qobject_cast<QWidget*>(Watched);
+    if (Event->type() == QEvent::FocusIn && widget)
+        for (std::size_t row = 0; row < Bindings().size(); ++row)
+            if (widget == BoundSpin(row) || BoundSpin(row)->isAncestorOf(widget)) {
+                SpinEnter();
+                break;
+            }
+    return TYFRM_QVC_SpinFrame::eventFilter(Watched, Event);
+}
+
+void TYFRM_QVC_Coordinates::SpinEnter()
+{
+    // The dialog shows a copy of this frame: that one edits in place.
+    if (FInSetup || InDialog() || !FPropQuarvo || !ShowAsDialog) return;
+    ShowAsDialog();
 }

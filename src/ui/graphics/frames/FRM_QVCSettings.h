@@ -8,13 +8,17 @@
 #include "ui/framework/frames/Y3BFrame.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
+#include <span>
+#include <vector>
 
 class QLineEdit;
 class TQuarvoCheckBox;
 class TQuarvoComboBox;
 class TQuarvoLabel;
+class TQuarvoPanel;
 class TQuarvoRadioButton;
 class TQuarvoButton;
 class TQuarvoSpeedButton;
@@ -26,6 +30,9 @@ class TQuarvoSpinEdit;
 using TEditTimeAxisDate = std::function<bool(double& DateTime, QPoint At)>;
 void SetEditTimeAxisDate(TEditTimeAxisDate Dialog);
 const TEditTimeAxisDate& EditTimeAxisDate();
+// A date-time field of these frames: read-only, Filter watching it for the
+// focus or the double click that opens the dialog.
+QLineEdit* QVCDateField(QWidget* Parent, const char* Name, const QRect& Rect, QObject* Filter);
 
 // The time-range items "Minutes" to "Years" by index: 0, 1, 2 and 4 stand
 // for themselves, anything else (3, no item) for months; the stored range
@@ -165,4 +172,101 @@ public:
 
 protected:
     void FillEdits() override;
+};
+
+// ---- The simple quick-setting frames -------------------------------------------------------------
+// Each is a label or two and rows of one spin table: a row names its spin,
+// the property ident and type it edits, the spin's limits, whether the
+// value is read unclamped, the code posted after a write (0: none) and the
+// help sample. The binding table of the document frames (FRM_GraphicConfig)
+// has no numeric rows, hence this one.
+
+enum class TQVCSpinType : quint8 { Byte, Word16, Word32, Real };
+
+struct TQVCSpinBinding {
+    const char* Control;
+    quint8 Ident;
+    TQVCSpinType Type;
+    double Min, Max, Step;
+    int Decimals, MaxLength;
+    bool Unclamped;
+    quint16 Code;
+    double HelpSample;  // NaN: the help view leaves the spin as it is
+    QRect Rect;
+};
+
+// The value a row stores for a spin value: rounded for the integer types,
+// then held within the property type's range (a value read unclamped can
+// lie outside the spin's limits, but never wraps round).
+double QVCSpinStoredValue(const TQVCSpinBinding& Binding, double Value);
+
+class TYFRM_QVC_SpinFrame : public TY3PropertyFrame {
+    Q_OBJECT
+public:
+    TYFRM_QVC_SpinFrame(std::span<const TQVCSpinBinding> Bindings, int Width, int Height, QWidget* Parent);
+    void SetHelpCtrlClassMode(quint8 HelpCtrlClassMode) override;
+
+    std::span<const TQVCSpinBinding> Bindings() const { return FBindings; }
+    TQuarvoSpinEdit* BoundSpin(std::size_t Row) const { return FSpins[Row]; }
+    TQuarvoPanel* Panel() const { return FPanel; }
+
+protected:
+    void FillEdits() override;
+
+private:
+    void SpinChanged(std::size_t Row);
+    std::span<const TQVCSpinBinding> FBindings;
+    std::vector<TQuarvoSpinEdit*> FSpins;
+    TQuarvoPanel* FPanel;
+};
+
+// Horizontal and vertical scale: "1:" and the denominator.
+class TYFRM_QVC_ScaleParamsHorScale : public TYFRM_QVC_SpinFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_QVC_ScaleParamsHorScale)
+public:
+    explicit TYFRM_QVC_ScaleParamsHorScale(QWidget* Parent = nullptr);
+};
+
+class TYFRM_QVC_ScaleParamsVerScale : public TYFRM_QVC_SpinFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_QVC_ScaleParamsVerScale)
+public:
+    explicit TYFRM_QVC_ScaleParamsVerScale(QWidget* Parent = nullptr);
+};
+
+class TYFRM_QVC_PrintPageStartNumber : public TYFRM_QVC_SpinFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_QVC_PrintPageStartNumber)
+public:
+    explicit TYFRM_QVC_PrintPageStartNumber(QWidget* Parent = nullptr);
+};
+
+class TYFRM_QVC_TimeLineTimeAxisScale : public TYFRM_QVC_SpinFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_QVC_TimeLineTimeAxisScale)
+public:
+    explicit TYFRM_QVC_TimeLineTimeAxisScale(QWidget* Parent = nullptr);
+};
+
+class TYFRM_QVC_MapRotation : public TYFRM_QVC_SpinFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_QVC_MapRotation)
+public:
+    explicit TYFRM_QVC_MapRotation(QWidget* Parent = nullptr);
+};
+
+// X and Y; entering either spin shows the frame as a dialog (unless it
+// already is one), which posts 321 after OK.
+class TYFRM_QVC_Coordinates : public TYFRM_QVC_SpinFrame {
+    Q_OBJECT
+    QUARVO_FRAME(TYFRM_QVC_Coordinates)
+public:
+    explicit TYFRM_QVC_Coordinates(QWidget* Parent = nullptr);
+    // ExecuteAsDialog(321) by default; tests replace it.
+    std::function<bool()> ShowAsDialog;
+    void SpinEnter();
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 };

@@ -69,9 +69,13 @@ bool BuildQuickSettingsSubFrames(TYClass_Graphic& Graphic, QWidget* Panel, QObje
                                  TQVSubFrames& SubFrames, const TQuarvoFrameClasses& Registry)
 {
     if (TYClass_PageParams* page = Graphic.GraphicPage()->PageParams(); page && page->AllowQuickConfig())
-        if (TYClass_PaperSizes* sizes = page->PaperSizes())
+        if (TYClass_PaperSizes* sizes = page->PaperSizes()) {
+            // Shown as the quick view's choice: the list then names the
+            // quick setting's frame, whose going clears the mark again.
+            sizes->IsQVC = true;
             if (const TQuarvoFrameClass* f = Registry.FindClass(sizes, sizes))
                 AddSubFrame(*f, sizes, Panel, FrameHandler, Top, SubFrames);
+        }
     if (TYClass_GraphicUnitSystems* units = Graphic.GraphicUnitSystems(); units && units->AllowQuickConfig())
         if (const TQuarvoFrameClass* f = Registry.FindClass(units, units))
             AddSubFrame(*f, units, Panel, FrameHandler, Top, SubFrames);

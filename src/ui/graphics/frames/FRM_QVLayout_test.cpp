@@ -46,7 +46,7 @@ public:
 QUARVO_FRAME_IMPL(TYTestFrm_PaperSizes)
 
 const TQuarvoFrameTableRow kRows[] = {
-    {"TYClass_PaperSizes", "TYTestFrm_PaperSizes"},
+    {"TYFrame_QVC_PaperSizes", "TYTestFrm_PaperSizes"},
     {"TYClass_GraphicUnitSystems", "TYFRM_GraphicUnitSystems"},
     {"TYClass_QVC_XAxisRange", "TYFRM_QVC_AxisRangeBase"},
     {"TYClass_QVC_SiteplanScale", "TYFRM_QVC_SiteplanScale"},
@@ -59,7 +59,10 @@ protected:
         AddQuarvoGraphicsQuickViewClassRegistration();
         RegisterQuarvoClasses();
         CreateQuarvoUnitSystems(SettingsDir.path());
-        EXPECT_TRUE(Registry.RegisterClass(&TYClass_PaperSizes::QClass, &TYTestFrm_PaperSizes::QFrameClass));
+        // The page's sizes, marked as the quick view's choice, name the quick
+        // setting's key.
+        EXPECT_TRUE(
+            Registry.RegisterClass(&TYFrame_QVC_PaperSizes::QClass, &TYTestFrm_PaperSizes::QFrameClass));
         EXPECT_TRUE(Registry.RegisterClass(&TYClass_GraphicUnitSystems::QClass,
                                            &TYFRM_GraphicUnitSystems::QFrameClass));
         EXPECT_TRUE(

@@ -16,6 +16,7 @@
 #include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_SimpleText.h"
 
 #include <QButtonGroup>
@@ -39,26 +40,6 @@ TQuarvoPanel* RTFTextPanel(QWidget* Parent, const char* Name, int Height)
     p->setObjectName(QLatin1String(Name));
     p->setGeometry(0, 0, kRTFTextFrameWidth, Height);
     return p;
-}
-
-TQuarvoCheckBox* RTFTextCheck(QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                              const QString& Text)
-{
-    auto* c = new TQuarvoCheckBox(Parent);
-    c->setObjectName(QLatin1String(Name));
-    c->setGeometry(Left, Top, Width, 20);
-    c->setText(Text);
-    return c;
-}
-
-TQuarvoLabel* RTFTextLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                           const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
 }
 
 // The nearest object above that is a drawing's text element.
@@ -104,8 +85,8 @@ TYFRM_RTFSimpleText::TYFRM_RTFSimpleText(QWidget* Parent) : TY3PropertyFrame(Par
     RTFFrame->setGeometry(PNRTF->rect());
 
     PNWordBreak = RTFTextPanel(panel, "PNWordBreak", 50);
-    CBWordBreak = RTFTextCheck(PNWordBreak, "CBWordBreak", 8, 2, 300, GetResString(3055));
-    LBBy = RTFTextLabel(PNWordBreak, "LBBy", 8, 28, 190, GrfLabelColon(GetResString(3126)));
+    CBWordBreak = GrfCheck(PNWordBreak, "CBWordBreak", 8, 2, 300, GetResString(3055));
+    LBBy = GrfLabel(PNWordBreak, "LBBy", 8, 28, 190, GrfLabelColon(GetResString(3126)));
     EdBreakBy = new TQuarvoSpinEdit(PNWordBreak);
     EdBreakBy->setObjectName(QStringLiteral("EdBreakBy"));
     EdBreakBy->setGeometry(200, 24, 70, 22);
@@ -114,13 +95,13 @@ TYFRM_RTFSimpleText::TYFRM_RTFSimpleText(QWidget* Parent) : TY3PropertyFrame(Par
     EdBreakBy->SetMinValue(1);
     EdBreakBy->SetMaxValue(50);
     EdBreakBy->SetIncrement(1);
-    LBCm = RTFTextLabel(PNWordBreak, "LBCm", 276, 28, 40, QStringLiteral("cm"));
+    LBCm = GrfLabel(PNWordBreak, "LBCm", 276, 28, 40, QStringLiteral("cm"));
     connect(CBWordBreak, &QCheckBox::clicked, this, [this] { CBWordBreakClick(); });
     if (auto* line = EdBreakBy->findChild<QLineEdit*>())
         connect(line, &QLineEdit::textChanged, this, [this] { EdBreakByChange(); });
 
     PNQV = RTFTextPanel(panel, "PNQV", 26);
-    CBAllowQV = RTFTextCheck(PNQV, "CBAllowQV", 8, 2, 320, GetResString(3623));
+    CBAllowQV = GrfCheck(PNQV, "CBAllowQV", 8, 2, 320, GetResString(3623));
     connect(CBAllowQV, &QCheckBox::clicked, this, [this] { CBAllowQVClick(); });
     ShowPanels(false);
 }
@@ -292,18 +273,18 @@ TYFRM_RTFVarTextMacro::TYFRM_RTFVarTextMacro(QWidget* Parent) : TYFRM_RTFSimpleT
     // The check box's text moves to a label of its own.
     CBWordBreak->setText(QString());
     CBWordBreak->resize(20, 20);
-    LBWordBreak = RTFTextLabel(PNWordBreak, "LBWordBreak", 28, 4, 270, GetResString(3055));
+    LBWordBreak = GrfLabel(PNWordBreak, "LBWordBreak", 28, 4, 270, GetResString(3055));
 
     PNOptions = RTFTextPanel(FindFramePanel(), "PNOptions", 124);
     PNMiddle = PNOptions;
-    LBNorm = RTFTextLabel(PNOptions, "LBNorm", 8, 6, 80, GrfLabelColon(GetResString(1128)));
+    LBNorm = GrfLabel(PNOptions, "LBNorm", 8, 6, 80, GrfLabelColon(GetResString(1128)));
     CBL_TRC = new QComboBox(PNOptions);
     CBL_TRC->setObjectName(QStringLiteral("CBL_TRC"));
     CBL_TRC->setGeometry(92, 2, 240, 22);
     connect(CBL_TRC, &QComboBox::activated, this, [this] { CBL_TRCChange(); });
     auto option = [this](const char* Box, const char* Label, int Top, quint32 Text, TQuarvoLabel*& Lb) {
-        TQuarvoCheckBox* c = RTFTextCheck(PNOptions, Box, 8, Top, 20, QString());
-        Lb = RTFTextLabel(PNOptions, Label, 28, Top + 2, 300, GetResString(Text));
+        TQuarvoCheckBox* c = GrfCheck(PNOptions, Box, 8, Top, 20, QString());
+        Lb = GrfLabel(PNOptions, Label, 28, Top + 2, 300, GetResString(Text));
         Lb->installEventFilter(this);
         return c;
     };

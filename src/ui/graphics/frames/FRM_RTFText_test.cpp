@@ -16,10 +16,13 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/framework/richtext/FRM_BasicRTF.h"
+#include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 
 using namespace GraphicEditorTest;
@@ -181,6 +184,66 @@ TEST_F(RTFTextFrames, TheVariableTextsOptionsAndAReportColumnsCode)
     EXPECT_EQ(column->Params()->Text(), u"$LONGNAME$");
     bound->CBAllowQV->click();
     EXPECT_EQ(Codes(), (std::vector<quint16>{203, 293}));
+}
+
+// Switched to formatted text, the text keeps the element's look: face,
+// size, styles, colour, background and alignment of its font, in the
+// editor and in the stored rich text.
+TEST_F(RTFTextFrames, FormattedTextTakesTheElementsFont)
+{
+    const QStringList families = QFontDatabase::families();
+    const QString family = families.isEmpty() ? QStringLiteral("Arial") : families.first();
+    struct Case {
+        quint16 Align;
+        bool Transparent;
+        Qt::Alignment Expected;
+    };
+    const Case cases[] = {{kTextAlignLeft, true, Qt::AlignLeft},
+                          {kTextAlignCenter, false, Qt::AlignHCenter},
+                          {kTextAlignRight | kTextAlignBottom, false, Qt::AlignRight}};
+    for (const Case& c : cases) {
+        Params()->SetAsRTF(false);
+        Params()->SetText(QStringLiteral("Line one\rLine two"));
+        TYClass_Font* font = Text->TextO()->Font();
+        font->SetFontName(family);
+        font->SetFontSize(17);
+        font->SetFontBold(true);
+        font->SetFontItalic(true);
+        font->SetFontUnderline(false);
+        font->SetFontColor(WinRGB(200, 0, 0));
+        font->SetBackColor(WinRGB(255, 255, 0));
+        font->SetTransparent(c.Transparent);
+        font->SetTextAlign(c.Align);
+        auto frame = Bind<TYFRM_RTFSimpleText>(Params());
+        frame->RBRTF->click();
+        ASSERT_TRUE(Params()->AsRTF()) << c.Align;
+
+        // The editor and the stored text read alike.
+        QTextEdit stored;
+        SetCxRichEditRTFString(Params()->Text(), stored);
+        for (QTextEdit* edit : {frame->RTFFrame->RichEdit(), &stored}) {
+            const bool isStored = edit == &stored;
+            EXPECT_EQ(edit->toPlainText(), u"Line one\nLine two") << isStored;
+            for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+                EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, c.Expected)
+                    << c.Align << " stored " << isStored;
+                QTextCursor at(b);
+                at.movePosition(QTextCursor::Right);
+                const QTextCharFormat f = at.charFormat();
+                EXPECT_EQ(f.fontPointSize(), 17) << isStored;
+                EXPECT_EQ(f.fontWeight(), QFont::Bold) << isStored;
+                EXPECT_TRUE(f.fontItalic()) << isStored;
+                EXPECT_FALSE(f.fontUnderline()) << isStored;
+                EXPECT_EQ(f.foreground().color(), QColor(200, 0, 0)) << isStored;
+                if (c.Transparent)
+                    EXPECT_FALSE(f.hasProperty(QTextFormat::BackgroundBrush)) << isStored;
+                else
+                    EXPECT_EQ(f.background().color(), QColor(255, 255, 0)) << isStored;
+                if (!families.isEmpty())
+                    EXPECT_EQ(f.fontFamilies().toStringList().value(0), family) << isStored;
+            }
+        }
+    }
 }
 
 TEST_F(RTFTextFrames, AVariableTextInASitePlanCannotChangeWordWrap)

@@ -472,9 +472,7 @@ TYFRM_ScaleParamsAngle::TYFRM_ScaleParamsAngle(QWidget* Parent) : TY3PropertyFra
 void TYFRM_ScaleParamsAngle::SetPropertyClassObject(TY_Quarvo* AProperty, QObject* AParentFrameHandler)
 {
     TY3PropertyFrame::SetPropertyClassObject(AProperty, AParentFrameHandler);
-    ScaleParams = nullptr;
-    for (TY_Quarvo* o = AProperty; o && !ScaleParams; o = o->ParentQuarvo)
-        ScaleParams = QuarvoCast<TYClass_ScaleParams>(o);
+    ScaleParams = GrfAbove<TYClass_ScaleParams>(AProperty);
     CurrentObject = EnclosingCurrentObject(AProperty);
 }
 

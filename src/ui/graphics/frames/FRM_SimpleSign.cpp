@@ -4,6 +4,7 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
+#include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "graphics/basic/widgets/TSignBox.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Line.h"
 
 #include <QButtonGroup>
@@ -30,23 +32,9 @@ constexpr quint16 kLogLayerSingleQueryClassID = 189;
 constexpr quint16 kLayerQueryClassID = 857;
 constexpr quint32 kHelpBackColor = 0x84C4FF;
 
-TQuarvoLabel* SimpleLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                          const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
-}
-
 TQuarvoGDIComboBox* ColorBox(QWidget* Parent, const char* Name, int Left, int Top)
 {
-    auto* b = new TQuarvoGDIComboBox(Parent);
-    b->setObjectName(QLatin1String(Name));
-    b->setGeometry(Left, Top, 150, 22);
-    b->SetGDIStyle(sbsColor);
-    return b;
+    return GrfColorBox(Parent, Name, Left, Top, 150);
 }
 
 }  // namespace
@@ -86,9 +74,9 @@ void TYFRM_SimpleRaster::TheSignBoxChange()
 TYFRM_SimpleSignColors::TYFRM_SimpleSignColors(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kSimpleSignWidth, 80);
-    LBBack = SimpleLabel(panel, "LBBack", 8, 4, 150, GrfLabelColon(GetResString(3089)));
+    LBBack = GrfLabel(panel, "LBBack", 8, 4, 150, GrfLabelColon(GetResString(3089)));
     BackColBox = ColorBox(panel, "BackColBox", 8, 22);
-    LBSign = SimpleLabel(panel, "LBSign", 170, 4, 150, GrfLabelColon(GetResString(3090)));
+    LBSign = GrfLabel(panel, "LBSign", 170, 4, 150, GrfLabelColon(GetResString(3090)));
     SignColBox = ColorBox(panel, "SignColBox", 170, 22);
     CBTrans = new TQuarvoCheckBox(panel);
     CBTrans->setObjectName(QStringLiteral("CBTrans"));
@@ -158,7 +146,7 @@ TYFRM_SymbolSignOutLine::TYFRM_SymbolSignOutLine(QWidget* Parent) : TY3PropertyF
     Bevel = new TQuarvoBevel(panel);
     Bevel->setObjectName(QStringLiteral("Bevel"));
     Bevel->setGeometry(4, top, kSimpleSignWidth - 8, 2);
-    LBOutLine = SimpleLabel(panel, "LBOutLine", 8, top + 6, 200, GrfLabelColon(GetResString(1030)));
+    LBOutLine = GrfLabel(panel, "LBOutLine", 8, top + 6, 200, GrfLabelColon(GetResString(1030)));
     LineFrame = static_cast<TYFRM_BasicLineHorz*>(
         CreatePropertySubFrame(TYFRM_BasicLineHorz::QFrameClass, panel, this, QStringLiteral("SubFrameLine"),
                                0, LBOutLine->y() + 20));
@@ -212,7 +200,7 @@ void TGrfVectorSignPreview::paintEvent(QPaintEvent*)
 TYFRM_SimpleVectorSign::TYFRM_SimpleVectorSign(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kSimpleSignWidth, 430);
-    LBTable = SimpleLabel(panel, "LBTable", 8, 8, 60, GrfLabelColon(GetResString(1173)));
+    LBTable = GrfLabel(panel, "LBTable", 8, 8, 60, GrfLabelColon(GetResString(1173)));
     CBSignTabs = new QComboBox(panel);
     CBSignTabs->setObjectName(QStringLiteral("CBSignTabs"));
     CBSignTabs->setGeometry(72, 4, 260, 22);
@@ -233,26 +221,22 @@ TYFRM_SimpleVectorSign::TYFRM_SimpleVectorSign(QWidget* Parent) : TY3PropertyFra
     TheSignBox->SetSgnStyle(sbsVector);
     connect(TheSignBox, &TSignBox::OnSgnChange, this, [this] { TheSignBoxChange(); });
 
-    LBColors = SimpleLabel(panel, "LBColors", 8, 190, 200, GrfLabelColon(GetResString(1233)));
+    LBColors = GrfLabel(panel, "LBColors", 8, 190, 200, GrfLabelColon(GetResString(1233)));
     auto radio = [panel](const char* Name, int Left, quint32 Text) {
-        auto* r = new TQuarvoRadioButton(panel);
-        r->setObjectName(QLatin1String(Name));
-        r->setGeometry(Left, 208, 160, 20);
-        r->setText(GetResString(Text));
-        return r;
+        return GrfRadio(panel, Name, Left, 208, 160, GetResString(Text));
     };
     RBDefault = radio("RBDefault", 8, 3088);
     RBUser = radio("RBUser", 170, 1219);
     connect(RBDefault, &QRadioButton::clicked, this, [this] { RBDefaultClick(); });
     connect(RBUser, &QRadioButton::clicked, this, [this] { RBUserClick(); });
-    LBBack = SimpleLabel(panel, "LBBack", 8, 234, 150, GetResString(3089));
+    LBBack = GrfLabel(panel, "LBBack", 8, 234, 150, GetResString(3089));
     BackColBox = ColorBox(panel, "BackColBox", 8, 252);
     BackColBox->SetGDIStyle(sbsUniqueColor);
-    LBSign = SimpleLabel(panel, "LBSign", 170, 234, 150, GetResString(3090));
+    LBSign = GrfLabel(panel, "LBSign", 170, 234, 150, GetResString(3090));
     SignColBox = ColorBox(panel, "SignColBox", 170, 252);
     connect(BackColBox, &TQuarvoGDIComboBox::GDISelect, this, [this] { BackColBoxChange(); });
     connect(SignColBox, &TQuarvoGDIComboBox::GDISelect, this, [this] { SignColBoxChange(); });
-    LBPreview = SimpleLabel(panel, "LBPreview", 8, 284, 200, GrfLabelColon(GetResString(1203)));
+    LBPreview = GrfLabel(panel, "LBPreview", 8, 284, 200, GrfLabelColon(GetResString(1203)));
     MonBox = new TGrfVectorSignPreview(panel);
     MonBox->setObjectName(QStringLiteral("MonBox"));
     MonBox->setGeometry(8, 302, 120, 120);

@@ -10,6 +10,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -229,17 +230,10 @@ TYFRM_UserPalette::TYFRM_UserPalette(QWidget* Parent) : TY3PropertyFrame(Parent)
     EDName->setGeometry(72, 4, 260, 22);
     connect(EDName, &QLineEdit::textChanged, this, [this] { EDNameChange(); });
     auto group = [panel](const char* Name, int Top, int Height, const QString& Title) {
-        auto* g = new TQuarvoGroupBox(panel);
-        g->setObjectName(QLatin1String(Name));
-        g->setGeometry(4, Top, 332, Height);
-        g->setTitle(Title);
-        return g;
+        return GrfGroup(panel, Name, 4, Top, 332, Height, Title);
     };
     auto check = [this](QWidget* Parent, const char* Name, int Top, const QString& Text, auto Write) {
-        auto* c = new TQuarvoCheckBox(Parent);
-        c->setObjectName(QLatin1String(Name));
-        c->setGeometry(8, Top, 310, 20);
-        c->setText(Text);
+        TQuarvoCheckBox* c = GrfCheck(Parent, Name, 8, Top, 310, Text);
         // Applying the palette reads them; nothing to redraw.
         connect(c, &QCheckBox::clicked, this, [this, Write](bool Checked) {
             if (!FInSetup && Palette()) Write(Palette(), Checked);

@@ -5,6 +5,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Line.h"
 
 #include <QLineEdit>
@@ -31,27 +32,9 @@ QString TextFrameColon(quint32 ResID)
     return text.endsWith(QLatin1Char(':')) ? text : text + QLatin1Char(':');
 }
 
-TQuarvoLabel* TextFrameLabel(QWidget* Parent, const char* Name, int Left, int Top, int Width,
-                             const QString& Text)
-{
-    auto* l = new TQuarvoLabel(Parent);
-    l->setObjectName(QLatin1String(Name));
-    l->setGeometry(Left, Top, Width, 16);
-    l->setText(Text);
-    return l;
-}
-
 TQuarvoSpinEdit* MarginEdit(QWidget* Parent, const char* Name, int Left, int Top)
 {
-    auto* e = new TQuarvoSpinEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(Left, Top, 70, 22);
-    e->SetSpinValueType(vtFloat);
-    e->SetFloatDecimals(1);
-    e->SetMinValue(0);
-    e->SetMaxValue(1000);
-    e->SetIncrement(1);
-    return e;
+    return GrfSpin(Parent, Name, Left, Top, 70, 1, 0, 1000, 1);
 }
 
 // The text output above the text frame holds formatted text.
@@ -67,24 +50,23 @@ bool TextFrameOfRTF(const TY_Quarvo* Frame)
 TYFRM_TextFrame::TYFRM_TextFrame(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kTextFrameWidth, 10);
-    LBTL = TextFrameLabel(panel, "LBTL", 8, 0, 320, TextFrameColon(3060));
+    LBTL = GrfLabel(panel, "LBTL", 8, 0, 320, TextFrameColon(3060));
     TextLineFrame = static_cast<TYFRM_BasicLineHorz*>(CreatePropertySubFrame(
         TYFRM_BasicLineHorz::QFrameClass, panel, this, QStringLiteral("SubFrameTextLine"), 0, 0));
-    LBTB = TextFrameLabel(panel, "LBTB", 8, 0, 320, TextFrameColon(1030));
+    LBTB = GrfLabel(panel, "LBTB", 8, 0, 320, TextFrameColon(1030));
     TextBorderFrame = static_cast<TYFRM_BasicLineHorz*>(CreatePropertySubFrame(
         TYFRM_BasicLineHorz::QFrameClass, panel, this, QStringLiteral("SubFrameTextBorder"), 0, 0));
     MarginPanel = new TQuarvoPanel(panel);
     MarginPanel->setObjectName(QStringLiteral("MarginPanel"));
     MarginPanel->resize(kTextFrameWidth, kMarginPanelHeight);
-    LBMargin =
-        TextFrameLabel(MarginPanel, "LBMargin", 8, 4, 320, GetResString(2735) + QStringLiteral(" (mm):"));
-    LB1 = TextFrameLabel(MarginPanel, "LB1", 8, 26, 70, TextFrameColon(1020));
+    LBMargin = GrfLabel(MarginPanel, "LBMargin", 8, 4, 320, GetResString(2735) + QStringLiteral(" (mm):"));
+    LB1 = GrfLabel(MarginPanel, "LB1", 8, 26, 70, TextFrameColon(1020));
     EDTop = MarginEdit(MarginPanel, "EDTop", 80, 23);
-    LB2 = TextFrameLabel(MarginPanel, "LB2", 168, 26, 70, TextFrameColon(1021));
+    LB2 = GrfLabel(MarginPanel, "LB2", 168, 26, 70, TextFrameColon(1021));
     EDBottom = MarginEdit(MarginPanel, "EDBottom", 248, 23);
-    LB3 = TextFrameLabel(MarginPanel, "LB3", 168, 52, 70, TextFrameColon(1019));
+    LB3 = GrfLabel(MarginPanel, "LB3", 168, 52, 70, TextFrameColon(1019));
     EDRight = MarginEdit(MarginPanel, "EDRight", 248, 49);
-    LB4 = TextFrameLabel(MarginPanel, "LB4", 8, 52, 70, TextFrameColon(1017));
+    LB4 = GrfLabel(MarginPanel, "LB4", 8, 52, 70, TextFrameColon(1017));
     EDLeft = MarginEdit(MarginPanel, "EDLeft", 80, 49);
     const std::pair<TQuarvoSpinEdit*, void (TYFRM_TextFrame::*)()> edits[] = {
         {EDTop, &TYFRM_TextFrame::EDTopChange},

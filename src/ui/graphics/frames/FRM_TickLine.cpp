@@ -7,6 +7,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Line.h"
 
 #include <QLineEdit>
@@ -37,11 +38,7 @@ bool TickLineInChart(const TY_Quarvo* Tick)
 
 TQuarvoRadioButton* TickRadio(QWidget* Parent, const char* Name, int Left, quint32 Text)
 {
-    auto* r = new TQuarvoRadioButton(Parent);
-    r->setObjectName(QLatin1String(Name));
-    r->setGeometry(Left, 18, 100, 20);
-    r->setText(GetResString(Text));
-    return r;
+    return GrfRadio(Parent, Name, Left, 18, 100, GetResString(Text));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -28,18 +29,10 @@ TGRF_LayerProperties::TGRF_LayerProperties(QWidget* Parent) : TQuarvoDlgForm(Par
     auto* frame = new TQuarvoBevel(this);
     frame->setGeometry(0, 0, 300, 190);
     auto label = [this](const char* Name, int Top, quint32 Text) {
-        auto* l = new TQuarvoLabel(this);
-        l->setObjectName(QLatin1String(Name));
-        l->setGeometry(8, Top, 280, 16);
-        l->setText(GrfLabelColon(GetResString(Text)));
-        return l;
+        return GrfLabel(this, Name, 8, Top, 280, GrfLabelColon(GetResString(Text)));
     };
     auto check = [this](const char* Name, int Left, int Top, int Width, quint32 Text) {
-        auto* c = new TQuarvoCheckBox(this);
-        c->setObjectName(QLatin1String(Name));
-        c->setGeometry(Left, Top, Width, 20);
-        c->setText(GetResString(Text));
-        return c;
+        return GrfCheck(this, Name, Left, Top, Width, GetResString(Text));
     };
     label("LBName", 6, 1087);
     EdName = new QLineEdit(this);

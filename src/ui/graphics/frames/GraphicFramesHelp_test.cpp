@@ -1,6 +1,7 @@
 // Every frame of this library, the part frames included, in the help
 // display and unbound: the samples fill without an object, and neither an
 // unbound frame nor its sample writes anything or posts a change.
+#include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_Font.h"
@@ -24,6 +25,7 @@ TEST_F(GraphicFramesHelp, EveryFrameShowsItsSamplesAndAnUnboundFramePostsNothing
           &TYFRM_SimpleRaster::QFrameClass, &TYFRM_SimpleSignColors::QFrameClass})
         frames.push_back(part);
     RecordingFrameHost host;
+    ClearQuarvoThemeIconMisses();
     for (const TQuarvoFrameClass* f : frames) {
         SCOPED_TRACE(f->Name);
         for (quint8 mode : {0, 1}) {
@@ -37,6 +39,14 @@ TEST_F(GraphicFramesHelp, EveryFrameShowsItsSamplesAndAnUnboundFramePostsNothing
         QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(host.Target.Flush().empty());
     }
+    // A button without a line in the icon table shows the neutral icon, which
+    // tells the user nothing about what it does.
+    QStringList glyphs;
+    for (const auto& [space, index] : QuarvoThemeIconMisses())
+        if (space == qis_Glyphs) glyphs << QString::number(index);
+    glyphs.sort();
+    EXPECT_TRUE(glyphs.isEmpty()) << "glyphs without an icon: "
+                                  << glyphs.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace

@@ -13,37 +13,19 @@
 //   of the element "selected" N times in the same order (SetupEdits only).
 //   The lower bound of what the panel must do per selection.
 // Argument: N, the selections per iteration.
-#include "core/TY_ClassIDTable.h"
-#include "core/TY_ClassRegistry.h"
-#include "core/TY_SmallRecords.h"
-#include "data/database/Quarvo_DatabaseClasses.h"
-#include "data/tables/Quarvo_TablesClasses.h"
-#include "foundation/Quarvo_FoundationClasses.h"
-#include "foundation/config/QuarvoRegistry.h"
-#include "foundation/config/TQuarvoSettingsStore.h"
-#include "foundation/helpers/QuarvoBenchMain.h"
-#include "graphics/basic/Quarvo_GraphicPalettes.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
 #include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/basic/elements/TYClass_DrawSymbol.h"
 #include "graphics/basic/elements/TYClass_DrawText.h"
-#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
-#include "model/dictionaries/Quarvo_DictionariesClasses.h"
-#include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
-#include "model/queries/Quarvo_QueriesClasses.h"
-#include "ui/framework/controls/QuarvoApplication.h"
-#include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/GraphicFramesBenchSupport.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include <QCoreApplication>
@@ -160,36 +142,11 @@ void BM_SelectWithPanel_Bare(benchmark::State& State)
 BENCHMARK(BM_SelectWithPanel)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectWithPanel_Bare)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// The program's application, image lists and palettes, the classes of the
-// documents and their elements, the element frames linked as at start-up,
-// and a settings store in a temporary folder.
+// The element frames linked as at start-up, as the editor's panel finds them.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QuarvoApplication app(argc, argv);
-    QTemporaryDir settingsFolder;
-    TQuarvoSettingsStore settings(settingsFolder.path());
-    SetQuarvoSettingsStore(&settings);
-    CreateGlobalImageLists();
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoDatabaseClassRegistration();
-    AddQuarvoDictionariesClassRegistration();
-    AddQuarvoQueriesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
-    AddQuarvoGraphicsElementClassRegistration();
-    AddQuarvoGraphicsStandardElementClassRegistration();
-    AddQuarvoGraphicsDocumentClassRegistration();
-    RegisterQuarvoCoreClasses();
-    RegisterQuarvoClasses();
-    CreateGraphicPalettes();
-    RegisterQuarvoGraphicFrames();
-    RegisterPropertyFrames();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    SetQuarvoSettingsStore(nullptr);
-    FreeGraphicPalettes();
-    FreeGlobalImageLists();
-    return rc;
+    return GraphicFramesBench::RunBenchmarks(argc, argv, [] {
+        RegisterQuarvoGraphicFrames();
+        RegisterPropertyFrames();
+    });
 }

@@ -4,18 +4,22 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
+#include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
 #include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_MultiSelection.h"
 #include "ui/graphics/frames/FRM_PaperSize.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
@@ -64,6 +68,92 @@ TEST_F(GraphicFramesProgram, RegistrationLinksThePositionFrameToTheBasicData)
     for (const TQuarvoFrameClass* f : QuarvoKnownFrameClasses())
         known += f == &TYFRM_BasicRectPos::QFrameClass;
     EXPECT_EQ(known, 1);
+}
+
+// The position frames a group chooses by its kind, and the frames of the
+// page's list of sizes by the quick view's mark.
+TEST_F(GraphicFramesProgram, GroupPositionsAndThePagesSizesOpenTheirFrames)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>();
+    auto* single = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+    auto* multi = doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
+    auto* inFrame = single->GroupObjects()->AddClassToCollection<TYClass_DrawRectangle>();
+    struct Case {
+        const char* Name;
+        TYClass_GraphicElementar* Element;
+        const TQuarvoFrameClass* Frame;
+    };
+    const Case cases[] = {{"group", group, &TYFRM_SimpleGroupPos::QFrameClass},
+                          {"single-object frame", single, &TYFRM_ComplexGroupPos::QFrameClass},
+                          {"multi-object frame", multi, &TYFRM_ComplexGroupPos::QFrameClass},
+                          {"element in an object frame", inFrame, &TYFRM_BasicRectPos::QFrameClass}};
+    for (const Case& c : cases)
+        EXPECT_EQ(QuarvoFrameClasses().FindClass(c.Element->GetBasic(), c.Element), c.Frame) << c.Name;
+    // The frame handler makes them for the position: a plain group offers
+    // ungrouping, an object frame only locking and unlocking its elements.
+    for (const auto& [element, rowCount] :
+         {std::pair<TYClass_GraphicElementar*, size_t>{group, 3}, {single, 2}, {multi, 2}}) {
+        QWidget host;
+        TQuarvoFrameHandler handler;
+        int height = 0;
+        handler.MakePropertyFrame(&host, element->GetBasic(), element, height);
+        ASSERT_EQ(handler.Frames().size(), 1u);
+        auto* shown = qobject_cast<TYFRM_GrfGroupPos*>(handler.Frames().front());
+        ASSERT_NE(shown, nullptr) << element->ClassName().toStdString();
+        auto* rows = qobject_cast<TYFRM_GrfGroupRows*>(shown->GrpFrame);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->Rows().size(), rowCount) << element->ClassName().toStdString();
+    }
+
+    TYClass_PaperSizes* sizes = doc->GraphicPage()->PageParams()->PaperSizes();
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(sizes, sizes), &TYFRM_Graphic_PaperSizes::QFrameClass);
+    sizes->IsQVC = true;
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(sizes, sizes), &TYFRM_QVC_PaperSizes::QFrameClass);
+    // The frame handler makes that frame for the list's node; once it is
+    // gone the list is the overview's again.
+    {
+        QWidget host;
+        TQuarvoFrameHandler handler;
+        int height = 0;
+        handler.MakePropertyFrame(&host, sizes, sizes, height);
+        ASSERT_EQ(handler.Frames().size(), 1u);
+        EXPECT_NE(qobject_cast<TYFRM_QVC_PaperSizes*>(handler.Frames().front()), nullptr);
+    }
+    EXPECT_FALSE(sizes->IsQVC);
+    EXPECT_EQ(QuarvoFrameClasses().FindClass(sizes, sizes), &TYFRM_Graphic_PaperSizes::QFrameClass);
+}
+
+// The position record of every element opens the position frame its
+// element names: groups and object frames their own, and it is the first
+// node of the element's property tree.
+TEST_F(GraphicFramesProgram, APositionRecordOpensThePositionFrameOfItsElement)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    struct Case {
+        TYClass_GraphicElementar* Element;
+        const TQuarvoFrameClass* Frame;
+    };
+    const Case cases[] = {
+        {AddRectangle(*doc, {0, 0, 100, 100}, std::nullopt), &TYFRM_BasicRectPos::QFrameClass},
+        {doc->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>(),
+         &TYFRM_SimpleGroupPos::QFrameClass},
+        {doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>(),
+         &TYFRM_ComplexGroupPos::QFrameClass},
+        {doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>(),
+         &TYFRM_ComplexGroupPos::QFrameClass},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.Element->ClassName()));
+        TYClass_GraphicBasic* basic = c.Element->GetBasic();
+        EXPECT_EQ(QuarvoFrameClasses().FindClass(basic, basic), c.Frame);
+        RecordingTreeHandler tree;
+        c.Element->TreeViewUI_AddRootClassTree(&tree);
+        ASSERT_EQ(tree.Roots.size(), 1u);
+        ASSERT_FALSE(tree.Roots[0]->Children.empty());
+        EXPECT_EQ(tree.Roots[0]->Children[0]->Object, basic) << "the position node comes first";
+        c.Element->TreeViewUI_ClearConnection();
+    }
 }
 
 class PanelEndToEnd : public GraphicFramesProgram {
@@ -239,6 +329,149 @@ TEST_F(PanelEndToEnd, TheMultiSelectionsGroupRowGroupsTheElementsOnThePage)
     auto* group = QuarvoCast<TYClass_GraphicGroup>(G->GraphicObjects()->ElementAt(0));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->ChildCount(), 2);
+}
+
+// A group's position is reached in the panel as an element's is: the node
+// kind the user had open is kept from element to group and back, and the
+// group's options act on the page.
+TEST_F(PanelEndToEnd, SelectingAGroupShowsItsPositionFrameWithTheGroupsOptions)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {1200, 1200, 1600, 1500}, WinRGB(40, 90, 200));
+    auto* group = doc->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>();
+    group->SetElementPosition(300, 400, 700, 500);
+    group->GetBasic()->SetLayer(1);
+    for (const TIntRect& r : {TIntRect{300, 400, 300, 200}, TIntRect{700, 700, 300, 200}}) {
+        auto* child = group->GroupObjects()->AddClassToCollection<TYClass_DrawRectangle>();
+        child->SetElementPosition(r);
+        child->GetBasic()->SetLayer(1);
+    }
+    const QString file = Dir.filePath(QStringLiteral("group.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    TQuarvoFrameHandler* handler = Window->GraphicFrameHandler();
+    TYClass_GraphicElementar* rect = G->GraphicObjects()->ElementAt(0);
+    auto* shownGroup = QuarvoCast<TYClass_GraphicGroup>(G->GraphicObjects()->ElementAt(1));
+    ASSERT_NE(shownGroup, nullptr);
+    auto select = [&](TYClass_GraphicElementar* Element) {
+        G->SetSelectionToThis(Element);
+        Window->CheckPropsElement();
+        Deliver();
+        ASSERT_EQ(handler->PropertyObject(), Element);
+    };
+
+    select(rect);
+    ASSERT_TRUE(handler->SelectObjectNode(rect->GetBasic()));
+    ASSERT_NE(PositionFrame(), nullptr);
+
+    select(shownGroup);
+    EXPECT_EQ(handler->FrameSelectedClass(), shownGroup->GetBasic()) << "the position node kept";
+    auto* groupPos = PanelFrameOf<TYFRM_SimpleGroupPos>(*handler);
+    ASSERT_NE(groupPos, nullptr);
+    EXPECT_EQ(groupPos->PosFrame->REX1->text(), QStringLiteral("3.00"));
+    EXPECT_TRUE(groupPos->PosFrame->PNAxis->isHidden());
+    auto* options = qobject_cast<TYFRM_GrfGroupRows*>(groupPos->GrpFrame);
+    ASSERT_NE(options, nullptr);
+    QStringList buttons;
+    for (const TYFRM_GrfGroupRows::TRow& row : options->Rows())
+        buttons << row.Button->objectName();
+    EXPECT_EQ(buttons, (QStringList{"BTDGroup", "BTSperre", "BTEntSperre"}));
+    // The group's child list is its other node.
+    EXPECT_TRUE(handler->SelectObjectNode(shownGroup->GroupObjects()));
+    ASSERT_TRUE(handler->SelectObjectNode(shownGroup->GetBasic()));
+
+    select(rect);
+    EXPECT_EQ(handler->FrameSelectedClass(), rect->GetBasic());
+    EXPECT_NE(PositionFrame(), nullptr);
+    EXPECT_EQ(PanelFrameOf<TYFRM_SimpleGroupPos>(*handler), nullptr);
+
+    select(shownGroup);
+    const auto clickRow = [&](int Row) {
+        auto* frame = PanelFrameOf<TYFRM_SimpleGroupPos>(*handler);
+        ASSERT_NE(frame, nullptr);
+        qobject_cast<TYFRM_GrfGroupRows*>(frame->GrpFrame)->Rows()[size_t(Row)].Button->click();
+        Deliver();
+    };
+    clickRow(1);
+    for (int i = 0; i < shownGroup->ChildCount(); ++i)
+        EXPECT_FALSE(shownGroup->Child(i)->CanSelect()) << "locked";
+    clickRow(0);
+    ASSERT_EQ(G->GraphicObjects()->Count(), 3) << "ungrouped on the page";
+    EXPECT_EQ(G->GraphicObjects()->ElementAt(0), rect);
+}
+
+// An object frame shows the position frame of the frames, whose options
+// offer no ungrouping.
+TEST_F(PanelEndToEnd, SelectingAnObjectFrameShowsTheFramesPositionFrame)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+    frame->SetElementPosition(300, 400, 700, 500);
+    frame->GetBasic()->SetLayer(1);
+    const QString file = Dir.filePath(QStringLiteral("frame.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    TQuarvoFrameHandler* handler = Window->GraphicFrameHandler();
+    TYClass_GraphicElementar* shown = G->GraphicObjects()->ElementAt(0);
+    ASSERT_NE(QuarvoCast<TYClass_SObjectFrame>(shown), nullptr);
+    G->SetSelectionToThis(shown);
+    Window->CheckPropsElement();
+    ASSERT_TRUE(handler->SelectObjectNode(shown->GetBasic()));
+    auto* pos = PanelFrameOf<TYFRM_ComplexGroupPos>(*handler);
+    ASSERT_NE(pos, nullptr);
+    auto* options = qobject_cast<TYFRM_GrfGroupRows*>(pos->GrpFrame);
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->Rows().size(), 2u);
+    EXPECT_EQ(options->Rows()[0].Button->objectName(), QStringLiteral("BTSperre"));
+    EXPECT_EQ(pos->PosFrame->REY1->text(), QStringLiteral("4.00"));
+}
+
+// The attributes frame the user had open stays open from line to line: the
+// panel shows the next line's attributes, never the first one's, and the
+// trees built on the way leave each line its own attributes.
+TEST_F(PanelEndToEnd, TheAttributesFrameOfOneElementShowsTheAttributesOfTheNextSelected)
+{
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    for (int i = 0; i < 2; ++i) {
+        auto* line = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawLine>();
+        line->SetElementPosition(TIntRect{200 + 400 * i, 200, 300, 300});
+        line->GetBasic()->SetLayer(1);
+    }
+    const QString file = Dir.filePath(QStringLiteral("lines.YGF"));
+    doc->SaveToFile(file);
+    Open(file, 1100, 800);
+    Window->Props_Show();
+    TQuarvoFrameHandler* handler = Window->GraphicFrameHandler();
+    TYClass_GraphicElementar* a = G->GraphicObjects()->ElementAt(0);
+    TYClass_GraphicElementar* b = G->GraphicObjects()->ElementAt(1);
+    TY_Quarvo* attributesA = a->GetAttributes();
+    TY_Quarvo* attributesB = b->GetAttributes();
+    ASSERT_NE(attributesA, nullptr);
+    ASSERT_NE(attributesB, nullptr);
+    const auto select = [&](TYClass_GraphicElementar* Element) {
+        G->SetSelectionToThis(Element);
+        Window->CheckPropsElement();
+        Deliver();
+        ASSERT_EQ(handler->PropertyObject(), Element);
+    };
+    const auto attributesFrame = [&] {
+        auto* frame = PanelFrameOf<TYFRM_GraphicElementAttributes>(*handler);
+        return frame ? frame->GetPropertyClassObject() : nullptr;
+    };
+
+    select(a);
+    ASSERT_TRUE(handler->SelectObjectNode(attributesA));
+    ASSERT_EQ(attributesFrame(), attributesA);
+    for (TYClass_GraphicElementar* next : {b, a, b}) {
+        select(next);
+        EXPECT_EQ(handler->FrameSelectedClass(), next->GetAttributes());
+        EXPECT_EQ(attributesFrame(), next->GetAttributes());
+    }
+    EXPECT_EQ(a->GetAttributes(), attributesA);
+    EXPECT_EQ(b->GetAttributes(), attributesB);
+    EXPECT_EQ(attributesA->ParentQuarvo, a);
 }
 
 class GraphicFramesScreenshots : public PanelEndToEnd {

@@ -13,6 +13,7 @@
 #include "ui/graphics/frames/FRM_Graphic.h"
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
 #include "ui/graphics/frames/FRM_GraphicElementAttributes.h"
+#include "ui/graphics/frames/FRM_GraphicQVClasses.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 #include "ui/graphics/frames/FRM_GroupElements.h"
 #include "ui/graphics/frames/FRM_Layers.h"
@@ -30,7 +31,10 @@
 #include "ui/graphics/frames/FRM_PictureFrames.h"
 #include "ui/graphics/frames/FRM_PolyCurve.h"
 #include "ui/graphics/frames/FRM_PortalLinkFrames.h"
+#include "ui/graphics/frames/FRM_QVCLinked.h"
+#include "ui/graphics/frames/FRM_QVCLinkedElements.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
+#include "ui/graphics/frames/FRM_QVCTimeLineWizard.h"
 #include "ui/graphics/frames/FRM_QVLayout.h"
 #include "ui/graphics/frames/FRM_QVTreeFrames.h"
 #include "ui/graphics/frames/FRM_RTFText.h"
@@ -175,6 +179,22 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVC_TimeLineAxisRange::QFrameClass,
         &TYFRM_QVC_MFrameStartElevation::QFrameClass,
         &TYFRM_QVC_SiteplanScale::QFrameClass,
+        // The simple quick settings: scales, page number, time-axis ticks, rotation, coordinates.
+        &TYFRM_QVC_ScaleParamsHorScale::QFrameClass,
+        &TYFRM_QVC_ScaleParamsVerScale::QFrameClass,
+        &TYFRM_QVC_PrintPageStartNumber::QFrameClass,
+        &TYFRM_QVC_TimeLineTimeAxisScale::QFrameClass,
+        &TYFRM_QVC_MapRotation::QFrameClass,
+        &TYFRM_QVC_Coordinates::QFrameClass,
+        // The quick settings of the graphic's layers, selections, linked elements and measurement data.
+        &TYFRM_QVC_Layers::QFrameClass,
+        &TYFRM_QVC_MesProgram::QFrameClass,
+        &TYFRM_QVC_ListComparison::QFrameClass,
+        &TYFRM_QVC_SelectionSelElement::QFrameClass,
+        &TYFRM_QVC_DataSeqRangeSelElement::QFrameClass,
+        &TYFRM_QVC_TextSelElement::QFrameClass,
+        // The time-line chart's quick setting.
+        &TYFRM_QVC_TimeLine_Wizzard::QFrameClass,
         // A quick-view layout, its error frame and the graphic's quick settings.
         &TYFRM_QVLayout::QFrameClass,
         &TYFRM_QVErrorLayout::QFrameClass,
@@ -185,6 +205,8 @@ std::span<const TQuarvoFrameClass* const> GraphicFrameClasses()
         &TYFRM_QVLayoutFolder::QFrameClass,
         &TYFRM_HintSelectLayout::QFrameClass,
         &TYFRM_QVConfigTree::QFrameClass,
+        // The quick settings a layout offers (normal editor).
+        &TYFRM_GraphicQVClasses::QFrameClass,
     };
     return frames;
 }

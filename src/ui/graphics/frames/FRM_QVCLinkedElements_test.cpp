@@ -1,0 +1,135 @@
+// The linked-element quick settings over two offered elements ("Text 1"
+// and "Text 2", or data sequences) handed in by a stand-in for the
+// graphic's lookup: which element a missing name links to, how texts with
+// CR line breaks are shown and stored, RTF texts, and the range dialog.
+#include "ui/graphics/frames/FRM_QVCLinkedElements.h"
+
+#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/frames/testsupport/FrameTestModel.h"
+#include "ui/graphics/GraphicEditorTestFixture_test.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+
+using namespace GraphicEditorTest;
+
+namespace {
+
+class QVCLinkedElementsTest : public GraphicEditorFixture {
+protected:
+    QVCLinkedElementsTest()
+    {
+        AddQuarvoGraphicsQuickViewClassRegistration();
+        RegisterQuarvoClasses();
+    }
+    template <class F>
+    std::unique_ptr<F> Frame(TY_Quarvo* Object, const QStringList& Offered)
+    {
+        auto frame = std::make_unique<F>();
+        frame->CollectReferences = [Offered](TY_Quarvo&, TYClass_QVC_ElementReferences& References) {
+            for (const QString& name : Offered)
+                References.AddReference(name, nullptr, nullptr);
+        };
+        frame->SetPropertyClassObject(Object, &Host);
+        frame->SetupEdits();
+        return frame;
+    }
+    std::vector<quint16> Codes()
+    {
+        std::vector<quint16> codes;
+        for (const RecordedFrameEvent& e : Host.Target.Flush())
+            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
+        return codes;
+    }
+    RecordingFrameHost Host;
+};
+
+TEST_F(QVCLinkedElementsTest, AMissingTextElementLinksToTheFirstOffered)
+{
+    QuarvoPtr<TYClass_QVC_TextSelElement> text = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
+    text->SetElementName(QStringLiteral("Gone"));
+    auto frame = Frame<TYFRM_QVC_TextSelElement>(text.get(), {"Text 1", "Text 2"});
+    EXPECT_EQ(frame->CBLink->currentText(), QStringLiteral("Text 1"));
+    EXPECT_EQ(text->ElementName(), QStringLiteral("Text 1"));
+    EXPECT_EQ(text->QVC_ElementReference()->ReferenceName(), QStringLiteral("Text 1"));
+    EXPECT_TRUE(frame->METext->isEnabled());
+
+    // Nothing offered: no link, nothing to edit.
+    auto none = Frame<TYFRM_QVC_TextSelElement>(text.get(), {});
+    EXPECT_EQ(none->CBLink->currentIndex(), -1);
+    EXPECT_FALSE(none->METext->isEnabled());
+    EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(QVCLinkedElementsTest, PlainTextShowsCrBreaksAsLinesAndStoresThemWithCr)
+{
+    QuarvoPtr<TYClass_QVC_TextSelElement> text = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
+    text->SetElementName(QStringLiteral("Text 2"));
+    text->SetText(QStringLiteral("Borehole\rB 12"));
+    auto frame = Frame<TYFRM_QVC_TextSelElement>(text.get(), {"Text 1", "Text 2"});
+    EXPECT_EQ(frame->CBLink->currentText(), QStringLiteral("Text 2"));
+    EXPECT_FALSE(frame->METext->isHidden());
+    EXPECT_TRUE(frame->cxRichEdit->isHidden());
+    EXPECT_EQ(frame->METext->document()->blockCount(), 2);
+    EXPECT_EQ(frame->METext->document()->findBlockByNumber(1).text(), QStringLiteral("B 12"));
+
+    frame->METext->setPlainText(QStringLiteral("Well\nW 3\n  "));
+    EXPECT_EQ(text->Text(), QStringLiteral("Well\rW 3"));
+    EXPECT_EQ(Codes().back(), 202);
+}
+
+TEST_F(QVCLinkedElementsTest, AnRtfTextShowsOnlyTheRichTextEditor)
+{
+    QuarvoPtr<TYClass_QVC_TextSelElement> text = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
+    text->SetAsRTF(true);
+    text->SetText(QStringLiteral("{\\rtf1\\ansi Bold\\par}"));
+    auto frame = Frame<TYFRM_QVC_TextSelElement>(text.get(), {"Text 1"});
+    EXPECT_TRUE(frame->METext->isHidden());
+    EXPECT_FALSE(frame->cxRichEdit->isHidden());
+    EXPECT_TRUE(frame->cxRichEdit->toPlainText().contains(QStringLiteral("Bold")));
+    frame->cxRichEdit->setPlainText(QStringLiteral("Other"));
+    EXPECT_TRUE(text->Text().startsWith(QStringLiteral("{\\rtf")));
+    EXPECT_TRUE(text->Text().contains(QStringLiteral("Other")));
+}
+
+TEST_F(QVCLinkedElementsTest, DataSequenceRangeGoesThroughTheRangeDialog)
+{
+    QuarvoPtr<TYClass_QVC_DataSeqRangeSelElement> range =
+        TY_Quarvo::CreateRoot<TYClass_QVC_DataSeqRangeSelElement>();
+    // A name no longer offered leaves the link empty and the range disabled.
+    range->SetElementName(QStringLiteral("Gone"));
+    auto unlinked = Frame<TYFRM_QVC_DataSeqRangeSelElement>(range.get(), {"Data sequence 1"});
+    EXPECT_EQ(unlinked->CBLink->currentIndex(), -1);
+    EXPECT_FALSE(unlinked->SEFrom->isEnabled());
+    EXPECT_EQ(range->ElementName(), QStringLiteral("Gone"));
+
+    range->SetElementName(QStringLiteral("Data sequence 1"));
+    auto frame = Frame<TYFRM_QVC_DataSeqRangeSelElement>(range.get(), {"Data sequence 1"});
+    EXPECT_TRUE(frame->SEFrom->isEnabled());
+    EXPECT_EQ(frame->SETo->Value(), 100);
+    bool focusTo = false;
+    frame->EditRange = [&focusTo](double& From, double& To, bool FocusTo, QPoint) {
+        focusTo = FocusTo;
+        From = 5;
+        To = 30;
+        return true;
+    };
+    frame->RangeEnter(true);
+    EXPECT_TRUE(focusTo);
+    EXPECT_EQ(range->UserFrom(), 5);
+    EXPECT_EQ(range->UserTo(), 30);
+    EXPECT_EQ(frame->SETo->Value(), 30);
+    // Cancelled, the range stays and 213 still follows.
+    frame->EditRange = [](double&, double&, bool, QPoint) { return false; };
+    frame->RangeEnter(false);
+    EXPECT_EQ(range->UserTo(), 30);
+    EXPECT_EQ(Codes(), (std::vector<quint16>{213, 213}));
+}
+
+}  // namespace
