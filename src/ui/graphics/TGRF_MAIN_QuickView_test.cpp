@@ -524,6 +524,8 @@ TEST_F(QuickView, MoreThanAHundredObjectsAskBeforeTheyAreLinkedAndCtrlIgnoresThe
     };
     for (const Case& c : cases) {
         Tree()->YOMNode = nullptr;
+        Tree()->Config()->LastObjectStartIndex = 7;
+        layouts[0]->ObjectStartIndex = 0;
         Window->NodeObjects = c.Objects;
         Window->CtrlHeld = [&c] { return c.Ctrl; };
         RecordingDialogs dialogs;
@@ -535,6 +537,9 @@ TEST_F(QuickView, MoreThanAHundredObjectsAskBeforeTheyAreLinkedAndCtrlIgnoresThe
         const bool asked = dialogs.Shown.size() == 1 && dialogs.Shown.first().endsWith(question);
         EXPECT_EQ(asked, c.Asks) << c.Objects << " " << dialogs.Shown.join(QLatin1Char(';')).toStdString();
         EXPECT_EQ(Tree()->YOMNode == node.get(), c.Taken) << c.Objects << " ctrl " << c.Ctrl;
+        // The layout calculates at once: assigned from the remembered start
+        // exactly when taken.
+        EXPECT_EQ(layouts[0]->ObjectStartIndex, c.Taken ? 7 : 0) << c.Objects << " ctrl " << c.Ctrl;
         Window->SetYOMClass(nullptr);
     }
     Window->CtrlHeld = nullptr;

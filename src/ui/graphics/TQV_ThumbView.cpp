@@ -212,7 +212,7 @@ void TQV_ThumbView::SetQVObject(TY_Quarvo* Value)
     ArangeItems();
     // The layouts of the new items start their loaders from their retry
     // timer, not all in the turn that built the list.
-    QVLoaderHold = true;
+    if (Count() > 0) QVLoaderHold = true;
 }
 
 int TQV_ThumbView::ColumnsFor(int Width, int ScrollBarWidth, int ThumbSize)
