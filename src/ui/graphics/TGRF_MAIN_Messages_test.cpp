@@ -32,6 +32,7 @@ protected:
         Window->Initialize();
         Window->resize(1100, 800);
         Window->show();
+        Window->SetStartWithQV(false);
         Window->InitAfterShow();
     }
     ~SurfaceMessages() override
