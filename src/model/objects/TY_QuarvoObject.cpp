@@ -277,6 +277,10 @@ TObjectTypeDataStructures TYClass_QuarvoObject::ObjectTypeCoreStructures(int ATa
 
 TObjectTypeDataStructures TYClass_QuarvoObject::ObjectTypeDataStructures(int ATableType) const
 {
+    // Shared definitions give the same list from their index; every type
+    // (below 0) is the walk the index is built from.
+    if (const TStructureIndex* index = ATableType >= 0 ? SharedStructureIndex() : nullptr)
+        return TObjectTypeDataStructures(index->ByTableType.value(ATableType));
     return QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), ATableType);
 }
 
