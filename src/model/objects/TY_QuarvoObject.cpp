@@ -159,32 +159,8 @@ IQuarvoObjectTypeDefinitionsCache* TYClass_QuarvoObject::FindDefinitionsCache() 
 {
     const TY_Quarvo* start = ObjectTypeDefinitionsCacheHolder();
     if (!start) start = this;
-    // The holder itself may be the owner of the cache, else the first of its
-    // (or this object's) parents that is one.
-    TDefinitionsCacheWay& way = FDefinitionsCacheWay;
-    if (way.Cache && way.Start == start) {
-        const TY_Quarvo* p = start != this ? start : start->ParentQuarvo;
-        int i = 0;
-        for (; i < way.Count && p == way.Steps[size_t(i)] && &typeid(*p) == way.Types[size_t(i)]; ++i)
-            if (i + 1 < way.Count) p = p->ParentQuarvo;
-        if (i == way.Count) return way.Cache;
-    }
-    way = TDefinitionsCacheWay();
-    way.Start = start;
-    for (const TY_Quarvo* p = start != this ? start : start->ParentQuarvo; p; p = p->ParentQuarvo) {
-        auto* cache = dynamic_cast<IQuarvoObjectTypeDefinitionsCache*>(const_cast<TY_Quarvo*>(p));
-        if (way.Count < TDefinitionsCacheWay::kMostSteps) {
-            way.Steps[size_t(way.Count)] = p;
-            way.Types[size_t(way.Count)] = &typeid(*p);
-        }
-        ++way.Count;
-        if (cache) {
-            // A longer way is walked again every time.
-            if (way.Count <= TDefinitionsCacheWay::kMostSteps) way.Cache = cache;
-            return cache;
-        }
-    }
-    return nullptr;
+    // The holder itself may be the owner of the cache.
+    return FDefinitionsCacheWay.Find(start, start != this);
 }
 
 TYClass_ObjectTypeDefinitions* TYClass_QuarvoObject::FindSharedDefinitions() const
@@ -301,6 +277,10 @@ TObjectTypeDataStructures TYClass_QuarvoObject::ObjectTypeCoreStructures(int ATa
 
 TObjectTypeDataStructures TYClass_QuarvoObject::ObjectTypeDataStructures(int ATableType) const
 {
+    // Shared definitions give the same list from their index; every type
+    // (below 0) is the walk the index is built from.
+    if (const TStructureIndex* index = ATableType >= 0 ? SharedStructureIndex() : nullptr)
+        return TObjectTypeDataStructures(index->ByTableType.value(ATableType));
     return QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), ATableType);
 }
 

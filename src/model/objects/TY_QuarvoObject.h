@@ -16,6 +16,7 @@
 // pointer would outlive the cache that frees them.
 #pragma once
 
+#include "core/TQuarvoParentWay.h"
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
@@ -35,7 +36,6 @@
 #include <bitset>
 #include <functional>
 #include <memory>
-#include <typeinfo>
 
 class TSVO_LOCOBJ;
 class TSVO_SEPFltr;
@@ -1037,20 +1037,9 @@ private:
     // A borrowing list holding the holder while it lives: its owner's
     // freeing drops it from the list, so that no freed holder is searched.
     QuarvoPtr<TY_Quarvo> FHolderRef;
-    // The way to the cache last found: the objects passed, each with its
-    // type, and the cache. A cross cast costs more than the rest of every
-    // structure look-up together, and its result depends only on the object
-    // and its type, so the way is taken again while every step still has
-    // the same object of the same type.
-    struct TDefinitionsCacheWay {
-        static constexpr int kMostSteps = 6;
-        const TY_Quarvo* Start = nullptr;
-        std::array<const TY_Quarvo*, kMostSteps> Steps{};
-        std::array<const std::type_info*, kMostSteps> Types{};
-        int Count = 0;
-        IQuarvoObjectTypeDefinitionsCache* Cache = nullptr;
-    };
-    mutable TDefinitionsCacheWay FDefinitionsCacheWay;
+    // The way to the cache last found (the cross cast costs more than the
+    // rest of every structure look-up together).
+    TQuarvoParentWay<IQuarvoObjectTypeDefinitionsCache> FDefinitionsCacheWay;
     QuarvoPtr<TYClass_Table> FEditDesignProfileTable;
     std::array<QuarvoPtr<TYClass_Tables>, kCategorieTableTypeCount> FCategorieTables;
 };

@@ -221,6 +221,16 @@ TEST_F(QuarvoObjectModel, SharedStructureLookUpsAnswerAsTheWalkOverTheType)
             EXPECT_EQ(name(shared->TABLES_FindDataStructure(type, ignoreInvisible)),
                       name(own->TABLES_FindDataStructure(type, ignoreInvisible)));
         }
+    auto names = [&](TObjectTypeDataStructures List) {
+        QStringList out;
+        for (const TYClass_TableStructure* s : List)
+            out << name(s);
+        return out;
+    };
+    for (int type : {1, 2, 30, 99, -1})
+        EXPECT_EQ(names(shared->ObjectTypeDataStructures(type)), names(own->ObjectTypeDataStructures(type)))
+            << type;
+    EXPECT_EQ(names(shared->ObjectTypeDataStructures(2)), QStringList({"LAY", "LAYS"}));
     EXPECT_EQ(name(shared->TABLES_FindDataStructure(30, false)), QStringLiteral("HIDE"));
     EXPECT_EQ(name(shared->TABLES_FindDataStructure(30, true)), QStringLiteral("SHOW"));
 

@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "core/IQuarvoGraphicElementar.h"
+#include "core/TQuarvoParentWay.h"
 #include "core/TY_Quarvo.h"
 #include "foundation/helpers/Ext_math.h"
 #include "graphics/basic/IQuarvoPositionFrameOwner.h"
@@ -219,14 +220,16 @@ class TYClass_GraphicElementar : public TY_Quarvo,
 
     // ==== Owners ===============================================================================
 
-    IQuarvoGraphic* GetGraphic() const { return ParentSupports<IQuarvoGraphic>(); }
-    IQuarvoGraphicGroup* GetGroup() const { return ParentSupports<IQuarvoGraphicGroup>(); }
+    // The element asks for its graphic, group and frame many times in every
+    // pass: the ways up are kept while they hold.
+    IQuarvoGraphic* GetGraphic() const { return FGraphicWay.Find(this, false); }
+    IQuarvoGraphicGroup* GetGroup() const { return FGroupWay.Find(this, false); }
     // This element as a group (null for every other element). The element
     // lists ask this of each element on every mouse move, where a cross-cast
     // would walk the type tree.
     virtual IQuarvoGraphicGroup* AsGraphicGroup() { return nullptr; }
     virtual const IQuarvoGraphicGroup* AsGraphicGroup() const { return nullptr; }
-    IQuarvoObjectFrame* GetObjectFrame() const { return ParentSupports<IQuarvoObjectFrame>(); }
+    IQuarvoObjectFrame* GetObjectFrame() const { return FObjectFrameWay.Find(this, false); }
     // False (and null) without a graphic.
     bool GetGraphicInterface(IQuarvoGraphic*& AGraphic) const;
 
@@ -938,4 +941,7 @@ private:
     std::unique_ptr<QPicture> FScreenBuffer;
     // The recorded picture's device size (ten times the pixel size).
     QSize FScreenBufferSize;
+    TQuarvoParentWay<IQuarvoGraphic> FGraphicWay;
+    TQuarvoParentWay<IQuarvoGraphicGroup> FGroupWay;
+    TQuarvoParentWay<IQuarvoObjectFrame> FObjectFrameWay;
 };
