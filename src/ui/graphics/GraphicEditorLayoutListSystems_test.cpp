@@ -242,11 +242,7 @@ TEST_F(GraphicEditorSystems, TheWindowsLocationNodeFillsItsListPagesOnlyAndLeavi
     ASSERT_TRUE(QFile::copy(ListFile, second));
     QuarvoPtr<TYTest_LocationNode> location = LocationNode(AddFiveLayerLocation());
     TGRF_MAIN window;
-    window.Initialize();
-    window.resize(1000, 900);
-    window.show();
-    window.SetStartWithQV(false);
-    window.InitAfterShow();
+    GraphicEditorTest::OpenEditorWindow(window, QSize(1000, 900));
     QList<TYGPaintForm*> lists;
     for (const QString& file : {ListFile, graphic, second}) {
         window.LoadFile(file, false, true, false);
@@ -353,11 +349,7 @@ TEST_F(GraphicEditorScreenshots, GraphicAndLayoutListTabs)
 {
     QuarvoPtr<TYTest_LocationNode> location = LocationNode(AddFiveLayerLocation());
     TGRF_MAIN window;
-    window.Initialize();
-    window.resize(1100, 760);
-    window.show();
-    window.SetStartWithQV(false);
-    window.InitAfterShow();
+    GraphicEditorTest::OpenEditorWindow(window, QSize(1100, 760));
     window.LoadFile(WritePlan(), false, true, false);
     const int plan = window.PageCt()->currentIndex();
     window.LoadFile(ListFile, false, true, false);
@@ -378,11 +370,7 @@ TEST_F(GraphicEditorScreenshots, DragOverTheCachedPage)
     // The drawing tools on their bars and a rectangle dragged: its dotted
     // outline at the moved place over the page as it was.
     TGRF_MAIN window;
-    window.Initialize();
-    window.resize(1100, 760);
-    window.show();
-    window.SetStartWithQV(false);
-    window.InitAfterShow();
+    GraphicEditorTest::OpenEditorWindow(window, QSize(1100, 760));
     window.LoadFile(WritePlan(), false, true, false);
     QCoreApplication::sendPostedEvents();
     TYGPaintForm* surface = window.ActiveSurface();

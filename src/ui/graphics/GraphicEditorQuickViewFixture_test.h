@@ -53,20 +53,10 @@ protected:
         // registers its own classes before).
         CompleteQuarvoClassRegistration();
         Window = std::make_unique<QuickViewTestWindow>();
-        Window->Initialize();
-        Window->resize(Size);
-        Window->show();
-        if (!StartWithQV) Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window, Size, StartWithQV);
         Deliver();
     }
-    void CloseWindow()
-    {
-        if (!Window) return;
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
+    void CloseWindow() { CloseEditorWindow(Window); }
     static void Deliver()
     {
         for (int i = 0; i < 3; ++i)

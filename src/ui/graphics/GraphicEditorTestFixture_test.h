@@ -41,10 +41,12 @@
 #include "ui/graphics/GrfMessages.h"
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 namespace GraphicEditorTest {
@@ -88,6 +90,28 @@ protected:
         }
     }
 };
+
+// Opens the editor's window as the program does, shown at Size, in the
+// detail view unless StartWithQV.
+template <class W>
+void OpenEditorWindow(W& Window, QSize Size = QSize(1100, 800), bool StartWithQV = false)
+{
+    Window.Initialize();
+    Window.resize(Size);
+    Window.show();
+    if (!StartWithQV) Window.SetStartWithQV(false);
+    Window.InitAfterShow();
+}
+// Closes the window, if open, as the program does and delivers what
+// closing posted.
+template <class W>
+void CloseEditorWindow(std::unique_ptr<W>& Window)
+{
+    if (!Window) return;
+    Window->Finalize();
+    Window.reset();
+    QCoreApplication::sendPostedEvents();
+}
 
 class GraphicEditorFixture : public ::testing::Test {
 protected:

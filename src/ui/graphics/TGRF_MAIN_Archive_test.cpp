@@ -66,17 +66,11 @@ protected:
         CreateQuarvoApplication();
         QuarvoDatabases()->AddDatabase(FDC_DataBase, QStringLiteral("Site"), false, QString());
         Window = std::make_unique<TGRF_MAIN>();
-        Window->Initialize();
-        Window->resize(1000, 700);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window, QSize(1000, 700));
     }
     ~ArchivePages() override
     {
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
+        CloseEditorWindow(Window);
         Entries.clear();
         FreeQuarvoApplication();
     }

@@ -32,19 +32,13 @@ protected:
     WindowCommands()
     {
         Window = std::make_unique<TGRF_MAIN>();
-        Window->Initialize();
-        Window->resize(1100, 800);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window);
         Deliver();
     }
     ~WindowCommands() override
     {
         SetCurrentResourceLanguage(FLanguage);
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
+        CloseEditorWindow(Window);
         QGuiApplication::clipboard()->clear();
     }
     static void Deliver()

@@ -37,18 +37,12 @@ protected:
     EditorOptions() : FSaved(GraphicEditorOptions())
     {
         Window = std::make_unique<TGRF_MAIN>();
-        Window->Initialize();
-        Window->resize(1100, 800);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window);
         Deliver();
     }
     ~EditorOptions() override
     {
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
+        CloseEditorWindow(Window);
         GraphicEditorOptions() = FSaved;
     }
     static void Deliver()

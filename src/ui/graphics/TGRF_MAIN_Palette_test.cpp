@@ -21,19 +21,9 @@ protected:
     void Open()
     {
         Window = std::make_unique<TGRF_MAIN>();
-        Window->Initialize();
-        Window->resize(700, 500);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window, QSize(700, 500));
     }
-    void Close()
-    {
-        if (!Window) return;
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
+    void Close() { CloseEditorWindow(Window); }
     QAction* Palettes() const { return Window->CommandAction(230); }
     void Toggle() { Palettes()->trigger(); }
     static void StorePlace(int Left, int Top)

@@ -32,18 +32,9 @@ protected:
         AddQuarvoGraphicsLogsSitePlanClassRegistration();
         RegisterQuarvoClasses();
         Window = std::make_unique<TGRF_MAIN>();
-        Window->Initialize();
-        Window->resize(1100, 800);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window);
     }
-    ~EditorTools() override
-    {
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
+    ~EditorTools() override { CloseEditorWindow(Window); }
     int Pages() const { return Window->GRFPages().Count(); }
     int Active() const { return Window->PageCt()->currentIndex(); }
     TYGPaintForm* Surface(int I) const { return Window->GRFPages().Page(I)->GRFWin(); }

@@ -54,19 +54,9 @@ protected:
     void Open()
     {
         Window = std::make_unique<CountingWindow>();
-        Window->Initialize();
-        Window->resize(1100, 800);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window);
     }
-    void Close()
-    {
-        if (!Window) return;
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
+    void Close() { CloseEditorWindow(Window); }
     static void Deliver()
     {
         for (int i = 0; i < 3; ++i)

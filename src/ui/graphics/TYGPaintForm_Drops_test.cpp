@@ -181,23 +181,14 @@ protected:
     WindowDrops()
     {
         Window = std::make_unique<TGRF_MAIN>();
-        Window->Initialize();
-        Window->resize(1100, 800);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window);
         Doc = FramesDocument();
         Window->ActiveSurface()->LoadGraphFromStream(QuarvoStreamBytes(*Doc),
                                                      Dir.filePath(QStringLiteral("w.YGF")));
         Window->ActiveSurface()->ZoomToPage();
         Deliver();
     }
-    ~WindowDrops() override
-    {
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
+    ~WindowDrops() override { CloseEditorWindow(Window); }
     TYGPaintForm* S() const { return Window->ActiveSurface(); }
 
     std::unique_ptr<TGRF_MAIN> Window;

@@ -206,18 +206,9 @@ protected:
     LayoutListCommands()
     {
         Window = std::make_unique<TGRF_MAIN>();
-        Window->Initialize();
-        Window->resize(1100, 800);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window);
     }
-    ~LayoutListCommands() override
-    {
-        Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
+    ~LayoutListCommands() override { CloseEditorWindow(Window); }
     TYGPaintForm* Active() const { return Window->ActiveSurface(); }
     bool Enabled(qint32 Tag) const { return Window->CommandAction(Tag)->isEnabled(); }
 

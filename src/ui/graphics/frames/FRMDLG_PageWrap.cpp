@@ -6,11 +6,11 @@
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
-TFRMDLG_PageWrap::TFRMDLG_PageWrap(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TFRMDLG_PageWrap::TFRMDLG_PageWrap(QWidget* Parent) : TGrfKeyDlgForm(Parent)
 {
     setObjectName(QStringLiteral("FRMDLG_PageWrap"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -34,14 +34,8 @@ TFRMDLG_PageWrap::TFRMDLG_PageWrap(QWidget* Parent) : TQuarvoDlgForm(Parent)
     REBei->SetMaxValue(100000);
     REBei->installEventFilter(this);
     if (auto* line = REBei->findChild<QLineEdit*>()) line->installEventFilter(this);
-    BtCancel = new TQuarvoSpeedButton(this);
-    BtCancel->setObjectName(QStringLiteral("BtCancel"));
-    BtCancel->QuarvoSetup(
-        184, 44, [this] { reject(); }, 1, 0, 0, 0);
-    BtOK = new TQuarvoSpeedButton(this);
-    BtOK->setObjectName(QStringLiteral("BtOK"));
-    BtOK->QuarvoSetup(
-        214, 44, [this] { TryAccept(); }, 5, 0, 0, 0);
+    BtCancel = GrfSpeedButton(this, "BtCancel", 184, 44, 1, 0, [this] { reject(); });
+    BtOK = GrfSpeedButton(this, "BtOK", 214, 44, 5, 0, [this] { TryAccept(); });
 }
 
 void TFRMDLG_PageWrap::Prepare(bool Wrap, double Depth)
@@ -73,30 +67,6 @@ void TFRMDLG_PageWrap::Result(bool& Wrap, double& Depth) const
 {
     Wrap = FWrap;
     Depth = FDepth;
-}
-
-bool TFRMDLG_PageWrap::HandleKey(int Key)
-{
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        TryAccept();
-        return true;
-    }
-    if (Key == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    return false;
-}
-
-void TFRMDLG_PageWrap::keyPressEvent(QKeyEvent* Event)
-{
-    if (!HandleKey(Event->key())) TQuarvoDlgForm::keyPressEvent(Event);
-}
-
-bool TFRMDLG_PageWrap::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(Event)->key())) return true;
-    return TQuarvoDlgForm::eventFilter(Watched, Event);
 }
 
 bool ExecutePageWrapDlg(bool& Wrap, double& Depth, QPoint TopLeft)

@@ -1,7 +1,7 @@
 // The popup of the scale frame for a user-defined page break depth.
 #pragma once
 
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 
@@ -9,7 +9,7 @@ class TQuarvoCheckBox;
 class TQuarvoSpeedButton;
 class TQuarvoSpinEdit;
 
-class TFRMDLG_PageWrap : public TQuarvoDlgForm {
+class TFRMDLG_PageWrap : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TFRMDLG_PageWrap(QWidget* Parent = nullptr);
@@ -27,11 +27,9 @@ public:
     TQuarvoSpeedButton* BtCancel = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void EnterKey() override { TryAccept(); }
 
 private:
-    bool HandleKey(int Key);
     bool FWrap = false, FOldWrap = false;
     double FDepth = 0, FOldDepth = 0;
 };

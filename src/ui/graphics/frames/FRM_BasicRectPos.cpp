@@ -264,9 +264,7 @@ TYFRM_BasicRectPos::TYFRM_BasicRectPos(QWidget* Parent) : TY3PropertyFrame(Paren
     lbl_AlignVer = GrfLabel(GBAnchors, "lbl_AlignVer", 110, 16, 210, GrfLabelColon(GetResString(5377)));
     lbl_AlignHor = GrfLabel(GBAnchors, "lbl_AlignHor", 110, 66, 210, GrfLabelColon(GetResString(5483)));
     auto align = [this](const char* Name, int Left, int Top, int Glyph, quint32 Hint, QButtonGroup* Group) {
-        auto* b = new TQuarvoSpeedButton(GBAnchors);
-        b->setObjectName(QLatin1String(Name));
-        b->QuarvoSetup(Left, Top, nullptr, Glyph, Hint, 0, 0);
+        auto* b = GrfSpeedButton(GBAnchors, Name, Left, Top, Glyph, Hint, nullptr);
         b->setCheckable(true);
         Group->addButton(b);
         b->installEventFilter(this);

@@ -12,6 +12,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,7 +44,7 @@ public:
 };
 QUARVO_CLASS_IMPL(TYTestFrm_AxisElement)
 
-class PositionFrameTest : public GraphicEditorFixture {
+class PositionFrameTest : public GrfFramesTest::FrameHostFixture {
 protected:
     PositionFrameTest()
     {
@@ -65,17 +66,9 @@ protected:
         frame->SetupEdits();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
 
     QuarvoPtr<TYClass_Graphic> Doc;
     TYClass_DrawRectangle* Rect = nullptr;
-    RecordingFrameHost Host;
 };
 
 TEST(PositionFrameRules, TypedCentimetresBecomePageUnitsRoundedHalfToEven)

@@ -11,6 +11,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_Font.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 
@@ -104,7 +105,7 @@ CHART_TEST_CLASS(TYTestFrm_DesignChart, public IQuarvoChartDesign)
 
 namespace {
 
-class ChartDesignFrames : public GraphicEditorFixture {
+class ChartDesignFrames : public GrfFramesTest::FrameHostFixture {
 protected:
     ChartDesignFrames()
     {
@@ -114,24 +115,7 @@ protected:
         RegisterQuarvoClass<TYTestFrm_DesignChart>(60344);
         Chart = TY_Quarvo::CreateRoot<TYTestFrm_DesignChart>();
     }
-    template <class F>
-    std::unique_ptr<F> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        Host.Target.Flush();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
     QuarvoPtr<TYTestFrm_DesignChart> Chart;
-    RecordingFrameHost Host;
 };
 
 TEST_F(ChartDesignFrames, AbsoluteCoordinatesConvertThroughTheChartAndBack)
@@ -139,7 +123,7 @@ TEST_F(ChartDesignFrames, AbsoluteCoordinatesConvertThroughTheChartAndBack)
     TYTestFrm_DesignUserText* text = Chart->UserText();
     text->SetRXPos(0.5);
     text->SetRYPos(0.25);
-    auto frame = Bind<TYFRM_UserText>(text);
+    auto frame = BindQuiet<TYFRM_UserText>(text);
     EXPECT_TRUE(frame->CBAbs->isEnabled());
     EXPECT_FALSE(frame->CBAbs->isChecked());
     EXPECT_DOUBLE_EQ(frame->REX->Increment(), 0.01);
@@ -158,7 +142,7 @@ TEST_F(ChartDesignFrames, AbsoluteCoordinatesConvertThroughTheChartAndBack)
     // The same for the symbol; its sizes stay within -2 to 2.
     TYTestFrm_DesignUserSymbol* symbol = Chart->UserSymbol();
     symbol->SetRXPos(1);
-    auto sym = Bind<TYFRM_UserSymbol>(symbol);
+    auto sym = BindQuiet<TYFRM_UserSymbol>(symbol);
     sym->CBAbs->click();
     EXPECT_DOUBLE_EQ(symbol->RXPos(), 110);
     sym->REXWide->findChild<QLineEdit*>()->setText(QStringLiteral("3"));
@@ -175,7 +159,7 @@ TEST_F(ChartDesignFrames, AbsoluteCoordinatesConvertThroughTheChartAndBack)
     EXPECT_FALSE(frame->CBAbs->isChecked());
     QuarvoPtr<TYTestFrm_DesignUserSymbol> alone = TY_Quarvo::CreateRoot<TYTestFrm_DesignUserSymbol>();
     alone->SetAbsoluteCoords(true);
-    auto outside = Bind<TYFRM_UserSymbol>(alone.get());
+    auto outside = BindQuiet<TYFRM_UserSymbol>(alone.get());
     EXPECT_EQ(outside->ParentChart, nullptr);
     EXPECT_FALSE(outside->CBAbs->isEnabled());
     EXPECT_FALSE(outside->CBAbs->isChecked());
@@ -185,7 +169,7 @@ TEST_F(ChartDesignFrames, ALegendNameHasNoTextOfItsOwnAndTheTextIsStoredWithCarr
 {
     TYTestFrm_DesignUserText* text = Chart->UserText();
     text->SetText(QStringLiteral("a\rb"));
-    auto frame = Bind<TYFRM_UserText>(text);
+    auto frame = BindQuiet<TYFRM_UserText>(text);
     EXPECT_EQ(frame->TextMemo->toPlainText(), u"a\nb");
     EXPECT_TRUE(frame->TextMemo->isEnabled());
     frame->TextMemo->setPlainText(QStringLiteral("x\ny \n\n"));
@@ -215,7 +199,7 @@ TEST_F(ChartDesignFrames, TheTextLabelOptionShowsTheFontPartsOfTheChartsKind)
         option->Vert = c.Vert;
         option->HorOpaque = c.HorOpaque;
         option->SetDoDraw(false);
-        auto frame = Bind<TYFRM_TextDrawOption>(option.get());
+        auto frame = BindQuiet<TYFRM_TextDrawOption>(option.get());
         EXPECT_EQ(frame->FontFrame->GetPropertyClassObject(), option->Font());
         EXPECT_EQ(frame->AlignFrame->isVisibleTo(frame.get()), c.Vert);
         EXPECT_EQ(frame->AngleFrame->isVisibleTo(frame.get()), c.HorOpaque);

@@ -13,10 +13,9 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
-TGRF_BasicRectPos::TGRF_BasicRectPos(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TGRF_BasicRectPos::TGRF_BasicRectPos(QWidget* Parent) : TGrfKeyDlgForm(Parent)
 {
     setObjectName(QStringLiteral("GRF_BasicRectPos"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -49,14 +48,8 @@ TGRF_BasicRectPos::TGRF_BasicRectPos(QWidget* Parent) : TQuarvoDlgForm(Parent)
     LBY1->setText(labels.Y1);
     LBX2->setText(labels.X2);
     LBY2->setText(labels.Y2);
-    BtCancel = new TQuarvoSpeedButton(this);
-    BtCancel->setObjectName(QStringLiteral("BtCancel"));
-    BtCancel->QuarvoSetup(
-        270, 100, [this] { Cancel(); }, 1, 0, 0, 0);
-    BtOK = new TQuarvoSpeedButton(this);
-    BtOK->setObjectName(QStringLiteral("BtOK"));
-    BtOK->QuarvoSetup(
-        300, 100, [this] { TryAccept(); }, 5, 0, 0, 0);
+    BtCancel = GrfSpeedButton(this, "BtCancel", 270, 100, 1, 0, [this] { Cancel(); });
+    BtOK = GrfSpeedButton(this, "BtOK", 300, 100, 5, 0, [this] { TryAccept(); });
 }
 
 void TGRF_BasicRectPos::Prepare(TY3PropertyFrame* AParentFrame, TYClass_Graphic* Graphic,
@@ -207,36 +200,6 @@ void TGRF_BasicRectPos::Result(qint32& AX1, qint32& AY1, qint32& AX2, qint32& AY
 bool TGRF_BasicRectPos::Changed() const
 {
     return X1 != FOld[0] || Y1 != FOld[1] || X2 != FOld[2] || Y2 != FOld[3];
-}
-
-void TGRF_BasicRectPos::keyPressEvent(QKeyEvent* Event)
-{
-    // Key preview: Enter confirms, Escape cancels, from any field.
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        TryAccept();
-        return;
-    }
-    if (Event->key() == Qt::Key_Escape) {
-        Cancel();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
-}
-
-bool TGRF_BasicRectPos::eventFilter(QObject* Watched, QEvent* Event)
-{
-    if (Event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(Event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            TryAccept();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            Cancel();
-            return true;
-        }
-    }
-    return TQuarvoDlgForm::eventFilter(Watched, Event);
 }
 
 bool ShowPositionDialog(TY3PropertyFrame* Frame, TYClass_Graphic* Graphic, TYClass_GraphicElementar* Element,

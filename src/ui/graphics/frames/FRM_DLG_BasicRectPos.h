@@ -3,7 +3,7 @@
 // they are typed (through the parent frame's code 255), OK and Cancel.
 #pragma once
 
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 
@@ -15,7 +15,7 @@ class TYClass_Graphic;
 class TYClass_GraphicElementar;
 class TYClass_GraphicPage;
 
-class TGRF_BasicRectPos : public TQuarvoDlgForm {
+class TGRF_BasicRectPos : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TGRF_BasicRectPos(QWidget* Parent = nullptr);
@@ -46,8 +46,8 @@ public:
     int DefField = 1;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void EnterKey() override { TryAccept(); }
+    void EscapeKey() override { Cancel(); }
 
 private:
     static bool Readable(const TQuarvoSpinEdit* Edit);

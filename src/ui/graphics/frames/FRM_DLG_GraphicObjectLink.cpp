@@ -3,16 +3,16 @@
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
 constexpr int kObjectLinkDialogHeight = 66;
 }
 
-TFRM_DLG_GraphicObjectLink::TFRM_DLG_GraphicObjectLink(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TFRM_DLG_GraphicObjectLink::TFRM_DLG_GraphicObjectLink(QWidget* Parent) : TGrfKeyDlgForm(Parent)
 {
     setObjectName(QStringLiteral("FRM_DLG_GraphicObjectLink"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -28,14 +28,8 @@ TFRM_DLG_GraphicObjectLink::TFRM_DLG_GraphicObjectLink(QWidget* Parent) : TQuarv
     CBLinkTo->setInsertPolicy(QComboBox::NoInsert);
     CBLinkTo->installEventFilter(this);
     if (CBLinkTo->lineEdit()) CBLinkTo->lineEdit()->installEventFilter(this);
-    BtCancel = new TQuarvoSpeedButton(this);
-    BtCancel->setObjectName(QStringLiteral("BtCancel"));
-    BtCancel->QuarvoSetup(
-        0, 0, [this] { Cancel(); }, 1, 0, 0, 0);
-    BtOK = new TQuarvoSpeedButton(this);
-    BtOK->setObjectName(QStringLiteral("BtOK"));
-    BtOK->QuarvoSetup(
-        0, 0, [this] { TryAccept(); }, 5, 0, 0, 0);
+    BtCancel = GrfSpeedButton(this, "BtCancel", 0, 0, 1, 0, [this] { Cancel(); });
+    BtOK = GrfSpeedButton(this, "BtOK", 0, 0, 5, 0, [this] { TryAccept(); });
 }
 
 void TFRM_DLG_GraphicObjectLink::Prepare(const QString& CurrentName, const QString& Hint,
@@ -77,36 +71,6 @@ void TFRM_DLG_GraphicObjectLink::Cancel()
 bool TFRM_DLG_GraphicObjectLink::Changed() const
 {
     return FAccepted && FResult != FCurrent;
-}
-
-void TFRM_DLG_GraphicObjectLink::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        TryAccept();
-        return;
-    }
-    if (Event->key() == Qt::Key_Escape) {
-        Cancel();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
-}
-
-bool TFRM_DLG_GraphicObjectLink::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // The combo box takes Enter and Escape for its own list otherwise.
-    if (Event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(Event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            TryAccept();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            Cancel();
-            return true;
-        }
-    }
-    return TQuarvoDlgForm::eventFilter(Watched, Event);
 }
 
 bool ShowGraphicObjectLinkDialog(QWidget* Parent, QString& Name, const QString& Hint,

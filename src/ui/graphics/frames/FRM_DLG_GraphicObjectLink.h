@@ -4,7 +4,7 @@
 // names the element's link-to list offers for the given element kinds.
 #pragma once
 
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 
@@ -15,7 +15,7 @@ class TQuarvoLabel;
 class TQuarvoSpeedButton;
 class TYClass_GraphicElementar;
 
-class TFRM_DLG_GraphicObjectLink : public TQuarvoDlgForm {
+class TFRM_DLG_GraphicObjectLink : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TFRM_DLG_GraphicObjectLink(QWidget* Parent = nullptr);
@@ -36,8 +36,8 @@ public:
     TQuarvoSpeedButton *BtOK, *BtCancel;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void EnterKey() override { TryAccept(); }
+    void EscapeKey() override { Cancel(); }
 
 private:
     QString FCurrent;

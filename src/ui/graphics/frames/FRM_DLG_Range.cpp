@@ -6,7 +6,6 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 void SetSpinMaxLength(TQuarvoSpinEdit* Spin, int MaxLength)
@@ -26,7 +25,7 @@ TQuarvoSpinEdit* RangeSpin(QWidget* Parent, const char* Name, int Top, int MaxLe
 
 }  // namespace
 
-TFRM_DLG_Range::TFRM_DLG_Range(QWidget* Parent) : TQuarvoDlgForm(Parent, Qt::FramelessWindowHint)
+TFRM_DLG_Range::TFRM_DLG_Range(QWidget* Parent) : TGrfKeyDlgForm(Parent, Qt::FramelessWindowHint)
 {
     auto* panel = new TQuarvoPanel(this);
     panel->setObjectName(QStringLiteral("PNRange"));
@@ -36,14 +35,8 @@ TFRM_DLG_Range::TFRM_DLG_Range(QWidget* Parent) : TQuarvoDlgForm(Parent, Qt::Fra
     LBTo = GrfLabel(panel, "LBTo", 8, 37, 40, QStringLiteral("to:"));
     SEFrom = RangeSpin(panel, "SEFrom", 6, 15);
     SETo = RangeSpin(panel, "SETo", 34, 10);
-    SBOk = new TQuarvoSpeedButton(panel);
-    SBOk->setObjectName(QStringLiteral("SBOk"));
-    SBOk->QuarvoSetup(
-        196, 6, [this] { accept(); }, 5, 1559, 0, 0);
-    SBCancel = new TQuarvoSpeedButton(panel);
-    SBCancel->setObjectName(QStringLiteral("SBCancel"));
-    SBCancel->QuarvoSetup(
-        222, 6, [this] { reject(); }, 1, 1560, 0, 0);
+    SBOk = GrfSpeedButton(panel, "SBOk", 196, 6, 5, 1559, [this] { accept(); });
+    SBCancel = GrfSpeedButton(panel, "SBCancel", 222, 6, 1, 1560, [this] { reject(); });
     resize(panel->size());
 }
 
@@ -59,21 +52,8 @@ void TFRM_DLG_Range::Prepare(double From, double To, bool FocusTo, QPoint At)
 
 void TFRM_DLG_Range::showEvent(QShowEvent* Event)
 {
-    TQuarvoDlgForm::showEvent(Event);
+    TGrfKeyDlgForm::showEvent(Event);
     (FFocusTo ? SETo : SEFrom)->setFocus();
-}
-
-void TFRM_DLG_Range::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        accept();
-        return;
-    }
-    if (Event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
 }
 
 bool TFRM_DLG_Range::TryAccept()

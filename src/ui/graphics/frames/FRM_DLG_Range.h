@@ -2,7 +2,7 @@
 // axis settings and the chart axis frames of later libraries use it.
 #pragma once
 
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 
@@ -13,7 +13,7 @@ class TQuarvoSpinEdit;
 // Limits a spin edit to MaxLength typed characters.
 void SetSpinMaxLength(TQuarvoSpinEdit* Spin, int MaxLength);
 
-class TFRM_DLG_Range : public TQuarvoDlgForm {
+class TFRM_DLG_Range : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TFRM_DLG_Range(QWidget* Parent = nullptr);
@@ -34,7 +34,7 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     // Enter is OK from either field, Escape Cancel.
-    void keyPressEvent(QKeyEvent* Event) override;
+    void EnterKey() override { accept(); }
 
 private:
     double FFrom = 0;

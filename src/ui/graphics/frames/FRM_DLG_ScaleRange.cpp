@@ -6,14 +6,13 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
 constexpr quint32 kRangeInputControl = 1635;
 }
 
-TFRM_DLG_ScaleRange::TFRM_DLG_ScaleRange(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TFRM_DLG_ScaleRange::TFRM_DLG_ScaleRange(QWidget* Parent) : TGrfKeyDlgForm(Parent)
 {
     setObjectName(QStringLiteral("FRM_DLG_ScaleRange"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -42,14 +41,8 @@ TFRM_DLG_ScaleRange::TFRM_DLG_ScaleRange(QWidget* Parent) : TQuarvoDlgForm(Paren
     CBAutoRange->setGeometry(8, 54, 150, 20);
     CBAutoRange->setText(QStringLiteral("automatic"));
     connect(CBAutoRange, &QCheckBox::clicked, this, [this] { CBAutoRangeClick(); });
-    BtCancel = new TQuarvoSpeedButton(this);
-    BtCancel->setObjectName(QStringLiteral("BtCancel"));
-    BtCancel->QuarvoSetup(
-        186, 52, [this] { Cancel(); }, 1, 0, 0, 0);
-    BtOK = new TQuarvoSpeedButton(this);
-    BtOK->setObjectName(QStringLiteral("BtOK"));
-    BtOK->QuarvoSetup(
-        216, 52, [this] { TryAccept(); }, 5, 0, 0, 0);
+    BtCancel = GrfSpeedButton(this, "BtCancel", 186, 52, 1, 0, [this] { Cancel(); });
+    BtOK = GrfSpeedButton(this, "BtOK", 216, 52, 5, 0, [this] { TryAccept(); });
 }
 
 void TFRM_DLG_ScaleRange::ShowValues(double AVon, double ABis)
@@ -122,36 +115,6 @@ void TFRM_DLG_ScaleRange::Result(double& AVon, double& ABis, bool& AAutoRange) c
     AVon = Von;
     ABis = Bis;
     AAutoRange = AutoRange;
-}
-
-void TFRM_DLG_ScaleRange::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        TryAccept();
-        return;
-    }
-    if (Event->key() == Qt::Key_Escape) {
-        Cancel();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
-}
-
-bool TFRM_DLG_ScaleRange::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // Enter and Escape from either edit, as from the form.
-    if (Event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(Event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            TryAccept();
-            return true;
-        }
-        if (key == Qt::Key_Escape) {
-            Cancel();
-            return true;
-        }
-    }
-    return TQuarvoDlgForm::eventFilter(Watched, Event);
 }
 
 bool ExecuteScaleRangeDlg(double& Von, double& Bis, bool& AutoRange, QPoint At, quint8 DefField,

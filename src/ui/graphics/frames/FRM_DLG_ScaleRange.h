@@ -2,7 +2,7 @@
 // at its interval edits: "from", "to" and "automatic", OK and Cancel.
 #pragma once
 
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 
@@ -11,7 +11,7 @@ class TQuarvoLabel;
 class TQuarvoSpeedButton;
 class TQuarvoSpinEdit;
 
-class TFRM_DLG_ScaleRange : public TQuarvoDlgForm {
+class TFRM_DLG_ScaleRange : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TFRM_DLG_ScaleRange(QWidget* Parent = nullptr);
@@ -41,8 +41,8 @@ public:
     TQuarvoSpeedButton *BtOK, *BtCancel;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void EnterKey() override { TryAccept(); }
+    void EscapeKey() override { Cancel(); }
 
 private:
     void ShowValues(double AVon, double ABis);

@@ -11,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,7 +22,7 @@ constexpr int ImageIndexRole = Qt::UserRole + 40;
 
 }  // namespace
 
-TYFRM_DLG_SelectTable::TYFRM_DLG_SelectTable(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TYFRM_DLG_SelectTable::TYFRM_DLG_SelectTable(QWidget* Parent) : TGrfKeyDlgForm(Parent)
 {
     setObjectName(QStringLiteral("FRM_DLG_SelectTable"));
     resize(360, 420);
@@ -124,20 +123,7 @@ bool TYFRM_DLG_SelectTable::TryAccept()
 void TYFRM_DLG_SelectTable::showEvent(QShowEvent* Event)
 {
     if (!FBuilt) BuildList();
-    TQuarvoDlgForm::showEvent(Event);
-}
-
-void TYFRM_DLG_SelectTable::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        TryAccept();
-        return;
-    }
-    if (Event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
+    TGrfKeyDlgForm::showEvent(Event);
 }
 
 bool ShowSelectTableDialog(TY_Quarvo* Object, quint8 PropID, qint32 DefaultImageIndex, QPoint At,

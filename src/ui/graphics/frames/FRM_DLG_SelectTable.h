@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/TY_QuarvoTypes.h"
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 #include <QString>
@@ -15,7 +15,7 @@ class TQuarvoLabel;
 class TQuarvoListView;
 class TY_Quarvo;
 
-class TYFRM_DLG_SelectTable : public TQuarvoDlgForm {
+class TYFRM_DLG_SelectTable : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TYFRM_DLG_SelectTable(QWidget* Parent = nullptr);
@@ -44,7 +44,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void keyPressEvent(QKeyEvent* Event) override;
+    void EnterKey() override { TryAccept(); }
 
 private:
     TY_Quarvo* FObject = nullptr;  // not owned

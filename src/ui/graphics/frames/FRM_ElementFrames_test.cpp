@@ -15,6 +15,7 @@
 #include "ui/graphics/frames/FRM_GroupElements.h"
 #include "ui/graphics/frames/FRM_Layers.h"
 #include "ui/graphics/frames/FRM_MultiSelection.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +36,7 @@ public:
 };
 QUARVO_CLASS_IMPL(TYTestElm_Linker)
 
-class ElementFramesTest : public GraphicEditorFixture {
+class ElementFramesTest : public GrfFramesTest::FrameHostFixture {
 protected:
     ElementFramesTest()
     {
@@ -51,21 +52,6 @@ protected:
             r->GetBasic()->SetElementName(QStringLiteral("G%1").arg(i));
         }
         Selection = TY_Quarvo::CreateRoot<TYClass_MultiSelectedObjects>();
-    }
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
     }
     void SelectOnly(std::initializer_list<TYClass_GraphicElementar*> Elements)
     {
@@ -93,7 +79,6 @@ protected:
     TYClass_DrawRectangle* B = nullptr;
     TYClass_GraphicGroup* Group = nullptr;
     QuarvoPtr<TYClass_MultiSelectedObjects> Selection;
-    RecordingFrameHost Host;
     RecordingDialogs Dialogs;
 };
 
@@ -102,7 +87,7 @@ TEST_F(ElementFramesTest, TheNameLosesTrailingBlanksOnlyAndPosts208)
     const std::pair<const char*, const char*> cases[] = {
         {"Frame  ", "Frame"}, {"  Frame", "  Frame"}, {" a b ", " a b"}, {"   ", ""}, {"x\t", "x\t"},
     };
-    auto frame = Frame<TYFRM_ElementarBasic>(A);
+    auto frame = Bind<TYFRM_ElementarBasic>(A);
     for (const auto& [typed, stored] : cases) {
         frame->EDName->setText(QString::fromUtf8(typed));
         EXPECT_EQ(A->GetBasic()->ElementName(), QString::fromUtf8(stored)) << typed;
@@ -126,7 +111,7 @@ TEST_F(ElementFramesTest, ANameOthersLinkToIsReadOnlyAndEnteringItNamesThem)
         linker->GetBasic()->SetElementName(QString::fromUtf8(name));
         linker->Target = QStringLiteral("base");
     }
-    auto frame = Frame<TYFRM_ElementarBasic>(base);
+    auto frame = Bind<TYFRM_ElementarBasic>(base);
     EXPECT_TRUE(frame->EDName->isReadOnly());
     frame->EDNameEnter();
     ASSERT_EQ(Dialogs.Shown.size(), 1);
@@ -136,7 +121,7 @@ TEST_F(ElementFramesTest, ANameOthersLinkToIsReadOnlyAndEnteringItNamesThem)
                              "element name is not allowed."));
     EXPECT_EQ(Host.Calls, QStringList{"focus"});
     // Another element's name stays editable and shows nothing.
-    auto other = Frame<TYFRM_ElementarBasic>(Group->Child(0));
+    auto other = Bind<TYFRM_ElementarBasic>(Group->Child(0));
     EXPECT_FALSE(other->EDName->isReadOnly());
     other->EDNameEnter();
     EXPECT_EQ(Dialogs.Shown.size(), 1);
@@ -154,7 +139,7 @@ TEST_F(ElementFramesTest, TheDrawingOrderButtonsPost256And257)
 
 TEST_F(ElementFramesTest, MovesInAGroupPost201AndInTheDocumentsList291)
 {
-    auto inGroup = Frame<TYFRM_GroupElements>(Group->GroupObjects());
+    auto inGroup = Bind<TYFRM_GroupElements>(Group->GroupObjects());
     EXPECT_EQ(Items(*inGroup).size(), 3);
     inGroup->GroupView->Item(2)->setSelected(true);
     inGroup->SB_Up->click();
@@ -169,7 +154,7 @@ TEST_F(ElementFramesTest, MovesInAGroupPost201AndInTheDocumentsList291)
     EXPECT_EQ(GroupNames(), (QStringList{"G2", "G0", "G1"}));
     EXPECT_EQ(Codes(), std::vector<quint16>{201});
 
-    auto inDocument = Frame<TYFRM_GroupElements>(Doc->GraphicObjects());
+    auto inDocument = Bind<TYFRM_GroupElements>(Doc->GraphicObjects());
     EXPECT_FALSE(inDocument->InGroup());
     inDocument->GroupView->Item(0)->setSelected(true);
     inDocument->SB_Down->click();
@@ -181,13 +166,13 @@ TEST_F(ElementFramesTest, ButtonStatesNeedASelectionAndMoreThanOneElement)
 {
     auto* single = Doc->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>();
     single->GroupObjects()->AddClassToCollection<TYClass_DrawRectangle>();
-    auto one = Frame<TYFRM_GroupElements>(single->GroupObjects());
+    auto one = Bind<TYFRM_GroupElements>(single->GroupObjects());
     EXPECT_FALSE(one->SB_Delete->isEnabled());
     one->GroupView->Item(0)->setSelected(true);
     EXPECT_FALSE(one->SB_Up->isEnabled());
     EXPECT_FALSE(one->SB_Down->isEnabled());
     EXPECT_TRUE(one->SB_Delete->isEnabled());
-    auto three = Frame<TYFRM_GroupElements>(Group->GroupObjects());
+    auto three = Bind<TYFRM_GroupElements>(Group->GroupObjects());
     EXPECT_FALSE(three->SB_Up->isEnabled());
     three->GroupView->Item(1)->setSelected(true);
     EXPECT_TRUE(three->SB_Up->isEnabled());
@@ -200,7 +185,7 @@ TEST_F(ElementFramesTest, ButtonStatesNeedASelectionAndMoreThanOneElement)
 
 TEST_F(ElementFramesTest, DeletingAsksFirstAndPosts294OnlyOnYes)
 {
-    auto frame = Frame<TYFRM_GroupElements>(Group->GroupObjects());
+    auto frame = Bind<TYFRM_GroupElements>(Group->GroupObjects());
     frame->GroupView->Item(0)->setSelected(true);
     frame->GroupView->Item(2)->setSelected(true);
     Dialogs.Answer = mrNo;
@@ -250,7 +235,7 @@ TEST_F(ElementFramesTest, TheOperationRowsFollowTheSelection)
     };
     for (const Case& c : cases) {
         SelectOnly(c.Selected);
-        auto frame = Frame<TYFRM_MultiSelectionGroup>(Selection->GroupFunctions());
+        auto frame = Bind<TYFRM_MultiSelectionGroup>(Selection->GroupFunctions());
         for (int row = 0; row < 5; ++row) {
             const auto& r = frame->Rows()[size_t(row)];
             const QString expected = QString::fromUtf8(c.Descriptions[row]);
@@ -262,7 +247,7 @@ TEST_F(ElementFramesTest, TheOperationRowsFollowTheSelection)
     }
     // A click only posts its row's code.
     SelectOnly({A, B});
-    auto frame = Frame<TYFRM_MultiSelectionGroup>(Selection->GroupFunctions());
+    auto frame = Bind<TYFRM_MultiSelectionGroup>(Selection->GroupFunctions());
     for (const auto& r : frame->Rows())
         r.Button->setEnabled(true);
     for (const auto& r : frame->Rows())
@@ -275,7 +260,7 @@ TEST_F(ElementFramesTest, DynamicPositioningGivesAllTheFirstElementsAnchorType)
     A->GetBasic()->SetAnchorType(at_RightBottom);
     B->GetBasic()->SetAnchorType(at_Center);
     SelectOnly({A, B});
-    auto frame = Frame<TYFRM_MultiAnchorsGroup>(Selection->GroupAnchors());
+    auto frame = Bind<TYFRM_MultiAnchorsGroup>(Selection->GroupAnchors());
     EXPECT_TRUE(frame->SB_Anchor[at_RightBottom]->isChecked());
     EXPECT_FALSE(frame->cbx_dynamic->isChecked());
     frame->cbx_dynamic->click();
@@ -295,19 +280,19 @@ TEST_F(ElementFramesTest, TheMultiSelectionShowsTheCommonLayerOrNone)
 {
     Doc->GraphicLayers()->Layers()->AddNewLayer(QStringLiteral("Second"));
     SelectOnly({A, B});
-    auto same = Frame<TYFRM_MultiSelection>(Selection.get());
+    auto same = Bind<TYFRM_MultiSelection>(Selection.get());
     EXPECT_EQ(same->OtherLayerFrame->LBLayerName->text(), QStringLiteral("Layer 1"));
     EXPECT_EQ(same->OtherLayerFrame->LayerNumber(), 1);
     EXPECT_EQ(same->OtherLayerFrame->TheGraphic(), Doc.get());
     B->GetBasic()->SetLayer(2);
-    auto mixed = Frame<TYFRM_MultiSelection>(Selection.get());
+    auto mixed = Bind<TYFRM_MultiSelection>(Selection.get());
     EXPECT_EQ(mixed->OtherLayerFrame->LayerNumber(), -1);
     EXPECT_EQ(mixed->ZReiheFrame->y(), mixed->BV1->y() + mixed->BV1->height() + 2);
 }
 
 TEST_F(ElementFramesTest, GroupPositionFramesHaveNoAxisAndTheirOwnOptions)
 {
-    auto simple = Frame<TYFRM_SimpleGroupPos>(Group->GetBasic());
+    auto simple = Bind<TYFRM_SimpleGroupPos>(Group->GetBasic());
     EXPECT_TRUE(simple->PosFrame->PNAxis->isHidden());
     auto* options = qobject_cast<TYFRM_GrfGroupRows*>(simple->GrpFrame);
     ASSERT_NE(options, nullptr);
@@ -318,7 +303,7 @@ TEST_F(ElementFramesTest, GroupPositionFramesHaveNoAxisAndTheirOwnOptions)
         EXPECT_EQ(r.Description, nullptr);
         r.Button->click();
     }
-    auto complex = Frame<TYFRM_ComplexGroupPos>(Group->GetBasic());
+    auto complex = Bind<TYFRM_ComplexGroupPos>(Group->GetBasic());
     auto* complexOptions = qobject_cast<TYFRM_GrfGroupRows*>(complex->GrpFrame);
     ASSERT_NE(complexOptions, nullptr);
     ASSERT_EQ(complexOptions->Rows().size(), 2u);

@@ -27,15 +27,9 @@ TYFRM_ZReihenfolge::TYFRM_ZReihenfolge(QWidget* Parent) : TY3PropertyFrame(Paren
 {
     TQuarvoPanel* panel = CreateFramePanel(this, ElementarBasicFrame::kWidth, 58);
     LB1 = GrfLabel(panel, "LB1", 8, 4, 320, GrfLabelColon(GetResString(1817)));
-    BtVor = new TQuarvoSpeedButton(panel);
-    BtVor->setObjectName(QStringLiteral("BtVor"));
-    BtVor->QuarvoSetup(
-        8, 24, [this] { PropertyChange(256); }, 8, 0, 0, 0);
+    BtVor = GrfSpeedButton(panel, "BtVor", 8, 24, 8, 0, [this] { PropertyChange(256); });
     GrfLabel(panel, "LBVor", 36, 28, 130, GetResString(1535));
-    BtNach = new TQuarvoSpeedButton(panel);
-    BtNach->setObjectName(QStringLiteral("BtNach"));
-    BtNach->QuarvoSetup(
-        176, 24, [this] { PropertyChange(257); }, 9, 0, 0, 0);
+    BtNach = GrfSpeedButton(panel, "BtNach", 176, 24, 9, 0, [this] { PropertyChange(257); });
     GrfLabel(panel, "LBNach", 204, 28, 130, GetResString(1536));
 }
 

@@ -12,6 +12,7 @@
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ using namespace GraphicEditorTest;
 
 namespace {
 
-class EmbeddedLayoutFrameTest : public GraphicEditorFixture {
+class EmbeddedLayoutFrameTest : public GrfFramesTest::FrameHostFixture {
 protected:
     EmbeddedLayoutFrameTest()
     {
@@ -34,17 +35,9 @@ protected:
         frame->SetupEdits();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
 
     QuarvoPtr<TYClass_Graphic> Doc;
     TYClass_EmbeddedLayout* Snippet = nullptr;
-    RecordingFrameHost Host;
     RecordingDialogs Dialogs;
 };
 

@@ -12,6 +12,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include <QLineEdit>
@@ -43,36 +44,15 @@ FONT_OWNER_KIND(TYTestFrm_ReportHeader)
 
 namespace {
 
-class FontFrames : public GraphicEditorFixture {
+class FontFrames : public GrfFramesTest::FrameHostFixture {
 protected:
     FontFrames()
     {
         Font = TY_Quarvo::CreateRoot<TYClass_Font>();
         Font->SetFontName(QStringLiteral("DejaVu Sans"));
     }
-    template <class F>
-    std::unique_ptr<F> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        Host.Target.Flush();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    static void Type(TQuarvoSpinEdit* Edit, const QString& Text)
-    {
-        Edit->findChild<QLineEdit*>()->setText(Text);
-    }
 
     QuarvoPtr<TYClass_Font> Font;
-    RecordingFrameHost Host;
 };
 
 TEST_F(FontFrames, TheOwnerChoosesTheFrame)
@@ -120,7 +100,7 @@ TEST_F(FontFrames, TheCombinedFramesStackTheirPartsAndFillBoth)
 {
     Font->SetFontSize(14);
     Font->SetTextAlign(kTextAlignRight | kTextAlignBottom);
-    auto frame = Bind<TYFRM_Font>(Font.get());
+    auto frame = BindQuiet<TYFRM_Font>(Font.get());
     TYFRM_FontBasic* basic = frame->findChild<TYFRM_FontBasic*>(QStringLiteral("SubFrameBasic"));
     auto* extended = frame->findChild<TYFRM_FontExtended*>(QStringLiteral("SubFrameExtended"));
     ASSERT_TRUE(basic && extended);
@@ -136,9 +116,9 @@ TEST_F(FontFrames, TheCombinedFramesStackTheirPartsAndFillBoth)
     EXPECT_EQ(Codes(), std::vector<quint16>{202});
 
     const std::pair<std::unique_ptr<TY3PropertyFrame>, const char*> others[] = {
-        {Bind<TYFRM_FontBasicOpaque>(Font.get()), "SubFrameOpaque"},
-        {Bind<TYFRM_FontBasicAngleHorAlign>(Font.get()), "SubFrameAngle"},
-        {Bind<TYFRM_FontBasicSpecialAlign>(Font.get()), "SubFrameAlign"}};
+        {BindQuiet<TYFRM_FontBasicOpaque>(Font.get()), "SubFrameOpaque"},
+        {BindQuiet<TYFRM_FontBasicAngleHorAlign>(Font.get()), "SubFrameAngle"},
+        {BindQuiet<TYFRM_FontBasicSpecialAlign>(Font.get()), "SubFrameAlign"}};
     for (const auto& [f, name] : others) {
         EXPECT_NE(f->findChild<TYFRM_FontBasic*>(QStringLiteral("SubFrameBasic")), nullptr) << name;
         EXPECT_NE(f->findChild<TY3PropertyFrame*>(QLatin1String(name)), nullptr) << name;
@@ -147,7 +127,7 @@ TEST_F(FontFrames, TheCombinedFramesStackTheirPartsAndFillBoth)
 
 TEST_F(FontFrames, BasicPartStoresSizeStylesAndFace)
 {
-    auto frame = Bind<TYFRM_FontBasic>(Font.get());
+    auto frame = BindQuiet<TYFRM_FontBasic>(Font.get());
     // A cleared size is 8 points; a typed one is stored as typed.
     Type(frame->EdSize, QStringLiteral("12"));
     EXPECT_EQ(Font->FontSize(), 12);
@@ -185,7 +165,7 @@ TEST_F(FontFrames, BasicPartStoresSizeStylesAndFace)
 
 TEST_F(FontFrames, BoldChangesThePreview)
 {
-    auto frame = Bind<TYFRM_FontBasic>(Font.get());
+    auto frame = BindQuiet<TYFRM_FontBasic>(Font.get());
     frame->show();
     EXPECT_EQ(frame->PVPanel->Caption(), QStringLiteral("AaBbCc"));
     const QImage before = frame->PVPanel->grab().toImage();
@@ -203,7 +183,7 @@ TEST_F(FontFrames, BoldChangesThePreview)
 TEST_F(FontFrames, AngleShowsWholeDegreesAndStoresTenths)
 {
     Font->SetFontAngle(455);
-    auto extended = Bind<TYFRM_FontExtended>(Font.get());
+    auto extended = BindQuiet<TYFRM_FontExtended>(Font.get());
     EXPECT_EQ(extended->EdAngle->IntValue(), 45);
     extended->EdAngleChange();
     EXPECT_EQ(Font->FontAngle(), 450);
@@ -222,7 +202,7 @@ TEST_F(FontFrames, AlignmentWordsOfThePartFrames)
 {
     // The extended part writes the whole word from its five buttons.
     Font->SetTextAlign(kTextAlignCenter);
-    auto extended = Bind<TYFRM_FontExtended>(Font.get());
+    auto extended = BindQuiet<TYFRM_FontExtended>(Font.get());
     EXPECT_TRUE(extended->RB2->isChecked() && extended->RB4->isChecked());
     extended->RB5->click();
     EXPECT_EQ(Font->TextAlign(), kTextAlignCenter | kTextAlignBottom);
@@ -232,7 +212,7 @@ TEST_F(FontFrames, AlignmentWordsOfThePartFrames)
 
     // The angle part keeps the bottom flag it does not show.
     Font->SetTextAlign(kTextAlignBottom);
-    auto angle = Bind<TYFRM_FontAngleHorAlign>(Font.get());
+    auto angle = BindQuiet<TYFRM_FontAngleHorAlign>(Font.get());
     EXPECT_TRUE(angle->RB1->isChecked());
     angle->RB2->click();
     EXPECT_EQ(Font->TextAlign(), kTextAlignCenter | kTextAlignBottom);
@@ -240,7 +220,7 @@ TEST_F(FontFrames, AlignmentWordsOfThePartFrames)
 
     // The formatted-text options write 0 or 8 as the whole word.
     Font->SetTextAlign(kTextAlignRight);
-    auto rtf = Bind<TYFRM_FontRTFOptions>(Font.get());
+    auto rtf = BindQuiet<TYFRM_FontRTFOptions>(Font.get());
     EXPECT_TRUE(rtf->RB4->isChecked());
     rtf->RB5->click();
     EXPECT_EQ(Font->TextAlign(), 8);
@@ -253,7 +233,7 @@ TEST_F(FontFrames, SpecialAlignmentKeepsTheOtherByte)
 {
     Font->SetSpecialHorAlign(2);
     Font->SetSpecialVerAlign(1);
-    auto frame = Bind<TYFRM_FontSpecialAlign>(Font.get());
+    auto frame = BindQuiet<TYFRM_FontSpecialAlign>(Font.get());
     EXPECT_TRUE(frame->RB3->isChecked() && frame->RB5->isChecked());
     frame->RB1->click();
     EXPECT_EQ(Font->SpecialHorAlign(), 0);
@@ -268,7 +248,7 @@ TEST_F(FontFrames, SpecialAlignmentKeepsTheOtherByte)
     EXPECT_FALSE(frame->RB1->isChecked() || frame->RB2->isChecked() || frame->RB3->isChecked());
     EXPECT_TRUE(frame->RB6->isChecked());
 
-    auto vertical = Bind<TYFRM_FontVertAlign>(Font.get());
+    auto vertical = BindQuiet<TYFRM_FontVertAlign>(Font.get());
     EXPECT_EQ(vertical->RB1, nullptr);
     vertical->RB4->click();
     EXPECT_EQ(Font->TextAlign(), 0x0007);
@@ -276,9 +256,9 @@ TEST_F(FontFrames, SpecialAlignmentKeepsTheOtherByte)
 
 TEST_F(FontFrames, OpaqueIsTheInverseOfTransparent)
 {
-    auto opaque = Bind<TYFRM_FontOpaque>(Font.get());
-    auto extended = Bind<TYFRM_FontExtended>(Font.get());
-    auto rtf = Bind<TYFRM_FontRTFOptions>(Font.get());
+    auto opaque = BindQuiet<TYFRM_FontOpaque>(Font.get());
+    auto extended = BindQuiet<TYFRM_FontExtended>(Font.get());
+    auto rtf = BindQuiet<TYFRM_FontRTFOptions>(Font.get());
     EXPECT_TRUE(Font->Transparent());
     for (TQuarvoCheckBox* box : {opaque->CBOpaque, extended->CBOpaque, rtf->CBOpaque}) {
         EXPECT_FALSE(box->isChecked());

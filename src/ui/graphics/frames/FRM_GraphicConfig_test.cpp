@@ -16,6 +16,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ public:
 };
 QUARVO_CLASS_IMPL(TYTestRH_Header)
 
-class GraphicConfigFrameTest : public GraphicEditorFixture {
+class GraphicConfigFrameTest : public GrfFramesTest::FrameHostFixture {
 protected:
     GraphicConfigFrameTest() { Doc = NewDocument(); }
 
@@ -49,13 +50,6 @@ protected:
         frame->SetPropertyClassObject(Object, &Host);
         frame->SetupEdits();
         return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
     }
     TYClass_EmbeddedLayout* AddSnippet()
     {
@@ -110,7 +104,6 @@ protected:
     }
 
     QuarvoPtr<TYClass_Graphic> Doc;
-    RecordingFrameHost Host;
 };
 
 TEST(GraphicConfigBindings, TrimRules)

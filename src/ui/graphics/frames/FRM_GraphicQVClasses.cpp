@@ -7,6 +7,7 @@
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_LayoutLists.h"
 
 #include <QDropEvent>
@@ -24,15 +25,9 @@ TYFRM_GraphicQVClasses::TYFRM_GraphicQVClasses(QWidget* Parent) : TY3PropertyFra
     LBCaption->setGeometry(8, 4, 284, 32);
     LBCaption->setWordWrap(true);
     LBCaption->setText(QStringLiteral("Use the <Edit> button to add or remove quick settings."));
-    auto button = [&](const char* Name, int X, int Glyph, std::function<void()> Click) {
-        auto* b = new TQuarvoSpeedButton(panel);
-        b->setObjectName(QString::fromLatin1(Name));
-        b->QuarvoSetup(X, 40, std::move(Click), Glyph, 0, 0, 0);
-        return b;
-    };
-    SBUp = button("SBUp", 8, 10, [this] { UpClick(); });
-    SBDown = button("SBDown", 36, 11, [this] { DownClick(); });
-    SBEdit = button("SBEdit", 64, 3, [this] { EditClick(); });
+    SBUp = GrfSpeedButton(panel, "SBUp", 8, 40, 10, 0, [this] { UpClick(); });
+    SBDown = GrfSpeedButton(panel, "SBDown", 36, 40, 11, 0, [this] { DownClick(); });
+    SBEdit = GrfSpeedButton(panel, "SBEdit", 64, 40, 3, 0, [this] { EditClick(); });
     SBEdit->setToolTip(QStringLiteral("Edit"));
     LVClasses = new TQuarvoListView(panel);
     LVClasses->setObjectName(QStringLiteral("LVClasses"));

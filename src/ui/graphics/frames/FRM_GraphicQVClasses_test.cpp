@@ -11,12 +11,13 @@
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 using namespace GraphicEditorTest;
 
 namespace {
 
-class GraphicQVClassesTest : public GraphicEditorFixture {
+class GraphicQVClassesTest : public GrfFramesTest::FrameHostFixture {
 protected:
     GraphicQVClassesTest()
     {
@@ -54,16 +55,8 @@ protected:
             if (F.LVClasses->topLevelItem(i)->isSelected()) rows << i;
         return rows;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
 
     QuarvoPtr<TYClass_Graphic> Doc;
-    RecordingFrameHost Host;
 };
 
 TEST_F(GraphicQVClassesTest, UpDownAndDragReorderTheClassesAsOneBlock)

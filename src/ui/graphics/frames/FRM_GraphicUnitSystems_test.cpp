@@ -11,6 +11,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QTreeWidgetItem>
 
@@ -21,7 +22,7 @@ namespace {
 const QString kSiteGUID = QStringLiteral("{0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}");
 const QString kGoneGUID = QStringLiteral("{DEADBEEF-0000-4000-8000-000000000001}");
 
-class UnitSystemsFrameTest : public GraphicEditorFixture {
+class UnitSystemsFrameTest : public GrfFramesTest::FrameHostFixture {
 protected:
     UnitSystemsFrameTest()
     {
@@ -59,16 +60,8 @@ protected:
         F.CBDefault->setCurrentIndex(F.CBDefault->findText(Text));
         F.CBDefaultChange();
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
 
     QuarvoPtr<TYClass_Graphic> Doc;
-    RecordingFrameHost Host;
 };
 
 TEST_F(UnitSystemsFrameTest, FixedListKeepsTheDefaultAndEmptiesWhenSwitchedOff)

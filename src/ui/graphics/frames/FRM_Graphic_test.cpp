@@ -12,6 +12,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include <QLineEdit>
@@ -22,7 +23,7 @@ namespace {
 
 constexpr quint8 kQVCommentsIdent = 3;
 
-class GraphicFrameTest : public GraphicEditorFixture {
+class GraphicFrameTest : public GrfFramesTest::FrameHostFixture {
 protected:
     GraphicFrameTest()
     {
@@ -40,20 +41,12 @@ protected:
         frame->show();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
     static QImage Shown(const TQuarvoImage* Image)
     {
         return Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     QuarvoPtr<TYClass_Graphic> Doc;
-    RecordingFrameHost Host;
 };
 
 TEST_F(GraphicFrameTest, DescriptionIsStoredRightTrimmedAndCommentAsTyped)

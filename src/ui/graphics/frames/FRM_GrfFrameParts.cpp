@@ -156,6 +156,15 @@ TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, i
     return GrfSpin(Parent, Name, QRect(Left, Top, Width, 22), Decimals, Min, Max, Increment);
 }
 
+TQuarvoSpeedButton* GrfSpeedButton(QWidget* Parent, const char* Name, int Left, int Top, int Glyph,
+                                   quint32 HintID, std::function<void()> Click)
+{
+    auto* b = new TQuarvoSpeedButton(Parent);
+    b->setObjectName(QLatin1String(Name));
+    b->QuarvoSetup(Left, Top, std::move(Click), Glyph, HintID, 0, 0);
+    return b;
+}
+
 QSlider* GrfTrackBar(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Min, int Max)
 {
     auto* s = new QSlider(Qt::Horizontal, Parent);

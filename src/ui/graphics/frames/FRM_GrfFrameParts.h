@@ -20,6 +20,7 @@ class TQuarvoCheckBox;
 class TQuarvoGroupBox;
 class TQuarvoLabel;
 class TQuarvoRadioButton;
+class TQuarvoSpeedButton;
 class TQuarvoSpinEdit;
 class TY_Quarvo;
 
@@ -86,6 +87,10 @@ TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, const QRect& Rect, i
 // The same 22 pixels high.
 TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Decimals,
                          double Min, double Max, double Increment);
+// A speed button at Left, Top with a glyph of the list and a hint from the
+// string table (0: none), running Click.
+TQuarvoSpeedButton* GrfSpeedButton(QWidget* Parent, const char* Name, int Left, int Top, int Glyph,
+                                   quint32 HintID, std::function<void()> Click);
 // A horizontal track bar with ticks every 32.
 QSlider* GrfTrackBar(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Min, int Max);
 TQuarvoButtonEdit* GrfButtonEdit(QWidget* Parent, const char* Name, int Left, int Top, int Width);

@@ -44,15 +44,9 @@ TYFRM_GroupElements::TYFRM_GroupElements(QWidget* Parent) : TY3PropertyFrame(Par
         if (!FInSetup) SetStatus();
     });
     connect(GroupView, &QTreeWidget::itemDoubleClicked, this, [this] { SelectTVNode(GroupView, true); });
-    auto button = [panel](const char* Name, int Top, int Glyph, quint32 Hint, std::function<void()> Click) {
-        auto* b = new TQuarvoSpeedButton(panel);
-        b->setObjectName(QLatin1String(Name));
-        b->QuarvoSetup(kWidth - 32, Top, std::move(Click), Glyph, Hint, 0, 0);
-        return b;
-    };
-    SB_Up = button("SB_Up", 4, 10, 1535, [this] { SB_UpClick(); });
-    SB_Down = button("SB_Down", 32, 11, 1536, [this] { SB_DownClick(); });
-    SB_Delete = button("SB_Delete", 68, 1, 1519, [this] { SB_DeleteClick(); });
+    SB_Up = GrfSpeedButton(panel, "SB_Up", kWidth - 32, 4, 10, 1535, [this] { SB_UpClick(); });
+    SB_Down = GrfSpeedButton(panel, "SB_Down", kWidth - 32, 32, 11, 1536, [this] { SB_DownClick(); });
+    SB_Delete = GrfSpeedButton(panel, "SB_Delete", kWidth - 32, 68, 1, 1519, [this] { SB_DeleteClick(); });
     auto* hint = new TQuarvoPanel(panel);
     hint->setObjectName(QStringLiteral("PNHint"));
     hint->setGeometry(0, kHeight - kHintHeight, kWidth, kHintHeight);

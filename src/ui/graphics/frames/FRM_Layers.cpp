@@ -70,21 +70,15 @@ QUARVO_FRAME_IMPL(TYFRM_Layers)
 TYFRM_Layers::TYFRM_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, LayersFrame::kWidth, LayersFrame::kHeight);
-    auto button = [panel](const char* Name, int Left, int Glyph, quint32 Hint, std::function<void()> Click) {
-        auto* b = new TQuarvoSpeedButton(panel);
-        b->setObjectName(QLatin1String(Name));
-        b->QuarvoSetup(Left, 4, std::move(Click), Glyph, Hint, 0, 0);
-        return b;
-    };
-    SB_Add = button("SB_Add", 6, 0, 1088, [this] { AddLayer(); });
-    SB_Delete = button("SB_Delete", 34, 1, 1086, [this] { DeleteLayers(); });
-    SB_ActLayer = button("SB_ActLayer", 62, 2, 3104, [this] { ActivateSelectedLayer(); });
-    SB_Rename = button("SB_Rename", 90, 3, 2494, [this] { EditLayer(); });
-    SB_Forward = button("SB_Forward", 128, 8, 1535, [this] { MoveLayer(true); });
-    SB_Backward = button("SB_Backward", 156, 9, 1536, [this] { MoveLayer(false); });
-    SB_Zoom = button("SB_Zoom", 194, 24, 4461, [this] { ZoomToLayer(); });
-    SB_Advanced =
-        button("SB_Advanced", LayersFrame::kWidth - 34, 195, 1433, [this] { SetAdvanced(!FIsAdvanced); });
+    SB_Add = GrfSpeedButton(panel, "SB_Add", 6, 4, 0, 1088, [this] { AddLayer(); });
+    SB_Delete = GrfSpeedButton(panel, "SB_Delete", 34, 4, 1, 1086, [this] { DeleteLayers(); });
+    SB_ActLayer = GrfSpeedButton(panel, "SB_ActLayer", 62, 4, 2, 3104, [this] { ActivateSelectedLayer(); });
+    SB_Rename = GrfSpeedButton(panel, "SB_Rename", 90, 4, 3, 2494, [this] { EditLayer(); });
+    SB_Forward = GrfSpeedButton(panel, "SB_Forward", 128, 4, 8, 1535, [this] { MoveLayer(true); });
+    SB_Backward = GrfSpeedButton(panel, "SB_Backward", 156, 4, 9, 1536, [this] { MoveLayer(false); });
+    SB_Zoom = GrfSpeedButton(panel, "SB_Zoom", 194, 4, 24, 4461, [this] { ZoomToLayer(); });
+    SB_Advanced = GrfSpeedButton(panel, "SB_Advanced", LayersFrame::kWidth - 34, 4, 195, 1433,
+                                 [this] { SetAdvanced(!FIsAdvanced); });
     SB_Advanced->setCheckable(true);
 
     PNTree = new TQuarvoPanel(panel);

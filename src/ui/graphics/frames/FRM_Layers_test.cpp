@@ -13,6 +13,7 @@
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/GRF_LayerProperties.h"
 #include "ui/graphics/frames/GRF_SelectLayer.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ private:
     TQuarvoInstaller<IQuarvoDialogs*, IQuarvoDialogs*> FInstalled{QuarvoDialogs, SetQuarvoDialogs, this};
 };
 
-class LayerFrameTest : public GraphicEditorFixture {
+class LayerFrameTest : public GrfFramesTest::FrameHostFixture {
 protected:
     LayerFrameTest()
     {
@@ -66,13 +67,6 @@ protected:
         frame->SetPropertyClassObject(Doc->GraphicLayers(), &Host);
         frame->SetupEdits();
         return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
     }
     static void Select(TYFRM_Layers& Frame, std::initializer_list<qint32> Numbers)
     {
@@ -99,7 +93,6 @@ protected:
     TYClass_Layer* Layer1 = nullptr;
     TYClass_Layer* Alpha = nullptr;
     TYClass_Layer* Zeta = nullptr;
-    RecordingFrameHost Host;
     LayerTestDialogs Dialogs;
 };
 

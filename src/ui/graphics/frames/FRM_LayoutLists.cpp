@@ -21,6 +21,7 @@
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 #include "ui/graphics/frames/FRM_DLG_SelectListViewEntries.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -61,15 +62,6 @@ TQuarvoListView* NewListView(QWidget* Parent, const QString& Name, int X, int Y,
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->header()->setStretchLastSection(true);
     return view;
-}
-
-TQuarvoSpeedButton* NewButton(QWidget* Parent, const QString& Name, int X, int Y, int Glyph, quint32 HintID,
-                              std::function<void()> Click)
-{
-    auto* b = new TQuarvoSpeedButton(Parent);
-    b->setObjectName(Name);
-    b->QuarvoSetup(X, Y, std::move(Click), Glyph, HintID, 0, 0);
-    return b;
 }
 
 bool ConfirmDelete(const QString& Text)
@@ -182,11 +174,10 @@ TYFRM_LayoutCollection::TYFRM_LayoutCollection(QWidget* Parent) : TY3PropertyFra
     LBLayouts->setObjectName(QStringLiteral("LBLayouts"));
     LBLayouts->setGeometry(8, 6, 200, 16);
     LBLayouts->setText(GetResStringColon(2697));
-    SBAdd = NewButton(panel, QStringLiteral("SBAdd"), 8, 24, 0, 1084, [this] { AddClick(); });
-    SBDuplicate =
-        NewButton(panel, QStringLiteral("SBDuplicate"), 36, 24, 18, 2259, [this] { DuplicateClick(); });
-    SBDelete = NewButton(panel, QStringLiteral("SBDelete"), 64, 24, 1, 1086, [this] { DeleteClick(); });
-    SBExchange = NewButton(panel, QStringLiteral("SBExchange"), 92, 24, 19, 0, [this] { ExchangeClick(); });
+    SBAdd = GrfSpeedButton(panel, "SBAdd", 8, 24, 0, 1084, [this] { AddClick(); });
+    SBDuplicate = GrfSpeedButton(panel, "SBDuplicate", 36, 24, 18, 2259, [this] { DuplicateClick(); });
+    SBDelete = GrfSpeedButton(panel, "SBDelete", 64, 24, 1, 1086, [this] { DeleteClick(); });
+    SBExchange = GrfSpeedButton(panel, "SBExchange", 92, 24, 19, 0, [this] { ExchangeClick(); });
     SBExchange->setToolTip(QStringLiteral("Exchange layout"));
     LVLayouts = NewListView(panel, QStringLiteral("LVLayouts"), 8, 52, 284, 200);
     ChooseFile = DefaultLayoutListFileChooser();
@@ -361,10 +352,10 @@ TYFRM_LayoutGroup::TYFRM_LayoutGroup(QWidget* Parent) : TY3PropertyFrame(Parent)
     LBLayouts->setObjectName(QStringLiteral("LBLayouts"));
     LBLayouts->setGeometry(8, 54, 200, 16);
     LBLayouts->setText(GetResStringColon(2697));
-    SBAdd = NewButton(panel, QStringLiteral("SBAdd"), 8, 72, 0, 1084, [this] { AddClick(); });
-    SBDelete = NewButton(panel, QStringLiteral("SBDelete"), 36, 72, 1, 1086, [this] { DeleteClick(); });
-    SBUp = NewButton(panel, QStringLiteral("SBUp"), 64, 72, 10, 3227, [this] { UpClick(); });
-    SBDown = NewButton(panel, QStringLiteral("SBDown"), 92, 72, 11, 3228, [this] { DownClick(); });
+    SBAdd = GrfSpeedButton(panel, "SBAdd", 8, 72, 0, 1084, [this] { AddClick(); });
+    SBDelete = GrfSpeedButton(panel, "SBDelete", 36, 72, 1, 1086, [this] { DeleteClick(); });
+    SBUp = GrfSpeedButton(panel, "SBUp", 64, 72, 10, 3227, [this] { UpClick(); });
+    SBDown = GrfSpeedButton(panel, "SBDown", 92, 72, 11, 3228, [this] { DownClick(); });
     LVIDs = NewListView(panel, QStringLiteral("LVIDs"), 8, 100, 284, 182);
     LVIDs->setDragDropMode(QAbstractItemView::InternalMove);
     LVIDs->viewport()->installEventFilter(this);
@@ -559,10 +550,10 @@ TYFRM_LayoutListPictures::TYFRM_LayoutListPictures(QWidget* Parent) : TY3Propert
 {
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 300, 240);
-    SBAdd = NewButton(panel, QStringLiteral("SBAdd"), 8, 6, 0, 1084, [this] { AddClick(); });
-    SBDelete = NewButton(panel, QStringLiteral("SBDelete"), 36, 6, 1, 1086, [this] { DeleteClick(); });
-    SBUp = NewButton(panel, QStringLiteral("SBUp"), 64, 6, 10, 3227, [this] { UpClick(); });
-    SBDown = NewButton(panel, QStringLiteral("SBDown"), 92, 6, 11, 3228, [this] { DownClick(); });
+    SBAdd = GrfSpeedButton(panel, "SBAdd", 8, 6, 0, 1084, [this] { AddClick(); });
+    SBDelete = GrfSpeedButton(panel, "SBDelete", 36, 6, 1, 1086, [this] { DeleteClick(); });
+    SBUp = GrfSpeedButton(panel, "SBUp", 64, 6, 10, 3227, [this] { UpClick(); });
+    SBDown = GrfSpeedButton(panel, "SBDown", 92, 6, 11, 3228, [this] { DownClick(); });
     LVPictures = NewListView(panel, QStringLiteral("LVPictures"), 8, 34, 284, 198);
     LVPictures->setDragDropMode(QAbstractItemView::InternalMove);
     LVPictures->viewport()->installEventFilter(this);

@@ -13,6 +13,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_Font.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 
@@ -20,30 +21,8 @@ using namespace GraphicEditorTest;
 
 namespace {
 
-class LineFrames : public GraphicEditorFixture {
+class LineFrames : public GrfFramesTest::FrameHostFixture {
 protected:
-    template <class F>
-    std::unique_ptr<F> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        Host.Target.Flush();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    static void Type(TQuarvoSpinEdit* Edit, const QString& Text)
-    {
-        Edit->findChild<QLineEdit*>()->setText(Text);
-    }
-
-    RecordingFrameHost Host;
 };
 
 TEST_F(LineFrames, BothWidthsAreKeptAndTheChoiceSaysWhichDraws)
@@ -52,7 +31,7 @@ TEST_F(LineFrames, BothWidthsAreKeptAndTheChoiceSaysWhichDraws)
     line->SetExtendedPen(false);
     line->SetWidth(3);
     line->SetWidthHMM(35);
-    auto frame = Bind<TYFRM_BasicLineHorz>(line.get());
+    auto frame = BindQuiet<TYFRM_BasicLineHorz>(line.get());
     EXPECT_TRUE(frame->RBPixel->isChecked());
     EXPECT_EQ(frame->EdWidthPixel->IntValue(), 4);
     EXPECT_DOUBLE_EQ(frame->EdWidthHMM->Value(), 0.35);
@@ -89,7 +68,7 @@ TEST_F(LineFrames, StyleAndColourOfTheLine)
 {
     QuarvoPtr<TYClass_Line> line = TY_Quarvo::CreateRoot<TYClass_Line>();
     line->SetStyle(2);
-    auto frame = Bind<TYFRM_BasicLineHorz>(line.get());
+    auto frame = BindQuiet<TYFRM_BasicLineHorz>(line.get());
     EXPECT_EQ(frame->TypeBox->GDIIndex(), 2);
     frame->TypeBox->SetGDIIndex(3);
     emit frame->TypeBox->GDISelect();
@@ -103,7 +82,7 @@ TEST_F(LineFrames, StyleAndColourOfTheLine)
     EXPECT_TRUE(Codes().empty());
 
     // The width part alone has neither box and edits the same widths.
-    auto wide = Bind<TYFRM_BasicLineWide>(line.get());
+    auto wide = BindQuiet<TYFRM_BasicLineWide>(line.get());
     EXPECT_EQ(wide->findChild<TQuarvoGDIComboBox*>(), nullptr);
     Type(wide->EdWidthHMM, QStringLiteral("0.5"));
     EXPECT_EQ(line->WidthHMM(), 50);
@@ -113,7 +92,7 @@ TEST_F(LineFrames, PaletteEntriesStoreTheirNameWithoutTrailingBlanks)
 {
     QuarvoPtr<TYClass_NamedLine> namedLine = TY_Quarvo::CreateRoot<TYClass_NamedLine>();
     namedLine->SetEntryName(QStringLiteral("Border"));
-    auto lineFrame = Bind<TYFRM_NamedLine>(namedLine.get());
+    auto lineFrame = BindQuiet<TYFRM_NamedLine>(namedLine.get());
     EXPECT_EQ(lineFrame->EDName->text(), QStringLiteral("Border"));
     lineFrame->EDName->setText(QStringLiteral("Thick border  "));
     EXPECT_EQ(namedLine->EntryName(), QStringLiteral("Thick border"));
@@ -127,7 +106,7 @@ TEST_F(LineFrames, PaletteEntriesStoreTheirNameWithoutTrailingBlanks)
 
     QuarvoPtr<TYClass_NamedFont> namedFont = TY_Quarvo::CreateRoot<TYClass_NamedFont>();
     namedFont->Font()->SetFontSize(11);
-    auto fontFrame = Bind<TYFRM_NamedFont>(namedFont.get());
+    auto fontFrame = BindQuiet<TYFRM_NamedFont>(namedFont.get());
     EXPECT_EQ(fontFrame->FontFrame->objectName(), QStringLiteral("SubFrameFont"));
     EXPECT_EQ(fontFrame->FontFrame->EdSize->IntValue(), 11);
     fontFrame->FontFrame->BBold->click();
@@ -136,7 +115,7 @@ TEST_F(LineFrames, PaletteEntriesStoreTheirNameWithoutTrailingBlanks)
     // A colour's name goes through its user class name: empty is "untitled".
     QuarvoPtr<TYClass_NamedColor> color = TY_Quarvo::CreateRoot<TYClass_NamedColor>();
     color->SetColor(WinRGB(10, 20, 30));
-    auto colorFrame = Bind<TYFRM_NamedColor>(color.get());
+    auto colorFrame = BindQuiet<TYFRM_NamedColor>(color.get());
     EXPECT_EQ(colorFrame->EDName->text(), color->GetUserClassName());
     EXPECT_EQ(colorFrame->ColorBox->GDIColor(), WinRGB(10, 20, 30));
     colorFrame->EDName->setText(QStringLiteral("Sand "));

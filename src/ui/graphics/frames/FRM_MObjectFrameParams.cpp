@@ -85,9 +85,7 @@ TYFRM_MObjectFrameParams::TYFRM_MObjectFrameParams(QWidget* Parent) : TY3Propert
     ObjectsView->setDefaultDropAction(Qt::MoveAction);
     ObjectsView->viewport()->installEventFilter(this);
     auto button = [panel](const char* Name, int Top, int Glyph, const char* Hint, auto Click) {
-        auto* b = new TQuarvoSpeedButton(panel);
-        b->setObjectName(QLatin1String(Name));
-        b->QuarvoSetup(kParamsWidth - 34, Top, Click, Glyph, 0, 0, 0);
+        auto* b = GrfSpeedButton(panel, Name, kParamsWidth - 34, Top, Glyph, 0, Click);
         b->setToolTip(QLatin1String(Hint));
         return b;
     };

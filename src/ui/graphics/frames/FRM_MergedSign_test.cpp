@@ -26,6 +26,7 @@
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_SimpleSign.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -128,7 +129,7 @@ TEST(MergedSignRules, CaptionsFiltersAndDefaultColours)
     EXPECT_EQ(back, 0xFFFFFFu) << "raster mode: white and black";
 }
 
-class SignFrames : public GraphicEditorFixture {
+class SignFrames : public GrfFramesTest::FrameHostFixture {
 protected:
     SignFrames()
     {
@@ -180,13 +181,6 @@ protected:
         Frame.TheSignBox->SetSgnIndex(LibIndex(Number));
         Frame.TheSignBoxSgnChange();
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
     std::array<TGrfMainSign, 4> Stored() const
     {
         std::array<TGrfMainSign, 4> m;
@@ -201,7 +195,6 @@ protected:
 
     QTemporaryDir Dir;
     QuarvoPtr<TYClass_GraphicSign> Sign;
-    RecordingFrameHost Host;
 };
 
 TEST_F(SignFrames, PickedVectorSignsAreStoredPackedWithTheirStrengths)

@@ -104,11 +104,9 @@ TYFRM_GrfGroupRows::TYFRM_GrfGroupRows(QWidget* Parent, const std::vector<int>& 
     for (const int index : Rows) {
         const TRowDef& def = kRows[index];
         TRow row;
-        row.Button = new TQuarvoSpeedButton(panel);
-        row.Button->setObjectName(QLatin1String(def.Button));
         const quint16 code = def.Code;
-        row.Button->QuarvoSetup(
-            8, top, [this, code] { PropertyChange(code); }, def.Glyph, 0, 0, 0);
+        row.Button =
+            GrfSpeedButton(panel, def.Button, 8, top, def.Glyph, 0, [this, code] { PropertyChange(code); });
         row.Caption = new TQuarvoLabel(panel);
         row.Caption->setObjectName(QLatin1String(def.Label));
         row.Caption->setGeometry(40, top + 2, kWidth - 48, 16);

@@ -127,10 +127,7 @@ TYFRM_PageParams::TYFRM_PageParams(QWidget* Parent) : TY3PropertyFrame(Parent)
     GrfLabel(GBUser, "LBHUnit", 254, 41, 30, GetResString(4333));
     EDX->installEventFilter(this);
     EDY->installEventFilter(this);
-    btn_AddToSystem = new TQuarvoSpeedButton(GBUser);
-    btn_AddToSystem->setObjectName(QStringLiteral("btn_AddToSystem"));
-    btn_AddToSystem->QuarvoSetup(
-        8, 62, [this] { AddToSystemClick(); }, 43, 0, 0, 0);
+    btn_AddToSystem = GrfSpeedButton(GBUser, "btn_AddToSystem", 8, 62, 43, 0, [this] { AddToSystemClick(); });
     lbl_AddToSystem = GrfLabel(GBUser, "lbl_AddToSystem", 36, 64, 200, GetResString(8675));
 
     cbx_AsQuicksetting = GrfCheck(panel, "cbx_AsQuicksetting", 8, 140, 320, GetResString(3623));

@@ -17,6 +17,7 @@
 #include "ui/graphics/frames/FRMDLG_PageWrap.h"
 #include "ui/graphics/frames/FRM_PaperSize.h"
 #include "ui/graphics/frames/GRF_PageSizes.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -32,7 +33,7 @@ QLineEdit* Line(QWidget* Spin)
     return Spin->findChild<QLineEdit*>();
 }
 
-class PageFrameTest : public GraphicEditorFixture {
+class PageFrameTest : public GrfFramesTest::FrameHostFixture {
 protected:
     PageFrameTest()
     {
@@ -48,21 +49,6 @@ protected:
     {
         FreeSystemPaperSizes();
         FreeQuarvoConfig();
-    }
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
     }
     // The size popup answers with these centimetres.
     static void TypeInPopup(const QString& Width, const QString& Height)
@@ -95,7 +81,6 @@ protected:
 
     QuarvoPtr<TYClass_Graphic> Doc;
     TYClass_PageParams* Params = nullptr;
-    RecordingFrameHost Host;
     RecordingDialogs Dialogs;
 };
 
@@ -103,7 +88,7 @@ TEST_F(PageFrameTest, A4WithLandscapeGivesTheTurnedPage)
 {
     Params->SetPageSizeX(2970);
     Params->SetPageSizeY(4200);
-    auto frame = Frame<TYFRM_PageParams>(Params);
+    auto frame = Bind<TYFRM_PageParams>(Params);
     EXPECT_EQ(frame->ddl_PaperSizes->currentText(), QStringLiteral("A3"));
     EXPECT_TRUE(frame->rbt_AlignPortrait->isChecked());
     frame->rbt_AlignLandscape->click();
@@ -142,7 +127,7 @@ TEST_F(PageFrameTest, ATypedSizeOfAFormatInEitherOrientationStaysNonCustom)
         {"31", "41", true, "User-defined"},
         {"21", "29.7", false, "A4"},
     };
-    auto frame = Frame<TYFRM_PageParams>(Params);
+    auto frame = Bind<TYFRM_PageParams>(Params);
     for (const Case& c : cases) {
         TypeInPopup(QString::fromUtf8(c.Width), QString::fromUtf8(c.Height));
         frame->SizeFieldEntered(1);
@@ -230,7 +215,7 @@ TEST_F(PageFrameTest, SaveFormatRefusesANameInUseAndWritesTheSystemFileOtherwise
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     ASSERT_FALSE(before.isEmpty());
-    auto frame = Frame<TYFRM_PageParams>(Params);
+    auto frame = Bind<TYFRM_PageParams>(Params);
     TypeInPopup(QStringLiteral("30"), QStringLiteral("40"));
     frame->SizeFieldEntered(2);
     ASSERT_TRUE(frame->btn_AddToSystem->isEnabled());
@@ -268,7 +253,7 @@ TEST_F(PageFrameTest, SaveFormatNeedsTheRightAndAWritableFolder)
     Params->SetPageSizeX(3000);
     Params->SetPageSizeY(4000);
     {
-        auto frame = Frame<TYFRM_PageParams>(Params);
+        auto frame = Bind<TYFRM_PageParams>(Params);
         EXPECT_TRUE(frame->cbx_UserDefined->isChecked());
         EXPECT_FALSE(frame->btn_AddToSystem->isEnabled());
         EXPECT_EQ(frame->btn_AddToSystem->toolTip(), QStringLiteral("System configuration is locked"));
@@ -276,7 +261,7 @@ TEST_F(PageFrameTest, SaveFormatNeedsTheRightAndAWritableFolder)
     QuarvoConfig()->ConfigSystem()->SetSystemEdit(true);
     const QString missing = Dir.filePath(QStringLiteral("gone/SYSLIB"));
     QuarvoConfig()->ConfigSystem()->SetSyslibFolder(missing);
-    auto frame = Frame<TYFRM_PageParams>(Params);
+    auto frame = Bind<TYFRM_PageParams>(Params);
     ASSERT_TRUE(frame->btn_AddToSystem->isEnabled());
     AnswerName(QStringLiteral("Poster"));
     frame->btn_AddToSystem->click();
@@ -291,7 +276,7 @@ TEST_F(PageFrameTest, SaveFormatNeedsTheRightAndAWritableFolder)
 
 TEST_F(PageFrameTest, QuickSettingAddsThePageSizeOnceAndPosts293)
 {
-    auto frame = Frame<TYFRM_PageParams>(Params);
+    auto frame = Bind<TYFRM_PageParams>(Params);
     for (int i = 0; i < 2; ++i) {
         frame->cbx_AsQuicksetting->click();
         frame->cbx_AsQuicksetting->click();
@@ -310,7 +295,7 @@ TEST_F(PageFrameTest, InchIsOnlyShownTheModelKeepsCentimetres)
     size->SetWidth(21);
     size->SetHeight(29.7);
     {
-        auto frame = Frame<TYFRM_PaperSize>(size);
+        auto frame = Bind<TYFRM_PaperSize>(size);
         EXPECT_TRUE(frame->rbt_Metric->isChecked());
         EXPECT_EQ(frame->tbx_Width->text(), QStringLiteral("21.0"));
         frame->rbt_Us->click();
@@ -326,7 +311,7 @@ TEST_F(PageFrameTest, InchIsOnlyShownTheModelKeepsCentimetres)
     }
     EXPECT_DOUBLE_EQ(size->Width(), 25.4);
     EXPECT_DOUBLE_EQ(size->Height(), 29.7);
-    auto frame = Frame<TYFRM_PaperSize>(size);
+    auto frame = Bind<TYFRM_PaperSize>(size);
     EXPECT_TRUE(frame->FrameIsValid(false));
     EXPECT_DOUBLE_EQ(size->Height(), 29.7);
     frame->tbx_Name->setText(QStringLiteral("Sheet"));
@@ -342,7 +327,7 @@ TEST_F(PageFrameTest, TheOverviewListKeepsThePagesOwnSizeAndWritesTheCheckedOnes
     // The page's A4 width with a remainder of a conversion below the
     // sizes' resolution: still the page's own size.
     Params->PaperSize()->SetWidth(21.0000002);
-    auto frame = Frame<TYFRM_Graphic_PaperSizes>(Params->PaperSizes());
+    auto frame = Bind<TYFRM_Graphic_PaperSizes>(Params->PaperSizes());
     EXPECT_FALSE(frame->PNWarning->isHidden());
     auto node = [&](const QString& Name) {
         return frame->TreePaperSizes->findItems(Name, Qt::MatchExactly, 0).value(0);
@@ -368,7 +353,7 @@ TEST_F(PageFrameTest, AddPaperFormatWritesTheGraphicsSizesOnlyWithTheRight)
 {
     Params->PaperSizes()->AddPaperSize(QStringLiteral("Banner"), 20, 90);
     QuarvoConfig()->ConfigSystem()->SetSystemEdit(false);
-    auto frame = Frame<TYFRM_Graphic_PaperSizes>(Params->PaperSizes());
+    auto frame = Bind<TYFRM_Graphic_PaperSizes>(Params->PaperSizes());
     frame->btn_Warning->click();
     EXPECT_EQ(Dialogs.Shown, QStringList{"Add paper format|0|System configuration is locked"});
     EXPECT_FALSE(QFile::exists(SystemFile()));
@@ -388,7 +373,7 @@ TEST_F(PageFrameTest, TheQuickSettingShowsOrientationOnlyWhenAllowed)
     Params->PaperSizes()->AddPaperSize(QStringLiteral("A4"), 21, 29.7);
     for (const bool allowed : {false, true}) {
         Params->SetQVC_AllowOrientationChange(allowed);
-        auto frame = Frame<TYFRM_QVC_PaperSizes>(Params->PaperSizes());
+        auto frame = Bind<TYFRM_QVC_PaperSizes>(Params->PaperSizes());
         EXPECT_EQ(frame->GBAlign->isHidden(), !allowed);
         EXPECT_EQ(frame->height(), allowed ? 130 : 130 - frame->GBAlign->height());
         EXPECT_EQ(frame->ddl_PaperSizes->currentText(), QStringLiteral("A4"));
@@ -396,7 +381,7 @@ TEST_F(PageFrameTest, TheQuickSettingShowsOrientationOnlyWhenAllowed)
     Params->SetQVC_AllowOrientationChange(true);
     const qint32 beforeX = Params->PageSizeX();
     const qint32 beforeY = Params->PageSizeY();
-    auto frame = Frame<TYFRM_QVC_PaperSizes>(Params->PaperSizes());
+    auto frame = Bind<TYFRM_QVC_PaperSizes>(Params->PaperSizes());
     frame->rbt_AlignLandscape->click();
     EXPECT_EQ(Params->PageSizeX(), 2970);
     frame->PaperSizeChosen(0);

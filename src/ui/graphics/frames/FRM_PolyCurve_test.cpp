@@ -5,6 +5,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,15 +15,8 @@ using namespace GraphicEditorTest;
 
 namespace {
 
-class PolyFrames : public GraphicEditorFixture {
+class PolyFrames : public GrfFramesTest::FrameHostFixture {
 protected:
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
     static void Type(TQuarvoSpinEdit* Edit, const char* Text)
     {
         QLineEdit* line = Edit->findChild<QLineEdit*>();
@@ -30,7 +24,6 @@ protected:
         QTest::keyClick(line, Qt::Key_Delete);
         QTest::keyClicks(line, Text);
     }
-    RecordingFrameHost Host;
 };
 
 TEST_F(PolyFrames, ALinearCurveDisablesTheQuality)

@@ -11,6 +11,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -21,7 +22,7 @@ using namespace GraphicEditorTest;
 
 namespace {
 
-class QVCLinkedElementsTest : public GraphicEditorFixture {
+class QVCLinkedElementsTest : public GrfFramesTest::FrameHostFixture {
 protected:
     QVCLinkedElementsTest()
     {
@@ -40,14 +41,6 @@ protected:
         frame->SetupEdits();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    RecordingFrameHost Host;
 };
 
 TEST_F(QVCLinkedElementsTest, AMissingTextElementLinksToTheFirstOffered)

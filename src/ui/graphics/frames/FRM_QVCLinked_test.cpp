@@ -20,6 +20,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 
@@ -27,7 +28,7 @@ using namespace GraphicEditorTest;
 
 namespace {
 
-class QVCLayersTest : public GraphicEditorFixture {
+class QVCLayersTest : public GrfFramesTest::FrameHostFixture {
 protected:
     QVCLayersTest()
     {
@@ -60,18 +61,10 @@ protected:
         const QList<QTreeWidgetItem*> found = F.TreeLayers->findItems(Name, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
 
     QuarvoPtr<TYClass_Graphic> Doc;
     TYClass_Layers* Layers = nullptr;
     QuarvoPtr<TY_Quarvo> QVC;
-    RecordingFrameHost Host;
 };
 
 TEST_F(QVCLayersTest, PanelGrowsWithTheQuickSettingLayersUpToSeven)
@@ -135,7 +128,7 @@ TEST_F(QVCLayersTest, HelpViewShowsTwoCheckedSampleLayers)
 // W01 "Water" with the programmes Basic and Full and the comparison-list
 // groups "Drinking water" (lists TrinkwV, EU) and "Irrigation" (none);
 // L01 "Lab" with the programme Metals.
-class QVCMeasurementFramesTest : public GraphicEditorFixture {
+class QVCMeasurementFramesTest : public GrfFramesTest::FrameHostFixture {
 protected:
     QVCMeasurementFramesTest()
     {
@@ -179,16 +172,8 @@ protected:
             items << Box->itemText(i);
         return items;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
 
     QuarvoPtr<TYClass_MeasurementDescription> Description;
-    RecordingFrameHost Host;
 };
 
 TEST_F(QVCMeasurementFramesTest, ProgrammeListFollowsTheDataTypeWithAllParametersFirst)
@@ -273,7 +258,7 @@ TEST_F(QVCMeasurementFramesTest, ComparisonGroupChoosesItsFirstListOrNone)
 // Two selectors the graphic offers: "depthsel" with a numeric parameter
 // (default 5) and "zone" without one; the graphic's lookup is replaced by
 // one over them that resolves the instance by name regardless of case.
-class QVCSelectionTest : public GraphicEditorFixture {
+class QVCSelectionTest : public GrfFramesTest::FrameHostFixture {
 protected:
     QVCSelectionTest()
     {
@@ -305,19 +290,11 @@ protected:
         frame->SetupEdits();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
 
     QuarvoPtr<TYClass_Selectors> Selectors = TY_Quarvo::CreateRoot<TYClass_Selectors>();
     TYClass_Selector* Depth = nullptr;
     TYClass_Selector* Zone = nullptr;
     QuarvoPtr<TYClass_QVC_SelectionSelElement> Selection;
-    RecordingFrameHost Host;
 };
 
 TEST_F(QVCSelectionTest, TheChosenSelectorGivesItsParameterOrItsExpression)

@@ -116,10 +116,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     top += 28;
     CBUserRange =
         GrfCheck(panel, "CBUserRange", {8, top, 200, 20}, QStringLiteral("Define presentation area"));
-    SBRange = new TQuarvoSpeedButton(panel);
-    SBRange->setObjectName(QStringLiteral("SBRange"));
-    SBRange->QuarvoSetup(
-        228, top - 1, [this] { RangeClick(); }, 0, 0, 0, 0);
+    SBRange = GrfSpeedButton(panel, "SBRange", 228, top - 1, 0, 0, [this] { RangeClick(); });
     // The three dots of the other dialog buttons, not a glyph of the list.
     SBRange->setIcon(QIcon());
     SBRange->setText(QStringLiteral("..."));

@@ -16,6 +16,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ using namespace GraphicEditorTest;
 
 namespace {
 
-class QVCSettingsTest : public GraphicEditorFixture {
+class QVCSettingsTest : public GrfFramesTest::FrameHostFixture {
 protected:
     QVCSettingsTest()
     {
@@ -37,27 +38,6 @@ protected:
     }
     ~QVCSettingsTest() override { SetEditTimeAxisDate({}); }
 
-    template <class F>
-    std::unique_ptr<F> Frame(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    static void Type(TQuarvoSpinEdit* Spin, const QString& Text)
-    {
-        Spin->findChild<QLineEdit*>()->setText(Text);
-    }
-
-    RecordingFrameHost Host;
     RecordingDialogs Dialogs;
 };
 
@@ -92,7 +72,7 @@ TEST_F(QVCSettingsTest, RangeDialogNeedsFromBelowTo)
 TEST_F(QVCSettingsTest, DefinePresentationAreaAsksForTheRangeAtOnce)
 {
     QuarvoPtr<TYClass_QVC_XAxisParam> axis = TY_Quarvo::CreateRoot<TYClass_QVC_XAxisParam>();
-    auto frame = Frame<TYFRM_QVC_AxisParamBase>(axis.get());
+    auto frame = Bind<TYFRM_QVC_AxisParamBase>(axis.get());
     EXPECT_FALSE(frame->SBRange->isEnabled());
     int asked = 0;
     bool answer = false;
@@ -133,7 +113,7 @@ TEST_F(QVCSettingsTest, AxisRangeUsesTheIdentsOfItsClass)
 {
     QuarvoPtr<TYClass_QVC_YAxisRange> range = TY_Quarvo::CreateRoot<TYClass_QVC_YAxisRange>();
     range->SetDecimals(3);
-    auto frame = Frame<TYFRM_QVC_AxisRangeBase>(range.get());
+    auto frame = Bind<TYFRM_QVC_AxisRangeBase>(range.get());
     EXPECT_EQ(frame->EDFormula, nullptr);
     EXPECT_EQ(frame->SEDecimals->Value(), 3);
     EXPECT_TRUE(frame->LBCaption->text().endsWith(QLatin1Char(':')));
@@ -153,7 +133,7 @@ TEST_F(QVCSettingsTest, TimeRangeItemsStoreThemselvesExceptMonths)
 {
     QuarvoPtr<TYClass_QVC_TimeLineStartRelative> start =
         TY_Quarvo::CreateRoot<TYClass_QVC_TimeLineStartRelative>();
-    auto frame = Frame<TYFRM_QVC_TimeLineStartRelative>(start.get());
+    auto frame = Bind<TYFRM_QVC_TimeLineStartRelative>(start.get());
     const std::pair<int, TTimeRange> items[] = {{0, tiaxrt_minutes}, {1, tiaxrt_hours}, {2, tiaxrt_days},
                                                 {3, tiaxrt_months},  {4, tiaxrt_years}, {-1, tiaxrt_months}};
     for (const auto& [item, stored] : items)
@@ -178,11 +158,11 @@ TEST_F(QVCSettingsTest, SitePlanSpinsStepByTheStartStep)
     QuarvoPtr<TYClass_QVC_SiteplanScale> plan = TY_Quarvo::CreateRoot<TYClass_QVC_SiteplanScale>();
     for (const auto& [startStep, step] : {std::pair{250.0, 250.0}, {0.0, 100.0}, {-5.0, 100.0}}) {
         plan->StartStep = startStep;
-        auto frame = Frame<TYFRM_QVC_SiteplanScale>(plan.get());
+        auto frame = Bind<TYFRM_QVC_SiteplanScale>(plan.get());
         EXPECT_EQ(frame->SEMinX->Increment(), step) << startStep;
         EXPECT_EQ(frame->SEMinY->Increment(), step) << startStep;
     }
-    auto frame = Frame<TYFRM_QVC_SiteplanScale>(plan.get());
+    auto frame = Bind<TYFRM_QVC_SiteplanScale>(plan.get());
     Type(frame->SEScale, QStringLiteral("5000"));
     Type(frame->SEMinX, QStringLiteral("3500000"));
     frame->BTReset->click();
@@ -199,7 +179,7 @@ TEST_F(QVCSettingsTest, AxisDivisionsEnableTheChosenSpin)
 {
     QuarvoPtr<TYClass_QVC_XAxisScale> scale = TY_Quarvo::CreateRoot<TYClass_QVC_XAxisScale>();
     scale->SetUseMainTick(true);
-    auto frame = Frame<TYFRM_QVC_AxisScale>(scale.get());
+    auto frame = Bind<TYFRM_QVC_AxisScale>(scale.get());
     EXPECT_TRUE(frame->RBMainTick->isChecked());
     EXPECT_FALSE(frame->SEStep->isEnabled());
     EXPECT_TRUE(frame->SEMainTick->isEnabled());
@@ -216,7 +196,7 @@ TEST_F(QVCSettingsTest, StartElevationAndTimeAxisGoThroughTheirDialogs)
 {
     QuarvoPtr<TYClass_QVC_MFrameStartElevation> elevation =
         TY_Quarvo::CreateRoot<TYClass_QVC_MFrameStartElevation>();
-    auto frame = Frame<TYFRM_QVC_MFrameStartElevation>(elevation.get());
+    auto frame = Bind<TYFRM_QVC_MFrameStartElevation>(elevation.get());
     frame->InputElevation = [](double& Value, QPoint) {
         Value = 312.5;
         return true;
@@ -228,7 +208,7 @@ TEST_F(QVCSettingsTest, StartElevationAndTimeAxisGoThroughTheirDialogs)
 
     // Without the chart frames' dialog the dates cannot be changed.
     QuarvoPtr<TYClass_QVC_TimeLineAxisRange> range = TY_Quarvo::CreateRoot<TYClass_QVC_TimeLineAxisRange>();
-    auto readOnly = Frame<TYFRM_QVC_TimeLineAxisRange>(range.get());
+    auto readOnly = Bind<TYFRM_QVC_TimeLineAxisRange>(range.get());
     EXPECT_FALSE(readOnly->EDStart->isEnabled());
     const double start = range->StartAbsolute();
     readOnly->EditDate(false);
@@ -238,7 +218,7 @@ TEST_F(QVCSettingsTest, StartElevationAndTimeAxisGoThroughTheirDialogs)
         DateTime = 46000.5;
         return true;
     });
-    auto withDialog = Frame<TYFRM_QVC_TimeLineAxisRange>(range.get());
+    auto withDialog = Bind<TYFRM_QVC_TimeLineAxisRange>(range.get());
     EXPECT_TRUE(withDialog->EDEnd->isEnabled());
     withDialog->EditDate(true);
     EXPECT_EQ(range->EndAbsolute(), 46000.5);
@@ -418,7 +398,7 @@ TEST_F(QVCSettingsTest, EnteringACoordinateShowsTheFrameAsADialog)
     QuarvoPtr<TYClass_QVC_Coordinates> point = TY_Quarvo::CreateRoot<TYClass_QVC_Coordinates>();
     for (const bool inDialog : {false, true}) {
         SCOPED_TRACE(inDialog ? "in the dialog" : "in the tree");
-        auto frame = Frame<TYFRM_QVC_Coordinates>(point.get());
+        auto frame = Bind<TYFRM_QVC_Coordinates>(point.get());
         frame->SetInDialog(inDialog);
         int shown = 0;
         frame->ShowAsDialog = [&shown] { return ++shown, true; };

@@ -16,6 +16,7 @@
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_Line.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,7 +50,7 @@ private:
     TestSerie& FS;
 };
 
-class QVCTimeLineWizardTest : public GraphicEditorFixture {
+class QVCTimeLineWizardTest : public GrfFramesTest::FrameHostFixture {
 protected:
     QVCTimeLineWizardTest()
     {
@@ -81,21 +82,9 @@ protected:
         frame->SetupEdits();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    static void Type(TQuarvoSpinEdit* Spin, const QString& Text)
-    {
-        Spin->findChild<QLineEdit*>()->setText(Text);
-    }
 
     QuarvoPtr<TYClass_QVC_TimeLine_Wizzard> Wizard;
     TestSerie Series[2];
-    RecordingFrameHost Host;
 };
 
 TEST_F(QVCTimeLineWizardTest, NothingReachesTheChartUntilRefreshUnlessRefreshingAutomatically)

@@ -18,6 +18,7 @@
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/main/TYOM_Elementar.h"
 
 #include <QDragEnterEvent>
@@ -168,20 +169,14 @@ void TFRM_QVC_SaveSettings::resizeEvent(QResizeEvent* Event)
 TYFRM_QVLayout::TYFRM_QVLayout(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 270, 330);
-    auto button = [&](const char* Name, int X, int Glyph, quint32 HintID, std::function<void()> Click) {
-        auto* b = new TQuarvoSpeedButton(panel);
-        b->setObjectName(QString::fromLatin1(Name));
-        b->QuarvoSetup(X, 4, std::move(Click), Glyph, HintID, 0, 0);
-        return b;
-    };
-    SBDelete = button("SBDelete", 8, 1, 0, [this] { DeleteClick(); });
+    SBDelete = GrfSpeedButton(panel, "SBDelete", 8, 4, 1, 0, [this] { DeleteClick(); });
     SBDelete->setToolTip(QStringLiteral("Delete from the list"));
-    SBUp = button("SBUp", 36, 10, 3227, [this] { UpClick(); });
-    SBDown = button("SBDown", 64, 11, 3228, [this] { DownClick(); });
-    SBEdit = button("SBEdit", 92, 3, 3230, [this] { EditClick(); });
-    SBPrevious = button("SBPrevious", 184, 21, 0, [this] { PreviousClick(); });
+    SBUp = GrfSpeedButton(panel, "SBUp", 36, 4, 10, 3227, [this] { UpClick(); });
+    SBDown = GrfSpeedButton(panel, "SBDown", 64, 4, 11, 3228, [this] { DownClick(); });
+    SBEdit = GrfSpeedButton(panel, "SBEdit", 92, 4, 3, 3230, [this] { EditClick(); });
+    SBPrevious = GrfSpeedButton(panel, "SBPrevious", 184, 4, 21, 0, [this] { PreviousClick(); });
     SBPrevious->setToolTip(QStringLiteral("Previous object(s)"));
-    SBNext = button("SBNext", 212, 22, 0, [this] { NextClick(); });
+    SBNext = GrfSpeedButton(panel, "SBNext", 212, 4, 22, 0, [this] { NextClick(); });
     SBNext->setToolTip(QStringLiteral("Next object(s)"));
     LVObjects = new TQuarvoListView(panel);
     LVObjects->setObjectName(QStringLiteral("LVObjects"));
@@ -207,7 +202,7 @@ TYFRM_QVLayout::TYFRM_QVLayout(QWidget* Parent) : TY3PropertyFrame(Parent)
     // destinations count on it) but cannot be chosen.
     CBOutput->setItemData(qvlprd_emf, 0, Qt::UserRole - 1);
     CBOutput->setCurrentIndex(0);
-    SBOutput = button("SBOutput", 238, 23, 0, [this] { OutputClick(); });
+    SBOutput = GrfSpeedButton(panel, "SBOutput", 238, 4, 23, 0, [this] { OutputClick(); });
     SBOutput->move(238, 158);
     SBOutput->setToolTip(GetResString(1704) + QStringLiteral(" / ") + GetResString(2438));
     PNInterfaces = new TQuarvoCaptionPanel(panel);

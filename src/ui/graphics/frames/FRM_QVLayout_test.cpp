@@ -25,6 +25,7 @@
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 #include "ui/graphics/frames/FRM_QVCSettings.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -52,7 +53,7 @@ const TQuarvoFrameTableRow kRows[] = {
     {"TYClass_QVC_SiteplanScale", "TYFRM_QVC_SiteplanScale"},
 };
 
-class QVLayoutFrameTest : public GraphicEditorFixture {
+class QVLayoutFrameTest : public GrfFramesTest::FrameHostFixture {
 protected:
     QVLayoutFrameTest() : Registry(kRows)
     {
@@ -118,18 +119,10 @@ protected:
             if (child->isWidgetType()) names << child->objectName();
         return names;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
 
     TQuarvoFrameClasses Registry;
     QuarvoPtr<TYClass_QVLayouts> Tree;
     TYClass_QVLayoutFolder* Folder = nullptr;
-    RecordingFrameHost Host;
     RecordingDialogs Dialogs;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QResizeEvent>
 
@@ -30,15 +31,6 @@ TQuarvoLabel* HintLabel(QWidget* Parent, const QString& Text, int Height)
     label->setTextFormat(Qt::PlainText);
     label->setText(Text);
     return label;
-}
-
-TQuarvoSpeedButton* ListButton(QWidget* Parent, const char* Name, int X, int Y, int Glyph, quint32 Hint,
-                               std::function<void()> Click)
-{
-    auto* b = new TQuarvoSpeedButton(Parent);
-    b->setObjectName(QString::fromLatin1(Name));
-    b->QuarvoSetup(X, Y, std::move(Click), Glyph, Hint, 0, 0);
-    return b;
 }
 
 TQuarvoListBox* EntryList(QWidget* Parent, const char* Name, int Y)
@@ -218,19 +210,20 @@ TYFRM_QVLayoutsConfig::TYFRM_QVLayoutsConfig(QWidget* Parent) : TY3PropertyFrame
     LBLists->setGeometry(8, 4, 216, 16);
     LBLists->setText(QStringLiteral("Layout lists"));
     LBXLists = EntryList(panel, "LBXLists", 22);
-    SBAddList = ListButton(panel, "SBAddList", 230, 22, 0, 1084, [this] { AddListClick(); });
-    SBRemoveList = ListButton(panel, "SBRemoveList", 230, 50, 1, 1324, [this] { RemoveClick(false); });
+    SBAddList = GrfSpeedButton(panel, "SBAddList", 230, 22, 0, 1084, [this] { AddListClick(); });
+    SBRemoveList = GrfSpeedButton(panel, "SBRemoveList", 230, 50, 1, 1324, [this] { RemoveClick(false); });
     SBRefreshList =
-        ListButton(panel, "SBRefreshList", 230, 78, 19, 1269, [this] { RefreshEntryClick(false); });
+        GrfSpeedButton(panel, "SBRefreshList", 230, 78, 19, 1269, [this] { RefreshEntryClick(false); });
     LBFolders = new TQuarvoLabel(panel);
     LBFolders->setObjectName(QStringLiteral("LBFolders"));
     LBFolders->setGeometry(8, 118, 216, 16);
     LBFolders->setText(QStringLiteral("Layout folder"));
     LBXFolders = EntryList(panel, "LBXFolders", 136);
-    SBAddFolder = ListButton(panel, "SBAddFolder", 230, 136, 0, 1084, [this] { AddFolderClick(); });
-    SBRemoveFolder = ListButton(panel, "SBRemoveFolder", 230, 164, 1, 1324, [this] { RemoveClick(true); });
+    SBAddFolder = GrfSpeedButton(panel, "SBAddFolder", 230, 136, 0, 1084, [this] { AddFolderClick(); });
+    SBRemoveFolder =
+        GrfSpeedButton(panel, "SBRemoveFolder", 230, 164, 1, 1324, [this] { RemoveClick(true); });
     SBRefreshFolder =
-        ListButton(panel, "SBRefreshFolder", 230, 192, 19, 1269, [this] { RefreshEntryClick(true); });
+        GrfSpeedButton(panel, "SBRefreshFolder", 230, 192, 19, 1269, [this] { RefreshEntryClick(true); });
     GBDisplay = new TQuarvoGroupBox(panel);
     GBDisplay->setObjectName(QStringLiteral("GBDisplay"));
     GBDisplay->setGeometry(8, 232, 244, 62);

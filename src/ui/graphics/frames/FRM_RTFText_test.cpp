@@ -18,6 +18,7 @@
 #include "ui/framework/richtext/FRM_BasicRTF.h"
 #include "ui/framework/richtext/Quarvo_RichEditRTF.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -59,7 +60,7 @@ QUARVO_ITEMS_IMPL(TYTestFrm_SitePlan)
 
 namespace {
 
-class RTFTextFrames : public GraphicEditorFixture {
+class RTFTextFrames : public GrfFramesTest::FrameHostFixture {
 protected:
     RTFTextFrames()
     {
@@ -68,27 +69,10 @@ protected:
         AddText(*Doc, QStringLiteral("Line one\rLine two"), 200, 300);
         Text = QuarvoCast<TYClass_DrawText>(Doc->GraphicObjects()->ElementAt(0));
     }
-    template <class F>
-    std::unique_ptr<F> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<F>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        Host.Target.Flush();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
     TYClass_TextParams* Params() const { return Text->TextO()->TextParams(); }
 
     QuarvoPtr<TYClass_Graphic> Doc;
     TYClass_DrawText* Text = nullptr;
-    RecordingFrameHost Host;
     RecordingDialogs Dialogs;
 };
 
@@ -96,7 +80,7 @@ TEST_F(RTFTextFrames, FormattedTextTurnsWordWrapOnAndOnlyAConfirmedSwitchBackLos
 {
     Params()->SetWordBreak(false);
     Text->RemoveStyle(TYClass_GraphicElementar::kStyleCanScaleH);
-    auto frame = Bind<TYFRM_RTFSimpleText>(Params());
+    auto frame = BindQuiet<TYFRM_RTFSimpleText>(Params());
     ASSERT_NE(frame->findChild<TYFRM_BasicRTF*>(QStringLiteral("SubFrameRTF")), nullptr);
     EXPECT_TRUE(frame->RBSimple->isChecked());
     EXPECT_EQ(frame->TextMemo->toPlainText(), u"Line one\nLine two");
@@ -151,7 +135,7 @@ TEST_F(RTFTextFrames, TheVariableTextsOptionsAndAReportColumnsCode)
     TYClass_TextParams* params = var->TextO()->TextParams();
     params->SetIgnoreDBBackSlash(false);
     params->SetTranslation(0);
-    auto frame = Bind<TYFRM_RTFVarTextMacro>(params);
+    auto frame = BindQuiet<TYFRM_RTFVarTextMacro>(params);
     EXPECT_EQ(frame->PropsMessageValue, 202);
     EXPECT_TRUE(frame->CBUseBS->isChecked());
     EXPECT_FALSE(frame->PNWordBreak->isHidden());
@@ -176,7 +160,7 @@ TEST_F(RTFTextFrames, TheVariableTextsOptionsAndAReportColumnsCode)
 
     // A report column: its own text parameters, 203, no word wrap.
     QuarvoPtr<TYTestFrm_ReportColumn> column = TY_Quarvo::CreateRoot<TYTestFrm_ReportColumn>();
-    auto bound = Bind<TYFRM_RTFVarTextMacro>(column.get());
+    auto bound = BindQuiet<TYFRM_RTFVarTextMacro>(column.get());
     EXPECT_EQ(bound->GetPropertyClassObject(), column->Params());
     EXPECT_TRUE(bound->PNWordBreak->isHidden());
     EXPECT_EQ(bound->PNQV->y(), bound->PNOptions->y() + bound->PNOptions->height() + 2);
@@ -214,7 +198,7 @@ TEST_F(RTFTextFrames, FormattedTextTakesTheElementsFont)
         font->SetBackColor(WinRGB(255, 255, 0));
         font->SetTransparent(c.Transparent);
         font->SetTextAlign(c.Align);
-        auto frame = Bind<TYFRM_RTFSimpleText>(Params());
+        auto frame = BindQuiet<TYFRM_RTFSimpleText>(Params());
         frame->RBRTF->click();
         ASSERT_TRUE(Params()->AsRTF()) << c.Align;
 
@@ -254,7 +238,7 @@ TEST_F(RTFTextFrames, AVariableTextInASitePlanCannotChangeWordWrap)
     QuarvoPtr<TY_Quarvo> plan = TY_Quarvo::CreateRoot(*QuarvoClassRegistry().GetQuarvoClass(id));
     auto* params = QuarvoCast<TYClass_TextParams>(plan->FindChildClass(TYClass_TextParams::QClass));
     if (!params) GTEST_SKIP() << "the site plan holds no text parameters of its own here";
-    auto frame = Bind<TYFRM_RTFVarTextMacro>(params);
+    auto frame = BindQuiet<TYFRM_RTFVarTextMacro>(params);
     EXPECT_FALSE(frame->CBWordBreak->isEnabled());
     EXPECT_FALSE(frame->LBWordBreak->isEnabled());
     const bool before = params->WordBreak();

@@ -18,6 +18,7 @@
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRMDLG_PageWrap.h"
 #include "ui/graphics/frames/FRM_DLG_ScaleRange.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,7 +49,7 @@ QUARVO_ITEMS_IMPL(TYTestFrm_ScaleBar)
 
 namespace {
 
-class ScaleFrames : public GraphicEditorFixture {
+class ScaleFrames : public GrfFramesTest::FrameHostFixture {
 protected:
     ScaleFrames()
     {
@@ -65,13 +66,6 @@ protected:
         frame->SetupEdits();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
     static std::vector<bool> Enabled(const TYFRM_ScaleParams& F)
     {
         return {F.REScale->isEnabled(), F.CBAutoScale->isEnabled(), F.CBFitToPage->isEnabled(),
@@ -79,7 +73,6 @@ protected:
     }
 
     QuarvoPtr<TYClass_ScaleParams> Params;
-    RecordingFrameHost Host;
 };
 
 TEST_F(ScaleFrames, TheEnablingFollowsFieldFitAndBreaks)

@@ -10,6 +10,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 
@@ -17,24 +18,9 @@ using namespace GraphicEditorTest;
 
 namespace {
 
-class SimpleTextFrame : public GraphicEditorFixture {
+class SimpleTextFrame : public GrfFramesTest::FrameHostFixture {
 protected:
-    std::unique_ptr<TYFRM_SimpleText> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<TYFRM_SimpleText>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        Host.Target.Flush();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    RecordingFrameHost Host;
+    std::unique_ptr<TYFRM_SimpleText> Bind(TY_Quarvo* Object) { return BindQuiet<TYFRM_SimpleText>(Object); }
 };
 
 TEST_F(SimpleTextFrame, LineBreaksAndTrailingBlanksAsTheModelKeepsThem)

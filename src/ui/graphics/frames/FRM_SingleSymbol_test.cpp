@@ -12,6 +12,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -35,7 +36,7 @@ TEST(SymbolFrameRules, AnglesAndLibraries)
     EXPECT_TRUE(GrfSymbolLibraryUsesAngle(QStringLiteral("QUARDEF")));
 }
 
-class SymbolFrames : public GraphicEditorFixture {
+class SymbolFrames : public GrfFramesTest::FrameHostFixture {
 protected:
     SymbolFrames()
     {
@@ -66,13 +67,6 @@ protected:
         Host.Target.Flush();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
     void Choose(TYFRM_SingleSymbol& Frame, const QString& Library)
     {
         Frame.CBSymbTabs->setCurrentIndex(Frame.CBSymbTabs->findText(Library));
@@ -81,7 +75,6 @@ protected:
 
     QTemporaryDir Dir;
     QuarvoPtr<TYClass_GraphicSymbol> Symbol;
-    RecordingFrameHost Host;
 };
 
 TEST_F(SymbolFrames, TheAngleFieldAndTheBarStoreTenthsAndShowEachOther)

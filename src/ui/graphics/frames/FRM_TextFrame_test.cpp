@@ -9,6 +9,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 
@@ -16,24 +17,9 @@ using namespace GraphicEditorTest;
 
 namespace {
 
-class TextFrameFrame : public GraphicEditorFixture {
+class TextFrameFrame : public GrfFramesTest::FrameHostFixture {
 protected:
-    std::unique_ptr<TYFRM_TextFrame> Bind(TY_Quarvo* Object)
-    {
-        auto frame = std::make_unique<TYFRM_TextFrame>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        Host.Target.Flush();
-        return frame;
-    }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    RecordingFrameHost Host;
+    std::unique_ptr<TYFRM_TextFrame> Bind(TY_Quarvo* Object) { return BindQuiet<TYFRM_TextFrame>(Object); }
 };
 
 TEST_F(TextFrameFrame, MarginsInMillimetresStoredInTenths)

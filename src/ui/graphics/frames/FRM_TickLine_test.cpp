@@ -10,6 +10,7 @@
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/frames/FRM_Line.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 
@@ -32,24 +33,12 @@ QUARVO_ITEMS_IMPL(TYTestFrm_Chart)
 
 namespace {
 
-class TickLineFrame : public GraphicEditorFixture {
+class TickLineFrame : public GrfFramesTest::FrameHostFixture {
 protected:
     std::unique_ptr<TYFRM_BasicTickLineHorz> Bind(TY_Quarvo* Object)
     {
-        auto frame = std::make_unique<TYFRM_BasicTickLineHorz>();
-        frame->SetPropertyClassObject(Object, &Host);
-        frame->SetupEdits();
-        Host.Target.Flush();
-        return frame;
+        return BindQuiet<TYFRM_BasicTickLineHorz>(Object);
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
-    RecordingFrameHost Host;
 };
 
 TEST_F(TickLineFrame, OutsideAChartNoAlignmentAndTheAnchorKept)

@@ -11,6 +11,7 @@
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -59,7 +60,7 @@ QUARVO_ITEMS_IMPL(TYTestFrm_PolyChart)
 
 namespace {
 
-class UserPolylineFrames : public GraphicEditorFixture {
+class UserPolylineFrames : public GrfFramesTest::FrameHostFixture {
 protected:
     UserPolylineFrames()
     {
@@ -79,13 +80,6 @@ protected:
         Host.Target.Flush();
         return frame;
     }
-    std::vector<quint16> Codes()
-    {
-        std::vector<quint16> codes;
-        for (const RecordedFrameEvent& e : Host.Target.Flush())
-            if (e.Kind == yfn_PropertyChange) codes.push_back(e.Code);
-        return codes;
-    }
     static void Type(QWidget* Edit, const char* Text)
     {
         QLineEdit* line = qobject_cast<QLineEdit*>(Edit);
@@ -97,7 +91,6 @@ protected:
     TYClass_PolyPoint* Point(int I) const { return Line->PolyPoints()->PointAt(I); }
     QuarvoPtr<TYTestFrm_PolyChart> Chart;
     TYClass_UserPolyLine* Line = nullptr;
-    RecordingFrameHost Host;
 };
 
 TEST_F(UserPolylineFrames, TheChartTypeDecidesWhichAxisValuesThePointShows)

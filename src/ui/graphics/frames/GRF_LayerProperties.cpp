@@ -9,7 +9,6 @@
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 QStringList LayerPageVisibilityCaptions()
@@ -21,7 +20,7 @@ QStringList LayerPageVisibilityCaptions()
     return captions;
 }
 
-TGRF_LayerProperties::TGRF_LayerProperties(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TGRF_LayerProperties::TGRF_LayerProperties(QWidget* Parent) : TGrfKeyDlgForm(Parent)
 {
     setObjectName(QStringLiteral("GRF_LayerProperties"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -47,14 +46,8 @@ TGRF_LayerProperties::TGRF_LayerProperties(QWidget* Parent) : TQuarvoDlgForm(Par
     CBPages->setGeometry(8, 98, 284, 22);
     CBPages->addItems(LayerPageVisibilityCaptions());
     CBQuickSetting = check("CBQuickSetting", 8, 126, 284, 3623);
-    BtCancel = new TQuarvoSpeedButton(this);
-    BtCancel->setObjectName(QStringLiteral("BtCancel"));
-    BtCancel->QuarvoSetup(
-        234, 156, [this] { reject(); }, 1, 0, 0, 0);
-    BtOK = new TQuarvoSpeedButton(this);
-    BtOK->setObjectName(QStringLiteral("BtOK"));
-    BtOK->QuarvoSetup(
-        264, 156, [this] { TryAccept(); }, 5, 0, 0, 0);
+    BtCancel = GrfSpeedButton(this, "BtCancel", 234, 156, 1, 0, [this] { reject(); });
+    BtOK = GrfSpeedButton(this, "BtOK", 264, 156, 5, 0, [this] { TryAccept(); });
 }
 
 void TGRF_LayerProperties::Prepare(TYClass_Layers* Layers, TYClass_Layer* Layer)
@@ -98,19 +91,6 @@ bool TGRF_LayerProperties::TryAccept()
     FLayer->SetOption(TYClass_Layer::lo_QuickSetting, CBQuickSetting->isChecked());
     accept();
     return true;
-}
-
-void TGRF_LayerProperties::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        TryAccept();
-        return;
-    }
-    if (Event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
 }
 
 bool ExecuteLayerPropertiesDlg(TYClass_Layers* Layers, TYClass_Layer* Layer, QPoint TopLeft)

@@ -3,7 +3,7 @@
 // is offered as a quick setting. It changes the layer only on OK.
 #pragma once
 
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 
@@ -15,7 +15,7 @@ class TQuarvoSpeedButton;
 class TYClass_Layer;
 class TYClass_Layers;
 
-class TGRF_LayerProperties : public TQuarvoDlgForm {
+class TGRF_LayerProperties : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TGRF_LayerProperties(QWidget* Parent = nullptr);
@@ -37,7 +37,7 @@ public:
     TQuarvoSpeedButton* BtCancel = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
+    void EnterKey() override { TryAccept(); }
 
 private:
     TYClass_Layers* FLayers = nullptr;  // not owned

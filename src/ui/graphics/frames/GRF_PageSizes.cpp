@@ -9,12 +9,11 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <cmath>
 
-TGRF_PageSizes::TGRF_PageSizes(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TGRF_PageSizes::TGRF_PageSizes(QWidget* Parent) : TGrfKeyDlgForm(Parent)
 {
     setObjectName(QStringLiteral("GRF_PageSizes"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -33,14 +32,8 @@ TGRF_PageSizes::TGRF_PageSizes(QWidget* Parent) : TQuarvoDlgForm(Parent)
     };
     REWidth = row("LBWidth", "REWidth", 8, 1050);
     REHeight = row("LBHeight", "REHeight", 38, 1051);
-    BtCancel = new TQuarvoSpeedButton(this);
-    BtCancel->setObjectName(QStringLiteral("BtCancel"));
-    BtCancel->QuarvoSetup(
-        184, 72, [this] { reject(); }, 1, 0, 0, 0);
-    BtOK = new TQuarvoSpeedButton(this);
-    BtOK->setObjectName(QStringLiteral("BtOK"));
-    BtOK->QuarvoSetup(
-        214, 72, [this] { TryAccept(); }, 5, 0, 0, 0);
+    BtCancel = GrfSpeedButton(this, "BtCancel", 184, 72, 1, 0, [this] { reject(); });
+    BtOK = GrfSpeedButton(this, "BtOK", 214, 72, 5, 0, [this] { TryAccept(); });
 }
 
 void TGRF_PageSizes::Prepare(qint32 X, qint32 Y, int FocusField)
@@ -75,31 +68,6 @@ void TGRF_PageSizes::Result(qint32& X, qint32& Y) const
 {
     X = FX;
     Y = FY;
-}
-
-bool TGRF_PageSizes::HandleKey(int Key)
-{
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        TryAccept();
-        return true;
-    }
-    if (Key == Qt::Key_Escape) {
-        reject();
-        return true;
-    }
-    return false;
-}
-
-void TGRF_PageSizes::keyPressEvent(QKeyEvent* Event)
-{
-    if (!HandleKey(Event->key())) TQuarvoDlgForm::keyPressEvent(Event);
-}
-
-bool TGRF_PageSizes::eventFilter(QObject* Watched, QEvent* Event)
-{
-    // The spin edits take Enter themselves: the popup's keys come first.
-    if (Event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(Event)->key())) return true;
-    return TQuarvoDlgForm::eventFilter(Watched, Event);
 }
 
 bool ExecutePageSizeDlg(qint32& X, qint32& Y, int FocusField, QPoint TopLeft)

@@ -2,7 +2,7 @@
 // in centimetres.
 #pragma once
 
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 
@@ -15,7 +15,7 @@ class TQuarvoSpinEdit;
 constexpr double kCustomPaperMinCm = 5.0;
 constexpr double kCustomPaperMaxCm = 1000.0;
 
-class TGRF_PageSizes : public TQuarvoDlgForm {
+class TGRF_PageSizes : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TGRF_PageSizes(QWidget* Parent = nullptr);
@@ -34,11 +34,9 @@ public:
     TQuarvoSpeedButton* BtCancel = nullptr;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void EnterKey() override { TryAccept(); }
 
 private:
-    bool HandleKey(int Key);
     qint32 FX = 0, FY = 0, FOldX = 0, FOldY = 0;
 };
 

@@ -6,9 +6,9 @@
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
 #include "ui/framework/controls/TQuarvoListView.h"
+#include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ constexpr int kButtonsHeight = 28;
 
 }  // namespace
 
-TGRF_SelectLayer::TGRF_SelectLayer(QWidget* Parent) : TQuarvoDlgForm(Parent)
+TGRF_SelectLayer::TGRF_SelectLayer(QWidget* Parent) : TGrfKeyDlgForm(Parent)
 {
     setObjectName(QStringLiteral("GRF_SelectLayer"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -32,14 +32,8 @@ TGRF_SelectLayer::TGRF_SelectLayer(QWidget* Parent) : TQuarvoDlgForm(Parent)
     LVLayers->setSelectionMode(QAbstractItemView::SingleSelection);
     LVLayers->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LVLayers->setIconSize(QuarvoImages(qil_Properties).Size());
-    BtCancel = new TQuarvoSpeedButton(this);
-    BtCancel->setObjectName(QStringLiteral("BtCancel"));
-    BtCancel->QuarvoSetup(
-        0, 0, [this] { reject(); }, 1, 0, 0, 0);
-    BtOK = new TQuarvoSpeedButton(this);
-    BtOK->setObjectName(QStringLiteral("BtOK"));
-    BtOK->QuarvoSetup(
-        0, 0, [this] { TryAccept(); }, 5, 0, 0, 0);
+    BtCancel = GrfSpeedButton(this, "BtCancel", 0, 0, 1, 0, [this] { reject(); });
+    BtOK = GrfSpeedButton(this, "BtOK", 0, 0, 5, 0, [this] { TryAccept(); });
     connect(LVLayers, &QTreeWidget::itemDoubleClicked, this, [this] { TryAccept(); });
 }
 
@@ -89,22 +83,9 @@ bool TGRF_SelectLayer::TryAccept()
     return true;
 }
 
-void TGRF_SelectLayer::keyPressEvent(QKeyEvent* Event)
-{
-    if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        TryAccept();
-        return;
-    }
-    if (Event->key() == Qt::Key_Escape) {
-        reject();
-        return;
-    }
-    TQuarvoDlgForm::keyPressEvent(Event);
-}
-
 void TGRF_SelectLayer::resizeEvent(QResizeEvent* Event)
 {
-    TQuarvoDlgForm::resizeEvent(Event);
+    TGrfKeyDlgForm::resizeEvent(Event);
     LVLayers->setGeometry(2, 2, width() - 4, height() - kButtonsHeight - 4);
     BtCancel->move(width() - 60, height() - kButtonsHeight + 2);
     BtOK->move(width() - 30, height() - kButtonsHeight + 2);

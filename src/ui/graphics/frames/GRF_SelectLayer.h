@@ -2,7 +2,7 @@
 // current one marked, to choose the layer selected elements move to.
 #pragma once
 
-#include "ui/framework/controls/TQuarvoSubForm.h"
+#include "ui/graphics/frames/GrfKeyDlgForm.h"
 
 #include <QPoint>
 
@@ -10,7 +10,7 @@ class TQuarvoListView;
 class TQuarvoSpeedButton;
 class TYClass_Graphic;
 
-class TGRF_SelectLayer : public TQuarvoDlgForm {
+class TGRF_SelectLayer : public TGrfKeyDlgForm {
     Q_OBJECT
 public:
     explicit TGRF_SelectLayer(QWidget* Parent = nullptr);
@@ -31,7 +31,7 @@ public:
     static constexpr int LayerNumberRole = Qt::UserRole + 41;
 
 protected:
-    void keyPressEvent(QKeyEvent* Event) override;
+    void EnterKey() override { TryAccept(); }
     void resizeEvent(QResizeEvent* Event) override;
 
 private:

@@ -158,20 +158,11 @@ TEST_F(GraphicFramesProgram, APositionRecordOpensThePositionFrameOfItsElement)
 
 class PanelEndToEnd : public GraphicFramesProgram {
 protected:
-    ~PanelEndToEnd() override
-    {
-        if (Window) Window->Finalize();
-        Window.reset();
-        QCoreApplication::sendPostedEvents();
-    }
+    ~PanelEndToEnd() override { CloseEditorWindow(Window); }
     void Open(const QString& File, int Width, int Height)
     {
         Window = std::make_unique<TGRF_MAIN>();
-        Window->Initialize();
-        Window->resize(Width, Height);
-        Window->show();
-        Window->SetStartWithQV(false);
-        Window->InitAfterShow();
+        OpenEditorWindow(*Window, QSize(Width, Height));
         Window->LoadFile(File, true, false, false);
         Deliver();
         S = Window->ActiveSurface();

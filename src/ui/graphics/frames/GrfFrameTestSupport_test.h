@@ -1,6 +1,7 @@
-// What the tests of the link, legend, picture and portal frames share: a
-// document of the editor fixture, a recording frame host, the posted codes,
-// and typing into the frames' edits as a user does.
+// What the frames' tests share: a recording frame host, the frames bound to
+// it, the posted codes and typing into the frames' edits as a user does;
+// for the link, legend, picture and portal frames also a document of the
+// editor fixture.
 #pragma once
 
 #include "core/testsupport/RecordingViewHandlers.h"
@@ -15,16 +16,23 @@
 
 namespace GrfFramesTest {
 
-class FramesFixture : public GraphicEditorTest::GraphicEditorFixture {
+class FrameHostFixture : public GraphicEditorTest::GraphicEditorFixture {
 protected:
-    FramesFixture() : Doc(NewDocument()) {}
-
+    // The frame bound to Object and filled; what filling posted is kept.
     template <class F>
     std::unique_ptr<F> Bind(TY_Quarvo* Object)
     {
         auto frame = std::make_unique<F>();
         frame->SetPropertyClassObject(Object, &Host);
         frame->SetupEdits();
+        return frame;
+    }
+    // The same with what filling posted forgotten.
+    template <class F>
+    std::unique_ptr<F> BindQuiet(TY_Quarvo* Object)
+    {
+        std::unique_ptr<F> frame = Bind<F>(Object);
+        Host.Target.Flush();
         return frame;
     }
     // The codes posted since the last call.
@@ -41,6 +49,13 @@ protected:
     }
     static QString Shown(const TQuarvoSpinEdit* Edit) { return Edit->text(); }
 
+    RecordingFrameHost Host;
+};
+
+class FramesFixture : public FrameHostFixture {
+protected:
+    FramesFixture() : Doc(NewDocument()) {}
+
     template <class T>
     T* AddElement()
     {
@@ -50,7 +65,6 @@ protected:
     }
 
     QuarvoPtr<TYClass_Graphic> Doc;
-    RecordingFrameHost Host;
     RecordingDialogs Dialogs;
 };
 
