@@ -83,28 +83,32 @@ void TGRF_MAIN::LoadFile(const QString& FileName, bool UseActPage, bool InsertPa
     if (!UseActPage) DoFileNew(InsertPage);
     TGRF_Page* page = GetActGRFPage();
     if (!page) return;
-    try {
-        if (QFileInfo(FileName).suffix().compare(QLatin1String("YLL"), Qt::CaseInsensitive) == 0) {
-            LoadLayoutListIntoPage(*page, FileName);
-        } else {
-            try {
-                LoadGraphicIntoPage(*page, FileName);
-            } catch (...) {
-                // Not a graphic: perhaps a layout list by another name. When
-                // that fails too, the graphic's error is the one reported.
-                QStringList lines;
-                GetQuarvoErrorLines(std::current_exception(), lines);
+    // The load replaces the page's document: the panel lets go of the old
+    // one first and binds the new one afterwards.
+    RunWithPropsStopped([&] {
+        try {
+            if (QFileInfo(FileName).suffix().compare(QLatin1String("YLL"), Qt::CaseInsensitive) == 0) {
+                LoadLayoutListIntoPage(*page, FileName);
+            } else {
                 try {
-                    LoadLayoutListIntoPage(*page, FileName);
+                    LoadGraphicIntoPage(*page, FileName);
                 } catch (...) {
-                    throw EQuarvoError::CreateList(lines);
+                    // Not a graphic: perhaps a layout list by another name. When
+                    // that fails too, the graphic's error is the one reported.
+                    QStringList lines;
+                    GetQuarvoErrorLines(std::current_exception(), lines);
+                    try {
+                        LoadLayoutListIntoPage(*page, FileName);
+                    } catch (...) {
+                        throw EQuarvoError::CreateList(lines);
+                    }
                 }
             }
+        } catch (...) {
+            RemoveGraphicPage(FPages.IndexOf(page));
+            throw;
         }
-    } catch (...) {
-        RemoveGraphicPage(FPages.IndexOf(page));
-        throw;
-    }
+    });
     AddFileToHistory(FileName);
     RefreshTab(FPages.IndexOf(page));
     PostQuarvoMainMessage(kCodeFileListChanged);
