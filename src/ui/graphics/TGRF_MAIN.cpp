@@ -305,6 +305,14 @@ void TGRF_MAIN::CreateHintsAndTags()
 
 void TGRF_MAIN::SetControlText()
 {
+    // The panel's header names what it shows in each mode; it follows the
+    // mode also without a page.
+    QString header = GetResString(1098);
+    if (QuickView_Visible()) {
+        const TYClass_QVLayouts* tree = GlobalQVLayouts();
+        header = GetResString(tree && tree->ShowFavouredLayouts ? 1058 : 3511) + QLatin1Char(':');
+    }
+    if (FProps) FProps->HeaderLabel()->setText(header);
     TGRF_Page* page = GetActGRFPage();
     if (!page || !page->GRFWin()) {
         FCaptionPanel->clear();
@@ -430,6 +438,9 @@ void TGRF_MAIN::RemoveGraphicPage(int Index)
     if (Index == FPageCt->currentIndex()) Props_PageChanging();
     if (page->GRFWin() && page->GRFWin()->YGraphic())
         page->GRFWin()->YGraphic()->IncludeGraphicState(gsta_InRemoveFromUI);
+    // The panel lets go of an object of the page's document before the page
+    // frees it; the tab change afterwards would reach a freed object.
+    if (FPropsSurface && FPropsSurface == page->GRFWin()) Props_LetGo();
     // The window always keeps one page: the last one is replaced by a new
     // empty page at the end before it goes.
     if (FPages.Count() == 1) {

@@ -358,9 +358,13 @@ public:
     void RefreshPropsData(int Param);
     void RefreshPropsTree();
     bool PropsEditFieldActive() const;
-    // The page's document goes or another page shows: the panel lets go of
-    // the object it was bound to (its unrecorded change stays marked).
+    // Another page shows: the panel lets go of the object it was bound to,
+    // whose unrecorded change becomes an undo step of the document of the
+    // page it was bound on. On that page still, nothing changes.
     void Props_PageChanging();
+    // Lets go of the bound object as ClosePropsElementConnection does, and
+    // also of one bound while the panel was hidden.
+    void Props_LetGo();
     void PNPropCloserClick();
     void PNPropExpandClick();
     void PNPropUpClick(bool Home);
@@ -371,6 +375,9 @@ public:
     TGrfPropertyPanel& PropertyPanel() const { return *FProps; }
     TQuarvoFrameHandler* GraphicFrameHandler() const { return FProps->FrameHandler(); }
     bool PropConnectionStopped = false;
+    // The surface whose document holds the bound object: after a tab change
+    // it is no longer the active one.
+    QPointer<TYGPaintForm> FPropsSurface;
     bool PropChangeInWork = false;
 
     bool StartWithQV = false;

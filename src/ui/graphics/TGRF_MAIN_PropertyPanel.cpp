@@ -136,6 +136,7 @@ void TGRF_MAIN::CheckPropsElement()
     if (!b.Bind) return;
     const TY_ClassInfo* before = h.LastDisconnectClassType();
     h.SetPropertyObject(b.Target);
+    FPropsSurface = s;
     if (TY_Quarvo* node = GrfPropsKeptNode(b.Target, before)) h.SelectObjectNode(node);
 }
 
@@ -143,12 +144,15 @@ void TGRF_MAIN::ClosePropsElementConnection()
 {
     TQuarvoFrameHandler& h = *GraphicFrameHandler();
     if (QuickView_Visible()) return;
-    if (!Props_PageActive() || !ActiveSurface() || !h.PropertyObject()) return;
+    TYGPaintForm* s = FPropsSurface ? FPropsSurface.data() : ActiveSurface();
+    if (!Props_PageActive() || !s || !h.PropertyObject()) return;
     for (const std::unique_ptr<QWidget>& w : FToolWindows)
         w->hide();
-    // Unrecorded changes become one undo step named after the element.
-    ActiveSurface()->CheckClosePropsElementConnection(h.PropertyObject());
+    // Unrecorded changes become one undo step named after the element, in
+    // the document the element belongs to.
+    s->CheckClosePropsElementConnection(h.PropertyObject());
     h.SetPropertyObject(nullptr);
+    FPropsSurface = nullptr;
 }
 
 void TGRF_MAIN::BeforePropsElementDelete()
@@ -347,6 +351,22 @@ void TGRF_MAIN::HandlePropertyChange(const TGrfPropertyMessage& Message)
 
 void TGRF_MAIN::Props_PageChanging()
 {
-    if (QuickView_Visible()) return;
-    if (FProps && GraphicFrameHandler()->PropertyObject()) GraphicFrameHandler()->SetPropertyObject(nullptr);
+    if (QuickView_Visible() || !FProps) return;
+    TQuarvoFrameHandler& h = *GraphicFrameHandler();
+    if (!h.PropertyObject()) return;
+    // A refresh of the captions on the same page keeps the panel, and the
+    // frame that may have asked for it.
+    if (FPropsSurface && FPropsSurface == ActiveSurface()) return;
+    // The tab has changed already (the tab widget tells only afterwards):
+    // the step goes to the page the object was bound on.
+    Props_LetGo();
+}
+
+void TGRF_MAIN::Props_LetGo()
+{
+    ClosePropsElementConnection();
+    // Bound while hidden: let go all the same.
+    TQuarvoFrameHandler& h = *GraphicFrameHandler();
+    if (h.PropertyObject() && !QuickView_Visible()) h.SetPropertyObject(nullptr);
+    FPropsSurface = nullptr;
 }

@@ -373,6 +373,9 @@ void TGRF_MAIN::QuickView_HandleGOMChange(TGRF_Page* Page, TYOM_Elementar* Node,
             FQVAutoFullScreen = autoFull;
         }
         tree->QVLayoutsHandleDataFromYOMObject(Node, false);
+        // The node may have switched the tree to its favoured layouts or
+        // back: the panel's header says which.
+        SetControlText();
     }
     if (TYClass_QVLayout* layout = s->CurrentQVLayout) {
         if (layout->ImmediateCalculate()) {

@@ -7,6 +7,7 @@
 #include "core/TY_Resources.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
 #include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
@@ -43,6 +44,15 @@ public:
 };
 QUARVO_CLASS_IMPL(TYTestQV_FaultyItem)
 
+// A node of the object manager that favours layouts.
+class TYTestQV_FavouringNode : public TYOMSY_Folder {
+    QUARVO_CLASS(TYTestQV_FavouringNode, TYOMSY_Folder)
+public:
+    TY_Quarvo* GetFavouredLayouts() override { return Favoured.get(); }
+    QuarvoPtr<TYClass_FavouredLayouts> Favoured = TY_Quarvo::CreateRoot<TYClass_FavouredLayouts>();
+};
+QUARVO_CLASS_IMPL(TYTestQV_FavouringNode)
+
 class QuickView : public QuickViewWindowFixture {
 protected:
     bool InQuickView() const { return Window->QuickView_Visible(); }
@@ -54,7 +64,11 @@ protected:
             n += bar->isHidden() ? 0 : 1;
         return n;
     }
-    QuickView() { RegisterQuarvoClass<TYTestQV_FaultyItem>(60331); }
+    QuickView()
+    {
+        RegisterQuarvoClass<TYTestQV_FaultyItem>(60331);
+        RegisterQuarvoClass<TYTestQV_FavouringNode>(60332);
+    }
     // Selects the first layout of the LAYOUTS folder; the page's layout.
     TYClass_QVLayout* ShowFirstLayout()
     {
@@ -371,6 +385,51 @@ TEST_F(QuickView, ACellWhoseDrawingFailsShowsTheErrorCellAndNothingLeavesThePain
     // Painted by the list itself, too.
     view->resize(600, 400);
     EXPECT_NO_THROW(view->grab());
+}
+
+// The panel's header names what the panel shows: in the quick view the tree
+// of the available layouts, or of the favoured ones of the object manager's
+// node; in the detail view the object's properties.
+TEST_F(QuickView, ThePanelsHeaderNamesTheTreeOrTheObjectPropertiesOfEachMode)
+{
+    WriteLayouts(1);
+    OpenWindow();
+    QuarvoPtr<TYTestQV_FavouringNode> favouring = TY_Quarvo::CreateRoot<TYTestQV_FavouringNode>();
+    auto* entry = favouring->Favoured->AddClassToCollection<TYClass_FavouredLayout>();
+    entry->SetFavLayoutFile(QDir(LayoutsFolder()).filePath(QStringLiteral("L01.YLO")));
+    QuarvoPtr<TYOMSY_Folder> plain = TY_Quarvo::CreateRoot<TYOMSY_Folder>();
+    const auto showNode = [this](TYOM_Elementar* Node) {
+        Window->SetYOMClass(Node);
+        Window->ShowNodeData();
+    };
+    const QString available = GetResString(3511) + QStringLiteral(":");
+    const QString favoured = GetResString(1058) + QStringLiteral(":");
+    const QString properties = GetResString(1098);
+    struct Case {
+        const char* Step;
+        std::function<void()> Do;
+        bool Quick;
+        QString Header;
+    };
+    const Case cases[] = {
+        {"started in the quick view", [] {}, true, available},
+        {"a node that favours layouts", [&] { showNode(favouring.get()); }, true, favoured},
+        {"the detail view", [this] { Window->ExecuteToolButtonClick(236); }, false, properties},
+        {"the quick view again, the node still selected", [this] { Window->ExecuteToolButtonClick(236); },
+         true, favoured},
+        {"a node that favours none", [&] { showNode(plain.get()); }, true, available},
+        {"the detail view again", [this] { Window->ExecuteToolButtonClick(236); }, false, properties},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Step);
+        c.Do();
+        Deliver();
+        ASSERT_EQ(InQuickView(), c.Quick);
+        // The tree keeps its mode behind the detail view.
+        if (c.Quick) EXPECT_EQ(Tree()->ShowFavouredLayouts, c.Header == favoured);
+        EXPECT_EQ(Window->PropertyPanel().HeaderLabel()->text(), c.Header);
+    }
+    Window->SetYOMClass(nullptr);
 }
 
 TEST_F(QuickView, AnEmptyFolderWhereOnlyFavouredLayoutsAreAllowedSaysSoInBold)

@@ -9,6 +9,7 @@
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
@@ -86,6 +87,37 @@ TEST_F(EditorTools, TheSitePlanStartsOnTheActivePage)
     // Again: it stays started (a second start would stop it).
     Window->ExecuteToolButtonClick(909);
     EXPECT_TRUE(plan->WorkStarted);
+}
+
+// The master section and site plan are the document's children, shown in
+// the panel's tree under the lists of further ones: starting the work
+// selects its objects node there (the frame the tool windows follow), and a
+// second start the section or plan itself, whose parts show under it.
+TEST_F(EditorTools, StartingTheWorkSelectsItsObjectsNodeInThePanelsTree)
+{
+    TQuarvoFrameHandler& h = *Window->GraphicFrameHandler();
+    TYClass_Graphic* doc = Surface(0)->YGraphic();
+    auto* section = Section(0);
+    auto* plan = dynamic_cast<TYClass_SitePlan*>(doc->MasterSitePlan());
+    ASSERT_NE(section, nullptr);
+    ASSERT_NE(plan, nullptr);
+    struct Case {
+        qint32 Tag;
+        TY_Quarvo* First;
+        TY_Quarvo* Again;
+        TY_Quarvo* Parts;
+    };
+    const Case cases[] = {{908, section->SectionObjects(), section, section->SectionScenes()},
+                          {909, plan->SitePlanObjects(), plan, plan->SitePlanScenes()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Tag);
+        Window->ExecuteToolButtonClick(c.Tag);
+        ASSERT_EQ(h.PropertyObject(), doc);
+        EXPECT_EQ(h.FrameSelectedClass(), c.First);
+        EXPECT_TRUE(c.Parts->TreeViewUI_HasConnection());
+        Window->ExecuteToolButtonClick(c.Tag);
+        EXPECT_EQ(h.FrameSelectedClass(), c.Again);
+    }
 }
 
 TEST_F(EditorTools, AttributionNeedsTheObjectTypesDialogAndEditsTheDocumentsDescriptor)

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace GraphicEditorTest;
@@ -306,6 +307,109 @@ TEST_F(PropertyPanelWindow, StructuralCommandsRunWithThePanelLetGo)
     EXPECT_EQ(now->GraphicObjects()->Count(), 1);
     EXPECT_EQ(Handler().PropertyObject(), now);
     G = now;
+}
+
+// The tab widget tells of a tab change only afterwards: the frame's
+// unrecorded change on the page left becomes a step of that page's document
+// (not of the page now shown) before the panel lets go, and Undo back on it
+// restores the value.
+TEST_F(PropertyPanelWindow, ATabChangeStoresTheFramesStepInTheDocumentOfThePageLeft)
+{
+    OpenWithElements(1);
+    TYClass_Graphic* left = G;
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {300, 300, 500, 500}, WinRGB(200, 40, 40));
+    const QString file = Dir.filePath(QStringLiteral("other.YGF"));
+    doc->SaveToFile(file);
+    Window->LoadFile(file, false, false, false);
+    Deliver();
+    QTabWidget* tabs = Window->PageCt();
+    ASSERT_EQ(tabs->count(), 2);
+    TYClass_Graphic* shown = Window->ActiveSurface()->YGraphic();
+    tabs->setCurrentIndex(0);
+    Deliver();
+    ASSERT_EQ(Window->ActiveSurface()->YGraphic(), left);
+    if (!left->BackSteps) left->PrepareBackFunction();
+    Window->Props_Show();
+    Select(Element(0));
+    const qint32 steps = left->GetBackStepCount();
+    const qint32 shownSteps = shown->GetBackStepCount();
+    Element(0)->GetBasic()->SetXPos(900);
+    left->IsChangedGraph = true;
+
+    tabs->setCurrentIndex(1);
+    Deliver();
+    EXPECT_EQ(Handler().PropertyObject(), shown) << "the new page's document, nothing selected";
+    EXPECT_EQ(left->GetBackStepCount(), steps + 1);
+    EXPECT_FALSE(left->IsChangedGraph);
+    ASSERT_GE(left->BackSteps->ActStep, 1);
+    EXPECT_EQ(left->BackSteps->TheSteps[size_t(left->BackSteps->ActStep - 1)].StepName,
+              Element(0)->GetObjName() + QStringLiteral(" change"));
+    EXPECT_EQ(shown->GetBackStepCount(), shownSteps);
+
+    tabs->setCurrentIndex(0);
+    Deliver();
+    EXPECT_EQ(Handler().PropertyObject(), Element(0));
+    Window->ExecuteToolButtonClick(105);
+    Deliver();
+    TYClass_Graphic* now = Window->ActiveSurface()->YGraphic();
+    ASSERT_NE(now, left) << "the undo replaced the document";
+    EXPECT_EQ(now->GraphicObjects()->ElementAt(0)->GetBasic()->XPos(), 200);
+    G = now;
+}
+
+// Refreshing the captions (a frame's code 295 does, and so do saving and
+// the object manager's node) is no page change: the panel stays bound, with
+// the frame that asked for it.
+TEST_F(PropertyPanelWindow, RefreshingTheTextsOnThePageKeepsThePanelBound)
+{
+    OpenWithElements(1);
+    Window->Props_Show();
+    Select(Element(0));
+    ASSERT_TRUE(Handler().SelectObjectNode(Element(0)->GetBasic()));
+    Window->SetControlText();
+    EXPECT_EQ(Handler().PropertyObject(), Element(0));
+    EXPECT_EQ(Handler().FrameSelectedClass(), Element(0)->GetBasic());
+    QCoreApplication::postEvent(Window.get(),
+                                new TQuarvoFrameEvent(yfn_PropertyChange, 295, TQuarvoFrameSender()));
+    Deliver();
+    EXPECT_EQ(Handler().PropertyObject(), Element(0));
+}
+
+// A page that goes, or whose document a load replaces, takes the bound
+// object with it: the panel lets go first and then shows the document now
+// on the active page (run under the address sanitizer, a freed object
+// reached shows as a fault).
+TEST_F(PropertyPanelWindow, ClosingOrReloadingThePageOfTheBoundObjectLetsGoFirst)
+{
+    OpenWithElements(2);
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {300, 300, 500, 500}, WinRGB(200, 40, 40));
+    const QString file = Dir.filePath(QStringLiteral("other.YGF"));
+    doc->SaveToFile(file);
+    Window->LoadFile(file, false, false, false);
+    Deliver();
+    Window->PageCt()->setCurrentIndex(0);
+    Deliver();
+    G = Window->ActiveSurface()->YGraphic();
+    Window->Props_Show();
+    Select(Element(1));
+    ASSERT_EQ(Handler().PropertyObject(), Element(1));
+    G->IsBadGraph = false;
+    Window->DoFileClose();
+    Deliver();
+    ASSERT_EQ(Window->PageCt()->count(), 1);
+    G = Window->ActiveSurface()->YGraphic();
+    EXPECT_EQ(Handler().PropertyObject(), G);
+
+    // The same page loads another file over the bound element's document.
+    Select(G->GraphicObjects()->ElementAt(0));
+    ASSERT_EQ(Handler().PropertyObject(), G->GraphicObjects()->ElementAt(0));
+    Window->LoadFile(Dir.filePath(QStringLiteral("elements.YGF")), true, false, false);
+    Deliver();
+    G = Window->ActiveSurface()->YGraphic();
+    ASSERT_EQ(G->GraphicObjects()->Count(), 2);
+    EXPECT_EQ(Handler().PropertyObject(), G);
 }
 
 TEST_F(PropertyPanelWindow, ChangeMessagesArrivingDuringACodeAreHandledAfterIt)

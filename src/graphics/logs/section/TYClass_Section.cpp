@@ -11,6 +11,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -231,6 +232,17 @@ std::vector<TYClass_Section*> TYClass_Sections::Sections() const
     for (int i = 0; i < Count(); ++i)
         if (auto* s = CollectionItemClass<TYClass_Section>(i)) items.push_back(s);
     return items;
+}
+
+TLogTreeChildren TYClass_Sections::TreeChildren() const
+{
+    TLogTreeChildren shown;
+    if (const auto* graphic = QuarvoCast<TYClass_Graphic>(GetParentClass(TYClass_Graphic::QClass)))
+        if (auto* master = QuarvoCast<TYClass_Section>(graphic->MasterCross()))
+            shown.push_back({master, false});
+    for (TYClass_Section* s : Sections())
+        shown.push_back({s, false});
+    return shown;
 }
 
 bool TYClass_Sections::EnableDeleteCollectionItem(TY_Quarvo* Item)

@@ -323,6 +323,10 @@ public:
     // The section clears its line and asks for a full rebuild, which
     // removes its elements and layers.
     void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
+    // The tree shows the owning graphic's master section first (when there
+    // is one), then the list's own sections in list order: the master is
+    // the graphic's child, and only here does the user reach its parts.
+    QUARVO_LOG_TREE_RULE()
 
     std::vector<TYClass_Section*> Sections() const;
 };

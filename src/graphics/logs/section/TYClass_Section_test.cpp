@@ -378,6 +378,43 @@ TEST_F(SectionModel, TreeChildrenFollowTheWork)
               static_cast<IQuarvoSceneProducer*>(Section.get()));
 }
 
+// The master section is the graphic's child, not the list's, yet the list's
+// tree shows it first: there the user reaches its parts once its work runs.
+// A listed section whose sort ID is 0 (as a stored list may hold) shows too.
+TEST_F(SectionModel, TheListsTreeShowsTheMasterFirstAndItsPartsOnceTheWorkRuns)
+{
+    QuarvoPtr<TYTestSection_Graphic> graphic = TY_Quarvo::CreateRoot<TYTestSection_Graphic>();
+    auto* master = QuarvoCast<TYClass_Section>(graphic->MasterCross());
+    auto* list = QuarvoCast<TYClass_Sections>(graphic->SubSections());
+    ASSERT_NE(master, nullptr);
+    ASSERT_NE(list, nullptr);
+    TYClass_Section* first = list->AddClassToCollection<TYClass_Section>();
+    TYClass_Section* second = list->AddClassToCollection<TYClass_Section>();
+    second->SortID = 0;
+    RecordingTreeHandler tree;
+    graphic->TreeViewUI_AddRootClassTree(&tree);
+    const auto shown = [&tree](TY_Quarvo* Object) {
+        std::vector<TY_Quarvo*> objects;
+        if (!Object->TreeViewUI_HasConnection()) return objects;
+        for (RecordingTreeHandler::Node* n : tree.N(Object->TreeViewUI_TreeNode())->Children)
+            if (n->Alive) objects.push_back(n->Object);
+        return objects;
+    };
+    EXPECT_EQ(shown(list), (std::vector<TY_Quarvo*>{master, first, second}));
+    EXPECT_TRUE(shown(master).empty()) << "no work runs yet";
+    master->SectionStart();
+    const std::vector<TY_Quarvo*> parts{master->SectionObjects(), master->SectionPoints(),
+                                        master->SectionParams(), master->SectionScenes()};
+    EXPECT_EQ(shown(master), parts);
+    EXPECT_EQ(shown(master->SectionScenes()).size(), master->SectionScenes()->Scenes().size());
+    // Built again, the list forgets the master's old nodes and shows it anew.
+    list->TreeViewUI_RefreshChildNodes(false);
+    EXPECT_EQ(shown(list), (std::vector<TY_Quarvo*>{master, first, second}));
+    EXPECT_EQ(shown(master), parts);
+    graphic->TreeViewUI_ClearConnection();
+    EXPECT_FALSE(master->TreeViewUI_HasConnection());
+}
+
 // A copy in the graphic's section list moves by 100 both ways and gets new
 // layers; the work starts on it.
 TEST_F(SectionModel, ADuplicatedSectionMovesAndLosesItsLayers)

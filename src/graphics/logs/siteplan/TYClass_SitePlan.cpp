@@ -316,6 +316,14 @@ std::vector<TYClass_Siteplans::TListedPlan> TYClass_Siteplans::ListedPlans() con
     return listed;
 }
 
+TLogTreeChildren TYClass_Siteplans::TreeChildren() const
+{
+    TLogTreeChildren shown;
+    for (const TListedPlan& listed : ListedPlans())
+        shown.push_back({listed.Plan, false});
+    return shown;
+}
+
 bool TYClass_Siteplans::EnableDeleteCollectionItem(TY_Quarvo* Item)
 {
     return Item && Item->ParentQuarvo == this && QuarvoCast<TYClass_SitePlan>(Item);

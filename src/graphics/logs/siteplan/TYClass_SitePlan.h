@@ -400,4 +400,7 @@ public:
         qint32 SortPosition;
     };
     std::vector<TListedPlan> ListedPlans() const;
+    // The tree follows ListedPlans: the master plan is the graphic's child,
+    // and only here does the user reach its parts.
+    QUARVO_LOG_TREE_RULE()
 };

@@ -325,6 +325,36 @@ TEST_F(SitePlanInGraphic, ALayoutOverviewPlanIsStoredWithoutItsObjectsAndProject
     EXPECT_EQ(QuarvoCast<TYClass_SitePlan>(whole->MasterSitePlan())->SitePlanObjects()->Count(), 1);
 }
 
+// The master plan is the graphic's child, not the list's, yet the list's
+// tree shows it first: there the user reaches its parts once its work runs.
+TEST_F(SitePlanInGraphic, TheListsTreeShowsTheMasterFirstAndItsPartsOnceTheWorkRuns)
+{
+    ASSERT_NE(Master, nullptr);
+    auto* list = QuarvoCast<TYClass_Siteplans>(Doc->SubSiteplans());
+    ASSERT_NE(list, nullptr);
+    TYClass_SitePlan* own = list->AddClassToCollection<TYClass_SitePlan>();
+    own->SortID = 0;
+    RecordingTreeHandler tree;
+    Doc->TreeViewUI_AddRootClassTree(&tree);
+    const auto shown = [&tree](TY_Quarvo* Object) {
+        std::vector<TY_Quarvo*> objects;
+        if (!Object->TreeViewUI_HasConnection()) return objects;
+        for (RecordingTreeHandler::Node* n : tree.N(Object->TreeViewUI_TreeNode())->Children)
+            if (n->Alive) objects.push_back(n->Object);
+        return objects;
+    };
+    EXPECT_EQ(shown(list), (std::vector<TY_Quarvo*>{Master, own}));
+    EXPECT_TRUE(shown(Master).empty()) << "no work runs yet";
+    Master->WorkStarted = true;
+    Master->TreeViewUI_RefreshChildNodes(false);
+    EXPECT_EQ(shown(Master), (std::vector<TY_Quarvo*>{Master->SitePlanObjects(), Master->SitePlanParams(),
+                                                      Master->SitePlanScenes()}));
+    EXPECT_EQ(shown(Master->SitePlanParams()),
+              (std::vector<TY_Quarvo*>{Master->SitePlanParams()->SiteplanCalculationOptions()}));
+    Doc->TreeViewUI_ClearConnection();
+    EXPECT_FALSE(Master->TreeViewUI_HasConnection());
+}
+
 TEST_F(SitePlanInGraphic, TheListShowsTheMasterFirstAndDeletesOwnPlansAfterAsking)
 {
     ASSERT_NE(Master, nullptr);
