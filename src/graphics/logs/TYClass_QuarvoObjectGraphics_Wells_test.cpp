@@ -2,6 +2,7 @@
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics_Cores.h"
 #include "graphics/logs/TYClass_Well.h"
+#include "graphics/logs/WellTablesTestSupport_test.h"
 
 #include "model/objects/LayersTestSupport.h"
 #include "model/objects/TSVO_ObjectPictures.h"
@@ -116,47 +117,14 @@ TEST(WellTextPlacement, DepthAlignAndCrowdedMiddles)
 // A well of one version (INTV 1) with borehole sections BL (27), backfill
 // VF (28), pipes EL (29) and special fittings SF (30); codes with graphics
 // in ELC and a backfill dictionary VFC.
-class WellPictures : public LayersFixture {
+class WellPictures : public WellTablesTest::WithWellTables<LayersFixture> {
 protected:
     void SetUp() override
     {
         LayersFixture::SetUp();
         EnsureQuarvoTableClass<TYClass_QuarvoObjectGraphics>();
         Core("LOC", 1, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}}, "BOH", true);
-        Core("BL", 27,
-             {{"PRJ_ID", "C", 6},
-              {"LOCID", "N", 10},
-              {"INTV", "N", 4},
-              {"BLBEG", "N", 10},
-              {"BLEND", "N", 10},
-              {"BLWIDE", "N", 10},
-              {"BLCODE"}});
-        TYClass_TableStructure* vf = Core("VF", 28,
-                                          {{"PRJ_ID", "C", 6},
-                                           {"LOCID", "N", 10},
-                                           {"INTV", "N", 4},
-                                           {"VFBEG", "N", 10},
-                                           {"VFEND", "N", 10},
-                                           {"VFWIDE", "N", 10},
-                                           {"VFCODE"},
-                                           {"VFTYP"},
-                                           {"VFKGVON"},
-                                           {"VFKGBIS"}});
-        SetDictionary(*vf, "VFCODE", "VFC", 0);
-        for (const auto& [desc, type] : {std::pair{"EL", 29}, std::pair{"SF", 30}}) {
-            TYClass_TableStructure* s = Core(desc, quint16(type),
-                                             {{"PRJ_ID", "C", 6},
-                                              {"LOCID", "N", 10},
-                                              {"INTV", "N", 4},
-                                              {"TOURID", "N", 4},
-                                              {"ELBEG", "N", 10},
-                                              {"ELEND", "N", 10},
-                                              {"ELWIDE", "N", 10},
-                                              {"ELTHICKN", "N", 10},
-                                              {"ELCODE"},
-                                              {"INVID"}});
-            SetDictionary(*s, "ELCODE", "ELC", 0);
-        }
+        AddWellTables();
         Type("WELL", {"LOC", "BL", "VF", "EL", "SF"});
         Type("PIPES", {"LOC", "EL"});
         AddDictionary("VFC", {{"K", "Kies", "", 10, 3}, {"T", "Ton", "", 10, 4}});

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "graphics/basic/TQuarvoPainterDC.h"
+#include "graphics/logs/WellTablesTestSupport_test.h"
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
 #include "graphics/logs/elements/TYClass_DrawGWater.h"
 #include "graphics/logs/elements/TYClass_DrawWell.h"
@@ -18,45 +19,12 @@ namespace DrawWellTest {
 
 using namespace DrawLogTest;
 
-class DrawWellFixture : public DrawLogFixture {
+class DrawWellFixture : public WellTablesTest::WithWellTables<DrawLogFixture> {
 protected:
     void SetUp() override
     {
         DrawLogFixture::SetUp();
-        Core("BL", 27,
-             {{"PRJ_ID", "C", 6},
-              {"LOCID", "N", 10},
-              {"INTV", "N", 4},
-              {"BLBEG", "N", 10},
-              {"BLEND", "N", 10},
-              {"BLWIDE", "N", 10},
-              {"BLCODE"}});
-        TYClass_TableStructure* vf = Core("VF", 28,
-                                          {{"PRJ_ID", "C", 6},
-                                           {"LOCID", "N", 10},
-                                           {"INTV", "N", 4},
-                                           {"VFBEG", "N", 10},
-                                           {"VFEND", "N", 10},
-                                           {"VFWIDE", "N", 10},
-                                           {"VFCODE"},
-                                           {"VFTYP"},
-                                           {"VFKGVON"},
-                                           {"VFKGBIS"}});
-        SetDictionary(*vf, "VFCODE", "VFC", 0);
-        for (const auto& [desc, type] : {std::pair{"EL", 29}, std::pair{"SF", 30}}) {
-            TYClass_TableStructure* s = Core(desc, quint16(type),
-                                             {{"PRJ_ID", "C", 6},
-                                              {"LOCID", "N", 10},
-                                              {"INTV", "N", 4},
-                                              {"TOURID", "N", 4},
-                                              {"ELBEG", "N", 10},
-                                              {"ELEND", "N", 10},
-                                              {"ELWIDE", "N", 10},
-                                              {"ELTHICKN", "N", 10},
-                                              {"ELCODE"},
-                                              {"INVID"}});
-            SetDictionary(*s, "ELCODE", "ELC", 0);
-        }
+        AddWellTables();
         Type("WELL", {"LOC", "LAY", "BL", "VF", "EL", "SF"});
         AddDictionary("VFC", {{"K", "filter gravel", "", 10, 4}, {"T", "clay seal", "", 10, 3}});
         TYClass_Dictionary& elc =

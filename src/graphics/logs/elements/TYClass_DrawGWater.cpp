@@ -1,6 +1,7 @@
 // The groundwater column: pictures, the text measure and width, and the
 // drawing of the marks and of the connections between paired levels.
 #include "graphics/logs/elements/TYClass_DrawGWater.h"
+#include "graphics/logs/elements/Quarvo_LogFrameObject.h"
 
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -131,16 +132,12 @@ void TYClass_DrawGWater::CheckStyle()
 
 TYClass_LoadedQuarvoObject* TYClass_DrawGWater::DATA_GetObject() const
 {
-    const TYClass_GWaterSource* source = GWater() ? GWater()->GWaterDataSource() : nullptr;
-    const qint32 index = source ? qint32(source->MFrameObjIndex()) - 1 : 0;
-    return DATA_GetObject(std::max(index, 0));
+    return LogColumnObject(*this, GWater() ? GWater()->GWaterDataSource() : nullptr);
 }
 
 void TYClass_DrawGWater::MFrameGetUsedObjects(QList<qint32>& IDList) const
 {
-    if (!INFO_IsPartOfMFrame() || !GWater()) return;
-    const qint32 index = GWater()->GWaterDataSource()->MFrameObjIndex();
-    if (!IDList.contains(index)) IDList.append(index);
+    AddLogColumnFrameObject(*this, GWater() ? GWater()->GWaterDataSource() : nullptr, IDList);
 }
 
 TYClass_QuarvoObject* TYClass_DrawGWater::GWaterObject() const

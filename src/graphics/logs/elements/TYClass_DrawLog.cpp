@@ -2,6 +2,7 @@
 // the page walk. The column drawing is in TYClass_DrawLog_Column.cpp, the
 // texts in TYClass_DrawLog_Texts.cpp.
 #include "graphics/logs/elements/TYClass_DrawLog.h"
+#include "graphics/logs/elements/Quarvo_LogFrameObject.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
@@ -130,8 +131,7 @@ QString TYClass_DrawLog::DataTableDesc() const
 
 TYClass_LoadedQuarvoObject* TYClass_DrawLog::DATA_GetObject() const
 {
-    const qint32 index = Log() ? qint32(Log()->LogDataSource()->MFrameObjIndex()) : 1;
-    return DATA_GetObject(std::max(index, 1) - 1);
+    return LogColumnObject(*this, Log() ? Log()->LogDataSource() : nullptr);
 }
 
 TYClass_QuarvoObject* TYClass_DrawLog::LogObject() const
@@ -142,9 +142,7 @@ TYClass_QuarvoObject* TYClass_DrawLog::LogObject() const
 
 void TYClass_DrawLog::MFrameGetUsedObjects(QList<qint32>& IDList) const
 {
-    if (!INFO_IsPartOfMFrame() || !Log()) return;
-    const qint32 index = Log()->LogDataSource()->MFrameObjIndex();
-    if (!IDList.contains(index)) IDList.append(index);
+    AddLogColumnFrameObject(*this, Log() ? Log()->LogDataSource() : nullptr, IDList);
 }
 
 bool TYClass_DrawLog::UseAbsoluteTiefenText() const

@@ -23,6 +23,7 @@
 #include "graphics/document/element/TFlexPages.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_TableSelection.h"
+#include "graphics/logs/elements/Quarvo_LogFrameObject.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -169,8 +170,7 @@ bool TYClass_DrawSamples::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropI
 
 TYClass_LoadedQuarvoObject* TYClass_DrawSamples::DATA_GetObject() const
 {
-    const qint32 index = Samples() ? qint32(Samples()->SampleSourceOptions()->MFrameObjIndex()) : 1;
-    return DATA_GetObject(std::max(index, 1) - 1);
+    return LogColumnObject(*this, Samples() ? Samples()->SampleSourceOptions() : nullptr);
 }
 
 TYClass_QuarvoObject* TYClass_DrawSamples::SampleObject() const
@@ -181,9 +181,7 @@ TYClass_QuarvoObject* TYClass_DrawSamples::SampleObject() const
 
 void TYClass_DrawSamples::MFrameGetUsedObjects(QList<qint32>& IDList) const
 {
-    if (!INFO_IsPartOfMFrame() || !Samples()) return;
-    const qint32 index = Samples()->SampleSourceOptions()->MFrameObjIndex();
-    if (!IDList.contains(index)) IDList.append(index);
+    AddLogColumnFrameObject(*this, Samples() ? Samples()->SampleSourceOptions() : nullptr, IDList);
 }
 
 QString TYClass_DrawSamples::SampleTableDesc() const

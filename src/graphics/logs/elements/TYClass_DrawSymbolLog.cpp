@@ -13,6 +13,7 @@
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/logs/elements/Quarvo_LogFrameObject.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -101,8 +102,7 @@ void TYClass_DrawSymbolLog::CheckStyle()
 
 TYClass_LoadedQuarvoObject* TYClass_DrawSymbolLog::DATA_GetObject() const
 {
-    const qint32 index = SymbolLog() ? qint32(SymbolLog()->SymbolLogDataSource()->MFrameObjIndex()) : 1;
-    return DATA_GetObject(std::max(index, 1) - 1);
+    return LogColumnObject(*this, SymbolLog() ? SymbolLog()->SymbolLogDataSource() : nullptr);
 }
 
 TYClass_QuarvoObject* TYClass_DrawSymbolLog::SymbolLogObject() const
@@ -113,9 +113,7 @@ TYClass_QuarvoObject* TYClass_DrawSymbolLog::SymbolLogObject() const
 
 void TYClass_DrawSymbolLog::MFrameGetUsedObjects(QList<qint32>& IDList) const
 {
-    if (!INFO_IsPartOfMFrame() || !SymbolLog()) return;
-    const qint32 index = SymbolLog()->SymbolLogDataSource()->MFrameObjIndex();
-    if (!IDList.contains(index)) IDList.append(index);
+    AddLogColumnFrameObject(*this, SymbolLog() ? SymbolLog()->SymbolLogDataSource() : nullptr, IDList);
 }
 
 void TYClass_DrawSymbolLog::ClearElementPictures()

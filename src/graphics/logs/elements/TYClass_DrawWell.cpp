@@ -2,6 +2,7 @@
 // calculation with the master's page division. The drawing is in
 // TYClass_DrawWell_Drawing.cpp.
 #include "graphics/logs/elements/TYClass_DrawWell.h"
+#include "graphics/logs/elements/Quarvo_LogFrameObject.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
@@ -167,16 +168,12 @@ bool TYClass_DrawWell::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, 
 
 TYClass_LoadedQuarvoObject* TYClass_DrawWell::DATA_GetObject() const
 {
-    const TYClass_WellSourceOptions* source = Well() ? Well()->WellSourceOptions() : nullptr;
-    const qint32 index = source ? qint32(source->MFrameObjIndex()) - 1 : 0;
-    return DATA_GetObject(std::max(index, 0));
+    return LogColumnObject(*this, Well() ? Well()->WellSourceOptions() : nullptr);
 }
 
 void TYClass_DrawWell::MFrameGetUsedObjects(QList<qint32>& IDList) const
 {
-    if (!INFO_IsPartOfMFrame() || !Well()) return;
-    const qint32 index = Well()->WellSourceOptions()->MFrameObjIndex();
-    if (!IDList.contains(index)) IDList.append(index);
+    AddLogColumnFrameObject(*this, Well() ? Well()->WellSourceOptions() : nullptr, IDList);
 }
 
 TYClass_QuarvoObject* TYClass_DrawWell::WellObject() const

@@ -8,6 +8,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "ui/editors/object/DLG_BaseEdit_SourceInvId.h"
 #include "ui/framework/controls/TQuarvoListView.h"
 
 #include <QApplication>
@@ -98,14 +99,7 @@ TDlgSelLInv::TDlgSelLInv(QWidget* Parent, TYClass_Database* Database,
         radios->addWidget(radio);
     }
     connect(FItems, &QButtonGroup::idClicked, this, [this](int Item) { RGInvTypeClick(Item); });
-    FDescView->setObjectName(QStringLiteral("DescView"));
-    FDescView->setColumnCount(2);
-    FDescView->setColumnWidth(0, 260);
-    FDescView->setColumnWidth(1, 120);
-    FDescView->setRootIsDecorated(false);
-    FDescView->setHeaderHidden(true);
-    FDescView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FDescView->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetupInventoryView(FDescView);
     FDescView->setStyleSheet(
         QStringLiteral("QTreeView::item { border-bottom: 1px solid palette(midlight); }"));
     connect(FDescView, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonOKClick(); });

@@ -9,6 +9,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+void SetupInventoryView(TQuarvoListView* View)
+{
+    View->setObjectName(QStringLiteral("DescView"));
+    View->setColumnCount(2);
+    View->setColumnWidth(0, 260);
+    View->setColumnWidth(1, 120);
+    View->setRootIsDecorated(false);
+    View->setHeaderHidden(true);
+    View->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    View->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
 TDlgSelIInv::TDlgSelIInv(QWidget* Parent, const QStringList& InvIDList, const QString& SubjectName)
     : TQuarvoDlgForm(Parent),
       FLBText(new QLabel(QStringLiteral("Which %1 do you want to assign ?").arg(SubjectName), this)),
@@ -18,14 +30,7 @@ TDlgSelIInv::TDlgSelIInv(QWidget* Parent, const QStringList& InvIDList, const QS
     setObjectName(QStringLiteral("DLG_BaseEdit_SourceInvId"));
     setWindowTitle(QStringLiteral("%1 assign").arg(SubjectName));
     FLBText->setObjectName(QStringLiteral("LBText"));
-    FDescView->setObjectName(QStringLiteral("DescView"));
-    FDescView->setColumnCount(2);
-    FDescView->setColumnWidth(0, 260);
-    FDescView->setColumnWidth(1, 120);
-    FDescView->setRootIsDecorated(false);
-    FDescView->setHeaderHidden(true);
-    FDescView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FDescView->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetupInventoryView(FDescView);
     for (const QString& line : InvIDList) {
         // "name<Tab>[ID]"
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));

@@ -10,6 +10,10 @@ class QLabel;
 class QPushButton;
 class TQuarvoListView;
 
+// The list of descriptions and inventory IDs both inventory choosers show:
+// two columns, no header, one row chosen, nothing edited in place.
+void SetupInventoryView(TQuarvoListView* View);
+
 class TDlgSelIInv : public TQuarvoDlgForm {
     Q_OBJECT
 public:

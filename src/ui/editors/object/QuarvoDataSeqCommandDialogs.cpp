@@ -239,17 +239,7 @@ void TDlg_BaseEdit_SndDSType::ChooseType(int Index)
 
 void TDlg_BaseEdit_SndDSType::Confirm()
 {
-    const int check = CheckDataSeqName(OldName, EDName->text(), Existing);
-    if (check > 0) {
-        ShowMessageDlg(GetResString(quint32(check)), GetResString(1635), mtWarning);
-        EDName->setFocus();
-        return;
-    }
-    EDName->setText(EDName->text().trimmed());
-    if (check < 0)
-        reject();
-    else
-        accept();
+    ConfirmDataSeqName(this, EDName, OldName, Existing);
 }
 
 bool EditSndDSTypeDlg(const QStringList& Existing, const QString& Caption,

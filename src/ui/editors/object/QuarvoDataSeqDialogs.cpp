@@ -30,6 +30,21 @@ int CheckDataSeqName(const QString& OldName, const QString& Typed, const QString
     return 0;
 }
 
+void ConfirmDataSeqName(QDialog* Dialog, QLineEdit* Edit, const QString& OldName, const QStringList& Existing)
+{
+    const int check = CheckDataSeqName(OldName, Edit->text(), Existing);
+    if (check > 0) {
+        ShowMessageDlg(GetResString(quint32(check)), GetResString(1635), mtWarning);
+        Edit->setFocus();
+        return;
+    }
+    Edit->setText(Edit->text().trimmed());
+    if (check < 0)
+        Dialog->reject();
+    else
+        Dialog->accept();
+}
+
 bool SaveDataSeqImportFilterDefs(TYClass_DataSeqImportFiltersDefs& Defs, const QString& FileName)
 {
     try {
@@ -202,17 +217,7 @@ TDlg_SndProfileName::TDlg_SndProfileName(QWidget* Parent) : QDialog(Parent)
 
 void TDlg_SndProfileName::Confirm()
 {
-    const int check = CheckDataSeqName(OldName, EDName->text(), Existing);
-    if (check > 0) {
-        ShowMessageDlg(GetResString(quint32(check)), GetResString(1635), mtWarning);
-        EDName->setFocus();
-        return;
-    }
-    EDName->setText(EDName->text().trimmed());
-    if (check < 0)
-        reject();
-    else
-        accept();
+    ConfirmDataSeqName(this, EDName, OldName, Existing);
 }
 
 bool EditSndProfileNameDlg(quint32 CaptionResID, const QStringList& DictionaryTexts,

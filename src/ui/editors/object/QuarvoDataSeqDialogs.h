@@ -19,6 +19,12 @@ QString DataSeqImportSeriesName(const QString& Typed, int Index);
 // name, 1644 for a changed name already in use, -1 for the unchanged name
 // (the dialog closes as cancelled), 0 when it is taken.
 int CheckDataSeqName(const QString& OldName, const QString& Typed, const QStringList& Existing);
+// OK of a dialog over a typed sequence or profile name: a refusal of
+// CheckDataSeqName is shown and the dialog stays with the focus on Edit;
+// else the name is trimmed and the dialog closes, as cancelled when the
+// name is unchanged.
+void ConfirmDataSeqName(QDialog* Dialog, QLineEdit* Edit, const QString& OldName,
+                        const QStringList& Existing);
 
 // The filter set saved to the file; a failed save is shown and the set read
 // again from the file, so that the list and the file agree. Whether it was saved.

@@ -1016,7 +1016,33 @@ TEST_F(ObjectEditorResultTables, AChangedPropertyMarksTheTableForTheSave)
 
 // A type whose layer descriptions are kept in versions: title data (type
 // 18) and the layers of each version (type 19).
-class ObjectEditorLayerVersions : public ObjectEditor {
+// The fixtures of a type with layer versions: its title data and its layers
+// each edited in a mask of one page.
+class ObjectEditorVersioned : public ObjectEditor {
+protected:
+    // The title data: page "Log" with one edit of Field.
+    void RegisterTitleMask(const QString& Caption, const QString& MaskID, const QString& Table,
+                           const char* Field)
+    {
+        QuarvoPtr<TYClass_Mask> mask = NewMask(Caption);
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Log"));
+        AddEdit(page, Field, VNoV, 10);
+        Register(*mask, MaskID, Table, ymaskt_GeneralDataLayerData);
+    }
+    // The layers: page "Layer" with the depth and the soil.
+    void RegisterLayerMask(const QString& Caption, const QString& MaskID, const QString& Table)
+    {
+        QuarvoPtr<TYClass_Mask> mask = NewMask(Caption);
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Layer"));
+        AddEdit(page, "DEPTH", VRealV, 10);
+        AddEdit(page, "SOIL", VNoV, 40);
+        Register(*mask, MaskID, Table, ymaskt_LayerData);
+    }
+};
+
+class ObjectEditorLayerVersions : public ObjectEditorVersioned {
 protected:
     void AdjustTypes() override
     {
@@ -1025,17 +1051,9 @@ protected:
                  {QStringLiteral("INTV"), QStringLiteral("TITLE")});
         AddTable(QStringLiteral("VERS"), QStringLiteral("VERSLAY"), 19,
                  {QStringLiteral("INTV"), QStringLiteral("SOIL")}, {QStringLiteral("DEPTH")});
-        QuarvoPtr<TYClass_Mask> titles = NewMask(QStringLiteral("Borehole log"));
-        auto* page = titles->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
-        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Log"));
-        AddEdit(page, "TITLE", VNoV, 10);
-        Register(*titles, QStringLiteral("VERSTITM"), QStringLiteral("VERSTIT"), ymaskt_GeneralDataLayerData);
-        QuarvoPtr<TYClass_Mask> layers = NewMask(QStringLiteral("Layers"));
-        page = layers->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
-        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Layer"));
-        AddEdit(page, "DEPTH", VRealV, 10);
-        AddEdit(page, "SOIL", VNoV, 40);
-        Register(*layers, QStringLiteral("VERSLAYM"), QStringLiteral("VERSLAY"), ymaskt_LayerData);
+        RegisterTitleMask(QStringLiteral("Borehole log"), QStringLiteral("VERSTITM"),
+                          QStringLiteral("VERSTIT"), "TITLE");
+        RegisterLayerMask(QStringLiteral("Layers"), QStringLiteral("VERSLAYM"), QStringLiteral("VERSLAY"));
     }
 };
 
@@ -1118,7 +1136,7 @@ TEST_F(ObjectEditorLayerVersions, DuplicatingTheTitleDataAsksAndCopiesTheVersion
 
 // Versions of a SEP3 borehole log: an interpretation starts only from the
 // version of the first data collection (group "ERST").
-class ObjectEditorSEP3Versions : public ObjectEditor {
+class ObjectEditorSEP3Versions : public ObjectEditorVersioned {
 protected:
     void AdjustTypes() override
     {
@@ -1128,18 +1146,10 @@ protected:
                   QStringLiteral("INTBASIS")});
         AddTable(QStringLiteral("S3V"), QStringLiteral("S3SCHDAT"), 19,
                  {QStringLiteral("INTV"), QStringLiteral("SOIL")}, {QStringLiteral("DEPTH")});
-        QuarvoPtr<TYClass_Mask> titles = NewMask(QStringLiteral("SEP3 log"));
-        auto* page = titles->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
-        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Log"));
-        AddEdit(page, "INTGRUPPE", VNoV, 10);
-        Register(*titles, QStringLiteral("S3SCHTITM"), QStringLiteral("S3SCHTIT"),
-                 ymaskt_GeneralDataLayerData);
-        QuarvoPtr<TYClass_Mask> layers = NewMask(QStringLiteral("SEP3 layers"));
-        page = layers->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
-        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("Layer"));
-        AddEdit(page, "DEPTH", VRealV, 10);
-        AddEdit(page, "SOIL", VNoV, 40);
-        Register(*layers, QStringLiteral("S3SCHDATM"), QStringLiteral("S3SCHDAT"), ymaskt_LayerData);
+        RegisterTitleMask(QStringLiteral("SEP3 log"), QStringLiteral("S3SCHTITM"), QStringLiteral("S3SCHTIT"),
+                          "INTGRUPPE");
+        RegisterLayerMask(QStringLiteral("SEP3 layers"), QStringLiteral("S3SCHDATM"),
+                          QStringLiteral("S3SCHDAT"));
     }
 };
 

@@ -71,9 +71,7 @@ TYFRM_ChartDesignBase::TYFRM_ChartDesignBase(QWidget* Parent, int Height, quint8
 {
     TQuarvoPanel* panel = CreateFramePanel(this, kDesignFrameWidth, Height);
     LBName = GrfLabel(panel, "LBName", 8, 8, 60, GrfLabelColon(GetResString(2051)));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(72, 4, 260, 22);
+    EDName = GrfLineEdit(panel, "EDName", QRect(72, 4, 260, 22));
     LBX1 = GrfLabel(panel, "LBX1", 8, 36, 20, QStringLiteral("X:"));
     REX = DesignSpin(panel, "REX", 30, 32, 4);
     LBY1 = GrfLabel(panel, "LBY1", 170, 36, 20, QStringLiteral("Y:"));

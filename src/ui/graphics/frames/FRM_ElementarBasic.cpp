@@ -41,9 +41,7 @@ TYFRM_ElementarBasic::TYFRM_ElementarBasic(QWidget* Parent) : TY3PropertyFrame(P
 {
     TQuarvoPanel* panel = CreateFramePanel(this, ElementarBasicFrame::kWidth, 60);
     LBName = GrfLabel(panel, "LBName", 8, 4, 320, GrfLabelColon(GetResString(3117)));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(8, 22, 324, 22);
+    EDName = GrfLineEdit(panel, "EDName", QRect(8, 22, 324, 22));
     EDName->installEventFilter(this);
     connect(EDName, &QLineEdit::textChanged, this, [this] { EDNameChange(); });
     BV1 = new TQuarvoBevel(panel);

@@ -41,19 +41,12 @@ TYFRM_EmbeddedLayout::TYFRM_EmbeddedLayout(QWidget* Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 330);
     LBName = GrfLabel(panel, "LBName", QRect(8, 8, 304, 16), GrfLabelColon(GetResString(2051)));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(8, 26, 304, 22);
+    EDName = GrfLineEdit(panel, "EDName", QRect(8, 26, 304, 22));
     LBFile = GrfLabel(panel, "LBFile", QRect(8, 56, 304, 16), QStringLiteral("Layout name:"));
-    EDFile = new QLineEdit(panel);
-    EDFile->setObjectName(QStringLiteral("EDFile"));
-    EDFile->setGeometry(8, 74, 276, 22);
+    EDFile = GrfLineEdit(panel, "EDFile", QRect(8, 74, 276, 22));
     EDFile->setReadOnly(true);
     EDFile->installEventFilter(this);
-    BtFile = new TQuarvoButton(panel);
-    BtFile->setObjectName(QStringLiteral("BtFile"));
-    BtFile->setGeometry(288, 74, 24, 22);
-    BtFile->setText(QStringLiteral("..."));
+    BtFile = GrfDotsButton(panel, "BtFile", 288, 74);
     LBOptions = GrfLabel(panel, "LBOptions", QRect(8, 104, 304, 16), GrfLabelColon(GetResString(1367)));
     cbx_Active = GrfCheck(panel, "cbx_Active", QRect(16, 122, 296, 20), QStringLiteral("Use layout snippet"));
     cbx_FrameQueries = GrfCheck(panel, "cbx_FrameQueries", QRect(16, 144, 296, 20),

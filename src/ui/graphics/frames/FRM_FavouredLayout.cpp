@@ -39,21 +39,11 @@ TYFRM_FavouredLayout::TYFRM_FavouredLayout(QWidget* Parent) : TY3PropertyFrame(P
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 140);
     LBFile = GrfLabel(panel, "LBFile", QRect(8, 8, 304, 16), QStringLiteral("Layout / Layout list:"));
-    EDFile = new QLineEdit(panel);
-    EDFile->setObjectName(QStringLiteral("EDFile"));
-    EDFile->setGeometry(8, 26, 276, 22);
-    BtFile = new TQuarvoButton(panel);
-    BtFile->setObjectName(QStringLiteral("BtFile"));
-    BtFile->setGeometry(288, 26, 24, 22);
-    BtFile->setText(QStringLiteral("..."));
+    EDFile = GrfLineEdit(panel, "EDFile", QRect(8, 26, 276, 22));
+    BtFile = GrfDotsButton(panel, "BtFile", 288, 26);
     LBName = GrfLabel(panel, "LBName", QRect(8, 56, 304, 16), QStringLiteral("Layout / Report:"));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(8, 74, 276, 22);
-    BtName = new TQuarvoButton(panel);
-    BtName->setObjectName(QStringLiteral("BtName"));
-    BtName->setGeometry(288, 74, 24, 22);
-    BtName->setText(QStringLiteral("..."));
+    EDName = GrfLineEdit(panel, "EDName", QRect(8, 74, 276, 22));
+    BtName = GrfDotsButton(panel, "BtName", 288, 74);
     cbx_Start =
         GrfCheck(panel, "cbx_Start", QRect(8, 106, 304, 20), QStringLiteral("Select as start layout"));
     connect(EDFile, &QLineEdit::textChanged, this, [this] { EDFileChange(); });

@@ -64,9 +64,7 @@ TYFRM_Graphic::TYFRM_Graphic(QWidget* Parent) : TY3PropertyFrame(Parent)
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 420);
     LBDescription =
         GrfLabel(panel, "LBDescription", QRect(8, 8, 304, 16), QStringLiteral("File description:"));
-    EDDescription = new QLineEdit(panel);
-    EDDescription->setObjectName(QStringLiteral("EDDescription"));
-    EDDescription->setGeometry(8, 26, 304, 22);
+    EDDescription = GrfLineEdit(panel, "EDDescription", QRect(8, 26, 304, 22));
     LBComment = GrfLabel(panel, "LBComment", QRect(8, 56, 304, 16), GrfLabelColon(GetResString(2778)));
     MemoComment = new TQuarvoMemo(panel);
     MemoComment->setObjectName(QStringLiteral("MemoComment"));
@@ -147,9 +145,7 @@ TYFRM_GraphicLayout::TYFRM_GraphicLayout(QWidget* Parent) : TY3PropertyFrame(Par
     FAlignClient = true;
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 260);
     LBName = GrfLabel(panel, "LBName", QRect(8, 10, 60, 16), GrfLabelColon(GetResString(2051)));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(72, 7, 240, 22);
+    EDName = GrfLineEdit(panel, "EDName", QRect(72, 7, 240, 22));
     pan_Bottom = new TQuarvoPanel(panel);
     pan_Bottom->setObjectName(QStringLiteral("pan_Bottom"));
     pan_Bottom->setGeometry(0, 36, 320, 224);

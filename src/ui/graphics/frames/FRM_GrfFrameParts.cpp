@@ -156,6 +156,23 @@ TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, int Left, int Top, i
     return GrfSpin(Parent, Name, QRect(Left, Top, Width, 22), Decimals, Min, Max, Increment);
 }
 
+QLineEdit* GrfLineEdit(QWidget* Parent, const char* Name, const QRect& Rect)
+{
+    auto* e = new QLineEdit(Parent);
+    e->setObjectName(QLatin1String(Name));
+    e->setGeometry(Rect);
+    return e;
+}
+
+TQuarvoButton* GrfDotsButton(QWidget* Parent, const char* Name, int Left, int Top)
+{
+    auto* b = new TQuarvoButton(Parent);
+    b->setObjectName(QLatin1String(Name));
+    b->setGeometry(Left, Top, 24, 22);
+    b->setText(QStringLiteral("..."));
+    return b;
+}
+
 TQuarvoSpeedButton* GrfSpeedButton(QWidget* Parent, const char* Name, int Left, int Top, int Glyph,
                                    quint32 HintID, std::function<void()> Click)
 {

@@ -11,9 +11,11 @@
 #include <functional>
 
 class QRect;
+class QLineEdit;
 class QSlider;
 class TQuarvoGDIComboBox;
 class QWidget;
+class TQuarvoButton;
 class TQuarvoButtonEdit;
 class TQuarvoCBDropDown;
 class TQuarvoCheckBox;
@@ -80,6 +82,10 @@ TQuarvoRadioButton* GrfRadio(QWidget* Parent, const char* Name, int Left, int To
                              const QString& Text);
 TQuarvoGroupBox* GrfGroup(QWidget* Parent, const char* Name, int Left, int Top, int Width, int Height,
                           const QString& Title);
+// A line edit in the rectangle given.
+QLineEdit* GrfLineEdit(QWidget* Parent, const char* Name, const QRect& Rect);
+// The "..." button, 24 x 22, that opens a chooser beside an edit.
+TQuarvoButton* GrfDotsButton(QWidget* Parent, const char* Name, int Left, int Top);
 // A spin edit of floats (Decimals > 0) or integers within [Min, Max];
 // MaxLength > 0 limits what can be typed.
 TQuarvoSpinEdit* GrfSpin(QWidget* Parent, const char* Name, const QRect& Rect, int Decimals, double Min,

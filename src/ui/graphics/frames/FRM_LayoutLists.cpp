@@ -345,9 +345,7 @@ TYFRM_LayoutGroup::TYFRM_LayoutGroup(QWidget* Parent) : TY3PropertyFrame(Parent)
     LBName->setObjectName(QStringLiteral("LBName"));
     LBName->setGeometry(8, 6, 200, 16);
     LBName->setText(GetResStringColon(2051));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(8, 24, 284, 22);
+    EDName = GrfLineEdit(panel, "EDName", QRect(8, 24, 284, 22));
     LBLayouts = new TQuarvoLabel(panel);
     LBLayouts->setObjectName(QStringLiteral("LBLayouts"));
     LBLayouts->setGeometry(8, 54, 200, 16);
@@ -690,9 +688,7 @@ TYFRM_LayoutListPicture::TYFRM_LayoutListPicture(QWidget* Parent) : TY3PropertyF
     LBName->setObjectName(QStringLiteral("LBName"));
     LBName->setGeometry(8, 6, 200, 16);
     LBName->setText(GetResStringColon(2051));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(8, 24, 284, 22);
+    EDName = GrfLineEdit(panel, "EDName", QRect(8, 24, 284, 22));
     PBPicture = new TLayoutListPicturePaintBox(panel);
     PBPicture->setObjectName(QStringLiteral("PBPicture"));
     PBPicture->setGeometry(8, 54, 284, 202);

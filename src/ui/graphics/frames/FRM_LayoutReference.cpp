@@ -16,13 +16,8 @@ TYFRM_LayoutReference::TYFRM_LayoutReference(QWidget* Parent) : TY3PropertyFrame
 {
     TQuarvoPanel* panel = CreateFramePanel(this, 320, 56);
     LBFile = GrfLabel(panel, "LBFile", QRect(8, 8, 304, 16), QStringLiteral("Layout:"));
-    EDFile = new QLineEdit(panel);
-    EDFile->setObjectName(QStringLiteral("EDFile"));
-    EDFile->setGeometry(8, 26, 276, 22);
-    BtFile = new TQuarvoButton(panel);
-    BtFile->setObjectName(QStringLiteral("BtFile"));
-    BtFile->setGeometry(288, 26, 24, 22);
-    BtFile->setText(QStringLiteral("..."));
+    EDFile = GrfLineEdit(panel, "EDFile", QRect(8, 26, 276, 22));
+    BtFile = GrfDotsButton(panel, "BtFile", 288, 26);
     connect(EDFile, &QLineEdit::editingFinished, this, [this] { TakeFileName(); });
     connect(BtFile, &QPushButton::clicked, this, [this] { BtFileClick(); });
 }

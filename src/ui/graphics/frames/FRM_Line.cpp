@@ -191,9 +191,7 @@ TYFRM_NamedEntry::TYFRM_NamedEntry(QWidget* Parent, int Height) : TY3PropertyFra
     LBName->setGeometry(8, 8, 60, 16);
     const QString name = GetResString(2051);
     LBName->setText(name.endsWith(QLatin1Char(':')) ? name : name + QLatin1Char(':'));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(72, 5, 260, 22);
+    EDName = GrfLineEdit(panel, "EDName", QRect(72, 5, 260, 22));
     connect(EDName, &QLineEdit::textChanged, this, [this] { EDNameChange(); });
 }
 

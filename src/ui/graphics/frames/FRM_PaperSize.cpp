@@ -62,9 +62,7 @@ TYFRM_PaperSize::TYFRM_PaperSize(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     TQuarvoPanel* panel = CreateFramePanel(this, PaperSizeFrames::kWidth, 130);
     PaperSizeFrames::Label(panel, "lbl_Name", 8, 4, 320, GetResString(1087));
-    tbx_Name = new QLineEdit(panel);
-    tbx_Name->setObjectName(QStringLiteral("tbx_Name"));
-    tbx_Name->setGeometry(8, 22, 324, 22);
+    tbx_Name = GrfLineEdit(panel, "tbx_Name", QRect(8, 22, 324, 22));
     connect(tbx_Name, &QLineEdit::textChanged, this, [this] { NameChanged(); });
     PaperSizeFrames::Label(panel, "lbl_Unit", 8, 52, 60, GrfLabelColon(GetResString(1262)));
     auto radio = [this, panel](const char* Name, int Left, quint32 Text, bool Inch) {

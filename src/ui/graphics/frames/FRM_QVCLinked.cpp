@@ -333,9 +333,7 @@ TYFRM_QVC_SelectionSelElement::TYFRM_QVC_SelectionSelElement(QWidget* Parent) : 
         GrfLabel(panel, "LBSelector", {8, 7, 120, 16}, LkWithColon(QStringLiteral("Name of the selection")));
     CBSelector = LkDropDown(panel, "CBSelector", {132, 4, 120, 22}, false);
     LBParam = GrfLabel(panel, "LBParam", {8, 35, 120, 16}, LkWithColon(QStringLiteral("Parameter")));
-    EDParam = new QLineEdit(panel);
-    EDParam->setObjectName(QStringLiteral("EDParam"));
-    EDParam->setGeometry(132, 32, 120, 22);
+    EDParam = GrfLineEdit(panel, "EDParam", QRect(132, 32, 120, 22));
     EDParam->setReadOnly(true);
     EDParam->installEventFilter(this);
     SelectorNames = [](TYClass_QVC_SelectionSelElement& Selection, QStringList& Names) {

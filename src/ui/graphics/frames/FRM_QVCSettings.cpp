@@ -79,9 +79,7 @@ int QVCItemOfTimeRange(int TimeRange)
 
 QLineEdit* QVCDateField(QWidget* Parent, const char* Name, const QRect& Rect, QObject* Filter)
 {
-    auto* edit = new QLineEdit(Parent);
-    edit->setObjectName(QString::fromLatin1(Name));
-    edit->setGeometry(Rect);
+    QLineEdit* edit = GrfLineEdit(Parent, Name, Rect);
     edit->setReadOnly(true);
     edit->installEventFilter(Filter);
     return edit;
@@ -103,9 +101,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     LBCaption = GrfLabel(panel, "LBCaption", {8, 4, 244, 16}, QString());
     int top = 22;
     if (WithFormula) {
-        EDFormula = new QLineEdit(panel);
-        EDFormula->setObjectName(QStringLiteral("EDFormula"));
-        EDFormula->setGeometry(8, top, 244, 22);
+        EDFormula = GrfLineEdit(panel, "EDFormula", QRect(8, top, 244, 22));
         EDFormula->setReadOnly(true);
         EDFormula->installEventFilter(this);
         top += 28;
@@ -123,9 +119,7 @@ TYFRM_QVC_AxisParamBase::TYFRM_QVC_AxisParamBase(bool WithFormula, QWidget* Pare
     top += 26;
     if (WithFormula) {
         LBAxisLabel = GrfLabel(panel, "LBAxisLabel", {8, top + 3, 80, 16}, QStringLiteral("Axis labels"));
-        EDAxisLabel = new QLineEdit(panel);
-        EDAxisLabel->setObjectName(QStringLiteral("EDAxisLabel"));
-        EDAxisLabel->setGeometry(92, top, 160, 22);
+        EDAxisLabel = GrfLineEdit(panel, "EDAxisLabel", QRect(92, top, 160, 22));
         connect(EDAxisLabel, &QLineEdit::textChanged, this, [this] { AxisLabelChange(); });
     }
     EditRange = [](double& From, double& To, bool FocusTo, QPoint At) {

@@ -87,9 +87,7 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     LBFreeLines->setObjectName(QStringLiteral("LBFreeLines"));
     LBFreeLines->setGeometry(6, 4, 244, 80);
     LBName = GrfLabel(lines, "LBName", {6, 93, 50, 16}, GrfLabelColon(QStringLiteral("Name")));
-    EDName = new QLineEdit(lines);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(60, 90, 190, 22);
+    EDName = GrfLineEdit(lines, "EDName", QRect(60, 90, 190, 22));
     LBValue = GrfLabel(lines, "LBValue", {6, 121, 50, 16}, GrfLabelColon(QStringLiteral("Value")));
     SEValue = GrfSpin(lines, "SEValue", {60, 118, 90, 22}, 2, 0, 5000, 5, 8);
     LineFrame = qobject_cast<TYFRM_BasicLineHorz*>(CreatePropertySubFrame(

@@ -225,9 +225,7 @@ TYFRM_UserPalette::TYFRM_UserPalette(QWidget* Parent) : TY3PropertyFrame(Parent)
     LBName->setObjectName(QStringLiteral("LBName"));
     LBName->setGeometry(8, 8, 60, 16);
     LBName->setText(GrfLabelColon(GetResString(2051)));
-    EDName = new QLineEdit(panel);
-    EDName->setObjectName(QStringLiteral("EDName"));
-    EDName->setGeometry(72, 4, 260, 22);
+    EDName = GrfLineEdit(panel, "EDName", QRect(72, 4, 260, 22));
     connect(EDName, &QLineEdit::textChanged, this, [this] { EDNameChange(); });
     auto group = [panel](const char* Name, int Top, int Height, const QString& Title) {
         return GrfGroup(panel, Name, 4, Top, 332, Height, Title);

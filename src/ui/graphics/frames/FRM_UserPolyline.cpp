@@ -28,10 +28,7 @@ constexpr double kMaxFraction = 2;
 
 QLineEdit* PolylineEdit(QWidget* Parent, const char* Name, int Top)
 {
-    auto* e = new QLineEdit(Parent);
-    e->setObjectName(QLatin1String(Name));
-    e->setGeometry(110, Top, kPolylineFrameWidth - 118, 22);
-    return e;
+    return GrfLineEdit(Parent, Name, QRect(110, Top, kPolylineFrameWidth - 118, 22));
 }
 
 // The number typed in the edit, when it reads as one.

@@ -34,9 +34,7 @@ TGRF_LayerProperties::TGRF_LayerProperties(QWidget* Parent) : TGrfKeyDlgForm(Par
         return GrfCheck(this, Name, Left, Top, Width, GetResString(Text));
     };
     label("LBName", 6, 1087);
-    EdName = new QLineEdit(this);
-    EdName->setObjectName(QStringLiteral("EdName"));
-    EdName->setGeometry(8, 24, 284, 22);
+    EdName = GrfLineEdit(this, "EdName", QRect(8, 24, 284, 22));
     EdName->setMaxLength(1024);
     label("LBDraw", 54, 4135);
     CBScreen = check("CBScreen", 8, 72, 130, 4136);

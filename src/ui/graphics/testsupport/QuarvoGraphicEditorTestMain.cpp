@@ -1,4 +1,5 @@
-// The main of the graphic editor's tests: the program's application object
+// The main of the graphic editor's tests and of its element frames' tests
+// (they link the editor): the program's application object
 // (exceptions of handlers reach its handler as in the program), the real
 // string table in English, the image lists and the graphics' palettes;
 // offscreen unless the screenshot run chose a display.
