@@ -20,6 +20,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace GraphicEditorTest;
 
 namespace {
@@ -402,8 +404,8 @@ TEST_F(SurfaceMessages, ALayerPickedInALogColumnIsMarkedOnThePage)
 }
 
 // The screen keeps what was painted outside the rectangles repainted after
-// a change: a pick and its removal by Shift repaint the whole of a wide
-// mark, not just the default marker width around the layer.
+// a change: a pick, its removal by Shift and leaving the tool repaint the
+// whole of a wide mark, not just the default marker width around the layer.
 TEST_F(SurfaceMessages, AWideSectionToolMarkIsRepaintedAwayWhenThePickIsRemoved)
 {
     const TGraphicEditorOptions saved = GraphicEditorOptions();
@@ -429,11 +431,10 @@ TEST_F(SurfaceMessages, AWideSectionToolMarkIsRepaintedAwayWhenThePickIsRemoved)
     QImage screen = Painted();
     const QImage before = screen;
     S()->viewport()->installEventFilter(&repaints);
-    auto pressAndShow = [&](Qt::KeyboardModifiers Modifiers) {
+    // Runs an action and copies onto the screen what it asked to repaint.
+    auto show = [&](const std::function<void()>& Action) {
         repaints.Region = QRegion();
-        const QPoint press = Device({column.x(), column.y() + 150});
-        QTest::mousePress(S()->viewport(), Qt::LeftButton, Modifiers, press);
-        QTest::mouseRelease(S()->viewport(), Qt::LeftButton, Modifiers, press);
+        Action();
         Deliver();
         QCoreApplication::processEvents();
         // Taken before the grab, which paints the whole viewport itself.
@@ -444,9 +445,22 @@ TEST_F(SurfaceMessages, AWideSectionToolMarkIsRepaintedAwayWhenThePickIsRemoved)
                 for (int x = r.left(); x <= r.right(); ++x)
                     if (screen.valid(x, y)) screen.setPixel(x, y, fresh.pixel(x, y));
     };
-
-    pressAndShow(Qt::NoModifier);
+    auto press = [&](Qt::KeyboardModifiers Modifiers) {
+        show([&] {
+            const QPoint at = Device({column.x(), column.y() + 150});
+            QTest::mousePress(S()->viewport(), Qt::LeftButton, Modifiers, at);
+            QTest::mouseRelease(S()->viewport(), Qt::LeftButton, Modifiers, at);
+        });
+    };
     const TYO_SectionToolItems& items = G()->SectionTool()->SectionToolItems;
+
+    press(Qt::NoModifier);
+    ASSERT_EQ(items.Count(), 1);
+    press(Qt::ShiftModifier);
+    ASSERT_EQ(items.Count(), 0) << "Shift on the picked layer removes it";
+    EXPECT_EQ(screen, before) << "nothing of the removed pick's mark stays on the screen";
+
+    press(Qt::NoModifier);
     ASSERT_EQ(items.Count(), 1);
     const TIntRect picked = items.Item(0).RightInfo.RightRect;
     const QImage marked = Painted();
@@ -460,9 +474,10 @@ TEST_F(SurfaceMessages, AWideSectionToolMarkIsRepaintedAwayWhenThePickIsRemoved)
         EXPECT_EQ(screen.pixel(p), marked.pixel(p)) << "the pick's repaint shows the whole mark";
     }
 
-    pressAndShow(Qt::ShiftModifier);
-    ASSERT_EQ(items.Count(), 0) << "Shift on the picked layer removes it";
-    EXPECT_EQ(screen, before) << "nothing of the mark stays on the screen";
+    // Leaving the tool takes the marks with it.
+    show([&] { S()->SetObjectType(YLOT_Null); });
+    EXPECT_EQ(items.Count(), 0);
+    EXPECT_EQ(screen, before) << "nothing of the mark stays when the tool is left";
 }
 
 // F11 switches the panel with Shift as without; Ctrl and Alt leave it.
