@@ -351,6 +351,9 @@ TYClass_Table* TYClass_QuarvoObject::TTABS_AddTempTable(TCategorieTableType ACat
     if (def.DetailTableType < 0) return nullptr;
     const TYClass_TableStructure* detail = TABLES_FindDataStructure(def.DetailTableType);
     if (!detail) return nullptr;
+    // One table per group: a second one of the same number would never be
+    // found by the look-up, and what was written into it would be lost.
+    if (TYClass_Table* existing = TTABS_FindTempTable(ACategory, AVersion)) return existing;
     auto* table = CategorieTablesNeeded(ACategory)->AddClassToCollection<TYClass_Table>();
     const QString descriptor = CATTABS_GetTableDescriptor(ACategory, AVersion);
     table->SetDataDescriptor(descriptor);

@@ -61,6 +61,29 @@ TEST_F(ObjectCategories, TempTablesFollowTheMasterNumbersInAscendingOrder)
                            "ABRT0008", "ABRT0009"}));
 }
 
+TEST_F(ObjectCategories, AddingAnExistingGroupReturnsItsTable)
+{
+    auto object = NewObject("BOH");
+    AddRow(*object->TABLES_TableNeeded(10), {"ABC123", "42", "3"});
+    AddRow(*object->TABLES_TableNeeded(11), {"ABC123", "42", "3", "0.5"});
+    object->TTABS_CreateTempTableSet(CatT_DataSequence);
+    TYClass_Table* loaded = object->TTABS_FindTempTable(CatT_DataSequence, 3);
+    ASSERT_NE(loaded, nullptr);
+
+    // A second table of the same group would be one the look-up never
+    // finds: what a caller writes into it would be lost to every reader.
+    TYClass_Table* added = object->TTABS_AddTempTable(CatT_DataSequence, 3, QStringLiteral("Second"));
+    EXPECT_EQ(added, loaded);
+    EXPECT_EQ(Descriptors(object->CategorieTables(CatT_DataSequence)), (QStringList{"SOND0003"}));
+    EXPECT_EQ(Column(*added, 3), (QStringList{"0.5"}));  // the loaded records stay
+
+    // A group not yet in the set is still appended.
+    TYClass_Table* fresh = object->TTABS_AddTempTable(CatT_DataSequence, 7, QString());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(object->TTABS_FindTempTable(CatT_DataSequence, 7), fresh);
+    EXPECT_EQ(Descriptors(object->CategorieTables(CatT_DataSequence)), (QStringList{"SOND0003", "SOND0007"}));
+}
+
 TEST_F(ObjectCategories, NewVersionNumbers)
 {
     auto object = NewObject("BOH");

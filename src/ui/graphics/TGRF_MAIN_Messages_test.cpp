@@ -20,6 +20,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace GraphicEditorTest;
 
 namespace {
@@ -81,6 +83,28 @@ protected:
         return {w.ConWX(World.x()), w.ConWY(World.y())};
     }
     QImage Painted() const { return S()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // An object frame at 1:100 holding a log column of three layers of 1 m;
+    // returns a world point inside the column at the top of its first layer.
+    QPoint OpenWithLogColumn()
+    {
+        OpenWithElements(0);
+        auto* frame = G()->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+        frame->SetElementPosition({0, 0, 2100, 2970});
+        frame->GetBasic()->SetLayer(1);
+        frame->INFO_GetScaleParams()->SetUserBreak(true);
+        frame->INFO_GetScaleParams()->SetUserBreakBy(10);
+        auto* log = frame->GroupObjects()->AddClassToCollection<TYClass_DrawLog>();
+        log->SetElementPosition({200, 300, 1200, 2400});
+        log->GetBasic()->SetLayer(1);
+        log->FLayerPics = std::make_unique<TSVO_LayerPics>();
+        for (int i = 0; i < 3; ++i)
+            log->FLayerPics->Add(TSVO_LayerPic::Create(i, i + 1, TLayerSign{}, {}));
+        log->Runtime.IsMaster = true;
+        log->Runtime.CalcOK = true;
+        log->Runtime.InnerRight = log->Basic()->BasePX() + log->TRCBSWide;
+        G()->CalcAllWorldCoord();
+        return {log->Basic()->BeginPX() + 10, log->Basic()->YPos() + log->Basic()->BasePY()};
+    }
 
     std::unique_ptr<TGRF_MAIN> Window;
 };
@@ -351,24 +375,9 @@ TEST_F(SurfaceMessages, ThePaintMarksTheLayersTheSectionToolPicked)
 // object frame.
 TEST_F(SurfaceMessages, ALayerPickedInALogColumnIsMarkedOnThePage)
 {
-    OpenWithElements(0);
-    auto* frame = G()->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
-    frame->SetElementPosition({0, 0, 2100, 2970});
-    frame->GetBasic()->SetLayer(1);
-    frame->INFO_GetScaleParams()->SetUserBreak(true);
-    frame->INFO_GetScaleParams()->SetUserBreakBy(10);
-    auto* log = frame->GroupObjects()->AddClassToCollection<TYClass_DrawLog>();
-    log->SetElementPosition({200, 300, 1200, 2400});
-    log->GetBasic()->SetLayer(1);
-    log->FLayerPics = std::make_unique<TSVO_LayerPics>();
-    for (int i = 0; i < 3; ++i)
-        log->FLayerPics->Add(TSVO_LayerPic::Create(i, i + 1, TLayerSign{}, {}));
-    log->Runtime.IsMaster = true;
-    log->Runtime.CalcOK = true;
-    log->Runtime.InnerRight = log->Basic()->BasePX() + log->TRCBSWide;
-    G()->CalcAllWorldCoord();
-    const qint32 x = log->Basic()->BeginPX() + 10;
-    const qint32 top = log->Basic()->YPos() + log->Basic()->BasePY();
+    const QPoint column = OpenWithLogColumn();
+    const qint32 x = column.x();
+    const qint32 top = column.y();
 
     S()->SetObjectType(YLOT_SectionTool);
     S()->viewport()->repaint();
@@ -392,6 +401,83 @@ TEST_F(SurfaceMessages, ALayerPickedInALogColumnIsMarkedOnThePage)
     S()->SetObjectType(YLOT_Null);
     S()->viewport()->repaint();
     EXPECT_EQ(Painted(), before);
+}
+
+// The screen keeps what was painted outside the rectangles repainted after
+// a change: a pick, its removal by Shift and leaving the tool repaint the
+// whole of a wide mark, not just the default marker width around the layer.
+TEST_F(SurfaceMessages, AWideSectionToolMarkIsRepaintedAwayWhenThePickIsRemoved)
+{
+    const TGraphicEditorOptions saved = GraphicEditorOptions();
+    struct TRestore {
+        const TGraphicEditorOptions& Options;
+        ~TRestore() { GraphicEditorOptions() = Options; }
+    } restore{saved};
+    GraphicEditorOptions().MarkerWide = 12;
+    GraphicEditorOptions().MarkerWide1 = 13;
+    const QPoint column = OpenWithLogColumn();
+
+    // Only the regions the surface asks to repaint reach the screen.
+    struct TRepaints : QObject {
+        QRegion Region;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            if (Event->type() == QEvent::Paint) Region += static_cast<QPaintEvent*>(Event)->region();
+            return false;
+        }
+    } repaints;
+    S()->SetObjectType(YLOT_SectionTool);
+    S()->viewport()->repaint();
+    QImage screen = Painted();
+    const QImage before = screen;
+    S()->viewport()->installEventFilter(&repaints);
+    // Runs an action and copies onto the screen what it asked to repaint.
+    auto show = [&](const std::function<void()>& Action) {
+        repaints.Region = QRegion();
+        Action();
+        Deliver();
+        QCoreApplication::processEvents();
+        // Taken before the grab, which paints the whole viewport itself.
+        const QRegion asked = repaints.Region;
+        const QImage fresh = Painted();
+        for (const QRect& r : asked)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (screen.valid(x, y)) screen.setPixel(x, y, fresh.pixel(x, y));
+    };
+    auto press = [&](Qt::KeyboardModifiers Modifiers) {
+        show([&] {
+            const QPoint at = Device({column.x(), column.y() + 150});
+            QTest::mousePress(S()->viewport(), Qt::LeftButton, Modifiers, at);
+            QTest::mouseRelease(S()->viewport(), Qt::LeftButton, Modifiers, at);
+        });
+    };
+    const TYO_SectionToolItems& items = G()->SectionTool()->SectionToolItems;
+
+    press(Qt::NoModifier);
+    ASSERT_EQ(items.Count(), 1);
+    press(Qt::ShiftModifier);
+    ASSERT_EQ(items.Count(), 0) << "Shift on the picked layer removes it";
+    EXPECT_EQ(screen, before) << "nothing of the removed pick's mark stays on the screen";
+
+    press(Qt::NoModifier);
+    ASSERT_EQ(items.Count(), 1);
+    const TIntRect picked = items.Item(0).RightInfo.RightRect;
+    const QImage marked = Painted();
+    // The outermost pixels of the marks, where a margin of the default
+    // width fell short.
+    const int wide = GraphicEditorOptions().MarkerWide;
+    for (const QPoint p : {Device({picked.Left, picked.Top}) - QPoint(wide, wide),
+                           Device({picked.Right, picked.Bottom}) + QPoint(wide, wide)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        ASSERT_NE(marked.pixel(p), before.pixel(p)) << "the wide mark reaches its outer pixels";
+        EXPECT_EQ(screen.pixel(p), marked.pixel(p)) << "the pick's repaint shows the whole mark";
+    }
+
+    // Leaving the tool takes the marks with it.
+    show([&] { S()->SetObjectType(YLOT_Null); });
+    EXPECT_EQ(items.Count(), 0);
+    EXPECT_EQ(screen, before) << "nothing of the mark stays when the tool is left";
 }
 
 // F11 switches the panel with Shift as without; Ctrl and Alt leave it.

@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
@@ -333,7 +334,10 @@ QRect TYGPaintForm::WorldRectToScreen(const TIntRect& Rect) const
     const TWO_System world = CreateScreenWorld();
     const qint32 x1 = world.ConWX(Rect.Left), x2 = world.ConWX(Rect.Right);
     const qint32 y1 = world.ConWY(Rect.Top), y2 = world.ConWY(Rect.Bottom);
-    const qint32 margin = 4;  // the handle margin: handle size 3 + 1
+    // The marks (selection handles, the section tool's picks) reach the
+    // marker width and one pixel beyond each corner: a fixed margin left
+    // parts of a wider mark on the screen.
+    const qint32 margin = std::max<qint32>(4, GraphicEditorOptions().MarkerWide + 1);
     return QRect(QPoint(std::min(x1, x2) - margin, std::min(y1, y2) - margin),
                  QPoint(std::max(x1, x2) + margin + 1, std::max(y1, y2) + margin + 1));
 }
