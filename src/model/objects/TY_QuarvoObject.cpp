@@ -183,6 +183,7 @@ TYClass_ObjectTypeDefinitions* TYClass_QuarvoObject::QuarvoObjectDefinitions() c
 void TYClass_QuarvoObject::ClearObjectTypeDefinitionsInstance()
 {
     FStructureIndex = TStructureIndex();
+    DropTypeStructureMemo();
     FreeObject(quint8(2));
 }
 
@@ -365,7 +366,10 @@ void TYClass_QuarvoObject::RUNTIME_InitialiseFrom(const QString& AProjectID, qin
         own = OwnDefinitions();
         Params()->SetObjectTypeDefinitionsCacheGUID(QString());
     }
+    DropTypeStructureMemo();
     own->AddObjectType(ASource, AObjectTypeDesc, true);
+    DropTypeStructureMemo();
+    const TStructureSearchScope search(*this);
     RUNTIME_Prepare();
     Params()->SetINVID(INVID_GetLocationINVID());
 }
@@ -478,8 +482,11 @@ TYClass_TableStructure* TYClass_QuarvoObject::OBJECTTYPECHANGE_AddStructure_Prep
     const QString& ATableDesc, const QString& ADisplayName, quint32 AOptions, quint16 ALanguage,
     quint16 ATableType)
 {
-    return QuarvoObjectDefinitions()->AddStructure_PrepareForGraphic(
+    DropTypeStructureMemo();
+    TYClass_TableStructure* added = QuarvoObjectDefinitions()->AddStructure_PrepareForGraphic(
         ObjectDescriptor(), ATableDesc, ADisplayName, AOptions, ALanguage, ATableType);
+    DropTypeStructureMemo();
+    return added;
 }
 
 // ---- Shared operations

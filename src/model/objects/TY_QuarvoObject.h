@@ -300,6 +300,20 @@ class TYClass_QuarvoObject : public TY_Quarvo,
     void RUNTIME_Initialisation(const TYClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
     void RUNTIME_Prepare();
     void RUNTIME_PrepareTempTables();
+    // While one lives, the structure of a table type is searched in the
+    // definitions once and then remembered: a load asks for the same few
+    // types dozens of times. The definitions must not change while it lives;
+    // the steps that change them drop what was remembered.
+    class TStructureSearchScope {
+    public:
+        explicit TStructureSearchScope(const TYClass_QuarvoObject& AObject);
+        ~TStructureSearchScope();
+        TStructureSearchScope(const TStructureSearchScope&) = delete;
+        TStructureSearchScope& operator=(const TStructureSearchScope&) = delete;
+
+    private:
+        const TYClass_QuarvoObject& FObject;
+    };
     void RUNTIME_PrepareEditDesignProfileTable();
     void RUNTIME_PrepareClassObjects(bool ACopy);
     void RUNTIME_SpecialInitsAfterLoad();
@@ -1020,6 +1034,15 @@ private:
         QHash<QString, TYClass_TableStructure*> Structures;
     };
     mutable TStructureIndex FStructureIndex;
+    // The structures found by table type inside a TStructureSearchScope, for
+    // the definitions they were found in (index: type * 2 + invisible ignored).
+    struct TTypeStructureMemo {
+        int Scopes = 0;
+        const TYClass_ObjectTypeDefinitions* Definitions = nullptr;
+        QHash<int, TYClass_TableStructure*> Structures;
+    };
+    mutable TTypeStructureMemo FTypeStructures;
+    void DropTypeStructureMemo() const;
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
     // A borrowing list holding the holder while it lives: its owner's

@@ -86,8 +86,42 @@ TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(const QSt
 TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(int ATableType,
                                                                        bool AIgnoreInvisible) const
 {
-    return QuarvoObjectDefinitions()->FindObjectTypeDataStructure(ObjectDescriptor(), ATableType, -1,
-                                                                  AIgnoreInvisible);
+    const TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
+    if (FTypeStructures.Scopes == 0 || ATableType < 0)
+        return definitions->FindObjectTypeDataStructure(ObjectDescriptor(), ATableType, -1, AIgnoreInvisible);
+    if (FTypeStructures.Definitions != definitions) {
+        // One pass over the type's structures in the order of the search:
+        // the first structure of each table type, and the first visible one.
+        FTypeStructures.Structures.clear();
+        FTypeStructures.Definitions = definitions;
+        for (TYClass_TableStructure* s : definitions->ObjectTypeDataStructures(ObjectDescriptor())) {
+            const TYClass_TableDescription* d = s->GetDescription();
+            if (!d) continue;
+            const int type = int(d->Tab_Type());
+            if (!FTypeStructures.Structures.contains(type * 2))
+                FTypeStructures.Structures.insert(type * 2, s);
+            if (!d->UnVisible() && !FTypeStructures.Structures.contains(type * 2 + 1))
+                FTypeStructures.Structures.insert(type * 2 + 1, s);
+        }
+    }
+    return FTypeStructures.Structures.value(ATableType * 2 + (AIgnoreInvisible ? 1 : 0), nullptr);
+}
+
+TYClass_QuarvoObject::TStructureSearchScope::TStructureSearchScope(const TYClass_QuarvoObject& AObject)
+    : FObject(AObject)
+{
+    ++FObject.FTypeStructures.Scopes;
+}
+
+TYClass_QuarvoObject::TStructureSearchScope::~TStructureSearchScope()
+{
+    if (--FObject.FTypeStructures.Scopes == 0) FObject.DropTypeStructureMemo();
+}
+
+void TYClass_QuarvoObject::DropTypeStructureMemo() const
+{
+    FTypeStructures.Structures.clear();
+    FTypeStructures.Definitions = nullptr;
 }
 
 QString TYClass_QuarvoObject::TABLES_FindDataStructureDesc(int ATableType, bool AIgnoreInvisible) const
