@@ -280,6 +280,10 @@ TObjectTypeDataStructures TYClass_QuarvoObject::ObjectTypeCoreStructures(int ATa
 
 TObjectTypeDataStructures TYClass_QuarvoObject::ObjectTypeDataStructures(int ATableType) const
 {
+    if (const TTypeStructureMemo* memo = TypeStructureMemo()) {
+        if (ATableType < 0) return TObjectTypeDataStructures(memo->All);
+        return TObjectTypeDataStructures(memo->ByType.value(ATableType));
+    }
     return QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), ATableType);
 }
 

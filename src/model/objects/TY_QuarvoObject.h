@@ -1034,15 +1034,18 @@ private:
         QHash<QString, TYClass_TableStructure*> Structures;
     };
     mutable TStructureIndex FStructureIndex;
-    // The structures found by table type inside a TStructureSearchScope, for
-    // the definitions they were found in (index: type * 2 + invisible ignored).
+    // The type's structures by table type inside a TStructureSearchScope, in
+    // the order of the definitions they were taken from.
     struct TTypeStructureMemo {
         int Scopes = 0;
         const TYClass_ObjectTypeDefinitions* Definitions = nullptr;
-        QHash<int, TYClass_TableStructure*> Structures;
+        std::vector<TYClass_TableStructure*> All;
+        QHash<int, std::vector<TYClass_TableStructure*>> ByType;
     };
     mutable TTypeStructureMemo FTypeStructures;
     void DropTypeStructureMemo() const;
+    // The memo of the current definitions, made when missing; null outside a scope.
+    const TTypeStructureMemo* TypeStructureMemo() const;
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
     // A borrowing list holding the holder while it lives: its owner's

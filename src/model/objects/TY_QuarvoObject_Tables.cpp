@@ -86,25 +86,32 @@ TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(const QSt
 TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(int ATableType,
                                                                        bool AIgnoreInvisible) const
 {
+    const TTypeStructureMemo* memo = ATableType >= 0 ? TypeStructureMemo() : nullptr;
+    if (!memo)
+        return QuarvoObjectDefinitions()->FindObjectTypeDataStructure(ObjectDescriptor(), ATableType, -1,
+                                                                      AIgnoreInvisible);
+    const auto found = memo->ByType.constFind(ATableType);
+    if (found == memo->ByType.cend()) return nullptr;
+    for (TYClass_TableStructure* s : found.value())
+        if (!AIgnoreInvisible || !s->GetDescription()->UnVisible()) return s;
+    return nullptr;
+}
+
+const TYClass_QuarvoObject::TTypeStructureMemo* TYClass_QuarvoObject::TypeStructureMemo() const
+{
+    if (FTypeStructures.Scopes == 0) return nullptr;
     const TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
-    if (FTypeStructures.Scopes == 0 || ATableType < 0)
-        return definitions->FindObjectTypeDataStructure(ObjectDescriptor(), ATableType, -1, AIgnoreInvisible);
     if (FTypeStructures.Definitions != definitions) {
-        // One pass over the type's structures in the order of the search:
-        // the first structure of each table type, and the first visible one.
-        FTypeStructures.Structures.clear();
+        // One pass over the type's structures: each type's list keeps the
+        // order in which the definitions enumerate them.
+        DropTypeStructureMemo();
         FTypeStructures.Definitions = definitions;
-        for (TYClass_TableStructure* s : definitions->ObjectTypeDataStructures(ObjectDescriptor())) {
-            const TYClass_TableDescription* d = s->GetDescription();
-            if (!d) continue;
-            const int type = int(d->Tab_Type());
-            if (!FTypeStructures.Structures.contains(type * 2))
-                FTypeStructures.Structures.insert(type * 2, s);
-            if (!d->UnVisible() && !FTypeStructures.Structures.contains(type * 2 + 1))
-                FTypeStructures.Structures.insert(type * 2 + 1, s);
-        }
+        FTypeStructures.All = definitions->ObjectTypeDataStructures(ObjectDescriptor()).Items();
+        for (TYClass_TableStructure* s : FTypeStructures.All)
+            if (const TYClass_TableDescription* d = s->GetDescription())
+                FTypeStructures.ByType[int(d->Tab_Type())].push_back(s);
     }
-    return FTypeStructures.Structures.value(ATableType * 2 + (AIgnoreInvisible ? 1 : 0), nullptr);
+    return &FTypeStructures;
 }
 
 TYClass_QuarvoObject::TStructureSearchScope::TStructureSearchScope(const TYClass_QuarvoObject& AObject)
@@ -120,7 +127,8 @@ TYClass_QuarvoObject::TStructureSearchScope::~TStructureSearchScope()
 
 void TYClass_QuarvoObject::DropTypeStructureMemo() const
 {
-    FTypeStructures.Structures.clear();
+    FTypeStructures.All.clear();
+    FTypeStructures.ByType.clear();
     FTypeStructures.Definitions = nullptr;
 }
 

@@ -28,9 +28,9 @@ TEST_F(ObjectTables, StructuresByDescriptorWithSuffix)
     EXPECT_EQ(object->TABLES_FindDataStructureType(QStringLiteral("NONE")), 0);
 }
 
-// A load remembers the structures it found by table type: inside the scope
-// every answer is the one the definitions give without it (the first
-// structure of the type, the first visible one when asked, none for a type
+// A load remembers the type's structures by table type: inside the scope
+// every answer is the one the definitions give without it (the structures of
+// a type in their order, the first visible one when asked, none for a type
 // the object lacks), and a structure added for a graphic is found at once.
 TEST_F(ObjectTables, StructuresByTypeAreTheSameWhileALoadRemembersThem)
 {
@@ -50,6 +50,18 @@ TEST_F(ObjectTables, StructuresByTypeAreTheSameWhileALoadRemembersThem)
         const TYClass_TableStructure* s = object->TABLES_FindDataStructure(AType, AIgnoreInvisible);
         return s ? s->StructureDescriptor() : QString();
     };
+    auto listsOf = [&] {
+        QStringList lists;
+        for (int type : {-1, 1, 2, 4, 16}) {
+            QStringList names;
+            for (const TYClass_TableStructure* s : object->ObjectTypeDataStructures(type))
+                names << s->StructureDescriptor();
+            lists << names.join(QLatin1Char(','));
+        }
+        return lists;
+    };
+    const QStringList listsOutside = listsOf();
+    EXPECT_EQ(listsOutside[1], QStringLiteral("LOC,LOC2"));
     QStringList outside;
     for (const auto& c : cases) {
         outside << descriptorOf(c.Type, c.IgnoreInvisible);
@@ -64,11 +76,13 @@ TEST_F(ObjectTables, StructuresByTypeAreTheSameWhileALoadRemembersThem)
             for (const auto& c : cases)
                 inside << descriptorOf(c.Type, c.IgnoreInvisible);
             EXPECT_EQ(inside, outside) << "round " << round;
+            EXPECT_EQ(listsOf(), listsOutside) << "round " << round;
         }
         TYClass_TableStructure* graphic = object->OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(
             QStringLiteral("GR_1"), QStringLiteral("Graphic"), 0, 0, 16);
         ASSERT_NE(graphic, nullptr);
         EXPECT_EQ(object->TABLES_FindDataStructure(16, true), graphic);
+        EXPECT_EQ(listsOf().last(), QStringLiteral("GR_1"));
         {
             // A nested scope keeps what the outer one found.
             const TYClass_QuarvoObject::TStructureSearchScope nested(*object);
