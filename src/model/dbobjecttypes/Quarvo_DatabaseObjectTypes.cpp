@@ -23,8 +23,6 @@
 
 #include <QHash>
 
-#include <functional>
-
 namespace QuarvoDBObjectTypes {
 
 namespace {
@@ -53,14 +51,8 @@ void CheckDescriptor(const QString& Descriptor, const QString& Context)
     if (!IsValidDescriptor(Descriptor)) throw EQuarvoError::CreateResFmt(1919, {Descriptor, Context});
 }
 
-namespace {
-
-// The texts of every row of a system table, each column at the position of
-// the database's structure of that table; Present says which columns the
-// table has.
-void ReadSystemRowTexts(TYClass_Database& Database, const QString& Descriptor, const QString& Condition,
-                        const QVariantMap& Params,
-                        const std::function<void(const QStringList& Texts, const QList<bool>& Present)>& Row)
+void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_DF_DataRecords& Rows,
+                    const QString& Condition, const QVariantMap& Params)
 {
     QuarvoPtr<TYClass_TableStructure> structure = Database.DatabaseSystemStructure(Descriptor);
     if (!structure) throw EQuarvoError::CreateResFmt(1919, {Descriptor, Descriptor});
@@ -75,17 +67,36 @@ void ReadSystemRowTexts(TYClass_Database& Database, const QString& Descriptor, c
     link.YDO_CreateSimpleSelect(Database.SQL_GetTableName(Descriptor), false, sql, paramSQL, QString(),
                                 Condition, QStringLiteral("*"));
     QList<bool> present;
-    link.ReadRowTexts(paramSQL, Params, columns, present,
-                      [&](const QStringList& Texts) { Row(Texts, present); });
+    int r = 0;
+    link.ReadRowTexts(paramSQL, Params, columns, present, [&](const QStringList& Texts) {
+        TYDO_DF_DataRecord* row = Rows.Insert(TYDO_DF_DataRecord::Create(r++));
+        for (int i = 0; i < Texts.size(); ++i)
+            if (present[i]) row->SetStringValue(i, Texts[i]);
+    });
 }
 
-// The types of the LOCTYPES rows with the core tables of LOCTABS, and the
-// structures of the LOCTABTY rows, by upper-case descriptor.
-QHash<QString, TYClass_TableStructure*> BuildTypesAndStructures(TYClass_ObjectTypeDefinitions& Definitions,
-                                                                const TYDO_DF_DataRecords& types,
-                                                                const TYDO_DF_DataRecords& tables,
-                                                                const TYDO_DF_DataRecords& tableTypes)
+QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Database& Database)
 {
+    // The field rows are kept whole until the structures they belong to are
+    // made. Making each field as its row came was measured slower, not
+    // faster: the statement's short-lived texts, freed between the fields,
+    // left the heap in pieces that every later allocation had to search.
+    TYDO_DF_DataRecords types, tables, tableTypes, fieldRows;
+    ReadSystemRows(Database, QStringLiteral("LOCTYPES"), types);
+    ReadSystemRows(Database, QStringLiteral("LOCTABS"), tables);
+    ReadSystemRows(Database, QStringLiteral("LOCTABTY"), tableTypes);
+    ReadSystemRows(Database, QStringLiteral("LOCSTRS"), fieldRows);
+    return BuildDatabaseDefinitions(types, tables, tableTypes, fieldRows);
+}
+
+QuarvoPtr<TYClass_ObjectTypeDefinitions> BuildDatabaseDefinitions(const TYDO_DF_DataRecords& types,
+                                                                  const TYDO_DF_DataRecords& tables,
+                                                                  const TYDO_DF_DataRecords& tableTypes,
+                                                                  const TYDO_DF_DataRecords& fieldRows)
+{
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions =
+        TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+
     // The same parallel as the older definitions' conversion: the list's
     // descriptor, name and options; the version as one entry of the history.
     QHash<QString, TYClass_ObjectType*> typeByDesc;
@@ -93,7 +104,7 @@ QHash<QString, TYClass_TableStructure*> BuildTypesAndStructures(TYClass_ObjectTy
         const QString desc = Trimmed(*row, ltc_Desc);
         CheckDescriptor(desc, QStringLiteral("LOCTYPES"));
         if (typeByDesc.contains(desc.toUpper())) continue;
-        auto* type = Definitions.ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        auto* type = definitions->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(desc);
         const QString name = Trimmed(*row, ltc_Name);
         if (!name.isEmpty()) type->DisplayName_LocalizeStrings()->SetupNew(name);
@@ -121,7 +132,7 @@ QHash<QString, TYClass_TableStructure*> BuildTypesAndStructures(TYClass_ObjectTy
         const QString desc = Trimmed(*row, lyc_Desc);
         CheckDescriptor(desc, QStringLiteral("LOCTABTY"));
         if (structureByDesc.contains(desc.toUpper())) continue;
-        auto* structure = Definitions.CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        auto* structure = definitions->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         TYClass_TableDescription* d = structure->Description();
         d->SetPropertyValue(1, TY_Variant(desc));
         d->SetPropertyValue(2, TY_Variant(Trimmed(*row, lyc_Name)));
@@ -132,72 +143,14 @@ QHash<QString, TYClass_TableStructure*> BuildTypesAndStructures(TYClass_ObjectTy
         d->AfterCreateOrLoad();
         structureByDesc.insert(desc.toUpper(), structure);
     }
-    return structureByDesc;
-}
-
-// One LOCSTRS row, given by its columns, as a field of its structure; a row
-// of no known structure is passed over.
-void AddFieldRow(const QHash<QString, TYClass_TableStructure*>& StructureByDesc,
-                 const TYClass_FieldDef::TFieldDefRowColumn& Column)
-{
-    TYClass_TableStructure* structure = StructureByDesc.value(Column(0).trimmed().toUpper());
-    if (!structure) return;
-    auto* field = structure->FieldDefs()->AddClassToCollection<TYClass_FieldDef>();
-    field->SetFromRowColumns(Column, true);
-    if (!TYClass_FieldDef::IsValidDatabaseFieldName(field->Field_Name()))
-        throw EQuarvoError::CreateResFmt(1919, {structure->StructureDescriptor(), field->Field_Name()});
-}
-
-}  // namespace
-
-void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_DF_DataRecords& Rows,
-                    const QString& Condition, const QVariantMap& Params)
-{
-    int r = 0;
-    ReadSystemRowTexts(Database, Descriptor, Condition, Params,
-                       [&](const QStringList& Texts, const QList<bool>& Present) {
-                           TYDO_DF_DataRecord* row = Rows.Insert(TYDO_DF_DataRecord::Create(r++));
-                           for (int i = 0; i < Texts.size(); ++i)
-                               if (Present[i]) row->SetStringValue(i, Texts[i]);
-                       });
-}
-
-QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Database& Database)
-{
-    TYDO_DF_DataRecords types, tables, tableTypes;
-    ReadSystemRows(Database, QStringLiteral("LOCTYPES"), types);
-    ReadSystemRows(Database, QStringLiteral("LOCTABS"), tables);
-    ReadSystemRows(Database, QStringLiteral("LOCTABTY"), tableTypes);
-    QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions =
-        TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-    const QHash<QString, TYClass_TableStructure*> structureByDesc =
-        BuildTypesAndStructures(*definitions, types, tables, tableTypes);
-    // The field rows, by far the most, go into their fields as they are read:
-    // a row kept as a map of its values first cost as much as the field.
-    // A column is read as a kept row gives it: empty when the table lacks it.
-    ReadSystemRowTexts(Database, QStringLiteral("LOCSTRS"), QString(), {},
-                       [&](const QStringList& Texts, const QList<bool>& Present) {
-                           AddFieldRow(structureByDesc, [&](int Column) {
-                               return Column >= 0 && Column < Texts.size() && Present[Column] &&
-                                              !Texts[Column].isEmpty()
-                                          ? Texts[Column]
-                                          : QString();
-                           });
-                       });
-    return definitions;
-}
-
-QuarvoPtr<TYClass_ObjectTypeDefinitions> BuildDatabaseDefinitions(const TYDO_DF_DataRecords& types,
-                                                                  const TYDO_DF_DataRecords& tables,
-                                                                  const TYDO_DF_DataRecords& tableTypes,
-                                                                  const TYDO_DF_DataRecords& fieldRows)
-{
-    QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions =
-        TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
-    const QHash<QString, TYClass_TableStructure*> structureByDesc =
-        BuildTypesAndStructures(*definitions, types, tables, tableTypes);
-    for (const TYDO_DF_DataRecord* row : fieldRows)
-        AddFieldRow(structureByDesc, [row](int Column) { return row->GetStringValue(Column); });
+    for (const TYDO_DF_DataRecord* row : fieldRows) {
+        TYClass_TableStructure* structure = structureByDesc.value(Trimmed(*row, 0).toUpper());
+        if (!structure) continue;
+        auto* field = structure->FieldDefs()->AddClassToCollection<TYClass_FieldDef>();
+        field->SetFromDFRecordLocStrs(*row);
+        if (!TYClass_FieldDef::IsValidDatabaseFieldName(field->Field_Name()))
+            throw EQuarvoError::CreateResFmt(1919, {structure->StructureDescriptor(), field->Field_Name()});
+    }
     return definitions;
 }
 
