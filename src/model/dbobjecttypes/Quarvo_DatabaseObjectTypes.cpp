@@ -1,6 +1,7 @@
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
 
 #include "core/EQuarvoError.h"
+#include "core/QuarvoAsciiText.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -76,6 +77,10 @@ void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_
 
 QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Database& Database)
 {
+    // The field rows are kept whole until the structures they belong to are
+    // made. Making each field as its row came was measured slower, not
+    // faster: the statement's short-lived texts, freed between the fields,
+    // left the heap in pieces that every later allocation had to search.
     TYDO_DF_DataRecords types, tables, tableTypes, fieldRows;
     ReadSystemRows(Database, QStringLiteral("LOCTYPES"), types);
     ReadSystemRows(Database, QStringLiteral("LOCTABS"), tables);
@@ -161,10 +166,21 @@ void TakeProgramFormulas(TYClass_ObjectTypeDefinitions& Definitions,
                          const TYClass_ObjectTypeDefinitions* Program)
 {
     if (!Program || Program == &Definitions) return;
+    // The program's structures by descriptor, the first of a descriptor as
+    // the search by descriptor finds it: hundreds of structures searched one
+    // after the other for every structure of the database made a read
+    // quadratic in the number of tables.
+    QHash<QString, const TYClass_TableStructure*> programByDesc;
+    const TYClass_TableStructures* program = Program->CoreStructures();
+    for (int i = 0; i < program->Count(); ++i)
+        if (const TYClass_TableStructure* s = program->Structure(i)) {
+            const QString key = AsciiUpper(s->GetStructureDescriptor());
+            if (!programByDesc.contains(key)) programByDesc.insert(key, s);
+        }
     for (int i = 0; i < Definitions.CoreStructures()->Count(); ++i) {
         auto* structure = QuarvoCast<TYClass_TableStructure>(Definitions.CoreStructures()->AtQuarvo(i));
         const TYClass_TableStructure* own =
-            structure ? Program->FindDefinitionsCoreStructure(structure->StructureDescriptor()) : nullptr;
+            structure ? programByDesc.value(AsciiUpper(structure->StructureDescriptor()), nullptr) : nullptr;
         if (own && own->GetCalcFormulas() && own->GetCalcFormulas()->Count() > 0)
             structure->GetCalcFormulas()->AssignClass(own->GetCalcFormulas());
     }

@@ -3,11 +3,15 @@
 // ..._mariadb, ..._firebird) against the server their fixture started.
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 
+#include "core/EQuarvoError.h"
+#include "core/TQuarvoStream.h"
+#include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeUpdates.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +113,46 @@ TEST_F(DBObjectTypesSystems, SystemRowsReadStraightAreThoseReadThroughATable)
     ASSERT_EQ(older.Count(), 1);
     EXPECT_FALSE(older.Record(0)->ColEntries.contains(3));
     EXPECT_EQ(RowTexts(older), RowTexts(olderThrough));
+}
+
+// The field rows go into their fields as they are read: the definitions are
+// those built from the four tables' kept rows, byte for byte, with a field
+// row of no known structure, empty and NULL texts, padded units, and the
+// columns LOCSTRS lacks (the details of a measurement field) left empty.
+TEST_F(DBObjectTypesSystems, DefinitionsReadAsTheRowsComeAreThoseBuiltFromTheKeptRows)
+{
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    const QString strs = db->SQL_GetTableName(QStringLiteral("LOCSTRS"));
+    Link().ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (TAB_DESC, FIELD_NAME, FIELD_TYPE, FIELD_LEN, FIELD_DEC, "
+                       "FIELD_CNT) VALUES ('NOSUCH', 'XFIELD', 'C', 10, 0, 1)")
+            .arg(strs));
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET FIELD_DIC = NULL, FIELD_UNIT = '  m  ', FIELD_FMT = ''").arg(strs));
+    TYDO_DF_DataRecords types, tables, tableTypes, fields;
+    QuarvoDBObjectTypes::ReadSystemRows(*db, QStringLiteral("LOCTYPES"), types);
+    QuarvoDBObjectTypes::ReadSystemRows(*db, QStringLiteral("LOCTABS"), tables);
+    QuarvoDBObjectTypes::ReadSystemRows(*db, QStringLiteral("LOCTABTY"), tableTypes);
+    QuarvoDBObjectTypes::ReadSystemRows(*db, QStringLiteral("LOCSTRS"), fields);
+    ASSERT_EQ(fields.Count(), 13);
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> built =
+        QuarvoDBObjectTypes::BuildDatabaseDefinitions(types, tables, tableTypes, fields);
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> read = QuarvoDBObjectTypes::ReadDatabaseDefinitions(*db);
+    TQuarvoStream builtBytes, readBytes;
+    built->SaveQuarvoClassToStream(builtBytes);
+    read->SaveQuarvoClassToStream(readBytes);
+    EXPECT_EQ(readBytes.Bytes(), builtBytes.Bytes());
+    const TYClass_TableStructure* head = read->FindDefinitionsCoreStructure(QStringLiteral("T1HEAD"));
+    ASSERT_NE(head, nullptr);
+    ASSERT_GT(head->FieldDefs()->Count(), 0);
+    EXPECT_EQ(head->FieldDefs()->Field(0)->Field_Unit(), QStringLiteral("m"));
+    EXPECT_EQ(read->FindDefinitionsCoreStructure(QStringLiteral("NOSUCH")), nullptr);
+
+    // A field name no database takes stops the read as it stops the build.
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET FIELD_NAME = 'A B' WHERE FIELD_NAME = 'XFIELD'").arg(strs));
+    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET TAB_DESC = 'T1HEAD' WHERE FIELD_NAME = 'A B'").arg(strs));
+    EXPECT_THROW((void)QuarvoDBObjectTypes::ReadDatabaseDefinitions(*db), EQuarvoError);
 }
 
 TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSystemRows)

@@ -4,6 +4,7 @@
 #include "model/dbobjecttypes/DBObjectTypesTestSupport.h"
 
 #include "data/database/EYdoErrors.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "model/dbobjecttypes/Quarvo_DatabaseObjectTypes.h"
@@ -64,6 +65,52 @@ TEST_F(DBObjectTypesTest, RegisterWritesTheRowsOnceAndReadsBackAsTheSystemType)
     db->OBJECTTYPE_Register(QStringLiteral("T1"));
     EXPECT_EQ(SystemRows(QStringLiteral("LOCTABS")), 3);
     EXPECT_EQ(SystemRows(QStringLiteral("LOCSTRS")), 12);
+}
+
+// The database's structures take the formulas of the program's structure of
+// their descriptor, the letters a-z compared as capitals and every other
+// character exactly; of two program structures of a descriptor the first
+// gives them; a program structure without formulas, or none at all, leaves
+// the database's structure its own.
+TEST_F(DBObjectTypesTest, DatabaseStructuresTakeTheProgramsFormulasOfTheirDescriptor)
+{
+    auto program = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto database = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    auto add = [](TYClass_ObjectTypeDefinitions& ADefs, const QString& ADesc, const char* AFormula) {
+        auto* s = ADefs.CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->Description()->SetTab_Desc(ADesc);
+        if (AFormula) {
+            auto* f = s->GetCalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+            f->SetName(QString::fromLatin1(AFormula));
+        }
+    };
+    add(*program, QStringLiteral("HEAD"), "program head");
+    add(*program, QStringLiteral("lay"), "program first lay");
+    add(*program, QStringLiteral("LAY"), "program second lay");
+    add(*program, QStringLiteral("SMP"), nullptr);
+    add(*program, QStringLiteral("\u00c4B"), "program umlaut");
+    const struct {
+        QString Desc;
+        const char* Own;
+        const char* Expected;
+    } cases[] = {
+        {QStringLiteral("head"), nullptr, "program head"},
+        {QStringLiteral("LAY"), "database lay", "program first lay"},
+        {QStringLiteral("SMP"), "database smp", "database smp"},
+        {QStringLiteral("NOTE"), "database note", "database note"},
+        {QStringLiteral("\u00e4B"), nullptr, ""},
+    };
+    for (const auto& c : cases)
+        add(*database, c.Desc, c.Own);
+    QuarvoDBObjectTypes::TakeProgramFormulas(*database, program.get());
+    for (const auto& c : cases) {
+        const TYClass_TableStructure* s = database->FindDefinitionsCoreStructure(c.Desc);
+        ASSERT_NE(s, nullptr) << c.Desc.toStdString();
+        QStringList names;
+        for (int i = 0; i < s->GetCalcFormulas()->Count(); ++i)
+            names << QuarvoCast<TYClass_CalcFormula>(s->GetCalcFormulas()->AtQuarvo(i))->Name();
+        EXPECT_EQ(names.join(QLatin1Char('|')), QString::fromLatin1(c.Expected)) << c.Desc.toStdString();
+    }
 }
 
 // The system tables keep no variables of a type: the database's type has

@@ -181,6 +181,7 @@ TYClass_ObjectTypeDefinitions* TYClass_QuarvoObject::QuarvoObjectDefinitions() c
 void TYClass_QuarvoObject::ClearObjectTypeDefinitionsInstance()
 {
     FStructureIndex = TStructureIndex();
+    DropTypeStructureMemo();
     FreeObject(quint8(2));
 }
 
@@ -281,6 +282,12 @@ TObjectTypeDataStructures TYClass_QuarvoObject::ObjectTypeDataStructures(int ATa
     // (below 0) is the walk the index is built from.
     if (const TStructureIndex* index = ATableType >= 0 ? SharedStructureIndex() : nullptr)
         return TObjectTypeDataStructures(index->ByTableType.value(ATableType));
+    // Inside a load the type's structures are grouped once (own definitions
+    // too).
+    if (const TTypeStructureMemo* memo = TypeStructureMemo()) {
+        if (ATableType < 0) return TObjectTypeDataStructures(memo->All);
+        return TObjectTypeDataStructures(memo->ByType.value(ATableType));
+    }
     return QuarvoObjectDefinitions()->ObjectTypeDataStructures(ObjectDescriptor(), ATableType);
 }
 
@@ -391,7 +398,10 @@ void TYClass_QuarvoObject::RUNTIME_InitialiseFrom(const QString& AProjectID, qin
         own = OwnDefinitions();
         Params()->SetObjectTypeDefinitionsCacheGUID(QString());
     }
+    DropTypeStructureMemo();
     own->AddObjectType(ASource, AObjectTypeDesc, true);
+    DropTypeStructureMemo();
+    const TStructureSearchScope search(*this);
     RUNTIME_Prepare();
     Params()->SetINVID(INVID_GetLocationINVID());
 }
@@ -505,8 +515,11 @@ TYClass_TableStructure* TYClass_QuarvoObject::OBJECTTYPECHANGE_AddStructure_Prep
     const QString& ATableDesc, const QString& ADisplayName, quint32 AOptions, quint16 ALanguage,
     quint16 ATableType)
 {
-    return QuarvoObjectDefinitions()->AddStructure_PrepareForGraphic(
+    DropTypeStructureMemo();
+    TYClass_TableStructure* added = QuarvoObjectDefinitions()->AddStructure_PrepareForGraphic(
         ObjectDescriptor(), ATableDesc, ADisplayName, AOptions, ALanguage, ATableType);
+    DropTypeStructureMemo();
+    return added;
 }
 
 // ---- Shared operations

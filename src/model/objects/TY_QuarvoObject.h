@@ -301,6 +301,20 @@ class TYClass_QuarvoObject : public TY_Quarvo,
     void RUNTIME_Initialisation(const TYClass_ObjectTypeDefinitions& ASource, const QString& AObjectTypeDesc);
     void RUNTIME_Prepare();
     void RUNTIME_PrepareTempTables();
+    // While one lives, the structure of a table type is searched in the
+    // definitions once and then remembered: a load asks for the same few
+    // types dozens of times. The definitions must not change while it lives;
+    // the steps that change them drop what was remembered.
+    class TStructureSearchScope {
+    public:
+        explicit TStructureSearchScope(const TYClass_QuarvoObject& AObject);
+        ~TStructureSearchScope();
+        TStructureSearchScope(const TStructureSearchScope&) = delete;
+        TStructureSearchScope& operator=(const TStructureSearchScope&) = delete;
+
+    private:
+        const TYClass_QuarvoObject& FObject;
+    };
     void RUNTIME_PrepareEditDesignProfileTable();
     void RUNTIME_PrepareClassObjects(bool ACopy);
     void RUNTIME_SpecialInitsAfterLoad();
@@ -1032,6 +1046,18 @@ private:
     const TStructureIndex* SharedStructureIndex() const;
     const TStructureIndex& StructureIndexFor(const TYClass_ObjectTypeDefinitions* ADefinitions,
                                              const QString& AKey) const;
+    // The type's structures by table type inside a TStructureSearchScope, in
+    // the order of the definitions they were taken from.
+    struct TTypeStructureMemo {
+        int Scopes = 0;
+        const TYClass_ObjectTypeDefinitions* Definitions = nullptr;
+        std::vector<TYClass_TableStructure*> All;
+        QHash<int, std::vector<TYClass_TableStructure*>> ByType;
+    };
+    mutable TTypeStructureMemo FTypeStructures;
+    void DropTypeStructureMemo() const;
+    // The memo of the current definitions, made when missing; null outside a scope.
+    const TTypeStructureMemo* TypeStructureMemo() const;
     std::unique_ptr<TObjectDataTables> FObjectDataTables;
     std::unique_ptr<TObjectDetailTables> FObjectDetailTables;
     // A borrowing list holding the holder while it lives: its owner's

@@ -103,8 +103,50 @@ TYClass_TableStructure* TYClass_QuarvoObject::TABLES_FindDataStructure(int ATabl
             if (!AIgnoreInvisible || !s->GetDescription()->UnVisible()) return s;
         return nullptr;
     }
-    return QuarvoObjectDefinitions()->FindObjectTypeDataStructure(ObjectDescriptor(), ATableType, -1,
-                                                                  AIgnoreInvisible);
+    const TTypeStructureMemo* memo = ATableType >= 0 ? TypeStructureMemo() : nullptr;
+    if (!memo)
+        return QuarvoObjectDefinitions()->FindObjectTypeDataStructure(ObjectDescriptor(), ATableType, -1,
+                                                                      AIgnoreInvisible);
+    const auto found = memo->ByType.constFind(ATableType);
+    if (found == memo->ByType.cend()) return nullptr;
+    for (TYClass_TableStructure* s : found.value())
+        if (!AIgnoreInvisible || !s->GetDescription()->UnVisible()) return s;
+    return nullptr;
+}
+
+const TYClass_QuarvoObject::TTypeStructureMemo* TYClass_QuarvoObject::TypeStructureMemo() const
+{
+    if (FTypeStructures.Scopes == 0) return nullptr;
+    const TYClass_ObjectTypeDefinitions* definitions = QuarvoObjectDefinitions();
+    if (FTypeStructures.Definitions != definitions) {
+        // One pass over the type's structures: each type's list keeps the
+        // order in which the definitions enumerate them.
+        DropTypeStructureMemo();
+        FTypeStructures.Definitions = definitions;
+        FTypeStructures.All = definitions->ObjectTypeDataStructures(ObjectDescriptor()).Items();
+        for (TYClass_TableStructure* s : FTypeStructures.All)
+            if (const TYClass_TableDescription* d = s->GetDescription())
+                FTypeStructures.ByType[int(d->Tab_Type())].push_back(s);
+    }
+    return &FTypeStructures;
+}
+
+TYClass_QuarvoObject::TStructureSearchScope::TStructureSearchScope(const TYClass_QuarvoObject& AObject)
+    : FObject(AObject)
+{
+    ++FObject.FTypeStructures.Scopes;
+}
+
+TYClass_QuarvoObject::TStructureSearchScope::~TStructureSearchScope()
+{
+    if (--FObject.FTypeStructures.Scopes == 0) FObject.DropTypeStructureMemo();
+}
+
+void TYClass_QuarvoObject::DropTypeStructureMemo() const
+{
+    FTypeStructures.All.clear();
+    FTypeStructures.ByType.clear();
+    FTypeStructures.Definitions = nullptr;
 }
 
 QString TYClass_QuarvoObject::TABLES_FindDataStructureDesc(int ATableType, bool AIgnoreInvisible) const

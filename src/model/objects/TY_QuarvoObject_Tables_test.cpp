@@ -28,6 +28,73 @@ TEST_F(ObjectTables, StructuresByDescriptorWithSuffix)
     EXPECT_EQ(object->TABLES_FindDataStructureType(QStringLiteral("NONE")), 0);
 }
 
+// A load remembers the type's structures by table type: inside the scope
+// every answer is the one the definitions give without it (the structures of
+// a type in their order, the first visible one when asked, none for a type
+// the object lacks), and a structure added for a graphic is found at once.
+TEST_F(ObjectTables, StructuresByTypeAreTheSameWhileALoadRemembersThem)
+{
+    auto object = NewObject("BOH");
+    TYClass_ObjectTypeDefinitions* own = object->QuarvoObjectDefinitions();
+    own->FindDefinitionsCoreStructure(QStringLiteral("LOC"))->GetDescription()->SetUnVisible(true);
+    const struct {
+        int Type;
+        bool IgnoreInvisible;
+        const char* Expected;
+    } cases[] = {
+        {1, false, "LOC"},   {1, true, "LOC2"},     {2, false, "LAY"},
+        {2, true, "LAY"},    {11, false, "SNDVAL"}, {23, true, "SUBDAT"},
+        {4, false, nullptr}, {16, true, nullptr},   {-1, false, "LOC"},
+    };
+    auto descriptorOf = [&](int AType, bool AIgnoreInvisible) {
+        const TYClass_TableStructure* s = object->TABLES_FindDataStructure(AType, AIgnoreInvisible);
+        return s ? s->StructureDescriptor() : QString();
+    };
+    auto listsOf = [&] {
+        QStringList lists;
+        for (int type : {-1, 1, 2, 4, 16}) {
+            QStringList names;
+            for (const TYClass_TableStructure* s : object->ObjectTypeDataStructures(type))
+                names << s->StructureDescriptor();
+            lists << names.join(QLatin1Char(','));
+        }
+        return lists;
+    };
+    const QStringList listsOutside = listsOf();
+    EXPECT_EQ(listsOutside[1], QStringLiteral("LOC,LOC2"));
+    QStringList outside;
+    for (const auto& c : cases) {
+        outside << descriptorOf(c.Type, c.IgnoreInvisible);
+        EXPECT_EQ(outside.back(), c.Expected ? QString::fromLatin1(c.Expected) : QString()) << c.Type;
+    }
+    {
+        const TYClass_QuarvoObject::TStructureSearchScope search(*object);
+        QStringList inside;
+        // Twice: the second round answers from what the first remembered.
+        for (int round = 0; round < 2; ++round) {
+            inside.clear();
+            for (const auto& c : cases)
+                inside << descriptorOf(c.Type, c.IgnoreInvisible);
+            EXPECT_EQ(inside, outside) << "round " << round;
+            EXPECT_EQ(listsOf(), listsOutside) << "round " << round;
+        }
+        TYClass_TableStructure* graphic = object->OBJECTTYPECHANGE_AddStructure_PrepareForGraphic(
+            QStringLiteral("GR_1"), QStringLiteral("Graphic"), 0, 0, 16);
+        ASSERT_NE(graphic, nullptr);
+        EXPECT_EQ(object->TABLES_FindDataStructure(16, true), graphic);
+        EXPECT_EQ(listsOf().last(), QStringLiteral("GR_1"));
+        {
+            // A nested scope keeps what the outer one found.
+            const TYClass_QuarvoObject::TStructureSearchScope nested(*object);
+            EXPECT_EQ(object->TABLES_FindDataStructure(16, false), graphic);
+        }
+        EXPECT_EQ(descriptorOf(2, false), QStringLiteral("LAY"));
+    }
+    // Without a scope the definitions are asked again: a change shows.
+    own->FindDefinitionsCoreStructure(QStringLiteral("LOC"))->GetDescription()->SetUnVisible(false);
+    EXPECT_EQ(descriptorOf(1, true), QStringLiteral("LOC"));
+}
+
 TEST_F(ObjectTables, TemporaryVersionsAndSEP3GroupCodes)
 {
     Type("KELDSEP3", {"LOC", "S3SCHTIT", "S3SCHDAT"});

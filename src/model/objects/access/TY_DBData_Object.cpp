@@ -191,10 +191,15 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
         // item may be older), read before the tables: a save between the two
         // reads makes this object's save refused, never lost.
         AObject.Runtime.ChangeCount = LoadChangeCount(ADatabase, AProjectID, AObjectID);
-        ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), ASkipTabs, ALoadTabs);
-        AObject.Runtime.DataSeqDataLoaded = !ASkipTabs.test(11);
-        AObject.TABLES_RemoveEmptyTables();
-        AObject.TABLES_ResetUpdateFlags();
+        {
+            // Reading the tables leaves the definitions as they are; the
+            // unit-system steps below may change them.
+            const TYClass_QuarvoObject::TStructureSearchScope search(AObject);
+            ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), ASkipTabs, ALoadTabs);
+            AObject.Runtime.DataSeqDataLoaded = !ASkipTabs.test(11);
+            AObject.TABLES_RemoveEmptyTables();
+            AObject.TABLES_ResetUpdateFlags();
+        }
         if (!AUnitSystem.isEmpty()) {
             const TYClass_UnitSystemsHolder* systems = QuarvoUnitSystems();
             if (!systems || !systems->GetUnitSystems()->FindUnitSystem(AUnitSystem))
@@ -205,6 +210,7 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
             AObject.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
         if (AOptions & ObjectLoadOption(oblopt_LockMeasurementPoints))
             OBJECT_MarkLockedINV(ADatabase, AObject, lim_OnLoad);
+        const TYClass_QuarvoObject::TStructureSearchScope search(AObject);
         AObject.RUNTIME_PrepareTempTables();
         AObject.RUNTIME_SpecialInitsAfterLoad();
     } catch (...) {
