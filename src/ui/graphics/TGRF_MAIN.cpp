@@ -322,6 +322,12 @@ void TGRF_MAIN::SetControlText()
     FPanels[4]->SetText(QStringLiteral(" ") + surface->GetActLayerName());
     RefreshTab(FPageCt->currentIndex());
     QString caption = surface->GetGraphicDescription();
+    // A folder chosen in the quick view's tree shows its thumbnails, not the
+    // page's document: the caption names the folder.
+    if (QuickView_Visible())
+        if (const TYClass_QVLayouts* tree = GlobalQVLayouts())
+            if (const auto* folder = QuarvoCast<TYClass_QVLayoutFolder>(tree->SelectedNode))
+                caption = folder->GetUserClassName();
     const QString file = surface->GetGraphicFullFileName();
     const QString framed = file.isEmpty() ? QString() : QStringLiteral("(") + file + QStringLiteral(")");
     if (caption.isEmpty())

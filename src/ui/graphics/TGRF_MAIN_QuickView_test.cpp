@@ -432,6 +432,43 @@ TEST_F(QuickView, ThePanelsHeaderNamesTheTreeOrTheObjectPropertiesOfEachMode)
     Window->SetYOMClass(nullptr);
 }
 
+TEST_F(QuickView, TheCaptionNamesTheFolderChosenInTheTreeElseTheDocumentsDescription)
+{
+    WriteLayouts(1);
+    OpenWindow();
+    QList<TYClass_QVLayout*> layouts;
+    LayoutsRoot()->CollectLayouts(layouts);
+    ASSERT_EQ(layouts.size(), 1);
+    // The caption line as the window extends it: the name, then the file.
+    const auto line = [this](const QString& Name) {
+        const QString file = Surface()->GetGraphicFullFileName();
+        const QString framed = file.isEmpty() ? QString() : QStringLiteral("(") + file + QStringLiteral(")");
+        return Name.isEmpty() ? QStringLiteral("  ") + framed
+                              : QStringLiteral("  ") + Name + QStringLiteral("    ") + framed;
+    };
+    const QString folderName = QDir(LayoutsFolder()).dirName();
+    struct Case {
+        const char* Step;
+        std::function<void()> Do;
+        QString Name;
+    };
+    const Case cases[] = {
+        {"a folder", [this] { SelectInTree(LayoutsRoot()); }, folderName},
+        {"a layout", [&] { SelectInTree(layouts[0]); }, QStringLiteral("L01")},
+        {"the folder again", [this] { SelectInTree(LayoutsRoot()); }, folderName},
+        // The detail view shows the page's document whatever the tree holds.
+        {"the detail view", [this] { Window->ExecuteToolButtonClick(236); }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Step);
+        c.Do();
+        Deliver();
+        const QString name = c.Name.isNull() ? Surface()->GetGraphicDescription() : c.Name;
+        EXPECT_EQ(Window->CaptionPanel()->text(), line(name));
+    }
+    EXPECT_FALSE(Window->CaptionPanel()->text().contains(folderName));
+}
+
 TEST_F(QuickView, AnEmptyFolderWhereOnlyFavouredLayoutsAreAllowedSaysSoInBold)
 {
     OpenWindow();
