@@ -108,6 +108,8 @@ void TYGPaintForm::SetGOMObjectToDragDropFrame(TY_Quarvo* Object, bool AppendDat
         if (!FGraphic) return;
         FGraphic->G4_RefreshSelectedObjName();
         FGraphic->G4_CoordChangedUnknown();
+        // The frame's new data may span another number of report pages.
+        FGraphic->SetGRLPagesC();
         if (!FGraphic->IsLayout()) FGraphic->IsBadGraph = true;
         FullScreenRedraw();
     };

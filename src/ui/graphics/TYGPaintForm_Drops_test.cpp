@@ -13,6 +13,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+#include <stdexcept>
+
 namespace DropTest {
 
 // A tree node of a chosen kind that records what the frames ask of it.
@@ -24,9 +26,11 @@ public:
     bool YOMDATA_AddObjectsToQueryResult(TY_Quarvo&, bool Append) override
     {
         Appends << Append;
+        if (Fails) throw std::runtime_error("node lost");
         return true;
     }
     QList<bool> Appends;
+    bool Fails = false;
 };
 
 }  // namespace DropTest
@@ -229,6 +233,36 @@ TEST_F(WindowDrops, AFrameDeletedBeforeTheCodeIsHandledTakesNothing)
     Deliver();
     EXPECT_TRUE(Node->Appends.isEmpty());
     EXPECT_EQ(S()->DragDropDest(), nullptr);
+}
+
+// The frame's new data may need another number of report pages: binding a
+// dropped node renumbers them, also when the binding fails.
+TEST_F(SurfaceDrops, BindingADroppedNodeRenumbersTheReportPagesAlsoWhenItFails)
+{
+    MessageRecorder recorder;
+    TYGPaintForm surface;
+    surface.SetMsgWinHandle(&recorder);
+    surface.show();
+    QuarvoPtr<TYClass_Graphic> doc = FramesDocument();
+    Bind(surface, *doc, Dir.filePath(QStringLiteral("pages.YGF")));
+    TGrfTreeNodeMimeData data(Node.get());
+    ASSERT_TRUE(Drop(surface, data, Middle(surface, 1), Qt::NoModifier));
+    Deliver();
+    TPageInformation& info = surface.YGraphic()->GraphicPage()->PageInformation;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "binding fails" : "binding succeeds");
+        Node->Fails = fails;
+        Node->Appends.clear();
+        info.PageCount = 7;
+        info.CurrentPage = 6;
+        if (fails)
+            EXPECT_ANY_THROW(surface.SetGOMObjectToDragDropFrame(Node.get(), false));
+        else
+            surface.SetGOMObjectToDragDropFrame(Node.get(), false);
+        EXPECT_EQ(Node->Appends, QList<bool>({false})) << "the node reached the frame";
+        EXPECT_EQ(info.PageCount, 1) << "no element here spans more than one page";
+        EXPECT_EQ(info.CurrentPage, 1);
+    }
 }
 
 }  // namespace
