@@ -30,6 +30,11 @@ QString OpenFilters()
 
 void TGRF_MAIN::DoFileNew(bool InsertPage)
 {
+    // The tool and the panel belong to the page left: its tool ends there,
+    // and the panel's unrecorded changes become a step of its document
+    // before the new page's unselection binds the panel to the new one.
+    ResetToPointerMode();
+    ClosePropsElementConnection();
     const int index = InsertPage ? FPageCt->currentIndex() + 1 : FPages.Count();
     TGRF_Page* page = AddPage(index);
     FInPageChange = true;

@@ -358,6 +358,38 @@ TEST_F(PropertyPanelWindow, ATabChangeStoresTheFramesStepInTheDocumentOfThePageL
     G = now;
 }
 
+// A new page ends the tool of the page left, and the panel lets go there
+// (its change a step of that document) and then shows the new page's
+// document.
+TEST_F(PropertyPanelWindow, ANewPageLetsGoOnThePageLeftAndShowsTheNewDocument)
+{
+    OpenWithElements(1);
+    TYClass_Graphic* left = G;
+    TYGPaintForm* leftSurface = Window->ActiveSurface();
+    if (!left->BackSteps) left->PrepareBackFunction();
+    Window->Props_Show();
+    Select(Element(0));
+    Window->CommandAction(1055)->trigger();
+    ASSERT_EQ(leftSurface->YLObjType, YLOT_DrawRectangle);
+    const qint32 steps = left->GetBackStepCount();
+    Element(0)->GetBasic()->SetXPos(900);
+    left->IsChangedGraph = true;
+
+    Window->DoFileNew(true);
+    Deliver();
+    ASSERT_EQ(Window->PageCt()->count(), 2);
+    ASSERT_EQ(Window->PageCt()->currentIndex(), 1);
+    TYClass_Graphic* created = Window->ActiveSurface()->YGraphic();
+    ASSERT_NE(created, nullptr);
+    ASSERT_NE(created, left);
+    EXPECT_EQ(Handler().PropertyObject(), created) << "the new page's document, nothing selected";
+    EXPECT_EQ(left->GetBackStepCount(), steps + 1);
+    EXPECT_FALSE(left->IsChangedGraph);
+    EXPECT_EQ(leftSurface->YLObjType, YLOT_Null);
+    EXPECT_TRUE(Window->CommandAction(1051)->isChecked());
+    EXPECT_FALSE(Window->CommandAction(1055)->isChecked());
+}
+
 // Refreshing the captions (a frame's code 295 does, and so do saving and
 // the object manager's node) is no page change: the panel stays bound, with
 // the frame that asked for it.
