@@ -90,47 +90,47 @@ TYFRM_GrfLinkEdits::TYFRM_GrfLinkEdits(QWidget* Parent, int Height) : TY3Propert
     EditMacro = GrfMacroEditorAt([this] { return GetCenterPos(); });
 }
 
-int TYFRM_GrfLinkEdits::AddEdit(const TGrfLinkEditSpec& Spec, int Top)
+int TYFRM_GrfLinkEdits::AddEdit(const TGrfLinkEditDef& Def, int Top)
 {
-    const int index = int(FSpecs.size());
-    FSpecs.push_back(Spec);
-    if (!Spec.Label.isEmpty()) {
-        GrfLabel(Panel, (std::string("LB") + Spec.Name).c_str(), 8, Top, 320, Spec.Label);
+    const int index = int(FEditDefs.size());
+    FEditDefs.push_back(Def);
+    if (!Def.Label.isEmpty()) {
+        GrfLabel(Panel, (std::string("LB") + Def.Name).c_str(), 8, Top, 320, Def.Label);
         Top += 18;
     }
-    TQuarvoButtonEdit* e = GrfButtonEdit(Panel, Spec.Name, 8, Top, 324);
+    TQuarvoButtonEdit* e = GrfButtonEdit(Panel, Def.Name, 8, Top, 324);
     Edits.push_back(e);
     connect(e, &TQuarvoButtonEdit::ButtonClick, this, [this, index] { EditButtonClick(index); });
     connect(e, &QLineEdit::textChanged, this, [this, index] { EditChange(index); });
-    if (Spec.OpensOnEnter) e->installEventFilter(this);
+    if (Def.OpensOnEnter) e->installEventFilter(this);
     return Top + 28;
 }
 
 void TYFRM_GrfLinkEdits::FillEdits()
 {
     if (!FPropQuarvo) return;
-    for (size_t i = 0; i < FSpecs.size(); ++i)
-        Edits[i]->setText(FPropQuarvo->GetPVString(FSpecs[i].PropID));
+    for (size_t i = 0; i < FEditDefs.size(); ++i)
+        Edits[i]->setText(FPropQuarvo->GetPVString(FEditDefs[i].PropID));
 }
 
 void TYFRM_GrfLinkEdits::EditChange(int Index)
 {
     if (FInSetup || !FPropQuarvo) return;
-    const TGrfLinkEditSpec& spec = FSpecs[size_t(Index)];
+    const TGrfLinkEditDef& def = FEditDefs[size_t(Index)];
     const QString text = Edits[size_t(Index)]->text();
-    FPropQuarvo->SetPVString(spec.PropID, spec.Trimmed ? text.trimmed() : text);
-    if (spec.RefreshName) RefreshClassName();
+    FPropQuarvo->SetPVString(def.PropID, def.Trimmed ? text.trimmed() : text);
+    if (def.RefreshName) RefreshClassName();
     PropertyChange(203);
 }
 
 void TYFRM_GrfLinkEdits::EditButtonClick(int Index)
 {
     if (FInSetup || !FPropQuarvo) return;
-    const TGrfLinkEditSpec& spec = FSpecs[size_t(Index)];
-    QString macro = FPropQuarvo->GetPVString(spec.PropID);
-    const QString caption = spec.Caption.isEmpty() ? FPropQuarvo->GetUserClassName() : spec.Caption;
+    const TGrfLinkEditDef& def = FEditDefs[size_t(Index)];
+    QString macro = FPropQuarvo->GetPVString(def.PropID);
+    const QString caption = def.Caption.isEmpty() ? FPropQuarvo->GetUserClassName() : def.Caption;
     // The edit's own change writes the property.
-    if (EditMacro && EditMacro(FPropQuarvo, spec.PropID, caption, spec.FieldsTitle, macro))
+    if (EditMacro && EditMacro(FPropQuarvo, def.PropID, caption, def.FieldsTitle, macro))
         Edits[size_t(Index)]->setText(macro);
     SetFocusToTreeView();
 }
@@ -139,7 +139,7 @@ bool TYFRM_GrfLinkEdits::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (PortalEnteredByUser(Event))
         for (size_t i = 0; i < Edits.size(); ++i)
-            if (Watched == Edits[i] && FSpecs[i].OpensOnEnter) EditButtonClick(int(i));
+            if (Watched == Edits[i] && FEditDefs[i].OpensOnEnter) EditButtonClick(int(i));
     return TY3PropertyFrame::eventFilter(Watched, Event);
 }
 

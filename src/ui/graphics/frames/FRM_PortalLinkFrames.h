@@ -38,7 +38,7 @@ QString GrfFieldListTitle(const QString& What);
 // One macro edit of a link input: a label above a button edit whose button
 // (or, where told, entering it) opens the macro editor on the property; the
 // edit's change writes the property.
-struct TGrfLinkEditSpec {
+struct TGrfLinkEditDef {
     const char* Name;
     quint8 PropID;
     QString Label;        // with its colon; empty: none
@@ -62,13 +62,13 @@ public:
 
 protected:
     // A label and edit at Top; returns the top below them.
-    int AddEdit(const TGrfLinkEditSpec& Spec, int Top);
+    int AddEdit(const TGrfLinkEditDef& Def, int Top);
     void FillEdits() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     TQuarvoPanel* Panel;
 
 private:
-    std::vector<TGrfLinkEditSpec> FSpecs;
+    std::vector<TGrfLinkEditDef> FEditDefs;
 };
 
 class TYFRM_YLLink : public TY3PropertyFrame {
