@@ -736,7 +736,9 @@ class TYClass_Graphic : public TY_Quarvo,
     // No format holds the size: false, nothing changed. With
     // KonfigureProjection the page's projection then follows the definition.
     bool SECTION_FitPage();
-    bool SITEPLAN_FitPage();
+    // (IQuarvoGraphicScenes: the main site plan asks for it while it may
+    // prepare the page; through the sections service, false without it.)
+    bool SITEPLAN_FitPage() override;
     // Every layer of the section (TYClass_Section, GetLayerNumbers) whose
     // visibility differs takes Visible; when one changed the visibility
     // tables are rebuilt, the document counts as changed and a redraw is
@@ -803,6 +805,7 @@ class TYClass_Graphic : public TY_Quarvo,
             PreparePage;
         std::function<void(TYClass_Graphic&, const TYClass_YQResult* Result)> SitePlansFromLayoutOverview;
         std::function<void(TYClass_Graphic&)> SitePlanScaleToQuickView;
+        std::function<bool(TYClass_Graphic&)> SitePlanFitPage;
     };
     static void SetSectionsService(TSectionsService Service);
     // The main site plan and every sub-site plan that shows the layout

@@ -75,6 +75,12 @@ void TYClass_Graphic::SITEPLAN_ScaleToQuickView()
     if (service && service->SitePlanScaleToQuickView) service->SitePlanScaleToQuickView(*this);
 }
 
+bool TYClass_Graphic::SITEPLAN_FitPage()
+{
+    const auto service = CurrentSectionsService();
+    return service && service->SitePlanFitPage && service->SitePlanFitPage(*this);
+}
+
 void TYClass_Graphic::SITEPLAN_ObjectsFromLayoutOverview(const TYClass_YQResult* Result)
 {
     const auto service = CurrentSectionsService();

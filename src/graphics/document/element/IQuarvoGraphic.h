@@ -165,6 +165,9 @@ public:
     // The cross section that owns a section-object layer, or null.
     virtual TY_Quarvo* SECTION_GetSectionOfLayer(qint32 LayerNumber) const = 0;
     virtual bool SITEPLAN_SubSitePlansHaveObjects() const = 0;
+    // The page fitted to the main site plan (its paper size and position; the
+    // projection too with KonfigureProjection); whether the page changed.
+    virtual bool SITEPLAN_FitPage() = 0;
     virtual void SITEPLAN_GetNames(QStringList& Names) const = 0;
     // The site plan of that name (ignoring case), or null.
     virtual TY_Quarvo* SITEPLAN_GetByName(const QString& AName) const = 0;

@@ -23,3 +23,6 @@ void InstallSectionsService();
 class TYClass_ProjectionParams;
 void PrepareSectionPage(TYClass_Graphic& Graphic, qint32 SectionRight, qint32 SectionBottom, bool FitPage,
                         const std::function<void(TYClass_ProjectionParams&)>& FillProjection);
+// The page fitted to the document's main site plan (SITEPLAN_FitPage):
+// whether it changed.
+bool FitPageToSitePlan(TYClass_Graphic& Graphic);

@@ -84,24 +84,15 @@ bool TYClass_Graphic::SECTION_FitPage()
     return fit.Changed;
 }
 
-bool TYClass_Graphic::SITEPLAN_FitPage()
+bool FitPageToSitePlan(TYClass_Graphic& Graphic)
 {
-    const TYClass_SitePlan* plan = dynamic_cast<TYClass_SitePlan*>(MasterSitePlan());
+    const TYClass_SitePlan* plan = dynamic_cast<TYClass_SitePlan*>(Graphic.MasterSitePlan());
     if (!plan) return false;
-    const TYClass_SitePlanParams* p = plan->SitePlanParams();
-    if (!p->KonfigurePage()) return false;
+    const TSitePlanPageSetup setup = plan->PageSetup();
+    if (!setup.SetPageSize) return false;
     // The plan's paper size with its position on the page.
-    const TPageFit fit =
-        FitPageToSize(*this, QSize(plan->PlanLCMM + p->XPosition(), plan->PlanHCMM + p->YPosition()));
+    const TPageFit fit = FitPageToSize(Graphic, QSize(setup.PageWidth, setup.PageHeight));
     if (!fit.Fits) return false;
-    if (p->KonfigureProjection()) {
-        TSitePlanPageSetup setup;
-        setup.PaperX = p->XPosition();
-        setup.PaperY = p->YPosition();
-        setup.WorldX = p->FinalMinR * 100;
-        setup.WorldY = p->FinalMaxH * 100;
-        setup.ScaleX = setup.ScaleY = p->MapScale() / 100;
-        ApplySitePlanProjection(setup, *GraphicPage()->ProjectionParams());
-    }
+    if (setup.SetProjection) ApplySitePlanProjection(setup, *Graphic.GraphicPage()->ProjectionParams());
     return fit.Changed;
 }

@@ -169,4 +169,53 @@ TEST_F(PageFitting, TheSectionsPagePreparationFitsThroughItsGraphic)
     EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2100, 2970));
 }
 
+// The plan's own work prepares the page: placing its locations fits the page
+// through the document, moving the plan fits it again, and while a listed
+// plan has locations the master plan leaves the page alone.
+TEST_F(PageFitting, TheMasterPlansWorkFitsThePageWhileNoListedPlanHasLocations)
+{
+    TYClass_SitePlan* plan = Plan();
+    ASSERT_NE(plan, nullptr);
+    TYClass_SitePlanParams* p = plan->SitePlanParams();
+    p->SetKonfigurePage(true);
+    p->SetKonfigureProjection(true);
+    p->SetXPosition(150);
+    p->SetYPosition(100);
+    p->SetMapScale(2500);
+    // 462.5 m by 700 m at 1:2,500: 1850 by 2800 page units.
+    p->SetFinalExtent({3500000, 3500462.5, 5600000, 5600700});
+    Doc->SetNewPage(1000, 1000);
+    plan->CheckSitePlanPositions(sitecfl_CoordFrame);
+    EXPECT_EQ(plan->PlanLCMM, 1850);
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2100, 2970)) << "A4 upright";
+    const TYClass_ProjectionParams* proj = Doc->GraphicPage()->ProjectionParams();
+    EXPECT_EQ(proj->PaperPosX(), 150);
+    EXPECT_EQ(proj->WorldPosY(), 560070000.0);
+    EXPECT_EQ(proj->ScaleX(), 25.0);
+
+    // Moved right by 1850: 3850 by 2900 needs A3 turned.
+    plan->SetSitePlanPosition(2000, 100);
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(4200, 2970));
+    EXPECT_EQ(proj->PaperPosX(), 2000);
+
+    // A listed plan with a location: the master plan asks the document and
+    // keeps its hands off the page.
+    auto* sub = dynamic_cast<TYClass_SitePlan*>(
+        Doc->SubSiteplans()->AddClassToCollection(TYClass_Graphic::kSitePlanClassID));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(plan->AllowPreparePage());
+    sub->SitePlanObjects()->AddClassToCollection<TYClass_SitePlanObject>();
+    EXPECT_FALSE(plan->AllowPreparePage());
+    EXPECT_FALSE(sub->AllowPreparePage()) << "a listed plan never prepares the page";
+    Doc->SetNewPage(1000, 1000);
+    plan->CheckSitePlanPositions(sitecfl_CoordFrame);
+    plan->SetSitePlanPosition(150, 100);
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(1000, 1000));
+    EXPECT_FALSE(plan->PreparePage());
+    // Without locations there the master plan may again.
+    sub->SitePlanObjects()->FreeAll();
+    EXPECT_TRUE(plan->PreparePage());
+    EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2100, 2970));
+}
+
 }  // namespace

@@ -207,6 +207,7 @@ void InstallSectionsService()
     service.PreparePage = &PrepareSectionPage;
     service.SitePlansFromLayoutOverview = &SitePlansFromLayoutOverview;
     service.SitePlanScaleToQuickView = &SitePlanScaleToQuickView;
+    service.SitePlanFitPage = &FitPageToSitePlan;
     TYClass_Graphic::SetSectionsService(std::move(service));
 }
 

@@ -133,7 +133,8 @@ private:
     QuarvoPtr<TYClass_SiteplanCalculationOptions> FSiteplanCalculationOptions;
 };
 
-// What a site plan asks of its graphic's page (applied by the document).
+// What a site plan's page becomes (the document's page fitting applies it:
+// the size rounded up to a standard format).
 struct TSitePlanPageSetup {
     bool SetPageSize = false;
     qint32 PageWidth = 0, PageHeight = 0;
@@ -295,8 +296,12 @@ public:
     // Only the master plan of its graphic, and only while none of the
     // graphic's listed plans has locations.
     bool AllowPreparePage() const;
-    // What the page becomes for this plan (nothing when it may not prepare it).
-    TSitePlanPageSetup PreparePage() const;
+    // What the page becomes for this plan with its KonfigurePage and
+    // KonfigureProjection, whether it may prepare the page or not.
+    TSitePlanPageSetup PageSetup() const;
+    // When allowed, the graphic fits its page to its master plan
+    // (SITEPLAN_FitPage); whether the page changed.
+    bool PreparePage();
     // False (nothing changed) for V <= 0 or no number.
     bool SetQVCMapScale(double V);
     void SetQVCMapStart(double MinX, double MinY);

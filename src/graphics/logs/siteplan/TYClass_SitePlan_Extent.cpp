@@ -179,10 +179,16 @@ bool TYClass_SitePlan::AllowPreparePage() const
     return !graphic || !graphic->SITEPLAN_SubSitePlansHaveObjects();
 }
 
-TSitePlanPageSetup TYClass_SitePlan::PreparePage() const
+bool TYClass_SitePlan::PreparePage()
+{
+    if (!AllowPreparePage()) return false;
+    IQuarvoGraphic* graphic = ParentSupports<IQuarvoGraphic>();
+    return graphic && graphic->SITEPLAN_FitPage();
+}
+
+TSitePlanPageSetup TYClass_SitePlan::PageSetup() const
 {
     TSitePlanPageSetup setup;
-    if (!AllowPreparePage()) return setup;
     const TYClass_SitePlanParams* p = SitePlanParams();
     if (p->KonfigurePage()) {
         setup.SetPageSize = true;

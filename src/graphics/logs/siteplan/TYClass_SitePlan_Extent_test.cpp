@@ -313,7 +313,7 @@ TEST_F(SitePlanExtent, PagePreparationOfTheMasterPlan)
     Params().SetYPosition(200);
     Params().SetFinalExtent({3500000, 3505000, 5600000, 5602500});
     Plan->CalcPlanSize();
-    TSitePlanPageSetup setup = Plan->PreparePage();
+    TSitePlanPageSetup setup = Plan->PageSetup();
     EXPECT_TRUE(setup.SetPageSize);
     EXPECT_EQ(setup.PageWidth, 100 + 2000);
     EXPECT_EQ(setup.PageHeight, 200 + 1000);
@@ -323,13 +323,14 @@ TEST_F(SitePlanExtent, PagePreparationOfTheMasterPlan)
     EXPECT_DOUBLE_EQ(setup.WorldY, 560250000);
     EXPECT_DOUBLE_EQ(setup.ScaleX, 250);
     Params().SetKonfigurePage(false);
-    EXPECT_FALSE(Plan->PreparePage().SetPageSize);
-    // A plan of a site-plan list never prepares the page.
+    EXPECT_FALSE(Plan->PageSetup().SetPageSize);
+    // A plan of a site-plan list never prepares the page; a plan without a
+    // graphic may, but has no page to change.
     auto list = TY_Quarvo::CreateRoot<TYClass_Siteplans>();
     TYClass_SitePlan* listed = list->AddClassToCollection<TYClass_SitePlan>();
     EXPECT_FALSE(listed->AllowPreparePage());
-    EXPECT_FALSE(listed->PreparePage().SetProjection);
     EXPECT_TRUE(Plan->AllowPreparePage());
+    EXPECT_FALSE(Plan->PreparePage());
 }
 
 }  // namespace

@@ -647,8 +647,8 @@ void TYClass_SitePlan::CheckSitePlanPositions(TSitePlanChangeFlag ChangeFlag)
 {
     const TWaitCursor wait;
     CalcPlanSize();
-    // The page itself is adapted by the document's site-plan role; while it
-    // has none the page stays as it is (PreparePage tells what it would be).
+    // The page first: the frame and the locations are placed on it.
+    PreparePage();
     CheckSitePlanSceneElements();
     if (ChangeFlag != sitecfl_OffsetFrame) {
         for (TYClass_SitePlanObject* o : SitePlanObjects()->Objects()) {
@@ -835,6 +835,7 @@ void TYClass_SitePlan::SetSitePlanPosition(qint32 NewX, qint32 NewY)
     const qint32 dy = NewY - p->YPosition();
     p->SetXPosition(NewX);
     p->SetYPosition(NewY);
+    PreparePage();
     CheckSitePlanSceneElements();
     const TSitePlanElementIndex index = ElementIndex();
     for (TYClass_SitePlanObject* o : SitePlanObjects()->Objects()) {

@@ -181,6 +181,7 @@ class TYTest_Graphic : public TY_Quarvo, public IQuarvoGraphic {
     bool SECTION_SubSectionsHaveObjects() const override { return false; }
     TY_Quarvo* SECTION_GetSectionOfLayer(qint32 LayerNumber) const override;
     bool SITEPLAN_SubSitePlansHaveObjects() const override { return false; }
+    bool SITEPLAN_FitPage() override { return false; }
     void SITEPLAN_GetNames(QStringList& Names) const override { Names << SitePlanNames; }
     TY_Quarvo* SITEPLAN_GetByName(const QString& AName) const override;
     void SITEPLAN_ScaleToQuickView() override {}
