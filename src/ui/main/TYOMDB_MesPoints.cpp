@@ -517,8 +517,7 @@ void TYOMDB_MesPoint::TreeViewUI_AddChildsOnExpand()
 
 TY_Quarvo* TYOMDB_MesPoint::GetFavouredLayouts()
 {
-    TY_Quarvo* layouts = PYQ_TYQuery ? PYQ_TYQuery->FavouredQueryLayouts() : nullptr;
-    return layouts && layouts->Count() > 0 ? layouts : nullptr;
+    return PYQ_TYQuery ? PYQ_TYQuery->FavouredLayoutsWithEntries(true) : nullptr;
 }
 
 bool TYOMDB_MesPoint::IsHiddenQueryMethod(qint32 MethodVUID)

@@ -137,8 +137,7 @@ void TYOMDB_Object::TreeViewUI_AddChildsOnExpand()
 
 TY_Quarvo* TYOMDB_Object::GetFavouredLayouts()
 {
-    TY_Quarvo* layouts = PYQ_TYQuery ? PYQ_TYQuery->FavouredQueryLayouts() : nullptr;
-    return layouts && layouts->Count() > 0 ? layouts : nullptr;
+    return PYQ_TYQuery ? PYQ_TYQuery->FavouredLayoutsWithEntries(true) : nullptr;
 }
 
 bool TYOMDB_Object::IsHiddenQueryMethod(qint32 MethodVUID)

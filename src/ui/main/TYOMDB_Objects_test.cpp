@@ -7,6 +7,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValueLists.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/DatabaseTestSupport.h"
@@ -38,6 +39,7 @@
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -90,6 +92,21 @@ public:
         }
         return defs;
     }
+};
+
+// A stand-in for the quick view's favoured layouts of a query (its child 9,
+// whose class this library cannot see): two string lists as the two sets.
+class TYTest_FavouredQueryLayouts : public TY_Quarvo, public IQuarvoFavouredQueryLayouts {
+    QUARVO_CLASS(TYTest_FavouredQueryLayouts, TY_Quarvo)
+public:
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitQuarvoClass<TYClass_StringList>(1);
+        InitQuarvoClass<TYClass_StringList>(2);
+    }
+    TY_Quarvo* GetQueryLayouts() const override { return GetChild(1); }
+    TY_Quarvo* GetResultLayouts() const override { return GetChild(2); }
 };
 
 // A database "Geo" in a temporary installation with one project "Site" and
@@ -221,6 +238,8 @@ protected:
 
 }  // namespace
 
+QUARVO_CLASS_IMPL(TYTest_FavouredQueryLayouts)
+
 TEST(MainObjectClasses, TheObjectNodeClassesAreBoundToTheirTableIDs)
 {
     RegisterQuarvoMainClasses();
@@ -265,6 +284,36 @@ TEST_F(ObjectsTree, AProjectsAllObjectsQueryShowsOneNodePerLocationWithItsTypeAn
     EXPECT_EQ(first->DefaultMethod, CWT_BASEditor);
     EXPECT_TRUE(first->HasMethodInList(CWT_DeleteLoc));
     EXPECT_TRUE(first->HasMethodInList(CWT_Func_CloseQueryNode));
+}
+
+// The quick view switches to a node's favoured layouts: a query node offers
+// its query's set for the query, the found objects the set for the results,
+// each only while that set holds an entry (without the class, none).
+TEST_F(ObjectsTree, QueryAndObjectNodesOfferTheirQuerysFavouredLayoutsWithEntries)
+{
+    NewLocation(QStringLiteral("Well 1"));
+    RegisterQuarvoClass<TYTest_FavouredQueryLayouts>(YQFavouredQueryLayoutsClassID);
+    TYOMDB_ObjectQuery* all = ObjectsFolder()->GetDescLocQuery(QString());
+    ASSERT_NE(all, nullptr);
+    view.expandItem(Item(all));
+    auto* object = all->At<TYOMDB_Object>(0);
+    ASSERT_NE(object, nullptr);
+    auto* favoured =
+        dynamic_cast<TYTest_FavouredQueryLayouts*>(all->GetObjectQuery()->GetFavouredQueryLayouts());
+    ASSERT_NE(favoured, nullptr) << "made with the query once the class is there";
+    EXPECT_EQ(all->GetFavouredLayouts(), nullptr) << "no entry yet";
+    EXPECT_EQ(object->GetFavouredLayouts(), nullptr);
+
+    auto* forQuery = static_cast<TYClass_StringList*>(favoured->GetQueryLayouts());
+    auto* forResults = static_cast<TYClass_StringList*>(favoured->GetResultLayouts());
+    forQuery->AddString(QStringLiteral("Log.YLO"));
+    EXPECT_EQ(all->GetFavouredLayouts(), forQuery);
+    EXPECT_EQ(object->GetFavouredLayouts(), nullptr) << "the query's own set is not the results'";
+    forResults->AddString(QStringLiteral("Sheet.YLO"));
+    EXPECT_EQ(object->GetFavouredLayouts(), forResults);
+    forQuery->FreeAll();
+    EXPECT_EQ(all->GetFavouredLayouts(), nullptr);
+    EXPECT_EQ(object->GetFavouredLayouts(), forResults);
 }
 
 // What a graphic's object frame asks of a dropped object or query node.

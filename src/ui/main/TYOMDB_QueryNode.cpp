@@ -64,9 +64,8 @@ QString TYOMDB_QueryNode::PRJ_ID() const
 
 TY_Quarvo* TYOMDB_QueryNode::GetFavouredLayouts()
 {
-    TYClass_YQQuery* query = GetObjectQuery();
-    TY_Quarvo* layouts = query ? query->FavouredQueryLayouts() : nullptr;
-    return layouts && layouts->Count() > 0 ? layouts : nullptr;
+    const TYClass_YQQuery* query = GetObjectQuery();
+    return query ? query->FavouredLayoutsWithEntries(false) : nullptr;
 }
 
 void TYOMDB_QueryNode::BeforeRefresh()

@@ -129,6 +129,8 @@ class TYOM_Elementar : public TY_Quarvo, public IQuarvoYOMDataNode {
         Q_UNUSED(Destination);
         return false;
     }
+    // The layouts the quick view switches to while the node is selected (a
+    // TYClass_FavouredLayouts of the quick view, with an entry); null for none.
     virtual TY_Quarvo* GetFavouredLayouts() { return nullptr; }
     // Builds the children once (see the source for the steps).
     virtual void ExpandingEvent(bool& AllowExpansion);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "model/queries/object/IQuarvoFavouredQueryLayouts.h"
 
 class TYE_CustomTreeViewHandler;
 
@@ -68,11 +69,16 @@ class TYClass_FavouredLayouts : public TY_Quarvo {
     X(CHILD_AT, 1, TYClass_FavouredLayouts, 1, QueryLayouts, "QueryLayouts")                                 \
     X(CHILD_AT, 2, TYClass_FavouredLayouts, 2, ResultLayouts, "ResultLayouts")
 
-class TYClass_FavouredQueryLayouts : public TY_Quarvo {
+// The child 9 of an object query (which makes it once this class is
+// registered and answers the object manager through the interface).
+class TYClass_FavouredQueryLayouts : public TY_Quarvo, public IQuarvoFavouredQueryLayouts {
     QUARVO_CLASS(TYClass_FavouredQueryLayouts, TY_Quarvo)
     QUARVO_ITEMS(TYClass_FavouredQueryLayouts)
     void InitProperties() override;
     void InitHelp() override { SetHelpClassID(7816); }
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 291; }
+
+    TY_Quarvo* GetQueryLayouts() const override { return QueryLayouts(); }
+    TY_Quarvo* GetResultLayouts() const override { return ResultLayouts(); }
 };

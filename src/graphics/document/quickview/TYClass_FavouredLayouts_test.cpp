@@ -1,9 +1,13 @@
 // Favoured layouts: the entries with their folder macro and parameters, the
 // tree's favoured mode (start layout, full screen, rebuilding only on a new
 // set, leaving it), and portal links while it is shown.
+#include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
+#include "core/testsupport/CoreTestSupport.h"
 #include "graphics/document/quickview/QVLayoutsTestFixture_test.h"
 #include "graphics/document/quickview/TYClass_FavouredLayouts.h"
+#include "model/queries/QueriesTestSupport.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 namespace {
 
@@ -190,4 +194,72 @@ TEST_F(FavouredLayouts, TheChoiceOfAListEntryOffersItsLayoutsAndReports)
                   QStringLiteral("2 Annual REPORT:Annual 266")}));
     TYClass_FavouredLayout* missing = Add(QStringLiteral("$%QUARVOROOT$/LISTS/None.YLL"));
     EXPECT_FALSE(ErrorLinesOf([&] { missing->BuildParameterChoices(); }).isEmpty());
+}
+
+namespace {
+
+QByteArray StoredBytes(TY_Quarvo& Object)
+{
+    TQuarvoStream s;
+    Object.SaveQuarvoClassToStream(s);
+    return s.Bytes();
+}
+
+QuarvoPtr<TYClass_YQQuery> LoadedQuery(const QByteArray& Bytes)
+{
+    auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    TQuarvoStream s(Bytes);
+    query->LoadQuarvoClassFromStream(s);
+    return query;
+}
+
+// The queries' classes; the quick view's only where a test registers them.
+class FavouredQueryLayouts : public QueriesTest::TQueriesFixture {};
+
+}  // namespace
+
+// A query makes its child 9 as this class once the quick view registers it,
+// answers the object manager through it, and its stored form is the same
+// whether it was read with the class or kept whole without it.
+TEST_F(FavouredQueryLayouts, AQueryHoldsThemAsTheirClassAndStoresThemUnchanged)
+{
+    QByteArray stored;
+    {
+        RegisterQuarvoGraphicsQuickViewClasses();
+        auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        query->SetQueryExecuteType(yqqet_group);
+        auto* favoured = dynamic_cast<TYClass_FavouredQueryLayouts*>(query->GetFavouredQueryLayouts());
+        ASSERT_NE(favoured, nullptr) << "made with the query";
+        EXPECT_EQ(query->FavouredLayoutsWithEntries(false), nullptr) << "no entry yet";
+        auto* entry = favoured->ResultLayouts()->AddClassToCollection<TYClass_FavouredLayout>();
+        entry->SetFavLayoutFile(QStringLiteral("$%QUARVOROOT$/LAYOUTS/Log.YLO"));
+        entry->SetIsStartLayout(true);
+        favoured->QueryLayouts()->AddClassToCollection<TYClass_FavouredLayout>()->SetFavLayoutName(
+            QStringLiteral("REPORT:Annual"));
+        EXPECT_EQ(query->FavouredLayoutsWithEntries(false), favoured->QueryLayouts());
+        EXPECT_EQ(query->FavouredLayoutsWithEntries(true), favoured->ResultLayouts());
+        stored = StoredBytes(*query);
+
+        auto loaded = LoadedQuery(stored);
+        auto* back = dynamic_cast<TYClass_FavouredQueryLayouts*>(loaded->GetFavouredQueryLayouts());
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->ResultLayouts()->Count(), 1);
+        EXPECT_EQ(back->ResultLayouts()->EntryAt(0)->FavLayoutFile(),
+                  QStringLiteral("$%QUARVOROOT$/LAYOUTS/Log.YLO"));
+        EXPECT_TRUE(back->ResultLayouts()->EntryAt(0)->IsStartLayout());
+        ASSERT_EQ(back->QueryLayouts()->Count(), 1);
+        EXPECT_EQ(back->QueryLayouts()->EntryAt(0)->FavLayoutName(), QStringLiteral("REPORT:Annual"));
+        EXPECT_EQ(StoredBytes(*loaded), stored);
+    }
+    {
+        // Without the quick view's classes the child is kept as stored and
+        // answers nothing; written back it is the same.
+        ReinitializeQuarvoClassRegistry();
+        RegisterQuarvoCoreClasses();
+        auto kept = LoadedQuery(stored);
+        EXPECT_NE(kept->FavouredQueryLayouts(), nullptr);
+        EXPECT_EQ(kept->GetFavouredQueryLayouts(), nullptr);
+        EXPECT_EQ(kept->FavouredLayoutsWithEntries(true), nullptr);
+        EXPECT_EQ(StoredBytes(*kept), stored);
+    }
 }

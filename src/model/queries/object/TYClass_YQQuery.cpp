@@ -39,6 +39,14 @@ void TYClass_YQQuery::InitProperties()
     PlaceKeptChild(InitKeptQuarvoClass(YQRUZALayerConfigClassID, 11), 13);
 }
 
+TY_Quarvo* TYClass_YQQuery::FavouredLayoutsWithEntries(bool ForResults) const
+{
+    const IQuarvoFavouredQueryLayouts* layouts = GetFavouredQueryLayouts();
+    if (!layouts) return nullptr;
+    TY_Quarvo* set = ForResults ? layouts->GetResultLayouts() : layouts->GetQueryLayouts();
+    return set && set->Count() > 0 ? set : nullptr;
+}
+
 void TYClass_YQQuery::PlaceKeptChild(TY_Quarvo* Child, quint8 BeforeIdent)
 {
     if (!Child) return;

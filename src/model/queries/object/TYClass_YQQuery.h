@@ -6,6 +6,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
+#include "model/queries/object/IQuarvoFavouredQueryLayouts.h"
 #include "model/queries/object/TYClass_Selector.h"
 #include "model/queries/object/TYClass_YQQueries.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -113,6 +114,15 @@ class TYClass_YQQuery : public TY_Quarvo, public IQuarvoStream {
     // The children of later libraries, null while their class is not
     // registered and nothing was stored.
     TY_Quarvo* FavouredQueryLayouts() const { return GetChild(9); }
+    // The favoured layouts as their class (the quick view's
+    // TYClass_FavouredQueryLayouts); null while it is not registered.
+    IQuarvoFavouredQueryLayouts* GetFavouredQueryLayouts() const
+    {
+        return dynamic_cast<IQuarvoFavouredQueryLayouts*>(FavouredQueryLayouts());
+    }
+    // The favoured layouts of the query node (ForResults false) or of its
+    // result objects, when that set holds an entry; else null.
+    TY_Quarvo* FavouredLayoutsWithEntries(bool ForResults) const;
     TY_Quarvo* RUZA_LayerConfig() const { return GetChild(11); }
     TYClass_YQSingleQueries* SingleQueries() const { return Queries()->SingleQueries(); }
     TYClass_YQSingleQuery* FirstSingleQuery() const;

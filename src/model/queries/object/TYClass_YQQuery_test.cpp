@@ -142,6 +142,9 @@ TEST_F(ObjectQueryStream, ChildrenOfLaterLibrariesComeBackByteForByte)
     ASSERT_NE(loaded->FavouredQueryLayouts(), nullptr);
     ASSERT_NE(loaded->RUZA_LayerConfig(), nullptr);
     EXPECT_EQ(loaded->FavouredQueryLayouts()->GetPVString(1), QStringLiteral("Lageplan"));
+    // Kept whole, it is no set of favoured layouts the object manager could ask.
+    EXPECT_EQ(loaded->GetFavouredQueryLayouts(), nullptr);
+    EXPECT_EQ(loaded->FavouredLayoutsWithEntries(false), nullptr);
     EXPECT_EQ(loaded->RUZA_LayerConfig()->GetPVString(1), QStringLiteral("Layer"));
     EXPECT_EQ(YQSaveBytes(*loaded), written);
     // A copy keeps them too.
