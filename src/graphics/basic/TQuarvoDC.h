@@ -29,6 +29,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -68,14 +69,30 @@ struct TQuarvoDCState {
 // text anew. The device's own measure is exact for its font and resolution,
 // so a stored advance is the one it would measure again; a device whose
 // resolution changes clears it. Each font keeps at most kMaxTexts texts.
+// Devices that measure alike (the 96-dpi measuring contexts, made afresh for
+// every calculation) share one store (ShareStore); each keeps its own
+// cursor to the selected font's table.
 class TQuarvoAdvanceMemo {
 public:
     static constexpr qsizetype kMaxTexts = 4096;
+    // More fonts than that empty a store: a table in use stays alive with
+    // its cursor.
+    static constexpr size_t kMaxFonts = 256;
+    using TTexts = QHash<QString, double>;
+    struct TFontHash {
+        size_t operator()(const QFont& Font) const { return qHash(Font); }
+    };
+    using TStore = std::unordered_map<QFont, std::shared_ptr<TTexts>, TFontHash>;
+
+    TQuarvoAdvanceMemo() : FStore(&FOwn) {}
+    TQuarvoAdvanceMemo(const TQuarvoAdvanceMemo&) = delete;
+    TQuarvoAdvanceMemo& operator=(const TQuarvoAdvanceMemo&) = delete;
+
     // The stored advance of Text in Font, or Measure's (then stored).
     template <class TMeasure>
     double Get(const QFont& Font, const QString& Text, TMeasure&& Measure)
     {
-        if (!FCurrent) FCurrent = &FByFont[Font];
+        if (!FCurrent) FCurrent = Table(Font);
         if (const auto it = FCurrent->constFind(Text); it != FCurrent->cend()) return *it;
         const double advance = Measure();
         if (FCurrent->size() >= kMaxTexts) FCurrent->clear();
@@ -83,20 +100,32 @@ public:
         return advance;
     }
     // The device selected another font (or put a saved state back).
-    void FontChanged() { FCurrent = nullptr; }
+    void FontChanged() { FCurrent.reset(); }
+    // Another resolution: the device's own store again, empty.
     void Clear()
     {
-        FByFont.clear();
-        FCurrent = nullptr;
+        FOwn.clear();
+        FStore = &FOwn;
+        FCurrent.reset();
+    }
+    // Measures from now on go to Store, which devices of the same
+    // resolution and measure share.
+    void ShareStore(TStore& Store)
+    {
+        FStore = &Store;
+        FCurrent.reset();
     }
 
 private:
-    struct TFontHash {
-        size_t operator()(const QFont& Font) const { return qHash(Font); }
-    };
-    // Nodes stay where they are when the map grows, so FCurrent stays valid.
-    std::unordered_map<QFont, QHash<QString, double>, TFontHash> FByFont;
-    QHash<QString, double>* FCurrent = nullptr;
+    std::shared_ptr<TTexts> Table(const QFont& Font)
+    {
+        if (const auto it = FStore->find(Font); it != FStore->end()) return it->second;
+        if (FStore->size() >= kMaxFonts) FStore->clear();
+        return FStore->emplace(Font, std::make_shared<TTexts>()).first->second;
+    }
+    TStore FOwn;
+    TStore* FStore;
+    std::shared_ptr<TTexts> FCurrent;
 };
 
 class TQuarvoDC {

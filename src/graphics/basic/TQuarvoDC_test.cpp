@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -555,6 +556,46 @@ TEST(DeviceContextState, StoredAdvancesFollowTheSelectedFontAndTheDevice)
     recorded.SelectFont(large);
     EXPECT_GT(painted.TextAdvance(QStringLiteral("sand,")),
               2 * recorded.TextAdvance(QStringLiteral("sand,")));
+}
+
+// The measuring contexts share what they measured: two alive at once, each
+// with its own font selected and measuring in turn, each measure what a
+// fresh measure of its own font gives, also the widths of TextExtent, and a
+// context made after both were freed still measures its own font.
+TEST(DeviceContextState, MeasuringContextsSideBySideKeepTheirOwnFonts)
+{
+    QFont narrow(QStringLiteral("DejaVu Sans"));
+    narrow.setPixelSize(11);
+    QFont wide = narrow;
+    wide.setPixelSize(37);
+    wide.setBold(true);
+    QImage reference96(1, 1, QImage::Format_ARGB32_Premultiplied);
+    reference96.setDotsPerMeterX(3780);
+    reference96.setDotsPerMeterY(3780);
+    const QFontMetricsF narrowFresh(narrow, &reference96);
+    const QFontMetricsF wideFresh(wide, &reference96);
+    const QStringList texts{QStringLiteral("clay, silty"), QStringLiteral("B12"),
+                            QStringLiteral("clay, silty")};
+    {
+        const std::unique_ptr<TQuarvoDC> first = CreateScreenInfoDC();
+        first->SelectFont(narrow);
+        const std::unique_ptr<TQuarvoDC> second = CreateScreenInfoDC();
+        second->SelectFont(wide);
+        for (const QString& text : texts) {
+            EXPECT_EQ(first->TextAdvance(text), narrowFresh.horizontalAdvance(text)) << text.toStdString();
+            EXPECT_EQ(second->TextAdvance(text), wideFresh.horizontalAdvance(text)) << text.toStdString();
+            EXPECT_EQ(first->TextExtent(text).width(), int(std::ceil(narrowFresh.horizontalAdvance(text))));
+            EXPECT_EQ(second->TextExtent(text).width(), int(std::ceil(wideFresh.horizontalAdvance(text))));
+        }
+        // A font changed on one leaves the other's alone.
+        first->SelectFont(wide);
+        second->SelectFont(narrow);
+        EXPECT_EQ(first->TextAdvance(texts[1]), wideFresh.horizontalAdvance(texts[1]));
+        EXPECT_EQ(second->TextAdvance(texts[1]), narrowFresh.horizontalAdvance(texts[1]));
+    }
+    const std::unique_ptr<TQuarvoDC> later = CreateScreenInfoDC();
+    later->SelectFont(narrow);
+    EXPECT_EQ(later->TextAdvance(texts[0]), narrowFresh.horizontalAdvance(texts[0]));
 }
 
 TEST(DeviceContextState, PensBecomeQtPensWithThePlatformsConventions)

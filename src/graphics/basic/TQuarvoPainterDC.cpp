@@ -555,7 +555,7 @@ const QFontMetricsF& TQuarvoPainterDC::Metrics() const
 QSize TQuarvoPainterDC::TextExtent(const QString& Text) const
 {
     const QFontMetricsF& fm = Metrics();
-    return QSize(int(std::ceil(fm.horizontalAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
+    return QSize(int(std::ceil(TextAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
 }
 
 double TQuarvoPainterDC::TextAdvance(const QString& Text) const
@@ -848,6 +848,10 @@ public:
         FImage.fill(Qt::white);
         BeginPainter(FImage);
         SetDeviceSize(QSize(1, 1));
+        // Every measuring context measures alike: the advances outlive the
+        // context, which each calculation makes afresh.
+        thread_local TQuarvoAdvanceMemo::TStore store;
+        ShareAdvances(store);
     }
     ~TQuarvoScreenInfoDC() override { EndPainter(); }
 

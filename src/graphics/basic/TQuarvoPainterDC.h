@@ -96,6 +96,9 @@ protected:
             FAdvances.FontChanged();
         }
     }
+    // Measures from now on go to Store, shared with devices that measure
+    // alike (same resolution, same kind of device).
+    void ShareAdvances(TQuarvoAdvanceMemo::TStore& Store) { FAdvances.ShareStore(Store); }
 
     // How the 8 x 8 patterns and hatches reach the output: as Qt's brushes
     // (raster); the patterns on a ground of the background colour with their

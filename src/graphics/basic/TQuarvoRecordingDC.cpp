@@ -36,7 +36,7 @@ const QFontMetricsF& TQuarvoRecordingDC::Metrics() const
 QSize TQuarvoRecordingDC::TextExtent(const QString& Text) const
 {
     const QFontMetricsF& fm = Metrics();
-    return QSize(int(std::ceil(fm.horizontalAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
+    return QSize(int(std::ceil(TextAdvance(Text))), int(std::ceil(fm.ascent() + fm.descent())));
 }
 
 double TQuarvoRecordingDC::TextAdvance(const QString& Text) const
@@ -134,7 +134,10 @@ void TQuarvoRecordingDC::DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Br
 
 void TQuarvoRecordingDC::DoTextOut(QPoint Point, const QString& Text)
 {
-    Add(QStringLiteral("TextOut"), {Point.x(), Point.y()}).Text = Text;
+    TQuarvoDCRecord& r = Add(QStringLiteral("TextOut"), {Point.x(), Point.y()});
+    r.Text = Text;
+    r.Font = FState.Font;
+    r.FontEscapement = FState.FontEscapement;
 }
 
 void TQuarvoRecordingDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32 Rop)

@@ -6,6 +6,7 @@
 
 #include "graphics/basic/TQuarvoDC.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QStringList>
@@ -21,6 +22,10 @@ struct TQuarvoDCRecord {
     QString Operation;
     std::vector<qint32> Values;
     QString Text;  // TextOut's text
+    // TextOut's font and its escapement (tenths of a degree), as selected:
+    // a replay draws the text in the size the device drew it.
+    QFont Font;
+    qint32 FontEscapement = 0;
     TQuarvoPen Pen;
     TQuarvoBrush Brush;  // FillRect: the brush it was given
     TWinColor TextColor = kWinBlack;

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -142,7 +144,15 @@ void TYClass_DrawLog::LEGEND_FinalCalculation()
     TYClass_LogPlasticity* plasticity = Log()->LogGraphic()->LogSpecialElements()->LogPlasticity();
     const bool plasticityEntries = plasticity->DrawPlasticity() && plasticity->ShowInLegend();
 
+    // A main entry is made of its sign and text alone: one equal to an
+    // earlier one is what Compact would free again, so it is not made
+    // (every layer of a soil would make one).
+    std::set<std::tuple<QString, qint32, qint32, quint32, quint32>> mainMade;
     auto addMain = [&](const TLegendSign& Sign) {
+        if (!mainMade
+                 .insert({Sign.LegendText, Sign.SignIndex1, Sign.SignIndex2, Sign.BackColor, Sign.SignColor})
+                 .second)
+            return;
         FLegendItems->AddSignOutLineItem(Sign.LegendText, legit_LayerMainSign, signTable, Sign);
     };
     for (qint32 p = 0; p < FLayerPics->Count(); ++p) {

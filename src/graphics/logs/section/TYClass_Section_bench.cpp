@@ -267,7 +267,8 @@ void BM_SectionPage(benchmark::State& State)
 }
 
 // The primitives of the same page replayed with the same pens (the
-// device's own pen conversion) and solid brushes of the same colours.
+// device's own pen conversion), solid brushes of the same colours and
+// the texts in the fonts they were drawn in.
 void BM_SectionPage_Bare(benchmark::State& State)
 {
     TSectionBench bench(int(State.range(0)));
@@ -303,7 +304,17 @@ void BM_SectionPage_Bare(benchmark::State& State)
             } else if (r.Operation == QLatin1String("Ellipse") && v.size() >= 4) {
                 painter.drawEllipse(QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1)));
             } else if (r.Operation == QLatin1String("TextOut") && v.size() >= 2) {
-                painter.drawText(v[0], v[1], r.Text);
+                // In the font and at the angle the device drew the text.
+                if (painter.font() != r.Font) painter.setFont(r.Font);
+                if (r.FontEscapement != 0) {
+                    painter.save();
+                    painter.translate(v[0], v[1]);
+                    painter.rotate(-r.FontEscapement / 10.0);
+                    painter.drawText(0, 0, r.Text);
+                    painter.restore();
+                } else {
+                    painter.drawText(v[0], v[1], r.Text);
+                }
             }
         }
         painter.end();
