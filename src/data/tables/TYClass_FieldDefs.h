@@ -28,6 +28,11 @@ class TYClass_TreeNodeDatas;
 // structures and object types; these lists ignore them.
 enum TLTO_BuildFieldListOption : quint8 {
     lbtvo_addsingletable = 0,
+    // The parameter trees of object types: only the head tables (table type
+    // 1), and the summary head table, one node with the fields of all head
+    // tables together (each name once), as general-data macros name them.
+    lbtvo_addallheadtables = 1,
+    lbtvo_addsummaryheadtable = 2,
     // The parameter trees of data sequences.
     lbtvo_SndForXY = 12,
     // The parameter trees of measurement data types: field descriptors

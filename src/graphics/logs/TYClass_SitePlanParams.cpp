@@ -147,6 +147,25 @@ double TYClass_SitePlanFrame::EffectiveGridStep(const TSitePlanFrameGeometry& G)
     return std::min(east, north);
 }
 
+void TYClass_SitePlanFrame::MAPFRAME_GetElementList(TY_Quarvo* ElementList, quint8 Layer,
+                                                    const TIntRect& MapRect, double MapScale,
+                                                    const TGisExtent& Extent)
+{
+    TSitePlanFrameGeometry geometry;
+    geometry.OffsetX = OffsetX();
+    geometry.OffsetY = OffsetY();
+    geometry.MapX = MapRect.Left;
+    geometry.MapY = MapRect.Top;
+    geometry.MapWidth = MapRect.Right - MapRect.Left;
+    geometry.MapHeight = MapRect.Bottom - MapRect.Top;
+    geometry.MapScale = MapScale;
+    geometry.MinEasting = Extent.XMin;
+    geometry.MaxEasting = Extent.XMax;
+    geometry.MinNorthing = Extent.YMin;
+    geometry.MaxNorthing = Extent.YMax;
+    GetElementList(ElementList, Layer, geometry);
+}
+
 void TYClass_SitePlanFrame::GetElementList(TY_Quarvo* ElementList, quint8 Layer,
                                            const TSitePlanFrameGeometry& G)
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "graphics/document/element/IQuarvoRUZAMapLayout.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
 class TYClass_Font;
@@ -111,7 +112,8 @@ struct TSitePlanFrameGeometry {
     double MinEasting = 0, MaxEasting = 0, MinNorthing = 0, MaxNorthing = 0;
 };
 
-class TYClass_SitePlanFrame : public TY_Quarvo {
+// Also a frame of a map layout, drawn over the map of a variable picture.
+class TYClass_SitePlanFrame : public TY_Quarvo, public IQuarvoMapLayoutFrame {
     QUARVO_CLASS(TYClass_SitePlanFrame, TY_Quarvo)
     QUARVO_ITEMS(TYClass_SitePlanFrame)
     void InitProperties() override;
@@ -131,6 +133,10 @@ class TYClass_SitePlanFrame : public TY_Quarvo {
     // written into the grid-text font before each label, as the elements
     // copy it.
     void GetElementList(TY_Quarvo* ElementList, quint8 Layer, const TSitePlanFrameGeometry& Geometry);
+    // Over a map layout's map: the frame's own offsets, the map's place and
+    // scale and its extent (northern hemisphere, coordinates as they are).
+    void MAPFRAME_GetElementList(TY_Quarvo* ElementList, quint8 Layer, const TIntRect& MapRect,
+                                 double MapScale, const TGisExtent& Extent) override;
 };
 
 // ---- The symbol of a site-plan scene ---------------------------------------------------------

@@ -254,6 +254,31 @@ TEST_F(SitePlanFrameBuild, NorthingLinesAndLabelsInsideTheMapOnly)
     EXPECT_EQ(south->Y, y);
 }
 
+TEST_F(SitePlanFrameBuild, OverAMapLayoutTheFrameTakesItsOwnOffsets)
+{
+    Frame->SetOffsetX(30);
+    Frame->SetOffsetY(40);
+    Geometry.OffsetX = 30;
+    Geometry.OffsetY = 40;
+    Build();
+    const auto lines = Graphic->Lines;
+    const auto texts = Graphic->Texts;
+    ASSERT_FALSE(lines.empty());
+    Graphic->Lines.clear();
+    Graphic->Texts.clear();
+    auto* frame = static_cast<IQuarvoMapLayoutFrame*>(Frame);
+    frame->MAPFRAME_GetElementList(nullptr, 1, {100, 100, 1100, 1100}, 10000,
+                                   {3500000, 5612345, 3501000, 5614000});
+    ASSERT_EQ(Graphic->Lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(Graphic->Lines[i].X, lines[i].X) << i;
+        EXPECT_EQ(Graphic->Lines[i].Y, lines[i].Y) << i;
+    }
+    ASSERT_EQ(Graphic->Texts.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(Graphic->Texts[i].Text, texts[i].Text) << i;
+}
+
 TEST_F(SitePlanFrameBuild, LabelAlignmentsAndRotation)
 {
     Geometry.MinNorthing = 5612000;  // i = 0 at the minimum gets a label

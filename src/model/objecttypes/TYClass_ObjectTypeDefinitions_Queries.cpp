@@ -1,5 +1,6 @@
 #include "core/QuarvoAsciiText.h"
 #include "core/TY_QuarvoTree.h"
+#include "core/TY_Resources.h"
 #include "core/TY_SmallRecords.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -515,8 +516,10 @@ void TYClass_ObjectTypeDefinitions::BuildObjectTypeParameters(
     const QString& APrefix) const
 {
     if (!ATree || !FindObjectType(AObjectTypeDesc)) return;
+    const bool headTablesOnly = AOptions & BuildFieldListOption(lbtvo_addallheadtables);
     for (TYClass_TableStructure* s : ObjectTypeDataStructures(AObjectTypeDesc)) {
         if (!ATableDesc.isEmpty() && !SameTextAscii(s->GetStructureDescriptor(), ATableDesc)) continue;
+        if (headTablesOnly && s->GetDescription()->Tab_Type() != 1) continue;
         const QString name = s->GetDescription()->DisplayNameCLDefault();
         TYClass_QuarvoTreeNode* tableNode =
             ATree->AddNameDescriptorNode(AParent, name.isEmpty() ? s->GetStructureDescriptor() : name,
@@ -536,6 +539,16 @@ void TYClass_ObjectTypeDefinitions::BuildObjectTypeParameters(
                 f->MoveTo(tableNode, gnaAddChild);
             fieldsNode->Delete();
         }
+    }
+    if (AOptions & BuildFieldListOption(lbtvo_addsummaryheadtable)) {
+        // General-data macros name a field without its table: the summary's
+        // fields carry no table prefix whatever the tables above got.
+        QuarvoPtr<TYClass_TreeNodeDatas> fields = TY_Quarvo::CreateRoot<TYClass_TreeNodeDatas>();
+        GetFieldNamesExt(AObjectTypeDesc, {1}, 0, AOptions & ~BuildFieldListOption(lbtvo_AppendTabDesc),
+                         fields.get());
+        if (fields->Count() > 0)
+            fields->AddToTree(
+                ATree, ATree->AddNameDescriptorNode(AParent, GetResString(2142), APrefix, 275, nullptr));
     }
     if (AVarType < 0) return;
     const TYClass_ObjectTypeVars* vars = FindObjectTypeVars(AObjectTypeDesc);

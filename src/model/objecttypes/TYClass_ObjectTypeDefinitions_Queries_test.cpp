@@ -347,6 +347,44 @@ TEST_F(ObjectTypeQueries, ParameterTreeHasOneNodePerTableWithItsFieldsThenTheVar
     EXPECT_EQ(tree->GetItems()->Count(), 0);
 }
 
+TEST_F(ObjectTypeQueries, TheHeadTablesAndTheirSummaryForGeneralDataMacros)
+{
+    Core("T1_LOC2", 1, {"NAME", "COLOR"}, "BOH");
+    t1->CoreTableNames()->AddString(QStringLiteral("T1_LOC2"));
+    const auto build = [&](TLTO_BuildFieldListOptions Options) {
+        QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        defs->BuildObjectTypeParameters(tree.get(), nullptr, QStringLiteral("T1"), QString(), -1, 0,
+                                        Options | BuildFieldListOption(lbtvo_FieldNames) |
+                                            BuildFieldListOption(lbtvo_AppendTabDesc));
+        QStringList nodes;
+        for (int i = 0; i < tree->GetItems()->Count(); ++i) {
+            const TYClass_QuarvoTreeNode* table = tree->GetItems()->Node(i);
+            QStringList fields;
+            for (TYClass_QuarvoTreeNode* f = table->GetFirstChild(); f; f = f->GetNextSibling())
+                fields << f->Text();
+            nodes << table->Text() + QStringLiteral(": ") + fields.join(QLatin1Char(' '));
+        }
+        return nodes;
+    };
+    // Only the head tables, each field named after its table; then the
+    // summary, each field of both once and without a table.
+    EXPECT_EQ(build(BuildFieldListOption(lbtvo_addallheadtables)),
+              (QStringList{"Table T1_LOC   [T1_LOC]: T1_LOC:DEPTH T1_LOC:ID T1_LOC:NAME",
+                           "Table T1_LOC2   [T1_LOC2]: T1_LOC2:COLOR T1_LOC2:NAME"}));
+    const QStringList summary = build(lbtvo_addallheadtables | lbtvo_addsummaryheadtable);
+    ASSERT_EQ(summary.size(), 3);
+    EXPECT_EQ(summary.at(2), GetResString(2142) + QStringLiteral(": COLOR DEPTH ID NAME"));
+    // The summary alone follows every table of the type.
+    const QStringList all = build(BuildFieldListOption(lbtvo_addsummaryheadtable));
+    ASSERT_EQ(all.size(), 6);
+    EXPECT_EQ(all.back(), summary.at(2));
+    // A type without head tables has no summary.
+    QuarvoPtr<TYClass_QuarvoTree> none = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    defs->BuildObjectTypeParameters(none.get(), nullptr, QStringLiteral("T3"), QString(), -1, 0,
+                                    lbtvo_addallheadtables | lbtvo_addsummaryheadtable);
+    EXPECT_EQ(none->GetItems()->Count(), 0);
+}
+
 TEST_F(ObjectTypeQueries, AFieldRenamedForAScopeGetsItsNameBackOnEveryPath)
 {
     TYClass_FieldDefs* fields = defs->FindDefinitionsCoreStructure(QStringLiteral("T1_LOC"))->GetFieldDefs();

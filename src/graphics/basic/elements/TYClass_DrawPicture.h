@@ -8,22 +8,13 @@
 #include "graphics/basic/elements/TYClass_Picture.h"
 #include "graphics/document/element/IQuarvoGraphicPictureElement.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
+#include "graphics/document/element/IQuarvoRUZAMapLayout.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 
 #include <memory>
 
 class TYClass_YLLinkParams;
-
-// What the map subsystem's overlay manager learns from the picture elements
-// connected to it.
-class IQuarvoRUZAOverlayManager {
-public:
-    static constexpr const char* IID = "IQuarvoRUZAOverlayManager";
-    virtual ~IQuarvoRUZAOverlayManager() = default;
-    // The connected picture element is being deleted by the user.
-    virtual void PictureElementDeleted(TYClass_GraphicElementar* Element) = 0;
-};
 
 #define TYClass_DrawPicture_ITEMS(X)                                                                         \
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \

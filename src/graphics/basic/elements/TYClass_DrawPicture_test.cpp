@@ -88,6 +88,10 @@ class TestOverlayManager : public TY_Quarvo, public IQuarvoRUZAOverlayManager {
     QUARVO_CLASS(TestOverlayManager, TY_Quarvo)
 public:
     void PictureElementDeleted(TYClass_GraphicElementar* Element) override { Deleted.push_back(Element); }
+    void HandleOverlays(TY_Quarvo*, const TIntRect&, const TYL_DrawOptions&, const TWO_System&, TY_Quarvo*,
+                        TQuarvoDC&) override
+    {
+    }
     std::vector<TYClass_GraphicElementar*> Deleted;
 };
 QUARVO_CLASS_IMPL(TestOverlayManager)

@@ -10,6 +10,9 @@
 
 #include <QByteArray>
 
+class TADC_RUZAMapInfo;
+class TMapRuntimeInformation;
+class IQuarvoRUZAMapLayout;
 class TYClass_QuarvoObject;
 
 // A page's entry of the document list that names a picture file, a
@@ -37,6 +40,23 @@ public:
     void BeforeTGStore() override;
     void AfterTGStore() override;
     TY_Quarvo* GetRUZAMapLayout() const override { return GetChild(4); }
+    void TreeViewUI_CreateChildNodes() override;
+    void TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 PropID, QStringList& List) override;
+    QString TabList_GetInfoHint(quint8 PropID) override;
+    void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
+    TIntRect CalculateScreenRefreshRectangle() override;
+    void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                      TYL_DrawOptions DrawOpt) override;
+    void CornerMove(TQuarvoDC& CalcDC, int ActCorner, bool CtrlPressed, qint32 ByX, qint32 ByY,
+                    qint32 World2) override;
+    void CalcDraw(TQuarvoDC& CalcDC) override;
+    void GetRightInfo(TYClass_GraphicPage* ThePage, QPoint MousePnt, TYL_RightInfo& RightInfo) override;
+    void PORTAL_GetLinkMap(const TWO_System& World, TYClass_LinkMapItems* LinkMapItems) override;
+    // A map rotation (1368) turns the map's north arrow.
+    TY_Quarvo* QView_IAmQVClassHandler(TY_Quarvo* Config) override;
+    bool QView_PrepareConfigClass(TY_Quarvo* Config) override;
+    void QView_DoPropChange(TY_Quarvo* Config) override;
+    void PrepareADCMapInfo() override;
     void ClearElementPictures() override;
     void CreateElementPictures() override;
     qint32 CALC_GetPageCount() const override;
@@ -56,6 +76,44 @@ public:
     bool RUZA_AssignMap(qint32 MapADCID, TADC_TreeEntryType MapLinkType);
     // The element's map hook by map document stays reachable beside it.
     using TYClass_DrawPicture::RUZA_AssignMap;
+
+    // ---- The map of a map document, through the map layout ----
+    // The layout's interface; null without a layout or when its class does
+    // not offer one (the element then shows no map).
+    IQuarvoRUZAMapLayout* RUZA_MapLayout() const;
+    // The map information of the current document when it is a map, else
+    // null: "a map is shown".
+    TADC_RUZAMapInfo* RUZA_GetMapInfo() const override;
+    bool RUZA_ContainsMap(qint32 MapADCID) const;
+    // Only while the element shows that map: the document item shows Map
+    // (borrowed with UseMapInstance, else a copy of its own made through
+    // the class registry); a failure releases it and passes up. Whether
+    // the element shows the map.
+    bool RUZA_RefreshMap(TY_Quarvo* Map, qint32 MapADCID, bool UseMapInstance) override;
+    // The element sized to show the map at NewScale; the scale the map then
+    // has (1 without a map). An enclosing group grows around it.
+    double RUZA_ScaleMap(double NewScale);
+    // The map's place on the page from the element's rectangle.
+    void RUZA_RefreshMapInfo();
+    // With a user centre: the centre from the object's general data
+    // (XCoordMacro, YCoordMacro, EPSGMacro), converted into the map's
+    // coordinate system; anything unreadable leaves it.
+    void RUZA_CheckUserCenterCoordinates();
+    TY_Quarvo* RUZA_MapLayoutExtent() const;
+    TMapRuntimeInformation* RUZA_MapLayoutRuntime() const;
+    TY_Quarvo* RUZA_SitePlanFrames() const;
+    TY_Quarvo* RUZA_NorthArrow() const;
+    TY_Quarvo* RUZA_MapScaleBar() const;
+    TY_Quarvo* RUZA_MapLegend() const;
+    TY_Quarvo* RUZA_OverlayManager() const;
+    // A map frame without grid and grid texts appended to the layout's
+    // frames (made through the class registry); null when it cannot be.
+    TY_Quarvo* RUZA_AddSingleFrame();
+    // What the layout draws over a drawn map: the frames, the north arrow,
+    // the scale bar and the legend as elements of a list of the graphic's,
+    // then the overlays.
+    void RUZA_DrawFeatures(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                           const TYL_DrawOptions& DrawOpt);
 
     // The document folder a portal serves pictures from besides the
     // graphic's own folder; empty: none. Set by the portal's start-up.

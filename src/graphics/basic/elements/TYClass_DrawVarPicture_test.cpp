@@ -2,8 +2,10 @@
 // from the document list, the chosen picture kept out of the stored element
 // (and still shown after writing), archive documents named by the macro and
 // chosen again when the archive changes, and the map layout made only once
-// its class is registered.
+// its class is registered (its map side: TYClass_DrawVarPicture_Map_test.cpp).
 #include "core/TQuarvoStream.h"
+#include "core/TY_QuarvoTree.h"
+#include "core/TY_Resources.h"
 #include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -24,20 +26,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// A small map layout of the test under the map subsystem's class ID.
-#define TYTestVP_MapLayout_ITEMS(X) X(VALUE, 1, TY_PropertyInt32, Int32, Scale, SetScale, "Scale")
-class TYTestVP_MapLayout : public TY_Quarvo {
-    QUARVO_CLASS(TYTestVP_MapLayout, TY_Quarvo)
-    QUARVO_ITEMS(TYTestVP_MapLayout)
-    void InitProperties() override
-    {
-        inherited::InitProperties();
-        InitItems(QItems);
-    }
-};
-QUARVO_CLASS_IMPL(TYTestVP_MapLayout)
-QUARVO_ITEMS_IMPL(TYTestVP_MapLayout)
 
 class DrawVarPicture : public StandardElements {
 protected:
@@ -157,23 +145,15 @@ TEST_F(DrawVarPicture, TheChosenPictureIsNotWrittenAndStillShowsAfterWriting)
     EXPECT_EQ(read->PictureSourceMacro(), red) << "how to choose the picture is kept";
 }
 
-TEST_F(DrawVarPicture, TheMapLayoutComesWithItsRegisteredClass)
+TEST_F(DrawVarPicture, WithoutTheMapClassANewElementHasNoMapLayout)
 {
+    // TYClass_DrawVarPicture_Map_test.cpp registers a map layout of its own.
     TYClass_DrawVarPicture* without = NewElement();
     EXPECT_EQ(without->GetRUZAMapLayout(), nullptr);
-    RegisterQuarvoClass<TYTestVP_MapLayout>(TYClass_DrawVarPicture::kMapLayoutClassID);
-    TYClass_DrawVarPicture* with = NewElement();
-    auto* layout = QuarvoCast<TYTestVP_MapLayout>(with->GetRUZAMapLayout());
-    ASSERT_NE(layout, nullptr);
-    layout->SetScale(2500);
-    TQuarvoStream stream;
-    with->SaveQuarvoClassToStream(stream);
-    QuarvoPtr<TYClass_DrawVarPicture> loaded = TY_Quarvo::CreateRoot<TYClass_DrawVarPicture>();
-    stream.SetPosition(0);
-    loaded->LoadQuarvoClassFromStream(stream);
-    auto* read = QuarvoCast<TYTestVP_MapLayout>(loaded->GetRUZAMapLayout());
-    ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->Scale(), 2500);
+    EXPECT_EQ(without->RUZA_MapLayout(), nullptr);
+    EXPECT_EQ(without->RUZA_GetMapInfo(), nullptr);
+    EXPECT_EQ(without->RUZA_ScaleMap(1000), 1);
+    EXPECT_EQ(without->RUZA_AddSingleFrame(), nullptr);
 }
 
 TEST_F(DrawVarPicture, OnThePortalNamesFromDataStayInsideTheAllowedFolders)
@@ -393,6 +373,35 @@ TEST_F(DrawVarPictureDocuments, TheRecordsOfAQueryNameDocumentsOfTheObjectsAndOf
     EXPECT_EQ(services.Calls[0].Database, Database.get());
     EXPECT_EQ(Element->CALC_GetPageCount(), 3);
     EXPECT_EQ(source->PictureType(), gpt_adc);
+}
+
+TEST_F(DrawVarPictureDocuments, WithoutAQueryTheDataSourceOffersTheHeadTablesOfTheObjectsType)
+{
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    for (const auto& [name, tableType] : {std::pair{"LOC", 1}, {"LOC2", 1}, {"LAY", 2}}) {
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(name));
+        s->GetDescription()->SetTab_Type(quint16(tableType));
+        s->GetDescription()->SetIsMainTab(tableType == 1 && QLatin1String(name) == QLatin1String("LOC"));
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+    }
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOH"));
+    for (const char* table : {"LOC", "LOC2", "LAY"})
+        type->CoreTableNames()->AddString(QString::fromLatin1(table));
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("PRJ001"), 1, QStringLiteral("BOH"), *defs);
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    loaded->SetLoadedObject(std::move(object));
+    Frame->Object = loaded.get();
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    QString hint;
+    EXPECT_TRUE(Element->BuildParameterTree(Element->Picture()->PictureDataSource(), 1, hint, tree.get()));
+    EXPECT_EQ(hint, GetResString(2715));
+    QStringList tables;
+    for (int i = 0; i < tree->GetItems()->Count(); ++i)
+        tables << tree->GetItems()->Node(i)->Text().simplified();
+    EXPECT_EQ(tables, (QStringList{QStringLiteral("LOC [LOC]"), QStringLiteral("LOC2 [LOC2]")}));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class IQuarvoRUZAMapLayout;
+class TADC_RUZAMapInfo;
 class TQuarvoDC;
 class TYClass_Database;
 class TY_Quarvo;
@@ -69,6 +71,19 @@ public:
     // A copy for an element's list (with the archive's item copied too), or
     // null for an entry that cannot be copied.
     virtual std::unique_ptr<IADCGraphicDocumentItem> CloneItem() const { return nullptr; }
+    // ---- A map document: the map layout of the element that shows it gets
+    // the map's information; its prepared object is the map it draws.
+    virtual bool IsRUZAMap() const { return false; }
+    // The map information made for the showing element's layout (owned by
+    // the item), or null.
+    virtual TADC_RUZAMapInfo* RUZAMapInfo() const { return nullptr; }
+    virtual void RUZA_CreateMapInfo(IQuarvoRUZAMapLayout* /*Layout*/) {}
+    // Releases the prepared object, freeing it unless it was borrowed.
+    virtual void UnPrepareData() {}
+    // The map object becomes the prepared object: borrowed (the item never
+    // frees it) or taken over.
+    virtual void BorrowPreparedObject(TY_Quarvo* /*Object*/) {}
+    virtual void TakePreparedObject(QuarvoPtr<TY_Quarvo> /*Object*/) {}
     // The icon of a document that cannot be shown is printed too (not only
     // drawn on the screen): the picture's choice, copied when it is prepared.
     bool PrintIcon() const { return FPrintIcon; }

@@ -51,6 +51,7 @@
 #include <vector>
 
 class EPlatformError;
+class TADC_RUZAMapInfo;
 class TFlexPages;
 class TLTO_CalculatedLocTypeVars;
 class TLoadedSingleQueryResult;
@@ -497,7 +498,7 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     {
         return false;
     }
-    virtual TY_Quarvo* RUZA_GetMapInfo() const { return nullptr; }
+    virtual TADC_RUZAMapInfo* RUZA_GetMapInfo() const { return nullptr; }
     // Makes sure the sign and symbol libraries of the element are loaded; a
     // given library name first becomes the sign's library.
     virtual void LoadSgnSymTabs(const QString& SignLibName);

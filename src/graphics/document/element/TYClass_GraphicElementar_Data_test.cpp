@@ -4,8 +4,18 @@
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TYClass_MesdataInvidList.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +145,77 @@ TEST_F(ElementData, TheSeriesParametersNameTheirMacros)
     auto params = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
     Child->AddDataSourceQueryParams(QStringLiteral("->UTQREP"), params.get());
     EXPECT_EQ(params->GetItems()->NodeCount(), 0);
+}
+
+// The inventory-type parameters of the frame's first object: the object
+// type's table of that investigation type, then, with lbtvo_AddMesswerte,
+// the measurement parameters of its data type from the frame's description.
+TEST_F(ElementData, TheInventoryTypeParametersAddTheDataTypesMeasurementParameters)
+{
+    using namespace MeasurementsDatabaseTesting;
+    RegisterQuarvoMeasurementsModelClasses();
+    auto defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+    const auto structure = [&](const char* Desc, quint16 TableType, const char* InvType) {
+        auto* s = defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(TableType);
+        s->GetDescription()->SetTab_InvestigationType(QString::fromLatin1(InvType));
+        for (const char* f : {"PRJ_ID", "LOCID", "INVID"})
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 16, 0);
+    };
+    structure("LOC", 1, "BOH");
+    // A measuring-point table whose structure names a data type, and one
+    // that names none.
+    structure("W01", 8, "GWM");
+    structure("PRBREG", 9, "PRB");
+    auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("BOH"));
+    for (const char* table : {"LOC", "W01", "PRBREG"})
+        type->CoreTableNames()->AddString(QString::fromLatin1(table));
+    auto object = TYClass_QuarvoObject::Empty_Create();
+    object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("BOH"), *defs);
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_LoadedQuarvoObject>();
+    loaded->SetLoadedObject(std::move(object));
+    Frame->FirstObject = loaded.get();
+
+    const auto build = [&](const char* InvType, quint64 Options) {
+        auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        Child->BuildInvTypeParameters(tree.get(), QString::fromLatin1(InvType), Options);
+        QStringList texts;
+        const std::function<void(TYClass_QuarvoTreeNodes*, const QString&)> walk =
+            [&](TYClass_QuarvoTreeNodes* Nodes, const QString& Indent) {
+                for (int i = 0; i < Nodes->NodeCount(); ++i) {
+                    texts << Indent + Nodes->Node(i)->Text().simplified();
+                    walk(Nodes->Node(i)->GetItems(), Indent + QLatin1Char('.'));
+                }
+            };
+        walk(tree->GetItems(), QString());
+        return texts;
+    };
+    // Without the frame's measurement description nothing is built.
+    EXPECT_TRUE(build("GWM", 0).isEmpty());
+
+    auto list = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
+    list->InitalizeMeasurementDescription(*MakeSystemDescription(), QString());
+    Frame->Mesdata = list.get();
+    const QStringList table{QStringLiteral("W01 [W01]"), QStringLiteral(".INVID [INVID]"),
+                            QStringLiteral(".LOCID [LOCID]"), QStringLiteral(".PRJ_ID [PRJ_ID]")};
+    EXPECT_EQ(build("GWM", 0), table);
+    const QStringList withValues = build("GWM", BuildFieldListOption(lbtvo_AddMesswerte));
+    ASSERT_GT(withValues.size(), table.size());
+    EXPECT_EQ(withValues.mid(0, table.size()), table);
+    EXPECT_EQ(withValues.at(table.size()), QStringLiteral("Type W01 [W01]"));
+    const QString values = withValues.join(QLatin1Char('|'));
+    EXPECT_TRUE(values.contains(QStringLiteral("[W01:PH]")) && values.contains(QStringLiteral("[W01:NOTE]")))
+        << values.toStdString();
+    EXPECT_FALSE(values.contains(QStringLiteral("SMPDATE")));
+    const QString withHeader =
+        build("GWM", lbtvo_AddMesswerte | lbtvo_AddMesswerteHeader).join(QLatin1Char('|'));
+    EXPECT_TRUE(withHeader.contains(QStringLiteral("[W01:SMPDATE]"))) << withHeader.toStdString();
+    // A table whose structure names no data type brings only its fields;
+    // an investigation type the object type lacks, nothing.
+    EXPECT_EQ(build("PRB", BuildFieldListOption(lbtvo_AddMesswerte)).size(), 4);
+    EXPECT_TRUE(build("XYZ", BuildFieldListOption(lbtvo_AddMesswerte)).isEmpty());
 }
 
 class ElementDocuments : public ElementData {

@@ -1,6 +1,7 @@
 // The measurement data the elements of an object frame load through the
-// frame's measurement-data list, on an SQLite database with the measurement
-// data type "L01" (NO3, REMARK, SEEN) beside the fixture's locations.
+// frame's measurement-data list, on a database with the measurement data
+// type "L01" (NO3, REMARK, SEEN) beside the fixture's locations: SQLite in
+// the plain run, each server in its suite.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
@@ -40,6 +41,14 @@ protected:
             {QStringLiteral("GWM")}));
         Writer = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
     }
+    void DropTables() override
+    {
+        FramesBase::DropTables();
+        for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"}) {
+            const QString name = Table(QStringLiteral("MES_L01") + QString::fromLatin1(suffix));
+            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+        }
+    }
     TYClass_MeasurementDataType& L01() const
     {
         return *MeasurementDescriptionOf(*Database)->DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01"));
@@ -67,9 +76,9 @@ protected:
     QuarvoPtr<TYClass_MeasurementDescription> System;
     QuarvoPtr<TYClass_DBData_Measurements> Writer;
 };
-class FramesMeasurementData : public DatabaseTest::OnNewSQLiteFile<MeasurementFramesBase> {};
+class FrameSystemsMeasurementData : public DatabaseTest::OnSystemUnderTest<MeasurementFramesBase> {};
 
-TEST_F(FramesMeasurementData, OutsideAFrameTheMeasurementOperationsAnswerNeutrally)
+TEST_F(FrameSystemsMeasurementData, OutsideAFrameTheMeasurementOperationsAnswerNeutrally)
 {
     auto* element = Graphic->AddElement<TYTest_RectElement>();
     EXPECT_EQ(element->DATA_GetMesdataInvidList(), nullptr);
@@ -85,7 +94,7 @@ TEST_F(FramesMeasurementData, OutsideAFrameTheMeasurementOperationsAnswerNeutral
     EXPECT_EQ(element->GetMesParamUIName(QString()), QString());
 }
 
-TEST_F(FramesMeasurementData, AChildLoadsTheDataOfItsFrameObjectUntilTheFrameIsCleared)
+TEST_F(FrameSystemsMeasurementData, AChildLoadsTheDataOfItsFrameObjectUntilTheFrameIsCleared)
 {
     auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
     auto* child = frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
@@ -134,7 +143,7 @@ TEST_F(FramesMeasurementData, AChildLoadsTheDataOfItsFrameObjectUntilTheFrameIsC
     EXPECT_EQ(list->GetInvidMesdataData(invids.at(0)), nullptr);
 }
 
-TEST_F(FramesMeasurementData, AMultiObjectFrameHoldsOneListForAllItsChildren)
+TEST_F(FrameSystemsMeasurementData, AMultiObjectFrameHoldsOneListForAllItsChildren)
 {
     auto* frame = Graphic->AddElement<TYClass_MObjectFrame>();
     auto* first = frame->GroupObjects()->AddClassToCollection<TYTest_UsingElement>();

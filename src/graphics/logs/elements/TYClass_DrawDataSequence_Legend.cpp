@@ -28,7 +28,6 @@ namespace {
 constexpr quint16 kDataSeqNoObjectHint = 2715;
 constexpr int kLegendSampleTableType = 9;
 constexpr int kLegendFilterTableType = 8;
-constexpr int kLegendHeadTableType = 1;
 // The image of data types in the choice lists.
 constexpr qint32 kDataSeqDataTypeImage = 111;
 // The classes whose properties the lists and trees answer for.
@@ -235,13 +234,13 @@ bool TYClass_DrawDataSequence::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 
         description->GUI_COMPLEX_BuildParameters(Tree, nullptr, object->INVID_GetLocationInvType(),
                                                  QLatin1String(kDataSeqPrefixMESObject), 0);
     };
-    // The object type's head tables (table type 1) under a prefix.
-    const auto addHeadTables = [&](const QString& Prefix) {
-        const TYClass_Table* head = object->TABLES_FindTableByType(kLegendHeadTableType);
-        const TYClass_TableStructure* structure = head ? head->GetTableStructure() : nullptr;
-        if (!definitions || !structure) return;
-        definitions->BuildObjectTypeParameters(Tree, nullptr, objectType, structure->GetStructureDescriptor(),
-                                               -1, 0, tableFields, Prefix);
+    // The object type's head tables (table type 1) under a prefix; for
+    // legend texts also their summary, whose fields general-data macros name.
+    const auto addHeadTables = [&](const QString& Prefix, bool WithSummary = false) {
+        if (!definitions) return;
+        TLTO_BuildFieldListOptions options = tableFields | BuildFieldListOption(lbtvo_addallheadtables);
+        if (WithSummary) options |= BuildFieldListOption(lbtvo_addsummaryheadtable);
+        definitions->BuildObjectTypeParameters(Tree, nullptr, objectType, QString(), -1, 0, options, Prefix);
     };
 
     if (const auto* selector = QuarvoCast<TYClass_Selector>(PropQuarvo)) {
@@ -281,7 +280,7 @@ bool TYClass_DrawDataSequence::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 
             addHeadTables(QLatin1String(kDataSeqPrefixGeneralData));
         }
     } else if (PropQuarvo->IsClassType(kLegendMacroClassID)) {
-        addHeadTables(QString());
+        addHeadTables(QString(), true);
         if (querySerie)
             AddDataSourceQueryParams(queryName, Tree);
         else

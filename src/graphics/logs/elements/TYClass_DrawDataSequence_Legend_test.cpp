@@ -18,6 +18,9 @@
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
+#include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/objects/access/TYClass_MesdataInvidList.h"
 #include "model/queries/object/TYClass_Selector.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +213,23 @@ TEST_F(DataSeqLegend, ChoiceListsAndTheParameterTree)
     ASSERT_FALSE(list.isEmpty());
     EXPECT_EQ(list.first(), QStringLiteral("111\t(") + GetResString(3325) + QLatin1Char(')'));
     EXPECT_FALSE(list.join(QLatin1Char('|')).contains(GetResString(3343)));
+    // With the frame's measurement description its data types follow, the
+    // sub data types of a complex one too, each once, by name; then the
+    // object's layer tables.
+    RegisterQuarvoMeasurementsModelClasses();
+    auto mesdata = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
+    mesdata->InitalizeMeasurementDescription(*MeasurementsDatabaseTesting::MakeSystemDescription(),
+                                             QString());
+    Frame->Mesdata = mesdata.get();
+    list.clear();
+    Seq->TabList_AddListItems(selector, 2, list);
+    QStringList expected{QStringLiteral("111\t(") + GetResString(3325) + QLatin1Char(')')};
+    for (const char* type : {"C01", "C02", "C03", "C04", "L01", "W01"})
+        expected << QStringLiteral("111\tType %1  [%1]").arg(QLatin1String(type));
+    ASSERT_GT(list.size(), expected.size());
+    EXPECT_EQ(list.mid(0, expected.size()), expected);
+    EXPECT_TRUE(list.mid(expected.size()).join(QLatin1Char('|')).contains(QStringLiteral("LAY")));
+    Frame->Mesdata = nullptr;
 
     // The parameter tree of the legend's data-sequence parameter lists the
     // object's sequences; without an object nothing, and the hint.
@@ -251,14 +271,15 @@ TEST_F(DataSeqLegend, EachPropertyAsksItsBuildersWithTheirPrefixes)
     // measurement description); for the depth field the samples only.
     EXPECT_EQ(topNodes(serie.ParamDef(), 1), QStringLiteral("   [SNDVAL]|   [SMP]|   [LAY]|LOC   [-+  LOC]"));
     EXPECT_EQ(topNodes(serie.ParamDef(), 10), QStringLiteral("   [SMP]"));
-    // A legend macro: the head table, then the series' parameter macros.
-    EXPECT_EQ(topNodes(macro, 1),
-              QStringLiteral("LOC   [LOC]|") + GetResString(3598) + QStringLiteral("   [CALCPARS]"));
+    // A legend macro: the head tables and their summary, then the series'
+    // parameter macros.
+    EXPECT_EQ(topNodes(macro, 1), QStringLiteral("LOC   [LOC]|") + GetResString(2142) + QLatin1Char('|') +
+                                      GetResString(3598) + QStringLiteral("   [CALCPARS]"));
     // A query series lists its query's tables instead (the frame has no
     // database: none).
     serie.ParamDef()->SetQueryName(QStringLiteral("Q1"));
     EXPECT_EQ(topNodes(serie.ParamDef(), 1), QString());
-    EXPECT_EQ(topNodes(macro, 1), QStringLiteral("LOC   [LOC]"));
+    EXPECT_EQ(topNodes(macro, 1), QStringLiteral("LOC   [LOC]|") + GetResString(2142));
 }
 
 TEST_F(DataSeqLegend, AQuickViewRangeReachesTheCommonAxisAndItsSeries)

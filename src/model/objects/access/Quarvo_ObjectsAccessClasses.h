@@ -2,6 +2,7 @@
 // the class ID table (the core group of the start-up).
 #pragma once
 
-// Registers the object data access (1340).
+// Registers the object data access (1340), the measurement-data list (1104)
+// and the database object (1068).
 void RegisterQuarvoObjectsAccessClasses();
 void AddQuarvoObjectsAccessClassRegistration();

@@ -4,14 +4,21 @@
 #include "core/TY_ClassIDTable.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TYClass_DatabaseObject.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +187,139 @@ TEST_F(MesdataInvidListTest, ACancelledLoadReadsNothingAndMarksNothingLoaded)
     window.Stop();
     list->LoadDataGraphic(QStringLiteral("Geo"), kA1, QStringLiteral("L01"), 0, QString());
     EXPECT_EQ(NO3(kA1), QStringList{QStringLiteral("1.5")});
+}
+
+}  // namespace
+
+// The list of a database object: the measurements of one investigation type
+// of a location, read through it and handed over by INVID.
+namespace {
+
+const QString kLocation = QStringLiteral("ABC1230001GWM000");
+const QString kFilter1 = QStringLiteral("ABC1230001GWM001");
+const QString kFilter2 = QStringLiteral("ABC1230001GWM002");
+const QString kSample = QStringLiteral("ABC1230001PRB001");
+
+class DatabaseObjectTest : public MesdataInvidListTest {
+protected:
+    void SetUp() override
+    {
+        MesdataInvidListTest::SetUp();
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("LOC", 1, "GWM", {"PRJ_ID", "LOCID", "LONGNAME"})->GetDescription()->SetIsMainTab(true);
+        Structure("FIL", 8, "GWM", {"PRJ_ID", "LOCID", "INVID"});
+        Structure("SMP", 9, "PRB", {"PRJ_ID", "LOCID", "INVID"});
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("GW"));
+        for (const char* table : {"LOC", "FIL", "SMP"})
+            type->CoreTableNames()->AddString(QString::fromLatin1(table));
+        Object = TYClass_QuarvoObject::Database_Create(Database);
+        Object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("GW"), *Defs);
+        for (const QString& invid : {kFilter1, kFilter2})
+            Row(8, invid);
+        Row(9, kSample);
+        DbObject = TY_Quarvo::CreateRoot<TYClass_DatabaseObject>();
+        DbObject->SetQuarvoObject(Object.get());
+    }
+    void TearDown() override
+    {
+        DbObject.reset();
+        Object.reset();
+        MesdataInvidListTest::TearDown();
+    }
+    TYClass_TableStructure* Structure(const char* Desc, quint16 TableType, const char* InvType,
+                                      std::initializer_list<const char*> Fields)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(TableType);
+        s->GetDescription()->SetTab_InvestigationType(QString::fromLatin1(InvType));
+        for (const char* f : Fields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 16, 0);
+        return s;
+    }
+    void Row(int TableType, const QString& AInvid)
+    {
+        TYClass_Table* table = Object->TABLES_TableNeeded(TableType);
+        table->AppendObjectRecord(false)->SetValue(table->FindFieldIndex(QStringLiteral("INVID")), AInvid);
+    }
+    // The NO3 values of the INVID's L01 records in that measurements object.
+    static QStringList Values(const TYClass_DBData_Measurements& AMeasurements)
+    {
+        const TYClass_DBData_DataType* loaded =
+            AMeasurements.DBData_DataTypes()->FindMesdataDataType(QStringLiteral("L01"));
+        if (!loaded) return {QStringLiteral("<none>")};
+        QStringList values;
+        const TYClass_Table& table = *loaded->LoadedDataTypeTable();
+        for (int i = 0; i < table.GetRecordCount(); ++i)
+            values.append(table.GetRecord(i)->GetValue(table.FindFieldIndex(QStringLiteral("NO3"))));
+        return values;
+    }
+
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    QuarvoPtr<TYClass_QuarvoObject> Object;
+    QuarvoPtr<TYClass_DatabaseObject> DbObject;
+};
+
+TEST_F(DatabaseObjectTest, LoadsEveryMeasuringPointOfTheInvestigationTypeAndHandsOneOver)
+{
+    Sample(kFilter1, "1.5");
+    Sample(kFilter2, "7");
+    Sample(kSample, "9");
+    Publish();
+    EXPECT_EQ(DbObject->InvTypeINVIDs(QStringLiteral("PRB")), QStringList{kSample});
+    EXPECT_EQ(DbObject->LoadInvTypeMeasurements(QStringLiteral("GWM")),
+              (QStringList{kLocation, kFilter1, kFilter2}));
+    TYClass_MesdataInvidList& loaded = *DbObject->LoadedMeasurements();
+    EXPECT_EQ(loaded.Count(), 3) << "the sample of the other investigation type stays unread";
+    EXPECT_EQ(Values(*loaded.GetInvidMesdataData(kFilter2)), QStringList{QStringLiteral("7")});
+    EXPECT_TRUE(Values(*loaded.GetInvidMesdataData(kLocation)).isEmpty());
+
+    // The loaded data type moves into a record of the caller's.
+    auto destination = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    EXPECT_TRUE(DbObject->CheckAddMeasurements(kFilter1, *destination));
+    EXPECT_EQ(Values(*destination), QStringList{QStringLiteral("1.5")});
+    EXPECT_TRUE(destination->DBData_DataTypes()->FindMesdataDataType(QStringLiteral("L01"))->StateLoaded);
+    EXPECT_EQ(loaded.GetInvidMesdataData(kFilter1)->DBData_DataTypes()->Count(), 0);
+    EXPECT_FALSE(DbObject->CheckAddMeasurements(kFilter1, *destination)) << "moved, not copied";
+    EXPECT_FALSE(DbObject->CheckAddMeasurements(kSample, *destination)) << "never loaded";
+
+    // A record that holds the data type keeps its own records.
+    auto own = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    own->DBData_DataTypes()->NeedMesdataDataType(*Desc().DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01")),
+                                                 true);
+    EXPECT_FALSE(DbObject->CheckAddMeasurements(kFilter2, *own));
+    EXPECT_TRUE(Values(*own).isEmpty());
+    EXPECT_EQ(Values(*loaded.GetInvidMesdataData(kFilter2)), QStringList{QStringLiteral("7")});
+
+    // Asked again, the moved data type is read anew; the others are not.
+    Sample(kFilter2, "8");
+    DbObject->LoadInvTypeMeasurements(QStringLiteral("GWM"));
+    EXPECT_EQ(Values(*loaded.GetInvidMesdataData(kFilter1)), QStringList{QStringLiteral("1.5")});
+    EXPECT_EQ(Values(*loaded.GetInvidMesdataData(kFilter2)), QStringList{QStringLiteral("7")});
+}
+
+TEST_F(DatabaseObjectTest, NothingIsReadWithoutWhatTheLoadNeeds)
+{
+    Sample(kFilter1, "1.5");
+    Publish();
+    // An investigation type the description does not know.
+    EXPECT_TRUE(DbObject->LoadInvTypeMeasurements(QStringLiteral("XYZ")).isEmpty());
+    EXPECT_EQ(DbObject->LoadedMeasurements()->Count(), 0);
+    // A location in memory only has no database.
+    auto loose = TYClass_QuarvoObject::Empty_Create();
+    loose->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("GW"), *Defs);
+    DbObject->SetQuarvoObject(loose.get());
+    EXPECT_TRUE(DbObject->LoadInvTypeMeasurements(QStringLiteral("GWM")).isEmpty());
+    EXPECT_EQ(DbObject->LoadedMeasurements()->Count(), 0);
+    // Another location forgets what was loaded for the first.
+    DbObject->SetQuarvoObject(Object.get());
+    DbObject->LoadInvTypeMeasurements(QStringLiteral("GWM"));
+    EXPECT_EQ(DbObject->LoadedMeasurements()->Count(), 3);
+    DbObject->SetQuarvoObject(loose.get());
+    EXPECT_EQ(DbObject->LoadedMeasurements()->Count(), 0);
+    DbObject->SetQuarvoObject(nullptr);
+    EXPECT_TRUE(DbObject->InvTypeINVIDs(QStringLiteral("GWM")).isEmpty());
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // The linked-element quick settings over two offered elements ("Text 1"
 // and "Text 2", or data sequences) handed in by a stand-in for the
 // graphic's lookup: which element a missing name links to, how texts with
-// CR line breaks are shown and stored, RTF texts, and the range dialog.
+// CR line breaks are shown and stored, RTF texts, and the range dialog;
+// then the range over a document's own data-sequence columns.
 #include "ui/graphics/frames/FRM_QVCLinkedElements.h"
 
+#include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
 #include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/logs/TYClass_DataSeq.h"
+#include "graphics/logs/TYClass_DataSeqAxes.h"
+#include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
@@ -123,6 +128,59 @@ TEST_F(QVCLinkedElementsTest, DataSequenceRangeGoesThroughTheRangeDialog)
     frame->RangeEnter(false);
     EXPECT_EQ(range->UserTo(), 30);
     EXPECT_EQ(Codes(), (std::vector<quint16>{213, 213}));
+}
+
+}  // namespace
+
+namespace {
+
+// The link's choice through the document itself: the data-sequence columns
+// on visible layers that handle the range offer their references.
+class QVCLinkedElementsDocumentTest : public GrfFramesTest::FramesFixture {
+protected:
+    QVCLinkedElementsDocumentTest()
+    {
+        AddQuarvoGraphicsQuickViewClassRegistration();
+        RegisterQuarvoClasses();
+    }
+    TYClass_DrawDataSequence* AddDataSequence(const char* Name, quint8 Layer)
+    {
+        auto* seq = AddElement<TYClass_DrawDataSequence>();
+        seq->GetBasic()->SetLayer(Layer);
+        seq->Basic()->SetElementName(QString::fromLatin1(Name));
+        seq->Series()->AddClassToCollection<TYClass_DataSeqSerie>()->ParamDef()->SetParamName(
+            QStringLiteral("CPT"));
+        TYClass_ValueAxis* axis = seq->SOParams()->ParameterAchse();
+        axis->SetUseMasterSkala(true);
+        axis->SetAllowQuickConfig(true);
+        return seq;
+    }
+};
+
+TEST_F(QVCLinkedElementsDocumentTest, TheRangeOffersTheDocumentsDataSequencesThatHandleIt)
+{
+    TYClass_DrawDataSequence* cone = AddDataSequence("Cone", 1);
+    AddDataSequence("Closed", 1)->SOParams()->ParameterAchse()->SetAllowQuickConfig(false);
+    TYClass_Layer* hidden = Doc->GraphicLayers()->Layers()->AddNewLayer(QStringLiteral("hidden"));
+    hidden->SetVisible(false);
+    Doc->GraphicLayers()->Layers()->CreateVisTab();
+    AddDataSequence("Hidden", quint8(hidden->Number()));
+    AddText(*Doc, QStringLiteral("Cone"), 100, 100);
+
+    QuarvoPtr<TYClass_QVC_DataSeqRangeSelElement> range =
+        TY_Quarvo::CreateRuntime<TYClass_QVC_DataSeqRangeSelElement>(Doc.get());
+    auto frame = BindQuiet<TYFRM_QVC_DataSeqRangeSelElement>(range.get());
+    ASSERT_EQ(frame->CBLink->count(), 1);
+    EXPECT_EQ(frame->CBLink->itemText(0), cone->GetUserClassName());
+    EXPECT_EQ(frame->CBLink->currentIndex(), -1) << "no element named yet";
+    EXPECT_FALSE(frame->SEFrom->isEnabled());
+
+    // Chosen, the setting names the element and holds it.
+    frame->CBLink->setCurrentIndex(0);
+    emit frame->CBLink->activated(0);
+    EXPECT_EQ(range->ElementName(), cone->GetUserClassName());
+    EXPECT_EQ(range->QVC_ElementReference()->FElementarReference, cone);
+    EXPECT_TRUE(frame->SEFrom->isEnabled());
 }
 
 }  // namespace

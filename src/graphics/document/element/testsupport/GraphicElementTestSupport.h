@@ -320,8 +320,8 @@ class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
                                  QString& ObjectID) const override;
     QString DATA_GetObjectName(qint32 ObjectIndex) const override { return ObjectIDs.value(ObjectIndex); }
     QString DATA_GetMessPointNameHint(qint32, qint32, qint32) const override { return QString(); }
-    TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return nullptr; }
-    TYClass_MesdataInvidList* DATA_GetMesdataInvidList() const override { return nullptr; }
+    TYClass_LoadedQuarvoObject* DATA_GetFirstObject() const override { return FirstObject; }
+    TYClass_MesdataInvidList* DATA_GetMesdataInvidList() const override { return Mesdata; }
     TYClass_LoadedQuarvoObject* DATA_GetObject(qint32 ObjectIndex) const override
     {
         return ObjectIndex == 0 ? Object : nullptr;
@@ -343,6 +343,10 @@ class TYTest_Frame : public TYTest_Group, public IQuarvoObjectFrame {
     // The loaded object of frame object 0 and the query of every source name.
     TYClass_LoadedQuarvoObject* Object = nullptr;
     TYClass_YQSingleQuery* SourceQuery = nullptr;
+    // The frame's first object and its measurement-data list (none unless
+    // the test sets them).
+    TYClass_LoadedQuarvoObject* FirstObject = nullptr;
+    TYClass_MesdataInvidList* Mesdata = nullptr;
 };
 
 // A documents cache holding the owners the test adds: each document an ID
