@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -128,19 +129,63 @@ TEST(CoordPointTexts, TwelveDigitsAPointAndNoExponent)
     EXPECT_EQ(x, 1);
 }
 
-TEST_F(CoordSystems, CatalogueInCodeOrder)
+TEST_F(CoordSystems, CatalogueInCodeOrderWithTheKindOfEachSystem)
 {
     const auto catalogue = Services.GetCoordSystemCatalogue();
     ASSERT_GT(catalogue.size(), 1000);
     for (qsizetype i = 1; i < catalogue.size(); ++i)
-        ASSERT_LT(catalogue[i - 1].first, catalogue[i].first);
-    const auto has = [&](int Code) {
-        return std::any_of(catalogue.begin(), catalogue.end(),
-                           [&](const auto& P) { return P.first == Code; });
+        ASSERT_LT(catalogue[i - 1].EPSG, catalogue[i].EPSG);
+    const auto kind = [&](int Code) -> std::optional<TQuarvoCoordSystemKind> {
+        for (const TQuarvoCoordSystemEntry& entry : catalogue)
+            if (entry.EPSG == Code) return entry.Kind;
+        return std::nullopt;
     };
-    EXPECT_TRUE(has(31467));
-    EXPECT_TRUE(has(25832));
-    EXPECT_TRUE(has(4326));
+    EXPECT_EQ(kind(31467), TQuarvoCoordSystemKind::Projected);
+    EXPECT_EQ(kind(25832), TQuarvoCoordSystemKind::Projected);
+    EXPECT_EQ(kind(4326), TQuarvoCoordSystemKind::Geographic);
+    EXPECT_EQ(kind(4258), TQuarvoCoordSystemKind::Geographic);
+    EXPECT_EQ(kind(5783), TQuarvoCoordSystemKind::Other) << "a vertical system (DHHN92 height)";
+}
+
+TEST_F(CoordSystems, AProjectionFileIsIdentifiedOnlyWhenItNamesOneSystem)
+{
+    // The WKT of an ESRI projection file (no identifier) and one with its
+    // EPSG identifier.
+    const QString esri =
+        QStringLiteral("PROJCS[\"ETRS_1989_UTM_Zone_32N\",GEOGCS[\"GCS_ETRS_1989\",DATUM[\"D_ETRS_1989\","
+                       "SPHEROID[\"GRS_1980\",6378137.0,298.257222101]],PRIMEM[\"Greenwich\",0.0],"
+                       "UNIT[\"Degree\",0.0174532925199433]],PROJECTION[\"Transverse_Mercator\"],"
+                       "PARAMETER[\"False_Easting\",500000.0],PARAMETER[\"False_Northing\",0.0],"
+                       "PARAMETER[\"Central_Meridian\",9.0],PARAMETER[\"Scale_Factor\",0.9996],"
+                       "PARAMETER[\"Latitude_Of_Origin\",0.0],UNIT[\"Meter\",1.0]]");
+    const QString identified = QStringLiteral(
+        "GEOGCS[\"My WGS\",DATUM[\"WGS_1984\",SPHEROID[\"WGS 84\",6378137,298.257223563]],"
+        "PRIMEM[\"Greenwich\",0],UNIT[\"degree\",0.0174532925199433],AUTHORITY[\"EPSG\",\"4326\"]]");
+    const struct {
+        QString WKT;
+        int Code;
+        const char* Name;
+    } cases[] = {
+        // PROJ reads the ESRI names as the EPSG ones.
+        {esri, 25832, "ETRS89 / UTM zone 32N"},
+        {identified, 4326, "My WGS"},
+        {QStringLiteral("PROJCS[\"broken\""), 0, ""},
+        {QStringLiteral("not a definition"), 0, ""},
+        {QString(), 0, ""},
+        // A system PROJ reads but cannot match to any EPSG system.
+        {QStringLiteral("PROJCS[\"Odd\",GEOGCS[\"GCS_Odd\",DATUM[\"D_Odd\",SPHEROID[\"Odd\",6370000.0,"
+                        "300.0]],PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\",0.0174532925199433]],"
+                        "PROJECTION[\"Transverse_Mercator\"],PARAMETER[\"False_Easting\",123456.0],"
+                        "PARAMETER[\"False_Northing\",0.0],PARAMETER[\"Central_Meridian\",7.3],"
+                        "PARAMETER[\"Scale_Factor\",0.9],PARAMETER[\"Latitude_Of_Origin\",0.0],"
+                        "UNIT[\"Meter\",1.0]]"),
+         0, ""},
+    };
+    for (const auto& c : cases) {
+        QString name = QStringLiteral("stale");
+        EXPECT_EQ(Services.IdentifyCoordSystemWKT(c.WKT, name), c.Code) << c.WKT.left(40).toStdString();
+        EXPECT_EQ(name, QString::fromLatin1(c.Name)) << c.WKT.left(40).toStdString();
+    }
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ QString TQuarvoProjCoordinateServices::GetCoordSystemName(int AEPSG) const
     return name ? QString::fromUtf8(name) : QString();
 }
 
-QList<QPair<int, QString>> TQuarvoProjCoordinateServices::GetCoordSystemCatalogue() const
+QList<TQuarvoCoordSystemEntry> TQuarvoProjCoordinateServices::GetCoordSystemCatalogue() const
 {
     const std::lock_guard<std::mutex> lock(FLock);
     if (!FCatalogue.isEmpty()) return FCatalogue;
@@ -206,17 +206,61 @@ QList<QPair<int, QString>> TQuarvoProjCoordinateServices::GetCoordSystemCatalogu
         if (!info || info->deprecated || !info->code) continue;
         bool ok = false;
         const int code = QString::fromLatin1(info->code).toInt(&ok);
-        if (ok && code > 0) FCatalogue.append({code, QString::fromUtf8(info->name ? info->name : "")});
+        if (!ok || code <= 0) continue;
+        TQuarvoCoordSystemEntry entry;
+        entry.EPSG = code;
+        entry.Name = QString::fromUtf8(info->name ? info->name : "");
+        switch (info->type) {
+        case PJ_TYPE_GEOGRAPHIC_2D_CRS:
+        case PJ_TYPE_GEOGRAPHIC_3D_CRS:
+        case PJ_TYPE_GEOGRAPHIC_CRS: entry.Kind = TQuarvoCoordSystemKind::Geographic; break;
+        case PJ_TYPE_PROJECTED_CRS: entry.Kind = TQuarvoCoordSystemKind::Projected; break;
+        default: entry.Kind = TQuarvoCoordSystemKind::Other; break;
+        }
+        FCatalogue.append(entry);
     }
     proj_crs_info_list_destroy(list);
     // A code may stand for a system and for its bound or 3D twin: the
     // first of each code stays.
     std::stable_sort(FCatalogue.begin(), FCatalogue.end(),
-                     [](const auto& A, const auto& B) { return A.first < B.first; });
+                     [](const auto& A, const auto& B) { return A.EPSG < B.EPSG; });
     FCatalogue.erase(std::unique(FCatalogue.begin(), FCatalogue.end(),
-                                 [](const auto& A, const auto& B) { return A.first == B.first; }),
+                                 [](const auto& A, const auto& B) { return A.EPSG == B.EPSG; }),
                      FCatalogue.end());
     return FCatalogue;
+}
+
+int TQuarvoProjCoordinateServices::IdentifyCoordSystemWKT(const QString& AWKT, QString& AName) const
+{
+    AName.clear();
+    const std::lock_guard<std::mutex> lock(FLock);
+    PROJ_STRING_LIST warnings = nullptr;
+    PROJ_STRING_LIST errors = nullptr;
+    TPJPtr crs(
+        proj_create_from_wkt(FProj->Ctx(), AWKT.trimmed().toUtf8().constData(), nullptr, &warnings, &errors));
+    proj_string_list_destroy(warnings);
+    proj_string_list_destroy(errors);
+    if (!crs || !proj_is_crs(crs.get())) return 0;
+    int code = 0;
+    const char* authority = proj_get_id_auth_name(crs.get(), 0);
+    const char* id = proj_get_id_code(crs.get(), 0);
+    if (authority && id && qstrcmp(authority, "EPSG") == 0) code = QString::fromLatin1(id).toInt();
+    if (code <= 0) {
+        int* confidence = nullptr;
+        PJ_OBJ_LIST* matches = proj_identify(FProj->Ctx(), crs.get(), "EPSG", nullptr, &confidence);
+        // Only a match PROJ is sure of: a near one would convert wrongly.
+        if (matches && proj_list_get_count(matches) > 0 && confidence && confidence[0] >= 90) {
+            TPJPtr match(proj_list_get(FProj->Ctx(), matches, 0));
+            const char* matchID = match ? proj_get_id_code(match.get(), 0) : nullptr;
+            if (matchID) code = QString::fromLatin1(matchID).toInt();
+        }
+        proj_int_list_destroy(confidence);
+        proj_list_destroy(matches);
+    }
+    if (code <= 0 || !FProj->CreateCRS(code)) return 0;
+    const char* name = proj_get_name(crs.get());
+    AName = QString::fromUtf8(name ? name : "");
+    return code;
 }
 
 QString TQuarvoProjCoordinateServices::GetFieldValueFromGISFile(const QString&, const QString&, double,

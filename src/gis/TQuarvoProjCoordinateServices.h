@@ -33,7 +33,10 @@ public:
     QString GetCoordSystemName(int AEPSG) const override;
     // The EPSG systems of PROJ's database that are not deprecated; read
     // once.
-    QList<QPair<int, QString>> GetCoordSystemCatalogue() const override;
+    QList<TQuarvoCoordSystemEntry> GetCoordSystemCatalogue() const override;
+    // The definition's EPSG identifier, else PROJ's identification of it
+    // when it is sure of one system (ESRI files carry no identifier).
+    int IdentifyCoordSystemWKT(const QString& AWKT, QString& AName) const override;
     // The maps subsystem's: raise the unregistered-service error.
     QString GetFieldValueFromGISFile(const QString& AFileName, const QString& AFieldName, double AX,
                                      double AY, int AEPSG) const override;
@@ -49,7 +52,7 @@ private:
     // threads at once: every call holds the lock.
     mutable std::mutex FLock;
     std::unique_ptr<TProj> FProj;
-    mutable QList<QPair<int, QString>> FCatalogue;
+    mutable QList<TQuarvoCoordSystemEntry> FCatalogue;
 };
 
 // Installs the program's coordinate services for the object editors, the

@@ -19,6 +19,14 @@ struct TQuarvoCoordSystemExtent {
     double MaxY = 0;
 };
 
+// A system of the catalogue the user chooses from.
+enum class TQuarvoCoordSystemKind { Geographic, Projected, Other };
+struct TQuarvoCoordSystemEntry {
+    int EPSG = 0;
+    QString Name;
+    TQuarvoCoordSystemKind Kind = TQuarvoCoordSystemKind::Other;
+};
+
 class IQuarvoEditCoordinateServices {
 public:
     virtual ~IQuarvoEditCoordinateServices() = default;
@@ -44,8 +52,17 @@ public:
         return QString();
     }
     // The catalogue the user chooses a system from: every code known here
-    // with its friendly name, in ascending code order.
-    virtual QList<QPair<int, QString>> GetCoordSystemCatalogue() const { return {}; }
+    // with its friendly name and kind, in ascending code order.
+    virtual QList<TQuarvoCoordSystemEntry> GetCoordSystemCatalogue() const { return {}; }
+    // The EPSG code of the system a WKT definition (a "*.PRJ" file) stands
+    // for, with the definition's own name in AName; 0 when it cannot be read
+    // or names no system known here.
+    virtual int IdentifyCoordSystemWKT(const QString& AWKT, QString& AName) const
+    {
+        (void)AWKT;
+        AName.clear();
+        return 0;
+    }
 };
 
 // Installs the services (non-owning; null uninstalls).

@@ -5,6 +5,7 @@
 // keeps the edits and the edit mode, and a reload lets the next edit save.
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 
+#include "core/TY_ValueLists.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -13,6 +14,8 @@
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
+
+#include <QAbstractButton>
 
 QUARVO_CLASS_IMPL(MainTest::TTestNode)
 
@@ -65,7 +68,7 @@ protected:
         QStringList names;
         for (const char* pool : {"LOC_", "DEF_", "HIS_"})
             for (const char* s : {"DEMOLOC", "WELLLOC", "HIDELOC", "DEMOLAY", "DEMOSMP", "GWDEMO", "ORTKERN",
-                                  "WVTITLE", "WVBL", "WVWELL", "WVWBL"})
+                                  "WVTITLE", "WVBL", "WVWELL", "WVWBL", "PORVLOC", "PORSCHGE"})
                 names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             names << link.YDO_GetSchemaPrefixTabName(t.TableName);
@@ -229,6 +232,64 @@ TEST_F(ObjectEditorSystems, AnOverviewRowPostedIsReadBackByAnotherConnection)
     // Stored reads through a database object of its own.
     LocID = second;
     EXPECT_EQ(Stored("NOTE"), QStringLiteral("read back"));
+}
+
+// A customer's location rules on the system under test: the customer type's
+// mask with the coordinates and the register button 3.
+class ObjectEditorSystemsCustomer : public ObjectEditorSystems {
+protected:
+    void AdjustTypes() override
+    {
+        // The servers hold a table descriptor in eight characters.
+        Types->FindDefinitionsCoreStructure(QStringLiteral("PORVIKLOC"))
+            ->Description()
+            ->SetTab_Desc(QStringLiteral("PORVLOC"));
+        Types->FindObjectType(QStringLiteral("PORVIK"))
+            ->CoreTableNames()
+            ->SetItems(QStringList{QStringLiteral("PORVLOC")});
+        QuarvoPtr<TYClass_Mask> mask = NewMask(QStringLiteral("Customer"));
+        auto* page = mask->MaskPages()->AddClassToCollection<TYClass_MaskPage>();
+        page->CaptionLocalizeStrings()->SetString(ystr_english, QStringLiteral("General"));
+        AddEdit(page, "LONGNAME", VNoV, 10);
+        AddEdit(page, "XCOORD", VRealV, 40);
+        AddEdit(page, "YCOORD", VRealV, 70);
+        auto* button = page->MaskItems()->AddClassToCollection<TYClass_MaskItem_Button>();
+        button->LabelLocalizeStrings()->SetString(ystr_english, QStringLiteral("Register"));
+        button->SetButtonID(3);
+        Place(*button, QRect(280, 40, 80, 20));
+        // In place of the customer mask registered before.
+        mask->SetDescriptor(QStringLiteral("PORGEN"));
+        mask->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("SYSLIB/PORGEN.YSM")));
+    }
+};
+
+TEST_F(ObjectEditorSystemsCustomer, ButtonThreeTakesTheRegisterRowsCoordinatesWithTwoDecimals)
+{
+    LocID = NewLocation(QStringLiteral("P1"), QStringLiteral("PORVIK"));
+    Database().Settings()->SetCompatibilityString(QStringLiteral("LocEditProc=MELTO"));
+    ASSERT_TRUE(Database().INFO_LocEditMELTO());
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    auto* button = e.MaskEditor()->findChild<QAbstractButton*>(QStringLiteral("B3"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled());
+    // The register row changes after the object was read: the button takes
+    // the row's values, not the object's.
+    TYDOBASDatabase& link = *Database().YDODatabase();
+    link.ExecuteSQL(QStringLiteral("UPDATE %1 SET XCOORD = :X, YCOORD = :Y WHERE LOCID = :L AND PRJ_ID = :P")
+                        .arg(link.YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                    {{QStringLiteral("X"), 3512345.678},
+                     {QStringLiteral("Y"), 5612345.1},
+                     {QStringLiteral("L"), LocID},
+                     {QStringLiteral("P"), PrjID}});
+    button->click();
+    EXPECT_EQ(Text(e, "XCOORD"), QStringLiteral("3512345.68"));
+    EXPECT_EQ(Text(e, "YCOORD"), QStringLiteral("5612345.10"));
+    EXPECT_DOUBLE_EQ(e.QuarvoObject()->GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")), 3512345.68);
+    EXPECT_DOUBLE_EQ(e.QuarvoObject()->GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")), 5612345.10);
+    Database().Settings()->SetCompatibilityString(QString());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_TableData.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "gis/QuarvoCoordSystems.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -533,10 +534,13 @@ void TQuarvoGeometrieEditorPanel::EditorGeometryChanged()
 void TQuarvoGeometrieEditorPanel::ChooseCoordSystem()
 {
     TDlgSelectEPSGCode dialog(this);
-    QList<QPair<int, QString>> systems;
-    if (const IQuarvoEditCoordinateServices* services = QuarvoEditCoordinateServices())
+    QList<TQuarvoCoordSystemEntry> systems, user;
+    if (const IQuarvoEditCoordinateServices* services = QuarvoEditCoordinateServices()) {
         systems = services->GetCoordSystemCatalogue();
-    dialog.Prepare(systems, BtnEdit_EPSG->text().trimmed().toInt());
+        if (const TYClass_QuarvoConfig* config = QuarvoConfig())
+            user = UserCoordSystems(*services, config->ConfigSystem()->ConfigFolder());
+    }
+    dialog.Prepare(systems, user, BtnEdit_EPSG->text().trimmed().toInt());
     dialog.Check_DoNotShowAgain->hide();
     if (dialog.exec() != QDialog::Accepted) return;
     BtnEdit_EPSG->setText(QString::number(dialog.EPSGCode()));

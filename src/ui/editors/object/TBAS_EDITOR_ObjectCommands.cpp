@@ -439,7 +439,9 @@ bool TBAS_EDITOR::DocumentsAllowedHere() const
 
 std::optional<TBasDocumentLink> TBAS_EDITOR::DocumentLink() const
 {
-    TYClass_QuarvoEditObject* object = FQuarvoObject.get();
+    // On the overview the focused row's object: the window edits none there.
+    TYClass_QuarvoEditObject* object =
+        FCurrentEditorType == GenDataGrid_Editor ? FocusedOverviewObject() : FQuarvoObject.get();
     if (!object || !FDatabase) return std::nullopt;
     TBasDocumentLink link;
     link.ProjectID = object->ProjectID();

@@ -7,6 +7,8 @@
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 
 #include "core/TY_ValueLists.h"
+#include "core/legacy/SignRecords.h"
+#include "data/database/DatabaseServiceFakes.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -14,6 +16,7 @@
 #include "data/tables/TYClass_FieldValidate.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/users/Quarvo_MethodIdents.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
@@ -21,8 +24,10 @@
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/editors/object/Dlg_Baseedit_CreateGroup.h"
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/MainTestSupport.h"
+#include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
 #include "ui/main/TYOMDB_Objects.h"
@@ -80,6 +85,7 @@ protected:
     {
         TBAS_EDITOR::SetLocationDeleteHook({});
         TBAS_EDITOR::ObjectGroupDialog = nullptr;
+        RegisterQuarvoMethodForm(CWT_ADCManager, nullptr);
         ObjectEditor::TearDown();
     }
     // The window on the query node as method 44 opens it, with method 45's
@@ -401,6 +407,46 @@ TEST_F(ObjectEditorOverview, TheJumpSelectsTheFocusedRowsObjectInTheTree)
     e.GenDataGrid()->SetFocusedQuarvoRecordIndex(2);
     Click(e, 188);
     EXPECT_TRUE(Query->GetLocationNode(PrjID, Demo3)->TreeViewUI_NodeIsSelected());
+}
+
+// The document manager's window of the overview: it keeps the link it was
+// given and ends before it shows.
+class OverviewDocumentManager : public TQuarvoMethodForm, public IBasDocumentLinkTarget {
+public:
+    static inline std::optional<TBasDocumentLink> Given;
+    void SetDocumentLink(const TBasDocumentLink& ALink) override { Given = ALink; }
+    bool PrepareNode() override { return false; }
+};
+
+TEST_F(ObjectEditorOverview, TheDocumentsAreThoseOfTheFocusedRowsObject)
+{
+    DatabaseTest::FakeDocumentServices documents;
+    documents.Results.insert(QStringLiteral("DOCUMENTS_AllowOnNode"), true);
+    Database().FHasDocumentTables = true;
+    RegisterQuarvoMethodForm(CWT_ADCManager, [](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<OverviewDocumentManager>();
+    });
+    Editor = OpenQuery(true);
+    TBAS_EDITOR& e = *Editor;
+    ASSERT_EQ(e.CurrentEditorType(), GenDataGrid_Editor);
+    for (int row : {1, 2}) {
+        const qint32 id = row == 1 ? Demo2 : Demo3;
+        OverviewDocumentManager::Given.reset();
+        e.GenDataGrid()->SetFocusedQuarvoRecordIndex(row);
+        e.SetControlStatus();
+        ASSERT_TRUE(e.Action(145)->isEnabled()) << row;
+        Click(e, 145);
+        ASSERT_TRUE(OverviewDocumentManager::Given) << row;
+        TYClass_QuarvoEditObject* object = e.QueryObject(row);
+        ASSERT_EQ(object->ObjectID(), id);
+        const TBasDocumentLink& link = *OverviewDocumentManager::Given;
+        EXPECT_EQ(link.ProjectID, PrjID);
+        EXPECT_EQ(link.InvID, object->INVID_GetLocationINVID());
+        EXPECT_EQ(link.LinkName, object->GENDATA_GetLongName());
+        EXPECT_EQ(link.LinkType, AdcTet_Location);
+        EXPECT_EQ(link.Database, &Database());
+    }
+    Database().FHasDocumentTables = false;
 }
 
 TEST_F(ObjectEditorOverview, AnObjectGroupHoldsExactlyTheFilteredRowsOrTheRowsOfAGroupRow)
