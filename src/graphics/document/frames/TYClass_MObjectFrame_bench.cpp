@@ -20,6 +20,7 @@
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
@@ -38,7 +39,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -184,14 +184,7 @@ BENCHMARK(BM_MFrameUsedObjects_Bare)->Arg(10)->Arg(1000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-// The elements' fonts want the GUI application.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    FreeQuarvoApplication();
-    return rc;
+    return RunQuarvoGraphicsBenchmarks(argc, argv, &FreeQuarvoApplication);
 }

@@ -21,6 +21,7 @@
 #include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
@@ -41,7 +42,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -171,14 +171,7 @@ BENCHMARK(BM_AssignYOMObjects_Bare)->Arg(100)->Arg(1000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-// The elements' fonts want the GUI application.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    FreeQuarvoApplication();
-    return rc;
+    return RunQuarvoGraphicsBenchmarks(argc, argv, &FreeQuarvoApplication);
 }

@@ -35,6 +35,7 @@
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
 #include "graphics/basic/testsupport/QuarvoRecordReplay.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -58,7 +59,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSqlDatabase>
@@ -319,14 +319,7 @@ BENCHMARK(BM_SectionLoad_Bare)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMil
 
 }  // namespace
 
-// The elements' fonts want the GUI application.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    FreeQuarvoApplication();
-    return rc;
+    return RunQuarvoGraphicsBenchmarks(argc, argv, &FreeQuarvoApplication);
 }
