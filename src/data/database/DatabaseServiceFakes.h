@@ -141,6 +141,18 @@ public:
     QUARVO_OBJECTTYPE_SEAMS(QUARVO_SEAM_FAKE)
 };
 
+// Object-type services whose database definitions are a copy of the
+// fixture's (its TYClass_ObjectTypeDefinitions).
+class CopiedDefinitionsObjectTypes : public FakeObjectTypeServices {
+public:
+    explicit CopiedDefinitionsObjectTypes(const TY_Quarvo& ADefinitions) : Definitions(ADefinitions) {}
+    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
+    {
+        return Definitions.CreateRootClassCopy();
+    }
+    const TY_Quarvo& Definitions;
+};
+
 class FakeConfigEditorServices : public TRegisteredFake<IQuarvoConfigEditorServices> {
 public:
     QUARVO_CONFIGEDITOR_SEAMS(QUARVO_SEAM_FAKE)

@@ -9,10 +9,10 @@
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -162,14 +162,7 @@ BENCHMARK(BM_DocumentDrawAll_Bare)
 BENCHMARK(BM_LayerNumberByName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LayerNumberByName_Bare)->Unit(benchmark::kMicrosecond);
 
-// The painter's fonts want the GUI application; the elements fill through
-// the process-wide palettes.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    return rc;
+    return RunQuarvoGraphicsBenchmarks(argc, argv);
 }

@@ -34,6 +34,7 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/testsupport/CoreStructureTestSupport.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
@@ -45,19 +46,6 @@
 #include <vector>
 
 namespace GeothermicTest {
-
-class GeothermicObjectTypes : public DatabaseTest::FakeObjectTypeServices {
-public:
-    explicit GeothermicObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions)
-        : Definitions(ADefinitions)
-    {
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
 
 struct TGtTable {
     const char* Desc;
@@ -102,21 +90,14 @@ protected:
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("GT"));
         for (const TGtTable& t : GtTables()) {
-            auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-            s->GetDescription()->SetTab_Desc(QString::fromLatin1(t.Desc));
-            s->GetDescription()->SetTab_Type(t.Type);
-            s->GetDescription()->SetIsMainTab(t.Type == 1);
-            TYClass_FieldDefs* f = s->GetFieldDefs();
-            f->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
-            f->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+            TYClass_FieldDefs* f = AddTypeCoreStructure(*Defs, *type, t.Desc, t.Type, t.Type == 1);
             for (const char* name : t.Numbers)
                 f->AddField(QString::fromLatin1(name), QStringLiteral("N"), 20,
                             QByteArray(name) == "INTV" ? 0 : 3);
             for (const char* name : t.Texts)
                 f->AddField(QString::fromLatin1(name), QStringLiteral("C"), 40, 0);
-            type->CoreTableNames()->AddString(QString::fromLatin1(t.Desc));
         }
-        ObjectTypes = std::make_unique<GeothermicObjectTypes>(*Defs);
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
     }
     void RemoveService() override
@@ -128,27 +109,17 @@ protected:
     {
         QStringList names;
         for (const TGtTable& t : GtTables())
-            names << Table(QStringLiteral("LOC_") + QLatin1String(t.Desc));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+            names << QStringLiteral("LOC_") + QLatin1String(t.Desc);
+        DropTablesAndSystemTables(names);
     }
     void SetUp() override
     {
         PreparedDatabaseTestBase::SetUp();
-        for (const TGtTable& t : GtTables()) {
-            auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-            fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
-            const TYClass_FieldDefs* own =
-                Defs->FindDefinitionsCoreStructure(QString::fromLatin1(t.Desc))->GetFieldDefs();
-            for (int i = 0; i < own->Count(); ++i) {
-                const TYClass_FieldDef* f = own->Field(i);
-                fields->AddField(f->Field_Name(), QString(f->Field_TypeC()), 20, f->Field_Dec());
-            }
-            Link().CheckTableInDB(Table(QStringLiteral("LOC_") + QLatin1String(t.Desc)), tddl_Create,
-                                  fields.get());
-        }
+        // Every field of 20, the texts too.
+        for (const TGtTable& t : GtTables())
+            CreateLocTable(QString::fromLatin1(t.Desc),
+                           *Defs->FindDefinitionsCoreStructure(QString::fromLatin1(t.Desc))->GetFieldDefs(),
+                           20);
         Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         for (const char* id : {"ABC123", "XYZ789"}) {
             auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
@@ -262,7 +233,7 @@ protected:
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
-    std::unique_ptr<GeothermicObjectTypes> ObjectTypes;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
     QuarvoPtr<TYClass_DBData_Object> Access;
     QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
     QuarvoPtr<TYClass_WASKGeothermic> Params;

@@ -41,6 +41,7 @@
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/testsupport/CoreStructureTestSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -98,17 +99,10 @@ struct TLoadServices {
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BOR"));
         for (const TBenchTable& t : BenchTables()) {
-            auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-            s->GetDescription()->SetTab_Desc(QString::fromLatin1(t.Desc));
-            s->GetDescription()->SetTab_Type(t.Type);
-            s->GetDescription()->SetIsMainTab(t.Type == 1);
-            TYClass_FieldDefs* f = s->GetFieldDefs();
-            f->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
-            f->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+            TYClass_FieldDefs* f = AddTypeCoreStructure(*Defs, *type, t.Desc, t.Type, t.Type == 1);
             for (const auto& [name, kind] : t.Fields)
                 f->AddField(QString::fromLatin1(name),
                             kind == 'N' ? QStringLiteral("N") : QStringLiteral("C"), 20, kind == 'N' ? 2 : 0);
-            type->CoreTableNames()->AddString(QString::fromLatin1(t.Desc));
         }
         auto* layers = Defs->FindDefinitionsCoreStructure(QStringLiteral("LAYC"));
         layers->GetDescription()->SetLayerHasComponents(true);

@@ -39,6 +39,7 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/testsupport/CoreStructureTestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,19 +48,6 @@ namespace {
 
 const auto* const RegisteredLocationEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
-
-class LocationObjectTypes : public DatabaseTest::FakeObjectTypeServices {
-public:
-    explicit LocationObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions)
-        : Definitions(ADefinitions)
-    {
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
 
 struct TTableLine {
     const char* Desc;
@@ -119,20 +107,13 @@ protected:
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("LG"));
         for (const TTableLine& t : Tables()) {
-            auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-            s->GetDescription()->SetTab_Desc(QString::fromLatin1(t.Desc));
-            s->GetDescription()->SetTab_Type(t.Type);
-            s->GetDescription()->SetIsMainTab(t.Main);
-            TYClass_FieldDefs* f = s->GetFieldDefs();
-            f->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
-            f->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+            TYClass_FieldDefs* f = AddTypeCoreStructure(*Defs, *type, t.Desc, t.Type, t.Main);
             for (const auto& [name, kind] : t.Fields)
                 f->AddField(QString::fromLatin1(name), QString::fromLatin1(kind), *kind == 'B' ? 0 : 20,
                             *kind == 'N' && QByteArray(name).contains("ID") == false &&
                                     QByteArray(name) != "INTV"
                                 ? 3
                                 : 0);
-            type->CoreTableNames()->AddString(QString::fromLatin1(t.Desc));
         }
         Field("LGLAY", "PETRO")->SetField_Dic(QStringLiteral("PET"));
         Field("LGLAY", "PETRO")->SetItemOption(6, 2, true);
@@ -151,7 +132,7 @@ protected:
             view->SetFormat(QStringLiteral("20.1"));
             view->UnitSystems()->AddString(Centimetres);
         }
-        ObjectTypes = std::make_unique<LocationObjectTypes>(*Defs);
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
         Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
         SetQuarvoObjectGraphicPreparation(Graphics.get());
@@ -175,28 +156,16 @@ protected:
     {
         QStringList names;
         for (const TTableLine& t : Tables())
-            names << Table(QStringLiteral("LOC_") + QLatin1String(t.Desc));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+            names << QStringLiteral("LOC_") + QLatin1String(t.Desc);
+        DropTablesAndSystemTables(names);
     }
     void SetUp() override
     {
         PreparedDatabaseTestBase::SetUp();
-        for (const TTableLine& t : Tables()) {
-            auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-            fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
-            const TYClass_FieldDefs* own =
-                Defs->FindDefinitionsCoreStructure(QString::fromLatin1(t.Desc))->GetFieldDefs();
-            for (int i = 0; i < own->Count(); ++i) {
-                const TYClass_FieldDef* f = own->Field(i);
-                fields->AddField(f->Field_Name(), QString(f->Field_TypeC()),
-                                 f->Field_TypeC() == u'B' ? 0 : 20, f->Field_Dec());
-            }
-            Link().CheckTableInDB(Table(QStringLiteral("LOC_") + QLatin1String(t.Desc)), tddl_Create,
-                                  fields.get());
-        }
+        // The fields' own lengths: 20, the blobs 0.
+        for (const TTableLine& t : Tables())
+            CreateLocTable(QString::fromLatin1(t.Desc),
+                           *Defs->FindDefinitionsCoreStructure(QString::fromLatin1(t.Desc))->GetFieldDefs());
         Catalogue = std::make_unique<TablesTest::ScopedUnitCatalogue>();
         ASSERT_TRUE(UnitDir.isValid());
         TYClass_UnitSystemsHolder* systems = CreateQuarvoUnitSystems(UnitDir.path() + u'/');
@@ -345,7 +314,7 @@ protected:
     std::unique_ptr<TablesTest::ScopedUnitCatalogue> Catalogue;
     QTemporaryDir UnitDir;
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
-    std::unique_ptr<LocationObjectTypes> ObjectTypes;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
     QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
     QuarvoPtr<TYClass_DBData_Object> Access;
     QuarvoPtr<TYClass_ProjectParams> Project;

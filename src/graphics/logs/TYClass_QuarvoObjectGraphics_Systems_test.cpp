@@ -35,20 +35,6 @@ namespace {
 const auto* const RegisteredObjectGraphicsEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
-// The database's object types are a copy of the fixture's.
-class ProjectFieldsObjectTypes : public DatabaseTest::FakeObjectTypeServices {
-public:
-    explicit ProjectFieldsObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions)
-        : Definitions(ADefinitions)
-    {
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
-
 // Type "PG" with the general data PGLOC; projects "ABC123" (Harbour, by
 // ann, 7 March 2024) and "XYZ789", created by the project manager, and new
 // objects saved through the object layer; the object graphics service
@@ -75,7 +61,7 @@ protected:
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("PG"));
         type->CoreTableNames()->AddString(QStringLiteral("PGLOC"));
-        ObjectTypes = std::make_unique<ProjectFieldsObjectTypes>(*Defs);
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
         Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
         SetQuarvoObjectGraphicPreparation(Graphics.get());
@@ -87,14 +73,7 @@ protected:
         UnregisterQuarvoObjectDatabaseServices();
         ObjectTypes.reset();
     }
-    void DropTables() override
-    {
-        QStringList names{Table(QStringLiteral("LOC_PGLOC"))};
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
-    }
+    void DropTables() override { DropTablesAndSystemTables({QStringLiteral("LOC_PGLOC")}); }
     void SetUp() override
     {
         PreparedDatabaseTestBase::SetUp();
@@ -165,7 +144,7 @@ protected:
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
-    std::unique_ptr<ProjectFieldsObjectTypes> ObjectTypes;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
     QuarvoPtr<TYClass_QuarvoObjectGraphics> Graphics;
     QuarvoPtr<TYClass_DBData_Object> Access;
 };

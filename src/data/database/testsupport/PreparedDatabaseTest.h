@@ -9,7 +9,10 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
 #include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/QuarvoRegistry.h"
@@ -67,6 +70,32 @@ protected:
     TYDOBASDatabase& Link() { return *db->YDODatabase(); }
     QString Table(const QString& Name) { return Link().YDO_GetSchemaPrefixTabName(Name); }
     bool Exists(const QString& Name) { return Link().TableInDBExists(Table(Name)); }
+    // The tables of these names and the system tables the database
+    // prepares, where they exist.
+    void DropTablesAndSystemTables(const QStringList& Names)
+    {
+        QStringList names;
+        for (const QString& name : Names)
+            names.append(Table(name));
+        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
+            if (t.Prepared) names.append(Table(t.TableName));
+        for (const QString& name : names)
+            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+    }
+    // The object table "LOC_<Desc>" made as the program keeps it: the
+    // project's ID first, then the structure's own fields, each of Length
+    // (the field's own length when Length is negative).
+    void CreateLocTable(const QString& Desc, const TYClass_FieldDefs& Own, int Length = -1)
+    {
+        auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
+        for (int i = 0; i < Own.Count(); ++i) {
+            const TYClass_FieldDef* f = Own.Field(i);
+            fields->AddField(f->Field_Name(), QString(f->Field_TypeC()),
+                             Length < 0 ? quint8(f->Field_Len()) : quint8(Length), f->Field_Dec());
+        }
+        Link().CheckTableInDB(Table(QStringLiteral("LOC_") + Desc), tddl_Create, fields.get());
+    }
     int Count(const QString& PhysicalTable, const QString& Where = QString(), const QVariantMap& Params = {})
     {
         return Link()

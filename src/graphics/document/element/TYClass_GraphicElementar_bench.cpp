@@ -10,9 +10,9 @@
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
+#include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -162,14 +162,7 @@ BENCHMARK(BM_ElementHitTest_Bare)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 
-// The painter's fonts want the GUI application; the elements fill through
-// the process-wide palettes.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    return rc;
+    return RunQuarvoGraphicsBenchmarks(argc, argv);
 }

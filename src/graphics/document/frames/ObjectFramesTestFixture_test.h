@@ -27,6 +27,7 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
+#include "graphics/document/frames/testsupport/FramesTestClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
@@ -102,18 +103,6 @@ public:
     std::vector<std::pair<double, double>> Bands;
 };
 
-class FramesObjectTypes : public DatabaseTest::FakeObjectTypeServices {
-public:
-    explicit FramesObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions)
-    {
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
-
 const QString kProject = QStringLiteral("ABC123");
 
 // Type "PG" with the general data PGLOC (name and elevation); the project
@@ -123,16 +112,7 @@ class FramesBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
     void RegisterClasses() override
     {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoObjectsAccessClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoGraphicsElementClassRegistration();
-        AddQuarvoGraphicsDocumentClassRegistration();
-        AddQuarvoGraphicsFramesClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoClasses();
-        RegisterGraphicElementTestClasses();
+        RegisterFramesTestClasses();
         RegisterQuarvoClass<TYTest_UsingElement>(60110);
         RegisterQuarvoClass<TYTest_DatabaseNode>(60111);
         RegisterQuarvoClass<TYTest_LayerBands>(60112);
@@ -159,7 +139,7 @@ protected:
         type->SetDescriptor(QStringLiteral("PG"));
         type->CoreTableNames()->AddString(QStringLiteral("PGLOC"));
         type->CoreTableNames()->AddString(QStringLiteral("PGLAY"));
-        ObjectTypes = std::make_unique<FramesObjectTypes>(*Defs);
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
     }
     void RemoveService() override
@@ -169,11 +149,7 @@ protected:
     }
     void DropTables() override
     {
-        QStringList names{Table(QStringLiteral("LOC_PGLOC")), Table(QStringLiteral("LOC_PGLAY"))};
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+        DropTablesAndSystemTables({QStringLiteral("LOC_PGLOC"), QStringLiteral("LOC_PGLAY")});
     }
     void SetUp() override
     {
@@ -266,7 +242,7 @@ protected:
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
-    std::unique_ptr<FramesObjectTypes> ObjectTypes;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
     QuarvoPtr<TYClass_DBData_Object> Access;
     QuarvoPtr<TYClass_ProjectParams> ProjectParams;
     QList<qint32> IDs;

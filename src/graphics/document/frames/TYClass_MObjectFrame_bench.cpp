@@ -20,11 +20,13 @@
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
+#include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/frames/testsupport/FramesTestClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -37,7 +39,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -73,16 +74,7 @@ namespace {
 struct TFrameBenchData {
     TFrameBenchData()
     {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoObjectsAccessClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoGraphicsElementClassRegistration();
-        AddQuarvoGraphicsDocumentClassRegistration();
-        AddQuarvoGraphicsFramesClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoClasses();
-        RegisterGraphicElementTestClasses();
+        RegisterFramesTestClasses();
         RegisterQuarvoClass<TYBench_UsingElement>(60120);
         RegisterQuarvoObjectDatabaseServices();
         Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
@@ -95,30 +87,15 @@ struct TFrameBenchData {
         ObjectTypes = std::make_unique<BenchObjectTypeServices>(*Defs);
         RegisterQuarvoDatabaseServices<IQuarvoObjectTypeServices>(ObjectTypes.get());
 
-        CreateQuarvoApplication();
-        const int at =
-            QuarvoDatabases()->AddDatabase(FDC_DataBase, QStringLiteral("Bench"), false, QString());
-        Database = QuarvoDatabases()->DatabaseAt(at);
-        const QString connection =
-            QStringLiteral("DriverID=SQLite;Database=") + Dir.filePath(QStringLiteral("b.db"));
-        Database->Settings()->SetConnectionString(connection);
-        Database->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
-        Database->STRUCTURE_PrepareDatabase();
-        Database->YDODatabase()->ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_LOC_PGLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                           "LONGNAME VARCHAR(40), "
-                           "ZCOORDB VARCHAR(40))"));
-        Database->QuarvoClose();
-        Database->QuarvoOpen();
-        Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-        Project->SetPrjID(kProject);
-        Project->SetPrjName(QStringLiteral("Bench"));
-        Database->PROJECT_Create(*Project);
-        Project->SetPrjDatabaseName(Database->DatabaseName());
-        Database->PROJECT_Needed(kProject);
-        Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        Access->InitQuarvoObjectsCache();
-        SetQuarvoObjectLoader(Access.get());
+        TBenchProgramDatabase program = OpenBenchProgramDatabase(
+            Dir.filePath(QStringLiteral("b.db")),
+            {QStringLiteral("CREATE TABLE QUARVO_LOC_PGLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                            "LONGNAME VARCHAR(40), "
+                            "ZCOORDB VARCHAR(40))")},
+            kProject);
+        Database = program.Database;
+        Project = std::move(program.Project);
+        Access = std::move(program.Access);
         Result = TY_Quarvo::CreateRoot<TYClass_YQResult>();
         Result->Projects()->AddProjectParams(*Project);
         for (int i = 1; i <= Listed; ++i) {
@@ -207,14 +184,7 @@ BENCHMARK(BM_MFrameUsedObjects_Bare)->Arg(10)->Arg(1000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-// The elements' fonts want the GUI application.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    FreeQuarvoApplication();
-    return rc;
+    return RunQuarvoGraphicsBenchmarks(argc, argv, &FreeQuarvoApplication);
 }

@@ -21,6 +21,7 @@
 #include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
@@ -28,6 +29,7 @@
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/frames/testsupport/FramesTestClasses.h"
 #include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -40,7 +42,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -59,17 +60,7 @@ const QString kCondition = QStringLiteral("$LONGNAME$ = 'B%1' and $ZCOORDB$ >= 1
 struct TBindingBenchData {
     TBindingBenchData()
     {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoObjectsAccessClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoGraphicsElementClassRegistration();
-        AddQuarvoGraphicsDocumentClassRegistration();
-        AddQuarvoGraphicsFramesClassRegistration();
-        AddQuarvoGraphicsOperationsClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoClasses();
-        RegisterGraphicElementTestClasses();
+        RegisterFramesTestClasses({&AddQuarvoGraphicsOperationsClassRegistration});
         RegisterQuarvoObjectDatabaseServices();
         Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         SetQuarvoSystemStructures(Structures.get());
@@ -84,29 +75,14 @@ struct TBindingBenchData {
         ObjectTypes = std::make_unique<BenchObjectTypeServices>(*Defs);
         RegisterQuarvoDatabaseServices<IQuarvoObjectTypeServices>(ObjectTypes.get());
 
-        CreateQuarvoApplication();
-        const int at =
-            QuarvoDatabases()->AddDatabase(FDC_DataBase, QStringLiteral("Bench"), false, QString());
-        Database = QuarvoDatabases()->DatabaseAt(at);
-        const QString connection =
-            QStringLiteral("DriverID=SQLite;Database=") + Dir.filePath(QStringLiteral("b.db"));
-        Database->Settings()->SetConnectionString(connection);
-        Database->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
-        Database->STRUCTURE_PrepareDatabase();
-        Database->YDODatabase()->ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_LOC_PGLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                           "LONGNAME VARCHAR(40), ZCOORDB NUMERIC(10,2))"));
-        Database->QuarvoClose();
-        Database->QuarvoOpen();
-        Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-        Project->SetPrjID(kProject);
-        Project->SetPrjName(QStringLiteral("Bench"));
-        Database->PROJECT_Create(*Project);
-        Project->SetPrjDatabaseName(Database->DatabaseName());
-        Database->PROJECT_Needed(kProject);
-        Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        Access->InitQuarvoObjectsCache();
-        SetQuarvoObjectLoader(Access.get());
+        TBenchProgramDatabase program = OpenBenchProgramDatabase(
+            Dir.filePath(QStringLiteral("b.db")),
+            {QStringLiteral("CREATE TABLE QUARVO_LOC_PGLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                            "LONGNAME VARCHAR(40), ZCOORDB NUMERIC(10,2))")},
+            kProject);
+        Database = program.Database;
+        Project = std::move(program.Project);
+        Access = std::move(program.Access);
         for (int i = 1; i <= kListed; ++i) {
             const QString name = QStringLiteral("B%1").arg(i);
             const double elevation = 100 + i % 7;
@@ -195,14 +171,7 @@ BENCHMARK(BM_AssignYOMObjects_Bare)->Arg(100)->Arg(1000)->Unit(benchmark::kMilli
 
 }  // namespace
 
-// The elements' fonts want the GUI application.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    FreeQuarvoApplication();
-    return rc;
+    return RunQuarvoGraphicsBenchmarks(argc, argv, &FreeQuarvoApplication);
 }

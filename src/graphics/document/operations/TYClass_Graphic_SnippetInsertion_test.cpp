@@ -18,6 +18,7 @@
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/frames/testsupport/FramesTestClasses.h"
 #include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
@@ -34,20 +35,7 @@ namespace {
 
 class Snippets : public ::testing::Test {
 protected:
-    Snippets()
-    {
-        AddQuarvoObjectsClassRegistrationWithTheirBase();
-        AddQuarvoObjectsAccessClassRegistration();
-        AddQuarvoQueriesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
-        AddQuarvoGraphicsElementClassRegistration();
-        AddQuarvoGraphicsDocumentClassRegistration();
-        AddQuarvoGraphicsFramesClassRegistration();
-        AddQuarvoGraphicsOperationsClassRegistration();
-        RegisterQuarvoCoreClasses();
-        RegisterQuarvoClasses();
-        RegisterGraphicElementTestClasses();
-    }
+    Snippets() { RegisterFramesTestClasses({&AddQuarvoGraphicsOperationsClassRegistration}); }
     QString Path(const QString& Name) const { return Dir.filePath(Name); }
     static QuarvoPtr<TYClass_Graphic> NewLayout()
     {

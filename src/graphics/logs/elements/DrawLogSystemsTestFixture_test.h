@@ -22,6 +22,7 @@
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/testsupport/CoreStructureTestSupport.h"
 
 #include <QTemporaryDir>
 
@@ -31,18 +32,6 @@
 #include <vector>
 
 namespace DrawLogTest {
-
-class SystemsObjectTypes : public DatabaseTest::FakeObjectTypeServices {
-public:
-    explicit SystemsObjectTypes(const TYClass_ObjectTypeDefinitions& ADefinitions) : Definitions(ADefinitions)
-    {
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
 
 struct TSystemsTable {
     const char* Desc;
@@ -113,19 +102,12 @@ protected:
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(TypeDescriptor());
         for (const TSystemsTable& t : Tables()) {
-            auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
-            s->GetDescription()->SetTab_Desc(QString::fromLatin1(t.Desc));
-            s->GetDescription()->SetTab_Type(t.Type);
-            s->GetDescription()->SetIsMainTab(t.Main);
-            TYClass_FieldDefs* f = s->GetFieldDefs();
-            f->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
-            f->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+            TYClass_FieldDefs* f = AddTypeCoreStructure(*Defs, *type, t.Desc, t.Type, t.Main);
             for (const auto& [name, kind, length, decimals] : t.Fields)
                 f->AddField(QString::fromLatin1(name), QString::fromLatin1(kind), quint8(length),
                             quint8(decimals));
-            type->CoreTableNames()->AddString(QString::fromLatin1(t.Desc));
         }
-        ObjectTypes = std::make_unique<SystemsObjectTypes>(*Defs);
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
         DefineTypeExtras();
         Registration = InstallQuarvoDictionaryRegistration(Lookup);
@@ -140,28 +122,15 @@ protected:
     {
         QStringList names;
         for (const TSystemsTable& t : Tables())
-            names << Table(QStringLiteral("LOC_") + QLatin1String(t.Desc));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+            names << QStringLiteral("LOC_") + QLatin1String(t.Desc);
+        DropTablesAndSystemTables(names);
     }
     void SetUp() override
     {
         PreparedDatabaseTestBase::SetUp();
-        for (const TSystemsTable& t : Tables()) {
-            auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-            fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
-            const TYClass_FieldDefs* own =
-                Defs->FindDefinitionsCoreStructure(QString::fromLatin1(t.Desc))->GetFieldDefs();
-            for (int i = 0; i < own->Count(); ++i) {
-                const TYClass_FieldDef* f = own->Field(i);
-                fields->AddField(f->Field_Name(), QString(f->Field_TypeC()), quint8(f->Field_Len()),
-                                 f->Field_Dec());
-            }
-            Link().CheckTableInDB(Table(QStringLiteral("LOC_") + QLatin1String(t.Desc)), tddl_Create,
-                                  fields.get());
-        }
+        for (const TSystemsTable& t : Tables())
+            CreateLocTable(QString::fromLatin1(t.Desc),
+                           *Defs->FindDefinitionsCoreStructure(QString::fromLatin1(t.Desc))->GetFieldDefs());
         Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         Access->InitQuarvoObjectsCache();
         Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
@@ -201,7 +170,7 @@ protected:
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
-    std::unique_ptr<SystemsObjectTypes> ObjectTypes;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
     QuarvoPtr<TYClass_DBData_Object> Access;
     QuarvoPtr<TYClass_ProjectParams> Project;
     TDictionaryListLookup Lookup;

@@ -26,6 +26,7 @@
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/basic/testsupport/QuarvoRecordReplay.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
@@ -334,47 +335,8 @@ void BM_LogSheet_Bare(benchmark::State& State)
     TQuarvoRecordingDC recorder(YLDT_Printer, 300, true, QSize(kPixelsX, kPixelsY));
     bench.Run(image, &recorder);
     const std::vector<TQuarvoDCRecord> records = recorder.Records();
-    auto colour = [](TWinColor C) { return QColor(WinRed(C), WinGreen(C), WinBlue(C)); };
     for (auto _ : State) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        for (const TQuarvoDCRecord& r : records) {
-            const std::vector<qint32>& v = r.Values;
-            painter.setPen(TQuarvoPainterDC::QtPenOf(r.Pen));
-            if (r.Operation == QLatin1String("LineTo") && v.size() >= 4) {
-                painter.drawLine(v[0], v[1], v[2], v[3]);
-            } else if ((r.Operation == QLatin1String("Rectangle") ||
-                        r.Operation == QLatin1String("FillRect")) &&
-                       v.size() >= 4) {
-                painter.setBrush(colour(r.Brush.Color));
-                painter.drawRect(QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1)));
-            } else if ((r.Operation == QLatin1String("Polyline") ||
-                        r.Operation == QLatin1String("Polygon")) &&
-                       v.size() >= 4) {
-                QPolygon polygon;
-                for (size_t i = 0; i + 1 < v.size(); i += 2)
-                    polygon << QPoint(v[i], v[i + 1]);
-                if (r.Operation == QLatin1String("Polygon"))
-                    painter.drawPolygon(polygon);
-                else
-                    painter.drawPolyline(polygon);
-            } else if ((r.Operation == QLatin1String("Ellipse")) && v.size() >= 4) {
-                painter.drawEllipse(QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1)));
-            } else if (r.Operation == QLatin1String("TextOut") && v.size() >= 2) {
-                // In the font and at the angle the device drew the text.
-                if (painter.font() != r.Font) painter.setFont(r.Font);
-                if (r.FontEscapement != 0) {
-                    painter.save();
-                    painter.translate(v[0], v[1]);
-                    painter.rotate(-r.FontEscapement / 10.0);
-                    painter.drawText(0, 0, r.Text);
-                    painter.restore();
-                } else {
-                    painter.drawText(v[0], v[1], r.Text);
-                }
-            }
-        }
-        painter.end();
+        ReplayQuarvoDCRecords(image, records);
         benchmark::DoNotOptimize(image.constBits());
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));

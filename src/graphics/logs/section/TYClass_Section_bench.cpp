@@ -35,6 +35,8 @@
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/basic/testsupport/QuarvoGraphicsBenchMain.h"
+#include "graphics/basic/testsupport/QuarvoRecordReplay.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
@@ -57,7 +59,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSqlDatabase>
@@ -128,32 +129,17 @@ struct TSectionBenchData {
         ObjectTypes = std::make_unique<BenchObjectTypeServices>(*Defs);
         RegisterQuarvoDatabaseServices<IQuarvoObjectTypeServices>(ObjectTypes.get());
 
-        CreateQuarvoApplication();
-        const int at =
-            QuarvoDatabases()->AddDatabase(FDC_DataBase, QStringLiteral("Bench"), false, QString());
-        Database = QuarvoDatabases()->DatabaseAt(at);
         FileName = Dir.filePath(QStringLiteral("s.db"));
-        const QString connection = QStringLiteral("DriverID=SQLite;Database=") + FileName;
-        Database->Settings()->SetConnectionString(connection);
-        Database->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
-        Database->STRUCTURE_PrepareDatabase();
-        Database->YDODatabase()->ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_LOC_PGLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                           "LONGNAME VARCHAR(40), ZCOORDB NUMERIC(10,2))"));
-        Database->YDODatabase()->ExecuteSQL(
-            QStringLiteral("CREATE TABLE QUARVO_LOC_PGLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
-                           "DEPTH NUMERIC(10,2))"));
-        Database->QuarvoClose();
-        Database->QuarvoOpen();
-        Project = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
-        Project->SetPrjID(kProject);
-        Project->SetPrjName(QStringLiteral("Bench"));
-        Database->PROJECT_Create(*Project);
-        Project->SetPrjDatabaseName(Database->DatabaseName());
-        Database->PROJECT_Needed(kProject);
-        Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-        Access->InitQuarvoObjectsCache();
-        SetQuarvoObjectLoader(Access.get());
+        TBenchProgramDatabase program = OpenBenchProgramDatabase(
+            FileName,
+            {QStringLiteral("CREATE TABLE QUARVO_LOC_PGLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                            "LONGNAME VARCHAR(40), ZCOORDB NUMERIC(10,2))"),
+             QStringLiteral("CREATE TABLE QUARVO_LOC_PGLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, "
+                            "DEPTH NUMERIC(10,2))")},
+            kProject);
+        Database = program.Database;
+        Project = std::move(program.Project);
+        Access = std::move(program.Access);
         for (int i = 1; i <= kMostBoreholes; ++i) {
             const qint32 id = Access->OBJECT_NewToProject(*Database, QStringLiteral("PG"), kProject);
             auto object = TYClass_QuarvoObject::Database_Create(Database);
@@ -277,47 +263,8 @@ void BM_SectionPage_Bare(benchmark::State& State)
     bench.Draw(recorder);
     const std::vector<TQuarvoDCRecord> records = recorder.Records();
     State.counters["primitives"] = double(records.size());
-    auto colour = [](TWinColor C) { return QColor(WinRed(C), WinGreen(C), WinBlue(C)); };
     for (auto _ : State) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        for (const TQuarvoDCRecord& r : records) {
-            const std::vector<qint32>& v = r.Values;
-            painter.setPen(TQuarvoPainterDC::QtPenOf(r.Pen));
-            if (r.Operation == QLatin1String("LineTo") && v.size() >= 4) {
-                painter.drawLine(v[0], v[1], v[2], v[3]);
-            } else if ((r.Operation == QLatin1String("Rectangle") ||
-                        r.Operation == QLatin1String("FillRect")) &&
-                       v.size() >= 4) {
-                painter.setBrush(colour(r.Brush.Color));
-                painter.drawRect(QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1)));
-            } else if ((r.Operation == QLatin1String("Polyline") ||
-                        r.Operation == QLatin1String("Polygon")) &&
-                       v.size() >= 4) {
-                QPolygon polygon;
-                for (size_t i = 0; i + 1 < v.size(); i += 2)
-                    polygon << QPoint(v[i], v[i + 1]);
-                if (r.Operation == QLatin1String("Polygon"))
-                    painter.drawPolygon(polygon);
-                else
-                    painter.drawPolyline(polygon);
-            } else if (r.Operation == QLatin1String("Ellipse") && v.size() >= 4) {
-                painter.drawEllipse(QRect(QPoint(v[0], v[1]), QPoint(v[2] - 1, v[3] - 1)));
-            } else if (r.Operation == QLatin1String("TextOut") && v.size() >= 2) {
-                // In the font and at the angle the device drew the text.
-                if (painter.font() != r.Font) painter.setFont(r.Font);
-                if (r.FontEscapement != 0) {
-                    painter.save();
-                    painter.translate(v[0], v[1]);
-                    painter.rotate(-r.FontEscapement / 10.0);
-                    painter.drawText(0, 0, r.Text);
-                    painter.restore();
-                } else {
-                    painter.drawText(v[0], v[1], r.Text);
-                }
-            }
-        }
-        painter.end();
+        ReplayQuarvoDCRecords(image, records);
         benchmark::DoNotOptimize(image.constBits());
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
@@ -372,14 +319,7 @@ BENCHMARK(BM_SectionLoad_Bare)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMil
 
 }  // namespace
 
-// The elements' fonts want the GUI application.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    FreeQuarvoApplication();
-    return rc;
+    return RunQuarvoGraphicsBenchmarks(argc, argv, &FreeQuarvoApplication);
 }

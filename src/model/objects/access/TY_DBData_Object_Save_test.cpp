@@ -39,20 +39,6 @@
 
 namespace {
 
-// The database's definitions are a copy of the fixture's.
-class SaveObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
-public:
-    explicit SaveObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions)
-        : Definitions(ADefinitions)
-    {
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
-
 struct SaveField {
     const char* Name;
     const char* Type;
@@ -124,7 +110,7 @@ protected:
         wells->SetDescriptor(QStringLiteral("WV"));
         for (const char* t : {"WVLOC", "WVTIT", "WVBLV", "WVELV", "WVLAY"})
             wells->CoreTableNames()->AddString(QString::fromLatin1(t));
-        ObjectTypes = std::make_unique<SaveObjectTypeServices>(*Defs);
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         RegisterQuarvoObjectDatabaseServices();
     }
     void RemoveService() override
@@ -138,11 +124,8 @@ protected:
         for (const char* t : {"LOC_BHLOC", "LOC_BHLAY", "LOC_BHSMP", "LOC_BHVER", "HIS_BHLOC", "LOC_Y1BLOC",
                               "DEF_BHLOC", "DEF_Y1BLOC", "LOC_S3SCHTIT", "LOC_Y1GROOPT", "LOC_WVLOC",
                               "LOC_WVTIT", "LOC_WVBLV", "LOC_WVELV", "LOC_WVLAY"})
-            names << Table(QString::fromLatin1(t));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+            names << QString::fromLatin1(t);
+        DropTablesAndSystemTables(names);
     }
     void SetUp() override
     {
@@ -227,7 +210,7 @@ protected:
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
-    std::unique_ptr<SaveObjectTypeServices> ObjectTypes;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
     QuarvoPtr<TYClass_DBData_Object> Access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
 };
 

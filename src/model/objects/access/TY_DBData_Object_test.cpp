@@ -46,21 +46,6 @@ namespace {
 const auto* const RegisteredEnvironment =
     testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
-// The object-type service of the test: the database's definitions are a
-// copy of the fixture's.
-class FixtureObjectTypeServices : public DatabaseTest::FakeObjectTypeServices {
-public:
-    explicit FixtureObjectTypeServices(const TYClass_ObjectTypeDefinitions& ADefinitions)
-        : Definitions(ADefinitions)
-    {
-    }
-    QuarvoPtr<TY_Quarvo> CreateObjectTypeDefinitions(TYClass_Database&) override
-    {
-        return Definitions.CreateRootClassCopy();
-    }
-    const TYClass_ObjectTypeDefinitions& Definitions;
-};
-
 // Borehole type "BH" over general data (1), layers (2), a data-sequence
 // register (10) and its values (11), each table with LOCID and RECID first;
 // on SQLite, and once more on every database server of the test set-up.
@@ -89,7 +74,7 @@ protected:
         type->SetDescriptor(QStringLiteral("BH"));
         for (const char* t : {"BHLOC", "BHLAY", "BHREG", "BHVAL", "Y1GRDYDA", "BHGEO"})
             type->CoreTableNames()->AddString(QString::fromLatin1(t));
-        ObjectTypes = std::make_unique<FixtureObjectTypeServices>(*Defs);
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
         SetQuarvoSystemStructures(structures.get());
         db = TY_Quarvo::CreateRoot<TYClass_Database>();
@@ -225,7 +210,7 @@ protected:
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
-    std::unique_ptr<FixtureObjectTypeServices> ObjectTypes;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
     QuarvoPtr<TYClass_SystemStructures> structures;
     QuarvoPtr<TYClass_Database> db;
 };
