@@ -49,8 +49,9 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $$(find $(BENCH_DIR) -name '*_bench' -type f -perm -u+x | sort); do echo "== $$b"; $$b; done
 
-# The libFuzzer targets (*_fuzz.cpp, one per reader of outside input). The
-# sanitized clang test tree builds them too, and CI runs each on its seeds
+# The libFuzzer targets (*_fuzz.cpp, one per reader of outside input), in
+# one executable per tree (<tree>/fuzz/quarvo_fuzzers, started through the
+# link <tree>/fuzz/<target>). The sanitized clang test tree builds them too, and CI runs each on its seeds
 # and for a few seconds of new inputs (.ci/run). `make fuzz` runs them
 # longer, in a clang tree of their own made for fuzzing (every library built
 # with -O1 -fsanitize=fuzzer-no-link,address,undefined): each target on its

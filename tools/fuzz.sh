@@ -101,7 +101,9 @@ fi
 
 dir=$1
 seconds=$2
-targets=$(find "$dir/fuzz" -maxdepth 1 -name '*_fuzz' -type f -perm -u+x 2>/dev/null | sort)
+# Each target is a link to the tree's one fuzz executable (quarvo_fuzzers),
+# which runs the target it is started as.
+targets=$(find -L "$dir/fuzz" -maxdepth 1 -name '*_fuzz' -type f -perm -u+x 2>/dev/null | sort)
 [ -n "$targets" ] || { echo "no fuzz targets in $dir/fuzz"; exit 1; }
 count=$(echo "$targets" | wc -l)
 
