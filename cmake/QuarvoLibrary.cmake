@@ -160,6 +160,10 @@ function(quarvo_library name)
     target_link_libraries(${name}_testsupport PUBLIC ${name} GTest::gtest)
     target_compile_definitions(${name}_testsupport PRIVATE
       QUARVO_MESSAGES_TSV="${PROJECT_SOURCE_DIR}/src/foundation/resources/messages.tsv")
+    # The test binaries' header: each of these files parsed GoogleTest and Qt
+    # on its own (3 to 5 s a file).
+    quarvo_shared_pch(${pch_prefix}test)
+    target_precompile_headers(${name}_testsupport REUSE_FROM quarvo_${pch_prefix}test_pch)
   endif()
 
   if(QUARVO_TESTS AND test_sources)
