@@ -2,6 +2,8 @@
 .PHONY: deps build test run bench fuzz-build fuzz tsan format format-check clean
 
 JOBS        ?= $(shell nproc)
+# Tests at a time: CI runs twice as many as it has cores (.ci/run).
+TEST_JOBS   ?= $(JOBS)
 TEST_DIR    ?= build/test
 RUN_DIR     ?= build/run
 BENCH_DIR   ?= build/bench
@@ -37,7 +39,7 @@ build: deps
 
 test: build
 	rm -rf $(TEST_DIR)/test-home && mkdir -p $(TEST_DIR)/test-home/.config $(TEST_DIR)/test-home/tmp
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 run: deps
 	$(CONFIGURE) $(RUN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVO_TESTS=OFF
