@@ -2,6 +2,8 @@
 .PHONY: deps build test run bench fuzz-build fuzz tsan format format-check clean
 
 JOBS        ?= $(shell nproc)
+# Tests at a time: CI runs twice as many as it has cores (.ci/run).
+TEST_JOBS   ?= $(JOBS)
 TEST_DIR    ?= build/test
 RUN_DIR     ?= build/run
 BENCH_DIR   ?= build/bench
@@ -37,7 +39,7 @@ build: deps
 
 test: build
 	rm -rf $(TEST_DIR)/test-home && mkdir -p $(TEST_DIR)/test-home/.config $(TEST_DIR)/test-home/tmp
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 run: deps
 	$(CONFIGURE) $(RUN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVO_TESTS=OFF
@@ -49,8 +51,9 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	@for b in $$(find $(BENCH_DIR) -name '*_bench' -type f -perm -u+x | sort); do echo "== $$b"; $$b; done
 
-# The libFuzzer targets (*_fuzz.cpp, one per reader of outside input). The
-# sanitized clang test tree builds them too, and CI runs each on its seeds
+# The libFuzzer targets (*_fuzz.cpp, one per reader of outside input), in
+# one executable per tree (<tree>/fuzz/quarvo_fuzzers, started through the
+# link <tree>/fuzz/<target>). The sanitized clang test tree builds them too, and CI runs each on its seeds
 # and for a few seconds of new inputs (.ci/run). `make fuzz` runs them
 # longer, in a clang tree of their own made for fuzzing (every library built
 # with -O1 -fsanitize=fuzzer-no-link,address,undefined): each target on its

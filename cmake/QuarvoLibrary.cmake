@@ -6,8 +6,8 @@
 # (recursively) except *_test.cpp, *_bench.cpp and *_fuzz.cpp; the tests form
 # one GoogleTest binary <name>_test, each benchmark file its own binary, and
 # in the fuzz tree (QUARVO_FUZZ) and the sanitized clang test tree
-# (QUARVO_TEST_FUZZ) each fuzz file its own libFuzzer executable in
-# <build>/fuzz.
+# (QUARVO_TEST_FUZZ) each fuzz file a libFuzzer target <build>/fuzz/<file>
+# of the tree's one fuzz executable (quarvo_fuzz_executable).
 #
 # The test binary is registered with CTest as <name>, or with TEST_SHARDS n
 # as the n tests <name>/0 ... <name>/n-1, each running every n-th test case
@@ -160,6 +160,10 @@ function(quarvo_library name)
     target_link_libraries(${name}_testsupport PUBLIC ${name} GTest::gtest)
     target_compile_definitions(${name}_testsupport PRIVATE
       QUARVO_MESSAGES_TSV="${PROJECT_SOURCE_DIR}/src/foundation/resources/messages.tsv")
+    # The test binaries' header: each of these files parsed GoogleTest and Qt
+    # on its own (3 to 5 s a file).
+    quarvo_shared_pch(${pch_prefix}test)
+    target_precompile_headers(${name}_testsupport REUSE_FROM quarvo_${pch_prefix}test_pch)
   endif()
 
   if(QUARVO_TESTS AND test_sources)
@@ -223,27 +227,32 @@ function(quarvo_library name)
     set(${name}_TESTS ${tests} PARENT_SCOPE)
   endif()
 
-  # Only the fuzz executables link libFuzzer's main; the libraries carry its
-  # coverage (the fuzz tree's flags, or quarvo_fuzz_coverage in the test
-  # tree). The fuzz tree builds a library only when a fuzz target links it.
-  # A target parses its headers from the library's precompiled header.
+  # The fuzz targets of the library, compiled into an object library of
+  # their own (reusing the library's precompiled header) and linked into the
+  # one libFuzzer executable of the tree (quarvo_fuzz_executable), each under
+  # a name of its own. Only that executable links libFuzzer's main; the
+  # libraries carry its coverage (the fuzz tree's flags, or
+  # quarvo_fuzz_coverage in the test tree). The fuzz tree builds a library
+  # only when the fuzz executable links it.
   if(QUARVO_FUZZ)
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
-  if(QUARVO_FUZZ OR QUARVO_TEST_FUZZ)
+  if((QUARVO_FUZZ OR QUARVO_TEST_FUZZ) AND fuzz_sources)
+    add_library(${name}_fuzzers OBJECT ${fuzz_sources})
+    target_link_libraries(${name}_fuzzers PRIVATE ${name})
+    quarvo_fuzz_coverage(${name}_fuzzers)
+    if(QL_PCH)
+      target_precompile_headers(${name}_fuzzers REUSE_FROM ${name})
+    else()
+      target_precompile_headers(${name}_fuzzers REUSE_FROM quarvo_${pch_prefix}lib_pch)
+    endif()
     foreach(src IN LISTS fuzz_sources)
       get_filename_component(fname "${src}" NAME_WE)
-      add_executable(${fname} "${src}")
-      target_link_libraries(${fname} PRIVATE ${name})
-      quarvo_fuzz_coverage(${fname})
-      target_link_options(${fname} PRIVATE -fsanitize=fuzzer)
-      if(QL_PCH)
-        target_precompile_headers(${fname} REUSE_FROM ${name})
-      else()
-        target_precompile_headers(${fname} REUSE_FROM quarvo_${pch_prefix}lib_pch)
-      endif()
-      set_target_properties(${fname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/fuzz")
+      set_source_files_properties("${src}" PROPERTIES COMPILE_DEFINITIONS "LLVMFuzzerTestOneInput=QuarvoFuzz_${fname}")
+      set_property(GLOBAL APPEND PROPERTY QUARVO_FUZZ_TARGETS ${fname})
     endforeach()
+    set_property(GLOBAL APPEND PROPERTY QUARVO_FUZZ_OBJECT_LIBRARIES ${name}_fuzzers)
+    set_property(GLOBAL APPEND PROPERTY QUARVO_FUZZ_LIBRARIES ${name})
   endif()
 
   if(QUARVO_BENCH)
@@ -253,6 +262,49 @@ function(quarvo_library name)
       target_link_libraries(${bname} PRIVATE ${name} benchmark::benchmark benchmark::benchmark_main)
     endforeach()
   endif()
+endfunction()
+
+# quarvo_fuzz_executable(): called after the last library. The one libFuzzer
+# executable of the tree, <build>/fuzz/quarvo_fuzzers, holds every fuzz
+# target (*_fuzz.cpp, its LLVMFuzzerTestOneInput renamed to
+# QuarvoFuzz_<target>), and <build>/fuzz/<target> is a symbolic link to it:
+# the executable runs the target its command names. One link of all
+# libraries instead of one per target: the targets' links were a sixth of
+# the test tree's build and half its size on disk (88 executables of 30 to
+# 420 MB). `--target <target>` builds it.
+function(quarvo_fuzz_executable)
+  get_property(targets GLOBAL PROPERTY QUARVO_FUZZ_TARGETS)
+  if(NOT targets)
+    return()
+  endif()
+  get_property(objects GLOBAL PROPERTY QUARVO_FUZZ_OBJECT_LIBRARIES)
+  get_property(libraries GLOBAL PROPERTY QUARVO_FUZZ_LIBRARIES)
+  set(declarations "")
+  set(entries "")
+  foreach(t IN LISTS targets)
+    string(APPEND declarations "extern \"C\" int QuarvoFuzz_${t}(const std::uint8_t*, std::size_t);\n")
+    string(APPEND entries "    {\"${t}\", &QuarvoFuzz_${t}},\n")
+  endforeach()
+  set(table "${PROJECT_BINARY_DIR}/generated/QuarvoFuzzTargets.inc")
+  file(CONFIGURE OUTPUT "${table}" CONTENT "${declarations}\nconst TQuarvoFuzzTarget QuarvoFuzzTargets[] = {\n${entries}};\n")
+  add_executable(quarvo_fuzzers "${PROJECT_SOURCE_DIR}/cmake/fuzz/QuarvoFuzzers.cpp")
+  target_include_directories(quarvo_fuzzers PRIVATE "${PROJECT_BINARY_DIR}/generated")
+  target_link_libraries(quarvo_fuzzers PRIVATE ${objects} ${libraries})
+  target_link_options(quarvo_fuzzers PRIVATE -fsanitize=fuzzer)
+  set_target_properties(quarvo_fuzzers PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/fuzz")
+  # The links are made here, the executable by the build; links of targets
+  # that are gone go with them.
+  set(dir "${PROJECT_BINARY_DIR}/fuzz")
+  file(GLOB old_links LIST_DIRECTORIES false "${dir}/*_fuzz")
+  if(old_links)
+    file(REMOVE ${old_links})
+  endif()
+  file(MAKE_DIRECTORY "${dir}")
+  foreach(t IN LISTS targets)
+    file(CREATE_LINK quarvo_fuzzers "${dir}/${t}" SYMBOLIC)
+    add_custom_target(${t})
+    add_dependencies(${t} quarvo_fuzzers)
+  endforeach()
 endfunction()
 
 # quarvo_rank_unmeasured_tests(): called after the last test of the folder.

@@ -6,7 +6,10 @@
 #   1. its seeds, each input once, as libFuzzer loads its starting corpus:
 #      every input fixture of the tests (src/**/testdata/, hex fixtures also
 #      as their bytes; not the expected pictures of the drawing tests in
-#      testdata/**/pictures/, which no reader reads), among them every kept
+#      testdata/**/pictures/ nor the golden texts of the comparison tests,
+#      whose first line names QUARVO_WRITE_GOLDEN: no reader reads them, and
+#      the largest, 127 KB of numbers, took 4 s in some targets and made
+#      libFuzzer grow every target's new inputs to its size), among them every kept
 #      finding of every reader (testdata/fuzz/<target>/ beside a fuzz
 #      target: each input that once made a reader fail stays as a regression
 #      seed);
@@ -101,7 +104,9 @@ fi
 
 dir=$1
 seconds=$2
-targets=$(find "$dir/fuzz" -maxdepth 1 -name '*_fuzz' -type f -perm -u+x 2>/dev/null | sort)
+# Each target is a link to the tree's one fuzz executable (quarvo_fuzzers),
+# which runs the target it is started as.
+targets=$(find -L "$dir/fuzz" -maxdepth 1 -name '*_fuzz' -type f -perm -u+x 2>/dev/null | sort)
 [ -n "$targets" ] || { echo "no fuzz targets in $dir/fuzz"; exit 1; }
 count=$(echo "$targets" | wc -l)
 
@@ -109,6 +114,7 @@ run="$(cd "$dir" && pwd)/fuzz-run"
 rm -rf "$run"
 mkdir -p "$run/seeds" "$run/corpus" "$run/artifacts" "$run/logs" "$run/failed" "$run/home/.config" "$run/home/tmp"
 find "$root/src" -path '*/testdata/*' -type f ! -path '*/testdata/*pictures/*' | sort | while read -r f; do
+    head -n 1 "$f" | grep -q 'QUARVO_WRITE_GOLDEN' && continue
     name=$(echo "${f#"$root"/src/}" | tr '/' '_')
     cp "$f" "$run/seeds/$name"
     case $f in

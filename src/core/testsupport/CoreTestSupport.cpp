@@ -43,9 +43,18 @@ QHash<quint16, QString> LoadMessageTable()
     return texts;
 }
 
+// Read once per process: nearly every test case installs the table, and
+// reading the file again for each case was half of some test binaries'
+// run. A copy shares the table until a test sets a text of its own.
+const QHash<quint16, QString>& MessageTable()
+{
+    static const QHash<quint16, QString> texts = LoadMessageTable();
+    return texts;
+}
+
 }  // namespace
 
-TestResourceTable::TestResourceTable() : FTexts(LoadMessageTable()) {}
+TestResourceTable::TestResourceTable() : FTexts(MessageTable()) {}
 
 void ExpectClassBindings(std::initializer_list<TClassBinding> Bindings)
 {
