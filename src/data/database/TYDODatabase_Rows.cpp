@@ -779,27 +779,26 @@ void RemoveFieldsFrom(TYClass_Table& Table, int Count)
 
 // ---- Reads ----------------------------------------------------------------------------
 
-int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
-                              TReadTableContentOptions Options, const QString& RecIDColumn)
+template <class TFill, class TReset>
+int TYDOBASDatabase::ReadThrough(const QString& SQL, const QVariantMap* Params, const QElapsedTimer& Timer,
+                                 TFill&& Fill, TReset&& Reset)
 {
-    CheckStatementTexts(QStringLiteral("SELECT"), SQL, Params);
     QSqlDatabase db = Connection(false);
-    QElapsedTimer timer;
-    timer.start();
     // A statement with values is read again and again with others (a
     // location's tables): it is kept for the next read on this connection.
     TYDO_KeptStatements* kept = Params && !Params->isEmpty() ? KeptStatements() : nullptr;
     if (sqlite3* handle = SQLiteHandle(db)) {
-        const int fields = Table.FieldDefs()->Count();
-        sqlite3_stmt* stmt = kept ? kept->SQLite(handle, SQL) : PrepareSQLiteRead(handle, SQL);
+        sqlite3_stmt* stmt = kept ? kept->SQLite(handle, SQL) : nullptr;
+        // A kept statement still reading (a row handler that reads the same
+        // text again) is left to its reader.
+        const bool own = !stmt || sqlite3_stmt_busy(stmt);
+        if (own) stmt = PrepareSQLiteRead(handle, SQL);
         if (stmt) {
-            TSQLiteRows rows(stmt, kept != nullptr);
+            TSQLiteRows rows(stmt, !own);
             try {
-                if (rows.Start(Params))
-                    return FillRowsFrom(rows, SQL, Params, Table, Options, RecIDColumn, timer);
+                if (rows.Start(Params)) return Fill(rows);
             } catch (const TSQLiteFallback&) {
-                Table.ClearRecords();
-                RemoveFieldsFrom(Table, fields);
+                Reset();
             }
         }
         kept = nullptr;
@@ -809,19 +808,24 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
         QVariantMap wide = *Params;
         if (!YDO_BindWideLiterals(db.driver(), sql, wide)) {
             // Held while it reads: a lost connection drops the kept ones.
-            if (const std::shared_ptr<QSqlQuery> query = kept->Query(db, SQL)) {
+            const std::shared_ptr<QSqlQuery> query = kept->Query(db, SQL);
+            if (query && !query->isActive()) {
                 for (auto it = Params->cbegin(); it != Params->cend(); ++it)
                     query->bindValue(QLatin1Char(':') + it.key(), it.value());
                 if (query->exec()) {
-                    const int rows = FillRowsFrom(*query, SQL, Params, Table, Options, RecIDColumn, timer);
-                    query->finish();
-                    return rows;
+                    // Finished also when the fill raises, so that the next
+                    // read takes it again.
+                    const struct TFinish {
+                        QSqlQuery& Query;
+                        ~TFinish() { Query.finish(); }
+                    } finish{*query};
+                    return Fill(*query);
                 }
                 // Prepared before its tables changed (PostgreSQL says so):
                 // prepared anew below, where the transaction allows it.
                 kept->Drop(SQL);
                 if (TransactionDepth() > 0) {
-                    LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1,
+                    LogCommand(QStringLiteral("SELECT FAILED"), SQL, Timer.elapsed(), -1,
                                RowsLogParams(Params));
                     RaiseDatabaseError(query->lastError(), SQL);
                 }
@@ -831,10 +835,26 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!ExecQuery(query, SQL, Params)) {
-        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(Params));
+        LogCommand(QStringLiteral("SELECT FAILED"), SQL, Timer.elapsed(), -1, RowsLogParams(Params));
         RaiseDatabaseError(query.lastError(), SQL);
     }
-    return FillRowsFrom(query, SQL, Params, Table, Options, RecIDColumn, timer);
+    return Fill(query);
+}
+
+int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
+                              TReadTableContentOptions Options, const QString& RecIDColumn)
+{
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, Params);
+    QElapsedTimer timer;
+    timer.start();
+    const int fields = Table.FieldDefs()->Count();
+    return ReadThrough(
+        SQL, Params, timer,
+        [&](auto& Rows) { return FillRowsFrom(Rows, SQL, Params, Table, Options, RecIDColumn, timer); },
+        [&] {
+            Table.ClearRecords();
+            RemoveFieldsFrom(Table, fields);
+        });
 }
 
 int TYDOBASDatabase::ReadPreparedRows(QSqlQuery& Query, const QString& SQL, const QVariantMap& Params,
@@ -1044,66 +1064,71 @@ int TYDOBASDatabase::ReadRowTexts(const QString& SQL, const QVariantMap& Params,
                                   const std::function<void(const QStringList& Texts)>& Row)
 {
     CheckStatementTexts(QStringLiteral("SELECT"), SQL, &Params);
-    QSqlDatabase db = Connection(false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     QElapsedTimer timer;
     timer.start();
-    if (!ExecQuery(query, SQL, &Params)) {
-        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(&Params));
-        RaiseDatabaseError(query.lastError(), SQL);
-    }
-    // Positions and types once per statement; the types are those a read
-    // into a table gives the result's columns.
-    const QSqlRecord result = query.record();
-    struct TColumn {
-        int Source;
-        TQuarvoFieldType Type;
+    int delivered = 0;
+    const auto fill = [&](auto& Query) {
+        // Positions and types once per statement; the types are those a read
+        // into a table gives the result's columns.
+        const QSqlRecord result = Query.record();
+        struct TColumn {
+            int Source;
+            TQuarvoFieldType Type;
+        };
+        std::vector<TColumn> columns;
+        Present.clear();
+        for (const QString& name : Columns) {
+            int source = -1;
+            for (int c = 0; c < result.count() && source < 0; ++c)
+                if (result.fieldName(c).compare(name, Qt::CaseInsensitive) == 0) source = c;
+            TQuarvoFieldType type = quarft_Unknown;
+            if (source >= 0) {
+                const TResultType r = ResultType(result.field(source));
+                switch (r.Letter[0]) {
+                case 'C': type = quarft_Text; break;
+                case 'D': type = quarft_Date; break;
+                case 'S': type = quarft_TimeStamp; break;
+                case 'M': type = quarft_Memo; break;
+                case 'B': type = quarft_Blob; break;
+                default: type = r.Decimals != 0 || r.Length >= 11 ? quarft_Double : quarft_Int;
+                }
+            }
+            columns.push_back({source, type});
+            Present.append(source >= 0);
+        }
+        QStringList texts;
+        texts.resize(Columns.size());
+        while (Query.next()) {
+            for (int i = 0; i < int(columns.size()); ++i) {
+                const TColumn& column = columns[size_t(i)];
+                QString& text = texts[i];
+                text.clear();
+                if (column.Source >= 0) RowText(Query, column.Source, column.Type, text);
+            }
+            Row(texts);
+            ++delivered;
+        }
+        if (Query.lastError().isValid()) {
+            // Part of a result would pass for all of it.
+            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), delivered,
+                       RowsLogParams(&Params));
+            RaiseDatabaseError(Query.lastError(), SQL);
+        }
+        LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), delivered, RowsLogParams(&Params));
+        return delivered;
     };
-    std::vector<TColumn> columns;
-    Present.clear();
-    for (const QString& name : Columns) {
-        int source = -1;
-        for (int c = 0; c < result.count() && source < 0; ++c)
-            if (result.fieldName(c).compare(name, Qt::CaseInsensitive) == 0) source = c;
-        TQuarvoFieldType type = quarft_Unknown;
-        if (source >= 0) {
-            const TResultType r = ResultType(result.field(source));
-            switch (r.Letter[0]) {
-            case 'C': type = quarft_Text; break;
-            case 'D': type = quarft_Date; break;
-            case 'S': type = quarft_TimeStamp; break;
-            case 'M': type = quarft_Memo; break;
-            case 'B': type = quarft_Blob; break;
-            default: type = r.Decimals != 0 || r.Length >= 11 ? quarft_Double : quarft_Int;
-            }
+    return ReadThrough(SQL, &Params, timer, fill, [&] {
+        // The rows handed over cannot be taken back: a read that failed
+        // half-way on SQLite's handle fails, as it does through the driver.
+        if (delivered > 0) {
+            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), delivered,
+                       RowsLogParams(&Params));
+            RaiseDatabaseError(QSqlError(QStringLiteral("SQLite"),
+                                         QStringLiteral("the read failed after %1 rows").arg(delivered),
+                                         QSqlError::StatementError),
+                               SQL);
         }
-        columns.push_back({source, type});
-        Present.append(source >= 0);
-    }
-    QStringList texts;
-    texts.resize(Columns.size());
-    int rows = 0;
-    while (query.next()) {
-        for (int i = 0; i < int(columns.size()); ++i) {
-            const TColumn& column = columns[size_t(i)];
-            QString& text = texts[i];
-            text.clear();
-            if (column.Source >= 0) {
-                const QVariant value = query.value(column.Source);
-                if (!value.isNull()) text = ReadText(value, column.Type);
-            }
-        }
-        Row(texts);
-        ++rows;
-    }
-    if (query.lastError().isValid()) {
-        // Part of a result would pass for all of it.
-        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
-        RaiseDatabaseError(query.lastError(), SQL);
-    }
-    LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
-    return rows;
+    });
 }
 
 void TYDOBASDatabase::ReadFieldValues(const QString& SQL, QStringList& List)

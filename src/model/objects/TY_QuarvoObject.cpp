@@ -74,6 +74,7 @@ void TYClass_QuarvoObject::InitRuntime()
     FObjectDetailTables = std::make_unique<TObjectDetailTables>(this);
     FHolderRef.reset();
     FEditDesignProfileTable.reset();
+    FEditDesignProfileTableDue = false;
     for (auto& set : FCategorieTables)
         set.reset();
     FStructureIndex = TStructureIndex();
@@ -447,8 +448,17 @@ void TYClass_QuarvoObject::RUNTIME_Prepare()
     // needed here, the working tables are found by type.
     (void)QuarvoObjectDefinitions()->Well_PrepareVersions(ObjectDescriptor(), HasParentDatabase());
     FStructureIndex = TStructureIndex();
-    if (!FEditDesignProfileTable) RUNTIME_PrepareEditDesignProfileTable();
+    if (!FEditDesignProfileTable) FEditDesignProfileTableDue = true;
     RUNTIME_PrepareTempTables();
+}
+
+TYClass_Table* TYClass_QuarvoObject::EditDesignProfileTable() const
+{
+    // Made on the first question of a prepared object, as preparing would
+    // have made it.
+    if (!FEditDesignProfileTable && FEditDesignProfileTableDue)
+        const_cast<TYClass_QuarvoObject*>(this)->RUNTIME_PrepareEditDesignProfileTable();
+    return FEditDesignProfileTable.get();
 }
 
 void TYClass_QuarvoObject::RUNTIME_PrepareTempTables()
@@ -460,6 +470,7 @@ void TYClass_QuarvoObject::RUNTIME_PrepareTempTables()
 
 void TYClass_QuarvoObject::RUNTIME_PrepareEditDesignProfileTable()
 {
+    FEditDesignProfileTableDue = false;
     FEditDesignProfileTable = CreateRuntime<TYClass_Table>(this);
     TYClass_TableStructure* own = FEditDesignProfileTable->TableStructure();
     own->GetDescription()->SetTab_Type(11);

@@ -238,8 +238,10 @@ class TYClass_QuarvoObject : public TY_Quarvo,
     void SetObjectTypeDefinitionsCacheHolder(TY_Quarvo* AHolder);
     TObjectDataTables& ObjectDataTables() const { return *FObjectDataTables; }
     TObjectDetailTables& ObjectDetailTables() const { return *FObjectDetailTables; }
-    // The design-profile editing table ("$DPSTRUC"), owned; null until prepared.
-    TYClass_Table* EditDesignProfileTable() const { return FEditDesignProfileTable.get(); }
+    // The design-profile editing table ("$DPSTRUC"), owned; null until the
+    // object is prepared. Made at its first use after that: most objects
+    // (a drawing's, an overview's) never edit a design profile.
+    TYClass_Table* EditDesignProfileTable() const;
     // The temporary table set of a category; null until it is built.
     TYClass_Tables* CategorieTables(TCategorieTableType ACategory) const
     {
@@ -1067,5 +1069,7 @@ private:
     // rest of every structure look-up together).
     TQuarvoParentWay<IQuarvoObjectTypeDefinitionsCache> FDefinitionsCacheWay;
     QuarvoPtr<TYClass_Table> FEditDesignProfileTable;
+    // Prepared: the editing table is made at its first use.
+    bool FEditDesignProfileTableDue = false;
     std::array<QuarvoPtr<TYClass_Tables>, kCategorieTableTypeCount> FCategorieTables;
 };

@@ -86,15 +86,25 @@ void EmptyKeyColumns(TYClass_Table& ATable)
 // of the location (a save then finds none to raise and is refused).
 qint32 LoadChangeCount(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID)
 {
-    QuarvoPtr<TYClass_Table> row = TY_Quarvo::CreateRoot<TYClass_Table>();
-    if (ADatabase.OBJECT_ReadREGTable(QStringLiteral("LOC_LOCREG"), *row,
-                                      ReadTableContentOption(rtcoo_ExpandStructure), AObjectID,
-                                      AProjectID) == 0)
-        return -1;
-    const int index = row->FindFieldIndex(QStringLiteral("CHGCOUNT"));
-    if (index < 0) return -1;
-    const double count = row->GetRecordFieldData(0, index).trimmed().toDouble();
-    return count >= 0 && count <= double(std::numeric_limits<qint32>::max()) ? qint32(count) : 0;
+    TYDOBASDatabase& link = LinkOf(ADatabase);
+    QVariantMap params;
+    const QString condition = link.SQL_GetObjectIDCondition(AProjectID, AObjectID, params);
+    QString sql, paramSQL;
+    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")), false, sql,
+                                paramSQL, QString(), condition, params, QStringLiteral("*"));
+    // "*": an older register has no such column, and naming it would fail
+    // the statement (on PostgreSQL the whole unit around it).
+    QList<bool> present;
+    qint32 count = -1;
+    bool first = true;
+    link.ReadRowTexts(paramSQL, params, {QStringLiteral("CHGCOUNT")}, present, [&](const QStringList& Texts) {
+        if (!first) return;
+        first = false;
+        if (!present.value(0)) return;
+        const double value = Texts.value(0).trimmed().toDouble();
+        count = value >= 0 && value <= double(std::numeric_limits<qint32>::max()) ? qint32(value) : 0;
+    });
+    return count;
 }
 
 }  // namespace
@@ -176,8 +186,13 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
         // would show objects that look complete and are not.
         if (LinkOf(ADatabase).LocLoadProc().compare(QLatin1String("KORUNE"), Qt::CaseInsensitive) == 0)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
+        // An item this load reads itself carries the counter of the row it
+        // read, before any table: the register is read once.
+        const TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
+        const bool known = registry && registry->FindObjectLOCRegistryItem(AProjectID, AObjectID);
         TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(ADatabase, AProjectID, AObjectID);
         if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
+        const std::optional<qint32> countRead = known ? std::nullopt : item->ChangeCountAsRead;
         if (!(AOptions & ObjectLoadOption(oblopt_ObjectTypePrepared)))
             OBJECT_PrepareLoadObjectType(ADatabase, item->ObjectType, AProjectID, AOptions);
         if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
@@ -190,7 +205,8 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
         // The change counter comes from the database itself (the registry
         // item may be older), read before the tables: a save between the two
         // reads makes this object's save refused, never lost.
-        AObject.Runtime.ChangeCount = LoadChangeCount(ADatabase, AProjectID, AObjectID);
+        AObject.Runtime.ChangeCount =
+            countRead ? *countRead : LoadChangeCount(ADatabase, AProjectID, AObjectID);
         {
             // Reading the tables leaves the definitions as they are; the
             // unit-system steps below may change them.
