@@ -138,9 +138,11 @@ void TYClass_Database::OBJECT_ReadLOCREG(const QString& ProjectID, qint32 Locati
         condition += QStringLiteral(" AND (INVID = :INVID)");
         params.insert(QStringLiteral("INVID"), INVIDFilter);
     }
+    // The statement with its placeholders only: the form with literals is
+    // for display, and every load of an object starts here.
     QString sql, paramSQL;
     link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(), condition,
-                                params, QStringLiteral("*"));
+                                QStringLiteral("*"));
     TRegisterRowTexts row;
     if (Registry) {
         if (link.ReadTableContent(paramSQL, params, *Registry,

@@ -35,6 +35,19 @@ enum TObjectLoadOption : quint8 {
     // options): a run loading many objects of one type prepares it once
     // instead of re-reading the type's rows and tables for each object.
     oblopt_ObjectTypePrepared = 5,
+    // The object refers to one copy of its type's definitions that the
+    // loading access object keeps (TYClass_DBData_Object, which must outlive
+    // the object), made at the first such load of the type, instead of
+    // getting a copy of its own. For many objects whose values are read and
+    // edited, never their structures: with a unit system or
+    // oblopt_RemoveParameterViews, which change the structures, the object
+    // gets its own copy.
+    oblopt_ShareObjectTypeDefinitions = 6,
+    // The load prepares the object's type (as without
+    // oblopt_ObjectTypePrepared) only at the first load of that type by the
+    // loading access object; its later loads take it as prepared. For a run
+    // that loads many objects whose types it does not know beforehand.
+    oblopt_PrepareObjectTypeOnce = 7,
 };
 using TObjectLoadOptions = quint32;
 constexpr TObjectLoadOptions ObjectLoadOption(TObjectLoadOption o)
