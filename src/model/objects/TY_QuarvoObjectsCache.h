@@ -101,6 +101,8 @@ class TYClass_LoadedQuarvoObject : public TY_Quarvo {
     TYClass_QuarvoObject* LoadedObject() const { return FLoadedObject; }
     // Takes the object; with HoldQuarvoObjectInstance the wrapper frees it.
     void SetLoadedObject(QuarvoPtr<TYClass_QuarvoObject> AObject);
+    // Refers to an object its owner keeps (HoldQuarvoObjectInstance false).
+    void BorrowLoadedObject(TYClass_QuarvoObject& AObject);
     bool HoldQuarvoObjectInstance = true;
     bool LinkFounded = false;
 
@@ -154,6 +156,8 @@ class TYClass_LoadedQuarvoObjects : public TY_Quarvo {
     TYClass_LoadedQuarvoObject* Wrapper(int AIndex) const { return At<TYClass_LoadedQuarvoObject>(AIndex); }
     // Appends a wrapper that takes the object.
     TYClass_LoadedQuarvoObject* AddWrapper(QuarvoPtr<TYClass_QuarvoObject> AObject);
+    // Indexes the wrapper under its object's key (its first wrapper wins).
+    void IndexWrapper(TYClass_LoadedQuarvoObject& AWrapper);
     // The first wrapper of that project ID (case-sensitive) and object ID,
     // through the index; null when none.
     TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AProjectID, qint32 AObjectID) const;
@@ -210,6 +214,8 @@ class TYClass_QuarvoObjectsCache : public TY_Quarvo {
                                                              const QString& AUnitSystem);
     TYClass_LoadedQuarvoObject* AddObjectFrameEmbeddedQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject);
     TYClass_LoadedQuarvoObject* AddRuntimeFrameQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject);
+    // The same for an object its owner keeps: the cache never frees it.
+    TYClass_LoadedQuarvoObject* AddBorrowedRuntimeFrameQuarvoObject(TYClass_QuarvoObject& AObject);
     TYClass_LoadedQuarvoObject* AddDatabaseQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject,
                                                         quint32 ACacheOptions);
     void CacheFrameEmbeddedObjectTypeDefinitions(TYClass_QuarvoObject& AObject);
