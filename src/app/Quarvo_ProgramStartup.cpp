@@ -1,4 +1,5 @@
 #include "app/Quarvo_ProgramStartup.h"
+#include "app/Quarvo_DataSeqLayoutCalculation.h"
 #include "app/Quarvo_LayerPreviewGraphic.h"
 
 #include "app/TQuarvoProgramStart.h"
@@ -443,8 +444,10 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
-    // The layer preview of the object data editor draws with a graphic document.
+    // The layer preview of the object data editor draws with a graphic
+    // document; its layout calculations of data sequences run in one.
     InstallQuarvoLayerPreviewGraphic();
+    InstallQuarvoDataSeqLayoutCalculation();
     RegisterQuarvoGraphicEditor();
     // The element frames join the frames the registry links later.
     RegisterQuarvoGraphicFrames();

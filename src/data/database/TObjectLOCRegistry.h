@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // Coordinates and elevations are reals, EPSG an integer; a value that is no
 // number reads as 0. CREADATE (the program's date value) is 0 where the
 // register has no such column.
@@ -22,4 +24,8 @@ struct TObjectLOCRegistry {
     QString LONGNAME;
     double CREADATE = 0;
     qint32 EPSG = 0;
+    // The change counter as the row held it when it was read (an empty one
+    // reads as 0), -1 where the register has no such column yet; empty when
+    // the row did not come from the register (a record made in memory).
+    std::optional<qint32> CHGCOUNT;
 };

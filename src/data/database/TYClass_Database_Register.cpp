@@ -21,24 +21,69 @@ namespace {
 
 const QString kRegisterLOCREG = QStringLiteral("LOCREG");
 
-QString RegFieldText(const TYClass_Table& Table, const char* Field)
+// The register's columns that a row read gives, in this order.
+enum TRegisterColumn {
+    rc_PRJ_ID,
+    rc_LOCID,
+    rc_LOCTYPE,
+    rc_INVID,
+    rc_OPT_PARAM,
+    rc_XCOORD,
+    rc_YCOORD,
+    rc_ZCOORDB,
+    rc_ZCOORDE,
+    rc_SHORTNAME,
+    rc_LONGNAME,
+    rc_CREADATE,
+    rc_EPSG,
+    rc_CHGCOUNT,
+    rc_Count
+};
+
+const QStringList& RegisterColumns()
 {
-    const int index = Table.FindFieldIndex(QString::fromLatin1(Field));
-    return index < 0 ? QString() : Table.GetRecordFieldData(0, index);
+    static const QStringList columns = {
+        QStringLiteral("PRJ_ID"),    QStringLiteral("LOCID"),     QStringLiteral("LOCTYPE"),
+        QStringLiteral("INVID"),     QStringLiteral("OPT_PARAM"), QStringLiteral("XCOORD"),
+        QStringLiteral("YCOORD"),    QStringLiteral("ZCOORDB"),   QStringLiteral("ZCOORDE"),
+        QStringLiteral("SHORTNAME"), QStringLiteral("LONGNAME"),  QStringLiteral("CREADATE"),
+        QStringLiteral("EPSG"),      QStringLiteral("CHGCOUNT")};
+    return columns;
+}
+
+// The texts of the first register row read (empty for a column the register
+// lacks), and which columns it has.
+struct TRegisterRowTexts {
+    bool Read = false;
+    QStringList Texts;
+    QList<bool> Present;
+    QString Text(TRegisterColumn Column) const { return Texts.value(Column); }
+};
+
+TRegisterRowTexts RegisterRowTexts(const TYClass_Table& Table)
+{
+    TRegisterRowTexts row;
+    row.Read = true;
+    for (const QString& name : RegisterColumns()) {
+        const int index = Table.FindFieldIndex(name);
+        row.Texts.append(index < 0 ? QString() : Table.GetRecordFieldData(0, index));
+        row.Present.append(index >= 0);
+    }
+    return row;
 }
 
 // A register value that is no number reads as 0, as stored data of older
 // programs may hold texts in number columns.
-double RegFieldReal(const TYClass_Table& Table, const char* Field)
+double RegTextReal(const QString& Text)
 {
     bool ok = false;
-    const double value = TryStrToFloatPoint(RegFieldText(Table, Field).trimmed(), ok);
+    const double value = TryStrToFloatPoint(Text.trimmed(), ok);
     return ok ? value : 0.0;
 }
 
-qint32 RegFieldInt(const TYClass_Table& Table, const char* Field)
+qint32 RegTextInt(const QString& Text)
 {
-    const double value = RegFieldReal(Table, Field);
+    const double value = RegTextReal(Text);
     if (value != std::floor(value) || value < double(std::numeric_limits<qint32>::min()) ||
         value > double(std::numeric_limits<qint32>::max()))
         return 0;
@@ -47,9 +92,9 @@ qint32 RegFieldInt(const TYClass_Table& Table, const char* Field)
 
 // The point form of a date column, or the ISO text a system without a
 // date type keeps; anything else reads as 0.
-double RegFieldDate(const TYClass_Table& Table, const char* Field)
+double RegTextDate(const QString& Value)
 {
-    const QString text = RegFieldText(Table, Field).trimmed();
+    const QString text = Value.trimmed();
     if (text.size() >= 10 && text.at(2) == QLatin1Char('.')) {
         if (text.size() == 10) return DMYStrToDate(text);
         try {
@@ -61,6 +106,13 @@ double RegFieldDate(const TYClass_Table& Table, const char* Field)
     bool ok = false;
     const double date = text.isEmpty() ? 0.0 : TryISO8601ToDate(text, ok);
     return ok ? date : 0.0;
+}
+
+// An empty counter reads as 0, and so does one outside 0 to 2^31 - 1.
+qint32 RegTextChangeCount(const QString& Text)
+{
+    const double count = Text.trimmed().toDouble();
+    return count >= 0 && count <= double(std::numeric_limits<qint32>::max()) ? qint32(count) : 0;
 }
 
 bool RegAllDigits(const QString& Text)
@@ -86,35 +138,49 @@ void TYClass_Database::OBJECT_ReadLOCREG(const QString& ProjectID, qint32 Locati
         condition += QStringLiteral(" AND (INVID = :INVID)");
         params.insert(QStringLiteral("INVID"), INVIDFilter);
     }
+    // The statement with its placeholders only: the form with literals is
+    // for display, and every load of an object starts here.
     QString sql, paramSQL;
     link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(), condition,
-                                params, QStringLiteral("*"));
-    QuarvoPtr<TYClass_Table> own;
-    TYClass_Table* table = Registry;
-    if (!table) {
-        own = TY_Quarvo::CreateRoot<TYClass_Table>();
-        table = own.get();
+                                QStringLiteral("*"));
+    TRegisterRowTexts row;
+    if (Registry) {
+        if (link.ReadTableContent(paramSQL, params, *Registry,
+                                  ReadTableContentOption(rtcoo_ExpandStructure)) > 0)
+            row = RegisterRowTexts(*Registry);
+    } else {
+        // The row's texts straight from the statement: a table with a
+        // structure made for one row of the register would cost more than
+        // the read itself, and every load of an object starts here.
+        QList<bool> present;
+        link.ReadRowTexts(paramSQL, params, RegisterColumns(), present, [&](const QStringList& Texts) {
+            if (row.Read) return;
+            row.Read = true;
+            row.Texts = Texts;
+            row.Present = present;
+        });
     }
-    if (link.ReadTableContent(paramSQL, params, *table, ReadTableContentOption(rtcoo_ExpandStructure)) == 0) {
+    if (!row.Read) {
         EQuarvoError error = EQuarvoError::CreateResFmt(2467, {LocationID});
         error.AddError(ProjectID);
         throw error;
     }
     Record = TObjectLOCRegistry();
-    Record.PRJ_ID = RegFieldText(*table, "PRJ_ID");
-    Record.LOCID = RegFieldInt(*table, "LOCID");
-    Record.LOCTYPE = RegFieldText(*table, "LOCTYPE");
-    Record.INVID = RegFieldText(*table, "INVID");
-    Record.OPT_PARAM = RegFieldInt(*table, "OPT_PARAM");
-    Record.XCOORD = RegFieldReal(*table, "XCOORD");
-    Record.YCOORD = RegFieldReal(*table, "YCOORD");
-    Record.ZCOORDB = RegFieldReal(*table, "ZCOORDB");
-    Record.ZCOORDE = RegFieldReal(*table, "ZCOORDE");
-    Record.SHORTNAME = RegFieldText(*table, "SHORTNAME");
-    Record.LONGNAME = RegFieldText(*table, "LONGNAME");
+    Record.PRJ_ID = row.Text(rc_PRJ_ID);
+    Record.LOCID = RegTextInt(row.Text(rc_LOCID));
+    Record.LOCTYPE = row.Text(rc_LOCTYPE);
+    Record.INVID = row.Text(rc_INVID);
+    Record.OPT_PARAM = RegTextInt(row.Text(rc_OPT_PARAM));
+    Record.XCOORD = RegTextReal(row.Text(rc_XCOORD));
+    Record.YCOORD = RegTextReal(row.Text(rc_YCOORD));
+    Record.ZCOORDB = RegTextReal(row.Text(rc_ZCOORDB));
+    Record.ZCOORDE = RegTextReal(row.Text(rc_ZCOORDE));
+    Record.SHORTNAME = row.Text(rc_SHORTNAME);
+    Record.LONGNAME = row.Text(rc_LONGNAME);
     // Older registers have no creation date; the built-in structure lacks it.
-    Record.CREADATE = RegFieldDate(*table, "CREADATE");
-    Record.EPSG = RegFieldInt(*table, "EPSG");
+    Record.CREADATE = RegTextDate(row.Text(rc_CREADATE));
+    Record.EPSG = RegTextInt(row.Text(rc_EPSG));
+    Record.CHGCOUNT = row.Present.value(rc_CHGCOUNT) ? RegTextChangeCount(row.Text(rc_CHGCOUNT)) : -1;
 }
 
 int TYClass_Database::OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table,

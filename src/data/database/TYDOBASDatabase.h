@@ -239,6 +239,13 @@ private:
     qint64 RunStatement(const QString& SQL, const QVariantMap* Params);
     int ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
                  TReadTableContentOptions Options, const QString& RecIDColumn);
+    // Runs the select the fastest way the connection has (SQLite's own
+    // handle, a statement kept prepared, else a new one) and hands the result
+    // that ran to Fill; Reset undoes what a Fill did before SQLite's handle
+    // gave up half-way, after which the read goes through the driver.
+    template <class TFill, class TReset>
+    int ReadThrough(const QString& SQL, const QVariantMap* Params, const QElapsedTimer& Timer, TFill&& Fill,
+                    TReset&& Reset);
     // The rows of a statement prepared already (a read-only unit's, whose
     // kind was checked first): its values bound, run and read.
     int ReadPreparedRows(QSqlQuery& Query, const QString& SQL, const QVariantMap& Params,

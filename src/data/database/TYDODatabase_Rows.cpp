@@ -609,8 +609,8 @@ sqlite3_stmt* PrepareSQLiteRead(sqlite3* Handle, const QString& SQL)
 class TSQLiteRows {
 public:
     // Kept: a statement of the connection's TYDO_KeptStatements, reset
-    // after the read, not finalized.
-    TSQLiteRows(sqlite3_stmt* Stmt, bool Kept) : FStmt(Stmt), FKept(Kept) {}
+    // after the read, not finalized; its typed columns are kept there too.
+    TSQLiteRows(sqlite3_stmt* Stmt, TYDO_KeptStatements* Kept) : FStmt(Stmt), FKept(Kept) {}
     ~TSQLiteRows()
     {
         if (FKept) {
@@ -641,6 +641,11 @@ public:
         if (first != SQLITE_ROW && first != SQLITE_DONE) return false;
         FPending = first == SQLITE_ROW;
         FDone = first == SQLITE_DONE;
+        if (const TYDO_ResultColumns* kept = FKept ? FKept->SQLiteColumns(FStmt) : nullptr) {
+            FColumns = *kept;
+            return true;
+        }
+        bool allDeclared = true;
         const int columns = sqlite3_column_count(FStmt);
         for (int c = 0; c < columns; ++c) {
             const auto* name = static_cast<const QChar*>(sqlite3_column_name16(FStmt, c));
@@ -649,6 +654,7 @@ public:
             const QString type = declared ? QString(declared) : QString();
             const int stored = FPending ? sqlite3_column_type(FStmt, c) : -1;
             QMetaType::Type metaType = QMetaType::UnknownType;
+            allDeclared = allDeclared && !type.isEmpty();
             if (!type.isEmpty()) {
                 metaType = SQLiteDeclaredType(type);
             } else {
@@ -663,11 +669,14 @@ public:
             QSqlField field(name ? QString(name).remove(u'"') : QString(), QMetaType(metaType),
                             table ? QString(table).remove(u'"') : QString());
             field.setSqlType(stored);
-            FRecord.append(field);
+            FColumns.Record.append(field);
+            FColumns.Upper.append(field.name().toUpper());
         }
+        if (FKept && allDeclared) FKept->KeepSQLiteColumns(FStmt, FColumns);
         return true;
     }
-    QSqlRecord record() const { return FRecord; }
+    QSqlRecord record() const { return FColumns.Record; }
+    const TYDO_ResultColumns& Columns() const { return FColumns; }
     bool next()
     {
         if (FPending) {
@@ -693,7 +702,7 @@ public:
                               sqlite3_column_bytes(FStmt, Column));
         case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(FStmt, Column)));
         case SQLITE_FLOAT: return sqlite3_column_double(FStmt, Column);
-        case SQLITE_NULL: return QVariant(FRecord.field(Column).metaType());
+        case SQLITE_NULL: return QVariant(FColumns.Record.field(Column).metaType());
         default: return TextOf(Column);
         }
     }
@@ -756,15 +765,31 @@ private:
     }
 
     sqlite3_stmt* FStmt;
-    bool FKept;
+    TYDO_KeptStatements* FKept;
     bool FPending = false;
     bool FDone = false;
-    QSqlRecord FRecord;
+    TYDO_ResultColumns FColumns;
 };
 
 bool RowText(TSQLiteRows& Rows, int Column, TQuarvoFieldType Type, QString& Text)
 {
     return Rows.Text(Column, Type, Text);
+}
+
+// The columns of a result that ran; SQLite's kept statements keep theirs.
+template <class TQuery>
+TYDO_ResultColumns ResultColumnsOf(TQuery& Rows)
+{
+    TYDO_ResultColumns columns;
+    columns.Record = Rows.record();
+    for (int c = 0; c < columns.Record.count(); ++c)
+        columns.Upper.append(columns.Record.fieldName(c).toUpper());
+    return columns;
+}
+
+TYDO_ResultColumns ResultColumnsOf(TSQLiteRows& Rows)
+{
+    return Rows.Columns();
 }
 
 // The fields a failed read added to the table go again.
@@ -779,27 +804,26 @@ void RemoveFieldsFrom(TYClass_Table& Table, int Count)
 
 // ---- Reads ----------------------------------------------------------------------------
 
-int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
-                              TReadTableContentOptions Options, const QString& RecIDColumn)
+template <class TFill, class TReset>
+int TYDOBASDatabase::ReadThrough(const QString& SQL, const QVariantMap* Params, const QElapsedTimer& Timer,
+                                 TFill&& Fill, TReset&& Reset)
 {
-    CheckStatementTexts(QStringLiteral("SELECT"), SQL, Params);
     QSqlDatabase db = Connection(false);
-    QElapsedTimer timer;
-    timer.start();
     // A statement with values is read again and again with others (a
     // location's tables): it is kept for the next read on this connection.
     TYDO_KeptStatements* kept = Params && !Params->isEmpty() ? KeptStatements() : nullptr;
     if (sqlite3* handle = SQLiteHandle(db)) {
-        const int fields = Table.FieldDefs()->Count();
-        sqlite3_stmt* stmt = kept ? kept->SQLite(handle, SQL) : PrepareSQLiteRead(handle, SQL);
+        sqlite3_stmt* stmt = kept ? kept->SQLite(handle, SQL) : nullptr;
+        // A kept statement still reading (a row handler that reads the same
+        // text again) is left to its reader.
+        const bool own = !stmt || sqlite3_stmt_busy(stmt);
+        if (own) stmt = PrepareSQLiteRead(handle, SQL);
         if (stmt) {
-            TSQLiteRows rows(stmt, kept != nullptr);
+            TSQLiteRows rows(stmt, own ? nullptr : kept);
             try {
-                if (rows.Start(Params))
-                    return FillRowsFrom(rows, SQL, Params, Table, Options, RecIDColumn, timer);
+                if (rows.Start(Params)) return Fill(rows);
             } catch (const TSQLiteFallback&) {
-                Table.ClearRecords();
-                RemoveFieldsFrom(Table, fields);
+                Reset();
             }
         }
         kept = nullptr;
@@ -809,19 +833,24 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
         QVariantMap wide = *Params;
         if (!YDO_BindWideLiterals(db.driver(), sql, wide)) {
             // Held while it reads: a lost connection drops the kept ones.
-            if (const std::shared_ptr<QSqlQuery> query = kept->Query(db, SQL)) {
+            const std::shared_ptr<QSqlQuery> query = kept->Query(db, SQL);
+            if (query && !query->isActive()) {
                 for (auto it = Params->cbegin(); it != Params->cend(); ++it)
                     query->bindValue(QLatin1Char(':') + it.key(), it.value());
                 if (query->exec()) {
-                    const int rows = FillRowsFrom(*query, SQL, Params, Table, Options, RecIDColumn, timer);
-                    query->finish();
-                    return rows;
+                    // Finished also when the fill raises, so that the next
+                    // read takes it again.
+                    const struct TFinish {
+                        QSqlQuery& Query;
+                        ~TFinish() { Query.finish(); }
+                    } finish{*query};
+                    return Fill(*query);
                 }
                 // Prepared before its tables changed (PostgreSQL says so):
                 // prepared anew below, where the transaction allows it.
                 kept->Drop(SQL);
                 if (TransactionDepth() > 0) {
-                    LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1,
+                    LogCommand(QStringLiteral("SELECT FAILED"), SQL, Timer.elapsed(), -1,
                                RowsLogParams(Params));
                     RaiseDatabaseError(query->lastError(), SQL);
                 }
@@ -831,10 +860,26 @@ int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYC
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!ExecQuery(query, SQL, Params)) {
-        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(Params));
+        LogCommand(QStringLiteral("SELECT FAILED"), SQL, Timer.elapsed(), -1, RowsLogParams(Params));
         RaiseDatabaseError(query.lastError(), SQL);
     }
-    return FillRowsFrom(query, SQL, Params, Table, Options, RecIDColumn, timer);
+    return Fill(query);
+}
+
+int TYDOBASDatabase::ReadRows(const QString& SQL, const QVariantMap* Params, TYClass_Table& Table,
+                              TReadTableContentOptions Options, const QString& RecIDColumn)
+{
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, Params);
+    QElapsedTimer timer;
+    timer.start();
+    const int fields = Table.FieldDefs()->Count();
+    return ReadThrough(
+        SQL, Params, timer,
+        [&](auto& Rows) { return FillRowsFrom(Rows, SQL, Params, Table, Options, RecIDColumn, timer); },
+        [&] {
+            Table.ClearRecords();
+            RemoveFieldsFrom(Table, fields);
+        });
 }
 
 int TYDOBASDatabase::ReadPreparedRows(QSqlQuery& Query, const QString& SQL, const QVariantMap& Params,
@@ -848,7 +893,7 @@ int TYDOBASDatabase::ReadPreparedRows(QSqlQuery& Query, const QString& SQL, cons
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
         if (sqlite3_stmt* stmt = PrepareSQLiteRead(*static_cast<sqlite3* const*>(handle.constData()), SQL)) {
             const int fields = Table.FieldDefs()->Count();
-            TSQLiteRows rows(stmt, false);
+            TSQLiteRows rows(stmt, nullptr);
             try {
                 if (rows.Start(&Params))
                     return FillRowsFrom(rows, SQL, &Params, Table, Options, QString(), timer);
@@ -879,7 +924,8 @@ int TYDOBASDatabase::FillRowsFrom(TQuery& query, const QString& SQL, const QVari
     for (int i = 0; i < fields->Count(); ++i)
         if (const TYClass_FieldDef* f = fields->Field(i)) byName[f->Field_Name().toUpper()].append(i);
     QHash<QString, int> taken;
-    const QSqlRecord result = query.record();
+    const TYDO_ResultColumns resultColumns = ResultColumnsOf(query);
+    const QSqlRecord& result = resultColumns.Record;
     const bool expand = HasReadTableContentOption(Options, rtcoo_ExpandStructure);
     const bool fold = Dialect().FoldsNamesToLowerCase();
     struct TColumn {
@@ -890,16 +936,15 @@ int TYDOBASDatabase::FillRowsFrom(TQuery& query, const QString& SQL, const QVari
     std::vector<int> added;
     int recIDColumn = -1;
     for (int c = 0; c < result.count(); ++c) {
-        QString name = result.fieldName(c);
-        if (fold) name = name.toUpper();
-        if (!RecIDColumn.isEmpty() && name.compare(RecIDColumn, Qt::CaseInsensitive) == 0) recIDColumn = c;
-        const QString key = name.toUpper();
+        const QString& key = resultColumns.Upper[c];
+        if (!RecIDColumn.isEmpty() && key.compare(RecIDColumn, Qt::CaseInsensitive) == 0) recIDColumn = c;
         const QList<int>& ofName = byName[key];
         const int occurrence = taken[key]++;
         int index = occurrence < ofName.size() ? ofName[occurrence] : -1;
         if (index < 0 && expand) {
             const TResultType type = ResultType(result.field(c));
-            fields->AddField(name, QLatin1String(type.Letter), quint8(type.Length), quint8(type.Decimals));
+            fields->AddField(fold ? key : result.fieldName(c), QLatin1String(type.Letter),
+                             quint8(type.Length), quint8(type.Decimals));
             index = fields->Count() - 1;
             byName[key].append(index);
             added.push_back(index);
@@ -1044,66 +1089,71 @@ int TYDOBASDatabase::ReadRowTexts(const QString& SQL, const QVariantMap& Params,
                                   const std::function<void(const QStringList& Texts)>& Row)
 {
     CheckStatementTexts(QStringLiteral("SELECT"), SQL, &Params);
-    QSqlDatabase db = Connection(false);
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     QElapsedTimer timer;
     timer.start();
-    if (!ExecQuery(query, SQL, &Params)) {
-        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), -1, RowsLogParams(&Params));
-        RaiseDatabaseError(query.lastError(), SQL);
-    }
-    // Positions and types once per statement; the types are those a read
-    // into a table gives the result's columns.
-    const QSqlRecord result = query.record();
-    struct TColumn {
-        int Source;
-        TQuarvoFieldType Type;
+    int delivered = 0;
+    const auto fill = [&](auto& Query) {
+        // Positions and types once per statement; the types are those a read
+        // into a table gives the result's columns.
+        const TYDO_ResultColumns resultColumns = ResultColumnsOf(Query);
+        const QSqlRecord& result = resultColumns.Record;
+        struct TColumn {
+            int Source;
+            TQuarvoFieldType Type;
+        };
+        std::vector<TColumn> columns;
+        Present.clear();
+        for (const QString& name : Columns) {
+            // The first column of the name.
+            const int source = int(resultColumns.Upper.indexOf(name.toUpper()));
+            TQuarvoFieldType type = quarft_Unknown;
+            if (source >= 0) {
+                const TResultType r = ResultType(result.field(source));
+                switch (r.Letter[0]) {
+                case 'C': type = quarft_Text; break;
+                case 'D': type = quarft_Date; break;
+                case 'S': type = quarft_TimeStamp; break;
+                case 'M': type = quarft_Memo; break;
+                case 'B': type = quarft_Blob; break;
+                default: type = r.Decimals != 0 || r.Length >= 11 ? quarft_Double : quarft_Int;
+                }
+            }
+            columns.push_back({source, type});
+            Present.append(source >= 0);
+        }
+        QStringList texts;
+        texts.resize(Columns.size());
+        while (Query.next()) {
+            for (int i = 0; i < int(columns.size()); ++i) {
+                const TColumn& column = columns[size_t(i)];
+                QString& text = texts[i];
+                text.clear();
+                if (column.Source >= 0) RowText(Query, column.Source, column.Type, text);
+            }
+            Row(texts);
+            ++delivered;
+        }
+        if (Query.lastError().isValid()) {
+            // Part of a result would pass for all of it.
+            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), delivered,
+                       RowsLogParams(&Params));
+            RaiseDatabaseError(Query.lastError(), SQL);
+        }
+        LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), delivered, RowsLogParams(&Params));
+        return delivered;
     };
-    std::vector<TColumn> columns;
-    Present.clear();
-    for (const QString& name : Columns) {
-        int source = -1;
-        for (int c = 0; c < result.count() && source < 0; ++c)
-            if (result.fieldName(c).compare(name, Qt::CaseInsensitive) == 0) source = c;
-        TQuarvoFieldType type = quarft_Unknown;
-        if (source >= 0) {
-            const TResultType r = ResultType(result.field(source));
-            switch (r.Letter[0]) {
-            case 'C': type = quarft_Text; break;
-            case 'D': type = quarft_Date; break;
-            case 'S': type = quarft_TimeStamp; break;
-            case 'M': type = quarft_Memo; break;
-            case 'B': type = quarft_Blob; break;
-            default: type = r.Decimals != 0 || r.Length >= 11 ? quarft_Double : quarft_Int;
-            }
+    return ReadThrough(SQL, &Params, timer, fill, [&] {
+        // The rows handed over cannot be taken back: a read that failed
+        // half-way on SQLite's handle fails, as it does through the driver.
+        if (delivered > 0) {
+            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), delivered,
+                       RowsLogParams(&Params));
+            RaiseDatabaseError(QSqlError(QStringLiteral("SQLite"),
+                                         QStringLiteral("the read failed after %1 rows").arg(delivered),
+                                         QSqlError::StatementError),
+                               SQL);
         }
-        columns.push_back({source, type});
-        Present.append(source >= 0);
-    }
-    QStringList texts;
-    texts.resize(Columns.size());
-    int rows = 0;
-    while (query.next()) {
-        for (int i = 0; i < int(columns.size()); ++i) {
-            const TColumn& column = columns[size_t(i)];
-            QString& text = texts[i];
-            text.clear();
-            if (column.Source >= 0) {
-                const QVariant value = query.value(column.Source);
-                if (!value.isNull()) text = ReadText(value, column.Type);
-            }
-        }
-        Row(texts);
-        ++rows;
-    }
-    if (query.lastError().isValid()) {
-        // Part of a result would pass for all of it.
-        LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
-        RaiseDatabaseError(query.lastError(), SQL);
-    }
-    LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
-    return rows;
+    });
 }
 
 void TYDOBASDatabase::ReadFieldValues(const QString& SQL, QStringList& List)
@@ -1668,9 +1718,27 @@ std::shared_ptr<QSqlQuery> TYDO_KeptStatements::Query(QSqlDatabase& Db, const QS
     return query;
 }
 
+const TYDO_ResultColumns* TYDO_KeptStatements::SQLiteColumns(sqlite3_stmt* Stmt) const
+{
+    const auto found = FSQLiteColumns.constFind(Stmt);
+    if (found == FSQLiteColumns.cend()) return nullptr;
+    // Another connection's DDL makes SQLite prepare the statement again,
+    // with the columns the tables have now.
+    if (found->Prepared != sqlite3_stmt_status(Stmt, SQLITE_STMTSTATUS_REPREPARE, 0)) return nullptr;
+    return &found->Columns;
+}
+
+void TYDO_KeptStatements::KeepSQLiteColumns(sqlite3_stmt* Stmt, const TYDO_ResultColumns& Columns)
+{
+    FSQLiteColumns.insert(Stmt, {Columns, sqlite3_stmt_status(Stmt, SQLITE_STMTSTATUS_REPREPARE, 0)});
+}
+
 void TYDO_KeptStatements::Drop(const QString& SQL)
 {
-    if (sqlite3_stmt* stmt = FSQLite.take(SQL)) sqlite3_finalize(stmt);
+    if (sqlite3_stmt* stmt = FSQLite.take(SQL)) {
+        FSQLiteColumns.remove(stmt);
+        sqlite3_finalize(stmt);
+    }
     FQueries.remove(SQL);
 }
 
@@ -1679,6 +1747,7 @@ void TYDO_KeptStatements::Clear()
     for (sqlite3_stmt* stmt : std::as_const(FSQLite))
         sqlite3_finalize(stmt);
     FSQLite.clear();
+    FSQLiteColumns.clear();
     FQueries.clear();
     FHandle = nullptr;
 }

@@ -19,6 +19,8 @@
 #include "data/database/DatabaseTestSupport.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QSet>
 #include <QThread>
@@ -562,6 +564,71 @@ TEST_F(DatabaseSystemsRows, ReadsGiveStructureDatesAndBoundRows)
               3);
     EXPECT_EQ(first->GetRecordCount(), 1);
     EXPECT_EQ(second->GetRecordCount(), 2);
+}
+
+// The row texts of a select are those a read into a table gives its cells,
+// for every kind of column, NULL and a column the result lacks; a row
+// handler that reads the same statement again (kept prepared after its
+// first use) gets its own rows and leaves the outer read whole, where the
+// system runs two statements at once.
+TEST_F(DatabaseSystemsRows, RowTextsAreTheTableCellsAndANestedReadOfTheSameTextKeepsBoth)
+{
+    Create(QStringLiteral("QUARVO_T_TEXTS"),
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("SMALL ") + RowsType(RowsColumn::SmallInt),
+            QStringLiteral("DEPTH ") + RowsType(RowsColumn::Double),
+            QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 40),
+            QStringLiteral("TAKEN ") + RowsType(RowsColumn::Date),
+            QStringLiteral("STAMP ") + RowsType(RowsColumn::Stamp)});
+    for (int id = 1; id <= 3; ++id)
+        Db->ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_T_TEXTS (ID, SMALL, DEPTH, NAME, TAKEN, STAMP) "
+                           "VALUES (:I, :S, :D, :N, :T, :M)"),
+            {{QStringLiteral("I"), id},
+             {QStringLiteral("S"), id == 2 ? QVariant(QMetaType::fromType<int>()) : QVariant(id * 7)},
+             {QStringLiteral("D"), id * 1.25 + 0.1},
+             {QStringLiteral("N"), id == 3 ? QVariant(QMetaType::fromType<QString>())
+                                           : QVariant(QStringLiteral("Müller %1").arg(id))},
+             {QStringLiteral("T"), QDate(2024, 1, id)},
+             {QStringLiteral("M"), QDateTime(QDate(2024, 2, id), QTime(10, 30, id))}});
+    const QString sql = QStringLiteral("SELECT * FROM QUARVO_T_TEXTS WHERE ID >= :FROM ORDER BY ID");
+    const QVariantMap from{{QStringLiteral("FROM"), 1}};
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ASSERT_EQ(Db->ReadTableContent(sql, from, *table, ReadTableContentOption(rtcoo_ExpandStructure)), 3);
+    const QStringList columns = {QStringLiteral("id"),   QStringLiteral("SMALL"), QStringLiteral("DEPTH"),
+                                 QStringLiteral("NAME"), QStringLiteral("TAKEN"), QStringLiteral("STAMP"),
+                                 QStringLiteral("NOPE")};
+    QList<bool> present;
+    QList<QStringList> rows;
+    // Twice: the second read runs the statement kept by the first.
+    for (int pass = 0; pass < 2; ++pass) {
+        rows.clear();
+        EXPECT_EQ(Db->ReadRowTexts(sql, from, columns, present,
+                                   [&](const QStringList& Texts) { rows.append(Texts); }),
+                  3);
+        EXPECT_EQ(present, (QList<bool>{true, true, true, true, true, true, false}));
+        ASSERT_EQ(rows.size(), 3);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 6; ++c)
+                EXPECT_EQ(rows[r][c], table->GetRecordFieldData(r, c)) << "row " << r << " column " << c;
+            EXPECT_EQ(rows[r][6], QString());
+        }
+    }
+    EXPECT_EQ(rows[1][1], QString());
+    EXPECT_EQ(rows[0][3], QStringLiteral("Müller 1"));
+
+    // Qt's PostgreSQL driver reads a forward-only result row by row from the
+    // connection, so no other statement runs there while one reads.
+    if (RowsSystemIs("postgresql")) return;
+    QStringList outer, inner;
+    Db->ReadRowTexts(sql, from, {QStringLiteral("ID")}, present, [&](const QStringList& Texts) {
+        outer << Texts[0];
+        QList<bool> innerPresent;
+        Db->ReadRowTexts(sql, {{QStringLiteral("FROM"), Texts[0].toInt()}}, {QStringLiteral("ID")},
+                         innerPresent, [&](const QStringList& InnerTexts) { inner << InnerTexts[0]; });
+    });
+    EXPECT_EQ(outer, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(inner, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                  QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("3")}));
 }
 
 // Two tables that both have NAME: the k-th column of a name in the select

@@ -9,13 +9,22 @@
 #pragma once
 
 #include <QHash>
+#include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSqlDatabase;
 class QSqlQuery;
 struct sqlite3;
 struct sqlite3_stmt;
+
+// The columns of a result as the readers take them: the record (names and
+// types as the driver gives them) and each name in capitals.
+struct TYDO_ResultColumns {
+    QSqlRecord Record;
+    QStringList Upper;
+};
 
 class TYDO_KeptStatements {
 public:
@@ -33,6 +42,12 @@ public:
     // when the driver refuses to prepare it. Shared, so that a caller holds
     // it while it reads even if the connection drops the kept ones.
     std::shared_ptr<QSqlQuery> Query(QSqlDatabase& Db, const QString& SQL);
+    // The result columns of a kept SQLite statement as its reads type them,
+    // kept beside it once every column has a declared type (the typing then
+    // never depends on the rows read); null until then, and again after
+    // SQLite prepared the statement anew for a changed schema.
+    const TYDO_ResultColumns* SQLiteColumns(sqlite3_stmt* Stmt) const;
+    void KeepSQLiteColumns(sqlite3_stmt* Stmt, const TYDO_ResultColumns& Columns);
     // Forgets the statements of the text (after a failure).
     void Drop(const QString& SQL);
     void Clear();
@@ -43,5 +58,10 @@ private:
     static constexpr int kLimit = 256;
     sqlite3* FHandle = nullptr;
     QHash<QString, sqlite3_stmt*> FSQLite;
+    struct TSQLiteColumns {
+        TYDO_ResultColumns Columns;
+        int Prepared = 0;  // SQLITE_STMTSTATUS_REPREPARE when they were kept
+    };
+    QHash<sqlite3_stmt*, TSQLiteColumns> FSQLiteColumns;
     QHash<QString, std::shared_ptr<QSqlQuery>> FQueries;
 };

@@ -413,6 +413,77 @@ struct TTextBuffer {
 
 namespace {
 
+// The shortest round-trip digits of std::to_chars rounded half away from
+// zero to Sig digits: exact up to 15 digits for normal values (see
+// RoundedDigits) unless they end in the half itself, where the false
+// result leaves the value to RoundedDigits. Digits holds n digits without
+// trailing zeros; returns their new number.
+int RoundShortestDigits(char* digits, int n, int sig, int& exp10, bool& exact)
+{
+    exact = true;
+    if (n <= sig) return n;
+    if (n == sig + 1 && digits[sig] == '5') {
+        exact = false;
+        return n;
+    }
+    n = sig;
+    if (digits[sig] >= '5') {
+        int i = sig - 1;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            ++exp10;
+        }
+    }
+    while (n > 1 && digits[n - 1] == '0')
+        --n;
+    return n;
+}
+
+// The general form of the digits (no point, no trailing zeros) and the
+// decimal exponent into the caller's buffer; returns its length.
+int ComposeGeneral(bool ANegative, const char* ADigits, int n, int e, int p, char* Out)
+{
+    char* o = Out;
+    if (ANegative) *o++ = '-';
+    if (e >= -5 && e < p) {
+        if (e >= 0) {
+            if (n <= e + 1) {
+                std::memcpy(o, ADigits, size_t(n));
+                o += n;
+                std::memset(o, '0', size_t(e + 1 - n));
+                o += e + 1 - n;
+            } else {
+                std::memcpy(o, ADigits, size_t(e + 1));
+                o += e + 1;
+                *o++ = '.';
+                std::memcpy(o, ADigits + e + 1, size_t(n - e - 1));
+                o += n - e - 1;
+            }
+        } else {
+            *o++ = '0';
+            *o++ = '.';
+            std::memset(o, '0', size_t(-e - 1));
+            o += -e - 1;
+            std::memcpy(o, ADigits, size_t(n));
+            o += n;
+        }
+    } else {
+        *o++ = ADigits[0];
+        if (n > 1) {
+            *o++ = '.';
+            std::memcpy(o, ADigits + 1, size_t(n - 1));
+            o += n - 1;
+        }
+        *o++ = 'E';
+        o = std::to_chars(o, Out + PointCharsCapacity, e).ptr;
+    }
+    return int(o - Out);
+}
+
 // The general form into the caller's buffer of at least
 // PointCharsCapacity characters; returns their number.
 int GeneralPointChars(double Value, int Precision, char* Out)
@@ -428,40 +499,40 @@ int GeneralPointChars(double Value, int Precision, char* Out)
         return 1;
     }
     const int p = std::clamp(Precision, 1, 20);
+    const double v = std::fabs(Value);
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // A whole number of no more than p digits is its digits (counts, IDs).
+    if (p <= 15 && v < kPow10[p] && v == std::floor(v))
+        return int(std::to_chars(Out, Out + PointCharsCapacity, static_cast<long long>(Value)).ptr - Out);
+    if (p <= 15 && v >= std::numeric_limits<double>::min()) {
+        // The shortest round-trip digits, read from their scientific text
+        // ("d.ddde+XX") and rounded when there are more than p.
+        char buf[40];
+        const char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific).ptr;
+        char digits[40];
+        int n = 0;
+        const char* c = buf;
+        digits[n++] = *c++;
+        if (*c == '.')
+            for (++c; *c != 'e'; ++c)
+                digits[n++] = *c;
+        ++c;  // 'e'
+        const bool negative = *c++ == '-';
+        int e = 0;
+        for (; c < end; ++c)
+            e = e * 10 + (*c - '0');
+        if (negative) e = -e;
+        bool exact = true;
+        n = RoundShortestDigits(digits, n, p, e, exact);
+        if (exact) return ComposeGeneral(Value < 0, digits, n, e, p, Out);
+    }
     TDigits d;
-    RoundedDigits(std::fabs(Value), p, d);
+    RoundedDigits(v, p, d);
     int n = p;
     while (n > 1 && d.D[n - 1] == '0')
         --n;
-    const int e = d.Exp10;
-    TTextBuffer text;
-    if (Value < 0) text.Put('-');
-    if (e >= -5 && e < p) {
-        if (e >= 0) {
-            if (n <= e + 1) {
-                text.Put(d.D, n);
-                text.Zeros(e + 1 - n);
-            } else {
-                text.Put(d.D, e + 1);
-                text.Put('.');
-                text.Put(d.D + e + 1, n - e - 1);
-            }
-        } else {
-            text.Put("0.", 2);
-            text.Zeros(-e - 1);
-            text.Put(d.D, n);
-        }
-    } else {
-        text.Put(d.D[0]);
-        if (n > 1) {
-            text.Put('.');
-            text.Put(d.D + 1, n - 1);
-        }
-        text.Put('E');
-        text.PutInt(e);
-    }
-    std::memcpy(Out, text.C, size_t(text.N));
-    return text.N;
+    return ComposeGeneral(Value < 0, d.D, n, d.Exp10, p, Out);
 }
 
 }  // namespace

@@ -292,6 +292,13 @@ TEST(NumberHelpers, GeneralAndExponentForms)
          "100000 100000000000000"},
         {"point 1e15", [] { return FloatToStrPoint(1e15) + " " + FloatToStrPoint(999999999999999.0); },
          "1E15 999999999999999"},
+        // Whole numbers are written as digits only while they fit the precision.
+        {"general whole numbers and precision",
+         [] {
+             return FloatToGeneralPointText(999, 3) + " " + FloatToGeneralPointText(1000, 3) + " " +
+                    FloatToGeneralPointText(-12345, 4) + " " + FloatToGeneralPointText(-70, 1);
+         },
+         "999 1E3 -1.235E4 -7E1"},
         {"point halves",
          [] {
              return FloatToStrPoint(1234567890123455.0) + " " + FloatToStrPoint(-1234567890123445.0) + " " +

@@ -900,6 +900,9 @@ class TYClass_Graphic : public TY_Quarvo,
     // (IQuarvoChartCalculation) calculates its series; whether one did. The
     // frame's object cache is cleared on every path. False without a frame.
     bool DataSeq_CalculateSeries(const QString& ADatabaseName, QuarvoPtr<TYClass_QuarvoObject> AQuarvoObject);
+    // The same for an object that stays the caller's (the object data
+    // editor's, which shows the series calculated into it).
+    bool DataSeq_CalculateSeries(const QString& ADatabaseName, TYClass_QuarvoObject& AQuarvoObject);
     // The first chart element of the first single-object frame classifies
     // the record; empty without frame or chart.
     void CALC_AreaClassification(const TYClass_Record& ARecord, QString& AText);

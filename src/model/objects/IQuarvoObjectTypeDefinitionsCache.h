@@ -25,7 +25,15 @@ public:
                                                    TObjectTypeDefinitionsCacheOptions AOptions) = 0;
     // The cached definitions of that key, or null. The cache owns them.
     virtual TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const = 0;
+    // A number that takes a new value (NewObjectTypeDefinitionsCacheStamp)
+    // whenever cached definitions may have gone, so that an object may keep
+    // what it found while the number stays; 0 from an owner that gives none
+    // (its objects ask on every question).
+    virtual quint64 ObjectTypeDefinitionsCache_Stamp() const { return 0; }
 
 protected:
     ~IQuarvoObjectTypeDefinitionsCache() = default;
 };
+
+// A stamp no owner had before (never 0).
+quint64 NewObjectTypeDefinitionsCacheStamp();

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class TYClass_Database;
 
@@ -23,6 +24,11 @@ class TObjectLOCRegistryItem : public TY_Quarvo {
     // "YYYYMMDD", empty when the register has no date.
     QString CreaDate;
     qint32 ObjectOpt = 0;
+    // The register row's change counter when this item was read (-1: the
+    // register has no such column); empty for an item not read from the
+    // register. Only a load that read the item itself may take it for the
+    // object's counter: a counter read earlier may be older than the tables.
+    std::optional<qint32> ChangeCountAsRead;
     bool ObjectReadOnly() const { return (ObjectOpt & 1) != 0; }
     bool ObjectNoDelete() const { return (ObjectOpt & 2) != 0; }
     bool CanDeleteObject() const { return (ObjectOpt & 3) == 0; }

@@ -23,6 +23,8 @@
 
 #include <QDate>
 
+#include <atomic>
+
 QUARVO_CLASS_IMPL(TYClass_QuarvoObject)
 QUARVO_ITEMS_IMPL(TYClass_QuarvoObject)
 
@@ -74,9 +76,11 @@ void TYClass_QuarvoObject::InitRuntime()
     FObjectDetailTables = std::make_unique<TObjectDetailTables>(this);
     FHolderRef.reset();
     FEditDesignProfileTable.reset();
+    FEditDesignProfileTableDue = false;
     for (auto& set : FCategorieTables)
         set.reset();
     FStructureIndex = TStructureIndex();
+    FSharedDefinitions = TSharedDefinitions();
     InitRuntimeFields();
 }
 
@@ -163,12 +167,27 @@ IQuarvoObjectTypeDefinitionsCache* TYClass_QuarvoObject::FindDefinitionsCache() 
     return FDefinitionsCacheWay.Find(start, start != this);
 }
 
+quint64 NewObjectTypeDefinitionsCacheStamp()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 TYClass_ObjectTypeDefinitions* TYClass_QuarvoObject::FindSharedDefinitions() const
 {
     const QString key = Params()->ObjectTypeDefinitionsCacheGUID();
     if (key.isEmpty()) return nullptr;
     IQuarvoObjectTypeDefinitionsCache* cache = FindDefinitionsCache();
-    return cache ? cache->ObjectTypeDefinitionsCache_Find(key) : nullptr;
+    if (!cache) return nullptr;
+    // Asked for every descriptor and structure of a shared object: what was
+    // found stays while the owner's stamp does.
+    const quint64 stamp = cache->ObjectTypeDefinitionsCache_Stamp();
+    if (stamp != 0 && FSharedDefinitions.Cache == cache && FSharedDefinitions.Stamp == stamp &&
+        FSharedDefinitions.Key == key)
+        return FSharedDefinitions.Definitions;
+    TYClass_ObjectTypeDefinitions* found = cache->ObjectTypeDefinitionsCache_Find(key);
+    FSharedDefinitions = {cache, stamp, key, found};
+    return found;
 }
 
 TYClass_ObjectTypeDefinitions* TYClass_QuarvoObject::QuarvoObjectDefinitions() const
@@ -388,7 +407,8 @@ void TYClass_QuarvoObject::MarkTableUpdated(const QString& TableDescriptor)
 
 void TYClass_QuarvoObject::RUNTIME_InitialiseFrom(const QString& AProjectID, qint32 AObjectID,
                                                   const QString& AObjectTypeDesc,
-                                                  const TYClass_ObjectTypeDefinitions& ASource)
+                                                  const TYClass_ObjectTypeDefinitions& ASource,
+                                                  bool ATempTables)
 {
     Params()->SetProjectID(AProjectID);
     Params()->SetLocationID(quint32(AObjectID));
@@ -402,19 +422,39 @@ void TYClass_QuarvoObject::RUNTIME_InitialiseFrom(const QString& AProjectID, qin
     own->AddObjectType(ASource, AObjectTypeDesc, true);
     DropTypeStructureMemo();
     const TStructureSearchScope search(*this);
-    RUNTIME_Prepare();
+    (void)QuarvoObjectDefinitions()->Well_PrepareVersions(ObjectDescriptor(), HasParentDatabase());
+    RUNTIME_PrepareRest(ATempTables);
     Params()->SetINVID(INVID_GetLocationINVID());
 }
 
-void TYClass_QuarvoObject::RUNTIME_InitialisationLoadFromProject(const QString& AProjectID, qint32 AObjectID,
-                                                                 qint32 ARegisterOptions,
-                                                                 const QString& ACreateDate,
-                                                                 const QString& AObjectTypeDesc,
-                                                                 const TYClass_ObjectTypeDefinitions& ASource)
+void TYClass_QuarvoObject::RUNTIME_InitialisationLoadFromProject(
+    const QString& AProjectID, qint32 AObjectID, qint32 ARegisterOptions, const QString& ACreateDate,
+    const QString& AObjectTypeDesc, const TYClass_ObjectTypeDefinitions& ASource, bool ATempTablesAfterRead)
 {
     Runtime.CreateDate = ACreateDate;
     Runtime.LocRegOptions = ARegisterOptions;
-    RUNTIME_InitialiseFrom(AProjectID, AObjectID, AObjectTypeDesc, ASource);
+    RUNTIME_InitialiseFrom(AProjectID, AObjectID, AObjectTypeDesc, ASource, !ATempTablesAfterRead);
+}
+
+void TYClass_QuarvoObject::RUNTIME_InitialisationLoadFromProjectShared(
+    const QString& AProjectID, qint32 AObjectID, qint32 ARegisterOptions, const QString& ACreateDate,
+    TY_Quarvo* AHolder, const QString& AKey, bool ATempTablesAfterRead)
+{
+    Runtime.CreateDate = ACreateDate;
+    Runtime.LocRegOptions = ARegisterOptions;
+    Params()->SetProjectID(AProjectID);
+    Params()->SetLocationID(quint32(AObjectID));
+    ClearObjectTypeDefinitionsInstance();
+    SetObjectTypeDefinitionsCacheHolder(AHolder);
+    Params()->SetObjectTypeDefinitionsCacheGUID(AKey);
+    if (!FindSharedDefinitions()) RaiseObjectInternalError("IQO3");
+    const TStructureSearchScope search(*this);
+    // The shared copy holds the working structures of well versions
+    // already: it was prepared when it was made, for objects of a database.
+    if (!HasParentDatabase())
+        (void)QuarvoObjectDefinitions()->Well_PrepareVersions(ObjectDescriptor(), false);
+    RUNTIME_PrepareRest(!ATempTablesAfterRead);
+    Params()->SetINVID(INVID_GetLocationINVID());
 }
 
 void TYClass_QuarvoObject::RUNTIME_InitialisationNewInProject(const QString& AProjectID, qint32 AObjectID,
@@ -446,9 +486,23 @@ void TYClass_QuarvoObject::RUNTIME_Prepare()
     // versions are edited in (derived, never stored); the list itself is not
     // needed here, the working tables are found by type.
     (void)QuarvoObjectDefinitions()->Well_PrepareVersions(ObjectDescriptor(), HasParentDatabase());
+    RUNTIME_PrepareRest(true);
+}
+
+void TYClass_QuarvoObject::RUNTIME_PrepareRest(bool ATempTables)
+{
     FStructureIndex = TStructureIndex();
-    if (!FEditDesignProfileTable) RUNTIME_PrepareEditDesignProfileTable();
-    RUNTIME_PrepareTempTables();
+    if (!FEditDesignProfileTable) FEditDesignProfileTableDue = true;
+    if (ATempTables) RUNTIME_PrepareTempTables();
+}
+
+TYClass_Table* TYClass_QuarvoObject::EditDesignProfileTable() const
+{
+    // Made on the first question of a prepared object, as preparing would
+    // have made it.
+    if (!FEditDesignProfileTable && FEditDesignProfileTableDue)
+        const_cast<TYClass_QuarvoObject*>(this)->RUNTIME_PrepareEditDesignProfileTable();
+    return FEditDesignProfileTable.get();
 }
 
 void TYClass_QuarvoObject::RUNTIME_PrepareTempTables()
@@ -460,6 +514,7 @@ void TYClass_QuarvoObject::RUNTIME_PrepareTempTables()
 
 void TYClass_QuarvoObject::RUNTIME_PrepareEditDesignProfileTable()
 {
+    FEditDesignProfileTableDue = false;
     FEditDesignProfileTable = CreateRuntime<TYClass_Table>(this);
     TYClass_TableStructure* own = FEditDesignProfileTable->TableStructure();
     own->GetDescription()->SetTab_Type(11);

@@ -238,8 +238,10 @@ class TYClass_QuarvoObject : public TY_Quarvo,
     void SetObjectTypeDefinitionsCacheHolder(TY_Quarvo* AHolder);
     TObjectDataTables& ObjectDataTables() const { return *FObjectDataTables; }
     TObjectDetailTables& ObjectDetailTables() const { return *FObjectDetailTables; }
-    // The design-profile editing table ("$DPSTRUC"), owned; null until prepared.
-    TYClass_Table* EditDesignProfileTable() const { return FEditDesignProfileTable.get(); }
+    // The design-profile editing table ("$DPSTRUC"), owned; null until the
+    // object is prepared. Made at its first use after that: most objects
+    // (a drawing's, an overview's) never edit a design profile.
+    TYClass_Table* EditDesignProfileTable() const;
     // The temporary table set of a category; null until it is built.
     TYClass_Tables* CategorieTables(TCategorieTableType ACategory) const
     {
@@ -288,10 +290,21 @@ class TYClass_QuarvoObject : public TY_Quarvo,
     void MarkTableUpdated(const QString& TableDescriptor) override;
 
     // ---- RUNTIME_ ----
+    // ATempTablesAfterRead: the caller makes the temporary table sets once
+    // it has read the tables (RUNTIME_PrepareTempTables), as a load does, so
+    // that they are not made here first for empty tables.
     void RUNTIME_InitialisationLoadFromProject(const QString& AProjectID, qint32 AObjectID,
                                                qint32 ARegisterOptions, const QString& ACreateDate,
                                                const QString& AObjectTypeDesc,
-                                               const TYClass_ObjectTypeDefinitions& ASource);
+                                               const TYClass_ObjectTypeDefinitions& ASource,
+                                               bool ATempTablesAfterRead = false);
+    // As RUNTIME_InitialisationLoadFromProject, with the definitions of the
+    // cache key that AHolder (or an owner above it) keeps instead of a copy
+    // of its own; raises an internal error when they are not there.
+    void RUNTIME_InitialisationLoadFromProjectShared(const QString& AProjectID, qint32 AObjectID,
+                                                     qint32 ARegisterOptions, const QString& ACreateDate,
+                                                     TY_Quarvo* AHolder, const QString& AKey,
+                                                     bool ATempTablesAfterRead = false);
     void RUNTIME_InitialisationNewInProject(const QString& AProjectID, qint32 AObjectID,
                                             const QString& AObjectTypeDesc,
                                             const TYClass_ObjectTypeDefinitions& ASource);
@@ -1019,9 +1032,12 @@ private:
     void InitRuntimeFields();
     void ConvertLegacyObject(const TSVO_LOCOBJ& ALegacy);
     void RUNTIME_InitialiseFrom(const QString& AProjectID, qint32 AObjectID, const QString& AObjectTypeDesc,
-                                const TYClass_ObjectTypeDefinitions& ASource);
+                                const TYClass_ObjectTypeDefinitions& ASource, bool ATempTables = true);
     IQuarvoObjectTypeDefinitionsCache* FindDefinitionsCache() const;
     TYClass_ObjectTypeDefinitions* FindSharedDefinitions() const;
+    // RUNTIME_Prepare after the working structures of well versions; the
+    // temporary table sets only with ATempTables.
+    void RUNTIME_PrepareRest(bool ATempTables);
     void AssignTableClassObject(TYClass_Table& ATable, const TYClass_TableStructure& AStructure) const;
     TYClass_Tables* CategorieTablesNeeded(TCategorieTableType ACategory);
     static void CheckNewINVIDArguments(const QString& ANewProjectID, qint32 ANewObjectID);
@@ -1040,6 +1056,15 @@ private:
         QHash<int, std::vector<TYClass_TableStructure*>> ByTableType;
     };
     mutable TStructureIndex FStructureIndex;
+    // The shared definitions last found, with the owner, its stamp and the
+    // key they were found for (FindSharedDefinitions).
+    struct TSharedDefinitions {
+        const IQuarvoObjectTypeDefinitionsCache* Cache = nullptr;
+        quint64 Stamp = 0;
+        QString Key;
+        TYClass_ObjectTypeDefinitions* Definitions = nullptr;
+    };
+    mutable TSharedDefinitions FSharedDefinitions;
     // The index of the shared definitions as they are now, or null when the
     // object keeps its own definitions (those may change under it) or
     // reaches no cache.
@@ -1067,5 +1092,7 @@ private:
     // rest of every structure look-up together).
     TQuarvoParentWay<IQuarvoObjectTypeDefinitionsCache> FDefinitionsCacheWay;
     QuarvoPtr<TYClass_Table> FEditDesignProfileTable;
+    // Prepared: the editing table is made at its first use.
+    bool FEditDesignProfileTableDue = false;
     std::array<QuarvoPtr<TYClass_Tables>, kCategorieTableTypeCount> FCategorieTables;
 };

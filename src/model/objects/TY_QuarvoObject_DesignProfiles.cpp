@@ -137,7 +137,7 @@ void TYClass_QuarvoObject::DATASEQ_CreateDesignProfile(const QString& AProfileNa
 
 void TYClass_QuarvoObject::DATASEQ_DeleteDesignProfile(const QString& AProfileName)
 {
-    if (!FEditDesignProfileTable) return;
+    if (!EditDesignProfileTable()) return;
     for (const TDesignProfileEstimate& estimate : kDesignProfileEstimates)
         if (const TYClass_Table* sequence =
                 DATASEQ_FindTableByName(QString::fromLatin1(estimate.Prefix) + AProfileName))
@@ -147,7 +147,7 @@ void TYClass_QuarvoObject::DATASEQ_DeleteDesignProfile(const QString& AProfileNa
 
 void TYClass_QuarvoObject::DATASEQ_RenameDesignProfile(const QString& ANewName)
 {
-    if (!FEditDesignProfileTable) return;
+    if (!EditDesignProfileTable()) return;
     const QString old = DesignProfileName(*FEditDesignProfileTable);
     for (const TDesignProfileEstimate& estimate : kDesignProfileEstimates) {
         const QString prefix = QString::fromLatin1(estimate.Prefix);

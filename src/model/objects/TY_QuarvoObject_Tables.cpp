@@ -612,7 +612,8 @@ void TYClass_QuarvoObject::TABLES_SetGridFldIndexes(const TYClass_TableStructure
 {
     AIndexes.clear();
     if (AStructure.StructureDescriptor() == QLatin1String("$DPSTRUC")) {
-        const int count = FEditDesignProfileTable ? FEditDesignProfileTable->FieldDefs()->Count() : 0;
+        const TYClass_Table* profile = EditDesignProfileTable();
+        const int count = profile ? profile->FieldDefs()->Count() : 0;
         for (int i = 3; i < count && count > 3; ++i)
             AIndexes.append(i);
         return;
@@ -624,8 +625,9 @@ void TYClass_QuarvoObject::TABLES_SetGridFldIndexes(const TYClass_TableStructure
 void TYClass_QuarvoObject::TABLES_SetGridFldIndexes(const QString& ADescriptor, QList<int>& AIndexes) const
 {
     AIndexes.clear();
-    if (ADescriptor == QLatin1String("$DPSTRUC") && FEditDesignProfileTable) {
-        TABLES_SetGridFldIndexes(*FEditDesignProfileTable->GetTableStructure(), AIndexes);
+    if (const TYClass_Table* profile =
+            ADescriptor == QLatin1String("$DPSTRUC") ? EditDesignProfileTable() : nullptr) {
+        TABLES_SetGridFldIndexes(*profile->GetTableStructure(), AIndexes);
         return;
     }
     if (const TYClass_TableStructure* s = TABLES_FindDataStructure(ADescriptor))

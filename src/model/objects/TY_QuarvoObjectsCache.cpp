@@ -71,6 +71,13 @@ void TYClass_LoadedQuarvoObject::SetLoadedObject(QuarvoPtr<TYClass_QuarvoObject>
     FLoadedObject = AObject.release();
 }
 
+void TYClass_LoadedQuarvoObject::BorrowLoadedObject(TYClass_QuarvoObject& AObject)
+{
+    if (HoldQuarvoObjectInstance && FLoadedObject) TObject::Free(FLoadedObject);
+    HoldQuarvoObjectInstance = false;
+    FLoadedObject = &AObject;
+}
+
 QString TYClass_LoadedQuarvoObject::GetUserClassName() const
 {
     if (!FLoadedObject) return QString();
@@ -158,14 +165,18 @@ void TYClass_LoadedQuarvoObjects::DoneRuntime()
 TYClass_LoadedQuarvoObject* TYClass_LoadedQuarvoObjects::AddWrapper(QuarvoPtr<TYClass_QuarvoObject> AObject)
 {
     auto* wrapper = AddClassToCollection<TYClass_LoadedQuarvoObject>();
-    TYClass_QuarvoObject* object = AObject.get();
     wrapper->SetLoadedObject(std::move(AObject));
-    if (object) {
-        wrapper->IndexKey = {object->ProjectID(), object->ObjectID()};
-        // The first wrapper of a key is the one found.
-        if (!FIndex.contains(wrapper->IndexKey)) FIndex.insert(wrapper->IndexKey, wrapper);
-    }
+    IndexWrapper(*wrapper);
     return wrapper;
+}
+
+void TYClass_LoadedQuarvoObjects::IndexWrapper(TYClass_LoadedQuarvoObject& AWrapper)
+{
+    const TYClass_QuarvoObject* object = AWrapper.LoadedObject();
+    if (!object) return;
+    AWrapper.IndexKey = {object->ProjectID(), object->ObjectID()};
+    // The first wrapper of a key is the one found.
+    if (!FIndex.contains(AWrapper.IndexKey)) FIndex.insert(AWrapper.IndexKey, &AWrapper);
 }
 
 TYClass_LoadedQuarvoObject* TYClass_LoadedQuarvoObjects::FindLQuarvoObject(const QString& AProjectID,
@@ -367,6 +378,15 @@ TYClass_LoadedQuarvoObject*
 TYClass_QuarvoObjectsCache::AddRuntimeFrameQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject)
 {
     return QuarvoObjects()->AddWrapper(std::move(AObject));
+}
+
+TYClass_LoadedQuarvoObject*
+TYClass_QuarvoObjectsCache::AddBorrowedRuntimeFrameQuarvoObject(TYClass_QuarvoObject& AObject)
+{
+    TYClass_LoadedQuarvoObject* wrapper = QuarvoObjects()->AddWrapper(nullptr);
+    wrapper->BorrowLoadedObject(AObject);
+    QuarvoObjects()->IndexWrapper(*wrapper);
+    return wrapper;
 }
 
 TYClass_LoadedQuarvoObject*

@@ -35,6 +35,19 @@ enum TObjectLoadOption : quint8 {
     // options): a run loading many objects of one type prepares it once
     // instead of re-reading the type's rows and tables for each object.
     oblopt_ObjectTypePrepared = 5,
+    // The object refers to one copy of its type's definitions that the
+    // loading access object keeps (TYClass_DBData_Object, which must outlive
+    // the object), made at the first such load of the type, instead of
+    // getting a copy of its own. For many objects whose values are read and
+    // edited, never their structures: with a unit system or
+    // oblopt_RemoveParameterViews, which change the structures, the object
+    // gets its own copy.
+    oblopt_ShareObjectTypeDefinitions = 6,
+    // The load prepares the object's type (as without
+    // oblopt_ObjectTypePrepared) only at the first load of that type by the
+    // loading access object; its later loads take it as prepared. For a run
+    // that loads many objects whose types it does not know beforehand.
+    oblopt_PrepareObjectTypeOnce = 7,
 };
 using TObjectLoadOptions = quint32;
 constexpr TObjectLoadOptions ObjectLoadOption(TObjectLoadOption o)
@@ -88,6 +101,8 @@ class TYClass_LoadedQuarvoObject : public TY_Quarvo {
     TYClass_QuarvoObject* LoadedObject() const { return FLoadedObject; }
     // Takes the object; with HoldQuarvoObjectInstance the wrapper frees it.
     void SetLoadedObject(QuarvoPtr<TYClass_QuarvoObject> AObject);
+    // Refers to an object its owner keeps (HoldQuarvoObjectInstance false).
+    void BorrowLoadedObject(TYClass_QuarvoObject& AObject);
     bool HoldQuarvoObjectInstance = true;
     bool LinkFounded = false;
 
@@ -141,6 +156,8 @@ class TYClass_LoadedQuarvoObjects : public TY_Quarvo {
     TYClass_LoadedQuarvoObject* Wrapper(int AIndex) const { return At<TYClass_LoadedQuarvoObject>(AIndex); }
     // Appends a wrapper that takes the object.
     TYClass_LoadedQuarvoObject* AddWrapper(QuarvoPtr<TYClass_QuarvoObject> AObject);
+    // Indexes the wrapper under its object's key (its first wrapper wins).
+    void IndexWrapper(TYClass_LoadedQuarvoObject& AWrapper);
     // The first wrapper of that project ID (case-sensitive) and object ID,
     // through the index; null when none.
     TYClass_LoadedQuarvoObject* FindLQuarvoObject(const QString& AProjectID, qint32 AObjectID) const;
@@ -197,6 +214,8 @@ class TYClass_QuarvoObjectsCache : public TY_Quarvo {
                                                              const QString& AUnitSystem);
     TYClass_LoadedQuarvoObject* AddObjectFrameEmbeddedQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject);
     TYClass_LoadedQuarvoObject* AddRuntimeFrameQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject);
+    // The same for an object its owner keeps: the cache never frees it.
+    TYClass_LoadedQuarvoObject* AddBorrowedRuntimeFrameQuarvoObject(TYClass_QuarvoObject& AObject);
     TYClass_LoadedQuarvoObject* AddDatabaseQuarvoObject(QuarvoPtr<TYClass_QuarvoObject> AObject,
                                                         quint32 ACacheOptions);
     void CacheFrameEmbeddedObjectTypeDefinitions(TYClass_QuarvoObject& AObject);

@@ -145,6 +145,9 @@ class TYClass_SObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     bool DATA_HasConnectedObject(const QString& ProjectID, qint32 ObjectID) const;
     // Binds the frame to an object the caller loaded (the frame keeps it).
     void DATA_ConnectDSCalcObject(const QString& DatabaseName, QuarvoPtr<TYClass_QuarvoObject> Object);
+    // The same for an object its owner keeps (an editor's): the frame's
+    // cache only refers to it.
+    void DATA_ConnectDSCalcObject(const QString& DatabaseName, TYClass_QuarvoObject& Object);
 
     // ---- Data of the group
     TYClass_YQSingleQueries* DATA_FrameQueries() const override

@@ -257,6 +257,17 @@ void TYClass_SObjectFrame::DATA_ConnectDSCalcObject(const QString& DatabaseName,
     params->SetConnectionType(YLSCon_Link);
 }
 
+void TYClass_SObjectFrame::DATA_ConnectDSCalcObject(const QString& DatabaseName, TYClass_QuarvoObject& Object)
+{
+    DATA_Clear(false);
+    TYClass_SObjectFrameParams* params = FrameParams();
+    params->ProjectParams()->SetPrjDatabaseName(DatabaseName);
+    params->ProjectParams()->SetPrjID(Object.ProjectID());
+    params->SetLocationID(qint16(Object.ObjectID()));
+    QuarvoObjectsCache()->AddBorrowedRuntimeFrameQuarvoObject(Object);
+    params->SetConnectionType(YLSCon_Link);
+}
+
 bool TYClass_SObjectFrame::GetDATA_DatabaseConnected() const
 {
     return FrameParams()->ConnectionType() == YLSCon_Database;

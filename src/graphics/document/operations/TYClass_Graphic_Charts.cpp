@@ -35,23 +35,19 @@ std::vector<TChart> ChartsOf(const TYClass_SObjectFrame& Frame)
     return charts;
 }
 
-}  // namespace
-
-bool TYClass_Graphic::DataSeq_CalculateSeries(const QString& ADatabaseName,
-                                              QuarvoPtr<TYClass_QuarvoObject> AQuarvoObject)
+// The frame's cache holds the object (handed over or borrowed) from the
+// connection on: emptied on every path.
+template <class TConnect>
+bool CalculateFrameSeries(TYClass_SObjectFrame& AFrame, TYClass_QuarvoObject* AObject, TConnect&& AConnect)
 {
-    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
-    if (!frame) return false;
-    // The frame's cache owns the object from here on: emptied on every path.
     struct TClearCache {
         TYClass_SObjectFrame& Frame;
         ~TClearCache() { Frame.QuarvoObjectsCache()->ClearCache(); }
-    } clear{*frame};
-    TYClass_QuarvoObject* object = AQuarvoObject.get();
+    } clear{AFrame};
     QuarvoActionTxtInc(GetResString(kAssignObjectText));
-    frame->DATA_ConnectDSCalcObject(ADatabaseName, std::move(AQuarvoObject));
-    if (!object) return false;
-    const std::vector<TChart> charts = ChartsOf(*frame);
+    AConnect();
+    if (!AObject) return false;
+    const std::vector<TChart> charts = ChartsOf(AFrame);
     if (IQuarvoActionWindow* window = QuarvoActionWindow()) {
         window->SetPosition(0);
         window->SetMax(int(charts.size()) + 1);
@@ -60,9 +56,30 @@ bool TYClass_Graphic::DataSeq_CalculateSeries(const QString& ADatabaseName,
     for (const TChart& chart : charts) {
         QuarvoActionTxtInc(chart.Element->GetUserClassName());
         // Every chart is asked, also after one calculated.
-        if (chart.Calculation->CalculateDataSequence(*object)) calculated = true;
+        if (chart.Calculation->CalculateDataSequence(*AObject)) calculated = true;
     }
     return calculated;
+}
+
+}  // namespace
+
+bool TYClass_Graphic::DataSeq_CalculateSeries(const QString& ADatabaseName,
+                                              QuarvoPtr<TYClass_QuarvoObject> AQuarvoObject)
+{
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    if (!frame) return false;
+    TYClass_QuarvoObject* object = AQuarvoObject.get();
+    return CalculateFrameSeries(
+        *frame, object, [&] { frame->DATA_ConnectDSCalcObject(ADatabaseName, std::move(AQuarvoObject)); });
+}
+
+bool TYClass_Graphic::DataSeq_CalculateSeries(const QString& ADatabaseName,
+                                              TYClass_QuarvoObject& AQuarvoObject)
+{
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    if (!frame) return false;
+    return CalculateFrameSeries(*frame, &AQuarvoObject,
+                                [&] { frame->DATA_ConnectDSCalcObject(ADatabaseName, AQuarvoObject); });
 }
 
 void TYClass_Graphic::CALC_AreaClassification(const TYClass_Record& ARecord, QString& AText)

@@ -97,6 +97,28 @@ TEST_F(ChartServices, EveryChartOfTheFirstFrameCalculatesTheObjectsSeries)
     EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr);
 }
 
+// An object the caller keeps (the object data editor's): the charts
+// calculate into it, the frame only referred to it, and it lives on after
+// the frame's cache was emptied, also when a chart raises.
+TEST_F(ChartServices, ACallersObjectIsCalculatedAndStaysTheCallers)
+{
+    QuarvoPtr<TYClass_QuarvoObject> kept = Object();
+    EXPECT_FALSE(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), *kept)) << "no frame";
+    TYClass_SObjectFrame* frame = AddFrame();
+    auto* chart = frame->GroupObjects()->AddClassToCollection<TYTest_Chart>();
+    chart->Calculates = true;
+    EXPECT_TRUE(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), *kept));
+    EXPECT_EQ(chart->Objects, std::vector<const TYClass_QuarvoObject*>{kept.get()});
+    EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjDatabaseName(), QStringLiteral("Site"));
+    EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr) << "the frame let go of it";
+    EXPECT_EQ(kept->ObjectID(), 0) << "still the caller's, alive";
+
+    chart->Raises = true;
+    EXPECT_THROW(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), *kept), std::runtime_error);
+    EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr);
+    EXPECT_EQ(kept->ObjectID(), 0);
+}
+
 TEST_F(ChartServices, TheFirstChartClassifiesTheRecord)
 {
     QuarvoPtr<TYClass_Record> record = TY_Quarvo::CreateRoot<TYClass_Record>();

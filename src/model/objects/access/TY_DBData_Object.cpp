@@ -19,6 +19,7 @@
 #include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
@@ -86,15 +87,25 @@ void EmptyKeyColumns(TYClass_Table& ATable)
 // of the location (a save then finds none to raise and is refused).
 qint32 LoadChangeCount(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID)
 {
-    QuarvoPtr<TYClass_Table> row = TY_Quarvo::CreateRoot<TYClass_Table>();
-    if (ADatabase.OBJECT_ReadREGTable(QStringLiteral("LOC_LOCREG"), *row,
-                                      ReadTableContentOption(rtcoo_ExpandStructure), AObjectID,
-                                      AProjectID) == 0)
-        return -1;
-    const int index = row->FindFieldIndex(QStringLiteral("CHGCOUNT"));
-    if (index < 0) return -1;
-    const double count = row->GetRecordFieldData(0, index).trimmed().toDouble();
-    return count >= 0 && count <= double(std::numeric_limits<qint32>::max()) ? qint32(count) : 0;
+    TYDOBASDatabase& link = LinkOf(ADatabase);
+    QVariantMap params;
+    const QString condition = link.SQL_GetObjectIDCondition(AProjectID, AObjectID, params);
+    QString sql, paramSQL;
+    link.YDO_CreateSimpleSelect(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG")), false, sql,
+                                paramSQL, QString(), condition, QStringLiteral("*"));
+    // "*": an older register has no such column, and naming it would fail
+    // the statement (on PostgreSQL the whole unit around it).
+    QList<bool> present;
+    qint32 count = -1;
+    bool first = true;
+    link.ReadRowTexts(paramSQL, params, {QStringLiteral("CHGCOUNT")}, present, [&](const QStringList& Texts) {
+        if (!first) return;
+        first = false;
+        if (!present.value(0)) return;
+        const double value = Texts.value(0).trimmed().toDouble();
+        count = value >= 0 && value <= double(std::numeric_limits<qint32>::max()) ? qint32(value) : 0;
+    });
+    return count;
 }
 
 }  // namespace
@@ -104,12 +115,18 @@ void TYClass_DBData_Object::InitRuntime()
     inherited::InitRuntime();
     FObjectsCache.reset();
     FDefinitionsCache.reset();
+    FDefinitionsStamp = NewObjectTypeDefinitionsCacheStamp();
+    FSharedTypeKeys.clear();
+    FPreparedTypes.clear();
 }
 
 void TYClass_DBData_Object::DoneRuntime()
 {
     FObjectsCache.reset();
     FDefinitionsCache.reset();
+    FDefinitionsStamp = NewObjectTypeDefinitionsCacheStamp();
+    FSharedTypeKeys.clear();
+    FPreparedTypes.clear();
     inherited::DoneRuntime();
 }
 
@@ -125,6 +142,26 @@ void TYClass_DBData_Object::InitQuarvoObjectsCache()
 void TYClass_DBData_Object::ObjectTypeDefinitionsCache_Clear()
 {
     if (FDefinitionsCache) FDefinitionsCache->FreeAll();
+    FDefinitionsStamp = NewObjectTypeDefinitionsCacheStamp();
+    FSharedTypeKeys.clear();
+}
+
+QString TYClass_DBData_Object::SharedObjectTypeKey(const TYClass_ObjectTypeDefinitions& ASource,
+                                                   const QString& AObjectType)
+{
+    const TYClass_ObjectType* type = ASource.FindObjectType(AObjectType);
+    TSharedTypeKey& shared = FSharedTypeKeys[AObjectType.toUpper()];
+    if (shared.Source == &ASource && shared.SourceType == type && ObjectTypeDefinitionsCache_Find(shared.Key))
+        return shared.Key;
+    // The copy an object of the database would make of the type, prepared
+    // as such an object prepares it (the working structures of well
+    // versions), so that sharing it changes nothing of it.
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> copy = CreateRoot<TYClass_ObjectTypeDefinitions>();
+    copy->AddObjectType(ASource, AObjectType, true);
+    if (const TYClass_ObjectTypes* types = copy->ObjectTypes(); types->Count() > 0)
+        (void)copy->Well_PrepareVersions(types->ObjectType(0)->Descriptor(), true);
+    shared = {&ASource, type, ObjectTypeDefinitionsCache_Add(*copy, 0)};
+    return shared.Key;
 }
 
 QString
@@ -176,21 +213,44 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
         // would show objects that look complete and are not.
         if (LinkOf(ADatabase).LocLoadProc().compare(QLatin1String("KORUNE"), Qt::CaseInsensitive) == 0)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
+        // An item this load reads itself carries the counter of the row it
+        // read, before any table: the register is read once.
+        const TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
+        const bool known = registry && registry->FindObjectLOCRegistryItem(AProjectID, AObjectID);
         TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(ADatabase, AProjectID, AObjectID);
         if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
-        if (!(AOptions & ObjectLoadOption(oblopt_ObjectTypePrepared)))
-            OBJECT_PrepareLoadObjectType(ADatabase, item->ObjectType, AProjectID, AOptions);
+        const std::optional<qint32> countRead = known ? std::nullopt : item->ChangeCountAsRead;
+        if (!(AOptions & ObjectLoadOption(oblopt_ObjectTypePrepared))) {
+            const bool once = AOptions & ObjectLoadOption(oblopt_PrepareObjectTypeOnce);
+            const TObjectLoadOptions preparing = AOptions & (ObjectLoadOption(oblopt_LoadTabsDictionaries) |
+                                                             ObjectLoadOption(oblopt_NoRegisterDictionaries));
+            const QString prepared =
+                item->ObjectType.toUpper() + QLatin1Char('|') + QString::number(preparing);
+            if (!once || !FPreparedTypes.contains(prepared)) {
+                OBJECT_PrepareLoadObjectType(ADatabase, item->ObjectType, AProjectID, AOptions);
+                if (once) FPreparedTypes.insert(prepared);
+            }
+        }
         if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
             LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
         auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
         if (!definitions)
             throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
-        AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, AObjectID, item->ObjectOpt, item->CreaDate,
-                                                      item->ObjectType, *definitions);
+        const bool share =
+            (AOptions & ObjectLoadOption(oblopt_ShareObjectTypeDefinitions)) && AObject.HasParentDatabase() &&
+            !(AOptions & ObjectLoadOption(oblopt_RemoveParameterViews)) && AUnitSystem.isEmpty();
+        if (share)
+            AObject.RUNTIME_InitialisationLoadFromProjectShared(
+                AProjectID, AObjectID, item->ObjectOpt, item->CreaDate, this,
+                SharedObjectTypeKey(*definitions, item->ObjectType), true);
+        else
+            AObject.RUNTIME_InitialisationLoadFromProject(
+                AProjectID, AObjectID, item->ObjectOpt, item->CreaDate, item->ObjectType, *definitions, true);
         // The change counter comes from the database itself (the registry
         // item may be older), read before the tables: a save between the two
         // reads makes this object's save refused, never lost.
-        AObject.Runtime.ChangeCount = LoadChangeCount(ADatabase, AProjectID, AObjectID);
+        AObject.Runtime.ChangeCount =
+            countRead ? *countRead : LoadChangeCount(ADatabase, AProjectID, AObjectID);
         {
             // Reading the tables leaves the definitions as they are; the
             // unit-system steps below may change them.

@@ -9,8 +9,11 @@
 #include "data/database/TYDO_RowTypes.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
+
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include <QHash>
+#include <QSet>
 #include <vector>
 
 class TYClass_Database;
@@ -77,6 +80,8 @@ class TYClass_DBData_Object : public TY_Quarvo,
     QString ObjectTypeDefinitionsCache_Add(const TYClass_ObjectTypeDefinitions& ADefinitions,
                                            TObjectTypeDefinitionsCacheOptions AOptions) override;
     TYClass_ObjectTypeDefinitions* ObjectTypeDefinitionsCache_Find(const QString& AKey) const override;
+    // New whenever the cache is cleared or made again.
+    quint64 ObjectTypeDefinitionsCache_Stamp() const override { return FDefinitionsStamp; }
 
     // ---- IQuarvoObjectLoader ----
     void LoadQuarvoObject(TYClass_QuarvoObject& AObject, TYClass_Database* ADatabase,
@@ -301,4 +306,19 @@ private:
 
     QuarvoPtr<TYClass_QuarvoObjectsCache> FObjectsCache;
     QuarvoPtr<TYClass_ObjectTypeDefinitionsCache> FDefinitionsCache;
+    // The key of the shared copy of a type's definitions
+    // (oblopt_ShareObjectTypeDefinitions), by the type's descriptor in upper
+    // case, with the definitions and the type it was copied from: a type the
+    // database's definitions hold anew is copied anew.
+    struct TSharedTypeKey {
+        const TYClass_ObjectTypeDefinitions* Source = nullptr;
+        const TY_Quarvo* SourceType = nullptr;
+        QString Key;
+    };
+    QHash<QString, TSharedTypeKey> FSharedTypeKeys;
+    quint64 FDefinitionsStamp = NewObjectTypeDefinitionsCacheStamp();
+    // The types prepared once (oblopt_PrepareObjectTypeOnce), by descriptor
+    // in upper case and the options that change a preparation.
+    QSet<QString> FPreparedTypes;
+    QString SharedObjectTypeKey(const TYClass_ObjectTypeDefinitions& ASource, const QString& AObjectType);
 };

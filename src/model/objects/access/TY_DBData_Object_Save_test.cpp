@@ -575,6 +575,27 @@ TEST_F(ObjectsAccessSystemsSave, WriteProtectionAndTheRegisterRow)
 // Two editors of one location: the first save wins; the second is refused
 // with 6156 and the location's name, the database keeps the first save's
 // rows and name, the second editor keeps its edits; a reload saves again.
+// The first load of a location reads its register row once and takes the
+// change counter from that read; a later load, whose register item is kept
+// from before, reads the counter again, so that it sees another editor's
+// save in between.
+TEST_F(ObjectsAccessSystemsSave, AFirstLoadReadsTheRegisterOnceALaterOneItsCounterAgain)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    Exec(QStringLiteral("UPDATE %1 SET CHGCOUNT = 5 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg));
+    QuarvoPtr<TYClass_QuarvoObject> first;
+    const QString log = DatabaseTest::LoggedSQL([&] { first = Load(); });
+    EXPECT_EQ(log.count(QStringLiteral("FROM ") + reg), 1) << log.toStdString();
+    EXPECT_EQ(first->Runtime.ChangeCount, 5);
+
+    Exec(QStringLiteral("UPDATE %1 SET CHGCOUNT = 6 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg));
+    QuarvoPtr<TYClass_QuarvoObject> second;
+    const QString again = DatabaseTest::LoggedSQL([&] { second = Load(); });
+    EXPECT_EQ(again.count(QStringLiteral("FROM ") + reg), 1) << again.toStdString();
+    EXPECT_EQ(second->Runtime.ChangeCount, 6);
+    EXPECT_EQ(first->Runtime.ChangeCount, 5);
+}
+
 TEST_F(ObjectsAccessSystemsSave, ASaveOverAnotherEditorsNewerSaveIsRefusedAndLosesNothing)
 {
     const QString loc = Table(QStringLiteral("LOC_BHLOC"));

@@ -5,7 +5,6 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -13,7 +12,6 @@
 #include "model/queries/object/TYClass_YQResult.h"
 
 #include <QFile>
-#include <QSet>
 
 qint64 ProcStatusKilobytes(const QByteArray& Text, const char* Name)
 {
@@ -63,11 +61,12 @@ TQueryOverviewLoad LoadQueryObjects(TYClass_Database& Database, TYClass_YQQuery&
     // The window stops on every way out, an error included: a window left
     // running would keep every command of the program waiting.
     TQuarvoActionScope progress(true, 2110, load.QueryCount, ydaOpt_AllowCancel);
-    QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    QuarvoPtr<TYClass_DBData_Object> owner = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    TYClass_DBData_Object* access = owner.get();
+    load.SharedDefinitions = std::move(owner);
     TLTO_TabSet general;
     general.set(1);
     int sinceCheck = 0;
-    QSet<QString> prepared;
     for (int i = 0; i < Query.ObjectCount(); ++i) {
         const TYClass_YQResultObject* result = Query.ObjectAt(i);
         QuarvoActionTxtInc(result->VisName());
@@ -78,17 +77,12 @@ TQueryOverviewLoad LoadQueryObjects(TYClass_Database& Database, TYClass_YQQuery&
         if (result->ObjectType() != tmofot_location) continue;
         // Each type is prepared once for the run, not once per object: the
         // preparation re-reads the type's rows and checks its tables, which
-        // took three quarters of the load of a large query.
-        TObjectLoadOptions options = ObjectLoadOption(oblopt_LockMeasurementPoints);
-        if (const TObjectLOCRegistryItem* item =
-                OBJECT_LOCRegistryItemNeeded(Database, result->PRJID(), result->LocationID())) {
-            const QString type = item->ObjectType.toUpper();
-            if (!prepared.contains(type)) {
-                access->OBJECT_PrepareLoadObjectType(Database, item->ObjectType, result->PRJID(), options);
-                prepared.insert(type);
-            }
-            options |= ObjectLoadOption(oblopt_ObjectTypePrepared);
-        }
+        // took three quarters of the load of a large query. The objects show
+        // and edit their general data only: one copy of their type's
+        // definitions serves all of them.
+        const TObjectLoadOptions options = ObjectLoadOption(oblopt_LockMeasurementPoints) |
+                                           ObjectLoadOption(oblopt_PrepareObjectTypeOnce) |
+                                           ObjectLoadOption(oblopt_ShareObjectTypeDefinitions);
         QuarvoPtr<TYClass_QuarvoEditObject> object = TYClass_QuarvoEditObject::Edit_Create(&Database);
         access->OBJECT_LoadData(Database, *object, result->PRJID(), result->LocationID(), general, {},
                                 options, QString());

@@ -32,11 +32,31 @@ bool QuarvoMemoryExhausted();
 QString QueryOverviewSkippedHint(int Skipped, int QueryCount, const QString& TypeName);
 
 struct TQueryOverviewLoad {
+    // The owner of the one copy of the type's definitions that the objects
+    // share (the loading access object): kept as long as they are, and
+    // declared first, so that it goes after them.
+    QuarvoPtr<TY_Quarvo> SharedDefinitions;
     std::vector<QuarvoPtr<TYClass_QuarvoEditObject>> Objects;  // the node's type, in query order
     int QueryCount = 0;
     int Skipped = 0;  // objects of another type
     bool Cancelled = false;
     bool MemoryAbort = false;
+
+    TQueryOverviewLoad() = default;
+    TQueryOverviewLoad(TQueryOverviewLoad&&) noexcept = default;
+    // The objects go before the definitions they share.
+    TQueryOverviewLoad& operator=(TQueryOverviewLoad&& Other) noexcept
+    {
+        Objects.clear();
+        SharedDefinitions = std::move(Other.SharedDefinitions);
+        Objects = std::move(Other.Objects);
+        QueryCount = Other.QueryCount;
+        Skipped = Other.Skipped;
+        Cancelled = Other.Cancelled;
+        MemoryAbort = Other.MemoryAbort;
+        return *this;
+    }
+    ~TQueryOverviewLoad() { Objects.clear(); }
 };
 
 // Loads the query's location objects of the type (ignoring case) with their

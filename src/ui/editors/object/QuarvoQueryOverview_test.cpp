@@ -1,8 +1,14 @@
 #include "ui/editors/object/QuarvoQueryOverview.h"
 
 #include "commands/projects/LocationCommandsTestSupport.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/objects/TY_QuarvoEditObject.h"
+#include "model/objects/TY_QuarvoObjectParams.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
@@ -73,6 +79,57 @@ TEST_F(QueryOverview, ObjectsOfAnotherTypeAreSkippedAndNamedInTheBalloon)
                         "type\nthan the first object. ('Demo location')"));
     for (const QString& line : hint.split(QLatin1Char('\n')))
         EXPECT_LE(line.size(), 80);
+}
+
+// The overview's objects refer to one copy of their type's definitions
+// instead of a copy each, and are otherwise what a load of each alone
+// gives: the same tables, structures and values; one edited and saved is
+// read back as saved.
+TEST_F(QueryOverview, TheObjectsShareOneCopyOfTheirDefinitionsAndLoadAndSaveAsAlone)
+{
+    for (const char* name : {"A", "B", "C"})
+        Add(QString::fromLatin1(name), QStringLiteral("DEMO"));
+    TQueryOverviewLoad load = LoadQueryObjects(Database(), *Query, QStringLiteral("DEMO"));
+    ASSERT_EQ(load.Objects.size(), 3u);
+    const TYClass_ObjectTypeDefinitions* shared = load.Objects.front()->QuarvoObjectDefinitions();
+    for (const auto& object : load.Objects) {
+        EXPECT_EQ(object->OwnDefinitions(), nullptr);
+        EXPECT_EQ(object->QuarvoObjectDefinitions(), shared);
+        const QuarvoPtr<TYClass_QuarvoObject> alone = Load(object->ObjectID());
+        ASSERT_NE(alone->OwnDefinitions(), nullptr);
+        EXPECT_EQ(object->ObjectDescriptor(), alone->ObjectDescriptor());
+        EXPECT_EQ(object->Params()->INVID(), alone->Params()->INVID());
+        EXPECT_EQ(object->Runtime.ChangeCount, alone->Runtime.ChangeCount);
+        const TYClass_Table* mine = object->TABLES_FindTableByType(1);
+        const TYClass_Table* its = alone->TABLES_FindTableByType(1);
+        ASSERT_TRUE(mine && its);
+        EXPECT_TRUE(const_cast<TYClass_TableStructure*>(mine->GetTableStructure())
+                        ->Compare_ClassIdenticalWith(its->GetTableStructure()));
+        ASSERT_EQ(mine->GetRecordCount(), its->GetRecordCount());
+        for (int f = 0; f < its->FieldDefs()->Count(); ++f)
+            EXPECT_EQ(mine->GetRecordFieldData(0, f), its->GetRecordFieldData(0, f)) << f;
+        for (int c = 0; c < kCategorieTableTypeCount; ++c) {
+            const auto category = TCategorieTableType(c);
+            const int count =
+                alone->CategorieTables(category) ? alone->CategorieTables(category)->Count() : 0;
+            EXPECT_EQ(object->CategorieTables(category) ? object->CategorieTables(category)->Count() : 0,
+                      count)
+                << c;
+        }
+    }
+
+    TYClass_QuarvoEditObject& edited = *load.Objects[1];
+    edited.GENDATA_SetLongName(QStringLiteral("B edited"));
+    edited.Runtime.LocRegUpdate = true;
+    Save(edited);
+    EXPECT_EQ(Load(edited.ObjectID())->GENDATA_GetLongName(), QStringLiteral("B edited"));
+    EXPECT_EQ(load.Objects[2]->GENDATA_GetLongName(), QStringLiteral("C"));
+
+    // A second load replaces the first, its objects going before the
+    // definitions they share.
+    load = LoadQueryObjects(Database(), *Query, QStringLiteral("DEMO"));
+    ASSERT_EQ(load.Objects.size(), 3u);
+    EXPECT_EQ(load.Objects[1]->GENDATA_GetLongName(), QStringLiteral("B edited"));
 }
 
 TEST_F(QueryOverview, TheMemoryTestCountsTheKeptObjectsAndStopsTheLoad)

@@ -567,6 +567,9 @@ private:
     void AddToQueryResult(TYClass_QuarvoEditObject& Object);
 
     QuarvoPtr<TYClass_Table> FSummaryGenDataTable;
+    // The owner of the definitions the loaded rows' objects share; declared
+    // before them, so that it goes after them.
+    QuarvoPtr<TY_Quarvo> FQueryObjectsDefinitions;
     // The objects of the overview's rows (the rows' tags point at them).
     std::vector<QuarvoPtr<TYClass_QuarvoEditObject>> FQueryObjects;
     // The object a new row made, until the row is posted or dropped.

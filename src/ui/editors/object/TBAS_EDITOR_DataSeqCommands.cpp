@@ -4,6 +4,8 @@
 #include "ui/editors/object/TBAS_EDITOR.h"
 
 #include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
@@ -16,6 +18,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "ui/editors/DLG_MaskEdit.h"
 #include "ui/editors/object/QuarvoDataSeqCommandDialogs.h"
+#include "ui/editors/object/QuarvoDataSeqLayoutCalculation.h"
 #include "ui/editors/object/QuarvoDataSeqPanel.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
@@ -271,8 +274,16 @@ void TBAS_EDITOR::DataSeq_Calculate()
     FDataSeqTable = nullptr;
     if (operation == 1 && calculation) {
         TDataSeqProgress progress(QStringLiteral("Calculating sequences"), 3);
-        progress.Step(QStringLiteral("Calculating sequences"));
-        FQuarvoObject->DATASEQ_CalculateFormula(calculation->Name());
+        if (calculation->CalculationType() == tdsct_layout) {
+            // The layout's charts calculate into the edited object; the
+            // layout goes again afterwards.
+            progress.Step(GetResString(1379));
+            RunDataSeqLayoutCalculation(calculation->Name(),
+                                        FDatabase ? FDatabase->DatabaseName() : QString(), *FQuarvoObject);
+        } else {
+            progress.Step(QStringLiteral("Calculating sequences"));
+            FQuarvoObject->DATASEQ_CalculateFormula(calculation->Name());
+        }
     } else if (operation == 2) {
         FQuarvoObject->DATASEQ_ChangeRostBasis(baseline);
     }

@@ -4,15 +4,20 @@
 // picture for the screenshot run ("object-editor-datasequences.png").
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 
+#include "core/EQuarvoError.h"
+#include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_DataseqCalculation.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "model/measurements/model/TYClass_DataSeqImportFilters.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/editors/object/QuarvoDataSeqCommandDialogs.h"
+#include "ui/editors/object/QuarvoDataSeqLayoutCalculation.h"
 #include "ui/editors/object/QuarvoDataSeqPanel.h"
+#include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
@@ -278,6 +283,65 @@ TEST_F(ObjectEditorDataSeq, AFormulaTemplateCalculatesASequenceFromAnother)
     EXPECT_EQ(friction.last().section(QLatin1Char('='), 1).toDouble(), 10.0) << "twice 5.00 at 3.00";
     ASSERT_NE(e.DataSeqPanel(), nullptr);
     EXPECT_EQ(ListNames(*e.DataSeqPanel()).size(), 2);
+}
+
+// A layout template runs the layout calculation the program installed on
+// the edited object, named by the layout's file and the database; what it
+// calculates into the object shows in the list. Without an installed
+// calculation the command fails and the object keeps its sequences.
+TEST_F(ObjectEditorDataSeq, ALayoutTemplateCalculatesIntoTheEditedObjectThroughTheInstalledRun)
+{
+    StoreSequences();
+    auto* layout = QuarvoConfig()->DataseqCalculations()->AddClassToCollection<TYClass_DataseqCalculation>();
+    layout->SetName(QStringLiteral("/layouts/Friction.YLO"));
+    layout->SetCalculationType(tdsct_layout);
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(DataSeq_Editor);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    Click(e, 102);
+    DataSeqPrompts().Calculation = [&](double&, bool, TYClass_DataseqCalculation*& Template) {
+        Template = layout;
+        return 1;
+    };
+    QStringList runs;
+    const TYClass_QuarvoObject* edited = e.QuarvoObject();
+    SetDataSeqLayoutCalculation(
+        [&](const QString& File, const QString& Database, TYClass_QuarvoObject& Object) {
+            runs << File + QLatin1Char('|') + Database;
+            EXPECT_EQ(&Object, edited);
+            EXPECT_NE(Object.DATASEQ_CreateNew(QStringLiteral("From layout")), nullptr);
+            return true;
+        });
+    struct TUninstall {
+        ~TUninstall() { SetDataSeqLayoutCalculation({}); }
+    } uninstall;
+    ASSERT_TRUE(e.DataSeqPanel()->BT_DSCalc->isEnabled());
+    e.DataSeqPanel()->BT_DSCalc->click();
+    EXPECT_EQ(runs, QStringList{QStringLiteral("/layouts/Friction.YLO|") + e.Database()->DatabaseName()});
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_TRUE(ListNames(*e.DataSeqPanel()).contains(QStringLiteral("From layout")))
+        << ListNames(*e.DataSeqPanel()).join(QLatin1Char(' ')).toStdString();
+
+    SetDataSeqLayoutCalculation({});
+    const QStringList before = ListNames(*e.DataSeqPanel());
+    QString error;
+    const TQuarvoExceptionHandler previous =
+        QuarvoApplication::SetExceptionHandler([&error](std::exception_ptr E) {
+            try {
+                std::rethrow_exception(E);
+            } catch (const EQuarvoError& Error) {
+                error = Error.Message();
+            } catch (...) {
+                error = QStringLiteral("another error");
+            }
+        });
+    e.DataSeqPanel()->BT_DSCalc->click();
+    QuarvoApplication::SetExceptionHandler(previous);
+    EXPECT_TRUE(error.contains(QStringLiteral("TDataSeqLayoutCalculation"))) << error.toStdString();
+    EXPECT_EQ(runs.size(), 1);
+    ASSERT_NE(e.DataSeqPanel(), nullptr);
+    EXPECT_EQ(ListNames(*e.DataSeqPanel()), before);
+    EXPECT_FALSE(YActionActive()) << "the progress window stopped";
 }
 
 TEST_F(ObjectEditorDataSeq, AFileImportedIntoTheCurrentSequenceReplacesItsValues)

@@ -220,6 +220,7 @@ void TBAS_EDITOR::DropQueryObjects()
     FSummaryGenDataTable.reset();
     FNewQuarvoObject = nullptr;
     FQueryObjects.clear();
+    FQueryObjectsDefinitions.reset();
     FQueryCount = FQueryCountLoaded = 0;
     FOverviewBalloon.clear();
 }
@@ -240,6 +241,7 @@ void TBAS_EDITOR::LoadQueryObjects()
         load = ::LoadQueryObjects(*FDatabase, *query, FOverviewTypeDesc);
     }
     FQueryCount = load.QueryCount;
+    FQueryObjectsDefinitions = std::move(load.SharedDefinitions);
     FQueryObjects = std::move(load.Objects);
     FQueryCountLoaded = int(FQueryObjects.size());
     for (const QuarvoPtr<TYClass_QuarvoEditObject>& object : FQueryObjects) {
