@@ -39,13 +39,21 @@ const TQuarvoRegionIndex::TInterval* TQuarvoRegionIndex::IntervalAt(const TBand&
     return X <= it->Right ? &*it : nullptr;
 }
 
-bool TQuarvoRegionIndex::Contains(qint32 X, qint32 Y) const
+TQuarvoRegionIndex::TQuarvoRegionIndex(const QRect& Rect)
+{
+    // An empty rectangle is the empty region: no bands.
+    if (Rect.isEmpty()) return;
+    FRect = Rect.normalized();
+    FIsRect = true;
+}
+
+bool TQuarvoRegionIndex::SearchContains(qint32 X, qint32 Y) const
 {
     const TBand* b = BandAt(Y);
     return b && IntervalAt(*b, X);
 }
 
-QRect TQuarvoRegionIndex::AreaAt(qint32 X, qint32 Y) const
+QRect TQuarvoRegionIndex::SearchAreaAt(qint32 X, qint32 Y) const
 {
     const TBand* b = BandAt(Y);
     if (!b) return QRect();
@@ -54,7 +62,7 @@ QRect TQuarvoRegionIndex::AreaAt(qint32 X, qint32 Y) const
     return QRect(QPoint(i->Left, b->Top), QPoint(i->Right, b->Bottom));
 }
 
-bool TQuarvoRegionIndex::ContainsRect(const QRect& R) const
+bool TQuarvoRegionIndex::SearchContainsRect(const QRect& R) const
 {
     if (R.isEmpty()) return false;
     qint32 y = R.top();
@@ -68,7 +76,7 @@ bool TQuarvoRegionIndex::ContainsRect(const QRect& R) const
     }
 }
 
-bool TQuarvoRegionIndex::Intersects(const QRect& R) const
+bool TQuarvoRegionIndex::SearchIntersects(const QRect& R) const
 {
     if (R.isEmpty()) return false;
     // The first band ending at or below the rectangle's top.

@@ -13,18 +13,46 @@ class TQuarvoRegionIndex {
 public:
     TQuarvoRegionIndex() = default;
     explicit TQuarvoRegionIndex(const QRegion& Region);
+    // The region of one rectangle, answered without a search (a column of
+    // a log page is one): the same answers as the index of QRegion(Rect).
+    explicit TQuarvoRegionIndex(const QRect& Rect);
 
-    bool Contains(qint32 X, qint32 Y) const;
+    bool Contains(qint32 X, qint32 Y) const
+    {
+        if (FIsRect)
+            return X >= FRect.left() && X <= FRect.right() && Y >= FRect.top() && Y <= FRect.bottom();
+        return SearchContains(X, Y);
+    }
     // The largest rectangle of the index (a band's stretch of one interval)
     // that holds the point, or an empty rectangle: a walk can test the
     // points that follow against it before it searches again.
-    QRect AreaAt(qint32 X, qint32 Y) const;
+    QRect AreaAt(qint32 X, qint32 Y) const
+    {
+        if (FIsRect) return Contains(X, Y) ? FRect : QRect();
+        return SearchAreaAt(X, Y);
+    }
     // Every point of R (inclusive corners) lies in the region.
-    bool ContainsRect(const QRect& R) const;
+    bool ContainsRect(const QRect& R) const
+    {
+        if (FIsRect)
+            return !R.isEmpty() && R.left() >= FRect.left() && R.right() <= FRect.right() &&
+                   R.top() >= FRect.top() && R.bottom() <= FRect.bottom();
+        return SearchContainsRect(R);
+    }
     // R and the region share a point.
-    bool Intersects(const QRect& R) const;
+    bool Intersects(const QRect& R) const
+    {
+        if (FIsRect)
+            return !R.isEmpty() && R.left() <= FRect.right() && R.right() >= FRect.left() &&
+                   R.top() <= FRect.bottom() && R.bottom() >= FRect.top();
+        return SearchIntersects(R);
+    }
 
 private:
+    bool SearchContains(qint32 X, qint32 Y) const;
+    QRect SearchAreaAt(qint32 X, qint32 Y) const;
+    bool SearchContainsRect(const QRect& R) const;
+    bool SearchIntersects(const QRect& R) const;
     struct TBand {
         qint32 Top, Bottom;   // inclusive
         size_t First, Count;  // its intervals in FX
@@ -38,4 +66,6 @@ private:
 
     std::vector<TBand> FBands;
     std::vector<TInterval> FX;
+    QRect FRect;  // with FIsRect: the whole region, not empty
+    bool FIsRect = false;
 };

@@ -16,9 +16,12 @@ TQuarvoDC::~TQuarvoDC() = default;
 
 // ---- State -----------------------------------------------------------------------------------
 
+// A selection of what is selected already changes nothing a device passes on:
+// drawings select their style and give the old one back for every figure.
 TQuarvoPen TQuarvoDC::SelectPen(const TQuarvoPen& Pen)
 {
-    TQuarvoPen old = FState.Pen;
+    if (Pen == FState.Pen) return Pen;
+    TQuarvoPen old = std::move(FState.Pen);
     FState.Pen = Pen;
     StateChanged(dcc_Pen);
     return old;
@@ -26,6 +29,7 @@ TQuarvoPen TQuarvoDC::SelectPen(const TQuarvoPen& Pen)
 
 TQuarvoBrush TQuarvoDC::SelectBrush(const TQuarvoBrush& Brush)
 {
+    if (Brush == FState.Brush) return Brush;
     TQuarvoBrush old = FState.Brush;
     FState.Brush = Brush;
     StateChanged(dcc_Brush);
@@ -44,6 +48,7 @@ QFont TQuarvoDC::SelectFont(const QFont& Font, qint32 Escapement)
 TWinColor TQuarvoDC::SetTextColor(TWinColor Color)
 {
     const TWinColor old = FState.TextColor;
+    if (old == Color) return old;
     FState.TextColor = Color;
     StateChanged(dcc_TextColor);
     return old;
@@ -52,6 +57,7 @@ TWinColor TQuarvoDC::SetTextColor(TWinColor Color)
 TWinColor TQuarvoDC::SetBkColor(TWinColor Color)
 {
     const TWinColor old = FState.BkColor;
+    if (old == Color) return old;
     FState.BkColor = Color;
     StateChanged(dcc_BkColor);
     return old;
@@ -61,6 +67,7 @@ int TQuarvoDC::SetBkMode(int Mode)
 {
     if (Mode != TRANSPARENT && Mode != OPAQUE) return 0;
     const int old = FState.BkMode;
+    if (old == Mode) return old;
     FState.BkMode = Mode;
     StateChanged(dcc_BkMode);
     return old;
@@ -77,6 +84,7 @@ int TQuarvoDC::SetROP2(int Mode)
 {
     if (Mode < R2_BLACK || Mode > R2_WHITE) return 0;
     const int old = FState.ROP2;
+    if (old == Mode) return old;
     FState.ROP2 = Mode;
     StateChanged(dcc_ROP2);
     return old;
@@ -85,6 +93,7 @@ int TQuarvoDC::SetROP2(int Mode)
 QPoint TQuarvoDC::SetBrushOrg(QPoint Origin)
 {
     const QPoint old = FState.BrushOrg;
+    if (old == Origin) return old;
     FState.BrushOrg = Origin;
     StateChanged(dcc_BrushOrg);
     return old;

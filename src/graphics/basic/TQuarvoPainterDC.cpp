@@ -229,12 +229,30 @@ TQuarvoPainterDC::TBrushUse TQuarvoPainterDC::BrushUse(const TQuarvoBrush& Brush
     return bu_Brush;
 }
 
-bool TQuarvoPainterDC::Prepare()
+bool TQuarvoPainterDC::Prepare(TPlainFigure Plain)
 {
     if (!FPainter || !FPainter->isActive()) return false;
     const int rop = FState.ROP2;
     if (rop == R2_NOP) return false;
-    if (FDirty == 0) return true;
+    if (FDirty != 0) PrepareState();
+    PainterBackground(Plain);
+    return true;
+}
+
+void TQuarvoPainterDC::PainterBackground(TPlainFigure Plain)
+{
+    // Qt's raster painter sends every figure through its emulation engine
+    // while its background is opaque: the figures of a plain selection that
+    // the engine gives the very pixels of are drawn without it.
+    const bool plain = FRaster && (Plain == pl_Always || (Plain == pl_Selection && FPlainSelection));
+    const bool opaque = FState.BkMode == OPAQUE && !plain;
+    const Qt::BGMode mode = opaque ? Qt::OpaqueMode : Qt::TransparentMode;
+    if (FPainter->backgroundMode() != mode) FPainter->setBackgroundMode(mode);
+}
+
+void TQuarvoPainterDC::PrepareState()
+{
+    const int rop = FState.ROP2;
     // Only what changed reaches the painter: a style brush per figure
     // changes the brush and the colours, nothing else.
     const bool blackOrWhite = rop == R2_BLACK || rop == R2_WHITE;
@@ -242,26 +260,74 @@ bool TQuarvoPainterDC::Prepare()
     // A selection given back or made again (every figure of a fill selects
     // its style and restores the old one) leaves the painter as it is: Qt
     // prepares its engine anew for every pen, brush and mode it is given.
+    // The Qt pens and brushes of the last few selections are kept: a
+    // figure's selection and its restoring alternate between a few pens and
+    // brushes, and each Qt pen and brush made costs an allocation.
+    const quint8 force = rop == R2_BLACK ? 1 : (rop == R2_WHITE ? 2 : 0);
     if (FDirty & (dcc_Pen | dcc_ROP2)) {
-        FQtPen = QtPenOf(FState.Pen);
-        if (blackOrWhite && FQtPen.style() != Qt::NoPen) FQtPen.setColor(forced);
+        TMadePen* made = nullptr;
+        for (TMadePen& m : FMadePens)
+            if (m.Made && m.Force == force && m.Of == FState.Pen) {
+                made = &m;
+                break;
+            }
+        if (!made) {
+            made = &FMadePens[FNextMadePen];
+            FNextMadePen = (FNextMadePen + 1) % FMadePens.size();
+            made->Pen = QtPenOf(FState.Pen);
+            if (blackOrWhite && made->Pen.style() != Qt::NoPen) made->Pen.setColor(forced);
+            made->Of = FState.Pen;
+            made->Force = force;
+            made->Made = true;
+        }
+        FQtPen = made->Pen;
         if (FPainter->pen() != FQtPen) FPainter->setPen(FQtPen);
     }
     const bool patternColors = FState.Brush.Style == BS_PATTERN && (FDirty & (dcc_TextColor | dcc_BkColor));
     if ((FDirty & (dcc_Brush | dcc_ROP2)) || patternColors) {
-        FQtBrush = QtBrushOf(FState.Brush);
-        FBrushUse = BrushUse(FState.Brush);
-        if (blackOrWhite && FBrushUse != bu_None) {
-            FQtBrush = QBrush(forced);
-            FBrushUse = bu_Brush;
+        // A pattern brush takes the text and background colours of the time.
+        const bool pattern = FState.Brush.Style == BS_PATTERN;
+        TMadeBrush* made = nullptr;
+        for (TMadeBrush& m : FMadeBrushes)
+            if (m.Made && m.Force == force && m.Of == FState.Brush &&
+                (!pattern || (m.Text == FState.TextColor && m.Bk == FState.BkColor))) {
+                made = &m;
+                break;
+            }
+        if (!made) {
+            made = &FMadeBrushes[FNextMadeBrush];
+            FNextMadeBrush = (FNextMadeBrush + 1) % FMadeBrushes.size();
+            made->Brush = QtBrushOf(FState.Brush);
+            made->Use = BrushUse(FState.Brush);
+            if (blackOrWhite && made->Use != bu_None) {
+                made->Brush = QBrush(forced);
+                made->Use = bu_Brush;
+            }
+            made->Of = FState.Brush;
+            made->Force = force;
+            made->Text = FState.TextColor;
+            made->Bk = FState.BkColor;
+            made->Made = true;
         }
+        FQtBrush = made->Brush;
+        FBrushUse = made->Use;
         // A fill that goes out as an image leaves the painter without a
         // brush (Qt's SVG output would write a pattern nothing reads).
-        const QBrush painterBrush = FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush;
+        static const QBrush noBrush(Qt::NoBrush);
+        const QBrush& painterBrush = FBrushUse == bu_Image ? noBrush : FQtBrush;
         if (FPainter->brush() != painterBrush) FPainter->setBrush(painterBrush);
     }
-    if (FDirty & dcc_BkMode)
-        FPainter->setBackgroundMode(FState.BkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    if (FDirty & (dcc_Pen | dcc_Brush | dcc_ROP2)) {
+        // Copied, in solid opaque colours (or none): what the background
+        // mode changes (hatches, dashes, text, the emulation's own paths)
+        // does not come in, nor figures painted twice showing through.
+        const Qt::PenStyle pen = FQtPen.style();
+        const bool plainPen = pen == Qt::NoPen || (pen == Qt::SolidLine && FQtPen.color().alpha() == 255);
+        const bool plainBrush =
+            FBrushUse == bu_None || (FBrushUse == bu_Brush && FQtBrush.style() == Qt::SolidPattern &&
+                                     FQtBrush.color().alpha() == 255);
+        FPlainSelection = CopiesPen(rop) && plainPen && plainBrush;
+    }
     if (FDirty & dcc_BkColor) FPainter->setBackground(WinColorToQColor(FState.BkColor));
     if (FDirty & dcc_BrushOrg) FPainter->setBrushOrigin(FState.BrushOrg);
     if (FDirty & dcc_ROP2) {
@@ -280,7 +346,6 @@ bool TQuarvoPainterDC::Prepare()
             FPainter->setClipping(false);
     }
     FDirty = 0;
-    return true;
 }
 
 void TQuarvoPainterDC::FillUnderBrush(const QPainterPath& Area)
@@ -308,7 +373,8 @@ void TQuarvoPainterDC::StrokeThroughCentres(const QPainterPath& Path)
 
 void TQuarvoPainterDC::DoLine(QPoint From, QPoint To)
 {
-    if (!Prepare()) return;
+    // A line of no length is a pixel without the emulation, nothing with it.
+    if (!Prepare(From != To ? pl_Selection : pl_No)) return;
     if (StrokesThroughCentres()) {
         QPainterPath path(From);
         path.lineTo(To);
@@ -320,7 +386,7 @@ void TQuarvoPainterDC::DoLine(QPoint From, QPoint To)
 
 void TQuarvoPainterDC::DoPolyline(const QPolygon& Points)
 {
-    if (!Prepare()) return;
+    if (!Prepare(pl_Selection)) return;
     if (StrokesThroughCentres()) {
         QPainterPath path;
         path.addPolygon(QPolygonF(Points));
@@ -332,7 +398,8 @@ void TQuarvoPainterDC::DoPolyline(const QPolygon& Points)
 
 void TQuarvoPainterDC::DoPolyPolygon(const std::vector<QPolygon>& Polygons)
 {
-    if (!Prepare()) return;
+    // One polygon goes to Qt's polygon drawing, several through a path.
+    if (!Prepare(Polygons.size() == 1 ? pl_Selection : pl_No)) return;
     const bool centred = StrokesThroughCentres();
     if (Polygons.size() == 1 && !centred && (FBrushUse == bu_Brush || FBrushUse == bu_None)) {
         FPainter->drawPolygon(Polygons.front(), Qt::OddEvenFill);
@@ -384,7 +451,9 @@ void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoin
 {
     const TIntRect b = Normalised(Box);
     if (b.Right == b.Left || b.Bottom == b.Top) return;
-    if (!Prepare()) return;
+    // A stamp of an ellipse is copied, which the background mode leaves
+    // alone; Qt's own ellipse has other pixels without the emulation.
+    if (!Prepare(Figure == qf_Rectangle || Figure == qf_Ellipse ? pl_Selection : pl_No)) return;
     // The box leaves out its right and bottom edge: an outline runs through
     // the centres of the pixels Left..Right-1, a plain fill covers them.
     const bool outlined = FQtPen.style() != Qt::NoPen;
@@ -410,7 +479,10 @@ void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoin
     switch (Figure) {
     case qf_Rectangle: FPainter->drawRect(rect); break;
     case qf_Ellipse:
-        if (!StampEllipse(rect)) FPainter->drawEllipse(rect);
+        if (!StampEllipse(rect)) {
+            PainterBackground(pl_No);
+            FPainter->drawEllipse(rect);
+        }
         break;
     case qf_RoundRect:
         FPainter->drawRoundedRect(QRectF(rect), Extra1.x() / 2.0, Extra1.y() / 2.0, Qt::AbsoluteSize);
@@ -492,7 +564,7 @@ void TQuarvoPainterDC::FillPathAsImage(const QPainterPath& Path, const QBrush& B
     p.scale(1.0 / coarse, 1.0 / coarse);
     p.translate(-area.topLeft());
     p.setPen(Qt::NoPen);
-    p.setBackgroundMode(FPainter->backgroundMode());
+    p.setBackgroundMode(FState.BkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
     p.setBackground(FPainter->background());
     p.setBrushOrigin(FState.BrushOrg);
     p.setBrush(Brush);
@@ -699,6 +771,29 @@ void TQuarvoPainterDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, c
     FPainter->setOpacity(opacity);
 }
 
+bool TQuarvoPainterDC::OpaqueTile(const QImage& Tile)
+{
+    if (!Tile.hasAlphaChannel()) return true;
+    const qint64 key = Tile.cacheKey();
+    if (const auto it = FTileOpacities.find(key); it != FTileOpacities.end()) return it->second;
+    const QImage argb =
+        Tile.format() == QImage::Format_ARGB32_Premultiplied || Tile.format() == QImage::Format_ARGB32
+            ? Tile
+            : Tile.convertToFormat(QImage::Format_ARGB32);
+    bool opaque = true;
+    for (int y = 0; y < argb.height() && opaque; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    if (FTileOpacities.size() >= 1024) FTileOpacities.clear();
+    FTileOpacities.emplace(key, opaque);
+    return opaque;
+}
+
 void TQuarvoPainterDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop)
 {
     // The vector outputs write a texture lossily: there the tiles stay images.
@@ -707,7 +802,9 @@ void TQuarvoPainterDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint
         return;
     }
     if (!FPainter || !FPainter->isActive()) return;
-    Prepare();
+    // A copied texture of opaque pixels is the same without the painter's
+    // emulation of an opaque background (and twice as fast); an ANDed one is not.
+    Prepare(Rop == SRCCOPY && OpaqueTile(Tile) ? pl_Always : pl_No);
     const QPainter::CompositionMode mode = FPainter->compositionMode();
     const qreal opacity = FPainter->opacity();
     FPainter->setOpacity(1);

@@ -36,8 +36,10 @@
 #include <QImage>
 #include <QPen>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -112,8 +114,16 @@ protected:
 private:
     enum TBrushUse : quint8 { bu_None, bu_Brush, bu_Ground, bu_Image };
     TBrushUse BrushUse(const TQuarvoBrush& Brush) const;
+    // Whether a figure gives the same pixels whatever the painter's
+    // background mode: never, for a plain selection (copied solid opaque
+    // colours), or always (a copied opaque texture).
+    enum TPlainFigure : quint8 { pl_No, pl_Selection, pl_Always };
     // False when nothing is to be drawn (no painter, R2_NOP).
-    bool Prepare();
+    bool Prepare(TPlainFigure Plain = pl_No);
+    void PrepareState();
+    // The painter's background mode for the next figure: the state's, but
+    // transparent for a plain figure on a raster output.
+    void PainterBackground(TPlainFigure Plain);
     QBrush PatternBrush(const std::array<quint8, 8>& Rows, TWinColor Set, TWinColor Unset);
     static QPainterPath FigurePath(TQuarvoFigure Figure, const QRect& Rect, QPoint Extra1, QPoint Extra2);
     // A cosmetic pen on a vector output strokes through the pixels' centres
@@ -137,9 +147,33 @@ private:
     std::unique_ptr<QPainter> FOwnPainter;
     bool FRaster;
     quint16 FDirty = dcc_All;
+    bool FPlainSelection = false;
+    // Whether the tiles seen have only opaque pixels, by cache key (a log
+    // page tiles thousands of columns with a few dozen cells).
+    std::unordered_map<qint64, bool> FTileOpacities;
+    bool OpaqueTile(const QImage& Tile);
     TBrushUse FBrushUse = bu_Brush;
     QPen FQtPen;
     QBrush FQtBrush;
+    // The Qt pens and brushes made of the last selections (with the raster
+    // operation's forced colour, a pattern's colours), replaced in turn.
+    struct TMadePen {
+        TQuarvoPen Of;
+        quint8 Force = 0;
+        bool Made = false;
+        QPen Pen;
+    };
+    struct TMadeBrush {
+        TQuarvoBrush Of;
+        TWinColor Text = 0, Bk = 0;
+        quint8 Force = 0;
+        bool Made = false;
+        TBrushUse Use = bu_Brush;
+        QBrush Brush;
+    };
+    std::array<TMadePen, 8> FMadePens;
+    std::array<TMadeBrush, 8> FMadeBrushes;
+    size_t FNextMadePen = 0, FNextMadeBrush = 0;
     struct TPatternEntry {
         std::array<quint8, 8> Rows;
         TWinColor Set;

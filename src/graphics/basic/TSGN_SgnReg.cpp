@@ -71,21 +71,6 @@ TSignCellKey SignCellKey(const TYClass_SignLib* Lib, const TDrawSign& Sign, qint
     return key;
 }
 
-// The cell of the draw sign (step 1 of the fill): the first wall-paper tile
-// among the main components makes it its size, else 100 x 100.
-QSize SignCellSize(const TYClass_SignLib* Lib, const TDrawSign& Sign)
-{
-    if (Lib)
-        for (int i = 0; i < std::clamp<int>(Sign.MainSignC, 0, 4); ++i) {
-            const qint32 n = Sign.MainSign[size_t(i)].Index;
-            if (n < 1 || n > 65535 || !Lib->HasSignNumber(quint16(n))) break;
-            const TYClass_BasicSign* s = Lib->GetSignByNumber(quint16(n));
-            if (s->SignType() == SgnWA || s->SignType() == SgnWB)
-                return QSize(s->SignHWide(), s->SignVWide());
-        }
-    return QSize(100, 100);
-}
-
 }  // namespace
 
 QString DefaultSignTable()
@@ -311,8 +296,8 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC& DC, const TWO_System& World, qin
                                      bool WhiteToHollow, const TDrawSign& Sign, const QString& LibName)
 {
     try {
-        const TYClass_SignLib* lib = FindSignLib(LibName);
-        const QSize cell = SignCellSize(lib, Sign);
+        const TYClass_SignLib* lib = DrawingLib(LibName);
+        const QSize cell = lib ? lib->SignCellSize(Sign, &FFillCommands) : QSize(100, 100);
         TileWidth = std::max(1, std::abs(World.ConWX(cell.width()) - World.ConWX(0)));
         TileHeight = std::max(1, std::abs(World.ConWY(cell.height()) - World.ConWY(0)));
         const TSignCellKey key =

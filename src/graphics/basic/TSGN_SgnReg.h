@@ -171,11 +171,27 @@ private:
     // The signs' commands as the layer fill's pattern fills read them, kept
     // by the same rule (their signs live as long as their library).
     TSignFillCommandCache FFillCommands;
+    // The library the last drawing named (a log page names one for all its
+    // layers), found again without comparing the loaded libraries' names.
+    QString FDrawingLibName;
+    TYClass_SignLib* FDrawingLib = nullptr;
+    bool FDrawingLibFound = false;
+    TYClass_SignLib* DrawingLib(const QString& Name)
+    {
+        if (!FDrawingLibFound || Name != FDrawingLibName) {
+            FDrawingLib = FindSignLib(Name);
+            FDrawingLibName = Name;
+            FDrawingLibFound = true;
+        }
+        return FDrawingLib;
+    }
     void ClearCellCache()
     {
         FCellCache.clear();
         FCellCacheBytes = 0;
         FFillCommands.Clear();
+        FDrawingLibFound = false;
+        FDrawingLib = nullptr;
     }
 };
 

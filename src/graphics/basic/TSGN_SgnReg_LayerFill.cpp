@@ -14,6 +14,7 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -31,16 +32,26 @@ bool LineVisible(const TYClass_Line* Line)
 }
 
 // The entries of the main signs that make main components (a sign number,
-// or a background other than white), in order.
-std::vector<const TCodeSignRef*> UsedMainEntries(const TLayerSign& Sign)
-{
-    std::vector<const TCodeSignRef*> used;
-    for (qint32 i = 0; i < std::clamp<qint32>(Sign.MainSignsC, 0, 4); ++i) {
-        const TCodeSignRef& e = Sign.MainSigns[size_t(i)];
-        if (e.Index != 0 || e.BackColor != SignWhite) used.push_back(&e);
+// or a background other than white), in order; at most four, kept without
+// an allocation for every layer of a page.
+struct TUsedMainEntries {
+    std::array<const TCodeSignRef*, 4> Entries{};
+    size_t Count = 0;
+
+    explicit TUsedMainEntries(const TLayerSign& Sign)
+    {
+        for (qint32 i = 0; i < std::clamp<qint32>(Sign.MainSignsC, 0, 4); ++i) {
+            const TCodeSignRef& e = Sign.MainSigns[size_t(i)];
+            if (e.Index != 0 || e.BackColor != SignWhite) Entries[Count++] = &e;
+        }
     }
-    return used;
-}
+    bool empty() const { return Count == 0; }
+    size_t size() const { return Count; }
+    const TCodeSignRef* front() const { return Entries[0]; }
+    const TCodeSignRef* operator[](size_t I) const { return Entries[I]; }
+    const TCodeSignRef* const* begin() const { return Entries.data(); }
+    const TCodeSignRef* const* end() const { return Entries.data() + Count; }
+};
 
 // One component alone: quantity 1, no secondary or additional components.
 TDrawSign SingleComponent(qint32 Index, quint32 BackColor, quint32 SignColor)
@@ -67,9 +78,9 @@ class TLayerFill {
 public:
     TLayerFill(TSGN_SgnReg& Reg, TSignFillCommandCache& Commands, TQuarvoDC* DC, TY_Quarvo* Group,
                const TWO_System& World, quint8 Layer, const TLayerFillOptions& Options,
-               const QString& LibName, const TIntRect& OP)
+               const QString& LibName, const TYClass_SignLib* Lib, const TIntRect& OP)
         : FReg(Reg), FCommands(Commands), FDC(DC), FGroup(Group), FWorld(World), FLayer(Layer),
-          FOptions(Options), FLibName(LibName), FLib(Reg.FindSignLib(LibName)), FOP(OP)
+          FOptions(Options), FLibName(LibName), FLib(Lib), FOP(OP)
     {
         UpdateShadeFactorRect(OP, FSH);
     }
@@ -160,12 +171,11 @@ private:
         Edges(Col);
         const qint32 x1 = std::min(Col.Left, Col.Right) / FSH, x2 = std::max(Col.Left, Col.Right) / FSH;
         const qint32 y1 = std::min(Col.Top, Col.Bottom) / FSH, y2 = std::max(Col.Top, Col.Bottom) / FSH;
-        const QRegion region(x1, y1, x2 - x1, y2 - y1);
         // A failing pattern ends the whole fill (logged once by DINFillRect).
         if (FLib)
             FLib->FillWithHatchRaising(FGroup ? nullptr : FDC, FWorld, FGroup, MaxXWide, FSH, 1,
-                                       FOptions.AutoScaleSign, FOptions.Transparent, Sign, region,
-                                       &FCommands);
+                                       FOptions.AutoScaleSign, FOptions.Transparent, Sign,
+                                       QRect(x1, y1, x2 - x1, y2 - y1), &FCommands);
     }
 
     void BitmapColumn(const TIntRect& Col, const TDrawSign& Sign, qint32 MaxXWide)
@@ -189,7 +199,7 @@ private:
     const TWO_System& FWorld;
     quint8 FLayer;
     TLayerFillOptions FOptions;
-    QString FLibName;
+    const QString& FLibName;      // the caller's, for the fill's time
     const TYClass_SignLib* FLib;  // looked up once for all columns
     TIntRect FOP;
     qint32 FSH = 1;
@@ -218,10 +228,10 @@ void TSGN_SgnReg::DINFillRect(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 Bre
         }
         TLayerFill fill(*this, FFillCommands, group ? nullptr : DC, group, World, Layer,
                         {AutoScaleSign, Transparent, DrawWithCol, BMPFill, GrenzeLine, RandLine}, LibName,
-                        OP);
+                        DrawingLib(LibName), OP);
         const qint32 width = fill.Width();
         TDrawSign ds = sign.CreateMainSign(0);
-        const std::vector<const TCodeSignRef*> used = UsedMainEntries(sign);
+        const TUsedMainEntries used(sign);
         switch (SignType) {
         case dlogst_auto:
         case dlogst_merge:

@@ -107,13 +107,19 @@ class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
     void FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup, qint32 MaxXWide,
                        qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
                        const TDrawSign& Sign, const QRegion& Region) const;
-    // The same fill, raising what fails inside: for a caller that ends its
-    // whole drawing there (the layer fill) and logs it once. Commands: the
-    // caller's cache of this library's sign commands, or null.
+    // The same fill of a rectangular region (QRegion(Region)), raising what
+    // fails inside: for a caller that ends its whole drawing there (the
+    // layer fill) and logs it once. Commands: the caller's cache of this
+    // library's sign commands, or null.
     void FillWithHatchRaising(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup, qint32 MaxXWide,
                               qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
-                              const TDrawSign& Sign, const QRegion& Region,
+                              const TDrawSign& Sign, const QRect& Region,
                               TSignFillCommandCache* Commands = nullptr) const;
+
+    // The cell of the draw sign's fill (its first step): the size of the
+    // first wall-paper tile among the main components up to the first
+    // number the library lacks, else 100 x 100. Commands as above.
+    QSize SignCellSize(const TDrawSign& Sign, TSignFillCommandCache* Commands = nullptr) const;
 
     // The legacy library's names, signs and commands replace this library's.
     void ConvertLegacySignLibrary(const TAllSgn& Legacy);

@@ -15,7 +15,9 @@
 #include "graphics/basic/TYClass_StylePalettes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,15 +25,50 @@ namespace {
 
 void (*GSignFillCellHook)() = nullptr;
 
+struct TFillSignCache;
+
 struct TFillComponent {
     const TYClass_BasicSign* Sign = nullptr;
     int Code = 0;
     int Quantity = 0;
+    const TFillSignCache* Cache = nullptr;  // the sign as the fill reads it
 };
+
+// At most Capacity items without an allocation: a fill has at most four
+// main and four additional components, made anew for every column.
+template <typename T, size_t Capacity>
+class TFillList {
+public:
+    void push_back(const T& Item) { FItems[FCount++] = Item; }
+    void clear() { FCount = 0; }
+    bool empty() const { return FCount == 0; }
+    size_t size() const { return FCount; }
+    T& operator[](size_t I) { return FItems[I]; }
+    const T& operator[](size_t I) const { return FItems[I]; }
+    T* begin() { return FItems.data(); }
+    T* end() { return FItems.data() + FCount; }
+    const T* begin() const { return FItems.data(); }
+    const T* end() const { return FItems.data() + FCount; }
+
+private:
+    std::array<T, Capacity> FItems{};
+    size_t FCount = 0;
+};
+
+using TFillComponents = TFillList<TFillComponent, 4>;
 
 bool SignFillIsTile(TSgnDrawType T)
 {
     return T == Sgn1A || T == Sgn1B || T == SgnWA || T == SgnWB;
+}
+
+// std::nearbyint in the default rounding (halves to even), without a
+// library call: the fill rounds every corner of every place it tests.
+double FillRound(double V)
+{
+    constexpr double kNoFraction = 4503599627370496.0;  // 2^52: no fraction left above
+    if (!(std::fabs(V) < kNoFraction)) return V;
+    return V >= 0 ? (V + kNoFraction) - kNoFraction : (V - kNoFraction) + kNoFraction;
 }
 
 // A point of a command placed in a cell: the cell origin plus the offset,
@@ -42,8 +79,9 @@ struct TFillPlace {
     double Scale = 1;       // 0.5 for a half-size tile
     int DivX = 1, DivY = 1;
 
-    double X(double PX) const { return X0 + (DX + PX * Scale) / DivX; }
-    double Y(double PY) const { return Y0 + (DY + PY * Scale) / DivY; }
+    // A division by 1 is exact: the uncompressed places skip it.
+    double X(double PX) const { return X0 + (DivX == 1 ? DX + PX * Scale : (DX + PX * Scale) / DivX); }
+    double Y(double PY) const { return Y0 + (DivY == 1 ? DY + PY * Scale : (DY + PY * Scale) / DivY); }
 };
 
 // A draw command as plain data: the fill reads each sign's commands once,
@@ -69,6 +107,9 @@ struct TFillCmd {
 struct TFillSignCache {
     std::vector<TFillCmd> Lists[2][3];  // [fill][level]
     TIntRect Ext;
+    // The stored properties the fill asks for at every column.
+    TSgnDrawType Type = SgnInvalid;
+    int HWide = 0, VWide = 0;
 };
 
 using TFillSignCaches = std::unordered_map<const TYClass_BasicSign*, TFillSignCache>;
@@ -77,6 +118,10 @@ using TFillSignCaches = std::unordered_map<const TYClass_BasicSign*, TFillSignCa
 
 struct TSignFillCommandCache::TImpl {
     TFillSignCaches Signs;
+    // The signs found by library and number (the library's address above
+    // the number), so that a column's components are found by one look-up:
+    // only signs found, never a number a library lacks.
+    std::unordered_map<quint64, std::pair<const TYClass_BasicSign*, const TFillSignCache*>> Numbers;
 };
 
 TSignFillCommandCache::TSignFillCommandCache() : Impl(std::make_unique<TImpl>()) {}
@@ -85,27 +130,37 @@ TSignFillCommandCache::~TSignFillCommandCache() = default;
 
 void TSignFillCommandCache::Clear()
 {
+    Impl->Numbers.clear();
     Impl->Signs.clear();
 }
 
 namespace {
 
+using TFillNumbers = std::unordered_map<quint64, std::pair<const TYClass_BasicSign*, const TFillSignCache*>>;
+
+// The sign of a number as the fill reads it: read once, then found by
+// library and number.
+std::pair<const TYClass_BasicSign*, const TFillSignCache*>
+FillSignOf(const TYClass_SignLib& Lib, qint32 Number, TFillSignCaches& Signs, TFillNumbers* Numbers);
+
 class TSignFill {
 public:
     TSignFill(const TYClass_SignLib& Lib, TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
               qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth, bool AutoScaleSign, bool WhiteToHollow,
-              const TDrawSign& Sign, const QRegion& Region, TSignFillCommandCache* Commands)
+              const TDrawSign& Sign, const QRegion* Region, const QRect& Rect,
+              TSignFillCommandCache* Commands)
         : FLib(Lib), FDC(ExportGroup ? nullptr : DC), FWorld(World), FExport(ExportGroup),
           FMaxXWide(MaxXWide), FSH(std::max<qint32>(1, SHFactor)), FPenWidth(PenWidth),
-          FAutoScale(AutoScaleSign), FWhiteToHollow(WhiteToHollow), FSign(Sign), FRegion(Region),
-          FCache(Commands ? Commands->Impl->Signs : FOwnCache)
+          FAutoScale(AutoScaleSign), FWhiteToHollow(WhiteToHollow), FSign(Sign), FRegion(Region), FRect(Rect),
+          FCache(Commands ? Commands->Impl->Signs : FOwnCache),
+          FNumbers(Commands ? &Commands->Impl->Numbers : nullptr)
     {
     }
 
     void Run()
     {
         if (!FDC && !FExport) return;
-        if (FRegion.isEmpty()) return;
+        if (FRegion ? FRegion->isEmpty() : FRect.isEmpty()) return;
         PrepareComponents();
         if (FMain.empty() && !FSub.Sign && FAdd.empty()) return;
         // A sign of no figures (a plain background) has nothing to place:
@@ -114,14 +169,17 @@ public:
             std::none_of(FMain.begin(), FMain.end(),
                          [](const TFillComponent& C) { return PlacesFigures(C); }))
             return;
-        const QRect box = FRegion.boundingRect();
+        const QRect box = FRegion ? FRegion->boundingRect() : FRect;
         FBox = box;
         // Cells of at least one region unit, whatever the shade factor.
         const qint32 cw = std::max(1, FCellW / FSH);
         const qint32 ch = std::max(1, FCellH / FSH);
         AutoScale(box);
         ShiftSecondaryPositions();
-        FIndex = TQuarvoRegionIndex(FRegion);
+        FIndex = FRegion ? TQuarvoRegionIndex(*FRegion) : TQuarvoRegionIndex(FRect);
+        if (!FRegion)
+            FRectWorld = TWorldRange{FirstWorldOf(box.left()), FirstWorldOf(qint64(box.right()) + 1) - 1,
+                                     FirstWorldOf(box.top()), FirstWorldOf(qint64(box.bottom()) + 1) - 1};
         // The export adds its figures through an outline style; a device
         // draws them itself (the hot path of every log page makes no objects).
         if (FExport) {
@@ -134,8 +192,13 @@ public:
 
         const qint32 cols = std::abs(box.width() - 1) / cw + 1;
         const qint32 rows = std::abs(box.height() - 1) / ch + 1;
-        // Which cells meet the region and which lie wholly in it, found once for both passes.
-        std::vector<quint8> cellKind(size_t(cols) * size_t(rows), 0);
+        // Which cells meet the region and which lie wholly in it, found once
+        // for both passes (a log page's column has a handful of cells).
+        std::array<quint8, 256> fewCells;
+        std::vector<quint8> manyCells;
+        const size_t cellCount = size_t(cols) * size_t(rows);
+        if (cellCount > fewCells.size()) manyCells.resize(cellCount);
+        quint8* cellKind = cellCount > fewCells.size() ? manyCells.data() : fewCells.data();
         for (qint32 r = 0; r < rows; ++r)
             for (qint32 c = 0; c < cols; ++c) {
                 const QRect cell(box.left() + c * cw, box.top() + r * ch, cw, ch);
@@ -190,7 +253,7 @@ private:
     // The main component's type has places in the cell (DrawComponent).
     static bool PlacesFigures(const TFillComponent& C)
     {
-        switch (C.Sign->SignType()) {
+        switch (C.Cache->Type) {
         case Sgn12a:
         case Sgn12b:
         case Sgn12c:
@@ -203,7 +266,8 @@ private:
         }
     }
 
-    const TFillSignCache& Cached(const TYClass_BasicSign& S)
+public:
+    static const TFillSignCache& Cached(const TYClass_BasicSign& S, TFillSignCaches& FCache)
     {
         auto it = FCache.find(&S);
         if (it != FCache.end()) return it->second;
@@ -211,6 +275,9 @@ private:
         // cache that outlives this fill.
         TFillSignCache c;
         c.Ext = S.DrawExt()->Rect();
+        c.Type = S.SignType();
+        c.HWide = S.SignHWide();
+        c.VWide = S.SignVWide();
         for (int fill = 0; fill < 2; ++fill)
             for (int level = 0; level < 3; ++level)
                 if (const TYClass_BasicDrawCommands* list = S.GetCommands(level, fill == 1))
@@ -227,25 +294,29 @@ private:
         return FCache.emplace(&S, std::move(c)).first->second;
     }
 
-    const TYClass_BasicSign* LibSign(qint32 Number) const
+private:
+    // The sign of the number as a component (its cache entry found once
+    // for all its places), or no sign.
+    TFillComponent LibSign(qint32 Number)
     {
-        if (Number < 1 || Number > 65535) return nullptr;
-        return FLib.GetSignByNumber(quint16(Number));
+        const auto [sign, cache] = FillSignOf(FLib, Number, FCache, FNumbers);
+        return {sign, 0, 0, cache};
     }
 
     void PrepareComponents()
     {
         FCellW = FCellH = 100;
         const int mainC = std::clamp<int>(FSign.MainSignC, 0, 4);
-        std::vector<TFillComponent> main;
+        TFillComponents main;
         // Step 1: a wall-paper tile among the main components makes the cell and stands alone.
         for (int i = 0; i < mainC; ++i) {
-            const TYClass_BasicSign* s = LibSign(FSign.MainSign[size_t(i)].Index);
-            if (!s) break;
-            if (s->SignType() == SgnWA || s->SignType() == SgnWB) {
-                FCellW = std::max<int>(1, s->SignHWide());
-                FCellH = std::max<int>(1, s->SignVWide());
-                main = {{s, 0, 1}};
+            TFillComponent s = LibSign(FSign.MainSign[size_t(i)].Index);
+            if (!s.Sign) break;
+            if (s.Cache->Type == SgnWA || s.Cache->Type == SgnWB) {
+                FCellW = std::max<int>(1, s.Cache->HWide);
+                FCellH = std::max<int>(1, s.Cache->VWide);
+                s.Quantity = 1;
+                main.push_back(s);
                 break;
             }
         }
@@ -253,45 +324,52 @@ private:
             bool valid = mainC > 0;
             for (int i = 0; i < mainC && valid; ++i) {
                 const TSignQ& q = FSign.MainSign[size_t(i)];
-                const TYClass_BasicSign* s = LibSign(q.Index);
-                if (!s || q.Quantity < 1 || q.Quantity > 4)
+                TFillComponent s = LibSign(q.Index);
+                if (!s.Sign || q.Quantity < 1 || q.Quantity > 4) {
                     valid = false;
-                else
-                    main.push_back({s, 0, q.Quantity});
+                } else {
+                    s.Quantity = q.Quantity;
+                    main.push_back(s);
+                }
             }
             if (!valid) main.clear();
         }
         AssignLayoutCodes(main);
         // Step 3: the secondary component.
-        const TYClass_BasicSign* sub = LibSign(FSign.SubSign.Index);
-        if (sub && (sub->SignType() == Sgn12a || sub->SignType() == Sgn12b || sub->SignType() == Sgn12c) &&
+        const TFillComponent sub = LibSign(FSign.SubSign.Index);
+        if (sub.Sign &&
+            (sub.Cache->Type == Sgn12a || sub.Cache->Type == Sgn12b || sub.Cache->Type == Sgn12c) &&
             (FSign.SubSign.Quantity == 1 || FSign.SubSign.Quantity == 2))
-            FSub = {sub, FSign.SubSign.Quantity == 1 ? 16 : 17, FSign.SubSign.Quantity};
+            FSub = {sub.Sign, FSign.SubSign.Quantity == 1 ? 16 : 17, FSign.SubSign.Quantity, sub.Cache};
         FAddC = std::clamp<int>(FSign.AddSignC, 0, 4);
-        for (int i = 0; i < FAddC; ++i)
-            if (const TYClass_BasicSign* a = LibSign(FSign.AddSign[size_t(i)])) FAdd.push_back({a, i, 0});
+        for (int i = 0; i < FAddC; ++i) {
+            TFillComponent a = LibSign(FSign.AddSign[size_t(i)]);
+            if (!a.Sign) continue;
+            a.Code = i;
+            FAdd.push_back(a);
+        }
     }
 
-    void AssignLayoutCodes(std::vector<TFillComponent>& Main)
+    void AssignLayoutCodes(TFillComponents& Main)
     {
         if (Main.size() == 1) {
             Main[0].Code = 0;
             FMain = Main;
             return;
         }
-        std::vector<TFillComponent*> k;
+        TFillList<TFillComponent*, 4> k;
         bool firstSet = false;
         for (TFillComponent& c : Main)
-            if (c.Sign->SignType() != Sgn1B) {
+            if (c.Cache->Type != Sgn1B) {
                 k.push_back(&c);
-                if (c.Sign->SignType() == Sgn1A || c.Sign->SignType() == Sgn4) firstSet = true;
+                if (c.Cache->Type == Sgn1A || c.Cache->Type == Sgn4) firstSet = true;
             }
         if (k.size() == 2 && Main.size() > 2) k[0]->Quantity = k[1]->Quantity = 3;
         if (k.size() == 3 && Main.size() == 4) {
             k[0]->Quantity = 3;
             k[1]->Quantity = k[2]->Quantity = 4;
         }
-        std::vector<TFillComponent> drawn;
+        TFillComponents drawn;
         if (k.size() == 1) {
             k[0]->Code = 0;
             drawn.push_back(*k[0]);
@@ -329,7 +407,7 @@ private:
             }
         }
         for (const TFillComponent& c : Main)
-            if (c.Sign->SignType() == Sgn1B) drawn.push_back({c.Sign, 0, c.Quantity});
+            if (c.Cache->Type == Sgn1B) drawn.push_back({c.Sign, 0, c.Quantity, c.Cache});
         FMain = drawn;
     }
 
@@ -339,8 +417,8 @@ private:
         if (!FAutoScale) return;
         bool sgn4 = false;
         for (const TFillComponent& c : FMain) {
-            if (SignFillIsTile(c.Sign->SignType())) return;
-            if (c.Sign->SignType() == Sgn4) sgn4 = true;
+            if (SignFillIsTile(c.Cache->Type)) return;
+            if (c.Cache->Type == Sgn4) sgn4 = true;
         }
         const qint64 w = qint64(Box.width()) * FSH;
         const qint64 h = qint64(Box.height()) * FSH;
@@ -370,15 +448,15 @@ private:
         if (FSub.Sign) DrawComponent(FSub);
         for (const TFillComponent& a : FAdd) {
             const TSignFillPos* pos = kSignFillAddPos[size_t(FAddC)][size_t(a.Code)];
-            const bool both1 = a.Sign->SignType() == SgnAddA;
-            DrawAt(*a.Sign, 0, pos[0]);
-            DrawAt(*a.Sign, both1 ? 0 : 1, pos[1]);
+            const bool both1 = a.Cache->Type == SgnAddA;
+            DrawAt(*a.Cache, 0, pos[0]);
+            DrawAt(*a.Cache, both1 ? 0 : 1, pos[1]);
         }
     }
 
     void DrawComponent(const TFillComponent& C)
     {
-        const TSgnDrawType type = C.Sign->SignType();
+        const TSgnDrawType type = C.Cache->Type;
         const TSignFillLayout& layout = kSignFillLayouts[size_t(std::clamp(C.Code, 0, 17))];
         switch (type) {
         case Sgn12a:
@@ -393,24 +471,24 @@ private:
                 if (!(layout.Rows & (1 << r))) continue;
                 for (int level = 0; level < 3; ++level)
                     for (quint8 p : rows[r].Pos[level])
-                        if (p) DrawAt(*C.Sign, level, table[p - 1]);
+                        if (p) DrawAt(*C.Cache, level, table[p - 1]);
             }
             break;
         }
         case Sgn4:
             for (int i = 0; i < layout.QuarterCount; ++i)
-                DrawAt(*C.Sign, 0, layout.Quarters[i]);
+                DrawAt(*C.Cache, 0, layout.Quarters[i]);
             break;
         case Sgn1A:
         case SgnWA:
             if (C.Code == 0)
-                DrawTile(*C.Sign, {0, 0}, 1);
+                DrawTile(*C.Cache, {0, 0}, 1);
             else
                 for (int i = 0; i < layout.HalfCount; ++i)
-                    DrawTile(*C.Sign, layout.Halves[i], 0.5);
+                    DrawTile(*C.Cache, layout.Halves[i], 0.5);
             break;
         case Sgn1B:
-        case SgnWB: DrawTile(*C.Sign, {0, 0}, 1); break;
+        case SgnWB: DrawTile(*C.Cache, {0, 0}, 1); break;
         default: break;
         }
     }
@@ -418,7 +496,7 @@ private:
     // The rectangle in region units of a world rectangle of the cell.
     QRect RegionRect(double X1, double Y1, double X2, double Y2, bool WidenX, bool WidenY) const
     {
-        const auto ru = [this](double v) { return qint32(std::nearbyint(v / FSH)); };
+        const auto ru = [this](double v) { return qint32(FillRound(FSH == 1 ? v : v / FSH)); };
         qint32 l = ru(std::min(X1, X2)), r = ru(std::max(X1, X2));
         qint32 t = ru(std::min(Y1, Y2)), b = ru(std::max(Y1, Y2));
         if (WidenX) {
@@ -434,9 +512,8 @@ private:
 
     // A sign at a position: whole, or left out in a partial cell when its
     // extent there leaves the region.
-    void DrawAt(const TYClass_BasicSign& S, int Level, TSignFillPos Pos)
+    void DrawAt(const TFillSignCache& cache, int Level, TSignFillPos Pos)
     {
-        const TFillSignCache& cache = Cached(S);
         const std::vector<TFillCmd>& list = cache.Lists[FFill ? 1 : 0][std::clamp(Level, 0, 2)];
         if (list.empty()) return;
         const TFillPlace place{FX0, FY0, double(Pos.X), double(Pos.Y), 1, FDivX, FDivY};
@@ -450,9 +527,9 @@ private:
             Primitive(c, place);
     }
 
-    void DrawTile(const TYClass_BasicSign& S, TSignFillPos Offset, double Scale)
+    void DrawTile(const TFillSignCache& S, TSignFillPos Offset, double Scale)
     {
-        const std::vector<TFillCmd>& list = Cached(S).Lists[FFill ? 1 : 0][0];
+        const std::vector<TFillCmd>& list = S.Lists[FFill ? 1 : 0][0];
         const TFillPlace place{FX0, FY0, double(Offset.X), double(Offset.Y), Scale, FDivX, FDivY};
         for (const TFillCmd& c : list) {
             if (FPartial) {
@@ -508,14 +585,27 @@ private:
         return qint32(q);
     }
 
+    // The smallest world value whose region unit is at least Unit.
+    qint64 FirstWorldOf(qint64 Unit) const
+    {
+        // RegionUnit(Unit * FSH - FSH) is Unit - 1, RegionUnit(Unit * FSH) is Unit.
+        qint64 lo = Unit * FSH - FSH, hi = Unit * FSH;
+        while (hi - lo > 1) {
+            const qint64 mid = lo + (hi - lo) / 2;
+            if (RegionUnit(mid) >= Unit)
+                hi = mid;
+            else
+                lo = mid;
+        }
+        return hi;
+    }
+
     // The line walked unit by unit (its rasterisation); each run of points
     // inside the region becomes one segment.
     void ClipLine(const TFillCmd& C, const TFillPlace& Place)
     {
-        const qint64 x1 = qint64(std::nearbyint(Place.X(C.X1()))),
-                     y1 = qint64(std::nearbyint(Place.Y(C.Y1())));
-        const qint64 x2 = qint64(std::nearbyint(Place.X(C.X2()))),
-                     y2 = qint64(std::nearbyint(Place.Y(C.Y2())));
+        const qint64 x1 = qint64(FillRound(Place.X(C.X1()))), y1 = qint64(FillRound(Place.Y(C.Y1())));
+        const qint64 x2 = qint64(FillRound(Place.X(C.X2()))), y2 = qint64(FillRound(Place.Y(C.Y2())));
         const qint64 dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
         const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
         const bool straight = dx == 0 || dy == 0;
@@ -572,6 +662,62 @@ private:
             ry = y1;
             lx = x2;
             ly = y2;
+            flush();
+            return;
+        }
+        if (FRectWorld) {
+            // A rectangle holds one run of the walk (both coordinates move
+            // one way): a straight line's run is found without walking, a
+            // slanted one's walk ends where the run ends.
+            const TWorldRange& w = *FRectWorld;
+            const auto in = [&w](qint64 X, qint64 Y) {
+                return X >= w.Left && X <= w.Right && Y >= w.Top && Y <= w.Bottom;
+            };
+            if (straight) {
+                if (dy == 0) {
+                    if (y1 < w.Top || y1 > w.Bottom) return;
+                    const qint64 lo = std::max(std::min(x1, x2), w.Left),
+                                 hi = std::min(std::max(x1, x2), w.Right);
+                    if (lo > hi) return;
+                    rx = sx > 0 ? lo : hi;
+                    lx = sx > 0 ? hi : lo;
+                    ry = ly = y1;
+                } else {
+                    if (x1 < w.Left || x1 > w.Right) return;
+                    const qint64 lo = std::max(std::min(y1, y2), w.Top),
+                                 hi = std::min(std::max(y1, y2), w.Bottom);
+                    if (lo > hi) return;
+                    ry = sy > 0 ? lo : hi;
+                    ly = sy > 0 ? hi : lo;
+                    rx = lx = x1;
+                }
+                inRun = true;
+                flush();
+                return;
+            }
+            for (;;) {
+                if (in(x, y)) {
+                    if (!inRun) {
+                        inRun = true;
+                        rx = x;
+                        ry = y;
+                    }
+                    lx = x;
+                    ly = y;
+                } else if (inRun) {
+                    break;
+                }
+                if (x == x2 && y == y2) break;
+                const qint64 e2 = 2 * err;
+                if (e2 >= dy) {
+                    err += dy;
+                    x += sx;
+                }
+                if (e2 <= dx) {
+                    err += dx;
+                    y += sy;
+                }
+            }
             flush();
             return;
         }
@@ -693,30 +839,99 @@ private:
     qint32 FPenWidth;
     bool FAutoScale;
     bool FWhiteToHollow;
-    const TDrawSign FSign;  // copied: the caller's record is never changed
-    const QRegion& FRegion;
+    const TDrawSign FSign;   // copied: the caller's record is never changed
+    const QRegion* FRegion;  // or, without one, the rectangle FRect
+    QRect FRect;
 
-    std::vector<TFillComponent> FMain;
+    TFillComponents FMain;
     TFillComponent FSub;
-    std::vector<TFillComponent> FAdd;
+    TFillComponents FAdd;
     int FAddC = 0;
     int FCellW = 100, FCellH = 100;
     int FDivX = 1, FDivY = 1;
     std::array<TSignFillPos, 6> FPosC{};
     TQuarvoRegionIndex FIndex;
     QRect FBox;  // the region's bounding box
+    // With a rectangular region: the world values whose region units lie
+    // in it (RegionUnit rounds monotonically, so each is one range).
+    struct TWorldRange {
+        qint64 Left, Right, Top, Bottom;
+    };
+    std::optional<TWorldRange> FRectWorld;
     QuarvoPtr<TYClass_SignOutLine> FStyle;
     QuarvoPtr<TYClass_PolyPoints> FPoly;
     QPolygon FPolygon;
     TFillSignCaches FOwnCache;
     TFillSignCaches& FCache;  // the caller's, or this fill's own
+    TFillNumbers* FNumbers;
     quint8 FLayer = 0;
     bool FFill = false;
     bool FPartial = false;
     double FX0 = 0, FY0 = 0;
 };
 
+std::pair<const TYClass_BasicSign*, const TFillSignCache*>
+FillSignOf(const TYClass_SignLib& Lib, qint32 Number, TFillSignCaches& Signs, TFillNumbers* Numbers)
+{
+    if (Number < 1 || Number > 65535) return {};
+    const quint64 key = (quint64(reinterpret_cast<quintptr>(&Lib)) << 16) | quint64(Number);
+    if (Numbers) {
+        const auto it = Numbers->find(key);
+        if (it != Numbers->end()) return it->second;
+    }
+    const TYClass_BasicSign* s = Lib.GetSignByNumber(quint16(Number));
+    if (!s) return {};
+    const std::pair<const TYClass_BasicSign*, const TFillSignCache*> found(s, &TSignFill::Cached(*s, Signs));
+    if (Numbers) Numbers->emplace(key, found);
+    return found;
+}
+
+// The fill of the sign places no figure (a plain background, or signs the
+// library lacks): no main component of a type with places in the cell, no
+// secondary component, no additional one. It answers false where the fill
+// might place one, so that the fill itself decides.
+bool PlacesNothing(const TYClass_SignLib& Lib, const TDrawSign& Sign, TFillSignCaches& Signs,
+                   TFillNumbers* Numbers)
+{
+    for (int i = 0; i < std::clamp<int>(Sign.MainSignC, 0, 4); ++i)
+        if (const TFillSignCache* c = FillSignOf(Lib, Sign.MainSign[size_t(i)].Index, Signs, Numbers).second)
+            switch (c->Type) {
+            case Sgn12a:
+            case Sgn12b:
+            case Sgn12c:
+            case Sgn4:
+            case Sgn1A:
+            case SgnWA:
+            case Sgn1B:
+            case SgnWB: return false;
+            default: break;
+            }
+    if (FillSignOf(Lib, Sign.SubSign.Index, Signs, Numbers).second) return false;
+    for (int i = 0; i < std::clamp<int>(Sign.AddSignC, 0, 4); ++i)
+        if (FillSignOf(Lib, Sign.AddSign[size_t(i)], Signs, Numbers).second) return false;
+    return true;
+}
+
 }  // namespace
+
+QSize TYClass_SignLib::SignCellSize(const TDrawSign& Sign, TSignFillCommandCache* Commands) const
+{
+    for (int i = 0; i < std::clamp<int>(Sign.MainSignC, 0, 4); ++i) {
+        const qint32 n = Sign.MainSign[size_t(i)].Index;
+        if (!Commands) {
+            const TYClass_BasicSign* s = n >= 1 && n <= 65535 ? GetSignByNumber(quint16(n)) : nullptr;
+            if (!s) break;
+            if (s->SignType() == SgnWA || s->SignType() == SgnWB)
+                return QSize(s->SignHWide(), s->SignVWide());
+            continue;
+        }
+        const TFillSignCache* c =
+            FillSignOf(*this, n, Commands->Impl->Signs, &Commands->Impl->Numbers).second;
+        if (!c) break;
+        if (c->Type == SgnWA || c->Type == SgnWB) return QSize(c->HWide, c->VWide);
+    }
+    return QSize(100, 100);
+}
 
 void SetSignFillCellHook(void (*Hook)())
 {
@@ -728,8 +943,9 @@ void TYClass_SignLib::FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Q
                                     bool WhiteToHollow, const TDrawSign& Sign, const QRegion& Region) const
 {
     try {
-        FillWithHatchRaising(DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign,
-                             WhiteToHollow, Sign, Region);
+        TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow,
+                  Sign, &Region, QRect(), nullptr)
+            .Run();
     } catch (...) {
         // A failing fill ends the drawing of this pattern; the page goes on.
     }
@@ -738,9 +954,11 @@ void TYClass_SignLib::FillWithHatch(TQuarvoDC* DC, const TWO_System& World, TY_Q
 void TYClass_SignLib::FillWithHatchRaising(TQuarvoDC* DC, const TWO_System& World, TY_Quarvo* ExportGroup,
                                            qint32 MaxXWide, qint32 SHFactor, qint32 PenWidth,
                                            bool AutoScaleSign, bool WhiteToHollow, const TDrawSign& Sign,
-                                           const QRegion& Region, TSignFillCommandCache* Commands) const
+                                           const QRect& Region, TSignFillCommandCache* Commands) const
 {
+    // Most columns of a log page are a plain background: they need no fill.
+    if (Commands && PlacesNothing(*this, Sign, Commands->Impl->Signs, &Commands->Impl->Numbers)) return;
     TSignFill(*this, DC, World, ExportGroup, MaxXWide, SHFactor, PenWidth, AutoScaleSign, WhiteToHollow, Sign,
-              Region, Commands)
+              nullptr, Region, Commands)
         .Run();
 }
