@@ -112,7 +112,8 @@ class TLegacyGraphicConversion {
 public:
     explicit TLegacyGraphicConversion(TYClass_Graphic& Target) : FTarget(Target) {}
 
-    void Run(const TYL_Coll& Legacy);
+    // Whether chart elements were made.
+    bool Run(const TYL_Coll& Legacy);
 
 private:
     void Layers(const TYL_Coll& Legacy);
@@ -129,6 +130,7 @@ private:
 
     TYClass_Graphic& FTarget;
     QStringList FNotes;
+    bool FCharts = false;
 };
 
 template <class T>
@@ -177,7 +179,7 @@ T* PlacedElement(const TYLO_ESized& Legacy, TY_Quarvo& List)
     return element;
 }
 
-void TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
+bool TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
 {
     FTarget.SetLListID(quint16(Legacy.LListID));
     FTarget.SetDescription(Legacy.LongName);
@@ -219,6 +221,7 @@ void TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
     }
     Attributes(Legacy.AttributeDef.get());
     FTarget.AddExceptionMessages(FNotes);
+    return FCharts;
 }
 
 void TLegacyGraphicConversion::Layers(const TYL_Coll& Legacy)
@@ -473,9 +476,12 @@ TYClass_GraphicElementar* TLegacyGraphicConversion::Element(const TYLO_EBasis& L
         break;
     default:
         if (const QString kind = LegacyKindName(Legacy.Ident); !kind.isEmpty() && sized) {
-            if (const TLegacyElementConverter convert = FindLegacyElementConverter(Legacy.Ident))
+            if (const TLegacyElementConverter convert = FindLegacyElementConverter(Legacy.Ident)) {
                 created = convert(Legacy, List);
-            else
+                // Only these come from a registered converter: the loader
+                // need not walk the whole document for charts.
+                if (created && created->ElementType() == YLOT_DrawYDChart) FCharts = true;
+            } else
                 Note(LegacyElementLeftOutNote(kind));
         }
         break;
@@ -528,9 +534,9 @@ void RegisterLegacySitePlanConverter(TLegacySitePlanConverter Converter)
     LegacyHooks().SitePlan = std::move(Converter);
 }
 
-void ConvertLegacyGraphic(const TYL_Coll& Legacy, TYClass_Graphic& Target)
+bool ConvertLegacyGraphic(const TYL_Coll& Legacy, TYClass_Graphic& Target)
 {
-    TLegacyGraphicConversion(Target).Run(Legacy);
+    return TLegacyGraphicConversion(Target).Run(Legacy);
 }
 
 // ---- Shared records ------------------------------------------------------------------------------
@@ -1359,7 +1365,7 @@ void ConvertLegacyUserPalette(const TPALO_UserPals& Legacy, TYClass_UserPalette&
 void InstallQuarvoLegacyGraphicConverters()
 {
     TYClass_Graphic::SetLegacyConverter([](std::unique_ptr<TSObject> Legacy, TYClass_Graphic& Target) {
-        ConvertLegacyGraphic(AsLegacyGraphic(Legacy), Target);
+        return ConvertLegacyGraphic(AsLegacyGraphic(Legacy), Target);
     });
     TYClass_LayoutList::SetLegacyConverter([](std::unique_ptr<TSObject> Legacy, TYClass_LayoutList& Target) {
         if (!Legacy || !Legacy->InheritsFrom(TYL_LayoutList::SClass))
