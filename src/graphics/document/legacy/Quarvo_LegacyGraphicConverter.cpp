@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/IVO_Measurements.h"
 #include "core/legacy/YL_Graphics.h"
 #include "core/legacy/YL_LogElements.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -63,6 +64,8 @@
 #include "model/objecttypes/Quarvo_LegacyObjectTypes.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -967,6 +970,16 @@ void ConvertLegacyLogColumn(const TYLPG_EDinColDP& Legacy, TYClass_Log& Target)
     if (font.FontAngle() != 0) font.SetTextAlign(6);
 }
 
+namespace {
+
+// The first selection of an old selection list, when there is one.
+const TIVO_DatSelection* FirstLegacySelection(const TIVO_Selections* List)
+{
+    return List && List->Count() > 0 ? List->AtAs<TIVO_DatSelection>(0) : nullptr;
+}
+
+}  // namespace
+
 void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target)
 {
     TYClass_DataSeqSeries& series = *Target.DrawSeries()->Series();
@@ -976,6 +989,8 @@ void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target
     param.SetParamName(Legacy.ActTabAuto ? QString() : Legacy.SondiName);
     param.SetProbenarten(Legacy.PBArten);
     param.SetProbenartenExl(Legacy.PBArtenAsExcl);
+    if (const TIVO_DatSelection* selection = FirstLegacySelection(Legacy.MessSelections.get()))
+        ConvertLegacyPreSelection(*selection, *param.PreSelection());
 
     TYClass_DataSeqGraphic& graphic = *serie->Graphic();
     switch (Legacy.SOTypVerb) {
@@ -1005,6 +1020,8 @@ void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target
     link.ParamDef()->SetParamName(Legacy.SecSondiName);
     link.ParamDef()->SetProbenarten(Legacy.SecPBArten);
     link.ParamDef()->SetProbenartenExl(Legacy.SecPBArtenAsExcl);
+    if (const TIVO_DatSelection* selection = FirstLegacySelection(Legacy.SecMessSelections.get()))
+        ConvertLegacyPreSelection(*selection, *link.ParamDef()->PreSelection());
     ConvertLegacyLine(Legacy.SOWertLine, *link.Line());
     ConvertLegacyFont(Legacy.SOWertFont, Legacy.SOWertFontC, *link.Schriftart());
     link.SetAnzahlKomma(Legacy.SODiffKomma);
