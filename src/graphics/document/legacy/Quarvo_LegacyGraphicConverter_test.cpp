@@ -1034,10 +1034,21 @@ TEST_F(LegacyConversion, BadOldFilesFailWithTheFileName)
         huge[at + 3] = 0x7F;
         bad.push_back(huge);
     }
+    {
+        // The rectangle's stream ID (3012) made one no class has.
+        QByteArray unknown = good;
+        const qsizetype at = unknown.indexOf(QByteArray("\xC4\x0B", 2));
+        ASSERT_GT(at, 0);
+        unknown[at] = char(0xFF);
+        bad.push_back(unknown);
+    }
+    // Loaded into a document that already holds one: it stays as it was.
+    auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    g->LoadFromFileExt(WriteFile(QStringLiteral("good.YGF"), good));
+    ASSERT_EQ(g->GraphicObjects()->Count(), 3);
     for (size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE(i);
         const QString path = WriteFile(QStringLiteral("bad%1.YGF").arg(i), bad[i]);
-        auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
         try {
             g->LoadFromFileExt(path);
             ADD_FAILURE() << "loaded";
@@ -1045,7 +1056,7 @@ TEST_F(LegacyConversion, BadOldFilesFailWithTheFileName)
             EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains(GetResString(1631))) << e.Message().toStdString();
         }
-        EXPECT_EQ(g->GraphicObjects()->Count(), 0) << "nothing half-built";
+        EXPECT_EQ(g->GraphicObjects()->Count(), 3) << "nothing half-built";
     }
 }
 
