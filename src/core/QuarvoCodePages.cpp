@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <iconv.h>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -89,13 +92,23 @@ QByteArray WideToAnsiCP(const QString& Text, int CodePage)
     return out;
 }
 
-QString AnsiCPToWide(const QByteArray& Text, int CodePage)
+namespace {
+
+// What each byte of a code page decodes to on its own: the text is decoded
+// byte by byte, so the 256 answers are the whole code page. Old files hold
+// hundreds of thousands of short strings; a converter opened per string cost
+// more than the rest of their reading.
+struct TDecodeTable {
+    char16_t Units[256][4];
+    quint8 Count[256];
+};
+
+std::unique_ptr<TDecodeTable> MakeDecodeTable(int codePage)
 {
-    TIconv cv(CodePage, false);
-    QString out;
-    out.reserve(Text.size());
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        char in = Text[i];
+    TIconv cv(codePage, false);
+    auto table = std::make_unique<TDecodeTable>();
+    for (int b = 0; b < 256; ++b) {
+        char in = char(b);
         char* inp = &in;
         size_t inLeft = 1;
         char buf[8];
@@ -103,12 +116,52 @@ QString AnsiCPToWide(const QByteArray& Text, int CodePage)
         size_t outLeft = sizeof buf;
         if (iconv(cv.Handle, &inp, &inLeft, &outp, &outLeft) == size_t(-1)) {
             // A byte the code page leaves undefined keeps its own code.
-            out += QChar(char16_t(uchar(in)));
-            iconv(cv.Handle, nullptr, nullptr, nullptr, nullptr);
-            continue;
+            table->Units[b][0] = char16_t(b);
+            table->Count[b] = 1;
+        } else {
+            quint8 n = 0;
+            for (char* p = buf; p + 1 < outp && n < 4; p += 2)
+                table->Units[b][n++] = char16_t(uchar(p[0]) | (uchar(p[1]) << 8));
+            table->Count[b] = n;
         }
-        for (char* p = buf; p + 1 < outp; p += 2)
-            out += QChar(char16_t(uchar(p[0]) | (uchar(p[1]) << 8)));
+        iconv(cv.Handle, nullptr, nullptr, nullptr, nullptr);
+    }
+    return table;
+}
+
+// The tables live as long as the process; a thread keeps the last one it used.
+const TDecodeTable& DecodeTable(int codePage)
+{
+    thread_local int lastCodePage = 0;
+    thread_local const TDecodeTable* last = nullptr;
+    if (last && lastCodePage == codePage) return *last;
+    static std::mutex lock;
+    static std::map<int, std::unique_ptr<TDecodeTable>> tables;
+    std::lock_guard guard(lock);
+    std::unique_ptr<TDecodeTable>& table = tables[codePage];
+    if (!table) {
+        try {
+            table = MakeDecodeTable(codePage);
+        } catch (...) {
+            tables.erase(codePage);
+            throw;
+        }
+    }
+    lastCodePage = codePage;
+    last = table.get();
+    return *last;
+}
+
+}  // namespace
+
+QString AnsiCPToWide(const QByteArray& Text, int CodePage)
+{
+    const TDecodeTable& table = DecodeTable(CodePage);
+    QString out;
+    out.reserve(Text.size());
+    for (const char c : Text) {
+        const uchar b = uchar(c);
+        out.append(reinterpret_cast<const QChar*>(table.Units[b]), table.Count[b]);
     }
     return out;
 }

@@ -185,6 +185,28 @@ void TY_Quarvo::ResetProperties()
     InitHelp();
 }
 
+void TY_Quarvo::ResetPropertiesAndFill(const std::function<void()>& Fill)
+{
+    // As in ReloadFrom: the old items wait aside until the new ones are made.
+    std::vector<TY_Object*> previous;
+    previous.swap(FItems);
+    const TY_ClassInfo* previousCollection = FCollectionClass;
+    try {
+        InitProperties();
+        AfterCreateOrLoad();
+        InitHelp();
+        if (Fill) Fill();
+    } catch (...) {
+        std::vector<TY_Object*> partial;
+        partial.swap(FItems);
+        FItems.swap(previous);
+        FCollectionClass = previousCollection;
+        ReleaseTakenItems(partial);
+        throw;
+    }
+    ReleaseTakenItems(previous);
+}
+
 QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateRuntimeClass(const TY_ClassInfo& Class)
 {
     QuarvoPtr<TY_Quarvo> p = NewOf(Class);

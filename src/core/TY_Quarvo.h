@@ -97,6 +97,10 @@ public:
     void ReloadFrom(const TY_QuarvoLoaded* ALoaded);
     // Every property back to its declared default.
     void ResetProperties();
+    // ResetProperties, then Fill, as one step: when either fails the object
+    // gets its old items back, as after a failed ReloadFrom (a conversion
+    // into the object leaves no half-filled object behind).
+    void ResetPropertiesAndFill(const std::function<void()>& Fill);
 
     // ---- Item list ------------------------------------------------------------
     int Count() const { return int(FItems.size()); }

@@ -73,6 +73,9 @@ const TQuarvoItemList* QuarvoClassItemList(const TY_ClassInfo& Class)
 TQuarvoItemsCreated TY_Quarvo::InitItems(const TQuarvoItemList& List)
 {
     TQuarvoItemsCreated created;
+    // Room for the layout's items at once: grown item by item, the list of
+    // every new object was reallocated several times while it was made.
+    FItems.reserve(FItems.size() + List.Items.size());
     for (const TQuarvoItemDecl& item : List.Items) {
         switch (item.Kind) {
         case TQuarvoItemKind::Value:

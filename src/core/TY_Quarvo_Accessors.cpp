@@ -43,7 +43,12 @@ quint8 TY_Quarvo::GetPVByte(quint8 Ident) const
 
 void TY_Quarvo::SetPVByte(quint8 Ident, quint8 Value)
 {
-    SetPropertyValue(Ident, TY_Variant::Byte(Value));
+    TY_Property* p = GetProperty(Ident);
+    if (!p) return;
+    if (p->Tag() == ptByte)
+        p->FNum.U = Value;
+    else
+        p->SetVariantValue(TY_Variant::Byte(Value));
 }
 
 bool TY_Quarvo::GetPVBoolean(quint8 Ident) const
@@ -63,7 +68,13 @@ bool TY_Quarvo::GetPVBoolean(quint8 Ident) const
 
 void TY_Quarvo::SetPVBoolean(quint8 Ident, bool Value)
 {
-    SetPropertyValue(Ident, TY_Variant(Value));
+    TY_Property* p = GetProperty(Ident);
+    if (!p) return;
+    // A boolean is stored as the byte 1 or 0 (SetPropertyValue).
+    if (p->Tag() == ptByte)
+        p->FNum.U = Value ? 1 : 0;
+    else
+        p->SetVariantValue(TY_Variant::Byte(Value ? 1 : 0));
 }
 
 quint16 TY_Quarvo::GetPVWord16(quint8 Ident) const
@@ -74,7 +85,12 @@ quint16 TY_Quarvo::GetPVWord16(quint8 Ident) const
 
 void TY_Quarvo::SetPVWord16(quint8 Ident, quint16 Value)
 {
-    SetPropertyValue(Ident, TY_Variant::Word16(Value));
+    TY_Property* p = GetProperty(Ident);
+    if (!p) return;
+    if (p->Tag() == ptWord16)
+        p->FNum.U = Value;
+    else
+        p->SetVariantValue(TY_Variant::Word16(Value));
 }
 
 quint32 TY_Quarvo::GetPVWord32(quint8 Ident) const
@@ -85,7 +101,12 @@ quint32 TY_Quarvo::GetPVWord32(quint8 Ident) const
 
 void TY_Quarvo::SetPVWord32(quint8 Ident, quint32 Value)
 {
-    SetPropertyValue(Ident, TY_Variant::Word32(Value));
+    TY_Property* p = GetProperty(Ident);
+    if (!p) return;
+    if (p->Tag() == ptWord32)
+        p->FNum.U = Value;
+    else
+        p->SetVariantValue(TY_Variant::Word32(Value));
 }
 
 quint64 TY_Quarvo::GetPVUInt64(quint8 Ident) const
@@ -109,7 +130,12 @@ qint16 TY_Quarvo::GetPVInt16(quint8 Ident) const
 
 void TY_Quarvo::SetPVInt16(quint8 Ident, qint16 Value)
 {
-    SetPropertyValue(Ident, TY_Variant::Int16(Value));
+    TY_Property* p = GetProperty(Ident);
+    if (!p) return;
+    if (p->Tag() == ptInt16)
+        p->FNum.I = Value;
+    else
+        p->SetVariantValue(TY_Variant::Int16(Value));
 }
 
 qint32 TY_Quarvo::GetPVInt32(quint8 Ident) const

@@ -155,6 +155,10 @@ TEST_F(KernelTest, CreationKindsRunTheirHooksInOrder)
     EXPECT_EQ(gHooks, (Hooks{"InitProperties", "AfterCreateOrLoad", "InitHelp"}));
 
     gHooks.clear();
+    root->ResetPropertiesAndFill([] { gHooks.push_back("Fill"); });
+    EXPECT_EQ(gHooks, (Hooks{"InitProperties", "AfterCreateOrLoad", "InitHelp", "Fill"}));
+
+    gHooks.clear();
     auto node = NewLoaded(100);
     root->ReloadFrom(node.get());
     EXPECT_EQ(gHooks, (Hooks{"InitProperties", "AfterTGLoad", "AfterCreateOrLoad", "InitHelp"}))
@@ -618,6 +622,33 @@ TEST_F(KernelTest, AFailedReloadLeavesTheObjectAsItWas)
     obj->ReloadFrom(accepted.get());
     EXPECT_EQ(obj->GetPVString(1), QStringLiteral("new"));
     EXPECT_EQ(collector->Count(), 0) << "the old child was freed once the load succeeded";
+}
+
+// A fill that fails (a conversion into the object) leaves it as it was too;
+// one that succeeds starts from the declared defaults.
+TEST_F(KernelTest, AFailedResetAndFillLeavesTheObjectAsItWas)
+{
+    auto obj = TY_Quarvo::CreateRoot<TYTest_ReloadRefuser>();
+    obj->SetPVString(1, QStringLiteral("kept"));
+    TY_Quarvo* child = obj->GetChild(2);
+    auto collector = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    collector->AddToCollector(child);
+
+    EXPECT_THROW(obj->ResetPropertiesAndFill([&] {
+        EXPECT_TRUE(obj->GetPVString(1).isEmpty()) << "filled from the defaults";
+        obj->SetPVString(1, QStringLiteral("half"));
+        throw EQuarvoError::CreateStr(QStringLiteral("failed"));
+    }),
+                 EQuarvoError);
+    EXPECT_EQ(obj->GetPVString(1), QStringLiteral("kept"));
+    ASSERT_EQ(obj->Count(), 2);
+    EXPECT_EQ(obj->GetChild(2), child) << "the very same child, not a copy";
+    EXPECT_EQ(collector->At(0), child);
+
+    obj->ResetPropertiesAndFill([&] { obj->GetChild(2)->SetPVString(1, QStringLiteral("new")); });
+    EXPECT_TRUE(obj->GetPVString(1).isEmpty());
+    EXPECT_EQ(obj->GetChild(2)->GetPVString(1), QStringLiteral("new"));
+    EXPECT_EQ(collector->Count(), 0) << "the old child was freed once the fill succeeded";
 }
 
 }  // namespace

@@ -54,9 +54,11 @@ void RegisterStreamClass(const TSClassInfo& Class, quint16 ID)
 const TSClassInfo* FindStreamClass(quint16 ID)
 {
     CheckQuarvoClassRegistryReader();
-    for (const TSStreamClassEntry& e : LegacyRegistry())
-        if (e.ID == ID) return e.Class;
-    return nullptr;
+    // Every object of an old stream is looked up: the entries are in ID order.
+    const std::vector<TSStreamClassEntry>& entries = LegacyRegistry();
+    const auto at = std::lower_bound(entries.begin(), entries.end(), ID,
+                                     [](const TSStreamClassEntry& e, quint16 id) { return e.ID < id; });
+    return at != entries.end() && at->ID == ID ? at->Class : nullptr;
 }
 
 const TSClassInfo& GetStreamClass(quint16 ID)

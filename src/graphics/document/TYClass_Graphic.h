@@ -309,9 +309,12 @@ class TYClass_Graphic : public TY_Quarvo,
     static void AddToGraphicHistory(const QString& FileName);
 
     // The reader of documents of the older program generation: it fills the
-    // document from the legacy object read from the stream. Installed by the converter's
-    // library; without one such documents are refused.
-    using TLegacyConverter = std::function<void(std::unique_ptr<TSObject> Legacy, TYClass_Graphic& Target)>;
+    // document from the legacy object read from the stream, and answers
+    // whether the document got chart elements (the load then adds note 3438).
+    // The document it fills starts from its defaults and is kept only when
+    // the conversion succeeds. Installed by the converter's library; without
+    // one such documents are refused.
+    using TLegacyConverter = std::function<bool(std::unique_ptr<TSObject> Legacy, TYClass_Graphic& Target)>;
     static void SetLegacyConverter(TLegacyConverter Converter);
 
     // The version of the document file being loaded on this thread (both

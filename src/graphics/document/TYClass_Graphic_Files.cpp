@@ -65,15 +65,6 @@ bool OnUserInterfaceThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-// The chart elements of a converted document, at the top level and inside
-// groups.
-bool GraphicHasChartElements(const TYClass_Graphic& Doc)
-{
-    for (TYClass_GraphicElementar* e : Doc.GraphicObjects()->AllElements())
-        if (e->ElementType() == YLOT_DrawYDChart) return true;
-    return false;
-}
-
 // Reads the header's version after its identifier matched one of the two
 // kinds: old class ID, identifier, Hi, Lo. The stream is left at its start.
 void ReadGraphicHeaderVersion(TQuarvoStream& S, quint8& Hi, quint8& Lo)
@@ -313,15 +304,25 @@ void TYClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S)
                     QStringLiteral("Documents of the older program generation cannot be read yet."),
                     EC_DataStructureError);
             // The old form is one object whose stream ID is the header's
-            // old class ID: it reads the header itself.
+            // old class ID: it reads the header itself. A broken file fails
+            // here, before the document is touched.
             TStreamStringEncodingGuard ansi(sse_SystemAnsi);
             S.SetPosition(start);
             std::unique_ptr<TSObject> legacy = S.Get();
+            // Converted into the document's defaults, and kept only when the
+            // whole conversion succeeds: a failure leaves the document and
+            // its problem list as they were.
+            const QStringList previousNotes = ExceptionStack();
             ClearExceptionStack();
-            converter(std::move(legacy), *this);
+            try {
+                ResetPropertiesAndFill([&] { convertedCharts = converter(std::move(legacy), *this); });
+            } catch (...) {
+                ClearExceptionStack();
+                AddExceptionMessages(previousNotes);
+                throw;
+            }
             converterNotes = ExceptionStack();
             SetIsLayout(asLayout);
-            convertedCharts = GraphicHasChartElements(*this);
             CreateSessionID();
         } else {
             TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);

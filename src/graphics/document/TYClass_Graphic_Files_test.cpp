@@ -190,10 +190,12 @@ TEST_F(GraphicFiles, AnInstalledLegacyConverterFillsTheDocumentAndChartsAddTheNo
     const QByteArray v15 = WithVersion(Bytes(*Doc), 0, 15);
     bool called = false;
     bool WithChart = false;
+    bool Fail = false;
     TYClass_Graphic::SetLegacyConverter([&](std::unique_ptr<TSObject> Legacy, TYClass_Graphic& Target) {
         called = true;
-        ASSERT_NE(Legacy, nullptr);
-        EXPECT_TRUE(Legacy->InheritsFrom(TSTest_OldGraphic::SClass));
+        // Filled from the defaults, whatever the document held before.
+        EXPECT_EQ(Target.GraphicObjects()->Count(), 0);
+        EXPECT_TRUE(Legacy && Legacy->InheritsFrom(TSTest_OldGraphic::SClass));
         // Read under the 8-bit text setting.
         EXPECT_EQ(StreamStringEncoding(), sse_SystemAnsi);
         // What a converter sees of the loaded version, on this thread only.
@@ -212,6 +214,13 @@ TEST_F(GraphicFiles, AnInstalledLegacyConverterFillsTheDocumentAndChartsAddTheNo
             auto* chart = Target.GraphicObjects()->AddClassToCollection<TYTestDoc_Rect>();
             chart->GetBasic()->SetIdent(YLOT_DrawYDChart);
         }
+        if (Fail) {
+            // Half-way through: an element made, a note given, then a failure.
+            Target.GraphicObjects()->AddClassToCollection<TYTestDoc_Rect>();
+            Target.AddExceptionMessages({QStringLiteral("half-way")});
+            throw EQuarvoError::CreateStr(QStringLiteral("converter failed"));
+        }
+        return WithChart;
     });
     // The old form: one object of stream ID 3000 that reads the header.
     RegisterStreamClass(TSTest_OldGraphic::SClass, 3000);
@@ -226,6 +235,20 @@ TEST_F(GraphicFiles, AnInstalledLegacyConverterFillsTheDocumentAndChartsAddTheNo
     doc = Loaded(body);
     ASSERT_EQ(doc->ExceptionStack().size(), 1);
     EXPECT_TRUE(doc->ExceptionStack()[0].startsWith("Note: The file opened contains Quarvo 4 time series"));
+
+    // A conversion that fails after the read leaves the document it was
+    // loaded into as it was: its elements, its notes, nothing half-built.
+    WithChart = false;
+    Fail = true;
+    TQuarvoStream s(body);
+    const TErrorLines e = ErrorOf([&] { doc->LoadQuarvoClassFromStream(s); });
+    EXPECT_TRUE(e.Lines.contains(QStringLiteral("converter failed"))) << e.Lines.join(u'|').toStdString();
+    EXPECT_EQ(doc->Description(), "converted");
+    ASSERT_EQ(doc->GraphicObjects()->Count(), 1);
+    EXPECT_EQ(doc->GraphicObjects()->CollectionItemClass<TYClass_GraphicElementar>(0)->ElementType(),
+              YLOT_DrawYDChart);
+    ASSERT_EQ(doc->ExceptionStack().size(), 1);
+    EXPECT_TRUE(doc->ExceptionStack()[0].startsWith("Note:"));
     TYClass_Graphic::SetLegacyConverter({});
     ClearStreamClassRegistry();
 }

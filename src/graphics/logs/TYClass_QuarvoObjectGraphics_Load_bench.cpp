@@ -250,7 +250,7 @@ struct TLoadFile {
         auto access = TY_Quarvo::CreateRuntime<TYClass_DBData_Object>(Db.get());
         access->InitQuarvoObjectsCache();
         TYClass_QuarvoObjectsCache* cache = access->ObjectsCache();
-        cache->ObjectsCacheLimit = Locations;
+        cache->SetObjectsCacheLimit(Locations);
         int made = 0;
         for (int o = 1; o <= Locations; ++o) {
             TYClass_LoadedQuarvoObject* loaded =
@@ -360,7 +360,7 @@ void BM_LocationLoadedPictures(benchmark::State& state)
     auto access = TY_Quarvo::CreateRuntime<TYClass_DBData_Object>(file.Db.get());
     access->InitQuarvoObjectsCache();
     TYClass_QuarvoObjectsCache* cache = access->ObjectsCache();
-    cache->ObjectsCacheLimit = Locations;
+    cache->SetObjectsCacheLimit(Locations);
     std::vector<TYClass_QuarvoObject*> objects;
     for (int o = 1; o <= Locations; ++o)
         if (TYClass_LoadedQuarvoObject* loaded =

@@ -257,9 +257,16 @@ void TYClass_QuarvoObjectsCache::InitProperties()
 void TYClass_QuarvoObjectsCache::InitRuntime()
 {
     inherited::InitRuntime();
-    ObjectsCacheLimit =
-        RegReadInteger(QStringLiteral("System"), QString(), QStringLiteral("ObjectsCacheLimit"), 500);
+    FObjectsCacheLimit.reset();
     FFoundCounter = 0;
+}
+
+int TYClass_QuarvoObjectsCache::ObjectsCacheLimit()
+{
+    if (!FObjectsCacheLimit)
+        FObjectsCacheLimit =
+            RegReadInteger(QStringLiteral("System"), QString(), QStringLiteral("ObjectsCacheLimit"), 500);
+    return *FObjectsCacheLimit;
 }
 
 void TYClass_QuarvoObjectsCache::ClearCache()
@@ -304,18 +311,19 @@ IQuarvoObjectLoader* TYClass_QuarvoObjectsCache::NeedLoader() const
 
 void TYClass_QuarvoObjectsCache::MakeRoomForLoad()
 {
-    if (ObjectsCacheLimit <= 0) return;
+    const int limit = ObjectsCacheLimit();
+    if (limit <= 0) return;
     TYClass_LoadedQuarvoObjects* list = QuarvoObjects();
     std::vector<TYClass_LoadedQuarvoObject*> candidates;
     for (int i = 0; i < list->Count(); ++i)
         if (TYClass_LoadedQuarvoObject* w = list->Wrapper(i))
             if (w->LoadedByCache && w->HoldCount == 0 && w->HoldQuarvoObjectInstance) candidates.push_back(w);
-    if (int(candidates.size()) < ObjectsCacheLimit) return;
+    if (int(candidates.size()) < limit) return;
     std::sort(candidates.begin(), candidates.end(),
               [](const TYClass_LoadedQuarvoObject* a, const TYClass_LoadedQuarvoObject* b) {
                   return a->LastFound < b->LastFound;
               });
-    const size_t excess = candidates.size() - size_t(ObjectsCacheLimit) + 1;
+    const size_t excess = candidates.size() - size_t(limit) + 1;
     for (size_t i = 0; i < excess; ++i)
         list->FreeI(candidates[i]);
 }

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TYClass_Database;
 class TYClass_ObjectTypeDefinitions;
 class TYClass_ObjectTypeDefinitionsCache;
@@ -192,8 +194,10 @@ class TYClass_QuarvoObjectsCache : public TY_Quarvo {
     void InitRuntime() override;
 
     // At most this many objects the cache loaded itself and no caller holds
-    // stay; the registry value "System\ObjectsCacheLimit" (default 500).
-    int ObjectsCacheLimit = 500;
+    // stay; the registry value "System\ObjectsCacheLimit" (default 500), read
+    // when the cache first needs it unless set before.
+    int ObjectsCacheLimit();
+    void SetObjectsCacheLimit(int Limit) { FObjectsCacheLimit = Limit; }
     // The loader and graphic preparation of this cache; null: the installed ones.
     IQuarvoObjectLoader* Loader = nullptr;
     IQuarvoObjectGraphicPreparation* GraphicPreparation = nullptr;
@@ -231,4 +235,7 @@ private:
     void MakeRoomForLoad();
     void ShareDefinitions(TYClass_QuarvoObject& AObject, TY_Quarvo* AHolder);
     quint64 FFoundCounter = 0;
+    // Every group and frame of a document makes a cache, and most never load
+    // an object: the setting is read on the first load, not at creation.
+    std::optional<int> FObjectsCacheLimit;
 };

@@ -117,7 +117,7 @@ TEST_F(ObjectsCache, FormulaObjectsAreLoadedOnce)
 
 TEST_F(ObjectsCache, TheLimitFreesTheLeastRecentlyFoundUnheldObject)
 {
-    Cache->ObjectsCacheLimit = 2;
+    Cache->SetObjectsCacheLimit(2);
     TYClass_LoadedQuarvoObject* one = LoadToGraphic("ABC123", 1);
     const THoldLoadedQuarvoObject hold(one);
     LoadToGraphic("ABC123", 2);

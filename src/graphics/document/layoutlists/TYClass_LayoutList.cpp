@@ -508,10 +508,12 @@ void TYClass_LayoutList::LoadQuarvoClassFromStream(TQuarvoStream& S)
                 throw EQuarvoError::CreateStr(
                     QStringLiteral("Layout lists of the older program generation cannot be read yet."),
                     EC_DataStructureError);
-            // The old form is one object that reads the header itself.
+            // The old form is one object that reads the header itself. It is
+            // converted into the list's defaults, which replace the list only
+            // when the whole conversion succeeds.
             TStreamStringEncodingGuard ansi(sse_SystemAnsi);
             std::unique_ptr<TSObject> legacy = S.Get();
-            converter(std::move(legacy), *this);
+            ResetPropertiesAndFill([&] { converter(std::move(legacy), *this); });
         } else {
             TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
             inherited::LoadQuarvoClassFromStream(S);

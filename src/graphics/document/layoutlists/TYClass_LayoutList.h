@@ -254,7 +254,8 @@ public:
     void SaveTOYLR(const QString& AFileName);
 
     // The converter of lists of the older program generation (version 15
-    // and lower); without one they are refused with a clear message.
+    // and lower); without one they are refused with a clear message. The list
+    // it fills starts from its defaults and is kept only when it succeeds.
     using TLegacyConverter =
         std::function<void(std::unique_ptr<TSObject> Legacy, TYClass_LayoutList& Target)>;
     static void SetLegacyConverter(TLegacyConverter Converter);

@@ -414,9 +414,11 @@ TEST_F(LayoutLists, AListOfTheOlderGenerationGoesThroughTheInstalledConverter)
         ASSERT_NE(Legacy, nullptr);
         EXPECT_TRUE(Legacy->InheritsFrom(TSTest_OldLayoutList::SClass));
         EXPECT_EQ(StreamStringEncoding(), sse_SystemAnsi) << "read under the 8-bit text setting";
-        if (fail) throw EQuarvoError::CreateStr(QStringLiteral("converter failed"));
+        // Filled from the defaults, whatever the list held before.
+        EXPECT_EQ(Target.LayoutCount(), 0);
         Target.Layouts()->AddClassToCollection<TYClass_Graphic>()->SetDescription(
-            QStringLiteral("converted"));
+            fail ? QStringLiteral("half-way") : QStringLiteral("converted"));
+        if (fail) throw EQuarvoError::CreateStr(QStringLiteral("converter failed"));
     });
     auto loaded = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
     TQuarvoStream s(v15);
@@ -431,6 +433,9 @@ TEST_F(LayoutLists, AListOfTheOlderGenerationGoesThroughTheInstalledConverter)
     EXPECT_TRUE(lines.contains(QStringLiteral("converter failed"))) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("The file has an internal error (bad block).")));
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+    // The failed conversion left the list it was loaded into as it was.
+    ASSERT_EQ(loaded->LayoutCount(), 1);
+    EXPECT_EQ(loaded->LayoutAt(0)->Description(), QStringLiteral("converted"));
     TYClass_LayoutList::SetLegacyConverter({});
     ClearStreamClassRegistry();
 }

@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "core/legacy/IVO_Measurements.h"
 #include "core/legacy/YL_Graphics.h"
 #include "core/legacy/YL_LogElements.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -63,6 +64,8 @@
 #include "model/objecttypes/Quarvo_LegacyObjectTypes.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +115,8 @@ class TLegacyGraphicConversion {
 public:
     explicit TLegacyGraphicConversion(TYClass_Graphic& Target) : FTarget(Target) {}
 
-    void Run(const TYL_Coll& Legacy);
+    // Whether chart elements were made.
+    bool Run(const TYL_Coll& Legacy);
 
 private:
     void Layers(const TYL_Coll& Legacy);
@@ -129,6 +133,7 @@ private:
 
     TYClass_Graphic& FTarget;
     QStringList FNotes;
+    bool FCharts = false;
 };
 
 template <class T>
@@ -177,7 +182,7 @@ T* PlacedElement(const TYLO_ESized& Legacy, TY_Quarvo& List)
     return element;
 }
 
-void TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
+bool TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
 {
     FTarget.SetLListID(quint16(Legacy.LListID));
     FTarget.SetDescription(Legacy.LongName);
@@ -219,6 +224,7 @@ void TLegacyGraphicConversion::Run(const TYL_Coll& Legacy)
     }
     Attributes(Legacy.AttributeDef.get());
     FTarget.AddExceptionMessages(FNotes);
+    return FCharts;
 }
 
 void TLegacyGraphicConversion::Layers(const TYL_Coll& Legacy)
@@ -473,9 +479,12 @@ TYClass_GraphicElementar* TLegacyGraphicConversion::Element(const TYLO_EBasis& L
         break;
     default:
         if (const QString kind = LegacyKindName(Legacy.Ident); !kind.isEmpty() && sized) {
-            if (const TLegacyElementConverter convert = FindLegacyElementConverter(Legacy.Ident))
+            if (const TLegacyElementConverter convert = FindLegacyElementConverter(Legacy.Ident)) {
                 created = convert(Legacy, List);
-            else
+                // Only these come from a registered converter: the loader
+                // need not walk the whole document for charts.
+                if (created && created->ElementType() == YLOT_DrawYDChart) FCharts = true;
+            } else
                 Note(LegacyElementLeftOutNote(kind));
         }
         break;
@@ -528,9 +537,9 @@ void RegisterLegacySitePlanConverter(TLegacySitePlanConverter Converter)
     LegacyHooks().SitePlan = std::move(Converter);
 }
 
-void ConvertLegacyGraphic(const TYL_Coll& Legacy, TYClass_Graphic& Target)
+bool ConvertLegacyGraphic(const TYL_Coll& Legacy, TYClass_Graphic& Target)
 {
-    TLegacyGraphicConversion(Target).Run(Legacy);
+    return TLegacyGraphicConversion(Target).Run(Legacy);
 }
 
 // ---- Shared records ------------------------------------------------------------------------------
@@ -961,6 +970,16 @@ void ConvertLegacyLogColumn(const TYLPG_EDinColDP& Legacy, TYClass_Log& Target)
     if (font.FontAngle() != 0) font.SetTextAlign(6);
 }
 
+namespace {
+
+// The first selection of an old selection list, when there is one.
+const TIVO_DatSelection* FirstLegacySelection(const TIVO_Selections* List)
+{
+    return List && List->Count() > 0 ? List->AtAs<TIVO_DatSelection>(0) : nullptr;
+}
+
+}  // namespace
+
 void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target)
 {
     TYClass_DataSeqSeries& series = *Target.DrawSeries()->Series();
@@ -970,6 +989,8 @@ void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target
     param.SetParamName(Legacy.ActTabAuto ? QString() : Legacy.SondiName);
     param.SetProbenarten(Legacy.PBArten);
     param.SetProbenartenExl(Legacy.PBArtenAsExcl);
+    if (const TIVO_DatSelection* selection = FirstLegacySelection(Legacy.MessSelections.get()))
+        ConvertLegacyPreSelection(*selection, *param.PreSelection());
 
     TYClass_DataSeqGraphic& graphic = *serie->Graphic();
     switch (Legacy.SOTypVerb) {
@@ -999,6 +1020,8 @@ void ConvertLegacySounding(const TYLPG_ESondiDP& Legacy, TYClass_DataSeq& Target
     link.ParamDef()->SetParamName(Legacy.SecSondiName);
     link.ParamDef()->SetProbenarten(Legacy.SecPBArten);
     link.ParamDef()->SetProbenartenExl(Legacy.SecPBArtenAsExcl);
+    if (const TIVO_DatSelection* selection = FirstLegacySelection(Legacy.SecMessSelections.get()))
+        ConvertLegacyPreSelection(*selection, *link.ParamDef()->PreSelection());
     ConvertLegacyLine(Legacy.SOWertLine, *link.Line());
     ConvertLegacyFont(Legacy.SOWertFont, Legacy.SOWertFontC, *link.Schriftart());
     link.SetAnzahlKomma(Legacy.SODiffKomma);
@@ -1359,7 +1382,7 @@ void ConvertLegacyUserPalette(const TPALO_UserPals& Legacy, TYClass_UserPalette&
 void InstallQuarvoLegacyGraphicConverters()
 {
     TYClass_Graphic::SetLegacyConverter([](std::unique_ptr<TSObject> Legacy, TYClass_Graphic& Target) {
-        ConvertLegacyGraphic(AsLegacyGraphic(Legacy), Target);
+        return ConvertLegacyGraphic(AsLegacyGraphic(Legacy), Target);
     });
     TYClass_LayoutList::SetLegacyConverter([](std::unique_ptr<TSObject> Legacy, TYClass_LayoutList& Target) {
         if (!Legacy || !Legacy->InheritsFrom(TYL_LayoutList::SClass))

@@ -64,8 +64,10 @@ class TYClass_SitePlan;
 // ---- Documents, layout lists, palettes ----------------------------------------------------------
 
 // Fills Target (its layers, page and elements replaced) from the old graphic.
-// Notes of what could not be converted go to Target's exception stack.
-void ConvertLegacyGraphic(const TYL_Coll& Legacy, TYClass_Graphic& Target);
+// Notes of what could not be converted go to Target's exception stack. The
+// answer tells whether Target got chart elements (the document loader tells
+// the user of them).
+bool ConvertLegacyGraphic(const TYL_Coll& Legacy, TYClass_Graphic& Target);
 // Appends a layout per old layout and the pictures, groups and reports.
 void ConvertLegacyLayoutList(const TYL_LayoutList& Legacy, TYClass_LayoutList& Target);
 // Replaces the four palettes by the first old palette of each kind.

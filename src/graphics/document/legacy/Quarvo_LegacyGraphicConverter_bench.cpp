@@ -3,12 +3,17 @@
 // - BM_ConvertLegacyDocument/N: the document's load from its bytes, which
 //   reads the old tree and converts it into a current document, against
 // - BM_ConvertLegacyDocument_Bare/N: the old tree read alone
-//   (`TQuarvoStream::Get`) from the same bytes.
+//   (`TQuarvoStream::Get`) from the same bytes;
+// - BM_LoadConvertedDocument/N: the converted document saved in the current
+//   form and loaded from those bytes, which builds the same elements, against
+// - BM_LoadConvertedDocument_Bare/N: the object records of those bytes read
+//   alone (`ReadQuarvoObjectRecord`), without making the document.
 // The bytes are written outside every timed part, from the stored layout;
 // both forms are checked once before timing, and what an iteration made is
 // freed outside the timed part. The allocator is set up as the program sets
 // it up. Items are elements.
 #include "core/QuarvoMemory.h"
+#include "core/TY_ObjectStream.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/legacy/Quarvo_LegacyConversionFuzz.h"
@@ -172,7 +177,75 @@ void BM_ConvertLegacyDocument_Bare(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * elements);
 }
 
+// The converted document of N elements in the current form.
+const QByteArray& CurrentDocument(int Elements)
+{
+    static std::map<int, QByteArray> documents;
+    QByteArray& d = documents[Elements];
+    if (d.isEmpty()) {
+        auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        TQuarvoStream old(Document(Elements));
+        g->LoadQuarvoClassFromStream(old);
+        TQuarvoStream s;
+        g->SaveQuarvoClassToStream(s);
+        d = s.Bytes();
+    }
+    return d;
+}
+
+void BM_LoadConvertedDocument(benchmark::State& State)
+{
+    RegisterLegacyConversionFuzzClasses();
+    const int elements = int(State.range(0));
+    const QByteArray& bytes = CurrentDocument(elements);
+    {
+        auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        TQuarvoStream s(bytes);
+        g->LoadQuarvoClassFromStream(s);
+        Check(g->GraphicObjects()->Count() == elements / 3, "groups loaded");
+    }
+    for (auto _ : State) {
+        auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        TQuarvoStream s(bytes);
+        g->LoadQuarvoClassFromStream(s);
+        benchmark::DoNotOptimize(g.get());
+        State.PauseTiming();
+        g.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * elements);
+}
+
+void BM_LoadConvertedDocument_Bare(benchmark::State& State)
+{
+    RegisterLegacyConversionFuzzClasses();
+    const int elements = int(State.range(0));
+    const QByteArray& bytes = CurrentDocument(elements);
+    auto read = [&] {
+        TQuarvoStream s(bytes);
+        TSReader r(s);
+        r.ReadWord16();  // the header: old class ID, identifier, version
+        r.ReadAnsiString();
+        r.ReadByte();
+        r.ReadByte();
+        QuarvoPtr<TY_QuarvoLoaded> tree = ReadQuarvoObjectRecord(r);
+        Check(s.Position() == s.Size(), "records read");
+        return tree;
+    };
+    read();
+    for (auto _ : State) {
+        QuarvoPtr<TY_QuarvoLoaded> tree = read();
+        benchmark::DoNotOptimize(tree.get());
+        State.PauseTiming();
+        tree.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * elements);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ConvertLegacyDocument)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertLegacyDocument_Bare)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadConvertedDocument)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadConvertedDocument_Bare)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);

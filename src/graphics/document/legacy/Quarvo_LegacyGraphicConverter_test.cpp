@@ -5,6 +5,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_ObjectStream.h"
 #include "core/TY_SmallRecords.h"
+#include "core/legacy/IVO_Measurements.h"
 #include "core/legacy/TSLegacyFile.h"
 #include "core/legacy/YL_Graphics.h"
 #include "core/legacy/YL_LogElements.h"
@@ -66,6 +67,8 @@
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
+#include "model/queries/object/TYClass_Selector.h"
+#include "model/queries/object/TYClass_YQQuery.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -74,6 +77,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -211,6 +215,17 @@ void ThreeShapes(TLegacyBytes& b)
     });
 }
 
+// A group unit holding a chart element (its chart record empty).
+void ChartUnit(TLegacyBytes& b)
+{
+    UnitOf(b, 20, 1, [](TLegacyBytes& u) {
+        u.id(3070);
+        BaseRect(u, 43, 0, 0, 100, 100);
+        u.u8(0).u8(0).u32(0).u8(0).raw(QByteArray(3, '\0'));
+        u.id(0).u32(0);
+    });
+}
+
 // ---- Fixture -----------------------------------------------------------------------------------
 
 class LegacyConversion : public ::testing::Test {
@@ -241,6 +256,8 @@ protected:
     }
     void TearDown() override
     {
+        RegisterLegacyElementConverter(YLOT_DrawYDChart, {});
+        RegisterLegacyElementConverter(YLOT_DrawReport, {});
         TYClass_Graphic::SetLegacyConverter({});
         TYClass_LayoutList::SetLegacyConverter({});
         SetUserPaletteLegacyConverter({});
@@ -457,6 +474,84 @@ TEST_F(LegacyConversion, FrameTakesItsParametersAndEmbedsTheObjectData)
             EXPECT_EQ(reloaded->DATA_GetFirstObjectIdent(), frame->DATA_GetFirstObjectIdent());
         }
     }
+}
+
+TEST_F(LegacyConversion, ChartsAndReportTablesGoThroughTheirRegistrationPoints)
+{
+    // A group with two charts and a report table.
+    TYL_Coll legacy;
+    auto* group = AddUnitTo<TYLO_EGroup>(legacy, 20);
+    for (quint8 kind : {quint8(YLOT_DrawYDChart), quint8(YLOT_DrawReport), quint8(YLOT_DrawYDChart)}) {
+        TYLO_EBaseRectangle* e =
+            kind == YLOT_DrawReport
+                ? static_cast<TYLO_EBaseRectangle*>(AddTo<TYLO_ELTable>(*group->TheObjects))
+                : AddTo<TYLO_EGGL>(*group->TheObjects);
+        e->Ident = kind;
+        e->XWide = 100;
+    }
+    const QString chartNote = LegacyElementLeftOutNote(QStringLiteral("chart"));
+    const QString reportNote = LegacyElementLeftOutNote(QStringLiteral("report table"));
+    EXPECT_EQ(chartNote, QStringLiteral("A chart element of the older format could not be converted and was "
+                                        "left out."));
+
+    // Without converters: left out, each kind told once.
+    auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    EXPECT_FALSE(ConvertLegacyGraphic(legacy, *g));
+    auto* newGroup = g->GraphicObjects()->CollectionItemClass<TYClass_GraphicGroup>(0);
+    ASSERT_TRUE(newGroup);
+    EXPECT_EQ(newGroup->GroupObjects()->Count(), 0);
+    EXPECT_EQ(g->ExceptionStack(), (QStringList{chartNote, reportNote}));
+
+    // A registered kind makes its element in the group and gives no note; a
+    // chart made so is told to the loader.
+    std::vector<quint8> seen;
+    auto placeholder = [&](const TYLO_EBasis& Legacy, TY_Quarvo& List) -> TYClass_GraphicElementar* {
+        seen.push_back(Legacy.Ident);
+        auto* e = List.AddClassToCollection<TYClass_DrawRectangle>();
+        e->GetBasic()->SetIdent(Legacy.Ident);
+        e->GetBasic()->SetXWide(static_cast<const TYLO_ESized&>(Legacy).XWide);
+        return e;
+    };
+    RegisterLegacyElementConverter(YLOT_DrawReport, placeholder);
+    g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    EXPECT_FALSE(ConvertLegacyGraphic(legacy, *g));
+    EXPECT_EQ(g->GraphicObjects()->CollectionItemClass<TYClass_GraphicGroup>(0)->GroupObjects()->Count(), 1);
+    EXPECT_EQ(g->ExceptionStack(), (QStringList{chartNote}));
+    RegisterLegacyElementConverter(YLOT_DrawYDChart, placeholder);
+    g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    EXPECT_TRUE(ConvertLegacyGraphic(legacy, *g));
+    EXPECT_EQ(seen, (std::vector<quint8>{45, 43, 45, 43}));
+    EXPECT_TRUE(g->ExceptionStack().isEmpty());
+
+    // Through the loader: the chart's note 3438. A converter that fails after
+    // the file was read leaves the document as it was, and the file's name
+    // is in the error.
+    const QString path = WriteFile(QStringLiteral("chart.YGF"), LegacyDocument(4, [](TLegacyBytes& b) {
+                                       ThreeShapes(b);
+                                       ChartUnit(b);
+                                   }));
+    auto loaded = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    loaded->LoadFromFileExt(path);
+    EXPECT_EQ(loaded->ExceptionStack(), (QStringList{GetResString(3438)}));
+    ASSERT_EQ(loaded->GraphicObjects()->Count(), 4);
+    TQuarvoStream before;
+    loaded->SaveQuarvoClassToStream(before);
+    RegisterLegacyElementConverter(YLOT_DrawYDChart, [](const TYLO_EBasis&, TY_Quarvo& List) {
+        List.AddClassToCollection<TYClass_DrawRectangle>();
+        throw EQuarvoError::CreateStr(QStringLiteral("chart refused"));
+        return static_cast<TYClass_GraphicElementar*>(nullptr);
+    });
+    try {
+        loaded->LoadFromFileExt(path);
+        ADD_FAILURE() << "loaded";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("chart refused"))) << e.Message().toStdString();
+    }
+    TQuarvoStream after;
+    loaded->SaveQuarvoClassToStream(after);
+    EXPECT_EQ(after.Bytes(), before.Bytes()) << "nothing half-built";
+    EXPECT_EQ(loaded->ExceptionStack(), (QStringList{GetResString(3438)}));
 }
 
 // ---- Log column settings -----------------------------------------------------------------------
@@ -729,6 +824,38 @@ TEST_F(LegacyConversion, MasterSitePlanTakesLocationsParametersAndScenes)
     EXPECT_EQ(symbol->SymbolType()->DataSource(), QStringLiteral("SYM"));
 }
 
+// An old selection list of one selection named Name with the selectors
+// (name, data type, filter items) given.
+std::unique_ptr<TIVO_Selections> Selections(const QString& Name,
+                                            std::initializer_list<std::array<QString, 3>> Selectors)
+{
+    auto list = std::make_unique<TIVO_Selections>();
+    auto* selection = AddTo<TIVO_DatSelection>(*list);
+    selection->IV_Name = Name;
+    selection->Selectors = std::make_unique<TColl>();
+    for (const auto& [name, type, filter] : Selectors) {
+        auto* selector = AddTo<TIVO_Selector>(*selection->Selectors);
+        selector->IV_Name = name;
+        selector->IV_Desc = type;
+        if (!filter.isEmpty()) selector->Filter = {filter};
+    }
+    return list;
+}
+
+// The measurement model as the selections' conversion asks it: data type
+// CPT with a numeric parameter DEPTH.
+class TLegacyCPTFields final : public IYQLegacySelectionFields {
+public:
+    TLegacyCPTFields() { SetYQLegacySelectionFields(this); }
+    ~TLegacyCPTFields() override { SetYQLegacySelectionFields(nullptr); }
+    bool DataTypeExists(const QString& Type) const override { return Type == QLatin1StringView("CPT"); }
+    QString FieldType(const QString& Type, const QString& Field) const override
+    {
+        return Type == QLatin1StringView("CPT") && Field == QLatin1StringView("DEPTH") ? QStringLiteral("N")
+                                                                                       : QString();
+    }
+};
+
 TEST_F(LegacyConversion, SoundingBecomesOneSeriesDrawnByItsKind)
 {
     struct Case {
@@ -788,6 +915,34 @@ TEST_F(LegacyConversion, SoundingBecomesOneSeriesDrawnByItsKind)
         EXPECT_EQ(seq->TiefenAchse()->Darstellung()->TopLeft()->AxisLine()->Style(), 2);
         EXPECT_EQ(seq->Layout()->Gitter()->GridHor()->MainLine()->Style(), 3);
     }
+    // The first selection of each old list becomes the series' and the
+    // link's pre-selection; a selector without a filter is dropped.
+    {
+        const TLegacyCPTFields fields;
+        TYLPG_ESondiDP d;
+        d.MessSelections =
+            Selections(QStringLiteral("Deep"), {{QStringLiteral("S1"), QStringLiteral("CPT"), "DEPTH > 2"},
+                                                {QStringLiteral("S2"), QStringLiteral("CPT"), QString()}});
+        AddTo<TIVO_DatSelection>(*d.MessSelections)->IV_Name = QStringLiteral("Second");
+        d.SecMessSelections =
+            Selections(QStringLiteral("Link"), {{QStringLiteral("L1"), QStringLiteral("CPT"), "DEPTH < 9"}});
+        auto seq = TY_Quarvo::CreateRoot<TYClass_DataSeq>();
+        ConvertLegacySounding(d, *seq);
+        const TYClass_PreSelection& pre = *seq->DrawSeries()->Series()->Serie(0)->ParamDef()->PreSelection();
+        EXPECT_EQ(pre.SelectionName(), QStringLiteral("Deep"));
+        ASSERT_EQ(pre.Selectors()->Count(), 1);
+        const auto* selector = pre.Selectors()->CollectionItemClass<TYClass_Selector>(0);
+        EXPECT_EQ(selector->SelectorName(), QStringLiteral("S1"));
+        EXPECT_EQ(selector->SelectionObject(), QStringLiteral("CPT"));
+        EXPECT_EQ(selector->ExpressionMacro(), QStringLiteral("$DEPTH$>2"));
+        const TYClass_PreSelection& linked =
+            *seq->DrawSeries()->Series()->Serie(0)->Graphic()->Link()->ParamDef()->PreSelection();
+        EXPECT_EQ(linked.SelectionName(), QStringLiteral("Link"));
+        ASSERT_EQ(linked.Selectors()->Count(), 1);
+        EXPECT_EQ(linked.Selectors()->CollectionItemClass<TYClass_Selector>(0)->ExpressionMacro(),
+                  QStringLiteral("$DEPTH$<9"));
+    }
+
     // Taken from the database's table: no parameter name of its own.
     TYLPG_ESondiDP automatic;
     automatic.ActTabAuto = true;
@@ -833,12 +988,7 @@ TEST_F(LegacyConversion, OldFileOpensUnchangedAndSavesInTheCurrentForm)
     // Three shapes and a chart, which has no conversion yet.
     const QByteArray bytes = LegacyDocument(4, [](TLegacyBytes& b) {
         ThreeShapes(b);
-        UnitOf(b, 20, 1, [](TLegacyBytes& u) {
-            u.id(3070);
-            BaseRect(u, 43, 0, 0, 100, 100);
-            u.u8(0).u8(0).u32(0).u8(0).raw(QByteArray(3, '\0'));
-            u.id(0).u32(0);
-        });
+        ChartUnit(b);
     });
     const QString path = WriteFile(QStringLiteral("old.YGF"), bytes);
     QFile::setPermissions(path, QFileDevice::ReadOwner);  // opening must not need to write
@@ -884,10 +1034,21 @@ TEST_F(LegacyConversion, BadOldFilesFailWithTheFileName)
         huge[at + 3] = 0x7F;
         bad.push_back(huge);
     }
+    {
+        // The rectangle's stream ID (3012) made one no class has.
+        QByteArray unknown = good;
+        const qsizetype at = unknown.indexOf(QByteArray("\xC4\x0B", 2));
+        ASSERT_GT(at, 0);
+        unknown[at] = char(0xFF);
+        bad.push_back(unknown);
+    }
+    // Loaded into a document that already holds one: it stays as it was.
+    auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    g->LoadFromFileExt(WriteFile(QStringLiteral("good.YGF"), good));
+    ASSERT_EQ(g->GraphicObjects()->Count(), 3);
     for (size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE(i);
         const QString path = WriteFile(QStringLiteral("bad%1.YGF").arg(i), bad[i]);
-        auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
         try {
             g->LoadFromFileExt(path);
             ADD_FAILURE() << "loaded";
@@ -895,7 +1056,7 @@ TEST_F(LegacyConversion, BadOldFilesFailWithTheFileName)
             EXPECT_TRUE(e.Message().contains(path)) << e.Message().toStdString();
             EXPECT_TRUE(e.Message().contains(GetResString(1631))) << e.Message().toStdString();
         }
-        EXPECT_EQ(g->GraphicObjects()->Count(), 0) << "nothing half-built";
+        EXPECT_EQ(g->GraphicObjects()->Count(), 3) << "nothing half-built";
     }
 }
 

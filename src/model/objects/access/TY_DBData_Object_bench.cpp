@@ -283,7 +283,7 @@ void BM_LoadObjectsIntoCache(benchmark::State& state)
         auto access = TY_Quarvo::CreateRuntime<TYClass_DBData_Object>(f.Db.get());
         access->InitQuarvoObjectsCache();
         TYClass_QuarvoObjectsCache* cache = access->ObjectsCache();
-        cache->ObjectsCacheLimit = n;
+        cache->SetObjectsCacheLimit(n);
         for (int o = 1; o <= n; ++o)
             cache->LoadQuarvoObjectToGraphic(access.get(), f.Db.get(), QString(), quint32(Locations + o),
                                              *f.Params);
@@ -316,7 +316,7 @@ void BM_FindCachedObject(benchmark::State& state)
     auto access = TY_Quarvo::CreateRuntime<TYClass_DBData_Object>(f.Db.get());
     access->InitQuarvoObjectsCache();
     TYClass_QuarvoObjectsCache* cache = access->ObjectsCache();
-    cache->ObjectsCacheLimit = n;
+    cache->SetObjectsCacheLimit(n);
     for (int o = 1; o <= n; ++o)
         cache->LoadQuarvoObjectToGraphic(access.get(), f.Db.get(), QString(), quint32(Locations + o),
                                          *f.Params);

@@ -16,6 +16,7 @@
 class TSVO_SEPFltrs;
 class TYClass_MeasurementDescription;
 class TYQ_ObjQuery;
+class TIVO_DatSelection;
 
 // Value order is stored.
 enum TYQ_QueryType : quint8 {
@@ -63,6 +64,13 @@ public:
 // (QuarvoMeasurementDescription) and the system structure "DATTABS".
 void SetYQLegacySelectionFields(IYQLegacySelectionFields* Fields);
 IYQLegacySelectionFields* YQLegacySelectionFields();
+
+// An old measurement selection as a pre-selection: its name, and in place of
+// the pre-selection's selectors each of its selectors with a filter (for all
+// data types only the first one, with no description), their conditions
+// made through the installed selection fields. Old queries and the data
+// sequences of old documents convert their selections with it.
+void ConvertLegacyPreSelection(const TIVO_DatSelection& Legacy, TYClass_PreSelection& Target);
 
 // The answers of a measurement description (null: the system one at each call).
 class TYQMeasurementSelectionFields final : public IYQLegacySelectionFields {

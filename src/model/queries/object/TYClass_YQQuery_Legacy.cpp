@@ -217,22 +217,24 @@ void TYClass_YQQuery::AssignFromLegacyQuery(const TYQ_ObjQuery& Legacy)
     }
 
     TYClass_PreSelections* selections = QuerySelections();
-    for (qsizetype i = 0; i < Legacy.Selections->Count(); ++i) {
-        const auto* sel = Legacy.Selections->AtAs<TIVO_DatSelection>(i);
-        if (!sel) continue;
-        TYClass_PreSelection* pre = selections->AddPreSelection();
-        pre->SetSelectionName(sel->IV_Name);
-        TYClass_Selectors* selectors = pre->Selectors();
-        selectors->FreeAll();
-        const bool all = sel->IsForAllDatTypes();
-        for (qsizetype s = 0; s < sel->SelectorCount(); ++s) {
-            const TIVO_Selector* old = sel->Selector(s);
-            if (!all && old->GetFilterString().isEmpty()) continue;
-            TYClass_Selector* selector = selectors->AddSelector();
-            selector->SetSelectorName(old->IV_Name);
-            selector->SetSelectionObject(all ? QString() : old->IV_Desc);
-            selector->SetExpressionMacro(YQLegacySelectorCondition(*old, old->IV_Desc));
-            if (all) break;
-        }
+    for (qsizetype i = 0; i < Legacy.Selections->Count(); ++i)
+        if (const auto* sel = Legacy.Selections->AtAs<TIVO_DatSelection>(i))
+            ConvertLegacyPreSelection(*sel, *selections->AddPreSelection());
+}
+
+void ConvertLegacyPreSelection(const TIVO_DatSelection& Legacy, TYClass_PreSelection& Target)
+{
+    Target.SetSelectionName(Legacy.IV_Name);
+    TYClass_Selectors* selectors = Target.Selectors();
+    selectors->FreeAll();
+    const bool all = Legacy.IsForAllDatTypes();
+    for (qsizetype s = 0; s < Legacy.SelectorCount(); ++s) {
+        const TIVO_Selector* old = Legacy.Selector(s);
+        if (!all && old->GetFilterString().isEmpty()) continue;
+        TYClass_Selector* selector = selectors->AddSelector();
+        selector->SetSelectorName(old->IV_Name);
+        selector->SetSelectionObject(all ? QString() : old->IV_Desc);
+        selector->SetExpressionMacro(YQLegacySelectorCondition(*old, old->IV_Desc));
+        if (all) break;
     }
 }
