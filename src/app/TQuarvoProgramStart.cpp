@@ -210,7 +210,12 @@ void TQuarvoProgramStart::Init_CreateApplication()
     // 2. Classes, the legacy stream classes and the string resources.
     RegisterQuarvoProgramClasses();
     RegisterLegacyStreamClasses();
+    // The window looks its texts up; the table's entry objects wait for the
+    // first caller that works with them (the language menu's counts).
+    SetQuarvoStringResourcesMadeHook(
+        [] { QuarvoStartupReport(QStringLiteral("deferred made: string table entries")); });
     InitStringResources();
+    QuarvoStartupReport(QStringLiteral("deferred to first use: string table entries"));
     // Every class is bound now; the registries stay as they are for the
     // threads that load documents later.
     CompleteQuarvoClassRegistration();
@@ -618,6 +623,7 @@ void TQuarvoProgramStart::FormDestroy()
     FHandler.reset();
     FreeQuarvoConfig();
     FreeStringResources();
+    SetQuarvoStringResourcesMadeHook(nullptr);
 }
 
 int TQuarvoProgramStart::Run()

@@ -240,6 +240,87 @@ QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& R, bool HandsOverValue
     return root;
 }
 
+namespace {
+
+// The item count of a record head (ident and class ID read), checked as the
+// loader checks it.
+qint32 ReadCheckedCount(TSReader& R)
+{
+    const qint32 count = R.ReadInt32();
+    if (count <= 0) return 0;
+    if (count > R.Remaining() / kMinItemSize) RaiseQuarvoBadBlock();
+    return count;
+}
+
+// Passes over the items of a nested record, Depth records being open with
+// it (the root counted), under the loader's bound of nesting.
+void SkipRecordItems(TSReader& R, qint32 Count, size_t Depth)
+{
+    std::vector<qint32> open;
+    open.push_back(Count);
+    while (!open.empty()) {
+        if (open.back() == 0) {
+            open.pop_back();
+            continue;
+        }
+        --open.back();
+        const quint8 tag = R.ReadByte();
+        if (tag == ptObject) {
+            if (Depth - 1 + open.size() >= size_t(QuarvoStreamMaxDepth)) RaiseQuarvoBadBlock();
+            R.ReadByte();
+            R.ReadWord16();
+            open.push_back(ReadCheckedCount(R));
+        } else if (TY_Property::IsPropertyTag(tag)) {
+            R.ReadByte();
+            TY_Property::SkipStoredValue(R, TPropTag(tag));
+        } else {
+            RaiseQuarvoBadBlock();
+        }
+    }
+}
+
+}  // namespace
+
+void WalkQuarvoRecordItems(TSReader& R, const TStoredRecordVisitor& Visit)
+{
+    R.ReadByte();
+    R.ReadWord16();
+    const qint32 count = ReadCheckedCount(R);
+    std::vector<TStoredItem> items;
+    for (qint32 i = 0; i < count; ++i) {
+        const quint8 tag = R.ReadByte();
+        if (TY_Property::IsPropertyTag(tag)) {
+            R.ReadByte();
+            TY_Property::SkipStoredValue(R, TPropTag(tag));
+            continue;
+        }
+        if (tag != ptObject) RaiseQuarvoBadBlock();
+        R.ReadByte();
+        const quint16 classID = R.ReadWord16();
+        const qint32 itemCount = ReadCheckedCount(R);
+        items.clear();
+        for (qint32 j = 0; j < itemCount; ++j) {
+            TStoredItem item;
+            item.Tag = R.ReadByte();
+            if (item.Tag == ptObject) {
+                item.Ident = R.ReadByte();
+                R.ReadWord16();
+                const qint32 nested = ReadCheckedCount(R);
+                item.ValuePos = R.Stream().Position();
+                SkipRecordItems(R, nested, 3);
+            } else if (TY_Property::IsPropertyTag(item.Tag)) {
+                item.Ident = R.ReadByte();
+                item.ValuePos = R.Stream().Position();
+                TY_Property::SkipStoredValue(R, TPropTag(item.Tag));
+            } else {
+                RaiseQuarvoBadBlock();
+            }
+            items.push_back(item);
+        }
+        Visit(classID, items);
+    }
+}
+
 QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoObjectRecord(TSReader& R)
 {
     if (R.ReadByte() != ptObject) RaiseQuarvoBadBlock();

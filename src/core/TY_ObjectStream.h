@@ -15,6 +15,7 @@
 #include "core/TY_Quarvo.h"
 
 #include <QStringView>
+#include <functional>
 #include <span>
 
 // A class whose files start with a header.
@@ -65,6 +66,23 @@ QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader);
 // The same, with HandsOverValues set on every node as the flag says: for a
 // load that frees the tree right after adopting it and shows it to no one.
 QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoLoadedNode(TSReader& Reader, bool HandsOverValues);
+
+// One item of a stored object record as a walk sees it: its tag, its ident
+// and where its value bytes begin in the stream (after the ident byte; for a
+// nested record, after its head).
+struct TStoredItem {
+    quint8 Tag = 0;
+    quint8 Ident = 0;
+    qint64 ValuePos = 0;
+};
+using TStoredRecordVisitor = std::function<void(quint16 ClassID, std::span<const TStoredItem> Items)>;
+// Walks one object record whose marker byte has been consumed without making
+// objects or values: Visit gets each object record directly inside it (the
+// items of a stored collection) with its class ID and its own items in
+// stored order; records nested below those are passed over. Every byte is
+// checked as ReadQuarvoLoadedNode checks it, and the same streams raise the
+// same errors. For a large collection that is looked up more than worked with.
+void WalkQuarvoRecordItems(TSReader& Reader, const TStoredRecordVisitor& Visit);
 // The marker byte (1631 when it is not 1), then ReadQuarvoLoadedNode.
 QuarvoPtr<TY_QuarvoLoaded> ReadQuarvoObjectRecord(TSReader& Reader);
 // The bad-block error of malformed stored data.

@@ -450,6 +450,117 @@ TEST_F(ObjectStreamTest, NestingDepthIsBounded)
     }
 }
 
+// ---- The walk over a collection's records ----------------------------------------------
+
+// How a read of the bytes ended: "" when it did not raise, "1631" for the
+// bad block, "read" for a stream that ended too early.
+std::string HowItEnds(const std::function<void()>& Read)
+{
+    try {
+        Read();
+        return "";
+    } catch (const EQuarvoError& e) {
+        return std::to_string(e.GDError());
+    } catch (const EReadError&) {
+        return "read";
+    }
+}
+
+TEST_F(ObjectStreamTest, TheWalkSeesTheItemsTheLoaderReadsAndFailsWhereItFails)
+{
+    // A collection of two records with every value class and a child, a
+    // value of the collection itself between them.
+    auto first = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    FillAllTags(*first);
+    auto second = TY_Quarvo::CreateRoot<TYTest_AllTags>();
+    second->SetPVString(1, QStringLiteral("second"));
+    const QByteArray bytes = Hex("01 00 0100 03000000") + Save(*first) + Hex("03 07 2A") + Save(*second);
+
+    std::vector<std::pair<quint16, std::vector<TStoredItem>>> walked;
+    TQuarvoStream w(bytes);
+    TSReader wr(w);
+    ASSERT_EQ(wr.ReadByte(), ptObject);
+    WalkQuarvoRecordItems(wr, [&walked](quint16 ClassID, std::span<const TStoredItem> Items) {
+        walked.emplace_back(ClassID, std::vector<TStoredItem>(Items.begin(), Items.end()));
+    });
+    EXPECT_EQ(w.Remaining(), 0);
+
+    TQuarvoStream l(bytes);
+    TSReader lr(l);
+    lr.ReadByte();
+    const QuarvoPtr<TY_QuarvoLoaded> root = ReadQuarvoLoadedNode(lr);
+    ASSERT_EQ(walked.size(), 2u) << "the value between the records is no record";
+    for (size_t r = 0; r < walked.size(); ++r) {
+        SCOPED_TRACE(r);
+        const auto* node = static_cast<const TY_QuarvoLoaded*>(root->AtQuarvo(r == 0 ? 0 : 2));
+        EXPECT_EQ(walked[r].first, 100);
+        const std::vector<TStoredItem>& items = walked[r].second;
+        ASSERT_EQ(items.size(), node->Items().size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const TY_Object* loaded = node->Items()[i];
+            EXPECT_EQ(items[i].Tag, quint8(loaded->Tag())) << i;
+            EXPECT_EQ(items[i].Ident, loaded->Ident) << i;
+            if (items[i].Tag == ptObject) continue;
+            // The value read where the walk says it begins is the loaded one.
+            TQuarvoStream at(bytes);
+            at.SetPosition(items[i].ValuePos - 1);
+            TSReader ar(at);
+            QuarvoPtr<TY_Property> value = TY_Property::CreateProperty(TPropTag(items[i].Tag));
+            value->TYLoad(ar);
+            const auto* expected = static_cast<const TY_Property*>(loaded);
+            EXPECT_EQ(value->Ident, expected->Ident);
+            if (items[i].Tag == ptStream)
+                EXPECT_EQ(value->IsEmptyValue(), expected->IsEmptyValue()) << i;
+            else
+                EXPECT_EQ(value->AsString(), expected->AsString()) << i;
+        }
+    }
+
+    // Whatever the damage and the text encoding, the walk raises exactly
+    // where the loader does, with the same error: every shortened stream,
+    // every byte replaced, a nesting one too deep.
+    std::vector<QByteArray> damaged;
+    for (qsizetype n = 0; n < bytes.size(); ++n)
+        damaged.push_back(bytes.left(n));
+    for (qsizetype n = 0; n < bytes.size(); ++n)
+        for (char c : {'\x00', '\x0D', '\xFF'}) {
+            QByteArray b = bytes;
+            b[n] = c;
+            damaged.push_back(b);
+        }
+    QByteArray deep = Hex("01 00 0100 01000000");
+    for (int d = 1; d < QuarvoStreamMaxDepth; ++d)
+        deep += Hex("01 00 6500") + (d + 1 < QuarvoStreamMaxDepth ? Hex("01000000") : Hex("00000000"));
+    damaged.push_back(deep);
+    damaged.push_back(deep.left(deep.size() - 4) + Hex("01000000 01 00 6500 00000000"));
+    for (TStreamStringEncoding encoding : {sse_UTF16, sse_SystemAnsi}) {
+        const TStreamStringEncodingGuard guard(encoding);
+        for (size_t d = 0; d < damaged.size(); ++d) {
+            const QByteArray& b = damaged[d];
+            const std::string loader = HowItEnds([&b] {
+                TQuarvoStream s(b);
+                TSReader r(s);
+                if (r.ReadByte() != ptObject) RaiseQuarvoBadBlock();
+                ReadQuarvoLoadedNode(r);
+            });
+            const std::string walk = HowItEnds([&b] {
+                TQuarvoStream s(b);
+                TSReader r(s);
+                if (r.ReadByte() != ptObject) RaiseQuarvoBadBlock();
+                WalkQuarvoRecordItems(r, [](quint16, std::span<const TStoredItem>) {});
+            });
+            ASSERT_EQ(walk, loader) << "case " << d << " encoding " << int(encoding);
+        }
+    }
+    EXPECT_EQ(HowItEnds([&deep] {
+                  TQuarvoStream s(deep);
+                  TSReader r(s);
+                  r.ReadByte();
+                  WalkQuarvoRecordItems(r, [](quint16, std::span<const TStoredItem>) {});
+              }),
+              "");
+}
+
 // ---- File loads and their error lines ------------------------------------------------
 
 TEST_F(ObjectStreamTest, FileLoadErrorLines)

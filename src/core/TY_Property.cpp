@@ -312,6 +312,35 @@ void TY_Property::TYLoad(TSReader& R)
     Ident = ident;
 }
 
+void TY_Property::SkipStoredValue(TSReader& R, TPropTag Tag)
+{
+    TQuarvoStream& stream = R.Stream();
+    // The bytes TYLoad would read for the tag, under the same encoding.
+    const auto skipCounted = [&stream](qint64 n) {
+        if (n > 0) stream.Skip(n);
+    };
+    switch (Tag) {
+    case ptString:
+        if (StreamStringEncoding() == sse_UTF16)
+            skipCounted(R.ReadInt32());
+        else
+            stream.Skip(R.ReadWord16());
+        break;
+    case ptMemo:
+    case ptStream: skipCounted(R.ReadInt32()); break;
+    case ptByte: stream.Skip(1); break;
+    case ptInt16:
+    case ptWord16: stream.Skip(2); break;
+    case ptInt32:
+    case ptWord32: stream.Skip(4); break;
+    case ptReal:
+    case ptDateTime:
+    case ptTime:
+    case ptUInt64: stream.Skip(8); break;
+    default: break;
+    }
+}
+
 QString TY_PropertyString::ParamName() const
 {
     const qsizetype eq = FValue.indexOf(QLatin1Char('='));

@@ -42,6 +42,9 @@ public:
 
     void TYStore(TSWriter& Writer) override;
     void TYLoad(TSReader& Reader) override;
+    // Passes over the value bytes of a stored property of the tag (its ident
+    // read), checking them as TYLoad reads them; nothing is made.
+    static void SkipStoredValue(TSReader& Reader, TPropTag Tag);
 
 protected:
     friend class TY_Quarvo;  // the accessors' fast paths

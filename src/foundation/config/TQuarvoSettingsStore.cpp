@@ -507,6 +507,19 @@ QStringList TQuarvoSettingsStore::ReadSubKeyNames(const QString& KeyPath) const
 void TQuarvoSettingsStore::WriteValue(const QString& KeyPath, const TSettingsValue& Value)
 {
     const QStringList names = SplitKeyPath(KeyPath);
+    {
+        // A value the file holds already needs neither the file's lock nor
+        // a write; another instance's later write comes after this one as
+        // it would have anyway.
+        QMutexLocker lock(&FMutex);
+        Refresh();
+        const TSettingsKey* key =
+            FStamp.Exists && !FDamaged && !FNewerFormat ? FindPath(*FTop, names) : nullptr;
+        if (const TSettingsValue* stored = key ? key->FindValue(Value.Name) : nullptr;
+            stored && stored->Kind == Value.Kind && stored->Text == Value.Text &&
+            stored->Integer == Value.Integer && stored->Binary == Value.Binary)
+            return;
+    }
     Update([&](TSettingsKey& top) { ForcePath(top, names).SetValue(Value); });
 }
 
@@ -544,8 +557,13 @@ void TQuarvoSettingsStore::Update(const std::function<void(TSettingsKey& Top)>& 
         // The new file keeps every value that could be read; the damaged one
         // is kept for whoever wants to look at what could not.
         if (FDamaged && FStamp.Exists) KeepDamagedCopy();
+        // A change that leaves every value as the file holds it writes
+        // nothing: the start-up writes several values it read, and each
+        // save waits for the disk.
+        const bool sound = FStamp.Exists && !FDamaged;
+        const QJsonObject before = sound ? KeyToJson(*FTop) : QJsonObject();
         Change(*FTop);
-        SaveFile();
+        if (!sound || KeyToJson(*FTop) != before) SaveFile();
         FDamaged = false;
     } catch (...) {
         // The tree may hold a change that is not in the file: read it again.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace ConfigTest;
 
 namespace {
@@ -126,6 +128,42 @@ TEST_F(SettingsStoreTest, AFileOfANewerFormatIsReadButNeverWritten)
     EXPECT_EQ(Stored(), newer);
     EXPECT_TRUE(Copies().isEmpty());
     EXPECT_FALSE(store.ReadValue(kKey, QStringLiteral("New")));
+}
+
+// A write that leaves the values as the file holds them leaves the file
+// itself (no new file takes its place); a changed value, a value of another
+// kind and a damaged file are written.
+TEST_F(SettingsStoreTest, AValueWrittenAsItIsStoredLeavesTheFile)
+{
+    const auto inode = [this] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(File()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    TQuarvoSettingsStore store(Folder());
+    store.WriteValue(kKey, TSettingsValue::MakeText(QStringLiteral("A"), QStringLiteral("alpha")));
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+    store.WriteValue(kKey, TSettingsValue::MakeText(QStringLiteral("A"), QStringLiteral("alpha")));
+    EXPECT_EQ(inode(), first) << "the same value was written again";
+    // Another store, as another instance of the program, alike.
+    TQuarvoSettingsStore other(Folder());
+    other.WriteValue(kKey, TSettingsValue::MakeText(QStringLiteral("A"), QStringLiteral("alpha")));
+    EXPECT_EQ(inode(), first);
+
+    store.WriteValue(kKey, TSettingsValue::MakeText(QStringLiteral("A"), QStringLiteral("beta")));
+    const ino_t second = inode();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Text(other, kKey, "A"), QStringLiteral("beta"));
+    store.WriteValue(kKey, TSettingsValue::MakeInteger(QStringLiteral("A"), 5));
+    EXPECT_NE(inode(), second) << "a value of another kind";
+    const ino_t third = inode();
+
+    const QByteArray whole = Stored();
+    Damage(whole + "garbage");
+    TQuarvoSettingsStore repaired(Folder());
+    repaired.WriteValue(kKey, TSettingsValue::MakeInteger(QStringLiteral("A"), 5));
+    EXPECT_NE(inode(), third) << "a damaged file is written whole again";
+    EXPECT_EQ(Stored(), whole);
 }
 
 // A second damage once removed the copy of the first; each keeps its own,

@@ -154,14 +154,12 @@ QString TYClass_LocalizeStrings::BuildIPString(TResourceLanguage DefaultLanguage
 
 void TYClass_LocalizeStrings::SetupFromResource(quint32 ResourceID)
 {
-    // The entry looked up once for all its languages: the system tables'
-    // structures set up several hundred names so.
+    // The system tables' structures set up several hundred names so: each
+    // text comes from the table's index, no entry object is made for it.
     const quint16 id = quint16(ResourceID);
-    const TYClass_StringResources* table = QuarvoStringResources();
-    const TYClass_StringResourceEntry* entry = id != 0 && table ? table->FindResourceEntry(id) : nullptr;
-    if (!entry) return;
+    if (id == 0) return;
     for (int l = ystr_german; l <= ystr_swedish; ++l) {
-        const QString text = entry->GetResourceString(TResourceLanguage(l));
+        const QString text = QuarvoResourceText(id, TResourceLanguage(l));
         if (!text.isEmpty()) SetString(TResourceLanguage(l), text);
     }
 }

@@ -442,7 +442,7 @@ void NormaliseQuarvoFormatSettings(const QLocale& Locale)
     settings.ShortDateFormat = settings.OrderedFormat;
     SetQuarvoFormatSettings(settings);
     // The locale's names replaced those of the user-interface language.
-    if (QuarvoStringResources()) TYClass_StringResources::LoadLocalizedFormatNames();
+    if (QuarvoStringResourcesLoaded()) TYClass_StringResources::LoadLocalizedFormatNames();
 }
 
 TYClass_QuarvoConfig* QuarvoConfig()

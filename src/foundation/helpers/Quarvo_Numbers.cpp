@@ -630,7 +630,12 @@ QString FloatToStrFixedLocal(int Decimals, double Value, const TQuarvoFormatSett
 
 QString FloatToStrGeneralPoint(double Value)
 {
-    return ExpandExponentNotation(FloatToGeneralPointText(Value, 12));
+    char text[PointCharsCapacity];
+    const int n = GeneralPointChars(Value, 12, text);
+    const QString general = QString::fromLatin1(text, n);
+    // Most values need no exponent: the text is not searched for one again.
+    if (!std::memchr(text, 'E', size_t(n))) return general;
+    return ExpandExponentNotation(general);
 }
 
 QString FloatToStrGeneralLocal(double Value, const TQuarvoFormatSettings& Settings)

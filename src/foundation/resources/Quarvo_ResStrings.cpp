@@ -16,10 +16,7 @@ QString WithColon(const QString& Text)
 QString GetResStringLang(quint32 ResourceID, TResourceLanguage Language)
 {
     const quint16 id = quint16(ResourceID);
-    const TYClass_StringResources* table = QuarvoStringResources();
-    if (id == 0 || !table) return QString();
-    const TYClass_StringResourceEntry* entry = table->FindResourceEntry(id);
-    return entry ? entry->GetResourceString(Language) : QString();
+    return id == 0 ? QString() : QuarvoResourceText(id, Language);
 }
 
 QString GetResStringFmtColon(quint32 ResourceID, const TY_VarArgs& Args)

@@ -4,13 +4,21 @@
 #include "core/TQuarvoAttribute.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_ObjectStream.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
 
-#include <QFile>
 #include <QHash>
+#include <QResource>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+#include <vector>
 
 QUARVO_CLASS_IMPL(TYClass_StringResourceEntry)
 QUARVO_ITEMS_IMPL(TYClass_StringResourceEntry)
@@ -54,7 +62,154 @@ TResourceLanguage gUILanguage = ystr_german;
 TResourceLanguage gDataInputLanguage = ystr_automatic;
 qint32 gDataPreviewLanguage = 0;
 
+// The program's table in two forms. Every lookup is answered by the index:
+// the entries' IDs and where their texts lie in the embedded resources,
+// walked once at start-up without making an object or a text. The table of
+// entry objects, which the stream loader makes from the same bytes, is made
+// when first asked for: loading it was most of the program's own work
+// before its window shows, and the window only looks texts up.
+class TStringResourceIndex {
+public:
+    // The resources in load order; raises for a missing or damaged one.
+    void Read()
+    {
+        FEncoding = StreamStringEncoding();
+        for (const char* name : kResourceNames)
+            AddResource(ReadQuarvoStringResource(name));
+        // The loader's order: by ID as a signed value, several entries with
+        // one ID in the order of the resources and of their records.
+        std::stable_sort(FEntries.begin(), FEntries.end(),
+                         [](const TEntry& A, const TEntry& B) { return A.Key < B.Key; });
+    }
+
+    const std::vector<QByteArray>& Resources() const { return FResources; }
+
+    // The text of exactly that language of the first entry with the ID;
+    // empty without one.
+    QString Text(quint32 ResourceID, TResourceLanguage Language) const
+    {
+        const int column = ColumnOf(TYClass_StringResourceEntry::LanguageIdent(Language));
+        if (column < 0) return QString();
+        const TEntry* entry = Find(ResourceID);
+        return entry ? TextAt(*entry, column) : QString();
+    }
+
+    // As TYClass_StringResourceEntry::GetResourceString of the first entry.
+    QString Resource(quint32 ResourceID) const
+    {
+        const TEntry* entry = Find(ResourceID);
+        if (!entry) return QString();
+        QString text;
+        const int column = ColumnOf(TYClass_StringResourceEntry::LanguageIdent(CurrentResourceLanguage()));
+        if (column >= 0) text = TextAt(*entry, column);
+        if (text.isEmpty()) text = TextAt(*entry, ColumnOf(3));
+        if (text.isEmpty()) text = TextAt(*entry, ColumnOf(2));
+        return text;
+    }
+
+private:
+    // The stream idents of the texts (German, English, then 5 to 10).
+    static constexpr std::array<quint8, 8> kTextIdents = {2, 3, 5, 6, 7, 8, 9, 10};
+    static int ColumnOf(quint8 Ident)
+    {
+        for (size_t i = 0; i < kTextIdents.size(); ++i)
+            if (kTextIdents[i] == Ident) return int(i);
+        return -1;
+    }
+
+    struct TEntry {
+        qint32 Key = 0;  // the resource ID as the table sorts it
+        quint8 Resource = 0;
+        // Where each text's stored value starts; -1 for none (empty).
+        std::array<qint32, kTextIdents.size()> Texts{};
+    };
+
+    void AddResource(const QByteArray& Bytes)
+    {
+        const quint8 resource = quint8(FResources.size());
+        FResources.push_back(Bytes);
+        TQuarvoStream stream(Bytes);
+        TSReader reader(stream);
+        // The table's record from the first byte: the table class writes no
+        // file header, so the loader reads none.
+        static_assert(!std::is_base_of_v<IQuarvoStream, TYClass_StringResources>);
+        if (reader.ReadByte() != ptObject) RaiseQuarvoBadBlock();
+        const TY_ClassRegistry& registry = QuarvoClassRegistry();
+        WalkQuarvoRecordItems(reader, [&](quint16 ClassID, std::span<const TStoredItem> Items) {
+            // The records the collection adopts: entries and their descendants.
+            const TY_ClassInfo* cls = registry.GetQuarvoClass(ClassID);
+            if (!cls || !cls->InheritsFrom(TYClass_StringResourceEntry::QClass)) return;
+            TEntry entry;
+            entry.Resource = resource;
+            entry.Texts.fill(-1);
+            // As the entry adopts its values: the first item with the ident,
+            // taken only when it is of the declared class.
+            const auto first = [&Items](quint8 Ident) -> const TStoredItem* {
+                for (const TStoredItem& item : Items)
+                    if (item.Ident == Ident) return &item;
+                return nullptr;
+            };
+            if (const TStoredItem* id = first(1); id && id->Tag == ptWord32) {
+                // Read aside: the walk goes on where it is.
+                TQuarvoStream value(Bytes);
+                value.SetPosition(id->ValuePos);
+                entry.Key = qint32(TSReader(value).ReadWord32());
+            }
+            for (size_t c = 0; c < kTextIdents.size(); ++c)
+                if (const TStoredItem* text = first(kTextIdents[c]); text && text->Tag == ptString)
+                    entry.Texts[c] = qint32(text->ValuePos);
+            FEntries.push_back(entry);
+        });
+    }
+
+    const TEntry* Find(quint32 ResourceID) const
+    {
+        const qint32 key = qint32(ResourceID);
+        const auto it = std::lower_bound(FEntries.begin(), FEntries.end(), key,
+                                         [](const TEntry& E, qint32 K) { return E.Key < K; });
+        return it != FEntries.end() && it->Key == key ? &*it : nullptr;
+    }
+
+    QString TextAt(const TEntry& Entry, int Column) const
+    {
+        const qint32 at = Entry.Texts[size_t(Column)];
+        if (at < 0) return QString();
+        TQuarvoStream stream(FResources[Entry.Resource]);
+        stream.SetPosition(at);
+        TSReader reader(stream);
+        // Read as the table's text property reads it, in the encoding of the
+        // walk, whatever this thread reads otherwise at the moment.
+        const TStreamStringEncodingGuard encoding(FEncoding);
+        if (FEncoding == sse_UTF16) return reader.ReadString();
+        return TSReader::ConvertAnsiString(reader.ReadAnsiString());
+    }
+
+    TStreamStringEncoding FEncoding = sse_UTF16;
+    std::vector<QByteArray> FResources;
+    std::vector<TEntry> FEntries;
+};
+
+std::unique_ptr<TStringResourceIndex> gIndex;
+// The table of entry objects once made; its making is guarded, as threads
+// that load documents may be first to ask.
 QuarvoPtr<TYClass_StringResources> gStringResources;
+std::mutex gStringResourcesMaking;
+std::function<void()> gStringResourcesMadeHook;
+
+QuarvoPtr<TYClass_StringResources> MakeStringResourceTable(const TStringResourceIndex& Index)
+{
+    QuarvoPtr<TYClass_StringResources> table = TY_Quarvo::CreateRoot<TYClass_StringResources>();
+    for (const QByteArray& bytes : Index.Resources()) {
+        TQuarvoStream stream(bytes);
+        QuarvoPtr<TYClass_StringResources> part = TY_Quarvo::CreateRoot<TYClass_StringResources>();
+        part->LoadQuarvoClassFromStream(stream);
+        // Moved, not copied: the copies cost a third of the program's time
+        // to its first window.
+        table->AppendCollectionItemsFrom(part.get());
+    }
+    table->SortUp(false);
+    return table;
+}
 
 // The solution design's own table answers first; an empty text there does not
 // hide the program's text.
@@ -67,7 +222,7 @@ public:
                 QString text = own->GetResource(ID);
                 if (!text.isEmpty()) return text;
             }
-        return gStringResources ? gStringResources->GetResource(ID) : QString();
+        return gIndex ? gIndex->Resource(ID) : QString();
     }
 };
 const TStringResourceLookup gLookup;
@@ -301,10 +456,12 @@ std::span<const char* const> QuarvoStringResourceNames()
 
 QByteArray ReadQuarvoStringResource(const char* Name)
 {
-    QFile file(QStringLiteral(":/quarvo/stringresources/") + QLatin1String(Name));
-    if (!file.open(QIODevice::ReadOnly))
+    // The resources are embedded uncompressed: their bytes are read where
+    // they lie.
+    const QResource resource(QStringLiteral(":/quarvo/stringresources/") + QLatin1String(Name));
+    if (!resource.isValid() || resource.data() == nullptr)
         throw EPlatformError(QStringLiteral("Resource %1 not found").arg(QLatin1String(Name)));
-    return file.readAll();
+    return resource.uncompressedData();
 }
 
 void InitStringResources()
@@ -315,17 +472,9 @@ void InitStringResources()
         QuarvoClassRegistry().GetQuarvoClass(441) != &TYClass_StringResources::QClass)
         RegisterQuarvoFoundationClasses();
 
-    QuarvoPtr<TYClass_StringResources> table = TY_Quarvo::CreateRoot<TYClass_StringResources>();
-    for (const char* name : kResourceNames) {
-        TQuarvoStream stream(ReadQuarvoStringResource(name));
-        QuarvoPtr<TYClass_StringResources> part = TY_Quarvo::CreateRoot<TYClass_StringResources>();
-        part->LoadQuarvoClassFromStream(stream);
-        // Moved, not copied: the copies cost a third of the program's time
-        // to its first window.
-        table->AppendCollectionItemsFrom(part.get());
-    }
-    table->SortUp(false);
-    gStringResources = std::move(table);
+    auto index = std::make_unique<TStringResourceIndex>();
+    index->Read();
+    gIndex = std::move(index);
     SetQuarvoResourceLookup(&gLookup);
     TYClass_StringResources::SetUILanguage(LocaleWinLanguageID(QLocale::system()));
 }
@@ -333,10 +482,32 @@ void InitStringResources()
 void FreeStringResources()
 {
     if (QuarvoResourceLookup() == &gLookup) SetQuarvoResourceLookup(nullptr);
+    const std::lock_guard lock(gStringResourcesMaking);
     gStringResources.reset();
+    gIndex.reset();
+}
+
+bool QuarvoStringResourcesLoaded()
+{
+    return gIndex != nullptr;
+}
+
+QString QuarvoResourceText(quint32 ResourceID, TResourceLanguage Language)
+{
+    return gIndex ? gIndex->Text(ResourceID, Language) : QString();
+}
+
+void SetQuarvoStringResourcesMadeHook(std::function<void()> Hook)
+{
+    gStringResourcesMadeHook = std::move(Hook);
 }
 
 TYClass_StringResources* QuarvoStringResources()
 {
+    const std::lock_guard lock(gStringResourcesMaking);
+    if (!gStringResources && gIndex) {
+        gStringResources = MakeStringResourceTable(*gIndex);
+        if (gStringResourcesMadeHook) gStringResourcesMadeHook();
+    }
     return gStringResources.get();
 }

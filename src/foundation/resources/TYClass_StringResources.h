@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QString>
 #include <array>
+#include <functional>
 #include <span>
 
 // A set of TResourceLanguage values: bit i stands for language i.
@@ -133,14 +134,25 @@ class TYClass_StringResources : public TY_Quarvo {
 std::span<const char* const> QuarvoStringResourceNames();
 // The bytes of one embedded resource; a missing one raises EPlatformError.
 QByteArray ReadQuarvoStringResource(const char* Name);
-// Creates the global table (freeing one that exists), loads the five
-// resources into it through the stream loader, sorts it, installs it as the
-// program's resource lookup and sets the user-interface language from the
-// running locale. A missing resource or an unreadable stream raises, and no
-// table is left behind. The string table classes are registered first when
-// the class registration has not run yet.
+// Creates the global table (freeing one that exists) from the five
+// resources, installs it as the program's resource lookup and sets the
+// user-interface language from the running locale. A missing resource or an
+// unreadable stream raises, and no table is left behind. The string table
+// classes are registered first when the class registration has not run yet.
+// Lookups are answered from the stored entries straight away; the entry
+// objects are loaded through the stream loader when QuarvoStringResources
+// is first called.
 void InitStringResources();
 // Frees the global table and removes the lookup.
 void FreeStringResources();
-// The global table, or null.
+// The global table's entry objects, loaded and sorted at the first call;
+// null without a table.
 TYClass_StringResources* QuarvoStringResources();
+// Whether InitStringResources made the table (its objects may not be made yet).
+bool QuarvoStringResourcesLoaded();
+// The text of exactly that language of the global table's first entry with
+// the ID, as that entry object answers it; empty without one.
+QString QuarvoResourceText(quint32 ResourceID, TResourceLanguage Language);
+// Called once the global table's entry objects have been made (a start-up
+// report names the moment); none by default.
+void SetQuarvoStringResourcesMadeHook(std::function<void()> Hook);

@@ -93,6 +93,52 @@ TEST_F(StringResourcesTest, StartUpLoadsTheFiveResourcesThroughTheStreamLoader)
         ASSERT_LT(table->Entry(i - 1)->ResourceID(), table->Entry(i)->ResourceID()) << "at " << i;
 }
 
+// The start-up answers from the stored entries and makes the entry objects
+// only when they are asked for; both forms give every text alike.
+TEST(StringResourceStart, LookupsNeedNoEntryObjectsAndAnswerAsTheyDo)
+{
+    ScopedStringResources scope(false);
+    int made = 0;
+    SetQuarvoStringResourcesMadeHook([&made] { ++made; });
+    InitStringResources();
+    EXPECT_TRUE(QuarvoStringResourcesLoaded());
+    EXPECT_EQ(GetResString(1044), QStringLiteral("The file %s could not be opened."));
+    EXPECT_EQ(GetResStringLang(9000, ystr_english), QString());
+    EXPECT_EQ(made, 0) << "a lookup made the entry objects";
+
+    const TYClass_StringResources* table = QuarvoStringResources();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(QuarvoStringResources(), table);
+    EXPECT_EQ(made, 1) << "made once";
+    std::set<quint32> ids;
+    for (int i = 0; i < table->Count(); ++i) {
+        const TYClass_StringResourceEntry* entry = table->Entry(i);
+        ids.insert(entry->ResourceID());
+        for (int l = ystr_automatic; l <= ystr_swedish + 1; ++l)
+            ASSERT_EQ(QuarvoResourceText(entry->ResourceID(), TResourceLanguage(l)),
+                      entry->GetResourceString(TResourceLanguage(l)))
+                << "ID " << entry->ResourceID() << " language " << l;
+    }
+    // The fallbacks of every language, and the IDs beside each entry's
+    // (mostly without one).
+    std::set<quint32> probes{0, 0xFFFF};
+    for (quint32 id : ids)
+        probes.insert({id - 1, id, id + 1});
+    for (int l = ystr_automatic; l <= ystr_swedish; ++l) {
+        SetCurrentResourceLanguage(TResourceLanguage(l));
+        for (quint32 id : probes)
+            ASSERT_EQ(GetResString(quint16(id)), table->GetResource(quint16(id)))
+                << "ID " << id << " language " << l;
+    }
+    EXPECT_EQ(QuarvoResourceText(65000, ystr_english), QString());
+    EXPECT_FALSE(ids.count(65000));
+    SetQuarvoStringResourcesMadeHook(nullptr);
+    FreeStringResources();
+    EXPECT_FALSE(QuarvoStringResourcesLoaded());
+    EXPECT_EQ(QuarvoResourceText(1044, ystr_english), QString());
+}
+
 TEST_F(StringResourcesTest, EveryTextOfTheMessageTableArrivesInItsLanguage)
 {
     const std::vector<TMessageRow> rows = ReadMessageTable();

@@ -163,7 +163,9 @@ void TYOMDB_Database::ObjectsWereDeleted(const QString& ProjectID, const QList<q
     QHash<TY_Quarvo*, QList<TYOM_Elementar*>> byParent;
     for (qint32 id : ObjectIDs)
         for (TYOM_Elementar* node : FObjectNodes->Find(ProjectID, id)) {
-            if (!node->GetQueryResultObject()) continue;
+            QString prjID;
+            qint32 locID = 0;
+            if (!node->GetResultObjectKey(prjID, locID)) continue;
             auto* object = dynamic_cast<TYOMDB_Object*>(node);
             if (!(object ? object->PYQ_TYQuery : node->GetObjectQuery())) continue;
             TY_Quarvo* parent = node->ParentQuarvo;
@@ -176,18 +178,29 @@ void TYOMDB_Database::ObjectsWereDeleted(const QString& ProjectID, const QList<q
         for (TY_Quarvo* parent : parents) {
             const QList<TYOM_Elementar*>& nodes = byParent[parent];
             // The entries of the nodes' results, found before the nodes go:
-            // the nodes point to them.
+            // the nodes point to them. An object node's entry is found by its
+            // key, as a row: no result object is made to be deleted.
             QHash<TYClass_YQQuery*, QSet<const TYClass_YQResultObject*>> entries;
+            QHash<TYClass_YQQuery*, QList<int>> rows;
             for (TYOM_Elementar* node : nodes) {
                 auto* object = dynamic_cast<TYOMDB_Object*>(node);
                 TYClass_YQQuery* query = object ? object->PYQ_TYQuery : node->GetObjectQuery();
-                entries[query].insert(node->GetQueryResultObject());
+                QString prjID;
+                qint32 locID = 0;
+                if (object && object->GetResultObjectKey(prjID, locID)) {
+                    const int at = query->QueryResult()->Objects()->FindLocationIndex(prjID, locID);
+                    if (at >= 0) rows[query] << at;
+                } else {
+                    entries[query].insert(node->GetQueryResultObject());
+                }
             }
             if (nodes.size() == parent->Count())
                 parent->TreeViewUI_RemoveChildNodes();
             else
                 for (TYOM_Elementar* node : nodes)
                     parent->TreeViewUI_RemoveChildNode(node);
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                it.key()->QueryResult()->Objects()->RemoveAt(it.value());
             for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
                 TYClass_YQResultObjects* objects = it.key()->QueryResult()->Objects();
                 for (int i = objects->Count() - 1; i >= 0; --i)

@@ -47,7 +47,8 @@ void TYOMDB_Object::InitRuntime()
 {
     TYOM_Elementar::InitRuntime();
     PYQ_TYQuery = nullptr;
-    PYQ_TYObject = nullptr;
+    FResultObject = nullptr;
+    FVisName.clear();
     PrivPRJID.clear();
     PrivLOCID = 0;
     JustCreatedLoc = false;
@@ -73,7 +74,23 @@ void TYOMDB_Object::RegisterInIndex()
 
 QString TYOMDB_Object::GetUserClassName() const
 {
-    return PYQ_TYObject ? PYQ_TYObject->VisName() : QString();
+    return FResultObject ? FResultObject->VisName() : FVisName;
+}
+
+TYClass_YQResultObject* TYOMDB_Object::GetQueryResultObject() const
+{
+    if (!FResultObject && PYQ_TYQuery)
+        FResultObject = PYQ_TYQuery->QueryResult()->Objects()->FindLocationObject(PrivPRJID, PrivLOCID);
+    return FResultObject;
+}
+
+bool TYOMDB_Object::GetResultObjectKey(QString& PrjID, qint32& LocID) const
+{
+    // The node's own key: the row it was made from gave it.
+    if (!PYQ_TYQuery) return false;
+    PrjID = PrivPRJID;
+    LocID = PrivLOCID;
+    return true;
 }
 
 QString TYOMDB_Object::GetDetails() const
@@ -181,8 +198,8 @@ void TYOMDB_Object::GetMethodList()
 
 TYClass_ProjectParams* TYOMDB_Object::GetProjectParams() const
 {
-    if (!PYQ_TYQuery || !PYQ_TYObject) return nullptr;
-    return PYQ_TYQuery->QueryResult()->Projects()->FindProjectParams(PYQ_TYObject->PRJID());
+    if (!PYQ_TYQuery) return nullptr;
+    return PYQ_TYQuery->QueryResult()->Projects()->FindProjectParams(PrivPRJID);
 }
 
 TY_Quarvo* TYOMDB_Object::GetObjectPrjDef() const
@@ -193,7 +210,8 @@ TY_Quarvo* TYOMDB_Object::GetObjectPrjDef() const
 
 QString TYOMDB_Object::GetQueryTemplateObjectID() const
 {
-    return PYQ_TYObject ? PYQ_TYObject->ObjectIdent() : QString();
+    const TYClass_YQResultObject* result = GetQueryResultObject();
+    return result ? result->ObjectIdent() : QString();
 }
 
 bool TYOMDB_Object::PrepareObjectQuery(TY_Quarvo* Query)
@@ -266,10 +284,10 @@ void TYOMDB_Object::MESEdit_GetInvIDList(const QString& InvType, QStringList& IN
 bool TYOMDB_Object::AddObjectsToQueryResult(TYClass_YQResult* QueryResult, quint32 ResultTypes,
                                             const QString& OnlyFromPRJ)
 {
-    if (!QueryResult || !PYQ_TYQuery || !PYQ_TYObject || !(ResultTypes & (1u << tmofot_location)))
-        return false;
+    if (!QueryResult || !PYQ_TYQuery || !(ResultTypes & (1u << tmofot_location))) return false;
     if (!OnlyFromPRJ.isEmpty() && PrivPRJID != OnlyFromPRJ) return false;
-    return PYQ_TYQuery->AddResultObject(PYQ_TYObject, QueryResult) != nullptr;
+    TYClass_YQResultObject* result = GetQueryResultObject();
+    return result && PYQ_TYQuery->AddResultObject(result, QueryResult) != nullptr;
 }
 
 bool TYOMDB_Object::IsADCINVID(const QString& AINVID) const

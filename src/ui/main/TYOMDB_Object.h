@@ -37,7 +37,10 @@ class TYOMDB_Object : public TYOM_Elementar {
     TYClass_ProjectParams* GetProjectParams() const override;
     TY_Quarvo* GetObjectPrjDef() const override;
     QString GetQueryTemplateObjectID() const override;
-    TYClass_YQResultObject* GetQueryResultObject() const override { return PYQ_TYObject; }
+    // The entry of the node's object in its query's result, found there when
+    // first asked for (which makes the result's objects of its rows).
+    TYClass_YQResultObject* GetQueryResultObject() const override;
+    bool GetResultObjectKey(QString& PrjID, qint32& LocID) const override;
     // A simple location query over the prefixed location register with the
     // object's project ID and number as conditions.
     bool PrepareObjectQuery(TY_Quarvo* Query) override;
@@ -71,10 +74,14 @@ class TYOMDB_Object : public TYOM_Elementar {
     bool AllowChilds = false;
     bool HasNodeQueries = false;
     TYClass_YQQuery* PYQ_TYQuery = nullptr;
-    TYClass_YQResultObject* PYQ_TYObject = nullptr;
     bool JustCreatedLoc = false;
 
 private:
+    friend class TYOMDB_ObjectQuery;
+    // The result entry once found, and the shown name of the row the node
+    // was made from (the entry's name once it is found).
+    mutable TYClass_YQResultObject* FResultObject = nullptr;
+    QString FVisName;
     std::weak_ptr<struct TYOMObjectNodeIndex> FIndex;
     // The object has documents (its documents node holds some).
     bool FDocumentsDetail = false;

@@ -342,13 +342,17 @@ void TYOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
             window->SetActionTxt(GetResString(2372) + QStringLiteral(" ( ") + GetResStringColon(4133) +
                                  QLatin1Char(' ') + QString::number(query->ObjectCount()) +
                                  QStringLiteral(" )"));
-        for (int i = 0; i < query->ObjectCount(); ++i) {
-            TYClass_YQResultObject* result = query->ObjectAt(i);
+        // The nodes come from the result's rows: an object is made for a
+        // node only when one of its operations needs it.
+        const TYClass_YQResultObjects* rows = query->QueryResult()->Objects();
+        for (int i = 0; i < rows->ObjectCount(); ++i) {
+            const QString name = rows->VisNameAt(i);
             if (progress) {
-                window->SetActionTxtInc(result->VisName());
+                window->SetActionTxtInc(name);
                 if (window->CancelFlag()) break;
             }
-            AddYOMDB_Object(query, result, allowChilds, hasNodeQueries);
+            AddYOMDB_ObjectRow(query, rows->PRJIDAt(i), rows->LocationIDAt(i), name, allowChilds,
+                               hasNodeQueries);
         }
     } catch (...) {
         if (progress) window->Stop();
@@ -361,11 +365,21 @@ TYOMDB_Object* TYOMDB_ObjectQuery::AddYOMDB_Object(TYClass_YQQuery* Query,
                                                    TYClass_YQResultObject* YQResultObject,
                                                    bool AllowOpenChildNodes, bool HasNodeQueries)
 {
+    return AddYOMDB_ObjectRow(Query, YQResultObject->PRJID(), YQResultObject->LocationID(),
+                              YQResultObject->VisName(), AllowOpenChildNodes, HasNodeQueries, YQResultObject);
+}
+
+TYOMDB_Object* TYOMDB_ObjectQuery::AddYOMDB_ObjectRow(TYClass_YQQuery* Query, const QString& PrjID,
+                                                      qint32 LocID, const QString& VisName,
+                                                      bool AllowOpenChildNodes, bool HasNodeQueries,
+                                                      TYClass_YQResultObject* YQResultObject)
+{
     auto* node = AddClassToCollection<TYOMDB_Object>();
     node->PYQ_TYQuery = Query;
-    node->PYQ_TYObject = YQResultObject;
-    node->PrivPRJID = YQResultObject->PRJID();
-    node->PrivLOCID = YQResultObject->LocationID();
+    node->FResultObject = YQResultObject;
+    node->FVisName = VisName;
+    node->PrivPRJID = PrjID;
+    node->PrivLOCID = LocID;
     node->AllowChilds = AllowOpenChildNodes;
     node->HasNodeQueries = HasNodeQueries;
     node->RegisterInIndex();

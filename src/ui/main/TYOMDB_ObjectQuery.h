@@ -41,6 +41,11 @@ class TYOMDB_ObjectQuery : public TYOMDB_QueryNode {
 
     TYOMDB_Object* AddYOMDB_Object(TYClass_YQQuery* Query, TYClass_YQResultObject* YQResultObject,
                                    bool AllowOpenChildNodes, bool HasNodeQueries);
+    // The node of a result row: its object (when not given) is looked up in
+    // the query's result only when the node first needs it.
+    TYOMDB_Object* AddYOMDB_ObjectRow(TYClass_YQQuery* Query, const QString& PrjID, qint32 LocID,
+                                      const QString& VisName, bool AllowOpenChildNodes, bool HasNodeQueries,
+                                      TYClass_YQResultObject* YQResultObject = nullptr);
     TYOMDB_Objects* GetLocationsNode() const;
     TYOMDB_Object* GetLocationNode(const QString& APrjID, qint32 ALocID) const;
     // True when the new object is shown (and selected); NewLocationID is the

@@ -40,6 +40,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -849,7 +850,7 @@ TEST_F(ObjectsTree, TheReplacementOfAllObjectsRebuildsItsObjectNodesFromTheNewQu
     EXPECT_EQ(all->GetObjectQuery()->QueryType(), yqyqt_AllObjectsReplace);
     EXPECT_EQ(Captions(*all), QStringList({"Relation"})) << "the object nodes come from the replaced query";
     EXPECT_TRUE(Item(all)->isExpanded());
-    EXPECT_EQ(all->At<TYOMDB_Object>(0)->PYQ_TYObject, all->GetObjectQuery()->ObjectAt(0));
+    EXPECT_EQ(all->At<TYOMDB_Object>(0)->GetQueryResultObject(), all->GetObjectQuery()->ObjectAt(0));
 }
 
 TEST_F(ObjectsTree, AnObjectThatNeedsALinkIsMadeOnlyWhenTheLinkedObjectIsChosen)
@@ -920,7 +921,7 @@ TEST_F(ObjectsTree, AReplacedQueryRebuildsItsObjectNodesEvenWhenAnOpenMethodRefu
     EXPECT_EQ(all->Count(), 2) << "an ordinary refresh is refused";
     folder->CheckAllObjectsReplace();
     EXPECT_EQ(Captions(*all), QStringList({"Relation"})) << "the nodes of the replaced result are rebuilt";
-    EXPECT_EQ(all->At<TYOMDB_Object>(0)->PYQ_TYObject, all->GetObjectQuery()->ObjectAt(0));
+    EXPECT_EQ(all->At<TYOMDB_Object>(0)->GetQueryResultObject(), all->GetObjectQuery()->ObjectAt(0));
     EXPECT_EQ(editor->YOMClass(), nullptr) << "the editor let the freed node go";
     handler.reset();
     RegisterQuarvoMethodForm(CWT_BASEditor, nullptr);
@@ -1046,6 +1047,20 @@ TEST_F(ObjectsTree, ExpandingAllObjectsRunsAFixedNumberOfStatementsAndANodeReads
     EXPECT_TRUE(LoggedStatements([&] { details = chosen->GetDetails(); }).isEmpty())
         << "read once, then known";
     EXPECT_EQ(all->At<TYOMDB_Object>(7)->GetDetails(), QStringLiteral("demo location"));
+
+    // The nodes, their captions, details and methods came from the result's
+    // rows: no result object was made for them. An operation on the object
+    // finds the node's own entry.
+    const TYClass_YQResultObjects* rows = all->GetObjectQuery()->QueryResult()->Objects();
+    EXPECT_EQ(rows->Count(), 0) << "result objects were made for the nodes";
+    EXPECT_EQ(rows->ObjectCount(), 2000);
+    EXPECT_EQ(chosen->GetUserClassName(), rows->VisNameAt(1233));
+    const TYClass_YQResultObject* entry = chosen->GetQueryResultObject();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->PRJID(), chosen->PRJ_ID());
+    EXPECT_EQ(entry->LocationID(), chosen->LOC_ID());
+    EXPECT_EQ(entry->VisName(), chosen->GetUserClassName());
+    EXPECT_EQ(all->At<TYOMDB_Object>(7)->GetQueryResultObject(), all->GetObjectQuery()->ObjectAt(7));
 }
 
 // Deleting every object of "All objects": one batch of set-based deletes,

@@ -433,13 +433,23 @@ void TYOM_Elementar::Refresh(bool ForceExpand, bool NoExpand)
 
 // ---- Location register ------------------------------------------------------------------------
 
-TY_Quarvo* TYOM_Elementar::GetLOCRegistryItem() const
+bool TYOM_Elementar::GetResultObjectKey(QString& PrjID, qint32& LocID) const
 {
     const TYClass_YQResultObject* result = GetQueryResultObject();
+    if (!result) return false;
+    PrjID = result->PRJID();
+    LocID = result->LocationID();
+    return true;
+}
+
+TY_Quarvo* TYOM_Elementar::GetLOCRegistryItem() const
+{
+    QString prjID;
+    qint32 locID = 0;
     TYClass_Database* db = GetDatabase();
-    if (!result || !db) return nullptr;
+    if (!db || !GetResultObjectKey(prjID, locID)) return nullptr;
     try {
-        return OBJECT_LOCRegistryItemNeeded(*db, result->PRJID(), result->LocationID());
+        return OBJECT_LOCRegistryItemNeeded(*db, prjID, locID);
     } catch (...) {
         // A node whose register row cannot be read has none.
         QuarvoLogCaught(u"GetLOCRegistryItem");
@@ -496,12 +506,13 @@ QString TYOM_Elementar::INV_TYPE() const
 void TYOM_Elementar::ReadLOCREG(TYClass_Table& LOCRegistry) const
 {
     LOCRegistry.ClearRecords();
-    const TYClass_YQResultObject* result = GetQueryResultObject();
+    QString prjID;
+    qint32 locID = 0;
     TYClass_Database* db = GetDatabase();
-    if (!result || !db) return;
+    if (!db || !GetResultObjectKey(prjID, locID)) return;
     try {
         TObjectLOCRegistry record;
-        db->OBJECT_ReadLOCREG(result->PRJID(), result->LocationID(), &LOCRegistry, QString(), record);
+        db->OBJECT_ReadLOCREG(prjID, locID, &LOCRegistry, QString(), record);
     } catch (...) {
         // A register that cannot be read counts as empty.
         QuarvoLogCaught(u"ReadLOCREG");

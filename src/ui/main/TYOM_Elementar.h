@@ -204,6 +204,9 @@ class TYOM_Elementar : public TY_Quarvo, public IQuarvoYOMDataNode {
     virtual TY_Quarvo* GetObjectPrjDef() const { return nullptr; }
     virtual QString GetQueryTemplateObjectID() const { return QString(); }
     virtual TYClass_YQResultObject* GetQueryResultObject() const { return nullptr; }
+    // The project and number of the node's result object (false without
+    // one); a node that knows them answers without the object.
+    virtual bool GetResultObjectKey(QString& PrjID, qint32& LocID) const;
     // The loaded query of the node's query-definition item (null without
     // one); its template object is set from the node's place each time.
     virtual TYClass_YQQuery* GetObjectQuery();

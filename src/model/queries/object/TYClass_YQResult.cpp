@@ -296,6 +296,19 @@ QString TYClass_YQResultObjects::ObjectIdentAt(int Index) const
     return RowIdent(FRows.at(size_t(Index)));
 }
 
+QString TYClass_YQResultObjects::PRJIDAt(int Index) const
+{
+    // A location row keeps its project ID, the ID's first characters when it
+    // has the project part's length: no ID is made for them.
+    static const qsizetype projectLength =
+        TQuarvoInvid::ProjectOf(QString(TQuarvoInvid::Length, QLatin1Char('0'))).size();
+    if (!FObjectsMade()) {
+        const TRow& row = FRows.at(size_t(Index));
+        if (row.Location >= 0 && row.Key.size() == projectLength) return row.Key;
+    }
+    return TQuarvoInvid::ProjectOf(ObjectIdentAt(Index));
+}
+
 QString TYClass_YQResultObjects::VisNameAt(int Index) const
 {
     if (FObjectsMade()) return At<TYClass_YQResultObject>(Index)->VisName();

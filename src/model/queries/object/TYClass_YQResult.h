@@ -97,7 +97,7 @@ class TYClass_YQResultObjects : public TY_Quarvo {
     QString ObjectIdentAt(int Index) const;
     QString VisNameAt(int Index) const;
     const TYClass_YQSingleQuery* FoundByAt(int Index) const;
-    QString PRJIDAt(int Index) const { return TQuarvoInvid::ProjectOf(ObjectIdentAt(Index)); }
+    QString PRJIDAt(int Index) const;
     // 0 when characters 7-10 are no number.
     qint32 LocationIDAt(int Index) const;
     QString INVTYPEAt(int Index) const { return TQuarvoInvid::InvTypeOf(ObjectIdentAt(Index)); }

@@ -26,14 +26,61 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
 
+// The general form is written with a point already.
 QString PointText(double AValue)
 {
-    return FloatToStrGeneralPoint(AValue).replace(QLatin1Char(','), QLatin1Char('.'));
+    return FloatToStrGeneralPoint(AValue);
 }
+
+// A destination's row. Its X and Y are announced to the view once per
+// changed row: the two cells of a QTreeWidgetItem would signal the model
+// one by one, and a keystroke changes both.
+class TCoordRowItem final : public QTreeWidgetItem {
+public:
+    TCoordRowItem(QTreeWidget* AList, const QString& AName)
+        : QTreeWidgetItem(AList, QStringList{AName, QString(), QString()}, QTreeWidgetItem::UserType)
+    {
+    }
+
+    QVariant data(int AColumn, int ARole) const override
+    {
+        if (IsValueCell(AColumn, ARole)) return FTexts[AColumn - 1];
+        return QTreeWidgetItem::data(AColumn, ARole);
+    }
+
+    void setData(int AColumn, int ARole, const QVariant& AValue) override
+    {
+        if (!IsValueCell(AColumn, ARole)) {
+            QTreeWidgetItem::setData(AColumn, ARole, AValue);
+            return;
+        }
+        QString x = FTexts[0];
+        QString y = FTexts[1];
+        (AColumn == 1 ? x : y) = AValue.toString();
+        SetTexts(x, y);
+    }
+
+    void SetTexts(const QString& AX, const QString& AY)
+    {
+        if (AX == FTexts[0] && AY == FTexts[1]) return;
+        FTexts[0] = AX;
+        FTexts[1] = AY;
+        emitDataChanged();
+    }
+
+private:
+    static bool IsValueCell(int AColumn, int ARole)
+    {
+        return (AColumn == 1 || AColumn == 2) && (ARole == Qt::DisplayRole || ARole == Qt::EditRole);
+    }
+
+    QString FTexts[2];
+};
 
 // The general-data table of the descriptor with its structure; raises when
 // the object has none.
@@ -105,11 +152,14 @@ double RoundCoordinateHalfEven(double AValue, int ANK)
     // negative ANK scales by a power of ten that is exact for the usual
     // digits.
     if (ANK == 0) return std::nearbyint(AValue);
-    if (ANK < 0) {
-        const double scale = std::pow(10.0, -ANK);
-        return std::nearbyint(AValue * scale) / scale;
-    }
-    const double scale = std::pow(10.0, ANK);
+    // The powers of ten up to 1e22 are exact doubles, the values pow gives;
+    // the table spares a keystroke its pow calls.
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int digits = ANK < 0 ? -ANK : ANK;
+    const double scale = digits < int(std::size(Powers)) ? Powers[digits] : std::pow(10.0, digits);
+    if (ANK < 0) return std::nearbyint(AValue * scale) / scale;
     return std::nearbyint(AValue / scale) * scale;
 }
 
@@ -318,24 +368,23 @@ void TDLG_GetCoordinates::SystemsChange()
     UpdateOK();
 }
 
-bool TDLG_GetCoordinates::DestinationValues(const TDestCoordSystemDef& ADest, double& AX, double& AY) const
+void TDLG_GetCoordinates::DestinationValues(const TDestCoordSystemDef& ADest, int AInputEPSG,
+                                            double AEnteredX, double AEnteredY, double& AX, double& AY) const
 {
-    const int input = InputEPSG();
-    if (input == -1) return false;
-    AX = Edit_X->Value();
-    AY = Edit_Y->Value();
-    if (ADest.EPSGCode() != input)
-        RequiredQuarvoEditCoordinateServices().ConvertCoordinate2D(input, ADest.EPSGCode(), AX, AY);
+    AX = AEnteredX;
+    AY = AEnteredY;
+    if (ADest.EPSGCode() != AInputEPSG)
+        RequiredQuarvoEditCoordinateServices().ConvertCoordinate2D(AInputEPSG, ADest.EPSGCode(), AX, AY);
     AX = RoundCoordinateHalfEven(AX, ADest.X_NK());
     AY = RoundCoordinateHalfEven(AY, ADest.Y_NK());
-    return true;
 }
 
 void TDLG_GetCoordinates::CoordEditChange()
 {
     Panel_MoreCoordSystems->setVisible(!FDestCoords.empty());
     if (FDestCoords.empty()) return;
-    if (InputEPSG() == -1) {
+    const int input = InputEPSG();
+    if (input == -1) {
         FCoordViewerList->clear();
         return;
     }
@@ -343,23 +392,25 @@ void TDLG_GetCoordinates::CoordEditChange()
     if (FCoordViewerList->topLevelItemCount() != int(FDestCoords.size())) {
         FCoordViewerList->clear();
         for (const QString& name : FDestNames)
-            new QTreeWidgetItem(FCoordViewerList, QStringList{name, QString(), QString()});
+            new TCoordRowItem(FCoordViewerList, name);
     }
+    // The entered point is read once for all destinations.
+    const double enteredX = Edit_X->Value();
+    const double enteredY = Edit_Y->Value();
     for (size_t i = 0; i < FDestCoords.size(); ++i) {
         double x = 0, y = 0;
         QString textX = QStringLiteral("-");
         QString textY = textX;
         try {
-            DestinationValues(FDestCoords[i], x, y);
+            DestinationValues(FDestCoords[i], input, enteredX, enteredY, x, y);
             textX = PointText(x);
             textY = PointText(y);
         } catch (const EQuarvoError&) {
             // A point the system cannot take: the row says so instead of a
             // number, the dialog stays open.
         }
-        QTreeWidgetItem* row = FCoordViewerList->topLevelItem(int(i));
-        row->setText(1, textX);
-        row->setText(2, textY);
+        // Every row of the list is made above.
+        static_cast<TCoordRowItem*>(FCoordViewerList->topLevelItem(int(i)))->SetTexts(textX, textY);
     }
 }
 
@@ -374,14 +425,14 @@ void TDLG_GetCoordinates::ButtonOKClick()
     const int input = InputEPSG();
     if (input == -1) return;
     // Every destination first, so that a failed conversion writes nothing.
-    std::vector<std::pair<double, double>> values;
-    for (const TDestCoordSystemDef& destination : FDestCoords) {
-        double x = 0, y = 0;
-        if (destination.HasDBTargetFields()) DestinationValues(destination, x, y);
-        values.emplace_back(x, y);
-    }
     const double x = Edit_X->Value();
     const double y = Edit_Y->Value();
+    std::vector<std::pair<double, double>> values;
+    for (const TDestCoordSystemDef& destination : FDestCoords) {
+        double destX = 0, destY = 0;
+        if (destination.HasDBTargetFields()) DestinationValues(destination, input, x, y, destX, destY);
+        values.emplace_back(destX, destY);
+    }
     FQuarvoObject->GENDATA_SetFieldContentReal(QStringLiteral("XCOORD"), true, x);
     FQuarvoObject->GENDATA_SetFieldContentReal(QStringLiteral("YCOORD"), true, y);
     FQuarvoObject->GENDATA_SetFieldContent(FEPSGCodeField, QString::number(input), false, true);

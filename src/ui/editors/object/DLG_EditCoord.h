@@ -93,9 +93,10 @@ private:
     void SystemsChange();
     void CoordEditChange();
     void UpdateOK();
-    // The destination's values of the entered point, rounded; false when no
-    // system is chosen.
-    bool DestinationValues(const TDestCoordSystemDef& ADest, double& AX, double& AY) const;
+    // The destination's values of the point entered in the chosen system,
+    // rounded; raises when the point cannot be converted.
+    void DestinationValues(const TDestCoordSystemDef& ADest, int AInputEPSG, double AEnteredX,
+                           double AEnteredY, double& AX, double& AY) const;
     void ButtonOKClick();
 
     QLabel* FLBX = nullptr;

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +195,42 @@ TEST_F(CoordinateDialog, ACodeOutsideTheDictionaryChoosesNothingUntilTheUserDoes
     // The validity range of the chosen system bounds the edits.
     EXPECT_LT(d.Edit_X->MinValue(), 500000);
     EXPECT_GT(d.Edit_X->MaxValue(), 500000);
+}
+
+// What the view shows comes through the model: a keystroke renews every
+// row there, once a row, and a text that converts to the same values
+// changes nothing.
+TEST_F(CoordinateDialog, AKeystrokeSignalsEachChangedRowOnceToTheView)
+{
+    auto object = Object("MOS2", "MOS2STAM", QStringLiteral("31467"));
+    TDLG_GetCoordinates d;
+    d.Prepare(*object, QStringLiteral("MOS2STAM"), true,
+              Destinations({TDestCoordSystemDef(25833, "XCOORD_UTM", "YCOORD_UTM", -3, -3, fuo_Override),
+                            TDestCoordSystemDef(31468, "XCOORD_4", "YCOORD_4", -3, -3, fuo_Override),
+                            TDestCoordSystemDef(31467, "XCOORD", "YCOORD", -2, -2, fuo_Override)}));
+    QAbstractItemModel* model = d.CoordViewerList()->model();
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QLineEdit* edit = d.Edit_X->findChild<QLineEdit*>();
+    edit->setText(QStringLiteral("3500100"));
+    ASSERT_EQ(changed.size(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex first = changed[row][0].value<QModelIndex>();
+        const QModelIndex last = changed[row][1].value<QModelIndex>();
+        EXPECT_EQ(first.row(), row);
+        EXPECT_EQ(last.row(), row);
+        EXPECT_LE(first.column(), 1);
+        EXPECT_GE(last.column(), 2);
+    }
+    // The model answers what the rows say; the system's own row the input.
+    EXPECT_EQ(model->data(model->index(2, 1)).toString(), QStringLiteral("3500100"));
+    EXPECT_EQ(model->data(model->index(2, 2)).toString(), QStringLiteral("5600000"));
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), Converted(31467, 25833, 3500100, 5600000, true));
+    EXPECT_EQ(Row(d, 0)[1], model->data(model->index(0, 1)).toString());
+    changed.clear();
+    edit->setText(QStringLiteral("3500100.0"));
+    EXPECT_EQ(changed.size(), 0);
+    // The name column stays the rows' own.
+    EXPECT_EQ(Row(d, 1)[0], QStringLiteral("DHDN / 3-degree Gauss-Kruger zone 4"));
 }
 
 TEST_F(CoordinateDialog, ReadOnlyWhenNotEditable)

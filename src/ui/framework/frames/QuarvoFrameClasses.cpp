@@ -9,6 +9,9 @@
 
 #include <QHash>
 
+#include <string_view>
+#include <unordered_map>
+
 const TQuarvoFrameTableRow* FindQuarvoFrameTableRow(const QString& KeyName)
 {
     static const QHash<QString, const TQuarvoFrameTableRow*> byKey = [] {
@@ -36,16 +39,20 @@ bool TQuarvoFrameClasses::RegisterClass(const TY_ClassInfo* TheType, const TQuar
             break;
         }
     if (!held) return false;
-    if (FindClassType(TheType)) return false;
+    return Append(TheType, TheFrame);
+}
+
+bool TQuarvoFrameClasses::Append(const TY_ClassInfo* TheType, const TQuarvoFrameClass* TheFrame)
+{
+    if (!FIndex.emplace(TheType, TheFrame).second) return false;
     FItems.push_back({TheType, TheFrame});
     return true;
 }
 
 const TQuarvoFrameClass* TQuarvoFrameClasses::FindClassType(const TY_ClassInfo* AType) const
 {
-    for (const TQuarvoFrameRegistration& r : FItems)
-        if (r.TheType == AType) return r.TheFrame;
-    return nullptr;
+    const auto it = FIndex.find(AType);
+    return it != FIndex.end() ? it->second : nullptr;
 }
 
 const TQuarvoFrameClass* TQuarvoFrameClasses::FindClass(TY_Quarvo* ForType, TY_Quarvo* ReferenzType) const
@@ -57,16 +64,29 @@ const TQuarvoFrameClass* TQuarvoFrameClasses::FindClass(TY_Quarvo* ForType, TY_Q
 int TQuarvoFrameClasses::LinkAvailable(std::span<const TQuarvoFrameClass* const> Frames,
                                        const TY_ClassInfo* (*KeyClass)(const QString& Name), bool MapRows)
 {
+    // Names looked up, not compared pair by pair: the start-up links some
+    // 250 of 850 rows against 140 frames. Of frames with one name the last
+    // is taken; a key is held by the first row that names it, as
+    // RegisterClass reads the table.
+    std::unordered_map<std::string_view, const TQuarvoFrameClass*> frames;
+    for (const TQuarvoFrameClass* f : Frames)
+        frames[f->Name] = f;
+    std::unordered_map<std::string_view, const TQuarvoFrameTableRow*> firstRows;
+    for (const TQuarvoFrameTableRow& row : FTable)
+        firstRows.emplace(row.KeyName, &row);
     int linked = 0;
     for (const TQuarvoFrameTableRow& row : FTable) {
         const QString key = QString::fromLatin1(row.KeyName);
         if (IsMapFrameKey(key) != MapRows) continue;
-        const TQuarvoFrameClass* frame = nullptr;
-        for (const TQuarvoFrameClass* f : Frames)
-            if (qstrcmp(f->Name, row.FrameName) == 0) frame = f;
-        if (!frame) continue;
+        const auto frame = frames.find(row.FrameName);
+        if (frame == frames.end()) continue;
         const TY_ClassInfo* keyClass = KeyClass(key);
-        if (keyClass && !FindClassType(keyClass) && RegisterClass(keyClass, frame)) ++linked;
+        if (!keyClass || FindClassType(keyClass)) continue;
+        // RegisterClass's check: the class's name has this row's key, and
+        // the first row of that key names this frame.
+        const auto held = firstRows.find(keyClass->Name);
+        if (held == firstRows.end() || qstrcmp(held->second->FrameName, frame->second->Name) != 0) continue;
+        if (Append(keyClass, frame->second)) ++linked;
     }
     return linked;
 }

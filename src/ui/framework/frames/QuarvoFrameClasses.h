@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 struct TY_ClassInfo;
@@ -50,11 +51,20 @@ public:
                       const TY_ClassInfo* (*KeyClass)(const QString& Name), bool MapRows);
     int Count() const { return int(FItems.size()); }
     const std::vector<TQuarvoFrameRegistration>& Items() const { return FItems; }
-    void Clear() { FItems.clear(); }
+    void Clear()
+    {
+        FItems.clear();
+        FIndex.clear();
+    }
 
 private:
+    // Appends a pair the table holds; false when the key is registered.
+    bool Append(const TY_ClassInfo* TheType, const TQuarvoFrameClass* TheFrame);
+
     std::span<const TQuarvoFrameTableRow> FTable;
     std::vector<TQuarvoFrameRegistration> FItems;
+    // The frame of each registered key, in step with FItems.
+    std::unordered_map<const TY_ClassInfo*, const TQuarvoFrameClass*> FIndex;
 };
 
 // The one registry of the program, filled at the main window's first activation.
