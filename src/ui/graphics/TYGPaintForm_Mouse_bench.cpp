@@ -42,6 +42,7 @@
 #include "ui/graphics/TYGPaintForm.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QRectF>
@@ -105,13 +106,23 @@ QuarvoPtr<TYClass_Graphic> MixedDocument(int N)
     return doc;
 }
 
+// The surface shown with a viewport of exactly kClient. The frame and the
+// scroll bars around the viewport are known only once the widget is laid
+// out (before, the viewport keeps its default size).
 std::unique_ptr<TYGPaintForm> MakeSurface(int N)
 {
     auto form = std::make_unique<TYGPaintForm>();
-    form->resize(kClient + QSize(40, 40));
-    const QSize extra = form->size() - form->viewport()->size();
-    form->resize(kClient + extra);
+    form->resize(kClient);
     form->show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!form->testAttribute(Qt::WA_Mapped) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (int i = 0; i < 4 && form->viewport()->size() != kClient; ++i) {
+        form->resize(form->size() + kClient - form->viewport()->size());
+        QCoreApplication::sendPostedEvents();
+    }
+    if (form->viewport()->size() != kClient) qFatal("the viewport does not take the client size");
     TQuarvoStream stream;
     MixedDocument(N)->SaveQuarvoClassToStream(stream);
     form->LoadGraphFromStream(stream.Bytes(), QStringLiteral("bench.YGF"));

@@ -6,7 +6,8 @@
 //   client's middle, each followed by a synchronous viewport()->repaint().
 //   The bare reference is a plain QWidget of the same size whose paintEvent
 //   draws the same primitives at the same device coordinates with plain
-//   QPainter calls, culled to the client, for the same 24 views (the views
+//   QPainter calls (the pen width of the elements' lines and the texts' font
+//   at that view), culled to the client, for the same 24 views (the views
 //   recorded from the surface and the primitives computed outside the timed
 //   part). Argument: the number of elements.
 // - BM_RepaintAtZoom8: such a page at zoom 8 (the page's middle shown),
@@ -25,6 +26,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
+#include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
@@ -92,17 +94,42 @@ QuarvoPtr<TYClass_Graphic> MakeDocument(int N)
     return doc;
 }
 
+// Shown and exposed: repaint() paints only a mapped widget.
+void ShowExposed(QWidget& Widget)
+{
+    Widget.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!Widget.testAttribute(Qt::WA_Mapped) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!Widget.testAttribute(Qt::WA_Mapped)) qFatal("the widget was not exposed");
+}
+
+// The surface shown with a viewport of exactly Client. The frame and the
+// scroll bars around the viewport are known only once the widget is laid
+// out (before, the viewport keeps its default size), and a scroll bar may
+// come or go with the size.
+void ShowWithViewport(TYGPaintForm& Form, QSize Client)
+{
+    Form.resize(Client);
+    ShowExposed(Form);
+    for (int i = 0; i < 4 && Form.viewport()->size() != Client; ++i) {
+        Form.resize(Form.size() + Client - Form.viewport()->size());
+        QCoreApplication::sendPostedEvents();
+    }
+    if (Form.viewport()->size() != Client) qFatal("the viewport does not take the client size");
+}
+
 // A surface of the client size bound to a document of N of each.
 std::unique_ptr<TYGPaintForm> MakeSurface(int N)
 {
     auto form = std::make_unique<TYGPaintForm>();
-    form->resize(kClient + QSize(40, 40));
-    const QSize extra = form->size() - form->viewport()->size();
-    form->resize(kClient + extra);
+    ShowWithViewport(*form, kClient);
     TQuarvoStream stream;
     MakeDocument(N)->SaveQuarvoClassToStream(stream);
     form->LoadGraphFromStream(stream.Bytes(), QStringLiteral("bench.YGF"));
     QCoreApplication::sendPostedEvents();
+    if (form->viewport()->size() != kClient) qFatal("the viewport changed its size");
     return form;
 }
 
@@ -262,6 +289,9 @@ struct TBareView {
     std::vector<std::pair<QPolygon, QColor>> Polys;
     std::vector<std::pair<QPoint, QString>> Texts;
     QFont Font;
+    // The elements' lines and outlines: 0.1 mm (the lines' default width)
+    // in pixels, round caps and joins, as the surface draws them.
+    int PenWidth = 1;
     QRect Page;
 };
 
@@ -275,8 +305,13 @@ TBareView BareView(const std::vector<TElementPlan>& Plans, const TWO_System& Wor
     TBareView view;
     const QRect client(QPoint(0, 0), Client);
     auto device = [&World](qint32 X, qint32 Y) { return QPoint(World.ConWX(X), World.ConWY(Y)); };
-    view.Font = QFont(QStringLiteral("Arial"));
-    view.Font.setPixelSize(std::max(1, World.ConWS(kFontSize * 254.0 / 72.0)));
+    view.PenWidth = std::max(1, World.ConWS(1.0));
+    const int reach = view.PenWidth;
+    // The texts' own font at this view (face, pixel size, hinting).
+    auto font = TY_Quarvo::CreateRoot<TYClass_Font>();
+    font->SetFontName(QStringLiteral("Arial"));
+    font->SetFontSize(kFontSize);
+    view.Font = FontForDevice(*font, &World);
     const QFontMetrics metrics(view.Font);
     for (const TElementPlan& e : Plans) {
         switch (e.Kind) {
@@ -284,12 +319,13 @@ TBareView BareView(const std::vector<TElementPlan>& Plans, const TWO_System& Wor
             const QRect r =
                 QRect(device(e.Bounds.Left, e.Bounds.Top), device(e.Bounds.Right, e.Bounds.Bottom))
                     .normalized();
-            if (r.intersects(client)) view.Rects.emplace_back(r, ToQColor(e.Colour));
+            if (r.adjusted(-reach, -reach, reach, reach).intersects(client))
+                view.Rects.emplace_back(r, ToQColor(e.Colour));
             break;
         }
         case TElementPlan::Line: {
             const QLine l(device(e.Bounds.Left, e.Bounds.Top), device(e.Bounds.Right, e.Bounds.Bottom));
-            if (QRect(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1).intersects(client))
+            if (QRect(l.p1(), l.p2()).normalized().adjusted(-reach, -reach, reach, reach).intersects(client))
                 view.Lines.emplace_back(l, ToQColor(e.Colour));
             break;
         }
@@ -297,7 +333,7 @@ TBareView BareView(const std::vector<TElementPlan>& Plans, const TWO_System& Wor
             QPolygon poly;
             for (const QPoint& p : e.Points)
                 poly << device(p.x(), p.y());
-            if (poly.boundingRect().adjusted(-1, -1, 1, 1).intersects(client))
+            if (poly.boundingRect().adjusted(-reach, -reach, reach, reach).intersects(client))
                 view.Polys.emplace_back(poly, ToQColor(e.Colour));
             break;
         }
@@ -313,17 +349,6 @@ TBareView BareView(const std::vector<TElementPlan>& Plans, const TWO_System& Wor
     return view;
 }
 
-// Shown and exposed: repaint() paints only a mapped widget.
-void ShowExposed(QWidget& Widget)
-{
-    Widget.show();
-    QElapsedTimer timer;
-    timer.start();
-    while (!Widget.testAttribute(Qt::WA_Mapped) && timer.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!Widget.testAttribute(Qt::WA_Mapped)) qFatal("the widget was not exposed");
-}
-
 class TBareWidget : public QWidget {
 public:
     const TBareView* View = nullptr;
@@ -334,18 +359,21 @@ protected:
         QPainter painter(this);
         painter.fillRect(Event->rect(), Qt::white);
         if (!View) return;
+        const auto pen = [this](const QColor& C) {
+            return QPen(C, View->PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        };
         for (const auto& [r, c] : View->Rects) {
-            painter.setPen(QPen(Qt::black, 0));
+            painter.setPen(pen(Qt::black));
             painter.setBrush(c);
             painter.drawRect(r);
         }
         painter.setBrush(Qt::NoBrush);
         for (const auto& [l, c] : View->Lines) {
-            painter.setPen(QPen(c, 0));
+            painter.setPen(pen(c));
             painter.drawLine(l);
         }
         for (const auto& [p, c] : View->Polys) {
-            painter.setPen(QPen(c, 0));
+            painter.setPen(pen(c));
             painter.drawPolyline(p);
         }
         painter.setPen(Qt::black);
@@ -360,14 +388,12 @@ protected:
 std::unique_ptr<TYGPaintForm> ShownSurface(const std::vector<TElementPlan>& Plans)
 {
     auto form = std::make_unique<TYGPaintForm>();
-    form->resize(kWideClient + QSize(40, 40));
-    const QSize extra = form->size() - form->viewport()->size();
-    form->resize(kWideClient + extra);
+    ShowWithViewport(*form, kWideClient);
     TQuarvoStream stream;
     MixedDocument(Plans)->SaveQuarvoClassToStream(stream);
     form->LoadGraphFromStream(stream.Bytes(), QStringLiteral("bench.YGF"));
-    ShowExposed(*form);
     QCoreApplication::sendPostedEvents();
+    if (form->viewport()->size() != kWideClient) qFatal("the viewport changed its size");
     return form;
 }
 
