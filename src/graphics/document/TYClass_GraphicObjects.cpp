@@ -3,6 +3,8 @@
 #include "core/TY_Resources.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 
+#include <algorithm>
+
 QUARVO_CLASS_IMPL(TYClass_GraphicObjects)
 QUARVO_ITEMS_IMPL(TYClass_GraphicObjects)
 
@@ -49,6 +51,12 @@ bool InRect(const TIntRect& R, QPoint P)
 TIntRect Inflated(const TIntRect& R, qint32 By)
 {
     return TIntRect{R.Left - By, R.Top - By, R.Right + By, R.Bottom + By};
+}
+
+TIntRect Normalised(const TIntRect& R)
+{
+    return {std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
+            std::max(R.Top, R.Bottom)};
 }
 
 }  // namespace
@@ -317,16 +325,18 @@ const std::vector<TYClass_GraphicObjects::TExtentIndexEntry>& TYClass_GraphicObj
 {
     if (ExtentIndexValid()) return FExtentIndex;
     FExtentIndex.clear();
+    FLegendChecks.clear();
     FIndexedGroups.clear();
     FIndexedItems = Items();
     auto entry = [](TYClass_GraphicElementar* E, quint8 Flags) {
         if (E->HitsOnlyInsideExtent()) Flags |= TExtentIndexEntry::kBounded;
         if (E->HitTestOnlyInsideExtent()) Flags |= TExtentIndexEntry::kHitBounded;
-        return TExtentIndexEntry{E->DrawExtR(), E, Flags};
+        return TExtentIndexEntry{E->DrawExtR(), Normalised(E->Runtime.ScreenRefreshRectangle), E, Flags};
     };
     for (TY_Object* item : FIndexedItems) {
         TYClass_GraphicElementar* element = QuarvoCast<TYClass_GraphicElementar>(item);
         if (!element) continue;
+        if (element->HasLegendCalcDraw()) FLegendChecks.push_back(element);
         const IQuarvoGraphicGroup* group = element->AsGraphicGroup();
         if (!group) {
             FExtentIndex.push_back(entry(element, 0));
@@ -348,6 +358,28 @@ const std::vector<TYClass_GraphicObjects::TExtentIndexEntry>& TYClass_GraphicObj
     FIndexedExtentChanges = TQuarvoElementExtent::ChangeCount();
     FExtentIndexBuilt = true;
     return FExtentIndex;
+}
+
+void TYClass_GraphicObjects::CollectElementsToDraw(const TIntRect& Clip, TQuarvoElementList& Elements) const
+{
+    using TEntry = TExtentIndexEntry;
+    const bool clipped = Clip != TIntRect();
+    const TIntRect c = Normalised(Clip);
+    for (const TEntry& e : ExtentIndex()) {
+        if (e.Flags & TEntry::kGroupChild) continue;
+        // CheckDraw's test: the two rectangles share an area.
+        if (clipped && !(e.Flags & TEntry::kGroup) &&
+            !(std::max(e.Refresh.Left, c.Left) < std::min(e.Refresh.Right, c.Right) &&
+              std::max(e.Refresh.Top, c.Top) < std::min(e.Refresh.Bottom, c.Bottom)))
+            continue;
+        Elements.push_back(e.Element);
+    }
+}
+
+void TYClass_GraphicObjects::CollectLegendChecks(TQuarvoElementList& Elements) const
+{
+    ExtentIndex();
+    Elements.insert(Elements.end(), FLegendChecks.begin(), FLegendChecks.end());
 }
 
 TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementByMouse(QPoint Point, qint32 SelWide,

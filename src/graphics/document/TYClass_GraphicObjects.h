@@ -169,11 +169,12 @@ class TYClass_GraphicObjects : public TY_Quarvo {
     // embedded-layout layer, and on a visible layer or with visible children.
     static bool ShownInTree(const TYClass_GraphicElementar& Element);
 
-    // The packed extent index of the scans of every mouse move: one entry
-    // for each top-level element in list order, a group (an element with
-    // AsGraphicGroup) followed by its children. Each element lies in its
-    // own object apart from the next; the entries lie side by side, so a
-    // scan reads the extents without touching the elements that miss.
+    // The packed extent index of the scans of every mouse move and every
+    // paint: one entry for each top-level element in list order, a group
+    // (an element with AsGraphicGroup) followed by its children. Each
+    // element lies in its own object apart from the next; the entries lie
+    // side by side, so a scan reads the extents without touching the
+    // elements that miss.
     struct TExtentIndexEntry {
         enum : quint8 {
             kBounded = 1,     // HitsOnlyInsideExtent: Rect decides a miss
@@ -181,7 +182,8 @@ class TYClass_GraphicObjects : public TY_Quarvo {
             kGroupChild = 4,  // a child of the group before it
             kHitBounded = 8,  // HitTestOnlyInsideExtent: Rect decides a miss of the hit test
         };
-        TIntRect Rect;  // DrawExtR when the index was built
+        TIntRect Rect;     // DrawExtR when the index was built
+        TIntRect Refresh;  // the ScreenRefreshRectangle then, normalised
         TYClass_GraphicElementar* Element = nullptr;
         quint8 Flags = 0;
     };
@@ -189,6 +191,17 @@ class TYClass_GraphicObjects : public TY_Quarvo {
     // or its groups' children changed since. The list is used on one
     // thread, as the document is.
     const std::vector<TExtentIndexEntry>& ExtentIndex() const;
+    // The top-level elements a paint of Clip (left, top, right, bottom, in
+    // either order) draws, in list order, appended to Elements: those whose
+    // refresh rectangle shares an area with it (the test CheckDraw makes
+    // first) and the groups, which draw their children whatever their own
+    // extent. An empty clip rectangle clips nothing. One pass over the
+    // index: the elements out of the area are not touched.
+    void CollectElementsToDraw(const TIntRect& Clip, TQuarvoElementList& Elements) const;
+    // The top-level elements whose CheckLegendCalcDraw does anything
+    // (HasLegendCalcDraw), in list order, appended to Elements; kept with
+    // the index.
+    void CollectLegendChecks(TQuarvoElementList& Elements) const;
 
 private:
     bool FInDrawToDevice = false;
@@ -200,6 +213,8 @@ private:
     };
     bool ExtentIndexValid() const;
     mutable std::vector<TExtentIndexEntry> FExtentIndex;
+    // The top-level elements with HasLegendCalcDraw, in list order.
+    mutable TQuarvoElementList FLegendChecks;
     mutable std::vector<TY_Object*> FIndexedItems;
     mutable std::vector<std::pair<size_t, TIndexedGroup>> FIndexedGroups;
     mutable quint64 FIndexedExtentChanges = 0;

@@ -279,7 +279,13 @@ void TYClass_Graphic::CALC_SelectorContentTextElements()
 
 void TYClass_Graphic::CheckLegendCalcDraw()
 {
-    ForEachTopLevel(*GraphicObjects(), [](TYClass_GraphicElementar& E) { E.CheckLegendCalcDraw(); });
+    // Before every paint: only the elements that have a check are asked,
+    // through the extent index (a pass over all elements would cost a
+    // large page as much as drawing the part in view).
+    TQuarvoElementList elements;
+    GraphicObjects()->CollectLegendChecks(elements);
+    for (TYClass_GraphicElementar* element : elements)
+        element->CheckLegendCalcDraw();
 }
 
 bool TYClass_Graphic::INFO_NeedLegendReCalc() const

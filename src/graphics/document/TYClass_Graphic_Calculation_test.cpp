@@ -69,6 +69,7 @@ public:
     qint32 CALC_GetPageCount() const override { return Pages; }
     bool INFO_NeedLegendReCalc() const override { return NeedsLegend; }
     void CheckLegendCalcDraw() override { ++LegendChecks; }
+    bool HasLegendCalcDraw() const override { return true; }
     void ATTRIBUTES_Clear() override { ++AttributeClears; }
     bool NeedsLegend = false;
     int LegendChecks = 0;

@@ -58,6 +58,9 @@ TYGPaintForm::TYGPaintForm(QWidget* Parent)
         bar->setTracking(true);
     }
     viewport()->setAutoFillBackground(true);
+    // The paint event covers every pixel it is asked for (see paintEvent):
+    // Qt's own fill before it would only be painted over.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(palette);

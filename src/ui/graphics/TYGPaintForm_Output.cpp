@@ -34,19 +34,6 @@ const QEvent::Type kShowPaintErrors = QEvent::Type(QEvent::registerEventType());
 const QString kLayoutListKey = QStringLiteral("ChildWindows\\GRFMAIN");
 const QString kLayoutListSection = QStringLiteral("LayoutList");
 
-TIntRect NormalisedRect(const TIntRect& R)
-{
-    return {std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
-            std::max(R.Top, R.Bottom)};
-}
-
-// Two rectangles (left, top, right, bottom) share an area.
-bool RectsMeet(const TIntRect& A, const TIntRect& B)
-{
-    return std::max(A.Left, B.Left) < std::min(A.Right, B.Right) &&
-           std::max(A.Top, B.Top) < std::min(A.Bottom, B.Bottom);
-}
-
 }  // namespace
 
 // ---- Painting -----------------------------------------------------------------------------------
@@ -56,20 +43,15 @@ void TYGPaintForm::DrawElementsGuarded(TQuarvoDC& DC, QPainter& Painter, const T
 {
     // One element at a time: an element that fails shows a red cross over
     // its extent, the others still draw, and its error is shown once.
-    // An element out of the area is passed over before its draw test
-    // (which copies the options and reads its properties): the same test of
-    // its refresh rectangle against the clip rectangle it would make first.
-    // Groups draw their children whatever their own extent, so they always
-    // get theirs.
-    const TIntRect clip = NormalisedRect(Options.ClipRect);
-    const bool clipped = Options.ClipRect != TIntRect();
-    TYClass_GraphicObjects* list = FGraphic->GraphicObjects();
-    for (int i = 0; i < list->Count(); ++i) {
-        TYClass_GraphicElementar* element = list->ElementAt(i);
-        if (!element) continue;
-        if (clipped && !RectsMeet(NormalisedRect(element->Runtime.ScreenRefreshRectangle), clip) &&
-            !dynamic_cast<TYClass_GraphicGroup*>(element))
-            continue;
+    // Only the elements in the area are visited: the list's extent index
+    // passes over the others with the test of its refresh rectangle that
+    // each would make first, without touching them (the groups, which draw
+    // their children whatever their own extent, always get theirs). The
+    // elements are collected before the first draws, which may change
+    // extents and so the index.
+    TQuarvoElementList elements;
+    FGraphic->GraphicObjects()->CollectElementsToDraw(Options.ClipRect, elements);
+    for (TYClass_GraphicElementar* element : elements) {
         try {
             element->CheckDraw(&DC, nullptr, World, Options);
         } catch (...) {
@@ -153,10 +135,15 @@ void TYGPaintForm::paintEvent(QPaintEvent* Event)
             QString& Token;
             ~TTokenGuard() { SetProcessingToken(false, Token); }
         } guard{FProcessingToken};
-        if (!FGraphic || FGraphic->HasGraphicState(gsta_InRemoveFromUI)) return;
+        // The viewport paints all its pixels itself: Qt fills nothing before.
         QPainter painter(viewport());
+        if (!FGraphic || FGraphic->HasGraphicState(gsta_InRemoveFromUI)) {
+            painter.fillRect(Event->rect(), viewport()->palette().brush(viewport()->backgroundRole()));
+            return;
+        }
         if (!FDragImage.isNull()) {
             // A drag: the cached page with the feedback drawn on it.
+            if (!FDragImage.rect().contains(Event->rect())) painter.fillRect(Event->rect(), Qt::white);
             painter.drawImage(Event->rect(), FDragImage, Event->rect());
         } else {
             painter.fillRect(Event->rect(), Qt::white);

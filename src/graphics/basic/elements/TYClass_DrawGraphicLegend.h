@@ -35,6 +35,7 @@ class TYClass_DrawGraphicLegend : public TYClass_GraphicElementar {
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
     bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
     void CheckLegendCalcDraw() override;
+    bool HasLegendCalcDraw() const override { return true; }
 
     // The linked source's items; null without a source or producer.
     TYClass_LegendItems* FindLegendItems() const;

@@ -88,10 +88,12 @@ using TQuarvoElementList = std::vector<TYClass_GraphicElementar*>;
 
 // An element's extent that counts its changes. The element lists keep a
 // packed copy of their elements' extents for the scans of every mouse move
-// (hit tests, snapping); the copy is valid while this count, which every
-// assignment, creation and destruction of any extent raises, is unchanged.
-// The extent is therefore changed by assigning it whole, never through a
-// member or a non-const reference.
+// (hit tests, snapping) and of every paint; the copy is valid while this
+// count, which every creation and destruction of any extent and every
+// assignment of another value raises, is unchanged. (An assignment of the
+// same value leaves it: a text measures and assigns its extent again at
+// every drawing.) The extent is therefore changed by assigning it whole,
+// never through a member or a non-const reference.
 class TQuarvoElementExtent : public TIntRect {
 public:
     TQuarvoElementExtent() { Changed(); }
@@ -99,12 +101,12 @@ public:
     ~TQuarvoElementExtent() { Changed(); }
     TQuarvoElementExtent& operator=(const TQuarvoElementExtent& Other)
     {
-        TIntRect::operator=(Other);
-        Changed();
-        return *this;
+        return *this = static_cast<const TIntRect&>(Other);
     }
     TQuarvoElementExtent& operator=(const TIntRect& Other)
     {
+        if (Left == Other.Left && Top == Other.Top && Right == Other.Right && Bottom == Other.Bottom)
+            return *this;
         TIntRect::operator=(Other);
         Changed();
         return *this;
@@ -124,7 +126,8 @@ struct TGraphicElementarRuntime {
     // The extent on the page: (XPos, YPos, XPos + XWide, YPos + YWide).
     TQuarvoElementExtent ExtR;
     // The area to repaint for the element; the base keeps it equal to ExtR.
-    TIntRect ScreenRefreshRectangle;
+    // Counted as the extent: the lists' index holds it for the paint.
+    TQuarvoElementExtent ScreenRefreshRectangle;
     // A group has moved the element vertically in the current move.
     bool WasVertMoved = false;
     // The master of its object frame.
@@ -491,6 +494,9 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     virtual void LEGEND_AddItems(TLegendItemTypes /*ItemTypes*/, TYClass_LegendItems* /*DestinationItems*/) {}
     virtual void CalculateLegend(qint32 /*SerieNr*/, TY_Quarvo* /*SONPics*/) {}
     virtual void CheckLegendCalcDraw() {}
+    // Whether CheckLegendCalcDraw does anything: the document's pass before
+    // every paint asks only the groups and the elements that answer true.
+    virtual bool HasLegendCalcDraw() const { return false; }
     virtual void ATTRIBUTES_Clear() {}
     virtual qint32 ATTRIBUTES_GetType() const { return 0; }
     virtual bool RUZA_AssignMap(TY_Quarvo* /*MapADC*/, qint32 /*MapLinkType*/) { return false; }

@@ -176,6 +176,7 @@ class TYClass_SObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     void CalcDraw(TQuarvoDC& CalcDC) override;
     TYClass_ScaleParams* INFO_GetScaleParams() const override { return FrameParams()->ScaleParams(); }
     void CheckLegendCalcDraw() override;
+    bool HasLegendCalcDraw() const override { return true; }
 
     // ---- IQuarvoObjectFrame
     TYClass_Database* DATA_GetDatabase() const override;
@@ -336,6 +337,7 @@ class TYClass_MObjectFrame : public TYClass_GraphicGroup, public IQuarvoObjectFr
     void CalcDraw(TQuarvoDC& CalcDC) override;
     TYClass_ScaleParams* INFO_GetScaleParams() const override { return FrameProperties()->ScaleParams(); }
     void CheckLegendCalcDraw() override;
+    bool HasLegendCalcDraw() const override { return true; }
 
     // ---- IQuarvoObjectFrame
     TYClass_Database* DATA_GetDatabase() const override;
