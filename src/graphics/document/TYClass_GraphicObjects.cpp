@@ -310,7 +310,7 @@ TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableGroupByMouse(bool
 
 bool TYClass_GraphicObjects::ExtentIndexValid() const
 {
-    if (!FExtentIndexBuilt || FIndexedExtentChanges != TQuarvoElementExtent::ChangeCount()) return false;
+    if (!FExtentIndexBuilt) return false;
     if (Items() != FIndexedItems) return false;
     for (const auto& [index, group] : FIndexedGroups) {
         const IQuarvoGraphicGroup* g = FExtentIndex[index].Element->AsGraphicGroup();
@@ -318,7 +318,32 @@ bool TYClass_GraphicObjects::ExtentIndexValid() const
         if (children != group.Children) return false;
         if (children && children->Items() != group.Items) return false;
     }
+    if (FIndexedExtentChanges != TQuarvoElementExtent::ChangeCount()) RefreshChangedExtents();
     return true;
+}
+
+void TYClass_GraphicObjects::RefreshEntry(TExtentIndexEntry& Entry) const
+{
+    Entry.Rect = Entry.Element->DrawExtR();
+    Entry.Refresh = Normalised(Entry.Element->Runtime.ScreenRefreshRectangle);
+}
+
+void TYClass_GraphicObjects::RefreshChangedExtents() const
+{
+    const TQuarvoElementExtent::TLog& log = TQuarvoElementExtent::Log();
+    if (&log != FLogRead || log.Written - FLogReadTo > TQuarvoElementExtent::kLogSize) {
+        for (TExtentIndexEntry& entry : FExtentIndex)
+            RefreshEntry(entry);
+    } else {
+        for (quint64 i = FLogReadTo; i < log.Written; ++i)
+            if (const auto it = FEntryOf.find(log.Ring[i % TQuarvoElementExtent::kLogSize]);
+                it != FEntryOf.end())
+                RefreshEntry(FExtentIndex[it->second]);
+    }
+    // Last: reading the extents changes none of them.
+    FLogRead = &log;
+    FLogReadTo = log.Written;
+    FIndexedExtentChanges = TQuarvoElementExtent::ChangeCount();
 }
 
 const std::vector<TYClass_GraphicObjects::TExtentIndexEntry>& TYClass_GraphicObjects::ExtentIndex() const
@@ -326,6 +351,7 @@ const std::vector<TYClass_GraphicObjects::TExtentIndexEntry>& TYClass_GraphicObj
     if (ExtentIndexValid()) return FExtentIndex;
     FExtentIndex.clear();
     FLegendChecks.clear();
+    FEntryOf.clear();
     FIndexedGroups.clear();
     FIndexedItems = Items();
     auto entry = [](TYClass_GraphicElementar* E, quint8 Flags) {
@@ -333,28 +359,37 @@ const std::vector<TYClass_GraphicObjects::TExtentIndexEntry>& TYClass_GraphicObj
         if (E->HitTestOnlyInsideExtent()) Flags |= TExtentIndexEntry::kHitBounded;
         return TExtentIndexEntry{E->DrawExtR(), Normalised(E->Runtime.ScreenRefreshRectangle), E, Flags};
     };
+    auto add = [&](TYClass_GraphicElementar* E, quint8 Flags) {
+        const quint32 at = quint32(FExtentIndex.size());
+        FEntryOf[&E->Runtime.ExtR] = at;
+        FEntryOf[&E->Runtime.ScreenRefreshRectangle] = at;
+        FExtentIndex.push_back(entry(E, Flags));
+    };
     for (TY_Object* item : FIndexedItems) {
         TYClass_GraphicElementar* element = QuarvoCast<TYClass_GraphicElementar>(item);
         if (!element) continue;
         if (element->HasLegendCalcDraw()) FLegendChecks.push_back(element);
         const IQuarvoGraphicGroup* group = element->AsGraphicGroup();
         if (!group) {
-            FExtentIndex.push_back(entry(element, 0));
+            add(element, 0);
             continue;
         }
         TIndexedGroup indexed;
         indexed.Children = group->GetChildList();
         FIndexedGroups.emplace_back(FExtentIndex.size(), TIndexedGroup());
-        FExtentIndex.push_back(entry(element, TExtentIndexEntry::kGroup));
+        add(element, TExtentIndexEntry::kGroup);
         if (indexed.Children) {
             indexed.Items = indexed.Children->Items();
             for (TY_Object* c : indexed.Items)
                 if (TYClass_GraphicElementar* child = QuarvoCast<TYClass_GraphicElementar>(c))
-                    FExtentIndex.push_back(entry(child, TExtentIndexEntry::kGroupChild));
+                    add(child, TExtentIndexEntry::kGroupChild);
         }
         FIndexedGroups.back().second = std::move(indexed);
     }
     // Last: reading the extents above changes none of them.
+    const TQuarvoElementExtent::TLog& log = TQuarvoElementExtent::Log();
+    FLogRead = &log;
+    FLogReadTo = log.Written;
     FIndexedExtentChanges = TQuarvoElementExtent::ChangeCount();
     FExtentIndexBuilt = true;
     return FExtentIndex;

@@ -11,6 +11,7 @@
 
 #include <QPoint>
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -187,8 +188,9 @@ class TYClass_GraphicObjects : public TY_Quarvo {
         TYClass_GraphicElementar* Element = nullptr;
         quint8 Flags = 0;
     };
-    // The index, built again when any element's extent or this list's items
-    // or its groups' children changed since. The list is used on one
+    // The index, built again when this list's items or its groups' children
+    // changed since; when only extents changed, the entries of those are
+    // brought up to date (see TQuarvoElementExtent). The list is used on one
     // thread, as the document is.
     const std::vector<TExtentIndexEntry>& ExtentIndex() const;
     // The top-level elements a paint of Clip (left, top, right, bottom, in
@@ -212,7 +214,16 @@ private:
         std::vector<TY_Object*> Items;
     };
     bool ExtentIndexValid() const;
+    // After changes of extents alone: the logged ones (or, when the log ran
+    // ahead, all of them) into their entries.
+    void RefreshChangedExtents() const;
+    void RefreshEntry(TExtentIndexEntry& Entry) const;
     mutable std::vector<TExtentIndexEntry> FExtentIndex;
+    // The entry of each indexed element's extent and refresh rectangle, and
+    // how far the log of the thread that built the index was read.
+    mutable std::unordered_map<const TQuarvoElementExtent*, quint32> FEntryOf;
+    mutable const TQuarvoElementExtent::TLog* FLogRead = nullptr;
+    mutable quint64 FLogReadTo = 0;
     // The top-level elements with HasLegendCalcDraw, in list order.
     mutable TQuarvoElementList FLegendChecks;
     mutable std::vector<TY_Object*> FIndexedItems;

@@ -60,6 +60,30 @@ protected:
         if (!Doc->G4_FindASnap(nullptr, Point)) return std::nullopt;
         return Point;
     }
+    // The paint's elements as the plain scan finds them: every top-level
+    // group, every other element whose refresh rectangle meets the area.
+    TQuarvoElementList PlainToDraw(const TIntRect& Area) const
+    {
+        TQuarvoElementList out;
+        const TYClass_GraphicObjects* list = Doc->GraphicObjects();
+        for (int i = 0; i < list->Count(); ++i) {
+            TYClass_GraphicElementar* e = list->ElementAt(i);
+            if (!e) continue;
+            const TIntRect& r = e->Runtime.ScreenRefreshRectangle;
+            const bool meets = std::max(std::min(r.Left, r.Right), Area.Left) <
+                                   std::min(std::max(r.Left, r.Right), Area.Right) &&
+                               std::max(std::min(r.Top, r.Bottom), Area.Top) <
+                                   std::min(std::max(r.Top, r.Bottom), Area.Bottom);
+            if (AsGroup(e) || meets) out.push_back(e);
+        }
+        return out;
+    }
+    TQuarvoElementList IndexToDraw(const TIntRect& Area) const
+    {
+        TQuarvoElementList out;
+        Doc->GraphicObjects()->CollectElementsToDraw(Area, out);
+        return out;
+    }
     // Both answers agree at the point.
     void ExpectSameAt(QPoint P) const
     {
@@ -143,6 +167,33 @@ TEST_F(GraphicExtentIndex, EveryChangeOfAnExtentOrOfTheListsIsSeen)
     ASSERT_TRUE(Doc->UI_KeyboardMoveSelectedObjects(0, 200, region));
     EXPECT_EQ(list->GetSelectableElementByMouse({50, 50}, 3, false), nullptr);
     EXPECT_EQ(list->GetSelectableElementByMouse({50, 250}, 3, false), d);
+}
+
+// A paint visits the elements its area meets and the groups, in drawing
+// order, by the refresh rectangle (which may reach beyond the extent), also
+// after more changes of extents than the index's log of them holds.
+TEST_F(GraphicExtentIndex, APaintVisitsWhatItsAreaMeetsAndTheGroups)
+{
+    TYTestDoc_Rect* inside = AddRect(1, 100, 100);
+    TYTestDoc_Rect* outside = AddRect(1, 1500, 1500);
+    TYTestDoc_Group* group = AddGroup(1500, 100);
+    TYTestDoc_Rect* framed = AddRect(1, 600, 100);
+    const TIntRect area{0, 0, 500, 500};
+    EXPECT_EQ(IndexToDraw(area), (TQuarvoElementList{inside, group}));
+    // Touching the area's edge is no overlap; an empty area clips nothing.
+    outside->SetElementPosition(500, 0, 100, 100);
+    EXPECT_EQ(IndexToDraw(area), (TQuarvoElementList{inside, group}));
+    EXPECT_EQ(IndexToDraw(TIntRect()), (TQuarvoElementList{inside, outside, group, framed}));
+    // A refresh rectangle wider than the extent (a text's frame) decides.
+    framed->Runtime.ScreenRefreshRectangle = TIntRect{450, 100, 700, 200};
+    EXPECT_EQ(IndexToDraw(area), (TQuarvoElementList{inside, group, framed}));
+    // Many moves between two paints, more than the log holds: each seen.
+    for (quint64 i = 0; i < TQuarvoElementExtent::kLogSize + 10; ++i)
+        inside->SetElementPosition(qint32(600 + i % 7), 100, 100, 100);
+    outside->SetElementPosition(50, 50, 10, 10);
+    EXPECT_EQ(IndexToDraw(area), (TQuarvoElementList{outside, group, framed}));
+    inside->SetElementPosition(10, 10, 10, 10);
+    EXPECT_EQ(IndexToDraw(area), PlainToDraw(area));
 }
 
 // Snapping: corners of rectangles and group children through the index,
@@ -231,6 +282,9 @@ TEST_F(GraphicExtentIndex, AfterRandomEditsTheIndexAnswersAsThePlainScans)
         }
         for (int probe = 0; probe < 6; ++probe)
             ExpectSameAt({coordinate(), coordinate()});
+        const qint32 left = coordinate(), top = coordinate();
+        const TIntRect area{left, top, left + 1 + coordinate() / 4, top + 1 + coordinate() / 4};
+        EXPECT_EQ(IndexToDraw(area), PlainToDraw(area));
         // The corners: where a stale extent shows first.
         if (TYClass_GraphicElementar* e = list->Count() ? list->ElementAt(list->Count() - 1) : nullptr) {
             const TIntRect r = e->DrawExtR();

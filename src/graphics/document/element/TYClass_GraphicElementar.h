@@ -94,8 +94,27 @@ using TQuarvoElementList = std::vector<TYClass_GraphicElementar*>;
 // same value leaves it: a text measures and assigns its extent again at
 // every drawing.) The extent is therefore changed by assigning it whole,
 // never through a member or a non-const reference.
+//
+// Besides, each thread logs the extents it assigned another value, in
+// order, in a ring of kLogSize: a list whose items stayed the same brings
+// only the logged extents of its copy up to date, and all of them when it
+// fell more than the ring behind. (A creation or destruction is not
+// logged: it comes with a change of some list's items, or it is a copy of
+// no list's element.)
+class TQuarvoElementExtent;
+// One thread's log of changed extents; Written counts every entry ever
+// logged there.
+struct TQuarvoExtentLog {
+    static constexpr quint64 kSize = 4096;
+    std::array<const TQuarvoElementExtent*, kSize> Ring{};
+    quint64 Written = 0;
+};
+
 class TQuarvoElementExtent : public TIntRect {
 public:
+    using TLog = TQuarvoExtentLog;
+    static constexpr quint64 kLogSize = TQuarvoExtentLog::kSize;
+
     TQuarvoElementExtent() { Changed(); }
     TQuarvoElementExtent(const TQuarvoElementExtent& Other) : TIntRect(Other) { Changed(); }
     ~TQuarvoElementExtent() { Changed(); }
@@ -109,13 +128,18 @@ public:
             return *this;
         TIntRect::operator=(Other);
         Changed();
+        FLog.Ring[FLog.Written % kLogSize] = this;
+        ++FLog.Written;
         return *this;
     }
     static quint64 ChangeCount() { return FChanges.load(std::memory_order_relaxed); }
+    // The calling thread's log.
+    static const TLog& Log() { return FLog; }
 
 private:
     static void Changed() { FChanges.fetch_add(1, std::memory_order_relaxed); }
     static inline std::atomic<quint64> FChanges{0};
+    static inline thread_local TLog FLog;
 };
 
 // The run-time fields of an element (not stored; every create and load
