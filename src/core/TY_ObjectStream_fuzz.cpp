@@ -1,6 +1,7 @@
 // libFuzzer target of the object stream loader (`make fuzz`): arbitrary bytes
 // go through the generic load, the layout load with and without a header,
-// the eight-bit text forms and the reader forms of old streams. Every
+// the eight-bit text forms, the walk over a collection's records (which
+// must fail where the loader fails) and the reader forms of old streams. Every
 // failure must be a stream error; anything else (a crash, a sanitizer
 // report, a leak, memory exhaustion) is a finding. A tree that loaded must
 // also save and load again to the same bytes.
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace {
 
@@ -95,6 +97,38 @@ void LayoutLoad(const QByteArray& bytes, bool withHeader, TStreamStringEncoding 
     Save(*obj);  // whatever loaded can be written
 }
 
+// How a read of the record ends: 0 without error, else the error's kind.
+template <class Read>
+int HowItEnds(const QByteArray& bytes, Read&& read)
+{
+    TQuarvoStream s(bytes);
+    TSReader r(s);
+    try {
+        if (r.ReadByte() != ptObject) RaiseQuarvoBadBlock();
+        read(r);
+    } catch (const EQuarvoError& e) {
+        return e.GDError();
+    } catch (const EReadError&) {
+        return -1;
+    }
+    return 0;
+}
+
+// The walk over a collection's records reads what the loader reads: it
+// fails exactly where the loader fails, with the same error.
+void WalkAsTheLoader(const QByteArray& bytes, TStreamStringEncoding encoding)
+{
+    TStreamStringEncodingGuard guard(encoding);
+    const int loader = HowItEnds(bytes, [](TSReader& R) { ReadQuarvoLoadedNode(R); });
+    const int walk = HowItEnds(bytes, [](TSReader& R) {
+        WalkQuarvoRecordItems(R, [&R](quint16, std::span<const TStoredItem> Items) {
+            for (const TStoredItem& item : Items)
+                if (item.ValuePos < 0 || item.ValuePos > R.Stream().Size()) __builtin_trap();
+        });
+    });
+    if (walk != loader) __builtin_trap();
+}
+
 void OldForms(const QByteArray& bytes)
 {
     TQuarvoStream s(bytes);
@@ -130,6 +164,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LayoutLoad(bytes, false, sse_UTF16);
     LayoutLoad(bytes, true, sse_UTF16);
     LayoutLoad(bytes, false, sse_Guess);
+    WalkAsTheLoader(bytes, sse_UTF16);
+    WalkAsTheLoader(bytes, sse_SystemAnsi);
     OldForms(bytes);
     return 0;
 }
