@@ -31,6 +31,17 @@ function(quarvo_unity target)
   endif()
 endfunction()
 
+# quarvo_fixed_address(<target>): a test or fuzz executable is linked at a
+# fixed address (-no-pie; its code stays position-independent, as Qt asks).
+# A position-independent executable carries a dynamic relocation for every
+# pointer in its data, and the sanitizers' and coverage's tables are
+# pointers: a quarter of a sanitized test binary (108 of 408 MB of the
+# program's tests), written by every link and applied at every start. The
+# program itself stays position-independent.
+function(quarvo_fixed_address target)
+  target_link_options(${target} PRIVATE -no-pie)
+endfunction()
+
 # quarvo_test_tmp_folder(<var>): the temporary folder of the unit tests.
 # Where the machine has a memory file system (/dev/shm), this tree's own
 # folder there (named by a hash of the tree's path, user-only), made empty by
@@ -169,6 +180,7 @@ function(quarvo_library name)
   if(QUARVO_TESTS AND test_sources)
     add_executable(${name}_test ${test_sources})
     quarvo_unity(${name}_test)
+    quarvo_fixed_address(${name}_test)
     target_link_libraries(${name}_test PRIVATE ${name} ${QL_TEST_DEPENDS} GTest::gtest)
     if(NOT QL_OWN_TEST_MAIN)
       target_link_libraries(${name}_test PRIVATE GTest::gtest_main)
@@ -291,6 +303,7 @@ function(quarvo_fuzz_executable)
   target_include_directories(quarvo_fuzzers PRIVATE "${PROJECT_BINARY_DIR}/generated")
   target_link_libraries(quarvo_fuzzers PRIVATE ${objects} ${libraries})
   target_link_options(quarvo_fuzzers PRIVATE -fsanitize=fuzzer)
+  quarvo_fixed_address(quarvo_fuzzers)
   set_target_properties(quarvo_fuzzers PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/fuzz")
   # The links are made here, the executable by the build; links of targets
   # that are gone go with them.

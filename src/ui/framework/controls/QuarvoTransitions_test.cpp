@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace {
 
 using K = TQuarvoTransitionKind;
@@ -91,35 +95,47 @@ TEST(TransitionEffects, OffShowsAndHidesAtOnceAndLeavesNothingBehind)
 }
 
 // Only the state the effects end in can be checked here: without a
-// compositor nothing shows how they look.
+// compositor nothing shows how they look. Every effect plays at the same
+// time, each on a child of its own, so that the test waits for the longest
+// effect, not for all of them one after the other (5 s).
 TEST(TransitionEffects, OnEndInTheSameStateAsOff)
 {
     ScopedTransitionEffects on(true);
     QWidget parent;
     parent.resize(300, 200);
     parent.show();
-    for (const auto& [name, e] : AllTransitionEffects()) {
-        QWidget child(&parent);
+    const auto effects = AllTransitionEffects();
+    std::vector<std::unique_ptr<QWidget>> children;
+    for (const auto& [name, e] : effects) {
+        children.push_back(std::make_unique<QWidget>(&parent));
+        QWidget& child = *children.back();
         child.setGeometry(20, 10, 100, 80);
         child.hide();
         e->ShowWidget(&child);
         EXPECT_TRUE(child.isVisible()) << name << ": shown at once, the effect plays on it";
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return child.pos() == QPoint(20, 10) && child.mask().isEmpty() && !child.graphicsEffect();
-            },
-            3000))
-            << name;
-        e->HideWidget(&child);
-        EXPECT_FALSE(child.isVisible()) << name << ": hidden at once, an image plays the effect";
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                return TransitionImagesBelow(parent) == 0;
-            },
-            3000))
-            << name << ": the image is freed after the effect";
     }
+    auto settled = [](const QWidget& Child) {
+        return Child.pos() == QPoint(20, 10) && Child.mask().isEmpty() && !Child.graphicsEffect();
+    };
+    QTest::qWaitFor(
+        [&] {
+            return std::all_of(children.begin(), children.end(), [&](const auto& c) { return settled(*c); });
+        },
+        3000);
+    for (size_t i = 0; i < effects.size(); ++i)
+        EXPECT_TRUE(settled(*children[i])) << effects[i].first;
+    for (size_t i = 0; i < effects.size(); ++i) {
+        effects[i].second->HideWidget(children[i].get());
+        EXPECT_FALSE(children[i]->isVisible())
+            << effects[i].first << ": hidden at once, an image plays the effect";
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return TransitionImagesBelow(parent) == 0;
+        },
+        3000))
+        << TransitionImagesBelow(parent) << " images are left after the effects";
 }
 
 TEST(TransitionEffects, ModalTransitionOfAFormUsesTheEffectsOnlyWhileTheyExist)
