@@ -7,6 +7,23 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<quint64> GShelfChanges{0};
+
+}  // namespace
+
+quint64 QuarvoLibraryShelfChanges()
+{
+    return GShelfChanges.load(std::memory_order_acquire);
+}
+
+void NoteQuarvoLibraryShelfChange()
+{
+    GShelfChanges.fetch_add(1, std::memory_order_acq_rel);
+}
 
 QString QuarvoLibraryFileName(const QString& Folder, const QString& Name, const QString& Extension)
 {

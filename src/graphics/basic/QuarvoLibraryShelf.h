@@ -63,9 +63,20 @@ QString QuarvoLibraryFileName(const QString& Folder, const QString& Name, const 
 // sorted with case ignored.
 QStringList ReadQuarvoLibraryNames(const QString& Folder, const QString& Extension);
 
+// Counts every change of any shelf (a library added, loaded, unloaded or
+// replaced, a shelf destroyed): what a drawing keeps of a library it found
+// (its address, its items read into plain data) holds while the count stays.
+quint64 QuarvoLibraryShelfChanges();
+void NoteQuarvoLibraryShelfChange();
+
 template <class TLib>
 class TQuarvoLibraryShelf {
 public:
+    TQuarvoLibraryShelf() = default;
+    TQuarvoLibraryShelf(const TQuarvoLibraryShelf&) = delete;
+    TQuarvoLibraryShelf& operator=(const TQuarvoLibraryShelf&) = delete;
+    ~TQuarvoLibraryShelf() { NoteQuarvoLibraryShelfChange(); }
+
     int Count() const { return int(FLoaded.size()); }
 
     TLib* Find(const QString& Name) const
@@ -75,7 +86,11 @@ public:
         return nullptr;
     }
 
-    void Add(QuarvoPtr<TLib> Lib) { FLoaded.push_back(std::move(Lib)); }
+    void Add(QuarvoPtr<TLib> Lib)
+    {
+        FLoaded.push_back(std::move(Lib));
+        NoteQuarvoLibraryShelfChange();
+    }
 
     // Loads "<Name><Extension>" of Folder unless the name is empty or a
     // library of that name is loaded; the library takes the name. A failure
@@ -89,6 +104,7 @@ public:
             lib->LoadQuarvoClassFromFile(QuarvoLibraryFileName(Folder, Name, Extension), true);
             lib->SetDescriptor(Name);
             FLoaded.push_back(std::move(lib));
+            NoteQuarvoLibraryShelfChange();
         } catch (...) {
             if (IgnoreErrors) return;
             ReRaiseQuarvoErrorRes(std::current_exception(), 2, 1614, {Name}, EC_DataStructureError, -1);
@@ -100,6 +116,7 @@ public:
         const TLib* lib = Find(Name);
         if (!lib) return;
         std::erase_if(FLoaded, [lib](const QuarvoPtr<TLib>& p) { return p.get() == lib; });
+        NoteQuarvoLibraryShelfChange();
     }
 
     // Saves the loaded library as an object-stream file (nothing when not loaded).
@@ -115,6 +132,7 @@ public:
         if (!Lib) return;
         Lib->SetDescriptor(Name);
         FLoaded.push_back(std::move(Lib));
+        NoteQuarvoLibraryShelfChange();
     }
 
 private:

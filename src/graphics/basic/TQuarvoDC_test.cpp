@@ -5,7 +5,9 @@
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
@@ -203,6 +205,123 @@ TEST_F(DeviceContextPixels, TiledAreasAreThePixelsOfTheirTilesBlittedUnderTheAre
         EXPECT_NE(tiled.pixel(40, 10), WinColorToQColor(WinRGB(0, 200, 255)).rgb()) << rop;
         EXPECT_EQ(tiled.pixel(40, 35), WinColorToQColor(WinRGB(0, 200, 255)).rgb()) << rop;
         EXPECT_EQ(tiled.pixel(25, 35), WinColorToQColor(WinRGB(0, 128, 0)).rgb()) << rop;
+    }
+}
+
+TEST_F(DeviceContextPixels, FiguresHaveThePixelsOfQtsOpaqueBackgroundDrawingInEitherModeOfThePainter)
+{
+    // The context draws plain figures (copied solid opaque colours) with the
+    // painter's background transparent; they must keep the pixels Qt gives
+    // them with the opaque background of the state, and a hatch, a dashed
+    // line or an ellipse after them must get that background again.
+    QImage tile(5, 3, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(QColor(250, 230, 120));
+    tile.setPixelColor(2, 1, QColor(20, 20, 90));
+    const TWinColor ink = WinRGB(20, 20, 90), fill = WinRGB(200, 60, 40), ground = WinRGB(255, 255, 0);
+    const QImage drawn = Drawn({80, 60}, [&](TQuarvoDC& DC) {
+        DC.SetBkColor(ground);  // the opaque background of the hatch and the dashes
+        DC.SelectPen(TQuarvoPen::Null());
+        DC.SelectBrush(TQuarvoBrush::Solid(fill));
+        DC.Rectangle(2, 2, 20, 14);
+        DC.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, ink));
+        DC.Rectangle(22, 2, 40, 14);
+        DC.MoveTo(2, 18);
+        DC.LineTo(40, 25);
+        DC.MoveTo(45, 18);
+        DC.LineTo(45, 18);  // no length: nothing, as with the opaque background
+        DC.Polyline(QPolygon({{2, 30}, {20, 28}, {30, 40}}));
+        DC.Polygon(QPolygon({{42, 2}, {60, 10}, {48, 20}}));
+        DC.TileBlt({50, 25, 78, 40}, tile, SRCCOPY);
+        DC.SelectBrush(TQuarvoBrush::Hatched(HS_CROSS, ink));
+        DC.Rectangle(2, 44, 20, 58);
+        DC.SelectBrush(TQuarvoBrush::Solid(fill));
+        DC.Ellipse(24, 44, 40, 58);
+        DC.SelectPen(TQuarvoPen::Cosmetic(PS_DASH, ink));
+        DC.MoveTo(44, 50);
+        DC.LineTo(78, 50);
+    });
+    QImage expected(80, 60, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.setBackgroundMode(Qt::OpaqueMode);
+        p.setBackground(WinColorToQColor(ground));
+        const QPen solid = TQuarvoPainterDC::QtPenOf(TQuarvoPen::Cosmetic(PS_SOLID, ink));
+        const QBrush brush(WinColorToQColor(fill));
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        p.drawRect(QRect(2, 2, 18, 12));
+        p.setPen(solid);
+        p.drawRect(QRect(22, 2, 17, 11));
+        p.drawLine(QPoint(2, 18), QPoint(40, 25));
+        p.drawLine(QPoint(45, 18), QPoint(45, 18));
+        p.drawPolyline(QPolygon({{2, 30}, {20, 28}, {30, 40}}));
+        p.drawPolygon(QPolygon({{42, 2}, {60, 10}, {48, 20}}), Qt::OddEvenFill);
+        p.setBrushOrigin(QPoint(50, 25));
+        p.fillRect(QRect(50, 25, 28, 15), QBrush(tile));
+        p.setBrushOrigin(QPoint(0, 0));
+        p.setBrush(QBrush(WinColorToQColor(ink), Qt::CrossPattern));
+        p.drawRect(QRect(2, 44, 17, 13));
+        p.setBrush(brush);
+        p.drawEllipse(QRect(24, 44, 15, 13));
+        p.setPen(TQuarvoPainterDC::QtPenOf(TQuarvoPen::Cosmetic(PS_DASH, ink)));
+        p.drawLine(QPoint(44, 50), QPoint(78, 50));
+    }
+    EXPECT_EQ(drawn, expected);
+    // The hatch's gaps and the dashes' gaps take the background colour.
+    EXPECT_TRUE(drawn.pixel(10, 50) == WinColorToQColor(ground).rgb() ||
+                drawn.pixel(11, 50) == WinColorToQColor(ground).rgb());
+    EXPECT_TRUE(InkOfRow(drawn, 50).contains(QLatin1String("44-")));
+}
+
+TEST_F(DeviceContextPixels, TilesOnAVectorOutputAreTheirTilesBlittedUnderTheAreasClip)
+{
+    QImage tile(7, 5, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(QColor(255, 255, 255));
+    for (int y = 0; y < 5; ++y)
+        tile.setPixelColor(y, y, QColor(20, 20, 90));
+    class TTileByTilePdfDC : public TQuarvoPdfDC {
+    public:
+        using TQuarvoPdfDC::TQuarvoPdfDC;
+
+    protected:
+        void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop) override
+        {
+            TQuarvoDC::DoTileBlt(Area, Tile, Rop);
+        }
+    };
+    const auto draw = [&](TQuarvoDC& DC, quint32 Rop) {
+        DC.FillRect({0, 0, 60, 40}, TQuarvoBrush::Solid(WinRGB(0, 200, 255)));
+        DC.SelectClipRegion(QRegion(0, 0, 30, 40));
+        DC.TileBlt({3, 4, 47, 33}, tile, Rop);
+        DC.TileBlt({50, 36, 41, 38}, tile, Rop);
+        // The state's clip comes back after the tiles.
+        DC.SelectPen(TQuarvoPen::Null());
+        DC.SelectBrush(TQuarvoBrush::Solid(WinRGB(0, 128, 0)));
+        DC.Rectangle(20, 30, 60, 40);
+    };
+    for (const quint32 rop : {quint32(SRCCOPY), quint32(SRCAND)}) {
+        QBuffer tiled, oneByOne;
+        tiled.open(QIODevice::WriteOnly);
+        oneByOne.open(QIODevice::WriteOnly);
+        {
+            TQuarvoPdfDC dc(tiled, QSizeF(60 * 25.4 / 96, 40 * 25.4 / 96), 96);
+            draw(dc, rop);
+            dc.Finish();
+        }
+        {
+            TTileByTilePdfDC dc(oneByOne, QSizeF(60 * 25.4 / 96, 40 * 25.4 / 96), 96);
+            draw(dc, rop);
+            dc.Finish();
+        }
+        QString reason;
+        const QImage a = PictureTest::RasterisePdf(tiled.data(), 96, reason);
+        if (a.isNull()) GTEST_SKIP() << reason.toStdString();
+        const QImage b = PictureTest::RasterisePdf(oneByOne.data(), 96, reason);
+        ASSERT_FALSE(b.isNull()) << reason.toStdString();
+        EXPECT_EQ(a, b) << rop;
+        EXPECT_EQ(a.pixel(25, 35), WinColorToQColor(WinRGB(0, 128, 0)).rgb()) << rop;
+        EXPECT_EQ(a.pixel(40, 35), WinColorToQColor(WinRGB(0, 200, 255)).rgb()) << rop;
     }
 }
 

@@ -256,7 +256,7 @@ void TQuarvoPainterDC::PrepareState()
     // Only what changed reaches the painter: a style brush per figure
     // changes the brush and the colours, nothing else.
     const bool blackOrWhite = rop == R2_BLACK || rop == R2_WHITE;
-    const QColor forced = rop == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white);
+    const auto forced = [rop] { return rop == R2_BLACK ? QColor(Qt::black) : QColor(Qt::white); };
     // A selection given back or made again (every figure of a fill selects
     // its style and restores the old one) leaves the painter as it is: Qt
     // prepares its engine anew for every pen, brush and mode it is given.
@@ -275,7 +275,7 @@ void TQuarvoPainterDC::PrepareState()
             made = &FMadePens[FNextMadePen];
             FNextMadePen = (FNextMadePen + 1) % FMadePens.size();
             made->Pen = QtPenOf(FState.Pen);
-            if (blackOrWhite && made->Pen.style() != Qt::NoPen) made->Pen.setColor(forced);
+            if (blackOrWhite && made->Pen.style() != Qt::NoPen) made->Pen.setColor(forced());
             made->Of = FState.Pen;
             made->Force = force;
             made->Made = true;
@@ -300,7 +300,7 @@ void TQuarvoPainterDC::PrepareState()
             made->Brush = QtBrushOf(FState.Brush);
             made->Use = BrushUse(FState.Brush);
             if (blackOrWhite && made->Use != bu_None) {
-                made->Brush = QBrush(forced);
+                made->Brush = QBrush(forced());
                 made->Use = bu_Brush;
             }
             made->Of = FState.Brush;
@@ -730,11 +730,7 @@ void TQuarvoPainterDC::DoStretchBlt(const TIntRect& Dest, const QImage& Image, q
         }
     } else {
         FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        // Black on white masks: what ANDs away shows through.
-        if (Rop == SRCAND)
-            picture = KeyedToTransparent(picture, qRgb(255, 255, 255));
-        else if (Rop == SRCPAINT || Rop == SRCINVERT)
-            picture = KeyedToTransparent(picture, qRgb(0, 0, 0));
+        picture = BlitPicture(picture, Rop);
     }
     FPainter->drawImage(target, picture);
     FPainter->setCompositionMode(mode);
@@ -771,6 +767,27 @@ void TQuarvoPainterDC::DoAlphaBlend(const TIntRect& Dest, const QImage& Image, c
     FPainter->setOpacity(opacity);
 }
 
+QImage TQuarvoPainterDC::BlitPicture(const QImage& Image, quint32 Rop)
+{
+    // Black on white masks: what ANDs away shows through.
+    QRgb key = 0;
+    if (Rop == SRCAND)
+        key = qRgb(255, 255, 255);
+    else if (Rop == SRCPAINT || Rop == SRCINVERT)
+        key = qRgb(0, 0, 0);
+    else
+        return Image;
+    // A keyed picture is a new image, which Qt's PDF engine writes again
+    // for every blit: the keyed tiles are kept by their picture.
+    const auto id = std::make_pair(Image.cacheKey(), key);
+    for (const TKeyedPicture& k : FKeyedPictures)
+        if (k.Id == id) return k.Picture;
+    QImage keyed = KeyedToTransparent(Image, key);
+    if (FKeyedPictures.size() >= 64) FKeyedPictures.erase(FKeyedPictures.begin());
+    FKeyedPictures.push_back({id, keyed});
+    return keyed;
+}
+
 bool TQuarvoPainterDC::OpaqueTile(const QImage& Tile)
 {
     if (!Tile.hasAlphaChannel()) return true;
@@ -796,8 +813,34 @@ bool TQuarvoPainterDC::OpaqueTile(const QImage& Tile)
 
 void TQuarvoPainterDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop)
 {
-    // The vector outputs write a texture lossily: there the tiles stay images.
-    if (!FRaster || (Rop != SRCCOPY && Rop != SRCAND)) {
+    // The vector outputs write a texture lossily: there the tiles stay
+    // images, blitted as StretchBlt blits them under a clip of the area alone,
+    // the clip set on the painter for the tiles (not the device's clip, made
+    // and given back for every column) and the masked tile made once.
+    if (!FRaster) {
+        if (!FPainter || !FPainter->isActive()) return;
+        // The tiles replace the clip: a clip still to be given to the painter
+        // is given after them (every clip change writes the PDF's state anew).
+        FDirty &= quint16(~dcc_Clip);
+        Prepare();
+        const QImage picture = BlitPicture(Tile, Rop);
+        const qint32 w = Area.Right - Area.Left, h = Area.Bottom - Area.Top;
+        const qint32 tw = Tile.width(), th = Tile.height();
+        const QPainter::CompositionMode mode = FPainter->compositionMode();
+        const qreal opacity = FPainter->opacity();
+        FPainter->setOpacity(1);
+        FPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        FPainter->setClipRect(QRect(Area.Left, Area.Top, w, h), Qt::ReplaceClip);
+        for (qint32 r = 0; r < (h - 1) / th + 1; ++r)
+            for (qint32 c = 0; c < (w - 1) / tw + 1; ++c)
+                FPainter->drawImage(QRect(Area.Left + c * tw, Area.Top + r * th, tw, th), picture);
+        // The state's clip comes back with the next figure.
+        FDirty |= dcc_Clip;
+        FPainter->setCompositionMode(mode);
+        FPainter->setOpacity(opacity);
+        return;
+    }
+    if (Rop != SRCCOPY && Rop != SRCAND) {
         TQuarvoDC::DoTileBlt(Area, Tile, Rop);
         return;
     }

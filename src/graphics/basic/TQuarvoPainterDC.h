@@ -40,6 +40,8 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -152,6 +154,15 @@ private:
     // page tiles thousands of columns with a few dozen cells).
     std::unordered_map<qint64, bool> FTileOpacities;
     bool OpaqueTile(const QImage& Tile);
+    // The picture a vector output draws for a blit of Image with Rop (the
+    // masks with their white or black keyed to transparent), the keyed ones
+    // kept by image and key.
+    QImage BlitPicture(const QImage& Image, quint32 Rop);
+    struct TKeyedPicture {
+        std::pair<qint64, QRgb> Id;
+        QImage Picture;
+    };
+    std::vector<TKeyedPicture> FKeyedPictures;
     TBrushUse FBrushUse = bu_Brush;
     QPen FQtPen;
     QBrush FQtBrush;

@@ -185,6 +185,15 @@ private:
         }
         return FDrawingLib;
     }
+    // What the symbol drawings keep of the symbol libraries they found (the
+    // library of a name, a symbol's commands as plain data), until a library
+    // shelf changes (TSGN_SgnReg_Symbols.cpp).
+    struct TSymbolDrawCache;
+    struct TSymbolDrawCacheDeleter {
+        void operator()(TSymbolDrawCache* Cache) const;
+    };
+    std::unique_ptr<TSymbolDrawCache, TSymbolDrawCacheDeleter> FSymbolCache;
+    TSymbolDrawCache& SymbolDrawCache();
     void ClearCellCache()
     {
         FCellCache.clear();

@@ -9,7 +9,8 @@
 //   same solid QBrush;
 // - vector mode against a bare loop drawing the primitives the fill drew
 //   (recorded once, outside the timed part);
-// - the symbols against a bare loop of the primitives they drew.
+// - the symbols against a bare loop of the primitives they drew, the
+//   groundwater marks' labels drawn as texts in their fonts.
 // Pairs BM_<Work> / BM_<Work>_Bare with the same arguments; the bare
 // references are built outside the timed part.
 #include "core/legacy/SignRecords.h"
@@ -27,6 +28,7 @@
 #include "graphics/basic/TYClass_SymbolLib.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -179,18 +181,32 @@ void FillPage(TQuarvoDC& DC, const TLayerPage& Page, bool Bitmap)
 
 // What a device context drew, as plain painter figures.
 struct TBareFigure {
-    enum TKind : quint8 { Rect, Ellipse, Line, Polyline, Polygon, Arc, Chord, Pie, Texture, Fill } Kind;
+    enum TKind : quint8 { Rect, Ellipse, Line, Polyline, Polygon, Arc, Chord, Pie, Texture, Fill, Text } Kind;
     QRect Box;
     QPolygon Points;
     int Start = 0, Span = 0;  // arcs, sixteenths of a degree
     int Pen = 0, Brush = 0;
-    QPoint Origin;  // the texture's first tile
+    QPoint Origin;       // the texture's first tile
+    int TextIndex = -1;  // a text: its entry in the texts
+};
+
+// A text as the device context draws it: its font, colour, reference point,
+// the alignment's offset from it and turn.
+struct TBareText {
+    QString Text;
+    QFont Font;
+    QColor Color;
+    QPointF Point, Offset;
+    double Angle = 0;
+    QRectF Ground;  // an opaque background, else empty
+    QColor GroundColor;
 };
 
 struct TBareScene {
     std::vector<TBareFigure> Figures;
     std::vector<QPen> Pens;
     std::vector<QBrush> Brushes;
+    std::vector<TBareText> Texts;
 };
 
 // A device context that keeps every figure with its pen and brush (Qt's,
@@ -202,6 +218,8 @@ public:
         : TQuarvoDC(Raster ? YLDT_Screen : YLDT_Printer, Dpi, Dpi, Size), FRaster(Raster),
           FReference(1, 1, QImage::Format_ARGB32_Premultiplied), FConvert(FReference)
     {
+        FReference.setDotsPerMeterX(int(std::lround(Dpi / 0.0254)));
+        FReference.setDotsPerMeterY(int(std::lround(Dpi / 0.0254)));
     }
     TBareScene Scene;
 
@@ -251,7 +269,37 @@ protected:
                              QRect(QPoint(Rect.Left, Rect.Top), QPoint(Rect.Right - 1, Rect.Bottom - 1)), {});
         f.Brush = BrushIndex(FConvert.QtBrushOf(Brush));
     }
-    void DoTextOut(QPoint, const QString&) override {}
+    // The text where the painter context puts it: its advance and metrics
+    // on a device of this resolution.
+    void DoTextOut(QPoint Point, const QString& Text) override
+    {
+        const QFontMetricsF fm(Font(), &FReference);
+        const quint32 align = TextAlign();
+        const double advance = fm.horizontalAdvance(Text);
+        double dx = 0;
+        if ((align & TA_CENTER) == TA_CENTER)
+            dx = -advance / 2;
+        else if ((align & TA_CENTER) == TA_RIGHT)
+            dx = -advance;
+        double baseline = fm.ascent();
+        if ((align & TA_BASELINE) == TA_BASELINE)
+            baseline = 0;
+        else if ((align & TA_BASELINE) == TA_BOTTOM)
+            baseline = -fm.descent();
+        TBareText t{Text,
+                    Font(),
+                    WinColorToQColor(TextColor()),
+                    QPointF(Point),
+                    QPointF(dx, baseline),
+                    FontEscapement() / 10.0};
+        if (BkMode() == OPAQUE) {
+            t.Ground = QRectF(Point.x() + dx, Point.y() + baseline - fm.ascent(), advance,
+                              fm.ascent() + fm.descent());
+            t.GroundColor = WinColorToQColor(BkColor());
+        }
+        Scene.Texts.push_back(t);
+        Add(TBareFigure::Text, QRect(), {}).TextIndex = int(Scene.Texts.size() - 1);
+    }
     void DoStretchBlt(const TIntRect& Dest, const QImage& Image, quint32) override
     {
         const QRect clip = HasClipRegion()
@@ -296,6 +344,23 @@ void DrawBare(QPainter& Painter, const TBareScene& Scene)
 {
     int pen = -1, brush = -1;
     for (const TBareFigure& f : Scene.Figures) {
+        if (f.Kind == TBareFigure::Text) {
+            const TBareText& t = Scene.Texts[size_t(f.TextIndex)];
+            if (!t.Ground.isEmpty()) Painter.fillRect(t.Ground, t.GroundColor);
+            Painter.setFont(t.Font);
+            Painter.setPen(t.Color);
+            pen = -1;
+            if (t.Angle == 0) {
+                Painter.drawText(t.Point + t.Offset, t.Text);
+            } else {
+                Painter.save();
+                Painter.translate(t.Point);
+                Painter.rotate(-t.Angle);
+                Painter.drawText(t.Offset, t.Text);
+                Painter.restore();
+            }
+            continue;
+        }
         if (f.Kind == TBareFigure::Texture || f.Kind == TBareFigure::Fill) {
             QBrush b = Scene.Brushes[size_t(f.Brush)];
             if (f.Kind == TBareFigure::Texture) Painter.setBrushOrigin(f.Origin);

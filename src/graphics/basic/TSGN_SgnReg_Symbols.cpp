@@ -3,6 +3,7 @@
 // built-in consistency and groundwater marks drawn in code.
 #include "graphics/basic/TSGN_SgnReg.h"
 
+#include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TWO_System.h"
@@ -11,15 +12,19 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
+#include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QPointF>
 
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -39,27 +44,110 @@ void LogSymbolFailure(const char* Where)
     }
 }
 
-// The outline style of a sample symbol: the line style with a brush of its
-// colour, made on first use.
-class TLazySampleStyle {
+// The outline style of a sample symbol: the line style with a brush style
+// (hollow or solid) in its colour. On a device its pen and brush are
+// selected as the style object selects them, without making one (a sample
+// column draws hundreds); an export adds its figures through the style
+// object, made on first use.
+class TSampleStyle {
 public:
-    TLazySampleStyle(const TYClass_Line& LineType, quint16 BrushStyle)
-        : FLine(LineType), FBrushStyle(BrushStyle)
+    TSampleStyle(TQuarvoDC* DC, TY_Quarvo* Export, const TWO_System& World, quint8 Layer,
+                 const TYClass_Line& LineType, quint16 BrushStyle)
+        : FDC(Export ? nullptr : DC), FExport(Export), FWorld(World), FLayer(Layer), FLine(LineType),
+          FBrushStyle(BrushStyle)
     {
     }
-    TYClass_SignOutLine& operator*() { return *Get(); }
-    TYClass_SignOutLine* operator->() { return Get(); }
+
+    void Rectangle(double X1, double Y1, double X2, double Y2, bool Fill)
+    {
+        if (FExport) return Style().DrawRectangle(nullptr, FExport, FWorld, FLayer, X1, Y1, X2, Y2, Fill);
+        if (!FDC) return;
+        const TSelection selected(*this);
+        FWorld.Rectangle(*FDC, X1, Y1, X2, Y2);
+    }
+    void Circle(double X, double Y, double R, bool Fill)
+    {
+        if (FExport) return Style().DrawCircle(nullptr, FExport, FWorld, FLayer, X, Y, R, Fill);
+        if (!FDC) return;
+        const TSelection selected(*this);
+        FLine.MakeCircle(FDC, nullptr, FWorld, FLayer, X, Y, R, Fill);
+    }
+    void Dreieck(double X1, double Y1, double X2, double Y2, int Orient, bool Fill)
+    {
+        if (FExport)
+            return Style().DrawDreieck(nullptr, FExport, FWorld, FLayer, X1, Y1, X2, Y2, Orient, Fill);
+        if (!FDC) return;
+        const TSelection selected(*this);
+        FWorld.Dreieck(*FDC, X1, Y1, X2, Y2, Orient, Fill);
+    }
+    // The outline through the points, closed back to the first when not filled.
+    void Poly(std::initializer_list<QPoint> Points, bool Fill)
+    {
+        if (FExport) {
+            QuarvoPtr<TYClass_PolyPoints> poly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
+            for (const QPoint& p : Points)
+                poly->AddSimplePoint(p);
+            if (!Fill) poly->AddSimplePoint(*Points.begin());
+            Style().DrawPoly(nullptr, FExport, FWorld, FLayer, *poly, Fill);
+            return;
+        }
+        if (!FDC) return;
+        // What the style's point list draws on a device.
+        QPolygon device;
+        device.reserve(qsizetype(Points.size()) + 1);
+        for (const QPoint& p : Points)
+            device << QPoint(FWorld.ConWX(p.x()), FWorld.ConWY(p.y()));
+        if (!Fill) device << device.front();
+        if (device.size() < 2) return;
+        const TSelection selected(*this);
+        if (Fill)
+            FDC->Polygon(device);
+        else
+            FDC->Polyline(device);
+    }
 
 private:
-    TYClass_SignOutLine* Get()
+    // The style object's selection (TYClass_SignOutLine::SelectPenAndBrush
+    // of a brush sign on white) and its release.
+    class TSelection {
+    public:
+        explicit TSelection(TSampleStyle& S) : FDC(*S.FDC)
+        {
+            FOldPen = FDC.SelectPen(S.FLine.CreatePen(S.FWorld));
+            const TQuarvoBrush brush =
+                CreateStyleBrush(FDC, S.FBrushStyle, kWinWhite, S.FLine.Color(), FOldBkColor, FOldTextColor);
+            FOldBrush = FDC.SelectBrush(brush);
+        }
+        ~TSelection()
+        {
+            FDC.SelectBrush(FOldBrush);
+            ReleaseStyleBrush(FDC, FOldBkColor, FOldTextColor);
+            FDC.SelectPen(FOldPen);
+        }
+        TSelection(const TSelection&) = delete;
+        TSelection& operator=(const TSelection&) = delete;
+
+    private:
+        TQuarvoDC& FDC;
+        TQuarvoPen FOldPen;
+        TQuarvoBrush FOldBrush;
+        TWinColor FOldBkColor = 0, FOldTextColor = 0;
+    };
+
+    TYClass_SignOutLine& Style()
     {
         if (!FStyle) {
             FStyle = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
             FStyle->OutLine()->AssignClass(&FLine);
             FStyle->SetBrushSign(FBrushStyle, FLine.Color());
         }
-        return FStyle.get();
+        return *FStyle;
     }
+
+    TQuarvoDC* FDC;
+    TY_Quarvo* FExport;
+    const TWO_System& FWorld;
+    quint8 FLayer;
     const TYClass_Line& FLine;
     quint16 FBrushStyle;
     QuarvoPtr<TYClass_SignOutLine> FStyle;
@@ -112,14 +200,58 @@ private:
     double FCos = 1, FSin = 0, FFactor = 1;
 };
 
+// A symbol's command as plain data: symbols are drawn by the ten thousand,
+// and reading a command through its stored properties cost more than drawing it.
+struct TSymbolCommand {
+    TSymDrawType Type = SymNull;
+    std::vector<QPoint> Points;
+    // 0 for a point that is not there, as the stored points answer.
+    qint32 X(int I) const { return I >= 0 && I < int(Points.size()) ? Points[size_t(I)].x() : 0; }
+    qint32 Y(int I) const { return I >= 0 && I < int(Points.size()) ? Points[size_t(I)].y() : 0; }
+    int Count() const { return int(Points.size()); }
+};
+
+struct TSymbolCommands {
+    std::vector<TSymbolCommand> Fill, Empty;
+};
+
+std::vector<TSymbolCommand> ReadSymbolCommands(const TYClass_BasicDrawCommands* List)
+{
+    std::vector<TSymbolCommand> commands;
+    if (!List) return commands;
+    commands.reserve(size_t(List->Count()));
+    for (int i = 0; i < List->Count(); ++i) {
+        const TYClass_BasicDrawCommand* c = List->CommandAt(i);
+        TSymbolCommand command;
+        command.Type = c->CommandType();
+        const TYClass_IntPoints2D* pts = c->Points();
+        command.Points.reserve(size_t(pts->Count()));
+        for (int k = 0; k < pts->Count(); ++k)
+            command.Points.emplace_back(pts->GetX(k), pts->GetY(k));
+        commands.push_back(std::move(command));
+    }
+    return commands;
+}
+
+// The family a symbol library name stands for.
+enum TSymbolFamily : quint8 { sf_Library, sf_Consistency, sf_SampleTypes, sf_Groundwater };
+
+TSymbolFamily SymbolFamilyOf(const QString& SymbTab)
+{
+    // As TYClass_SingleSymbol's family tests.
+    if (SymbTab.compare(QLatin1String("$Consistency"), Qt::CaseInsensitive) == 0) return sf_Consistency;
+    if (SymbTab.compare(QLatin1String("$Sampletypes"), Qt::CaseInsensitive) == 0) return sf_SampleTypes;
+    if (SymbTab.compare(QLatin1String("$Groundwater"), Qt::CaseInsensitive) == 0) return sf_Groundwater;
+    return sf_Library;
+}
+
 // One command of a symbol with the caller's pen and brush (or into the export).
 void MakeSymbolCommand(TQuarvoDC* DC, TY_Quarvo* Parent, const TWO_System& World, quint8 Layer,
                        TYClass_SignOutLine& Style, const TSymbolPlacement& Place,
-                       const TYClass_BasicDrawCommand& Command, bool Filled)
+                       const TSymbolCommand& Command, bool Filled)
 {
-    const TYClass_IntPoints2D* pts = Command.Points();
-    const auto x = [&](int i) { return double(pts->GetX(i)); };
-    const auto y = [&](int i) { return double(pts->GetY(i)); };
+    const auto x = [&](int i) { return double(Command.X(i)); };
+    const auto y = [&](int i) { return double(Command.Y(i)); };
     const auto polygon = [&](const std::vector<QPointF>& Points, bool Closed) {
         if (DC && !Parent) {
             // What the style's point list draws on a device, without making one.
@@ -142,7 +274,7 @@ void MakeSymbolCommand(TQuarvoDC* DC, TY_Quarvo* Parent, const TWO_System& World
             poly->AddSimplePoint(RoundToInt(Points.front().x()), RoundToInt(Points.front().y()));
         Style.MakePoly(DC, Parent, World, Layer, *poly, Filled);
     };
-    switch (Command.CommandType()) {
+    switch (Command.Type) {
     case SymEllipse:
         if (Place.Rotated()) {
             const double cx = (x(0) + x(1)) / 2, cy = (y(0) + y(1)) / 2;
@@ -172,7 +304,8 @@ void MakeSymbolCommand(TQuarvoDC* DC, TY_Quarvo* Parent, const TWO_System& World
         return;
     case SymPoly: {
         std::vector<QPointF> points;
-        for (int i = 0; i < pts->Count(); ++i)
+        points.reserve(size_t(Command.Count()));
+        for (int i = 0; i < Command.Count(); ++i)
             points.push_back(Place.Map(x(i), y(i)));
         polygon(points, false);
         return;
@@ -189,7 +322,7 @@ void MakeSymbolCommand(TQuarvoDC* DC, TY_Quarvo* Parent, const TWO_System& World
             p1 = c - half;
             p2 = c + half;
         }
-        Style.OutLine()->MakeArcChordPie(DC, Parent, World, Layer, Command.CommandType(), p1, p2,
+        Style.OutLine()->MakeArcChordPie(DC, Parent, World, Layer, Command.Type, p1, p2,
                                          Place.Map(x(2), y(2)), Place.Map(x(3), y(3)));
         return;
     }
@@ -228,6 +361,55 @@ bool KonsSpecial(int Kind, TKonsSpecial& Out)
 
 }  // namespace
 
+struct TSGN_SgnReg::TSymbolDrawCache {
+    quint64 ShelfChanges = 0;
+    const TSGN_SymReg* Registry = nullptr;
+    struct TFound {
+        const TYClass_SymbolLib* Lib;
+        TSymbolFamily Family;
+    };
+    QHash<QString, TFound> Libraries;
+    std::unordered_map<const TYClass_BasicSymbol*, TSymbolCommands> Commands;
+
+    // Empty again when a library shelf changed or another registry is the program's.
+    void Check(const TSGN_SymReg* Current)
+    {
+        const quint64 changes = QuarvoLibraryShelfChanges();
+        if (changes == ShelfChanges && Current == Registry) return;
+        Libraries.clear();
+        Commands.clear();
+        ShelfChanges = changes;
+        Registry = Current;
+    }
+    TFound Find(const QString& Name)
+    {
+        if (const auto it = Libraries.constFind(Name); it != Libraries.cend()) return *it;
+        const TFound found{Registry ? Registry->FindSymbolLib(Name) : nullptr, SymbolFamilyOf(Name)};
+        // Bounded: names come from documents.
+        if (Libraries.size() >= 256) Libraries.clear();
+        Libraries.insert(Name, found);
+        return found;
+    }
+    const TSymbolCommands& CommandsOf(const TYClass_BasicSymbol& Symbol)
+    {
+        if (const auto it = Commands.find(&Symbol); it != Commands.end()) return it->second;
+        TSymbolCommands c{ReadSymbolCommands(Symbol.FillDrawCommands()),
+                          ReadSymbolCommands(Symbol.EmptyDrawCommands())};
+        return Commands.emplace(&Symbol, std::move(c)).first->second;
+    }
+};
+
+void TSGN_SgnReg::TSymbolDrawCacheDeleter::operator()(TSymbolDrawCache* Cache) const
+{
+    delete Cache;
+}
+
+TSGN_SgnReg::TSymbolDrawCache& TSGN_SgnReg::SymbolDrawCache()
+{
+    if (!FSymbolCache) FSymbolCache.reset(new TSymbolDrawCache);
+    return *FSymbolCache;
+}
+
 // ---- Symbols ---------------------------------------------------------------------------------------
 
 void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint32 BoxHeight, qint32 BoxWidth,
@@ -236,9 +418,11 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
 {
     TQuarvoDC* dc = ExportParent ? nullptr : DC;
     try {
-        const TSGN_SymReg* symbols = QuarvoSymReg();
+        TSymbolDrawCache& cache = SymbolDrawCache();
+        cache.Check(QuarvoSymReg());
         const TYClass_SingleSymbol* defs = Symbol.SymbolDefs();
-        const TYClass_SymbolLib* lib = symbols ? symbols->FindSymbolLib(defs->SymbTab()) : nullptr;
+        const TSymbolDrawCache::TFound found = cache.Find(defs->SymbTab());
+        const TYClass_SymbolLib* lib = found.Lib;
         if (!lib || lib->SymbolCount() == 0) return;
         const TYClass_BasicSymbol* symbol = lib->SymbolAt(lib->GetSymbolIndexByNumber(defs->Index()));
         if (!symbol) return;
@@ -247,7 +431,7 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
         const int number = defs->Index();
         TYClass_SignOutLine* style = Symbol.SignOutLine();
 
-        if (defs->IsConsistencySymbol()) {
+        if (found.Family == sf_Consistency) {
             TConsistencyRefPair refs;
             InitDrawSignPair(refs);
             refs[0].DrawType = number;
@@ -257,7 +441,7 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
                      World);
             return;
         }
-        if (defs->IsSampleTypesSymbol()) {
+        if (found.Family == sf_SampleTypes) {
             TDrawSign fill = style->Sign()->DrawSign();
             fill.MainSignC = std::min<quint8>(fill.MainSignC, 1);
             const TSVO_SamplePic pic(0, 0, fill, quint8(std::clamp(number, 0, 255)), 0, QString(), QString(),
@@ -268,7 +452,7 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
                        pic, false, Layer, World);
             return;
         }
-        if (defs->IsGroundwaterSymbol()) {
+        if (found.Family == sf_Groundwater) {
             if (const TGroundwaterSymbolRow* row = GroundwaterSymbolRow(number))
                 style->DrawGW(dc, ExportParent, World, Layer, row->DrawTRC(), row->GWType(),
                               BoxLeft + BoxWidth / 2 + row->XOffset,
@@ -276,11 +460,12 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
             return;
         }
 
-        const TSymbolPlacement place(BoxLeft, BoxTop, BoxWidth, BoxHeight,
-                                     defs->UseSymbolAngle() ? defs->SymbolAngle() : quint16(0),
+        // A library symbol: the angle is used (UseSymbolAngle).
+        const TSymbolPlacement place(BoxLeft, BoxTop, BoxWidth, BoxHeight, defs->SymbolAngle(),
                                      defs->ScaleRotatedSymbol());
-        const TYClass_BasicDrawCommands* fill = symbol->FillDrawCommands();
-        const TYClass_BasicDrawCommands* empty = symbol->EmptyDrawCommands();
+        const TSymbolCommands& commands = cache.CommandsOf(*symbol);
+        const std::vector<TSymbolCommand>& fill = commands.Fill;
+        const std::vector<TSymbolCommand>& empty = commands.Empty;
         if (dc) {
             // On a device the passes differ from the style only in what they
             // select: the white box no pen, the filled commands the style's
@@ -302,16 +487,16 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
                                        dc->SelectBrush(TQuarvoBrush::Solid(kWinWhite))};
                 World.Rectangle(*dc, BoxLeft, BoxTop, BoxLeft + BoxWidth, BoxTop + BoxHeight);
             }
-            if (fill && fill->Count() > 0) {
+            if (!fill.empty()) {
                 const TSignOutLineSelection selected(*style, dc, World);
-                for (int i = 0; i < fill->Count(); ++i)
-                    MakeSymbolCommand(dc, nullptr, World, Layer, *style, place, *fill->CommandAt(i), true);
+                for (const TSymbolCommand& c : fill)
+                    MakeSymbolCommand(dc, nullptr, World, Layer, *style, place, c, true);
             }
-            if (empty && empty->Count() > 0) {
+            if (!empty.empty()) {
                 const TRestore restore{*dc, dc->SelectPen(style->OutLine()->CreatePen(World)),
                                        dc->SelectBrush(TQuarvoBrush::Hollow())};
-                for (int i = 0; i < empty->Count(); ++i)
-                    MakeSymbolCommand(dc, nullptr, World, Layer, *style, place, *empty->CommandAt(i), false);
+                for (const TSymbolCommand& c : empty)
+                    MakeSymbolCommand(dc, nullptr, World, Layer, *style, place, c, false);
             }
             return;
         }
@@ -323,20 +508,19 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
             white->DrawRectangle(dc, ExportParent, World, Layer, BoxLeft, BoxTop, BoxLeft + BoxWidth,
                                  BoxTop + BoxHeight, true);
         }
-        if (fill && fill->Count() > 0) {
+        if (!fill.empty()) {
             QuarvoPtr<TYClass_SignOutLine> filled = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
             filled->AssignClass(style);
             filled->Sign()->Colors()->SetTransparent(false);
-            for (int i = 0; i < fill->Count(); ++i)
-                MakeSymbolCommand(dc, ExportParent, World, Layer, *filled, place, *fill->CommandAt(i), true);
+            for (const TSymbolCommand& c : fill)
+                MakeSymbolCommand(dc, ExportParent, World, Layer, *filled, place, c, true);
         }
-        if (empty && empty->Count() > 0) {
+        if (!empty.empty()) {
             QuarvoPtr<TYClass_SignOutLine> outline = TY_Quarvo::CreateRoot<TYClass_SignOutLine>();
             outline->AssignClass(style);
             outline->SetBrushSign(kHollowBrushStyle, style->OutLine()->Color());
-            for (int i = 0; i < empty->Count(); ++i)
-                MakeSymbolCommand(dc, ExportParent, World, Layer, *outline, place, *empty->CommandAt(i),
-                                  false);
+            for (const TSymbolCommand& c : empty)
+                MakeSymbolCommand(dc, ExportParent, World, Layer, *outline, place, c, false);
         }
     } catch (...) {
         LogSymbolFailure("DrawSymbolToWorld");
@@ -434,8 +618,8 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
         const qint32 g = std::max(10, (W - 10) / 2);
         const quint32 lineColor = LineType.Color();
         // Open figures (no fill) and filled ones (the line colour), both outlined in the line style.
-        // Made when a draw type first needs them: a sample column draws hundreds.
-        TLazySampleStyle open(LineType, kHollowBrushStyle), filled(LineType, kSolidBrushStyle);
+        TSampleStyle open(dc, ExportParent, World, Layer, LineType, kHollowBrushStyle),
+            filled(dc, ExportParent, World, Layer, LineType, kSolidBrushStyle);
         const auto line = [&](double X1, double Y1, double X2, double Y2) {
             LineType.DrawWorld(dc, ExportParent, World, Layer, X1, Y1, X2, Y2);
         };
@@ -443,22 +627,12 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
                              double Y4) {
             LineType.DrawArcChordPie(dc, ExportParent, World, Layer, SymArc, X1, Y1, X2, Y2, X3, Y3, X4, Y4);
         };
-        const auto frame = [&] {
-            open->DrawRectangle(dc, ExportParent, World, Layer, left, top, right, bottom, false);
-        };
+        const auto frame = [&] { open.Rectangle(left, top, right, bottom, false); };
         const auto axis = [&] { line(cx, top, cx, bottom); };
-        const auto polygon = [&](TYClass_SignOutLine& Style, std::initializer_list<QPoint> Points,
-                                 bool Fill) {
-            QuarvoPtr<TYClass_PolyPoints> poly = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
-            for (const QPoint& p : Points)
-                poly->AddSimplePoint(p);
-            if (!Fill) poly->AddSimplePoint(*Points.begin());
-            Style.DrawPoly(dc, ExportParent, World, Layer, *poly, Fill);
-        };
         // The horizontal parts of sample types 15 and 16.
         const qint32 k = H / 6, j = top + 3 * k, s = H / 24, e = hw / 3;
         const auto waterSample = [&] {
-            filled->DrawCircle(dc, ExportParent, World, Layer, cx, j + s, 1, true);
+            filled.Circle(cx, j + s, 1, true);
             arc(left, top + 2 * k, right, top + 4 * k, left, j, right, j);
             arc(left + e, j - k / 2 - s, right - e, j + s + k / 2, left, j + s, right, j + s);
         };
@@ -506,18 +680,18 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
         case 5:
             frame();
             axis();
-            filled->DrawDreieck(dc, ExportParent, World, Layer, cx, bottom, g, 2 * g, 1, true);
+            filled.Dreieck(cx, bottom, g, 2 * g, 1, true);
             break;
         case 6:
             frame();
             axis();
-            polygon(*filled, {{cx, bottom}, {cx - g, bottom - g}, {cx, bottom - 2 * g}, {cx + g, bottom - g}},
-                    true);
+            filled.Poly({{cx, bottom}, {cx - g, bottom - g}, {cx, bottom - 2 * g}, {cx + g, bottom - g}},
+                        true);
             break;
         case 7:
             frame();
             axis();
-            filled->DrawCircle(dc, ExportParent, World, Layer, cx, bottom - g, g, true);
+            filled.Circle(cx, bottom - g, g, true);
             break;
         case 8: {
             QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
@@ -528,37 +702,33 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
             DrawSymbolToWorld(dc, ExportParent, H, W, top, left, Layer, World, *symbol);
             break;
         }
-        case 9: open->DrawCircle(dc, ExportParent, World, Layer, cx, bottom - hw, hw, false); break;
-        case 10:
-            open->DrawDreieck(dc, ExportParent, World, Layer, cx, std::max(top, bottom - W - hw), hw,
-                              std::min(W + hw, H), 3, false);
-            break;
+        case 9: open.Circle(cx, bottom - hw, hw, false); break;
+        case 10: open.Dreieck(cx, std::max(top, bottom - W - hw), hw, std::min(W + hw, H), 3, false); break;
         case 11:
         case 12: {
             frame();
             axis();
             const qint32 from = std::max(top, bottom - (SamplePic.DrawType == 11 ? std::max(W, 10) : 10));
-            filled->DrawRectangle(dc, ExportParent, World, Layer, left, from, right, bottom, true);
+            filled.Rectangle(left, from, right, bottom, true);
             break;
         }
         case 13:
             frame();
-            open->DrawCircle(dc, ExportParent, World, Layer, cx, bottom - hw, hw, false);
+            open.Circle(cx, bottom - hw, hw, false);
             line(left + hw, top, left + hw, bottom - 2 * hw);
             break;
         case 14: {
             frame();
             const qint32 q = hw / 2, t = H / 8, u = H / 16;
-            polygon(*open,
-                    {{left, cy - u},
-                     {left + q, cy - t},
-                     {right - q, cy - t},
-                     {right, cy - u},
-                     {right, cy + u},
-                     {right - q, cy + t},
-                     {left + q, cy + t},
-                     {left, cy + u}},
-                    false);
+            open.Poly({{left, cy - u},
+                       {left + q, cy - t},
+                       {right - q, cy - t},
+                       {right, cy - u},
+                       {right, cy + u},
+                       {right - q, cy + t},
+                       {left + q, cy + t},
+                       {left, cy + u}},
+                      false);
             break;
         }
         case 15:
@@ -592,8 +762,7 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
         case 21: {
             frame();
             const qint32 r = H < 2 * hw ? H / 2 : hw;
-            (SamplePic.DrawType == 20 ? open : filled)
-                ->DrawCircle(dc, ExportParent, World, Layer, cx, cy, r, SamplePic.DrawType == 21);
+            (SamplePic.DrawType == 20 ? open : filled).Circle(cx, cy, r, SamplePic.DrawType == 21);
             break;
         }
         default: break;

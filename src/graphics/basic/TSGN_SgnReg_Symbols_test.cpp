@@ -266,6 +266,33 @@ TEST_F(SymbolDrawing, SampleSymbols)
     EXPECT_TRUE(DC.Records().empty());
 }
 
+TEST_F(SymbolDrawing, ALibraryReplacedOrARegistryMadeAnewIsDrawnAtOnce)
+{
+    // The drawing keeps the libraries it found and their symbols' commands:
+    // a replaced library, and the library of a new registry, are drawn.
+    Draw("QUARDEF", 5, 100, 100);
+    EXPECT_EQ(Of("LineTo").size(), 1);
+    EXPECT_TRUE(Of("Ellipse").isEmpty());
+    QuarvoPtr<TYClass_SymbolLib> circles = TY_Quarvo::CreateRoot<TYClass_SymbolLib>();
+    qint32 line = 0;
+    circles->CreateFromASCII({QStringLiteral("[Ring#5]"), QStringLiteral("Circle=50,50,30")},
+                             QStringLiteral("QUARDEF"), line);
+    QuarvoSymReg()->RefreshSymbolLib(QStringLiteral("QUARDEF"), std::move(circles));
+    DC.Clear();
+    Draw("QUARDEF", 5, 100, 100);
+    EXPECT_TRUE(Of("LineTo").isEmpty());
+    EXPECT_EQ(Of("Ellipse").size(), 1);
+    // A registry made again reads the library from its file: the line again.
+    CreateQuarvoSymReg(Tree.Path(QStringLiteral("SYSLIB")));
+    DC.Clear();
+    Draw("QUARDEF", 5, 100, 100);
+    EXPECT_EQ(Of("LineTo").size(), 1);
+    FreeQuarvoSymReg();
+    DC.Clear();
+    Draw("QUARDEF", 5, 100, 100);
+    EXPECT_TRUE(DC.Records().empty());
+}
+
 TEST_F(SymbolDrawing, AnExportParentCollectsEveryPrimitiveAndLeavesTheDevice)
 {
     Symbol->SignOutLine()->Sign()->Colors()->SetTransparent(false);

@@ -266,6 +266,81 @@ TEST_F(SignFill, HugeCoordinatesKeepCellsOfAtLeastOneRegionUnit)
     EXPECT_FALSE(DC.Records().empty());
 }
 
+TEST_F(SignFill, ARectangleIsFilledAsItsRegionIsWhateverTheShadeFactor)
+{
+    // The layer fill passes its columns as rectangles, which the engine
+    // tests without a region search and cuts tile lines in without walking
+    // them: the figures must be those of the same rectangle as a region.
+    QuarvoPtr<TYClass_SignLib> lib = TY_Quarvo::CreateRoot<TYClass_SignLib>();
+    qint32 line = 0;
+    lib->CreateFromASCII({QStringLiteral("[Dot#1][TYP1A]"), QStringLiteral("FullCircle=0,0,3"),
+                          QStringLiteral("[Quarter#2][TYP2]"), QStringLiteral("FullCircle=0,0,3"),
+                          QStringLiteral("[Brick#3][TYP4A][$FFFFFF][50,30]"),
+                          QStringLiteral("Line=0,10,50,10"), QStringLiteral("[Tile#4][TYP3A]"),
+                          QStringLiteral("Line=0,50,100,50"), QStringLiteral("FullRectangle=40,40,60,60"),
+                          QStringLiteral("[Roots#6][TYP5A]"), QStringLiteral("Line=-2,0,2,0"),
+                          QStringLiteral("[Slant#7][TYP3A]"), QStringLiteral("Line=0,0,100,100"),
+                          QStringLiteral("Line=100,20,0,80"), QStringLiteral("Line=30,0,30,100"),
+                          QStringLiteral("FullCircle=50,50,8"),
+                          QStringLiteral("[Plain#8][TYPNULL][$C0E0FF]")},
+                         QStringLiteral("RECT"), line, 0);
+    ASSERT_EQ(lib->SignCount(), 7);
+    const auto fillOf = [](std::initializer_list<TSignQ> Main, TSignQ Sub = {}, int Add = 0) {
+        TDrawSign s;
+        s.SignColor = WinRGB(1, 2, 3);
+        s.BackColor = WinRGB(200, 210, 220);
+        for (const TSignQ& q : Main)
+            s.MainSign[s.MainSignC++] = q;
+        s.SubSign = Sub;
+        if (Add) s.AddSign[s.AddSignC++] = Add;
+        return s;
+    };
+    const TDrawSign signs[] = {fillOf({{1, 1}}),         fillOf({{4, 1}}),         fillOf({{7, 1}}),
+                               fillOf({{3, 1}}),         fillOf({{1, 3}, {2, 3}}), fillOf({{8, 1}}),
+                               fillOf({{8, 1}}, {1, 1}), fillOf({{8, 1}}, {}, 6),  fillOf({{9, 1}})};
+    const struct {
+        QRect Region;
+        qint32 Shade;
+    } cases[] = {{{0, 0, 100, 100}, 1},   {{0, 0, 47, 100}, 1}, {{13, 7, 171, 60}, 1},
+                 {{-40, -25, 90, 31}, 1}, {{5, 3, 66, 20}, 3},  {{1000, 500, 37, 21}, 7},
+                 {{-333, 20, 50, 9}, 4},  {{0, 0, 0, 5}, 1}};
+    TSignFillCommandCache commands;
+    qsizetype figureCount = 0;
+    for (const auto& c : cases)
+        for (size_t i = 0; i < std::size(signs); ++i) {
+            SCOPED_TRACE(QStringLiteral("region %1,%2 %3x%4 shade %5 sign %6")
+                             .arg(c.Region.x())
+                             .arg(c.Region.y())
+                             .arg(c.Region.width())
+                             .arg(c.Region.height())
+                             .arg(c.Shade)
+                             .arg(i)
+                             .toStdString());
+            DC.Clear();
+            lib->FillWithHatch(&DC, Page, nullptr, 100, c.Shade, 0, false, false, signs[i],
+                               QRegion(c.Region));
+            // Each figure with the pen and brush it was drawn with.
+            const auto figures = [this] {
+                QStringList l;
+                for (const TQuarvoDCRecord& r : DC.Records())
+                    l << QStringLiteral("%1 pen %2/%3 brush %4/%5")
+                             .arg(r.ToString())
+                             .arg(r.Pen.Style)
+                             .arg(r.Pen.Color, 0, 16)
+                             .arg(r.Brush.Style)
+                             .arg(r.Brush.Color, 0, 16);
+                return l;
+            };
+            const QStringList byRegion = figures();
+            figureCount += byRegion.size();
+            DC.Clear();
+            lib->FillWithHatchRaising(&DC, Page, nullptr, 100, c.Shade, 0, false, false, signs[i], c.Region,
+                                      &commands);
+            EXPECT_EQ(figures(), byRegion);
+        }
+    EXPECT_GT(figureCount, 200);
+}
+
 TEST_F(SignFill, ExportAddsTheSameFiguresAsTheDevice)
 {
     const TDrawSign s = Main({{4, 1}});
@@ -351,7 +426,8 @@ TEST_F(SignFill, SignBitmapsAreKeptUntilTheirLibraryChanges)
     EXPECT_EQ(bigDots.size(), smallDots.size());
     EXPECT_NE(bigDots, smallDots);
     reg.UnLoadSignLib(QStringLiteral("CELLS"));
-    EXPECT_NE(cell(s), bigger);  // the background cell only
+    EXPECT_NE(cell(s), bigger);           // the background cell only
+    EXPECT_TRUE(vectorFill().isEmpty());  // the layer fill does not keep the library it found
 }
 
 TEST_F(SignFill, CodeSignsAndPreviewsFillTheirBoxThroughTheRegistry)
@@ -411,6 +487,23 @@ TEST(RegionIndex, AnswersAsTheRegionDoes)
         SCOPED_TRACE(r.x());
         EXPECT_EQ(index.ContainsRect(r), QRegion(r).subtracted(region).isEmpty());
         EXPECT_EQ(index.Intersects(r), region.intersects(r));
+    }
+}
+
+TEST(RegionIndex, ARectangleAnswersAsItsRegion)
+{
+    for (const QRect rect : {QRect(3, 4, 20, 9), QRect(-7, -2, 1, 1), QRect(0, 0, 0, 5)}) {
+        const TQuarvoRegionIndex byRect(rect), byRegion{QRegion(rect)};
+        for (int y = -10; y < 20; ++y)
+            for (int x = -10; x < 30; ++x) {
+                ASSERT_EQ(byRect.Contains(x, y), byRegion.Contains(x, y)) << x << "," << y;
+                ASSERT_EQ(byRect.AreaAt(x, y), byRegion.AreaAt(x, y)) << x << "," << y;
+                for (const QSize size : {QSize(1, 1), QSize(4, 3), QSize(25, 2), QSize(0, 3)}) {
+                    const QRect r(QPoint(x, y), size);
+                    ASSERT_EQ(byRect.ContainsRect(r), byRegion.ContainsRect(r)) << x << "," << y;
+                    ASSERT_EQ(byRect.Intersects(r), byRegion.Intersects(r)) << x << "," << y;
+                }
+            }
     }
 }
 

@@ -418,10 +418,7 @@ struct TGWDrawing {
     }
     void Label(const QString& Text, double X) const
     {
-        QuarvoPtr<TYClass_Font> font = TY_Quarvo::CreateRoot<TYClass_Font>();
-        font->SetFontSize(5);
-        font->SetFontColor(S.GetOutLine()->Color());
-        DrawAlignedText(*font, DC, World, P, Layer, X, SY + 10, Text);
+        DrawAlignedText(S.GroundwaterLabelFont(), DC, World, P, Layer, X, SY + 10, Text);
     }
     void Arrow(double X, double Y) const { S.DrawPfeil(DC, P, World, Layer, TRC, Y, X, true, false); }
     // The doubled arrow of norm 2 from y0 (the shaft's start) to the tip at yTip.
@@ -591,6 +588,18 @@ constexpr std::array<quint16, 20> kGWCaptions = {1812, 1812, 2701, 2702, 2703, 0
                                                  2707, 2716, 2711, 2717, 2734, 2703, 1812, 2702, 2701, 6134};
 
 }  // namespace
+
+TYClass_Font& TYClass_SignOutLine::GroundwaterLabelFont()
+{
+    if (!FLabelFont) {
+        FLabelFont = TY_Quarvo::CreateRoot<TYClass_Font>();
+        FLabelFont->SetFontSize(5);
+    }
+    // The outline may have changed its colour since the last label.
+    const TWinColor color = OutLine()->Color();
+    if (FLabelFont->FontColor() != color) FLabelFont->SetFontColor(color);
+    return *FLabelFont;
+}
 
 quint16 GroundwaterCaptionMessage(int GWType)
 {

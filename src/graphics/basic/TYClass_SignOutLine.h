@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/QuarvoGDI.h"
 
 class QPointF;
@@ -108,8 +109,12 @@ class TYClass_SignOutLine : public TY_Quarvo {
     // a legend.
     void DrawGW(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TWO_System& World, quint8 Layer, int DrawTRC,
                 int GWType, double SX, double SY, bool LegendSymbol);
+    // The font of the groundwater symbols' labels (size 5 in the outline's
+    // colour), made once for the style: a log draws a label for every level.
+    TYClass_Font& GroundwaterLabelFont();
 
 private:
+    QuarvoPtr<TYClass_Font> FLabelFont;
     TQuarvoPen FOldPen;
     TQuarvoBrush FOldBrush;
     TWinColor FOldBKC = 0;

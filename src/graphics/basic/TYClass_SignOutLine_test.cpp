@@ -197,6 +197,17 @@ TEST_F(SignOutLine, GroundwaterSymbolsByTypeAndNorm)
             }
     EXPECT_EQ(GroundwaterCaptionMessage(19), 6134);
     EXPECT_EQ(GroundwaterCaptionMessage(5), 0);
+
+    // The labels are drawn in the outline's colour of the time.
+    for (const TWinColor color : {WinRGB(0, 0, 255), WinRGB(0, 128, 0)}) {
+        Style->GetOutLine()->SetColor(color);
+        DC.Clear();
+        Style->DrawGW(&DC, nullptr, Page, 0, 3, 13, 500, 500, true);
+        const TQuarvoDCRecord* label = First("TextOut");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Text, u"BW");
+        EXPECT_EQ(label->TextColor, color);
+    }
 }
 
 // Owners of sign outlines that later libraries define, standing in for

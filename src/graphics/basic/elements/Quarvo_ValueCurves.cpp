@@ -2,6 +2,8 @@
 
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
@@ -35,10 +37,33 @@ bool IsGap(const TYClass_Record* Record)
     return code == 1 || code == 2;
 }
 
+// The integer of a value as TYClass_Record::GetValueInt reads it.
+qint32 ValueInt(const TMEMClass_RecordValue* Value)
+{
+    qint32 result = 0;
+    return Value && TryIntText(TrimmedView(Value->Value), result) ? result : 0;
+}
+
+// Records of at most this many values are read in one pass over them.
+constexpr int kFewValues = 8;
+
 TValuePoint ReadPoint(const TYClass_Table& Table, int Index, int ValueA)
 {
     const TYClass_Record* r = Table.GetRecord(Index);
-    return {r->GetValueInt(ValueA), r->GetValueInt(kValueB), IsGap(r)};
+    const TMEMClass_RecordValues& values = r->MEMValues();
+    if (values.Count() > kFewValues) return {r->GetValueInt(ValueA), r->GetValueInt(kValueB), IsGap(r)};
+    // The record's three values found in one pass over its few values (the
+    // first entry of a field is its value, as the record's look-up finds
+    // it): a series of a million records spends most of its time here.
+    const TMEMClass_RecordValue *a = nullptr, *b = nullptr, *code = nullptr;
+    for (const TMEMClass_RecordValue* v : values) {
+        const int field = v->FieldIndex;
+        if (field == ValueA && !a) a = v;
+        if (field == kValueB && !b) b = v;
+        if (field == kPointCode && !code) code = v;
+    }
+    const qint32 c = ValueInt(code);
+    return {ValueInt(a), ValueInt(b), c == 1 || c == 2};
 }
 
 // The records' values read once: every rule looks at a record and its
@@ -114,8 +139,9 @@ public:
     void DrawObjectContureToDevice(TQuarvoDC& DrawDC, const TWO_System& World,
                                    TYL_DrawFillOptions Options) override
     {
-        // One device list for every piece the figure draws.
-        QPolygon& device = FDevice;
+        // One device list for every piece the figure draws (the drawer's,
+        // shared by the fill and the outline).
+        QPolygon& device = Device ? *Device : FDevice;
         device.resize(Points.size());
         QPoint* d = device.data();
         for (const QPoint& p : std::as_const(Points))
@@ -137,6 +163,7 @@ public:
     }
 
     QPolygon Points;
+    QPolygon* Device = nullptr;  // not owned; else the figure's own
 
 private:
     QPolygon FDevice;
@@ -147,11 +174,13 @@ private:
 class TFigureDrawer {
 public:
     TFigureDrawer(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, quint8 Layer,
-                  const TYL_DrawOptions& DrawOpt, TYL_DrawFillOptions Options, bool Turn, qint32 TurnBase)
+                  const TYL_DrawOptions& DrawOpt, TYL_DrawFillOptions Options, bool Turn, qint32 TurnBase,
+                  QPolygon* Device = nullptr)
         : FWorld(World), FDrawDC(DrawDC), FParentClass(ParentClass), FDrawOpt(DrawOpt), FOptions(Options),
           FTurn(Turn), FTurnBase(TurnBase), FPoly(TY_Quarvo::CreateRoot<TYClass_ValueCurveFigure>())
     {
         FPoly->Basic()->SetLayer(Layer);
+        FPoly->Device = Device;
     }
     TYClass_SignOutLine& Style() { return *FPoly->SignOutLine(); }
     void Draw(const QPoint* Points, size_t Count)
@@ -226,10 +255,7 @@ public:
     {
         // Mostly one point a record; crossings and axis points grow the lists.
         if (FFill) FFillPoints.reserve(qsizetype(Count) + 4);
-        if (FOutline) {
-            FLinePoints.reserve(qsizetype(Count) + 4);
-            FBreaks.reserve(Count + 4);
-        }
+        if (FOutline) FLinePoints.reserve(qsizetype(Count) + 4);
         const qint32 L = FRect.Left;
         TValuePoint prev = At(0);
         if (!prev.Gap) Start(prev);
@@ -341,7 +367,6 @@ private:
         const QPoint p = FillPoint(A, LogB(B));
         if (!FLinePoints.empty() && FLinePoints.back() == p) return;
         FLinePoints.push_back(p);
-        FBreaks.push_back(false);
     }
     void AddBoth(qint32 A, qint32 B)
     {
@@ -355,9 +380,12 @@ private:
         AddFill(A, B);
         if (FCloseToAxis) AddLine(A, B);
     }
+    // The outline breaks after its last point.
     void Break()
     {
-        if (!FBreaks.empty()) FBreaks.back() = true;
+        if (FLinePoints.empty()) return;
+        const size_t last = size_t(FLinePoints.size()) - 1;
+        if (FBreaks.empty() || FBreaks.back() != last) FBreaks.push_back(last);
     }
 
     void Flush()
@@ -384,17 +412,20 @@ private:
         FFillPoints.clear();
         const size_t m = size_t(FLinePoints.size());
         if (m >= 2) {
+            // Pieces end at each break and at the last point.
             size_t start = 0;
-            for (size_t i = 0; i < m; ++i) {
-                if (!FBreaks[i] && i + 1 < m) continue;
-                if (i + 1 - start > 1) {
-                    if (start == 0 && i + 1 == m)
+            const auto piece = [&](size_t End) {
+                if (End + 1 - start > 1) {
+                    if (start == 0 && End + 1 == m)
                         FOutline->Draw(FLinePoints);
                     else
-                        FOutline->Draw(FLinePoints.constData() + start, i + 1 - start);
+                        FOutline->Draw(FLinePoints.constData() + start, End + 1 - start);
                 }
-                start = i + 1;
-            }
+                start = End + 1;
+            };
+            for (const size_t b : FBreaks)
+                if (b + 1 < m) piece(b);
+            piece(m - 1);
         }
         FLinePoints.clear();
         FBreaks.clear();
@@ -412,7 +443,7 @@ private:
     double FLgScale = 1;
     QPolygon FFillPoints;
     QPolygon FLinePoints;
-    std::vector<bool> FBreaks;
+    std::vector<size_t> FBreaks;  // the outline points after which it breaks, ascending
 };
 
 // The middle between two records for the colour bands: the crossing at the
@@ -463,8 +494,12 @@ void DrawValueCurve(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* Paren
     const bool outline = line != nullptr && line->Style() != 0;
     if (!fill && !outline) return;
     const bool turn = Options & vco_ChartOrientation;
-    TFigureDrawer fillDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, turn, Rect.Left);
-    TFigureDrawer outlineDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kOutlineOptions, turn, Rect.Left);
+    // The fill and the outline draw one after the other: one device list for both.
+    QPolygon device;
+    TFigureDrawer fillDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kFillOptions, turn, Rect.Left,
+                             &device);
+    TFigureDrawer outlineDrawer(World, DrawDC, ParentClass, Layer, DrawOpt, kOutlineOptions, turn, Rect.Left,
+                                &device);
     fillDrawer.Style().AssignClass(&SignOutLine);
     outlineDrawer.Style().AssignClass(&SignOutLine);
     TValueCurve curve(Options, Rect, fill ? &fillDrawer : nullptr, outline ? &outlineDrawer : nullptr, scale);

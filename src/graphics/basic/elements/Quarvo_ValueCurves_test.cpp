@@ -162,6 +162,38 @@ TEST_F(ValueCurves, AGapClosesTheFillAtThePreviousRecordOrWithBit4AtItsOwnPositi
     EXPECT_EQ(Outlines()[1], TPoints({{500, 500}, {300, 600}}));
 }
 
+TEST_F(ValueCurves, RecordValuesAreReadAsTheRecordReadsThem)
+{
+    // The curve reads a record's few values in one pass: texts with blanks,
+    // texts that are no number (0), the gap codes 1 and 2, values in any
+    // order, and wide records (read through the record's look-up) give the
+    // curve of the plain integers.
+    const auto narrow = Table({{300, 100}, {400, 200}, {0, 300}, {350, 400, 0, 2}, {300, 500}, {200, 600}});
+    Curve(vco_GapClosing, *narrow);
+    const QList<TPoints> fills = Fills(), outlines = Outlines();
+    // Left of the axis at the third record, a gap at the fourth: three fills.
+    ASSERT_EQ(fills.size(), 3);
+    ASSERT_FALSE(outlines.isEmpty());
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide);
+        QuarvoPtr<TYClass_Table> texts = TY_Quarvo::CreateRoot<TYClass_Table>();
+        const char* const rows[][3] = {{" 300 ", "100", ""},   {"400", " 200", "0"}, {"x", "300", "3"},
+                                       {"350", "400 ", " 2 "}, {"300", "500", "x"},  {"200", "600", ""}};
+        for (const auto& row : rows) {
+            TYClass_Record* r = texts->AppendRecord();
+            if (wide)
+                for (int field = 8; field < 20; ++field)
+                    r->SetValue(field, QStringLiteral("9"));
+            r->SetValue(4, QString::fromLatin1(row[2]));
+            r->SetValue(1, QString::fromLatin1(row[1]));
+            r->SetValue(0, QString::fromLatin1(row[0]));
+        }
+        Curve(vco_GapClosing, *texts);
+        EXPECT_EQ(Fills(), fills);
+        EXPECT_EQ(Outlines(), outlines);
+    }
+}
+
 TEST_F(ValueCurves, Bit7TakesTheScaleRecordAndMapsTheOutlineOnly)
 {
     // Scale 10 over 0..1000: 100 is the axis start (0), 316 half a decade (500).
