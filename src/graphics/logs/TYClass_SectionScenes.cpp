@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/legacy/TSObject.h"
+#include "core/legacy/YL_LogElements.h"
 
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
@@ -110,9 +111,18 @@ void LoadQuarvoSceneSet(TQuarvoStream& S, TY_Quarvo& Target, QStringView StmID)
                     QStringLiteral("Scene sets of the older program generation cannot be read yet."),
                     EC_DataStructureError);
             // The old form is one object whose stream ID is the header's old
-            // class ID: it reads the header itself.
+            // class ID: it reads the header itself. Read as a file of its own,
+            // its scenes' column records follow the file's version, not the
+            // version of a graphic.
             TStreamStringEncodingGuard ansi(sse_SystemAnsi);
-            converter(S.Get(), *loaded);
+            std::unique_ptr<TSObject> legacy;
+            {
+                const TStandaloneSceneLoadScope standalone;
+                legacy = S.Get();
+            }
+            // The identifier table keeps no version of this file.
+            ResetGraphicStreamVersions();
+            converter(std::move(legacy), *loaded);
         } else {
             TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
             // The base load: the class's own override is this function.

@@ -1155,10 +1155,17 @@ void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target)
         if (const auto* p = dynamic_cast<const TYLO_SLinePoint*>(Legacy.SchnittL->At(i)))
             Target.SectionPoints()->AddPoint(0, 0, p->LocID, p->PrjID, p->RY, p->RX);
 
-    TYClass_SectionScenes& scenes = *Target.SectionScenes();
-    scenes.FreeAll();
-    for (qsizetype i = 0; Legacy.Scenen && i < Legacy.Scenen->SceneCount(); ++i) {
-        const TYLO_SScene* old = Legacy.Scenen->Scene(i);
+    if (Legacy.Scenen)
+        ConvertLegacySectionScenes(*Legacy.Scenen, *Target.SectionScenes());
+    else
+        Target.SectionScenes()->FreeAll();
+}
+
+void ConvertLegacySectionScenes(const TYLO_SScenen& Legacy, TYClass_SectionScenes& Target)
+{
+    Target.FreeAll();
+    for (qsizetype i = 0; i < Legacy.SceneCount(); ++i) {
+        const TYLO_SScene* old = Legacy.Scene(i);
         if (!old) continue;
         static const std::map<quint8, TYL_OType> kinds = {
             {29, YLOT_DrawLog},          {30, YLOT_DrawWell},      {31, YLOT_DrawDepthScale},
@@ -1167,7 +1174,7 @@ void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target)
         };
         const auto kind = kinds.find(old->ScType);
         if (kind == kinds.end()) continue;
-        TYClass_SectionScene* scene = scenes.AddScene(old->ScName, kind->second, ssot_user);
+        TYClass_SectionScene* scene = Target.AddScene(old->ScName, kind->second, ssot_user);
         if (!scene) continue;
         scene->SetUserWide(old->UsrWide);
         scene->SetOffsetX(old->OffX);
@@ -1264,13 +1271,20 @@ void ConvertLegacySitePlan(const TYLO_Plan& Legacy, TYClass_SitePlan& Target)
     params.SetKonfigurePage(Legacy.KonfPage);
     params.SetKonfigureProjection(Legacy.KonfPrj);
 
-    TYClass_SitePlanScenes& scenes = *Target.SitePlanScenes();
-    scenes.FreeAll();
-    for (qsizetype i = 0; Legacy.Scenen && i < Legacy.Scenen->SceneCount(); ++i) {
-        const TYLO_PScene* old = Legacy.Scenen->Scene(i);
+    if (Legacy.Scenen)
+        ConvertLegacySitePlanScenes(*Legacy.Scenen, *Target.SitePlanScenes());
+    else
+        Target.SitePlanScenes()->FreeAll();
+}
+
+void ConvertLegacySitePlanScenes(const TYLO_PScenen& Legacy, TYClass_SitePlanScenes& Target)
+{
+    Target.FreeAll();
+    for (qsizetype i = 0; i < Legacy.SceneCount(); ++i) {
+        const TYLO_PScene* old = Legacy.Scene(i);
         if (!old) continue;
         const quint8 type = old->ScType == 34 ? 24 : old->ScType;
-        TYClass_SitePlanScene* scene = scenes.AddScene(old->ScName, TYL_OType(type));
+        TYClass_SitePlanScene* scene = Target.AddScene(old->ScName, TYL_OType(type));
         if (!scene) continue;
         scene->SetUserWide(old->UsrWide);
         scene->SetOffsetX(old->OffX);
@@ -1388,6 +1402,19 @@ void InstallQuarvoLegacyGraphicConverters()
         if (!Legacy || !Legacy->InheritsFrom(TYL_LayoutList::SClass))
             throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
         ConvertLegacyLayoutList(static_cast<const TYL_LayoutList&>(*Legacy), Target);
+    });
+    SetSceneSetLegacyConverter([](std::unique_ptr<TSObject> Legacy, TY_Quarvo& Target) {
+        if (Legacy && Legacy->InheritsFrom(TYLO_SScenen::SClass))
+            if (auto* scenes = QuarvoCast<TYClass_SectionScenes>(&Target)) {
+                ConvertLegacySectionScenes(static_cast<const TYLO_SScenen&>(*Legacy), *scenes);
+                return;
+            }
+        if (Legacy && Legacy->InheritsFrom(TYLO_PScenen::SClass))
+            if (auto* scenes = QuarvoCast<TYClass_SitePlanScenes>(&Target)) {
+                ConvertLegacySitePlanScenes(static_cast<const TYLO_PScenen&>(*Legacy), *scenes);
+                return;
+            }
+        throw EQuarvoError::CreateRes(1631, EC_DataStructureError);
     });
     SetUserPaletteLegacyConverter([](TQuarvoStream& S, TYClass_UserPalette& Target) {
         std::unique_ptr<TSObject> legacy;

@@ -21,6 +21,8 @@ class TPJO_BasicPrjParam;
 class TYLO_EBasis;
 class TYLO_Schnitt;
 class TYLO_Plan;
+class TYLO_SScenen;
+class TYLO_PScenen;
 struct T3SDSign;
 struct TYLBT_BaseLineParam;
 struct TYLBT_BaseFillParam;
@@ -60,6 +62,8 @@ class TYClass_DataSeq;
 class TYClass_Log;
 class TYClass_Section;
 class TYClass_SitePlan;
+class TYClass_SectionScenes;
+class TYClass_SitePlanScenes;
 
 // ---- Documents, layout lists, palettes ----------------------------------------------------------
 
@@ -122,6 +126,11 @@ void ConvertLegacySection(const TYLO_Schnitt& Legacy, TYClass_Section& Target);
 // line and symbol scenes take their records.
 void ConvertLegacySitePlan(const TYLO_Plan& Legacy, TYClass_SitePlan& Target);
 
+// The scenes of an old section or site plan, or of an old scene file of its
+// own (".YSZ", ".YPZ"), in place of Target's.
+void ConvertLegacySectionScenes(const TYLO_SScenen& Legacy, TYClass_SectionScenes& Target);
+void ConvertLegacySitePlanScenes(const TYLO_PScenen& Legacy, TYClass_SitePlanScenes& Target);
+
 // ---- Registration points -------------------------------------------------------------------------
 
 // The conversion of one old element kind whose target classes come with a
@@ -141,7 +150,7 @@ void RegisterLegacySitePlanConverter(TLegacySitePlanConverter Converter);
 // "A <kind> element of the older format could not be converted and was left out."
 QString LegacyElementLeftOutNote(const QString& Kind);
 
-// Installs the converter into the loaders of graphic documents, layout lists
-// and user palettes (which tell an old file by its version byte), for the
-// life of the program.
+// Installs the converter into the loaders of graphic documents, layout lists,
+// scene files and user palettes (which tell an old file by its version byte),
+// for the life of the program.
 void InstallQuarvoLegacyGraphicConverters();

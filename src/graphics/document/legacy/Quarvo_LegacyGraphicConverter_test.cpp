@@ -11,6 +11,7 @@
 #include "core/legacy/YL_LogElements.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/LegacyBytes.h"
+#include "core/testsupport/LegacyRecordBytes.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
@@ -261,6 +262,7 @@ protected:
         TYClass_Graphic::SetLegacyConverter({});
         TYClass_LayoutList::SetLegacyConverter({});
         SetUserPaletteLegacyConverter({});
+        SetSceneSetLegacyConverter({});
         ClearStreamClassRegistry();
         ResetGraphicStreamVersions();
     }
@@ -855,6 +857,70 @@ public:
                                                                                        : QString();
     }
 };
+
+TEST_F(LegacyConversion, OldSceneFilesLoadAsSceneSets)
+{
+    namespace R = LegacyRecordBytes;
+    // A section scene file of Lo 4 (its column records of that version,
+    // whatever version a graphic read before had): a sounding, a kind
+    // without counterpart and a sample scene.
+    TLegacyBytes sb;
+    sb.root(3101, "Quarvo20-SSCENE", 0, 4);
+    R::ScaleP(sb).coll(3);
+    for (const auto& [name, type] : {std::pair{"Sounding", 36}, {"Other", 37}, {"Samples", 33}}) {
+        sb.id(3100).text(name).u8(quint8(type)).i16(10).i16(2).i16(3);
+        R::SceneColumns(sb, 4);
+        R::TextParam(sb, "V");
+        sb.raw(QByteArray(16, '\0'));
+    }
+    auto section = TY_Quarvo::CreateRoot<TYClass_SectionScenes>();
+    TQuarvoStream s(sb.bytes());
+    section->LoadQuarvoClassFromStream(s);
+    const std::vector<TYClass_SectionScene*> scenes = section->Scenes();
+    ASSERT_EQ(scenes.size(), 2u) << "kind 37 has no counterpart";
+    EXPECT_EQ(scenes[0]->SceneName(), QStringLiteral("Sounding"));
+    EXPECT_EQ(scenes[0]->UserWide(), 10);
+    EXPECT_EQ(scenes[0]->OffsetY(), 3);
+    auto* seq = dynamic_cast<TYClass_DataSeq*>(scenes[0]->SceneObject());
+    ASSERT_TRUE(seq);
+    const TYClass_DataSeqSerie& serie = *seq->DrawSeries()->Series()->Serie(0);
+    EXPECT_EQ(serie.Graphic()->DrawType(), dsqdt_symbols) << "kind 4 draws symbols";
+    EXPECT_FALSE(serie.Graphic()->Tabelle()->DrawValues());
+    EXPECT_EQ(serie.Graphic()->Symbol()->Symbol()->SymbolDefs()->SymbTab(), QStringLiteral("QUARDEF"));
+    auto* samples = dynamic_cast<TYClass_Samples*>(scenes[1]->SceneObject());
+    ASSERT_TRUE(samples);
+    EXPECT_EQ(samples->SampleDrawType()->SampleGraphicOptions()->SampleGraphic()->RectangleWidth(), 5);
+    EXPECT_EQ(StreamStringEncoding(), sse_UTF16);
+
+    // A site-plan scene file: a variable-text scene (34) becomes a text scene.
+    TLegacyBytes pb;
+    pb.root(3109, "Quarvo20-PSCENE", 0, 4);
+    R::ScaleP(pb).coll(1).id(3108).text("Name").u8(34).i16(40).i16(0).i16(0);
+    R::Line(pb, 0, 0, 1).u8(1).u8(1).u8(1).u8(1);
+    R::Line(pb, 0, 0, 1).u8(0).u8(0).real48(100);
+    R::Font(pb).u32(0).u8(1).u8(1).u8(2);
+    pb.descr9("QUARDEF").i16(3);
+    R::Raster(pb).u8(0).u32(0);
+    pb.u8(0).text("").u8(0).text("").u8(0).text("").i16(30).u8(0);
+    R::Line(pb, 0, 0, 1);
+    R::TextParam(pb, "Bore name");
+    R::SceneColumns(pb, 4);
+    pb.raw(QByteArray(16, '\0'));
+    auto plan = TY_Quarvo::CreateRoot<TYClass_SitePlanScenes>();
+    TQuarvoStream ps(pb.bytes());
+    plan->LoadQuarvoClassFromStream(ps);
+    ASSERT_EQ(plan->Count(), 1) << "the old scenes in place of the default ones";
+    const auto* text = plan->CollectionItemClass<TYClass_SitePlanScene>(0);
+    EXPECT_EQ(text->SceneName(), QStringLiteral("Name"));
+    auto* out = dynamic_cast<TYClass_TextOut*>(text->SceneObject());
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->TextParams()->Text(), QStringLiteral("Bore name"));
+
+    // A cut file fails as a bad block and leaves the set as it was.
+    TQuarvoStream cut(sb.bytes().left(sb.size() / 2));
+    EXPECT_THROW(section->LoadQuarvoClassFromStream(cut), EQuarvoError);
+    EXPECT_EQ(section->Scenes().size(), 2u);
+}
 
 TEST_F(LegacyConversion, SoundingBecomesOneSeriesDrawnByItsKind)
 {
