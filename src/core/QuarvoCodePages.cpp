@@ -2,8 +2,12 @@
 
 #include "core/EQuarvoError.h"
 
+#include <array>
 #include <atomic>
 #include <iconv.h>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -89,8 +93,64 @@ QByteArray WideToAnsiCP(const QString& Text, int CodePage)
     return out;
 }
 
+namespace {
+
+// The single-byte code pages whose every byte is read on its own: the
+// Windows pages, the ISO 8859 pages and the DOS pages.
+bool IsSingleBytePage(int CodePage)
+{
+    return (CodePage >= 1250 && CodePage <= 1258) || CodePage == 874 ||
+           (CodePage >= 28591 && CodePage <= 28605) || CodePage == 437 || CodePage == 850 ||
+           CodePage == 852 || CodePage == 855 || CodePage == 857 || CodePage == 858 ||
+           (CodePage >= 860 && CodePage <= 866) || CodePage == 869;
+}
+
+using TByteTable = std::array<char16_t, 256>;
+
+// The character of each byte of a single-byte page (its own code where the
+// page defines none), made once per page: a text read byte by byte through
+// the converter costs a call per byte, and files of a hundred thousand lines
+// are read that way.
+const TByteTable& ByteTable(int CodePage)
+{
+    static std::mutex guard;
+    static std::map<int, std::unique_ptr<TByteTable>> tables;
+    const std::lock_guard<std::mutex> lock(guard);
+    std::unique_ptr<TByteTable>& table = tables[CodePage];
+    if (!table) {
+        auto made = std::make_unique<TByteTable>();
+        TIconv cv(CodePage, false);
+        for (int b = 0; b < 256; ++b) {
+            char in = char(b);
+            char* inp = &in;
+            size_t inLeft = 1;
+            char buf[8];
+            char* outp = buf;
+            size_t outLeft = sizeof buf;
+            if (iconv(cv.Handle, &inp, &inLeft, &outp, &outLeft) == size_t(-1) || outp - buf != 2) {
+                (*made)[size_t(b)] = char16_t(b);
+                iconv(cv.Handle, nullptr, nullptr, nullptr, nullptr);
+            } else {
+                (*made)[size_t(b)] = char16_t(uchar(buf[0]) | (uchar(buf[1]) << 8));
+            }
+        }
+        table = std::move(made);
+    }
+    return *table;
+}
+
+}  // namespace
+
 QString AnsiCPToWide(const QByteArray& Text, int CodePage)
 {
+    if (IsSingleBytePage(CodePage)) {
+        const TByteTable& table = ByteTable(CodePage);
+        QString out(Text.size(), Qt::Uninitialized);
+        char16_t* o = reinterpret_cast<char16_t*>(out.data());
+        for (const char c : Text)
+            *o++ = table[uchar(c)];
+        return out;
+    }
     TIconv cv(CodePage, false);
     QString out;
     out.reserve(Text.size());
