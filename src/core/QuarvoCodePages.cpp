@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 
+#include <array>
 #include <atomic>
 #include <iconv.h>
 #include <map>
