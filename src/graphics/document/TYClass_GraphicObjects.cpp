@@ -53,6 +53,22 @@ TIntRect Inflated(const TIntRect& R, qint32 By)
     return TIntRect{R.Left - By, R.Top - By, R.Right + By, R.Bottom + By};
 }
 
+// The entry's extent decides that the hit test misses the point, where the
+// element promised it may (the base test is the half-open extent, a
+// line's the extent widened by the selection width, open).
+bool IndexMisses(const TYClass_GraphicObjects::TExtentIndexEntry& E, QPoint Point, qint32 SelWide)
+{
+    using TEntry = TYClass_GraphicObjects::TExtentIndexEntry;
+    const qint64 x = Point.x(), y = Point.y();
+    const TIntRect& r = E.Rect;
+    if (E.Flags & TEntry::kHitBounded) return x < r.Left || x >= r.Right || y < r.Top || y >= r.Bottom;
+    if (E.Flags & TEntry::kHitNear) {
+        const qint64 w = SelWide;
+        return x <= r.Left - w || x >= r.Right + w || y <= r.Top - w || y >= r.Bottom + w;
+    }
+    return false;
+}
+
 TIntRect Normalised(const TIntRect& R)
 {
     return {std::min(R.Left, R.Right), std::min(R.Top, R.Bottom), std::max(R.Left, R.Right),
@@ -356,7 +372,10 @@ const std::vector<TYClass_GraphicObjects::TExtentIndexEntry>& TYClass_GraphicObj
     FIndexedItems = Items();
     auto entry = [](TYClass_GraphicElementar* E, quint8 Flags) {
         if (E->HitsOnlyInsideExtent()) Flags |= TExtentIndexEntry::kBounded;
-        if (E->HitTestOnlyInsideExtent()) Flags |= TExtentIndexEntry::kHitBounded;
+        if (E->HitTestOnlyInsideExtent())
+            Flags |= TExtentIndexEntry::kHitBounded;
+        else if (E->HitTestOnlyNearExtent())
+            Flags |= TExtentIndexEntry::kHitNear;
         return TExtentIndexEntry{E->DrawExtR(), Normalised(E->Runtime.ScreenRefreshRectangle), E, Flags};
     };
     auto add = [&](TYClass_GraphicElementar* E, quint8 Flags) {
@@ -425,12 +444,9 @@ TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementByMouse(QP
         // decides a miss where the element says it may (the base test is
         // the half-open extent, SelWide unused).
         const std::vector<TExtentIndexEntry>& index = ExtentIndex();
-        const qint32 x = Point.x(), y = Point.y();
         for (auto e = index.rbegin(); e != index.rend(); ++e) {
             if (e->Flags & TExtentIndexEntry::kGroup) continue;
-            if ((e->Flags & TExtentIndexEntry::kHitBounded) &&
-                (x < e->Rect.Left || x >= e->Rect.Right || y < e->Rect.Top || y >= e->Rect.Bottom))
-                continue;
+            if (IndexMisses(*e, Point, SelWide)) continue;
             if (e->Element->IsSelectableOnPoint(Point, SelWide)) {
                 Q_ASSERT(e->Element == ScanSelectableElementByMouse(Point, SelWide, false));
                 return e->Element;
@@ -456,12 +472,7 @@ bool GroupHit(const TYClass_GraphicElementar& Group, bool Ctrl, QPoint Point, qi
 // GetSelectableElementByMouse's test of one entry of the extent index.
 bool ElementHit(const TYClass_GraphicObjects::TExtentIndexEntry& E, QPoint Point, qint32 SelWide)
 {
-    using TEntry = TYClass_GraphicObjects::TExtentIndexEntry;
-    const qint32 x = Point.x(), y = Point.y();
-    if ((E.Flags & TEntry::kHitBounded) &&
-        (x < E.Rect.Left || x >= E.Rect.Right || y < E.Rect.Top || y >= E.Rect.Bottom))
-        return false;
-    return E.Element->IsSelectableOnPoint(Point, SelWide);
+    return !IndexMisses(E, Point, SelWide) && E.Element->IsSelectableOnPoint(Point, SelWide);
 }
 
 }  // namespace
@@ -492,19 +503,16 @@ TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableElementOrGroupByM
 TYClass_GraphicElementar* TYClass_GraphicObjects::GetSelectableGroupOrElementByMouse(bool Ctrl, QPoint Point,
                                                                                      qint32 SelWide) const
 {
-    // From the last entry down: the first group hit ends the pass; the first
-    // element hit on the way is the answer when no group is.
-    TYClass_GraphicElementar* element = nullptr;
+    // The topmost group hit, else the topmost element hit: the groups are
+    // asked first through the index's list of them, so that the pass over
+    // the elements ends at the first hit instead of going on to the bottom
+    // for a group.
     TYClass_GraphicElementar* found = nullptr;
     const std::vector<TExtentIndexEntry>& index = ExtentIndex();
-    for (auto e = index.rbegin(); e != index.rend() && !found; ++e) {
-        if (e->Flags & TExtentIndexEntry::kGroup) {
-            if (GroupHit(*e->Element, Ctrl, Point, SelWide)) found = e->Element;
-            continue;
-        }
-        if (!element && ElementHit(*e, Point, SelWide)) element = e->Element;
-    }
-    if (!found) found = element;
+    for (auto g = FIndexedGroups.rbegin(); g != FIndexedGroups.rend() && !found; ++g)
+        if (GroupHit(*index[g->first].Element, Ctrl, Point, SelWide)) found = index[g->first].Element;
+    for (auto e = index.rbegin(); e != index.rend() && !found; ++e)
+        if (!(e->Flags & TExtentIndexEntry::kGroup) && ElementHit(*e, Point, SelWide)) found = e->Element;
     Q_ASSERT(found == [&] {
         TYClass_GraphicElementar* hit = GetSelectableGroupByMouse(Ctrl, Point, SelWide);
         return hit ? hit : GetSelectableElementByMouse(Point, SelWide, false);

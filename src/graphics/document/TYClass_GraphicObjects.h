@@ -182,6 +182,7 @@ class TYClass_GraphicObjects : public TY_Quarvo {
             kGroup = 2,       // a top-level group, followed by its children
             kGroupChild = 4,  // a child of the group before it
             kHitBounded = 8,  // HitTestOnlyInsideExtent: Rect decides a miss of the hit test
+            kHitNear = 16,    // HitTestOnlyNearExtent: Rect widened by the selection width decides it
         };
         TIntRect Rect;     // DrawExtR when the index was built
         TIntRect Refresh;  // the ScreenRefreshRectangle then, normalised

@@ -170,6 +170,12 @@ void TYClass_DrawLine::CalcWorldCoord()
 
 bool TYClass_DrawLine::CheckSelectableOnPoint(QPoint MousePos, qint32 SelWide) const
 {
+    // Nothing beyond the extent widened by the selection width: the promise
+    // the lists' extent index passes over the line by, also for an extent
+    // that does not follow the ends (the line is not drawn there either).
+    const TIntRect r = DrawExtR();
+    const qint64 mx = MousePos.x(), my = MousePos.y(), w = SelWide;
+    if (mx <= r.Left - w || mx >= r.Right + w || my <= r.Top - w || my >= r.Bottom + w) return false;
     const QPoint a = StartPoint(), e = EndPoint();
     const double px = MousePos.x(), py = MousePos.y();
     const double dx = double(e.x()) - a.x(), dy = double(e.y()) - a.y();

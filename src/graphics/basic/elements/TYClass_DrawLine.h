@@ -55,6 +55,10 @@ class TYClass_DrawLine : public TYClass_GraphicElementar {
     // Hits and snaps at its ends, not by the extent.
     bool HitsOnlyInsideExtent() const override { return false; }
     bool HitTestOnlyInsideExtent() const override { return false; }
+    // The selection reaches SelWide beyond the segment, which lies in the
+    // extent (CheckSelectableOnPoint holds to it even where the extent does
+    // not follow the ends).
+    bool HitTestOnlyNearExtent() const override { return true; }
     void ShiftKorr(int ActCorner, bool DrawNewPoly, qint32& ByX, qint32& ByY) override;
     void CheckByXByY(int ActCorner, bool DrawNewPoly, bool ShiftPressed, qint32 World2, qint32& ByX,
                      qint32& ByY) override;

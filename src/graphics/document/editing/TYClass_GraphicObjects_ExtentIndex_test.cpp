@@ -2,6 +2,7 @@
 // plain scan over the elements does, through every kind of change.
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
+#include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
@@ -102,6 +103,13 @@ protected:
         g->SetElementPosition(X, Y, 250, 100);
         return g;
     }
+    TYClass_DrawLine* AddLine(QPoint From, QPoint To)
+    {
+        auto* l = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawLine>();
+        l->GetBasic()->SetLayer(1);
+        l->SetElementRectangle({From.x(), From.y(), To.x() - From.x(), To.y() - From.y()});
+        return l;
+    }
     TYClass_DrawPolyLine* AddPoly(QPoint From, QPoint To)
     {
         auto* p = Doc->GraphicObjects()->AddClassToCollection<TYClass_DrawPolyLine>();
@@ -196,6 +204,29 @@ TEST_F(GraphicExtentIndex, APaintVisitsWhatItsAreaMeetsAndTheGroups)
     EXPECT_EQ(IndexToDraw(area), PlainToDraw(area));
 }
 
+// A line is hit within the selection width beside it (3 here), not beyond
+// its ends: where the index passes over it by its widened extent.
+TEST_F(GraphicExtentIndex, ALineIsHitWithinTheSelectionWidthBesideIt)
+{
+    TYClass_DrawLine* flat = AddLine({1000, 1500}, {1300, 1500});
+    TYClass_DrawLine* slant = AddLine({1000, 1000}, {1200, 1100});
+    const TYClass_GraphicObjects* list = Doc->GraphicObjects();
+    struct Case {
+        QPoint At;
+        TYClass_GraphicElementar* Hit;
+    };
+    const Case cases[] = {
+        {{1150, 1500}, flat},  {{1150, 1502}, flat},    {{1150, 1497}, nullptr}, {{1150, 1503}, nullptr},
+        {{1300, 1501}, flat},  {{1302, 1500}, nullptr}, {{999, 1500}, nullptr},  {{1100, 1050}, slant},
+        {{1101, 1048}, slant}, {{1100, 1054}, nullptr}, {{1203, 1100}, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "at (" << k.At.x() << ", " << k.At.y() << ")");
+        EXPECT_EQ(list->GetSelectableElementByMouse(k.At, 3, false), k.Hit);
+        ExpectSameAt(k.At);
+    }
+}
+
 // Snapping: corners of rectangles and group children through the index,
 // the polyline's nodes (which need not lie in its extent) always asked.
 TEST_F(GraphicExtentIndex, SnappingFindsCornersChildrenAndNodes)
@@ -241,7 +272,7 @@ TEST_F(GraphicExtentIndex, AfterRandomEditsTheIndexAnswersAsThePlainScans)
         TYClass_GraphicElementar* some =
             list->Count() ? list->ElementAt(int(random.bounded(list->Count()))) : nullptr;
         TYTestDoc_Group* group = groups.empty() ? nullptr : groups[random.bounded(quint32(groups.size()))];
-        switch (random.bounded(9)) {
+        switch (random.bounded(10)) {
         case 0:
             if (some && !AsGroup(some))
                 some->SetElementPosition(coordinate(), coordinate(), 1 + random.bounded(300),
@@ -271,6 +302,19 @@ TEST_F(GraphicExtentIndex, AfterRandomEditsTheIndexAnswersAsThePlainScans)
                 AddPoly({coordinate(), coordinate()}, {coordinate(), coordinate()});
             }
             break;
+        case 9: {
+            // A line, hit within the selection width beside it: probed
+            // around its ends and its middle, where the index's bound lies.
+            const QPoint from(coordinate(), coordinate());
+            const QPoint to = random.bounded(3) == 0 ? QPoint(from.x() + coordinate() / 4, from.y())
+                                                     : QPoint(coordinate(), coordinate());
+            AddLine(from, to);
+            for (const QPoint& at : {from, to, (from + to) / 2})
+                for (int dx : {-4, -3, 0, 3, 4})
+                    for (int dy : {-3, 0, 3})
+                        ExpectSameAt(at + QPoint(dx, dy));
+            break;
+        }
         case 8:
             if (some) {
                 Doc->SetSelectionToThis(some);

@@ -834,6 +834,11 @@ class TYClass_GraphicElementar : public TY_Quarvo,
     // hit test passes over the element where its extent misses the point. A
     // class whose own hit test reaches beyond the extent answers false.
     virtual bool HitTestOnlyInsideExtent() const { return true; }
+    // For a class that answers false above: whether CheckSelectableOnPoint
+    // hits only inside DrawExtR widened by SelWide each way (open), as a
+    // line's selection reaches beyond its ends; the index then passes over
+    // the element where that misses the point.
+    virtual bool HitTestOnlyNearExtent() const { return false; }
     virtual TIntRect CalculateScreenRefreshRectangle();
     TIntRect UnionScreenRefreshRectanglePropertyChange();
     qint32 ScreenRefreshRectangleWidth() const;
