@@ -12,7 +12,9 @@
 // - BM_DragMove: one selected rectangle dragged over 200 moves, each
 //   followed by a synchronous repaint of the viewport (the cached page with
 //   the feedback), against BM_DragMove_Bare, the same 200 moves each with a
-//   full repaint of the page (what every move cost without the cache).
+//   full repaint of the page (what every move cost without the cache). The
+//   counter us_per_later_move is the time of a move after the first, which
+//   renders the page into the cache once.
 // Argument: N (1,000, 5,000, 20,000).
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
@@ -258,18 +260,25 @@ void BM_DragMove(benchmark::State& State)
 {
     QPoint start;
     std::unique_ptr<TYGPaintForm> form = DragSurface(int(State.range(0)), start);
+    // The moves after the first, which renders the page into the cache once.
+    qint64 laterMoves = 0;
     for (auto _ : State) {
         form->MouseDown(Qt::LeftButton, Qt::NoModifier, start);
         form->MouseTimerHit();
+        QElapsedTimer timer;
         for (int i = 1; i <= kMoves; ++i) {
+            if (i == 2) timer.start();
             form->MouseMove(Qt::NoModifier, Qt::LeftButton, start + QPoint(i % 100, i % 60));
             form->viewport()->repaint();
         }
+        laterMoves += timer.nsecsElapsed();
         // The drag ends where it began: the document stays as it was.
         form->MouseUp(Qt::LeftButton, Qt::NoModifier, start);
         QCoreApplication::sendPostedEvents();
     }
     State.SetItemsProcessed(State.iterations() * kMoves);
+    State.counters["us_per_later_move"] =
+        double(laterMoves) / 1000.0 / double(State.iterations() * (kMoves - 1));
 }
 
 void BM_DragMove_Bare(benchmark::State& State)
