@@ -5,7 +5,9 @@
 // answer is given again while every step of the way is still the same object
 // of the same type (a parent changed, or an object being freed, whose type
 // changes as its destructors run, makes the way walked again). A way that
-// found nothing, or one longer than kMostSteps, is walked every time.
+// found nothing up to the root is kept as well, while its last step still
+// has no parent (the elements of a page without groups ask for their group
+// at every drawing); one longer than kMostSteps is walked every time.
 #pragma once
 
 #include "core/TY_Quarvo.h"
@@ -20,7 +22,8 @@ public:
     I* Find(const TY_Quarvo* From, bool WithFrom) const
     {
         const TY_Quarvo* first = !From ? nullptr : WithFrom ? From : From->ParentQuarvo;
-        if (FFound && FFrom == From && FWithFrom == WithFrom && StillHolds(first)) return FFound;
+        if (FKept && FFrom == From && FWithFrom == WithFrom && StillHolds(first)) return FFound;
+        FKept = false;
         FFound = nullptr;
         FFrom = From;
         FWithFrom = WithFrom;
@@ -35,9 +38,16 @@ public:
                 if (count < kMostSteps) {
                     FCount = count + 1;
                     FFound = found;
+                    FKept = true;
+                    FToRoot = false;
                 }
                 return found;
             }
+        }
+        if (count <= kMostSteps) {
+            FCount = count;
+            FKept = true;
+            FToRoot = true;
         }
         return nullptr;
     }
@@ -52,11 +62,15 @@ private:
             if (p != FSteps[size_t(i)] || &typeid(*p) != FTypes[size_t(i)]) return false;
             if (i + 1 < FCount) p = p->ParentQuarvo;
         }
+        // A way that found nothing still ends at the root.
+        if (FToRoot) return FCount == 0 ? First == nullptr : p->ParentQuarvo == nullptr;
         return true;
     }
 
     mutable const TY_Quarvo* FFrom = nullptr;
     mutable bool FWithFrom = false;
+    mutable bool FKept = false;
+    mutable bool FToRoot = false;
     mutable int FCount = 0;
     mutable I* FFound = nullptr;
     mutable std::array<const TY_Quarvo*, kMostSteps> FSteps{};
