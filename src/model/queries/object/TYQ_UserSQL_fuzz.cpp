@@ -12,7 +12,7 @@
 
 namespace {
 
-void RequireOrAbort(bool Ok)
+void AbortUnless(bool Ok)
 {
     if (!Ok) std::abort();
 }
@@ -31,17 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const EQuarvoError&) {
         single = false;
     }
-    RequireOrAbort(single == !YQ_HasStatementSeparator(text));
+    AbortUnless(single == !YQ_HasStatementSeparator(text));
     if (single) {
-        RequireOrAbort(text.startsWith(statement));
-        RequireOrAbort(!YQ_HasStatementSeparator(statement));
+        AbortUnless(text.startsWith(statement));
+        AbortUnless(!YQ_HasStatementSeparator(statement));
     }
 
     const QList<TYQ_Placeholder> found = YQ_FindPlaceholders(text);
     qsizetype end = 0;
     for (const TYQ_Placeholder& p : found) {
-        RequireOrAbort(p.Position >= end && p.Length > 0 && !p.Name.isEmpty());
-        RequireOrAbort(text.at(p.Position) == QLatin1Char('%'));
+        AbortUnless(p.Position >= end && p.Length > 0 && !p.Name.isEmpty());
+        AbortUnless(text.at(p.Position) == QLatin1Char('%'));
         end = p.Position + p.Length;
     }
     const TYQ_SQLFragment bound =
@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Display = QStringLiteral("?");
             return true;
         });
-    RequireOrAbort(bound.Values().size() == found.size());
+    AbortUnless(bound.Values().size() == found.size());
     const TYQ_SQLFragment none =
         YQ_BindPlaceholders(text, [](const TYQ_Placeholder&, QVariant&, QString&) { return false; });
-    RequireOrAbort(none.Values().isEmpty() && none.SQL() == text);
+    AbortUnless(none.Values().isEmpty() && none.SQL() == text);
     return 0;
 }
