@@ -631,6 +631,41 @@ TEST_F(DatabaseSystemsRows, RowTextsAreTheTableCellsAndANestedReadOfTheSameTextK
                                   QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("3")}));
 }
 
+// A read kept prepared on SQLite (with its typed columns) after another
+// connection added a column: SQLite prepares it anew, and the read gives the
+// new column with its values in place.
+TEST_F(DatabaseSystemsRows, AKeptReadFollowsAColumnAnotherConnectionAdded)
+{
+    if (!RowsSystemIs("sqlite")) GTEST_SKIP() << "SQLite's own statements";
+    Create(QStringLiteral("QUARVO_T_GROWN"),
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 20)});
+    Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_GROWN (ID, NAME) VALUES (1, 'first')"));
+    const QString sql = QStringLiteral("SELECT * FROM QUARVO_T_GROWN WHERE ID >= :FROM");
+    const QVariantMap from{{QStringLiteral("FROM"), 1}};
+    for (int pass = 0; pass < 2; ++pass) {
+        auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+        ASSERT_EQ(Db->ReadTableContent(sql, from, *table, ReadTableContentOption(rtcoo_ExpandStructure)), 1);
+        EXPECT_EQ(table->FieldDefs()->Count(), 2);
+    }
+    {
+        std::unique_ptr<TYDOBASDatabase> other =
+            Open(QStringLiteral("RowsOther%1").arg(QCoreApplication::applicationPid()));
+        other->ExecuteSQL(QStringLiteral("ALTER TABLE QUARVO_T_GROWN ADD COLUMN DEPTH DOUBLE PRECISION"));
+        other->ExecuteSQL(QStringLiteral("UPDATE QUARVO_T_GROWN SET DEPTH = 2.5"));
+    }
+    auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ASSERT_EQ(Db->ReadTableContent(sql, from, *table, ReadTableContentOption(rtcoo_ExpandStructure)), 1);
+    ASSERT_EQ(table->FieldDefs()->Count(), 3);
+    EXPECT_EQ(table->FieldDefs()->Field(2)->Field_Name(), QStringLiteral("DEPTH"));
+    EXPECT_EQ(table->GetRecordFieldData(0, 1), QStringLiteral("first"));
+    EXPECT_EQ(table->GetRecordFieldData(0, 2), QStringLiteral("2.5"));
+    QList<bool> present;
+    QStringList depths;
+    Db->ReadRowTexts(sql, from, {QStringLiteral("DEPTH")}, present,
+                     [&](const QStringList& Texts) { depths << Texts[0]; });
+    EXPECT_EQ(depths, QStringList{QStringLiteral("2.5")});
+}
+
 // Two tables that both have NAME: the k-th column of a name in the select
 // list fills the k-th field of that name, a new one with the expansion; a
 // table with one such field keeps the first column's value.
