@@ -43,10 +43,9 @@ QTreeWidgetItem* SnapshotFindLocation(QTreeWidgetItem* Item, int Depth, QTreeWid
         DeepestLevel = Depth;
     }
     if (!SnapshotItemOffersChildren(Item)) return nullptr;
-    if (!Item->isExpanded()) {
-        Item->setExpanded(true);
-        QCoreApplication::processEvents();
-    }
+    // A node builds its children as it expands; the view is painted once,
+    // when the location is selected, not at every level on the way.
+    if (!Item->isExpanded()) Item->setExpanded(true);
     for (int i = 0; i < Item->childCount(); ++i)
         if (QTreeWidgetItem* found = SnapshotFindLocation(Item->child(i), Depth + 1, Deepest, DeepestLevel))
             return found;
@@ -184,10 +183,7 @@ QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree, const QStringList&
         }
         if (!next) break;
         start = next;
-        if (!start->isExpanded()) {
-            start->setExpanded(true);
-            QCoreApplication::processEvents();
-        }
+        if (!start->isExpanded()) start->setExpanded(true);
     }
     if (start) found = SnapshotFindLocation(start, Path.size() - 1, deepest, level);
     for (int i = 0; i < Tree.topLevelItemCount() && !found && !start; ++i)
@@ -196,7 +192,10 @@ QTreeWidgetItem* ExpandTreeToFirstLocation(QTreeWidget& Tree, const QStringList&
     if (selected) {
         Tree.setCurrentItem(selected);
         Tree.scrollToItem(selected);
+        // The events of the expansion and the selection, then the repaint
+        // they asked for: the tree is expanded when it shows so.
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
     return selected;
 }
