@@ -9,6 +9,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/YDO_ConnectionString.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/QuarvoSystemStructure.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
@@ -257,6 +258,18 @@ QString TYClass_Database::SQL_GetTableName(const QString& Descriptor) const
 
 QuarvoPtr<TYClass_TableStructure> TYClass_Database::DatabaseSystemStructure(const QString& Descriptor) const
 {
+    // Opening a database asks for a few system tables: while the whole set
+    // is still deferred, each is built by itself (the same structure).
+    if (QuarvoSystemStructuresDeferred()) {
+        QuarvoPtr<TYClass_TableStructure> structure = BuildQuarvoSystemStructure(Descriptor);
+        if (!structure) return nullptr;
+        if (const TQuarvoSystemTable* table = FindQuarvoSystemTable(Descriptor))
+            for (const QString& extension : table->Extensions)
+                if (QuarvoPtr<TYClass_TableStructure> more = BuildQuarvoSystemStructure(extension))
+                    structure->FieldDefs()->AppendFields(more->FieldDefs(), AppendFieldsSkipExisting,
+                                                         QString());
+        return structure;
+    }
     const TYClass_SystemStructures* system = QuarvoSystemStructures();
     const TYClass_TableStructure* builtIn = system ? system->GetSystemStructure(Descriptor) : nullptr;
     if (!builtIn) return nullptr;

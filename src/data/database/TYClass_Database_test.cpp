@@ -14,6 +14,7 @@
 #include "data/database/YDO_ConnectionString.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/QuarvoSystemStructure.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
@@ -301,6 +302,33 @@ TEST_F(DatabaseState, TablesGetTheDatabasesStructureOfASystemTableWithItsExtensi
     EXPECT_EQ(FieldNames(*table).mid(13), QStringList({"EPSG", "CHGCOUNT"}));
     EXPECT_EQ(structures->GetSystemStructure(QStringLiteral("LOCREG"))->FieldDefs()->Count(), 13)
         << "the built-in structure is not changed";
+}
+
+// While the start-up defers the system structures, a database asks for
+// single ones without building the whole set, and gets the same tables.
+TEST_F(DatabaseState, ASystemStructureWhileTheSetIsDeferredIsBuiltAloneAndTheSame)
+{
+    // With extensions, plain, a structure without a table of its own, none.
+    const QStringList descriptors{"MESREG", "LOCREG", "LOCSTRS", "REGRPAIR", "NOSUCH"};
+    std::vector<QuarvoPtr<TYClass_TableStructure>> withSet;
+    for (const QString& descriptor : descriptors)
+        withSet.push_back(db->DatabaseSystemStructure(descriptor));
+    int made = 0;
+    SetQuarvoSystemStructuresMaker([&]() -> const TYClass_SystemStructures* {
+        ++made;
+        return structures.get();
+    });
+    for (size_t i = 0; i < size_t(descriptors.size()); ++i) {
+        SCOPED_TRACE(descriptors[qsizetype(i)].toStdString());
+        QuarvoPtr<TYClass_TableStructure> alone =
+            db->DatabaseSystemStructure(descriptors[qsizetype(i)].toLower());
+        ASSERT_EQ(alone == nullptr, withSet[i] == nullptr);
+        if (alone) EXPECT_TRUE(alone->Compare_ClassIdenticalWith(withSet[i].get()));
+    }
+    EXPECT_EQ(FieldNames(*db->TABLE_CreateFromSystemStructure(QStringLiteral("MESREG"))).size(), 9);
+    EXPECT_EQ(made, 0) << "the set is still deferred";
+    EXPECT_EQ(QuarvoSystemStructures(), structures.get());
+    EXPECT_EQ(made, 1);
 }
 
 TEST_F(DatabaseState, TheVersionRecordIsWrittenOnceAndReadAsANumber)

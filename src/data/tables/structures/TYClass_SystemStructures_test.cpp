@@ -5,6 +5,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TablesTestSupport.h"
+#include "data/tables/structures/QuarvoSystemStructure.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 
 #include <QSet>
@@ -260,4 +261,40 @@ TEST_F(SystemStructuresTest, AMakerBuildsTheStructuresOnceForTheFirstToAsk)
     SetQuarvoSystemStructures(nullptr);
     EXPECT_EQ(QuarvoSystemStructures(), nullptr);
     EXPECT_EQ(made, 1) << "a dropped maker is never asked";
+}
+
+// Opening a database builds the few system structures it reads by themselves
+// while the set waits for its maker: each must be the set's own, field for
+// field, with the same look-up of the descriptor.
+TEST_F(SystemStructuresTest, OneStructureBuiltByItselfIsTheSetsOwn)
+{
+    for (const TSysTableDef& table : SysTableDefs) {
+        const QString descriptor = QString::fromUtf16(table.TAB_DESC);
+        SCOPED_TRACE(descriptor.toStdString());
+        TYClass_TableStructure* own = FSystem->GetSystemStructure(descriptor);
+        QuarvoPtr<TYClass_TableStructure> alone = BuildQuarvoSystemStructure(descriptor.toLower());
+        ASSERT_NE(alone, nullptr);
+        EXPECT_TRUE(alone->Compare_ClassIdenticalWith(own));
+        EXPECT_EQ(alone->GetFieldDefs()->Count(), own->GetFieldDefs()->Count());
+        EXPECT_EQ(alone->GetParentClass(), nullptr) << "a structure of its own";
+    }
+    EXPECT_FALSE(BuildQuarvoSystemStructure(QStringLiteral("LOCREG"))
+                     ->Compare_ClassIdenticalWith(FSystem->GetSystemStructure(QStringLiteral("LOCSTRS"))))
+        << "the comparison tells structures apart";
+    EXPECT_EQ(BuildQuarvoSystemStructure(QStringLiteral("NOSUCHTABLE")), nullptr);
+    EXPECT_EQ(BuildQuarvoSystemStructure(QString()), nullptr);
+}
+
+TEST_F(SystemStructuresTest, TheStructuresAreDeferredOnlyWhileTheirMakerWaits)
+{
+    SetQuarvoSystemStructures(nullptr);
+    EXPECT_FALSE(QuarvoSystemStructuresDeferred()) << "none installed";
+    SetQuarvoSystemStructuresMaker([&]() -> const TYClass_SystemStructures* { return FSystem.get(); });
+    EXPECT_TRUE(QuarvoSystemStructuresDeferred());
+    EXPECT_EQ(QuarvoSystemStructures(), FSystem.get());
+    EXPECT_FALSE(QuarvoSystemStructuresDeferred()) << "made";
+    SetQuarvoSystemStructuresMaker([&]() -> const TYClass_SystemStructures* { return FSystem.get(); });
+    SetQuarvoSystemStructures(FSystem.get());
+    EXPECT_FALSE(QuarvoSystemStructuresDeferred()) << "installed instead";
+    SetQuarvoSystemStructures(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/formula/Quarvo_FormelTree.h"
+#include "data/tables/structures/QuarvoSystemStructure.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/IQuarvoObject.h"
@@ -79,6 +80,12 @@ const TYClass_SystemStructures* QuarvoSystemStructures()
         gSystemStructures.store(maker(), std::memory_order_release);
     }
     return gSystemStructures.load(std::memory_order_acquire);
+}
+
+bool QuarvoSystemStructuresDeferred()
+{
+    return gSystemStructuresMakerSet.load(std::memory_order_acquire) &&
+           !gSystemStructures.load(std::memory_order_acquire);
 }
 
 // ---- Filtered enumeration -------------------------------------------------------------------
