@@ -237,6 +237,10 @@ void TYAction::Start(const QString& FormCaption, int MaxValue, quint8 Options)
         connect(ShowTimer.get(), &QTimer::timeout, this, [this] { ShowTick(); });
         ShowTimer->start();
         FStarted = false;
+        // Pending events run once the operation has worked an interval, not
+        // at its start: most operations end before, and letting events run
+        // at once repainted windows that change again before anyone sees them.
+        FLastProcess.restart();
     }
     ShowSecondLine();
     SetMax(MaxValue);

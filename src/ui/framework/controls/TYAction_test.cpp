@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -259,6 +261,29 @@ TEST(ProgressWindow, WebPanelAndCancelButtons)
     action.CheckShowHandCancel(false);
     EXPECT_EQ(action.width(), 350);
     EXPECT_FALSE(webCancel->isVisibleTo(&action));
+    action.Stop();
+}
+
+// Pending events run at most every interval while an operation runs, the
+// first time an interval after its start: an operation shorter than that
+// lets none run.
+TEST(ProgressWindow, EventsRunFirstAnIntervalIntoTheOperation)
+{
+    TYAction action;
+    action.SetProcessEventsInterval(200);
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    action.Start(QStringLiteral("Short"), 10, 0);
+    action.SetPosition(1);
+    action.SetActionTxt(QStringLiteral("step"));
+    EXPECT_FALSE(fired) << "not at the start";
+    QThread::msleep(250);
+    action.SetPosition(2);
+    EXPECT_TRUE(fired) << "once the interval has passed";
+    fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    action.SetPosition(3);
+    EXPECT_FALSE(fired) << "not again within the interval";
     action.Stop();
 }
 
