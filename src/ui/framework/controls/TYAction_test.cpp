@@ -272,7 +272,9 @@ TEST(ProgressWindow, EventsRunFirstAnIntervalIntoTheOperation)
     TYAction action;
     action.SetProcessEventsInterval(200);
     bool fired = false;
-    QTimer::singleShot(0, [&fired] { fired = true; });
+    // Ends before the flag: a call still pending at the end is dropped.
+    QObject context;
+    QTimer::singleShot(0, &context, [&fired] { fired = true; });
     action.Start(QStringLiteral("Short"), 10, 0);
     action.SetPosition(1);
     action.SetActionTxt(QStringLiteral("step"));
@@ -281,7 +283,7 @@ TEST(ProgressWindow, EventsRunFirstAnIntervalIntoTheOperation)
     action.SetPosition(2);
     EXPECT_TRUE(fired) << "once the interval has passed";
     fired = false;
-    QTimer::singleShot(0, [&fired] { fired = true; });
+    QTimer::singleShot(0, &context, [&fired] { fired = true; });
     action.SetPosition(3);
     EXPECT_FALSE(fired) << "not again within the interval";
     action.Stop();
