@@ -259,25 +259,14 @@ QString TYClass_Database::SQL_GetTableName(const QString& Descriptor) const
 QuarvoPtr<TYClass_TableStructure> TYClass_Database::DatabaseSystemStructure(const QString& Descriptor) const
 {
     // Opening a database asks for a few system tables: while the whole set
-    // is still deferred, each is built by itself (the same structure).
-    if (QuarvoSystemStructuresDeferred()) {
-        QuarvoPtr<TYClass_TableStructure> structure = BuildQuarvoSystemStructure(Descriptor);
-        if (!structure) return nullptr;
-        if (const TQuarvoSystemTable* table = FindQuarvoSystemTable(Descriptor))
-            for (const QString& extension : table->Extensions)
-                if (QuarvoPtr<TYClass_TableStructure> more = BuildQuarvoSystemStructure(extension))
-                    structure->FieldDefs()->AppendFields(more->FieldDefs(), AppendFieldsSkipExisting,
-                                                         QString());
-        return structure;
-    }
-    const TYClass_SystemStructures* system = QuarvoSystemStructures();
-    const TYClass_TableStructure* builtIn = system ? system->GetSystemStructure(Descriptor) : nullptr;
+    // is still deferred, only those are built.
+    const TYClass_TableStructure* builtIn = QuarvoSystemStructure(Descriptor);
     if (!builtIn) return nullptr;
     QuarvoPtr<TYClass_TableStructure> structure = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
     structure->AssignClass(builtIn);
     if (const TQuarvoSystemTable* table = FindQuarvoSystemTable(Descriptor))
         for (const QString& extension : table->Extensions)
-            if (const TYClass_TableStructure* more = system->GetSystemStructure(extension))
+            if (const TYClass_TableStructure* more = QuarvoSystemStructure(extension))
                 structure->FieldDefs()->AppendFields(more->FieldDefs(), AppendFieldsSkipExisting, QString());
     return structure;
 }

@@ -18,3 +18,8 @@ QuarvoPtr<TYClass_TableStructure> BuildQuarvoSystemStructure(const QString& Desc
 // the constant tables, so that until then a single structure can be built
 // by itself instead.
 bool QuarvoSystemStructuresDeferred();
+
+// The built-in structure of a system table: the installed set's; while the
+// set is deferred, the one structure built by itself (once, kept until a set
+// or a maker is installed, like the set's); null for none.
+const TYClass_TableStructure* QuarvoSystemStructure(const QString& Descriptor);

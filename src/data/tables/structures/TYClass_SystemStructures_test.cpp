@@ -276,7 +276,7 @@ TEST_F(SystemStructuresTest, OneStructureBuiltByItselfIsTheSetsOwn)
         ASSERT_NE(alone, nullptr);
         EXPECT_TRUE(alone->Compare_ClassIdenticalWith(own));
         EXPECT_EQ(alone->GetFieldDefs()->Count(), own->GetFieldDefs()->Count());
-        EXPECT_EQ(alone->GetParentClass(), nullptr) << "a structure of its own";
+        EXPECT_FALSE(alone->HasParent()) << "a structure of its own";
     }
     EXPECT_FALSE(BuildQuarvoSystemStructure(QStringLiteral("LOCREG"))
                      ->Compare_ClassIdenticalWith(FSystem->GetSystemStructure(QStringLiteral("LOCSTRS"))))
@@ -285,14 +285,31 @@ TEST_F(SystemStructuresTest, OneStructureBuiltByItselfIsTheSetsOwn)
     EXPECT_EQ(BuildQuarvoSystemStructure(QString()), nullptr);
 }
 
-TEST_F(SystemStructuresTest, TheStructuresAreDeferredOnlyWhileTheirMakerWaits)
+// While deferred, a single structure is built once and kept; the set is
+// not made for it; installed structures are asked directly.
+TEST_F(SystemStructuresTest, WhileDeferredASingleStructureIsBuiltOnceWithoutTheSet)
 {
     SetQuarvoSystemStructures(nullptr);
     EXPECT_FALSE(QuarvoSystemStructuresDeferred()) << "none installed";
-    SetQuarvoSystemStructuresMaker([&]() -> const TYClass_SystemStructures* { return FSystem.get(); });
+    EXPECT_EQ(QuarvoSystemStructure(QStringLiteral("LOCREG")), nullptr);
+    int made = 0;
+    SetQuarvoSystemStructuresMaker([&]() -> const TYClass_SystemStructures* {
+        ++made;
+        return FSystem.get();
+    });
     EXPECT_TRUE(QuarvoSystemStructuresDeferred());
+    const TYClass_TableStructure* alone = QuarvoSystemStructure(QStringLiteral("locreg"));
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(QuarvoSystemStructure(QStringLiteral("LOCREG")), alone) << "built once";
+    EXPECT_TRUE(const_cast<TYClass_TableStructure*>(alone)->Compare_ClassIdenticalWith(
+        FSystem->GetSystemStructure(QStringLiteral("LOCREG"))));
+    EXPECT_EQ(QuarvoSystemStructure(QStringLiteral("NOSUCHTABLE")), nullptr);
+    EXPECT_EQ(made, 0) << "the set is not made for single structures";
+
     EXPECT_EQ(QuarvoSystemStructures(), FSystem.get());
     EXPECT_FALSE(QuarvoSystemStructuresDeferred()) << "made";
+    EXPECT_EQ(QuarvoSystemStructure(QStringLiteral("locreg")),
+              FSystem->GetSystemStructure(QStringLiteral("LOCREG")));
     SetQuarvoSystemStructuresMaker([&]() -> const TYClass_SystemStructures* { return FSystem.get(); });
     SetQuarvoSystemStructures(FSystem.get());
     EXPECT_FALSE(QuarvoSystemStructuresDeferred()) << "installed instead";

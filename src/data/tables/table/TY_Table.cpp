@@ -18,6 +18,7 @@
 #include <QTime>
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
 
 QUARVO_CLASS_IMPL(TYFrame_TableCompareView)
@@ -35,6 +36,14 @@ std::atomic<bool> gSystemStructuresMakerSet{false};
 std::atomic<bool> gSystemStructuresMaking{false};
 thread_local bool tMakingSystemStructures = false;
 std::mutex gSystemStructuresMutex;
+// The structures built one by one while the set is deferred, by their
+// descriptor in capitals (a-z); guarded by gSystemStructuresMutex.
+std::map<QString, QuarvoPtr<TYClass_TableStructure>> gSingleSystemStructures;
+
+struct TMakingSystemStructures {
+    TMakingSystemStructures() { tMakingSystemStructures = true; }
+    ~TMakingSystemStructures() { tMakingSystemStructures = false; }
+};
 
 }  // namespace
 
@@ -44,6 +53,7 @@ void SetQuarvoSystemStructures(const TYClass_SystemStructures* Structures)
     gSystemStructuresMaker = {};
     gSystemStructuresMakerSet = false;
     gSystemStructures = Structures;
+    gSingleSystemStructures.clear();
 }
 
 void SetQuarvoSystemStructuresMaker(std::function<const TYClass_SystemStructures*()> Maker)
@@ -52,6 +62,7 @@ void SetQuarvoSystemStructuresMaker(std::function<const TYClass_SystemStructures
     gSystemStructures = nullptr;
     gSystemStructuresMakerSet = static_cast<bool>(Maker);
     gSystemStructuresMaker = std::move(Maker);
+    gSingleSystemStructures.clear();
 }
 
 const TYClass_SystemStructures* QuarvoSystemStructures()
@@ -86,6 +97,28 @@ bool QuarvoSystemStructuresDeferred()
 {
     return gSystemStructuresMakerSet.load(std::memory_order_acquire) &&
            !gSystemStructures.load(std::memory_order_acquire);
+}
+
+const TYClass_TableStructure* QuarvoSystemStructure(const QString& Descriptor)
+{
+    // A structure being built meets none, as the set's maker does.
+    if (tMakingSystemStructures) return nullptr;
+    if (QuarvoSystemStructuresDeferred()) {
+        const std::lock_guard<std::mutex> lock(gSystemStructuresMutex);
+        if (gSystemStructuresMakerSet.load(std::memory_order_acquire)) {
+            QString key = Descriptor;
+            for (QChar& c : key)
+                if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+            auto found = gSingleSystemStructures.find(key);
+            if (found == gSingleSystemStructures.end()) {
+                const TMakingSystemStructures making;
+                found = gSingleSystemStructures.emplace(key, BuildQuarvoSystemStructure(Descriptor)).first;
+            }
+            return found->second.get();
+        }
+    }
+    const TYClass_SystemStructures* system = QuarvoSystemStructures();
+    return system ? system->GetSystemStructure(Descriptor) : nullptr;
 }
 
 // ---- Filtered enumeration -------------------------------------------------------------------

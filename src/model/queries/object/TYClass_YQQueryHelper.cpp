@@ -11,6 +11,7 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/QuarvoSystemStructure.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
@@ -76,8 +77,7 @@ TYClass_MeasurementDescription* YQHelperMeasurements(TYClass_Database* Database)
 
 const TYClass_TableStructure* YQSystemStructure(const QString& Descriptor)
 {
-    const TYClass_SystemStructures* s = QuarvoSystemStructures();
-    return s ? s->GetSystemStructure(Descriptor) : nullptr;
+    return QuarvoSystemStructure(Descriptor);
 }
 
 // The structure of a table descriptor of the program: the object type's
