@@ -84,14 +84,15 @@ TQuarvoItemsCreated TY_Quarvo::InitItems(const TQuarvoItemList& List)
                 // InitProperty does without loaded data. An element makes
                 // some fifty values; the way through InitProperty and Insert
                 // was 8 % of converting a document.
-                QuarvoPtr<TY_Property> p = TY_Property::CreateProperty(item.PropertyClass, item.Ident);
-                if (!p) InitProperty(item.PropertyClass, item.Ident);  // raises for the tag
-                FItems.push_back(p.get());
-                p.release();
-                created.Set(item.Ident);
-            } else if (InitProperty(item.PropertyClass, item.Ident)) {
-                created.Set(item.Ident);
+                if (QuarvoPtr<TY_Property> p = TY_Property::CreateProperty(item.PropertyClass, item.Ident)) {
+                    FItems.push_back(p.get());
+                    p.release();
+                    created.Set(item.Ident);
+                    break;
+                }
             }
+            // Adopts a loaded value, or raises for a tag without a value class.
+            if (InitProperty(item.PropertyClass, item.Ident)) created.Set(item.Ident);
             break;
         case TQuarvoItemKind::Child:
             if (InitQuarvoClass(*item.Class, item.Ident, item.SortID)) created.Set(item.Ident);
