@@ -79,6 +79,19 @@ TQuarvoItemsCreated TY_Quarvo::InitItems(const TQuarvoItemList& List)
     for (const TQuarvoItemDecl& item : List.Items) {
         switch (item.Kind) {
         case TQuarvoItemKind::Value:
+            if (!FLoadedQuarvo) {
+                // A new object takes every value at its zero value, as
+                // InitProperty does without loaded data. An element makes
+                // some fifty values; the way through InitProperty and Insert
+                // was 8 % of converting a document.
+                if (QuarvoPtr<TY_Property> p = TY_Property::CreateProperty(item.PropertyClass, item.Ident)) {
+                    FItems.push_back(p.get());
+                    p.release();
+                    created.Set(item.Ident);
+                    break;
+                }
+            }
+            // Adopts a loaded value, or raises for a tag without a value class.
             if (InitProperty(item.PropertyClass, item.Ident)) created.Set(item.Ident);
             break;
         case TQuarvoItemKind::Child:

@@ -1,3 +1,4 @@
+#include "core/EQuarvoError.h"
 #include "core/TQuarvoAttribute.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassRegistry.h"
@@ -97,6 +98,21 @@ class TYClass_ItemsForgetful : public TYClass_ItemsPart {
 };
 QUARVO_CLASS_IMPL(TYClass_ItemsForgetful)
 
+// A value line whose tag names no value class (never registered: the
+// registry-wide checks do not see it).
+class TYClass_ItemsUnknownTag : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_ItemsUnknownTag, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        static const TQuarvoItemList items(
+            QClass, {{TQuarvoItemKind::Value, 1, ptString, nullptr, -1, "TY_PropertyString", "Label", ""},
+                     {TQuarvoItemKind::Value, 2, TPropTag(13), nullptr, -1, "", "", ""}});
+        InitItems(items);
+    }
+};
+QUARVO_CLASS_IMPL(TYClass_ItemsUnknownTag)
+
 namespace {
 
 class QuarvoItems : public ::testing::Test {
@@ -141,6 +157,13 @@ TEST_F(QuarvoItems, TheLayoutFollowsTheListWithDefaultsOnlyForNewValues)
     EXPECT_FALSE(copy->Active());
     EXPECT_EQ(copy->Width(), 0);
     EXPECT_EQ(copy->Shade(), shDark);
+}
+
+TEST_F(QuarvoItems, AValueLineWithoutAValueClassRaisesInsteadOfHoldingNothing)
+{
+    // A new object makes its values without the loaded-data path; a tag
+    // without a value class must still fail there, not leave a null item.
+    EXPECT_THROW(TY_Quarvo::CreateRoot<TYClass_ItemsUnknownTag>(), EPlatformError);
 }
 
 TEST_F(QuarvoItems, ChildrenOnDemandFollowTheStoredData)

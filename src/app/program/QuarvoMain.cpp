@@ -3,6 +3,7 @@
 // ends.
 #include "app/Quarvo_SingleInstance.h"
 #include "app/TQuarvoProgramStart.h"
+#include "core/QuarvoMemory.h"
 #include "foundation/config/QuarvoCommandLine.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 
@@ -10,6 +11,9 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything is allocated: the tuning the object trees are measured
+    // with (without it a large document took up to twice as long to load).
+    SetupQuarvoMemoryAllocator();
     QuarvoApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quarvo"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quarvo"));

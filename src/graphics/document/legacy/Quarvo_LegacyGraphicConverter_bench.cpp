@@ -7,14 +7,24 @@
 // - BM_LoadConvertedDocument/N: the converted document saved in the current
 //   form and loaded from those bytes, which builds the same elements, against
 // - BM_LoadConvertedDocument_Bare/N: the object records of those bytes read
-//   alone (`ReadQuarvoObjectRecord`), without making the document.
+//   alone (`ReadQuarvoObjectRecord`), without making the document;
+// - BM_MakeCurrentElements/N: the same elements made in a new document with
+//   their defaults (groups, each with a text and a polyline of eight points),
+//   without reading or setting anything else: what any way of getting this
+//   document costs at least, against
+// - BM_MakeCurrentElements_Bare/N: the old tree read alone, as the
+//   conversion's reference.
 // The bytes are written outside every timed part, from the stored layout;
 // both forms are checked once before timing, and what an iteration made is
 // freed outside the timed part. The allocator is set up as the program sets
 // it up. Items are elements.
 #include "core/QuarvoMemory.h"
 #include "core/TY_ObjectStream.h"
+#include "graphics/basic/TYClass_PolyPoints.h"
+#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
+#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/legacy/Quarvo_LegacyConversionFuzz.h"
 
@@ -243,9 +253,48 @@ void BM_LoadConvertedDocument_Bare(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * elements);
 }
 
+// The document's elements with their defaults; only the points are set (a
+// polyline's points are children of their own).
+QuarvoPtr<TYClass_Graphic> MakeCurrentElements(int Elements)
+{
+    auto g = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    TYClass_GraphicObjects& objects = *g->GraphicObjects();
+    for (int i = 0; i < Elements / 3; ++i) {
+        auto* group = objects.AddClassToCollection<TYClass_GraphicGroup>();
+        TY_Quarvo& children = *group->GroupObjects();
+        children.AddClassToCollection<TYClass_DrawText>();
+        auto* line = children.AddClassToCollection<TYClass_DrawPolyLine>();
+        for (int p = 0; p < 8; ++p)
+            line->PolyPoints()->AddPoint(p * 20, (p % 2) * 60, 0, 0, false);
+    }
+    return g;
+}
+
+void BM_MakeCurrentElements(benchmark::State& State)
+{
+    RegisterLegacyConversionFuzzClasses();
+    const int elements = int(State.range(0));
+    Check(MakeCurrentElements(elements)->GraphicObjects()->Count() == elements / 3, "elements made");
+    for (auto _ : State) {
+        QuarvoPtr<TYClass_Graphic> g = MakeCurrentElements(elements);
+        benchmark::DoNotOptimize(g.get());
+        State.PauseTiming();
+        g.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * elements);
+}
+
+void BM_MakeCurrentElements_Bare(benchmark::State& State)
+{
+    BM_ConvertLegacyDocument_Bare(State);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ConvertLegacyDocument)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertLegacyDocument_Bare)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadConvertedDocument)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadConvertedDocument_Bare)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeCurrentElements)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeCurrentElements_Bare)->Arg(2'499)->Arg(4'998)->Arg(9'999)->Unit(benchmark::kMillisecond);
