@@ -11,6 +11,7 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/element/TYClass_DrawElementList.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -46,6 +47,47 @@ QString TYClass_DrawSectionObjectInfo::GetUserClassName() const
 QString TYClass_DrawSectionObjectInfo::GetObjName() const
 {
     return GetResString(8837);
+}
+
+void TYClass_DrawSectionObjectInfo::DoneRuntime()
+{
+    FDrawn = TDrawnList();
+    inherited::DoneRuntime();
+}
+
+void TYClass_DrawSectionObjectInfo::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
+                                                 const TWO_System& World, TYL_DrawOptions DrawOpt)
+{
+    IQuarvoGraphic* graphic = GetGraphic();
+    auto* owner = dynamic_cast<TY_Quarvo*>(graphic);
+    if (!Runtime.CalcOK || !owner) {
+        inherited::DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+        return;
+    }
+    const TYClass_GraphicBasic* b = Basic();
+    TYClass_SectionObjectInfo* settings = SectionObjectInfo();
+    const quint8 layer = ElementLayer();
+    const qint32 height = GetLineHighWorld(*settings->ObjectsFont(), World);
+    TDrawnList& d = FDrawn;
+    const bool same = d.List && d.Graphic == owner && d.XPos == b->XPos() && d.YPos == b->YPos() &&
+                      d.XWide == b->XWide() && d.YWide == b->YWide() && d.Layer == layer &&
+                      d.TextHeight == height && d.Settings &&
+                      d.Settings->Compare_ClassIdenticalWith(settings);
+    if (!same) {
+        d = TDrawnList();
+        // The list's owner is the graphic, so that its elements find their document.
+        d.List = TY_Quarvo::CreateRuntime(TYClass_DrawElementList::QClass, owner);
+        DRAW_GetElementList(d.List.get(), World, layer);
+        d.Graphic = owner;
+        d.XPos = b->XPos();
+        d.YPos = b->YPos();
+        d.XWide = b->XWide();
+        d.YWide = b->YWide();
+        d.Layer = layer;
+        d.TextHeight = height;
+        d.Settings = settings->CreateRootClassCopy();
+    }
+    DRAW_RenderElementList(d.List.get(), DrawDC, ParentClass, World, DrawOpt);
 }
 
 void TYClass_DrawSectionObjectInfo::CalcDraw(TQuarvoDC& CalcDC)
