@@ -260,6 +260,13 @@ TEST_F(SectionElements, TheRulerMakesItsDrawingElementsAgainOnlyAfterAChange)
               GetLineHighWorld(*ruler->SectionObjectInfo()->ObjectsFont(), page));
     EXPECT_EQ(made(half), all);
     EXPECT_EQ(made(page), all);
+
+    // Taken out of its graphic, the ruler may outlive it: what it keeps
+    // refers to no graphic (the sanitizer sees any use of the freed one).
+    QuarvoPtr<TY_Object> taken = Graphic->Elements()->Delete(ruler);
+    ASSERT_TRUE(taken);
+    Graphic.reset();
+    taken.reset();
 }
 
 TEST_F(SectionElements, BothElementsNameThemselvesSpanNoDepthAndNeedTheirGraphic)

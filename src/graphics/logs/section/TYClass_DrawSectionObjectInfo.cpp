@@ -73,10 +73,20 @@ void TYClass_DrawSectionObjectInfo::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* P
                       d.XWide == b->XWide() && d.YWide == b->YWide() && d.Layer == layer &&
                       d.TextHeight == height && d.Settings &&
                       d.Settings->Compare_ClassIdenticalWith(settings);
+    // The list hangs below the graphic only while it is made and drawn, so
+    // that its elements find their document; kept, it refers to none, as
+    // the ruler may outlive its graphic (taken out of it).
+    struct THang {
+        QuarvoPtr<TY_Quarvo>& List;
+        ~THang()
+        {
+            if (List) List->ParentQuarvo = nullptr;
+        }
+    } hang{d.List};
     if (!same) {
         d = TDrawnList();
-        // The list's owner is the graphic, so that its elements find their document.
-        d.List = TY_Quarvo::CreateRuntime(TYClass_DrawElementList::QClass, owner);
+        d.List = TY_Quarvo::CreateRoot(TYClass_DrawElementList::QClass);
+        d.List->ParentQuarvo = owner;
         DRAW_GetElementList(d.List.get(), World, layer);
         d.Graphic = owner;
         d.XPos = b->XPos();
@@ -87,6 +97,7 @@ void TYClass_DrawSectionObjectInfo::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* P
         d.TextHeight = height;
         d.Settings = settings->CreateRootClassCopy();
     }
+    d.List->ParentQuarvo = owner;
     DRAW_RenderElementList(d.List.get(), DrawDC, ParentClass, World, DrawOpt);
 }
 
