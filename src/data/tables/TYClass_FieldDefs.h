@@ -33,6 +33,12 @@ enum TLTO_BuildFieldListOption : quint8 {
     // tables together (each name once), as general-data macros name them.
     lbtvo_addallheadtables = 1,
     lbtvo_addsummaryheadtable = 2,
+    // The location variables of the object type (calculated system
+    // parameters, variable types 3 and 26) in place of its tables; with
+    // lbtvo_glqlocvars also the layer parameters (type 1) that the text of
+    // a layer-query layer gets, which has no layer record of its own.
+    lbtvo_locvars = 3,
+    lbtvo_glqlocvars = 4,
     // The parameter trees of data sequences.
     lbtvo_SndForXY = 12,
     // The parameter trees of measurement data types: field descriptors

@@ -112,6 +112,28 @@ void TYClass_Layers::AfterCreateOrLoad()
 
 void TYClass_Layers::SortByName()
 {
+    // A list already in order stays as it is: a section renames each of its
+    // objects' layers at every rebuild, mostly to the name it has. Only a
+    // list of layers alone is checked, where the order is a strict one and
+    // a stable sort of an ordered list changes nothing.
+    bool ordered = true;
+    const TYClass_Layer* previous = nullptr;
+    for (TY_Object* item : *this) {
+        const auto* layer = dynamic_cast<const TYClass_Layer*>(item);
+        if (!layer) {
+            ordered = false;
+            break;
+        }
+        if (previous && QString::compare(layer->Name(), previous->Name(), Qt::CaseSensitive) < 0) {
+            ordered = false;
+            break;
+        }
+        previous = layer;
+    }
+    if (ordered) {
+        SetSortIDsByOrder();
+        return;
+    }
     std::vector<TY_Object*> order(begin(), end());
     // Ordinal and case-sensitive, so that the order does not change with
     // the locale; equal names keep their order.

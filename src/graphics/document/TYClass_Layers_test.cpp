@@ -71,6 +71,37 @@ TEST_F(GraphicLayers, NamingAddsOrRenamesAndAllNumbersInUseRefuseTheNextLayer)
     EXPECT_EQ(Layers()->FindLayer(QStringLiteral("x")), nullptr);
 }
 
+// A rename sorts the table again; a name kept or one that leaves the order
+// as it is changes nothing, and equal names keep the order they had.
+TEST_F(GraphicLayers, RenamingKeepsTheNameOrderWithEqualNamesInTheirOrder)
+{
+    for (const char* name : {"c", "d", "e"})
+        Layers()->AddNewLayer(QString::fromLatin1(name));
+    const auto numbers = [this] {
+        QList<qint32> out;
+        for (int i = 0; i < Layers()->Count(); ++i) {
+            out << Layers()->LayerAt(i)->Number();
+            EXPECT_EQ(Layers()->LayerAt(i)->SortID, i + 1);
+        }
+        return out;
+    };
+    const struct {
+        qint32 Layer;
+        const char* Name;
+        QList<qint32> Order;
+    } steps[] = {
+        {3, "d", {1, 2, 3, 4}},   // the same name
+        {4, "c", {1, 2, 4, 3}},   // equal to layer 2's, after it
+        {2, "c", {1, 2, 4, 3}},   // the same name again
+        {3, "cc", {1, 2, 4, 3}},  // still in order
+        {2, "z", {1, 4, 3, 2}},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(Doc->LAYER_SetName(step.Layer, QString::fromLatin1(step.Name), -1), step.Layer);
+        EXPECT_EQ(numbers(), step.Order) << step.Layer << " " << step.Name;
+    }
+}
+
 TEST_F(GraphicLayers, LayerNeededFindsOrAddsAndActivates)
 {
     TYClass_Layer* found = Doc->GraphicLayers()->LayerNeeded(QStringLiteral("layer 1"), false, false);

@@ -13,6 +13,7 @@
 #include "graphics/logs/TYClass_QuarvoObjectGraphics_Cores.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/objects/TQuarvoTranslateElevationScope.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
@@ -270,6 +271,9 @@ void TYClass_QuarvoObjectGraphics::LAYERS_CalculateMacro(TYClass_QuarvoObject& A
                                                          double AngleFactor, TSVO_LayerTexts& ResTxte,
                                                          TSVO_SubLayerTexts* ResSubs)
 {
+    // The texts of the column only read the location: its elevation is read
+    // once for all of them.
+    const TQuarvoTranslateElevationScope elevationOnce(AQuarvoObject);
     TY_Quarvo* source = AQuarvoObject.TABLES_FindLayerDataClass(TabDesc);
     if (auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(source)) {
         if (const TYClass_Table* parent = OwningTable(*borehole))

@@ -20,6 +20,7 @@
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/TQuarvoTranslateCOREProducer.h"
+#include "model/objects/TQuarvoTranslateElevationScope.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
@@ -258,8 +259,14 @@ QString TYClass_QuarvoObject::TRANSLATE_RecordData(const QString& AMacro, qint32
     run.Record = ARecord;
     run.UnitSystem = AUnitSystem;
     run.GeneralData = ARecord == nullptr;
-    run.Elevation = GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDB"));
-    if (std::isnan(run.Elevation)) run.Elevation = 0;
+    TQuarvoTranslateElevationScope* scope = TQuarvoTranslateElevationScope::Find(*this);
+    if (scope && scope->Elevation) {
+        run.Elevation = *scope->Elevation;
+    } else {
+        run.Elevation = GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDB"));
+        if (std::isnan(run.Elevation)) run.Elevation = 0;
+        if (scope) scope->Elevation = run.Elevation;
+    }
     return TRANSLATE_Text(run, AMacro);
 }
 

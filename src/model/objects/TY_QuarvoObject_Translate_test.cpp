@@ -5,6 +5,7 @@
 #include "data/database/EYdoErrors.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
 #include "model/objects/TQuarvoTranslateCOREProducer.h"
+#include "model/objects/TQuarvoTranslateElevationScope.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 #include "model/objecttypes/TYClass_MacroParser.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
@@ -120,6 +121,39 @@ TEST_F(ObjectTranslate, MacrosOfALayerText)
     };
     for (const TCase& c : cases)
         EXPECT_EQ(Translate(QString::fromUtf8(c.Macro), c.Options), QString::fromUtf8(c.Expected)) << c.Macro;
+}
+
+// "a" in a number format takes the value from the elevation. In a scope
+// of its object the elevation is read at the first text and kept for the
+// scope's texts; other objects and texts after the scope read their own.
+TEST_F(ObjectTranslate, AnElevationScopeReadsTheElevationOnceForItsObject)
+{
+    const QString height = QStringLiteral("%CALC[2@a]");
+    const auto set = [](TYClass_QuarvoObject& O, const char* Value) {
+        O.GENDATA_SetFieldContent(QStringLiteral("ZCOORDB"), QString::fromLatin1(Value), false, true);
+    };
+    set(*Object, "100");
+    const QString plain = Translate(height);
+    ASSERT_TRUE(plain.startsWith(QLatin1String("98"))) << plain.toStdString();
+    QuarvoPtr<TYClass_QuarvoObject> other = NewObject("BOH");
+    set(*other, "50");
+    const QString otherPlain = other->TRANSLATE_RecordData(height, 0, 0, nullptr, nullptr, QString());
+    ASSERT_TRUE(otherPlain.startsWith(QLatin1String("48"))) << otherPlain.toStdString();
+    {
+        TQuarvoTranslateElevationScope scope(*Object);
+        EXPECT_FALSE(scope.Elevation) << "read at the first text, not before";
+        EXPECT_EQ(Translate(height), plain);
+        ASSERT_TRUE(scope.Elevation);
+        EXPECT_EQ(*scope.Elevation, 100);
+        set(*Object, "300");
+        EXPECT_EQ(Translate(height), plain) << "the value read at the first text holds";
+        EXPECT_EQ(other->TRANSLATE_RecordData(height, 0, 0, nullptr, nullptr, QString()), otherPlain);
+        {
+            TQuarvoTranslateElevationScope inner(*other);
+            EXPECT_EQ(Translate(height), plain) << "the outer scope still serves its object";
+        }
+    }
+    EXPECT_TRUE(Translate(height).startsWith(QLatin1String("298")));
 }
 
 TEST_F(ObjectTranslate, AlternativesFallBackToTheLastWhenAllAreEmpty)

@@ -459,7 +459,10 @@ class TYClass_ObjectTypeDefinitions : public TY_Quarvo,
     // with its fields as the structure's AddFieldDefsParams gives them;
     // then one node per variable of AVarType and AVarKind (as for
     // AddObjectTypeVarsToList, none for AVarType -1) "name   [%name]".
-    // Nothing for an unknown type.
+    // With lbtvo_locvars the location variables (types 3 and 26, with
+    // lbtvo_glqlocvars also type 1), "name   [%name]" in list order, in
+    // place of the tables (after the head tables with
+    // lbtvo_addallheadtables). Nothing for an unknown type.
     void BuildObjectTypeParameters(TYClass_QuarvoTree* ATree, TYClass_QuarvoTreeNode* AParent,
                                    const QString& AObjectTypeDesc, const QString& ATableDesc, qint32 AVarType,
                                    qint32 AVarKind, TLTO_BuildFieldListOptions AOptions,

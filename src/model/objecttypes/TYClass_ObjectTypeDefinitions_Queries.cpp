@@ -517,7 +517,12 @@ void TYClass_ObjectTypeDefinitions::BuildObjectTypeParameters(
 {
     if (!ATree || !FindObjectType(AObjectTypeDesc)) return;
     const bool headTablesOnly = AOptions & BuildFieldListOption(lbtvo_addallheadtables);
+    const bool locationVars = AOptions & BuildFieldListOption(lbtvo_locvars);
+    // The location variables stand in place of the tables, unless the head
+    // tables are asked for as well.
+    const bool withTables = !locationVars || headTablesOnly;
     for (TYClass_TableStructure* s : ObjectTypeDataStructures(AObjectTypeDesc)) {
+        if (!withTables) break;
         if (!ATableDesc.isEmpty() && !SameTextAscii(s->GetStructureDescriptor(), ATableDesc)) continue;
         if (headTablesOnly && s->GetDescription()->Tab_Type() != 1) continue;
         const QString name = s->GetDescription()->DisplayNameCLDefault();
@@ -550,8 +555,22 @@ void TYClass_ObjectTypeDefinitions::BuildObjectTypeParameters(
             fields->AddToTree(
                 ATree, ATree->AddNameDescriptorNode(AParent, GetResString(2142), APrefix, 275, nullptr));
     }
-    if (AVarType < 0) return;
     const TYClass_ObjectTypeVars* vars = FindObjectTypeVars(AObjectTypeDesc);
+    if (locationVars) {
+        // A layer-query layer's text has no layer record: of the layer
+        // parameters it gets only what the query sets per layer, the
+        // calculated ones (type 1); the texts from layer signs (type 2) need
+        // the record and are not offered.
+        const bool layerQuery = AOptions & BuildFieldListOption(lbtvo_glqlocvars);
+        for (int i = 0; vars && i < vars->Count(); ++i) {
+            const TYClass_ObjectTypeVar* v = vars->Var(i);
+            if (!v) continue;
+            const qint32 type = v->VarType();
+            if (type != 3 && type != 26 && !(layerQuery && type == 1)) continue;
+            ATree->AddNameDescriptorNode(AParent, v->Name(), QLatin1Char('%') + v->Name(), 274, nullptr);
+        }
+    }
+    if (AVarType < 0) return;
     for (int i = 0; vars && i < vars->Count(); ++i) {
         const TYClass_ObjectTypeVar* v = vars->Var(i);
         if (!v || v->VarType() != AVarType) continue;

@@ -385,6 +385,57 @@ TEST_F(ObjectTypeQueries, TheHeadTablesAndTheirSummaryForGeneralDataMacros)
     EXPECT_EQ(none->GetItems()->Count(), 0);
 }
 
+// The location variables: the calculated system parameters (types 3 and
+// 26) in list order instead of the tables; a layer-query text adds the
+// calculated layer parameters (type 1) but not the sign texts (type 2),
+// which need a layer record.
+TEST_F(ObjectTypeQueries, TheLocationVariablesReplaceTheTablesAndLayerQueriesAddTheLayerParameters)
+{
+    Var(*t1, "TOPDEPTH", 1, "4");
+    Var(*t1, "PAGE", 3, "7");
+    Var(*t1, "SOILTEXT", 2, "1");
+    Var(*t1, "HIDDEN", 26, "12");
+    Var(*t1, "MACRO", 15, "$NAME");
+    const auto build = [&](TLTO_BuildFieldListOptions Options) {
+        QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        defs->BuildObjectTypeParameters(tree.get(), Options, QStringLiteral("T1"));
+        QStringList top;
+        for (int i = 0; i < tree->GetItems()->Count(); ++i)
+            top << tree->GetItems()->Node(i)->Text();
+        return top;
+    };
+    const QStringList tables{"Table T1_LAY   [T1_LAY]", "Table T1_LOC   [T1_LOC]", "Table T1_LNK   [T1_LNK]",
+                             "T1_VIEW   [T1_VIEW]"};
+    struct Case {
+        TLTO_BuildFieldListOptions Options;
+        QStringList Expected;
+    } cases[] = {
+        // Without the option: the tables and no variable at all.
+        {0, tables},
+        // The layer-query option alone changes nothing.
+        {BuildFieldListOption(lbtvo_glqlocvars), tables},
+        {BuildFieldListOption(lbtvo_locvars), {"PAGE   [%PAGE]", "HIDDEN   [%HIDDEN]"}},
+        {lbtvo_locvars | lbtvo_glqlocvars,
+         {"TOPDEPTH   [%TOPDEPTH]", "PAGE   [%PAGE]", "HIDDEN   [%HIDDEN]"}},
+        // With the head tables asked for too: those first.
+        {lbtvo_locvars | lbtvo_addallheadtables,
+         {"Table T1_LOC   [T1_LOC]", "PAGE   [%PAGE]", "HIDDEN   [%HIDDEN]"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(build(c.Options), c.Expected) << c.Options;
+
+    // Under a parent node, and nothing for a type without such variables.
+    QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    TYClass_QuarvoTreeNode* parent = tree->AddNameNode(nullptr, QStringLiteral("root"), 0, nullptr);
+    defs->BuildObjectTypeParameters(tree.get(), parent, QStringLiteral("T1"), QString(), -1, 0,
+                                    BuildFieldListOption(lbtvo_locvars));
+    EXPECT_EQ(tree->GetItems()->Count(), 1);
+    EXPECT_EQ(parent->GetItems()->Count(), 2);
+    tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    defs->BuildObjectTypeParameters(tree.get(), lbtvo_locvars | lbtvo_glqlocvars, QStringLiteral("T2"));
+    EXPECT_EQ(tree->GetItems()->Count(), 0);
+}
+
 TEST_F(ObjectTypeQueries, AFieldRenamedForAScopeGetsItsNameBackOnEveryPath)
 {
     TYClass_FieldDefs* fields = defs->FindDefinitionsCoreStructure(QStringLiteral("T1_LOC"))->GetFieldDefs();

@@ -15,7 +15,6 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 #include "model/queries/object/TYClass_YQFrameQuery.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 
@@ -146,19 +145,14 @@ void TYClass_GraphicElementar::PORTAL_AddLayoutQVCNames(const TY_Quarvo* LinkObj
 
 namespace {
 
-// The location variables of the object's type (calculated parameters, kind
-// 3, and kind 26), each "name   [%name]" as the object types name their
-// variables in parameter trees.
-void AddLocationVariables(const TYClass_QuarvoObject* Object, TYClass_QuarvoTree* Tree)
+// The object type's location variables or its head tables, as the option asks.
+void AddObjectTypeParameters(const TYClass_QuarvoObject* Object, TLTO_BuildFieldListOption AOption,
+                             TYClass_QuarvoTree* Tree)
 {
     const TYClass_ObjectTypeDefinitions* definitions = Object ? Object->QuarvoObjectDefinitions() : nullptr;
-    const TYClass_ObjectTypeVars* vars =
-        definitions ? definitions->FindObjectTypeVars(Object->ObjectDescriptor()) : nullptr;
-    for (int i = 0; vars && i < vars->Count(); ++i) {
-        const TYClass_ObjectTypeVar* var = vars->Var(i);
-        if (var->VarType() != 3 && var->VarType() != 26) continue;
-        Tree->AddNameDescriptorNode(nullptr, var->Name(), QLatin1Char('%') + var->Name(), 274, nullptr);
-    }
+    if (definitions)
+        definitions->BuildObjectTypeParameters(Tree, BuildFieldListOption(AOption),
+                                               Object->ObjectDescriptor());
 }
 
 }  // namespace
@@ -186,19 +180,17 @@ void TYClass_GraphicElementar::PORTAL_BuildLinkParameters(TYClass_QuarvoObject* 
             report->AddReportNames(Tree);
     } else if (is(TYClass_YLObjectID::QClass) || is(TYClass_YLObjectIDs::QClass)) {
         // An object ID is built from the location variables.
-        AddLocationVariables(CurrentObject, Tree);
+        AddObjectTypeParameters(CurrentObject, lbtvo_locvars, Tree);
         AddDataSourceQueryParams(DataSourceQueryName, Tree);
     } else if (is(TYClass_YLQueryParam::QClass) || is(TYClass_YLQueryParams::QClass) ||
                is(TYClass_YLQLSettingParam::QClass) || is(TYClass_YLQLSettingParams::QClass) ||
                is(TYClass_YLGoToURL::QClass) || is(TYClass_YLShowDocument::QClass) ||
                is(TYClass_YLLink::QClass)) {
-        // The tables of the current object's type (every table: the object
-        // types offer no choice of head tables yet), then the query's.
-        if (CurrentObject)
-            if (const TYClass_ObjectTypeDefinitions* definitions = CurrentObject->QuarvoObjectDefinitions())
-                definitions->BuildObjectTypeParameters(Tree, 0, CurrentObject->ObjectDescriptor());
+        // The head tables of the current object's type, the query's tables,
+        // then the object's location variables.
+        AddObjectTypeParameters(CurrentObject, lbtvo_addallheadtables, Tree);
         AddDataSourceQueryParams(DataSourceQueryName, Tree);
-        AddLocationVariables(CurrentObject, Tree);
+        AddObjectTypeParameters(CurrentObject, lbtvo_locvars, Tree);
     } else if (is(TYClass_YLQuery::QClass) || is(TYClass_YLQueries::QClass)) {
         PORTAL_AddLayoutQueryNames(LinkObject, Tree);
     }

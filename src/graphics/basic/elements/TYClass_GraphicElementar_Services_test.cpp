@@ -315,7 +315,7 @@ TEST_F(LinkEditors, AQueryLinkAsksForTheQueriesOfItsLinksDestination)
     EXPECT_EQ(Graphic->QueryLayoutsAsked.size(), 4);
 }
 
-TEST_F(LinkEditors, TheCurrentObjectAddsTheTablesOfItsTypeToTheParameterLinks)
+TEST_F(LinkEditors, TheCurrentObjectAddsTheHeadTablesOfItsTypeToTheParameterLinks)
 {
     AddQuarvoObjectsClassRegistrationWithTheirBase();
     RegisterQuarvoCoreClasses();
@@ -327,9 +327,16 @@ TEST_F(LinkEditors, TheCurrentObjectAddsTheTablesOfItsTypeToTheParameterLinks)
     s->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
     s->GetDescription()->SetIsMainTab(true);
     s->GetFieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0);
+    // Its layer table is no head table: the links offer only "LOC".
+    auto* layers = definitions->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+    layers->GetDescription()->SetTab_Desc(QStringLiteral("LAY"));
+    layers->GetDescription()->SetTab_Type(2);
+    layers->GetDescription()->SetTab_InvestigationType(QStringLiteral("BOH"));
+    layers->GetFieldDefs()->AddField(QStringLiteral("DEPTH"), QStringLiteral("N"), 10, 2);
     auto* type = definitions->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
     type->SetDescriptor(QStringLiteral("BOH"));
     type->CoreTableNames()->AddString(QStringLiteral("LOC"));
+    type->CoreTableNames()->AddString(QStringLiteral("LAY"));
     QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Empty_Create();
     object->RUNTIME_Initialisation(QStringLiteral("ABC123"), 42, QStringLiteral("BOH"), *definitions);
 

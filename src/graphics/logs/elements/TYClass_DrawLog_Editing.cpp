@@ -529,8 +529,13 @@ bool TYClass_DrawLog::BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, Q
     const TYClass_ObjectTypeDefinitions* definitions = DATA_GetObjectTypeDefinitions();
     if (!object || !Tree || !definitions || !Log()) return true;
     const QString type = object->ObjectDescriptor();
-    if (Log()->LogDataSource()->SignSourceType() == dlogsst_query || IsImageMode())
-        definitions->BuildObjectTypeParameters(Tree, 0, type);
+    // The text of a layer-query layer is made from the query's values, not
+    // from a layer record: it can use the location variables and the
+    // calculated layer parameters. An image page names head-table fields.
+    if (Log()->LogDataSource()->SignSourceType() == dlogsst_query)
+        definitions->BuildObjectTypeParameters(Tree, lbtvo_locvars | lbtvo_glqlocvars, type);
+    else if (IsImageMode())
+        definitions->BuildObjectTypeParameters(Tree, BuildFieldListOption(lbtvo_addallheadtables), type);
     else
         definitions->BuildObjectTypeParameters(Tree, nullptr, type, DataTableDesc(), -1, 0, 0);
     return true;

@@ -11,6 +11,9 @@
 #include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/testsupport/GraphicDocumentTestSupport.h"
 #include "graphics/logs/TYClass_SubLayers.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeVars.h"
 
 namespace {
 
@@ -441,6 +444,40 @@ TEST_F(DrawLogEditing, TheLayerPreviewAndTheDataSourceList)
     EXPECT_TRUE(Log->BuildParameterTree(Log->LogParams(), 1, hint, tree.get()));
     EXPECT_EQ(hint, GetResString(2715));
     EXPECT_TRUE(Log->BuildParameterTree(Log->LogParams(), 1, hint, nullptr));
+}
+
+// The parameter tree of the texts follows where they come from: the layer
+// table's fields for layer data; for a layer query only the location
+// variables and the calculated layer parameters (its layers have no layer
+// record); for an image page the head tables.
+TEST_F(DrawLogEditing, TheParameterTreeFollowsTheTextSource)
+{
+    MakeLocation(kThree);
+    TYClass_ObjectType* type = Object()->QuarvoObjectDefinitions()->FindObjectType(QStringLiteral("BOR"));
+    ASSERT_TRUE(type);
+    const std::pair<const char*, qint32> vars[] = {
+        {"LAYERTOP", 1}, {"SIGNTEXT", 2}, {"PAGENO", 3}, {"INNER", 26}};
+    for (const auto& [name, kind] : vars) {
+        auto* v = type->ObjectTypeVars()->AddClassToCollection<TYClass_ObjectTypeVar>();
+        v->SetName(QString::fromLatin1(name));
+        v->SetVarType(kind);
+        v->SetObjectTypeVarValue(QStringLiteral("4"));
+    }
+    const auto top = [this] {
+        QString hint;
+        QuarvoPtr<TYClass_QuarvoTree> tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+        EXPECT_TRUE(Log->BuildParameterTree(Log->LogParams(), 1, hint, tree.get()));
+        QStringList nodes;
+        for (int i = 0; i < tree->GetItems()->Count(); ++i)
+            nodes << tree->GetItems()->Node(i)->Text().section(QLatin1Char('['), 1);
+        return nodes;
+    };
+    EXPECT_EQ(top(), QStringList{"LAY]"});
+    Log->LogParams()->LogDataSource()->SetSignSourceType(dlogsst_query);
+    EXPECT_EQ(top(), (QStringList{"%LAYERTOP]", "%PAGENO]", "%INNER]"}));
+    Log->LogParams()->LogDataSource()->SetSignSourceType(dlogsst_data);
+    Log->LogParams()->LogDataSource()->SetDataSource(QStringLiteral(">DOC"));
+    EXPECT_EQ(top(), QStringList{"LOC]"});
 }
 
 }  // namespace

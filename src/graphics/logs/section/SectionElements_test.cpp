@@ -6,6 +6,8 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/Quarvo_FontDrawing.h"
+#include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
@@ -213,6 +215,58 @@ TEST_F(SectionElements, TheRulerPutsItsTextsBetweenOrBelowTheObjects)
     items->At<TYClass_SectionObjectText>(0)->SetObjectPosition(403);
     const QStringList falling = List(*ruler);
     EXPECT_TRUE(falling.at(2).startsWith(QLatin1String("Text 402,"))) << falling.at(2).toStdString();
+}
+
+// A page draws the ruler once per page and destination: its drawing
+// elements are made once and drawn again until the ruler, its place, its
+// settings or the line height in the world it is drawn in change.
+TEST_F(SectionElements, TheRulerMakesItsDrawingElementsAgainOnlyAfterAChange)
+{
+    auto* ruler = Graphic->AddElement<TYClass_DrawSectionObjectInfo>();
+    ruler->SetElementPosition(0, 100, 2000, 50);
+    TYClass_SectionObjectTexts* items = ruler->SectionObjectInfo()->SectionObjectTexts();
+    for (qint32 position : {100, 400}) {
+        auto* item = items->AddClassToCollection<TYClass_SectionObjectText>();
+        item->SetObjectPosition(position);
+        item->SetObjectText(QStringLiteral("%1 m").arg(position));
+    }
+    TQuarvoRecordingDC dc(YLDT_Printer, 300, true, QSize(2000, 3000));
+    TYL_DrawOptions options;
+    options.OutDest = YLDT_Printer;
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    const TWO_System half(0, 2970, 2100, 0, 0, 1485, 1050, 0, false, UnFit);
+    Graphic->Calls.clear();
+    const auto made = [&](const TWO_System& World) {
+        const int before = int(Graphic->Calls.size());
+        ruler->DrawToDevice(&dc, nullptr, World, options);
+        return int(Graphic->Calls.size()) - before;
+    };
+    const int all = made(page);
+    ASSERT_GT(all, 3);
+    EXPECT_EQ(made(page), 0) << "nothing changed";
+    const std::function<void()> changes[] = {
+        [&] { items->At<TYClass_SectionObjectText>(1)->SetObjectText(QStringLiteral("other")); },
+        [&] { ruler->SetElementPosition(10, 100, 2000, 50); },
+        [&] { ruler->SectionObjectInfo()->ObjectsFont()->SetFontSize(20); },
+        [&] { ruler->SectionObjectInfo()->SectionObjectInfoOptions()->SetTextCaption(QStringLiteral("m")); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_EQ(made(page), all) << "change " << i;
+        EXPECT_EQ(made(page), 0) << "change " << i;
+    }
+    // Another scale of the world gives another line height.
+    ASSERT_NE(GetLineHighWorld(*ruler->SectionObjectInfo()->ObjectsFont(), half),
+              GetLineHighWorld(*ruler->SectionObjectInfo()->ObjectsFont(), page));
+    EXPECT_EQ(made(half), all);
+    EXPECT_EQ(made(page), all);
+
+    // Taken out of its graphic, the ruler may outlive it: what it keeps
+    // refers to no graphic (the sanitizer sees any use of the freed one).
+    QuarvoPtr<TY_Object> taken = Graphic->Elements()->Delete(ruler);
+    ASSERT_TRUE(taken);
+    Graphic.reset();
+    taken.reset();
 }
 
 TEST_F(SectionElements, BothElementsNameThemselvesSpanNoDepthAndNeedTheirGraphic)

@@ -11,6 +11,7 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/element/TYClass_DrawElementList.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -46,6 +47,58 @@ QString TYClass_DrawSectionObjectInfo::GetUserClassName() const
 QString TYClass_DrawSectionObjectInfo::GetObjName() const
 {
     return GetResString(8837);
+}
+
+void TYClass_DrawSectionObjectInfo::DoneRuntime()
+{
+    FDrawn = TDrawnList();
+    inherited::DoneRuntime();
+}
+
+void TYClass_DrawSectionObjectInfo::DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
+                                                 const TWO_System& World, TYL_DrawOptions DrawOpt)
+{
+    IQuarvoGraphic* graphic = GetGraphic();
+    auto* owner = dynamic_cast<TY_Quarvo*>(graphic);
+    if (!Runtime.CalcOK || !owner) {
+        inherited::DrawToDevice(DrawDC, ParentClass, World, DrawOpt);
+        return;
+    }
+    const TYClass_GraphicBasic* b = Basic();
+    TYClass_SectionObjectInfo* settings = SectionObjectInfo();
+    const quint8 layer = ElementLayer();
+    const qint32 height = GetLineHighWorld(*settings->ObjectsFont(), World);
+    TDrawnList& d = FDrawn;
+    const bool same = d.List && d.Graphic == owner && d.XPos == b->XPos() && d.YPos == b->YPos() &&
+                      d.XWide == b->XWide() && d.YWide == b->YWide() && d.Layer == layer &&
+                      d.TextHeight == height && d.Settings &&
+                      d.Settings->Compare_ClassIdenticalWith(settings);
+    // The list hangs below the graphic only while it is made and drawn, so
+    // that its elements find their document; kept, it refers to none, as
+    // the ruler may outlive its graphic (taken out of it).
+    struct THang {
+        QuarvoPtr<TY_Quarvo>& List;
+        ~THang()
+        {
+            if (List) List->ParentQuarvo = nullptr;
+        }
+    } hang{d.List};
+    if (!same) {
+        d = TDrawnList();
+        d.List = TY_Quarvo::CreateRoot(TYClass_DrawElementList::QClass);
+        d.List->ParentQuarvo = owner;
+        DRAW_GetElementList(d.List.get(), World, layer);
+        d.Graphic = owner;
+        d.XPos = b->XPos();
+        d.YPos = b->YPos();
+        d.XWide = b->XWide();
+        d.YWide = b->YWide();
+        d.Layer = layer;
+        d.TextHeight = height;
+        d.Settings = settings->CreateRootClassCopy();
+    }
+    d.List->ParentQuarvo = owner;
+    DRAW_RenderElementList(d.List.get(), DrawDC, ParentClass, World, DrawOpt);
 }
 
 void TYClass_DrawSectionObjectInfo::CalcDraw(TQuarvoDC& CalcDC)

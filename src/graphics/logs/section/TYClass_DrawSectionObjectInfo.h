@@ -23,8 +23,13 @@ class TYClass_DrawSectionObjectInfo : public TYClass_GraphicElementar {
     void AfterCreateOrLoad() override;
     QString GetUserClassName() const override;
     QString GetObjName() const override;
+    void DoneRuntime() override;
     void CalcDraw(TQuarvoDC& CalcDC) override;
     bool DRAW_UseDrawElements() const override { return true; }
+    // Draws the element list of the last drawing again while nothing it is
+    // made from has changed (see FDrawn).
+    void DrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,
+                      TYL_DrawOptions DrawOpt) override;
     void DRAW_GetElementList(TY_Quarvo* ElementList, const TWO_System& World, quint8 Layer) override;
     // The same without a world system: the text row is placed with the line
     // height of the last call that had one.
@@ -43,4 +48,19 @@ class TYClass_DrawSectionObjectInfo : public TYClass_GraphicElementar {
 
 private:
     qint32 FLastTextHeight = 0;
+    // The element list of the last drawing and what it was made from: the
+    // graphic, the place, the layer, the line height in that world and a
+    // copy of the settings (texts, font, frame). A page draws the ruler once
+    // per page and destination, and it holds a text per location, each
+    // measured as it is made; the list is made again when any of these
+    // differs (compared value by value, as the objects compare).
+    struct TDrawnList {
+        QuarvoPtr<TY_Quarvo> List;
+        const void* Graphic = nullptr;
+        qint32 XPos = 0, YPos = 0, XWide = 0, YWide = 0;
+        quint8 Layer = 0;
+        qint32 TextHeight = 0;
+        QuarvoPtr<TY_Quarvo> Settings;
+    };
+    TDrawnList FDrawn;
 };

@@ -474,7 +474,10 @@ void TYClass_Section::ArrangeSection()
     ArrangeObjectInfos();
     ArrangeHorScales();
     // The columns have their data now (PlaceSectionObject calculates the
-    // frames): the legend takes their items again before it is arranged.
+    // frames): the legend takes their items again before it is arranged,
+    // once, below or above all of them (arranged after each object it
+    // stood in the same place in the end: the legend's width is none of
+    // the widths the objects are placed with).
     if (placed) CollectLegendItems();
     ArrangeLegends();
     if (!placed || !AllowPreparePage()) return;
@@ -568,7 +571,6 @@ void TYClass_Section::PlaceSectionObject(TYClass_SectionObject& Object)
     Object.PapYWide = Clamp32(qint64(RoundEven32(Object.MaxYWide / (scale / 10000))) + 50);
     frame->SetElementPosition(0, 0, graphic->GetPageSizeX(), Clamp32(2 * qint64(graphic->GetPageSizeY())));
     PlaceSceneElements(Object, *frame);
-    ArrangeLegends();
 }
 
 void TYClass_Section::PlaceSceneElements(TYClass_SectionObject& Object, TYClass_SObjectFrame& Frame)

@@ -283,6 +283,48 @@ TEST_F(SectionPage, TheLegendListsTheItemTypesInTableOrderEachCompacted)
     EXPECT_EQ(copy->Count(), items->Count());
 }
 
+// The legend across the section is arranged once the objects are placed:
+// its place, its size and the page's extent are those the section had when
+// it arranged the legends after every object as well.
+TEST_F(SectionPage, TheLegendAcrossTheSectionIsArrangedOnceTheObjectsArePlaced)
+{
+    TSceneKindAsColumn logs(YLOT_DrawLog);
+    TYClass_SectionScene* log = AddScene(YLOT_DrawLog);
+    TYClass_SectionScene* legend = AddScene(YLOT_DrawGraphicLegend);
+    legend->SetSectionSceneYPosition(ssyp_bottom);
+    std::vector<TYClass_SectionObject*> placed;
+    for (int i = 0; i < 3; ++i)
+        placed.push_back(Place(i + 1, 100 + 150 * i, 5));
+    Build();
+    const char* names[] = {"Sand", "Clay", "Silt", "Gravel", "Peat", "Marl", "Chalk", "Loam", "Till"};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k) {
+            TYTest_DepthColumn* c = Column(*placed[size_t(i)], *log);
+            ASSERT_NE(c, nullptr);
+            auto* item = c->Legend->AddClassToCollection<TYClass_LegendItem>();
+            item->SetText(QString::fromLatin1(names[3 * i + k]));
+            item->SetItemType(legit_LayerMainSign);
+            item->LegendSymbols()->AddClassToCollection<TYClass_SymbolText>()->SymbolString()->SetStringValue(
+                QString::fromLatin1(names[3 * i + k]));
+        }
+    // The figures the section gave when it arranged the legends after
+    // every placed object too; the same in a second arrangement.
+    for (int pass = 0; pass < 2; ++pass) {
+        Section->ArrangeSection();
+        TYClass_GraphicElementar* e = Section->FindSceneElement(*legend);
+        ASSERT_NE(e, nullptr);
+        const TYClass_GraphicBasic* b = e->GetBasic();
+        EXPECT_EQ(QRect(b->XPos(), b->YPos(), b->XWide(), b->YWide()), QRect(1300, 1275, 3400, 1100)) << pass;
+        const TIntRect& r = e->Runtime.ExtR;
+        EXPECT_EQ(QRect(QPoint(r.Left, r.Top), QPoint(r.Right, r.Bottom)),
+                  QRect(QPoint(1300, 1275), QPoint(4700, 2375)))
+            << pass;
+        EXPECT_EQ(Section->SchnittLCMM, 4700) << pass;
+        EXPECT_EQ(Section->SchnittHCMM, 1275) << pass;
+        EXPECT_EQ(Section->FSectionInnerHeight, 1275) << pass;
+    }
+}
+
 // The page follows the master section only, and only with placed locations.
 TEST_F(SectionPage, OnlyTheMasterSectionWithPlacedLocationsPreparesThePage)
 {

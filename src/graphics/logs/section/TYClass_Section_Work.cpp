@@ -114,6 +114,7 @@ void TYClass_Section::ApplySceneChange(TYClass_SectionScene& Scene, quint16 Acti
         if (kind == YLOT_DrawGraphicLegend) ArrangeLegends();
         return;
     }
+    bool placed = false;
     for (TYClass_SectionObject* o : SectionObjects()->Objects()) {
         if (!o->CanUsedForConstruction()) continue;
         TYClass_GraphicElementar* e = FindObjectSceneElement(*o, Scene);
@@ -149,10 +150,14 @@ void TYClass_Section::ApplySceneChange(TYClass_SectionScene& Scene, quint16 Acti
         default: break;
         }
         PlaceSectionObject(*o);
+        placed = true;
     }
+    // The legends follow the placed objects, once they all stand.
     if (kind == YLOT_DrawLog || kind == YLOT_DrawGWater || kind == YLOT_DrawSamples ||
         kind == YLOT_DrawSymbolLog) {
         CollectLegendItems();
+        ArrangeLegends();
+    } else if (placed) {
         ArrangeLegends();
     }
 }
