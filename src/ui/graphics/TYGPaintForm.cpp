@@ -16,6 +16,7 @@
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -66,6 +67,9 @@ TYGPaintForm::TYGPaintForm(QWidget* Parent)
     viewport()->setPalette(palette);
     // Nodes of the object-manager tree may be dropped onto object frames.
     viewport()->setAcceptDrops(true);
+    // Other fonts may measure the texts otherwise.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { FScreenAdvances.clear(); });
     BindGraphic(TY_Quarvo::CreateRoot<TYClass_Graphic>(), nullptr);
     ZoomX = FGraphic->GetPageSizeX() / 2;
     ZoomY = FGraphic->GetPageSizeY() / 2;
@@ -404,11 +408,16 @@ void TYGPaintForm::SetZoom(qint32 X, qint32 Y, qint32 AnchorX, qint32 AnchorY, d
     ZoomX = X;
     ZoomY = Y;
     ZoomFactor = Factor;
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    // The update lock holds the page while the ranges and positions change.
+    // Only the viewport's: locking the whole area would update the frame
+    // and both scroll bars at its end once more, though the bars repaint
+    // themselves when their values change.
+    QWidget* page = viewport();
+    const bool updates = page->updatesEnabled();
+    page->setUpdatesEnabled(false);
     SetScrollRanges();
     ScrollToZoomCenter(AnchorX, AnchorY);
-    setUpdatesEnabled(updates);
+    page->setUpdatesEnabled(updates);
     PostMessage(grfmsg_ZoomChanged, 0);
 }
 
