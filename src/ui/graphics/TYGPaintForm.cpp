@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -376,7 +377,12 @@ void TYGPaintForm::SetScrollRanges()
     FHorzRange = std::max(qint32(qint64(px) * 130 / 100), ClientDrawWidth() + 30);
     FVertRange = std::max(qint32(qint64(py) * 130 / 100), ClientDrawHeight() + 30);
     // The page model's range is the content size; a scroll bar runs to the
-    // content less what the viewport shows.
+    // content less what the viewport shows. The bars always show: their
+    // signals are held while the ranges change, or Qt's scroll area would
+    // lay its children out again after every zoom (a queued call that
+    // raises the bars and repaints them a second time). The callers set
+    // the positions next, which report as usual.
+    const QSignalBlocker holdH(horizontalScrollBar()), holdV(verticalScrollBar());
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
     horizontalScrollBar()->setRange(0, std::max(0, FHorzRange - viewport()->width()));
