@@ -599,6 +599,43 @@ TEST_F(DeviceContextPixels, AFigureAfterATextHasItsOwnPenAndPlace)
     EXPECT_GT(second, 0);
 }
 
+TEST(DeviceContextState, ABorrowedPainterGetsItsFontBackWhenTheDeviceEnds)
+{
+    // The texts leave their font in the painter; the window that lent it
+    // draws its own hints after the device, on the ground of its font.
+    QImage image(60, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont own(QStringLiteral("DejaVu Serif"));
+    own.setPixelSize(9);
+    own.setItalic(true);
+    painter.setFont(own);
+    {
+        TQuarvoPainterDC dc(painter, YLDT_Screen, true);
+        QFont text(QStringLiteral("DejaVu Sans"));
+        text.setPixelSize(17);
+        text.setBold(true);
+        dc.SelectFont(text);
+        dc.TextOut(2, 2, QStringLiteral("W"));
+        dc.TextOut(20, 2, QStringLiteral("W"));
+        EXPECT_EQ(painter.font().pixelSize(), 17) << "the texts keep their font while the device draws";
+    }
+    EXPECT_EQ(painter.font().family(), own.family());
+    EXPECT_EQ(painter.font().pixelSize(), 9);
+    EXPECT_TRUE(painter.font().italic());
+    EXPECT_NE(painter.font().weight(), QFont::Bold);
+    // A device that drew no text leaves the painter's font alone.
+    QFont other = own;
+    other.setPixelSize(11);
+    painter.setFont(other);
+    {
+        TQuarvoPainterDC dc(painter, YLDT_Screen, true);
+        dc.MoveTo(0, 25);
+        dc.LineTo(50, 25);
+    }
+    EXPECT_EQ(painter.font().pixelSize(), 11);
+}
+
 TEST(DeviceContextState, SettersAnswerWhatTheyReplacedAndSaveRestoreTheWholeState)
 {
     TQuarvoRecordingDC dc(YLDT_Printer, 600, false);

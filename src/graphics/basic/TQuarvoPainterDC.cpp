@@ -122,6 +122,7 @@ TQuarvoPainterDC::TQuarvoPainterDC(QPainter& Painter, TYL_DestType DestType, boo
       FPainter(&Painter), FRaster(Raster)
 {
     FPatternFill = Raster ? pf_Brush : pf_Ground;
+    FBorrowedFont = Painter.font();
 }
 
 TQuarvoPainterDC::TQuarvoPainterDC(TYL_DestType DestType, bool Raster, int DpiX, int DpiY)
@@ -129,7 +130,13 @@ TQuarvoPainterDC::TQuarvoPainterDC(TYL_DestType DestType, bool Raster, int DpiX,
 {
 }
 
-TQuarvoPainterDC::~TQuarvoPainterDC() = default;
+TQuarvoPainterDC::~TQuarvoPainterDC()
+{
+    // A borrowed painter gets its own font back: the texts leave theirs in
+    // it, and whoever draws after the device may take the painter's font
+    // as the ground of its own.
+    if (FPainterFontSet && !FOwnPainter && FPainter && FPainter->isActive()) FPainter->setFont(FBorrowedFont);
+}
 
 void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
 {

@@ -142,9 +142,11 @@ private:
     const QFontMetricsF& Metrics() const;
     mutable std::optional<QFontMetricsF> FMetrics;
     mutable QFont FMetricsFont;
-    // The font the painter holds for the texts, once one was set.
+    // The font the painter holds for the texts, once one was set, and the
+    // font a borrowed painter had before (given back at the end).
     QFont FPainterFont;
     bool FPainterFontSet = false;
+    QFont FBorrowedFont;
     mutable TQuarvoAdvanceMemo FAdvances;
     QPainter* FPainter = nullptr;
     std::unique_ptr<QPainter> FOwnPainter;
