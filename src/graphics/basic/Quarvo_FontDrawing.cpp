@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -192,14 +193,36 @@ qint32 FontLogicalHeight(const TYClass_Font& Font, const TWO_System* World)
 
 QFont FontForDevice(const TYClass_Font& Font, const TWO_System* World)
 {
-    QFont f(Font.FontName().left(31));
-    f.setPixelSize(std::max(1, std::abs(FontLogicalHeight(Font, World))));
-    f.setWeight(Font.FontBold() ? QFont::Bold : QFont::Normal);
-    f.setItalic(Font.FontItalic());
-    f.setUnderline(Font.FontUnderline());
-    f.setStrikeOut(Font.FontStrikeOut());
+    // The fonts made last, per thread: a text selects its font several
+    // times for every drawing, and a copy of a made font shares its
+    // resolved data (the device contexts compare fonts by it, Qt looks its
+    // engine up once). Qt renews that data itself when the installed fonts
+    // change.
+    struct TMade {
+        QString Name;
+        int PixelSize = 0;
+        quint8 Style = 0;
+        QFont Font;
+    };
+    static constexpr size_t kMade = 16;
+    thread_local std::array<TMade, kMade> made;
+    thread_local size_t next = 0;
+    const QString name = Font.FontName().left(31);
+    const int pixelSize = std::max(1, std::abs(FontLogicalHeight(Font, World)));
+    const quint8 style = quint8((Font.FontBold() ? 1 : 0) | (Font.FontItalic() ? 2 : 0) |
+                                (Font.FontUnderline() ? 4 : 0) | (Font.FontStrikeOut() ? 8 : 0));
+    for (const TMade& m : made)
+        if (m.PixelSize == pixelSize && m.Style == style && m.Name == name) return m.Font;
+    QFont f(name);
+    f.setPixelSize(pixelSize);
+    f.setWeight((style & 1) ? QFont::Bold : QFont::Normal);
+    f.setItalic(style & 2);
+    f.setUnderline(style & 4);
+    f.setStrikeOut(style & 8);
     // Unhinted metrics scale with the size: the lines break alike on every device.
     f.setHintingPreference(QFont::PreferNoHinting);
+    made[next] = TMade{name, pixelSize, style, f};
+    next = (next + 1) % kMade;
     return f;
 }
 

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,39 @@ TEST_F(FontDrawing, TheHeightIsRoundedTwiceAndNeverBelowTwoPixels)
     }
     Font->SetFontName(QString(40, QLatin1Char('N')));
     EXPECT_EQ(FontForDevice(*Font, &Page).family(), QString(31, QLatin1Char('N')));
+}
+
+TEST_F(FontDrawing, EachFontForTheDeviceHasItsOwnFaceSizeAndStyle)
+{
+    // The fonts made last are handed out again: every one of more fonts
+    // than that, asked for in turn and again, is its own.
+    struct TAsked {
+        QString name;
+        quint16 size;
+        bool bold, italic, underline, strikeOut;
+    };
+    std::vector<TAsked> asked;
+    for (int i = 0; i < 20; ++i)
+        asked.push_back({i % 2 ? QStringLiteral("DejaVu Sans") : QStringLiteral("DejaVu Serif"),
+                         quint16(6 + i / 4), (i & 1) != 0, (i & 2) != 0, i % 5 == 0, i % 7 == 0});
+    for (int round = 0; round < 2; ++round)
+        for (const TAsked& a : asked) {
+            Font->SetFontName(a.name);
+            Font->SetFontSize(a.size);
+            Font->SetFontBold(a.bold);
+            Font->SetFontItalic(a.italic);
+            Font->SetFontUnderline(a.underline);
+            Font->SetFontStrikeOut(a.strikeOut);
+            const QFont f = FontForDevice(*Font, &Page);
+            SCOPED_TRACE(QStringLiteral("%1 %2 round %3").arg(a.name).arg(a.size).arg(round).toStdString());
+            EXPECT_EQ(f.family(), a.name);
+            EXPECT_EQ(f.pixelSize(), std::abs(FontLogicalHeight(*Font, &Page)));
+            EXPECT_EQ(f.weight(), a.bold ? QFont::Bold : QFont::Normal);
+            EXPECT_EQ(f.italic(), a.italic);
+            EXPECT_EQ(f.underline(), a.underline);
+            EXPECT_EQ(f.strikeOut(), a.strikeOut);
+            EXPECT_EQ(f.hintingPreference(), QFont::PreferNoHinting);
+        }
 }
 
 TEST_F(FontDrawing, SelectFontSetsTheDeviceAndReleaseFontGivesItBack)

@@ -92,7 +92,14 @@ public:
     template <class TMeasure>
     double Get(const QFont& Font, const QString& Text, TMeasure&& Measure)
     {
-        if (!FCurrent) FCurrent = Table(Font);
+        // A text selects its font, gives it back and selects it again for
+        // each drawing: the font asked for is mostly the one of the cursor,
+        // and the comparison of one made font with its copy is one of
+        // pointers (FontForDevice hands out the fonts it made last).
+        if (!FCurrent || !(FCurrentFont == Font)) {
+            FCurrent = Table(Font);
+            FCurrentFont = Font;
+        }
         if (const auto it = FCurrent->constFind(Text); it != FCurrent->cend()) return *it;
         const double advance = Measure();
         if (FCurrent->size() >= kMaxTexts) FCurrent->clear();
@@ -109,7 +116,9 @@ public:
         FCurrent.reset();
     }
     // Measures from now on go to Store, which devices of the same
-    // resolution and measure share.
+    // resolution and measure share (the measuring contexts; a window's
+    // paints one after the other, whose store the window keeps and clears
+    // when the resolution or the installed fonts change).
     void ShareStore(TStore& Store)
     {
         FStore = &Store;
@@ -126,6 +135,7 @@ private:
     TStore FOwn;
     TStore* FStore;
     std::shared_ptr<TTexts> FCurrent;
+    QFont FCurrentFont;
 };
 
 class TQuarvoDC {

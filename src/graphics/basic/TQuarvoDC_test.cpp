@@ -563,6 +563,79 @@ TEST_F(DeviceContextPixels, APainterDrawingGetsTheDeviceStateAndLeavesNothingBeh
     EXPECT_FALSE(called) << "a recording has no painter";
 }
 
+TEST_F(DeviceContextPixels, AFigureAfterATextHasItsOwnPenAndPlace)
+{
+    // A text sets the painter's pen to its colour and moves to its point:
+    // the next figure draws with the device's pen where it is asked to.
+    const QImage picture = Drawn(QSize(80, 50), [&](TQuarvoDC& dc) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        dc.SelectFont(font);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, WinRGB(0, 0, 255)));
+        dc.SetTextColor(WinRGB(255, 0, 0));
+        dc.TextOut(20, 5, QStringLiteral("W"));
+        dc.MoveTo(0, 40);
+        dc.LineTo(80, 40);
+        dc.TextOut(40, 5, QStringLiteral("W"));
+    });
+    EXPECT_EQ(InkOfRow(picture, 40), QStringLiteral("0-79"));
+    EXPECT_EQ(picture.pixel(10, 40), qRgb(0, 0, 255));
+    EXPECT_EQ(InkOfRow(picture, 45), QString());
+    // Both texts in the text colour, each at its own point.
+    int red = 0, first = 0, between = 0, second = 0;
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (picture.pixel(x, y) != kWhite) {
+                const QColor c(picture.pixel(x, y));
+                EXPECT_GT(c.red(), c.blue()) << x << ", " << y;
+                EXPECT_GE(x, 20);
+                red += c.red() > 200 && c.green() < 80;
+                (x < 34 ? first : x < 40 ? between : second)++;
+            }
+    EXPECT_GT(red, 4);
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(between, 0);
+    EXPECT_GT(second, 0);
+}
+
+TEST(DeviceContextState, ABorrowedPainterGetsItsFontBackWhenTheDeviceEnds)
+{
+    // The texts leave their font in the painter; the window that lent it
+    // draws its own hints after the device, on the ground of its font.
+    QImage image(60, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont own(QStringLiteral("DejaVu Serif"));
+    own.setPixelSize(9);
+    own.setItalic(true);
+    painter.setFont(own);
+    {
+        TQuarvoPainterDC dc(painter, YLDT_Screen, true);
+        QFont text(QStringLiteral("DejaVu Sans"));
+        text.setPixelSize(17);
+        text.setBold(true);
+        dc.SelectFont(text);
+        dc.TextOut(2, 2, QStringLiteral("W"));
+        dc.TextOut(20, 2, QStringLiteral("W"));
+        EXPECT_EQ(painter.font().pixelSize(), 17) << "the texts keep their font while the device draws";
+    }
+    EXPECT_EQ(painter.font().family(), own.family());
+    EXPECT_EQ(painter.font().pixelSize(), 9);
+    EXPECT_TRUE(painter.font().italic());
+    EXPECT_NE(painter.font().weight(), QFont::Bold);
+    // A device that drew no text leaves the painter's font alone.
+    QFont other = own;
+    other.setPixelSize(11);
+    painter.setFont(other);
+    {
+        TQuarvoPainterDC dc(painter, YLDT_Screen, true);
+        dc.MoveTo(0, 25);
+        dc.LineTo(50, 25);
+    }
+    EXPECT_EQ(painter.font().pixelSize(), 11);
+}
+
 TEST(DeviceContextState, SettersAnswerWhatTheyReplacedAndSaveRestoreTheWholeState)
 {
     TQuarvoRecordingDC dc(YLDT_Printer, 600, false);
@@ -715,6 +788,56 @@ TEST(DeviceContextState, MeasuringContextsSideBySideKeepTheirOwnFonts)
     const std::unique_ptr<TQuarvoDC> later = CreateScreenInfoDC();
     later->SelectFont(narrow);
     EXPECT_EQ(later->TextAdvance(texts[0]), narrowFresh.horizontalAdvance(texts[0]));
+}
+
+TEST(DeviceContextState, AWindowsPaintsShareTheirAdvancesFontByFont)
+{
+    // One paint after the other through a store the window keeps: what
+    // the first measured, the next reads.
+    TQuarvoAdvanceMemo::TStore store;
+    QImage surface(10, 10, QImage::Format_ARGB32_Premultiplied);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(14);
+    const double fresh = QFontMetricsF(font, &surface).horizontalAdvance(QStringLiteral("sand"));
+    {
+        TQuarvoImageDC first(surface);
+        first.ShareAdvances(store);
+        first.SelectFont(font);
+        EXPECT_EQ(first.TextAdvance(QStringLiteral("sand")), fresh);
+        // The width of the extent comes from the same advance.
+        EXPECT_EQ(first.TextExtent(QStringLiteral("sand")).width(), int(std::ceil(fresh)));
+    }
+    ASSERT_EQ(store.count(font), 1u);
+    EXPECT_EQ(store[font]->value(QStringLiteral("sand")), fresh);
+    // A stored advance is read, not measured again; another font measures.
+    store[font]->insert(QStringLiteral("sand"), 99.5);
+    QFont bold = font;
+    bold.setBold(true);
+    TQuarvoImageDC next(surface);
+    next.ShareAdvances(store);
+    next.SelectFont(font);
+    EXPECT_EQ(next.TextAdvance(QStringLiteral("sand")), 99.5);
+    next.SelectFont(bold);
+    EXPECT_EQ(next.TextAdvance(QStringLiteral("sand")),
+              QFontMetricsF(bold, &surface).horizontalAdvance(QStringLiteral("sand")));
+    // Back and forth between two fonts (a text selects its font and gives
+    // the old one back): each measure is its own font's.
+    for (int i = 0; i < 3; ++i) {
+        next.SelectFont(font);
+        EXPECT_EQ(next.TextAdvance(QStringLiteral("sand")), 99.5);
+        next.SelectFont(bold);
+        EXPECT_EQ(next.TextAdvance(QStringLiteral("W")),
+                  QFontMetricsF(bold, &surface).horizontalAdvance(QStringLiteral("W")));
+    }
+    // The store keeps a bounded number of fonts and still answers right.
+    for (int size = 5; size < 5 + int(TQuarvoAdvanceMemo::kMaxFonts) + 10; ++size) {
+        QFont f = font;
+        f.setPixelSize(size);
+        next.SelectFont(f);
+        EXPECT_EQ(next.TextAdvance(QStringLiteral("W")),
+                  QFontMetricsF(f, &surface).horizontalAdvance(QStringLiteral("W")));
+    }
+    EXPECT_LE(store.size(), TQuarvoAdvanceMemo::kMaxFonts);
 }
 
 TEST(DeviceContextState, PensBecomeQtPensWithThePlatformsConventions)

@@ -122,6 +122,7 @@ TQuarvoPainterDC::TQuarvoPainterDC(QPainter& Painter, TYL_DestType DestType, boo
       FPainter(&Painter), FRaster(Raster)
 {
     FPatternFill = Raster ? pf_Brush : pf_Ground;
+    FBorrowedFont = Painter.font();
 }
 
 TQuarvoPainterDC::TQuarvoPainterDC(TYL_DestType DestType, bool Raster, int DpiX, int DpiY)
@@ -129,7 +130,13 @@ TQuarvoPainterDC::TQuarvoPainterDC(TYL_DestType DestType, bool Raster, int DpiX,
 {
 }
 
-TQuarvoPainterDC::~TQuarvoPainterDC() = default;
+TQuarvoPainterDC::~TQuarvoPainterDC()
+{
+    // A borrowed painter gets its own font back: the texts leave theirs in
+    // it, and whoever draws after the device may take the painter's font
+    // as the ground of its own.
+    if (FPainterFontSet && !FOwnPainter && FPainter && FPainter->isActive()) FPainter->setFont(FBorrowedFont);
+}
 
 void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
 {
@@ -138,6 +145,7 @@ void TQuarvoPainterDC::BeginPainter(QPaintDevice& Device)
     SetDeviceSize(QSize(Device.width(), Device.height()));
     FDirty = dcc_All;
     FMetrics.reset();
+    FPainterFontSet = false;
     // Another device, another resolution.
     FAdvances.Clear();
 }
@@ -617,9 +625,10 @@ void TQuarvoPainterDC::DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brus
 
 const QFontMetricsF& TQuarvoPainterDC::Metrics() const
 {
-    if (!FMetrics) {
+    if (!FMetrics || !(FMetricsFont == FState.Font)) {
         QPaintDevice* device = FPainter ? FPainter->device() : nullptr;
         FMetrics.emplace(device ? QFontMetricsF(FState.Font, device) : QFontMetricsF(FState.Font));
+        FMetricsFont = FState.Font;
     }
     return *FMetrics;
 }
@@ -667,17 +676,29 @@ void TQuarvoPainterDC::DoTextOut(QPoint Point, const QString& Text)
         baseline = 0;
     else if ((align & TA_BASELINE) == TA_BOTTOM)
         baseline = -fm.descent();
-    FPainter->save();
+    // No save and restore of the whole painter per text: the transform
+    // comes back as it was, the font stays in the painter for the next
+    // text, and the next figure puts its pen and background mode back
+    // (Prepare).
+    const QTransform kept = FPainter->worldTransform();
     FPainter->translate(Point);
     if (FState.FontEscapement != 0) FPainter->rotate(-FState.FontEscapement / 10.0);
-    FPainter->setFont(FState.Font);
+    if (!FPainterFontSet || !(FPainterFont == FState.Font)) {
+        FPainter->setFont(FState.Font);
+        FPainterFont = FState.Font;
+        FPainterFontSet = true;
+    }
     if (opaque)
         FPainter->fillRect(QRectF(dx, baseline - fm.ascent(), advance, fm.ascent() + fm.descent()),
                            WinColorToQColor(FState.BkColor));
-    FPainter->setPen(WinColorToQColor(FState.TextColor));
-    FPainter->setBackgroundMode(Qt::TransparentMode);
+    const QPen pen(WinColorToQColor(FState.TextColor));
+    if (FPainter->pen() != pen) {
+        FPainter->setPen(pen);
+        FDirty |= dcc_Pen;
+    }
+    if (FPainter->backgroundMode() != Qt::TransparentMode) FPainter->setBackgroundMode(Qt::TransparentMode);
     FPainter->drawText(QPointF(dx, baseline), Text);
-    FPainter->restore();
+    FPainter->setWorldTransform(kept);
 }
 
 void TQuarvoPainterDC::DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,

@@ -63,6 +63,10 @@ public:
     double TextAdvance(const QString& Text) const override;
     // Off by default: the stored drawings were made for aliased output.
     void SetAntialiasing(bool On);
+    // Measures from now on go to Store, shared with devices that measure
+    // alike (same resolution, same kind of device) and outliving this one:
+    // a window's paints, one after the other, measure a text in view once.
+    void ShareAdvances(TQuarvoAdvanceMemo::TStore& Store) { FAdvances.ShareStore(Store); }
     QPainter* Painter() const { return FPainter; }
 
     // The Qt pen and brush the device context draws with for a selection
@@ -92,17 +96,10 @@ protected:
     bool DoPaintWithPainter(const QRect& Rect, const TQuarvoPaint& Paint) override;
     void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX, double ScaleY,
                             const QRectF& Clip, bool Transparent) override;
-    void StateChanged(quint16 What) override
-    {
-        FDirty |= What;
-        if (What & dcc_Font) {
-            FMetrics.reset();
-            FAdvances.FontChanged();
-        }
-    }
-    // Measures from now on go to Store, shared with devices that measure
-    // alike (same resolution, same kind of device).
-    void ShareAdvances(TQuarvoAdvanceMemo::TStore& Store) { FAdvances.ShareStore(Store); }
+    // A font change leaves the metrics and the advances: both follow the
+    // selected font by comparison (a text selects its font, gives it back
+    // and selects it again for each drawing).
+    void StateChanged(quint16 What) override { FDirty |= What; }
 
     // How the 8 x 8 patterns and hatches reach the output: as Qt's brushes
     // (raster); the patterns on a ground of the background colour with their
@@ -144,6 +141,12 @@ private:
     // The metrics of the selected font on the device, made once per font.
     const QFontMetricsF& Metrics() const;
     mutable std::optional<QFontMetricsF> FMetrics;
+    mutable QFont FMetricsFont;
+    // The font the painter holds for the texts, once one was set, and the
+    // font a borrowed painter had before (given back at the end).
+    QFont FPainterFont;
+    bool FPainterFontSet = false;
+    QFont FBorrowedFont;
     mutable TQuarvoAdvanceMemo FAdvances;
     QPainter* FPainter = nullptr;
     std::unique_ptr<QPainter> FOwnPainter;

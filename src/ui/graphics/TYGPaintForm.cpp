@@ -16,7 +16,9 @@
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -66,6 +68,9 @@ TYGPaintForm::TYGPaintForm(QWidget* Parent)
     viewport()->setPalette(palette);
     // Nodes of the object-manager tree may be dropped onto object frames.
     viewport()->setAcceptDrops(true);
+    // Other fonts may measure the texts otherwise.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { FScreenAdvances.clear(); });
     BindGraphic(TY_Quarvo::CreateRoot<TYClass_Graphic>(), nullptr);
     ZoomX = FGraphic->GetPageSizeX() / 2;
     ZoomY = FGraphic->GetPageSizeY() / 2;
@@ -372,7 +377,12 @@ void TYGPaintForm::SetScrollRanges()
     FHorzRange = std::max(qint32(qint64(px) * 130 / 100), ClientDrawWidth() + 30);
     FVertRange = std::max(qint32(qint64(py) * 130 / 100), ClientDrawHeight() + 30);
     // The page model's range is the content size; a scroll bar runs to the
-    // content less what the viewport shows.
+    // content less what the viewport shows. The bars always show: their
+    // signals are held while the ranges change, or Qt's scroll area would
+    // lay its children out again after every zoom (a queued call that
+    // raises the bars and repaints them a second time). The callers set
+    // the positions next, which report as usual.
+    const QSignalBlocker holdH(horizontalScrollBar()), holdV(verticalScrollBar());
     horizontalScrollBar()->setPageStep(viewport()->width());
     verticalScrollBar()->setPageStep(viewport()->height());
     horizontalScrollBar()->setRange(0, std::max(0, FHorzRange - viewport()->width()));
@@ -404,11 +414,16 @@ void TYGPaintForm::SetZoom(qint32 X, qint32 Y, qint32 AnchorX, qint32 AnchorY, d
     ZoomX = X;
     ZoomY = Y;
     ZoomFactor = Factor;
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    // The update lock holds the page while the ranges and positions change.
+    // Only the viewport's: locking the whole area would update the frame
+    // and both scroll bars at its end once more, though the bars repaint
+    // themselves when their values change.
+    QWidget* page = viewport();
+    const bool updates = page->updatesEnabled();
+    page->setUpdatesEnabled(false);
     SetScrollRanges();
     ScrollToZoomCenter(AnchorX, AnchorY);
-    setUpdatesEnabled(updates);
+    page->setUpdatesEnabled(updates);
     PostMessage(grfmsg_ZoomChanged, 0);
 }
 

@@ -511,6 +511,12 @@ private:
     QuarvoPtr<TYClass_LayoutList> FLayoutList;
     QPointer<QObject> FMsgWin;
     TWO_System FScreenWorld;
+    // The texts' advances measured in the paints, kept from one to the next
+    // (a text in view is shaped once, not at every paint) for the device
+    // resolution they were measured at; dropped when the installed fonts
+    // change.
+    TQuarvoAdvanceMemo::TStore FScreenAdvances;
+    QSize FScreenAdvancesDpi;
     qint32 FHorzRange = 0;
     qint32 FVertRange = 0;
     QStringList FPaintErrors;

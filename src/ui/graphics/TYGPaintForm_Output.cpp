@@ -79,6 +79,12 @@ void TYGPaintForm::PaintDocument(QPainter& Painter, const QRect& Area)
 {
     SetupScreenWorld();
     TQuarvoPainterDC dc(Painter, YLDT_Screen, true);
+    const QSize dpi(dc.DpiX(), dc.DpiY());
+    if (dpi != FScreenAdvancesDpi) {
+        FScreenAdvances.clear();
+        FScreenAdvancesDpi = dpi;
+    }
+    dc.ShareAdvances(FScreenAdvances);
     TYL_DrawOptions options;
     InitDrawOptions(FGraphic->ActLayer(), options);
     options.OutDest = YLDT_Screen;

@@ -9,9 +9,12 @@
 
 #include <QFile>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 using namespace GraphicEditorTest;
 
@@ -96,6 +99,46 @@ TEST_F(Surface, CtrlWheelZoomsAtTheMouseAndKeepsTheWorldPointUnderIt)
         Form->SetZoom(1050, 1485, 0, 0, c.Start);
         Wheel(c.Delta, Qt::ControlModifier, Qt::NoButton, at);
         EXPECT_NEAR(Form->ZoomFactor, c.Expected, 1e-9) << c.Start << " " << c.Delta;
+    }
+}
+
+TEST_F(Surface, AWheelZoomPaintsTheViewAndEachScrollBarOnce)
+{
+    // The page and both bars change with every notch; each is painted once
+    // for it (Qt's scroll area repainted the bars again after laying its
+    // children out anew on every change of a range, and the area's lock
+    // updated them once more).
+    QuarvoPtr<TYClass_Graphic> doc = NewDocument();
+    AddRectangle(*doc, {500, 500, 1500, 1500}, WinRGB(40, 160, 40));
+    Bind(*doc);
+    // Only a window on the screen paints.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    Deliver();
+    struct TPaints : QObject {
+        std::map<QObject*, int> Count;
+        bool eventFilter(QObject* Watched, QEvent* Event) override
+        {
+            if (Event->type() == QEvent::Paint) ++Count[Watched];
+            return false;
+        }
+    } paints;
+    for (QWidget* w : {Form->viewport(), static_cast<QWidget*>(Form->horizontalScrollBar()),
+                       static_cast<QWidget*>(Form->verticalScrollBar())})
+        w->installEventFilter(&paints);
+    // A bar whose range and position stay as they were need not paint.
+    const auto state = [](const QScrollBar* Bar) {
+        return std::array<int, 4>{Bar->minimum(), Bar->maximum(), Bar->value(), Bar->pageStep()};
+    };
+    for (const int delta : {120, 120, -120, -120}) {
+        SCOPED_TRACE(delta);
+        paints.Count.clear();
+        const auto h = state(Form->horizontalScrollBar()), v = state(Form->verticalScrollBar());
+        Wheel(delta, Qt::ControlModifier, Qt::NoButton, QPoint(300, 200));
+        Form->viewport()->repaint();
+        Deliver();
+        EXPECT_EQ(paints.Count[Form->viewport()], 1);
+        EXPECT_EQ(paints.Count[Form->horizontalScrollBar()], h == state(Form->horizontalScrollBar()) ? 0 : 1);
+        EXPECT_EQ(paints.Count[Form->verticalScrollBar()], v == state(Form->verticalScrollBar()) ? 0 : 1);
     }
 }
 
