@@ -152,6 +152,9 @@ bool TY_Quarvo::LoaderHasClass(quint8 Ident) const
 void TY_Quarvo::CopyItemsFrom(const TY_Quarvo& Source)
 {
     FreeAll();
+    // A copy holds as many items as its source: grown one at a time, every
+    // copied object's list was reallocated several times.
+    FItems.reserve(Source.FItems.size());
     for (const TY_Object* item : Source.FItems) {
         if (item->IsProperty()) {
             Insert(static_cast<const TY_Property*>(item)->Clone());

@@ -264,6 +264,20 @@ TResultType ResultType(const QSqlField& Field)
     }
 }
 
+// The field type a text of a result column is read as.
+TQuarvoFieldType TextTypeOf(const QSqlField& Field)
+{
+    const TResultType r = ResultType(Field);
+    switch (r.Letter[0]) {
+    case 'C': return quarft_Text;
+    case 'D': return quarft_Date;
+    case 'S': return quarft_TimeStamp;
+    case 'M': return quarft_Memo;
+    case 'B': return quarft_Blob;
+    default: return r.Decimals != 0 || r.Length >= 11 ? quarft_Double : quarft_Int;
+    }
+}
+
 // "D" when every non-empty value is a date, "S" when each is a date or time
 // stamp and one has a time; 0 otherwise.
 char DetectDateType(const TYClass_Table& Table, int Field)
@@ -671,6 +685,8 @@ public:
             field.setSqlType(stored);
             FColumns.Record.append(field);
             FColumns.Upper.append(field.name().toUpper());
+            // Typed once with the columns: a kept statement keeps them.
+            FColumns.TextTypes.push_back(TextTypeOf(field));
         }
         if (FKept && allDeclared) FKept->KeepSQLiteColumns(FStmt, FColumns);
         return true;
@@ -1094,7 +1110,9 @@ int TYDOBASDatabase::ReadRowTexts(const QString& SQL, const QVariantMap& Params,
     int delivered = 0;
     const auto fill = [&](auto& Query) {
         // Positions and types once per statement; the types are those a read
-        // into a table gives the result's columns.
+        // into a table gives the result's columns, kept with the columns of a
+        // kept SQLite statement (the register row of every load asked each
+        // column's field of the driver's record anew).
         const TYDO_ResultColumns resultColumns = ResultColumnsOf(Query);
         const QSqlRecord& result = resultColumns.Record;
         struct TColumn {
@@ -1107,17 +1125,10 @@ int TYDOBASDatabase::ReadRowTexts(const QString& SQL, const QVariantMap& Params,
             // The first column of the name.
             const int source = int(resultColumns.Upper.indexOf(name.toUpper()));
             TQuarvoFieldType type = quarft_Unknown;
-            if (source >= 0) {
-                const TResultType r = ResultType(result.field(source));
-                switch (r.Letter[0]) {
-                case 'C': type = quarft_Text; break;
-                case 'D': type = quarft_Date; break;
-                case 'S': type = quarft_TimeStamp; break;
-                case 'M': type = quarft_Memo; break;
-                case 'B': type = quarft_Blob; break;
-                default: type = r.Decimals != 0 || r.Length >= 11 ? quarft_Double : quarft_Int;
-                }
-            }
+            if (source >= 0)
+                type = size_t(source) < resultColumns.TextTypes.size()
+                           ? TQuarvoFieldType(resultColumns.TextTypes[size_t(source)])
+                           : TextTypeOf(result.field(source));
             columns.push_back({source, type});
             Present.append(source >= 0);
         }

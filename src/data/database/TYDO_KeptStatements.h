@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QSqlDatabase;
 class QSqlQuery;
@@ -20,10 +21,13 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The columns of a result as the readers take them: the record (names and
-// types as the driver gives them) and each name in capitals.
+// types as the driver gives them), each name in capitals and, where the
+// columns were typed when made, the field type each one's texts are read
+// as (TQuarvoFieldType, one per column; empty when not made yet).
 struct TYDO_ResultColumns {
     QSqlRecord Record;
     QStringList Upper;
+    std::vector<quint8> TextTypes;
 };
 
 class TYDO_KeptStatements {

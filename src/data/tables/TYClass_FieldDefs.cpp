@@ -59,7 +59,9 @@ void TYClass_FieldDefs::TreeViewUI_CreateChildNodes()
 TYClass_FieldDef* TYClass_FieldDefs::Field(int Index) const
 {
     if (Index < 0 || Index >= Count()) return nullptr;
-    return dynamic_cast<TYClass_FieldDef*>(AtQuarvo(Index));
+    // The class records, not RTTI: every look-up by name walks the fields
+    // through here, and the cross-hierarchy cast was most of its cost.
+    return QuarvoCast<TYClass_FieldDef>(AtQuarvo(Index));
 }
 
 // ---- Lookups ---------------------------------------------------------------------------------

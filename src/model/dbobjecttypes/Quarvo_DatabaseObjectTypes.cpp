@@ -70,8 +70,11 @@ void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_
     int r = 0;
     link.ReadRowTexts(paramSQL, Params, columns, present, [&](const QStringList& Texts) {
         TYDO_DF_DataRecord* row = Rows.Insert(TYDO_DF_DataRecord::Create(r++));
+        // Columns come in rising order into a new row: each entry goes at
+        // the end, without a search; an empty text has no entry.
         for (int i = 0; i < Texts.size(); ++i)
-            if (present[i]) row->SetStringValue(i, Texts[i]);
+            if (present[i] && !Texts[i].isEmpty())
+                row->ColEntries.insert(row->ColEntries.cend(), i, Texts[i]);
     });
 }
 

@@ -79,7 +79,7 @@ void TYClass_QuarvoObject::InitRuntime()
     FEditDesignProfileTableDue = false;
     for (auto& set : FCategorieTables)
         set.reset();
-    FStructureIndex = TStructureIndex();
+    FStructureIndex.reset();
     FSharedDefinitions = TSharedDefinitions();
     InitRuntimeFields();
 }
@@ -199,7 +199,7 @@ TYClass_ObjectTypeDefinitions* TYClass_QuarvoObject::QuarvoObjectDefinitions() c
 
 void TYClass_QuarvoObject::ClearObjectTypeDefinitionsInstance()
 {
-    FStructureIndex = TStructureIndex();
+    FStructureIndex.reset();
     DropTypeStructureMemo();
     FreeObject(quint8(2));
 }
@@ -323,23 +323,48 @@ const TYClass_QuarvoObject::TStructureIndex&
 TYClass_QuarvoObject::StructureIndexFor(const TYClass_ObjectTypeDefinitions* ADefinitions,
                                         const QString& AKey) const
 {
-    if (FStructureIndex.Definitions != ADefinitions || FStructureIndex.Key != AKey) {
-        FStructureIndex = TStructureIndex();
-        FStructureIndex.Definitions = ADefinitions;
-        FStructureIndex.Key = AKey;
-        for (TYClass_TableStructure* s : ObjectTypeDataStructures()) {
-            // The first structure of a descriptor is the one found.
-            const QString descriptor = s->StructureDescriptor();
-            const QString upper = descriptor.toUpper();
-            if (!FStructureIndex.Structures.contains(upper)) FStructureIndex.Structures.insert(upper, s);
-            const QString ascii = AsciiUpper(descriptor);
-            if (!FStructureIndex.AsciiStructures.contains(ascii))
-                FStructureIndex.AsciiStructures.insert(ascii, s);
-            const TYClass_TableDescription* d = s->GetDescription();
-            FStructureIndex.ByTableType[d ? int(d->Tab_Type()) : -1].push_back(s);
-        }
+    if (FStructureIndex && FStructureIndex->Definitions == ADefinitions && FStructureIndex->Key == AKey)
+        return *FStructureIndex;
+    // Shared definitions stay as they are while their owner's stamp does
+    // (stamps are unique in the process): the objects of a run of one type
+    // take the index the first of them built.
+    auto isShared = [&] {
+        return !OwnDefinitions() && FSharedDefinitions.Stamp != 0 &&
+               FSharedDefinitions.Definitions == ADefinitions && FSharedDefinitions.Key == AKey;
+    };
+    bool shared = isShared();
+    QString descriptor;
+    if (shared) {
+        descriptor = ObjectDescriptor();
+        // Finding the descriptor may have found the definitions again.
+        shared = isShared();
     }
-    return FStructureIndex;
+    thread_local std::shared_ptr<const TStructureIndex> lastShared;
+    if (shared && lastShared && lastShared->Definitions == ADefinitions && lastShared->Key == AKey &&
+        lastShared->Stamp == FSharedDefinitions.Stamp && lastShared->Descriptor == descriptor) {
+        FStructureIndex = lastShared;
+        return *FStructureIndex;
+    }
+    auto index = std::make_shared<TStructureIndex>();
+    index->Definitions = ADefinitions;
+    index->Key = AKey;
+    if (shared) {
+        index->Stamp = FSharedDefinitions.Stamp;
+        index->Descriptor = descriptor;
+    }
+    for (TYClass_TableStructure* s : ObjectTypeDataStructures()) {
+        // The first structure of a descriptor is the one found.
+        const QString structure = s->StructureDescriptor();
+        const QString upper = structure.toUpper();
+        if (!index->Structures.contains(upper)) index->Structures.insert(upper, s);
+        const QString ascii = AsciiUpper(structure);
+        if (!index->AsciiStructures.contains(ascii)) index->AsciiStructures.insert(ascii, s);
+        const TYClass_TableDescription* d = s->GetDescription();
+        index->ByTableType[d ? int(d->Tab_Type()) : -1].push_back(s);
+    }
+    FStructureIndex = index;
+    if (shared) lastShared = FStructureIndex;
+    return *FStructureIndex;
 }
 
 const TYClass_QuarvoObject::TStructureIndex* TYClass_QuarvoObject::SharedStructureIndex() const
@@ -491,7 +516,7 @@ void TYClass_QuarvoObject::RUNTIME_Prepare()
 
 void TYClass_QuarvoObject::RUNTIME_PrepareRest(bool ATempTables)
 {
-    FStructureIndex = TStructureIndex();
+    FStructureIndex.reset();
     if (!FEditDesignProfileTable) FEditDesignProfileTableDue = true;
     if (ATempTables) RUNTIME_PrepareTempTables();
 }

@@ -1048,14 +1048,20 @@ private:
     // The same for the object's own look-ups by descriptor (a-z as capitals,
     // SameTextAscii) and by table type, each list in the order of the type's
     // structures.
+    // Objects of one shared copy use one index: built per object, it was an
+    // eighth of loading a query's objects (SharedStructureIndexFor).
     struct TStructureIndex {
         const TYClass_ObjectTypeDefinitions* Definitions = nullptr;
         QString Key;
+        // The owner's stamp and the object type a shared index was built
+        // for; 0 for an index of this object alone.
+        quint64 Stamp = 0;
+        QString Descriptor;
         QHash<QString, TYClass_TableStructure*> Structures;
         QHash<QString, TYClass_TableStructure*> AsciiStructures;
         QHash<int, std::vector<TYClass_TableStructure*>> ByTableType;
     };
-    mutable TStructureIndex FStructureIndex;
+    mutable std::shared_ptr<const TStructureIndex> FStructureIndex;
     // The shared definitions last found, with the owner, its stamp and the
     // key they were found for (FindSharedDefinitions).
     struct TSharedDefinitions {

@@ -313,8 +313,12 @@ void TYClass_QuarvoObject::TTABS_CreateTempTableSet(TCategorieTableType ACategor
     for (int i = 0; i < set->Count(); ++i)
         if (TYClass_Table* table = set->Table(i))
             if (!neededSet.contains(CATTABS_GetTableVersion(table->TableDescriptor()))) table->ClearRecords();
+    // Without the detail structure no table of a group can be added: only
+    // the ones the set holds already are filled again (the nine piezometer
+    // groups of every type without a well were looked up nine times).
+    const bool canAdd = def.DetailTableType >= 0 && TABLES_FindDataStructure(def.DetailTableType);
     for (qint32 n : needed)
-        CATTABS_CheckPrepareDetailTable(ACategory, n);
+        if (canAdd || TTABS_FindTempTable(ACategory, n)) CATTABS_CheckPrepareDetailTable(ACategory, n);
 }
 
 void TYClass_QuarvoObject::TTABS_RemoveTempTables(TCategorieTableType ACategory)

@@ -73,8 +73,14 @@ TYDOBASDatabase& LinkOf(TYClass_Database& ADatabase)
 // The values the keys carried in the stored rows are not data of the object.
 void EmptyKeyColumns(TYClass_Table& ATable)
 {
-    const int locid = ATable.FindFieldIndex(QStringLiteral("LOCID"));
-    const int recid = ATable.FindFieldIndex(QStringLiteral("RECID"));
+    // The first field of each name, as the table's look-up finds it; the
+    // key fields come first in every structure, so the walk ends early where
+    // the table's name index would have been built for two names.
+    const auto* structure = QuarvoCast<TYClass_TableStructure>(ATable.GetRecordTableStructure());
+    const TYClass_FieldDefs* fields = structure ? structure->GetFieldDefs() : nullptr;
+    if (!fields) return;
+    const int locid = fields->FindFieldIndex(QStringLiteral("LOCID"));
+    const int recid = fields->FindFieldIndex(QStringLiteral("RECID"));
     for (int i = 0; i < ATable.GetRecordCount(); ++i) {
         TYClass_Record* record = ATable.GetRecord(i);
         if (locid >= 0) record->ClearColumn(locid);

@@ -559,6 +559,53 @@ TEST_F(ObjectsAccessSystems, TheLoadedLocationsAreAsBefore)
                        lines);
 }
 
+// Objects sharing their definitions take one structure index per shared
+// copy. Loaded in turns from two owners, and again after an owner dropped
+// its copies, each object must answer from the copy its own owner holds now
+// (an index taken from another copy, or kept past the drop, would point
+// into the wrong or freed structures), and read what a load alone reads.
+TEST_F(ObjectsAccessSystems, SharedObjectsAnswerFromTheirOwnersCopy)
+{
+    const QStringList expected = TableDumpLines(*Load()->TABLES_FindTable(QStringLiteral("BHLAY")));
+    auto first = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    auto second = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    const TObjectLoadOptions shared = ObjectLoadOption(oblopt_ShareObjectTypeDefinitions);
+    auto load = [&](TYClass_DBData_Object& AAccess) {
+        auto object = TYClass_QuarvoObject::Database_Create(db.get());
+        AAccess.OBJECT_LoadData(*db, *object, QStringLiteral("ABC123"), 42, {}, {}, shared, QString());
+        return object;
+    };
+    auto check = [&](TYClass_QuarvoObject& AObject, TYClass_DBData_Object& AAccess) {
+        ASSERT_EQ(AObject.OwnDefinitions(), nullptr);
+        const TYClass_ObjectTypeDefinitions* copy =
+            AAccess.ObjectTypeDefinitionsCache_Find(AObject.Params()->ObjectTypeDefinitionsCacheGUID());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(AObject.QuarvoObjectDefinitions(), copy);
+        for (const char* d : {"BHLOC", "bhlay", "BHREG:x", "BHGEO"})
+            EXPECT_EQ(AObject.TABLES_FindDataStructure(QString::fromLatin1(d)),
+                      copy->FindDefinitionsCoreStructure(QString::fromLatin1(d).section(u':', 0, 0)))
+                << d;
+        EXPECT_EQ(AObject.TABLES_FindDataStructure(2, false),
+                  copy->FindDefinitionsCoreStructure(QStringLiteral("BHLAY")));
+        const TYClass_Table* layers = AObject.TABLES_FindTable(QStringLiteral("BHLAY"));
+        ASSERT_NE(layers, nullptr);
+        EXPECT_EQ(layers->GetTableStructure(), copy->FindDefinitionsCoreStructure(QStringLiteral("BHLAY")));
+        EXPECT_EQ(TableDumpLines(*layers), expected);
+    };
+    std::vector<QuarvoPtr<TYClass_QuarvoObject>> kept;
+    for (TYClass_DBData_Object* access : {first.get(), second.get(), first.get(), second.get()}) {
+        kept.push_back(load(*access));
+        check(*kept.back(), *access);
+    }
+    // The objects of the dropped copies go first, as the overview frees them.
+    kept.clear();
+    first->ObjectTypeDefinitionsCache_Clear();
+    for (TYClass_DBData_Object* access : {first.get(), first.get(), second.get()}) {
+        kept.push_back(load(*access));
+        check(*kept.back(), *access);
+    }
+}
+
 // An object type registered in a database through the real object-type
 // service: the type's stored layer macro reaches the loaded object.
 class TypeVarsFixture : public DBObjectTypesTesting::DBObjectTypesTestBase {
