@@ -170,6 +170,32 @@ void TQuarvoDC::Rectangle(int Left, int Top, int Right, int Bottom)
     DoFigure(qf_Rectangle, {Left, Top, Right, Bottom}, {}, {});
 }
 
+void TQuarvoDC::FilledRectangle(const TIntRect& Box, TWinColor Color, int Rop)
+{
+    if (DoFilledRectangle(Box, Color, Rop)) return;
+    const TQuarvoPen oldPen = SelectPen(TQuarvoPen::Null());
+    const TQuarvoBrush oldBrush = SelectBrush(TQuarvoBrush::Solid(Color));
+    const int oldRop = SetROP2(Rop);
+    struct TRestore {
+        TQuarvoDC& DC;
+        const TQuarvoPen& Pen;
+        const TQuarvoBrush& Brush;
+        int Rop;
+        ~TRestore()
+        {
+            DC.SetROP2(Rop);
+            DC.SelectBrush(Brush);
+            DC.SelectPen(Pen);
+        }
+    } restore{*this, oldPen, oldBrush, oldRop};
+    Rectangle(Box.Left, Box.Top, Box.Right, Box.Bottom);
+}
+
+bool TQuarvoDC::DoFilledRectangle(const TIntRect&, TWinColor, int)
+{
+    return false;
+}
+
 void TQuarvoDC::Ellipse(int Left, int Top, int Right, int Bottom)
 {
     DoFigure(qf_Ellipse, {Left, Top, Right, Bottom}, {}, {});

@@ -199,6 +199,10 @@ public:
     // All outlines as one figure, filled alternate.
     void PolyPolygon(const std::vector<QPolygon>& Polygons);
     void Rectangle(int Left, int Top, int Right, int Bottom);
+    // Rectangle without a pen in the solid colour with the raster operation,
+    // the selection (pen, brush, raster operation) as it was afterwards: a
+    // log page fills thousands of column backgrounds so.
+    void FilledRectangle(const TIntRect& Box, TWinColor Color, int Rop);
     void Ellipse(int Left, int Top, int Right, int Bottom);
     // CornerWidth, CornerHeight: the size of the corner ellipses.
     void RoundRect(int Left, int Top, int Right, int Bottom, int CornerWidth, int CornerHeight);
@@ -277,6 +281,11 @@ protected:
     virtual void DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop);
     virtual void DoDrawTextDocument(const QTextDocument& Document, QPoint Origin, double ScaleX,
                                     double ScaleY, const QRectF& Clip, bool Transparent) = 0;
+    // A device that fills the rectangle of FilledRectangle itself, with the
+    // pixels the selection and Rectangle give, answers true; by default
+    // false: the selection is made, the rectangle drawn and the selection
+    // given back.
+    virtual bool DoFilledRectangle(const TIntRect& Box, TWinColor Color, int Rop);
     // Rect normalised; by default no painter, nothing drawn.
     virtual bool DoPaintWithPainter(const QRect& Rect, const TQuarvoPaint& Paint);
     // What a state change touched, for the devices that pass it on.

@@ -274,6 +274,62 @@ TEST_F(DeviceContextPixels, FiguresHaveThePixelsOfQtsOpaqueBackgroundDrawingInEi
     EXPECT_TRUE(InkOfRow(drawn, 50).contains(QLatin1String("44-")));
 }
 
+TEST_F(DeviceContextPixels, AFilledRectangleIsTheRectangleOfItsSelectionAndLeavesTheSelectionAlone)
+{
+    // FilledRectangle against selecting a null pen and the solid brush,
+    // drawing the rectangle and giving the selection back: copied (the
+    // painter's own fill), mixed with what lies below (the selection's way),
+    // under a clip, boxes given in any order or empty, each followed by a
+    // hatch and an outline of the selection kept.
+    const TWinColor ink = WinRGB(20, 20, 90), fill = WinRGB(200, 60, 40), ground = WinRGB(255, 255, 0);
+    struct TBox {
+        TIntRect Box;
+        TWinColor Color;
+        int Rop;
+    };
+    const TBox boxes[] = {{{2, 2, 20, 14}, fill, R2_COPYPEN},
+                          {{30, 20, 12, 8}, ink, R2_COPYPEN},
+                          {{5, 10, 40, 30}, fill, R2_NOTXORPEN},
+                          {{50, 5, 50, 30}, fill, R2_COPYPEN},
+                          {{44, 32, 78, 58}, WinRGB(0, 160, 0), R2_COPYPEN}};
+    const auto page = [&](bool Filled) {
+        return Drawn({80, 60}, [&](TQuarvoDC& DC) {
+            DC.SetBkColor(ground);
+            DC.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, ink));
+            DC.SelectBrush(TQuarvoBrush::Hatched(HS_CROSS, ink));
+            for (const TBox& b : boxes) {
+                if (b.Box.Left == 44) DC.SelectClipRegion(QRegion(50, 30, 20, 20));
+                if (Filled) {
+                    DC.FilledRectangle(b.Box, b.Color, b.Rop);
+                } else {
+                    const TQuarvoPen pen = DC.SelectPen(TQuarvoPen::Null());
+                    const TQuarvoBrush brush = DC.SelectBrush(TQuarvoBrush::Solid(b.Color));
+                    const int rop = DC.SetROP2(b.Rop);
+                    DC.Rectangle(b.Box.Left, b.Box.Top, b.Box.Right, b.Box.Bottom);
+                    DC.SetROP2(rop);
+                    DC.SelectBrush(brush);
+                    DC.SelectPen(pen);
+                }
+                EXPECT_EQ(DC.Pen(), TQuarvoPen::Cosmetic(PS_SOLID, ink));
+                EXPECT_EQ(DC.Brush(), TQuarvoBrush::Hatched(HS_CROSS, ink));
+                EXPECT_EQ(DC.ROP2(), R2_COPYPEN);
+                DC.Rectangle(b.Box.Left + 3, b.Box.Top + 3, b.Box.Left + 12, b.Box.Top + 9);
+            }
+        });
+    };
+    const QImage filled = page(true);
+    EXPECT_EQ(filled, page(false));
+    EXPECT_EQ(filled.pixel(4, 3), WinColorToQColor(fill).rgb());
+    EXPECT_EQ(filled.pixel(60, 33), WinColorToQColor(WinRGB(0, 160, 0)).rgb());
+    EXPECT_EQ(filled.pixel(46, 33), kWhite);  // outside the clip
+    // A recording sees the rectangle of the selection.
+    TQuarvoRecordingDC recording(YLDT_Screen, 96);
+    recording.FilledRectangle({2, 2, 20, 14}, fill, R2_COPYPEN);
+    ASSERT_EQ(recording.Lines().size(), 1);
+    EXPECT_TRUE(recording.Lines().front().startsWith(QLatin1String("Rectangle")))
+        << recording.Lines().front().toStdString();
+}
+
 TEST_F(DeviceContextPixels, TilesOnAVectorOutputAreTheirTilesBlittedUnderTheAreasClip)
 {
     QImage tile(7, 5, QImage::Format_ARGB32_Premultiplied);

@@ -482,6 +482,13 @@ void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoin
         FillUnderBrush(FigurePath(Figure, full, Extra1, Extra2));
         if (FBrushUse == bu_Image && !outlined) return;
     }
+    if (Figure == qf_Rectangle && !outlined && PlainRectFill()) {
+        // Qt's rectangle drawing of a plain brush without a pen fills the
+        // box's pixels as its colour fill does, which skips making the
+        // engine's brush data for every column of a log page.
+        FPainter->fillRect(rect, FQtBrush.color());
+        return;
+    }
     const bool noFill = Figure == qf_Arc;
     if (noFill) FPainter->setBrush(Qt::NoBrush);
     switch (Figure) {
@@ -498,6 +505,33 @@ void TQuarvoPainterDC::DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoin
     default: FPainter->drawPath(FigurePath(Figure, rect, Extra1, Extra2)); break;
     }
     if (noFill) FPainter->setBrush(FBrushUse == bu_Image ? QBrush(Qt::NoBrush) : FQtBrush);
+}
+
+bool TQuarvoPainterDC::DoFilledRectangle(const TIntRect& Box, TWinColor Color, int Rop)
+{
+    // A copied opaque colour on a raster output whose painter copies too:
+    // the pixels of the selection's plain rectangle (PlainRectFill), without
+    // selecting and giving back a pen and a brush for it.
+    if (!FRaster || Rop != R2_COPYPEN || FState.ROP2 != R2_COPYPEN) return false;
+    const QColor color = WinColorToQColor(Color);
+    if (!IsOpaqueColor(color)) return false;
+    if (!FPainter || !FPainter->isActive()) return true;
+    if ((FPainter->renderHints() & QPainter::Antialiasing) ||
+        FPainter->deviceTransform().type() != QTransform::TxNone)
+        return false;
+    const TIntRect b = Normalised(Box);
+    if (b.Right == b.Left || b.Bottom == b.Top) return true;
+    if (FDirty != 0) PrepareState();
+    PainterBackground(pl_Always);
+    FPainter->fillRect(QRect(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top), color);
+    return true;
+}
+
+bool TQuarvoPainterDC::PlainRectFill() const
+{
+    return FRaster && FPlainSelection && FBrushUse == bu_Brush && FQtBrush.style() == Qt::SolidPattern &&
+           !(FPainter->renderHints() & QPainter::Antialiasing) &&
+           FPainter->deviceTransform().type() == QTransform::TxNone;
 }
 
 bool TQuarvoPainterDC::StampEllipse(const QRect& Rect)

@@ -85,6 +85,7 @@ protected:
     void DoPolyline(const QPolygon& Points) override;
     void DoPolyPolygon(const std::vector<QPolygon>& Polygons) override;
     void DoFigure(TQuarvoFigure Figure, const TIntRect& Box, QPoint Extra1, QPoint Extra2) override;
+    bool DoFilledRectangle(const TIntRect& Box, TWinColor Color, int Rop) override;
     void DoSetPixel(QPoint Point, TWinColor Color) override;
     void DoFillRect(const TIntRect& Rect, const TQuarvoBrush& Brush) override;
     void DoTextOut(QPoint Point, const QString& Text) override;
@@ -137,6 +138,10 @@ private:
     // draws each ellipse through its path code, a stamp copy costs a blit.
     // False when the ellipse must be drawn directly (see the .cpp).
     bool StampEllipse(const QRect& Rect);
+    // Whether a rectangle without a pen may go out as a colour fill: a
+    // plain solid brush on a raster output without antialiasing or a
+    // transform.
+    bool PlainRectFill() const;
 
     // The metrics of the selected font on the device, made once per font.
     const QFontMetricsF& Metrics() const;

@@ -130,23 +130,9 @@ private:
             return;
         }
         if (!FDC || (FOptions.Transparent && Sign.BackColor == SignWhite)) return;
-        const TQuarvoPen oldPen = FDC->SelectPen(TQuarvoPen::Null());
-        const TQuarvoBrush oldBrush = FDC->SelectBrush(TQuarvoBrush::Solid(Sign.BackColor));
         // A coloured background mixes with what lies below when transparent.
-        const int oldRop = FDC->SetROP2(FOptions.Transparent ? R2_NOTXORPEN : R2_COPYPEN);
-        struct TRestore {
-            TQuarvoDC& DC;
-            const TQuarvoPen& Pen;
-            const TQuarvoBrush& Brush;
-            int Rop;
-            ~TRestore()
-            {
-                DC.SetROP2(Rop);
-                DC.SelectBrush(Brush);
-                DC.SelectPen(Pen);
-            }
-        } restore{*FDC, oldPen, oldBrush, oldRop};
-        FWorld.Rectangle(*FDC, Col.Left, Col.Top, Col.Right, Col.Bottom);
+        FDC->FilledRectangle(FWorld.RectangleBox(Col.Left, Col.Top, Col.Right, Col.Bottom), Sign.BackColor,
+                             FOptions.Transparent ? R2_NOTXORPEN : R2_COPYPEN);
     }
 
     void Edges(const TIntRect& Col)

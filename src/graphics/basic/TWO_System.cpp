@@ -205,9 +205,15 @@ void TWO_System::InflateRect(TIntRect& Rect, qint32 InflateLeft, qint32 InflateT
 
 // ---- Figures ---------------------------------------------------------------------------------
 
+TIntRect TWO_System::RectangleBox(double X1, double Y1, double X2, double Y2) const
+{
+    return {ConWX(X1), ConWY(Y1), MovedDevice(ConWX(X2), 1), MovedDevice(ConWY(Y2), 1)};
+}
+
 void TWO_System::Rectangle(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2) const
 {
-    ActDC.Rectangle(ConWX(X1), ConWY(Y1), MovedDevice(ConWX(X2), 1), MovedDevice(ConWY(Y2), 1));
+    const TIntRect b = RectangleBox(X1, Y1, X2, Y2);
+    ActDC.Rectangle(b.Left, b.Top, b.Right, b.Bottom);
 }
 
 void TWO_System::Rectangle(TQuarvoDC& ActDC, const TIntRect& R) const

@@ -117,6 +117,8 @@ public:
     // The right and bottom edge included.
     void Rectangle(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2) const;
     void Rectangle(TQuarvoDC& ActDC, const TIntRect& R) const;
+    // The device box Rectangle draws (right and bottom exclusive).
+    TIntRect RectangleBox(double X1, double Y1, double X2, double Y2) const;
     void Ellipse(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2) const;
     // X3, Y3: the world width and height of the corner ellipses.
     void RoundRectangle(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2, double X3,

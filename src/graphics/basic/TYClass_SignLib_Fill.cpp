@@ -114,14 +114,29 @@ struct TFillSignCache {
 
 using TFillSignCaches = std::unordered_map<const TYClass_BasicSign*, TFillSignCache>;
 
+// The signs found by library and number (the library's address above the
+// number), so that a column's components are found by one look-up: only
+// signs found, never a number a library lacks. The last one found is kept
+// apart: the columns of a page ask for the same few signs in turn, and a
+// look-up in the map divides.
+struct TFillNumbers {
+    using TFound = std::pair<const TYClass_BasicSign*, const TFillSignCache*>;
+    std::unordered_map<quint64, TFound> Map;
+    quint64 LastKey = 0;  // no key: a number is at least 1
+    TFound Last{};
+    void Clear()
+    {
+        Map.clear();
+        LastKey = 0;
+        Last = {};
+    }
+};
+
 }  // namespace
 
 struct TSignFillCommandCache::TImpl {
     TFillSignCaches Signs;
-    // The signs found by library and number (the library's address above
-    // the number), so that a column's components are found by one look-up:
-    // only signs found, never a number a library lacks.
-    std::unordered_map<quint64, std::pair<const TYClass_BasicSign*, const TFillSignCache*>> Numbers;
+    TFillNumbers Numbers;
 };
 
 TSignFillCommandCache::TSignFillCommandCache() : Impl(std::make_unique<TImpl>()) {}
@@ -130,13 +145,11 @@ TSignFillCommandCache::~TSignFillCommandCache() = default;
 
 void TSignFillCommandCache::Clear()
 {
-    Impl->Numbers.clear();
+    Impl->Numbers.Clear();
     Impl->Signs.clear();
 }
 
 namespace {
-
-using TFillNumbers = std::unordered_map<quint64, std::pair<const TYClass_BasicSign*, const TFillSignCache*>>;
 
 // The sign of a number as the fill reads it: read once, then found by
 // library and number.
@@ -876,13 +889,22 @@ FillSignOf(const TYClass_SignLib& Lib, qint32 Number, TFillSignCaches& Signs, TF
     if (Number < 1 || Number > 65535) return {};
     const quint64 key = (quint64(reinterpret_cast<quintptr>(&Lib)) << 16) | quint64(Number);
     if (Numbers) {
-        const auto it = Numbers->find(key);
-        if (it != Numbers->end()) return it->second;
+        if (Numbers->LastKey == key) return Numbers->Last;
+        const auto it = Numbers->Map.find(key);
+        if (it != Numbers->Map.end()) {
+            Numbers->LastKey = key;
+            Numbers->Last = it->second;
+            return it->second;
+        }
     }
     const TYClass_BasicSign* s = Lib.GetSignByNumber(quint16(Number));
     if (!s) return {};
     const std::pair<const TYClass_BasicSign*, const TFillSignCache*> found(s, &TSignFill::Cached(*s, Signs));
-    if (Numbers) Numbers->emplace(key, found);
+    if (Numbers) {
+        Numbers->Map.emplace(key, found);
+        Numbers->LastKey = key;
+        Numbers->Last = found;
+    }
     return found;
 }
 

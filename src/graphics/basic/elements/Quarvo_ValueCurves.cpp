@@ -37,11 +37,29 @@ bool IsGap(const TYClass_Record* Record)
     return code == 1 || code == 2;
 }
 
-// The integer of a value as TYClass_Record::GetValueInt reads it.
+// The integer of a value as TYClass_Record::GetValueInt reads it. The
+// stored form of an integer (a '-' or none and digits, nothing around them)
+// is read here directly, up to nine digits, which always fit: the parse of
+// the text was most of a long series' reading.
 qint32 ValueInt(const TMEMClass_RecordValue* Value)
 {
+    if (!Value) return 0;
+    const QString& text = Value->Value;
+    const qsizetype n = text.size();
+    const QChar* c = text.constData();
+    const qsizetype first = n > 0 && c[0] == QLatin1Char('-') ? 1 : 0;
+    if (n - first >= 1 && n - first <= 9) {
+        qint32 v = 0;
+        qsizetype i = first;
+        for (; i < n; ++i) {
+            const unsigned digit = unsigned(c[i].unicode()) - unsigned(u'0');
+            if (digit > 9) break;
+            v = v * 10 + qint32(digit);
+        }
+        if (i == n) return first ? -v : v;
+    }
     qint32 result = 0;
-    return Value && TryIntText(TrimmedView(Value->Value), result) ? result : 0;
+    return TryIntText(TrimmedView(text), result) ? result : 0;
 }
 
 // Records of at most this many values are read in one pass over them.
@@ -121,7 +139,7 @@ class TYClass_ValueCurveFigure : public TYClass_DrawPolyLine {
 public:
     void SetExtention() override
     {
-        const QRect r = Points.boundingRect();
+        const QRect r = BoundingRect();
         TYClass_GraphicBasic* b = GetBasic();
         b->SetXPos(r.left());
         b->SetYPos(r.top());
@@ -133,7 +151,7 @@ public:
                                    qint32& ShadeFactor) const override
     {
         const std::unique_ptr<QRegion> region =
-            TYClass_PolyPoints::PolygonDrawRegion(Points, OutDest, World, ShadeFactor);
+            TYClass_PolyPoints::PolygonDrawRegion(Polygon(), OutDest, World, ShadeFactor);
         return region ? *region : QRegion();
     }
     void DrawObjectContureToDevice(TQuarvoDC& DrawDC, const TWO_System& World,
@@ -142,7 +160,7 @@ public:
         // One device list for every piece the figure draws (the drawer's,
         // shared by the fill and the outline).
         QPolygon& device = Device ? *Device : FDevice;
-        device.resize(Points.size());
+        device.resize(qsizetype(Points.size()));
         QPoint* d = device.data();
         for (const QPoint& p : std::as_const(Points))
             *d++ = QPoint(World.ConWX(p.x()), World.ConWY(p.y()));
@@ -153,19 +171,36 @@ public:
     }
     void DrawObjectContureToIO(TY_Quarvo* ParentClass, TYL_DrawFillOptions Options) override
     {
-        GetOutLine()->GRFIO_AddPolyline(ParentClass, ElementLayer(), Points,
+        GetOutLine()->GRFIO_AddPolyline(ParentClass, ElementLayer(), Polygon(),
                                         Options & DrawFillOption(YLDT_ForceClosePoly));
     }
     void DrawObjectHatchToIO(TY_Quarvo* ParentClass) override
     {
         if (const TYClass_GraphicSign* sign = SignOutLine()->GetSign())
-            sign->GRFIO_AddPolylineHatch(ParentClass, ElementLayer(), Points);
+            sign->GRFIO_AddPolylineHatch(ParentClass, ElementLayer(), Polygon());
     }
 
-    QPolygon Points;
+    // A plain list: a QPolygon appends out of line, a point at a time.
+    std::vector<QPoint> Points;
     QPolygon* Device = nullptr;  // not owned; else the figure's own
 
 private:
+    // As QPolygon::boundingRect.
+    QRect BoundingRect() const
+    {
+        if (Points.empty()) return {};
+        int l = Points.front().x(), r = l, t = Points.front().y(), b = t;
+        for (const QPoint& p : Points) {
+            l = std::min(l, p.x());
+            r = std::max(r, p.x());
+            t = std::min(t, p.y());
+            b = std::max(b, p.y());
+        }
+        return QRect(QPoint(l, t), QPoint(r, b));
+    }
+    // The points for the region and the export, which take a polygon.
+    QPolygon Polygon() const { return QPolygon(QList<QPoint>(Points.begin(), Points.end())); }
+
     QPolygon FDevice;
 };
 
@@ -185,27 +220,27 @@ public:
     TYClass_SignOutLine& Style() { return *FPoly->SignOutLine(); }
     void Draw(const QPoint* Points, size_t Count)
     {
-        QPolygon& points = FPoly->Points;
-        points.resize(qsizetype(Count));
+        std::vector<QPoint>& points = FPoly->Points;
+        points.resize(Count);
         for (size_t i = 0; i < Count; ++i) {
             const QPoint p = Points[i];
             // A quarter turn about the axis, as the point lists' SwitchXY.
-            points[qsizetype(i)] = FTurn ? QPoint(p.y(), Clamp32(2 * qint64(FTurnBase) - p.x())) : p;
+            points[i] = FTurn ? QPoint(p.y(), Clamp32(2 * qint64(FTurnBase) - p.x())) : p;
         }
         FPoly->SimpleSignOutLineOut(FDrawDC, FParentClass, FWorld, FDrawOpt, FOptions);
     }
     // All of Points; without the turn the list is lent to the figure
     // instead of copied, and comes back unchanged.
-    void Draw(QPolygon& Points)
+    void Draw(std::vector<QPoint>& Points)
     {
         if (FTurn) {
-            Draw(Points.constData(), size_t(Points.size()));
+            Draw(Points.data(), Points.size());
             return;
         }
         std::swap(FPoly->Points, Points);
         struct TGiveBack {
-            QPolygon& Lent;
-            QPolygon& Borrowed;
+            std::vector<QPoint>& Lent;
+            std::vector<QPoint>& Borrowed;
             ~TGiveBack() { std::swap(Lent, Borrowed); }
         } giveBack{Points, FPoly->Points};
         FPoly->SimpleSignOutLineOut(FDrawDC, FParentClass, FWorld, FDrawOpt, FOptions);
@@ -254,8 +289,8 @@ public:
     void Draw(size_t Count, TAt&& At)
     {
         // Mostly one point a record; crossings and axis points grow the lists.
-        if (FFill) FFillPoints.reserve(qsizetype(Count) + 4);
-        if (FOutline) FLinePoints.reserve(qsizetype(Count) + 4);
+        if (FFill) FFillPoints.reserve(Count + 4);
+        if (FOutline) FLinePoints.reserve(Count + 4);
         const qint32 L = FRect.Left;
         TValuePoint prev = At(0);
         if (!prev.Gap) Start(prev);
@@ -384,33 +419,32 @@ private:
     void Break()
     {
         if (FLinePoints.empty()) return;
-        const size_t last = size_t(FLinePoints.size()) - 1;
+        const size_t last = FLinePoints.size() - 1;
         if (FBreaks.empty() || FBreaks.back() != last) FBreaks.push_back(last);
     }
 
     void Flush()
     {
-        const size_t n = size_t(FFillPoints.size());
+        const size_t n = FFillPoints.size();
         if (n >= 3) {
             // Two points in a row on the axis line part the fill: the series
             // ran along the axis there.
             const qint32 axis = FMirrorA ? FRect.Right : FRect.Left;
             size_t start = 0;
             for (size_t i = 0; i < n; ++i) {
-                const bool cut = i + 1 < n && FFillPoints[qsizetype(i)].x() == axis &&
-                                 FFillPoints[qsizetype(i) + 1].x() == axis;
+                const bool cut = i + 1 < n && FFillPoints[i].x() == axis && FFillPoints[i + 1].x() == axis;
                 if (!cut && i + 1 < n) continue;
                 if (i + 1 - start > 2) {
                     if (start == 0 && i + 1 == n)
                         FFill->Draw(FFillPoints);
                     else
-                        FFill->Draw(FFillPoints.constData() + start, i + 1 - start);
+                        FFill->Draw(FFillPoints.data() + start, i + 1 - start);
                 }
                 start = i + 1;
             }
         }
         FFillPoints.clear();
-        const size_t m = size_t(FLinePoints.size());
+        const size_t m = FLinePoints.size();
         if (m >= 2) {
             // Pieces end at each break and at the last point.
             size_t start = 0;
@@ -419,7 +453,7 @@ private:
                     if (start == 0 && End + 1 == m)
                         FOutline->Draw(FLinePoints);
                     else
-                        FOutline->Draw(FLinePoints.constData() + start, End + 1 - start);
+                        FOutline->Draw(FLinePoints.data() + start, End + 1 - start);
                 }
                 start = End + 1;
             };
@@ -441,8 +475,8 @@ private:
     bool FLogarithmic = false;
     double FScale = 0;
     double FLgScale = 1;
-    QPolygon FFillPoints;
-    QPolygon FLinePoints;
+    std::vector<QPoint> FFillPoints;
+    std::vector<QPoint> FLinePoints;
     std::vector<size_t> FBreaks;  // the outline points after which it breaks, ascending
 };
 

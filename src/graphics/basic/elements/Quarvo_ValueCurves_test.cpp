@@ -192,6 +192,20 @@ TEST_F(ValueCurves, RecordValuesAreReadAsTheRecordReadsThem)
         EXPECT_EQ(Fills(), fills);
         EXPECT_EQ(Outlines(), outlines);
     }
+    // The other forms the record's reading takes: a sign, ten digits with
+    // leading zeros, hexadecimal, a lone minus (no number).
+    QuarvoPtr<TYClass_Table> forms = TY_Quarvo::CreateRoot<TYClass_Table>();
+    const char* const rows[][3] = {{"+300", "100", ""},  {"0000000400", "0200", "0"}, {"-", "300", "3"},
+                                   {"$15E", "400", "2"}, {"0x12C", "+500", ""},       {"200", "600", ""}};
+    for (const auto& row : rows) {
+        TYClass_Record* r = forms->AppendRecord();
+        r->SetValue(0, QString::fromLatin1(row[0]));
+        r->SetValue(1, QString::fromLatin1(row[1]));
+        r->SetValue(4, QString::fromLatin1(row[2]));
+    }
+    Curve(vco_GapClosing, *forms);
+    EXPECT_EQ(Fills(), fills);
+    EXPECT_EQ(Outlines(), outlines);
 }
 
 TEST_F(ValueCurves, Bit7TakesTheScaleRecordAndMapsTheOutlineOnly)
