@@ -52,11 +52,16 @@ TDictionaryParseHelper::TDictionaryParseHelper(const QString& AFieldContent,
     FinalDictionary = FieldDictionary;
     if (FieldDictionary && FieldDictionary->Description())
         FCutChars = FieldDictionary->Description()->Dic_CutChar;
+    for (const QChar c : std::as_const(FCutChars))
+        if (c.unicode() != 0 && c.unicode() < 128)
+            FCutAscii[c.unicode() >> 6] |= quint64(1) << (c.unicode() & 63);
 }
 
 bool TDictionaryParseHelper::IsDelimiter(QChar C) const
 {
-    return !C.isNull() && FCutChars.contains(C);
+    const char16_t u = C.unicode();
+    if (u < 128) return (FCutAscii[u >> 6] >> (u & 63)) & 1;
+    return FCutChars.contains(C);
 }
 
 QString TDictionaryParseHelper::SectionCommand(int Kind)
