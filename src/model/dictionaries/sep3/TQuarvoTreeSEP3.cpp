@@ -329,7 +329,14 @@ void TQuarvoTreeSEP3::SetOpNames()
 
 TYClass_Dictionary* TQuarvoTreeSEP3::Dictionary(const QString& Descriptor) const
 {
-    return FLookup && !Descriptor.isEmpty() ? FLookup->LoadedDictionary(Descriptor) : nullptr;
+    if (!FLookup || Descriptor.isEmpty()) return nullptr;
+    if (FKeepLastDictionary && Descriptor == FLastDescriptor) return FLastDictionary;
+    TYClass_Dictionary* dic = FLookup->LoadedDictionary(Descriptor);
+    if (FKeepLastDictionary) {
+        FLastDescriptor = Descriptor;
+        FLastDictionary = dic;
+    }
+    return dic;
 }
 
 void TQuarvoTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK,

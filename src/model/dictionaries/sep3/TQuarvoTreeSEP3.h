@@ -247,6 +247,11 @@ private:
 
     const IDictionaryLookup* FLookup = nullptr;
     bool FNestingTooDeep = false;
+    // While one description is translated the loaded dictionaries stay as
+    // they are: the last one asked for is kept (each node asks again).
+    mutable bool FKeepLastDictionary = false;
+    mutable QString FLastDescriptor;
+    mutable TYClass_Dictionary* FLastDictionary = nullptr;
     QHash<const TYClass_QuarvoTreeNode*, quint8> FDelimiterInfo;
 };
 

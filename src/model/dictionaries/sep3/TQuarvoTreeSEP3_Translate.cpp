@@ -141,6 +141,16 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
 {
     QString result;
     if (QuarvoType != QuarvoFormulaType::SEP3Syntax || Nodes.empty()) return result;
+    struct TKeepLast {
+        const TQuarvoTreeSEP3& Tree;
+        explicit TKeepLast(const TQuarvoTreeSEP3& ATree) : Tree(ATree) { Tree.FKeepLastDictionary = true; }
+        ~TKeepLast()
+        {
+            Tree.FKeepLastDictionary = false;
+            Tree.FLastDescriptor.clear();
+            Tree.FLastDictionary = nullptr;
+        }
+    } keepLast(*this);
     CurrentNumberUnit = NumberUnitMeter;
     QString work = SEP3RemoveTransitionBrackets(OriExpression);
     const QChar decimal = QuarvoFormatSettings().DecimalSeparator;
