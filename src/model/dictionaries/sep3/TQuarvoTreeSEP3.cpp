@@ -39,6 +39,17 @@ TSEP3ParsePtr SEP3Leaf(const QString& Text)
     return n;
 }
 
+// The text of an operator node: one shared text per character, so that a
+// node takes no text of its own.
+QString SEP3OperatorText(QChar Op)
+{
+    static const QString texts[] = {QString(Enumeration), QString(Transition), QString(AttributeOperator),
+                                    QString(OtherOperator), QString(AttributeGroup)};
+    for (const QString& t : texts)
+        if (t.front() == Op) return t;
+    return QString(Op);
+}
+
 // 0 enumerations (and every other slot), 3 transitions, 4 attributes; -1 none.
 int SEP3OperatorLevel(QChar C)
 {
@@ -52,7 +63,7 @@ class TSEP3Splitter {
 public:
     bool TooDeep = false;
 
-    TSEP3ParsePtr Parse(QString Text, int Depth)
+    TSEP3ParsePtr Parse(QStringView Text, int Depth)
     {
         if (Depth > SEP3NestingLimit) {
             TooDeep = true;
@@ -83,7 +94,7 @@ public:
                 if (level == lowest) at.push_back(i);
             }
         }
-        if (at.empty()) return SEP3Leaf(Text);
+        if (at.empty()) return SEP3Leaf(Text.toString());
         // Equal operators nest to the left: a chain folds from the left.
         TSEP3ParsePtr left = Parse(Text.left(at.front()), Depth + 1);
         for (size_t k = 0; k < at.size(); ++k) {
@@ -103,7 +114,7 @@ public:
                 continue;
             }
             auto node = std::make_unique<TSEP3ParseNode>();
-            node->Text = QString(op);
+            node->Text = SEP3OperatorText(op);
             // An empty left operand of "-" is left out (a sign in formulas).
             if (!(op == Transition && left->Text.isEmpty() && left->Kids.empty()))
                 node->Kids.push_back(std::move(left));
@@ -116,7 +127,7 @@ public:
 private:
     // An apostrophe opens a text only where an operand begins (a code may
     // end with apostrophes, «u'»); the next apostrophe closes it.
-    static bool TogglesQuote(const QString& Text, qsizetype I, bool& Quoted)
+    static bool TogglesQuote(QStringView Text, qsizetype I, bool& Quoted)
     {
         if (Text.at(I) != u'\'') return false;
         if (Quoted) {
@@ -130,7 +141,7 @@ private:
         }
         return false;
     }
-    static qsizetype MatchingClose(const QString& Text, qsizetype Open)
+    static qsizetype MatchingClose(QStringView Text, qsizetype Open)
     {
         int depth = 0;
         bool quoted = false;
@@ -182,7 +193,7 @@ bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
     if (n.Kids.size() >= 2) {
         TSEP3ParsePtr first = std::move(n.Kids.front());
         auto group = std::make_unique<TSEP3ParseNode>();
-        group->Text = QString(AttributeGroup);
+        group->Text = SEP3OperatorText(AttributeGroup);
         for (size_t k = 1; k < n.Kids.size(); ++k)
             group->Kids.push_back(std::move(n.Kids[k]));
         first->Kids.push_back(std::move(group));
