@@ -102,6 +102,8 @@ namespace {
 struct TDecodeTable {
     char16_t Units[256][4];
     quint8 Count[256];
+    // Every byte one unit: the text is as long as the bytes.
+    bool OneUnitEach = true;
 };
 
 std::unique_ptr<TDecodeTable> MakeDecodeTable(int codePage)
@@ -126,6 +128,7 @@ std::unique_ptr<TDecodeTable> MakeDecodeTable(int codePage)
             table->Count[b] = n;
         }
         iconv(cv.Handle, nullptr, nullptr, nullptr, nullptr);
+        if (table->Count[b] != 1) table->OneUnitEach = false;
     }
     return table;
 }
@@ -158,6 +161,14 @@ const TDecodeTable& DecodeTable(int codePage)
 QString AnsiCPToWide(const QByteArray& Text, int CodePage)
 {
     const TDecodeTable& table = DecodeTable(CodePage);
+    if (table.OneUnitEach) {
+        // Written in place: an append per byte cost most of a file's reading.
+        QString out(Text.size(), Qt::Uninitialized);
+        char16_t* o = reinterpret_cast<char16_t*>(out.data());
+        for (const char c : Text)
+            *o++ = table.Units[uchar(c)][0];
+        return out;
+    }
     QString out;
     out.reserve(Text.size());
     for (const char c : Text) {

@@ -7,8 +7,10 @@
 
 #include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -484,6 +486,71 @@ int ComposeGeneral(bool ANegative, const char* ADigits, int n, int e, int p, cha
     return int(o - Out);
 }
 
+// Whether the value, 1e-5 <= V < 1e15, lies below the decimal D x 10^-K
+// (D < 10^17, K <= 21), compared exactly: V = m / 2^s with s from 3 to 69,
+// so m x 10^K and D x 2^s stay below 2^124.
+bool ExactlyBelow(double V, std::uint64_t D, int K)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(V);
+    const int s = 1075 - int(bits >> 52);
+    unsigned __int128 m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    for (int k = 0; k < K; ++k)
+        m *= 10;
+    return m < (static_cast<unsigned __int128>(D) << s);
+}
+
+// The fixed form of a value that is not whole, 1e-5 <= |Value| < 10^p,
+// written by one pass of to_chars: its shortest fixed text is the general
+// form whenever it has no more than p significant digits, and is cut to p
+// digits otherwise (see RoundShortestDigits; where the shortest digits are
+// the half itself the exact value decides). Returns 0, with Out undefined,
+// where the rounding carries into a new leading digit.
+int FixedShortestPointChars(double Value, int p, char* Out)
+{
+    char* end = std::to_chars(Out, Out + PointCharsCapacity, Value, std::chars_format::fixed).ptr;
+    char* const start = Out + (Value < 0 ? 1 : 0);
+    // The digit after the p-th significant one: no more than p digits stand
+    // before the point, so it is one of the decimals. Below 1 the first
+    // significant digit follows "0." and at most four zeros (1e-5 <= |Value|).
+    char* point = start + 1;
+    char* first = start;
+    char* round = nullptr;
+    if (*start == '0') {
+        first = point + 1;
+        while (*first == '0')
+            ++first;
+        round = first + p;
+    } else {
+        while (point < end && *point != '.')
+            ++point;
+        if (point == end) return 0;  // not expected of a value that is not whole
+        round = point + 1 + (p - int(point - start));
+    }
+    if (round >= end) return int(end - Out);
+    bool up = *round >= '5';
+    if (round + 1 == end && *round == '5') {
+        std::uint64_t digits = 0;
+        for (const char* c = first; c < end; ++c)
+            if (*c != '.') digits = digits * 10 + std::uint64_t(*c - '0');
+        up = !ExactlyBelow(std::fabs(Value), digits, int(end - point - 1));
+    }
+    end = round;
+    if (up) {
+        char* d = round - 1;
+        for (;; --d) {
+            if (d < start) return 0;
+            if (*d == '.') continue;
+            if (*d != '9') break;
+            *d = '0';
+        }
+        ++*d;
+    }
+    while (end[-1] == '0')
+        --end;
+    if (end == point + 1) --end;
+    return int(end - Out);
+}
+
 // The general form into the caller's buffer of at least
 // PointCharsCapacity characters; returns their number.
 int GeneralPointChars(double Value, int Precision, char* Out)
@@ -505,6 +572,8 @@ int GeneralPointChars(double Value, int Precision, char* Out)
     // A whole number of no more than p digits is its digits (counts, IDs).
     if (p <= 15 && v < kPow10[p] && v == std::floor(v))
         return int(std::to_chars(Out, Out + PointCharsCapacity, static_cast<long long>(Value)).ptr - Out);
+    if (p <= 15 && v >= 1e-5 && v < kPow10[p])
+        if (const int n = FixedShortestPointChars(Value, p, Out)) return n;
     if (p <= 15 && v >= std::numeric_limits<double>::min()) {
         // The shortest round-trip digits, read from their scientific text
         // ("d.ddde+XX") and rounded when there are more than p.

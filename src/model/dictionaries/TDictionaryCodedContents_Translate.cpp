@@ -112,18 +112,25 @@ QString TDictionaryCodedContents::TRANSLATE_Content(const QString& AContent, con
     }
     QString result;
     TDictionaryParseHelper cutter(AContent, ADictionaryDesc, AUseTheSEP, ASEPDefWB, FLookup);
+    // Whether the piece's dictionary joins codes, read again when it changes.
+    const TYClass_Dictionary* concatOf = nullptr;
+    bool concat = false;
     for (;;) {
         cutter.NextCut();
         if (cutter.CutCode <= dck_OpenText) break;
         TYClass_Dictionary* current = cutter.FinalDictionary;
         if (!current) break;
+        if (current != concatOf) {
+            concatOf = current;
+            const TYClass_DictionaryDescription* d = current->Description();
+            concat = d && d->AllowConcatCode();
+        }
         TTranslateWalk walk{*current, language, ATranslateType, ATranslateOptions};
         QChar mark = cutter.FZ;
         if (cutter.CutCode == dck_Text) {
             result += cutter.CutTeil;
         } else if (cutter.IsCodePiece() && !onlyTexts) {
-            const TYClass_DictionaryDescription* d = current->Description();
-            result += d && d->AllowConcatCode() ? walk.ConcatCode(cutter) : walk.SingleCode(cutter, mark);
+            result += concat ? walk.ConcatCode(cutter) : walk.SingleCode(cutter, mark);
         }
         const QChar cut = cutter.CutChar;
         if (onlyTexts) {

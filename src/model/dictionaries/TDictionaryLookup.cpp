@@ -19,5 +19,9 @@ void TDictionaryListLookup::Add(const QString& Descriptor, TYClass_Dictionary* D
 TYClass_Dictionary* TDictionaryListLookup::LoadedDictionary(const QString& Descriptor) const
 {
     if (FByDescriptor.isEmpty()) return nullptr;
-    return FByDescriptor.value(AsciiUpper(Descriptor), nullptr);
+    // Descriptors are mostly written in capitals already: no copy for them.
+    for (const QChar c : Descriptor)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z')
+            return FByDescriptor.value(AsciiUpper(Descriptor), nullptr);
+    return FByDescriptor.value(Descriptor, nullptr);
 }

@@ -50,13 +50,21 @@ TDictionaryParseHelper::TDictionaryParseHelper(const QString& AFieldContent,
     FieldDictionary = Lookup.LoadedDictionary(AFieldDictionaryDesc);
     FinalDictionaryDesc = FieldDictionaryDesc;
     FinalDictionary = FieldDictionary;
-    if (FieldDictionary && FieldDictionary->Description())
-        FCutChars = FieldDictionary->Description()->Dic_CutChar;
+    if (const TYClass_DictionaryDescription* d = FieldDictionary ? FieldDictionary->Description() : nullptr) {
+        FCutChars = d->Dic_CutChar;
+        FFieldAllowsTexts = d->AllowKlartext();
+        FFieldUsesExtIntCodes = d->UseExtIntCodes();
+    }
+    for (const QChar c : std::as_const(FCutChars))
+        if (c.unicode() != 0 && c.unicode() < 128)
+            FCutAscii[c.unicode() >> 6] |= quint64(1) << (c.unicode() & 63);
 }
 
 bool TDictionaryParseHelper::IsDelimiter(QChar C) const
 {
-    return !C.isNull() && FCutChars.contains(C);
+    const char16_t u = C.unicode();
+    if (u < 128) return (FCutAscii[u >> 6] >> (u & 63)) & 1;
+    return FCutChars.contains(C);
 }
 
 QString TDictionaryParseHelper::SectionCommand(int Kind)
@@ -97,8 +105,7 @@ void TDictionaryParseHelper::CutOnePiece()
         return;
     }
     CutCode = dck_OpenText;
-    const TYClass_DictionaryDescription* d = FieldDictionary->Description();
-    if ((!d || d->AllowKlartext()) && ActContent.at(0) == u'\'') {
+    if (FFieldAllowsTexts && ActContent.at(0) == u'\'') {
         const qsizetype close = ActContent.indexOf(u'\'', 1);
         if (close < 0) return;  // kind 1: the whole rest, which stays
         CutCode = dck_Text;
@@ -223,7 +230,9 @@ void TDictionaryParseHelper::NextCut()
         if (UseSEPSpecialCmd && CutCode >= dck_Stratigraphy && CutCode <= dck_LastSection) {
             if (!CutterKeepsDigit(FinalDictionary, CutTeil)) SplitTrailingDigit(1, 5);
         } else if (CutCode == dck_Code) {
-            if (!CutterKeepsDigit(FieldDictionary, CutTeil) && FieldDictionary->Dic_MinZahl() != 0)
+            const bool keepsDigit =
+                FFieldUsesExtIntCodes && FieldDictionary->SEARCH_CodeInExtIntCodes(CutTeil);
+            if (!keepsDigit && FieldDictionary->Dic_MinZahl() != 0)
                 SplitTrailingDigit(FieldDictionary->Dic_MinZahl(), FieldDictionary->Dic_MaxZahl());
         }
     }

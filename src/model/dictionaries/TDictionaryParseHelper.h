@@ -74,4 +74,10 @@ private:
     void SplitTrailingDigit(int Low, int High);
     const IDictionaryLookup& FLookup;
     QString FCutChars;
+    // The cut characters below 128 as bits: every character of a content
+    // is tested.
+    quint64 FCutAscii[2] = {0, 0};
+    // The field dictionary's options as the cut began (read for every piece).
+    bool FFieldAllowsTexts = true;
+    bool FFieldUsesExtIntCodes = false;
 };

@@ -1,6 +1,7 @@
 #include "model/dictionaries/TYClass_DictionaryParams.h"
 
 #include "core/QuarvoAsciiText.h"
+#include "core/TY_Property.h"
 #include "core/TY_ValueLists.h"
 #include "model/dictionaries/DictionaryCollectionOptions.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
@@ -171,11 +172,113 @@ QString TYClass_DictionaryParams::GetUserClassName() const
     return GetResString(4071);
 }
 
+namespace {
+
+// The name text as the parameter holds it, without a copy.
+const QString* StoredParamName(const TYClass_DictionaryParam& Param)
+{
+    const TY_Property* p = Param.GetProperty(1);
+    return p && p->Tag() == ptString ? &static_cast<const TY_PropertyString*>(p)->Value() : nullptr;
+}
+
+bool HasLowerAscii(QStringView Text)
+{
+    for (const QChar c : Text)
+        if (c.unicode() >= u'a' && c.unicode() <= u'z') return true;
+    return false;
+}
+
+int TRCODELetterIndex(char Letter)
+{
+    return Letter >= 'A' && Letter <= 'F' ? Letter - 'A' + 1 : 0;
+}
+
+}  // namespace
+
+void TYClass_DictionaryParams::PrepareParamIndex()
+{
+    FIndexMade = false;
+    FIndexed.clear();
+    FByUpperName.clear();
+    FTRCODE.fill(-1);
+    FTRNUMB.fill(-1);
+    const std::vector<TY_Object*>& items = Items();
+    FIndexed.reserve(items.size());
+    FByUpperName.reserve(qsizetype(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TYClass_DictionaryParam* p = Param(int(i));
+        const QString* name = p ? StoredParamName(*p) : nullptr;
+        // A list the index cannot follow is searched as it is.
+        if (!name) return;
+        FIndexed.push_back({items[i], p->CreationNumber(), *name});
+    }
+    // Inserted from the last, so that the first of equal names stays.
+    for (int i = int(items.size()) - 1; i >= 0; --i)
+        FByUpperName.insert(AsciiUpper(FIndexed[size_t(i)].Name), i);
+    for (int n = 0; n <= 9; ++n) {
+        FTRNUMB[size_t(n)] = IndexedPosition(QStringLiteral("$TRNUMB") + QString::number(n));
+        FTRCODE[size_t(n * TRCODELetters)] = IndexedPosition(QStringLiteral("$TRCODE") + QString::number(n));
+        for (char l = 'A'; l <= 'F'; ++l)
+            FTRCODE[size_t(n * TRCODELetters + TRCODELetterIndex(l))] =
+                IndexedPosition(QStringLiteral("$TRCODE") + QString::number(n) + QLatin1Char(l));
+    }
+    FIndexMade = true;
+}
+
+bool TYClass_DictionaryParams::ParamIndexHolds() const
+{
+    if (!FIndexMade) return false;
+    const std::vector<TY_Object*>& items = Items();
+    if (items.size() != FIndexed.size()) return false;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const TIndexedParam& seen = FIndexed[i];
+        if (items[i] != seen.Item) return false;
+        // The list holds only parameters: the item is one.
+        const auto* param = static_cast<const TYClass_DictionaryParam*>(items[i]);
+        if (param->CreationNumber() != seen.Creation) return false;
+        const QString* name = StoredParamName(*param);
+        if (!name || name->constData() != seen.Name.constData() || name->size() != seen.Name.size())
+            return false;
+    }
+    return true;
+}
+
+int TYClass_DictionaryParams::IndexedPosition(const QString& UpperName) const
+{
+    return FByUpperName.value(UpperName, -1);
+}
+
 TYClass_DictionaryParam* TYClass_DictionaryParams::FindParam(const QString& Name) const
 {
+    if (ParamIndexHolds()) {
+        const int at = IndexedPosition(HasLowerAscii(Name) ? AsciiUpper(Name) : Name);
+        return at < 0 ? nullptr : Param(at);
+    }
     for (int i = 0; i < Count(); ++i)
         if (TYClass_DictionaryParam* p = Param(i); p && SameTextAscii(p->ParamName(), Name)) return p;
     return nullptr;
+}
+
+TYClass_DictionaryParam* TYClass_DictionaryParams::FindTRCODEParam(int Number, char Letter) const
+{
+    if (Number < 0 || Number > 9) return nullptr;
+    if ((Letter == 0 || TRCODELetterIndex(Letter) != 0) && ParamIndexHolds()) {
+        const int at = FTRCODE[size_t(Number * TRCODELetters + TRCODELetterIndex(Letter))];
+        return at < 0 ? nullptr : Param(at);
+    }
+    QString name = QStringLiteral("$TRCODE") + QString::number(Number);
+    if (Letter) name += QLatin1Char(Letter);
+    return FindParam(name);
+}
+
+TYClass_DictionaryParam* TYClass_DictionaryParams::FindTRNUMBParam(int Number) const
+{
+    if (Number < 0 || Number > 9) return nullptr;
+    if (ParamIndexHolds()) {
+        const int at = FTRNUMB[size_t(Number)];
+        return at < 0 ? nullptr : Param(at);
+    }
+    return FindParam(QStringLiteral("$TRNUMB") + QString::number(Number));
 }
 
 QString TYClass_DictionaryParams::GetParamContent(const QString& Name, quint16 Language) const

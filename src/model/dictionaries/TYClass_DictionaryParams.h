@@ -5,6 +5,10 @@
 
 #include "core/TY_Quarvo.h"
 
+#include <QHash>
+#include <array>
+#include <vector>
+
 class TYClass_DictionaryCodeTypes;
 
 #define TYClass_DictionaryParamDef_ITEMS(X)                                                                  \
@@ -86,6 +90,37 @@ class TYClass_DictionaryParams : public TY_Quarvo {
     TYClass_DictionaryParam* FindParam(const QString& Name) const;
     QString GetParamContent(const QString& Name, quint16 Language) const;
     QString GetParamNorm(const QString& Name, quint16 Language) const;
+    // FindParam of "$TRCODE<Number><Letter>" (Letter 0 for none, else A-F)
+    // and of "$TRNUMB<Number>", Number 0-9, without making the name while
+    // the index holds.
+    TYClass_DictionaryParam* FindTRCODEParam(int Number, char Letter) const;
+    TYClass_DictionaryParam* FindTRNUMBParam(int Number) const;
+
+    // The index of the names, made after loading and editing. Translations
+    // look parameters up for every code; the index serves them only while
+    // each parameter it saw still stands at its place with the very name
+    // text it saw (the index keeps that text, so a renamed parameter's new
+    // text is always another one): a parameter renamed, added, removed,
+    // replaced or moved since sends the look-ups back through the list.
+    void PrepareParamIndex();
+
+private:
+    struct TIndexedParam {
+        const TY_Object* Item = nullptr;
+        quint32 Creation = 0;  // tells the item from a later one at its address
+        QString Name;
+    };
+    static constexpr int TRCODELetters = 7;  // none, A-F
+    // The index when it holds for the list; false when not made or out of date.
+    bool ParamIndexHolds() const;
+    // The first position of the upper-case name, -1 for none.
+    int IndexedPosition(const QString& UpperName) const;
+
+    bool FIndexMade = false;
+    std::vector<TIndexedParam> FIndexed;
+    QHash<QString, int> FByUpperName;
+    std::array<int, 10 * TRCODELetters> FTRCODE{};
+    std::array<int, 10> FTRNUMB{};
 };
 
 // TypeOption: 4 a number, 5 a percentage, 6 a soil colour.

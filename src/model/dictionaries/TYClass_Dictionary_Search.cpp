@@ -64,15 +64,22 @@ TYClass_DictionaryCode* TYClass_Dictionary::SEARCH_CODEExt(const QString& Code, 
 {
     const TYClass_DictionaryCodes* codes = Codes();
     if (!codes) return nullptr;
-    if (Restriction) {
-        Restriction->EmptyClass = false;
-        if (!Restriction->CodeStartsWith.isEmpty() && !Code.startsWith(Restriction->CodeStartsWith))
-            return nullptr;
+    if (!Restriction) {
+        // No class to keep to: the codes' index alone, as the look-up below does.
+        if (Marker.size() == 1 && IsCodeMarker(Marker))
+            if (TYClass_DictionaryCode* c = codes->SEARCH_SearchCode(Code + Marker, false)) {
+                Marker = QStringLiteral(" ");
+                return c;
+            }
+        return codes->SEARCH_SearchCode(Code, false);
     }
+    Restriction->EmptyClass = false;
+    if (!Restriction->CodeStartsWith.isEmpty() && !Code.startsWith(Restriction->CodeStartsWith))
+        return nullptr;
     QList<TYClass_DictionaryCode*> classCodes;
     bool classCodesMade = false;
     auto lookup = [&](const QString& c) -> TYClass_DictionaryCode* {
-        if (!Restriction || Restriction->ClassNodes.isEmpty()) return codes->SEARCH_SearchCode(c, false);
+        if (Restriction->ClassNodes.isEmpty()) return codes->SEARCH_SearchCode(c, false);
         if (!classCodesMade) {
             SelectClassCodes(Restriction->ClassNodes, classCodes);
             classCodesMade = true;

@@ -172,20 +172,24 @@ QString TYClass_Dictionary::PARAMS_GetNumberTranslation(qint32 Number, quint16 L
                                                         quint8 NumberType) const
 {
     if (Number < 0 || Number > 9 || !Params()) return QString();
-    return Params()->GetParamContent(
-        QStringLiteral("$TRCODE") + QString::number(Number) + NumberTypeLetter(NumberType), Language);
+    const QString letter = NumberTypeLetter(NumberType);
+    const TYClass_DictionaryParam* p =
+        Params()->FindTRCODEParam(Number, letter.isEmpty() ? '\0' : letter.front().toLatin1());
+    return p && p->ParamDefs() ? p->ParamDefs()->ParamContent(Language) : QString();
 }
 
 QString TYClass_Dictionary::PARAMS_GetNormExtension(qint32 Number, quint16 Language) const
 {
     if (Number < 1 || Number > 9 || !Params()) return QString();
-    return Params()->GetParamNorm(QStringLiteral("$TRNUMB") + QString::number(Number), Language);
+    const TYClass_DictionaryParam* p = Params()->FindTRNUMBParam(Number);
+    return p && p->ParamDefs() ? p->ParamDefs()->ParamNorm(Language) : QString();
 }
 
 qint32 TYClass_Dictionary::PARAMS_GetProzent(qint32 Number) const
 {
     if (Number < 1 || Number > 9 || !Params()) return 0;
-    return IntegerOrZero(Params()->GetParamContent(QStringLiteral("$TRNUMB") + QString::number(Number), 0));
+    const TYClass_DictionaryParam* p = Params()->FindTRNUMBParam(Number);
+    return IntegerOrZero(p && p->ParamDefs() ? p->ParamDefs()->ParamContent(0) : QString());
 }
 
 qint32 TYClass_Dictionary::PARAMS_GetBreakProzent() const
@@ -213,9 +217,10 @@ void TYClass_Dictionary::PARAMS_PrepareAllowedNumbers()
 {
     FDic_MinZahl = 10;
     FDic_MaxZahl = 0;
-    const TYClass_DictionaryParams* params = Params();
+    TYClass_DictionaryParams* params = Params();
+    if (params) params->PrepareParamIndex();
     for (int n = 1; n <= 9; ++n)
-        if (params && params->FindParam(QStringLiteral("$TRNUMB") + QString::number(n))) {
+        if (params && params->FindTRNUMBParam(n)) {
             FDic_MaxZahl = std::max(FDic_MaxZahl, n);
             FDic_MinZahl = std::min(FDic_MinZahl, n);
         }

@@ -2,6 +2,12 @@
 
 #include "model/dictionaries/DictionariesTestSupport.h"
 
+#include "core/QuarvoAsciiText.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class DictionaryTypesTest : public DictionariesTest::TDictionaryFixture {
@@ -63,6 +69,72 @@ TEST_F(DictionaryTypesTest, AllowedNumbersAndParameterTexts)
     AddParam(*dic, "$TRNUMBP", "45");
     EXPECT_EQ(dic->PARAMS_GetBreakProzent(), 45);
     EXPECT_TRUE(dic->Params()->FindParam(QStringLiteral("$TRNUMB5"))->IsTRNUMBVar());
+}
+
+// The parameters' index is made when the numbers are prepared; every edit
+// after it must be seen by the next look-up without preparing again.
+TEST_F(DictionaryTypesTest, ParameterLookUpsFollowEditsAfterTheIndex)
+{
+    auto param = [](TYClass_Dictionary& Dic, const char* Name) {
+        return Dic.Params()->FindParam(QString::fromLatin1(Name));
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void(TYClass_Dictionary&)> Edit;
+        // Number and text of PARAMS_GetNumberTranslation (no number type) after the edit.
+        std::vector<std::pair<int, const char*>> Expected;
+    };
+    const std::vector<TCase> cases = {
+        {"none", [](TYClass_Dictionary&) {}, {{3, "drei"}, {4, ""}, {2, "zwei"}}},
+        {"renamed",
+         [&](TYClass_Dictionary& D) { param(D, "$TRCODE3")->SetParamName(QStringLiteral("$TRCODE4")); },
+         {{3, ""}, {4, "drei"}}},
+        {"renamed in small letters",
+         [&](TYClass_Dictionary& D) { param(D, "$TRCODE3")->SetPVString(1, QStringLiteral("$trcode5")); },
+         {{3, ""}, {5, "drei"}}},
+        {"renamed to an equal text",
+         [&](TYClass_Dictionary& D) { param(D, "$TRCODE3")->SetParamName(QString::fromLatin1("$TRCODE3")); },
+         {{3, "drei"}}},
+        {"added",
+         [](TYClass_Dictionary& D) { AddParam(D, "$TRCODE7", "sieben"); },
+         {{7, "sieben"}, {3, "drei"}}},
+        {"removed",
+         [&](TYClass_Dictionary& D) { D.Params()->FreeI(param(D, "$TRCODE3")); },
+         {{3, ""}, {2, "zwei"}}},
+        {"the first of two equal names removed",
+         [&](TYClass_Dictionary& D) { D.Params()->FreeI(param(D, "$TRCODE2")); },
+         {{2, "zwei, zweiter"}}},
+        {"replaced by a new one of the same name",
+         [&](TYClass_Dictionary& D) {
+             D.Params()->FreeI(param(D, "$TRCODE3"));
+             auto* p = D.Params()->AddClassToCollection<TYClass_DictionaryParam>();
+             p->SetParamName(QStringLiteral("$TRCODE3"));
+             p->ParamDefs()->LanguageCodeDefNeeded(0)->SetContent(QStringLiteral("neu"));
+         },
+         {{3, "neu"}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto dic = Make({});
+        AddParam(*dic, "$TRCODE3", "drei");
+        AddParam(*dic, "$TRCODE2", "zwei");
+        auto* second = dic->Params()->AddClassToCollection<TYClass_DictionaryParam>();
+        second->SetParamName(QStringLiteral("$trcode2"));
+        second->ParamDefs()->LanguageCodeDefNeeded(0)->SetContent(QStringLiteral("zwei, zweiter"));
+        dic->PARAMS_PrepareAllowedNumbers();
+        c.Edit(*dic);
+        for (const auto& [number, text] : c.Expected)
+            EXPECT_EQ(dic->PARAMS_GetNumberTranslation(number, 0, dctnu_Empty), QString::fromUtf8(text))
+                << number;
+        // The look-up by name answers as the search through the list does.
+        for (const char* name : {"$TRCODE2", "$trcode3", "$TRCODE4", "$TRCODE5", "$TRCODE7"}) {
+            TYClass_DictionaryParam* listed = nullptr;
+            for (int i = 0; i < dic->Params()->Count() && !listed; ++i)
+                if (SameTextAscii(dic->Params()->Param(i)->ParamName(), QLatin1StringView(name)))
+                    listed = dic->Params()->Param(i);
+            EXPECT_EQ(param(*dic, name), listed) << name;
+        }
+    }
 }
 
 TEST_F(DictionaryTypesTest, TypeQueries)

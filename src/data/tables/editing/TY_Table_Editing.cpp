@@ -133,9 +133,13 @@ void SetQuarvoEditRequiredTest(bool Value)
 
 namespace {
 
-// The checks of both field validations.
+// The checks of both field validations. The message begins with the
+// field's name and the value; with MessageOnlyIfInvalid (a caller that
+// reads the message of an invalid value alone) that head is written only
+// when the value turns out invalid, or before any check of others that may
+// read or replace the message, so that every message reads as before.
 void ValidateFieldText(TYClass_Table& Table, TYClass_Record* Row, TTY_ValidInfo& Info, const QString& Text,
-                       bool ContentChecks, QString* EditContent)
+                       bool ContentChecks, QString* EditContent, bool MessageOnlyIfInvalid = false)
 {
     Info.IsValid = true;
     Info.InLayerValidType = rt_standard;
@@ -144,81 +148,97 @@ void ValidateFieldText(TYClass_Table& Table, TYClass_Record* Row, TTY_ValidInfo&
     TYClass_FieldDef* field = fields ? fields->Field(Info.InFieldIndex) : nullptr;
     if (!field) return;
     Info.InvalidClass = Row;
-    const QString shown = field->FieldTypeNumeric() ? DisplayNumberText(Text) : Text;
-    Info.ErrorMessage = GetResStringColon(5896) + QLatin1Char(' ') + Info.InFieldLongName + CRLF +
-                        GetResStringColon(4716) + QLatin1Char(' ') + shown + CRLF + CRLF;
-
-    TYClass_FieldValidate* options = OptionsOf(field);
-    const TVAL_VType type = options->ValidateType();
-    const TVAL_InpFldType inputType = field->DictionaryInputType();
-    if (!Info.CheckReadOnlyFields && options->ValidateFieldIsReadOnly() && type != VLinkV &&
-        inputType != TVQK_Multi)
-        return;
-
-    const auto required = [&](bool Empty) {
-        if (!Empty || !field->IsRequired() || !QuarvoEditRequiredTest()) return true;
-        Info.IsValid = false;
-        Info.InvalidEmpty = true;
-        Info.ErrorMessage += GetResString(1637);
-        return false;
+    bool headPending = true;
+    const auto writeHead = [&] {
+        if (!headPending) return;
+        headPending = false;
+        const QString shown = field->FieldTypeNumeric() ? DisplayNumberText(Text) : Text;
+        Info.ErrorMessage = GetResStringColon(5896) + QLatin1Char(' ') + Info.InFieldLongName + CRLF +
+                            GetResStringColon(4716) + QLatin1Char(' ') + shown + CRLF + CRLF +
+                            Info.ErrorMessage;
     };
-    const auto fail = [&](const QString& Message) {
-        Info.IsValid = false;
-        Info.ErrorMessage += Message;
-    };
-    if (type == VMemoV) {
-        required(Text.isEmpty());
-        return;
-    }
-    if (!required(Text.isEmpty()) || Text.isEmpty()) return;
+    Info.ErrorMessage.clear();
+    if (!MessageOnlyIfInvalid) writeHead();
 
-    switch (type) {
-    case VPxPV: {
-        const TQuarvoEditMask mask(options->ValidatePicture());
-        if (Text.trimmed() == mask.EmptyText().trimmed()) {
-            required(true);
+    const auto checks = [&] {
+        TYClass_FieldValidate* options = OptionsOf(field);
+        const TVAL_VType type = options->ValidateType();
+        const TVAL_InpFldType inputType = field->DictionaryInputType();
+        if (!Info.CheckReadOnlyFields && options->ValidateFieldIsReadOnly() && type != VLinkV &&
+            inputType != TVQK_Multi)
+            return;
+
+        const auto required = [&](bool Empty) {
+            if (!Empty || !field->IsRequired() || !QuarvoEditRequiredTest()) return true;
+            Info.IsValid = false;
+            Info.InvalidEmpty = true;
+            Info.ErrorMessage += GetResString(1637);
+            return false;
+        };
+        const auto fail = [&](const QString& Message) {
+            Info.IsValid = false;
+            Info.ErrorMessage += Message;
+        };
+        if (type == VMemoV) {
+            required(Text.isEmpty());
             return;
         }
-        if (!mask.Matches(Text)) fail(GetResStringFmt(1638, {mask.DisplayText()}));
-        return;
-    }
-    case VRealV: {
-        double v = 0;
-        if (ContentChecks && !ReadNumber(Text, v)) fail(GetResString(8777));
-        break;
-    }
-    case VPxDate:
-        if (ContentChecks && !IsValidDMYDate(Text)) fail(GetResStringFmt(1645, {Text}));
-        break;
-    case VPxDateTime:
-        if (ContentChecks && !IsValidDMYDateTime(Text)) fail(GetResStringFmt(1645, {Text}));
-        break;
-    case VPxTime:
-        if (!IsValidTimeText(Text)) fail(GetResStringFmt(8896, {Text}));
-        break;
-    default:
-        if (ContentChecks && field->FieldTypeType() == quarft_Text && Text.size() > field->Field_Len()) {
-            fail(GetResStringFmt(8894, {qint32(field->Field_Len())}));
+        if (!required(Text.isEmpty()) || Text.isEmpty()) return;
+
+        switch (type) {
+        case VPxPV: {
+            const TQuarvoEditMask mask(options->ValidatePicture());
+            if (Text.trimmed() == mask.EmptyText().trimmed()) {
+                required(true);
+                return;
+            }
+            if (!mask.Matches(Text)) fail(GetResStringFmt(1638, {mask.DisplayText()}));
             return;
         }
-        if (Table.OnGetExtendedValidationInfo) Table.OnGetExtendedValidationInfo(&Table, Row, Info);
-        if (inputType != TV_NoDict) {
-            QString corrected = EditContent ? *EditContent : Text;
-            field->DictionaryContentValidate(Text, ContentChecks, corrected, Info);
-            if (EditContent) *EditContent = corrected;
-        } else if (type == VStrLV) {
-            if (!options->HasDictionaryLongItem(Text)) fail(GetNotInListMessage(Info.ShowF1Text));
-        } else if (type == VRangeV) {
-            field->ValidateRange(Text, Info);
+        case VRealV: {
+            double v = 0;
+            if (ContentChecks && !ReadNumber(Text, v)) fail(GetResString(8777));
+            break;
         }
-    }
-    // The depth-to field of a layer table is a number field (VRealV) as
-    // often as not: its duplicate test follows whichever checks it has.
-    if (!Info.IsValid) return;
-    const TYClass_TableStructure* structure = Table.GetTableStructure();
-    if (Table.TableType() == 2 && !Table.HasLayerComponents() &&
-        Info.InFieldIndex == structure->GetDepthToFldNr())
-        Table.Edit_ValidDuplicateDepths(Row, Info, Text);
+        case VPxDate:
+            if (ContentChecks && !IsValidDMYDate(Text)) fail(GetResStringFmt(1645, {Text}));
+            break;
+        case VPxDateTime:
+            if (ContentChecks && !IsValidDMYDateTime(Text)) fail(GetResStringFmt(1645, {Text}));
+            break;
+        case VPxTime:
+            if (!IsValidTimeText(Text)) fail(GetResStringFmt(8896, {Text}));
+            break;
+        default:
+            if (ContentChecks && field->FieldTypeType() == quarft_Text && Text.size() > field->Field_Len()) {
+                fail(GetResStringFmt(8894, {qint32(field->Field_Len())}));
+                return;
+            }
+            // The checks below may read or replace the message.
+            writeHead();
+            if (Table.OnGetExtendedValidationInfo) Table.OnGetExtendedValidationInfo(&Table, Row, Info);
+            if (inputType != TV_NoDict) {
+                QString corrected = EditContent ? *EditContent : Text;
+                field->DictionaryContentValidate(Text, ContentChecks, corrected, Info);
+                if (EditContent) *EditContent = corrected;
+            } else if (type == VStrLV) {
+                if (!options->HasDictionaryLongItem(Text)) fail(GetNotInListMessage(Info.ShowF1Text));
+            } else if (type == VRangeV) {
+                field->ValidateRange(Text, Info);
+            }
+        }
+        // The depth-to field of a layer table is a number field (VRealV) as
+        // often as not: its duplicate test follows whichever checks it has.
+        if (!Info.IsValid) return;
+        const TYClass_TableStructure* structure = Table.GetTableStructure();
+        if (Table.TableType() == 2 && !Table.HasLayerComponents() &&
+            Info.InFieldIndex == structure->GetDepthToFldNr()) {
+            writeHead();
+            Table.Edit_ValidDuplicateDepths(Row, Info, Text);
+        }
+    };
+    checks();
+    if (!Info.IsValid) writeHead();
 }
 
 }  // namespace
@@ -269,7 +289,9 @@ void TYClass_Table::EDIT_ValidateImportData(const QList<int>* AIgnoreFields)
         for (int f = 0; f < fieldCount; ++f) {
             if (ignored[size_t(f)]) continue;
             TTY_ValidInfo info = prepared[size_t(f)];
-            Edit_ValidateStaticFieldContent(row, info);
+            // Only an invalid value's message is kept: the message of a valid
+            // one is not written (it was a third of the check's time).
+            ValidateFieldText(*this, row, info, row->GetValue(info.InFieldIndex), true, nullptr, true);
             if (!info.IsValid) import->SetValueInvalid(f, info.InvalidEmpty, info.ErrorMessage);
         }
     }

@@ -322,6 +322,53 @@ TEST_F(TableEditingTest, ImportValidationJudgesEveryRowOnItsOwn)
         << infos[2]->Messages[1].toStdString();
 }
 
+// The import writes a value's message only when the value is invalid; each
+// message it keeps is the one the field check gives the same value, on
+// every kind of check (required, number, date, time, text length, the
+// duplicate depth of a layer table, which replaces the message).
+TEST_F(TableEditingTest, ImportValidationMessagesAreTheFieldChecksMessages)
+{
+    for (const int tableType : {0, 2}) {
+        SCOPED_TRACE(tableType);
+        auto table = MakeTable({{"NAME", "C", 4, 0},
+                                {"VALUE", "N", 10, 2},
+                                {"DAY", "D", 10, 0},
+                                {"SMPTIME", "C", 5, 0},
+                                {"DEPTH", "N", 10, 2}},
+                               tableType);
+        table->FieldDefs()->Field(0)->SetIsRequired(true);
+        table->FieldDefs()->Field(1)->SetField_Long(QStringLiteral("Measured value"));
+        const std::vector<TYClass_Record*> rows = {
+            AddRow(*table, {"A", "abc", "01.02.2020", "12:00", "2.0"}),
+            AddRow(*table, {nullptr, "1,5", "31.02.2020", "25:00", "2,0"}),
+            AddRow(*table, {"LONGER", "", "", "", "3"}),
+            AddRow(*table, {"B", "7", "x", "1:2:3", "2"}),
+        };
+        std::vector<ImportInfo*> infos;
+        for (TYClass_Record* row : rows) {
+            QuarvoPtr<ImportInfo> owned = TY_Quarvo::CreateRoot<ImportInfo>();
+            infos.push_back(owned.get());
+            row->SetRecordClassData(std::move(owned));
+        }
+        table->EDIT_ValidateImportData(nullptr);
+        TYClass_TableStructure* structure = table->GetTableStructure();
+        int invalid = 0;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            QStringList expected;
+            for (int f = 0; f < table->FieldDefs()->Count(); ++f) {
+                TTY_ValidInfo info;
+                structure->PrepareValidationInfo(f, info);
+                info.CheckReadOnlyFields = true;
+                table->Edit_ValidateStaticFieldContent(rows[r], info);
+                if (!info.IsValid) expected << info.ErrorMessage;
+            }
+            invalid += int(expected.size());
+            EXPECT_EQ(infos[r]->Messages, expected) << r;
+        }
+        EXPECT_GE(invalid, 6);
+    }
+}
+
 // ---- Storing and showing ----------------------------------------------------------------------------------
 
 TEST_F(TableEditingTest, StoringEditedValues)

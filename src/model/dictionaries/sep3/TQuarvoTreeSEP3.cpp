@@ -39,6 +39,17 @@ TSEP3ParsePtr SEP3Leaf(const QString& Text)
     return n;
 }
 
+// The text of an operator node: one shared text per character, so that a
+// node takes no text of its own.
+QString SEP3OperatorText(QChar Op)
+{
+    static const QString texts[] = {QString(Enumeration), QString(Transition), QString(AttributeOperator),
+                                    QString(OtherOperator), QString(AttributeGroup)};
+    for (const QString& t : texts)
+        if (t.front() == Op) return t;
+    return QString(Op);
+}
+
 // 0 enumerations (and every other slot), 3 transitions, 4 attributes; -1 none.
 int SEP3OperatorLevel(QChar C)
 {
@@ -52,7 +63,7 @@ class TSEP3Splitter {
 public:
     bool TooDeep = false;
 
-    TSEP3ParsePtr Parse(QString Text, int Depth)
+    TSEP3ParsePtr Parse(QStringView Text, int Depth)
     {
         if (Depth > SEP3NestingLimit) {
             TooDeep = true;
@@ -83,7 +94,7 @@ public:
                 if (level == lowest) at.push_back(i);
             }
         }
-        if (at.empty()) return SEP3Leaf(Text);
+        if (at.empty()) return SEP3Leaf(Text.toString());
         // Equal operators nest to the left: a chain folds from the left.
         TSEP3ParsePtr left = Parse(Text.left(at.front()), Depth + 1);
         for (size_t k = 0; k < at.size(); ++k) {
@@ -97,12 +108,13 @@ public:
             }
             // A chain of enumerations or transitions is one node at once (the
             // reshaping would join them anyway), so long lists nest nothing.
-            if (k > 0 && op != AttributeOperator && op != OtherOperator && left->Text == QString(op)) {
+            if (k > 0 && op != AttributeOperator && op != OtherOperator && left->Text.size() == 1 &&
+                left->Text.front() == op) {
                 left->Kids.push_back(std::move(right));
                 continue;
             }
             auto node = std::make_unique<TSEP3ParseNode>();
-            node->Text = QString(op);
+            node->Text = SEP3OperatorText(op);
             // An empty left operand of "-" is left out (a sign in formulas).
             if (!(op == Transition && left->Text.isEmpty() && left->Kids.empty()))
                 node->Kids.push_back(std::move(left));
@@ -115,7 +127,7 @@ public:
 private:
     // An apostrophe opens a text only where an operand begins (a code may
     // end with apostrophes, «u'»); the next apostrophe closes it.
-    static bool TogglesQuote(const QString& Text, qsizetype I, bool& Quoted)
+    static bool TogglesQuote(QStringView Text, qsizetype I, bool& Quoted)
     {
         if (Text.at(I) != u'\'') return false;
         if (Quoted) {
@@ -129,7 +141,7 @@ private:
         }
         return false;
     }
-    static qsizetype MatchingClose(const QString& Text, qsizetype Open)
+    static qsizetype MatchingClose(QStringView Text, qsizetype Open)
     {
         int depth = 0;
         bool quoted = false;
@@ -181,7 +193,7 @@ bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
     if (n.Kids.size() >= 2) {
         TSEP3ParsePtr first = std::move(n.Kids.front());
         auto group = std::make_unique<TSEP3ParseNode>();
-        group->Text = QString(AttributeGroup);
+        group->Text = SEP3OperatorText(AttributeGroup);
         for (size_t k = 1; k < n.Kids.size(); ++k)
             group->Kids.push_back(std::move(n.Kids[k]));
         first->Kids.push_back(std::move(group));
@@ -219,15 +231,17 @@ void SEP3Reshape(TSEP3ParsePtr& Root)
 
 QString SEP3Decode(QString Text)
 {
-    for (QChar& c : Text) {
+    // Written to only where a character changes: most texts stay shared.
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text.at(i);
         if (c == OpenBracket)
-            c = u'(';
+            Text[i] = u'(';
         else if (c == CloseBracket)
-            c = u')';
+            Text[i] = u')';
         else if (c == Minus)
-            c = u'-';
+            Text[i] = u'-';
         else if (c == Comma)
-            c = u',';
+            Text[i] = u',';
     }
     return Text;
 }
@@ -237,6 +251,21 @@ void SEP3Mirror(TYClass_QuarvoTreeNodes* Parent, const TSEP3ParseNode& Node)
     TYClass_QuarvoTreeNode* node = Parent->AppendNode(SEP3Decode(Node.Text));
     for (const TSEP3ParsePtr& kid : Node.Kids)
         SEP3Mirror(node->Items(), *kid);
+}
+
+// The nodes SEP3Mirror makes, in the order of the tree's walk (a node, then
+// its children), each with whether an attribute group stands above it.
+void SEP3Flatten(const TSEP3ParseNode& Node, bool InAttribute, const QString& AttributeName,
+                 std::vector<TQuarvoTreeSEP3::TSEP3FlatNode>& Out)
+{
+    QString text = SEP3Decode(Node.Text);
+    const bool below =
+        InAttribute ||
+        (text.size() == 1 && (text.front() == AttributeGroup || text.front() == AttributeGroupChecked)) ||
+        text == AttributeName;
+    Out.push_back({std::move(text), InAttribute, nullptr});
+    for (const TSEP3ParsePtr& kid : Node.Kids)
+        SEP3Flatten(*kid, below, AttributeName, Out);
 }
 
 bool SEP3IsNumberText(QStringView Text)
@@ -311,11 +340,31 @@ void TQuarvoTreeSEP3::SetOpNames()
 
 TYClass_Dictionary* TQuarvoTreeSEP3::Dictionary(const QString& Descriptor) const
 {
-    return FLookup && !Descriptor.isEmpty() ? FLookup->LoadedDictionary(Descriptor) : nullptr;
+    if (!FLookup || Descriptor.isEmpty()) return nullptr;
+    if (FKeepLastDictionary && Descriptor == FLastDescriptor) return FLastDictionary;
+    TYClass_Dictionary* dic = FLookup->LoadedDictionary(Descriptor);
+    if (FKeepLastDictionary) {
+        FLastDescriptor = Descriptor;
+        FLastDictionary = dic;
+    }
+    return dic;
 }
 
 void TQuarvoTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK,
                                      bool AIsSubLayer)
+{
+    BuildSEP3(ADefDict, Inhalt, AOK, AUK, AIsSubLayer, nullptr);
+}
+
+void TQuarvoTreeSEP3::CreateFlatSEP3(const QString& ADefDict, const QString& Inhalt,
+                                     std::vector<TSEP3FlatNode>& Nodes)
+{
+    Nodes.clear();
+    BuildSEP3(ADefDict, Inhalt, 0, 0, false, &Nodes);
+}
+
+void TQuarvoTreeSEP3::BuildSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK,
+                                bool AIsSubLayer, std::vector<TSEP3FlatNode>* Flat)
 {
     const QString text = Inhalt.trimmed();
     const TYClass_Dictionary* dic = Dictionary(ADefDict);
@@ -364,13 +413,19 @@ void TQuarvoTreeSEP3::CreateTreeSEP3(const QString& ADefDict, const QString& Inh
     if (splitter.TooDeep) {
         // A root alone, so that the check has a node to report.
         FNestingTooDeep = true;
-        Items()->AppendNode(QString(Root));
+        if (Flat)
+            Flat->push_back({QString(Root), false, nullptr});
+        else
+            Items()->AppendNode(QString(Root));
         return;
     }
     auto root = SEP3Leaf(QString(Root));
     root->Kids.push_back(std::move(parsed));
     SEP3Reshape(root);
-    SEP3Mirror(Items(), *root);
+    if (Flat)
+        SEP3Flatten(*root, false, GetResString(4044), *Flat);
+    else
+        SEP3Mirror(Items(), *root);
 }
 
 double TQuarvoTreeSEP3::GetDepthFromObThickness(double AThickness) const
@@ -386,6 +441,8 @@ double TQuarvoTreeSEP3::GetDepthFromUnThickness(double AThickness) const
 QString TQuarvoTreeSEP3::GetDicDesc(QString& TheCode, bool& HasSZ) const
 {
     HasSZ = false;
+    // Every prefix is a letter and a colon.
+    if (TheCode.size() < 2 || TheCode.at(1) != u':') return DefDict;
     for (const TSEP3Prefix& p : SEP3Prefixes)
         if (TheCode.startsWith(QLatin1String(p.Prefix))) {
             HasSZ = true;
@@ -396,7 +453,11 @@ QString TQuarvoTreeSEP3::GetDicDesc(QString& TheCode, bool& HasSZ) const
 
 bool TQuarvoTreeSEP3::IsStructureNode(const TYClass_QuarvoTreeNode* ANode)
 {
-    const QString t = ANode ? ANode->Text() : QString();
+    return ANode && IsStructureText(ANode->Text());
+}
+
+bool TQuarvoTreeSEP3::IsStructureText(const QString& t)
+{
     if (t.size() != 1) return false;
     const QChar c = t.front();
     return c == Enumeration || c == Transition || c == AttributeGroup || c == Root ||
@@ -552,9 +613,17 @@ void TQuarvoTreeSEP3::ReplaceNodeChars()
 bool TQuarvoTreeSEP3::GetNodeCodeInfo(TYClass_QuarvoTreeNode* ANode, quint16 TranslateTRC,
                                       TWB_WhatText TranslateTXWhat, TSEP3_NodeCodeInfo& Info) const
 {
-    if (!ANode || ANode->Text().isEmpty() || IsStructureNode(ANode)) return false;
+    return ANode && CodeInfoOfText(ANode->Text(), ANode, false, TranslateTRC, TranslateTXWhat, Info);
+}
+
+bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode* ANode, bool InAttribute,
+                                     quint16 TranslateTRC, TWB_WhatText TranslateTXWhat,
+                                     TSEP3_NodeCodeInfo& Info) const
+{
+    if (Text.isEmpty() || IsStructureText(Text)) return false;
+    const auto inAttribute = [&] { return ANode ? IsAttribut(ANode) : InAttribute; };
     Info.Node = ANode;
-    Info.TheCode = ANode->Text();
+    Info.TheCode = Text;
     Info.DicDesc = GetDicDesc(Info.TheCode, Info.HasSZ);
     if (Info.HasSZ) {
         Info.TheCode.remove(0, 2);
@@ -576,7 +645,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TYClass_QuarvoTreeNode* ANode, quint16 Tra
         bool complete = false;
         looksLikeMunsell = IsMunsellColorCode(Info.TheCode, complete);
         if (looksLikeMunsell && complete) {
-            if (!IsAttribut(ANode)) {
+            if (!inAttribute()) {
                 Info.Err = 4040;
                 return true;
             }
@@ -671,7 +740,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TYClass_QuarvoTreeNode* ANode, quint16 Tra
             Info.Err = looksLikeMunsell ? 4037 : 1857;
             return true;
         }
-        if (!IsAttribut(ANode)) {
+        if (!inAttribute()) {
             Info.Err = 4080;
             return true;
         }
@@ -712,7 +781,7 @@ bool TQuarvoTreeSEP3::GetNodeCodeInfo(TYClass_QuarvoTreeNode* ANode, quint16 Tra
     }
     if (!Info.TypOK)
         Info.Err = 4017;
-    else if (Info.HasType(SEP3Type::OnlyAttribute) && !IsAttribut(ANode))
+    else if (Info.HasType(SEP3Type::OnlyAttribute) && !inAttribute())
         Info.Err = 4055;
     return true;
 }

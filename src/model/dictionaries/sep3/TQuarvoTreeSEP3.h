@@ -134,6 +134,17 @@ class TQuarvoTreeSEP3 : public TQuarvo_FormelTree {
 
     void CreateTreeSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK,
                         bool AIsSubLayer);
+    // One node of the description in the order of the tree's walk.
+    struct TSEP3FlatNode {
+        QString Text;
+        // Below an attribute group (what IsAttribut tells of the tree's node).
+        bool InAttribute = false;
+        // The tree's node, when the nodes were made.
+        TYClass_QuarvoTreeNode* Node = nullptr;
+    };
+    // The nodes CreateTreeSEP3 would make, in their walk's order, without
+    // making them (the tree is left empty).
+    void CreateFlatSEP3(const QString& ADefDict, const QString& Inhalt, std::vector<TSEP3FlatNode>& Nodes);
     void CreateTree(const QString& DictionaryDesc, const QString& Inhalt, double AOK, double AUK,
                     bool AIsSubLayer, int TeilStringIndex)
     {
@@ -156,6 +167,7 @@ class TQuarvoTreeSEP3 : public TQuarvo_FormelTree {
     }
     static bool NodeIsAttributChar(const TYClass_QuarvoTreeNode* ANode);
     static bool IsStructureNode(const TYClass_QuarvoTreeNode* ANode);
+    static bool IsStructureText(const QString& Text);
     static bool IsAttribut(const TYClass_QuarvoTreeNode* ANode);
     static int CountParentAtt(const TYClass_QuarvoTreeNode* ANode);
     static TYClass_QuarvoTreeNode* HasDirectAttribut(const TYClass_QuarvoTreeNode* ANode);
@@ -182,6 +194,10 @@ class TQuarvoTreeSEP3 : public TQuarvo_FormelTree {
     QString Translate(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt,
                       quint16 TranslateTRC, TWB_WhatText TranslateTXWhat, bool TranslateNodeChars,
                       bool AppendBlanks);
+    // The same text without the tree's nodes (they are not made; nothing
+    // is left of the description in the tree).
+    QString TranslateFlat(const QString& DictionaryDesc, const QString& Inhalt, quint16 TranslateTRC,
+                          TWB_WhatText TranslateTXWhat, bool AppendBlanks);
     void GAnteile(const QString& DictionaryDesc, const QString& Inhalt, quint16 TranslateTRC,
                   ISEP3GrainPartSink& Parts, TSEP3Konsistenz (&Konsistenz)[2]);
     bool CodeMatching(const TSEP3_NodeCodeInfo& NodeCodeInfo, const TYClass_Dictionary* TheDic,
@@ -208,6 +224,14 @@ class TQuarvoTreeSEP3 : public TQuarvo_FormelTree {
     TYClass_Dictionary* Dictionary(const QString& Descriptor) const;
 
 private:
+    void BuildSEP3(const QString& ADefDict, const QString& Inhalt, double AOK, double AUK, bool AIsSubLayer,
+                   std::vector<TSEP3FlatNode>* Flat);
+    // GetNodeCodeInfo of a node's text; whether it stands in an attribute
+    // group comes from the node when there is one, else from InAttribute.
+    bool CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode* Node, bool InAttribute,
+                        quint16 TranslateTRC, TWB_WhatText TranslateTXWhat, TSEP3_NodeCodeInfo& Info) const;
+    QString TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes, quint16 TranslateTRC,
+                           TWB_WhatText TranslateTXWhat, bool AppendBlanks);
     TYClass_QuarvoTreeNode* CheckTrennzeichen(TTY_ValidInfo& ValidInfo);
     TYClass_QuarvoTreeNode* CheckKlammer(TTY_ValidInfo& ValidInfo);
     TYClass_QuarvoTreeNode* CheckFormalCodes(TTY_ValidInfo& ValidInfo);
@@ -223,6 +247,11 @@ private:
 
     const IDictionaryLookup* FLookup = nullptr;
     bool FNestingTooDeep = false;
+    // While one description is translated the loaded dictionaries stay as
+    // they are: the last one asked for is kept (each node asks again).
+    mutable bool FKeepLastDictionary = false;
+    mutable QString FLastDescriptor;
+    mutable TYClass_Dictionary* FLastDictionary = nullptr;
     QHash<const TYClass_QuarvoTreeNode*, quint8> FDelimiterInfo;
 };
 

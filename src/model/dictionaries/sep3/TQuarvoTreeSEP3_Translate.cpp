@@ -34,6 +34,8 @@ const QRegularExpression& SEP3InnerTransition()
 
 QString SEP3RemoveTransitionBrackets(const QString& Text)
 {
+    // Both patterns begin with a bracket.
+    if (!Text.contains(u'(')) return Text;
     QString work = Text;
     if (const QRegularExpressionMatch m = SEP3LeadingTransition().match(work); m.hasMatch())
         work = m.captured(0).mid(1, m.capturedLength(0) - 2) + work.mid(m.capturedLength(0));
@@ -116,8 +118,39 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
 {
     Q_UNUSED(DictionaryKA4);
     CreateTreeSEP3(DictionaryDesc, Inhalt, 0, 0, false);
+    std::vector<TSEP3FlatNode> nodes;
+    if (QuarvoType == QuarvoFormulaType::SEP3Syntax)
+        for (TYClass_QuarvoTreeNode* node = Items()->GetFirstNode(); node; node = node->GetNext())
+            nodes.push_back({node->Text(), false, node});
+    QString result = TranslateNodes(nodes, TranslateTRC, TranslateTXWhat, AppendBlanks);
+    if (TranslateNodeChars && !nodes.empty()) ReplaceNodeChars();
+    return result;
+}
+
+QString TQuarvoTreeSEP3::TranslateFlat(const QString& DictionaryDesc, const QString& Inhalt,
+                                       quint16 TranslateTRC, TWB_WhatText TranslateTXWhat, bool AppendBlanks)
+{
+    std::vector<TSEP3FlatNode> nodes;
+    nodes.reserve(16);
+    CreateFlatSEP3(DictionaryDesc, Inhalt, nodes);
+    return TranslateNodes(nodes, TranslateTRC, TranslateTXWhat, AppendBlanks);
+}
+
+QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes, quint16 TranslateTRC,
+                                        TWB_WhatText TranslateTXWhat, bool AppendBlanks)
+{
     QString result;
-    if (QuarvoType != QuarvoFormulaType::SEP3Syntax || !Items()->GetFirstNode()) return result;
+    if (QuarvoType != QuarvoFormulaType::SEP3Syntax || Nodes.empty()) return result;
+    struct TKeepLast {
+        const TQuarvoTreeSEP3& Tree;
+        explicit TKeepLast(const TQuarvoTreeSEP3& ATree) : Tree(ATree) { Tree.FKeepLastDictionary = true; }
+        ~TKeepLast()
+        {
+            Tree.FKeepLastDictionary = false;
+            Tree.FLastDescriptor.clear();
+            Tree.FLastDictionary = nullptr;
+        }
+    } keepLast(*this);
     CurrentNumberUnit = NumberUnitMeter;
     QString work = SEP3RemoveTransitionBrackets(OriExpression);
     const QChar decimal = QuarvoFormatSettings().DecimalSeparator;
@@ -125,9 +158,9 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
     QList<bool> openBrackets;
     qsizetype layerTypeLength = 0;
     bool layerTypeSeen = false;
-    for (TYClass_QuarvoTreeNode* node = Items()->GetFirstNode(); node; node = node->GetNext()) {
+    for (const TSEP3FlatNode& node : Nodes) {
         TSEP3_NodeCodeInfo info;
-        if (!GetNodeCodeInfo(node, TranslateTRC, TranslateTXWhat, info)) {
+        if (!CodeInfoOfText(node.Text, node.Node, node.InAttribute, TranslateTRC, TranslateTXWhat, info)) {
             numberFlag = false;
             continue;
         }
@@ -142,7 +175,7 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
                 CurrentNumberUnit = NumberUnitMeter;
         }
         if (number) numberFlag = true;
-        const qsizetype at = work.indexOf(node->Text());
+        const qsizetype at = work.indexOf(node.Text);
         if (at >= 0) {
             result +=
                 TranslateSeparators(work.left(at), info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict,
@@ -157,7 +190,7 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
                 layerTypeLength = klar.size();
             }
             result += klar;
-            work = work.mid(at + node->Text().size());
+            work = work.mid(at + node.Text.size());
         }
         if (!number) numberFlag = false;
     }
@@ -176,7 +209,6 @@ QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool Dictionar
         result.remove(u')');
     }
     CurrentNumberUnit = NumberUnitMeter;
-    if (TranslateNodeChars) ReplaceNodeChars();
     return result;
 }
 
@@ -358,9 +390,12 @@ QString SEP3_Translate(const IDictionaryLookup& Lookup, const QString& Dictionar
                        const QString& Inhalt, quint16 TranslateTRC, TWB_WhatText TranslateTXWhat,
                        bool TranslateNodeChars, bool AppendBlanks)
 {
+    Q_UNUSED(DictionaryKA4);
+    // The node names that TranslateNodeChars writes would change only the
+    // tree's nodes, which are not kept: the text needs no tree of them.
+    Q_UNUSED(TranslateNodeChars);
     TSharedSEP3Tree tree(Lookup);
-    return tree->Translate(DictionaryDesc, DictionaryKA4, Inhalt, TranslateTRC, TranslateTXWhat,
-                           TranslateNodeChars, AppendBlanks);
+    return tree->TranslateFlat(DictionaryDesc, Inhalt, TranslateTRC, TranslateTXWhat, AppendBlanks);
 }
 
 void SEP3_GAnteile(const IDictionaryLookup& Lookup, const QString& DictionaryDesc, const QString& Inhalt,

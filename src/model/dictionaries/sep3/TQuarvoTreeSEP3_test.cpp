@@ -309,6 +309,35 @@ TEST_F(SEP3TextTest, TranslatesDescriptions)
               QString());
 }
 
+// SEP3_Translate walks the parsed description without making the tree's
+// nodes; its texts are those of the tree's own translation.
+TEST_F(SEP3TextTest, TextsWithoutNodesAreTheTreesTexts)
+{
+    AddParam(*Petro, "$TRNUMB2", "20", "wenig");
+    AddParam(*Petro, "$TRCODE2", "etwas");
+    AddParam(*Petro, "$TRPLUS", " und ");
+    QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
+    tree->SetLookup(&Lookup);
+    const QString deep = QString(300, u'(') + QStringLiteral("mS") + QString(300, u')');
+    const QString contents[] = {
+        QStringLiteral("mS,fS"),     QStringLiteral("fS(u),mS"),  QStringLiteral("mS(fS(u))"),
+        QStringLiteral("fS(u,2.5)"), QStringLiteral("(mS-gS),u"), QStringLiteral("mS(fS-gS(u2))"),
+        QStringLiteral("mS2?,fS!"),  QStringLiteral("P:mS,xx3"),  QStringLiteral("'Text',mS"),
+        QStringLiteral("L(mS),fS"),  QStringLiteral("L,mS(u)"),   QStringLiteral("mS+fS"),
+        QStringLiteral("fS(>2.5)"),  QStringLiteral("mS()"),      QStringLiteral("mS((u))"),
+        QStringLiteral(" mS , fS "), QStringLiteral(""),          deep,
+    };
+    for (const char* dictionary : {"S3PETRO", "S3SART", "NONE"})
+        for (const QString& content : contents)
+            for (const TWB_WhatText kind : {TWB_WhatText::Klartext, TWB_WhatText::DIN})
+                for (const bool blanks : {false, true}) {
+                    const QString d = QString::fromLatin1(dictionary);
+                    EXPECT_EQ(SEP3_Translate(Lookup, d, false, content, 0, kind, true, blanks),
+                              tree->Translate(d, false, content, 0, kind, false, blanks))
+                        << dictionary << " " << content.left(40).toStdString() << " " << int(kind) << blanks;
+                }
+}
+
 TEST_F(SEP3TextTest, LayerTypeMovesToTheEnd)
 {
     QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();

@@ -37,6 +37,7 @@
 #include "model/objects/access/TY_DBData_Measurements.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QSet>
 
@@ -148,13 +149,14 @@ void TYMesImportValueConverter::ConvertNumber(const QString& AValue, const TYCla
                                               TYMesImportConvertedValue& AResult) const
 {
     // "n.t." and "n.d." in any language are the no-data codes, never converted.
+    // Texts equal but for case have the same length: others are not compared.
     for (const QString& t : FNotTested)
-        if (AValue.compare(t, Qt::CaseInsensitive) == 0) {
+        if (AValue.size() == t.size() && AValue.compare(t, Qt::CaseInsensitive) == 0) {
             AResult.Value = QStringLiteral("-88");
             return;
         }
     for (const QString& t : FNotDetected)
-        if (AValue.compare(t, Qt::CaseInsensitive) == 0) {
+        if (AValue.size() == t.size() && AValue.compare(t, Qt::CaseInsensitive) == 0) {
             AResult.Value = QStringLiteral("-99");
             return;
         }
@@ -252,6 +254,10 @@ struct TBuildContext {
     bool Search = false;
     int SearchSource[2] = {-1, -1};  // the source columns of the search value (and the time)
     TYClass_DBData_DataType* Loaded = nullptr;
+    // The INVID of each measuring-point name of the source: the links stay
+    // as they are while the import is built, and a file names few points
+    // in many rows.
+    QHash<QString, QString> INVIDOfSource;
 };
 
 int SourceColumnLinkedTo(const TBuildContext& C, int AImportField)
@@ -320,10 +326,15 @@ bool RowHasValues(const TYClass_Record& ARow)
 }
 
 // The measuring point of a source row, empty when it has none.
-QString RowINVID(const TBuildContext& C, const TYClass_Record& ARow)
+QString RowINVID(TBuildContext& C, const TYClass_Record& ARow)
 {
     if (!C.Job.DestinationMesPoint().isEmpty()) return C.Job.DestinationMesPoint();
-    return C.LinkColumn < 0 ? QString() : C.Job.MesPointLink()->GetINVID(ARow.GetValue(C.LinkColumn));
+    if (C.LinkColumn < 0) return QString();
+    const QString source = ARow.GetValue(C.LinkColumn);
+    if (const auto it = C.INVIDOfSource.constFind(source); it != C.INVIDOfSource.cend()) return *it;
+    const QString invid = C.Job.MesPointLink()->GetINVID(source);
+    C.INVIDOfSource.insert(source, invid);
+    return invid;
 }
 
 // A linked measuring point counts only when the database registers it and
@@ -621,13 +632,14 @@ void YMesImportTransferValues(TYClass_YMesImport& AJob, const TYMesImportValueCo
     const bool update = info.RecordState() == ymirs_UpdateImport;
     const TYMesImportRecordUpdateType updateType = AJob.Options()->Records()->UpdateType();
     bool assigned = false;
+    const bool cutText = AJob.Options()->Validation()->CutText();
     for (size_t s = 0; s < run.Destinations.size(); ++s) {
         const TYMesImportDestinationInfo& d = run.Destinations[s];
         if (d.FieldIndex < 0) continue;
         const TYClass_FieldDef* target = targetFields->Field(d.FieldIndex);
-        const TYMesImportConvertedValue v = AConverter.Convert(
-            ARow.GetValue(int(s)), *target, ASource.FieldDefs()->Field(int(s)), d.Converter.get(),
-            AJob.Options()->Validation()->CutText(), d.FieldIndex == run.Fields.SMPTIME);
+        const TYMesImportConvertedValue v =
+            AConverter.Convert(ARow.GetValue(int(s)), *target, ASource.FieldDefs()->Field(int(s)),
+                               d.Converter.get(), cutText, d.FieldIndex == run.Fields.SMPTIME);
         if (v.Value.isEmpty()) continue;
         const QString current = AImport.GetValue(d.FieldIndex);
         bool take = true;
