@@ -272,6 +272,20 @@ void TYClass_Table::ClearTableStructureInstance()
     FFieldNames = TFieldNameIndex();
 }
 
+TYClass_TableStructure* TYClass_Table::MakeOwnTableStructure()
+{
+    if (TYClass_TableStructure* own = TableStructure()) return own;
+    InitQuarvoClass<TYClass_TableStructure>(1);
+    // A stored structure is declared before the table data, so one made
+    // after loading goes there too: appended, the saved table would load
+    // again in another order and save other bytes.
+    const int made = Count() - 1;
+    const int place = IndexOf(TableData());
+    if (place >= 0 && place < made) AtInsert(place, AtDelete(made));
+    FFieldNames = TFieldNameIndex();
+    return TableStructure();
+}
+
 void TYClass_Table::RebuildFieldNameIndex(const TYClass_FieldDefs* Fields) const
 {
     FFieldNames.Fields = Fields;

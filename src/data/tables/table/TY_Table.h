@@ -193,6 +193,9 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     quint16 TableType() const;
     // Frees the own structure, so that the table shares its owner's.
     void ClearTableStructureInstance();
+    // The own structure, made (empty) where the table has none, at its
+    // place in the layout.
+    TYClass_TableStructure* MakeOwnTableStructure();
     // -1 when absent; a-z compared ignoring case.
     int FindFieldIndex(const QString& FieldName) const;
     int GetFieldDefsCount_Intf() const;

@@ -54,6 +54,30 @@ TEST_F(TableTests, TableWithoutOwnStructureUsesItsObjectsStructureByDataDescript
     EXPECT_EQ(parentless->DisplayName(), QString());
 }
 
+TEST_F(TableTests, AnOwnStructureMadeAfterLoadingSavesAsItLoadsAgain)
+{
+    // A table stored without its own structure, loaded, and given one (as
+    // the import's links do with a form that carries none): saved and loaded
+    // again it must save the same bytes, the structure before the rows.
+    QuarvoPtr<TYClass_Table> stored = TY_Quarvo::CreateRoot<TYClass_Table>();
+    stored->ClearTableStructureInstance();
+    stored->SetDataDescriptor(QStringLiteral("LINKS"));
+    QuarvoPtr<TYClass_Table> table = QuarvoLoadedFromBytes<TYClass_Table>(QuarvoStreamBytes(*stored));
+    ASSERT_EQ(table->TableStructure(), nullptr);
+
+    TYClass_TableStructure* made = table->MakeOwnTableStructure();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(table->MakeOwnTableStructure(), made);
+    AddFields(*made, {{"NAME", "C", 20, 0}});
+    table->AppendRecord()->SetValue(0, QStringLiteral("B1"));
+    EXPECT_LT(table->IndexOf(made), table->IndexOf(table->TableData()));
+
+    const QByteArray saved = QuarvoStreamBytes(*table);
+    QuarvoPtr<TYClass_Table> again = QuarvoLoadedFromBytes<TYClass_Table>(saved);
+    EXPECT_EQ(QuarvoStreamBytes(*again), saved);
+    EXPECT_EQ(again->GetRecord(0)->GetValue(QStringLiteral("NAME")), QStringLiteral("B1"));
+}
+
 TEST_F(TableTests, TableMadeFromASystemStructure)
 {
     QuarvoPtr<TYClass_SystemStructures> system = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();

@@ -74,7 +74,7 @@ void TYClass_ImportObjectGroupObjectLink::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     TYClass_Table* rows = LinkItems();
-    if (!rows->TableStructure()) rows->InitQuarvoClass<TYClass_TableStructure>(1);
+    rows->MakeOwnTableStructure();
     if (const TYClass_TableStructure* s =
             GroupImportSystemStructures().GetSystemStructure(QStringLiteral("GROUPIMPORTOBJECTLINK")))
         rows->GetTableStructure()->AssignClass(s);

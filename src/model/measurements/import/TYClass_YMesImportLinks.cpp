@@ -36,8 +36,7 @@ enum TParameterLinkColumn : int { plc_Long, plc_Short, plc_Source, plc_Unit, plc
 // form carries no table).
 TYClass_TableStructure* OwnStructure(TYClass_Table* ATable)
 {
-    if (!ATable->TableStructure()) ATable->InitQuarvoClass<TYClass_TableStructure>(1);
-    return ATable->GetTableStructure();
+    return ATable->MakeOwnTableStructure();
 }
 
 // The built-in structures: the installed ones, else those made once here.
