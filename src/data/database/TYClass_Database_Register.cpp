@@ -14,6 +14,7 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 
+#include <QSet>
 #include <cmath>
 #include <limits>
 
@@ -123,6 +124,27 @@ bool RegAllDigits(const QString& Text)
     return true;
 }
 
+TObjectLOCRegistry RegisterRecord(const TRegisterRowTexts& row)
+{
+    TObjectLOCRegistry Record;
+    Record.PRJ_ID = row.Text(rc_PRJ_ID);
+    Record.LOCID = RegTextInt(row.Text(rc_LOCID));
+    Record.LOCTYPE = row.Text(rc_LOCTYPE);
+    Record.INVID = row.Text(rc_INVID);
+    Record.OPT_PARAM = RegTextInt(row.Text(rc_OPT_PARAM));
+    Record.XCOORD = RegTextReal(row.Text(rc_XCOORD));
+    Record.YCOORD = RegTextReal(row.Text(rc_YCOORD));
+    Record.ZCOORDB = RegTextReal(row.Text(rc_ZCOORDB));
+    Record.ZCOORDE = RegTextReal(row.Text(rc_ZCOORDE));
+    Record.SHORTNAME = row.Text(rc_SHORTNAME);
+    Record.LONGNAME = row.Text(rc_LONGNAME);
+    // Older registers have no creation date; the built-in structure lacks it.
+    Record.CREADATE = RegTextDate(row.Text(rc_CREADATE));
+    Record.EPSG = RegTextInt(row.Text(rc_EPSG));
+    Record.CHGCOUNT = row.Present.value(rc_CHGCOUNT) ? RegTextChangeCount(row.Text(rc_CHGCOUNT)) : -1;
+    return Record;
+}
+
 }  // namespace
 
 // ---- Register rows -------------------------------------------------------------------------------
@@ -165,22 +187,36 @@ void TYClass_Database::OBJECT_ReadLOCREG(const QString& ProjectID, qint32 Locati
         error.AddError(ProjectID);
         throw error;
     }
-    Record = TObjectLOCRegistry();
-    Record.PRJ_ID = row.Text(rc_PRJ_ID);
-    Record.LOCID = RegTextInt(row.Text(rc_LOCID));
-    Record.LOCTYPE = row.Text(rc_LOCTYPE);
-    Record.INVID = row.Text(rc_INVID);
-    Record.OPT_PARAM = RegTextInt(row.Text(rc_OPT_PARAM));
-    Record.XCOORD = RegTextReal(row.Text(rc_XCOORD));
-    Record.YCOORD = RegTextReal(row.Text(rc_YCOORD));
-    Record.ZCOORDB = RegTextReal(row.Text(rc_ZCOORDB));
-    Record.ZCOORDE = RegTextReal(row.Text(rc_ZCOORDE));
-    Record.SHORTNAME = row.Text(rc_SHORTNAME);
-    Record.LONGNAME = row.Text(rc_LONGNAME);
-    // Older registers have no creation date; the built-in structure lacks it.
-    Record.CREADATE = RegTextDate(row.Text(rc_CREADATE));
-    Record.EPSG = RegTextInt(row.Text(rc_EPSG));
-    Record.CHGCOUNT = row.Present.value(rc_CHGCOUNT) ? RegTextChangeCount(row.Text(rc_CHGCOUNT)) : -1;
+    Record = RegisterRecord(row);
+}
+
+void TYClass_Database::OBJECT_ReadLOCREGs(const QString& ProjectID, const QList<qint32>& LocationIDs,
+                                          const std::function<void(const TObjectLOCRegistry& Record)>& Row)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    if (LocationIDs.isEmpty()) return;
+    TYDOBASDatabase& link = *FYDODatabase;
+    QSet<qint32> seen;
+    for (const QList<qint32>& batch : link.SQL_ObjectIDBatches(LocationIDs)) {
+        QVariantMap params;
+        const QString condition = link.SQL_GetObjectIDsCondition(ProjectID, batch, params);
+        QString sql, paramSQL;
+        link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(),
+                                    condition, QStringLiteral("*"));
+        QList<bool> present;
+        link.ReadRowTexts(paramSQL, params, RegisterColumns(), present, [&](const QStringList& Texts) {
+            TRegisterRowTexts row;
+            row.Read = true;
+            row.Texts = Texts;
+            row.Present = present;
+            const TObjectLOCRegistry record = RegisterRecord(row);
+            // The first row of an ID, as the read of one object takes it.
+            if (!seen.contains(record.LOCID)) {
+                seen.insert(record.LOCID);
+                Row(record);
+            }
+        });
+    }
 }
 
 int TYClass_Database::OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table,

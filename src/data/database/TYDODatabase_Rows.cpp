@@ -1059,6 +1059,87 @@ int TYDOBASDatabase::ReadTableContentRecID(const QString& SQL, TYClass_Table& Ta
     return ReadRows(SQL, &Params, Table, Options, RecIDColumn);
 }
 
+int TYDOBASDatabase::ReadTableContentSplit(const QString& SQL, const QVariantMap& Params,
+                                           const TYClass_FieldDefs& Fields, const QString& RecIDColumn,
+                                           const QString& KeyColumn,
+                                           const std::function<TYClass_Table*(qint32 Key)>& TableOf)
+{
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, &Params);
+    QElapsedTimer timer;
+    timer.start();
+    // The rows appended so far, taken out again when the read starts anew
+    // through the driver or fails.
+    std::vector<std::pair<TYClass_Table*, int>> touched;
+    const auto reset = [&] {
+        for (auto it = touched.rbegin(); it != touched.rend(); ++it)
+            while (it->first->GetRecordCount() > it->second)
+                it->first->DeleteRecord(it->first->GetRecordCount() - 1);
+        touched.clear();
+    };
+    const auto fill = [&](auto& Rows) {
+        QHash<QString, QList<int>> byName;
+        for (int i = 0; i < Fields.Count(); ++i)
+            if (const TYClass_FieldDef* f = Fields.Field(i)) byName[f->Field_Name().toUpper()].append(i);
+        QHash<QString, int> taken;
+        const TYDO_ResultColumns resultColumns = ResultColumnsOf(Rows);
+        struct TColumn {
+            int Field;
+            TQuarvoFieldType Type;
+        };
+        std::vector<TColumn> columns;
+        int recIDColumn = -1, keyColumn = -1;
+        for (int c = 0; c < resultColumns.Record.count(); ++c) {
+            const QString& key = resultColumns.Upper[c];
+            if (key.compare(RecIDColumn, Qt::CaseInsensitive) == 0) recIDColumn = c;
+            if (keyColumn < 0 && key.compare(KeyColumn, Qt::CaseInsensitive) == 0) keyColumn = c;
+            const QList<int>& ofName = byName[key];
+            const int occurrence = taken[key]++;
+            const int index = occurrence < ofName.size() ? ofName[occurrence] : -1;
+            columns.push_back({index, index >= 0 ? Fields.Field(index)->FieldTypeType() : quarft_Unknown});
+        }
+        if (keyColumn < 0) throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, KeyColumn);
+        int rows = 0;
+        QString text;
+        TYClass_Table* last = nullptr;
+        qint32 lastKey = 0;
+        while (Rows.next()) {
+            const qint32 key = RowInt(Rows, keyColumn);
+            if (!last || key != lastKey) {
+                last = TableOf(key);
+                lastKey = key;
+                if (last && std::none_of(touched.begin(), touched.end(),
+                                         [&](const auto& t) { return t.first == last; }))
+                    touched.emplace_back(last, last->GetRecordCount());
+            }
+            if (!last) continue;
+            TYClass_TableData* data = last->TableData();
+            TYClass_Record* record = recIDColumn >= 0 ? data->AppendRecord(RowInt(Rows, recIDColumn), false)
+                                                      : data->AppendRecord();
+            record->ReserveValues(int(columns.size()));
+            for (int c = 0; c < int(columns.size()); ++c) {
+                const TColumn& column = columns[size_t(c)];
+                if (column.Field >= 0 && RowText(Rows, c, column.Type, text))
+                    record->AddValue(column.Field, text);
+            }
+            ++rows;
+        }
+        if (Rows.lastError().isValid()) {
+            const QSqlError error = Rows.lastError();
+            reset();
+            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
+            RaiseDatabaseError(error, SQL);
+        }
+        LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
+        return rows;
+    };
+    try {
+        return ReadThrough(SQL, &Params, timer, fill, reset);
+    } catch (...) {
+        reset();
+        throw;
+    }
+}
+
 int TYDOBASDatabase::ReadUnstructuredTableData(const QString& SQL, TYClass_Table& Table,
                                                TReadTableContentOptions Options)
 {
@@ -1284,6 +1365,36 @@ QString TYDOBASDatabase::SQL_GetObjectIDCondition(const QString& ProjectID, qint
 {
     Params.insert(QStringLiteral("LOCID"), ObjectID);
     return SQL_GetProjectIDCondition(ProjectID, Params) + QStringLiteral(" AND (LOCID = :LOCID)");
+}
+
+QString TYDOBASDatabase::SQL_GetObjectIDsCondition(const QString& ProjectID, const QList<qint32>& ObjectIDs,
+                                                   QVariantMap& Params) const
+{
+    QString list;
+    for (int i = 0; i < ObjectIDs.size(); ++i) {
+        const QString name = QStringLiteral("LOCID%1").arg(i);
+        Params.insert(name, ObjectIDs[i]);
+        if (i > 0) list += QStringLiteral(", ");
+        list += QLatin1Char(':') + name;
+    }
+    return SQL_GetProjectIDCondition(ProjectID, Params) + QStringLiteral(" AND (LOCID IN (") + list +
+           QStringLiteral("))");
+}
+
+std::vector<QList<qint32>> TYDOBASDatabase::SQL_ObjectIDBatches(const QList<qint32>& ObjectIDs) const
+{
+    // A thousand keys a statement: longer lists save little more and make
+    // every statement slower to parse and plan.
+    const int most = std::max(1, std::min(1000, Dialect().MaxBoundParameters() - 1));
+    const int size = std::min(most, int(ObjectIDs.size()));
+    std::vector<QList<qint32>> batches;
+    for (int from = 0; from < ObjectIDs.size(); from += size) {
+        QList<qint32> batch = ObjectIDs.mid(from, size);
+        while (batch.size() < size)
+            batch.append(batch.back());
+        batches.push_back(std::move(batch));
+    }
+    return batches;
 }
 
 // ---- Command sets -----------------------------------------------------------------------
