@@ -32,6 +32,7 @@
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -1069,11 +1070,11 @@ int TYDOBASDatabase::ReadTableContentSplit(const QString& SQL, const QVariantMap
     timer.start();
     // The rows appended so far, taken out again when the read starts anew
     // through the driver or fails.
-    std::vector<std::pair<TYClass_Table*, int>> touched;
+    std::unordered_map<TYClass_Table*, int> touched;
     const auto reset = [&] {
-        for (auto it = touched.rbegin(); it != touched.rend(); ++it)
-            while (it->first->GetRecordCount() > it->second)
-                it->first->DeleteRecord(it->first->GetRecordCount() - 1);
+        for (const auto& [table, count] : touched)
+            while (table->GetRecordCount() > count)
+                table->DeleteRecord(table->GetRecordCount() - 1);
         touched.clear();
     };
     const auto fill = [&](auto& Rows) {
@@ -1107,9 +1108,7 @@ int TYDOBASDatabase::ReadTableContentSplit(const QString& SQL, const QVariantMap
             if (!last || key != lastKey) {
                 last = TableOf(key);
                 lastKey = key;
-                if (last && std::none_of(touched.begin(), touched.end(),
-                                         [&](const auto& t) { return t.first == last; }))
-                    touched.emplace_back(last, last->GetRecordCount());
+                if (last) touched.try_emplace(last, last->GetRecordCount());
             }
             if (!last) continue;
             TYClass_TableData* data = last->TableData();
