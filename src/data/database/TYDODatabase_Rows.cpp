@@ -646,10 +646,16 @@ public:
     {
         const int count = sqlite3_bind_parameter_count(FStmt);
         if (count != (Params ? Params->size() : 0)) return false;
+        const QStringList* kept = FKept && count > 0 ? &FKept->SQLiteParamNames(FStmt) : nullptr;
         for (int i = 1; i <= count; ++i) {
-            const char* name = sqlite3_bind_parameter_name(FStmt, i);
-            if (!name || name[0] != ':') return false;
-            const auto it = Params->constFind(QString::fromUtf8(name + 1));
+            QString name;
+            if (kept) {
+                name = kept->value(i - 1);
+            } else if (const char* own = sqlite3_bind_parameter_name(FStmt, i); own && own[0] == ':') {
+                name = QString::fromUtf8(own + 1);
+            }
+            if (name.isEmpty()) return false;
+            const auto it = Params->constFind(name);
             if (it == Params->cend() || !Bind(i, *it)) return false;
         }
         const int first = sqlite3_step(FStmt);
@@ -1854,10 +1860,24 @@ void TYDO_KeptStatements::KeepSQLiteColumns(sqlite3_stmt* Stmt, const TYDO_Resul
     FSQLiteColumns.insert(Stmt, {Columns, sqlite3_stmt_status(Stmt, SQLITE_STMTSTATUS_REPREPARE, 0)});
 }
 
+const QStringList& TYDO_KeptStatements::SQLiteParamNames(sqlite3_stmt* Stmt)
+{
+    auto found = FSQLiteParams.find(Stmt);
+    if (found != FSQLiteParams.end()) return *found;
+    QStringList names;
+    const int count = sqlite3_bind_parameter_count(Stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char* name = sqlite3_bind_parameter_name(Stmt, i);
+        names.append(name && name[0] == ':' ? QString::fromUtf8(name + 1) : QString());
+    }
+    return *FSQLiteParams.insert(Stmt, names);
+}
+
 void TYDO_KeptStatements::Drop(const QString& SQL)
 {
     if (sqlite3_stmt* stmt = FSQLite.take(SQL)) {
         FSQLiteColumns.remove(stmt);
+        FSQLiteParams.remove(stmt);
         sqlite3_finalize(stmt);
     }
     FQueries.remove(SQL);
@@ -1869,6 +1889,7 @@ void TYDO_KeptStatements::Clear()
         sqlite3_finalize(stmt);
     FSQLite.clear();
     FSQLiteColumns.clear();
+    FSQLiteParams.clear();
     FQueries.clear();
     FHandle = nullptr;
 }

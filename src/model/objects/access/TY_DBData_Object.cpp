@@ -239,26 +239,30 @@ void TYClass_DBData_Object::OBJECT_LoadDataSet(TYClass_Database& ADatabase,
     try {
         CheckLoadProcedure(ADatabase);
         TYDOBASDatabase& link = LinkOf(ADatabase);
-        // The register rows of the objects not registered yet, a batch of
-        // them a statement; each item so read carries its row's counter for
-        // the first load of its object, as the load of one object reads it.
-        QSet<const TObjectLOCRegistryItem*> readNow;
-        if (TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase)) {
-            QMap<QString, QList<qint32>> missing;
-            QSet<std::pair<QString, qint32>> asked;
+        // The register rows of all the objects, a batch of them a
+        // statement: an object not registered yet gets its item from its
+        // row, and every object its change counter as the row holds it now,
+        // read before any table as a load of one object reads it.
+        QHash<std::pair<QString, qint32>, qint32> counts;
+        {
+            TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
+            QMap<QString, QList<qint32>> asked;
+            QSet<std::pair<QString, qint32>> seen;
             for (const TObjectLoadRequest& r : ARequests)
-                if (!registry->FindObjectLOCRegistryItem(r.ProjectID, r.ObjectID) &&
-                    !asked.contains({r.ProjectID, r.ObjectID})) {
-                    asked.insert({r.ProjectID, r.ObjectID});
-                    missing[r.ProjectID].append(r.ObjectID);
+                if (!seen.contains({r.ProjectID, r.ObjectID})) {
+                    seen.insert({r.ProjectID, r.ObjectID});
+                    asked[r.ProjectID].append(r.ObjectID);
                 }
-            for (auto it = missing.cbegin(); it != missing.cend(); ++it)
+            for (auto it = asked.cbegin(); it != asked.cend(); ++it)
                 ADatabase.OBJECT_ReadLOCREGs(it.key(), it.value(), [&](const TObjectLOCRegistry& ARecord) {
                     // A row whose project reads otherwise than the one asked
                     // for is left to the load of its object.
-                    if (ARecord.PRJ_ID == it.key() &&
-                        !registry->FindObjectLOCRegistryItem(ARecord.PRJ_ID, ARecord.LOCID))
-                        readNow.insert(registry->AddObjectLOCRegistryItem(ARecord));
+                    if (ARecord.PRJ_ID != it.key()) return;
+                    if (ARecord.CHGCOUNT)
+                        counts.insert(std::pair<QString, qint32>(ARecord.PRJ_ID, ARecord.LOCID),
+                                      *ARecord.CHGCOUNT);
+                    if (registry && !registry->FindObjectLOCRegistryItem(ARecord.PRJ_ID, ARecord.LOCID))
+                        registry->AddObjectLOCRegistryItem(ARecord);
                 });
         }
         // The objects' tables of one structure (the objects of one shared
@@ -275,7 +279,7 @@ void TYClass_DBData_Object::OBJECT_LoadDataSet(TYClass_Database& ADatabase,
         QSet<std::pair<QString, qint32>> loading;
         for (const TObjectLoadRequest& r : ARequests) {
             TYClass_QuarvoObject& object = *r.Object;
-            BeginObjectLoad(ADatabase, object, r.ProjectID, r.ObjectID, AOptions, QString(), &readNow);
+            BeginObjectLoad(ADatabase, object, r.ProjectID, r.ObjectID, AOptions, QString(), &counts);
             const TYClass_QuarvoObject::TStructureSearchScope search(object);
             const TTablesToRead read = TablesToRead(object, ASkipTabs, ALoadTabs);
             // What reads after the rows of the object's tables (class data,
@@ -345,18 +349,19 @@ void TYClass_DBData_Object::CheckLoadProcedure(TYClass_Database& ADatabase)
 void TYClass_DBData_Object::BeginObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                                             const QString& AProjectID, qint32 AObjectID,
                                             TObjectLoadOptions AOptions, const QString& AUnitSystem,
-                                            QSet<const TObjectLOCRegistryItem*>* AReadNow)
+                                            const QHash<std::pair<QString, qint32>, qint32>* ACountsRead)
 {
-    // An item this load reads itself (or the set load read for it) carries
-    // the counter of the row it read, before any table: the register is
-    // read once.
+    // An item this load reads itself carries the counter of the row it
+    // read, before any table: the register is read once. A set load read
+    // the counters of all its objects.
     const TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
-    const TObjectLOCRegistryItem* before =
-        registry ? registry->FindObjectLOCRegistryItem(AProjectID, AObjectID) : nullptr;
-    const bool known = before && !(AReadNow && AReadNow->remove(before));
+    const bool known = registry && registry->FindObjectLOCRegistryItem(AProjectID, AObjectID);
     TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(ADatabase, AProjectID, AObjectID);
     if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
-    const std::optional<qint32> countRead = known ? std::nullopt : item->ChangeCountAsRead;
+    std::optional<qint32> countRead = known ? std::nullopt : item->ChangeCountAsRead;
+    if (ACountsRead)
+        if (const auto found = ACountsRead->constFind({AProjectID, AObjectID}); found != ACountsRead->cend())
+            countRead = *found;
     if (!(AOptions & ObjectLoadOption(oblopt_ObjectTypePrepared))) {
         const bool once = AOptions & ObjectLoadOption(oblopt_PrepareObjectTypeOnce);
         const TObjectLoadOptions preparing = AOptions & (ObjectLoadOption(oblopt_LoadTabsDictionaries) |

@@ -22,7 +22,6 @@ class TYClass_TableStructure;
 class TYClass_Table;
 class TYClass_Record;
 class TYClass_ProjectParams;
-class TObjectLOCRegistryItem;
 
 enum TObjectTypeRegisterOption : quint8 {
     otrop_MustExist = 0,
@@ -328,11 +327,12 @@ private:
                                      QString& AOrder);
     static void CheckLoadProcedure(TYClass_Database& ADatabase);
     // A load up to its tables: the register item, the type's preparation,
-    // the definitions and the change counter. AReadNow holds the items a
-    // set load has just read: the first load of each takes its counter.
+    // the definitions and the change counter. ACountsRead holds the
+    // counters a set load has just read, by project and object ID.
     void BeginObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                          const QString& AProjectID, qint32 AObjectID, TObjectLoadOptions AOptions,
-                         const QString& AUnitSystem, QSet<const TObjectLOCRegistryItem*>* AReadNow);
+                         const QString& AUnitSystem,
+                         const QHash<std::pair<QString, qint32>, qint32>* ACountsRead);
     // A load after its tables.
     void FinishObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                           const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AOptions,
