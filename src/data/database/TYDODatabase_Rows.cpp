@@ -1108,16 +1108,17 @@ int TYDOBASDatabase::ReadTableContentSplit(const QString& SQL, const QVariantMap
         int rows = 0;
         QString text;
         TYClass_Table* last = nullptr;
+        TYClass_TableData* data = nullptr;
         qint32 lastKey = 0;
         while (Rows.next()) {
             const qint32 key = RowInt(Rows, keyColumn);
             if (!last || key != lastKey) {
                 last = TableOf(key);
                 lastKey = key;
-                if (last) touched.try_emplace(last, last->GetRecordCount());
+                data = last ? last->TableData() : nullptr;
+                if (last) touched.try_emplace(last, data->Count());
             }
             if (!last) continue;
-            TYClass_TableData* data = last->TableData();
             TYClass_Record* record = recIDColumn >= 0 ? data->AppendRecord(RowInt(Rows, recIDColumn), false)
                                                       : data->AppendRecord();
             record->ReserveValues(int(columns.size()));
