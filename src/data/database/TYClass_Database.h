@@ -433,6 +433,12 @@ class TYClass_Database : public TY_Quarvo {
     // over.
     void OBJECT_ReadLOCREGs(const QString& ProjectID, const QList<qint32>& LocationIDs,
                             const std::function<void(const TObjectLOCRegistry& Record)>& Row);
+    // The change counters of those objects as their register rows hold
+    // them (-1 where the register has no such column), read as
+    // OBJECT_ReadLOCREGs reads the rows; an ID without a row, or whose row
+    // reads another project, is passed over.
+    void OBJECT_ReadLOCREGChangeCounts(const QString& ProjectID, const QList<qint32>& LocationIDs,
+                                       const std::function<void(qint32 LocationID, qint32 ChangeCount)>& Row);
     // The object's rows of a register table such as "LOC_LOCREG" (the name
     // without the table prefix) into Table; the number of rows read.
     int OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table, TReadTableContentOptions Options,

@@ -219,6 +219,35 @@ void TYClass_Database::OBJECT_ReadLOCREGs(const QString& ProjectID, const QList<
     }
 }
 
+void TYClass_Database::OBJECT_ReadLOCREGChangeCounts(
+    const QString& ProjectID, const QList<qint32>& LocationIDs,
+    const std::function<void(qint32 LocationID, qint32 ChangeCount)>& Row)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    if (LocationIDs.isEmpty()) return;
+    TYDOBASDatabase& link = *FYDODatabase;
+    static const QStringList columns = {QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"),
+                                        QStringLiteral("CHGCOUNT")};
+    QSet<qint32> seen;
+    for (const QList<qint32>& batch : link.SQL_ObjectIDBatches(LocationIDs)) {
+        QVariantMap params;
+        const QString condition = link.SQL_GetObjectIDsCondition(ProjectID, batch, params);
+        QString sql, paramSQL;
+        // "*", as for the whole rows: an older register has no counter, and
+        // naming it would fail the statement.
+        link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(),
+                                    condition, QStringLiteral("*"));
+        QList<bool> present;
+        link.ReadRowTexts(paramSQL, params, columns, present, [&](const QStringList& Texts) {
+            if (Texts.value(0) != ProjectID) return;
+            const qint32 id = RegTextInt(Texts.value(1));
+            if (seen.contains(id)) return;
+            seen.insert(id);
+            Row(id, present.value(2) ? RegTextChangeCount(Texts.value(2)) : -1);
+        });
+    }
+}
+
 int TYClass_Database::OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table,
                                           TReadTableContentOptions Options, qint32 ObjectID,
                                           const QString& ProjectID)

@@ -1389,9 +1389,11 @@ QString TYDOBASDatabase::SQL_GetObjectIDsCondition(const QString& ProjectID, con
 
 std::vector<QList<qint32>> TYDOBASDatabase::SQL_ObjectIDBatches(const QList<qint32>& ObjectIDs) const
 {
-    // A thousand keys a statement: longer lists save little more and make
-    // every statement slower to parse and plan.
-    const int most = std::max(1, std::min(1000, Dialect().MaxBoundParameters() - 1));
+    // 250 keys a statement: SQLite checks each new placeholder name against
+    // all before it when it prepares the text (a thousand took 54 million
+    // instructions, 250 take a sixteenth), and a longer list saves little
+    // more of the statements' own work.
+    const int most = std::max(1, std::min(250, Dialect().MaxBoundParameters() - 1));
     const int size = std::min(most, int(ObjectIDs.size()));
     std::vector<QList<qint32>> batches;
     for (int from = 0; from < ObjectIDs.size(); from += size) {

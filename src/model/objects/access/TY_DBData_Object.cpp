@@ -239,21 +239,23 @@ void TYClass_DBData_Object::OBJECT_LoadDataSet(TYClass_Database& ADatabase,
     try {
         CheckLoadProcedure(ADatabase);
         TYDOBASDatabase& link = LinkOf(ADatabase);
-        // The register rows of all the objects, a batch of them a
-        // statement: an object not registered yet gets its item from its
-        // row, and every object its change counter as the row holds it now,
-        // read before any table as a load of one object reads it.
+        // The register rows of the objects not registered yet and the
+        // change counters of the others, a batch of objects a statement: an
+        // object not registered yet gets its item from its row, and every
+        // object its counter as the row holds it now, read before any table
+        // as a load of one object reads it.
         QHash<std::pair<QString, qint32>, qint32> counts;
         {
             TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
-            QMap<QString, QList<qint32>> asked;
+            QMap<QString, QList<qint32>> rows, counters;
             QSet<std::pair<QString, qint32>> seen;
-            for (const TObjectLoadRequest& r : ARequests)
-                if (!seen.contains({r.ProjectID, r.ObjectID})) {
-                    seen.insert({r.ProjectID, r.ObjectID});
-                    asked[r.ProjectID].append(r.ObjectID);
-                }
-            for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+            for (const TObjectLoadRequest& r : ARequests) {
+                if (seen.contains({r.ProjectID, r.ObjectID})) continue;
+                seen.insert({r.ProjectID, r.ObjectID});
+                const bool known = registry && registry->FindObjectLOCRegistryItem(r.ProjectID, r.ObjectID);
+                (known ? counters : rows)[r.ProjectID].append(r.ObjectID);
+            }
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it)
                 ADatabase.OBJECT_ReadLOCREGs(it.key(), it.value(), [&](const TObjectLOCRegistry& ARecord) {
                     // A row whose project reads otherwise than the one asked
                     // for is left to the load of its object.
@@ -263,6 +265,10 @@ void TYClass_DBData_Object::OBJECT_LoadDataSet(TYClass_Database& ADatabase,
                                       *ARecord.CHGCOUNT);
                     if (registry && !registry->FindObjectLOCRegistryItem(ARecord.PRJ_ID, ARecord.LOCID))
                         registry->AddObjectLOCRegistryItem(ARecord);
+                });
+            for (auto it = counters.cbegin(); it != counters.cend(); ++it)
+                ADatabase.OBJECT_ReadLOCREGChangeCounts(it.key(), it.value(), [&](qint32 AID, qint32 ACount) {
+                    counts.insert(std::pair<QString, qint32>(it.key(), AID), ACount);
                 });
         }
         // The objects' tables of one structure (the objects of one shared

@@ -628,6 +628,9 @@ TEST_F(ObjectsAccessSystems, ASetLoadGivesTheObjectsAsLoadedAlone)
     Insert("BHLOC", {abc, 45, 1, QStringLiteral("Gauge 45")});
     Insert("BHLAY", {abc, 45, 2, QStringLiteral("7"), QStringLiteral("Marl")});
     Insert("BHLAY", {abc, 45, 1, QStringLiteral("3"), QStringLiteral("Loam")});
+    // Counters that differ by object, read with the rows or alone.
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE QUARVO_LOC_LOCREG ADD CHGCOUNT INTEGER"));
+    Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET CHGCOUNT = LOCID + 3"));
     const std::vector<std::pair<QString, qint32>> keys = {
         {abc, 45}, {abc, 42}, {abc, 43}, {QStringLiteral("A'B123"), 42}, {abc, 44}, {abc, 42}};
 
@@ -651,15 +654,24 @@ TEST_F(ObjectsAccessSystems, ASetLoadGivesTheObjectsAsLoadedAlone)
     };
     const TObjectLoadOptions shared =
         ObjectLoadOption(oblopt_ShareObjectTypeDefinitions) | ObjectLoadOption(oblopt_PrepareObjectTypeOnce);
+    // Registered: the objects are in the registry before the set load,
+    // which then reads only their counters.
     const struct {
         TLTO_TabSet Tabs;
         TObjectLoadOptions Options;
-    } cases[] = {{Types({1, 2}), shared}, {Types({1, 2}), 0}, {Types({1}), shared}, {{}, shared}};
+        bool Registered;
+    } cases[] = {{Types({1, 2}), shared, false},
+                 {Types({1, 2}), 0, false},
+                 {Types({1, 2}), shared, true},
+                 {Types({1}), shared, false},
+                 {{}, shared, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QString::fromStdString(c.Tabs.to_string()).right(12).toStdString() + " options " +
-                     std::to_string(c.Options));
-        // A registry without the objects: the set load reads their rows.
+                     std::to_string(c.Options) + (c.Registered ? " registered" : ""));
         forget();
+        if (c.Registered)
+            for (const auto& [project, id] : keys)
+                OBJECT_LOCRegistryItemNeeded(*db, project, id);
         auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
         std::vector<QuarvoPtr<TYClass_QuarvoObject>> objects;
         std::vector<TYClass_DBData_Object::TObjectLoadRequest> requests;
@@ -677,6 +689,7 @@ TEST_F(ObjectsAccessSystems, ASetLoadGivesTheObjectsAsLoadedAlone)
                                  QString());
             EXPECT_EQ(dump(*objects[i]), dump(*alone)) << i;
         }
+        EXPECT_EQ(objects[0]->Runtime.ChangeCount, 48);
         EXPECT_EQ(objects[2]->TABLES_FindTableByType(1), nullptr) << "no general data";
         EXPECT_EQ(objects[4]->TABLES_FindTableByType(2), nullptr) << "no layers";
         if (c.Options)
