@@ -427,6 +427,18 @@ class TYClass_Database : public TY_Quarvo {
     // with the ID and a line with the project for an unknown object.
     void OBJECT_ReadLOCREG(const QString& ProjectID, qint32 LocationID, TYClass_Table* Registry,
                            const QString& INVIDFilter, TObjectLOCRegistry& Record);
+    // The register rows of the project's objects of those IDs, read in
+    // batches of one statement each (SQL_ObjectIDBatches), each given to
+    // Row once as OBJECT_ReadLOCREG makes it; an ID without a row is passed
+    // over.
+    void OBJECT_ReadLOCREGs(const QString& ProjectID, const QList<qint32>& LocationIDs,
+                            const std::function<void(const TObjectLOCRegistry& Record)>& Row);
+    // The change counters of those objects as their register rows hold
+    // them (-1 where the register has no such column), read as
+    // OBJECT_ReadLOCREGs reads the rows; an ID without a row, or whose row
+    // reads another project, is passed over.
+    void OBJECT_ReadLOCREGChangeCounts(const QString& ProjectID, const QList<qint32>& LocationIDs,
+                                       const std::function<void(qint32 LocationID, qint32 ChangeCount)>& Row);
     // The object's rows of a register table such as "LOC_LOCREG" (the name
     // without the table prefix) into Table; the number of rows read.
     int OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table, TReadTableContentOptions Options,

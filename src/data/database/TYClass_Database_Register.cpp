@@ -14,6 +14,7 @@
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 
+#include <QSet>
 #include <cmath>
 #include <limits>
 
@@ -123,6 +124,27 @@ bool RegAllDigits(const QString& Text)
     return true;
 }
 
+TObjectLOCRegistry RegisterRecord(const TRegisterRowTexts& row)
+{
+    TObjectLOCRegistry Record;
+    Record.PRJ_ID = row.Text(rc_PRJ_ID);
+    Record.LOCID = RegTextInt(row.Text(rc_LOCID));
+    Record.LOCTYPE = row.Text(rc_LOCTYPE);
+    Record.INVID = row.Text(rc_INVID);
+    Record.OPT_PARAM = RegTextInt(row.Text(rc_OPT_PARAM));
+    Record.XCOORD = RegTextReal(row.Text(rc_XCOORD));
+    Record.YCOORD = RegTextReal(row.Text(rc_YCOORD));
+    Record.ZCOORDB = RegTextReal(row.Text(rc_ZCOORDB));
+    Record.ZCOORDE = RegTextReal(row.Text(rc_ZCOORDE));
+    Record.SHORTNAME = row.Text(rc_SHORTNAME);
+    Record.LONGNAME = row.Text(rc_LONGNAME);
+    // Older registers have no creation date; the built-in structure lacks it.
+    Record.CREADATE = RegTextDate(row.Text(rc_CREADATE));
+    Record.EPSG = RegTextInt(row.Text(rc_EPSG));
+    Record.CHGCOUNT = row.Present.value(rc_CHGCOUNT) ? RegTextChangeCount(row.Text(rc_CHGCOUNT)) : -1;
+    return Record;
+}
+
 }  // namespace
 
 // ---- Register rows -------------------------------------------------------------------------------
@@ -165,22 +187,65 @@ void TYClass_Database::OBJECT_ReadLOCREG(const QString& ProjectID, qint32 Locati
         error.AddError(ProjectID);
         throw error;
     }
-    Record = TObjectLOCRegistry();
-    Record.PRJ_ID = row.Text(rc_PRJ_ID);
-    Record.LOCID = RegTextInt(row.Text(rc_LOCID));
-    Record.LOCTYPE = row.Text(rc_LOCTYPE);
-    Record.INVID = row.Text(rc_INVID);
-    Record.OPT_PARAM = RegTextInt(row.Text(rc_OPT_PARAM));
-    Record.XCOORD = RegTextReal(row.Text(rc_XCOORD));
-    Record.YCOORD = RegTextReal(row.Text(rc_YCOORD));
-    Record.ZCOORDB = RegTextReal(row.Text(rc_ZCOORDB));
-    Record.ZCOORDE = RegTextReal(row.Text(rc_ZCOORDE));
-    Record.SHORTNAME = row.Text(rc_SHORTNAME);
-    Record.LONGNAME = row.Text(rc_LONGNAME);
-    // Older registers have no creation date; the built-in structure lacks it.
-    Record.CREADATE = RegTextDate(row.Text(rc_CREADATE));
-    Record.EPSG = RegTextInt(row.Text(rc_EPSG));
-    Record.CHGCOUNT = row.Present.value(rc_CHGCOUNT) ? RegTextChangeCount(row.Text(rc_CHGCOUNT)) : -1;
+    Record = RegisterRecord(row);
+}
+
+void TYClass_Database::OBJECT_ReadLOCREGs(const QString& ProjectID, const QList<qint32>& LocationIDs,
+                                          const std::function<void(const TObjectLOCRegistry& Record)>& Row)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    if (LocationIDs.isEmpty()) return;
+    TYDOBASDatabase& link = *FYDODatabase;
+    QSet<qint32> seen;
+    for (const QList<qint32>& batch : link.SQL_ObjectIDBatches(LocationIDs)) {
+        QVariantMap params;
+        const QString condition = link.SQL_GetObjectIDsCondition(ProjectID, batch, params);
+        QString sql, paramSQL;
+        link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(),
+                                    condition, QStringLiteral("*"));
+        QList<bool> present;
+        link.ReadRowTexts(paramSQL, params, RegisterColumns(), present, [&](const QStringList& Texts) {
+            TRegisterRowTexts row;
+            row.Read = true;
+            row.Texts = Texts;
+            row.Present = present;
+            const TObjectLOCRegistry record = RegisterRecord(row);
+            // The first row of an ID, as the read of one object takes it.
+            if (!seen.contains(record.LOCID)) {
+                seen.insert(record.LOCID);
+                Row(record);
+            }
+        });
+    }
+}
+
+void TYClass_Database::OBJECT_ReadLOCREGChangeCounts(
+    const QString& ProjectID, const QList<qint32>& LocationIDs,
+    const std::function<void(qint32 LocationID, qint32 ChangeCount)>& Row)
+{
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    if (LocationIDs.isEmpty()) return;
+    TYDOBASDatabase& link = *FYDODatabase;
+    static const QStringList columns = {QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"),
+                                        QStringLiteral("CHGCOUNT")};
+    QSet<qint32> seen;
+    for (const QList<qint32>& batch : link.SQL_ObjectIDBatches(LocationIDs)) {
+        QVariantMap params;
+        const QString condition = link.SQL_GetObjectIDsCondition(ProjectID, batch, params);
+        QString sql, paramSQL;
+        // "*", as for the whole rows: an older register has no counter, and
+        // naming it would fail the statement.
+        link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(),
+                                    condition, QStringLiteral("*"));
+        QList<bool> present;
+        link.ReadRowTexts(paramSQL, params, columns, present, [&](const QStringList& Texts) {
+            if (Texts.value(0) != ProjectID) return;
+            const qint32 id = RegTextInt(Texts.value(1));
+            if (seen.contains(id)) return;
+            seen.insert(id);
+            Row(id, present.value(2) ? RegTextChangeCount(Texts.value(2)) : -1);
+        });
+    }
 }
 
 int TYClass_Database::OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table,

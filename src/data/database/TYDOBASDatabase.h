@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <vector>
 
 class QElapsedTimer;
 class QSqlQuery;
@@ -67,6 +68,16 @@ public:
     // column of that name.
     int ReadTableContentRecID(const QString& SQL, TYClass_Table& Table, TReadTableContentOptions Options,
                               const QString& RecIDColumn, const QVariantMap& Params = {});
+    // The rows of one select of several objects' rows, each row appended to
+    // the table TableOf gives for the value of its KeyColumn (an integer
+    // column; a row whose key has no table is passed over). Every table has
+    // the fields of Fields, whose names the result columns go to as in
+    // ReadTableContent; each row's record ID is its RecIDColumn. The tables
+    // are not emptied first. Returns the rows appended; raises as
+    // ReadTableContent (the tables then hold no rows of this read).
+    int ReadTableContentSplit(const QString& SQL, const QVariantMap& Params, const TYClass_FieldDefs& Fields,
+                              const QString& RecIDColumn, const QString& KeyColumn,
+                              const std::function<TYClass_Table*(qint32 Key)>& TableOf);
     // ReadTableContent inside a read-only unit (YDO_BeginReadOnly): a
     // statement of a stored query or of a user, which must not write. The
     // engine guards it, not a scanner of the text: it is prepared as one
@@ -124,6 +135,16 @@ public:
     // The project condition AND "(LOCID = n)"; bound: ":PRJ_ID", ":LOCID".
     QString SQL_GetObjectIDCondition(const QString& ProjectID, qint32 ObjectID) const;
     QString SQL_GetObjectIDCondition(const QString& ProjectID, qint32 ObjectID, QVariantMap& Params) const;
+    // "(PRJ_ID = :PRJ_ID) AND (LOCID IN (:LOCID0, ...))" with the values
+    // added to Params: the objects of one batch of SQL_ObjectIDBatches.
+    QString SQL_GetObjectIDsCondition(const QString& ProjectID, const QList<qint32>& ObjectIDs,
+                                      QVariantMap& Params) const;
+    // The IDs in batches that each fit into one statement of this system
+    // beside the project ID; every batch has the size of the first (the
+    // last filled up with its own last ID, which changes nothing of an IN
+    // list), so that one statement text serves them all and is prepared
+    // once.
+    std::vector<QList<qint32>> SQL_ObjectIDBatches(const QList<qint32>& ObjectIDs) const;
 
     // Runs the commands in order. Each is prepared once; ":Pn" is bound from
     // column n of its rows with the type of TabDef entry n (a missing entry

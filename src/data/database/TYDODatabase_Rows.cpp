@@ -32,6 +32,7 @@
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -645,10 +646,16 @@ public:
     {
         const int count = sqlite3_bind_parameter_count(FStmt);
         if (count != (Params ? Params->size() : 0)) return false;
+        const QStringList* kept = FKept && count > 0 ? &FKept->SQLiteParamNames(FStmt) : nullptr;
         for (int i = 1; i <= count; ++i) {
-            const char* name = sqlite3_bind_parameter_name(FStmt, i);
-            if (!name || name[0] != ':') return false;
-            const auto it = Params->constFind(QString::fromUtf8(name + 1));
+            QString name;
+            if (kept) {
+                name = kept->value(i - 1);
+            } else if (const char* own = sqlite3_bind_parameter_name(FStmt, i); own && own[0] == ':') {
+                name = QString::fromUtf8(own + 1);
+            }
+            if (name.isEmpty()) return false;
+            const auto it = Params->constFind(name);
             if (it == Params->cend() || !Bind(i, *it)) return false;
         }
         const int first = sqlite3_step(FStmt);
@@ -1059,6 +1066,86 @@ int TYDOBASDatabase::ReadTableContentRecID(const QString& SQL, TYClass_Table& Ta
     return ReadRows(SQL, &Params, Table, Options, RecIDColumn);
 }
 
+int TYDOBASDatabase::ReadTableContentSplit(const QString& SQL, const QVariantMap& Params,
+                                           const TYClass_FieldDefs& Fields, const QString& RecIDColumn,
+                                           const QString& KeyColumn,
+                                           const std::function<TYClass_Table*(qint32 Key)>& TableOf)
+{
+    CheckStatementTexts(QStringLiteral("SELECT"), SQL, &Params);
+    QElapsedTimer timer;
+    timer.start();
+    // The rows appended so far, taken out again when the read starts anew
+    // through the driver or fails.
+    std::unordered_map<TYClass_Table*, int> touched;
+    const auto reset = [&] {
+        for (const auto& [table, count] : touched)
+            while (table->GetRecordCount() > count)
+                table->DeleteRecord(table->GetRecordCount() - 1);
+        touched.clear();
+    };
+    const auto fill = [&](auto& Rows) {
+        QHash<QString, QList<int>> byName;
+        for (int i = 0; i < Fields.Count(); ++i)
+            if (const TYClass_FieldDef* f = Fields.Field(i)) byName[f->Field_Name().toUpper()].append(i);
+        QHash<QString, int> taken;
+        const TYDO_ResultColumns resultColumns = ResultColumnsOf(Rows);
+        struct TColumn {
+            int Field;
+            TQuarvoFieldType Type;
+        };
+        std::vector<TColumn> columns;
+        int recIDColumn = -1, keyColumn = -1;
+        for (int c = 0; c < resultColumns.Record.count(); ++c) {
+            const QString& key = resultColumns.Upper[c];
+            if (key.compare(RecIDColumn, Qt::CaseInsensitive) == 0) recIDColumn = c;
+            if (keyColumn < 0 && key.compare(KeyColumn, Qt::CaseInsensitive) == 0) keyColumn = c;
+            const QList<int>& ofName = byName[key];
+            const int occurrence = taken[key]++;
+            const int index = occurrence < ofName.size() ? ofName[occurrence] : -1;
+            columns.push_back({index, index >= 0 ? Fields.Field(index)->FieldTypeType() : quarft_Unknown});
+        }
+        if (keyColumn < 0) throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, KeyColumn);
+        int rows = 0;
+        QString text;
+        TYClass_Table* last = nullptr;
+        TYClass_TableData* data = nullptr;
+        qint32 lastKey = 0;
+        while (Rows.next()) {
+            const qint32 key = RowInt(Rows, keyColumn);
+            if (!last || key != lastKey) {
+                last = TableOf(key);
+                lastKey = key;
+                data = last ? last->TableData() : nullptr;
+                if (last) touched.try_emplace(last, data->Count());
+            }
+            if (!last) continue;
+            TYClass_Record* record = recIDColumn >= 0 ? data->AppendRecord(RowInt(Rows, recIDColumn), false)
+                                                      : data->AppendRecord();
+            record->ReserveValues(int(columns.size()));
+            for (int c = 0; c < int(columns.size()); ++c) {
+                const TColumn& column = columns[size_t(c)];
+                if (column.Field >= 0 && RowText(Rows, c, column.Type, text))
+                    record->AddValue(column.Field, text);
+            }
+            ++rows;
+        }
+        if (Rows.lastError().isValid()) {
+            const QSqlError error = Rows.lastError();
+            reset();
+            LogCommand(QStringLiteral("SELECT FAILED"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
+            RaiseDatabaseError(error, SQL);
+        }
+        LogCommand(QStringLiteral("SELECT"), SQL, timer.elapsed(), rows, RowsLogParams(&Params));
+        return rows;
+    };
+    try {
+        return ReadThrough(SQL, &Params, timer, fill, reset);
+    } catch (...) {
+        reset();
+        throw;
+    }
+}
+
 int TYDOBASDatabase::ReadUnstructuredTableData(const QString& SQL, TYClass_Table& Table,
                                                TReadTableContentOptions Options)
 {
@@ -1284,6 +1371,38 @@ QString TYDOBASDatabase::SQL_GetObjectIDCondition(const QString& ProjectID, qint
 {
     Params.insert(QStringLiteral("LOCID"), ObjectID);
     return SQL_GetProjectIDCondition(ProjectID, Params) + QStringLiteral(" AND (LOCID = :LOCID)");
+}
+
+QString TYDOBASDatabase::SQL_GetObjectIDsCondition(const QString& ProjectID, const QList<qint32>& ObjectIDs,
+                                                   QVariantMap& Params) const
+{
+    QString list;
+    for (int i = 0; i < ObjectIDs.size(); ++i) {
+        const QString name = QStringLiteral("LOCID%1").arg(i);
+        Params.insert(name, ObjectIDs[i]);
+        if (i > 0) list += QStringLiteral(", ");
+        list += QLatin1Char(':') + name;
+    }
+    return SQL_GetProjectIDCondition(ProjectID, Params) + QStringLiteral(" AND (LOCID IN (") + list +
+           QStringLiteral("))");
+}
+
+std::vector<QList<qint32>> TYDOBASDatabase::SQL_ObjectIDBatches(const QList<qint32>& ObjectIDs) const
+{
+    // 250 keys a statement: SQLite checks each new placeholder name against
+    // all before it when it prepares the text (a thousand took 54 million
+    // instructions, 250 take a sixteenth), and a longer list saves little
+    // more of the statements' own work.
+    const int most = std::max(1, std::min(250, Dialect().MaxBoundParameters() - 1));
+    const int size = std::min(most, int(ObjectIDs.size()));
+    std::vector<QList<qint32>> batches;
+    for (int from = 0; from < ObjectIDs.size(); from += size) {
+        QList<qint32> batch = ObjectIDs.mid(from, size);
+        while (batch.size() < size)
+            batch.append(batch.back());
+        batches.push_back(std::move(batch));
+    }
+    return batches;
 }
 
 // ---- Command sets -----------------------------------------------------------------------
@@ -1744,10 +1863,24 @@ void TYDO_KeptStatements::KeepSQLiteColumns(sqlite3_stmt* Stmt, const TYDO_Resul
     FSQLiteColumns.insert(Stmt, {Columns, sqlite3_stmt_status(Stmt, SQLITE_STMTSTATUS_REPREPARE, 0)});
 }
 
+const QStringList& TYDO_KeptStatements::SQLiteParamNames(sqlite3_stmt* Stmt)
+{
+    auto found = FSQLiteParams.find(Stmt);
+    if (found != FSQLiteParams.end()) return *found;
+    QStringList names;
+    const int count = sqlite3_bind_parameter_count(Stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char* name = sqlite3_bind_parameter_name(Stmt, i);
+        names.append(name && name[0] == ':' ? QString::fromUtf8(name + 1) : QString());
+    }
+    return *FSQLiteParams.insert(Stmt, names);
+}
+
 void TYDO_KeptStatements::Drop(const QString& SQL)
 {
     if (sqlite3_stmt* stmt = FSQLite.take(SQL)) {
         FSQLiteColumns.remove(stmt);
+        FSQLiteParams.remove(stmt);
         sqlite3_finalize(stmt);
     }
     FQueries.remove(SQL);
@@ -1759,6 +1892,7 @@ void TYDO_KeptStatements::Clear()
         sqlite3_finalize(stmt);
     FSQLite.clear();
     FSQLiteColumns.clear();
+    FSQLiteParams.clear();
     FQueries.clear();
     FHandle = nullptr;
 }

@@ -70,6 +70,37 @@ TEST_F(DatabaseRows, TransferRecordsKeepThePointFormsAndTheRowOrder)
     EXPECT_EQ(cmd->DataRecords.Count(), 6);
 }
 
+// The keys of a set of objects in batches of one size (the last filled up
+// with its own last key), so that every batch's statement has one text.
+TEST_F(DatabaseRows, ObjectIDBatchesShareOneSizeAndText)
+{
+    const struct {
+        int Count, Batches, Size;
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {3, 1, 3}, {250, 1, 250}, {251, 2, 250}, {600, 3, 250}};
+    for (const auto& c : cases) {
+        QList<qint32> ids;
+        for (int i = 1; i <= c.Count; ++i)
+            ids.append(i * 10);
+        const std::vector<QList<qint32>> batches = Db->SQL_ObjectIDBatches(ids);
+        ASSERT_EQ(int(batches.size()), c.Batches) << c.Count;
+        QList<qint32> joined;
+        for (const QList<qint32>& b : batches) {
+            EXPECT_EQ(b.size(), c.Size) << c.Count;
+            joined += b;
+        }
+        // Every key once in its order, then the last key repeated.
+        EXPECT_EQ(joined.mid(0, c.Count), ids) << c.Count;
+        for (int i = c.Count; i < joined.size(); ++i)
+            EXPECT_EQ(joined[i], ids.back()) << c.Count;
+    }
+    QVariantMap params;
+    EXPECT_EQ(Db->SQL_GetObjectIDsCondition(QStringLiteral("AB'12"), {5, 7}, params),
+              QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID IN (:LOCID0, :LOCID1))"));
+    EXPECT_EQ(params, QVariantMap({{QStringLiteral("PRJ_ID"), QStringLiteral("AB'12")},
+                                   {QStringLiteral("LOCID0"), 5},
+                                   {QStringLiteral("LOCID1"), 7}}));
+}
+
 TEST_F(DatabaseRows, SelectTextsAndConditions)
 {
     QString sql, paramSQL;

@@ -60,6 +60,8 @@ public:
     QString ReadOnlyTransactionSQL() const override { return QStringLiteral("START TRANSACTION READ ONLY"); }
     // NAMEDATALEN - 1 bytes; the names checked here are ASCII.
     int MaxIdentifierLength() const override { return 63; }
+    // The protocol counts the values of a statement in 16 bits.
+    int MaxBoundParameters() const override { return 32767; }
     // The connection exceptions (class 08) and the server's shutdown or
     // termination of the session (57P01 to 57P03) end it; otherwise the
     // client library knows whether the session is gone.
@@ -85,6 +87,7 @@ public:
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyBefore; }
     QString ReadOnlyTransactionSQL() const override { return QStringLiteral("START TRANSACTION READ ONLY"); }
     int MaxIdentifierLength() const override { return 64; }
+    int MaxBoundParameters() const override { return 65535; }
     // CR_SERVER_GONE_ERROR, CR_SERVER_LOST and CR_SERVER_LOST_EXTENDED of
     // the client library.
     bool ConnectionLost(const QString& NativeCode, const QVariant&) const override
@@ -149,6 +152,8 @@ public:
 class TYDODialect_MSSQLServer : public TYDODialect_ODBCEscapes {
 public:
     TYDODialect_MSSQLServer() : TYDODialect_ODBCEscapes(ProviderType_MSSQLServer) {}
+    // A request takes 2100 values, some of which the driver may use.
+    int MaxBoundParameters() const override { return 2000; }
     bool DriverAvailable() const override { return false; }
     QString SavepointSQL(const QString& Name) const override
     {
@@ -195,6 +200,8 @@ public:
     TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_FirebirdSelect; }
     bool CommitsByStatement() const override { return true; }
     int MaxIdentifierLength() const override { return 31; }
+    // An IN list takes 1500 values before Firebird 5.
+    int MaxBoundParameters() const override { return 1500; }
     bool IdentifierMayBeginWithUnderscore() const override { return false; }
 };
 

@@ -149,6 +149,9 @@ public:
     // system has none (the unit then is a transaction rolled back).
     virtual QString ReadOnlyTransactionSQL() const { return {}; }
 
+    // The values one statement may bind (for IN lists of keys): SQLite
+    // built with its old default takes 999, Oracle's IN lists 1000.
+    virtual int MaxBoundParameters() const { return 999; }
     // Names that cannot be bound (tables, fields, owners) must be what the
     // system takes unquoted: a letter (or "_" where the system allows it),
     // then letters, digits, "_" and "$", at least one letter or digit, and

@@ -52,6 +52,11 @@ public:
     // SQLite prepared the statement anew for a changed schema.
     const TYDO_ResultColumns* SQLiteColumns(sqlite3_stmt* Stmt) const;
     void KeepSQLiteColumns(sqlite3_stmt* Stmt, const TYDO_ResultColumns& Columns);
+    // The names of the statement's placeholders by position (from 1), each
+    // without its ":" (empty for another form), taken from SQLite once per
+    // kept statement: SQLite finds each name by walking its list of them,
+    // which over the IN list of a batch of keys took a tenth of the read.
+    const QStringList& SQLiteParamNames(sqlite3_stmt* Stmt);
     // Forgets the statements of the text (after a failure).
     void Drop(const QString& SQL);
     void Clear();
@@ -67,5 +72,6 @@ private:
         int Prepared = 0;  // SQLITE_STMTSTATUS_REPREPARE when they were kept
     };
     QHash<sqlite3_stmt*, TSQLiteColumns> FSQLiteColumns;
+    QHash<sqlite3_stmt*, QStringList> FSQLiteParams;
     QHash<QString, std::shared_ptr<QSqlQuery>> FQueries;
 };

@@ -23,6 +23,8 @@
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
+#include <QMap>
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -214,74 +216,211 @@ void TYClass_DBData_Object::OBJECT_LoadData(TYClass_Database& ADatabase, TYClass
 {
     const TWaitCursorScope wait;
     try {
-        // The customer load procedure's tables, keys and types are not
-        // known: loading such a database without its layer descriptions
-        // would show objects that look complete and are not.
-        if (LinkOf(ADatabase).LocLoadProc().compare(QLatin1String("KORUNE"), Qt::CaseInsensitive) == 0)
-            throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
-        // An item this load reads itself carries the counter of the row it
-        // read, before any table: the register is read once.
-        const TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
-        const bool known = registry && registry->FindObjectLOCRegistryItem(AProjectID, AObjectID);
-        TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(ADatabase, AProjectID, AObjectID);
-        if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
-        const std::optional<qint32> countRead = known ? std::nullopt : item->ChangeCountAsRead;
-        if (!(AOptions & ObjectLoadOption(oblopt_ObjectTypePrepared))) {
-            const bool once = AOptions & ObjectLoadOption(oblopt_PrepareObjectTypeOnce);
-            const TObjectLoadOptions preparing = AOptions & (ObjectLoadOption(oblopt_LoadTabsDictionaries) |
-                                                             ObjectLoadOption(oblopt_NoRegisterDictionaries));
-            const QString prepared =
-                item->ObjectType.toUpper() + QLatin1Char('|') + QString::number(preparing);
-            if (!once || !FPreparedTypes.contains(prepared)) {
-                OBJECT_PrepareLoadObjectType(ADatabase, item->ObjectType, AProjectID, AOptions);
-                if (once) FPreparedTypes.insert(prepared);
-            }
-        }
-        if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
-            LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
-        auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
-        if (!definitions)
-            throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
-        const bool share =
-            (AOptions & ObjectLoadOption(oblopt_ShareObjectTypeDefinitions)) && AObject.HasParentDatabase() &&
-            !(AOptions & ObjectLoadOption(oblopt_RemoveParameterViews)) && AUnitSystem.isEmpty();
-        if (share)
-            AObject.RUNTIME_InitialisationLoadFromProjectShared(
-                AProjectID, AObjectID, item->ObjectOpt, item->CreaDate, this,
-                SharedObjectTypeKey(*definitions, item->ObjectType), true);
-        else
-            AObject.RUNTIME_InitialisationLoadFromProject(
-                AProjectID, AObjectID, item->ObjectOpt, item->CreaDate, item->ObjectType, *definitions, true);
-        // The change counter comes from the database itself (the registry
-        // item may be older), read before the tables: a save between the two
-        // reads makes this object's save refused, never lost.
-        AObject.Runtime.ChangeCount =
-            countRead ? *countRead : LoadChangeCount(ADatabase, AProjectID, AObjectID);
+        CheckLoadProcedure(ADatabase);
+        BeginObjectLoad(ADatabase, AObject, AProjectID, AObjectID, AOptions, AUnitSystem, nullptr);
         {
             // Reading the tables leaves the definitions as they are; the
             // unit-system steps below may change them.
             const TYClass_QuarvoObject::TStructureSearchScope search(AObject);
             ReadObjectTables(ADatabase, AObject, QStringLiteral("LOC_"), ASkipTabs, ALoadTabs);
-            AObject.Runtime.DataSeqDataLoaded = !ASkipTabs.test(11);
-            AObject.TABLES_RemoveEmptyTables();
-            AObject.TABLES_ResetUpdateFlags();
         }
-        if (!AUnitSystem.isEmpty()) {
-            const TYClass_UnitSystemsHolder* systems = QuarvoUnitSystems();
-            if (!systems || !systems->GetUnitSystems()->FindUnitSystem(AUnitSystem))
-                throw EQuarvoError::CreateResFmt(8713, {AUnitSystem});
-            AObject.UNITSYSTEM_ConvertValues(AUnitSystem);
-        }
-        if (AOptions & ObjectLoadOption(oblopt_RemoveParameterViews))
-            AObject.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
-        if (AOptions & ObjectLoadOption(oblopt_LockMeasurementPoints))
-            OBJECT_MarkLockedINV(ADatabase, AObject, lim_OnLoad);
-        const TYClass_QuarvoObject::TStructureSearchScope search(AObject);
-        AObject.RUNTIME_PrepareTempTables();
-        AObject.RUNTIME_SpecialInitsAfterLoad();
+        FinishObjectLoad(ADatabase, AObject, ASkipTabs, AOptions, AUnitSystem);
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 1, 2014);
     }
+}
+
+void TYClass_DBData_Object::OBJECT_LoadDataSet(TYClass_Database& ADatabase,
+                                               const std::vector<TObjectLoadRequest>& ARequests,
+                                               const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                                               TObjectLoadOptions AOptions)
+{
+    const TWaitCursorScope wait;
+    try {
+        CheckLoadProcedure(ADatabase);
+        TYDOBASDatabase& link = LinkOf(ADatabase);
+        // The register rows of the objects not registered yet and the
+        // change counters of the others, a batch of objects a statement: an
+        // object not registered yet gets its item from its row, and every
+        // object its counter as the row holds it now, read before any table
+        // as a load of one object reads it.
+        QHash<std::pair<QString, qint32>, qint32> counts;
+        {
+            TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
+            QMap<QString, QList<qint32>> rows, counters;
+            QSet<std::pair<QString, qint32>> seen;
+            for (const TObjectLoadRequest& r : ARequests) {
+                if (seen.contains({r.ProjectID, r.ObjectID})) continue;
+                seen.insert({r.ProjectID, r.ObjectID});
+                const bool known = registry && registry->FindObjectLOCRegistryItem(r.ProjectID, r.ObjectID);
+                (known ? counters : rows)[r.ProjectID].append(r.ObjectID);
+            }
+            for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+                ADatabase.OBJECT_ReadLOCREGs(it.key(), it.value(), [&](const TObjectLOCRegistry& ARecord) {
+                    // A row whose project reads otherwise than the one asked
+                    // for is left to the load of its object.
+                    if (ARecord.PRJ_ID != it.key()) return;
+                    if (ARecord.CHGCOUNT)
+                        counts.insert(std::pair<QString, qint32>(ARecord.PRJ_ID, ARecord.LOCID),
+                                      *ARecord.CHGCOUNT);
+                    if (registry && !registry->FindObjectLOCRegistryItem(ARecord.PRJ_ID, ARecord.LOCID))
+                        registry->AddObjectLOCRegistryItem(ARecord);
+                });
+            for (auto it = counters.cbegin(); it != counters.cend(); ++it)
+                ADatabase.OBJECT_ReadLOCREGChangeCounts(it.key(), it.value(), [&](qint32 AID, qint32 ACount) {
+                    counts.insert(std::pair<QString, qint32>(it.key(), AID), ACount);
+                });
+        }
+        // The objects' tables of one structure (the objects of one shared
+        // copy of a type's definitions have the same) and one order are read
+        // together, a batch of objects a statement.
+        struct TRowsGroup {
+            QString ProjectID;
+            const TYClass_TableStructure* Structure = nullptr;
+            QString Order;
+            QList<qint32> IDs;
+            QHash<qint32, std::pair<TYClass_QuarvoObject*, TYClass_Table*>> Tables;
+        };
+        std::vector<TRowsGroup> groups;
+        QSet<std::pair<QString, qint32>> loading;
+        for (const TObjectLoadRequest& r : ARequests) {
+            TYClass_QuarvoObject& object = *r.Object;
+            BeginObjectLoad(ADatabase, object, r.ProjectID, r.ObjectID, AOptions, QString(), &counts);
+            const TYClass_QuarvoObject::TStructureSearchScope search(object);
+            const TTablesToRead read = TablesToRead(object, ASkipTabs, ALoadTabs);
+            // What reads after the rows of the object's tables (class data,
+            // the sequences' values), a single record, or the same object a
+            // second time is read as a load of the object alone reads it.
+            const std::pair<QString, qint32> key{object.ProjectID(), object.ObjectID()};
+            if (read.DeferredValues || read.ClassData || object.Runtime.LoadSingleTableRecordID != 0 ||
+                loading.contains(key)) {
+                ReadObjectTables(ADatabase, object, QStringLiteral("LOC_"), ASkipTabs, ALoadTabs);
+                continue;
+            }
+            loading.insert(key);
+            for (const TYClass_TableStructure* s : read.Rows) {
+                QString order;
+                TYClass_Table* table =
+                    NewStructureTable(ADatabase, object, *s, QStringLiteral("LOC_"), order);
+                if (!table) continue;
+                auto group = std::find_if(groups.begin(), groups.end(), [&](const TRowsGroup& g) {
+                    return g.Structure == s && g.ProjectID == key.first && g.Order == order;
+                });
+                if (group == groups.end()) group = groups.insert(groups.end(), {key.first, s, order, {}, {}});
+                group->IDs.append(key.second);
+                group->Tables.insert(key.second, {&object, table});
+            }
+        }
+        for (TRowsGroup& g : groups) {
+            const QString descriptor = g.Structure->StructureDescriptor();
+            const bool geometry = g.Structure->GetDescription()->IsRUZAGeometryData();
+            const TYClass_FieldDefs& fields = *g.Tables.cbegin()->second->FieldDefs();
+            for (const QList<qint32>& batch : link.SQL_ObjectIDBatches(g.IDs)) {
+                QVariantMap params;
+                const QString condition = link.SQL_GetObjectIDsCondition(g.ProjectID, batch, params);
+                QString sql, paramSQL;
+                link.YDO_CreateSimpleSelect(
+                    link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + descriptor), false, sql,
+                    paramSQL, QStringLiteral("LOCID, ") + g.Order, condition,
+                    geometry ? QStringLiteral("LOCID, RECID, GEOWKT") : QStringLiteral("*"));
+                link.ReadTableContentSplit(paramSQL, params, fields, QStringLiteral("RECID"),
+                                           QStringLiteral("LOCID"), [&](qint32 AKey) -> TYClass_Table* {
+                                               const auto found = g.Tables.constFind(AKey);
+                                               return found == g.Tables.cend() ? nullptr : found->second;
+                                           });
+            }
+            for (auto it = g.Tables.cbegin(); it != g.Tables.cend(); ++it) {
+                if (it->second->GetRecordCount() == 0)
+                    it->first->TABLES_DeleteTable(descriptor);
+                else
+                    EmptyKeyColumns(*it->second);
+            }
+        }
+        for (const TObjectLoadRequest& r : ARequests)
+            FinishObjectLoad(ADatabase, *r.Object, ASkipTabs, AOptions, QString());
+    } catch (...) {
+        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 2014);
+    }
+}
+
+void TYClass_DBData_Object::CheckLoadProcedure(TYClass_Database& ADatabase)
+{
+    // The customer load procedure's tables, keys and types are not
+    // known: loading such a database without its layer descriptions
+    // would show objects that look complete and are not.
+    if (LinkOf(ADatabase).LocLoadProc().compare(QLatin1String("KORUNE"), Qt::CaseInsensitive) == 0)
+        throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
+}
+
+void TYClass_DBData_Object::BeginObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                            const QString& AProjectID, qint32 AObjectID,
+                                            TObjectLoadOptions AOptions, const QString& AUnitSystem,
+                                            const QHash<std::pair<QString, qint32>, qint32>* ACountsRead)
+{
+    // An item this load reads itself carries the counter of the row it
+    // read, before any table: the register is read once. A set load read
+    // the counters of all its objects.
+    const TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
+    const bool known = registry && registry->FindObjectLOCRegistryItem(AProjectID, AObjectID);
+    TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(ADatabase, AProjectID, AObjectID);
+    if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
+    std::optional<qint32> countRead = known ? std::nullopt : item->ChangeCountAsRead;
+    if (ACountsRead)
+        if (const auto found = ACountsRead->constFind({AProjectID, AObjectID}); found != ACountsRead->cend())
+            countRead = *found;
+    if (!(AOptions & ObjectLoadOption(oblopt_ObjectTypePrepared))) {
+        const bool once = AOptions & ObjectLoadOption(oblopt_PrepareObjectTypeOnce);
+        const TObjectLoadOptions preparing = AOptions & (ObjectLoadOption(oblopt_LoadTabsDictionaries) |
+                                                         ObjectLoadOption(oblopt_NoRegisterDictionaries));
+        const QString prepared = item->ObjectType.toUpper() + QLatin1Char('|') + QString::number(preparing);
+        if (!once || !FPreparedTypes.contains(prepared)) {
+            OBJECT_PrepareLoadObjectType(ADatabase, item->ObjectType, AProjectID, AOptions);
+            if (once) FPreparedTypes.insert(prepared);
+        }
+    }
+    if (!(AOptions & ObjectLoadOption(oblopt_WithoutGeneralDataDefaults)))
+        LOCDEF_GetDefaults(ADatabase, item->ObjectType, AProjectID);
+    auto* definitions = ObjectTypeDefinitionsOf(ADatabase);
+    if (!definitions) throw EQuarvoError::CreateStr(QStringLiteral("iError: {IQuarvoObjectTypeServices}"));
+    const bool share = (AOptions & ObjectLoadOption(oblopt_ShareObjectTypeDefinitions)) &&
+                       AObject.HasParentDatabase() &&
+                       !(AOptions & ObjectLoadOption(oblopt_RemoveParameterViews)) && AUnitSystem.isEmpty();
+    if (share)
+        AObject.RUNTIME_InitialisationLoadFromProjectShared(
+            AProjectID, AObjectID, item->ObjectOpt, item->CreaDate, this,
+            SharedObjectTypeKey(*definitions, item->ObjectType), true);
+    else
+        AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, AObjectID, item->ObjectOpt, item->CreaDate,
+                                                      item->ObjectType, *definitions, true);
+    // The change counter comes from the database itself (the registry
+    // item may be older), read before the tables: a save between the two
+    // reads makes this object's save refused, never lost.
+    AObject.Runtime.ChangeCount = countRead ? *countRead : LoadChangeCount(ADatabase, AProjectID, AObjectID);
+}
+
+void TYClass_DBData_Object::FinishObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                             const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AOptions,
+                                             const QString& AUnitSystem)
+{
+    {
+        const TYClass_QuarvoObject::TStructureSearchScope search(AObject);
+        AObject.Runtime.DataSeqDataLoaded = !ASkipTabs.test(11);
+        AObject.TABLES_RemoveEmptyTables();
+        AObject.TABLES_ResetUpdateFlags();
+    }
+    if (!AUnitSystem.isEmpty()) {
+        const TYClass_UnitSystemsHolder* systems = QuarvoUnitSystems();
+        if (!systems || !systems->GetUnitSystems()->FindUnitSystem(AUnitSystem))
+            throw EQuarvoError::CreateResFmt(8713, {AUnitSystem});
+        AObject.UNITSYSTEM_ConvertValues(AUnitSystem);
+    }
+    if (AOptions & ObjectLoadOption(oblopt_RemoveParameterViews))
+        AObject.UNITSYSTEM_PrepareGraphicStructure(AUnitSystem);
+    if (AOptions & ObjectLoadOption(oblopt_LockMeasurementPoints))
+        OBJECT_MarkLockedINV(ADatabase, AObject, lim_OnLoad);
+    const TYClass_QuarvoObject::TStructureSearchScope search(AObject);
+    AObject.RUNTIME_PrepareTempTables();
+    AObject.RUNTIME_SpecialInitsAfterLoad();
 }
 
 void TYClass_DBData_Object::OBJECT_PrepareLoadObjectType(TYClass_Database& ADatabase,
@@ -297,23 +436,13 @@ void TYClass_DBData_Object::OBJECT_PrepareLoadObjectType(TYClass_Database& AData
     OBJECT_PrepareLinkedObjectTypes(ADatabase, AObjectType, nullptr, registerOptions, 0, 0, AProjectID);
 }
 
-bool TYClass_DBData_Object::ReadObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
-                                             const QString& APool, const TLTO_TabSet& ASkipTabs,
-                                             const TLTO_TabSet& ALoadTabs)
+TYClass_DBData_Object::TTablesToRead TYClass_DBData_Object::TablesToRead(TYClass_QuarvoObject& AObject,
+                                                                         const TLTO_TabSet& ASkipTabs,
+                                                                         const TLTO_TabSet& ALoadTabs)
 {
-    TYDOBASDatabase& link = LinkOf(ADatabase);
-    // The project ID and every value go in bound; the object ID is an integer.
-    QVariantMap params;
-    QString condition = link.SQL_GetObjectIDCondition(AObject.ProjectID(), AObject.ObjectID(), params);
+    TTablesToRead read;
     const QString single = AObject.Runtime.LoadSingleTableDescriptor;
     const bool singleTable = !single.isEmpty() && single != QLatin1String("$-");
-    if (AObject.Runtime.LoadSingleTableRecordID != 0) {
-        condition += QStringLiteral(" AND (RECID = :RECID)");
-        params.insert(QStringLiteral("RECID"), AObject.Runtime.LoadSingleTableRecordID);
-    }
-    bool found = false;
-    bool deferredValues = false;
-    bool classData = false;
     const bool blobs = AObject.DATASEQ_HasBlobs();
     for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures()) {
         const int type = s->GetDescription()->Tab_Type();
@@ -323,28 +452,47 @@ bool TYClass_DBData_Object::ReadObjectTables(TYClass_Database& ADatabase, TYClas
         if (singleTable && s->StructureDescriptor().compare(single, Qt::CaseInsensitive) != 0) continue;
         if (type < 256) AObject.Runtime.LoadedTableTypes.set(size_t(type));
         if (type == 11 && blobs && !(ALoadTabs.test(11) && ASkipTabs.test(10))) {
-            deferredValues = true;
+            read.DeferredValues = true;
             continue;
         }
         if (s->GetDescription()->IsClassData()) {
-            classData = true;
+            read.ClassData = true;
             continue;
         }
-        found |= ReadStructureRows(ADatabase, AObject, *s, APool, condition, params);
+        read.Rows.push_back(s);
     }
-    if (deferredValues) ReadDataSequenceBlobs(ADatabase, AObject);
-    if (classData)
+    return read;
+}
+
+bool TYClass_DBData_Object::ReadObjectTables(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                             const QString& APool, const TLTO_TabSet& ASkipTabs,
+                                             const TLTO_TabSet& ALoadTabs)
+{
+    TYDOBASDatabase& link = LinkOf(ADatabase);
+    // The project ID and every value go in bound; the object ID is an integer.
+    QVariantMap params;
+    QString condition = link.SQL_GetObjectIDCondition(AObject.ProjectID(), AObject.ObjectID(), params);
+    if (AObject.Runtime.LoadSingleTableRecordID != 0) {
+        condition += QStringLiteral(" AND (RECID = :RECID)");
+        params.insert(QStringLiteral("RECID"), AObject.Runtime.LoadSingleTableRecordID);
+    }
+    const TTablesToRead read = TablesToRead(AObject, ASkipTabs, ALoadTabs);
+    bool found = false;
+    for (const TYClass_TableStructure* s : read.Rows)
+        found |= ReadStructureRows(ADatabase, AObject, *s, APool, condition, params);
+    if (read.DeferredValues) ReadDataSequenceBlobs(ADatabase, AObject);
+    if (read.ClassData)
         for (const TYClass_TableStructure* s : AObject.ObjectTypeCoreStructures())
             if (s->GetDescription()->IsClassData())
                 ReadClassData(ADatabase, AObject, *s, APool, condition, params);
     return found;
 }
 
-bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
-                                              const TYClass_TableStructure& AStructure, const QString& APool,
-                                              const QString& ACondition, const QVariantMap& AParams)
+TYClass_Table* TYClass_DBData_Object::NewStructureTable(TYClass_Database& ADatabase,
+                                                        TYClass_QuarvoObject& AObject,
+                                                        const TYClass_TableStructure& AStructure,
+                                                        const QString& APool, QString& AOrder)
 {
-    TYDOBASDatabase& link = LinkOf(ADatabase);
     const QString descriptor = AStructure.StructureDescriptor();
     const bool defaults = APool == QLatin1String("DEF_");
     // Defaults are kept only in the fields of the default tables, which the
@@ -354,19 +502,32 @@ bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYCla
         auto* own = ObjectTypeDefinitionsOf(ADatabase);
         const TYClass_TableStructure* stored = own ? own->FindDefinitionsCoreStructure(descriptor) : nullptr;
         defaultFields = stored ? stored->DefaultTableFieldDefs() : nullptr;
-        if (!defaultFields) return false;
+        if (!defaultFields) return nullptr;
     }
     // A geometry table is read for its shape text only; its other columns
     // belong to the GIS side.
     const bool geometry = AStructure.GetDescription()->IsRUZAGeometryData();
-    QString order = geometry ? QStringLiteral("RECID")
-                             : AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(
-                                   AObject.ObjectDescriptor(), descriptor);
-    if (order.isEmpty()) order = ReadSortOrder(AStructure, defaultFields);
+    AOrder = geometry ? QStringLiteral("RECID")
+                      : AObject.QuarvoObjectDefinitions()->GetObjectTypeVarsSQLOrder(
+                            AObject.ObjectDescriptor(), descriptor);
+    if (AOrder.isEmpty()) AOrder = ReadSortOrder(AStructure, defaultFields);
     AObject.TABLES_DeleteTable(descriptor);
     TYClass_Table* table = AObject.TABLES_CreateObjectTable(AStructure);
     if (defaultFields && table->TableStructure())
         table->TableStructure()->GetFieldDefs()->AssignClass(defaultFields);
+    return table;
+}
+
+bool TYClass_DBData_Object::ReadStructureRows(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                              const TYClass_TableStructure& AStructure, const QString& APool,
+                                              const QString& ACondition, const QVariantMap& AParams)
+{
+    TYDOBASDatabase& link = LinkOf(ADatabase);
+    const QString descriptor = AStructure.StructureDescriptor();
+    QString order;
+    TYClass_Table* table = NewStructureTable(ADatabase, AObject, AStructure, APool, order);
+    if (!table) return false;
+    const bool geometry = AStructure.GetDescription()->IsRUZAGeometryData();
     // The statement with its placeholders: the form with literals in place
     // of the values would be made for every table of every load and read by
     // nobody.

@@ -97,6 +97,24 @@ class TYClass_DBData_Object : public TY_Quarvo,
                          const QString& AProjectID, qint32 AObjectID, const TLTO_TabSet& ALoadTabs,
                          const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AOptions,
                          const QString& AUnitSystem);
+    // One object of OBJECT_LoadDataSet: the empty object and its keys.
+    struct TObjectLoadRequest {
+        TYClass_QuarvoObject* Object = nullptr;
+        QString ProjectID;
+        qint32 ObjectID = 0;
+    };
+    // Fills each empty object as OBJECT_LoadData does without a unit
+    // system, with the same result, but reads the register rows of the
+    // objects not registered yet and the rows of the tables the objects
+    // share a structure of (the objects of one shared copy of a type's
+    // definitions, oblopt_ShareObjectTypeDefinitions) with one statement a
+    // batch of objects (TYDOBASDatabase::SQL_ObjectIDBatches). An object
+    // with class data or sequence values to read, a single record to load
+    // or asked for twice has its tables read alone. Any failure raises as
+    // OBJECT_LoadData; every object is then partly filled.
+    void OBJECT_LoadDataSet(TYClass_Database& ADatabase, const std::vector<TObjectLoadRequest>& ARequests,
+                            const TLTO_TabSet& ALoadTabs, const TLTO_TabSet& ASkipTabs,
+                            TObjectLoadOptions AOptions);
     // What the load does first for the object's type (its rows and tables
     // in the database, its dictionaries as the options ask); a load with
     // oblopt_ObjectTypePrepared leaves it to the caller.
@@ -292,6 +310,33 @@ class TYClass_DBData_Object : public TY_Quarvo,
                                          const QString& AIdentFieldName);
 
 private:
+    // The structures a load reads rows of, and whether class data and the
+    // sequences' values are to be read after them; marks the table types
+    // the object loads.
+    struct TTablesToRead {
+        std::vector<const TYClass_TableStructure*> Rows;
+        bool DeferredValues = false;
+        bool ClassData = false;
+    };
+    TTablesToRead TablesToRead(TYClass_QuarvoObject& AObject, const TLTO_TabSet& ASkipTabs,
+                               const TLTO_TabSet& ALoadTabs);
+    // The object's empty table of the structure, made anew, and the order
+    // its rows are read in; null for a defaults table the database lacks.
+    TYClass_Table* NewStructureTable(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                                     const TYClass_TableStructure& AStructure, const QString& APool,
+                                     QString& AOrder);
+    static void CheckLoadProcedure(TYClass_Database& ADatabase);
+    // A load up to its tables: the register item, the type's preparation,
+    // the definitions and the change counter. ACountsRead holds the
+    // counters a set load has just read, by project and object ID.
+    void BeginObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                         const QString& AProjectID, qint32 AObjectID, TObjectLoadOptions AOptions,
+                         const QString& AUnitSystem,
+                         const QHash<std::pair<QString, qint32>, qint32>* ACountsRead);
+    // A load after its tables.
+    void FinishObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
+                          const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AOptions,
+                          const QString& AUnitSystem);
     bool ReadStructureRows(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                            const TYClass_TableStructure& AStructure, const QString& APool,
                            const QString& ACondition, const QVariantMap& AParams);

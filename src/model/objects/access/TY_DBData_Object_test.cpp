@@ -606,6 +606,110 @@ TEST_F(ObjectsAccessSystems, SharedObjectsAnswerFromTheirOwnersCopy)
     }
 }
 
+// A set load gives each object what a load of it alone gives, for objects
+// of two types sharing the general-data and layer tables, one without
+// general data, one without any row of a table, the same object twice and
+// an object of another project; with and without shared definitions, and
+// for a load whose class data makes each object read alone.
+TEST_F(ObjectsAccessSystems, ASetLoadGivesTheObjectsAsLoadedAlone)
+{
+    auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    type->SetDescriptor(QStringLiteral("PZ"));
+    for (const char* t : {"BHLOC", "BHLAY"})
+        type->CoreTableNames()->AddString(QString::fromLatin1(t));
+    const QString abc = QStringLiteral("ABC123");
+    for (auto [id, kind] : {std::pair{43, "BH"}, std::pair{44, "PZ"}, std::pair{45, "PZ"}})
+        Insert("LOCREG",
+               {abc, id, QString::fromLatin1(kind),
+                QStringLiteral("ABC123%1XXX000").arg(id, 4, 10, QChar(u'0')), id},
+               "PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM");
+    // 43 has layers but no general data, 44 general data but no layers.
+    Insert("BHLOC", {abc, 44, 1, QStringLiteral("Gauge 44")});
+    Insert("BHLOC", {abc, 45, 1, QStringLiteral("Gauge 45")});
+    Insert("BHLAY", {abc, 45, 2, QStringLiteral("7"), QStringLiteral("Marl")});
+    Insert("BHLAY", {abc, 45, 1, QStringLiteral("3"), QStringLiteral("Loam")});
+    // Counters that differ by object, read with the rows or alone.
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE QUARVO_LOC_LOCREG ADD CHGCOUNT INTEGER"));
+    Link().ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET CHGCOUNT = LOCID + 3"));
+    const std::vector<std::pair<QString, qint32>> keys = {
+        {abc, 45}, {abc, 42}, {abc, 43}, {QStringLiteral("A'B123"), 42}, {abc, 44}, {abc, 42}};
+
+    auto forget = [&] {
+        if (TYClass_ObjectRegistry* registry = ObjectRegistryOf(*db))
+            for (const char* project : {"ABC123", "A'B123"})
+                registry->DeleteProject(QString::fromLatin1(project));
+    };
+    auto dump = [](const TYClass_QuarvoObject& AObject) {
+        QStringList lines{
+            QStringLiteral("%1 %2 %3 invid %4 opt %5 loaded %6 count %7")
+                .arg(AObject.ProjectID(), AObject.ObjectDescriptor())
+                .arg(AObject.ObjectID())
+                .arg(AObject.Params()->INVID())
+                .arg(AObject.Runtime.LocRegOptions)
+                .arg(QString::fromStdString(AObject.Runtime.LoadedTableTypes.to_string()).right(40))
+                .arg(AObject.Runtime.ChangeCount)};
+        for (TYClass_Table* t : AObject.ObjectDataTables())
+            lines << TableDumpLines(*t);
+        return lines;
+    };
+    const TObjectLoadOptions shared =
+        ObjectLoadOption(oblopt_ShareObjectTypeDefinitions) | ObjectLoadOption(oblopt_PrepareObjectTypeOnce);
+    // Registered: the objects are in the registry before the set load,
+    // which then reads only their counters.
+    const struct {
+        TLTO_TabSet Tabs;
+        TObjectLoadOptions Options;
+        bool Registered;
+    } cases[] = {{Types({1, 2}), shared, false},
+                 {Types({1, 2}), 0, false},
+                 {Types({1, 2}), shared, true},
+                 {Types({1}), shared, false},
+                 {{}, shared, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromStdString(c.Tabs.to_string()).right(12).toStdString() + " options " +
+                     std::to_string(c.Options) + (c.Registered ? " registered" : ""));
+        forget();
+        if (c.Registered)
+            for (const auto& [project, id] : keys)
+                OBJECT_LOCRegistryItemNeeded(*db, project, id);
+        auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+        std::vector<QuarvoPtr<TYClass_QuarvoObject>> objects;
+        std::vector<TYClass_DBData_Object::TObjectLoadRequest> requests;
+        for (const auto& [project, id] : keys) {
+            objects.push_back(TYClass_QuarvoObject::Database_Create(db.get()));
+            requests.push_back({objects.back().get(), project, id});
+        }
+        access->OBJECT_LoadDataSet(*db, requests, c.Tabs, {}, c.Options);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            forget();
+            // The access of a load alone holds the definitions its object shares.
+            auto own = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+            auto alone = TYClass_QuarvoObject::Database_Create(db.get());
+            own->OBJECT_LoadData(*db, *alone, keys[i].first, keys[i].second, c.Tabs, {}, c.Options,
+                                 QString());
+            EXPECT_EQ(dump(*objects[i]), dump(*alone)) << i;
+        }
+        EXPECT_EQ(objects[0]->Runtime.ChangeCount, 48);
+        EXPECT_EQ(objects[2]->TABLES_FindTableByType(1), nullptr) << "no general data";
+        EXPECT_EQ(objects[4]->TABLES_FindTableByType(2), nullptr) << "no layers";
+        if (c.Options)
+            EXPECT_EQ(objects[0]->QuarvoObjectDefinitions(), objects[4]->QuarvoObjectDefinitions());
+    }
+
+    // An object the register lacks fails the set as it fails a load alone.
+    auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    auto known = TYClass_QuarvoObject::Database_Create(db.get());
+    auto missing = TYClass_QuarvoObject::Database_Create(db.get());
+    try {
+        access->OBJECT_LoadDataSet(*db, {{known.get(), abc, 42}, {missing.get(), abc, 99}}, Types({1}), {},
+                                   shared);
+        ADD_FAILURE() << "loaded";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 2467);
+        EXPECT_GE(e.Errors().size(), 2);
+    }
+}
+
 // An object type registered in a database through the real object-type
 // service: the type's stored layer macro reaches the loaded object.
 class TypeVarsFixture : public DBObjectTypesTesting::DBObjectTypesTestBase {

@@ -66,38 +66,56 @@ TQueryOverviewLoad LoadQueryObjects(TYClass_Database& Database, TYClass_YQQuery&
     load.SharedDefinitions = std::move(owner);
     TLTO_TabSet general;
     general.set(1);
+    // Each type is prepared once for the run, not once per object: the
+    // preparation re-reads the type's rows and checks its tables, which
+    // took three quarters of the load of a large query. The objects show
+    // and edit their general data only: one copy of their type's
+    // definitions serves all of them, and so their register rows and
+    // general data are read for a thousand objects a statement instead of
+    // two statements an object.
+    const TObjectLoadOptions options = ObjectLoadOption(oblopt_LockMeasurementPoints) |
+                                       ObjectLoadOption(oblopt_PrepareObjectTypeOnce) |
+                                       ObjectLoadOption(oblopt_ShareObjectTypeDefinitions);
+    constexpr std::size_t kLoadBatch = 1000;
     int sinceCheck = 0;
-    for (int i = 0; i < Query.ObjectCount(); ++i) {
-        const TYClass_YQResultObject* result = Query.ObjectAt(i);
-        QuarvoActionTxtInc(result->VisName());
-        if (QuarvoActionCancelled()) {
-            load.Cancelled = true;
-            break;
-        }
-        if (result->ObjectType() != tmofot_location) continue;
-        // Each type is prepared once for the run, not once per object: the
-        // preparation re-reads the type's rows and checks its tables, which
-        // took three quarters of the load of a large query. The objects show
-        // and edit their general data only: one copy of their type's
-        // definitions serves all of them.
-        const TObjectLoadOptions options = ObjectLoadOption(oblopt_LockMeasurementPoints) |
-                                           ObjectLoadOption(oblopt_PrepareObjectTypeOnce) |
-                                           ObjectLoadOption(oblopt_ShareObjectTypeDefinitions);
-        QuarvoPtr<TYClass_QuarvoEditObject> object = TYClass_QuarvoEditObject::Edit_Create(&Database);
-        access->OBJECT_LoadData(Database, *object, result->PRJID(), result->LocationID(), general, {},
-                                options, QString());
-        object->SetUserClassName(result->VisName());
-        if (object->ObjectDescriptor().compare(ObjectTypeDesc, Qt::CaseInsensitive) != 0) {
-            ++load.Skipped;
-            continue;
-        }
-        load.Objects.push_back(std::move(object));
-        if (++sinceCheck >= CheckEvery) {
-            sinceCheck = 0;
-            if (MemoryExhausted ? MemoryExhausted() : QuarvoMemoryExhausted()) {
-                load.MemoryAbort = true;
+    bool stop = false;
+    for (int i = 0; i < Query.ObjectCount() && !stop;) {
+        std::vector<QuarvoPtr<TYClass_QuarvoEditObject>> objects;
+        std::vector<TYClass_DBData_Object::TObjectLoadRequest> requests;
+        std::vector<const TYClass_YQResultObject*> results;
+        for (; i < Query.ObjectCount() && requests.size() < kLoadBatch; ++i) {
+            const TYClass_YQResultObject* result = Query.ObjectAt(i);
+            QuarvoActionTxtInc(result->VisName());
+            if (QuarvoActionCancelled()) {
                 load.Cancelled = true;
+                stop = true;
                 break;
+            }
+            if (result->ObjectType() != tmofot_location) continue;
+            objects.push_back(TYClass_QuarvoEditObject::Edit_Create(&Database));
+            requests.push_back({objects.back().get(), result->PRJID(), result->LocationID()});
+            results.push_back(result);
+        }
+        if (requests.empty()) continue;
+        access->OBJECT_LoadDataSet(Database, requests, general, {}, options);
+        for (std::size_t k = 0; k < objects.size(); ++k) {
+            QuarvoPtr<TYClass_QuarvoEditObject>& object = objects[k];
+            object->SetUserClassName(results[k]->VisName());
+            if (object->ObjectDescriptor().compare(ObjectTypeDesc, Qt::CaseInsensitive) != 0) {
+                ++load.Skipped;
+                continue;
+            }
+            load.Objects.push_back(std::move(object));
+            // The objects of the batch after the one that found the memory
+            // short were read already; they go again with the batch.
+            if (++sinceCheck >= CheckEvery) {
+                sinceCheck = 0;
+                if (MemoryExhausted ? MemoryExhausted() : QuarvoMemoryExhausted()) {
+                    load.MemoryAbort = true;
+                    load.Cancelled = true;
+                    stop = true;
+                    break;
+                }
             }
         }
     }

@@ -1,16 +1,20 @@
 #include "ui/editors/object/QuarvoQueryOverview.h"
 
 #include "commands/projects/LocationCommandsTestSupport.h"
+#include "data/database/TYDOLogger.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObjectParams.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 #include "model/queries/object/TYClass_YQResult.h"
+
+#include <QFile>
 
 namespace {
 
@@ -130,6 +134,41 @@ TEST_F(QueryOverview, TheObjectsShareOneCopyOfTheirDefinitionsAndLoadAndSaveAsAl
     load = LoadQueryObjects(Database(), *Query, QStringLiteral("DEMO"));
     ASSERT_EQ(load.Objects.size(), 3u);
     EXPECT_EQ(load.Objects[1]->GENDATA_GetLongName(), QStringLiteral("B edited"));
+}
+
+// The register rows and general data of a query's objects are read a batch
+// of objects a statement: twice the objects run no more statements.
+TEST_F(QueryOverview, TheStatementsDoNotGrowWithTheObjects)
+{
+    for (int i = 0; i < 6; ++i)
+        Add(QStringLiteral("S%1").arg(i), QStringLiteral("DEMO"));
+    // Once for what a database reads on its first load of an object.
+    (void)LoadQueryObjects(Database(), *Query, QStringLiteral("DEMO"));
+    const auto statements = [&](int Objects) {
+        auto query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+        query->SetQueryExecuteType(yqqet_group);
+        query->SetQueryResultType(yqqrt_loc);
+        for (int i = 0; i < Objects; ++i) {
+            const TYClass_YQResultObject* result = Query->ObjectAt(i);
+            query->QueryResult()->Objects()->AddLocationObject(PrjID, result->LocationID(),
+                                                               result->VisName());
+        }
+        // The objects' register rows are read again.
+        ObjectRegistryOf(Database())->DeleteProject(PrjID);
+        StartSQLLog();
+        QFile log(TYDOLogger::Instance()->FileName());
+        const qint64 before = log.size();
+        const TQueryOverviewLoad load = LoadQueryObjects(Database(), *query, QStringLiteral("DEMO"));
+        EXPECT_EQ(int(load.Objects.size()), Objects);
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        log.seek(before);
+        const int selects = int(log.readAll().count("] SELECT "));
+        TYDOLogger::Stop();
+        return selects;
+    };
+    const int three = statements(3);
+    EXPECT_GE(three, 2) << "the register rows and the general data";
+    EXPECT_EQ(statements(6), three);
 }
 
 TEST_F(QueryOverview, TheMemoryTestCountsTheKeptObjectsAndStopsTheLoad)
