@@ -48,8 +48,9 @@ endfunction()
 # -g1). A sanitizer report still names every frame, and the frames of the
 # libraries' sources, where the faults are, with file and line; a test's
 # own frame has its function (the test's name) without a line, and
-# GoogleTest's failures name their lines from the source as before. The test batches
-# compiled 15 % faster, and they are half of the tree's compile time.
+# GoogleTest's failures name their lines from the source as before. The
+# test batches compiled 15 % faster, and they are half of the tree's
+# compile time.
 function(quarvo_test_code target)
   if(QUARVO_SANITIZE)
     target_compile_options(${target} PRIVATE -g0)
