@@ -42,6 +42,21 @@ function(quarvo_fixed_address target)
   target_link_options(${target} PRIVATE -no-pie)
 endfunction()
 
+# quarvo_test_code(<target>): the tests' own code (test binaries, their
+# support libraries and their precompiled headers) in the sanitized tree
+# carries no debug information (-g0; the libraries keep their line tables,
+# -g1). A sanitizer report still names every frame, and the frames of the
+# libraries' sources, where the faults are, with file and line; a test's
+# own frame has its function (the test's name) without a line, and
+# GoogleTest's failures name their lines from the source as before. The
+# test batches compiled 15 % faster, and they are half of the tree's
+# compile time.
+function(quarvo_test_code target)
+  if(QUARVO_SANITIZE)
+    target_compile_options(${target} PRIVATE -g0)
+  endif()
+endfunction()
+
 # quarvo_test_tmp_folder(<var>): the temporary folder of the unit tests.
 # Where the machine has a memory file system (/dev/shm), this tree's own
 # folder there (named by a hash of the tree's path, user-only), made empty by
@@ -109,6 +124,8 @@ function(quarvo_shared_pch kind)
   target_precompile_headers(${pch_target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/pch/${kind}_pch.h")
   if(kind MATCHES "lib$")
     quarvo_fuzz_coverage(${pch_target})
+  else()
+    quarvo_test_code(${pch_target})
   endif()
 endfunction()
 
@@ -169,6 +186,7 @@ function(quarvo_library name)
   if(QUARVO_TESTS AND support_sources)
     add_library(${name}_testsupport STATIC ${support_sources})
     target_link_libraries(${name}_testsupport PUBLIC ${name} GTest::gtest)
+    quarvo_test_code(${name}_testsupport)
     target_compile_definitions(${name}_testsupport PRIVATE
       QUARVO_MESSAGES_TSV="${PROJECT_SOURCE_DIR}/src/foundation/resources/messages.tsv")
     # The test binaries' header: each of these files parsed GoogleTest and Qt
@@ -181,6 +199,7 @@ function(quarvo_library name)
     add_executable(${name}_test ${test_sources})
     quarvo_unity(${name}_test)
     quarvo_fixed_address(${name}_test)
+    quarvo_test_code(${name}_test)
     target_link_libraries(${name}_test PRIVATE ${name} ${QL_TEST_DEPENDS} GTest::gtest)
     if(NOT QL_OWN_TEST_MAIN)
       target_link_libraries(${name}_test PRIVATE GTest::gtest_main)

@@ -62,7 +62,13 @@ public:
             ready.store(true);
             std::vector<Pending> pending;
             while (!FStop.load()) {
-                server.waitForNewConnection(pending.empty() ? 20 : 2);
+                // With a request on its way, its head is waited for on its
+                // socket, which wakes as soon as the bytes come; polling the
+                // server every 2 ms made each fetch wait for the next look.
+                if (pending.empty())
+                    server.waitForNewConnection(20);
+                else if (!pending.front().Socket->waitForReadyRead(2))
+                    server.waitForNewConnection(2);
                 while (QTcpSocket* socket = server.nextPendingConnection())
                     pending.push_back(
                         {std::unique_ptr<QTcpSocket>(socket), QByteArray(), QDeadlineTimer(3000)});
