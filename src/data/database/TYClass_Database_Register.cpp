@@ -145,6 +145,25 @@ TObjectLOCRegistry RegisterRecord(const TRegisterRowTexts& row)
     return Record;
 }
 
+// The register rows of the IDs, batch by batch, as texts of the columns;
+// "*" is selected, since an older register lacks some of them and naming
+// one would fail the statement.
+void ReadRegisterRowsOf(TYDOBASDatabase& Link, const QString& RegisterTable, const QString& ProjectID,
+                        const QList<qint32>& LocationIDs, const QStringList& Columns,
+                        const std::function<void(const QStringList& Texts, const QList<bool>& Present)>& Row)
+{
+    for (const QList<qint32>& batch : Link.SQL_ObjectIDBatches(LocationIDs)) {
+        QVariantMap params;
+        const QString condition = Link.SQL_GetObjectIDsCondition(ProjectID, batch, params);
+        QString sql, paramSQL;
+        Link.YDO_CreateSimpleSelect(RegisterTable, false, sql, paramSQL, QString(), condition,
+                                    QStringLiteral("*"));
+        QList<bool> present;
+        Link.ReadRowTexts(paramSQL, params, Columns, present,
+                          [&](const QStringList& Texts) { Row(Texts, present); });
+    }
+}
+
 }  // namespace
 
 // ---- Register rows -------------------------------------------------------------------------------
@@ -195,28 +214,20 @@ void TYClass_Database::OBJECT_ReadLOCREGs(const QString& ProjectID, const QList<
 {
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
     if (LocationIDs.isEmpty()) return;
-    TYDOBASDatabase& link = *FYDODatabase;
     QSet<qint32> seen;
-    for (const QList<qint32>& batch : link.SQL_ObjectIDBatches(LocationIDs)) {
-        QVariantMap params;
-        const QString condition = link.SQL_GetObjectIDsCondition(ProjectID, batch, params);
-        QString sql, paramSQL;
-        link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(),
-                                    condition, QStringLiteral("*"));
-        QList<bool> present;
-        link.ReadRowTexts(paramSQL, params, RegisterColumns(), present, [&](const QStringList& Texts) {
-            TRegisterRowTexts row;
-            row.Read = true;
-            row.Texts = Texts;
-            row.Present = present;
-            const TObjectLOCRegistry record = RegisterRecord(row);
-            // The first row of an ID, as the read of one object takes it.
-            if (!seen.contains(record.LOCID)) {
-                seen.insert(record.LOCID);
-                Row(record);
-            }
-        });
-    }
+    ReadRegisterRowsOf(*FYDODatabase, SQL_GetTableName(kRegisterLOCREG), ProjectID, LocationIDs,
+                       RegisterColumns(), [&](const QStringList& Texts, const QList<bool>& Present) {
+                           TRegisterRowTexts row;
+                           row.Read = true;
+                           row.Texts = Texts;
+                           row.Present = Present;
+                           const TObjectLOCRegistry record = RegisterRecord(row);
+                           // The first row of an ID, as the read of one object takes it.
+                           if (!seen.contains(record.LOCID)) {
+                               seen.insert(record.LOCID);
+                               Row(record);
+                           }
+                       });
 }
 
 void TYClass_Database::OBJECT_ReadLOCREGChangeCounts(
@@ -225,27 +236,18 @@ void TYClass_Database::OBJECT_ReadLOCREGChangeCounts(
 {
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
     if (LocationIDs.isEmpty()) return;
-    TYDOBASDatabase& link = *FYDODatabase;
     static const QStringList columns = {QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"),
                                         QStringLiteral("CHGCOUNT")};
     QSet<qint32> seen;
-    for (const QList<qint32>& batch : link.SQL_ObjectIDBatches(LocationIDs)) {
-        QVariantMap params;
-        const QString condition = link.SQL_GetObjectIDsCondition(ProjectID, batch, params);
-        QString sql, paramSQL;
-        // "*", as for the whole rows: an older register has no counter, and
-        // naming it would fail the statement.
-        link.YDO_CreateSimpleSelect(SQL_GetTableName(kRegisterLOCREG), false, sql, paramSQL, QString(),
-                                    condition, QStringLiteral("*"));
-        QList<bool> present;
-        link.ReadRowTexts(paramSQL, params, columns, present, [&](const QStringList& Texts) {
-            if (Texts.value(0) != ProjectID) return;
-            const qint32 id = RegTextInt(Texts.value(1));
-            if (seen.contains(id)) return;
-            seen.insert(id);
-            Row(id, present.value(2) ? RegTextChangeCount(Texts.value(2)) : -1);
-        });
-    }
+    // An older register has no counter: read as -1.
+    ReadRegisterRowsOf(*FYDODatabase, SQL_GetTableName(kRegisterLOCREG), ProjectID, LocationIDs, columns,
+                       [&](const QStringList& Texts, const QList<bool>& Present) {
+                           if (Texts.value(0) != ProjectID) return;
+                           const qint32 id = RegTextInt(Texts.value(1));
+                           if (seen.contains(id)) return;
+                           seen.insert(id);
+                           Row(id, Present.value(2) ? RegTextChangeCount(Texts.value(2)) : -1);
+                       });
 }
 
 int TYClass_Database::OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table,
