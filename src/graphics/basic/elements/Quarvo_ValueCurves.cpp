@@ -65,11 +65,11 @@ qint32 ValueInt(const TMEMClass_RecordValue* Value)
 // Records of at most this many values are read in one pass over them.
 constexpr int kFewValues = 8;
 
-TValuePoint ReadPoint(const TYClass_Table& Table, int Index, int ValueA)
+TValuePoint ReadPoint(const TYClass_Record* Record, int ValueA)
 {
-    const TYClass_Record* r = Table.GetRecord(Index);
-    const TMEMClass_RecordValues& values = r->MEMValues();
-    if (values.Count() > kFewValues) return {r->GetValueInt(ValueA), r->GetValueInt(kValueB), IsGap(r)};
+    const TMEMClass_RecordValues& values = Record->MEMValues();
+    if (values.Count() > kFewValues)
+        return {Record->GetValueInt(ValueA), Record->GetValueInt(kValueB), IsGap(Record)};
     // The record's three values found in one pass over its few values (the
     // first entry of a field is its value, as the record's look-up finds
     // it): a series of a million records spends most of its time here.
@@ -84,13 +84,32 @@ TValuePoint ReadPoint(const TYClass_Table& Table, int Index, int ValueA)
     return {ValueInt(a), ValueInt(b), c == 1 || c == 2};
 }
 
+// The table's rows walked by position: the table's look-up of each row (its
+// row list found again, the index and the row's class checked) was a fifth
+// of the reading's instructions.
+class TRowReader {
+public:
+    TRowReader(const TYClass_Table& Table, int ValueA)
+        : FData(*Table.TableData()), FCount(size_t(FData.Count())), FValueA(ValueA)
+    {
+    }
+    size_t Count() const { return FCount; }
+    TValuePoint operator()(size_t Index) const { return ReadPoint(FData.Row(Index), FValueA); }
+
+private:
+    const TYClass_TableData& FData;
+    size_t FCount;
+    int FValueA;
+};
+
 // The records' values read once: every rule looks at a record and its
 // neighbours several times.
 std::vector<TValuePoint> ReadPoints(const TYClass_Table& Table, int ValueA)
 {
-    std::vector<TValuePoint> points(size_t(Table.GetRecordCount()));
+    const TRowReader read(Table, ValueA);
+    std::vector<TValuePoint> points(read.Count());
     for (size_t i = 0; i < points.size(); ++i)
-        points[i] = ReadPoint(Table, int(i), ValueA);
+        points[i] = read(i);
     return points;
 }
 
@@ -537,8 +556,8 @@ void DrawValueCurve(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* Paren
     fillDrawer.Style().AssignClass(&SignOutLine);
     outlineDrawer.Style().AssignClass(&SignOutLine);
     TValueCurve curve(Options, Rect, fill ? &fillDrawer : nullptr, outline ? &outlineDrawer : nullptr, scale);
-    curve.Draw(size_t(Table.GetRecordCount()),
-               [&Table](size_t I) { return ReadPoint(Table, int(I), kValueA); });
+    const TRowReader read(Table, kValueA);
+    curve.Draw(read.Count(), read);
 }
 
 void DrawColorLegendBands(const TWO_System& World, TQuarvoDC* DrawDC, TY_Quarvo* ParentClass,
