@@ -116,19 +116,34 @@ using TFillSignCaches = std::unordered_map<const TYClass_BasicSign*, TFillSignCa
 
 // The signs found by library and number (the library's address above the
 // number), so that a column's components are found by one look-up: only
-// signs found, never a number a library lacks. The last one found is kept
-// apart: the columns of a page ask for the same few signs in turn, and a
-// look-up in the map divides.
+// signs found, never a number a library lacks. The last few found are kept
+// apart: the columns of a page ask for the same few signs in turn (a
+// layer's components alternate), and a look-up in the map divides.
 struct TFillNumbers {
     using TFound = std::pair<const TYClass_BasicSign*, const TFillSignCache*>;
     std::unordered_map<quint64, TFound> Map;
-    quint64 LastKey = 0;  // no key: a number is at least 1
-    TFound Last{};
+    static constexpr size_t kRecent = 8;
+    std::array<quint64, kRecent> RecentKeys{};  // 0 for none: a number is at least 1
+    std::array<TFound, kRecent> Recent{};
+    size_t NextRecent = 0;
+    const TFound* FindRecent(quint64 Key) const
+    {
+        for (size_t i = 0; i < kRecent; ++i)
+            if (RecentKeys[i] == Key) return &Recent[i];
+        return nullptr;
+    }
+    void KeepRecent(quint64 Key, const TFound& Found)
+    {
+        RecentKeys[NextRecent] = Key;
+        Recent[NextRecent] = Found;
+        NextRecent = (NextRecent + 1) % kRecent;
+    }
     void Clear()
     {
         Map.clear();
-        LastKey = 0;
-        Last = {};
+        RecentKeys.fill(0);
+        Recent.fill({});
+        NextRecent = 0;
     }
 };
 
@@ -889,11 +904,10 @@ FillSignOf(const TYClass_SignLib& Lib, qint32 Number, TFillSignCaches& Signs, TF
     if (Number < 1 || Number > 65535) return {};
     const quint64 key = (quint64(reinterpret_cast<quintptr>(&Lib)) << 16) | quint64(Number);
     if (Numbers) {
-        if (Numbers->LastKey == key) return Numbers->Last;
+        if (const auto* recent = Numbers->FindRecent(key)) return *recent;
         const auto it = Numbers->Map.find(key);
         if (it != Numbers->Map.end()) {
-            Numbers->LastKey = key;
-            Numbers->Last = it->second;
+            Numbers->KeepRecent(key, it->second);
             return it->second;
         }
     }
@@ -902,8 +916,7 @@ FillSignOf(const TYClass_SignLib& Lib, qint32 Number, TFillSignCaches& Signs, TF
     const std::pair<const TYClass_BasicSign*, const TFillSignCache*> found(s, &TSignFill::Cached(*s, Signs));
     if (Numbers) {
         Numbers->Map.emplace(key, found);
-        Numbers->LastKey = key;
-        Numbers->Last = found;
+        Numbers->KeepRecent(key, found);
     }
     return found;
 }
