@@ -498,6 +498,14 @@ void LayerFillPdfBare(benchmark::State& State, TFillMode Mode)
         painter.end();
         benchmark::DoNotOptimize(pdf.data().size());
     }
+    if (const QString path = BenchPagePath(State, kModeNames[Mode], "bare.pdf"); !path.isEmpty()) {
+        QPdfWriter writer(path);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(kA4Mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        DrawBare(painter, scene);
+    }
     State.counters["figures"] = double(scene.Figures.size());
     State.SetComplexityN(State.range(0));
     State.SetItemsProcessed(State.iterations() * State.range(0));
