@@ -208,6 +208,42 @@ TEST_F(DeviceContextPixels, TiledAreasAreThePixelsOfTheirTilesBlittedUnderTheAre
     }
 }
 
+TEST_F(DeviceContextPixels, ATileChangedBetweenBlitsIsBlittedAsItIsNow)
+{
+    // The context keeps what it made of a tile (its texture, whether it is
+    // opaque) by the tile: one image changed in place between the blits,
+    // its colour and then its opacity, gives the pixels of three images made
+    // apart.
+    const auto draw = [](TQuarvoDC& DC, bool InPlace) {
+        QImage tile(6, 6, QImage::Format_ARGB32_Premultiplied);
+        const auto next = [&] {
+            if (!InPlace) tile = QImage(6, 6, QImage::Format_ARGB32_Premultiplied);
+        };
+        tile.fill(QColor(255, 240, 200));
+        tile.setPixelColor(1, 1, QColor(20, 20, 90));
+        DC.FillRect({0, 0, 60, 20}, TQuarvoBrush::Solid(WinRGB(0, 200, 255)));
+        DC.TileBlt({0, 0, 18, 18}, tile, SRCCOPY);
+        next();
+        tile.fill(QColor(255, 240, 200));
+        tile.setPixelColor(1, 1, QColor(200, 0, 0));
+        DC.TileBlt({20, 0, 38, 18}, tile, SRCCOPY);
+        next();
+        tile.fill(QColor(0, 0, 0, 0));  // see-through now
+        tile.setPixelColor(2, 2, QColor(0, 120, 0));
+        DC.TileBlt({40, 0, 58, 18}, tile, SRCCOPY);
+    };
+    QImage inPlace(60, 20, QImage::Format_RGB32), apart(60, 20, QImage::Format_RGB32);
+    for (QImage* picture : {&inPlace, &apart}) {
+        TQuarvoImageDC dc(*picture);
+        draw(dc, picture == &inPlace);
+        dc.Finish();
+    }
+    EXPECT_EQ(inPlace, apart);
+    EXPECT_EQ(inPlace.pixel(1, 1), qRgb(20, 20, 90));
+    EXPECT_EQ(inPlace.pixel(21, 1), qRgb(200, 0, 0));
+    EXPECT_EQ(inPlace.pixel(42, 2), qRgb(0, 120, 0));
+}
+
 TEST_F(DeviceContextPixels, FiguresHaveThePixelsOfQtsOpaqueBackgroundDrawingInEitherModeOfThePainter)
 {
     // The context draws plain figures (copied solid opaque colours) with the
@@ -328,6 +364,74 @@ TEST_F(DeviceContextPixels, AFilledRectangleIsTheRectangleOfItsSelectionAndLeave
     ASSERT_EQ(recording.Lines().size(), 1);
     EXPECT_TRUE(recording.Lines().front().startsWith(QLatin1String("Rectangle")))
         << recording.Lines().front().toStdString();
+}
+
+TEST_F(DeviceContextPixels, ASelectionChangedJustBeforeAFilledRectangleReachesTheNextFigure)
+{
+    // The colour fill takes nothing of the pen and brush: whatever was
+    // selected, restored or forced by a raster operation just before it must
+    // still draw the figures after it, and a clip set just before it must
+    // cut the fill. Each step changes the state, fills a box and draws an
+    // outlined rectangle over its corner; against the select-and-restore path.
+    const TWinColor ink = WinRGB(20, 20, 90), red = WinRGB(200, 0, 0), fill = WinRGB(240, 200, 60);
+    struct TStep {
+        const char* Change;
+        TIntRect Box;
+    };
+    const TStep steps[] = {
+        {"pen", {2, 2, 20, 14}},      {"brush", {24, 2, 42, 14}},      {"both", {46, 2, 64, 14}},
+        {"restore", {2, 20, 20, 32}}, {"rop", {24, 20, 42, 32}},       {"clip", {46, 20, 64, 32}},
+        {"unclip", {2, 38, 20, 50}},  {"pen again", {24, 38, 42, 50}},
+    };
+    const auto page = [&](bool Filled) {
+        return Drawn({70, 56}, [&](TQuarvoDC& DC) {
+            DC.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, ink));
+            DC.SelectBrush(TQuarvoBrush::Hatched(HS_CROSS, ink));
+            DC.Rectangle(0, 0, 1, 1);  // the painter holds the first selection
+            TQuarvoPen keptPen;
+            TQuarvoBrush keptBrush;
+            for (const TStep& s : steps) {
+                const QByteArray change(s.Change);
+                if (change == "pen" || change == "pen again") {
+                    keptPen = DC.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, change == "pen" ? red : ink));
+                } else if (change == "brush") {
+                    keptBrush = DC.SelectBrush(TQuarvoBrush::Solid(WinRGB(0, 160, 0)));
+                } else if (change == "both") {
+                    DC.SelectPen(TQuarvoPen::Cosmetic(PS_DOT, WinRGB(0, 0, 200)));
+                    DC.SelectBrush(TQuarvoBrush::Hatched(HS_BDIAGONAL, red));
+                } else if (change == "restore") {
+                    DC.SelectPen(keptPen);
+                    DC.SelectBrush(keptBrush);
+                } else if (change == "rop") {
+                    // A figure forced to black, then copying again.
+                    DC.SetROP2(R2_BLACK);
+                    DC.Rectangle(s.Box.Right - 6, s.Box.Top, s.Box.Right, s.Box.Top + 4);
+                    DC.SetROP2(R2_COPYPEN);
+                } else if (change == "clip") {
+                    DC.SelectClipRegion(QRegion(50, 22, 10, 8));
+                    DC.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, red));
+                } else if (change == "unclip") {
+                    DC.ClearClipRegion();
+                }
+                if (Filled) {
+                    DC.FilledRectangle(s.Box, fill, R2_COPYPEN);
+                } else {
+                    const TQuarvoPen pen = DC.SelectPen(TQuarvoPen::Null());
+                    const TQuarvoBrush brush = DC.SelectBrush(TQuarvoBrush::Solid(fill));
+                    DC.Rectangle(s.Box.Left, s.Box.Top, s.Box.Right, s.Box.Bottom);
+                    DC.SelectBrush(brush);
+                    DC.SelectPen(pen);
+                }
+                DC.Rectangle(s.Box.Left + 3, s.Box.Top + 3, s.Box.Left + 12, s.Box.Top + 9);
+            }
+        });
+    };
+    const QImage filled = page(true);
+    EXPECT_EQ(filled, page(false));
+    EXPECT_EQ(filled.pixel(5, 5), WinColorToQColor(red).rgb());     // the red pen after the fill
+    EXPECT_EQ(filled.pixel(48, 22), kWhite);                        // outside the clip
+    EXPECT_EQ(filled.pixel(58, 28), WinColorToQColor(fill).rgb());  // inside it
+    EXPECT_EQ(filled.pixel(52, 23), WinColorToQColor(red).rgb());   // the pen chosen with the clip
 }
 
 TEST_F(DeviceContextPixels, TilesOnAVectorOutputAreTheirTilesBlittedUnderTheAreasClip)

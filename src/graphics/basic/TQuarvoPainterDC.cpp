@@ -347,13 +347,16 @@ void TQuarvoPainterDC::PrepareState()
         if (FPainter->compositionMode() != mode) FPainter->setCompositionMode(mode);
         if (FPainter->opacity() != opacity) FPainter->setOpacity(opacity);
     }
-    if (FDirty & dcc_Clip) {
-        if (FState.Clipped)
-            FPainter->setClipRegion(FState.Clip);
-        else
-            FPainter->setClipping(false);
-    }
+    if (FDirty & dcc_Clip) PrepareClip();
     FDirty = 0;
+}
+
+void TQuarvoPainterDC::PrepareClip()
+{
+    if (FState.Clipped)
+        FPainter->setClipRegion(FState.Clip);
+    else
+        FPainter->setClipping(false);
 }
 
 void TQuarvoPainterDC::FillUnderBrush(const QPainterPath& Area)
@@ -521,7 +524,17 @@ bool TQuarvoPainterDC::DoFilledRectangle(const TIntRect& Box, TWinColor Color, i
         return false;
     const TIntRect b = Normalised(Box);
     if (b.Right == b.Left || b.Bottom == b.Top) return true;
-    if (FDirty != 0) PrepareState();
+    // A colour fill reads neither pen nor brush: a selection changed since
+    // the last figure stays for the next one (a column's background sits
+    // between the restoring of one column's pen and brush and the selecting
+    // of the next's, which often are the same). The raster operation (the
+    // pen's and brush's forced colours hang on it) and the clip are given.
+    if (FDirty & dcc_ROP2) {
+        PrepareState();
+    } else if (FDirty & dcc_Clip) {
+        PrepareClip();
+        FDirty &= quint16(~dcc_Clip);
+    }
     PainterBackground(pl_Always);
     FPainter->fillRect(QRect(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top), color);
     return true;
@@ -843,27 +856,33 @@ QImage TQuarvoPainterDC::BlitPicture(const QImage& Image, quint32 Rop)
     return keyed;
 }
 
-bool TQuarvoPainterDC::OpaqueTile(const QImage& Tile)
+const TQuarvoPainterDC::TTileEntry& TQuarvoPainterDC::TileOf(const QImage& Tile)
 {
-    if (!Tile.hasAlphaChannel()) return true;
     const qint64 key = Tile.cacheKey();
-    if (const auto it = FTileOpacities.find(key); it != FTileOpacities.end()) return it->second;
-    const QImage argb =
-        Tile.format() == QImage::Format_ARGB32_Premultiplied || Tile.format() == QImage::Format_ARGB32
-            ? Tile
-            : Tile.convertToFormat(QImage::Format_ARGB32);
-    bool opaque = true;
-    for (int y = 0; y < argb.height() && opaque; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            if (qAlpha(line[x]) != 255) {
-                opaque = false;
-                break;
-            }
+    if (const auto it = FTiles.find(key); it != FTiles.end()) return it->second;
+    TTileEntry entry;
+    if (Tile.hasAlphaChannel()) {
+        const QImage argb =
+            Tile.format() == QImage::Format_ARGB32_Premultiplied || Tile.format() == QImage::Format_ARGB32
+                ? Tile
+                : Tile.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height() && entry.Opaque; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+            for (int x = 0; x < argb.width(); ++x)
+                if (qAlpha(line[x]) != 255) {
+                    entry.Opaque = false;
+                    break;
+                }
+        }
     }
-    if (FTileOpacities.size() >= 1024) FTileOpacities.clear();
-    FTileOpacities.emplace(key, opaque);
-    return opaque;
+    entry.Texture = QBrush(Tile);
+    constexpr qsizetype kTileBytes = 32 * 1024 * 1024;
+    if (FTiles.size() >= 1024 || FTileBytes + Tile.sizeInBytes() > kTileBytes) {
+        FTiles.clear();
+        FTileBytes = 0;
+    }
+    FTileBytes += Tile.sizeInBytes();
+    return FTiles.emplace(key, std::move(entry)).first->second;
 }
 
 void TQuarvoPainterDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint32 Rop)
@@ -902,7 +921,8 @@ void TQuarvoPainterDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint
     if (!FPainter || !FPainter->isActive()) return;
     // A copied texture of opaque pixels is the same without the painter's
     // emulation of an opaque background (and twice as fast); an ANDed one is not.
-    Prepare(Rop == SRCCOPY && OpaqueTile(Tile) ? pl_Always : pl_No);
+    const TTileEntry& tile = TileOf(Tile);
+    Prepare(Rop == SRCCOPY && tile.Opaque ? pl_Always : pl_No);
     const QPainter::CompositionMode mode = FPainter->compositionMode();
     const qreal opacity = FPainter->opacity();
     FPainter->setOpacity(1);
@@ -913,7 +933,7 @@ void TQuarvoPainterDC::DoTileBlt(const TIntRect& Area, const QImage& Tile, quint
     FPainter->setClipping(false);
     FPainter->setBrushOrigin(QPoint(Area.Left, Area.Top));
     FPainter->fillRect(QRect(Area.Left, Area.Top, Area.Right - Area.Left, Area.Bottom - Area.Top),
-                       QBrush(Tile));
+                       tile.Texture);
     FDirty |= dcc_Clip | dcc_BrushOrg;
     FPainter->setCompositionMode(mode);
     FPainter->setOpacity(opacity);

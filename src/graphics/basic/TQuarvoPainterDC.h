@@ -121,6 +121,7 @@ private:
     // False when nothing is to be drawn (no painter, R2_NOP).
     bool Prepare(TPlainFigure Plain = pl_No);
     void PrepareState();
+    void PrepareClip();
     // The painter's background mode for the next figure: the state's, but
     // transparent for a plain figure on a raster output.
     void PainterBackground(TPlainFigure Plain);
@@ -158,10 +159,17 @@ private:
     bool FRaster;
     quint16 FDirty = dcc_All;
     bool FPlainSelection = false;
-    // Whether the tiles seen have only opaque pixels, by cache key (a log
-    // page tiles thousands of columns with a few dozen cells).
-    std::unordered_map<qint64, bool> FTileOpacities;
-    bool OpaqueTile(const QImage& Tile);
+    // The tiles seen, by cache key (a log page tiles thousands of columns
+    // with a few dozen cells): whether they have only opaque pixels, and
+    // their texture brush (made once, not for every column). Bounded by
+    // count and by the bytes the brushes keep alive.
+    struct TTileEntry {
+        bool Opaque = true;
+        QBrush Texture;
+    };
+    std::unordered_map<qint64, TTileEntry> FTiles;
+    qsizetype FTileBytes = 0;
+    const TTileEntry& TileOf(const QImage& Tile);
     // The picture a vector output draws for a blit of Image with Rop (the
     // masks with their white or black keyed to transparent), the keyed ones
     // kept by image and key.

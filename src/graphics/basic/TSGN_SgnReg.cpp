@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -33,11 +34,26 @@ struct TSignCellKey {
     std::array<qint64, 40> Values{};
     size_t Count = 0;
     void Add(qint64 V) { Values[Count++] = V; }
-    // The key's bytes, borrowed (valid while the key lives).
+    // A hash of the values as they are (a byte hash over the whole key
+    // cost more than the column's look-up of its cell).
+    quint64 Hash() const
+    {
+        quint64 h = 0x9E3779B97F4A7C15ULL ^ Count;
+        for (size_t i = 0; i < Count; ++i) {
+            h ^= quint64(Values[i]);
+            h *= 0xFF51AFD7ED558CCDULL;
+            h ^= h >> 32;
+        }
+        return h;
+    }
+    bool Matches(const QByteArray& Stored) const
+    {
+        return size_t(Stored.size()) == Count * sizeof(qint64) &&
+               std::memcmp(Stored.constData(), Values.data(), Count * sizeof(qint64)) == 0;
+    }
     QByteArray Bytes() const
     {
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(Values.data()),
-                                       qsizetype(Count * sizeof(qint64)));
+        return QByteArray(reinterpret_cast<const char*>(Values.data()), qsizetype(Count * sizeof(qint64)));
     }
 };
 
@@ -302,8 +318,9 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC& DC, const TWO_System& World, qin
         TileHeight = std::max(1, std::abs(World.ConWY(cell.height()) - World.ConWY(0)));
         const TSignCellKey key =
             SignCellKey(lib, Sign, TileWidth, TileHeight, DC, MaxXWide, AutoScaleSign, WhiteToHollow);
-        if (const auto found = FCellCache.constFind(key.Bytes()); found != FCellCache.constEnd())
-            return *found;
+        const quint64 hash = key.Hash();
+        for (auto [it, end] = FCellCache.equal_range(hash); it != end; ++it)
+            if (key.Matches(it->second.Key)) return it->second.Image;
         QImage image(TileWidth, TileHeight, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull()) return QImage();
         image.setDotsPerMeterX(qRound(DC.DpiX() / 0.0254));
@@ -318,13 +335,11 @@ QImage TSGN_SgnReg::CreateSignBitmap(TQuarvoDC& DC, const TWO_System& World, qin
                                Sign, QRegion(0, 0, cell.width(), cell.height()));
         }
         // Bounded by count and by bytes: a cell at 1200 dpi can hold a megabyte.
-        if (FCellCache.size() >= kSignCellCacheSize ||
+        if (qsizetype(FCellCache.size()) >= kSignCellCacheSize ||
             FCellCacheBytes + image.sizeInBytes() > kSignCellCacheBytes) {
             ClearCellCache();
         }
-        QByteArray stored = key.Bytes();
-        stored.detach();  // the cache outlives the key's bytes
-        FCellCache.insert(stored, image);
+        FCellCache.emplace(hash, TSignCell{key.Bytes(), image});
         FCellCacheBytes += image.sizeInBytes();
         return image;
     } catch (...) {

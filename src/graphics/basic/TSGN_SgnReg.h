@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class TYClass_ColorPalette;
@@ -166,7 +167,11 @@ private:
     // The pattern cells made so far, by everything a cell depends on: a log
     // page fills hundreds of layers with a few signs. Emptied whenever a
     // library is loaded, replaced or unloaded, and when it grows too large.
-    QHash<QByteArray, QImage> FCellCache;
+    struct TSignCell {
+        QByteArray Key;
+        QImage Image;
+    };
+    std::unordered_multimap<quint64, TSignCell> FCellCache;  // by the key's hash
     qsizetype FCellCacheBytes = 0;
     // The signs' commands as the layer fill's pattern fills read them, kept
     // by the same rule (their signs live as long as their library).

@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -131,8 +132,11 @@ private:
         }
         if (!FDC || (FOptions.Transparent && Sign.BackColor == SignWhite)) return;
         // A coloured background mixes with what lies below when transparent.
-        FDC->FilledRectangle(FWorld.RectangleBox(Col.Left, Col.Top, Col.Right, Col.Bottom), Sign.BackColor,
-                             FOptions.Transparent ? R2_NOTXORPEN : R2_COPYPEN);
+        // The columns share the layer's top and bottom: converted once.
+        const TIntRect box =
+            FBoxRows ? FWorld.RectangleBoxInRows(Col.Left, Col.Right, *FBoxRows)
+                     : *(FBoxRows = FWorld.RectangleBox(Col.Left, Col.Top, Col.Right, Col.Bottom));
+        FDC->FilledRectangle(box, Sign.BackColor, FOptions.Transparent ? R2_NOTXORPEN : R2_COPYPEN);
     }
 
     void Edges(const TIntRect& Col)
@@ -166,7 +170,8 @@ private:
 
     void BitmapColumn(const TIntRect& Col, const TDrawSign& Sign, qint32 MaxXWide)
     {
-        TIntRect dev = FWorld.ConWRect(Col);
+        if (!FDeviceRows) FDeviceRows = TIntRect{0, FWorld.ConWY(Col.Top), 0, FWorld.ConWY(Col.Bottom)};
+        TIntRect dev{FWorld.ConWX(Col.Left), FDeviceRows->Top, FWorld.ConWX(Col.Right), FDeviceRows->Bottom};
         if (dev.Left > dev.Right) std::swap(dev.Left, dev.Right);
         if (dev.Top > dev.Bottom) std::swap(dev.Top, dev.Bottom);
         qint32 th = 0, tw = 0;
@@ -189,6 +194,9 @@ private:
     const TYClass_SignLib* FLib;  // looked up once for all columns
     TIntRect FOP;
     qint32 FSH = 1;
+    // The device rows of the layer's top and bottom (every column has them):
+    // as Rectangle draws them, and as converted corners.
+    std::optional<TIntRect> FBoxRows, FDeviceRows;
 };
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "graphics/basic/TYClass_SymbolLib.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -401,9 +402,23 @@ TBareScene Capture(QSize Size, int Dpi, bool Raster, TDraw&& Draw)
     return std::move(dc.Scene);
 }
 
+// With QUARVO_BENCH_PAGES naming a folder, the page a timed part draws is
+// also drawn once more after the timing and written there, so that the
+// pictures of two builds can be compared byte for byte.
+QString BenchPagePath(const benchmark::State& State, const char* Work, const char* Suffix)
+{
+    const QString folder = qEnvironmentVariable("QUARVO_BENCH_PAGES");
+    if (folder.isEmpty()) return QString();
+    return QStringLiteral("%1/%2_%3.%4")
+        .arg(folder, QLatin1String(Work))
+        .arg(State.range(0))
+        .arg(QLatin1String(Suffix));
+}
+
 // ---- Layer fill ---------------------------------------------------------------------------------
 
 enum TFillMode { fm_Vector, fm_Bitmap, fm_Brush };
+const char* const kModeNames[] = {"vector", "bitmap", "brush"};
 
 void LayerFillImage(benchmark::State& State, TFillMode Mode)
 {
@@ -414,6 +429,13 @@ void LayerFillImage(benchmark::State& State, TFillMode Mode)
         FillPage(dc, page, Mode == fm_Bitmap);
         dc.Finish();
         benchmark::ClobberMemory();
+    }
+    if (const QString path = BenchPagePath(State, kModeNames[Mode], "png"); !path.isEmpty()) {
+        QImage fresh = A4At300();
+        TQuarvoImageDC dc(fresh);
+        FillPage(dc, page, Mode == fm_Bitmap);
+        dc.Finish();
+        fresh.save(path);
     }
     State.SetComplexityN(State.range(0));
     State.SetItemsProcessed(State.iterations() * State.range(0));
@@ -447,6 +469,14 @@ void LayerFillPdf(benchmark::State& State, TFillMode Mode)
         dc.Finish();
         benchmark::DoNotOptimize(pdf.data().size());
     }
+    if (const QString path = BenchPagePath(State, kModeNames[Mode], "pdf"); !path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            TQuarvoPdfDC dc(file, kA4Mm, 300);
+            FillPage(dc, page, Mode == fm_Bitmap);
+            dc.Finish();
+        }
+    }
     State.SetComplexityN(State.range(0));
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
@@ -467,6 +497,14 @@ void LayerFillPdfBare(benchmark::State& State, TFillMode Mode)
         DrawBare(painter, scene);
         painter.end();
         benchmark::DoNotOptimize(pdf.data().size());
+    }
+    if (const QString path = BenchPagePath(State, kModeNames[Mode], "bare.pdf"); !path.isEmpty()) {
+        QPdfWriter writer(path);
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(kA4Mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        DrawBare(painter, scene);
     }
     State.counters["figures"] = double(scene.Figures.size());
     State.SetComplexityN(State.range(0));
@@ -555,6 +593,13 @@ void BM_SymbolDrawing(benchmark::State& State)
         DrawSymbols(dc, int(State.range(0)));
         dc.Finish();
         benchmark::ClobberMemory();
+    }
+    if (const QString path = BenchPagePath(State, "symbols", "png"); !path.isEmpty()) {
+        QImage fresh = A4At300();
+        TQuarvoImageDC dc(fresh);
+        DrawSymbols(dc, int(State.range(0)));
+        dc.Finish();
+        fresh.save(path);
     }
     State.SetComplexityN(State.range(0));
     State.SetItemsProcessed(State.iterations() * State.range(0));

@@ -210,6 +210,11 @@ TIntRect TWO_System::RectangleBox(double X1, double Y1, double X2, double Y2) co
     return {ConWX(X1), ConWY(Y1), MovedDevice(ConWX(X2), 1), MovedDevice(ConWY(Y2), 1)};
 }
 
+TIntRect TWO_System::RectangleBoxInRows(double X1, double X2, const TIntRect& Rows) const
+{
+    return {ConWX(X1), Rows.Top, MovedDevice(ConWX(X2), 1), Rows.Bottom};
+}
+
 void TWO_System::Rectangle(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2) const
 {
     const TIntRect b = RectangleBox(X1, Y1, X2, Y2);

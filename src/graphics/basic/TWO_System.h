@@ -119,6 +119,10 @@ public:
     void Rectangle(TQuarvoDC& ActDC, const TIntRect& R) const;
     // The device box Rectangle draws (right and bottom exclusive).
     TIntRect RectangleBox(double X1, double Y1, double X2, double Y2) const;
+    // The same box of X1..X2 in the rows of an earlier box (Rows: its Top
+    // and Bottom): boxes side by side between one top and bottom, converted
+    // once.
+    TIntRect RectangleBoxInRows(double X1, double X2, const TIntRect& Rows) const;
     void Ellipse(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2) const;
     // X3, Y3: the world width and height of the corner ellipses.
     void RoundRectangle(TQuarvoDC& ActDC, double X1, double Y1, double X2, double Y2, double X3,

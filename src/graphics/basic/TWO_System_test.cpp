@@ -219,6 +219,28 @@ TEST(WorldSystem, AspectFitsOfRectanglesAndExtents)
 }
 
 // The figures as the device context receives them, on the identity of a page.
+TEST(WorldSystem, BoxesInTheRowsOfAnotherBoxAreTheirOwnBoxes)
+{
+    // A layer's columns share its top and bottom: the box of each column in
+    // the rows of the first is the box RectangleBox gives it, on a scaled,
+    // flipped and a clamping system, for columns given either way round.
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    const TWO_System flipped(0, 3000, 9000, 0, 0, 3508, 2480, 0, true, Center);
+    const TWO_System huge(0, 0, 1, 1, 0, 0, 2000000000, 2000000000, false, UnFit);
+    const struct {
+        const TWO_System* World;
+        double Top, Bottom;
+    } layers[] = {{&page, 10, 70}, {&flipped, 1250, 1310}, {&flipped, 1310.5, 1250.25}, {&huge, 0.25, 1.5}};
+    const double columns[][2] = {{0, 200}, {200, 133}, {57.5, 58.5}, {-10, 8999}, {1.25, 1.75}};
+    for (const auto& l : layers) {
+        const TIntRect rows = l.World->RectangleBox(0, l.Top, 1, l.Bottom);
+        for (const auto& c : columns)
+            EXPECT_EQ(l.World->RectangleBoxInRows(c[0], c[1], rows),
+                      l.World->RectangleBox(c[0], l.Top, c[1], l.Bottom))
+                << l.Top << " " << c[0] << " " << c[1];
+    }
+}
+
 TEST(WorldSystem, FiguresReachTheDeviceWithTheirEdgeConventions)
 {
     const TWO_System page = TWO_System::CreatePage(2100, 2970);

@@ -89,6 +89,9 @@ struct TFillPlace {
 struct TFillCmd {
     TSymDrawType Type = SymNull;
     std::vector<QPoint> Pts;
+    // The command's box in sign units (CommandBox), found once: a partial
+    // cell tests it for every tile command it places.
+    double BoxL = 0, BoxT = 0, BoxR = 0, BoxB = 0;
 
     TSymDrawType CommandType() const { return Type; }
     int Count() const { return int(Pts.size()); }
@@ -116,19 +119,34 @@ using TFillSignCaches = std::unordered_map<const TYClass_BasicSign*, TFillSignCa
 
 // The signs found by library and number (the library's address above the
 // number), so that a column's components are found by one look-up: only
-// signs found, never a number a library lacks. The last one found is kept
-// apart: the columns of a page ask for the same few signs in turn, and a
-// look-up in the map divides.
+// signs found, never a number a library lacks. The last few found are kept
+// apart: the columns of a page ask for the same few signs in turn (a
+// layer's components alternate), and a look-up in the map divides.
 struct TFillNumbers {
     using TFound = std::pair<const TYClass_BasicSign*, const TFillSignCache*>;
     std::unordered_map<quint64, TFound> Map;
-    quint64 LastKey = 0;  // no key: a number is at least 1
-    TFound Last{};
+    static constexpr size_t kRecent = 8;
+    std::array<quint64, kRecent> RecentKeys{};  // 0 for none: a number is at least 1
+    std::array<TFound, kRecent> Recent{};
+    size_t NextRecent = 0;
+    const TFound* FindRecent(quint64 Key) const
+    {
+        for (size_t i = 0; i < kRecent; ++i)
+            if (RecentKeys[i] == Key) return &Recent[i];
+        return nullptr;
+    }
+    void KeepRecent(quint64 Key, const TFound& Found)
+    {
+        RecentKeys[NextRecent] = Key;
+        Recent[NextRecent] = Found;
+        NextRecent = (NextRecent + 1) % kRecent;
+    }
     void Clear()
     {
         Map.clear();
-        LastKey = 0;
-        Last = {};
+        RecentKeys.fill(0);
+        Recent.fill({});
+        NextRecent = 0;
     }
 };
 
@@ -188,6 +206,7 @@ public:
         const qint32 cw = std::max(1, FCellW / FSH);
         const qint32 ch = std::max(1, FCellH / FSH);
         AutoScale(box);
+        FWholeUnits = FDivX == 1 && FDivY == 1;
         ShiftSecondaryPositions();
         FIndex = FRegion ? TQuarvoRegionIndex(*FRegion) : TQuarvoRegionIndex(FRect);
         if (!FRegion)
@@ -257,6 +276,8 @@ public:
                     FPartial = kind == 1;
                     FX0 = double(box.left() + c * cw) * FSH;
                     FY0 = double(box.top() + r * ch) * FSH;
+                    FX0World = (qint64(box.left()) + qint64(c) * cw) * FSH;
+                    FY0World = (qint64(box.top()) + qint64(r) * ch) * FSH;
                     DrawCell();
                 }
         }
@@ -302,6 +323,7 @@ public:
                         f.Pts.reserve(size_t(pts->Count()));
                         for (int k = 0; k < pts->Count(); ++k)
                             f.Pts.push_back(QPoint(pts->GetX(k), pts->GetY(k)));
+                        CommandBox(f, f.BoxL, f.BoxT, f.BoxR, f.BoxB);
                         c.Lists[fill][level].push_back(std::move(f));
                     }
         return FCache.emplace(&S, std::move(c)).first->second;
@@ -532,9 +554,19 @@ private:
         const TFillPlace place{FX0, FY0, double(Pos.X), double(Pos.Y), 1, FDivX, FDivY};
         if (FPartial) {
             const TIntRect& e = cache.Ext;
-            if (!FIndex.ContainsRect(RegionRect(place.X(e.Left), place.Y(e.Top), place.X(e.Right),
-                                                place.Y(e.Bottom), FDivX > 1, FDivY > 1)))
+            if (FWholeUnits) {
+                // Uncompressed: the extent's corners are whole world units,
+                // which RegionUnit takes to region units as RegionRect does.
+                const qint64 x = FX0World + Pos.X, y = FY0World + Pos.Y;
+                const qint64 l = x + std::min(e.Left, e.Right), r = x + std::max(e.Left, e.Right);
+                const qint64 t = y + std::min(e.Top, e.Bottom), b = y + std::max(e.Top, e.Bottom);
+                if (!FIndex.ContainsRect(
+                        QRect(QPoint(RegionUnit(l), RegionUnit(t)), QPoint(RegionUnit(r), RegionUnit(b)))))
+                    return;
+            } else if (!FIndex.ContainsRect(RegionRect(place.X(e.Left), place.Y(e.Top), place.X(e.Right),
+                                                       place.Y(e.Bottom), FDivX > 1, FDivY > 1))) {
                 return;
+            }
         }
         for (const TFillCmd& c : list)
             Primitive(c, place);
@@ -550,10 +582,9 @@ private:
                     ClipLine(c, place);
                     continue;
                 }
-                double l, t, r, b;
-                CommandBox(c, l, t, r, b);
-                if (!FIndex.ContainsRect(RegionRect(place.X(l) - 2, place.Y(t) - 2, place.X(r) + 2,
-                                                    place.Y(b) + 2, FDivX > 1, FDivY > 1)))
+                if (!FIndex.ContainsRect(RegionRect(place.X(c.BoxL) - 2, place.Y(c.BoxT) - 2,
+                                                    place.X(c.BoxR) + 2, place.Y(c.BoxB) + 2, FDivX > 1,
+                                                    FDivY > 1)))
                     continue;
             }
             Primitive(c, place);
@@ -881,6 +912,10 @@ private:
     bool FFill = false;
     bool FPartial = false;
     double FX0 = 0, FY0 = 0;
+    // With FWholeUnits (no compression) a place's corners are whole world
+    // units: the cell's origin in them.
+    bool FWholeUnits = false;
+    qint64 FX0World = 0, FY0World = 0;
 };
 
 std::pair<const TYClass_BasicSign*, const TFillSignCache*>
@@ -889,11 +924,10 @@ FillSignOf(const TYClass_SignLib& Lib, qint32 Number, TFillSignCaches& Signs, TF
     if (Number < 1 || Number > 65535) return {};
     const quint64 key = (quint64(reinterpret_cast<quintptr>(&Lib)) << 16) | quint64(Number);
     if (Numbers) {
-        if (Numbers->LastKey == key) return Numbers->Last;
+        if (const auto* recent = Numbers->FindRecent(key)) return *recent;
         const auto it = Numbers->Map.find(key);
         if (it != Numbers->Map.end()) {
-            Numbers->LastKey = key;
-            Numbers->Last = it->second;
+            Numbers->KeepRecent(key, it->second);
             return it->second;
         }
     }
@@ -902,8 +936,7 @@ FillSignOf(const TYClass_SignLib& Lib, qint32 Number, TFillSignCaches& Signs, TF
     const std::pair<const TYClass_BasicSign*, const TFillSignCache*> found(s, &TSignFill::Cached(*s, Signs));
     if (Numbers) {
         Numbers->Map.emplace(key, found);
-        Numbers->LastKey = key;
-        Numbers->Last = found;
+        Numbers->KeepRecent(key, found);
     }
     return found;
 }
