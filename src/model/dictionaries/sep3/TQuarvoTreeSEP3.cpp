@@ -385,29 +385,34 @@ void TQuarvoTreeSEP3::BuildSEP3(const QString& ADefDict, const QString& Inhalt, 
     IsSubLayer = AIsSubLayer;
     FNestingTooDeep = false;
     Items()->FreeAll();
-    QString encoded;
-    encoded.reserve(work.size() * 2);
+    // Which structure characters the dictionary cuts at, asked once.
+    const bool cutOpen = cut.contains(u'('), cutClose = cut.contains(u')'), cutComma = cut.contains(u','),
+               cutMinus = cut.contains(u'-');
+    // At most three characters for one ("(" before ")"); written in place.
+    QString encoded(work.size() * 3, Qt::Uninitialized);
+    QChar* out = encoded.data();
     for (qsizetype i = 0; i < work.size(); ++i) {
         const QChar c = work.at(i);
         if (c == u' ')
-            encoded += Blank;
+            *out++ = Blank;
         else if (c == u'(') {
-            if (cut.contains(c)) {
-                encoded += AttributeOperator;
-                encoded += u'(';
-                if (i + 1 < work.size() && work.at(i + 1) == u')') encoded += Blank;
+            if (cutOpen) {
+                *out++ = AttributeOperator;
+                *out++ = u'(';
+                if (i + 1 < work.size() && work.at(i + 1) == u')') *out++ = Blank;
             } else {
-                encoded += OpenBracket;
+                *out++ = OpenBracket;
             }
         } else if (c == u')')
-            encoded += cut.contains(c) ? c : CloseBracket;
+            *out++ = cutClose ? c : CloseBracket;
         else if (c == u',')
-            encoded += cut.contains(c) ? Enumeration : Comma;
+            *out++ = cutComma ? Enumeration : Comma;
         else if (c == u'-')
-            encoded += cut.contains(c) ? c : Minus;
+            *out++ = cutMinus ? c : Minus;
         else
-            encoded += c;
+            *out++ = c;
     }
+    encoded.truncate(out - encoded.constData());
     TSEP3Splitter splitter;
     TSEP3ParsePtr parsed = splitter.Parse(encoded, 0);
     if (splitter.TooDeep) {
@@ -700,10 +705,13 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
         }
         if (!allCodes) Info.SetDictCode(nullptr);
     } else {
-        QString marker(Info.FZ);
+        // Only "?" and "!" can belong to a code; any other mark stays.
+        const bool codeMark = Info.FZ == u'?' || Info.FZ == u'!';
+        QString marker;
+        if (codeMark) marker = QString(Info.FZ);
         const TYClass_DictionaryCode* code = dic->SEARCH_CODEExt(Info.TheCode, marker, &Info.Restriction);
         if (code) {
-            Info.FZ = marker.isEmpty() ? QChar(u' ') : marker.front();
+            if (codeMark) Info.FZ = marker.isEmpty() ? QChar(u' ') : marker.front();
             Info.SetDictCode(code);
             text = TranslateTXWhat != TWB_WhatText::DIN
                        ? code->TranslationLong(TranslateTRC, true)
@@ -714,8 +722,10 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
     if (text.isEmpty()) text = Info.TheCode;
     Info.CodeLong = text;
     if (Info.CodeFound && TranslateTXWhat != TWB_WhatText::DIN) {
-        const QString number = dic->PARAMS_GetNumberTranslation(Info.Zahl, TranslateTRC,
-                                                                quint8(Info.DictCode->TranslateNumberType()));
+        const QString number =
+            Info.Zahl < 0 || Info.Zahl > 9
+                ? QString()
+                : ParamText(*dic, TranslateTRC, Info.Zahl * 256 + int(Info.DictCode->TranslateNumberType()));
         if (!number.isEmpty()) text = number + u' ' + text;
     } else if (!Info.CodeFound && Info.Zahl != 0) {
         text += QString::number(Info.Zahl);

@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -241,7 +243,7 @@ private:
     TYClass_QuarvoTreeNode* CheckSARTFld(TTY_ValidInfo& ValidInfo);
     // OpenBrackets holds, for each "(" not yet closed, whether it was left
     // out (turned into a blank or dropped): its ")" is left out too.
-    QString TranslateSeparators(const QString& Separators, const QString& Dictionary, quint16 Language,
+    QString TranslateSeparators(QStringView Separators, const QString& Dictionary, quint16 Language,
                                 TWB_WhatText Kind, bool AppendBlanks, bool& NumberFlag,
                                 QList<bool>& OpenBrackets) const;
 
@@ -252,6 +254,17 @@ private:
     mutable bool FKeepLastDictionary = false;
     mutable QString FLastDescriptor;
     mutable TYClass_Dictionary* FLastDictionary = nullptr;
+    // The parameter texts asked during one description (numbers by
+    // number and type, minus and plus), kept as the last dictionary is.
+    struct TKeptParamText {
+        const TYClass_Dictionary* Dic = nullptr;
+        quint16 Language = 0;
+        int Key = 0;
+        QString Text;
+    };
+    QString ParamText(const TYClass_Dictionary& Dic, quint16 Language, int Key) const;
+    mutable std::array<TKeptParamText, 8> FKeptParams;
+    mutable int FKeptParamCount = 0;
     QHash<const TYClass_QuarvoTreeNode*, quint8> FDelimiterInfo;
 };
 

@@ -56,7 +56,7 @@ QString SEP3RemoveTransitionBrackets(const QString& Text)
 
 // The rest after the last code, as it is, but for the ")" of a bracket
 // that was left out.
-QString WithoutClosingsOfLeftOutBrackets(const QString& Rest, QList<bool>& OpenBrackets)
+QString WithoutClosingsOfLeftOutBrackets(QStringView Rest, QList<bool>& OpenBrackets)
 {
     QString out;
     for (const QChar c : Rest) {
@@ -72,7 +72,31 @@ QString WithoutClosingsOfLeftOutBrackets(const QString& Rest, QList<bool>& OpenB
 
 }  // namespace
 
-QString TQuarvoTreeSEP3::TranslateSeparators(const QString& Separators, const QString& Dictionary,
+// The keys of ParamText: a number translation is its number times 256 and
+// its number type; these stand for minus and plus.
+constexpr int KeptMinusContent = -1, KeptMinusNorm = -2, KeptPlusContent = -3, KeptPlusNorm = -4;
+
+QString TQuarvoTreeSEP3::ParamText(const TYClass_Dictionary& Dic, quint16 Language, int Key) const
+{
+    if (FKeepLastDictionary)
+        for (int i = 0; i < FKeptParamCount; ++i) {
+            const TKeptParamText& kept = FKeptParams[size_t(i)];
+            if (kept.Key == Key && kept.Dic == &Dic && kept.Language == Language) return kept.Text;
+        }
+    QString text;
+    switch (Key) {
+    case KeptMinusContent: text = Dic.PARAMS_GetMinusTranslation(Language, true); break;
+    case KeptMinusNorm: text = Dic.PARAMS_GetMinusTranslation(Language, false); break;
+    case KeptPlusContent: text = Dic.PARAMS_GetPlusTranslation(Language, true); break;
+    case KeptPlusNorm: text = Dic.PARAMS_GetPlusTranslation(Language, false); break;
+    default: text = Dic.PARAMS_GetNumberTranslation(Key >> 8, Language, quint8(Key & 0xFF)); break;
+    }
+    if (FKeepLastDictionary && FKeptParamCount < int(FKeptParams.size()))
+        FKeptParams[size_t(FKeptParamCount++)] = {&Dic, Language, Key, text};
+    return text;
+}
+
+QString TQuarvoTreeSEP3::TranslateSeparators(QStringView Separators, const QString& Dictionary,
                                              quint16 Language, TWB_WhatText Kind, bool AppendBlanks,
                                              bool& NumberFlag, QList<bool>& OpenBrackets) const
 {
@@ -83,10 +107,10 @@ QString TQuarvoTreeSEP3::TranslateSeparators(const QString& Separators, const QS
     QChar previous;
     for (const QChar c : Separators) {
         if (c == u'-') {
-            const QString t = dic->PARAMS_GetMinusTranslation(Language, content);
+            const QString t = ParamText(*dic, Language, content ? KeptMinusContent : KeptMinusNorm);
             out += t.isEmpty() ? QStringLiteral("-") : t;
         } else if (c == u'+') {
-            const QString t = dic->PARAMS_GetPlusTranslation(Language, content);
+            const QString t = ParamText(*dic, Language, content ? KeptPlusContent : KeptPlusNorm);
             out += t.isEmpty() ? QStringLiteral("+") : t;
         } else if (c == u'(') {
             // An attribute bracket reads as a blank, and its ")" goes too.
@@ -143,16 +167,25 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
     if (QuarvoType != QuarvoFormulaType::SEP3Syntax || Nodes.empty()) return result;
     struct TKeepLast {
         const TQuarvoTreeSEP3& Tree;
-        explicit TKeepLast(const TQuarvoTreeSEP3& ATree) : Tree(ATree) { Tree.FKeepLastDictionary = true; }
+        explicit TKeepLast(const TQuarvoTreeSEP3& ATree) : Tree(ATree)
+        {
+            Tree.FKeepLastDictionary = true;
+            Tree.FKeptParamCount = 0;
+        }
         ~TKeepLast()
         {
             Tree.FKeepLastDictionary = false;
             Tree.FLastDescriptor.clear();
             Tree.FLastDictionary = nullptr;
+            for (int i = 0; i < Tree.FKeptParamCount; ++i)
+                Tree.FKeptParams[size_t(i)] = {};
+            Tree.FKeptParamCount = 0;
         }
     } keepLast(*this);
     CurrentNumberUnit = NumberUnitMeter;
-    QString work = SEP3RemoveTransitionBrackets(OriExpression);
+    const QString work = SEP3RemoveTransitionBrackets(OriExpression);
+    // What is left of the description starts here.
+    qsizetype from = 0;
     const QChar decimal = QuarvoFormatSettings().DecimalSeparator;
     bool numberFlag = false;
     QList<bool> openBrackets;
@@ -175,11 +208,12 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
                 CurrentNumberUnit = NumberUnitMeter;
         }
         if (number) numberFlag = true;
-        const qsizetype at = work.indexOf(node.Text);
+        const qsizetype at = work.indexOf(node.Text, from);
         if (at >= 0) {
             result +=
-                TranslateSeparators(work.left(at), info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict,
-                                    TranslateTRC, TranslateTXWhat, AppendBlanks, numberFlag, openBrackets);
+                TranslateSeparators(QStringView(work).mid(from, at - from),
+                                    info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict, TranslateTRC,
+                                    TranslateTXWhat, AppendBlanks, numberFlag, openBrackets);
             QString klar = info.Klar;
             if (number) {
                 if (klar.startsWith(u'.')) klar.prepend(u'0');
@@ -190,15 +224,15 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
                 layerTypeLength = klar.size();
             }
             result += klar;
-            work = work.mid(at + node.Text.size());
+            from = at + node.Text.size();
         }
         if (!number) numberFlag = false;
     }
-    if (numberFlag && work.startsWith(u')')) {
-        work.remove(0, 1);
+    if (numberFlag && from < work.size() && work.at(from) == u')') {
+        ++from;
         if (!openBrackets.isEmpty()) openBrackets.removeLast();
     }
-    result += WithoutClosingsOfLeftOutBrackets(work, openBrackets);
+    result += WithoutClosingsOfLeftOutBrackets(QStringView(work).mid(from), openBrackets);
     if (layerTypeLength > 0) {
         // The enumeration's "," after the layer type does not lead the rest.
         QString rest = result.mid(layerTypeLength).trimmed();
