@@ -108,8 +108,8 @@ void TDictionaryParseHelper::SetCutTeil(QStringView Piece)
 
 void TDictionaryParseHelper::TrimCutTeil()
 {
-    if (!CutTeil.isEmpty() && (CutTeil.front().isSpace() || CutTeil.back().isSpace()))
-        CutTeil = CutTeil.trimmed();
+    const QString& piece = CutTeil;
+    if (!piece.isEmpty() && (piece.front().isSpace() || piece.back().isSpace())) CutTeil = CutTeil.trimmed();
 }
 
 void TDictionaryParseHelper::CutOnePiece()
@@ -247,10 +247,11 @@ void TDictionaryParseHelper::NextCut()
         VCutCode = CutCode;
     }
     if (CutCode > dck_Text && CutCode != dck_Delimiter && !CutTeil.isEmpty()) {
-        const QChar last = CutTeil.back();
+        const QChar last = std::as_const(CutTeil).back();
         if (last == u'?' || last == u'!') {
             FZ = last;
-            while (!CutTeil.isEmpty() && (CutTeil.back() == u'?' || CutTeil.back() == u'!'))
+            while (!CutTeil.isEmpty() &&
+                   (std::as_const(CutTeil).back() == u'?' || std::as_const(CutTeil).back() == u'!'))
                 CutTeil.chop(1);
         }
         if (UseSEPSpecialCmd && CutCode >= dck_Stratigraphy && CutCode <= dck_LastSection) {

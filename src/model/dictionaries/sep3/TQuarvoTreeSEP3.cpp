@@ -15,6 +15,7 @@
 #include "model/dictionaries/sep3/SEP3Markers.h"
 
 #include <array>
+#include <utility>
 
 QUARVO_CLASS_IMPL(TQuarvoTreeSEP3)
 
@@ -109,12 +110,13 @@ public:
             // A chain of enumerations or transitions is one node at once (the
             // reshaping would join them anyway), so long lists nest nothing.
             if (k > 0 && op != AttributeOperator && op != OtherOperator && left->Text.size() == 1 &&
-                left->Text.front() == op) {
+                left->Text.at(0) == op) {
                 left->Kids.push_back(std::move(right));
                 continue;
             }
             auto node = std::make_unique<TSEP3ParseNode>();
             node->Text = SEP3OperatorText(op);
+            node->Kids.reserve(2);
             // An empty left operand of "-" is left out (a sign in formulas).
             if (!(op == Transition && left->Text.isEmpty() && left->Kids.empty()))
                 node->Kids.push_back(std::move(left));
@@ -168,7 +170,7 @@ bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
 {
     TSEP3ParseNode& n = *Slot;
     if (SEP3IsOp(n, Enumeration) || SEP3IsOp(n, Transition)) {
-        const QChar op = n.Text.front();
+        const QChar op = n.Text.at(0);
         for (size_t i = 0; i < n.Kids.size(); ++i)
             if (SEP3IsOp(*n.Kids[i], op)) {
                 // Rules 1 and 2: the same operator becomes one node with all parts.
@@ -261,7 +263,7 @@ void SEP3Flatten(const TSEP3ParseNode& Node, bool InAttribute, const QString& At
     QString text = SEP3Decode(Node.Text);
     const bool below =
         InAttribute ||
-        (text.size() == 1 && (text.front() == AttributeGroup || text.front() == AttributeGroupChecked)) ||
+        (text.size() == 1 && (text.at(0) == AttributeGroup || text.at(0) == AttributeGroupChecked)) ||
         text == AttributeName;
     Out.push_back({std::move(text), InAttribute, nullptr});
     for (const TSEP3ParsePtr& kid : Node.Kids)
@@ -664,7 +666,7 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
             return true;
         }
     }
-    const QChar last = Info.TheCode.back();
+    const QChar last = std::as_const(Info.TheCode).back();
     if (last == u'?' || last == u'!' || last == u'%') {
         Info.FZ = last;
         Info.TheCode.chop(1);
@@ -672,7 +674,8 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
     const TYClass_DictionaryDescription* d = dic->Description();
     const bool keepsDigit = d && d->UseExtIntCodes() && dic->SEARCH_CodeInExtIntCodes(Info.TheCode);
     if (!keepsDigit && Info.TheCode.size() >= 2) {
-        const QChar digit = Info.TheCode.back(), before = Info.TheCode.at(Info.TheCode.size() - 2);
+        const QChar digit = std::as_const(Info.TheCode).back(),
+                    before = Info.TheCode.at(Info.TheCode.size() - 2);
         if (digit >= u'1' && digit <= u'5' && !before.isDigit() && before != u'.' && before != u':') {
             Info.Zahl = digit.unicode() - u'0';
             Info.TheCode.chop(1);
@@ -741,8 +744,8 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
     }
     if (!Info.CodeFound) {
         QString number = Info.TheCode;
-        if (!number.isEmpty() && (number.front() == u'<' || number.front() == u'>')) {
-            Info.GGZ = number.front();
+        if (!number.isEmpty() && (number.at(0) == u'<' || number.at(0) == u'>')) {
+            Info.GGZ = number.at(0);
             number.remove(0, 1);
         }
         if (!SEP3IsNumberText(number)) {

@@ -243,9 +243,10 @@ private:
     TYClass_QuarvoTreeNode* CheckSARTFld(TTY_ValidInfo& ValidInfo);
     // OpenBrackets holds, for each "(" not yet closed, whether it was left
     // out (turned into a blank or dropped): its ")" is left out too.
-    QString TranslateSeparators(QStringView Separators, const QString& Dictionary, quint16 Language,
-                                TWB_WhatText Kind, bool AppendBlanks, bool& NumberFlag,
-                                QList<bool>& OpenBrackets) const;
+    // The separators' text is appended to Out.
+    void TranslateSeparators(QString& Out, QStringView Separators, const QString& Dictionary,
+                             quint16 Language, TWB_WhatText Kind, bool AppendBlanks, bool& NumberFlag,
+                             QList<bool>& OpenBrackets) const;
 
     const IDictionaryLookup* FLookup = nullptr;
     bool FNestingTooDeep = false;

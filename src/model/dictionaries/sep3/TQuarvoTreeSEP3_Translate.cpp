@@ -96,44 +96,42 @@ QString TQuarvoTreeSEP3::ParamText(const TYClass_Dictionary& Dic, quint16 Langua
     return text;
 }
 
-QString TQuarvoTreeSEP3::TranslateSeparators(QStringView Separators, const QString& Dictionary,
-                                             quint16 Language, TWB_WhatText Kind, bool AppendBlanks,
-                                             bool& NumberFlag, QList<bool>& OpenBrackets) const
+void TQuarvoTreeSEP3::TranslateSeparators(QString& Out, QStringView Separators, const QString& Dictionary,
+                                          quint16 Language, TWB_WhatText Kind, bool AppendBlanks,
+                                          bool& NumberFlag, QList<bool>& OpenBrackets) const
 {
     const TYClass_Dictionary* dic = this->Dictionary(Dictionary);
-    if (!dic) return QString();
+    if (!dic) return;
     const bool content = Kind != TWB_WhatText::DIN;
-    QString out;
     QChar previous;
     for (const QChar c : Separators) {
         if (c == u'-') {
             const QString t = ParamText(*dic, Language, content ? KeptMinusContent : KeptMinusNorm);
-            out += t.isEmpty() ? QStringLiteral("-") : t;
+            Out += t.isEmpty() ? QStringLiteral("-") : t;
         } else if (c == u'+') {
             const QString t = ParamText(*dic, Language, content ? KeptPlusContent : KeptPlusNorm);
-            out += t.isEmpty() ? QStringLiteral("+") : t;
+            Out += t.isEmpty() ? QStringLiteral("+") : t;
         } else if (c == u'(') {
             // An attribute bracket reads as a blank, and its ")" goes too.
             const bool kept = previous == u'(' && !NumberFlag;
             if (previous != u'(')
-                out += u' ';
+                Out += u' ';
             else if (kept)
-                out += u'(';
+                Out += u'(';
             OpenBrackets.append(!kept);
         } else if (c == u',') {
-            out += AppendBlanks ? QStringLiteral(", ") : QStringLiteral(",");
+            Out += AppendBlanks ? QStringLiteral(", ") : QStringLiteral(",");
         } else if (c == u')') {
             const bool leftOut = !OpenBrackets.isEmpty() && OpenBrackets.takeLast();
             if (NumberFlag)
                 NumberFlag = false;
             else if (!leftOut)
-                out += u')';
+                Out += u')';
         } else {
-            out += c;
+            Out += c;
         }
         previous = c;
     }
-    return out;
 }
 
 QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt,
@@ -210,10 +208,9 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
         if (number) numberFlag = true;
         const qsizetype at = work.indexOf(node.Text, from);
         if (at >= 0) {
-            result +=
-                TranslateSeparators(QStringView(work).mid(from, at - from),
-                                    info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict, TranslateTRC,
-                                    TranslateTXWhat, AppendBlanks, numberFlag, openBrackets);
+            TranslateSeparators(result, QStringView(work).mid(from, at - from),
+                                info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict, TranslateTRC,
+                                TranslateTXWhat, AppendBlanks, numberFlag, openBrackets);
             QString klar = info.Klar;
             if (number) {
                 if (klar.startsWith(u'.')) klar.prepend(u'0');
