@@ -29,16 +29,40 @@ constexpr int SEP3NestingLimit = 200;
 
 struct TSEP3ParseNode {
     QString Text;
-    std::vector<std::unique_ptr<TSEP3ParseNode>> Kids;
+    std::vector<TSEP3ParseNode*> Kids;
 };
-using TSEP3ParsePtr = std::unique_ptr<TSEP3ParseNode>;
+// Owned by the pool; a node the reshaping drops stays there unused.
+using TSEP3ParsePtr = TSEP3ParseNode*;
 
-TSEP3ParsePtr SEP3Leaf(const QString& Text)
-{
-    auto n = std::make_unique<TSEP3ParseNode>();
-    n->Text = Text;
-    return n;
-}
+// The parse nodes of a tree's descriptions, kept from one description to the
+// next with the room of their operand lists: parsing a description makes no
+// node anew once the tree has parsed one as large.
+class TSEP3ParsePool {
+public:
+    TSEP3ParsePtr Make(QString Text)
+    {
+        if (FUsed == FNodes.size()) FNodes.push_back(std::make_unique<TSEP3ParseNode>());
+        TSEP3ParseNode* n = FNodes[FUsed++].get();
+        n->Text = std::move(Text);
+        return n;
+    }
+    // Lets go of the last description's texts; a pool grown by a very long
+    // description shrinks again.
+    void Release()
+    {
+        for (size_t i = 0; i < FUsed; ++i) {
+            FNodes[i]->Text = QString();
+            FNodes[i]->Kids.clear();
+        }
+        FUsed = 0;
+        if (FNodes.size() > KeptNodes) FNodes.resize(KeptNodes);
+    }
+
+private:
+    static constexpr size_t KeptNodes = 256;
+    std::vector<std::unique_ptr<TSEP3ParseNode>> FNodes;
+    size_t FUsed = 0;
+};
 
 // The text of an operator node: one shared text per character, so that a
 // node takes no text of its own.
@@ -62,13 +86,14 @@ int SEP3OperatorLevel(QChar C)
 
 class TSEP3Splitter {
 public:
+    explicit TSEP3Splitter(TSEP3ParsePool& APool) : FPool(APool) {}
     bool TooDeep = false;
 
     TSEP3ParsePtr Parse(QStringView Text, int Depth)
     {
         if (Depth > SEP3NestingLimit) {
             TooDeep = true;
-            return SEP3Leaf(QString());
+            return FPool.Make(QString());
         }
         while (Text.size() >= 2 && Text.front() == u'(' && MatchingClose(Text, 0) == Text.size() - 1)
             Text = Text.mid(1, Text.size() - 2);
@@ -95,38 +120,36 @@ public:
                 if (level == lowest) at.push_back(i);
             }
         }
-        if (at.empty()) return SEP3Leaf(Text.toString());
+        if (at.empty()) return FPool.Make(Text.toString());
         // Equal operators nest to the left: a chain folds from the left.
         TSEP3ParsePtr left = Parse(Text.left(at.front()), Depth + 1);
         for (size_t k = 0; k < at.size(); ++k) {
             const qsizetype end = k + 1 < at.size() ? at[k + 1] : Text.size();
             const QChar op = Text.at(at[k]);
             TSEP3ParsePtr right = Parse(Text.mid(at[k] + 1, end - at[k] - 1), Depth + 1);
-            if (TooDeep) return SEP3Leaf(QString());
+            if (TooDeep) return FPool.Make(QString());
             if (op == AttributeOperator && Depth + int(k) > SEP3NestingLimit) {
                 TooDeep = true;
-                return SEP3Leaf(QString());
+                return FPool.Make(QString());
             }
             // A chain of enumerations or transitions is one node at once (the
             // reshaping would join them anyway), so long lists nest nothing.
             if (k > 0 && op != AttributeOperator && op != OtherOperator && left->Text.size() == 1 &&
                 left->Text.at(0) == op) {
-                left->Kids.push_back(std::move(right));
+                left->Kids.push_back(right);
                 continue;
             }
-            auto node = std::make_unique<TSEP3ParseNode>();
-            node->Text = SEP3OperatorText(op);
-            node->Kids.reserve(2);
+            TSEP3ParsePtr node = FPool.Make(SEP3OperatorText(op));
             // An empty left operand of "-" is left out (a sign in formulas).
-            if (!(op == Transition && left->Text.isEmpty() && left->Kids.empty()))
-                node->Kids.push_back(std::move(left));
-            node->Kids.push_back(std::move(right));
-            left = std::move(node);
+            if (!(op == Transition && left->Text.isEmpty() && left->Kids.empty())) node->Kids.push_back(left);
+            node->Kids.push_back(right);
+            left = node;
         }
         return left;
     }
 
 private:
+    TSEP3ParsePool& FPool;
     // An apostrophe opens a text only where an operand begins (a code may
     // end with apostrophes, «u'»); the next apostrophe closes it.
     static bool TogglesQuote(QStringView Text, qsizetype I, bool& Quoted)
@@ -166,7 +189,7 @@ bool SEP3IsOp(const TSEP3ParseNode& N, QChar Op)
 }
 
 // One reshaping step at the node; true when the node or its children changed.
-bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
+bool SEP3ReshapeAt(TSEP3ParsePtr& Slot, TSEP3ParsePool& Pool)
 {
     TSEP3ParseNode& n = *Slot;
     if (SEP3IsOp(n, Enumeration) || SEP3IsOp(n, Transition)) {
@@ -174,10 +197,9 @@ bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
         for (size_t i = 0; i < n.Kids.size(); ++i)
             if (SEP3IsOp(*n.Kids[i], op)) {
                 // Rules 1 and 2: the same operator becomes one node with all parts.
-                TSEP3ParsePtr kid = std::move(n.Kids[i]);
+                TSEP3ParsePtr kid = n.Kids[i];
                 n.Kids.erase(n.Kids.begin() + qsizetype(i));
-                for (size_t k = 0; k < kid->Kids.size(); ++k)
-                    n.Kids.insert(n.Kids.begin() + qsizetype(i + k), std::move(kid->Kids[k]));
+                n.Kids.insert(n.Kids.begin() + qsizetype(i), kid->Kids.begin(), kid->Kids.end());
                 return true;
             }
         return false;
@@ -188,18 +210,15 @@ bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
         return true;
     }
     if (n.Kids.size() == 1) {
-        TSEP3ParsePtr kid = std::move(n.Kids.front());
-        Slot = std::move(kid);
+        Slot = n.Kids.front();
         return true;
     }
     if (n.Kids.size() >= 2) {
-        TSEP3ParsePtr first = std::move(n.Kids.front());
-        auto group = std::make_unique<TSEP3ParseNode>();
-        group->Text = SEP3OperatorText(AttributeGroup);
-        for (size_t k = 1; k < n.Kids.size(); ++k)
-            group->Kids.push_back(std::move(n.Kids[k]));
-        first->Kids.push_back(std::move(group));
-        Slot = std::move(first);
+        TSEP3ParsePtr first = n.Kids.front();
+        TSEP3ParsePtr group = Pool.Make(SEP3OperatorText(AttributeGroup));
+        group->Kids.assign(n.Kids.begin() + 1, n.Kids.end());
+        first->Kids.push_back(group);
+        Slot = first;
         return true;
     }
     return false;
@@ -207,7 +226,7 @@ bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
 
 // Reshapes until nothing changes. After a change only the node's parent can
 // newly match, so the walk goes on from the parent instead of the first node.
-void SEP3Reshape(TSEP3ParsePtr& Root)
+void SEP3Reshape(TSEP3ParsePtr& Root, TSEP3ParsePool& Pool)
 {
     struct TFrame {
         TSEP3ParsePtr* Slot;
@@ -216,7 +235,7 @@ void SEP3Reshape(TSEP3ParsePtr& Root)
     std::vector<TFrame> stack{{&Root, 0}};
     while (!stack.empty()) {
         TFrame& top = stack.back();
-        if (top.NextKid == 0 && SEP3ReshapeAt(*top.Slot)) {
+        if (top.NextKid == 0 && SEP3ReshapeAt(*top.Slot, Pool)) {
             if (stack.size() > 1) stack.pop_back();
             stack.back().NextKid = 0;
             continue;
@@ -415,7 +434,15 @@ void TQuarvoTreeSEP3::BuildSEP3(const QString& ADefDict, const QString& Inhalt, 
             *out++ = c;
     }
     encoded.truncate(out - encoded.constData());
-    TSEP3Splitter splitter;
+    if (!FParsePool)
+        FParsePool = {new TSEP3ParsePool, [](void* Pool) { delete static_cast<TSEP3ParsePool*>(Pool); }};
+    TSEP3ParsePool& pool = *static_cast<TSEP3ParsePool*>(FParsePool.get());
+    // The nodes go back to the pool however the build ends.
+    struct TRelease {
+        TSEP3ParsePool& Pool;
+        ~TRelease() { Pool.Release(); }
+    } release{pool};
+    TSEP3Splitter splitter(pool);
     TSEP3ParsePtr parsed = splitter.Parse(encoded, 0);
     if (splitter.TooDeep) {
         // A root alone, so that the check has a node to report.
@@ -426,9 +453,9 @@ void TQuarvoTreeSEP3::BuildSEP3(const QString& ADefDict, const QString& Inhalt, 
             Items()->AppendNode(QString(Root));
         return;
     }
-    auto root = SEP3Leaf(QString(Root));
-    root->Kids.push_back(std::move(parsed));
-    SEP3Reshape(root);
+    TSEP3ParsePtr root = pool.Make(QString(Root));
+    root->Kids.push_back(parsed);
+    SEP3Reshape(root, pool);
     if (Flat)
         SEP3Flatten(*root, false, GetResString(4044), *Flat);
     else

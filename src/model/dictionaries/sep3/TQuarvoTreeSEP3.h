@@ -267,6 +267,8 @@ private:
     mutable std::array<TKeptParamText, 8> FKeptParams;
     mutable int FKeptParamCount = 0;
     QHash<const TYClass_QuarvoTreeNode*, quint8> FDelimiterInfo;
+    // The splitter's nodes, kept for the next description (made at the first).
+    std::unique_ptr<void, void (*)(void*)> FParsePool{nullptr, nullptr};
 };
 
 // The same with a tree of their own.
