@@ -359,6 +359,14 @@ void TQuarvoTreeSEP3::SetOpNames()
     FOpName[1] = QString(Enumeration);
 }
 
+TCurrentNumberUnit TQuarvoTreeSEP3::NumberUnit() const
+{
+    if (CurrentNumberUnit == NumberUnitMeter && FUnitCode &&
+        FUnitCode->HasAttributeID(SEP3Type::DegreeNumbers))
+        return NumberUnitGrad;
+    return CurrentNumberUnit;
+}
+
 TYClass_Dictionary* TQuarvoTreeSEP3::Dictionary(const QString& Descriptor) const
 {
     if (!FLookup || Descriptor.isEmpty()) return nullptr;
@@ -708,6 +716,14 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
             Info.TheCode.chop(1);
         }
     }
+    const auto setCode = [&](const TYClass_DictionaryCode* Code) {
+        if (!FTextOnly) {
+            Info.SetDictCode(Code);
+            return;
+        }
+        Info.DictCode = Code;
+        Info.CodeFound = Code != nullptr;
+    };
     QString text;
     if (d && d->AllowConcatCode()) {
         QList<TYClass_Dictionary::TConcatCode> parts;
@@ -722,7 +738,7 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
                 }
                 continue;
             }
-            if (!Info.DictCode) Info.SetDictCode(p.Code);
+            if (!Info.DictCode) setCode(p.Code);
             QString t = p.Code->TranslationLong(TranslateTRC, true);
             if (i + 1 < parts.size() && parts.at(i + 1).Text == QLatin1String("=")) {
                 QString adjective;
@@ -733,7 +749,7 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
             }
             text += t;
         }
-        if (!allCodes) Info.SetDictCode(nullptr);
+        if (!allCodes) setCode(nullptr);
     } else {
         // Only "?" and "!" can belong to a code; any other mark stays.
         const bool codeMark = Info.FZ == u'?' || Info.FZ == u'!';
@@ -742,7 +758,7 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
         const TYClass_DictionaryCode* code = dic->SEARCH_CODEExt(Info.TheCode, marker, &Info.Restriction);
         if (code) {
             if (codeMark) Info.FZ = marker.isEmpty() ? QChar(u' ') : marker.front();
-            Info.SetDictCode(code);
+            setCode(code);
             text = TranslateTXWhat != TWB_WhatText::DIN
                        ? code->TranslationLong(TranslateTRC, true)
                        : AppendTextSuffix(code->TranslationNorm(TranslateTRC),
@@ -801,12 +817,13 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
                 return true;
             }
             Info.Klar += number;
-            if (CurrentNumberUnit == NumberUnitGrad) {
+            const TCurrentNumberUnit unit = NumberUnit();
+            if (unit == NumberUnitGrad) {
                 Info.Klar += u'\u00B0';
                 Info.TheType = sct_GradZahl;
             } else {
                 Info.TheType = sct_Zahl;
-                if (CurrentNumberUnit == NumberUnitMeter) Info.Klar += u'm';
+                if (unit == NumberUnitMeter) Info.Klar += u'm';
             }
             // The dictionary's number types (type option 4).
             if (const TYClass_DictionaryTypeParams* types = dic->TypeParams())
@@ -819,6 +836,7 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
         Info.TypOK = true;
         return true;
     }
+    if (FTextOnly) return true;
     if (!Info.TypOK)
         Info.Err = 4017;
     else if (Info.HasType(SEP3Type::OnlyAttribute) && !inAttribute())

@@ -255,6 +255,13 @@ private:
     mutable bool FKeepLastDictionary = false;
     mutable QString FLastDescriptor;
     mutable TYClass_Dictionary* FLastDictionary = nullptr;
+    // While the text is made the node analysis leaves out what only the
+    // checks read: the code's types (TypOK) and the errors they give.
+    mutable bool FTextOnly = false;
+    // The code before a number while the text is made: its numbers are
+    // degrees when it has that attribute (NumberUnit asks it then).
+    mutable const TYClass_DictionaryCode* FUnitCode = nullptr;
+    TCurrentNumberUnit NumberUnit() const;
     // The parameter texts asked during one description (numbers by
     // number and type, minus and plus), kept as the last dictionary is.
     struct TKeptParamText {

@@ -168,11 +168,14 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
         explicit TKeepLast(const TQuarvoTreeSEP3& ATree) : Tree(ATree)
         {
             Tree.FKeepLastDictionary = true;
+            Tree.FTextOnly = true;
             Tree.FKeptParamCount = 0;
         }
         ~TKeepLast()
         {
             Tree.FKeepLastDictionary = false;
+            Tree.FTextOnly = false;
+            Tree.FUnitCode = nullptr;
             Tree.FLastDescriptor.clear();
             Tree.FLastDictionary = nullptr;
             for (int i = 0; i < Tree.FKeptParamCount; ++i)
@@ -181,6 +184,7 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
         }
     } keepLast(*this);
     CurrentNumberUnit = NumberUnitMeter;
+    FUnitCode = nullptr;
     const QString work = SEP3RemoveTransitionBrackets(OriExpression);
     // What is left of the description starts here.
     qsizetype from = 0;
@@ -198,12 +202,15 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
         const bool number =
             info.TheType == sct_Zahl || info.TheType == sct_GradZahl || info.TheType == sct_ProzentZahl;
         if (info.TheType == sct_Code) {
-            if (info.TheCode == QLatin1String("kgr"))
+            // Whether the code's numbers are degrees is asked only when a
+            // number follows (NumberUnit): most codes have none.
+            FUnitCode = nullptr;
+            if (info.TheCode == QLatin1String("kgr")) {
                 CurrentNumberUnit = NumberUnitEmpty;
-            else if (info.DictCode && info.DictCode->HasAttributeID(SEP3Type::DegreeNumbers))
-                CurrentNumberUnit = NumberUnitGrad;
-            else
+            } else {
                 CurrentNumberUnit = NumberUnitMeter;
+                FUnitCode = info.DictCode;
+            }
         }
         if (number) numberFlag = true;
         const qsizetype at = work.indexOf(node.Text, from);
