@@ -10,6 +10,7 @@
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -26,11 +27,62 @@ void AppendBySeparatorRule(QString& Result, QChar First, QChar Second = QChar())
     if (!Second.isNull()) Result += Second;
 }
 
+// The parameter texts of one dictionary as one translation asks them again
+// and again (number translations, minus and plus); a dictionary is not
+// changed while a content is translated.
+class TParamTexts {
+public:
+    void Reset(const TYClass_Dictionary* ADic)
+    {
+        FDic = ADic;
+        FNumbers = 0;
+        FMinusMade = FPlusMade = false;
+    }
+    QString Number(int Zahl, quint16 Language, quint8 NumberType)
+    {
+        const int key = Zahl * 256 + NumberType;
+        for (int i = 0; i < FNumbers; ++i)
+            if (FNumber[size_t(i)].Key == key) return FNumber[size_t(i)].Text;
+        QString text = FDic->PARAMS_GetNumberTranslation(Zahl, Language, NumberType);
+        if (FNumbers < int(FNumber.size())) FNumber[size_t(FNumbers++)] = {key, text};
+        return text;
+    }
+    QString Minus(quint16 Language, bool Content)
+    {
+        if (!FMinusMade) {
+            FMinus = FDic->PARAMS_GetMinusTranslation(Language, Content);
+            FMinusMade = true;
+        }
+        return FMinus;
+    }
+    QString Plus(quint16 Language, bool Content)
+    {
+        if (!FPlusMade) {
+            FPlus = FDic->PARAMS_GetPlusTranslation(Language, Content);
+            FPlusMade = true;
+        }
+        return FPlus;
+    }
+
+private:
+    struct TNumber {
+        int Key = 0;
+        QString Text;
+    };
+    const TYClass_Dictionary* FDic = nullptr;
+    // The first number translations asked (a content has a few codes).
+    std::array<TNumber, 6> FNumber;
+    int FNumbers = 0;
+    QString FMinus, FPlus;
+    bool FMinusMade = false, FPlusMade = false;
+};
+
 struct TTranslateWalk {
     const TYClass_Dictionary& Dic;
     quint16 Language;
     TWB_WhatText Kind;
     TSVO_TransOpts Options;
+    TParamTexts& Params;
     bool NoSeparator = false;
 
     QString CodeText(const TYClass_DictionaryCode& Code, int Zahl)
@@ -45,18 +97,24 @@ struct TTranslateWalk {
         if (Code.TranslateOptionRemoveSeparator()) NoSeparator = true;
         return text;
     }
-    QString NumberPrefix(const TYClass_DictionaryCode& Code, int Zahl, const QString& Text) const
+    QString NumberPrefix(const TYClass_DictionaryCode& Code, int Zahl, const QString& Text)
     {
         if (Kind == TWB_WhatText::DIN) return Text;
-        const QString number =
-            Dic.PARAMS_GetNumberTranslation(Zahl, Language, quint8(Code.TranslateNumberType()));
+        const QString number = Params.Number(Zahl, Language, quint8(Code.TranslateNumberType()));
         return number.isEmpty() ? Text : number + u' ' + Text;
     }
     QString SingleCode(const TDictionaryParseHelper& Cutter, QChar& Mark)
     {
-        QString marker(Mark);
-        const TYClass_DictionaryCode* code = Dic.SEARCH_CODEExt(Cutter.CutTeil, marker, nullptr);
-        Mark = marker.isEmpty() ? QChar(u' ') : marker.at(0);
+        const TYClass_DictionaryCode* code = nullptr;
+        if (Mark == u'?' || Mark == u'!') {
+            QString marker(Mark);
+            code = Dic.SEARCH_CODEExt(Cutter.CutTeil, marker, nullptr);
+            Mark = marker.isEmpty() ? QChar(u' ') : marker.at(0);
+        } else {
+            // Any other mark is no part of a code and stays as it is.
+            QString none;
+            code = Dic.SEARCH_CODEExt(Cutter.CutTeil, none, nullptr);
+        }
         QString text = code ? CodeText(*code, Cutter.Zahl) : QString();
         if (text.isEmpty()) text = Cutter.CutTeil;
         if (!code && Cutter.Zahl != 0) text += QString::number(Cutter.Zahl);
@@ -99,7 +157,7 @@ QString TDictionaryCodedContents::TRANSLATE_Content(const QString& AContent, con
                                                     TSVO_TransOpts ATranslateOptions, bool AUseTheSEP,
                                                     int ASEPDefWB) const
 {
-    if (AContent.trimmed().isEmpty()) return QString();
+    if (QStringView(AContent).trimmed().isEmpty()) return QString();
     TYClass_Dictionary* dic = FLookup.LoadedDictionary(ADictionaryDesc);
     if (!dic || !dic->Description()) return AContent;
     const quint16 language = dic->EffectiveLanguage(ATranslateLanguage);
@@ -115,6 +173,7 @@ QString TDictionaryCodedContents::TRANSLATE_Content(const QString& AContent, con
     // Whether the piece's dictionary joins codes, read again when it changes.
     const TYClass_Dictionary* concatOf = nullptr;
     bool concat = false;
+    TParamTexts params;
     for (;;) {
         cutter.NextCut();
         if (cutter.CutCode <= dck_OpenText) break;
@@ -124,8 +183,9 @@ QString TDictionaryCodedContents::TRANSLATE_Content(const QString& AContent, con
             concatOf = current;
             const TYClass_DictionaryDescription* d = current->Description();
             concat = d && d->AllowConcatCode();
+            params.Reset(current);
         }
-        TTranslateWalk walk{*current, language, ATranslateType, ATranslateOptions};
+        TTranslateWalk walk{*current, language, ATranslateType, ATranslateOptions, params};
         QChar mark = cutter.FZ;
         if (cutter.CutCode == dck_Text) {
             result += cutter.CutTeil;
@@ -141,10 +201,10 @@ QString TDictionaryCodedContents::TRANSLATE_Content(const QString& AContent, con
         const bool content = ATranslateType != TWB_WhatText::DIN;
         if (cut == u'=') {
         } else if (cut == u'-') {
-            const QString minus = current->PARAMS_GetMinusTranslation(language, content);
+            const QString minus = params.Minus(language, content);
             result += minus.isEmpty() ? QStringLiteral("-") : minus;
         } else if (cut == u'+') {
-            const QString plus = current->PARAMS_GetPlusTranslation(language, content);
+            const QString plus = params.Plus(language, content);
             result += plus.isEmpty() ? QStringLiteral("+") : plus;
         } else if (cutter.CutCode == dck_Delimiter) {
             AppendBySeparatorRule(result, cut);

@@ -6,6 +6,7 @@
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -88,9 +89,31 @@ QString TDictionaryParseHelper::SectionDictionaryName(int Kind, const QString& F
     return name;
 }
 
+void TDictionaryParseHelper::SetCutTeil(QStringView Piece)
+{
+    // The piece text's own buffer is filled again when no one shares it:
+    // one allocation per cut, not per piece.
+    if (CutTeil.isDetached() && CutTeil.capacity() >= Piece.size()) {
+        CutTeil.resize(Piece.size());
+        std::copy(Piece.begin(), Piece.end(), CutTeil.data());
+    } else {
+        // Room for the codes of a field as they come, so that a longer
+        // piece later seldom needs another buffer.
+        QString fresh;
+        fresh.reserve(std::max<qsizetype>(Piece.size(), 15));
+        fresh.append(Piece);
+        CutTeil = std::move(fresh);
+    }
+}
+
+void TDictionaryParseHelper::TrimCutTeil()
+{
+    const QString& piece = CutTeil;
+    if (!piece.isEmpty() && (piece.front().isSpace() || piece.back().isSpace())) CutTeil = CutTeil.trimmed();
+}
+
 void TDictionaryParseHelper::CutOnePiece()
 {
-    CutTeil = ActContent;
     CutChar = QChar();
     if (ActContent.isEmpty()) {
         CutCode = dck_End;
@@ -107,15 +130,18 @@ void TDictionaryParseHelper::CutOnePiece()
     CutCode = dck_OpenText;
     if (FFieldAllowsTexts && ActContent.at(0) == u'\'') {
         const qsizetype close = ActContent.indexOf(u'\'', 1);
-        if (close < 0) return;  // kind 1: the whole rest, which stays
+        if (close < 0) {
+            CutTeil = ActContent;
+            return;  // kind 1: the whole rest, which stays
+        }
         CutCode = dck_Text;
-        CutTeil = ActContent.mid(1, close - 1);
+        SetCutTeil(QStringView(ActContent).mid(1, close - 1));
         ActContent.remove(0, close + 1);
         if (!ActContent.isEmpty() && IsDelimiter(ActContent.at(0))) {
             CutChar = ActContent.at(0);
             ActContent.remove(0, 1);
         }
-        CutTeil = CutTeil.trimmed();
+        TrimCutTeil();
         return;
     }
     CutCode = dck_Code;
@@ -126,7 +152,7 @@ void TDictionaryParseHelper::CutOnePiece()
             break;
         }
     if (end >= 0) {
-        CutTeil = ActContent.left(end);
+        SetCutTeil(QStringView(ActContent).left(end));
         CutChar = ActContent.at(end);
         ActContent.remove(0, end + 1);
     } else {
@@ -166,7 +192,7 @@ void TDictionaryParseHelper::CutOnePiece()
         CutTeil.truncate(colon);
         CutChar = u':';
     }
-    CutTeil = CutTeil.trimmed();
+    TrimCutTeil();
 }
 
 void TDictionaryParseHelper::SplitTrailingDigit(int Low, int High)
@@ -221,10 +247,11 @@ void TDictionaryParseHelper::NextCut()
         VCutCode = CutCode;
     }
     if (CutCode > dck_Text && CutCode != dck_Delimiter && !CutTeil.isEmpty()) {
-        const QChar last = CutTeil.back();
+        const QChar last = std::as_const(CutTeil).back();
         if (last == u'?' || last == u'!') {
             FZ = last;
-            while (!CutTeil.isEmpty() && (CutTeil.back() == u'?' || CutTeil.back() == u'!'))
+            while (!CutTeil.isEmpty() &&
+                   (std::as_const(CutTeil).back() == u'?' || std::as_const(CutTeil).back() == u'!'))
                 CutTeil.chop(1);
         }
         if (UseSEPSpecialCmd && CutCode >= dck_Stratigraphy && CutCode <= dck_LastSection) {

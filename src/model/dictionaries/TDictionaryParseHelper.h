@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <set>
 
 class IDictionaryLookup;
@@ -71,6 +72,9 @@ public:
 
 private:
     void CutOnePiece();
+    void SetCutTeil(QStringView Piece);
+    // CutTeil without blanks at its ends, copied only when it has some.
+    void TrimCutTeil();
     void SplitTrailingDigit(int Low, int High);
     const IDictionaryLookup& FLookup;
     QString FCutChars;

@@ -15,6 +15,7 @@
 #include "model/dictionaries/sep3/SEP3Markers.h"
 
 #include <array>
+#include <utility>
 
 QUARVO_CLASS_IMPL(TQuarvoTreeSEP3)
 
@@ -28,16 +29,40 @@ constexpr int SEP3NestingLimit = 200;
 
 struct TSEP3ParseNode {
     QString Text;
-    std::vector<std::unique_ptr<TSEP3ParseNode>> Kids;
+    std::vector<TSEP3ParseNode*> Kids;
 };
-using TSEP3ParsePtr = std::unique_ptr<TSEP3ParseNode>;
+// Owned by the pool; a node the reshaping drops stays there unused.
+using TSEP3ParsePtr = TSEP3ParseNode*;
 
-TSEP3ParsePtr SEP3Leaf(const QString& Text)
-{
-    auto n = std::make_unique<TSEP3ParseNode>();
-    n->Text = Text;
-    return n;
-}
+// The parse nodes of a tree's descriptions, kept from one description to the
+// next with the room of their operand lists: parsing a description makes no
+// node anew once the tree has parsed one as large.
+class TSEP3ParsePool {
+public:
+    TSEP3ParsePtr Make(QString Text)
+    {
+        if (FUsed == FNodes.size()) FNodes.push_back(std::make_unique<TSEP3ParseNode>());
+        TSEP3ParseNode* n = FNodes[FUsed++].get();
+        n->Text = std::move(Text);
+        return n;
+    }
+    // Lets go of the last description's texts; a pool grown by a very long
+    // description shrinks again.
+    void Release()
+    {
+        for (size_t i = 0; i < FUsed; ++i) {
+            FNodes[i]->Text = QString();
+            FNodes[i]->Kids.clear();
+        }
+        FUsed = 0;
+        if (FNodes.size() > KeptNodes) FNodes.resize(KeptNodes);
+    }
+
+private:
+    static constexpr size_t KeptNodes = 256;
+    std::vector<std::unique_ptr<TSEP3ParseNode>> FNodes;
+    size_t FUsed = 0;
+};
 
 // The text of an operator node: one shared text per character, so that a
 // node takes no text of its own.
@@ -61,13 +86,14 @@ int SEP3OperatorLevel(QChar C)
 
 class TSEP3Splitter {
 public:
+    explicit TSEP3Splitter(TSEP3ParsePool& APool) : FPool(APool) {}
     bool TooDeep = false;
 
     TSEP3ParsePtr Parse(QStringView Text, int Depth)
     {
         if (Depth > SEP3NestingLimit) {
             TooDeep = true;
-            return SEP3Leaf(QString());
+            return FPool.Make(QString());
         }
         while (Text.size() >= 2 && Text.front() == u'(' && MatchingClose(Text, 0) == Text.size() - 1)
             Text = Text.mid(1, Text.size() - 2);
@@ -94,37 +120,36 @@ public:
                 if (level == lowest) at.push_back(i);
             }
         }
-        if (at.empty()) return SEP3Leaf(Text.toString());
+        if (at.empty()) return FPool.Make(Text.toString());
         // Equal operators nest to the left: a chain folds from the left.
         TSEP3ParsePtr left = Parse(Text.left(at.front()), Depth + 1);
         for (size_t k = 0; k < at.size(); ++k) {
             const qsizetype end = k + 1 < at.size() ? at[k + 1] : Text.size();
             const QChar op = Text.at(at[k]);
             TSEP3ParsePtr right = Parse(Text.mid(at[k] + 1, end - at[k] - 1), Depth + 1);
-            if (TooDeep) return SEP3Leaf(QString());
+            if (TooDeep) return FPool.Make(QString());
             if (op == AttributeOperator && Depth + int(k) > SEP3NestingLimit) {
                 TooDeep = true;
-                return SEP3Leaf(QString());
+                return FPool.Make(QString());
             }
             // A chain of enumerations or transitions is one node at once (the
             // reshaping would join them anyway), so long lists nest nothing.
             if (k > 0 && op != AttributeOperator && op != OtherOperator && left->Text.size() == 1 &&
-                left->Text.front() == op) {
-                left->Kids.push_back(std::move(right));
+                left->Text.at(0) == op) {
+                left->Kids.push_back(right);
                 continue;
             }
-            auto node = std::make_unique<TSEP3ParseNode>();
-            node->Text = SEP3OperatorText(op);
+            TSEP3ParsePtr node = FPool.Make(SEP3OperatorText(op));
             // An empty left operand of "-" is left out (a sign in formulas).
-            if (!(op == Transition && left->Text.isEmpty() && left->Kids.empty()))
-                node->Kids.push_back(std::move(left));
-            node->Kids.push_back(std::move(right));
-            left = std::move(node);
+            if (!(op == Transition && left->Text.isEmpty() && left->Kids.empty())) node->Kids.push_back(left);
+            node->Kids.push_back(right);
+            left = node;
         }
         return left;
     }
 
 private:
+    TSEP3ParsePool& FPool;
     // An apostrophe opens a text only where an operand begins (a code may
     // end with apostrophes, «u'»); the next apostrophe closes it.
     static bool TogglesQuote(QStringView Text, qsizetype I, bool& Quoted)
@@ -164,18 +189,17 @@ bool SEP3IsOp(const TSEP3ParseNode& N, QChar Op)
 }
 
 // One reshaping step at the node; true when the node or its children changed.
-bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
+bool SEP3ReshapeAt(TSEP3ParsePtr& Slot, TSEP3ParsePool& Pool)
 {
     TSEP3ParseNode& n = *Slot;
     if (SEP3IsOp(n, Enumeration) || SEP3IsOp(n, Transition)) {
-        const QChar op = n.Text.front();
+        const QChar op = n.Text.at(0);
         for (size_t i = 0; i < n.Kids.size(); ++i)
             if (SEP3IsOp(*n.Kids[i], op)) {
                 // Rules 1 and 2: the same operator becomes one node with all parts.
-                TSEP3ParsePtr kid = std::move(n.Kids[i]);
+                TSEP3ParsePtr kid = n.Kids[i];
                 n.Kids.erase(n.Kids.begin() + qsizetype(i));
-                for (size_t k = 0; k < kid->Kids.size(); ++k)
-                    n.Kids.insert(n.Kids.begin() + qsizetype(i + k), std::move(kid->Kids[k]));
+                n.Kids.insert(n.Kids.begin() + qsizetype(i), kid->Kids.begin(), kid->Kids.end());
                 return true;
             }
         return false;
@@ -186,18 +210,15 @@ bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
         return true;
     }
     if (n.Kids.size() == 1) {
-        TSEP3ParsePtr kid = std::move(n.Kids.front());
-        Slot = std::move(kid);
+        Slot = n.Kids.front();
         return true;
     }
     if (n.Kids.size() >= 2) {
-        TSEP3ParsePtr first = std::move(n.Kids.front());
-        auto group = std::make_unique<TSEP3ParseNode>();
-        group->Text = SEP3OperatorText(AttributeGroup);
-        for (size_t k = 1; k < n.Kids.size(); ++k)
-            group->Kids.push_back(std::move(n.Kids[k]));
-        first->Kids.push_back(std::move(group));
-        Slot = std::move(first);
+        TSEP3ParsePtr first = n.Kids.front();
+        TSEP3ParsePtr group = Pool.Make(SEP3OperatorText(AttributeGroup));
+        group->Kids.assign(n.Kids.begin() + 1, n.Kids.end());
+        first->Kids.push_back(group);
+        Slot = first;
         return true;
     }
     return false;
@@ -205,7 +226,7 @@ bool SEP3ReshapeAt(TSEP3ParsePtr& Slot)
 
 // Reshapes until nothing changes. After a change only the node's parent can
 // newly match, so the walk goes on from the parent instead of the first node.
-void SEP3Reshape(TSEP3ParsePtr& Root)
+void SEP3Reshape(TSEP3ParsePtr& Root, TSEP3ParsePool& Pool)
 {
     struct TFrame {
         TSEP3ParsePtr* Slot;
@@ -214,7 +235,7 @@ void SEP3Reshape(TSEP3ParsePtr& Root)
     std::vector<TFrame> stack{{&Root, 0}};
     while (!stack.empty()) {
         TFrame& top = stack.back();
-        if (top.NextKid == 0 && SEP3ReshapeAt(*top.Slot)) {
+        if (top.NextKid == 0 && SEP3ReshapeAt(*top.Slot, Pool)) {
             if (stack.size() > 1) stack.pop_back();
             stack.back().NextKid = 0;
             continue;
@@ -261,7 +282,7 @@ void SEP3Flatten(const TSEP3ParseNode& Node, bool InAttribute, const QString& At
     QString text = SEP3Decode(Node.Text);
     const bool below =
         InAttribute ||
-        (text.size() == 1 && (text.front() == AttributeGroup || text.front() == AttributeGroupChecked)) ||
+        (text.size() == 1 && (text.at(0) == AttributeGroup || text.at(0) == AttributeGroupChecked)) ||
         text == AttributeName;
     Out.push_back({std::move(text), InAttribute, nullptr});
     for (const TSEP3ParsePtr& kid : Node.Kids)
@@ -338,6 +359,14 @@ void TQuarvoTreeSEP3::SetOpNames()
     FOpName[1] = QString(Enumeration);
 }
 
+TCurrentNumberUnit TQuarvoTreeSEP3::NumberUnit() const
+{
+    if (CurrentNumberUnit == NumberUnitMeter && FUnitCode &&
+        FUnitCode->HasAttributeID(SEP3Type::DegreeNumbers))
+        return NumberUnitGrad;
+    return CurrentNumberUnit;
+}
+
 TYClass_Dictionary* TQuarvoTreeSEP3::Dictionary(const QString& Descriptor) const
 {
     if (!FLookup || Descriptor.isEmpty()) return nullptr;
@@ -385,30 +414,43 @@ void TQuarvoTreeSEP3::BuildSEP3(const QString& ADefDict, const QString& Inhalt, 
     IsSubLayer = AIsSubLayer;
     FNestingTooDeep = false;
     Items()->FreeAll();
-    QString encoded;
-    encoded.reserve(work.size() * 2);
+    // Which structure characters the dictionary cuts at, asked once.
+    const bool cutOpen = cut.contains(u'('), cutClose = cut.contains(u')'), cutComma = cut.contains(u','),
+               cutMinus = cut.contains(u'-');
+    // At most three characters for one ("(" before ")"); written in place.
+    QString encoded(work.size() * 3, Qt::Uninitialized);
+    QChar* out = encoded.data();
     for (qsizetype i = 0; i < work.size(); ++i) {
         const QChar c = work.at(i);
         if (c == u' ')
-            encoded += Blank;
+            *out++ = Blank;
         else if (c == u'(') {
-            if (cut.contains(c)) {
-                encoded += AttributeOperator;
-                encoded += u'(';
-                if (i + 1 < work.size() && work.at(i + 1) == u')') encoded += Blank;
+            if (cutOpen) {
+                *out++ = AttributeOperator;
+                *out++ = u'(';
+                if (i + 1 < work.size() && work.at(i + 1) == u')') *out++ = Blank;
             } else {
-                encoded += OpenBracket;
+                *out++ = OpenBracket;
             }
         } else if (c == u')')
-            encoded += cut.contains(c) ? c : CloseBracket;
+            *out++ = cutClose ? c : CloseBracket;
         else if (c == u',')
-            encoded += cut.contains(c) ? Enumeration : Comma;
+            *out++ = cutComma ? Enumeration : Comma;
         else if (c == u'-')
-            encoded += cut.contains(c) ? c : Minus;
+            *out++ = cutMinus ? c : Minus;
         else
-            encoded += c;
+            *out++ = c;
     }
-    TSEP3Splitter splitter;
+    encoded.truncate(out - encoded.constData());
+    if (!FParsePool)
+        FParsePool = {new TSEP3ParsePool, [](void* Pool) { delete static_cast<TSEP3ParsePool*>(Pool); }};
+    TSEP3ParsePool& pool = *static_cast<TSEP3ParsePool*>(FParsePool.get());
+    // The nodes go back to the pool however the build ends.
+    struct TRelease {
+        TSEP3ParsePool& Pool;
+        ~TRelease() { Pool.Release(); }
+    } release{pool};
+    TSEP3Splitter splitter(pool);
     TSEP3ParsePtr parsed = splitter.Parse(encoded, 0);
     if (splitter.TooDeep) {
         // A root alone, so that the check has a node to report.
@@ -419,9 +461,9 @@ void TQuarvoTreeSEP3::BuildSEP3(const QString& ADefDict, const QString& Inhalt, 
             Items()->AppendNode(QString(Root));
         return;
     }
-    auto root = SEP3Leaf(QString(Root));
-    root->Kids.push_back(std::move(parsed));
-    SEP3Reshape(root);
+    TSEP3ParsePtr root = pool.Make(QString(Root));
+    root->Kids.push_back(parsed);
+    SEP3Reshape(root, pool);
     if (Flat)
         SEP3Flatten(*root, false, GetResString(4044), *Flat);
     else
@@ -659,7 +701,7 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
             return true;
         }
     }
-    const QChar last = Info.TheCode.back();
+    const QChar last = std::as_const(Info.TheCode).back();
     if (last == u'?' || last == u'!' || last == u'%') {
         Info.FZ = last;
         Info.TheCode.chop(1);
@@ -667,12 +709,21 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
     const TYClass_DictionaryDescription* d = dic->Description();
     const bool keepsDigit = d && d->UseExtIntCodes() && dic->SEARCH_CodeInExtIntCodes(Info.TheCode);
     if (!keepsDigit && Info.TheCode.size() >= 2) {
-        const QChar digit = Info.TheCode.back(), before = Info.TheCode.at(Info.TheCode.size() - 2);
+        const QChar digit = std::as_const(Info.TheCode).back(),
+                    before = Info.TheCode.at(Info.TheCode.size() - 2);
         if (digit >= u'1' && digit <= u'5' && !before.isDigit() && before != u'.' && before != u':') {
             Info.Zahl = digit.unicode() - u'0';
             Info.TheCode.chop(1);
         }
     }
+    const auto setCode = [&](const TYClass_DictionaryCode* Code) {
+        if (!FTextOnly) {
+            Info.SetDictCode(Code);
+            return;
+        }
+        Info.DictCode = Code;
+        Info.CodeFound = Code != nullptr;
+    };
     QString text;
     if (d && d->AllowConcatCode()) {
         QList<TYClass_Dictionary::TConcatCode> parts;
@@ -687,7 +738,7 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
                 }
                 continue;
             }
-            if (!Info.DictCode) Info.SetDictCode(p.Code);
+            if (!Info.DictCode) setCode(p.Code);
             QString t = p.Code->TranslationLong(TranslateTRC, true);
             if (i + 1 < parts.size() && parts.at(i + 1).Text == QLatin1String("=")) {
                 QString adjective;
@@ -698,13 +749,16 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
             }
             text += t;
         }
-        if (!allCodes) Info.SetDictCode(nullptr);
+        if (!allCodes) setCode(nullptr);
     } else {
-        QString marker(Info.FZ);
+        // Only "?" and "!" can belong to a code; any other mark stays.
+        const bool codeMark = Info.FZ == u'?' || Info.FZ == u'!';
+        QString marker;
+        if (codeMark) marker = QString(Info.FZ);
         const TYClass_DictionaryCode* code = dic->SEARCH_CODEExt(Info.TheCode, marker, &Info.Restriction);
         if (code) {
-            Info.FZ = marker.isEmpty() ? QChar(u' ') : marker.front();
-            Info.SetDictCode(code);
+            if (codeMark) Info.FZ = marker.isEmpty() ? QChar(u' ') : marker.front();
+            setCode(code);
             text = TranslateTXWhat != TWB_WhatText::DIN
                        ? code->TranslationLong(TranslateTRC, true)
                        : AppendTextSuffix(code->TranslationNorm(TranslateTRC),
@@ -714,8 +768,10 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
     if (text.isEmpty()) text = Info.TheCode;
     Info.CodeLong = text;
     if (Info.CodeFound && TranslateTXWhat != TWB_WhatText::DIN) {
-        const QString number = dic->PARAMS_GetNumberTranslation(Info.Zahl, TranslateTRC,
-                                                                quint8(Info.DictCode->TranslateNumberType()));
+        const QString number =
+            Info.Zahl < 0 || Info.Zahl > 9
+                ? QString()
+                : ParamText(*dic, TranslateTRC, Info.Zahl * 256 + int(Info.DictCode->TranslateNumberType()));
         if (!number.isEmpty()) text = number + u' ' + text;
     } else if (!Info.CodeFound && Info.Zahl != 0) {
         text += QString::number(Info.Zahl);
@@ -731,8 +787,8 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
     }
     if (!Info.CodeFound) {
         QString number = Info.TheCode;
-        if (!number.isEmpty() && (number.front() == u'<' || number.front() == u'>')) {
-            Info.GGZ = number.front();
+        if (!number.isEmpty() && (number.at(0) == u'<' || number.at(0) == u'>')) {
+            Info.GGZ = number.at(0);
             number.remove(0, 1);
         }
         if (!SEP3IsNumberText(number)) {
@@ -761,12 +817,13 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
                 return true;
             }
             Info.Klar += number;
-            if (CurrentNumberUnit == NumberUnitGrad) {
+            const TCurrentNumberUnit unit = NumberUnit();
+            if (unit == NumberUnitGrad) {
                 Info.Klar += u'\u00B0';
                 Info.TheType = sct_GradZahl;
             } else {
                 Info.TheType = sct_Zahl;
-                if (CurrentNumberUnit == NumberUnitMeter) Info.Klar += u'm';
+                if (unit == NumberUnitMeter) Info.Klar += u'm';
             }
             // The dictionary's number types (type option 4).
             if (const TYClass_DictionaryTypeParams* types = dic->TypeParams())
@@ -779,6 +836,7 @@ bool TQuarvoTreeSEP3::CodeInfoOfText(const QString& Text, TYClass_QuarvoTreeNode
         Info.TypOK = true;
         return true;
     }
+    if (FTextOnly) return true;
     if (!Info.TypOK)
         Info.Err = 4017;
     else if (Info.HasType(SEP3Type::OnlyAttribute) && !inAttribute())

@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -241,9 +243,10 @@ private:
     TYClass_QuarvoTreeNode* CheckSARTFld(TTY_ValidInfo& ValidInfo);
     // OpenBrackets holds, for each "(" not yet closed, whether it was left
     // out (turned into a blank or dropped): its ")" is left out too.
-    QString TranslateSeparators(const QString& Separators, const QString& Dictionary, quint16 Language,
-                                TWB_WhatText Kind, bool AppendBlanks, bool& NumberFlag,
-                                QList<bool>& OpenBrackets) const;
+    // The separators' text is appended to Out.
+    void TranslateSeparators(QString& Out, QStringView Separators, const QString& Dictionary,
+                             quint16 Language, TWB_WhatText Kind, bool AppendBlanks, bool& NumberFlag,
+                             QList<bool>& OpenBrackets) const;
 
     const IDictionaryLookup* FLookup = nullptr;
     bool FNestingTooDeep = false;
@@ -252,7 +255,27 @@ private:
     mutable bool FKeepLastDictionary = false;
     mutable QString FLastDescriptor;
     mutable TYClass_Dictionary* FLastDictionary = nullptr;
+    // While the text is made the node analysis leaves out what only the
+    // checks read: the code's types (TypOK) and the errors they give.
+    mutable bool FTextOnly = false;
+    // The code before a number while the text is made: its numbers are
+    // degrees when it has that attribute (NumberUnit asks it then).
+    mutable const TYClass_DictionaryCode* FUnitCode = nullptr;
+    TCurrentNumberUnit NumberUnit() const;
+    // The parameter texts asked during one description (numbers by
+    // number and type, minus and plus), kept as the last dictionary is.
+    struct TKeptParamText {
+        const TYClass_Dictionary* Dic = nullptr;
+        quint16 Language = 0;
+        int Key = 0;
+        QString Text;
+    };
+    QString ParamText(const TYClass_Dictionary& Dic, quint16 Language, int Key) const;
+    mutable std::array<TKeptParamText, 8> FKeptParams;
+    mutable int FKeptParamCount = 0;
     QHash<const TYClass_QuarvoTreeNode*, quint8> FDelimiterInfo;
+    // The splitter's nodes, kept for the next description (made at the first).
+    std::unique_ptr<void, void (*)(void*)> FParsePool{nullptr, nullptr};
 };
 
 // The same with a tree of their own.

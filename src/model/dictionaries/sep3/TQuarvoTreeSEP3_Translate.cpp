@@ -56,7 +56,7 @@ QString SEP3RemoveTransitionBrackets(const QString& Text)
 
 // The rest after the last code, as it is, but for the ")" of a bracket
 // that was left out.
-QString WithoutClosingsOfLeftOutBrackets(const QString& Rest, QList<bool>& OpenBrackets)
+QString WithoutClosingsOfLeftOutBrackets(QStringView Rest, QList<bool>& OpenBrackets)
 {
     QString out;
     for (const QChar c : Rest) {
@@ -72,44 +72,66 @@ QString WithoutClosingsOfLeftOutBrackets(const QString& Rest, QList<bool>& OpenB
 
 }  // namespace
 
-QString TQuarvoTreeSEP3::TranslateSeparators(const QString& Separators, const QString& Dictionary,
-                                             quint16 Language, TWB_WhatText Kind, bool AppendBlanks,
-                                             bool& NumberFlag, QList<bool>& OpenBrackets) const
+// The keys of ParamText: a number translation is its number times 256 and
+// its number type; these stand for minus and plus.
+constexpr int KeptMinusContent = -1, KeptMinusNorm = -2, KeptPlusContent = -3, KeptPlusNorm = -4;
+
+QString TQuarvoTreeSEP3::ParamText(const TYClass_Dictionary& Dic, quint16 Language, int Key) const
+{
+    if (FKeepLastDictionary)
+        for (int i = 0; i < FKeptParamCount; ++i) {
+            const TKeptParamText& kept = FKeptParams[size_t(i)];
+            if (kept.Key == Key && kept.Dic == &Dic && kept.Language == Language) return kept.Text;
+        }
+    QString text;
+    switch (Key) {
+    case KeptMinusContent: text = Dic.PARAMS_GetMinusTranslation(Language, true); break;
+    case KeptMinusNorm: text = Dic.PARAMS_GetMinusTranslation(Language, false); break;
+    case KeptPlusContent: text = Dic.PARAMS_GetPlusTranslation(Language, true); break;
+    case KeptPlusNorm: text = Dic.PARAMS_GetPlusTranslation(Language, false); break;
+    default: text = Dic.PARAMS_GetNumberTranslation(Key >> 8, Language, quint8(Key & 0xFF)); break;
+    }
+    if (FKeepLastDictionary && FKeptParamCount < int(FKeptParams.size()))
+        FKeptParams[size_t(FKeptParamCount++)] = {&Dic, Language, Key, text};
+    return text;
+}
+
+void TQuarvoTreeSEP3::TranslateSeparators(QString& Out, QStringView Separators, const QString& Dictionary,
+                                          quint16 Language, TWB_WhatText Kind, bool AppendBlanks,
+                                          bool& NumberFlag, QList<bool>& OpenBrackets) const
 {
     const TYClass_Dictionary* dic = this->Dictionary(Dictionary);
-    if (!dic) return QString();
+    if (!dic) return;
     const bool content = Kind != TWB_WhatText::DIN;
-    QString out;
     QChar previous;
     for (const QChar c : Separators) {
         if (c == u'-') {
-            const QString t = dic->PARAMS_GetMinusTranslation(Language, content);
-            out += t.isEmpty() ? QStringLiteral("-") : t;
+            const QString t = ParamText(*dic, Language, content ? KeptMinusContent : KeptMinusNorm);
+            Out += t.isEmpty() ? QStringLiteral("-") : t;
         } else if (c == u'+') {
-            const QString t = dic->PARAMS_GetPlusTranslation(Language, content);
-            out += t.isEmpty() ? QStringLiteral("+") : t;
+            const QString t = ParamText(*dic, Language, content ? KeptPlusContent : KeptPlusNorm);
+            Out += t.isEmpty() ? QStringLiteral("+") : t;
         } else if (c == u'(') {
             // An attribute bracket reads as a blank, and its ")" goes too.
             const bool kept = previous == u'(' && !NumberFlag;
             if (previous != u'(')
-                out += u' ';
+                Out += u' ';
             else if (kept)
-                out += u'(';
+                Out += u'(';
             OpenBrackets.append(!kept);
         } else if (c == u',') {
-            out += AppendBlanks ? QStringLiteral(", ") : QStringLiteral(",");
+            Out += AppendBlanks ? QStringLiteral(", ") : QStringLiteral(",");
         } else if (c == u')') {
             const bool leftOut = !OpenBrackets.isEmpty() && OpenBrackets.takeLast();
             if (NumberFlag)
                 NumberFlag = false;
             else if (!leftOut)
-                out += u')';
+                Out += u')';
         } else {
-            out += c;
+            Out += c;
         }
         previous = c;
     }
-    return out;
 }
 
 QString TQuarvoTreeSEP3::Translate(const QString& DictionaryDesc, bool DictionaryKA4, const QString& Inhalt,
@@ -143,16 +165,29 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
     if (QuarvoType != QuarvoFormulaType::SEP3Syntax || Nodes.empty()) return result;
     struct TKeepLast {
         const TQuarvoTreeSEP3& Tree;
-        explicit TKeepLast(const TQuarvoTreeSEP3& ATree) : Tree(ATree) { Tree.FKeepLastDictionary = true; }
+        explicit TKeepLast(const TQuarvoTreeSEP3& ATree) : Tree(ATree)
+        {
+            Tree.FKeepLastDictionary = true;
+            Tree.FTextOnly = true;
+            Tree.FKeptParamCount = 0;
+        }
         ~TKeepLast()
         {
             Tree.FKeepLastDictionary = false;
+            Tree.FTextOnly = false;
+            Tree.FUnitCode = nullptr;
             Tree.FLastDescriptor.clear();
             Tree.FLastDictionary = nullptr;
+            for (int i = 0; i < Tree.FKeptParamCount; ++i)
+                Tree.FKeptParams[size_t(i)] = {};
+            Tree.FKeptParamCount = 0;
         }
     } keepLast(*this);
     CurrentNumberUnit = NumberUnitMeter;
-    QString work = SEP3RemoveTransitionBrackets(OriExpression);
+    FUnitCode = nullptr;
+    const QString work = SEP3RemoveTransitionBrackets(OriExpression);
+    // What is left of the description starts here.
+    qsizetype from = 0;
     const QChar decimal = QuarvoFormatSettings().DecimalSeparator;
     bool numberFlag = false;
     QList<bool> openBrackets;
@@ -167,19 +202,22 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
         const bool number =
             info.TheType == sct_Zahl || info.TheType == sct_GradZahl || info.TheType == sct_ProzentZahl;
         if (info.TheType == sct_Code) {
-            if (info.TheCode == QLatin1String("kgr"))
+            // Whether the code's numbers are degrees is asked only when a
+            // number follows (NumberUnit): most codes have none.
+            FUnitCode = nullptr;
+            if (info.TheCode == QLatin1String("kgr")) {
                 CurrentNumberUnit = NumberUnitEmpty;
-            else if (info.DictCode && info.DictCode->HasAttributeID(SEP3Type::DegreeNumbers))
-                CurrentNumberUnit = NumberUnitGrad;
-            else
+            } else {
                 CurrentNumberUnit = NumberUnitMeter;
+                FUnitCode = info.DictCode;
+            }
         }
         if (number) numberFlag = true;
-        const qsizetype at = work.indexOf(node.Text);
+        const qsizetype at = work.indexOf(node.Text, from);
         if (at >= 0) {
-            result +=
-                TranslateSeparators(work.left(at), info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict,
-                                    TranslateTRC, TranslateTXWhat, AppendBlanks, numberFlag, openBrackets);
+            TranslateSeparators(result, QStringView(work).mid(from, at - from),
+                                info.AlterDict.isEmpty() ? info.DicDesc : info.AlterDict, TranslateTRC,
+                                TranslateTXWhat, AppendBlanks, numberFlag, openBrackets);
             QString klar = info.Klar;
             if (number) {
                 if (klar.startsWith(u'.')) klar.prepend(u'0');
@@ -190,15 +228,15 @@ QString TQuarvoTreeSEP3::TranslateNodes(const std::vector<TSEP3FlatNode>& Nodes,
                 layerTypeLength = klar.size();
             }
             result += klar;
-            work = work.mid(at + node.Text.size());
+            from = at + node.Text.size();
         }
         if (!number) numberFlag = false;
     }
-    if (numberFlag && work.startsWith(u')')) {
-        work.remove(0, 1);
+    if (numberFlag && from < work.size() && work.at(from) == u')') {
+        ++from;
         if (!openBrackets.isEmpty()) openBrackets.removeLast();
     }
-    result += WithoutClosingsOfLeftOutBrackets(work, openBrackets);
+    result += WithoutClosingsOfLeftOutBrackets(QStringView(work).mid(from), openBrackets);
     if (layerTypeLength > 0) {
         // The enumeration's "," after the layer type does not lead the rest.
         QString rest = result.mid(layerTypeLength).trimmed();

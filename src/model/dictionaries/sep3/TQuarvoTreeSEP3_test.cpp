@@ -338,6 +338,34 @@ TEST_F(SEP3TextTest, TextsWithoutNodesAreTheTreesTexts)
                 }
 }
 
+// A number takes its unit from the last code before it: degrees after a
+// code with the degree attribute, none after "kgr", metres otherwise.
+TEST_F(SEP3TextTest, NumbersTakeTheUnitOfTheCodeBefore)
+{
+    AddCode(*Petro, {"kgr", "Korngroesse"});
+    Petro->REFRESH_CodesRuntimes();
+    Code(*Petro, "mG")->CodeTypes()->Attributes()->AddID(SEP3Type::DegreeNumbers);
+    struct TCase {
+        const char* Content;
+        const char* Expected;
+    };
+    const TCase cases[] = {
+        {"mG(30)", "Mittelkies 30\u00B0"},
+        {"kgr(30)", "Korngroesse 30"},
+        {"fS(30)", "Feinsand 30m"},
+        // The code between decides, and the next code starts anew.
+        {"mG(u,30)", "Mittelkies schluffig,30m"},
+        {"mG(30),fS(2)", "Mittelkies 30\u00B0,Feinsand 2m"},
+        {"fS(2),mG(30,u)", "Feinsand 2m,Mittelkies 30\u00B0,schluffig"},
+        {"kgr(2),mG(3),fS(4)", "Korngroesse 2,Mittelkies 3\u00B0,Feinsand 4m"},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(Text(c.Content), QString::fromUtf8(c.Expected)) << c.Content;
+    // The unit of one description is not left for the next.
+    EXPECT_EQ(Text("mG(30)"), QString::fromUtf8("Mittelkies 30\u00B0"));
+    EXPECT_EQ(Text("u(30)"), QStringLiteral("schluffig 30m"));
+}
+
 TEST_F(SEP3TextTest, LayerTypeMovesToTheEnd)
 {
     QuarvoPtr<TQuarvoTreeSEP3> tree = TY_Quarvo::CreateRoot<TQuarvoTreeSEP3>();
