@@ -330,6 +330,14 @@ public:
     void TYStore(TSWriter& Writer) override;
     void TYLoad(TSReader& Reader) override;
     virtual void InitProperties() {}
+    // The object a new-or-stored child (CHILD_NEW_OR_STORED) of a new object
+    // is copied from instead of being made with its own defaults; null (the
+    // default) makes it with its layout.
+    virtual const TY_Quarvo* NewChildCopySource(quint8 Ident) const
+    {
+        (void)Ident;
+        return nullptr;
+    }
     virtual void InitRuntime() {}
     virtual void DoneRuntime() {}
     virtual void AfterCreateOrLoad() {}
