@@ -186,7 +186,7 @@ void TYClass_FieldDef::AfterCreateOrLoad()
 void TYClass_FieldDef::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    const auto* src = dynamic_cast<const TYClass_FieldDef*>(Source);
+    const auto* src = QuarvoCast<TYClass_FieldDef>(Source);
     if (!src) return;
     if (!src->FValidateOptions) {
         FValidateOptions.reset();
