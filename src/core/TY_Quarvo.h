@@ -330,6 +330,14 @@ public:
     void TYStore(TSWriter& Writer) override;
     void TYLoad(TSReader& Reader) override;
     virtual void InitProperties() {}
+    // The object a new-or-stored child (CHILD_NEW_OR_STORED) of a new object
+    // is copied from instead of being made with its own defaults; null (the
+    // default) makes it with its layout.
+    virtual const TY_Quarvo* NewChildCopySource(quint8 Ident) const
+    {
+        (void)Ident;
+        return nullptr;
+    }
     virtual void InitRuntime() {}
     virtual void DoneRuntime() {}
     virtual void AfterCreateOrLoad() {}
@@ -477,6 +485,13 @@ public:
     TY_Quarvo* InsertClassToCollection(int InsertIndex, const TY_ClassInfo& Class);
     TY_Quarvo* AddClassCopyToCollection(const TY_Quarvo* SourceClass);
     TY_Quarvo* InsertClassCopyToCollection(int InsertIndex, const TY_Quarvo* SourceClass);
+    // The copy made as a deep copy makes each of its children: bare, filled
+    // from SourceClass, the add hook run on the copy. AddClassCopyToCollection
+    // makes the item with its layout and runs the hook first, then frees
+    // every default again for the copy; this skips that work, for item
+    // classes whose add hook leaves the copied values alone (a hook that
+    // gives the item a new identity would change the copy here).
+    TY_Quarvo* AddDeepCopyToCollection(const TY_Quarvo* SourceClass);
     // The typed forms: the new item is exactly a T (a copy of Source's class).
     template <class T>
     T* AddClassToCollection()
@@ -492,6 +507,11 @@ public:
     T* AddClassCopyToCollection(const T* SourceClass)
     {
         return static_cast<T*>(AddClassCopyToCollection(static_cast<const TY_Quarvo*>(SourceClass)));
+    }
+    template <class T>
+    T* AddDeepCopyToCollection(const T* SourceClass)
+    {
+        return static_cast<T*>(AddDeepCopyToCollection(static_cast<const TY_Quarvo*>(SourceClass)));
     }
     template <class T>
     T* InsertClassCopyToCollection(int InsertIndex, const T* SourceClass)

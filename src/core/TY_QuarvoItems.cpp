@@ -102,6 +102,19 @@ TQuarvoItemsCreated TY_Quarvo::InitItems(const TQuarvoItemList& List)
             if (LoaderHasClass(item.Ident)) InitQuarvoClass(*item.Class, item.Ident, item.SortID);
             break;
         case TQuarvoItemKind::ChildNewOrStored:
+            if (!LoadedQuarvo())
+                if (const TY_Quarvo* source = NewChildCopySource(item.Ident)) {
+                    // Made as a deep copy makes each child: a child made
+                    // with its defaults was freed again by the copy at once.
+                    TY_Quarvo* child = Insert(CreateBare(*item.Class, this));
+                    child->FCollectionClass = source->FCollectionClass;
+                    child->InitRuntime();
+                    child->Ident = item.Ident;
+                    if (item.SortID != -1) child->SortID = item.SortID;
+                    child->CopyItemsFrom(*source);
+                    created.Set(item.Ident);
+                    break;
+                }
             if (!LoadedQuarvo() || LoaderHasClass(item.Ident))
                 if (InitQuarvoClass(*item.Class, item.Ident, item.SortID)) created.Set(item.Ident);
             break;

@@ -169,6 +169,22 @@ TY_Quarvo* TY_Quarvo::AddClassCopyToCollection(const TY_Quarvo* SourceClass)
     return item;
 }
 
+TY_Quarvo* TY_Quarvo::AddDeepCopyToCollection(const TY_Quarvo* SourceClass)
+{
+    if (!SourceClass) return nullptr;
+    // The new item would be part of what it copies: the copy's own rules.
+    if (SourceClass == this || HasClassAsParent(SourceClass)) return AddClassCopyToCollection(SourceClass);
+    NeedCollectionItemClass(SourceClass->ClassType(), "AddDeepCopyToCollection");
+    TY_Quarvo* item = Insert(CreateBare(SourceClass->ClassType(), this));
+    item->FCollectionClass = SourceClass->FCollectionClass;
+    item->InitRuntime();
+    item->Ident = 0;
+    item->SortID = Count();
+    item->CopyItemsFrom(*SourceClass);
+    item->AfterAddCollectionItem();
+    return item;
+}
+
 TY_Quarvo* TY_Quarvo::InsertClassCopyToCollection(int InsertIndex, const TY_Quarvo* SourceClass)
 {
     if (!SourceClass) return nullptr;

@@ -478,6 +478,40 @@ TEST_F(CollectionTest, NoItemEverHasTwoOwners)
     // Freeing the collector, the search list and then `from` must free each item once (ASan).
 }
 
+// A deep copy added to a collection is made from its source alone: its
+// class (a descendant of the item class too), every value, the collection
+// as its parent, the next sort place and the add hook once, and what it
+// holds is its own (a copy of a collection refuses foreign items as its
+// source does).
+TEST_F(CollectionTest, ADeepCopyAddedToACollectionIsItsSourceAtTheNextPlace)
+{
+    auto source = Make({"first"});
+    auto* key = source->AddClassToCollection<TYTest_KeyItem>();
+    key->SetPVString(1, QStringLiteral("key"));
+    key->SetPVInt32(2, -7);
+    key->SetPVReal(4, 2.5);
+    auto coll = Make({"a", "b"});
+    gAfterAdd = 0;
+    TY_Quarvo* copy = coll->AddDeepCopyToCollection(key);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(&copy->ClassType(), &TYTest_KeyItem::QClass);
+    EXPECT_EQ(copy->ParentQuarvo, coll.get());
+    EXPECT_EQ(copy->SortID, 3);
+    EXPECT_EQ(gAfterAdd, 1);
+    EXPECT_EQ(Names(*coll), (QStringList{"a", "b", "key"}));
+    EXPECT_EQ(copy->GetPVInt32(2), -7);
+    EXPECT_EQ(copy->GetPVReal(4), 2.5);
+    key->SetPVString(1, QStringLiteral("changed"));
+    EXPECT_EQ(copy->GetPVString(1), QStringLiteral("key")) << "the copy holds values of its own";
+
+    auto outer = TY_Quarvo::CreateRoot<TY_Quarvo>();
+    TY_Quarvo* inner = outer->AddDeepCopyToCollection(source.get());
+    EXPECT_EQ(Names(*inner), (QStringList{"first", "changed"}));
+    EXPECT_EQ(&inner->AtQuarvo(1)->ClassType(), &TYTest_KeyItem::QClass);
+    EXPECT_NE(inner->AtQuarvo(0), source->AtQuarvo(0));
+    EXPECT_THROW(inner->AddClassToCollection(TYTest_Items::QClass), EPlatformError);
+}
+
 // A collection takes only items of its declared class (or a descendant), so
 // that the typed access never takes an item as a class it does not have.
 TEST_F(CollectionTest, ACollectionRefusesItemsOfAnotherClass)

@@ -177,14 +177,16 @@ void TYClass_FieldDef::AfterCreateOrLoad()
     SetField_Fmt();
     SetNoInputValidation(false);
     TYClass_LocalizeStrings* names = Field_LongLocalizeStrings();
-    if (names && names->GetUIString().isEmpty() && !StoredLongName().isEmpty())
+    // The stored long name first: nearly every definition has none, and the
+    // localized look-up runs at every copy of a field.
+    if (names && !StoredLongName().isEmpty() && names->GetUIString().isEmpty())
         names->SetString(ystr_automatic, StoredLongName());
 }
 
 void TYClass_FieldDef::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    const auto* src = dynamic_cast<const TYClass_FieldDef*>(Source);
+    const auto* src = QuarvoCast<TYClass_FieldDef>(Source);
     if (!src) return;
     if (!src->FValidateOptions) {
         FValidateOptions.reset();

@@ -152,7 +152,7 @@ void TYClass_TableDescription::AfterCreateOrLoad()
 void TYClass_TableDescription::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    if (const auto* src = dynamic_cast<const TYClass_TableDescription*>(Source))
+    if (const auto* src = QuarvoCast<TYClass_TableDescription>(Source))
         FAllwaysShowContentDecimals = src->FAllwaysShowContentDecimals;
 }
 

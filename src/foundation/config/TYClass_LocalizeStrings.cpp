@@ -65,7 +65,7 @@ void TYClass_LocalizeStrings::GetCollectionClassInfo(TCollectionOptions& Collect
 TYClass_LocalizeString* TYClass_LocalizeStrings::FindLanguage(TResourceLanguage Language) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (auto* item = dynamic_cast<TYClass_LocalizeString*>(AtQuarvo(i));
+        if (auto* item = QuarvoCast<TYClass_LocalizeString>(AtQuarvo(i));
             item && item->Language() == Language)
             return item;
     return nullptr;
@@ -109,8 +109,7 @@ QString TYClass_LocalizeStrings::FirstOf(std::initializer_list<TResourceLanguage
         if (!text.isEmpty()) return text;
     }
     for (int i = 0; i < Count(); ++i)
-        if (const auto* item = dynamic_cast<const TYClass_LocalizeString*>(AtQuarvo(i)))
-            return item->Content();
+        if (const auto* item = QuarvoCast<TYClass_LocalizeString>(AtQuarvo(i))) return item->Content();
     return QString();
 }
 

@@ -233,13 +233,14 @@ void TYClass_QuarvoObject::AssignTableClassObject(TYClass_Table& ATable,
 
 TYClass_Table* TYClass_QuarvoObject::TABLES_CreateObjectTable(const TYClass_TableStructure& AStructure)
 {
-    auto* table = DataTables()->AddClassToCollection<TYClass_Table>();
     const QString descriptor = AStructure.StructureDescriptor();
+    TYClass_Table* table;
     if (FindStructure(descriptor)) {
+        table = DataTables()->AddClassToCollection<TYClass_Table>();
         table->SetDataDescriptor(descriptor);
         table->ClearTableStructureInstance();
     } else {
-        table->TableStructure()->AssignClass(&AStructure);
+        table = DataTables()->AddTableWithStructureCopy(AStructure);
     }
     AssignTableClassObject(*table, AStructure);
     return table;

@@ -113,10 +113,12 @@ bool TYClass_ObjectTypeDefinitions::AddObjectType(const TYClass_ObjectTypeDefini
                 CoreStructures()->FreeI(CoreStructures()->Structure(at));
                 CoreStructures()->InsertClassCopyToCollection(at, s);
             } else {
-                CoreStructures()->AddClassCopyToCollection(s);
+                // Structures and types keep no identity of their own to
+                // give a copy: each is made straight from its source.
+                CoreStructures()->AddDeepCopyToCollection(s);
             }
         }
-    ObjectTypes()->AddClassCopyToCollection(source);
+    ObjectTypes()->AddDeepCopyToCollection(source);
     return true;
 }
 

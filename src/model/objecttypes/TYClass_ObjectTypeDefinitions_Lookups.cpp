@@ -129,12 +129,20 @@ void TYClass_ObjectTypeDefinitions::Well_DeriveWorkingStructures(const QString& 
 {
     TYClass_ObjectType* type = FindObjectType(AObjectTypeDesc);
     if (!type) return;
+    // The type's structures resolved once, not twice for each version type:
+    // a working structure added below has a type no later entry asks for
+    // (the working types differ from each other and from every version type).
+    const TObjectTypeDataStructures all = ObjectTypeDataStructures(AObjectTypeDesc);
+    const auto firstOfType = [&](int ATableType) -> const TYClass_TableStructure* {
+        for (const TYClass_TableStructure* s : all.Items())
+            if (LookupTableType(s) == ATableType) return s;
+        return nullptr;
+    };
     for (const TLookupWellWorking& w : kLookupWellWorking) {
-        const TObjectTypeDataStructures versions = ObjectTypeDataStructures(AObjectTypeDesc, w.VersionType);
-        if (versions.IsEmpty() || !ObjectTypeDataStructures(AObjectTypeDesc, w.WorkingType).IsEmpty())
-            continue;
-        auto* working = type->SystemViewTableStructures()->AddClassCopyToCollection<TYClass_TableStructure>(
-            versions.Items().front());
+        const TYClass_TableStructure* version = firstOfType(w.VersionType);
+        if (!version || firstOfType(w.WorkingType)) continue;
+        auto* working =
+            type->SystemViewTableStructures()->AddDeepCopyToCollection<TYClass_TableStructure>(version);
         working->GetDescription()->SetTab_Desc(QString::fromLatin1(w.Descriptor));
         working->GetDescription()->SetTab_Type(quint16(w.WorkingType));
         working->GetDescription()->SetIsMainTab(false);

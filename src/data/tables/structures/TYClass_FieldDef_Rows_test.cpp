@@ -94,6 +94,42 @@ TEST_F(FieldDefRowsTest, LocationRowCounterDoesNotGrowOnEveryRoundTrip)
     EXPECT_EQ(back->Field_Cnt(), 4);
 }
 
+// The integer columns (length, decimals, counter, options) read as Qt reads
+// an integer text: plain digits, a sign, blanks around, the whole unsigned
+// option word; anything else reads 0.
+TEST_F(FieldDefRowsTest, IntegerColumnsReadEveryFormOfTheirText)
+{
+    struct TCase {
+        const char* Text;
+        int Length;
+        quint32 Options;
+    };
+    const TCase cases[] = {
+        {"12", 12, 12u},
+        {" 12 ", 12, 12u},
+        {"+7", 7, 7u},
+        {"007", 7, 7u},
+        {"-3", 253, 0xFFFFFFFDu},
+        {"-", 0, 0u},
+        {"1x", 0, 0u},
+        {"x", 0, 0u},
+        {"", 0, 0u},
+        {"4294967295", 255, 0xFFFFFFFFu},
+        {"2147483680", 32, 0x80000020u},
+        {"123456789012345678", 78, quint32(123456789012345678LL)},
+        {"1234567890123456789", 21, quint32(1234567890123456789LL)},
+        {"99999999999999999999", 0, 0u},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const QString text = QString::fromLatin1(c.Text);
+        auto f = TY_Quarvo::CreateRoot<TYClass_FieldDef>();
+        f->SetFromDFRecord(*Row({"X", "F", "M", text, "0", "0", text, "Long"}));
+        EXPECT_EQ(f->Field_Len(), c.Length);
+        EXPECT_EQ(f->Field_Opt(), c.Options);
+    }
+}
+
 // A "SYS_MESSTRS" row reads the same from a database row and through the
 // record interface of an in-memory row.
 TEST_F(FieldDefRowsTest, ReadRowsAreCutTrimmedAndChecked)

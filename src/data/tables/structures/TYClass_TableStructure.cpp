@@ -88,7 +88,7 @@ void TYClass_TableStructure::DoneRuntime()
 void TYClass_TableStructure::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    const auto* src = dynamic_cast<const TYClass_TableStructure*>(Source);
+    const auto* src = QuarvoCast<TYClass_TableStructure>(Source);
     if (!src) return;
     FStructurePhysicalChecked = src->FStructurePhysicalChecked;
     FPhysicalIndexFieldPRJ_ID = src->FPhysicalIndexFieldPRJ_ID;

@@ -83,7 +83,9 @@ const TY_ClassInfo& TYClass_TableStructures::GetFrameClass(TY_Quarvo* ReferenzTy
 TYClass_TableStructure* TYClass_TableStructures::Structure(int Index) const
 {
     if (Index < 0 || Index >= Count()) return nullptr;
-    return dynamic_cast<TYClass_TableStructure*>(AtQuarvo(Index));
+    // The class records, not RTTI: every look-up of a structure by its
+    // descriptor walks the list through here.
+    return QuarvoCast<TYClass_TableStructure>(AtQuarvo(Index));
 }
 
 TYClass_TableStructure* TYClass_TableStructures::TableStructureByName(const QString& AName) const

@@ -169,6 +169,11 @@ void TYClass_Table::InitProperties()
     InitItems(QItems);
 }
 
+const TY_Quarvo* TYClass_Table::NewChildCopySource(quint8 Ident) const
+{
+    return Ident == 1 ? FOwnStructureSource : nullptr;
+}
+
 void TYClass_Table::InitRuntime()
 {
     inherited::InitRuntime();

@@ -625,6 +625,11 @@ class TYClass_Table : public TY_Quarvo, public IQuarvoTable, public IQuarvoRecor
     // ==== end limits ====
 
 private:
+    friend class TYClass_Tables;
+    // The structure a table made by TYClass_Tables::AddTableWithStructureCopy
+    // copies as its own while its layout is made; null otherwise.
+    const TY_Quarvo* NewChildCopySource(quint8 Ident) const override;
+    const TYClass_TableStructure* FOwnStructureSource = nullptr;
     // The own structure, else the owner's; null for none.
     TYClass_TableStructure* FindTableStructure() const;
     // The layer fields of the structure (-1 where it has none).

@@ -78,6 +78,34 @@ TEST_F(TableTests, AnOwnStructureMadeAfterLoadingSavesAsItLoadsAgain)
     EXPECT_EQ(again->GetRecord(0)->GetValue(QStringLiteral("NAME")), QStringLiteral("B1"));
 }
 
+// A table made with a copy of a structure is the table made with a default
+// structure that is then assigned the structure: the same stored bytes (the
+// structure at its place before the rows), its own copy, the collection's
+// next sort place, and rows that read through the copied fields.
+TEST_F(TableTests, ATableMadeWithAStructureCopyIsTheAssignedDefault)
+{
+    QuarvoPtr<TYClass_Table> source =
+        MakeTable({{"LOCID", "N", 10, 0}, {"SOIL", "C", 40, 0}}, 2, QStringLiteral("LAYERS"));
+    TYClass_TableStructure& structure = *source->TableStructure();
+    structure.GetFieldDefs()->FindFieldDef(QStringLiteral("SOIL"))->SetField_Long(QStringLiteral("Soil"));
+    QuarvoPtr<TYClass_Tables> tables = TY_Quarvo::CreateRoot<TYClass_Tables>();
+    tables->AddClassToCollection<TYClass_Table>();
+    TYClass_Table* assigned = tables->AddClassToCollection<TYClass_Table>();
+    assigned->TableStructure()->AssignClass(&structure);
+    TYClass_Table* copied = tables->AddTableWithStructureCopy(structure);
+
+    ASSERT_NE(copied->TableStructure(), nullptr);
+    EXPECT_NE(copied->TableStructure(), &structure) << "a copy of its own";
+    EXPECT_EQ(copied->SortID, 3);
+    EXPECT_EQ(copied->ParentQuarvo, tables.get());
+    EXPECT_EQ(QuarvoStreamBytes(*copied), QuarvoStreamBytes(*assigned));
+    EXPECT_TRUE(copied->Compare_ClassIdenticalWith(assigned));
+    EXPECT_EQ(copied->FieldDefs()->Field(1)->Field_Long(), QStringLiteral("Soil"));
+    structure.GetFieldDefs()->RemoveField(QStringLiteral("SOIL"));
+    AddRow(*copied, {"7", "Sand"});
+    EXPECT_EQ(copied->GetRecord(0)->GetValue(QStringLiteral("SOIL")), QStringLiteral("Sand"));
+}
+
 TEST_F(TableTests, TableMadeFromASystemStructure)
 {
     QuarvoPtr<TYClass_SystemStructures> system = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();

@@ -30,6 +30,31 @@ TYClass_Table* TYClass_Tables::Table(int Index) const
     return QuarvoCast<TYClass_Table>(AtQuarvo(Index));
 }
 
+TYClass_Table* TYClass_Tables::AddTableWithStructureCopy(const TYClass_TableStructure& AStructure)
+{
+    NeedCollectionItemClass(TYClass_Table::QClass, "AddTableWithStructureCopy");
+    // The steps of AddClassToCollection, the structure handed to the layout
+    // while it is made.
+    QuarvoPtr<TY_Quarvo> bare = CreateBare(TYClass_Table::QClass, this);
+    auto* table = static_cast<TYClass_Table*>(bare.get());
+    table->FOwnStructureSource = &AStructure;
+    try {
+        table->InitProperties();
+    } catch (...) {
+        table->FOwnStructureSource = nullptr;
+        throw;
+    }
+    table->FOwnStructureSource = nullptr;
+    table->InitRuntime();
+    table->AfterCreateOrLoad();
+    table->Ident = 0;
+    Insert(std::move(bare));
+    table->InitHelp();
+    table->SortID = Count();
+    table->AfterAddCollectionItem();
+    return table;
+}
+
 TYClass_Table* TYClass_Tables::FindTableByDescriptor(const QString& ADescriptor) const
 {
     for (int i = 0; i < Count(); ++i)

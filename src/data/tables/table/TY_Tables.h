@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class TYClass_Table;
+class TYClass_TableStructure;
 
 #define TYClass_Tables_ITEMS(X) X(COLLECTION, TYClass_Table, "")
 
@@ -22,6 +23,10 @@ class TYClass_Tables : public TY_Quarvo {
     void TreeViewUI_CreateChildNodes() override;
 
     TYClass_Table* Table(int Index) const;
+    // A new table holding a copy of the structure as its own, as
+    // AddClassToCollection<TYClass_Table>() and an AssignClass of its
+    // structure give it, without making a default structure first.
+    TYClass_Table* AddTableWithStructureCopy(const TYClass_TableStructure& AStructure);
     // The first table whose TableDescriptor is the descriptor; null for none.
     TYClass_Table* FindTableByDescriptor(const QString& ADescriptor) const;
     bool HasTable(const QString& ADescriptor) const { return FindTableByDescriptor(ADescriptor) != nullptr; }
