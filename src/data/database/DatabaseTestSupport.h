@@ -87,6 +87,8 @@ public:
 // information_schema, milliseconds a table. None elsewhere: ask
 // TableInDBExists there.
 std::optional<QStringList> ExistingTables(TYDOBASDatabase& Link, const QStringList& Tables);
+// Those of the tables (physical names) that exist dropped, in order.
+void DropExistingTables(TYDOBASDatabase& Link, const QStringList& Tables);
 
 // A server suite that cannot reach its server says so in a line CTest reads
 // as "skipped"; under CI it fails, because CI must run every suite. A test

@@ -236,6 +236,17 @@ std::optional<QStringList> ExistingTables(TYDOBASDatabase& Link, const QStringLi
     return existing;
 }
 
+void DropExistingTables(TYDOBASDatabase& Link, const QStringList& Tables)
+{
+    if (const std::optional<QStringList> existing = ExistingTables(Link, Tables)) {
+        for (const QString& table : *existing)
+            Link.DropTableInDB(table);
+        return;
+    }
+    for (const QString& table : Tables)
+        if (Link.TableInDBExists(table)) Link.DropTableInDB(table);
+}
+
 void TKeptSystemTables::DropKept()
 {
     const TKept kept = Kept();

@@ -88,21 +88,10 @@ protected:
         QStringList names;
         for (const QString& name : Names)
             names.append(Table(name));
-        DropExisting(names);
+        DropExistingTables(Link(), names);
         const QStringList system = SystemTableNames();
         systemTablesKept = TKeptSystemTables::EmptyIfKept(Link(), ConnectionString(), system);
-        if (!systemTablesKept) DropExisting(system);
-    }
-    // Those of the tables (physical names) that exist dropped, in order.
-    void DropExisting(const QStringList& Names)
-    {
-        if (const std::optional<QStringList> existing = ExistingTables(Link(), Names)) {
-            for (const QString& name : *existing)
-                Link().DropTableInDB(name);
-            return;
-        }
-        for (const QString& name : Names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+        if (!systemTablesKept) DropExistingTables(Link(), system);
     }
     // The physical names of the system tables the database prepares.
     QStringList SystemTableNames()
