@@ -5,6 +5,7 @@
 #include "data/database/TYDOBASDatabase.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/TYDOUnitOfWork.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -196,8 +197,11 @@ bool TKeptSystemTables::EmptyIfKept(TYDOBASDatabase& Link, const QString& Connec
         if (kept.Emptying == TEmptying::Truncate) {
             Link.ExecuteSQL(QStringLiteral("TRUNCATE TABLE ") + Tables.join(QStringLiteral(", ")));
         } else {
+            // One unit: one journal and sync for all of them.
+            TYDOUnitOfWork work(Link);
             for (const QString& table : Tables)
                 Link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table);
+            work.Commit();
         }
     } catch (const EQuarvoError&) {
         kept = {};
