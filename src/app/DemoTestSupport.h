@@ -1,6 +1,8 @@
 // A first start made in a temporary folder for the tests that read or draw
 // the demo: what a new user's program writes and loads before the start
 // button, through the program's own routines, and freed again in reverse.
+// Making the demo database is most of such a test's time: the tests that
+// only read or draw it take a copy of the first one their process made.
 #pragma once
 
 #include "app/AppTestSupport.h"
@@ -15,6 +17,9 @@
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -22,6 +27,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 
 // One location of the demo's register.
 struct TQuarvoDemoLocationRow {
@@ -30,13 +37,35 @@ struct TQuarvoDemoLocationRow {
     double Elevation = 0;  // the register's "ZCOORDB"
 };
 
+// How a first start of the tests comes by its demo database. EachTime: the
+// program's routine makes it (the tests of the demo itself). Copied: the
+// first start of the process that asks so makes it with that routine and
+// keeps the two files it wrote (the database and its connection file);
+// each later one writes those bytes where the routine writes them, so every
+// test starts from a file of its own in the same state.
+enum class TQuarvoDemoMaking { EachTime, Copied };
+
+// The files of the process's first demo making for the copies, and the data
+// folder it was made in.
+struct TQuarvoKeptDemo {
+    QString MadeIn;
+    QByteArray Database;
+    QFileDevice::Permissions DatabasePermissions;
+    QByteArray Connection;
+};
+inline std::optional<TQuarvoKeptDemo>& QuarvoKeptDemo()
+{
+    static std::optional<TQuarvoKeptDemo> kept;
+    return kept;
+}
+
 // Home: an empty folder the caller owns (a QTemporaryDir). Below it the
 // first start's data folder "pd/", the settings "config/" and the XDG data
 // folder "data/" (XDG_DATA_HOME is set for the lifetime and restored). The
 // program's classes are registered once per binary.
 class TQuarvoDemoFirstStart {
 public:
-    explicit TQuarvoDemoFirstStart(const QString& Home)
+    explicit TQuarvoDemoFirstStart(const QString& Home, TQuarvoDemoMaking Making = TQuarvoDemoMaking::Copied)
         : FSavedData(qgetenv("XDG_DATA_HOME")), FFolder(Home + QStringLiteral("/pd/"))
     {
         QuarvoRegisterProgramClassesOnce();
@@ -48,7 +77,7 @@ public:
             SetQuarvoSystemStartupTable(QuarvoProgramStartupTable());
             CreateGlobalObjects();
             CreateSystemRegistries(false);
-            FMade = CreateQuarvoDemoDatabase();
+            FMade = MakeDemoDatabase(Making);
         } catch (...) {
             // The next test starts from nothing, also after a failed start.
             Free();
@@ -79,13 +108,15 @@ public:
         return db;
     }
     // The register's locations by name, read past the program's layers.
-    std::map<QString, TQuarvoDemoLocationRow> Locations() const
+    std::map<QString, TQuarvoDemoLocationRow> Locations() const { return LocationsOf(DatabaseFile()); }
+    // Those of a demo database file.
+    static std::map<QString, TQuarvoDemoLocationRow> LocationsOf(const QString& File)
     {
         std::map<QString, TQuarvoDemoLocationRow> found;
         const QString connection = QStringLiteral("demo-register");
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(DatabaseFile());
+            db.setDatabaseName(File);
             if (db.open()) {
                 QSqlQuery q(db);
                 if (q.exec(QStringLiteral("SELECT PRJ_ID, LOCID, LONGNAME, ZCOORDB FROM QUARVO_LOC_LOCREG")))
@@ -111,6 +142,48 @@ public:
     }
 
 private:
+    // CreateQuarvoDemoDatabase, or the kept copy of its files written where
+    // it writes them.
+    bool MakeDemoDatabase(TQuarvoDemoMaking Making)
+    {
+        const TYClass_QuarvoConfig* config = QuarvoConfig();
+        if (Making == TQuarvoDemoMaking::EachTime || !config) return CreateQuarvoDemoDatabase();
+        const QString connection = TYClass_DatabaseSettings::SystemConfigFileName(QuarvoDemoDatabaseName);
+        const QString file = QDir(config->ConfigSystem()->MxDatabasesFolder())
+                                 .filePath(QuarvoDemoDatabaseName + QStringLiteral(".sqlite"));
+        // Where the routine leaves what is there, it decides.
+        if (connection.isEmpty() || QFileInfo::exists(connection) || QFileInfo::exists(file))
+            return CreateQuarvoDemoDatabase();
+        std::optional<TQuarvoKeptDemo>& kept = QuarvoKeptDemo();
+        if (!kept) {
+            if (!CreateQuarvoDemoDatabase()) return false;
+            kept = TQuarvoKeptDemo{FFolder, ReadWhole(file), QFile::permissions(file), ReadWhole(connection)};
+            return true;
+        }
+        // Folders as the routine makes them; each file whole or the start fails.
+        if (!QDir().mkpath(QFileInfo(file).absolutePath()) ||
+            !QDir().mkpath(QFileInfo(connection).absolutePath()))
+            throw std::runtime_error("the demo's folders cannot be made");
+        WriteWhole(file, kept->Database);
+        if (!QFile::setPermissions(file, kept->DatabasePermissions))
+            throw std::runtime_error("the demo database's permissions cannot be set");
+        WriteWhole(connection, kept->Connection);
+        return true;
+    }
+    static QByteArray ReadWhole(const QString& File)
+    {
+        QFile f(File);
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("a demo file cannot be read");
+        return f.readAll();
+    }
+    static void WriteWhole(const QString& File, const QByteArray& Bytes)
+    {
+        QFile f(File);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(Bytes) != Bytes.size() ||
+            !f.flush())
+            throw std::runtime_error("a demo file cannot be written");
+    }
+
     void Free()
     {
         FreeSystemRegistries();

@@ -58,7 +58,8 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(Home.isValid());
-        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path());
+        // The demo's own tests see what the program's routine makes.
+        Start = std::make_unique<TQuarvoDemoFirstStart>(Home.path(), TQuarvoDemoMaking::EachTime);
         ASSERT_TRUE(Start->Made());
         Folder = Start->Folder();
     }

@@ -609,8 +609,7 @@ protected:
         names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
-        for (const QString& name : names)
-            if (link.TableInDBExists(name)) link.DropTableInDB(name);
+        DatabaseTest::DropExistingTables(link, names);
     }
 
     TYClass_LoadedQuarvoObject* LoadSystemDemo1();

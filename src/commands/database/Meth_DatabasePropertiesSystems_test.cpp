@@ -65,9 +65,10 @@ protected:
     static void DropTables(TYClass_Database& Db)
     {
         TYDOBASDatabase& link = *Db.YDODatabase();
+        QStringList names;
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (const QString name = link.YDO_GetSchemaPrefixTabName(t.TableName); link.TableInDBExists(name))
-                link.DropTableInDB(name);
+            names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        DatabaseTest::DropExistingTables(link, names);
     }
     // The condition typed into the view properties, confirmed with OK.
     void SetCondition(TYOMDB_Database& Node, const QString& Condition)

@@ -11,7 +11,12 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <optional>
+
+class TYDOBASDatabase;
 
 namespace DatabaseTest {
 
@@ -46,6 +51,44 @@ void CreateSQLiteFile(const QString& Path);
 // test of a table wider than the engine allows needs a few hundred columns,
 // not more than 2000. False when the connection is not SQLite's.
 bool LowerSQLiteColumnLimit(const QString& QtConnectionName, int Columns);
+
+// The prepared system tables of a cross-system test database, kept from one
+// test to the next of the same test suite instead of being dropped and made
+// again (on a server most of such a test's time), where the engine empties a
+// table into new storage: PostgreSQL's TRUNCATE, SQLite's DELETE without a
+// condition (also behind ODBC). Elsewhere (Firebird, MariaDB) a deleted
+// table's space is taken again by later rows, which could come back in
+// another order than from a new table, and the program reads the system
+// rows in stored order: the tables are dropped as before.
+//
+// Remember takes the catalogue of the tables just made (columns in their
+// order with types, indexes, constraints, triggers); EmptyIfKept empties
+// them and answers true only while the catalogue is still that one and the
+// test is of the suite that made them, so a table a test changed, dropped or
+// made again is dropped and made afresh. Before a test of another suite
+// starts, and when the test program ends, the kept tables are dropped, so a
+// test that does not ask for them never finds them.
+class TKeptSystemTables {
+public:
+    // After the tables (physical names) were made new on the link whose
+    // connection string is given.
+    static void Remember(TYDOBASDatabase& Link, const QString& ConnectionString, const QStringList& Tables);
+    // The tables emptied when they are as remembered for this connection
+    // and the current test's suite; false (and nothing done) otherwise.
+    static bool EmptyIfKept(TYDOBASDatabase& Link, const QString& ConnectionString,
+                            const QStringList& Tables);
+    // Drops the kept tables and forgets them.
+    static void DropKept();
+};
+
+// Which of the tables (physical names) exist, asked of the catalogue in one
+// query where the engine's own catalogue is read directly (PostgreSQL,
+// SQLite, also behind ODBC): the program's check reads PostgreSQL's
+// information_schema, milliseconds a table. None elsewhere: ask
+// TableInDBExists there.
+std::optional<QStringList> ExistingTables(TYDOBASDatabase& Link, const QStringList& Tables);
+// Those of the tables (physical names) that exist dropped, in order.
+void DropExistingTables(TYDOBASDatabase& Link, const QStringList& Tables);
 
 // A server suite that cannot reach its server says so in a line CTest reads
 // as "skipped"; under CI it fails, because CI must run every suite. A test

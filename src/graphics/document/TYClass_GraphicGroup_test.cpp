@@ -587,12 +587,7 @@ protected:
         Model.reset();
         UnregisterQuarvoQueryDatabaseServices();
     }
-    void DropTables() override
-    {
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
-                Link().DropTableInDB(Table(t.TableName));
-    }
+    void DropTables() override { DropTablesAndSystemTables({}); }
     void SetUp() override
     {
         PreparedDatabaseTestBase::SetUp();

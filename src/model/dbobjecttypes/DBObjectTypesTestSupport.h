@@ -148,11 +148,8 @@ protected:
         QStringList names;
         for (const char* pool : {"LOC_", "DEF_", "HIS_", "ADC_"})
             for (const char* s : {"T1HEAD", "T1LAYER", "T1SAMPLE", "T1SND"})
-                names.append(Table(QString::fromLatin1(pool) + QString::fromLatin1(s)));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+                names.append(QString::fromLatin1(pool) + QString::fromLatin1(s));
+        DropTablesAndSystemTables(names);
     }
 
     QuarvoPtr<TYClass_ObjectTypeDefinitions> system;

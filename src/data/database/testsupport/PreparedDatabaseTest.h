@@ -43,8 +43,18 @@ protected:
         db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
         db->Settings()->SetConnectionString(ConnectionString());
         db->YDODatabase()->YDO_OpenConnection(ConnectionString(), QString(), false);
+        systemTablesKept = false;
         DropTables();
-        db->STRUCTURE_PrepareDatabase();
+        if (systemTablesKept) {
+            // The kept tables are as STRUCTURE_PrepareDatabase makes them,
+            // empty: what it then writes into them.
+            db->SYSINFO_WriteDBVersion(QuarvoDatabaseVersion);
+        } else {
+            db->STRUCTURE_PrepareDatabase();
+            // Only the test set-up's database outlives a test.
+            if (ConnectionString() == SystemUnderTest().ConnectionString)
+                TKeptSystemTables::Remember(Link(), ConnectionString(), SystemTableNames());
+        }
         db->QuarvoClose();
         ASSERT_TRUE(db->QuarvoOpen());
     }
@@ -71,16 +81,25 @@ protected:
     QString Table(const QString& Name) { return Link().YDO_GetSchemaPrefixTabName(Name); }
     bool Exists(const QString& Name) { return Link().TableInDBExists(Table(Name)); }
     // The tables of these names and the system tables the database
-    // prepares, where they exist.
+    // prepares, where they exist; the system tables of the test set-up's
+    // database only emptied while they are kept (TKeptSystemTables).
     void DropTablesAndSystemTables(const QStringList& Names)
     {
         QStringList names;
         for (const QString& name : Names)
             names.append(Table(name));
+        DropExistingTables(Link(), names);
+        const QStringList system = SystemTableNames();
+        systemTablesKept = TKeptSystemTables::EmptyIfKept(Link(), ConnectionString(), system);
+        if (!systemTablesKept) DropExistingTables(Link(), system);
+    }
+    // The physical names of the system tables the database prepares.
+    QStringList SystemTableNames()
+    {
+        QStringList names;
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+        return names;
     }
     // The object table "LOC_<Desc>" made as the program keeps it: the
     // project's ID first, then the structure's own fields, each of Length
@@ -106,6 +125,8 @@ protected:
     }
 
     QTemporaryDir settingsFolder;
+    // Whether the last DropTablesAndSystemTables emptied kept system tables.
+    bool systemTablesKept = false;
     std::unique_ptr<TQuarvoSettingsStore> settings;
     QuarvoPtr<TYClass_SystemStructures> structures;
     QuarvoPtr<TYClass_Database> db;

@@ -175,12 +175,8 @@ protected:
         QStringList names;
         for (const char* dt : {"W01", "L01", "C01", "C02", "C03", "C04", "X01"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"})
-                names.append(
-                    Table(QStringLiteral("MES_") + QString::fromLatin1(dt) + QString::fromLatin1(suffix)));
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared) names.append(Table(t.TableName));
-        for (const QString& name : names)
-            if (Link().TableInDBExists(name)) Link().DropTableInDB(name);
+                names.append(QStringLiteral("MES_") + QString::fromLatin1(dt) + QString::fromLatin1(suffix));
+        DropTablesAndSystemTables(names);
     }
 
     QuarvoPtr<TYClass_MeasurementDescription> system;

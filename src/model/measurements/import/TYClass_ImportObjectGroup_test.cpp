@@ -75,11 +75,8 @@ protected:
     }
     void DropTables() override
     {
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
-                Link().DropTableInDB(Table(t.TableName));
-        if (Link().TableInDBExists(Table(QStringLiteral("LOC_LOCREG"))))
-            Link().DropTableInDB(Table(QStringLiteral("LOC_LOCREG")));
+        // The register is one of them.
+        DropTablesAndSystemTables({});
     }
     // Per preview record "state:project/id".
     QStringList Preview()

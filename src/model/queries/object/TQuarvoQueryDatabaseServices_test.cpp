@@ -35,12 +35,7 @@ protected:
     }
     void InstallService() override { RegisterQuarvoQueryDatabaseServices(); }
     void RemoveService() override { UnregisterQuarvoQueryDatabaseServices(); }
-    void DropTables() override
-    {
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
-                Link().DropTableInDB(Table(t.TableName));
-    }
+    void DropTables() override { DropTablesAndSystemTables({}); }
     QString Defs() { return db->SQL_GetTableName(QStringLiteral("PRJDEFS")); }
     void PutRow(const QString& Pool, qint32 ID, const QString& Kind, const QString& Name,
                 const QByteArray& Data)

@@ -58,12 +58,10 @@ protected:
     }
     void DropTables() override
     {
-        for (const QString& t : {QStringLiteral("QUARVO_LOC_BHFIL"), QStringLiteral("QUARVO_LOC_BHLOC"),
-                                 QStringLiteral("QUARVO_LOC_BHSND")})
-            if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
-                Link().DropTableInDB(Table(t.TableName));
+        DatabaseTest::DropExistingTables(Link(), {QStringLiteral("QUARVO_LOC_BHFIL"),
+                                                  QStringLiteral("QUARVO_LOC_BHLOC"),
+                                                  QStringLiteral("QUARVO_LOC_BHSND")});
+        DropTablesAndSystemTables({});
     }
     void SetUp() override
     {

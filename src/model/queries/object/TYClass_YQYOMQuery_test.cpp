@@ -99,12 +99,10 @@ protected:
     void DropTables() override
     {
         DatabaseTest::DropHostileCanary(Link());
-        for (const QString& t : {QStringLiteral("QUARVO_LOC_BH_DATA"), QStringLiteral("QUARVO_T_INV"),
-                                 QStringLiteral("BH_DATA"), QStringLiteral("QUARVO_T_KEEP")})
-            if (Link().TableInDBExists(t)) Link().DropTableInDB(t);
-        for (const TQuarvoSystemTable& t : QuarvoSystemTables())
-            if (t.Prepared && Link().TableInDBExists(Table(t.TableName)))
-                Link().DropTableInDB(Table(t.TableName));
+        DatabaseTest::DropExistingTables(Link(), {QStringLiteral("QUARVO_LOC_BH_DATA"),
+                                                  QStringLiteral("QUARVO_T_INV"), QStringLiteral("BH_DATA"),
+                                                  QStringLiteral("QUARVO_T_KEEP")});
+        DropTablesAndSystemTables({});
     }
 
     // Locations in three projects; HID003 is hidden for the user.

@@ -72,8 +72,7 @@ protected:
                 names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + QString::fromLatin1(s));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             names << link.YDO_GetSchemaPrefixTabName(t.TableName);
-        for (const QString& name : names)
-            if (link.TableInDBExists(name)) link.DropTableInDB(name);
+        DatabaseTest::DropExistingTables(link, names);
         db->YDODatabase()->YDO_CloseDataBase();
     }
     QString Connection;
