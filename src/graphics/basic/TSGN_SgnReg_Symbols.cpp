@@ -430,6 +430,8 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
         // beyond the built-in symbols draw nothing.
         const int number = defs->Index();
         TYClass_SignOutLine* style = Symbol.SignOutLine();
+        // Every figure of the symbol selects its outline's pen.
+        const TLinePenScope pens(*style->OutLine(), World);
 
         if (found.Family == sf_Consistency) {
             TConsistencyRefPair refs;
@@ -536,6 +538,8 @@ void TSGN_SgnReg::DrawKons(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass
 {
     TQuarvoDC* dc = ExportParent ? nullptr : DC;
     try {
+        // Every figure of the marks selects the line's pen.
+        const TLinePenScope pens(LineType, World);
         for (int i = 0; i < 2; ++i)
             DrawKonsMark(dc, ExportParent, LineType, SignLib, SymbolLib, Refs[size_t(i)], i, Distance, Width,
                          Bottom, Top, CenterX, Bitmap, BlockName, Layer, World);
@@ -612,6 +616,8 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
 {
     TQuarvoDC* dc = ExportParent ? nullptr : DC;
     try {
+        // Every figure selects the line's pen.
+        const TLinePenScope pens(LineType, World);
         const qint32 left = Box.Left, top = Box.Top, right = Box.Right, bottom = Box.Bottom;
         const qint32 W = right - left, H = bottom - top;
         const qint32 cx = left + W / 2, cy = top + H / 2, hw = W / 2;
