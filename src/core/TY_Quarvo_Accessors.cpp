@@ -38,6 +38,7 @@ void TY_Quarvo::SetPVPathString(quint8 Ident, const QString& Value)
 quint8 TY_Quarvo::GetPVByte(quint8 Ident) const
 {
     const TY_Property* p = GetProperty(Ident);
+    if (p && p->Tag() == ptByte) return quint8(p->FNum.U);
     return p ? quint8(p->AsInt64()) : 0;
 }
 
@@ -56,7 +57,7 @@ bool TY_Quarvo::GetPVBoolean(quint8 Ident) const
     const TY_Property* p = GetProperty(Ident);
     if (!p) return false;
     switch (p->Tag()) {
-    case ptByte:
+    case ptByte: return quint8(p->FNum.U) != 0;
     case ptInt16:
     case ptInt32:
     case ptWord16:
@@ -80,6 +81,7 @@ void TY_Quarvo::SetPVBoolean(quint8 Ident, bool Value)
 quint16 TY_Quarvo::GetPVWord16(quint8 Ident) const
 {
     const TY_Property* p = GetProperty(Ident);
+    if (p && p->Tag() == ptWord16) return quint16(p->FNum.U);
     return p ? quint16(p->AsInt64()) : 0;
 }
 
@@ -96,6 +98,7 @@ void TY_Quarvo::SetPVWord16(quint8 Ident, quint16 Value)
 quint32 TY_Quarvo::GetPVWord32(quint8 Ident) const
 {
     const TY_Property* p = GetProperty(Ident);
+    if (p && p->Tag() == ptWord32) return quint32(p->FNum.U);
     return p ? quint32(p->AsInt64()) : 0;
 }
 

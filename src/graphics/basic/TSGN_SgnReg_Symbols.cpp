@@ -24,6 +24,7 @@
 #include <exception>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -370,6 +371,11 @@ struct TSGN_SgnReg::TSymbolDrawCache {
     };
     QHash<QString, TFound> Libraries;
     std::unordered_map<const TYClass_BasicSymbol*, TSymbolCommands> Commands;
+    // The symbol the sample pictures draw their library symbols with, set
+    // anew for each (made once: a sample column draws hundreds); a drawing
+    // within one makes its own.
+    QuarvoPtr<TYClass_GraphicSymbol> SampleSymbol;
+    bool SampleSymbolBusy = false;
 
     // Empty again when a library shelf changed or another registry is the program's.
     void Check(const TSGN_SymReg* Current)
@@ -430,6 +436,8 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
         // beyond the built-in symbols draw nothing.
         const int number = defs->Index();
         TYClass_SignOutLine* style = Symbol.SignOutLine();
+        // Every figure of the symbol selects its outline's pen.
+        const TLinePenScope pens(*style->OutLine(), World);
 
         if (found.Family == sf_Consistency) {
             TConsistencyRefPair refs;
@@ -442,11 +450,18 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
             return;
         }
         if (found.Family == sf_SampleTypes) {
-            TDrawSign fill = style->Sign()->DrawSign();
-            fill.MainSignC = std::min<quint8>(fill.MainSignC, 1);
+            // Only the fill (type 0) and the library symbol (type 8, the
+            // number of the first main sign) take the style's sign: read for
+            // them only (a sample column draws hundreds of the others).
+            TDrawSign fill;
+            QString lib;
+            if (number == 0 || number == 8) {
+                fill = style->Sign()->DrawSign();
+                fill.MainSignC = std::min<quint8>(fill.MainSignC, 1);
+                lib = style->Sign()->SignDefs()->SignTab();
+            }
             const TSVO_SamplePic pic(0, 0, fill, quint8(std::clamp(number, 0, 255)), 0, QString(), QString(),
                                      fill.MainSign[0].Index);
-            const QString lib = style->Sign()->SignDefs()->SignTab();
             DrawSample(dc, ExportParent, true, lib, lib,
                        TIntRect{BoxLeft, BoxTop, BoxLeft + BoxWidth, BoxTop + BoxHeight}, *style->OutLine(),
                        pic, false, Layer, World);
@@ -536,6 +551,8 @@ void TSGN_SgnReg::DrawKons(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass
 {
     TQuarvoDC* dc = ExportParent ? nullptr : DC;
     try {
+        // Every figure of the marks selects the line's pen.
+        const TLinePenScope pens(LineType, World);
         for (int i = 0; i < 2; ++i)
             DrawKonsMark(dc, ExportParent, LineType, SignLib, SymbolLib, Refs[size_t(i)], i, Distance, Width,
                          Bottom, Top, CenterX, Bitmap, BlockName, Layer, World);
@@ -612,6 +629,8 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
 {
     TQuarvoDC* dc = ExportParent ? nullptr : DC;
     try {
+        // Every figure selects the line's pen.
+        const TLinePenScope pens(LineType, World);
         const qint32 left = Box.Left, top = Box.Top, right = Box.Right, bottom = Box.Bottom;
         const qint32 W = right - left, H = bottom - top;
         const qint32 cx = left + W / 2, cy = top + H / 2, hw = W / 2;
@@ -694,7 +713,21 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
             filled.Circle(cx, bottom - g, g, true);
             break;
         case 8: {
-            QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+            TSymbolDrawCache& cache = SymbolDrawCache();
+            QuarvoPtr<TYClass_GraphicSymbol> own;
+            TYClass_GraphicSymbol* symbol = nullptr;
+            if (cache.SampleSymbolBusy) {
+                own = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+                symbol = own.get();
+            } else {
+                if (!cache.SampleSymbol) cache.SampleSymbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
+                symbol = cache.SampleSymbol.get();
+            }
+            struct TBusy {
+                bool& Flag;
+                bool Was;
+                ~TBusy() { Flag = Was; }
+            } const busy{cache.SampleSymbolBusy, std::exchange(cache.SampleSymbolBusy, true)};
             symbol->SymbolDefs()->SetSymbTab(SymLib);
             symbol->SymbolDefs()->SetIndex(quint16(std::clamp(SamplePic.SymbolNr, 0, 65535)));
             symbol->SignOutLine()->OutLine()->AssignClass(&LineType);

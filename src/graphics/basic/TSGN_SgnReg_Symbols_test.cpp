@@ -16,6 +16,8 @@
 #include "graphics/basic/testsupport/QuarvoExportTest.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,6 +266,37 @@ TEST_F(SymbolDrawing, SampleSymbols)
     Signs.DrawSample(&DC, nullptr, true, QString(), QStringLiteral("FILL"), TIntRect{0, 0, 60, 200}, *pen,
                      *beyond, false, 0, Page);
     EXPECT_TRUE(DC.Records().empty());
+}
+
+// A drawing keeps its line's pen and the sample pictures' symbol object
+// only for itself: the next drawing takes the style as it is then.
+TEST_F(SymbolDrawing, EveryDrawingTakesTheStyleAsItIsThen)
+{
+    const auto penColours = [&] {
+        QSet<TWinColor> colours;
+        for (const TQuarvoDCRecord& r : DC.Records())
+            if (!r.Pen.IsNull()) colours.insert(r.Pen.Color);
+        return colours;
+    };
+    Symbol->SignOutLine()->Sign()->Colors()->SetTransparent(true);
+    // A groundwater mark of many lines, and a library symbol of a sample picture.
+    for (const char* lib : {"$Groundwater", "$Sampletypes"}) {
+        SCOPED_TRACE(lib);
+        for (const TWinColor colour : {TWinColor(0x0000FF), TWinColor(0x00FF00)}) {
+            Symbol->SignOutLine()->OutLine()->SetColor(colour);
+            Symbol->SignOutLine()->Sign()->SignDefs()->MainSign1()->SetIndex(colour == 0x0000FF ? 5 : 1);
+            DC.Clear();
+            Draw(lib, lib[1] == 'G' ? 0 : 8, 100, 100);
+            EXPECT_EQ(penColours(), QSet<TWinColor>{colour});
+        }
+    }
+    // Sample type 8 draws the first main sign's number of the library: a
+    // line (QUARDEF 5) after the other symbol, not the symbol drawn before.
+    DC.Clear();
+    Symbol->SignOutLine()->Sign()->SignDefs()->MainSign1()->SetIndex(5);
+    Draw("$Sampletypes", 8, 100, 100);
+    EXPECT_EQ(Of("LineTo").size(), 1);
+    EXPECT_TRUE(Of("Ellipse").isEmpty());
 }
 
 TEST_F(SymbolDrawing, ALibraryReplacedOrARegistryMadeAnewIsDrawnAtOnce)

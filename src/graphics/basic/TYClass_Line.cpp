@@ -74,10 +74,12 @@ qint32 ExportValue(double V)
     return qint32(std::clamp(r, -2147483648.0, 2147483647.0));
 }
 
-// Selects a pen on the device for the lifetime of the guard.
+// Selects a pen on the device for the lifetime of the guard. The pen
+// selected already needs neither the selection nor its restoring (a
+// symbol's lines select the pen its figures have selected).
 class TPenSelection {
 public:
-    TPenSelection(TQuarvoDC* DC, const TQuarvoPen& Pen) : FDC(DC)
+    TPenSelection(TQuarvoDC* DC, const TQuarvoPen& Pen) : FDC(DC && !(DC->Pen() == Pen) ? DC : nullptr)
     {
         if (FDC) FOld = FDC->SelectPen(Pen);
     }
@@ -166,17 +168,24 @@ quint32 TYClass_Line::WinStyle() const
     return entry ? entry->WinPenStyle() : 0;
 }
 
-TQuarvoPen TYClass_Line::CreatePen(const TWO_System& World) const
+namespace {
+
+// The innermost pen scope of this thread's drawing.
+thread_local TLinePenScope* tLinePenScope = nullptr;
+
+TQuarvoPen MakeLinePen(const TYClass_Line& Line, const TWO_System& World)
 {
-    if (Style() == 0) return TQuarvoPen::Null();
-    if (!ExtendedPen()) return TQuarvoPen::Create(WinStyle(), Width(), Color());
+    const quint8 lineStyle = Line.Style();
+    if (lineStyle == 0) return TQuarvoPen::Null();
+    const TYClass_PenStylePalette* palette = QuarvoPenStylePalette();
+    const TYClass_NamedPenStyle* entry = palette ? palette->EntryAt(lineStyle) : nullptr;
+    // As WinStyle, from the entry looked up once.
+    const quint32 style = entry ? entry->WinPenStyle() : 0;
+    if (!Line.ExtendedPen()) return TQuarvoPen::Create(style, Line.Width(), Line.Color());
     // Hundredths of a millimetre to world units (tenths), then to pixels:
     // the line keeps its printed width at every zoom.
-    const qint32 w = World.ConWS(WidthHMM() / 10.0);
-    const quint32 style = WinStyle();
+    const qint32 w = World.ConWS(Line.WidthHMM() / 10.0);
     if (style != PS_SOLID) {
-        const TYClass_PenStylePalette* palette = QuarvoPenStylePalette();
-        const TYClass_NamedPenStyle* entry = palette ? palette->EntryAt(Style()) : nullptr;
         const TYClass_UserPenStyleItems* items = entry ? entry->UserPenStyleItems() : nullptr;
         std::vector<qint32> dashes;
         for (int i = 0; items && i < items->Count(); ++i) {
@@ -186,9 +195,39 @@ TQuarvoPen TYClass_Line::CreatePen(const TWO_System& World) const
         }
         // A dash style without dash items has no pattern a geometric pen
         // could take: the line is solid.
-        if (!dashes.empty()) return TQuarvoPen::Geometric(PS_USERSTYLE, w, Color(), std::move(dashes));
+        if (!dashes.empty()) return TQuarvoPen::Geometric(PS_USERSTYLE, w, Line.Color(), std::move(dashes));
     }
-    return TQuarvoPen::Geometric(PS_SOLID, w, Color());
+    return TQuarvoPen::Geometric(PS_SOLID, w, Line.Color());
+}
+
+}  // namespace
+
+TLinePenScope::TLinePenScope(const TYClass_Line& Line, const TWO_System& World)
+    : FLine(Line), FWorld(World), FOuter(tLinePenScope)
+{
+    tLinePenScope = this;
+}
+
+TLinePenScope::~TLinePenScope()
+{
+    tLinePenScope = FOuter;
+}
+
+void TLinePenScope::Forget(const TYClass_Line& Line)
+{
+    for (TLinePenScope* s = tLinePenScope; s; s = s->FOuter)
+        if (&s->FLine == &Line) s->FMade = false;
+}
+
+TQuarvoPen TYClass_Line::CreatePen(const TWO_System& World) const
+{
+    TLinePenScope* scope = tLinePenScope;
+    if (!scope || &scope->FLine != this || &scope->FWorld != &World) return MakeLinePen(*this, World);
+    if (!scope->FMade) {
+        scope->FPen = MakeLinePen(*this, World);
+        scope->FMade = true;
+    }
+    return scope->FPen;
 }
 
 void TYClass_Line::DrawDCWorld(TQuarvoDC& DC, const TWO_System& World, double X1, double Y1, double X2,

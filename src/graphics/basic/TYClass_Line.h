@@ -143,6 +143,31 @@ class TYClass_Line : public TY_Quarvo {
                                             std::initializer_list<double> Values, bool Closed) const;
 };
 
+// For the time of one drawing, the pen of the line it draws with is made
+// once: a symbol selects its outline's pen for every figure, and reading the
+// line's properties for each cost more than many a figure. Only the line the
+// scope names is kept, on the device of World, and only while the scope
+// lives (scopes nest: the innermost counts); code that changes that line
+// within the drawing calls Forget.
+class TLinePenScope {
+public:
+    TLinePenScope(const TYClass_Line& Line, const TWO_System& World);
+    ~TLinePenScope();
+    TLinePenScope(const TLinePenScope&) = delete;
+    TLinePenScope& operator=(const TLinePenScope&) = delete;
+
+    // The pen is made anew at its next use in every scope that keeps Line.
+    static void Forget(const TYClass_Line& Line);
+
+private:
+    friend class TYClass_Line;
+    const TYClass_Line& FLine;
+    const TWO_System& FWorld;
+    TLinePenScope* FOuter;
+    bool FMade = false;
+    TQuarvoPen FPen;
+};
+
 // A line style in a container of its own (the properties of a line element).
 #define TYClass_OutLine_ITEMS(X) X(CHILD_AT, 1, TYClass_Line, 1, Line, "Line")
 

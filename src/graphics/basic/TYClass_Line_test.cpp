@@ -135,6 +135,38 @@ TEST_F(LineStyle, ThePenFollowsTheDevice)
     }
 }
 
+// A drawing's pen scope keeps the pen of its line on its world only, until
+// Forget or the scope's end: a pen kept too long draws a changed line wrong.
+TEST_F(LineStyle, APenScopeKeepsItsLinesPenUntilForgotten)
+{
+    const TWO_System world = WorldAt(600), other = WorldAt(96);
+    QuarvoPtr<TYClass_Line> second = TY_Quarvo::CreateRoot<TYClass_Line>();
+    Line->SetColor(WinRGB(200, 0, 0));
+    {
+        const TLinePenScope scope(*Line, world);
+        EXPECT_EQ(Line->CreatePen(world), TQuarvoPen::Geometric(PS_SOLID, 2, WinRGB(200, 0, 0)));
+        Line->SetWidthHMM(50);
+        // Kept: the drawing's lines do not change unless it says so.
+        EXPECT_EQ(Line->CreatePen(world).Width, 2);
+        // Another world and another line make their own.
+        EXPECT_EQ(Line->CreatePen(other), TQuarvoPen::Geometric(PS_SOLID, 2, WinRGB(200, 0, 0)));
+        EXPECT_EQ(second->CreatePen(world), TQuarvoPen::Geometric(PS_SOLID, 2, kWinBlack));
+        {
+            // A nested drawing of another line leaves the outer one's pen alone.
+            const TLinePenScope inner(*second, world);
+            EXPECT_EQ(Line->CreatePen(world).Width, 12);
+            TLinePenScope::Forget(*Line);
+        }
+        EXPECT_EQ(Line->CreatePen(world).Width, 12);
+        Line->SetStyle(0);
+        TLinePenScope::Forget(*Line);
+        EXPECT_EQ(Line->CreatePen(world), TQuarvoPen::Null());
+        Line->SetStyle(1);
+    }
+    Line->SetColor(WinRGB(0, 0, 200));
+    EXPECT_EQ(Line->CreatePen(world), TQuarvoPen::Geometric(PS_SOLID, 12, WinRGB(0, 0, 200)));
+}
+
 TEST_F(LineStyle, TheLineweightIsTheNearestStandardOneTheLargerOnATie)
 {
     auto* e = Export.List->AddClassToCollection<TYClass_GrfExpOutLine>();

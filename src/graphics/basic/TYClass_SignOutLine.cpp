@@ -65,8 +65,13 @@ public:
     TOutLineStyleOverride(TYClass_Line& Line, quint8 Style) : FLine(Line), FSaved(Line.Style())
     {
         FLine.SetStyle(Style);
+        TLinePenScope::Forget(FLine);
     }
-    ~TOutLineStyleOverride() { FLine.SetStyle(FSaved); }
+    ~TOutLineStyleOverride()
+    {
+        FLine.SetStyle(FSaved);
+        TLinePenScope::Forget(FLine);
+    }
     TOutLineStyleOverride(const TOutLineStyleOverride&) = delete;
     TOutLineStyleOverride& operator=(const TOutLineStyleOverride&) = delete;
 
@@ -610,6 +615,8 @@ void TYClass_SignOutLine::DrawGW(TQuarvoDC* DC, TY_Quarvo* ParentClass, const TW
                                  int DrawTRC, int GWType, double SX, double SY, bool LegendSymbol)
 {
     if (GWType == 8 || GWType == 9) return;
+    // Every line of the mark selects the outline's pen.
+    const TLinePenScope pens(*OutLine(), World);
     const TSignOutLineSelection selected(*this, ParentClass ? nullptr : DC, World);
     if (GWType < 0 || GWType >= int(kGWRecipes.size()) || !kGWRecipes[size_t(GWType)]) return;
     TGWDrawing d{*this, DC, ParentClass, World, Layer, DrawTRC, GWType, SX, SY, LegendSymbol, 15, 30, 0};
