@@ -24,11 +24,13 @@
 # split into as many equal batches as the budget needs). Most of a file's
 # compile time is what it shares with its neighbours: the headers (Qt,
 # GoogleTest, our own), the templates they instantiate and the code
-# generated for them. Each batch pays that once: about 3 s of a library
-# batch and 2.4 s of a test batch, the rest growing with its source. The
-# batches are sized by source size rather than by count of files, since a
-# count left batches of one small file beside batches of sixteen large ones
-# (the README's CI section has the figures).
+# generated for them. Each batch pays that once (a batch of one small file
+# took 1 to 2 s), the rest grows with its source. The batches are sized by
+# source size rather than by count of files, since a count left batches of
+# one small file beside batches of sixteen large ones (the README's CI
+# section has the figures). A source another target adds as well
+# (target_sources) keeps the batch of the target that globbed it and
+# compiles alone in the other.
 # Every tree batches the same way, so a source that leans on an include of
 # its neighbour fails in CI as it would in `make run`. File-local names
 # must therefore be unique within a library: a clash is a compile error,
