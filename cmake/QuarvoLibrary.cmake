@@ -18,17 +18,56 @@
 # libraries of their own. The CTest names end up in <name>_TESTS
 # for the caller's own test properties.
 #
-# With QUARVO_UNITY_BATCH n (> 0) the library and its test binary compile
-# n sources per translation unit. Most of a file's compile time is the
-# headers it shares with its neighbours (Qt, GoogleTest, our own), so the
-# batches build in about a third of the time. Every tree batches the same
-# way, so a source that leans on an include of its neighbour fails in CI as
-# it would in `make run`. File-local names must therefore be unique within
-# a library: a clash is a compile error, never a silent change.
+# With QUARVO_UNITY_KB n (> 0) the library and its test binary compile
+# their sources in batches of about n kB of source each (one translation
+# unit a batch; the sources in their folder order, the target's sources
+# split into as many equal batches as the budget needs). Most of a file's
+# compile time is what it shares with its neighbours: the headers (Qt,
+# GoogleTest, our own), the templates they instantiate and the code
+# generated for them. Each batch pays that once (a batch of one small file
+# took 1 to 2 s), the rest grows with its source. The batches are sized by
+# source size rather than by count of files, since a count left batches of
+# one small file beside batches of sixteen large ones (the README's CI
+# section has the figures). A source another target adds as well
+# (target_sources) keeps the batch of the target that globbed it and
+# compiles alone in the other.
+# Every tree batches the same way, so a source that leans on an include of
+# its neighbour fails in CI as it would in `make run`. File-local names
+# must therefore be unique within a library: a clash is a compile error,
+# never a silent change.
 function(quarvo_unity target)
-  if(QUARVO_UNITY_BATCH GREATER 0)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUARVO_UNITY_BATCH})
+  if(NOT QUARVO_UNITY_KB GREATER 0)
+    return()
   endif()
+  get_target_property(sources ${target} SOURCES)
+  set(total 0)
+  set(cpp_sources "")
+  foreach(src IN LISTS sources)
+    if(src MATCHES "\\.cpp$")
+      file(SIZE "${src}" size)
+      math(EXPR total "${total} + ${size}")
+      list(APPEND cpp_sources "${src}")
+    endif()
+  endforeach()
+  # n equal batches, n the fewest within the budget.
+  math(EXPR budget "${QUARVO_UNITY_KB} * 1000")
+  math(EXPR batches "(${total} + ${budget} - 1) / ${budget}")
+  if(batches LESS 1)
+    set(batches 1)
+  endif()
+  set(done 0)
+  set(batch 0)
+  foreach(src IN LISTS cpp_sources)
+    # A source starts the next batch once its batch holds its share.
+    math(EXPR share "(${batch} + 1) * ${total} / ${batches}")
+    if(done GREATER_EQUAL share)
+      math(EXPR batch "${batch} + 1")
+    endif()
+    file(SIZE "${src}" size)
+    math(EXPR done "${done} + ${size}")
+    set_property(SOURCE "${src}" PROPERTY UNITY_GROUP "${target}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # quarvo_fixed_address(<target>): a test or fuzz executable is linked at a

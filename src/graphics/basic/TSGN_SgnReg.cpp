@@ -18,7 +18,7 @@ namespace {
 QString GDefaultSignTable = QString::fromLatin1(kQuarvoDefaultSignTable);
 std::unique_ptr<TSGN_SgnReg> GSgnReg;
 
-const QString kUserPalOptKey = QStringLiteral("ChildWindows\\GRFMAIN\\");
+const QString kSignLibOptKey = QStringLiteral("ChildWindows\\GRFMAIN\\");
 const QString kUserPalOpt = QStringLiteral("UserPalOpt");
 const QString kDefaultSignLib = QStringLiteral("DefaultSignLIB");
 
@@ -155,7 +155,7 @@ void TSGN_SgnReg::RefreshSignLib(const QString& Name, QuarvoPtr<TYClass_SignLib>
 
 void TSGN_SgnReg::InitializeDefaultSignTable(const QString& UILanguageSignTable)
 {
-    QString name = RegReadString(kUserPalOptKey, kUserPalOpt, kDefaultSignLib, QString());
+    QString name = RegReadString(kSignLibOptKey, kUserPalOpt, kDefaultSignLib, QString());
     if (name.isEmpty()) name = UILanguageSignTable;
     if (!FSGN_List.contains(name, Qt::CaseInsensitive)) {
         name = QString::fromLatin1(kQuarvoDefaultSignTable);
@@ -169,7 +169,7 @@ void TSGN_SgnReg::InitializeDefaultSignTable(const QString& UILanguageSignTable)
         }
     }
     SetDefaultSignTable(name);
-    RegWriteString(kUserPalOptKey, kUserPalOpt, kDefaultSignLib, name);
+    RegWriteString(kSignLibOptKey, kUserPalOpt, kDefaultSignLib, name);
 }
 
 // ---- Lookups -------------------------------------------------------------------------------------

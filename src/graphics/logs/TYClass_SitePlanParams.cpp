@@ -122,7 +122,7 @@ void TYClass_SitePlanSymbol::InitProperties()
 namespace {
 
 // The current rounding mode rounds halves to even.
-qint32 RoundEven(double Value)
+qint32 RoundToEven(double Value)
 {
     return qint32(std::nearbyint(Value));
 }
@@ -212,7 +212,8 @@ void TYClass_SitePlanFrame::GetElementList(TY_Quarvo* ElementList, quint8 Layer,
             for (int i = 0; i <= int(count); ++i) {
                 const double distance = i * step + first - G.MinNorthing;
                 const double value = G.MinNorthing + distance;
-                const qint32 y = G.MapY + G.MapHeight - RoundEven(distance * G.CoordinateFactor / pageScale);
+                const qint32 y =
+                    G.MapY + G.MapHeight - RoundToEven(distance * G.CoordinateFactor / pageScale);
                 if (grid.DrawHorizontalGrid() && value > G.MinNorthing && value < G.MaxNorthing)
                     graphic->OBJECTS_AddLine(ElementList, G.MapX, y, G.MapWidth, 0, Layer, gridLine);
                 if (!(texts.LeftGridText() || texts.RightGridText()) || value < G.MinNorthing ||
@@ -246,7 +247,7 @@ void TYClass_SitePlanFrame::GetElementList(TY_Quarvo* ElementList, quint8 Layer,
             for (int i = 0; i <= int(count); ++i) {
                 const double distance = i * step + first - G.MinEasting;
                 const double value = G.MinEasting + distance;
-                const qint32 x = G.MapX + RoundEven(distance * G.CoordinateFactor / pageScale);
+                const qint32 x = G.MapX + RoundToEven(distance * G.CoordinateFactor / pageScale);
                 if (grid.DrawVerticalGrid() && value > G.MinEasting && value < G.MaxEasting)
                     graphic->OBJECTS_AddLine(ElementList, x, G.MapY, 0, G.MapHeight, Layer, gridLine);
                 if (!(texts.TopGridText() || texts.BottomGridText()) || value < G.MinEasting ||

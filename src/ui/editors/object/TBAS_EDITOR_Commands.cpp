@@ -8,6 +8,7 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ValueLists.h"
 #include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
