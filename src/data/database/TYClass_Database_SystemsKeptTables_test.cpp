@@ -14,8 +14,8 @@
 
 namespace {
 
-const auto* const RegisteredEnvironment =
-    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+// The server environment is registered once for this binary, by the
+// systems tests beside this file.
 
 class KeptTablesBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
