@@ -31,6 +31,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
 #include <vector>
@@ -1543,7 +1544,7 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
                plan.HasColumns ? rows : YDO_RowsAffected(query, plan.SQL), logParams);
 }
 
-void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set)
+void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set, TCommandSetUnit Unit)
 {
     if (QuarvoDBType() != FDC_DataBase)
         throw EYdoInternalError(YDO_IE_CommandSetNotFireDAC, YDODatabaseName());
@@ -1551,7 +1552,8 @@ void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set)
         CheckCommand(*command);
     if (Set.Count() > 0) CheckWriteAllowed(Set.At(0)->SQLCmd);
     QSqlDatabase db = Connection(true);
-    TYDOUnitOfWork work(*this);
+    std::optional<TYDOUnitOfWork> work;
+    if (Unit == TCommandSetUnit::OwnSavepoint || TransactionDepth() == 0) work.emplace(*this);
     for (TYDO_DF_ExecuteCommand* command : Set) {
         try {
             RunCommand(db, *command);
@@ -1562,7 +1564,7 @@ void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set)
             throw;
         }
     }
-    work.Commit();
+    if (work) work->Commit();
 }
 
 // ---- Record commands ----------------------------------------------------------------------

@@ -359,6 +359,47 @@ TEST_F(DatabaseSystemsRows, CommandSetsGoInChunksAllOrNothingAndLogEachCommand)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SET")), QStringLiteral("12001"));
 }
 
+// A set that is part of the open unit takes no savepoint: after a failure
+// its rows and those of the sets before it go with the unit's rollback;
+// without a unit it is all or nothing on its own.
+TEST_F(DatabaseSystemsRows, ASetThatIsPartOfTheUnitTakesNoSavepointAndGoesWithIt)
+{
+    Create(QStringLiteral("QUARVO_T_PARTSET"),
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 40)});
+    const auto part = TYDOBASDatabase::TCommandSetUnit::PartOfUnit;
+    StopSQLLog();
+    StartSQLLog();
+    const QString log = TYDOLogger::Instance()->FileName();
+    {
+        TYDOUnitOfWork work(*Db);
+        TYDO_DF_ExecuteCommandSet first;
+        AddInsert(first, QStringLiteral("QUARVO_T_PARTSET"), 1, 3);
+        Db->YDO_ExecuteCommandSet(first, part);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_PARTSET")), QStringLiteral("3"));
+        EXPECT_EQ(Db->TransactionDepth(), 1);
+        TYDO_DF_ExecuteCommandSet failing;
+        AddInsert(failing, QStringLiteral("QUARVO_T_PARTSET"), 4, 5);
+        failing.AddCommand(QStringLiteral("INSERT INTO QUARVO_T_NO_SUCH_TABLE (ID) VALUES (1)"));
+        EXPECT_THROW(Db->YDO_ExecuteCommandSet(failing, part), EYdoDatabaseError);
+        EXPECT_EQ(Db->TransactionDepth(), 1) << "the unit stays open for its owner";
+    }
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_PARTSET")), QStringLiteral("0"));
+    {
+        TYDO_DF_ExecuteCommandSet alone;
+        AddInsert(alone, QStringLiteral("QUARVO_T_PARTSET"), 6, 7);
+        alone.AddCommand(QStringLiteral("INSERT INTO QUARVO_T_NO_SUCH_TABLE (ID) VALUES (1)"));
+        EXPECT_THROW(Db->YDO_ExecuteCommandSet(alone, part), EYdoDatabaseError);
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_PARTSET")), QStringLiteral("0"));
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    StopSQLLog(QString());
+    const QString text = ReadRowsLog(log);
+    const QString mine = QLatin1Char('[') + Db->YDODatabaseName() + QStringLiteral("] ");
+    EXPECT_EQ(text.count(mine + QStringLiteral("SAVEPOINT")), 0) << text.left(2000).toStdString();
+    EXPECT_EQ(text.count(mine + QStringLiteral("EXECCMDSET:")), 5) << text.left(2000).toStdString();
+}
+
 // Rows given whole follow the command's records, in order and across the
 // chunks: an empty text is NULL as a missing entry is.
 TEST_F(DatabaseSystemsRows, WholeTextRowsFollowTheRecordsOfTheirCommand)

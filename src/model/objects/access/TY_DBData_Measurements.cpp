@@ -538,7 +538,11 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                 writer.Register.PendingRows = 0;
                 for (TMesWriteTable& table : writer.Values)
                     table.Pending.reset();
-                if (set.Count() > 0) link.YDO_ExecuteCommandSet(set);
+                // Part of this unit, which rolls back on any failure: no
+                // savepoint per batch (SQLite keeps a copy of every page a
+                // savepoint changes, in a journal of its own).
+                if (set.Count() > 0)
+                    link.YDO_ExecuteCommandSet(set, TYDOBASDatabase::TCommandSetUnit::PartOfUnit);
             };
             int prepared = 0;
             for (int i = 0; i < count; ++i) {
