@@ -482,7 +482,19 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                                                      TYClass_Table& MesTable, quint32 ActionCaption,
                                                      TMESSaveOptions SaveOptions)
 {
-    const int count = MesTable.GetRecordCount();
+    std::vector<TYClass_Record*> records;
+    records.reserve(size_t(std::max(0, MesTable.GetRecordCount())));
+    for (int i = 0; i < MesTable.GetRecordCount(); ++i)
+        records.push_back(MesTable.GetRecord(i));
+    InsertMesRecords(ADatabase, DataType, records, ActionCaption, SaveOptions);
+}
+
+void TYClass_DBData_Measurements::InsertMesRecords(TYClass_Database& ADatabase,
+                                                   TYClass_MeasurementDataType& DataType,
+                                                   const std::vector<TYClass_Record*>& Records,
+                                                   quint32 ActionCaption, TMESSaveOptions SaveOptions)
+{
+    const int count = int(Records.size());
     if (count == 0) return;
     MesWithWidthHint([&] {
         TMesWriter writer(ADatabase, DataType);
@@ -501,8 +513,8 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
         QStringList oldIDs;
         QStringList oldGuids;
         for (int i = 0; i < count; ++i) {
-            oldIDs << MesTable.GetRecord(i)->GetValue(mrf_SMPID);
-            oldGuids << MesTable.GetRecord(i)->GetValue(mrf_QUARVOGUID);
+            oldIDs << Records[size_t(i)]->GetValue(mrf_SMPID);
+            oldGuids << Records[size_t(i)]->GetValue(mrf_QUARVOGUID);
         }
         QStringList invids;
         try {
@@ -547,7 +559,7 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
             int prepared = 0;
             for (int i = 0; i < count; ++i) {
                 if (QuarvoActionCancelled()) break;
-                TYClass_Record& record = *MesTable.GetRecord(i);
+                TYClass_Record& record = *Records[size_t(i)];
                 if (DataType.Option_QuarvoGUID() && record.GetValueEmpty(mrf_QUARVOGUID))
                     record.SetValue(mrf_QUARVOGUID, CreateGUIDString());
                 if (single) {
@@ -589,8 +601,8 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
             work.Commit();
         } catch (...) {
             for (int i = 0; i < count; ++i) {
-                MesTable.GetRecord(i)->SetValue(mrf_SMPID, oldIDs[i]);
-                MesTable.GetRecord(i)->SetValue(mrf_QUARVOGUID, oldGuids[i]);
+                Records[size_t(i)]->SetValue(mrf_SMPID, oldIDs[i]);
+                Records[size_t(i)]->SetValue(mrf_QUARVOGUID, oldGuids[i]);
             }
             throw;
         }
