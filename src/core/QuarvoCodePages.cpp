@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <iconv.h>
 #include <map>
 #include <memory>
@@ -95,10 +96,11 @@ QByteArray WideToAnsiCP(const QString& Text, int CodePage)
 
 namespace {
 
-// What each byte of a code page decodes to on its own: the text is decoded
-// byte by byte, so the 256 answers are the whole code page. Old files hold
-// hundreds of thousands of short strings; a converter opened per string cost
-// more than the rest of their reading.
+// What each byte of a code page decodes to on its own: on a page of one
+// character a byte the text is decoded byte by byte, so the 256 answers are
+// the whole code page. Old files hold hundreds of thousands of short
+// strings; a converter opened per string cost more than the rest of their
+// reading. Other pages are read whole (DecodeWhole).
 struct TDecodeTable {
     char16_t Units[256][4];
     quint8 Count[256];
@@ -118,7 +120,10 @@ std::unique_ptr<TDecodeTable> MakeDecodeTable(int codePage)
         char* outp = buf;
         size_t outLeft = sizeof buf;
         if (iconv(cv.Handle, &inp, &inLeft, &outp, &outLeft) == size_t(-1)) {
-            // A byte the code page leaves undefined keeps its own code.
+            // A byte the code page leaves undefined keeps its own code; one
+            // that starts a character of several bytes makes the page one
+            // to read whole.
+            if (errno == EINVAL) table->OneUnitEach = false;
             table->Units[b][0] = char16_t(b);
             table->Count[b] = 1;
         } else {
@@ -156,6 +161,47 @@ const TDecodeTable& DecodeTable(int codePage)
     return *last;
 }
 
+// A page on which a byte alone is not always a character (the lead byte
+// of a pair, a letter a following mark joins, or the converter holding a
+// letter back until it knows): the text goes through the converter whole.
+// Read byte by byte, such bytes gave nothing or stood alone, and their
+// letters were lost. A byte the converter cannot read keeps its own code,
+// as on the other pages.
+QString DecodeWhole(const QByteArray& Text, int CodePage)
+{
+    TIconv cv(CodePage, false);
+    QString out;
+    out.reserve(Text.size());
+    char buf[4096];
+    const auto take = [&](const char* AEnd) {
+        for (const char* p = buf; p + 1 < AEnd; p += 2)
+            out.append(QChar(char16_t(uchar(p[0]) | (uchar(p[1]) << 8))));
+    };
+    char* inp = const_cast<char*>(Text.constData());
+    size_t inLeft = size_t(Text.size());
+    while (inLeft > 0) {
+        char* outp = buf;
+        size_t outLeft = sizeof buf;
+        const size_t done = iconv(cv.Handle, &inp, &inLeft, &outp, &outLeft);
+        const int error = done == size_t(-1) ? errno : 0;
+        take(outp);
+        if (error == 0 || error == E2BIG) continue;
+        // What the converter holds back comes before the unreadable byte.
+        outp = buf;
+        outLeft = sizeof buf;
+        iconv(cv.Handle, nullptr, nullptr, &outp, &outLeft);
+        take(outp);
+        out.append(QChar(char16_t(uchar(*inp))));
+        ++inp;
+        --inLeft;
+    }
+    char* outp = buf;
+    size_t outLeft = sizeof buf;
+    iconv(cv.Handle, nullptr, nullptr, &outp, &outLeft);
+    take(outp);
+    return out;
+}
+
 }  // namespace
 
 QString AnsiCPToWide(const QByteArray& Text, int CodePage)
@@ -169,13 +215,7 @@ QString AnsiCPToWide(const QByteArray& Text, int CodePage)
             *o++ = table.Units[uchar(c)][0];
         return out;
     }
-    QString out;
-    out.reserve(Text.size());
-    for (const char c : Text) {
-        const uchar b = uchar(c);
-        out.append(reinterpret_cast<const QChar*>(table.Units[b]), table.Count[b]);
-    }
-    return out;
+    return DecodeWhole(Text, CodePage);
 }
 
 QString DecodeSystemAnsi(const QByteArray& bytes)

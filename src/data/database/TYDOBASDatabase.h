@@ -157,8 +157,14 @@ public:
     // anything runs), EConvertError naming the column for a value that is
     // no number or date of its column (also an "N" of up to 10 digits
     // outside 32 bits, or of up to 4 outside 16 bits), EYdoDatabaseError
-    // when the database refuses.
-    void YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set);
+    // when the database refuses. With PartOfUnit inside an open unit the set
+    // takes no savepoint of its own: its rows belong to the unit, and after a
+    // failure the unit's owner must roll back (a writer of many sets that
+    // gives up on the first failure spares a savepoint per set); outside a
+    // unit it runs in a transaction of its own as before.
+    enum class TCommandSetUnit { OwnSavepoint, PartOfUnit };
+    void YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set,
+                               TCommandSetUnit Unit = TCommandSetUnit::OwnSavepoint);
 
     // The record commands of one row keyed by its ID field, always bound
     // (":Pn" for field n): insert of all fields, update of all others (with

@@ -31,6 +31,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
 #include <vector>
@@ -1415,7 +1416,7 @@ void TYDOBASDatabase::CheckCommand(const TYDO_DF_ExecuteCommand& Command) const
 void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Command)
 {
     const TBindPlan plan = PlanCommand(Command);
-    const int rows = plan.HasColumns ? Command.DataRecords.Count() : 1;
+    const int rows = plan.HasColumns ? Command.RowCount() : 1;
     QList<QPair<QString, QVariant>> logParams;
     for (const TYDO_DF_CommandParam& p : Command.ConstParams)
         logParams.append({QLatin1Char(':') + p.Name, p.Value});
@@ -1463,16 +1464,24 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
             if (plan.Sources[k].Const >= 0)
                 code = BindSQLite(statement.Stmt, int(k) + 1,
                                   Command.ConstParams[plan.Sources[k].Const].Value, nullptr, buffers[k]);
+        const int mapped = Command.DataRecords.Count();
+        const size_t width = size_t(Command.TabDef.Count());
         for (int start = 0; code == SQLITE_OK && start < rows; start += ChunkRows) {
             const int end = std::min(rows, start + ChunkRows);
             ++chunks;
             for (int r = start; code == SQLITE_OK && r < end; ++r) {
-                // One pass over the row's entries instead of a search per column.
-                std::fill(values.begin(), values.end(), &empty);
-                const TYDO_DF_DataRecord* record = Command.DataRecords.At(r);
-                for (auto it = record->ColEntries.cbegin(); it != record->ColEntries.cend(); ++it)
-                    if (it.key() >= 0 && it.key() < int(values.size()))
-                        values[size_t(it.key())] = &it.value();
+                if (r < mapped) {
+                    // One pass over the row's entries instead of a search per column.
+                    std::fill(values.begin(), values.end(), &empty);
+                    const TYDO_DF_DataRecord* record = Command.DataRecords.At(r);
+                    for (auto it = record->ColEntries.cbegin(); it != record->ColEntries.cend(); ++it)
+                        if (it.key() >= 0 && it.key() < int(values.size()))
+                            values[size_t(it.key())] = &it.value();
+                } else {
+                    const QString* row = Command.TextRows.constData() + size_t(r - mapped) * width;
+                    for (size_t c = 0; c < width; ++c)
+                        values[c] = row + c;
+                }
                 for (size_t k = 0; code == SQLITE_OK && k < plan.Sources.size(); ++k) {
                     const int column = plan.Sources[k].Column;
                     if (column >= 0)
@@ -1514,8 +1523,7 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
                 }
                 const TYDO_DF_FldEntry& column = *Command.TabDef.At(source.Column);
                 for (int r = start; r < end; ++r)
-                    list.append(BindValue(Command.DataRecords.At(r)->GetStringValue(source.Column), column,
-                                          timeStampAsText));
+                    list.append(BindValue(Command.RowText(r, source.Column), column, timeStampAsText));
             }
             bool ok;
             if (single) {
@@ -1536,7 +1544,7 @@ void TYDOBASDatabase::RunCommand(QSqlDatabase& Db, TYDO_DF_ExecuteCommand& Comma
                plan.HasColumns ? rows : YDO_RowsAffected(query, plan.SQL), logParams);
 }
 
-void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set)
+void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set, TCommandSetUnit Unit)
 {
     if (QuarvoDBType() != FDC_DataBase)
         throw EYdoInternalError(YDO_IE_CommandSetNotFireDAC, YDODatabaseName());
@@ -1544,7 +1552,8 @@ void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set)
         CheckCommand(*command);
     if (Set.Count() > 0) CheckWriteAllowed(Set.At(0)->SQLCmd);
     QSqlDatabase db = Connection(true);
-    TYDOUnitOfWork work(*this);
+    std::optional<TYDOUnitOfWork> work;
+    if (Unit == TCommandSetUnit::OwnSavepoint || TransactionDepth() == 0) work.emplace(*this);
     for (TYDO_DF_ExecuteCommand* command : Set) {
         try {
             RunCommand(db, *command);
@@ -1555,7 +1564,7 @@ void TYDOBASDatabase::YDO_ExecuteCommandSet(TYDO_DF_ExecuteCommandSet& Set)
             throw;
         }
     }
-    work.Commit();
+    if (work) work->Commit();
 }
 
 // ---- Record commands ----------------------------------------------------------------------

@@ -359,6 +359,105 @@ TEST_F(DatabaseSystemsRows, CommandSetsGoInChunksAllOrNothingAndLogEachCommand)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_SET")), QStringLiteral("12001"));
 }
 
+// A set that is part of the open unit takes no savepoint: after a failure
+// its rows and those of the sets before it go with the unit's rollback;
+// without a unit it is all or nothing on its own.
+TEST_F(DatabaseSystemsRows, ASetThatIsPartOfTheUnitTakesNoSavepointAndGoesWithIt)
+{
+    Create(QStringLiteral("QUARVO_T_PARTSET"),
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 40)});
+    const auto part = TYDOBASDatabase::TCommandSetUnit::PartOfUnit;
+    StopSQLLog();
+    StartSQLLog();
+    const QString log = TYDOLogger::Instance()->FileName();
+    {
+        TYDOUnitOfWork work(*Db);
+        TYDO_DF_ExecuteCommandSet first;
+        AddInsert(first, QStringLiteral("QUARVO_T_PARTSET"), 1, 3);
+        Db->YDO_ExecuteCommandSet(first, part);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_PARTSET")), QStringLiteral("3"));
+        EXPECT_EQ(Db->TransactionDepth(), 1);
+        TYDO_DF_ExecuteCommandSet failing;
+        AddInsert(failing, QStringLiteral("QUARVO_T_PARTSET"), 4, 5);
+        failing.AddCommand(QStringLiteral("INSERT INTO QUARVO_T_NO_SUCH_TABLE (ID) VALUES (1)"));
+        EXPECT_THROW(Db->YDO_ExecuteCommandSet(failing, part), EYdoDatabaseError);
+        EXPECT_EQ(Db->TransactionDepth(), 1) << "the unit stays open for its owner";
+    }
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_PARTSET")), QStringLiteral("0"));
+    {
+        TYDO_DF_ExecuteCommandSet alone;
+        AddInsert(alone, QStringLiteral("QUARVO_T_PARTSET"), 6, 7);
+        alone.AddCommand(QStringLiteral("INSERT INTO QUARVO_T_NO_SUCH_TABLE (ID) VALUES (1)"));
+        EXPECT_THROW(Db->YDO_ExecuteCommandSet(alone, part), EYdoDatabaseError);
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_PARTSET")), QStringLiteral("0"));
+    EXPECT_EQ(Db->TransactionDepth(), 0);
+    StopSQLLog(QString());
+    const QString text = ReadRowsLog(log);
+    const QString mine = QLatin1Char('[') + Db->YDODatabaseName() + QStringLiteral("] ");
+    EXPECT_EQ(text.count(mine + QStringLiteral("SAVEPOINT")), 0) << text.left(2000).toStdString();
+    EXPECT_EQ(text.count(mine + QStringLiteral("EXECCMDSET:")), 5) << text.left(2000).toStdString();
+}
+
+// Rows given whole follow the command's records, in order and across the
+// chunks: an empty text is NULL as a missing entry is.
+TEST_F(DatabaseSystemsRows, WholeTextRowsFollowTheRecordsOfTheirCommand)
+{
+    Create(QStringLiteral("QUARVO_T_TEXTROWS"),
+           {QStringLiteral("ID INTEGER NOT NULL"), QStringLiteral("NAME ") + RowsType(RowsColumn::Text, 40),
+            QStringLiteral("NUM ") + RowsType(RowsColumn::Double)});
+    TYDO_DF_ExecuteCommandSet set;
+    TYDO_DF_ExecuteCommand* cmd = set.AddCommand(
+        QStringLiteral("INSERT INTO QUARVO_T_TEXTROWS (ID, NAME, NUM) VALUES (:P0, :P1, :P2)"));
+    cmd->TabDef.Insert(TYDO_DF_FldEntry::Create(QStringLiteral("ID"), quarft_Int, 10, 0, 0, 0));
+    cmd->TabDef.Insert(TYDO_DF_FldEntry::Create(QStringLiteral("NAME"), quarft_Text, 40, 0, 0, 1));
+    cmd->TabDef.Insert(TYDO_DF_FldEntry::Create(QStringLiteral("NUM"), quarft_Double, 20, 4, 0, 2));
+    for (int id = 1; id <= 2; ++id) {
+        TYDO_DF_DataRecord* r = cmd->AppendRecord();
+        r->SetIntValue(0, id);
+        r->SetStringValue(1, QStringLiteral("record %1").arg(id));
+    }
+    // Odd IDs have a name, IDs not divisible by 3 a number.
+    const int last = 6002;
+    for (int id = 3; id <= last; ++id) {
+        QString* row = cmd->AppendTextRow();
+        row[0] = QString::number(id);
+        if (id % 2 == 1) row[1] = QStringLiteral("text %1").arg(id);
+        if (id % 3 != 0) row[2] = QString::number(id) + QStringLiteral(".25");
+    }
+    ASSERT_EQ(cmd->RowCount(), last);
+    Db->YDO_ExecuteCommandSet(set);
+
+    auto back = MakeTable({{"ID", "N", 10, 0}, {"NAME", "C", 40, 0}, {"NUM", "N", 20, 4}});
+    ASSERT_EQ(Db->ReadTableContent(QStringLiteral("SELECT ID, NAME, NUM FROM QUARVO_T_TEXTROWS ORDER BY ID"),
+                                   *back, 0),
+              last);
+    const struct {
+        int ID;
+        QString Name, Number;
+    } rows[] = {
+        {1, QStringLiteral("record 1"), QString()},
+        {2, QStringLiteral("record 2"), QString()},
+        {3, QStringLiteral("text 3"), QString()},
+        {4, QString(), QStringLiteral("4.25")},
+        {5000, QString(), QStringLiteral("5000.25")},
+        {5001, QStringLiteral("text 5001"), QString()},
+        {5003, QStringLiteral("text 5003"), QStringLiteral("5003.25")},
+        {last, QString(), QStringLiteral("6002.25")},
+    };
+    for (const auto& r : rows) {
+        const TYClass_Record* record = back->GetRecord(r.ID - 1);
+        EXPECT_EQ(record->GetValue(0), QString::number(r.ID));
+        EXPECT_EQ(record->GetValue(1), r.Name) << "ID " << r.ID;
+        EXPECT_EQ(record->GetValue(2), r.Number) << "ID " << r.ID;
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_TEXTROWS WHERE NAME IS NULL")),
+              QString::number((last - 2) / 2));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_TEXTROWS WHERE NUM IS NULL")),
+              QString::number(2 + last / 3));
+}
+
 // ---- Free IDs -------------------------------------------------------------------------
 
 TEST_F(DatabaseSystemsRows, FreeIDsAreMaxPlusOneAndTwoWritersGetDifferentOnes)

@@ -47,6 +47,30 @@ public:
     TYDO_DF_TabDef TabDef;
     TYDO_DF_DataRecords DataRecords;
     QList<TYDO_DF_CommandParam> ConstParams;
+    // Rows given whole, after the rows of DataRecords: TabDef.Count() texts a
+    // row in column order, an empty text standing for a missing entry. A
+    // writer that knows every column of its rows appends them here and spares
+    // each row a record and a map of its own.
+    QList<QString> TextRows;
+
+    // A new row of empty texts appended to TextRows; its first text, valid
+    // until the next row is appended.
+    QString* AppendTextRow()
+    {
+        const qsizetype width = TabDef.Count();
+        TextRows.resize(TextRows.size() + width);
+        return TextRows.data() + TextRows.size() - width;
+    }
+    int TextRowCount() const { return TabDef.Count() > 0 ? int(TextRows.size() / TabDef.Count()) : 0; }
+    // The rows of both forms.
+    int RowCount() const { return DataRecords.Count() + TextRowCount(); }
+    // The text of the column in that row (DataRecords' rows first); empty
+    // when the row has no entry for the column.
+    QString RowText(int Row, int Column) const
+    {
+        if (Row < DataRecords.Count()) return DataRecords.At(Row)->GetStringValue(Column);
+        return TextRows.at(qsizetype(Row - DataRecords.Count()) * TabDef.Count() + Column);
+    }
 
     // A new row with that RecID and no values, appended to DataRecords.
     TYDO_DF_DataRecord* AppendRecord(qint32 RecID = 0)

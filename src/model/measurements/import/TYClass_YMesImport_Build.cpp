@@ -43,6 +43,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -957,10 +959,10 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
             const int count = import->GetRecordCount();
             int written = 0;
             // New records go to the database as one bulk insert after the
-            // updates: in source order, with their SMPIDs drawn together.
-            QuarvoPtr<TYClass_Table> inserts = TY_Quarvo::CreateRoot<TYClass_Table>();
-            inserts->InitQuarvoClass<TYClass_TableStructure>(1);
-            dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(inserts->FieldDefs(), dtfltp_CompleteTable);
+            // updates: in source order, with their SMPIDs drawn together,
+            // written from the import's own records (their structure is the
+            // complete one again), not from copies.
+            std::vector<TYClass_Record*> inserts;
             for (int i = 0; i < count; ++i) {
                 TYClass_Record* record = import->GetRecord(i);
                 const int sourceRow = i < run.SourceRows.size() ? run.SourceRows.at(i) : -1;
@@ -973,7 +975,7 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
                     continue;
                 record->ClearInvalidValues();
                 if (state == trst_new)
-                    inserts->AddRecord(record);
+                    inserts.push_back(record);
                 else
                     run.MesData->MesRecordAction(*run.Database, *dataType, *record, tecmd_update, 0);
                 if (YMesImportRecordStepCancelled(written, run.CountNewRecords + run.CountUpdateRecords)) {
@@ -982,8 +984,18 @@ bool TYClass_YMesImport::ExecuteDataTypeImportData(const TYClass_Table* ASourceT
                 }
             }
             if (!cancelled) {
-                run.MesData->InsertMesTableData(*run.Database, *dataType, *inserts, 7123,
-                                                MESSaveOption(msop_NewSMPID));
+                // The IDs the insert gives the records are taken back after
+                // it: the import table stays as it was built.
+                std::vector<std::pair<QString, QString>> keys;
+                keys.reserve(inserts.size());
+                for (const TYClass_Record* r : inserts)
+                    keys.emplace_back(r->GetValue(mrf_SMPID), r->GetValue(mrf_QUARVOGUID));
+                run.MesData->InsertMesRecords(*run.Database, *dataType, inserts, 7123,
+                                              MESSaveOption(msop_NewSMPID));
+                for (size_t k = 0; k < inserts.size(); ++k) {
+                    inserts[k]->SetValue(mrf_SMPID, keys[k].first);
+                    inserts[k]->SetValue(mrf_QUARVOGUID, keys[k].second);
+                }
                 cancelled = QuarvoActionCancelled();
             }
         }

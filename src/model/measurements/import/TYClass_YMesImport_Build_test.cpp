@@ -483,6 +483,23 @@ TEST_F(ImportEngine, MissingDataTypeLinkColumnOrSourceLeaveAnEmptyImportTable)
     EXPECT_TRUE(Job->ExecuteDataTypeImportData(source.get()));
 }
 
+// New records are written from the import's own records: the SMPIDs the
+// written rows drew do not stay in them, as with the copies written before.
+TEST_F(ImportEngine, WrittenRecordsLeaveTheImportTableWithoutTheirNewIDs)
+{
+    ASSERT_TRUE(Add("W01"));
+    auto source = ReadText("lab-semicolon.csv");
+    NewJob({QStringLiteral("SMPDATE=DATE"), QStringLiteral("PH=PH")});
+    Job->BuildDataTypeImportData(db.get(), source.get());
+    ASSERT_EQ(Job->Run().CountNewRecords, 2);
+    EXPECT_TRUE(Job->ExecuteDataTypeImportData(source.get()));
+    EXPECT_EQ(MesRegRows(), 2);
+    EXPECT_EQ(Count(db->SQL_GetTableName(QStringLiteral("MESREG")), QStringLiteral("SMPID IS NOT NULL")), 2);
+    ASSERT_GE(Import().FindFieldIndex(QStringLiteral("SMPID")), 0);
+    for (int r = 0; r < Import().GetRecordCount(); ++r)
+        EXPECT_EQ(Value(r, "SMPID"), QString()) << r;
+}
+
 TEST_F(ImportEngine, ADatabaseFailureOrACancelLeavesNothingWritten)
 {
     ASSERT_TRUE(Add("W01"));

@@ -171,14 +171,22 @@ struct TImportFixture {
         Link().ExecuteSQL(QStringLiteral("DELETE FROM ") + Values);
         Link().ExecuteSQL(QStringLiteral("DELETE FROM ") + MesReg);
     }
+    // The rows written, when the register and the sample table hold as many;
+    // -1 otherwise.
     qint64 WrittenRows()
     {
-        return Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + Values).toLongLong();
+        const qint64 values =
+            Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + Values).toLongLong();
+        const qint64 registered =
+            Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM ") + MesReg).toLongLong();
+        return values == registered ? values : -1;
     }
 };
 
-// The bare writer: the register row and the value row of each record by two
-// statements prepared once, in one transaction.
+// The bare writer: the register row and the sample row of each record, with
+// the columns the import fills (the measuring point, the investigation and
+// data type, the sample name, the values), by two statements prepared once,
+// in one transaction.
 class TBareWriter {
 public:
     explicit TBareWriter(TImportFixture& AFixture)
@@ -186,8 +194,8 @@ public:
     {
         FDb.transaction();
         FRegister = std::make_unique<QSqlQuery>(FDb);
-        FRegister->prepare(QStringLiteral("INSERT INTO %1 (SMPID, INVID, INVTYPE, DAT_TYPE, SMPNAME) VALUES "
-                                          "(?, ?, 'GWM', 'B02', ?)")
+        FRegister->prepare(QStringLiteral("INSERT INTO %1 (SMPID, INVID, SMPNAME, INV_TYPE, DAT_TYPE) VALUES "
+                                          "(?, ?, ?, 'GWM', 'B02')")
                                .arg(AFixture.MesReg));
         QStringList marks, columns;
         for (int p = 0; p < kParameters; ++p) {
@@ -196,19 +204,24 @@ public:
         }
         FValues = std::make_unique<QSqlQuery>(FDb);
         FValues->prepare(
-            QStringLiteral("INSERT INTO %1 (SMPID, %2) VALUES (?, %3)")
+            QStringLiteral("INSERT INTO %1 (INVID, INVTYPE, SMPID, SMPNAME, %2) VALUES "
+                           "(?, 'GWM', ?, ?, %3)")
                 .arg(AFixture.Values, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
     }
     // Point name "Point n", the sample name and the texts of the values.
     bool Write(int AID, QStringView APoint, QStringView AName, const QStringView* AValues)
     {
+        const QString invid = ImportBenchPoint(APoint.mid(6).toInt());
+        const QString name = AName.toString();
         FRegister->bindValue(0, AID);
-        FRegister->bindValue(1, ImportBenchPoint(APoint.mid(6).toInt()));
-        FRegister->bindValue(2, AName.toString());
-        bool ok = FRegister->exec();
-        FValues->bindValue(0, AID);
+        FRegister->bindValue(1, invid);
+        FRegister->bindValue(2, name);
+        const bool ok = FRegister->exec();
+        FValues->bindValue(0, invid);
+        FValues->bindValue(1, AID);
+        FValues->bindValue(2, name);
         for (int p = 0; p < kParameters; ++p)
-            FValues->bindValue(1 + p,
+            FValues->bindValue(3 + p,
                                AValues[p].toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
         return FValues->exec() && ok;
     }
@@ -237,6 +250,7 @@ void RunImport(benchmark::State& state, F&& Work)
     const QString logName = TYDOLogger::Instance()->FileName();
     Work(f, rows);
     TYDOLogger::Stop();
+    if (f.WrittenRows() != rows) state.SkipWithError("rows missing");
     const int statements = LoggedStatements(logName);
     QFile::remove(logName);
     for (auto _ : state) {

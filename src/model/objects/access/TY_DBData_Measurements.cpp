@@ -84,6 +84,10 @@ struct TMesWriteTable {
     int ColValue = -1;
     QList<QPair<int, int>> Extensions;  // column, extension number
     QString Letters;                    // parameter types written here
+    // Resolved once for all rows: the record field of each column (the
+    // sample table), the parameters whose type the table takes (a value table).
+    std::vector<int> Sources;
+    std::vector<int> Params;
     QuarvoPtr<TYDO_DF_ExecuteCommand> Pending;
     int PendingRows = 0;
 };
@@ -102,6 +106,13 @@ public:
     std::vector<TMesWriteTable> Values;  // TAB01, TAB02 or VAL01, TXT01, DAT01
     QuarvoPtr<TYClass_FieldDefs> Complete;
     QHash<QString, int> CompleteIndex;
+    // The parameter key of each field of Complete (empty before the parameters).
+    std::vector<QString> ParamDescs;
+    // The record field of each register column; the two kinds below stand
+    // for the data type's descriptor and the investigation type.
+    static constexpr int SourceDataType = -2;
+    static constexpr int SourceInvType = -3;
+    std::vector<int> RegisterSources;
 
     // Runs before any unit: the checks may change tables.
     void Prepare()
@@ -113,6 +124,10 @@ public:
         Dt.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(Complete.get(), dtfltp_CompleteTable);
         for (int i = 0; i < Complete->Count(); ++i)
             CompleteIndex.insert(Complete->GetFieldName(i).toUpper(), i);
+        ParamDescs.assign(size_t(std::max(0, Complete->Count())), QString());
+        for (int i = MESPARAM_DATATYPE_ParameterStart; i < Complete->Count(); ++i)
+            if (const TYClass_FieldDef* field = Complete->Field(i))
+                ParamDescs[size_t(i)] = field->GetParamDesc(Dt.Descriptor());
         PrepareRegister(extension);
         if (Dt.Option_SDM()) {
             PrepareSampleTable();
@@ -124,28 +139,27 @@ public:
         }
     }
 
+    // The text of register column c for the record.
+    QString RegisterValue(const TYClass_Record& ARecord, int c) const
+    {
+        const int source = RegisterSources[size_t(c)];
+        if (source == SourceDataType) return Dt.Descriptor();
+        return ARecord.GetValue(source == SourceInvType ? int(mrf_INVTYPE) : source);
+    }
+
     // The register row of the record (field values by register column).
     void RegisterValues(const TYClass_Record& ARecord, QStringList& AValues) const
     {
         AValues.clear();
-        for (int c = 0; c < Register.Fields->Count(); ++c) {
-            const QString name = Register.Fields->GetFieldName(c).toUpper();
-            if (name == QLatin1String("DAT_TYPE"))
-                AValues << Dt.Descriptor();
-            else if (name == QLatin1String("INV_TYPE"))
-                AValues << ARecord.GetValue(mrf_INVTYPE);
-            else
-                AValues << ARecord.GetValue(CompleteIndex.value(name, -1));
-        }
+        for (int c = 0; c < Register.Fields->Count(); ++c)
+            AValues << RegisterValue(ARecord, c);
     }
 
     void AddRegisterRow(TYDO_DF_ExecuteCommand& ACommand, const TYClass_Record& ARecord) const
     {
-        QStringList values;
-        RegisterValues(ARecord, values);
-        TYDO_DF_DataRecord* row = ACommand.AppendRecord();
-        for (int c = 0; c < values.size(); ++c)
-            if (!values[c].isEmpty()) row->SetStringValue(c, values[c]);
+        QString* row = ACommand.AppendTextRow();
+        for (int c = 0; c < Register.Fields->Count(); ++c)
+            if (QString value = RegisterValue(ARecord, c); !value.isEmpty()) row[c] = std::move(value);
     }
 
     // The value rows (or the sample row) of the record; their number.
@@ -153,24 +167,18 @@ public:
     {
         if (ATable.ColKey < 0) {
             // The sample table: one row, columns by name.
-            TYDO_DF_DataRecord* row = ACommand.AppendRecord();
-            for (int c = 0; c < ATable.Fields->Count(); ++c) {
-                const QString value =
-                    ARecord.GetValue(CompleteIndex.value(ATable.Fields->GetFieldName(c).toUpper(), -1));
-                if (!value.isEmpty()) row->SetStringValue(c, value);
-            }
+            QString* row = ACommand.AppendTextRow();
+            for (size_t c = 0; c < ATable.Sources.size(); ++c)
+                if (QString value = ARecord.GetValue(ATable.Sources[c]); !value.isEmpty())
+                    row[c] = std::move(value);
             return 1;
         }
         int rows = 0;
         const QString smpid = ARecord.GetValue(mrf_SMPID);
         const QString invid = ARecord.GetValue(mrf_INVID);
-        for (int i = MESPARAM_DATATYPE_ParameterStart; i < Complete->Count(); ++i) {
+        for (const int i : ATable.Params) {
             const QString value = ARecord.GetValue(i);
             if (value.isEmpty()) continue;
-            const TYClass_FieldDef* field = Complete->Field(i);
-            if (!field) continue;
-            const QString letter = field->Field_Type().left(1).toUpper();
-            if (letter.isEmpty() || !ATable.Letters.contains(letter)) continue;
             QList<QPair<int, QString>> extensions;
             if (const TMEMClass_MesValueExtension* ext = ARecord.GetValueExtRead(i))
                 for (const auto& [column, number] : ATable.Extensions) {
@@ -178,23 +186,26 @@ public:
                     if (!v.isEmpty()) extensions << qMakePair(column, v);
                 }
             if (ATable.ColValue < 0 && extensions.isEmpty()) continue;
-            TYDO_DF_DataRecord* row = ACommand.AppendRecord();
+            QString* row = ACommand.AppendTextRow();
             for (const auto& [column, v] : extensions)
-                row->SetStringValue(column, v);
-            if (ATable.ColINVID >= 0) row->SetStringValue(ATable.ColINVID, invid);
-            if (ATable.ColSMPID >= 0) row->SetStringValue(ATable.ColSMPID, smpid);
-            row->SetStringValue(ATable.ColKey, field->GetParamDesc(Dt.Descriptor()));
-            if (ATable.ColValue >= 0) row->SetStringValue(ATable.ColValue, value);
+                row[column] = v;
+            if (ATable.ColINVID >= 0) row[ATable.ColINVID] = invid;
+            if (ATable.ColSMPID >= 0) row[ATable.ColSMPID] = smpid;
+            row[ATable.ColKey] = ParamDescs[size_t(i)];
+            if (ATable.ColValue >= 0) row[ATable.ColValue] = value;
             ++rows;
         }
         return rows;
     }
 
-    QuarvoPtr<TYDO_DF_ExecuteCommand> NewCommand(const TMesWriteTable& ATable, const QString& ASQL) const
+    // ARows: the rows expected, room for which is taken at once.
+    QuarvoPtr<TYDO_DF_ExecuteCommand> NewCommand(const TMesWriteTable& ATable, const QString& ASQL,
+                                                 int ARows = 1) const
     {
         QuarvoPtr<TYDO_DF_ExecuteCommand> command = TYDO_DF_ExecuteCommand::Create();
         command->SQLCmd = ASQL;
         ATable.Fields->AssignToDFTabDef(command->TabDef);
+        command->TextRows.reserve(qsizetype(ARows) * command->TabDef.Count());
         return command;
     }
 
@@ -223,6 +234,12 @@ private:
         if (Dt.INFO_UseTimeStamp())
             if (TYClass_FieldDef* date = Register.Fields->FindFieldDef(QStringLiteral("SMPDATE")))
                 date->SetField_Type(QStringLiteral("S"));
+        for (int c = 0; c < Register.Fields->Count(); ++c) {
+            const QString name = Register.Fields->GetFieldName(c).toUpper();
+            RegisterSources.push_back(name == QLatin1String("DAT_TYPE")   ? SourceDataType
+                                      : name == QLatin1String("INV_TYPE") ? SourceInvType
+                                                                          : CompleteIndex.value(name, -1));
+        }
         if (Register.Exists && Register.Fields->HasField(QStringLiteral("SMPID")))
             Register.InsertSQL = Link.IDCMD_RecordActionSQL(tecmd_insert, *Register.Fields,
                                                             QStringLiteral("SMPID"), Register.Name)
@@ -236,6 +253,8 @@ private:
         table.Exists = Link.TableInDBExists(table.Name);
         table.Fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
         Dt.FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(dttt_tab01, table.Fields.get());
+        for (int c = 0; c < table.Fields->Count(); ++c)
+            table.Sources.push_back(CompleteIndex.value(table.Fields->GetFieldName(c).toUpper(), -1));
         if (table.Exists && table.Fields->HasField(QStringLiteral("SMPID")))
             table.InsertSQL =
                 Link.IDCMD_RecordActionSQL(tecmd_insert, *table.Fields, QStringLiteral("SMPID"), table.Name)
@@ -250,6 +269,11 @@ private:
         table.Exists = Link.TableInDBExists(table.Name);
         table.Letters = ALetters;
         table.Fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+        for (int i = MESPARAM_DATATYPE_ParameterStart; i < Complete->Count(); ++i)
+            if (const TYClass_FieldDef* field = Complete->Field(i)) {
+                const QString letter = field->Field_Type().left(1).toUpper();
+                if (!letter.isEmpty() && ALetters.contains(letter)) table.Params.push_back(i);
+            }
         if (table.Exists) {
             QStringList columns;
             QList<qint32> positions;
@@ -458,7 +482,19 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                                                      TYClass_Table& MesTable, quint32 ActionCaption,
                                                      TMESSaveOptions SaveOptions)
 {
-    const int count = MesTable.GetRecordCount();
+    std::vector<TYClass_Record*> records;
+    records.reserve(size_t(std::max(0, MesTable.GetRecordCount())));
+    for (int i = 0; i < MesTable.GetRecordCount(); ++i)
+        records.push_back(MesTable.GetRecord(i));
+    InsertMesRecords(ADatabase, DataType, records, ActionCaption, SaveOptions);
+}
+
+void TYClass_DBData_Measurements::InsertMesRecords(TYClass_Database& ADatabase,
+                                                   TYClass_MeasurementDataType& DataType,
+                                                   const std::vector<TYClass_Record*>& Records,
+                                                   quint32 ActionCaption, TMESSaveOptions SaveOptions)
+{
+    const int count = int(Records.size());
     if (count == 0) return;
     MesWithWidthHint([&] {
         TMesWriter writer(ADatabase, DataType);
@@ -477,8 +513,8 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
         QStringList oldIDs;
         QStringList oldGuids;
         for (int i = 0; i < count; ++i) {
-            oldIDs << MesTable.GetRecord(i)->GetValue(mrf_SMPID);
-            oldGuids << MesTable.GetRecord(i)->GetValue(mrf_QUARVOGUID);
+            oldIDs << Records[size_t(i)]->GetValue(mrf_SMPID);
+            oldGuids << Records[size_t(i)]->GetValue(mrf_QUARVOGUID);
         }
         QStringList invids;
         try {
@@ -509,18 +545,21 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                 if (newIDs && writer.Register.Pending && writer.Register.PendingRows > 0)
                     set.Insert(std::move(writer.Register.Pending));
                 for (TMesWriteTable& table : writer.Values)
-                    if (table.Pending && table.Pending->DataRecords.Count() > 0)
-                        set.Insert(std::move(table.Pending));
+                    if (table.Pending && table.Pending->RowCount() > 0) set.Insert(std::move(table.Pending));
                 writer.Register.Pending.reset();
                 writer.Register.PendingRows = 0;
                 for (TMesWriteTable& table : writer.Values)
                     table.Pending.reset();
-                if (set.Count() > 0) link.YDO_ExecuteCommandSet(set);
+                // Part of this unit, which rolls back on any failure: no
+                // savepoint per batch (SQLite keeps a copy of every page a
+                // savepoint changes, in a journal of its own).
+                if (set.Count() > 0)
+                    link.YDO_ExecuteCommandSet(set, TYDOBASDatabase::TCommandSetUnit::PartOfUnit);
             };
             int prepared = 0;
             for (int i = 0; i < count; ++i) {
                 if (QuarvoActionCancelled()) break;
-                TYClass_Record& record = *MesTable.GetRecord(i);
+                TYClass_Record& record = *Records[size_t(i)];
                 if (DataType.Option_QuarvoGUID() && record.GetValueEmpty(mrf_QUARVOGUID))
                     record.SetValue(mrf_QUARVOGUID, CreateGUIDString());
                 if (single) {
@@ -530,14 +569,15 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
                     if (writer.Register.Exists) {
                         if (!writer.Register.Pending)
                             writer.Register.Pending =
-                                writer.NewCommand(writer.Register, writer.Register.InsertSQL);
+                                writer.NewCommand(writer.Register, writer.Register.InsertSQL, rowsPerCommand);
                         writer.AddRegisterRow(*writer.Register.Pending, record);
                         ++writer.Register.PendingRows;
                     }
                 }
                 for (TMesWriteTable& table : writer.Values) {
                     if (!table.Exists) continue;
-                    if (!table.Pending) table.Pending = writer.NewCommand(table, table.InsertSQL);
+                    if (!table.Pending)
+                        table.Pending = writer.NewCommand(table, table.InsertSQL, rowsPerCommand);
                     writer.AddRows(table, *table.Pending, record);
                 }
                 invids << record.GetValue(mrf_INVID);
@@ -561,8 +601,8 @@ void TYClass_DBData_Measurements::InsertMesTableData(TYClass_Database& ADatabase
             work.Commit();
         } catch (...) {
             for (int i = 0; i < count; ++i) {
-                MesTable.GetRecord(i)->SetValue(mrf_SMPID, oldIDs[i]);
-                MesTable.GetRecord(i)->SetValue(mrf_QUARVOGUID, oldGuids[i]);
+                Records[size_t(i)]->SetValue(mrf_SMPID, oldIDs[i]);
+                Records[size_t(i)]->SetValue(mrf_QUARVOGUID, oldGuids[i]);
             }
             throw;
         }

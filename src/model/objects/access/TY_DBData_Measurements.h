@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class TTY_ValidInfo;
 class TYClass_Database;
@@ -87,6 +88,12 @@ class TYClass_DBData_Measurements : public TY_Quarvo {
     // Nothing for an empty table. ActionCaption: the progress window's caption.
     void InsertMesTableData(TYClass_Database& ADatabase, TYClass_MeasurementDataType& DataType,
                             TYClass_Table& MesTable, quint32 ActionCaption, TMESSaveOptions SaveOptions);
+    // The same for records of the data type's complete structure wherever
+    // they are kept, in that order (they need no table of their own to be
+    // copied into); their SMPIDs and GUIDs are set as for the table's.
+    void InsertMesRecords(TYClass_Database& ADatabase, TYClass_MeasurementDataType& DataType,
+                          const std::vector<TYClass_Record*>& Records, quint32 ActionCaption,
+                          TMESSaveOptions SaveOptions);
     void DeleteProject(TYClass_Database& ADatabase, const QString& AProjectID);
 
     // ---- Complex data types ----
