@@ -816,6 +816,54 @@ TYDO_ResultColumns ResultColumnsOf(TSQLiteRows& Rows)
     return Rows.Columns();
 }
 
+// A result column of a read into records: the field it fills (-1: none)
+// and the type its text takes.
+struct TRowColumn {
+    int Field;
+    TQuarvoFieldType Type;
+};
+
+// The fields of each name in their order: the k-th column of a name in the
+// select list fills the k-th field of that name (two tables may both give
+// "NAME"), never the same field twice.
+class TFieldsByName {
+public:
+    explicit TFieldsByName(const TYClass_FieldDefs& Fields)
+    {
+        for (int i = 0; i < Fields.Count(); ++i)
+            if (const TYClass_FieldDef* f = Fields.Field(i)) FByName[f->Field_Name().toUpper()].append(i);
+    }
+    // The field the next column of that upper-case name fills; -1 when the
+    // fields of the name are used up.
+    int Next(const QString& Key)
+    {
+        const QList<int>& ofName = FByName[Key];
+        const int occurrence = FTaken[Key]++;
+        return occurrence < ofName.size() ? ofName[occurrence] : -1;
+    }
+    // A field made for the column of that name just matched.
+    void Added(const QString& Key, int Index) { FByName[Key].append(Index); }
+
+private:
+    QHash<QString, QList<int>> FByName;
+    QHash<QString, int> FTaken;
+};
+
+// The current row as a new record of Data, under its record ID where the
+// result has one; Text is the caller's buffer, kept across rows.
+template <class TQuery>
+void AppendRowRecord(TQuery& Rows, TYClass_TableData& Data, int RecIDColumn,
+                     const std::vector<TRowColumn>& Columns, QString& Text)
+{
+    TYClass_Record* record =
+        RecIDColumn >= 0 ? Data.AppendRecord(RowInt(Rows, RecIDColumn), false) : Data.AppendRecord();
+    record->ReserveValues(int(Columns.size()));
+    for (int c = 0; c < int(Columns.size()); ++c) {
+        const TRowColumn& column = Columns[size_t(c)];
+        if (column.Field >= 0 && RowText(Rows, c, column.Type, Text)) record->AddValue(column.Field, Text);
+    }
+}
+
 // The fields a failed read added to the table go again.
 void RemoveFieldsFrom(TYClass_Table& Table, int Count)
 {
@@ -941,36 +989,24 @@ int TYDOBASDatabase::FillRowsFrom(TQuery& query, const QString& SQL, const QVari
                                   const QString& RecIDColumn, const QElapsedTimer& timer)
 {
     TYClass_FieldDefs* fields = Table.FieldDefs();
-    // The fields of each name in their order: the k-th column of a name in
-    // the select list fills the k-th field of that name (two tables may
-    // both give "NAME"), never the same field twice.
-    QHash<QString, QList<int>> byName;
-    for (int i = 0; i < fields->Count(); ++i)
-        if (const TYClass_FieldDef* f = fields->Field(i)) byName[f->Field_Name().toUpper()].append(i);
-    QHash<QString, int> taken;
+    TFieldsByName byName(*fields);
     const TYDO_ResultColumns resultColumns = ResultColumnsOf(query);
     const QSqlRecord& result = resultColumns.Record;
     const bool expand = HasReadTableContentOption(Options, rtcoo_ExpandStructure);
     const bool fold = Dialect().FoldsNamesToLowerCase();
-    struct TColumn {
-        int Field;
-        TQuarvoFieldType Type;
-    };
-    std::vector<TColumn> columns;
+    std::vector<TRowColumn> columns;
     std::vector<int> added;
     int recIDColumn = -1;
     for (int c = 0; c < result.count(); ++c) {
         const QString& key = resultColumns.Upper[c];
         if (!RecIDColumn.isEmpty() && key.compare(RecIDColumn, Qt::CaseInsensitive) == 0) recIDColumn = c;
-        const QList<int>& ofName = byName[key];
-        const int occurrence = taken[key]++;
-        int index = occurrence < ofName.size() ? ofName[occurrence] : -1;
+        int index = byName.Next(key);
         if (index < 0 && expand) {
             const TResultType type = ResultType(result.field(c));
             fields->AddField(fold ? key : result.fieldName(c), QLatin1String(type.Letter),
                              quint8(type.Length), quint8(type.Decimals));
             index = fields->Count() - 1;
-            byName[key].append(index);
+            byName.Added(key, index);
             added.push_back(index);
         }
         columns.push_back({index, index >= 0 ? fields->Field(index)->FieldTypeType() : quarft_Unknown});
@@ -982,14 +1018,7 @@ int TYDOBASDatabase::FillRowsFrom(TQuery& query, const QString& SQL, const QVari
         TYClass_TableData* data = Table.TableData();
         QString text;
         while (query.next()) {
-            TYClass_Record* record = recIDColumn >= 0 ? data->AppendRecord(RowInt(query, recIDColumn), false)
-                                                      : data->AppendRecord();
-            record->ReserveValues(int(columns.size()));
-            for (int c = 0; c < int(columns.size()); ++c) {
-                const TColumn& column = columns[size_t(c)];
-                if (column.Field >= 0 && RowText(query, c, column.Type, text))
-                    record->AddValue(column.Field, text);
-            }
+            AppendRowRecord(query, *data, recIDColumn, columns, text);
             ++rows;
         }
         if (query.lastError().isValid()) {
@@ -1085,24 +1114,15 @@ int TYDOBASDatabase::ReadTableContentSplit(const QString& SQL, const QVariantMap
         touched.clear();
     };
     const auto fill = [&](auto& Rows) {
-        QHash<QString, QList<int>> byName;
-        for (int i = 0; i < Fields.Count(); ++i)
-            if (const TYClass_FieldDef* f = Fields.Field(i)) byName[f->Field_Name().toUpper()].append(i);
-        QHash<QString, int> taken;
+        TFieldsByName byName(Fields);
         const TYDO_ResultColumns resultColumns = ResultColumnsOf(Rows);
-        struct TColumn {
-            int Field;
-            TQuarvoFieldType Type;
-        };
-        std::vector<TColumn> columns;
+        std::vector<TRowColumn> columns;
         int recIDColumn = -1, keyColumn = -1;
         for (int c = 0; c < resultColumns.Record.count(); ++c) {
             const QString& key = resultColumns.Upper[c];
             if (key.compare(RecIDColumn, Qt::CaseInsensitive) == 0) recIDColumn = c;
             if (keyColumn < 0 && key.compare(KeyColumn, Qt::CaseInsensitive) == 0) keyColumn = c;
-            const QList<int>& ofName = byName[key];
-            const int occurrence = taken[key]++;
-            const int index = occurrence < ofName.size() ? ofName[occurrence] : -1;
+            const int index = byName.Next(key);
             columns.push_back({index, index >= 0 ? Fields.Field(index)->FieldTypeType() : quarft_Unknown});
         }
         if (keyColumn < 0) throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, KeyColumn);
@@ -1120,14 +1140,7 @@ int TYDOBASDatabase::ReadTableContentSplit(const QString& SQL, const QVariantMap
                 if (last) touched.try_emplace(last, data->Count());
             }
             if (!last) continue;
-            TYClass_Record* record = recIDColumn >= 0 ? data->AppendRecord(RowInt(Rows, recIDColumn), false)
-                                                      : data->AppendRecord();
-            record->ReserveValues(int(columns.size()));
-            for (int c = 0; c < int(columns.size()); ++c) {
-                const TColumn& column = columns[size_t(c)];
-                if (column.Field >= 0 && RowText(Rows, c, column.Type, text))
-                    record->AddValue(column.Field, text);
-            }
+            AppendRowRecord(Rows, *data, recIDColumn, columns, text);
             ++rows;
         }
         if (Rows.lastError().isValid()) {
