@@ -182,27 +182,13 @@ bool SameFloatValue(double A, double B)
 
 bool TryIntText(QStringView Text, qint32& Value)
 {
-    // The common text, a '-' or none and up to 18 decimal digits, read
-    // directly (tables read every value of their records this way); the
-    // general reading below gives the same value for it.
-    {
-        const qsizetype n = Text.size();
-        qsizetype k = n > 0 && Text[0] == QLatin1Char('-') ? 1 : 0;
-        const bool negative = k == 1;
-        if (n - k >= 1 && n - k <= 18) {
-            qint64 v = 0;
-            for (; k < n; ++k) {
-                const char16_t c = Text[k].unicode();
-                if (c < u'0' || c > u'9') break;
-                v = v * 10 + (c - u'0');
-            }
-            if (k == n) {
-                if (negative) v = -v;
-                if (v < INT32_MIN || v > INT32_MAX) return false;
-                Value = qint32(v);
-                return true;
-            }
-        }
+    // The common text read directly (tables read every value of their
+    // records this way); the general reading below gives the same value for
+    // it.
+    if (const std::optional<qint64> plain = PlainIntegerText(Text)) {
+        if (*plain < INT32_MIN || *plain > INT32_MAX) return false;
+        Value = qint32(*plain);
+        return true;
     }
     qsizetype i = 0;
     while (i < Text.size() && Text[i] == QLatin1Char(' '))

@@ -21,6 +21,7 @@
 #include <QStringView>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 // The invalid value: no number and no date. It is the quiet NaN with exactly
 // these bits (the stored files hold it so); test for it with std::isnan.
@@ -41,6 +42,25 @@ public:
 // Integer texts (32-bit; hexadecimal texts of up to 8 digits wrap as the
 // stored colour values do).
 bool TryIntText(QStringView Text, qint32& Value);
+// The stored form of an integer, a '-' or none and 1 to MaxDigits (at most
+// 18) decimal digits with nothing around them, read in one loop; nullopt
+// for any other text, which the caller's general reading decides. Records
+// and field rows hold their integers in this form, and parsing them was
+// most of reading long series and definitions.
+inline std::optional<qint64> PlainIntegerText(QStringView Text, int MaxDigits = 18)
+{
+    const qsizetype n = Text.size();
+    qsizetype k = n > 0 && Text[0] == QLatin1Char('-') ? 1 : 0;
+    const bool negative = k == 1;
+    if (n - k < 1 || n - k > MaxDigits) return std::nullopt;
+    qint64 v = 0;
+    for (; k < n; ++k) {
+        const char16_t c = Text[k].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        v = v * 10 + (c - u'0');
+    }
+    return negative ? -v : v;
+}
 qint32 StrToIntZero(const QString& Text);
 bool IsIntText(const QString& Text);
 // Upper-case hexadecimal digits after an optional "$" (colour values of the

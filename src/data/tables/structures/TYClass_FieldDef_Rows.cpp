@@ -4,6 +4,7 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/records/TY_Record.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/users/TYDO_DF_DataRecord.h"
 
 namespace {
@@ -29,21 +30,10 @@ void FillCommonColumns(const TYClass_FieldDef& F, qint64 Counter, TYDO_DF_DataRe
 // word is written unsigned, so the whole 32-bit range is read back.
 qint64 ColumnInt(const QString& Text)
 {
-    // The stored form is plain digits, read in one loop; any other text
-    // (blanks, a sign, more digits than certainly fit) goes through Qt's
-    // reading, whose result the loop gives for the digits alike.
-    const qsizetype n = Text.size();
-    const bool negative = n > 1 && Text.front() == QLatin1Char('-');
-    if (n > 0 && n <= 18) {
-        qint64 v = 0;
-        qsizetype i = negative ? 1 : 0;
-        for (; i < n; ++i) {
-            const char16_t c = Text[i].unicode();
-            if (c < u'0' || c > u'9') break;
-            v = v * 10 + (c - u'0');
-        }
-        if (i == n) return negative ? -v : v;
-    }
+    // The stored form read directly; any other text (blanks, a plus, more
+    // digits than certainly fit) goes through Qt's reading, which gives the
+    // same value for the stored form.
+    if (const std::optional<qint64> plain = PlainIntegerText(Text)) return *plain;
     bool ok = false;
     const qint64 v = Text.trimmed().toLongLong(&ok);
     return ok ? v : 0;

@@ -38,26 +38,13 @@ bool IsGap(const TYClass_Record* Record)
 }
 
 // The integer of a value as TYClass_Record::GetValueInt reads it. The
-// stored form of an integer (a '-' or none and digits, nothing around them)
-// is read here directly, up to nine digits, which always fit: the parse of
-// the text was most of a long series' reading.
+// stored form is read here directly, up to nine digits, which always fit,
+// without the trimming of the general reading.
 qint32 ValueInt(const TMEMClass_RecordValue* Value)
 {
     if (!Value) return 0;
     const QString& text = Value->Value;
-    const qsizetype n = text.size();
-    const QChar* c = text.constData();
-    const qsizetype first = n > 0 && c[0] == QLatin1Char('-') ? 1 : 0;
-    if (n - first >= 1 && n - first <= 9) {
-        qint32 v = 0;
-        qsizetype i = first;
-        for (; i < n; ++i) {
-            const unsigned digit = unsigned(c[i].unicode()) - unsigned(u'0');
-            if (digit > 9) break;
-            v = v * 10 + qint32(digit);
-        }
-        if (i == n) return first ? -v : v;
-    }
+    if (const std::optional<qint64> plain = PlainIntegerText(text, 9)) return qint32(*plain);
     qint32 result = 0;
     return TryIntText(TrimmedView(text), result) ? result : 0;
 }
