@@ -2,6 +2,7 @@
 #include "core/QuarvoCodePages.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "data/tables/TYClass_FieldDef.h"
+#include "foundation/helpers/Quarvo_Lists.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -33,7 +34,10 @@ QStringList ReadMeasurementListFile(const QString& AFileName)
 
 void WriteMeasurementListFile(const QString& AFileName, const QStringList& ALines)
 {
-    SaveTextToFileEnc(AFileName, ALines.join(QStringLiteral("\r\n")));
+    // Every line ends with its line break: joined, an empty last line (a
+    // programme's empty last field) left only the break before it, which
+    // reads as the end of the line before, and was lost.
+    SaveTextToFileEnc(AFileName, LinesToText(ALines));
 }
 
 QString FormatMeasurementListValue(double AValue, qint32 ADecimals)

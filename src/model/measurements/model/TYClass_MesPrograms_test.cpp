@@ -91,6 +91,21 @@ TEST_F(MesPrograms, ExportAndImportAppendWithNumberedNames)
     EXPECT_EQ(Names().size(), 4);
 }
 
+// An empty field is a line of its own, the last one of the file too: it
+// reads back where it stood.
+TEST_F(MesPrograms, AnEmptyLastFieldReadsBackAsExported)
+{
+    Add(QStringLiteral("Routine"), {QStringLiteral("NO3"), QString()});
+    const QString path = Dir.filePath(QStringLiteral("out.txt"));
+    DataType->MESPROGRAMS_Export(path);
+    auto other = TY_Quarvo::CreateRoot<TYClass_MeasurementDataType>();
+    other->MESPROGRAMS_Import(path);
+    ASSERT_EQ(other->MesPrograms()->Count(), 1);
+    QStringList fields;
+    other->MesPrograms()->Program(0)->GetFields(fields);
+    EXPECT_EQ(fields, (QStringList{QStringLiteral("NO3"), QString()}));
+}
+
 TEST_F(MesPrograms, BrokenFilesRaiseAndAddNothing)
 {
     Texts.Set(7255, QStringLiteral("This is not a valid measurement program file!"));
