@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -295,6 +297,21 @@ TEST_F(SynLayerEditTest, FontDialogOffersTwoFontsAndStoresTheChoice)
     Editor->ApplyFont();
     EXPECT_EQ(Editor->font().pointSize(), 11);
     EXPECT_TRUE(Editor->font().bold());
+    // Which font stands in for a missing "Courier New" is the machine's
+    // affair (fontconfig gives Nimbus Mono PS or Noto Sans Mono, and marks
+    // the latter proportional): the editor asks for a fixed-pitch typewriter
+    // face under the stored name.
+    EXPECT_EQ(Editor->font().families().value(0), QStringLiteral("Courier New"));
+    EXPECT_TRUE(Editor->font().fixedPitch());
+    EXPECT_EQ(Editor->font().styleHint(), QFont::TypeWriter);
+    // A font that is there is the one shown: the test brings Fixedsys of
+    // fonts-wine itself.
+    static const int fixedsys =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/fixedsys.ttf"));
+    EXPECT_GE(fixedsys, 0);
+    BasLayerTextFont() = TBasLayerTextFont{QStringLiteral("FixedSys"), 10, false};
+    Editor->ApplyFont();
+    EXPECT_EQ(QFontInfo(Editor->font()).family(), QStringLiteral("Fixedsys"));
     EXPECT_TRUE(QFontInfo(Editor->font()).fixedPitch());
     BasLayerTextFont() = TBasLayerTextFont();
 }
