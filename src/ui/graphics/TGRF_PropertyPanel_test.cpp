@@ -219,10 +219,16 @@ TEST_F(PropertyPanelWindow, TheBindingFollowsTheSelectionAndKeepsTheKindOfNode)
     G->MultiSelected()->Select(Element(1));
     Window->CheckPropsElement();
     ASSERT_EQ(Handler().PropertyObject(), G->MultiSelected());
-    const QTreeWidgetItem* first = Window->PropertyPanel().PropsTV()->topLevelItem(0);
+    // Only the tree built before carries the mark; an item's address says
+    // nothing, since the allocator may hand a freed item's memory to the new one.
+    TQuarvoTreeView* tree = Window->PropertyPanel().PropsTV();
+    ASSERT_NE(tree->topLevelItem(0), nullptr);
+    const QString caption = tree->topLevelItem(0)->text(0);
+    tree->topLevelItem(0)->setText(0, QStringLiteral("built before"));
     Window->CheckPropsElement();
     EXPECT_EQ(Handler().PropertyObject(), G->MultiSelected());
-    EXPECT_NE(Window->PropertyPanel().PropsTV()->topLevelItem(0), first);
+    ASSERT_NE(tree->topLevelItem(0), nullptr);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), caption);
 }
 
 TEST_F(PropertyPanelWindow, UpSelectsTheGroupHomeTheDocumentsLayers)

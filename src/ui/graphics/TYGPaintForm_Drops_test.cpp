@@ -86,10 +86,13 @@ protected:
         QCoreApplication::sendEvent(Surface.viewport(), &event);
         return event.isAccepted();
     }
-    // As a real drag does: entered first, then dropped.
+    // As a real drag does: entered first, then dropped, and only where the
+    // enter was taken. Qt hands a drop to the widget that took the last
+    // enter (its drag manager keeps it, unguarded); a drop after a refused
+    // enter would go to the surface of an earlier test, freed by now.
     static bool Drop(TYGPaintForm& Surface, const QMimeData& Data, QPoint At, Qt::KeyboardModifiers Modifiers)
     {
-        Enter(Surface, Data, At);
+        if (!Enter(Surface, Data, At)) return false;
         QDropEvent event(At, Qt::CopyAction, &Data, Qt::LeftButton, Modifiers);
         QCoreApplication::sendEvent(Surface.viewport(), &event);
         return event.isAccepted();
