@@ -168,6 +168,20 @@ function(quarvo_shared_pch kind)
   endif()
 endfunction()
 
+# quarvo_reuse_test_pch(<target> <prefix>): the target compiles with the
+# shared test header of its kind (<prefix>test) and links what that header
+# includes. The widget kind includes <QTest>: a target reaching it only
+# through the header (clang takes the header whatever the definitions; g++
+# refuses it without Qt Test's QT_TESTCASE_BUILDDIR and then finds no
+# <QTest> on its include path) links Qt Test itself.
+function(quarvo_reuse_test_pch target prefix)
+  quarvo_shared_pch(${prefix}test)
+  target_precompile_headers(${target} REUSE_FROM quarvo_${prefix}test_pch)
+  if(prefix STREQUAL "ui")
+    target_link_libraries(${target} PRIVATE Qt6::Test Qt6::Network)
+  endif()
+endfunction()
+
 # quarvo_fuzz_coverage(<target>): in the test tree with fuzz targets
 # (QUARVO_TEST_FUZZ), the target's code carries the coverage that libFuzzer
 # steers by (QUARVO_TEST_FUZZ_COVERAGE): the libraries, their precompiled
@@ -230,8 +244,7 @@ function(quarvo_library name)
       QUARVO_MESSAGES_TSV="${PROJECT_SOURCE_DIR}/src/foundation/resources/messages.tsv")
     # The test binaries' header: each of these files parsed GoogleTest and Qt
     # on its own (3 to 5 s a file).
-    quarvo_shared_pch(${pch_prefix}test)
-    target_precompile_headers(${name}_testsupport REUSE_FROM quarvo_${pch_prefix}test_pch)
+    quarvo_reuse_test_pch(${name}_testsupport "${pch_prefix}")
   endif()
 
   if(QUARVO_TESTS AND test_sources)
@@ -256,8 +269,7 @@ function(quarvo_library name)
                             "-Wl,--pop-state")
     endif()
     target_compile_definitions(${name}_test PRIVATE QUARVO_TESTDATA="${dir}/testdata")
-    quarvo_shared_pch(${pch_prefix}test)
-    target_precompile_headers(${name}_test REUSE_FROM quarvo_${pch_prefix}test_pch)
+    quarvo_reuse_test_pch(${name}_test "${pch_prefix}")
     # A home, a configuration folder and a temporary folder of the build
     # tree: a test that forgets its own guard writes there, never into the
     # user's settings, keys or a temporary folder another checkout shares.
