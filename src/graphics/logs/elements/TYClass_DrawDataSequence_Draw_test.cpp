@@ -334,7 +334,8 @@ TEST_F(DrawDataSequenceDrawing, AbsoluteDepthsLabelTheElevation)
     EXPECT_EQ(Lines(records, kDepthTick), expected);
     const QStringList texts = Texts(records);
     for (const char* label : {"118", "117", "116", "115", "114"})
-        EXPECT_TRUE(texts.contains(QString::fromLatin1(label))) << label << ": " << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(label)))
+            << label << ": " << texts.join(u'|').toStdString();
 }
 
 // A logarithmic axis 0.1 to 1000 with LogMulti 10 ticks its decades at
