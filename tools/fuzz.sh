@@ -23,10 +23,20 @@
 # testdata/fuzz/<target>/ with its fix). Every target prints one line.
 #
 #   tools/fuzz.sh [-j <jobs>] <build dir> <seconds of new inputs per target>
+#   tools/fuzz.sh [-j <jobs>] --share <seconds> <build dir>
+#
+# With --share the targets share <seconds> of the step's time for new
+# inputs: each gets <seconds> x <jobs> / <targets> (at least 0.2 s), so the
+# step stays as long as it is while targets are added (CI: .ci/run).
 set -u
 jobs=1
+share=""
 if [ "${1:-}" = "-j" ]; then
     jobs=$2
+    shift 2
+fi
+if [ "${1:-}" = "--share" ]; then
+    share=$2
     shift 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -103,12 +113,16 @@ if [ "${1:-}" = "--one" ]; then
 fi
 
 dir=$1
-seconds=$2
+seconds=${2:-}
 # Each target is a link to the tree's one fuzz executable (quarvo_fuzzers),
 # which runs the target it is started as.
 targets=$(find -L "$dir/fuzz" -maxdepth 1 -name '*_fuzz' -type f -perm -u+x 2>/dev/null | sort)
 [ -n "$targets" ] || { echo "no fuzz targets in $dir/fuzz"; exit 1; }
 count=$(echo "$targets" | wc -l)
+if [ -n "$share" ]; then
+    seconds=$(awk -v t="$share" -v j="$jobs" -v n="$count" 'BEGIN { s = t * j / n; if (s < 0.2) s = 0.2; printf "%.1f", s }')
+fi
+[ -n "$seconds" ] || { echo "usage: $0 [-j <jobs>] <build dir> <seconds> | [-j <jobs>] --share <seconds> <build dir>"; exit 2; }
 
 run="$(cd "$dir" && pwd)/fuzz-run"
 rm -rf "$run"
