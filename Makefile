@@ -1,5 +1,5 @@
 # Entry points for a fresh Debian 12 machine: `make run` and `make test`.
-.PHONY: deps build test run bench fuzz-build fuzz tsan format format-check clean
+.PHONY: deps build test run bench fuzz-build fuzz tsan format format-check fresh-check clean
 
 JOBS        ?= $(shell nproc)
 # Tests at a time: CI runs twice as many as it has cores (.ci/run).
@@ -89,6 +89,12 @@ format:
 
 format-check:
 	@tools/format.sh -j $(JOBS) --check
+
+# CI on a clean clone of HEAD with nothing of this machine's own state: an
+# emptied environment, empty home and XDG folders, only the listed packages'
+# fonts (tools/fresh-check.sh; FRESH_FLAGS="--cold --cores 0,1" as CI).
+fresh-check: deps
+	tools/fresh-check.sh $(FRESH_FLAGS)
 
 clean:
 	rm -rf build
