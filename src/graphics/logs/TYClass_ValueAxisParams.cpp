@@ -458,7 +458,8 @@ void TYClass_ValueAxisParams::CalculateDrawing()
     // No more than kMaxAxisSteps steps, over a user range too (a tiny step
     // over a wide range would give millions of ticks to draw).
     const double span = std::fabs(EndValue - StartValue) + 2 * std::fabs(m);
-    if (StepValue > 0 && std::isfinite(span) && span / StepValue > kMaxAxisSteps) StepValue = span / kMaxAxisSteps;
+    if (StepValue > 0 && std::isfinite(span) && span / StepValue > kMaxAxisSteps)
+        StepValue = span / kMaxAxisSteps;
     // A negative step would walk away from the data without end: the range
     // then stays the data's.
     if (!fixedRange && RoundAuto() && StepValue > 0) {

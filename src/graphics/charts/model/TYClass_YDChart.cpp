@@ -191,8 +191,8 @@ void TYClass_YDChartParams::AfterDeleteCollectionItem(quint16 ItemClassGUID)
 quint8 TYClass_YDChartParams::GetSerieDataSourceType(const TY_Quarvo* Object) const
 {
     if (!Object) return 0;
-    const TY_Quarvo* serie = Object->IsClassType(ChartClassID::Serie) ? Object
-                                                                       : Object->GetParentClass(ChartClassID::Serie);
+    const TY_Quarvo* serie =
+        Object->IsClassType(ChartClassID::Serie) ? Object : Object->GetParentClass(ChartClassID::Serie);
     if (const auto* chartSerie = QuarvoCast<TYClass_YDChartSerie>(serie))
         return chartSerie->DataSource()->DataSourceType();
     // The time-line series come with the time-line charts: their data source
@@ -254,7 +254,8 @@ TCTO_DiagrammTyp ChartTypeFromByte(quint8 Value)
     return Value <= kLastChartType ? TCTO_DiagrammTyp(Value) : gdtUnknown;
 }
 
-TY_Quarvo* InitKeptChartChild(TY_Quarvo& Owner, quint16 ClassID, quint8 Ident, qint32 SortID, quint8 BeforeIdent)
+TY_Quarvo* InitKeptChartChild(TY_Quarvo& Owner, quint16 ClassID, quint8 Ident, qint32 SortID,
+                              quint8 BeforeIdent)
 {
     TY_Quarvo* child = Owner.InitKeptQuarvoClass(ClassID, Ident, SortID);
     if (!child || BeforeIdent == 0) return child;

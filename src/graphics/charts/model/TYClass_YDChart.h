@@ -127,7 +127,10 @@ public:
     // An XY chart of two data sequences, or of dynamic measurement data.
     bool IsDataSeqXYChart() const;
     bool IsDynamicMeasurementDataXYChart() const;
-    bool IsBasedOnQuarvoObjectChart() const { return IsDataSeqXYChart() || IsDynamicMeasurementDataXYChart(); }
+    bool IsBasedOnQuarvoObjectChart() const
+    {
+        return IsDataSeqXYChart() || IsDynamicMeasurementDataXYChart();
+    }
     // An XY chart whose records build the X categories, and one whose
     // categories also have a distance formula.
     bool IsXYCategoriesChart() const;

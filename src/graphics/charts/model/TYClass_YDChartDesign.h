@@ -21,7 +21,10 @@ public:
     void InitProperties() override;
     QUARVO_CHART_META(3457, 149, ChartChange::Design)
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
-    TYClass_UserPolyLine* PolyLineAt(int Index) const { return CollectionItemClass<TYClass_UserPolyLine>(Index); }
+    TYClass_UserPolyLine* PolyLineAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_UserPolyLine>(Index);
+    }
 };
 
 #define TYClass_UserText_ITEMS(X)                                                                            \

@@ -45,7 +45,8 @@ QString TYClass_YDChartParameter::GetUserClassName() const
     if (const TY_Quarvo* triangle = GetParentClass(ChartClassID::TriangleDurov))
         return GetResString(DurovNAxisCaption(triangle->Ident, Ident));
     QString name = GetResString(3050);
-    if (HasAsParent(ChartClassID::Triangle)) name = GetResString(Ident == 1 ? 7747 : Ident == 2 ? 7749 : 7748);
+    if (HasAsParent(ChartClassID::Triangle))
+        name = GetResString(Ident == 1 ? 7747 : Ident == 2 ? 7749 : 7748);
     if (!GetTitle().isEmpty()) name += QStringLiteral("  (") + GetTitle() + QLatin1Char(')');
     return name;
 }

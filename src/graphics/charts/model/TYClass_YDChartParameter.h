@@ -38,7 +38,7 @@ public:
     X(VALUE, 6, TY_PropertyString, String, CategoriesLabel, SetCategoriesLabel, "CategoriesLabel")           \
     X(VALUE, 7, TY_PropertyString, String, DistanceFormula, SetDistanceFormula, "DistanceFormula")           \
     X(VALUE, 8, TY_PropertyWord16, Word16, FontAngle, SetFontAngle, "FontAngle")                             \
-    X(VALUE, 9, TY_PropertyString, String, GetTitleStiffLeft, SetTitleStiffLeft, "TitleStiffLeft")          \
+    X(VALUE, 9, TY_PropertyString, String, GetTitleStiffLeft, SetTitleStiffLeft, "TitleStiffLeft")           \
     X(CHILD, 10, TYClass_ChartParameterOptions_Boxplot, GetChartParameterOptions_Boxplot,                    \
       "ChartParameterOptions_Boxplot")
 

@@ -49,7 +49,8 @@ void TYClass_YDChartLineConnection::InitHelp()
 
 QString TYClass_YDChartLineConnection::GetUISortFieldName() const
 {
-    const auto* element = QuarvoCast<TYClass_GraphicElementar>(GetParentClass(TYClass_GraphicElementar::QClass));
+    const auto* element =
+        QuarvoCast<TYClass_GraphicElementar>(GetParentClass(TYClass_GraphicElementar::QClass));
     if (!element) return SortField();
     if (SortField().isEmpty()) return QString();
     if (const TYClass_MeasurementDescription* description = element->DATA_GetMeasurementDescription())

@@ -126,7 +126,10 @@ public:
     quint16 GetClassChangeMsg() const override { return ChartChange::Chart; }
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
-    TYClass_YDChartSerie* SerieAt(int Index) const { return CollectionItemClass<TYClass_YDChartSerie>(Index); }
+    TYClass_YDChartSerie* SerieAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_YDChartSerie>(Index);
+    }
     TYClass_YDChartSerie* AddSerie() { return AddClassToCollection<TYClass_YDChartSerie>(); }
 
     void ClearPictures();

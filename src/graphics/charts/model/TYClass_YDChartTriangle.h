@@ -78,7 +78,8 @@ public:
     qint32 GetImageIndex() const override { return 115; }
 };
 
-#define TYClass_YDChartDurovXYRight_ITEMS(X) X(CHILD_AT, 1, TYClass_YDChartAxis, 1, YDChartAxis, "YDChartAxis")
+#define TYClass_YDChartDurovXYRight_ITEMS(X)                                                                 \
+    X(CHILD_AT, 1, TYClass_YDChartAxis, 1, YDChartAxis, "YDChartAxis")
 
 // The XY plot right of the DurovN square (against its vertical scale).
 class TYClass_YDChartDurovXYRight : public TY_Quarvo {

@@ -27,7 +27,8 @@ bool BothTrimmedSet(const TYClass_YDChartAxis* X, const TYClass_YDChartAxis* Y)
 
 bool BothContain(const TYClass_YDChartAxis* X, const TYClass_YDChartAxis* Y, const QString& Text)
 {
-    return X->GetChartParameter()->Formula().contains(Text) && Y->GetChartParameter()->Formula().contains(Text);
+    return X->GetChartParameter()->Formula().contains(Text) &&
+           Y->GetChartParameter()->Formula().contains(Text);
 }
 
 }  // namespace
@@ -165,7 +166,8 @@ void TYClass_SchoellerChartParams::GetCollectionClassInfo(TCollectionOptions& Co
 void TYClass_SchoellerChartParams::AfterDeleteCollectionItem(quint16 ItemClassGUID)
 {
     inherited::AfterDeleteCollectionItem(ItemClassGUID);
-    if (TYClass_YDChartParams* params = ChartParamsOf(*this)) params->AfterDeleteCollectionItem(ItemClassGUID);
+    if (TYClass_YDChartParams* params = ChartParamsOf(*this))
+        params->AfterDeleteCollectionItem(ItemClassGUID);
 }
 
 void TYClass_SchoellerChartParams::GetUsedDatTypes(QStringList& List) const

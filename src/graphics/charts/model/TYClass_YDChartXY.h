@@ -119,7 +119,7 @@ public:
     X(CHILD_AT, 3, TYClass_ValueAxisParams, 4, GetValueAxisParamsY, "ValueAxisParamsY")                      \
     X(VALUE, 4, TY_PropertyByte, Boolean, StartOnAxis, SetStartOnAxis, "StartOnAxis")                        \
     X(VALUE, 5, TY_PropertyByte, Boolean, EndOnAxis, SetEndOnAxis, "EndOnAxis")                              \
-    X(VALUE, 6, TY_PropertyString, String, GetXAxisLabel, SetXAxisLabel, "XAxisLabel")                      \
+    X(VALUE, 6, TY_PropertyString, String, GetXAxisLabel, SetXAxisLabel, "XAxisLabel")                       \
     X(VALUE, 7, TY_PropertyString, String, GetYAxisLabel, SetYAxisLabel, "YAxisLabel")
 
 class TYClass_YDChartSchoeller : public TY_Quarvo {

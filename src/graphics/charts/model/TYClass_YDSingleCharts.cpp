@@ -137,8 +137,8 @@ void TYClass_ChartParamsLists::GetCollectionClassInfo(TCollectionOptions& Collec
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionFrameOption = tcfb_SpecialButtonSet;
-    CollectionOptions.CollectionFrameButton = TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Delete | tcfbtn_Up |
-                                              tcfbtn_Down;
+    CollectionOptions.CollectionFrameButton =
+        TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Delete | tcfbtn_Up | tcfbtn_Down;
     CollectionOptions.PropsMsg = ChartChange::Chart;
     CollectionOptions.MinItemCount = 0;
 }

@@ -130,7 +130,10 @@ public:
     QUARVO_CHART_META(4755, 206, 0)
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
 
-    TYClass_ChartParamsList* RowAt(int Index) const { return CollectionItemClass<TYClass_ChartParamsList>(Index); }
+    TYClass_ChartParamsList* RowAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_ChartParamsList>(Index);
+    }
     // The data types of the parameters of every row; the list is not cleared.
     void GetUsedDatTypes(QStringList& List) const;
 };

@@ -123,7 +123,8 @@ void TYClass_YDTimeAxisRange::InitProperties()
     if (created.Created(2)) SetStartAbsolute(DateTimeToChartTime(QDateTime(QDate(year, 1, 1), QTime(0, 0))));
     if (created.Created(3)) SetStartRelativeType(tiaxrt_months);
     if (created.Created(4)) SetStartRelative(3);
-    if (created.Created(7)) SetEndAbsolute(DateTimeToChartTime(QDateTime(QDate(year + 1, 1, 1), QTime(0, 0))));
+    if (created.Created(7))
+        SetEndAbsolute(DateTimeToChartTime(QDateTime(QDate(year + 1, 1, 1), QTime(0, 0))));
     if (created.Created(8)) SetEndRelativeType(tiaxrt_months);
     if (created.Created(9)) SetEndRelative(3);
 }
