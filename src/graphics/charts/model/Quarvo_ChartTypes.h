@@ -8,6 +8,8 @@
 
 #include "core/TY_Quarvo.h"
 
+#include <QStringList>
+
 // The chart type of a chart definition, stored as a byte.
 enum TCTO_DiagrammTyp : quint8 {
     gdtUnknown = 0,
@@ -99,6 +101,12 @@ TCTO_DiagrammTyp ChartTypeOf(const TY_Quarvo& Object);
 // The chart type a stored byte stands for: a value no chart type has reads
 // gdtUnknown (a file of another version).
 TCTO_DiagrammTyp ChartTypeFromByte(quint8 Value);
+
+// Appends the data-type codes of the text's measurement macros, each
+// unless present. A data-sequence reference ("$>DS:...$") has the form of
+// such a macro but names no data type: the chart would load one that
+// cannot exist.
+void AddChartDataTypeCodes(const QString& Text, QStringList& List);
 
 // In InitProperties: a declared child whose class (ClassID) comes with a
 // later part of the program. Until that class is registered a stored child

@@ -1,5 +1,6 @@
 #include "graphics/charts/model/TYClass_YDChart.h"
 
+#include "foundation/helpers/Quarvo_Macros.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
@@ -252,6 +253,14 @@ TCTO_DiagrammTyp ChartTypeOf(const TY_Quarvo& Object)
 TCTO_DiagrammTyp ChartTypeFromByte(quint8 Value)
 {
     return Value <= kLastChartType ? TCTO_DiagrammTyp(Value) : gdtUnknown;
+}
+
+void AddChartDataTypeCodes(const QString& Text, QStringList& List)
+{
+    QStringList codes;
+    AddUsedDataTypeCodes(Text, codes);
+    for (const QString& code : codes)
+        if (!code.startsWith(QLatin1Char('>')) && !List.contains(code)) List << code;
 }
 
 TY_Quarvo* InitKeptChartChild(TY_Quarvo& Owner, quint16 ClassID, quint8 Ident, qint32 SortID,

@@ -31,7 +31,7 @@ void TYClass_YDChartCircle::GetUsedDatTypes(QStringList& List) const
 {
     List.clear();
     GetYDChartAxisCircle()->ChartParameter()->GetUsedDatTypes(List);
-    AddUsedDataTypeCodes(GetAngleParam()->Formula(), List);
+    AddChartDataTypeCodes(GetAngleParam()->Formula(), List);
 }
 
 void TYClass_ValueParam::InitProperties()

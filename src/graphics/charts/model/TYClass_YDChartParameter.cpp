@@ -107,8 +107,8 @@ bool TYClass_YDChartParameter::IsBoxplot() const
 
 void TYClass_YDChartParameter::GetUsedDatTypes(QStringList& List) const
 {
-    AddUsedDataTypeCodes(Formula(), List);
-    if (RecordsBuildXCategories()) AddUsedDataTypeCodes(CategoriesLabel(), List);
+    AddChartDataTypeCodes(Formula(), List);
+    if (RecordsBuildXCategories()) AddChartDataTypeCodes(CategoriesLabel(), List);
 }
 
 void TYClass_YDChartParameter::GetDataSequenceNames(QStringList& List) const

@@ -75,7 +75,8 @@ public:
     bool IsBoxplot() const;
 
     // The data types of the formula, and of the category label when the
-    // records build the categories; the list is not cleared.
+    // records build the categories, each once; the list is not cleared. A
+    // data-sequence reference names none.
     void GetUsedDatTypes(QStringList& List) const;
     // The names of the data sequences the formula's ">DS:" macros name, each
     // once.

@@ -30,7 +30,7 @@ void TYClass_YDChartPointLabel::AfterCreateOrLoad()
 
 void TYClass_YDChartPointLabel::GetUsedDatTypes(QStringList& List) const
 {
-    AddUsedDataTypeCodes(GetTextMacro(), List);
+    AddChartDataTypeCodes(GetTextMacro(), List);
 }
 
 void TYClass_YDChartLineConnection::InitProperties()

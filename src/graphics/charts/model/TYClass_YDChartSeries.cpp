@@ -172,8 +172,8 @@ void TYClass_YDChartSerie::NormiereStatistic(TYClass_ValueAxisParams& AValueAxis
 
 void TYClass_YDChartSerie::GetUsedDatTypes(QStringList& AList) const
 {
-    AddUsedDataTypeCodes(XYSeriesParameters()->XFormula(), AList);
-    AddUsedDataTypeCodes(XYSeriesParameters()->YFormula(), AList);
+    AddChartDataTypeCodes(XYSeriesParameters()->XFormula(), AList);
+    AddChartDataTypeCodes(XYSeriesParameters()->YFormula(), AList);
 }
 
 void TYClass_YDChartSerie::ClearPictures()

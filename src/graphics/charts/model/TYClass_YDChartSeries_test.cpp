@@ -62,7 +62,8 @@ TEST_F(ChartSeries, ValueRangesOfOneColumnAndOfTheSchoellerColumns)
     EXPECT_EQ(empty->DataMaxValue, 0);
 
     // Values that are no numbers are skipped, not read as 0.
-    TYClass_YDChartSerie* s = SerieWith({{"1", "12.5", "-3", "100"}, {"2", "", "4", "x"}, {"3", "2.25", "-8", "7"}});
+    TYClass_YDChartSerie* s =
+        SerieWith({{"1", "12.5", "-3", "100"}, {"2", "", "4", "x"}, {"3", "2.25", "-8", "7"}});
     s->CalculateDataMinMax(1);
     EXPECT_EQ(s->DataMinValue, 2.25);
     EXPECT_EQ(s->DataMaxValue, 12.5);
@@ -88,7 +89,8 @@ TEST_F(ChartSeries, RecordsBecomeCategoriesWithTheirLabels)
     EXPECT_EQ(axis->CategorieLabels.At(0).LabelPosition, 0);
     EXPECT_EQ(axis->CategorieLabels.At(1).LabelPosition, 1);
 
-    TYClass_YDChartSerie* s = SerieWith({{"0.4", "5", "", "", "", "", "", "B-1"}, {"0.7", "6", "", "", "", "", "", "B-2"}});
+    TYClass_YDChartSerie* s =
+        SerieWith({{"0.4", "5", "", "", "", "", "", "B-1"}, {"0.7", "6", "", "", "", "", "", "B-2"}});
     s->CalculateCategorieLabels(*axis);
     ASSERT_EQ(axis->CategorieLabels.Count(), 4);
     EXPECT_EQ(axis->CategorieLabels.At(1).LabelCaption, "B-1");
@@ -184,7 +186,8 @@ TEST_F(ChartSeries, QuickViewSelectorsOfPreSelectionsAndTableSelections)
 
     // A changed selector of each kind; every series is asked.
     EXPECT_TRUE(Series->HasChangedQVSelectors(QStringLiteral("f PRE"), QStringLiteral("$A$ = 5")));
-    EXPECT_EQ(filters->DataSource()->PreSelection()->Selectors()->SelectorAt(0)->ExpressionMacro(), "$A$ = 5");
+    EXPECT_EQ(filters->DataSource()->PreSelection()->Selectors()->SelectorAt(0)->ExpressionMacro(),
+              "$A$ = 5");
     EXPECT_FALSE(Series->HasChangedQVSelectors(QStringLiteral("Q pre"), QStringLiteral("x")));
     EXPECT_EQ(query->DataSource()->PreSelection()->Selectors()->SelectorAt(0)->ExpressionMacro(), "$A$ = 1");
     EXPECT_TRUE(Series->HasChangedQVSelectors(QStringLiteral("Q table"), QStringLiteral("$B$ = 3")));
@@ -205,11 +208,13 @@ TEST_F(ChartSeries, FrameQueriesAreRenamedAndListed)
         QStringList Listed;
     };
     const Case cases[] = {
-        {"renamed", "Wells",
+        {"renamed",
+         "Wells",
          {"-> Wells", "->UTQREP", "-> Samples", "Wells"},
          {"-> Gauges", "->UTQREP", "-> Samples", "Wells"},
          {"-> Gauges", "-> Samples"}},
-        {"an empty old name renames nothing but lists", "",
+        {"an empty old name renames nothing but lists",
+         "",
          {"-> Wells", "->UTQREP", "-> "},
          {"-> Wells", "->UTQREP", "-> "},
          {"-> Wells", "-> "}},

@@ -173,7 +173,7 @@ void TYClass_SchoellerChartParams::AfterDeleteCollectionItem(quint16 ItemClassGU
 void TYClass_SchoellerChartParams::GetUsedDatTypes(QStringList& List) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (const TYClass_SchoellerChartParam* p = ParamAt(i)) AddUsedDataTypeCodes(p->Formula(), List);
+        if (const TYClass_SchoellerChartParam* p = ParamAt(i)) AddChartDataTypeCodes(p->Formula(), List);
 }
 
 void TYClass_YDChartSchoeller::InitProperties()

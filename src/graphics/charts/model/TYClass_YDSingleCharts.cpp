@@ -67,7 +67,7 @@ void TYClass_SingleChartParams::GetCollectionClassInfo(TCollectionOptions& Colle
 void TYClass_SingleChartParams::GetUsedDatTypes(QStringList& List) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (const TYClass_SingleChartParam* p = ParamAt(i)) AddUsedDataTypeCodes(p->Formula(), List);
+        if (const TYClass_SingleChartParam* p = ParamAt(i)) AddChartDataTypeCodes(p->Formula(), List);
 }
 
 QString TYClass_SingleChartParams::GetStiffNames() const
