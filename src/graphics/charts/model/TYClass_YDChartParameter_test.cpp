@@ -34,17 +34,19 @@ TEST_F(ChartParameter, CaptionsByThePlaceOfTheParameter)
         return Top ? d->YDChartTriangleDurovTop() : d->YDChartTriangleDurovLeft();
     };
     const Case cases[] = {
-        {"plain", [](TYClass_YDChart& C) { return C.XYChart()->XAxis()->GetChartParameter(); }, "", "Parameter"},
+        {"plain", [](TYClass_YDChart& C) { return C.XYChart()->XAxis()->GetChartParameter(); }, "",
+         "Parameter"},
         {"with a title", [](TYClass_YDChart& C) { return C.XYChart()->XAxis()->GetChartParameter(); }, "Ca",
          "Parameter  (Ca)"},
         {"left corner", [](TYClass_YDChart& C) { return C.Triangle()->LeftEdge(); }, "", "Left corner"},
-        {"upper corner", [](TYClass_YDChart& C) { return C.Triangle()->UpperEdge(); }, "Mg", "Upper corner  (Mg)"},
+        {"upper corner", [](TYClass_YDChart& C) { return C.Triangle()->UpperEdge(); }, "Mg",
+         "Upper corner  (Mg)"},
         {"right corner", [](TYClass_YDChart& C) { return C.Triangle()->RightEdge(); }, "", "Right corner"},
         // A DurovN triangle's parameters are named by their axis only.
         {"left triangle 1", [&](TYClass_YDChart& C) { return durovN(C, false)->YDChartParameterTop(); }, "Ca",
          "Top axis"},
-        {"left triangle 2", [&](TYClass_YDChart& C) { return durovN(C, false)->YDChartParameterBottom(); }, "",
-         "Bottom axis"},
+        {"left triangle 2", [&](TYClass_YDChart& C) { return durovN(C, false)->YDChartParameterBottom(); },
+         "", "Bottom axis"},
         {"left triangle 3", [&](TYClass_YDChart& C) { return durovN(C, false)->YDChartParameterRight(); }, "",
          "Right axis"},
         {"top triangle 1", [&](TYClass_YDChart& C) { return durovN(C, true)->YDChartParameterTop(); }, "Na",
@@ -73,28 +75,31 @@ TEST_F(ChartParameter, AxisPredicatesByChartAndAxis)
         bool X, Y, XYX, Circle, Histogram, Boxplot;
     };
     const Case cases[] = {
-        {"XY X axis", [](TYClass_YDChart& C) { return C.XYChart()->XAxis()->GetChartParameter(); }, true, false,
-         true, false, false, false},
-        {"XY Y axis", [](TYClass_YDChart& C) { return C.XYChart()->YAxis()->GetChartParameter(); }, false, true,
+        {"XY X axis", [](TYClass_YDChart& C) { return C.XYChart()->XAxis()->GetChartParameter(); }, true,
+         false, true, false, false, false},
+        {"XY Y axis", [](TYClass_YDChart& C) { return C.XYChart()->YAxis()->GetChartParameter(); }, false,
+         true, false, false, false, false},
+        {"grain X axis", [](TYClass_YDChart& C) { return C.GrainChart()->XAxis()->GetChartParameter(); },
+         true, false, false, false, false, false},
+        {"Stiff Y axis",
+         [](TYClass_YDChart& C) { return C.StiffChart()->YDChartAxisY()->GetChartParameter(); }, false, true,
          false, false, false, false},
-        {"grain X axis", [](TYClass_YDChart& C) { return C.GrainChart()->XAxis()->GetChartParameter(); }, true,
-         false, false, false, false, false},
-        {"Stiff Y axis", [](TYClass_YDChart& C) { return C.StiffChart()->YDChartAxisY()->GetChartParameter(); },
-         false, true, false, false, false, false},
-        {"triangle: no axis", [](TYClass_YDChart& C) { return C.Triangle()->LeftEdge(); }, false, false, false,
-         false, false, false},
+        {"triangle: no axis", [](TYClass_YDChart& C) { return C.Triangle()->LeftEdge(); }, false, false,
+         false, false, false, false},
         // The DurovN plots' axes are chart axes of ident 1, but not of an XY,
         // grain or Stiff chart.
-        {"DurovN plot", [](TYClass_YDChart& C) {
+        {"DurovN plot",
+         [](TYClass_YDChart& C) {
              return C.DurovN()->YDChartDurovExt()->YDChartDurovXYBottom()->YDChartAxis()->GetChartParameter();
          },
          false, false, false, false, false, false},
-        {"circle radius", [](TYClass_YDChart& C) { return C.CircleChart()->GetYDChartAxisCircle()->ChartParameter(); },
-         false, false, false, true, false, false},
-        {"histogram", [](TYClass_YDChart& C) { return C.Histogram()->GetYDChartParameter(); }, false, false, false,
-         false, true, false},
-        {"box plot", [](TYClass_YDChart& C) { return C.Boxplot()->GetYDChartParameters()->ParameterAt(0); }, false,
-         false, false, false, false, true},
+        {"circle radius",
+         [](TYClass_YDChart& C) { return C.CircleChart()->GetYDChartAxisCircle()->ChartParameter(); }, false,
+         false, false, true, false, false},
+        {"histogram", [](TYClass_YDChart& C) { return C.Histogram()->GetYDChartParameter(); }, false, false,
+         false, false, true, false},
+        {"box plot", [](TYClass_YDChart& C) { return C.Boxplot()->GetYDChartParameters()->ParameterAt(0); },
+         false, false, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -159,16 +164,19 @@ TEST_F(ChartParameter, AxisCaptionsImagesAndFrames)
         {"Stiff Y", [](TYClass_YDChart& C) { return C.StiffChart()->YDChartAxisY(); }, "X-axis", 124,
          &TYFrame_StiffChartXAxis::QClass},
         // The bottom plot of a DurovN chart: a Y axis although of ident 1.
-        {"DurovN bottom", [](TYClass_YDChart& C) {
+        {"DurovN bottom",
+         [](TYClass_YDChart& C) {
              return C.DurovN()->YDChartDurovExt()->YDChartDurovXYBottom()->YDChartAxis();
          },
          "Y-axis", 7, nullptr},
-        {"DurovN right", [](TYClass_YDChart& C) {
+        {"DurovN right",
+         [](TYClass_YDChart& C) {
              return C.DurovN()->YDChartDurovExt()->YDChartDurovXYRight()->YDChartAxis();
          },
          "X-axis", 124, nullptr},
-        {"histogram X (ident 4)", [](TYClass_YDChart& C) { return C.Histogram()->GetXAxisHistogram()->YDChartAxis(); },
-         "Y-axis", 7, nullptr},
+        {"histogram X (ident 4)",
+         [](TYClass_YDChart& C) { return C.Histogram()->GetXAxisHistogram()->YDChartAxis(); }, "Y-axis", 7,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -180,8 +188,10 @@ TEST_F(ChartParameter, AxisCaptionsImagesAndFrames)
         // The axis's scale edits in the chart-axis frame.
         EXPECT_EQ(&axis->GetAxisParams()->GetFrameClass(nullptr), &TYFrame_YDChartAxisScale::QClass);
     }
-    EXPECT_EQ(Chart->DurovN()->YDChartDurovExt()->YDChartDurovXYBottom()->GetUserClassName(), "Bottom XY-diagram");
-    EXPECT_EQ(Chart->DurovN()->YDChartDurovExt()->YDChartDurovXYRight()->GetUserClassName(), "Right XY-diagram");
+    EXPECT_EQ(Chart->DurovN()->YDChartDurovExt()->YDChartDurovXYBottom()->GetUserClassName(),
+              "Bottom XY-diagram");
+    EXPECT_EQ(Chart->DurovN()->YDChartDurovExt()->YDChartDurovXYRight()->GetUserClassName(),
+              "Right XY-diagram");
     EXPECT_EQ(Chart->DurovN()->YDChartDurovExt()->GetUserClassName(), "Extended");
 }
 

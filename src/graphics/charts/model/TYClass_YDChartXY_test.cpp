@@ -189,8 +189,9 @@ TEST_F(XYCharts, SchoellerCategoryLabels)
         schoeller->SetStartOnAxis(c.Start);
         schoeller->SetEndOnAxis(c.End);
         for (int i = 0; i < c.Parameters; ++i)
-            schoeller->GetSchoellerChartParams()->AddClassToCollection<TYClass_SchoellerChartParam>()->SetTitle(
-                QStringLiteral("P%1").arg(i + 1));
+            schoeller->GetSchoellerChartParams()
+                ->AddClassToCollection<TYClass_SchoellerChartParam>()
+                ->SetTitle(QStringLiteral("P%1").arg(i + 1));
         schoeller->SetXAxis();
         schoeller->PrepareCategoriesLabels();
         const TCategorieLabels& labels = schoeller->GetValueAxisParamsX()->CategorieLabels;

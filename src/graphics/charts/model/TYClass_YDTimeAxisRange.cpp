@@ -149,11 +149,12 @@ const TY_ClassInfo& TYClass_YDTimeAxisRange::GetFrameClass(TY_Quarvo* ReferenzTy
 
 namespace {
 
-// Base moved by N units, cut down to a whole unit with Round; a base that
-// is no finite time stays as it is (the result is then invalid).
+// Base moved by N units, cut down to a whole unit with Round (and then one
+// unit on with RoundUp); a base that is no finite time stays as it is (the
+// result is then invalid).
 double RelativeTime(double Base, TTimeRange Unit, int N, bool Round, bool RoundUp)
 {
-    if (!std::isfinite(Base) || !IsRelativeChartTimeUnit(Unit)) return Base;
+    if (!std::isfinite(Base)) return Base;
     QDateTime t = AddChartTimeUnits(ChartTimeToDateTime(Base), Unit, N);
     if (Round) {
         t = FloorChartTimeUnit(t, Unit);
@@ -186,9 +187,10 @@ bool TYClass_YDTimeAxisRange::FinalStartEnd(double& Start, double& End, double D
         end = EndAbsolute();
     else if (endType == tiaxt_now)
         end = ChartTimeNow();
-    if (startType == tiaxt_relativ)
+    // A unit that is no relative step leaves the caller's value.
+    if (startType == tiaxt_relativ && IsRelativeChartTimeUnit(StartRelativeType()))
         start = RelativeTime(end, StartRelativeType(), -int(StartRelative()), StartRelativeRound(), false);
-    if (endType == tiaxt_relativ)
+    if (endType == tiaxt_relativ && IsRelativeChartTimeUnit(EndRelativeType()))
         end = RelativeTime(start, EndRelativeType(), int(EndRelative()), EndRelativeRound(), true);
     if (startType == tiaxt_auto && endType == tiaxt_auto && start == end) {
         start -= 15;
