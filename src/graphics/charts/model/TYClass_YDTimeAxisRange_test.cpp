@@ -64,48 +64,51 @@ TEST_F(TimeAxisRange, FinalStartAndEndFromTheRules)
          At(2024, 1, 1), At(2024, 2, 1), true, "2024-01-01 00:00:00.000", "2024-02-01 00:00:00.000"},
         {"one measurement: 15 days either side", tiaxt_auto, tiaxt_auto, tiaxrt_months, tiaxrt_months, 3, 3,
          false, false, 0, 0, t, t, true, "2024-02-15 10:00:00.000", "2024-03-16 10:00:00.000"},
-        {"three months before now, rounded", tiaxt_relativ, tiaxt_now, tiaxrt_months, tiaxrt_months, 3, 3, true,
-         false, 0, 0, t, t, true, "2024-02-01 00:00:00.000", "2024-05-17 14:30:00.000"},
-        {"three months before now", tiaxt_relativ, tiaxt_now, tiaxrt_months, tiaxrt_months, 3, 3, false, false,
-         0, 0, t, t, true, "2024-02-17 14:30:00.000", "2024-05-17 14:30:00.000"},
+        {"three months before now, rounded", tiaxt_relativ, tiaxt_now, tiaxrt_months, tiaxrt_months, 3, 3,
+         true, false, 0, 0, t, t, true, "2024-02-01 00:00:00.000", "2024-05-17 14:30:00.000"},
+        {"three months before now", tiaxt_relativ, tiaxt_now, tiaxrt_months, tiaxrt_months, 3, 3, false,
+         false, 0, 0, t, t, true, "2024-02-17 14:30:00.000", "2024-05-17 14:30:00.000"},
         {"two days after the start, rounded up", tiaxt_auto, tiaxt_relativ, tiaxrt_days, tiaxrt_days, 0, 2,
          false, true, 0, 0, t, At(2024, 6, 1), true, "2024-03-01 10:00:00.000", "2024-03-04 00:00:00.000"},
-        {"ten minutes after 08:00:30, rounded up", tiaxt_auto, tiaxt_relativ, tiaxrt_minutes, tiaxrt_minutes, 0,
-         10, false, true, 0, 0, At(2024, 3, 1, 8, 0, 30), At(2024, 6, 1), true, "2024-03-01 08:00:30.000",
+        {"ten minutes after 08:00:30, rounded up", tiaxt_auto, tiaxt_relativ, tiaxrt_minutes, tiaxrt_minutes,
+         0, 10, false, true, 0, 0, At(2024, 3, 1, 8, 0, 30), At(2024, 6, 1), true, "2024-03-01 08:00:30.000",
          "2024-03-01 08:11:00.000"},
-        {"hours back from an absolute end, rounded", tiaxt_relativ, tiaxt_absolut, tiaxrt_hours, tiaxrt_hours, 5,
-         0, true, false, 0, At(2024, 3, 1, 10, 45, 12), 0, 0, true, "2024-03-01 05:00:00.000",
+        {"hours back from an absolute end, rounded", tiaxt_relativ, tiaxt_absolut, tiaxrt_hours, tiaxrt_hours,
+         5, 0, true, false, 0, At(2024, 3, 1, 10, 45, 12), 0, 0, true, "2024-03-01 05:00:00.000",
          "2024-03-01 10:45:12.000"},
         {"years back from the data end, rounded", tiaxt_relativ, tiaxt_auto, tiaxrt_years, tiaxrt_years, 2, 0,
          true, false, 0, 0, 0, At(2024, 8, 20), true, "2022-01-01 00:00:00.000", "2024-08-20 00:00:00.000"},
         // The day is clamped to the target month (31 March - 1 month).
-        {"a month back from 31 March", tiaxt_relativ, tiaxt_absolut, tiaxrt_months, tiaxrt_months, 1, 0, false,
-         false, 0, At(2024, 3, 31, 12), 0, 0, true, "2024-02-29 12:00:00.000", "2024-03-31 12:00:00.000"},
-        {"a month after 31 January, rounded up", tiaxt_absolut, tiaxt_relativ, tiaxrt_months, tiaxrt_months, 0, 1,
-         false, true, At(2023, 1, 31), 0, 0, 0, true, "2023-01-31 00:00:00.000", "2023-03-01 00:00:00.000"},
+        {"a month back from 31 March", tiaxt_relativ, tiaxt_absolut, tiaxrt_months, tiaxrt_months, 1, 0,
+         false, false, 0, At(2024, 3, 31, 12), 0, 0, true, "2024-02-29 12:00:00.000",
+         "2024-03-31 12:00:00.000"},
+        {"a month after 31 January, rounded up", tiaxt_absolut, tiaxt_relativ, tiaxrt_months, tiaxrt_months,
+         0, 1, false, true, At(2023, 1, 31), 0, 0, 0, true, "2023-01-31 00:00:00.000",
+         "2023-03-01 00:00:00.000"},
         // Weeks step by seven days; rounded to Monday 00:00.
-        {"two weeks back from a Friday", tiaxt_relativ, tiaxt_now, tiaxrt_weeks, tiaxrt_weeks, 2, 0, false, false,
-         0, 0, 0, 0, true, "2024-05-03 14:30:00.000", "2024-05-17 14:30:00.000"},
-        {"two weeks back, rounded", tiaxt_relativ, tiaxt_now, tiaxrt_weeks, tiaxrt_weeks, 2, 0, true, false, 0, 0,
-         0, 0, true, "2024-04-29 00:00:00.000", "2024-05-17 14:30:00.000"},
-        {"a week after, rounded up", tiaxt_absolut, tiaxt_relativ, tiaxrt_weeks, tiaxrt_weeks, 0, 1, false, true,
-         At(2024, 5, 15, 9), 0, 0, 0, true, "2024-05-15 09:00:00.000", "2024-05-27 00:00:00.000"},
+        {"two weeks back from a Friday", tiaxt_relativ, tiaxt_now, tiaxrt_weeks, tiaxrt_weeks, 2, 0, false,
+         false, 0, 0, 0, 0, true, "2024-05-03 14:30:00.000", "2024-05-17 14:30:00.000"},
+        {"two weeks back, rounded", tiaxt_relativ, tiaxt_now, tiaxrt_weeks, tiaxrt_weeks, 2, 0, true, false,
+         0, 0, 0, 0, true, "2024-04-29 00:00:00.000", "2024-05-17 14:30:00.000"},
+        {"a week after, rounded up", tiaxt_absolut, tiaxt_relativ, tiaxrt_weeks, tiaxrt_weeks, 0, 1, false,
+         true, At(2024, 5, 15, 9), 0, 0, 0, true, "2024-05-15 09:00:00.000", "2024-05-27 00:00:00.000"},
         // A unit that is no relative step leaves the caller's start.
         {"half years leave the start", tiaxt_relativ, tiaxt_now, tiaxrt_halfyears, tiaxrt_months, 1, 0, true,
          false, 0, 0, 0, 0, true, "2024-01-10 00:00:00.000", "2024-05-17 14:30:00.000"},
-        {"absolute bounds in the wrong order", tiaxt_absolut, tiaxt_absolut, tiaxrt_months, tiaxrt_months, 3, 3,
-         false, false, At(2025, 1, 1), At(2024, 1, 1), 0, 0, false, "2025-01-01 00:00:00.000",
+        {"absolute bounds in the wrong order", tiaxt_absolut, tiaxt_absolut, tiaxrt_months, tiaxrt_months, 3,
+         3, false, false, At(2025, 1, 1), At(2024, 1, 1), 0, 0, false, "2025-01-01 00:00:00.000",
          "2024-01-01 00:00:00.000"},
-        {"equal absolute bounds", tiaxt_absolut, tiaxt_absolut, tiaxrt_months, tiaxrt_months, 3, 3, false, false,
-         At(2024, 1, 1), At(2024, 1, 1), 0, 0, false, "2024-01-01 00:00:00.000", "2024-01-01 00:00:00.000"},
+        {"equal absolute bounds", tiaxt_absolut, tiaxt_absolut, tiaxrt_months, tiaxrt_months, 3, 3, false,
+         false, At(2024, 1, 1), At(2024, 1, 1), 0, 0, false, "2024-01-01 00:00:00.000",
+         "2024-01-01 00:00:00.000"},
         // A bound that is no number makes no range (also after the widening
         // of an automatic one).
         {"no data start", tiaxt_auto, tiaxt_auto, tiaxrt_months, tiaxrt_months, 3, 3, false, false, 0, 0, nan,
          At(2024, 1, 1), false, "no time", "2024-01-01 00:00:00.000"},
-        {"no data at all", tiaxt_auto, tiaxt_auto, tiaxrt_months, tiaxrt_months, 3, 3, false, false, 0, 0, nan,
-         nan, false, "no time", "no time"},
-        {"relative from no end", tiaxt_relativ, tiaxt_auto, tiaxrt_days, tiaxrt_days, 3, 3, false, false, 0, 0, 0,
-         nan, false, "no time", "no time"},
+        {"no data at all", tiaxt_auto, tiaxt_auto, tiaxrt_months, tiaxrt_months, 3, 3, false, false, 0, 0,
+         nan, nan, false, "no time", "no time"},
+        {"relative from no end", tiaxt_relativ, tiaxt_auto, tiaxrt_days, tiaxrt_days, 3, 3, false, false, 0,
+         0, 0, nan, false, "no time", "no time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -202,9 +205,12 @@ TEST_F(TimeAxisRange, DefaultsScaleTextAndFrames)
     // The frames by owner, and the logarithmic scale of the owning axis.
     auto chart = TY_Quarvo::CreateRoot<TYClass_YDChart>();
     const TY_ClassInfo& own = range->TY_Quarvo::GetFrameClass(nullptr);
-    EXPECT_EQ(&chart->Histogram()->GetYDTimeAxisRange()->GetFrameClass(nullptr), &TYFrame_TimeRangeAxisSum::QClass);
-    EXPECT_EQ(&chart->Boxplot()->GetYDTimeAxisRange()->GetFrameClass(nullptr), &TYFrame_TimeRangeAxisSum::QClass);
-    EXPECT_EQ(&chart->StiffChart()->YDTimeAxisRange()->GetFrameClass(nullptr), &TYFrame_StiffTimeRange::QClass);
+    EXPECT_EQ(&chart->Histogram()->GetYDTimeAxisRange()->GetFrameClass(nullptr),
+              &TYFrame_TimeRangeAxisSum::QClass);
+    EXPECT_EQ(&chart->Boxplot()->GetYDTimeAxisRange()->GetFrameClass(nullptr),
+              &TYFrame_TimeRangeAxisSum::QClass);
+    EXPECT_EQ(&chart->StiffChart()->YDTimeAxisRange()->GetFrameClass(nullptr),
+              &TYFrame_StiffTimeRange::QClass);
     TYClass_YDTimeLineAxis* axis = chart->TimeLineChart()->TimeAxis();
     EXPECT_EQ(&axis->AxisRange()->GetFrameClass(nullptr), &own);
     EXPECT_FALSE(axis->AxisRange()->IsLogScale());
