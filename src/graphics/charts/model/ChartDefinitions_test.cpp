@@ -142,7 +142,10 @@ TEST_F(ChartDefinitions, EveryTypeComesBackFromAGraphicFileWithItsDefaults)
              EXPECT_EQ(t->TimeAxis()->AxisText()->Font()->FontAngle(), 3150);
              EXPECT_EQ(t->TimeAxis()->AxisScale()->AnzahlHaupt(), 10);
          }},
-        {gdtGeneseBbg, [](const TYClass_YDChart& C) { EXPECT_EQ(C.GeneseChart()->GetUserClassName(), "Formation diagram (WASK)"); }},
+        {gdtGeneseBbg,
+         [](const TYClass_YDChart& C) {
+             EXPECT_EQ(C.GeneseChart()->GetUserClassName(), "Formation diagram (WASK)");
+         }},
         {gdtPiper, [](const TYClass_YDChart& C) { EXPECT_TRUE(C.PiperChart()->UseIonBalance()); }},
         {gdtDurov, [](const TYClass_YDChart& C) { EXPECT_EQ(C.DurovChart()->GetImageIndex(), 137); }},
         {gdtSingleCharts,
@@ -194,7 +197,8 @@ TEST_F(ChartDefinitions, EveryTypeComesBackFromAGraphicFileWithItsDefaults)
          }},
         {gdtBoxplot,
          [](const TYClass_YDChart& C) {
-             const TYClass_ValueAxisParams* x = C.Boxplot()->GetXAXisBoxplot()->YDChartAxis()->GetAxisParams();
+             const TYClass_ValueAxisParams* x =
+                 C.Boxplot()->GetXAXisBoxplot()->YDChartAxis()->GetAxisParams();
              EXPECT_TRUE(x->UserRange());
              EXPECT_EQ(x->UserBis(), 1);
              EXPECT_EQ(x->AnzahlHaupt(), 0);
@@ -317,7 +321,8 @@ TEST_F(ChartDefinitions, TheLabelsOfferAlignmentsByChartType)
 {
     auto params = TY_Quarvo::CreateRoot<TYClass_YDChartParams>();
     const auto* labels = dynamic_cast<const IQuarvoTextDrawOption*>(params->ChartTemplate()->GetLabels());
-    const auto* parameters = dynamic_cast<const IQuarvoTextDrawOption*>(params->ChartTemplate()->GetParameters());
+    const auto* parameters =
+        dynamic_cast<const IQuarvoTextDrawOption*>(params->ChartTemplate()->GetParameters());
     ASSERT_NE(labels, nullptr);
     ASSERT_NE(parameters, nullptr);
     for (quint8 t = 0; t <= kLastChartType; ++t) {
@@ -371,7 +376,8 @@ TEST_F(ChartDefinitions, TheDesignReachesTheChartElementsSeam)
     TYClass_YDChartDesign* design = d.Element->Params()->ChartDesign();
     auto* line = design->GetUserPolyLines()->AddClassToCollection<TYClass_UserPolyLine>();
     auto* text = design->GetUserTexts()->AddClassToCollection<TYClass_UserText>();
-    for (const TY_Quarvo* object : {static_cast<const TY_Quarvo*>(line), static_cast<const TY_Quarvo*>(text)}) {
+    for (const TY_Quarvo* object :
+         {static_cast<const TY_Quarvo*>(line), static_cast<const TY_Quarvo*>(text)}) {
         const IQuarvoChartDesign* chart = object->ParentSupports<IQuarvoChartDesign>();
         ASSERT_EQ(chart, static_cast<const IQuarvoChartDesign*>(d.Element));
         EXPECT_EQ(chart->ChartType(), gdtPiper);
