@@ -28,26 +28,47 @@ void TYClass_YDChartParameter::InitProperties()
 
 namespace {
 
-// The captions of a DurovN triangle's parameters, by the triangle's ident
-// (1 left, 2 top) and the parameter's ident.
-quint16 DurovNAxisCaption(quint8 TriangleIdent, quint8 ParameterIdent)
-{
-    static constexpr quint16 left[] = {3038, 3039, 3041};
-    static constexpr quint16 top[] = {3040, 3041, 3039};
-    if (ParameterIdent < 1 || ParameterIdent > 3) return 3050;
-    return TriangleIdent == 2 ? top[ParameterIdent - 1] : left[ParameterIdent - 1];
-}
+// The caption of a parameter by its place: the first rule whose ancestor
+// (of that ident; 0 any) lies above the parameter and whose ident (0 any)
+// is the parameter's gives the caption; the title follows unless the rule
+// keeps it out. Without a rule: "Parameter" and the title.
+struct TParameterCaptionRule {
+    quint16 Ancestor;
+    quint8 AncestorIdent;
+    quint8 Ident;
+    quint16 Caption;
+    bool WithTitle;
+};
+constexpr TParameterCaptionRule kParameterCaptions[] = {
+    // The left (1) and the top (2) triangle of a DurovN chart: the axes.
+    {ChartClassID::TriangleDurov, 1, 1, 3038, false},
+    {ChartClassID::TriangleDurov, 1, 2, 3039, false},
+    {ChartClassID::TriangleDurov, 1, 3, 3041, false},
+    {ChartClassID::TriangleDurov, 2, 1, 3040, false},
+    {ChartClassID::TriangleDurov, 2, 2, 3041, false},
+    {ChartClassID::TriangleDurov, 2, 3, 3039, false},
+    // The corners of a triangle chart.
+    {ChartClassID::Triangle, 0, 1, 7747, true},
+    {ChartClassID::Triangle, 0, 2, 7749, true},
+    {ChartClassID::Triangle, 0, 0, 7748, true},
+};
 
 }  // namespace
 
 QString TYClass_YDChartParameter::GetUserClassName() const
 {
-    if (const TY_Quarvo* triangle = GetParentClass(ChartClassID::TriangleDurov))
-        return GetResString(DurovNAxisCaption(triangle->Ident, Ident));
-    QString name = GetResString(3050);
-    if (HasAsParent(ChartClassID::Triangle))
-        name = GetResString(Ident == 1 ? 7747 : Ident == 2 ? 7749 : 7748);
-    if (!GetTitle().isEmpty()) name += QStringLiteral("  (") + GetTitle() + QLatin1Char(')');
+    quint16 caption = 3050;
+    bool withTitle = true;
+    for (const TParameterCaptionRule& rule : kParameterCaptions) {
+        const TY_Quarvo* ancestor = GetParentClass(rule.Ancestor);
+        if (!ancestor || (rule.AncestorIdent && ancestor->Ident != rule.AncestorIdent)) continue;
+        if (rule.Ident && Ident != rule.Ident) continue;
+        caption = rule.Caption;
+        withTitle = rule.WithTitle;
+        break;
+    }
+    QString name = GetResString(caption);
+    if (withTitle && !GetTitle().isEmpty()) name += QStringLiteral("  (") + GetTitle() + QLatin1Char(')');
     return name;
 }
 
@@ -131,10 +152,32 @@ void TYClass_YDChartAxis::InitProperties()
     if (InitItems(QItems).Created(2)) GetAxisParams()->PrepareForCharts();
 }
 
+namespace {
+
+// Whether an axis is named a Y axis: the first rule whose ancestor (0 for
+// none needed) lies above the axis and whose ident (0 any) is the axis's.
+struct TAxisCaptionRule {
+    quint16 Ancestor;
+    quint8 Ident;
+    bool YAxis;
+};
+constexpr TAxisCaptionRule kAxisCaptions[] = {
+    {ChartClassID::DurovXYBottom, 0, true},  // although of ident 1
+    {ChartClassID::Stiff, 0, false},         // both axes of a Stiff chart
+    {0, 1, false},
+    {0, 0, true},
+};
+
+}  // namespace
+
 bool TYClass_YDChartAxis::IsYAxisCaption() const
 {
-    if (HasAsParent(ChartClassID::DurovXYBottom)) return true;
-    return Ident != 1 && !HasAsParent(ChartClassID::Stiff);
+    for (const TAxisCaptionRule& rule : kAxisCaptions) {
+        if (rule.Ancestor && !HasAsParent(rule.Ancestor)) continue;
+        if (rule.Ident && Ident != rule.Ident) continue;
+        return rule.YAxis;
+    }
+    return true;
 }
 
 QString TYClass_YDChartAxis::GetUserClassName() const
