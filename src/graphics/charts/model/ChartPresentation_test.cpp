@@ -116,7 +116,8 @@ TEST_F(ChartPresentation, CollectionOptions)
     };
     const Row rows[] = {
         {&TYClass_YDChartSeries::QClass, &TYClass_YDChartSerie::QClass, tcfb_allbuttons, 203, 3101},
-        {&TYClass_SchoellerChartParams::QClass, &TYClass_SchoellerChartParam::QClass, tcfb_allbuttons, 203, 3256},
+        {&TYClass_SchoellerChartParams::QClass, &TYClass_SchoellerChartParam::QClass, tcfb_allbuttons, 203,
+         3256},
         {&TYClass_SingleChartParams::QClass, &TYClass_SingleChartParam::QClass, tcfb_allbuttons, 203, 3256},
         {&TYClass_YDChartParameters::QClass, &TYClass_YDChartParameter::QClass, tcfb_allbuttons, 0, 5209},
         {&TYClass_ChartParamsLists::QClass, &TYClass_ChartParamsList::QClass, tcfb_SpecialButtonSet, 203, 0},
