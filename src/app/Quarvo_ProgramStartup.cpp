@@ -36,6 +36,7 @@
 #include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
+#include "graphics/charts/Quarvo_ChartsClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
@@ -404,6 +405,8 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoGraphicsLogsElementsClassRegistration();
     AddQuarvoGraphicsLogsSectionClassRegistration();
     AddQuarvoGraphicsLogsSitePlanClassRegistration();
+    // The chart definitions a chart element stores.
+    AddQuarvoChartsClassRegistration();
     AddQuarvoGraphicsOperationsClassRegistration();
     // A document's quick-view configuration (and the tree of quick-view
     // layouts) is read by class like the rest of the document; the same

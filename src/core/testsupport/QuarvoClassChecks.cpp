@@ -364,6 +364,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "an attribute record without values is not written: a loaded line gets a new one";
     static constexpr const char* kTextStyle =
         "a text's scaling bits follow its word wrap and angle after every load";
+    static constexpr const char* kGrainAxes =
+        "the axes of a grain-size chart get their fixed settings after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Graphics
         {"TYClass_DrawRectangle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
@@ -462,6 +464,46 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_DrawSectionHorScale", "binary", "TYClass_GraphicBasic", 1, kElementKind},
         {"TYClass_DrawSectionHorScale", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_SectionSymbol", "binary", "TYClass_SingleSymbol", 4, kSectionSymbolScale},
+        // Charts (their fonts meet the font's rule)
+        {"TYClass_YDChartParams", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChart", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChartDrawSeries", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChartSeries", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChartSerie", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChartPointLabel", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChartTemplate", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_TextDrawOption", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDTimeLineChart", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDTimeLineAxis", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDTimeAxisText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChartDesign", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_UserTexts", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_UserText", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_Chart_ValueLegend", "binary", "TYClass_Font", 12, kFontCharSet, true},
+        {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 2, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 3, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 4, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 5, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 7, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 10, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 11, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 14, kGrainAxes},
+        {"TYClass_YDChart", "binary", "TYClass_ValueAxisParams", 2, kGrainAxes},
+        {"TYClass_YDChart", "binary", "TYClass_ValueAxisParams", 3, kGrainAxes},
+        {"TYClass_YDChart", "binary", "TYClass_ValueAxisParams", 4, kGrainAxes},
+        {"TYClass_YDChart", "binary", "TYClass_ValueAxisParams", 5, kGrainAxes},
+        {"TYClass_YDChart", "binary", "TYClass_ValueAxisParams", 7, kGrainAxes},
+        {"TYClass_YDChart", "binary", "TYClass_ValueAxisParams", 10, kGrainAxes},
+        {"TYClass_YDChart", "binary", "TYClass_ValueAxisParams", 11, kGrainAxes},
+        {"TYClass_YDChart", "binary", "TYClass_ValueAxisParams", 14, kGrainAxes},
+        {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 2, kGrainAxes},
+        {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 3, kGrainAxes},
+        {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 4, kGrainAxes},
+        {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 5, kGrainAxes},
+        {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 7, kGrainAxes},
+        {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 10, kGrainAxes},
+        {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 11, kGrainAxes},
+        {"TYClass_YDChartGrain", "binary", "TYClass_ValueAxisParams", 14, kGrainAxes},
         // Measurements
         {"TYClass_ListCompareOptions", "binary", "TYClass_ListCompareOptions", 5, kCalcAll},
         {"TYClass_YMesImport", "binary", "TYClass_Table", 1, kLinkStructure},

@@ -19,6 +19,7 @@ public:
     void InitProperties() override;
     // "Circle segments" (8206).
     QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 261; }
 };
 
 #define TYClass_ColoredSegmentDef_ITEMS(X)                                                                   \
@@ -34,6 +35,7 @@ public:
     void DoneRuntime() override;
     // "Segment display" (8205).
     QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 387; }
 
     // Refills GradienColors with SegmentCount colours graded through the
     // source colours in their order.
@@ -75,6 +77,7 @@ public:
     void InitProperties() override;
     // "Angle" (1202).
     QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 388; }
     qint32 GetHelpClassID(int ReferenzType) const override
     {
         Q_UNUSED(ReferenzType);

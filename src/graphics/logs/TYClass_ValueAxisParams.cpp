@@ -130,6 +130,7 @@ void TYClass_ValueAxisParams::InitRuntime()
     GesamtMax = kUnsetMax;
     ActGraphicWide = -1;
     LogMulti = 1;
+    FEffectiveStep = std::numeric_limits<double>::quiet_NaN();
     CategorieLabels.Clear();
 }
 
@@ -260,7 +261,7 @@ void TYClass_ValueAxisParams::CheckGesamtMinMax()
     }
     if (TolLess(GesamtMax, GesamtMin)) {
         GesamtMin = 0;
-        GesamtMax = UseAnzahlHaupt() ? 1 : Step() * 10;
+        GesamtMax = UseAnzahlHaupt() ? 1 : (Step() == 0 ? 1 : Step()) * 10;
     }
 }
 
@@ -272,6 +273,12 @@ void TYClass_ValueAxisParams::AlignGesamtMinMax(double Min, double Max)
     if (TolLess(Max, GesamtMax)) GesamtMax = Max;
 }
 
+void TYClass_ValueAxisParams::UniteGesamtMinMax(double Min, double Max)
+{
+    if (!std::isnan(Min) && (Min < GesamtMin || std::isnan(GesamtMin))) GesamtMin = Min;
+    if (!std::isnan(Max) && (GesamtMax < Max || std::isnan(GesamtMax))) GesamtMax = Max;
+}
+
 // ---- Drawn range ----------------------------------------------------------------------------------------
 
 void TYClass_ValueAxisParams::CalcAnzahlHauptStep(double& Step, double Min, double Max)
@@ -280,7 +287,7 @@ void TYClass_ValueAxisParams::CalcAnzahlHauptStep(double& Step, double Min, doub
     double step = 1;
     int exponent = 1;
     try {
-        CalcAxisStep(AnzahlHaupt(), step, exponent, Min, Max);
+        CalcAxisStep(EffectiveAnzahlHaupt(), step, exponent, Min, Max);
     } catch (const EArgumentOutOfRange&) {
         // A range too small or too large for the rounding: the step found so
         // far is kept.
@@ -289,11 +296,19 @@ void TYClass_ValueAxisParams::CalcAnzahlHauptStep(double& Step, double Min, doub
     RoundToRange = qint8(std::clamp(exponent, -37, 37));
 }
 
+double TYClass_ValueAxisParams::EffectiveStep() const
+{
+    if (!std::isnan(FEffectiveStep)) return FEffectiveStep;
+    return Step() == 0 ? 1 : Step();
+}
+
 void TYClass_ValueAxisParams::CalcGraphicParams(double Min, double Max)
 {
-    if (Step() == 0) SetStep(1);
-    if (AnzahlHaupt() < 1) SetAnzahlHaupt(1);
-    const qint32 n = UseAnzahlHaupt() ? qint32(AnzahlHaupt()) - 1 : RoundInt(Step());
+    // The step and the main steps are repaired and limited here for this
+    // drawing only: the stored settings stay the user's.
+    double step = Step() == 0 ? 1 : Step();
+    FEffectiveStep = step;
+    const qint32 n = UseAnzahlHaupt() ? qint32(EffectiveAnzahlHaupt()) - 1 : RoundInt(step);
     LogMulti = n >= 2 ? std::pow(10.0, n - 1) : 1;
     ActGraphicWide = -1;
     const double cmm = UserAbstCMM();
@@ -308,7 +323,7 @@ void TYClass_ValueAxisParams::CalcGraphicParams(double Min, double Max)
             if (s == 0) s = 1;
             ActGraphicWide = RoundInt(cmm * (UserBis() - UserVon()) / s);
         } else {
-            ActGraphicWide = RoundInt(cmm * (UserBis() - UserVon()) / Step());
+            ActGraphicWide = RoundInt(cmm * (UserBis() - UserVon()) / step);
         }
         return;
     }
@@ -316,14 +331,15 @@ void TYClass_ValueAxisParams::CalcGraphicParams(double Min, double Max)
         if (cmm != 0) ActGraphicWide = RoundInt(cmm * Log10Safe(Max * LogMulti));
         return;
     }
-    if (!((Max - Min) / Step() <= 99)) {
-        // A range that is no finite span (never set, or NaN) would store a
-        // step of no number or 0 in the document: the step stays as it is.
-        const double step = (Max - Min) / 100;
-        if (std::isfinite(step) && step != 0) SetStep(step);
+    if (!((Max - Min) / step <= 99)) {
+        // A range that is no finite span (never set, or NaN) would give a
+        // step of no number or 0: the step stays as it is.
+        const double limited = (Max - Min) / 100;
+        if (std::isfinite(limited) && limited != 0) step = limited;
+        FEffectiveStep = step;
     }
     if (cmm == 0) return;
-    double s = Step();
+    double s = step;
     if (UseAnzahlHaupt()) {
         CalcAnzahlHauptStep(s, Min, Max);
         if (s == 0) s = 1;
@@ -361,6 +377,8 @@ void TYClass_ValueAxisParams::CalculateDrawing()
     }
     const bool nonNegative = !(StartValue < 0) && !(EndValue < 0);
     const bool nonPositive = !(StartValue > 0) && !(EndValue > 0);
+    // A range fixed as it is: the user's, or the unit one of a span of 0.
+    bool fixedRange = userRange;
     if (!userRange && ext->UseMinRange()) {
         const double h = (ext->MinRange() - (EndValue - StartValue)) / 2;
         if (h > 0) {
@@ -377,13 +395,19 @@ void TYClass_ValueAxisParams::CalculateDrawing()
             }
         }
     }
+    // A span of 0 (all values 0, or a range of one value) is drawn as one
+    // unit from its start, so that no caller divides by the span.
+    if (StartValue == EndValue && std::isfinite(StartValue)) {
+        EndValue = StartValue + 1;
+        fixedRange = true;
+    }
     if (LogScale()) {
         StartCounter = 0;
         EndCounter = TruncInt(Log10Safe(EndValue * LogMulti));
         return;
     }
     double m = 0;
-    if (!extended && !userRange && RoundAuto() && RoundPercent() > 0)
+    if (!extended && !fixedRange && RoundAuto() && RoundPercent() > 0)
         m = (EndValue - StartValue) * RoundPercent() / 100;
 
     if (UseAnzahlHaupt()) {
@@ -395,7 +419,7 @@ void TYClass_ValueAxisParams::CalculateDrawing()
             m = 0;
         }
         CalcAnzahlHauptStep(StepValue, StartValue, EndValue);
-        if (!userRange && (RoundAuto() || extended)) {
+        if (!fixedRange && (RoundAuto() || extended)) {
             const double oStart = StartValue;
             StartValue = RoundToExp(StartValue, RoundToRange);
             for (int k = 0; k < kMaxStepSearch && StartValue > oStart - m; ++k) {
@@ -419,9 +443,9 @@ void TYClass_ValueAxisParams::CalculateDrawing()
             }
             CalcAnzahlHauptStep(StepValue, StartValue, EndValue);
             if (nonPositive && !nonNegative)
-                StartValue = EndValue - AnzahlHaupt() * StepValue;
+                StartValue = EndValue - EffectiveAnzahlHaupt() * StepValue;
             else
-                EndValue = StartValue + AnzahlHaupt() * StepValue;
+                EndValue = StartValue + EffectiveAnzahlHaupt() * StepValue;
         }
         StartCounter = 0;
         EndCounter = !(StepValue > 0) || TolEqual(StepValue, 0)
@@ -430,10 +454,15 @@ void TYClass_ValueAxisParams::CalculateDrawing()
         return;
     }
 
-    StepValue = Step();
+    StepValue = EffectiveStep();
+    // No more than kMaxAxisSteps steps, over a user range too (a tiny step
+    // over a wide range would give millions of ticks to draw).
+    const double span = std::fabs(EndValue - StartValue) + 2 * std::fabs(m);
+    if (StepValue > 0 && std::isfinite(span) && span / StepValue > kMaxAxisSteps)
+        StepValue = span / kMaxAxisSteps;
     // A negative step would walk away from the data without end: the range
     // then stays the data's.
-    if (!userRange && RoundAuto() && StepValue > 0) {
+    if (!fixedRange && RoundAuto() && StepValue > 0) {
         const double oStart = StartValue;
         const double t = std::trunc(StartValue / StepValue) * StepValue;
         StartValue = t;
@@ -462,6 +491,11 @@ void TYClass_ValueAxisParams::CalculateDrawing()
         }
     }
     CalcAxisTickRange(StartCounter, EndCounter, StartValue, EndValue, StepValue);
+    // The rounding may add a step at either end.
+    if (StepValue > 0 && qint64(EndCounter) - StartCounter > kMaxAxisSteps) {
+        StepValue = (EndValue - StartValue) / kMaxAxisSteps;
+        CalcAxisTickRange(StartCounter, EndCounter, StartValue, EndValue, StepValue);
+    }
 }
 
 // ---- Normalisation --------------------------------------------------------------------------------------

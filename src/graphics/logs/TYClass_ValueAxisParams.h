@@ -11,6 +11,7 @@
 #include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QString>
+#include <limits>
 #include <vector>
 
 class TSummaryStatisticResults;
@@ -146,18 +147,31 @@ public:
     void CheckGesamtMinMax();
     // Limits the total range to Min .. Max; unset bounds take them.
     void AlignGesamtMinMax(double Min, double Max);
+    // Widens the total range to hold Min .. Max (the smaller of the minima,
+    // the larger of the maxima): the range of several series or lines. A
+    // bound that is no number widens nothing.
+    void UniteGesamtMinMax(double Min, double Max);
 
     // ---- Drawn range
     // The step for AnzahlHaupt main steps over Min .. Max, rounded to its
     // leading decimal digit, whose exponent goes into RoundToRange; Step is
     // left alone under a histogram X axis.
     void CalcAnzahlHauptStep(double& Step, double Min, double Max);
-    // LogMulti and ActGraphicWide; stores Step anew when it would give more
-    // than 99 steps (and 1 for a Step of 0, 1 for AnzahlHaupt below 1).
+    // LogMulti, ActGraphicWide and the effective step: the stored Step, 1
+    // for a Step of 0, a hundredth of an automatic range that Step would
+    // divide into more than 99 steps. Viewing an axis never changes what is
+    // stored: a user's Step 1 stays 1 after the range 0 to 1000 was shown
+    // with the step 10.
     void CalcGraphicParams(double Min, double Max);
     // StartValue, EndValue, StepValue, StartCounter and EndCounter from the
-    // total range.
+    // total range. A span of 0 is drawn as one unit from its start, and no
+    // range gets more than kMaxAxisSteps steps (a user range included).
     void CalculateDrawing();
+    // The step the last CalcGraphicParams found (before any, the stored
+    // Step, 1 for 0), and the number of main steps used (at least 1).
+    double EffectiveStep() const;
+    quint8 EffectiveAnzahlHaupt() const { return AnzahlHaupt() < 1 ? 1 : AnzahlHaupt(); }
+    static constexpr qint32 kMaxAxisSteps = 1000;
 
     // ---- Normalisation
     // Value units per world unit over Width; never 0.
@@ -213,6 +227,8 @@ public:
     qint32 StartCounter = 0;
     qint32 EndCounter = 0;
     qint8 RoundToRange = 0;  // -37..37
+    // The step CalcGraphicParams found, NaN before the first.
+    double FEffectiveStep = std::numeric_limits<double>::quiet_NaN();
     TCategorieLabels CategorieLabels;
     // The scale saved while a stacked-percent graphic forces 0 to 100.
     QuarvoPtr<TY_Quarvo> FOldAxisParams;

@@ -149,7 +149,8 @@ TEST_F(ValueAxis, DrawnRangeStepAndTickCounters)
         {"no margin", 3.2, 97, 10, false, 2, 0, false, 0, 100, 10, 0, 10},
         {"user range", 3.2, 97, 10, false, 2, 5, true, 10, 50, 10, 1, 5},
         {"negative step: no rounding, no ticks", 3.2, 97, -10, false, 2, 5, false, 3.2, 97, -10, 1, -9},
-        {"all 0 with main steps", 0, 0, 10, true, 2, 5, false, 0, 0, 0, 0, 1},
+        // A span of 0 is drawn as 0 to 1, not widened or rounded.
+        {"all 0 with main steps", 0, 0, 10, true, 2, 5, false, 0, 1, 0.5, 0, 3},
         // Start 0 (cut), end 101.69; two steps of 100 cover it.
         {"two main steps", 3.2, 97, 10, true, 2, 5, false, 0, 200, 100, 0, 3},
         {"main steps, user range", 0, 1, 10, true, 4, 5, true, 10, 50, 10, 0, 5},
@@ -174,11 +175,17 @@ TEST_F(ValueAxis, DrawnRangeStepAndTickCounters)
 
 TEST_F(ValueAxis, RangeOptionsAndTooManyStepsChangeTheDrawnRange)
 {
-    // An automatic 0 to 1000 with Step 1 would give 1000 steps: 10 is stored.
+    // An automatic 0 to 1000 with Step 1 would give 1000 steps: it is drawn
+    // by 10, and the stored step stays the user's.
     Axis->SetStep(1);
     Draw(0, 1000);
-    EXPECT_EQ(Axis->Step(), 10);
+    EXPECT_EQ(Axis->StepValue, 10);
+    EXPECT_EQ(Axis->EffectiveStep(), 10);
+    EXPECT_EQ(Axis->Step(), 1);
     EXPECT_EQ(Axis->EndCounter, 105);
+    // A small range afterwards is drawn by the user's step again.
+    Draw(0, 20);
+    EXPECT_EQ(Axis->StepValue, 1);
 
     // A minimum range of 100 around 10 to 20 is shifted to start at 0; the
     // range counts as extended, so no margin is added.
@@ -248,21 +255,23 @@ TEST_F(ValueAxis, GraphicParamsLogFactorAndWidth)
     EXPECT_EQ(Axis->StartValue, 0.01) << "no widening on a logarithmic axis";
     EXPECT_EQ(Axis->NormiereWert(0.01, Axis->GetOutHorScale(1, 0.01, 50)), 0);
 
-    // Stored repairs: Step 0 and AnzahlHaupt 0 become 1.
+    // Step 0 and AnzahlHaupt 0 are used as 1; the stored values stay.
     Axis->SetLogScale(false);
     Axis->SetStep(0);
     Axis->SetAnzahlHaupt(0);
     Axis->CalcGraphicParams(0, 50);
-    EXPECT_EQ(Axis->Step(), 1);
-    EXPECT_EQ(Axis->AnzahlHaupt(), 1);
+    EXPECT_EQ(Axis->EffectiveStep(), 1);
+    EXPECT_EQ(Axis->EffectiveAnzahlHaupt(), 1);
+    EXPECT_EQ(Axis->Step(), 0);
+    EXPECT_EQ(Axis->AnzahlHaupt(), 0);
 
-    // A span that is no finite number never reaches the stored step.
+    // A span that is no finite number never becomes the step.
     Axis->SetStep(10);
     Axis->CalcGraphicParams(std::numeric_limits<double>::quiet_NaN(), 5);
-    EXPECT_EQ(Axis->Step(), 10);
+    EXPECT_EQ(Axis->EffectiveStep(), 10);
     Axis->CalcGraphicParams(-std::numeric_limits<double>::infinity(),
                             std::numeric_limits<double>::infinity());
-    EXPECT_EQ(Axis->Step(), 10);
+    EXPECT_EQ(Axis->EffectiveStep(), 10);
 
     // A given step length: the axis takes as many of them as steps it shows.
     Axis->SetStep(10);

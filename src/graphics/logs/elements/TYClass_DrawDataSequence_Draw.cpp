@@ -449,7 +449,7 @@ void TYClass_DrawDataSequence::IntDrawToDevice(TQuarvoDC* DrawDC, TY_Quarvo* Par
             }
             return list;
         }
-        double step = Axis.Step();
+        double step = Axis.EffectiveStep();
         if (Axis.UseAnzahlHaupt()) {
             Axis.CalcAnzahlHauptStep(step, min, max);
             if (!(step > 0) || !std::isfinite(step)) return list;

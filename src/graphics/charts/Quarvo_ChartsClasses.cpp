@@ -1,0 +1,95 @@
+#include "graphics/charts/Quarvo_ChartsClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "graphics/charts/model/TYClass_YDChart.h"
+#include "graphics/charts/model/TYClass_YDChartCircle.h"
+#include "graphics/charts/model/TYClass_YDChartDesign.h"
+#include "graphics/charts/model/TYClass_YDChartHistogram.h"
+#include "graphics/charts/model/TYClass_YDChartParameter.h"
+#include "graphics/charts/model/TYClass_YDChartPointLabel.h"
+#include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/charts/model/TYClass_YDChartStiff.h"
+#include "graphics/charts/model/TYClass_YDChartTemplate.h"
+#include "graphics/charts/model/TYClass_YDChartTriangle.h"
+#include "graphics/charts/model/TYClass_YDChartXY.h"
+#include "graphics/charts/model/TYClass_YDSingleCharts.h"
+#include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
+#include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+
+void RegisterQuarvoChartsClasses()
+{
+    // The chart parameters, the chart definition and its series.
+    EnsureQuarvoTableClass<TYClass_YDChartParams>();
+    EnsureQuarvoTableClass<TYClass_YDChart>();
+    EnsureQuarvoTableClass<TYClass_YDChartDrawSeries>();
+    EnsureQuarvoTableClass<TYClass_YDChartDataSource>();
+    EnsureQuarvoTableClass<TYClass_YDChartSeries>();
+    EnsureQuarvoTableClass<TYClass_YDChartSerie>();
+    EnsureQuarvoTableClass<TYClass_YDChartXYSeriesParameters>();
+    EnsureQuarvoTableClass<TYClass_YDChartPointLabel>();
+    EnsureQuarvoTableClass<TYClass_YDChartLineConnection>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineDrawSeries>();
+    // Parameters and axes.
+    EnsureQuarvoTableClass<TYClass_YDChartParameter>();
+    EnsureQuarvoTableClass<TYClass_ChartParameterOptions_Boxplot>();
+    EnsureQuarvoTableClass<TYClass_YDChartParameters>();
+    EnsureQuarvoTableClass<TYClass_YDChartAxis>();
+    // The settings of every chart kind.
+    EnsureQuarvoTableClass<TYClass_YDChartTriangle>();
+    EnsureQuarvoTableClass<TYClass_YDChartPiper>();
+    EnsureQuarvoTableClass<TYClass_YDChartDurov>();
+    EnsureQuarvoTableClass<TYClass_YDChartGenese>();
+    EnsureQuarvoTableClass<TYClass_YDChartDurovN>();
+    EnsureQuarvoTableClass<TYClass_YDChartTriangleDurov>();
+    EnsureQuarvoTableClass<TYClass_YDChartDurovExt>();
+    EnsureQuarvoTableClass<TYClass_YDChartDurovXYRight>();
+    EnsureQuarvoTableClass<TYClass_YDChartDurovXYBottom>();
+    EnsureQuarvoTableClass<TYClass_YDChartXY>();
+    EnsureQuarvoTableClass<TYClass_YDChartGrain>();
+    EnsureQuarvoTableClass<TYClass_YDChartSchoeller>();
+    EnsureQuarvoTableClass<TYClass_SchoellerChartParams>();
+    EnsureQuarvoTableClass<TYClass_SchoellerChartParam>();
+    EnsureQuarvoTableClass<TYClass_YDSingleCharts>();
+    EnsureQuarvoTableClass<TYClass_SingleChartParams>();
+    EnsureQuarvoTableClass<TYClass_SingleChartParam>();
+    EnsureQuarvoTableClass<TYClass_ChartParamsList>();
+    EnsureQuarvoTableClass<TYClass_ChartParamsLists>();
+    EnsureQuarvoTableClass<TYClass_YDChartHistogram>();
+    EnsureQuarvoTableClass<TYClass_XAxisHistogram>();
+    EnsureQuarvoTableClass<TYClass_YAxisHistogram>();
+    EnsureQuarvoTableClass<TYClass_YDChartBoxplot>();
+    EnsureQuarvoTableClass<TYClass_XAxisBoxplot>();
+    EnsureQuarvoTableClass<TYClass_YAxisBoxplot>();
+    EnsureQuarvoTableClass<TYClass_YDChartCircle>();
+    EnsureQuarvoTableClass<TYClass_YDChartAxisCircle>();
+    EnsureQuarvoTableClass<TYClass_ValueParam>();
+    EnsureQuarvoTableClass<TYClass_Chart_ValueLegend>();
+    EnsureQuarvoTableClass<TYClass_YDChartStiff>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineChart>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineAxis>();
+    EnsureQuarvoTableClass<TYClass_YDTimeLineYAxis>();
+    EnsureQuarvoTableClass<TYClass_YDTimeAxisRange>();
+    EnsureQuarvoTableClass<TYClass_YDTimeAxisScale>();
+    EnsureQuarvoTableClass<TYClass_YDTimeAxisText>();
+    // Templates and the design.
+    EnsureQuarvoTableClass<TYClass_YDChartTemplate>();
+    EnsureQuarvoTableClass<TYClass_YDChartTemplateSingleCharts>();
+    EnsureQuarvoTableClass<TYClass_TextDrawOption>();
+    EnsureQuarvoTableClass<TYClass_YDChartDesign>();
+    EnsureQuarvoTableClass<TYClass_UserPolyLines>();
+    EnsureQuarvoTableClass<TYClass_UserTexts>();
+    EnsureQuarvoTableClass<TYClass_UserText>();
+    EnsureQuarvoTableClass<TYClass_UserSymbols>();
+    EnsureQuarvoTableClass<TYClass_UserSymbol>();
+    RegisterQuarvoFrameKeyClass(TYFrame_DataScourceGrain::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_XYChartXAxis::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_StiffChartXAxis::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_TimeRangeAxisSum::QClass);
+    RegisterQuarvoFrameKeyClass(TYFrame_StiffTimeRange::QClass);
+}
+
+void AddQuarvoChartsClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoChartsClasses);
+}

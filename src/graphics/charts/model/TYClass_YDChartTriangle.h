@@ -1,0 +1,138 @@
+// The stored definitions of the hydrochemical charts: the triangle chart of
+// three free parameters, the Piper, Durov and formation (Genese) charts,
+// which own the hydrochemical calculator as their parameter list, and the
+// DurovN chart of a left and a top triangle with two optional XY plots.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "core/TY_QuarvoItems.h"
+#include "graphics/charts/model/Quarvo_ChartTypes.h"
+#include "graphics/logs/Quarvo_LogParams.h"
+
+class TYClass_YDChartAxis;
+class TYClass_YDChartParameter;
+
+#define TYClass_YDChartTriangle_ITEMS(X)                                                                     \
+    X(CHILD_AT, 1, TYClass_YDChartParameter, 1, LeftEdge, "LeftEdge")                                        \
+    X(CHILD_AT, 2, TYClass_YDChartParameter, 2, UpperEdge, "UpperEdge")                                      \
+    X(CHILD_AT, 3, TYClass_YDChartParameter, 3, RightEdge, "RightEdge")
+
+class TYClass_YDChartTriangle : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartTriangle, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartTriangle)
+public:
+    void InitProperties() override;
+    QUARVO_CHART_META(6643, 115, ChartChange::Chart)
+};
+
+// The calculator (child 1) comes with the hydrochemistry: a stored one is
+// kept whole until its class is there.
+#define TYClass_YDChartPiper_ITEMS(X)                                                                        \
+    X(VALUE, 2, TY_PropertyByte, Boolean, UseIonBalance, SetUseIonBalance, "UseIonBalance")
+
+class TYClass_YDChartPiper : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartPiper, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartPiper)
+public:
+    void InitProperties() override;
+    QUARVO_CHART_META(6776, 136, ChartChange::Chart)
+    TY_Quarvo* GetParams() const { return GetChild(1); }
+};
+
+#define TYClass_YDChartDurov_ITEMS(X)
+
+class TYClass_YDChartDurov : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartDurov, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartDurov)
+public:
+    void InitProperties() override;
+    QUARVO_CHART_META(3737, 137, ChartChange::Chart)
+    TY_Quarvo* GetParams() const { return GetChild(1); }
+};
+
+#define TYClass_YDChartGenese_ITEMS(X)
+
+class TYClass_YDChartGenese : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartGenese, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartGenese)
+public:
+    void InitProperties() override;
+    QUARVO_CHART_META(3738, 138, ChartChange::Chart)
+    TY_Quarvo* GetParams() const { return GetChild(1); }
+};
+
+#define TYClass_YDChartTriangleDurov_ITEMS(X)                                                                \
+    X(CHILD_AT, 1, TYClass_YDChartParameter, 1, YDChartParameterTop, "YDChartParameterTop")                  \
+    X(CHILD_AT, 2, TYClass_YDChartParameter, 2, YDChartParameterBottom, "YDChartParameterBottom")            \
+    X(CHILD_AT, 3, TYClass_YDChartParameter, 3, YDChartParameterRight, "YDChartParameterRight")              \
+    X(VALUE, 4, TY_PropertyByte, Boolean, RevertAxis, SetRevertAxis, "RevertAxis")
+
+// One triangle of a DurovN chart: ident 1 the left, 2 the top triangle.
+class TYClass_YDChartTriangleDurov : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartTriangleDurov, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartTriangleDurov)
+public:
+    void InitProperties() override;
+    // "Left triangle" (ident 1) or "Top triangle".
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 115; }
+};
+
+#define TYClass_YDChartDurovXYRight_ITEMS(X)                                                                 \
+    X(CHILD_AT, 1, TYClass_YDChartAxis, 1, YDChartAxis, "YDChartAxis")
+
+// The XY plot right of the DurovN square (against its vertical scale).
+class TYClass_YDChartDurovXYRight : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartDurovXYRight, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartDurovXYRight)
+public:
+    void InitProperties() override;
+    // "Right XY-diagram".
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 123; }
+};
+
+#define TYClass_YDChartDurovXYBottom_ITEMS(X)                                                                \
+    X(CHILD_AT, 1, TYClass_YDChartAxis, 1, YDChartAxis, "YDChartAxis")
+
+// The XY plot below the DurovN square (against its horizontal scale).
+class TYClass_YDChartDurovXYBottom : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartDurovXYBottom, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartDurovXYBottom)
+public:
+    void InitProperties() override;
+    // "Bottom XY-diagram".
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return 123; }
+};
+
+#define TYClass_YDChartDurovExt_ITEMS(X)                                                                     \
+    X(CHILD_AT, 1, TYClass_YDChartDurovXYRight, 1, YDChartDurovXYRight, "YDChartDurovXYRight")               \
+    X(CHILD_AT, 2, TYClass_YDChartDurovXYBottom, 2, YDChartDurovXYBottom, "YDChartDurovXYBottom")            \
+    X(VALUE, 3, TY_PropertyByte, Boolean, UseExt, SetUseExt, "UseExt")
+
+class TYClass_YDChartDurovExt : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartDurovExt, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartDurovExt)
+public:
+    void InitProperties() override;
+    // "Extended".
+    QString GetUserClassName() const override { return GetResString(10468); }
+    qint32 GetImageIndex() const override { return 123; }
+    // The two plots, only while they are drawn.
+    QUARVO_LOG_TREE_RULE()
+};
+
+#define TYClass_YDChartDurovN_ITEMS(X)                                                                       \
+    X(CHILD_AT, 1, TYClass_YDChartTriangleDurov, 1, YDChartTriangleDurovLeft, "YDChartTriangleDurovLeft")    \
+    X(CHILD_AT, 2, TYClass_YDChartTriangleDurov, 2, YDChartTriangleDurovTop, "YDChartTriangleDurovTop")      \
+    X(CHILD_AT, 3, TYClass_YDChartDurovExt, 3, YDChartDurovExt, "YDChartDurovExt")
+
+// The Durov chart of 2020 (shown as "Durov diagram 2020").
+class TYClass_YDChartDurovN : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDChartDurovN, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDChartDurovN)
+public:
+    void InitProperties() override;
+    QUARVO_CHART_META(10480, 137, 0)
+};

@@ -1,0 +1,83 @@
+// The stored settings of a time-line chart: its time axis (range, scale,
+// label options, title, upper axis and portal links of the labels) and its
+// left and right value axes. The series live in the chart parameters' time-
+// line draw series.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "core/TY_QuarvoItems.h"
+#include "graphics/charts/model/Quarvo_ChartTypes.h"
+#include "graphics/logs/Quarvo_LogParams.h"
+
+class TYClass_ValueAxisParams;
+class TYClass_YDTimeAxisRange;
+class TYClass_YDTimeAxisScale;
+class TYClass_YDTimeAxisText;
+class TYClass_YLConditionLinks;
+
+#define TYClass_YDTimeLineAxis_ITEMS(X)                                                                      \
+    X(VALUE, 1, TY_PropertyString, String, Title, SetTitle, "Title")                                         \
+    X(CHILD_AT, 2, TYClass_YDTimeAxisRange, 2, AxisRange, "AxisRange")                                       \
+    X(CHILD_AT, 3, TYClass_YDTimeAxisScale, 3, AxisScale, "AxisScale")                                       \
+    X(CHILD_AT, 4, TYClass_YDTimeAxisText, 4, AxisText, "AxisText")                                          \
+    X(VALUE, 5, TY_PropertyByte, Boolean, DrawUpperAxis, SetDrawUpperAxis, "DrawUpperAxis")                  \
+    X(CHILD, 6, TYClass_YLConditionLinks, ConditionLinks, "ConditionLinks")
+
+// The time axis of a time-line chart.
+class TYClass_YDTimeLineAxis : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDTimeLineAxis, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDTimeLineAxis)
+public:
+    void InitProperties() override;
+    QString GetUserClassName() const override { return GetResString(3371); }
+    quint16 GetClassChangeMsg() const override { return ChartChange::Layout; }
+
+    // The translations of the title: child 7 when a file holds it; the
+    // layout declares none.
+    TY_Quarvo* Title_LocalizeStrings() const { return GetChild(7); }
+};
+
+#define TYClass_YDTimeLineYAxis_ITEMS(X)                                                                     \
+    X(VALUE, 1, TY_PropertyByte, Boolean, DrawAxis, SetDrawAxis, "DrawAxis")                                 \
+    X(VALUE, 2, TY_PropertyByte, Boolean, DrawTicks, SetDrawTicks, "DrawTicks")                              \
+    X(VALUE, 3, TY_PropertyString, String, Title, SetTitle, "Title")                                         \
+    X(CHILD, 4, TYClass_ValueAxisParams, AxisParams, "AxisParams")
+
+// A value axis of a time-line chart: child 2 of its chart is the left, any
+// other the right axis.
+class TYClass_YDTimeLineYAxis : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDTimeLineYAxis, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDTimeLineYAxis)
+public:
+    // A new scale gets the chart defaults.
+    void InitProperties() override;
+    // "Left Y-axis" (image 7) or "Right Y-axis" (image 135).
+    QString GetUserClassName() const override;
+    qint32 GetImageIndex() const override { return IsLeftAxis() ? 7 : 135; }
+    quint16 GetClassChangeMsg() const override { return ChartChange::Layout; }
+
+    bool IsLeftAxis() const { return Ident == 2; }
+    // The translations of the title: child 5 when a file holds it.
+    TY_Quarvo* Title_LocalizeStrings() const { return GetChild(5); }
+    // The scale forced to 0 to 100 % for a stack, or back (Restore).
+    void SetForStackPercent(bool Restore);
+};
+
+#define TYClass_YDTimeLineChart_ITEMS(X)                                                                     \
+    X(CHILD_AT, 1, TYClass_YDTimeLineAxis, 1, TimeAxis, "TimeAxis")                                          \
+    X(CHILD_AT, 2, TYClass_YDTimeLineYAxis, 2, LeftYAxis, "LeftYAxis")                                       \
+    X(CHILD_AT, 3, TYClass_YDTimeLineYAxis, 3, RightYAxis, "RightYAxis")
+
+class TYClass_YDTimeLineChart : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_YDTimeLineChart, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_YDTimeLineChart)
+public:
+    // A new left axis draws its ticks.
+    void InitProperties() override;
+    QString GetUserClassName() const override { return GetResString(6209); }
+    quint16 GetClassChangeMsg() const override { return ChartChange::Chart; }
+
+    // Both value axes forced to (or back from) the 0 to 100 % scale of a
+    // stack; AGetOldScale restores.
+    void SetYAxisScaleForStackPercent(bool AGetOldScale);
+};
