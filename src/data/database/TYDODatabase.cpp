@@ -383,7 +383,16 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
         // The ODBC connection text: an ADO string for the ODBC provider
         // carries one already; else the driver of the string (mdbtools for
         // MS Access, which can only read) with its file or server.
-        QString text = Params.Value(u"Extended Properties");
+        QString text;
+        // The driver gets the pairs as they were read here (and checked for
+        // keywords that load code), each value written by ODBC's rule (a
+        // quoted one braced), so that the driver manager reads no other
+        // pairs. A driver may still split a value at its ";" (the SQLite
+        // driver does): no value may hold such a keyword either.
+        const TYDO_ConnectionString odbcText(Params.Value(u"Extended Properties"));
+        for (const TYDO_ConnectionParam& p : odbcText.Params())
+            text += p.Name + QLatin1Char('=') +
+                    (p.Braced ? YDO_OdbcBracedValue(p.Value) : OdbcValue(p.Value)) + QLatin1Char(';');
         if (text.isEmpty() && Params.Has(u"DSN"))
             text = QStringLiteral("DSN=%1;").arg(OdbcValue(Params.Value(u"DSN")));
         if (text.isEmpty()) {

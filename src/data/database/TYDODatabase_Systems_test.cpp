@@ -301,6 +301,16 @@ TEST_F(DatabaseSystems, OdbcValuesInBracesReachTheDriver)
               QStringLiteral("Driver={SQLite3};Database=%1;").arg(file));
     EXPECT_EQ(ado->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_BRACES")),
               QStringLiteral("0"));
+
+    // A quoted value of the ODBC text reaches the driver manager braced, as
+    // the one value it was read as.
+    auto quoted = TYDODatabase::Create(ADO_DataBase, QStringLiteral("AdoQuoted"));
+    quoted->YDO_OpenConnection(QStringLiteral("Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};"
+                                              "Database=%1;Timeout=\"\"100;x\"\"\"")
+                                   .arg(file),
+                               QString(), false);
+    EXPECT_EQ(QSqlDatabase::database(quoted->QtConnectionName(), false).databaseName(),
+              QStringLiteral("Driver={SQLite3};Database=%1;Timeout={100;x};").arg(file));
 }
 
 // No part of a connection string makes the ODBC driver load a library: not
@@ -334,6 +344,8 @@ TEST_F(DatabaseSystems, NoConnectionStringLoadsALibrary)
         {"Provider=MSDASQL;Extended Properties=\"Driver=%M;Database=%F\"", "Driver"},
         {"Provider=MSDASQL;Driver={%M};Extended Properties=\"Database=%F\"", "Driver"},
         {"DriverID=ODBC;ODBCDriver=MariaDB;Server=h;PLUGIN_DIR=%D", "PLUGIN_DIR"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};Database=%F;Tracefile=%D/trace\"",
+         "Tracefile"},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromLatin1(c.Text)

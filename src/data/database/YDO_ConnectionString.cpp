@@ -124,8 +124,10 @@ QString YDO_OdbcBracedValue(const QString& Value)
 
 namespace {
 
-// The drivers' keywords that load a library named by their value.
-constexpr const char* kCodeLoadingKeywords[] = {"LoadExt", "PLUGIN_DIR"};
+// The drivers' keywords that load a library named by their value, and the
+// SQLite ODBC driver's "Tracefile", which appends every statement, with the
+// data written into it, to any file it names (a shell's start file, say).
+constexpr const char* kCodeLoadingKeywords[] = {"LoadExt", "PLUGIN_DIR", "Tracefile"};
 
 // The keyword where the text holds it as a keyword of a connection string:
 // at its start or after ";", "{", "}" or a blank, followed by "=" (blanks

@@ -81,10 +81,12 @@ QString YDO_OdbcBracedValue(const QString& Value);
 // driver load program code into this process. The first such part, as the
 // keyword that would do it, or empty when there is none: a driver's keyword
 // that loads the library it names (the SQLite ODBC driver's "LoadExt", the
-// MySQL and MariaDB ODBC drivers' "PLUGIN_DIR") as a name or anywhere inside
-// a value (an ODBC text such as "Extended Properties", a value another
-// parser could split), in any case; and an ODBC driver named by a path
-// ("DRIVER", "ODBCDriver"), which the driver manager loads as it is.
+// MySQL and MariaDB ODBC drivers' "PLUGIN_DIR") or writes the statements
+// into a file it names (the SQLite ODBC driver's "Tracefile"), as a name or
+// anywhere inside a value (an ODBC text such as "Extended Properties", a
+// value a driver splits at its ";", as the SQLite driver does even in
+// braces), in any case; and an ODBC driver named by a path ("DRIVER",
+// "ODBCDriver"), which the driver manager loads as it is.
 QString YDO_CodeLoadingKeyword(const TYDO_ConnectionString& Params);
 
 // What a connection string connects to.

@@ -109,6 +109,7 @@ TEST(ConnectionString, CodeLoadingKeywordsInEveryPart)
         {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};LoadExt=/tmp/x.so\"", "LoadExt"},
         {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};X=\"\"Y=1;LoadExt=a\"\"\"", "LoadExt"},
         {"DriverID=ODBC;ODBCDriver=MariaDB Unicode;PLUGIN_DIR=/tmp", "PLUGIN_DIR"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};TraceFile=/home/u/.profile\"", "Tracefile"},
         {"DriverID=ODBC;ODBCDriver=/tmp/x.so;Database=d", "ODBCDriver"},
         {"DriverID=ODBC;ODBCDriver={C:\\drivers\\x.dll}", "ODBCDriver"},
         {"Provider=MSDASQL;Driver=./x.so", "Driver"},
