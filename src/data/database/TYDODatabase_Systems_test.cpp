@@ -316,7 +316,8 @@ TEST_F(DatabaseSystems, OdbcValuesInBracesReachTheDriver)
 // No part of a connection string makes the ODBC driver load a library: not
 // a driver name that closes its braces and adds "LoadExt", not one given as
 // a path (the driver manager loads that library itself), not an ADO
-// string's ODBC text. Each is refused before a connection is made, naming
+// string's ODBC text; nor does a "Tracefile" write the statements into a
+// file of its choice. Each is refused before a connection is made, naming
 // the keyword; the test's marker library, which leaves a file when it is
 // loaded, never is. A name with a brace but no such keyword reaches the
 // driver manager as one name and opens nothing.
@@ -368,6 +369,7 @@ TEST_F(DatabaseSystems, NoConnectionStringLoadsALibrary)
         EXPECT_FALSE(db->FIsOpen());
         EXPECT_FALSE(QFileInfo::exists(mark));
         EXPECT_FALSE(QFileInfo::exists(file)) << "no connection was made";
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("trace"))));
     }
 
     // Braced by ODBC's rule, a driver name holding "}" stays one name, of no
