@@ -20,6 +20,12 @@ struct TObjectLOCStamp {
     bool operator==(const TObjectLOCStamp&) const = default;
 };
 
+// Which of the stamp's columns a register has.
+struct TObjectLOCStampColumns {
+    bool Count = false;
+    bool GUID = false;
+};
+
 // Coordinates and elevations are reals, EPSG an integer; a value that is no
 // number reads as 0. CREADATE (the program's date value) is 0 where the
 // register has no such column.

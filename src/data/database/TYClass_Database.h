@@ -441,11 +441,16 @@ class TYClass_Database : public TY_Quarvo {
                             const std::function<void(qint32 LocationID, const TObjectLOCStamp& Stamp)>& Row);
     // The stamp a new register row is written with: a GUID of its own and a
     // counter at random, so that no copy of a location that had the row's
-    // ID before matches it.
-    static TObjectLOCStamp OBJECT_NewLOCStamp();
+    // ID before matches it; of the columns the register has
+    // (OBJECT_CheckLOCREGStampColumns), the others empty.
+    TObjectLOCStamp OBJECT_NewLOCStamp();
     // Adds what the register lacks of its structure (the counter and GUID of
-    // an older register), once per opening. DDL: before any unit of work.
-    void OBJECT_CheckLOCREGStampColumns();
+    // an older register), once per opening, and answers which of the two
+    // columns it has. Inside an open unit of work, where no DDL can run, a
+    // register that has the counter is taken as it is (a GUID column it
+    // lacks is added at a later call outside a unit); one without the
+    // counter raises internal error 9, as the DDL does.
+    TObjectLOCStampColumns OBJECT_CheckLOCREGStampColumns();
     // The object's rows of a register table such as "LOC_LOCREG" (the name
     // without the table prefix) into Table; the number of rows read.
     int OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table, TReadTableContentOptions Options,

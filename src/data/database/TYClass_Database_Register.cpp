@@ -273,27 +273,41 @@ void TYClass_Database::OBJECT_ReadLOCREGStamps(
 
 TObjectLOCStamp TYClass_Database::OBJECT_NewLOCStamp()
 {
+    const TObjectLOCStampColumns columns = OBJECT_CheckLOCREGStampColumns();
     // A counter no copy of a location that had the ID before can hold but
     // by chance (one in a billion), and a GUID none can hold at all.
     TObjectLOCStamp stamp;
-    stamp.ChangeCount = qint32(QRandomGenerator::system()->bounded(1, 1 << 30));
-    stamp.GUID = CreateGUIDString();
-    stamp.Columns = true;
+    if (columns.Count) stamp.ChangeCount = qint32(QRandomGenerator::system()->bounded(1, 1 << 30));
+    if (columns.GUID) stamp.GUID = CreateGUIDString();
+    stamp.Columns = columns.Count && columns.GUID;
     return stamp;
 }
 
-void TYClass_Database::OBJECT_CheckLOCREGStampColumns()
+TObjectLOCStampColumns TYClass_Database::OBJECT_CheckLOCREGStampColumns()
 {
-    if (FLOCREGStampChecked) return;
-    QuarvoPtr<TYClass_TableStructure> structure = DatabaseSystemStructure(kRegisterLOCREG);
-    if (!structure) return;
+    if (FLOCREGStampChecked) return {true, true};
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    QuarvoPtr<TYClass_TableStructure> structure = DatabaseSystemStructure(kRegisterLOCREG);
+    if (!structure) return {};
+    const QString table = SQL_GetTableName(kRegisterLOCREG);
+    if (FYDODatabase->TransactionDepth() > 0) {
+        // No DDL inside the unit: the columns the register has ("*": naming
+        // one it lacks would fail the statement and, on PostgreSQL, the unit).
+        QList<bool> present;
+        FYDODatabase->ReadRowTexts(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table), {},
+                                   {QStringLiteral("CHGCOUNT"), QStringLiteral("QUARVOGUID")}, present,
+                                   [](const QStringList&) {});
+        const TObjectLOCStampColumns columns{present.value(0), present.value(1)};
+        if (columns.Count && columns.GUID) FLOCREGStampChecked = true;
+        if (columns.Count) return columns;
+    }
     TYDO_DDLCommandSet commands;
-    TYDO_DDLCommand* command = commands.Add(tddl_CheckOrCreate, SQL_GetTableName(kRegisterLOCREG),
-                                            DDLCommandOption(ctopt_RaiseException));
+    TYDO_DDLCommand* command =
+        commands.Add(tddl_CheckOrCreate, table, DDLCommandOption(ctopt_RaiseException));
     structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
     FYDODatabase->YDO_DDLCommandSet(commands);
     FLOCREGStampChecked = true;
+    return {true, true};
 }
 
 int TYClass_Database::OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table,

@@ -223,12 +223,16 @@ class TYClass_DBData_Object : public TY_Quarvo,
     // The register row's key inside the open unit of work: the project's
     // next free LOCID (2012 beyond 9998), or with an empty project a unique
     // location ID, which sets AProjectID. The row is written with AStamp, a
-    // new one (TYClass_Database::OBJECT_NewLOCStamp; the register has its
-    // columns: OBJECT_CheckLOCREGStampColumns before the unit).
+    // new one (TYClass_Database::OBJECT_NewLOCStamp, before the unit: it
+    // may add the register's columns).
     static qint32 OBJECT_InsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID,
                                            const QString& AObjectType, const TObjectLOCStamp& AStamp);
     // The object's stamp is the new row's.
     static void SetObjectStamp(TYClass_QuarvoObject& AObject, const TObjectLOCStamp& AStamp);
+    // The columns (",CHGCOUNT,QUARVOGUID") and values of a new register
+    // row's insert for the parts the stamp has.
+    static void AddStampToInsert(const TObjectLOCStamp& AStamp, QString& AColumns, QString& AValues,
+                                 QVariantMap& AParams);
 
     // ---- Copying (TY_DBData_Object_Copy.cpp) ----
     // The object under a new key in the destination (an empty project: a

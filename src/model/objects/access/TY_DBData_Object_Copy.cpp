@@ -39,15 +39,15 @@ qint32 CopyInsertGivenKey(TYClass_Database& ADatabase, const QString& AProjectID
                           const QString& AObjectType, const TObjectLOCStamp& AStamp)
 {
     const QString table = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
+    QString columns, values;
+    QVariantMap params{{QStringLiteral("PRJ_ID"), AProjectID},
+                       {QStringLiteral("LOCID"), AObjectID},
+                       {QStringLiteral("LOCTYPE"), AObjectType}};
+    TYClass_DBData_Object::AddStampToInsert(AStamp, columns, values, params);
     CopyLinkOf(ADatabase).ExecuteSQL(
-        QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE,CHGCOUNT,QUARVOGUID) "
-                       "VALUES (:PRJ_ID,:LOCID,:LOCTYPE,:CHGCOUNT,:QUARVOGUID)")
-            .arg(table),
-        {{QStringLiteral("PRJ_ID"), AProjectID},
-         {QStringLiteral("LOCID"), AObjectID},
-         {QStringLiteral("LOCTYPE"), AObjectType},
-         {QStringLiteral("CHGCOUNT"), AStamp.ChangeCount},
-         {QStringLiteral("QUARVOGUID"), AStamp.GUID}});
+        QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE%2) VALUES (:PRJ_ID,:LOCID,:LOCTYPE%3)")
+            .arg(table, columns, values),
+        params);
     return AObjectID;
 }
 
@@ -78,8 +78,7 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
         }
         const QString type = AObject.ObjectDescriptor();
         ADestination.OBJECTTYPE_CheckObjectTypeLOCTables(type);
-        ADestination.OBJECT_CheckLOCREGStampColumns();
-        const TObjectLOCStamp stamp = TYClass_Database::OBJECT_NewLOCStamp();
+        const TObjectLOCStamp stamp = ADestination.OBJECT_NewLOCStamp();
         QString project = AProjectID;
         qint32 id = 0;
         bool version = false;

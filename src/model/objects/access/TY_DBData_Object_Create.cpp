@@ -85,17 +85,18 @@ qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADataba
     const QString table = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
     // A new row never starts with an empty counter: a copy of a location
     // deleted before, whose ID the row takes again, would match it.
+    QString stampColumns, stampValues;
+    QVariantMap stampParams;
+    AddStampToInsert(AStamp, stampColumns, stampValues, stampParams);
     if (!AProjectID.isEmpty()) {
+        QVariantMap params = stampParams;
+        params.insert(QStringLiteral("PRJ_ID"), AProjectID);
+        params.insert(QStringLiteral("LOCTYPE"), AObjectType);
         const qint32 id = link.InsertWithFreeID(
             table, QStringLiteral("LOCID"),
-            QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE,CHGCOUNT,QUARVOGUID) VALUES "
-                           "(:PRJ_ID,:LOCID,:LOCTYPE,:CHGCOUNT,:QUARVOGUID)")
-                .arg(table),
-            {{QStringLiteral("PRJ_ID"), AProjectID},
-             {QStringLiteral("LOCTYPE"), AObjectType},
-             {QStringLiteral("CHGCOUNT"), AStamp.ChangeCount},
-             {QStringLiteral("QUARVOGUID"), AStamp.GUID}},
-            QStringLiteral("PRJ_ID = :PRJ_ID"), {{QStringLiteral("PRJ_ID"), AProjectID}});
+            QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE%2) VALUES (:PRJ_ID,:LOCID,:LOCTYPE%3)")
+                .arg(table, stampColumns, stampValues),
+            params, QStringLiteral("PRJ_ID = :PRJ_ID"), {{QStringLiteral("PRJ_ID"), AProjectID}});
         if (id < 1 || id > kCreateLastObjectID) throw EQuarvoError::CreateRes(2012);
         return id;
     }
@@ -109,22 +110,37 @@ qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADataba
         try {
             TYDOUnitOfWork work(link);
             // The INVID carries the number: the next writer's MAX sees it.
+            QVariantMap params = stampParams;
+            params.insert(QStringLiteral("PRJ_ID"), projectID);
+            params.insert(QStringLiteral("LOCID"), id);
+            params.insert(QStringLiteral("LOCTYPE"), AObjectType);
+            params.insert(QStringLiteral("INVID"), digits);
             link.ExecuteSQL(
-                QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE,INVID,CHGCOUNT,QUARVOGUID) VALUES "
-                               "(:PRJ_ID,:LOCID,:LOCTYPE,:INVID,:CHGCOUNT,:QUARVOGUID)")
-                    .arg(table),
-                {{QStringLiteral("PRJ_ID"), projectID},
-                 {QStringLiteral("LOCID"), id},
-                 {QStringLiteral("LOCTYPE"), AObjectType},
-                 {QStringLiteral("INVID"), digits},
-                 {QStringLiteral("CHGCOUNT"), AStamp.ChangeCount},
-                 {QStringLiteral("QUARVOGUID"), AStamp.GUID}});
+                QStringLiteral(
+                    "INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE,INVID%2) VALUES (:PRJ_ID,:LOCID,:LOCTYPE,:INVID%3)")
+                    .arg(table, stampColumns, stampValues),
+                params);
             work.Commit();
             AProjectID = projectID;
             return id;
         } catch (const EYdoDatabaseError&) {
             if (attempt >= kCreateKeyAttempts) throw;
         }
+    }
+}
+
+void TYClass_DBData_Object::AddStampToInsert(const TObjectLOCStamp& AStamp, QString& AColumns,
+                                             QString& AValues, QVariantMap& AParams)
+{
+    if (AStamp.ChangeCount >= 0) {
+        AColumns += QStringLiteral(",CHGCOUNT");
+        AValues += QStringLiteral(",:CHGCOUNT");
+        AParams.insert(QStringLiteral("CHGCOUNT"), AStamp.ChangeCount);
+    }
+    if (!AStamp.GUID.isEmpty()) {
+        AColumns += QStringLiteral(",QUARVOGUID");
+        AValues += QStringLiteral(",:QUARVOGUID");
+        AParams.insert(QStringLiteral("QUARVOGUID"), AStamp.GUID);
     }
 }
 
@@ -212,9 +228,8 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
         OBJECT_PrepareLinkedObjectTypes(ADatabase, AObjectTypeDesc, nullptr,
                                         1u << otrop_WithoutLoadingDictionaries, 0, 0, AProjectID);
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObjectTypeDesc);
-        ADatabase.OBJECT_CheckLOCREGStampColumns();
         TYClass_ObjectTypeDefinitions& definitions = CreateDefinitionsOf(ADatabase);
-        const TObjectLOCStamp stamp = TYClass_Database::OBJECT_NewLOCStamp();
+        const TObjectLOCStamp stamp = ADatabase.OBJECT_NewLOCStamp();
 
         QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
         qint32 id = 0;

@@ -378,10 +378,14 @@ qint32 SaveNextChangeCount(qint32 ALoaded)
 }
 
 // A register without the stamp's columns (written by an older program) gets
-// them, with whatever else of its structure it lacks. DDL: before the unit.
-void SaveCheckChangeCountColumn(TYClass_Database& ADatabase, const TYClass_QuarvoObject& AObject)
+// them, with whatever else of its structure it lacks: DDL, before the unit
+// (inside one of a caller, a register without the GUID's column is saved
+// without it). Which of the columns the register has.
+TObjectLOCStampColumns SaveCheckChangeCountColumn(TYClass_Database& ADatabase,
+                                                  const TYClass_QuarvoObject& AObject)
 {
-    if (!AObject.Runtime.RegisterStampColumns) ADatabase.OBJECT_CheckLOCREGStampColumns();
+    if (AObject.Runtime.RegisterStampColumns) return {true, true};
+    return ADatabase.OBJECT_CheckLOCREGStampColumns();
 }
 
 // The unit's first statement: the register row's counter raised to ANext,
@@ -389,41 +393,52 @@ void SaveCheckChangeCountColumn(TYClass_Database& ADatabase, const TYClass_Quarv
 // without a GUID gets ANewGUID. Raises 21561 with the location's name when
 // the row went or is another location's, 6156 when another save came first.
 void SaveStampChangeCount(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, qint32 ANext,
-                          const QString& ANewGUID)
+                          const QString& ANewGUID, const TObjectLOCStampColumns& AColumns)
 {
     const QString table = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
     const QString& guid = AObject.Runtime.RegisterGUID;
     QVariantMap params{{QStringLiteral("PRJ_ID"), AObject.ProjectID()}};
-    const QString count = AObject.Runtime.ChangeCount >= 0
-                              ? QStringLiteral("(CHGCOUNT = %1)").arg(AObject.Runtime.ChangeCount)
-                              : QStringLiteral("(CHGCOUNT IS NULL)");
-    QString held;
+    QString held = AObject.Runtime.ChangeCount >= 0
+                       ? QStringLiteral("(CHGCOUNT = %1)").arg(AObject.Runtime.ChangeCount)
+                       : QStringLiteral("(CHGCOUNT IS NULL)");
     QString set = QStringLiteral("CHGCOUNT = %1").arg(ANext);
-    if (guid.isEmpty()) {
-        held = QStringLiteral("(QUARVOGUID IS NULL OR QUARVOGUID = '')");
+    if (!AColumns.GUID) {
+        // An older register without the column, inside a caller's unit.
+    } else if (guid.isEmpty()) {
+        held += QStringLiteral(" AND (QUARVOGUID IS NULL OR QUARVOGUID = '')");
         set += QStringLiteral(", QUARVOGUID = :NEWGUID");
         params.insert(QStringLiteral("NEWGUID"), ANewGUID);
     } else {
-        held = QStringLiteral("(QUARVOGUID = :GUID)");
+        held += QStringLiteral(" AND (QUARVOGUID = :GUID)");
         params.insert(QStringLiteral("GUID"), guid);
     }
-    const QString sql =
-        QStringLiteral("UPDATE %1 SET %2 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %3) AND %4 AND %5")
-            .arg(table, set)
-            .arg(AObject.ObjectID())
-            .arg(count, held);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %3) AND %4")
+                            .arg(table, set)
+                            .arg(AObject.ObjectID())
+                            .arg(held);
     TYDOBASDatabase& link = SaveLinkOf(ADatabase);
     if (link.ExecuteSQLRowCount(sql, params) > 0) return;
     // Which: the row of the ID and its GUID now.
     QStringList rows;
-    link.ReadFieldValues(QStringLiteral("SELECT QUARVOGUID FROM %1 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %2)")
-                             .arg(table)
-                             .arg(AObject.ObjectID()),
-                         {{QStringLiteral("PRJ_ID"), AObject.ProjectID()}}, rows);
-    const bool deleted = rows.isEmpty() || (!guid.isEmpty() && rows.first().trimmed() != guid);
+    link.ReadFieldValues(
+        QStringLiteral("SELECT %1 FROM %2 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %3)")
+            .arg(AColumns.GUID ? QStringLiteral("QUARVOGUID") : QStringLiteral("LOCID"), table)
+            .arg(AObject.ObjectID()),
+        {{QStringLiteral("PRJ_ID"), AObject.ProjectID()}}, rows);
+    const bool deleted =
+        rows.isEmpty() || (AColumns.GUID && !guid.isEmpty() && rows.first().trimmed() != guid);
     EQuarvoError error = EQuarvoError::CreateResFmt(deleted ? 21561 : 6156, {ADatabase.DatabaseName()});
     error.AddError(AObject.GENDATA_GetLongName());
     throw error;
+}
+
+// The object's stamp after its save wrote ANext and AGUID.
+void SaveKeepStamp(TYClass_QuarvoObject& AObject, qint32 ANext, const QString& AGUID,
+                   const TObjectLOCStampColumns& AColumns)
+{
+    AObject.Runtime.ChangeCount = ANext;
+    AObject.Runtime.RegisterGUID = AColumns.GUID ? AGUID : QString();
+    AObject.Runtime.RegisterStampColumns = AColumns.Count && AColumns.GUID;
 }
 
 }  // namespace
@@ -520,7 +535,7 @@ void TYClass_DBData_Object::OBJECT_SaveData(TYClass_Database& ADatabase, TYClass
         ADatabase.LastSaveObjectFailed = true;
         // Tables are made or widened before the unit: DDL cannot run inside it.
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObject.ObjectDescriptor());
-        SaveCheckChangeCountColumn(ADatabase, AObject);
+        const TObjectLOCStampColumns columns = SaveCheckChangeCountColumn(ADatabase, AObject);
         AObject.TABLES_RecodeInputCodes();
         bool version = false;
         const qint32 next = SaveNextChangeCount(AObject.Runtime.ChangeCount);
@@ -528,13 +543,11 @@ void TYClass_DBData_Object::OBJECT_SaveData(TYClass_Database& ADatabase, TYClass
             AObject.Runtime.RegisterGUID.isEmpty() ? CreateGUIDString() : AObject.Runtime.RegisterGUID;
         {
             TYDOUnitOfWork work(link);
-            SaveStampChangeCount(ADatabase, AObject, next, guid);
+            SaveStampChangeCount(ADatabase, AObject, next, guid, columns);
             version = SaveObjectInUnit(ADatabase, AObject, AOptions);
             work.Commit();
         }
-        AObject.Runtime.ChangeCount = next;
-        AObject.Runtime.RegisterGUID = guid;
-        AObject.Runtime.RegisterStampColumns = true;
+        SaveKeepStamp(AObject, next, guid, columns);
         AfterObjectSaved(ADatabase, AObject, version);
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 1, 2017);
@@ -654,19 +667,17 @@ void TYClass_DBData_Object::OBJECT_RecordAction(TYClass_Database& ADatabase, TYC
     // A record written at once is a save of the location: it raises the
     // change counter under the same condition.
     if (APool == QLatin1String("LOC_")) {
-        SaveCheckChangeCountColumn(ADatabase, AObject);
+        const TObjectLOCStampColumns columns = SaveCheckChangeCountColumn(ADatabase, AObject);
         const qint32 next = SaveNextChangeCount(AObject.Runtime.ChangeCount);
         const QString guid =
             AObject.Runtime.RegisterGUID.isEmpty() ? CreateGUIDString() : AObject.Runtime.RegisterGUID;
         {
             TYDOUnitOfWork work(link);
-            SaveStampChangeCount(ADatabase, AObject, next, guid);
+            SaveStampChangeCount(ADatabase, AObject, next, guid, columns);
             link.YDO_ExecuteCommandSet(set);
             work.Commit();
         }
-        AObject.Runtime.ChangeCount = next;
-        AObject.Runtime.RegisterGUID = guid;
-        AObject.Runtime.RegisterStampColumns = true;
+        SaveKeepStamp(AObject, next, guid, columns);
     } else {
         link.YDO_ExecuteCommandSet(set);
     }

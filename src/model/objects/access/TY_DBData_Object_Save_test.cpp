@@ -13,6 +13,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
 #include "data/database/TYDOLogger.h"
+#include "data/database/TYDOUnitOfWork.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -792,6 +793,49 @@ TEST_F(ObjectsAccessSystemsSave, AnOlderRegisterGetsItsCounterColumnAtTheFirstSa
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P")
                          .arg(Table(QStringLiteral("LOC_BHLOC")))),
               QStringLiteral("First"));
+}
+
+// A register of the program's previous version has the counter but no GUID
+// column. Inside a caller's unit of work, where no DDL can run, a save and
+// a new location go on without it; the next save outside a unit adds it.
+TEST_F(ObjectsAccessSystemsSave, ARegisterWithoutTheGUIDColumnSavesInsideAUnitAndGetsItOutside)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    const bool firebird = DatabaseTest::SystemUnderTest().Name == QLatin1String("firebird");
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 DROP %2QUARVOGUID")
+                          .arg(reg, firebird ? QString() : QStringLiteral("COLUMN ")));
+    db->QuarvoClose();
+    ASSERT_TRUE(db->QuarvoOpen());
+    const auto hasGUID = [&] {
+        auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+        Link().ReadTableContent(QStringLiteral("SELECT * FROM ") + reg, {}, *rows,
+                                ReadTableContentOption(rtcoo_ExpandStructure));
+        return rows->FindFieldIndex(QStringLiteral("QUARVOGUID")) >= 0;
+    };
+    auto object = Load();
+    EXPECT_FALSE(object->Runtime.RegisterStampColumns);
+    {
+        TYDOUnitOfWork work(Link());
+        object->GENDATA_SetLongName(QStringLiteral("Inside"));
+        Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+        EXPECT_EQ(Access->OBJECT_NewToProject(*db, QStringLiteral("BH"), QStringLiteral("ABC123")), 43);
+        work.Commit();
+    }
+    EXPECT_FALSE(hasGUID());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              QStringLiteral("1"));
+    EXPECT_FALSE(Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P AND LOCID = 43").arg(reg))
+                     .isEmpty());
+    object->GENDATA_SetLongName(QStringLiteral("Outside"));
+    Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+    EXPECT_TRUE(hasGUID());
+    EXPECT_FALSE(object->Runtime.RegisterGUID.isEmpty());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT QUARVOGUID FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              object->Runtime.RegisterGUID);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P")
+                         .arg(Table(QStringLiteral("LOC_BHLOC")))
+                         .append(QStringLiteral(" AND LOCID = 42"))),
+              QStringLiteral("Outside"));
 }
 
 // A name with a lone UTF-16 surrogate is refused before anything is
