@@ -302,19 +302,43 @@ TEST_F(ConnectionRulesTest, NewDatabaseNeverOverwrites)
     EXPECT_EQ(f.readAll(), QByteArray("precious"));
 }
 
-TEST_F(ConnectionRulesTest, DeleteDBFileTakesTheSideFiles)
+// A connection may name any file: only a database file by its own header
+// is deleted (a SQLite database with its side files, an MS Access file
+// alone); any other file, and its neighbours of the side files' names,
+// stays and the message says why.
+TEST_F(ConnectionRulesTest, DeleteDBFileTakesOnlyADatabaseAndItsSideFiles)
 {
-    const QString file = Path(QStringLiteral("geo.sqlite"));
-    const QString other = Path(QStringLiteral("geo.sqlite.bak"));
-    for (const QString& name : QStringList{file, other} + SQLiteSideFiles(file)) {
-        QFile f(name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    struct Case {
+        const char* Name;
+        QByteArray Head;
+        quint32 Message;
+        bool SidesGo;
+    };
+    const Case cases[] = {
+        {"geo.sqlite", QByteArray("SQLite format 3\0", 16) + QByteArray(84, '\0'), 7687u, true},
+        {"notes.txt", "Dear diary, SQLite format 3", 21563u, false},
+        {"empty.db", QByteArray(), 21563u, false},
+        {"short.db", "SQLite", 21563u, false},
+        {"old.mdb", QByteArray("\0\x01\0\0Standard Jet DB\0", 20), 7687u, false},
+        {"new.accdb", QByteArray("\0\x01\0\0Standard ACE DB\0", 20), 7687u, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = Path(QString::fromLatin1(c.Name));
+        const QString other = file + QStringLiteral(".bak");
+        for (const QString& name : QStringList{file, other} + SQLiteSideFiles(file)) {
+            QFile f(name);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            if (name == file) f.write(c.Head);
+        }
+        EXPECT_EQ(DeleteDBFile(file), c.Message);
+        EXPECT_EQ(QFile::exists(file), c.Message != 7687u);
+        for (const QString& side : SQLiteSideFiles(file))
+            EXPECT_EQ(QFile::exists(side), !c.SidesGo) << qPrintable(side);
+        EXPECT_TRUE(QFile::exists(other));
     }
-    EXPECT_EQ(DeleteDBFile(file), 7687u);
-    for (const QString& name : QStringList{file} + SQLiteSideFiles(file))
-        EXPECT_FALSE(QFile::exists(name)) << qPrintable(name);
-    EXPECT_TRUE(QFile::exists(other));
-    EXPECT_EQ(DeleteDBFile(file), 7685u);
+    const QString gone = Path(QStringLiteral("geo.sqlite"));
+    EXPECT_EQ(DeleteDBFile(gone), 7685u);
     EXPECT_EQ(DeleteDBFile(QString()), 7685u);
     EXPECT_EQ(DeleteDBFile(Folder.path()), 7685u);
     EXPECT_TRUE(QFile::exists(Folder.path()));

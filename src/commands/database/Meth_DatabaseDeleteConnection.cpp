@@ -145,7 +145,8 @@ void TMethDatabaseDeleteConnection::BtnOKClick()
 void TMethDatabaseDeleteConnection::DeleteDBFile()
 {
     const quint32 message = ::DeleteDBFile(DBFile);
-    ShowMessageDlgResFmt(message, {}, message == 7687 ? mtInformation : mtError, 7677);
+    ShowMessageDlgResFmt(message, message == 21563 ? TY_VarArgs{TY_Variant(DBFile)} : TY_VarArgs{},
+                         message == 7687 ? mtInformation : mtError, 7677);
 }
 
 void TMethDatabaseDeleteConnection::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

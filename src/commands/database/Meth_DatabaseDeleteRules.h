@@ -18,7 +18,10 @@ QStringList SQLiteSideFiles(const QString& FileName);
 
 // DeleteDBFile: deletes the file and its side files; the message that tells
 // the outcome: 7685 (the file does not exist), 7686 (it could not be
-// deleted), 7687 (deleted).
+// deleted), 7687 (deleted), 21563 with the file's name (it is no database
+// file: a connection may name any file, and only one that begins with the
+// SQLite header, or an MS Access file by its own header, is deleted; the
+// side files go only with a SQLite database).
 quint32 DeleteDBFile(const QString& FileName);
 
 // Removes the configured database of that name and erases the key its

@@ -11,8 +11,12 @@
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMDB_Databases.h"
 
+#include "core/TQuarvoStream.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -53,12 +57,44 @@ QString SystemDatabaseConfigFile(const QString& Name)
     return CheckSystemConfigName(Name).FileName;
 }
 
+namespace {
+
+// The folders of the file that are missing, made readable for their owner
+// only (2759 when one cannot be made); those that exist keep theirs.
+void ForcePrivateFileDirectory(const QString& FileName)
+{
+    QStringList missing;
+    for (QDir dir = QFileInfo(FileName).absoluteDir(); !dir.exists();
+         dir = QFileInfo(dir.path()).absoluteDir()) {
+        missing.prepend(dir.path());
+        if (dir.isRoot()) break;
+    }
+    for (const QString& folder : std::as_const(missing))
+        if (!QDir().mkdir(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner) &&
+            !QFileInfo(folder).isDir())
+            throw EQuarvoError::CreateResFmt(2759, {TY_Variant(FileName)});
+}
+
+}  // namespace
+
 void SaveSystemDatabaseConfig(TYClass_DatabaseSettings& Settings, const QString& FileName)
 {
-    ForceFileDirectory(FileName);
-    // The object stream goes through a save file: the old file stays until
-    // the new one is complete.
-    Settings.SaveQuarvoClassToFile(FileName);
+    ForcePrivateFileDirectory(FileName);
+    TQuarvoStream stream;
+    Settings.SaveQuarvoClassToStream(stream);
+    // Through a save file: the old file stays until the new one is
+    // complete. Readable and writable by its owner only, as the key file
+    // is, from before its first byte: a connection names servers, users and
+    // options.
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(stream.Bytes()) != stream.Size() || !file.commit()) {
+        EQuarvoError error = EQuarvoError::CreateResFmt(1709, {TY_Variant(FileName)});
+        error.AddError(file.errorString());
+        error.SetErrorCategorie(EC_IOError);
+        throw error;
+    }
 }
 
 void CreateSystemDatabaseConfig(const QString& FileName)

@@ -37,8 +37,10 @@ TSystemConfigNameCheck CheckSystemConfigName(const QString& Text);
 // name when there is one); empty for a name CheckSystemConfigName refuses.
 QString SystemDatabaseConfigFile(const QString& Name);
 
-// Creates the folder when missing (2759 when it cannot) and saves the
-// settings there, atomically: a save that fails keeps the old file.
+// Creates the folder when missing (2759 when it cannot; a folder made here
+// is its owner's alone, 0700) and saves the settings there, atomically: a
+// save that fails keeps the old file (1709). The file is its owner's alone
+// (0600).
 void SaveSystemDatabaseConfig(TYClass_DatabaseSettings& Settings, const QString& FileName);
 // A new configuration with every default saved as FileName.
 void CreateSystemDatabaseConfig(const QString& FileName);

@@ -423,6 +423,39 @@ TEST_F(SystemDatabaseConfigs, AFileThatCannotBeReadOrSavedKeepsItsBytes)
     EXPECT_EQ(ConfigFiles(), QStringList{QStringLiteral("Geo.CON")}) << "no temporary file left";
 }
 
+// A configuration names servers, users and options: its file is its
+// owner's alone (0600), as the key file is, also one that was readable by
+// others before; the folders the save makes are too (0700), a folder that
+// was there keeps its own.
+TEST_F(SystemDatabaseConfigs, AConfigurationFileIsItsOwnersAlone)
+{
+    constexpr QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const auto permissions = [](const QString& AName) {
+        // The user's bits as stored (QFileInfo adds the effective ones).
+        return QFileInfo(AName).permissions() &
+               ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
+    settings->SetConnectionString(QStringLiteral("DriverID=PG;Server=db.example;User_Name=geo"));
+    const QString deep = Installation.Q(QStringLiteral("NEWCONFIG/DEEP/Geo2.CON"));
+    SaveSystemDatabaseConfig(*settings, deep);
+    EXPECT_EQ(permissions(deep), owner);
+    for (const QString& folder : {Installation.Q(QStringLiteral("NEWCONFIG")), QFileInfo(deep).path()})
+        EXPECT_EQ(permissions(folder) & others, QFileDevice::Permissions()) << qPrintable(folder);
+
+    const QString shared = Con(QStringLiteral("Geo"));
+    const QString folder = QFileInfo(shared).path();
+    ASSERT_TRUE(QFile::setPermissions(shared, owner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QFileDevice::Permissions folderBefore = permissions(folder);
+    SaveSystemDatabaseConfig(*settings, shared);
+    EXPECT_EQ(permissions(shared), owner);
+    EXPECT_EQ(permissions(folder), folderBefore);
+    EXPECT_EQ(ReadCon(QStringLiteral("Geo"))->ConnectionString(), settings->ConnectionString());
+}
+
 TEST_F(SystemDatabaseConfigs, DeletingRemovesTheFileAndTheNodeButNotTheDatabase)
 {
     WriteCon(QStringLiteral("Archive"));

@@ -433,12 +433,24 @@ class TYClass_Database : public TY_Quarvo {
     // over.
     void OBJECT_ReadLOCREGs(const QString& ProjectID, const QList<qint32>& LocationIDs,
                             const std::function<void(const TObjectLOCRegistry& Record)>& Row);
-    // The change counters of those objects as their register rows hold
-    // them (-1 where the register has no such column), read as
-    // OBJECT_ReadLOCREGs reads the rows; an ID without a row, or whose row
-    // reads another project, is passed over.
-    void OBJECT_ReadLOCREGChangeCounts(const QString& ProjectID, const QList<qint32>& LocationIDs,
-                                       const std::function<void(qint32 LocationID, qint32 ChangeCount)>& Row);
+    // The stamps of those objects (change counter and GUID) as their
+    // register rows hold them, read as OBJECT_ReadLOCREGs reads the rows; an
+    // ID without a row, or whose row reads another project, is passed over.
+    void
+    OBJECT_ReadLOCREGStamps(const QString& ProjectID, const QList<qint32>& LocationIDs,
+                            const std::function<void(qint32 LocationID, const TObjectLOCStamp& Stamp)>& Row);
+    // The stamp a new register row is written with: a GUID of its own and a
+    // counter at random, so that no copy of a location that had the row's
+    // ID before matches it; of the columns the register has
+    // (OBJECT_CheckLOCREGStampColumns), the others empty.
+    TObjectLOCStamp OBJECT_NewLOCStamp();
+    // Adds what the register lacks of its structure (the counter and GUID of
+    // an older register), once per opening, and answers which of the two
+    // columns it has. Inside an open unit of work, where no DDL can run, a
+    // register that has the counter is taken as it is (a GUID column it
+    // lacks is added at a later call outside a unit); one without the
+    // counter raises internal error 9, as the DDL does.
+    TObjectLOCStampColumns OBJECT_CheckLOCREGStampColumns();
     // The object's rows of a register table such as "LOC_LOCREG" (the name
     // without the table prefix) into Table; the number of rows read.
     int OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table, TReadTableContentOptions Options,
@@ -550,6 +562,8 @@ private:
     QuarvoPtr<TYClass_ProjectList> FProjectList;
     QuarvoPtr<TYClass_DatabaseProjectsCache> FProjectsCache;
     std::optional<bool> FHasZARVIEProjectManager;
+    // OBJECT_CheckLOCREGStampColumns ran since the opening.
+    bool FLOCREGStampChecked = false;
     TQuarvoProjectClock FProjectClock;
     qint32 FDatabaseVersion = 0;
     bool FYOMVisible = true;

@@ -48,6 +48,7 @@ void TYClass_Database::ResetOpenState()
     FHasDocumentTables = false;
     FHasLayerQueryTables = false;
     FHasZARVIEProjectManager.reset();
+    FLOCREGStampChecked = false;
     if (FYDODatabase) {
         FYDODatabase->StatusFlags = 0;
         FYDODatabase->ProjectListDataSource.clear();

@@ -95,6 +95,8 @@ void TYClass_Database::PRJMAN_Prepare()
 
 bool TYClass_Database::PRJMAN_PrjIdExists(const QString& ProjectID)
 {
+    // No project has a longer ID (Firebird would refuse the value).
+    if (PrjCreateStoredID(ProjectID).size() > TYDOBASDatabase::ProjectIDLength) return false;
     if (!SystemTableExists(QStringLiteral("PRJMGR"))) return false;
     const QString count = FYDODatabase->YDO_FDC_ExecuteScalar(
         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UPPER(PRJ_ID) = :PRJ_ID")
@@ -208,10 +210,11 @@ bool TYClass_Database::PRJMAN_HandleProjectParams(TYDO_ExecuteCommandType Comman
 void TYClass_Database::PROJECT_GetLocationList(const QString& ProjectID, TYClass_Table& Table)
 {
     if (!IsOpen()) throw EYdoInternalError(YDO_IE_NotOpen, DatabaseName());
+    QVariantMap params;
+    const QString condition = FYDODatabase->SQL_GetProjectIDCondition(ProjectID, params);
     FYDODatabase->ReadUnstructuredTableData(SQL_GetTableName(QStringLiteral("LOCREG")),
                                             QStringLiteral("LOCID, LOCTYPE, LONGNAME"), 0, Table, false,
-                                            QStringLiteral("LOCID"), QStringLiteral("PRJ_ID = :PRJ_ID"),
-                                            {{QStringLiteral("PRJ_ID"), ProjectID}});
+                                            QStringLiteral("LOCID"), condition, params);
 }
 
 namespace {

@@ -8,12 +8,17 @@
 #include "core/TQuarvoStream.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYDOBASDatabase.h"
+#include "data/database/TYDODatabase_DDL.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <cmath>
 #include <limits>
@@ -38,6 +43,7 @@ enum TRegisterColumn {
     rc_CREADATE,
     rc_EPSG,
     rc_CHGCOUNT,
+    rc_QUARVOGUID,
     rc_Count
 };
 
@@ -48,7 +54,7 @@ const QStringList& RegisterColumns()
         QStringLiteral("INVID"),     QStringLiteral("OPT_PARAM"), QStringLiteral("XCOORD"),
         QStringLiteral("YCOORD"),    QStringLiteral("ZCOORDB"),   QStringLiteral("ZCOORDE"),
         QStringLiteral("SHORTNAME"), QStringLiteral("LONGNAME"),  QStringLiteral("CREADATE"),
-        QStringLiteral("EPSG"),      QStringLiteral("CHGCOUNT")};
+        QStringLiteral("EPSG"),      QStringLiteral("CHGCOUNT"),  QStringLiteral("QUARVOGUID")};
     return columns;
 }
 
@@ -109,11 +115,25 @@ double RegTextDate(const QString& Value)
     return ok ? date : 0.0;
 }
 
-// An empty counter reads as 0, and so does one outside 0 to 2^31 - 1.
+// An empty counter reads as -1 (no number a save writes), one outside 0 to
+// 2^31 - 1 as 0.
 qint32 RegTextChangeCount(const QString& Text)
 {
-    const double count = Text.trimmed().toDouble();
+    const QString text = Text.trimmed();
+    if (text.isEmpty()) return -1;
+    const double count = text.toDouble();
     return count >= 0 && count <= double(std::numeric_limits<qint32>::max()) ? qint32(count) : 0;
+}
+
+// The stamp of a row from the texts of its counter and GUID and whether
+// the register has those columns.
+TObjectLOCStamp RegisterStamp(const QString& Count, bool HasCount, const QString& GUID, bool HasGUID)
+{
+    TObjectLOCStamp stamp;
+    stamp.ChangeCount = HasCount ? RegTextChangeCount(Count) : -1;
+    stamp.GUID = HasGUID ? GUID.trimmed() : QString();
+    stamp.Columns = HasCount && HasGUID;
+    return stamp;
 }
 
 bool RegAllDigits(const QString& Text)
@@ -141,7 +161,8 @@ TObjectLOCRegistry RegisterRecord(const TRegisterRowTexts& row)
     // Older registers have no creation date; the built-in structure lacks it.
     Record.CREADATE = RegTextDate(row.Text(rc_CREADATE));
     Record.EPSG = RegTextInt(row.Text(rc_EPSG));
-    Record.CHGCOUNT = row.Present.value(rc_CHGCOUNT) ? RegTextChangeCount(row.Text(rc_CHGCOUNT)) : -1;
+    Record.Stamp = RegisterStamp(row.Text(rc_CHGCOUNT), row.Present.value(rc_CHGCOUNT),
+                                 row.Text(rc_QUARVOGUID), row.Present.value(rc_QUARVOGUID));
     return Record;
 }
 
@@ -230,24 +251,63 @@ void TYClass_Database::OBJECT_ReadLOCREGs(const QString& ProjectID, const QList<
                        });
 }
 
-void TYClass_Database::OBJECT_ReadLOCREGChangeCounts(
+void TYClass_Database::OBJECT_ReadLOCREGStamps(
     const QString& ProjectID, const QList<qint32>& LocationIDs,
-    const std::function<void(qint32 LocationID, qint32 ChangeCount)>& Row)
+    const std::function<void(qint32 LocationID, const TObjectLOCStamp& Stamp)>& Row)
 {
     if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
     if (LocationIDs.isEmpty()) return;
     static const QStringList columns = {QStringLiteral("PRJ_ID"), QStringLiteral("LOCID"),
-                                        QStringLiteral("CHGCOUNT")};
+                                        QStringLiteral("CHGCOUNT"), QStringLiteral("QUARVOGUID")};
     QSet<qint32> seen;
-    // An older register has no counter: read as -1.
-    ReadRegisterRowsOf(*FYDODatabase, SQL_GetTableName(kRegisterLOCREG), ProjectID, LocationIDs, columns,
-                       [&](const QStringList& Texts, const QList<bool>& Present) {
-                           if (Texts.value(0) != ProjectID) return;
-                           const qint32 id = RegTextInt(Texts.value(1));
-                           if (seen.contains(id)) return;
-                           seen.insert(id);
-                           Row(id, Present.value(2) ? RegTextChangeCount(Texts.value(2)) : -1);
-                       });
+    ReadRegisterRowsOf(
+        *FYDODatabase, SQL_GetTableName(kRegisterLOCREG), ProjectID, LocationIDs, columns,
+        [&](const QStringList& Texts, const QList<bool>& Present) {
+            if (Texts.value(0) != ProjectID) return;
+            const qint32 id = RegTextInt(Texts.value(1));
+            if (seen.contains(id)) return;
+            seen.insert(id);
+            Row(id, RegisterStamp(Texts.value(2), Present.value(2), Texts.value(3), Present.value(3)));
+        });
+}
+
+TObjectLOCStamp TYClass_Database::OBJECT_NewLOCStamp()
+{
+    const TObjectLOCStampColumns columns = OBJECT_CheckLOCREGStampColumns();
+    // A counter no copy of a location that had the ID before can hold but
+    // by chance (one in a billion), and a GUID none can hold at all.
+    TObjectLOCStamp stamp;
+    if (columns.Count) stamp.ChangeCount = qint32(QRandomGenerator::system()->bounded(1, 1 << 30));
+    if (columns.GUID) stamp.GUID = CreateGUIDString();
+    stamp.Columns = columns.Count && columns.GUID;
+    return stamp;
+}
+
+TObjectLOCStampColumns TYClass_Database::OBJECT_CheckLOCREGStampColumns()
+{
+    if (FLOCREGStampChecked) return {true, true};
+    if (!FYDODatabase) throw EYdoInternalError(YDO_IE_NoConnectionObject, DatabaseName());
+    QuarvoPtr<TYClass_TableStructure> structure = DatabaseSystemStructure(kRegisterLOCREG);
+    if (!structure) return {};
+    const QString table = SQL_GetTableName(kRegisterLOCREG);
+    if (FYDODatabase->TransactionDepth() > 0) {
+        // No DDL inside the unit: the columns the register has ("*": naming
+        // one it lacks would fail the statement and, on PostgreSQL, the unit).
+        QList<bool> present;
+        FYDODatabase->ReadRowTexts(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table), {},
+                                   {QStringLiteral("CHGCOUNT"), QStringLiteral("QUARVOGUID")}, present,
+                                   [](const QStringList&) {});
+        const TObjectLOCStampColumns columns{present.value(0), present.value(1)};
+        if (columns.Count && columns.GUID) FLOCREGStampChecked = true;
+        if (columns.Count) return columns;
+    }
+    TYDO_DDLCommandSet commands;
+    TYDO_DDLCommand* command =
+        commands.Add(tddl_CheckOrCreate, table, DDLCommandOption(ctopt_RaiseException));
+    structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
+    FYDODatabase->YDO_DDLCommandSet(commands);
+    FLOCREGStampChecked = true;
+    return {true, true};
 }
 
 int TYClass_Database::OBJECT_ReadREGTable(const QString& TableName, TYClass_Table& Table,

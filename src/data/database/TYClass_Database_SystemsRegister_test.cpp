@@ -120,6 +120,40 @@ TEST_F(DatabaseSystemsRegister, RegisterRowsAndTheFreeUniqueID)
     }
 }
 
+// A project ID longer than PRJ_ID's six characters names no project on any
+// system (Firebird refused it as a parameter with "string right
+// truncation"): the lists are empty, the project does not exist, and its
+// condition finds no row; a stored one of six is found as before.
+TEST_F(DatabaseSystemsRegister, AProjectIDLongerThanSixNamesNoProject)
+{
+    db->PRJMAN_Prepare();
+    AddLocation(QStringLiteral("ABC123"), 1, QStringLiteral("ABC1230001"), 1, 1);
+    Run(QStringLiteral("INSERT INTO %1 (PRJ_ID, PRJ_NAME) VALUES ('ABC123', 'Six')")
+            .arg(db->SQL_GetTableName(QStringLiteral("PRJMGR"))));
+    for (const char* id : {"ABC1234", "ABC123ABC123", "?ABC1234"}) {
+        SCOPED_TRACE(id);
+        const QString project = QString::fromLatin1(id);
+        auto locations = TY_Quarvo::CreateRoot<TYClass_Table>();
+        db->PROJECT_GetLocationList(project, *locations);
+        EXPECT_EQ(locations->GetRecordCount(), 0);
+        EXPECT_FALSE(db->PRJMAN_PrjIdExists(project));
+        QVariantMap params;
+        const QString condition = Link().SQL_GetProjectIDCondition(project, params);
+        EXPECT_EQ(
+            Link().YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                             .arg(db->SQL_GetTableName(QStringLiteral("LOCREG")), condition),
+                                         params),
+            QStringLiteral("0"));
+        QStringList types;
+        db->OBJECTTYPE_GetObjectTypes(types, project);
+        EXPECT_TRUE(types.isEmpty());
+    }
+    auto locations = TY_Quarvo::CreateRoot<TYClass_Table>();
+    db->PROJECT_GetLocationList(QStringLiteral("ABC123"), *locations);
+    EXPECT_EQ(locations->GetRecordCount(), 1);
+    EXPECT_TRUE(db->PRJMAN_PrjIdExists(QStringLiteral("abc123")));
+}
+
 TEST_F(DatabaseSystemsRegister, LayerQueryRunsAreDeletedFromAllThreeTables)
 {
     db->LAYERQUERIES_PrepareTables();

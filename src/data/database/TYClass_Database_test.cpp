@@ -299,7 +299,7 @@ TEST_F(DatabaseState, TablesGetTheDatabasesStructureOfASystemTableWithItsExtensi
     EXPECT_FALSE(db->TABLE_SetStructureFromDatabaseStructure(QStringLiteral("NOSUCH"), table.get()));
     EXPECT_EQ(FieldNames(*table).size(), 9) << "an unknown descriptor leaves the table as it was";
     EXPECT_TRUE(db->TABLE_SetStructureFromDatabaseStructure(QStringLiteral("LOCREG"), table.get()));
-    EXPECT_EQ(FieldNames(*table).mid(13), QStringList({"EPSG", "CHGCOUNT"}));
+    EXPECT_EQ(FieldNames(*table).mid(13), QStringList({"EPSG", "CHGCOUNT", "QUARVOGUID"}));
     EXPECT_EQ(structures->GetSystemStructure(QStringLiteral("LOCREG"))->FieldDefs()->Count(), 13)
         << "the built-in structure is not changed";
 }

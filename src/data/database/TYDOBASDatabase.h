@@ -129,7 +129,12 @@ public:
                                 const QString& Fields) const;
     // "SELECT " + fields + " FROM ".
     QString YDO_GenSelFrom(const QString& Fields) const;
+    // The length of PRJ_ID in every table that has one.
+    static constexpr int ProjectIDLength = 6;
     // "(PRJ_ID = 'ID')"; the bound form "(PRJ_ID = :PRJ_ID)" adds the value.
+    // An ID longer than PRJ_ID names no project: the bound form is then
+    // "(1 = 0)" without a value (Firebird would refuse the longer value as a
+    // parameter of the column's type; the others find no row either).
     QString SQL_GetProjectIDCondition(const QString& ProjectID) const;
     QString SQL_GetProjectIDCondition(const QString& ProjectID, QVariantMap& Params) const;
     // The project condition AND "(LOCID = n)"; bound: ":PRJ_ID", ":LOCID".

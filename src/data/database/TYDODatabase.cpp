@@ -383,7 +383,16 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
         // The ODBC connection text: an ADO string for the ODBC provider
         // carries one already; else the driver of the string (mdbtools for
         // MS Access, which can only read) with its file or server.
-        QString text = Params.Value(u"Extended Properties");
+        QString text;
+        // The driver gets the pairs as they were read here (and checked for
+        // keywords that load code), each value written by ODBC's rule (a
+        // quoted one braced), so that the driver manager reads no other
+        // pairs. A driver may still split a value at its ";" (the SQLite
+        // driver does): no value may hold such a keyword either.
+        const TYDO_ConnectionString odbcText(Params.Value(u"Extended Properties"));
+        for (const TYDO_ConnectionParam& p : odbcText.Params())
+            text += p.Name + QLatin1Char('=') +
+                    (p.Braced ? YDO_OdbcBracedValue(p.Value) : OdbcValue(p.Value)) + QLatin1Char(';');
         if (text.isEmpty() && Params.Has(u"DSN"))
             text = QStringLiteral("DSN=%1;").arg(OdbcValue(Params.Value(u"DSN")));
         if (text.isEmpty()) {
@@ -391,7 +400,9 @@ void TYDODatabase::SetupQtConnection(QSqlDatabase& Db, const TYDO_ConnectionStri
             if (driver.isEmpty() && Target.Provider == ProviderType_MSAccess)
                 driver = QStringLiteral("MDBTools");
             const QString file = database.isEmpty() ? Params.Value(u"Data Source") : database;
-            text = QStringLiteral("DRIVER={%1};").arg(driver);
+            // The name in braces by ODBC's rule: a "}" in it can close no
+            // brace and add no keyword.
+            text = QStringLiteral("DRIVER=") + YDO_OdbcBracedValue(driver) + QLatin1Char(';');
             if (Target.Provider == ProviderType_MSAccess)
                 text += QStringLiteral("DBQ=%1;").arg(OdbcValue(file));
             else if (!file.isEmpty())
@@ -438,6 +449,13 @@ void TYDODatabase::YDO_OpenConnection(const QString& ConnectionString, const QSt
     if (params.IsEmpty())
         throw EYdoInternalError(YDO_IE_UnsupportedConnectionString,
                                 QStringLiteral("empty connection string"));
+    // A connection file is shared and edited by hand: no part of it may
+    // make a driver load a library into the program.
+    if (const QString keyword = YDO_CodeLoadingKeyword(params); !keyword.isEmpty()) {
+        LogCommand(QStringLiteral("OPEN REFUSED"), WithoutPassword(params), 0, -1,
+                   {{QStringLiteral("keyword"), keyword}});
+        throw EQuarvoError::CreateResFmt(21562, EC_GDO_Error, {keyword});
+    }
     const TYDO_ConnectionTarget target = YDO_ConnectionTarget(params);
     if (target.Provider == ProviderType_Unknown)
         throw EYdoInternalError(YDO_IE_UnknownProvider, WithoutPassword(params));
@@ -547,6 +565,7 @@ void TYDODatabase::YDO_CloseDataBase()
         // Nothing can be rolled back on a session the server dropped.
         FConnectionLost = false;
         CloseReaderConnection();
+        CloseLockConnection();
         {
             QSqlDatabase db = QSqlDatabase::database(FQtName, false);
             db.close();
@@ -558,6 +577,7 @@ void TYDODatabase::YDO_CloseDataBase()
     }
     if (!FIsOpen()) return;
     CloseReaderConnection();
+    CloseLockConnection();
     {
         QSqlDatabase db = QSqlDatabase::database(FQtName, false);
         if (FTransactionDepth > 0) {
@@ -575,6 +595,40 @@ void TYDODatabase::YDO_CloseDataBase()
     FGeneration.fetchAndAddOrdered(1);
     FPassword.clear();
     LogCommand(QStringLiteral("CLOSE"), QString(), 0, -1);
+}
+
+// ---- The connection of the free-ID locks ------------------------------------------
+
+void TYDODatabase::ExecOnLockConnection(const QString& Tag, const QString& SQL)
+{
+    if (!FIsOpen()) throw EYdoInternalError(YDO_IE_NotOpen, FName);
+    if (QThread::currentThread() != FOwnerThread) throw EYdoInternalError(YDO_IE_WriteOffUIThread, FName);
+    if (FLockQtName.isEmpty()) {
+        const QString name = FQtName + QStringLiteral(":locks");
+        QSqlDatabase locks = QSqlDatabase::cloneDatabase(FQtName, name);
+        if (!OpenQtConnection(locks)) {
+            const QSqlError error = locks.lastError();
+            locks = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            RaiseDatabaseError(error, QString());
+        }
+        FLockQtName = name;
+        for (const QString& statement : Dialect().SessionStatements())
+            ExecLogged(locks, QStringLiteral("SESSION"), statement);
+    }
+    QSqlDatabase locks = QSqlDatabase::database(FLockQtName, false);
+    ExecLogged(locks, Tag, SQL);
+}
+
+void TYDODatabase::CloseLockConnection()
+{
+    if (FLockQtName.isEmpty()) return;
+    {
+        QSqlDatabase locks = QSqlDatabase::database(FLockQtName, false);
+        locks.close();
+    }
+    QSqlDatabase::removeDatabase(FLockQtName);
+    FLockQtName.clear();
 }
 
 // ---- Connections of the threads -------------------------------------------------

@@ -247,6 +247,11 @@ protected:
     void CheckStatementTexts(const QString& Tag, const QString& SQL, const QVariantMap* Params) const;
     // Runs one statement, logging it; raises EYdoDatabaseError.
     void ExecLogged(QSqlDatabase& Db, const QString& Tag, const QString& SQL);
+    // Runs one statement on the connection the free-ID locks are taken on
+    // (TYDODialect::FreeIDLockOnOwnConnection), made at its first use from
+    // the working connection's parameters and closed with it; no other
+    // statement ever runs there. Owning thread only.
+    void ExecOnLockConnection(const QString& Tag, const QString& SQL);
     void LogCommand(const QString& Tag, const QString& SQL, qint64 Milliseconds, qint64 Rows,
                     const QList<QPair<QString, QVariant>>& Params = {}) const;
     // Raises EYdoDatabaseError; when the failure left the connection broken
@@ -263,6 +268,7 @@ protected:
 private:
     void CloseThreadConnections();
     void CloseReaderConnection();
+    void CloseLockConnection();
     void SetupQtConnection(QSqlDatabase& Db, const class TYDO_ConnectionString& Params,
                            const struct TYDO_ConnectionTarget& Target, const QString& User,
                            const QString& Password) const;
@@ -300,6 +306,8 @@ private:
     bool FReadOnlyOnReader = false;
     // The Qt name of the open reader connection (SQLite); empty while none.
     QString FReaderQtName;
+    // The Qt name of the open connection of the free-ID locks; empty while none.
+    QString FLockQtName;
     std::unique_ptr<TYDO_KeptStatements> FKeptStatements;
 };
 

@@ -417,6 +417,35 @@ bool NamesWord(const QString& SQL, QLatin1StringView Word)
     return false;
 }
 
+// Whether the text assigns a variable of the session with ":=" outside
+// quotes, quoted names and comments (MariaDB's "SELECT @v := 1"): the
+// variable would outlive the unit.
+bool AssignsVariable(const QString& SQL)
+{
+    const qsizetype n = SQL.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = SQL[i];
+        if ((c == u'-' && i + 1 < n && SQL[i + 1] == u'-') || c == u'#') {
+            const qsizetype end = SQL.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? n : end + 1;
+        } else if (c == u'/' && i + 1 < n && SQL[i + 1] == u'*') {
+            const qsizetype end = SQL.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
+            // A doubled quote stays inside.
+            qsizetype j = i + 1;
+            while (j < n && !(SQL[j] == c && !(j + 1 < n && SQL[j + 1] == c)))
+                j += SQL[j] == c ? 2 : 1;
+            i = j + 1;
+        } else if (c == u':' && i + 1 < n && SQL[i + 1] == u'=') {
+            return true;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
 // ---- Firebird ------------------------------------------------------------------------------
 
 // The first word of a statement after blanks and comments.
@@ -810,6 +839,11 @@ void TYDODatabase::YDO_EndReadOnly()
             FReadOnlyTransaction = false;
             YDO_RollbackTransaction();
         }
+        // What a read took behind a view or a stored function goes too.
+        if (const QString end = Dialect().ReadOnlyEndSQL(); !end.isEmpty() && FIsOpen()) {
+            QSqlDatabase db = Connection(false);
+            ExecLogged(db, QStringLiteral("READ ONLY END"), end);
+        }
     } catch (const EQuarvoError& e) {
         LogCommand(QStringLiteral("READ ONLY END FAILED"), e.Message(), 0, -1);
     }
@@ -1042,6 +1076,15 @@ int TYDOBASDatabase::YDO_ReadOnlyTableContent(const QString& SQL, const QVariant
                                               TYClass_Table& Table, TReadTableContentOptions Options)
 {
     CheckStatementTexts(QStringLiteral("READ ONLY"), SQL, &Params);
+    // Neither a read-only transaction nor its rollback undoes a lock or a
+    // variable of the session: a text naming a function that takes or frees
+    // one is refused (a name in a literal counts too, which only refuses
+    // more), and so is an assignment to a variable.
+    for (const QString& function : Dialect().SessionStateFunctions())
+        if (NamesWord(SQL, QLatin1StringView(function.toLatin1())))
+            RefuseReadOnly(SQL, QStringLiteral("a lock of the session (%1)").arg(function));
+    if (Dialect().AssignsSessionVariables() && AssignsVariable(SQL))
+        RefuseReadOnly(SQL, QStringLiteral("a variable of the session assigned"));
     TYDOReadOnlyUnit unit(*this);
     switch (EffectiveReadOnlyCheck()) {
     case ydorc_PostgreSQLExtended: return ReadOnlyPostgreSQL(SQL, Params, Table, Options);

@@ -1370,6 +1370,7 @@ QString TYDOBASDatabase::SQL_GetProjectIDCondition(const QString& ProjectID) con
 
 QString TYDOBASDatabase::SQL_GetProjectIDCondition(const QString& ProjectID, QVariantMap& Params) const
 {
+    if (ProjectID.size() > ProjectIDLength) return QStringLiteral("(1 = 0)");
     Params.insert(QStringLiteral("PRJ_ID"), ProjectID);
     return QStringLiteral("(PRJ_ID = :PRJ_ID)");
 }
@@ -1715,29 +1716,42 @@ qint32 TYDOBASDatabase::InsertWithFreeID(const QString& TableName, const QString
         try {
             // Declared before the unit, so the lock is released only after
             // the unit's commit or rollback has ended the transaction.
+            // A lock of its own connection is taken before the unit.
+            const bool own = Dialect().FreeIDLockOnOwnConnection();
             struct TFreeIDLock {
                 TYDOBASDatabase* Db = nullptr;
                 QString UnlockSQL;
+                bool Own = false;
                 ~TFreeIDLock()
                 {
                     if (Db == nullptr) return;
                     try {
-                        Db->ExecuteSQL(UnlockSQL, QVariantMap());
-                    } catch (const EYdoDatabaseError&) {
+                        if (Own)
+                            Db->ExecOnLockConnection(QStringLiteral("FREE ID UNLOCK"), UnlockSQL);
+                        else
+                            Db->ExecuteSQL(UnlockSQL, QVariantMap());
+                    } catch (const EQuarvoError&) {
                         // The server frees a session's locks when it ends.
                     }
                 }
             } held;
-            TYDOUnitOfWork work(*this);
             const QString lock = Dialect().FreeIDLockSQL(TableName, Field);
-            if (!lock.isEmpty()) {
-                ExecuteSQL(lock, QVariantMap());
+            const auto takeLock = [&] {
+                if (lock.isEmpty()) return;
+                if (own)
+                    ExecOnLockConnection(QStringLiteral("FREE ID LOCK"), lock);
+                else
+                    ExecuteSQL(lock, QVariantMap());
                 const QString unlock = Dialect().FreeIDUnlockSQL(TableName);
                 if (!unlock.isEmpty()) {
                     held.UnlockSQL = unlock;
+                    held.Own = own;
                     held.Db = this;
                 }
-            }
+            };
+            if (own) takeLock();
+            TYDOUnitOfWork work(*this);
+            if (!own) takeLock();
             // A writer that lost a race reads the winner's committed key, but
             // where writers do not wait for each other (Firebird) the winner
             // may already hold the next one uncommitted, so the loser would

@@ -111,14 +111,14 @@ TEST_F(DatabaseSystemsDDL, LocationRegisterIsCreatedExtendedAndChecked)
     auto extended = Fields({"LOCREG", "LOCREGSYSEXTSTR"});
     EXPECT_TRUE(Db->CheckTableInDB(kLocReg, tddl_CheckOrCreate, extended.get()));
     const QStringList columns = Columns(kLocReg);
-    ASSERT_EQ(columns.size(), 15);
-    EXPECT_EQ(columns.mid(13), QStringList({"EPSG", "CHGCOUNT"}));
-    EXPECT_EQ(extended->Field(14)->PhysicalIndex(), 14);
+    ASSERT_EQ(columns.size(), 16);
+    EXPECT_EQ(columns.mid(13), QStringList({"EPSG", "CHGCOUNT", "QUARVOGUID"}));
+    EXPECT_EQ(extended->Field(15)->PhysicalIndex(), 15);
 
     // Nothing left to do, and the definition matches.
     EXPECT_FALSE(Db->CheckTableInDB(kLocReg, tddl_CheckOrCreate, extended.get()));
     EXPECT_FALSE(Db->CheckTableInDB(kLocReg, tddl_Check, extended.get()));
-    EXPECT_EQ(Columns(kLocReg).size(), 15);
+    EXPECT_EQ(Columns(kLocReg).size(), 16);
 
     const struct {
         const char* Case;
@@ -150,7 +150,7 @@ TEST_F(DatabaseSystemsDDL, LocationRegisterIsCreatedExtendedAndChecked)
     Fields({"LOCREG", "LOCREGSYSEXTSTR", "LOCREGSYSEXTSTR"})->AssignToDFTabDef(check->TabDef);
     Db->YDO_DDLCommandSet(set);
     EXPECT_FALSE(check->CheckMessage.isEmpty());
-    EXPECT_EQ(Columns(kLocReg).size(), 15);
+    EXPECT_EQ(Columns(kLocReg).size(), 16);
 }
 
 TEST_F(DatabaseSystemsDDL, ColumnAddedInTheMiddleIsFoundByName)
@@ -581,7 +581,7 @@ TEST_F(DatabaseSystemsDDL, FirebirdWithUserWords)
         QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (INVID, XCOORD, LONGNAME) VALUES ('A', :X, :N)"),
         {{QStringLiteral("X"), 3512345.6789}, {QStringLiteral("N"), QString(254, QLatin1Char('y'))}});
     EXPECT_EQ(Scalar(QStringLiteral("SELECT XCOORD FROM QUARVO_LOC_LOCREG")), QStringLiteral("3512345.6789"));
-    EXPECT_EQ(Columns(kLocReg).size(), 15);
+    EXPECT_EQ(Columns(kLocReg).size(), 16);
 }
 
 }  // namespace

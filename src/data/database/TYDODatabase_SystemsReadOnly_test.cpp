@@ -13,6 +13,7 @@
 #include "data/database/testsupport/HostileReadOnlyTexts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -248,6 +249,80 @@ TEST_F(DatabaseSystemsReadOnly, ViewsAndIdentityColumnsRead)
     Db->ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_T_IDENT (NAME) VALUES ('b')"));
     EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT MAX(ID) FROM QUARVO_T_IDENT")),
               QStringLiteral("2"));
+}
+
+// Neither the read-only transaction nor its rollback undoes a lock or a
+// variable of the session. A text naming a function that takes or frees a
+// lock of the session, or assigning a variable, is refused; a lock a read
+// takes behind a view is freed when the unit ends. So after a unit that
+// tried the free-ID lock, a second connection draws a free ID at once (it
+// would wait 30 s for a lock the unit kept).
+TEST_F(DatabaseSystemsReadOnly, NoLockOrVariableOfTheSessionOutlivesTheUnit)
+{
+    const bool mariadb = Db->ProviderType() == ProviderType_MySQL;
+    if (!mariadb && Db->ProviderType() != ProviderType_PostGre)
+        GTEST_SKIP() << "locks of the session: MariaDB and PostgreSQL";
+    const QStringList texts =
+        mariadb ? QStringList{QStringLiteral("SELECT GET_LOCK('quarvo_freeid.QUARVO_T_RO', 0)"),
+                              QStringLiteral("SELECT ID FROM QUARVO_T_RO WHERE get_lock ('x', 0) = 1"),
+                              QStringLiteral("SELECT RELEASE_LOCK('quarvo_freeid.QUARVO_T_RO')"),
+                              QStringLiteral("SELECT RELEASE_ALL_LOCKS()"),
+                              QStringLiteral("SELECT @v := 1"),
+                              QStringLiteral("SELECT ID FROM QUARVO_T_RO WHERE (@v:=ID) > 0"),
+                              QStringLiteral("SET @v = 1"),
+                              QStringLiteral("SELECT 1 INTO @v"),
+                              QStringLiteral("SET SESSION sql_mode = ''")}
+                : QStringList{QStringLiteral("SELECT pg_advisory_lock(1)"),
+                              QStringLiteral("SELECT ID FROM QUARVO_T_RO WHERE PG_TRY_ADVISORY_LOCK(ID)"),
+                              QStringLiteral("SELECT pg_advisory_lock_shared(1, 2)"),
+                              QStringLiteral("SELECT pg_advisory_unlock_all()"),
+                              QStringLiteral("SET search_path = x")};
+    for (const QString& sql : texts) {
+        SCOPED_TRACE(sql.toStdString());
+        auto t = TY_Quarvo::CreateRoot<TYClass_Table>();
+        try {
+            Db->YDO_ReadOnlyTableContent(sql, {}, *t, ReadTableContentOption(rtcoo_ExpandStructure));
+            ADD_FAILURE() << "ran";
+        } catch (const EYdoInternalError& e) {
+            EXPECT_EQ(e.Code(), YDO_IE_NotAReadStatement) << e.Message().toStdString();
+        } catch (const EQuarvoError& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        }
+    }
+    // A lock behind a view is taken by the read and freed at the unit's end.
+    const auto dropView = [&] {
+        try {
+            Db->ExecuteSQL(QStringLiteral("DROP VIEW QUARVO_V_LOCK"));
+        } catch (const EQuarvoError&) {
+        }
+    };
+    dropView();
+    const auto cleanup = qScopeGuard(dropView);
+    Db->ExecuteSQL(mariadb
+                       ? QStringLiteral("CREATE VIEW QUARVO_V_LOCK AS SELECT "
+                                        "GET_LOCK('quarvo_freeid.QUARVO_T_RO', 0) AS L")
+                       : QStringLiteral("CREATE VIEW QUARVO_V_LOCK AS SELECT pg_try_advisory_lock(7) AS L"));
+    auto view = TY_Quarvo::CreateRoot<TYClass_Table>();
+    EXPECT_EQ(Db->YDO_ReadOnlyTableContent(QStringLiteral("SELECT L FROM QUARVO_V_LOCK"), {}, *view,
+                                           ReadTableContentOption(rtcoo_ExpandStructure)),
+              1);
+    EXPECT_EQ(Db->YDO_FDC_ExecuteScalar(
+                  mariadb ? QStringLiteral("SELECT "
+                                           "IS_USED_LOCK('quarvo_freeid.QUARVO_T_RO') IS NULL")
+                          : QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = "
+                                           "'advisory' AND pid = pg_backend_pid()")),
+              mariadb ? QStringLiteral("1") : QStringLiteral("0"));
+
+    auto other = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Other"));
+    other->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(other->InsertWithFreeID(QStringLiteral("QUARVO_T_RO"), QStringLiteral("ID"),
+                                      QStringLiteral("INSERT INTO QUARVO_T_RO (ID, NAME) VALUES (:ID, 'n')"),
+                                      {}),
+              3);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(Count(), QStringLiteral("3"));
 }
 
 TEST_F(DatabaseSystemsReadOnly, APostgreSQLSequenceKeepsItsValue)

@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QThread>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -300,6 +301,91 @@ TEST_F(DatabaseSystems, OdbcValuesInBracesReachTheDriver)
               QStringLiteral("Driver={SQLite3};Database=%1;").arg(file));
     EXPECT_EQ(ado->YDO_FDC_ExecuteScalar(QStringLiteral("SELECT COUNT(*) FROM QUARVO_T_BRACES")),
               QStringLiteral("0"));
+
+    // A quoted value of the ODBC text reaches the driver manager braced, as
+    // the one value it was read as.
+    auto quoted = TYDODatabase::Create(ADO_DataBase, QStringLiteral("AdoQuoted"));
+    quoted->YDO_OpenConnection(QStringLiteral("Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};"
+                                              "Database=%1;Timeout=\"\"100;x\"\"\"")
+                                   .arg(file),
+                               QString(), false);
+    EXPECT_EQ(QSqlDatabase::database(quoted->QtConnectionName(), false).databaseName(),
+              QStringLiteral("Driver={SQLite3};Database=%1;Timeout={100;x};").arg(file));
+}
+
+// No part of a connection string makes the ODBC driver load a library: not
+// a driver name that closes its braces and adds "LoadExt", not one given as
+// a path (the driver manager loads that library itself), not an ADO
+// string's ODBC text; nor does a "Tracefile" write the statements into a
+// file of its choice. Each is refused before a connection is made, naming
+// the keyword; the test's marker library, which leaves a file when it is
+// loaded, never is. A name with a brace but no such keyword reaches the
+// driver manager as one name and opens nothing.
+TEST_F(DatabaseSystems, NoConnectionStringLoadsALibrary)
+{
+    if (SystemUnderTest().Name != QLatin1String("odbc")) GTEST_SKIP() << "the ODBC driver's keywords";
+    QTemporaryDir dir;
+    const QString mark = dir.filePath(QStringLiteral("loaded"));
+    qputenv("QUARVO_CODE_MARKER_FILE", QFile::encodeName(mark));
+    const auto unset = qScopeGuard([] { qunsetenv("QUARVO_CODE_MARKER_FILE"); });
+    const QString marker = QString::fromUtf8(QUARVO_CODE_LOAD_MARKER);
+    const QString file = dir.filePath(QStringLiteral("odbc.db"));
+    struct Case {
+        const char* Text;
+        const char* Keyword;
+    };
+    const Case cases[] = {
+        {"DriverID=ODBC;ODBCDriver={SQLite3}};LoadExt=%M;X={};Database=%F", "LoadExt"},
+        {"DriverID=ODBC;ODBCDriver=SQLite3;Database=%F;LoadExt=%M", "LoadExt"},
+        {"DriverID=ODBC;ODBCDriver=SQLite3;Database={%F;loadext =%M}", "LoadExt"},
+        {"DriverID=ODBC;ODBCDriver=%M;Database=%F", "ODBCDriver"},
+        {"DriverID=ODBC;ODBCDriver={%M};Database=%F", "ODBCDriver"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};Database=%F;LoadExt=%M\"", "LoadExt"},
+        {"Provider=MSDASQL;Extended Properties=\"DRIVER={SQLite3};Database=%F;LOADEXT={%M}\"", "LoadExt"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver=%M;Database=%F\"", "Driver"},
+        {"Provider=MSDASQL;Driver={%M};Extended Properties=\"Database=%F\"", "Driver"},
+        {"DriverID=ODBC;ODBCDriver=MariaDB;Server=h;PLUGIN_DIR=%D", "PLUGIN_DIR"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};Database=%F;Tracefile=%D/trace\"",
+         "Tracefile"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromLatin1(c.Text)
+                                 .replace(QLatin1String("%M"), marker)
+                                 .replace(QLatin1String("%F"), file)
+                                 .replace(QLatin1String("%D"), dir.path());
+        SCOPED_TRACE(text.toStdString());
+        auto db =
+            TYDODatabase::Create(text.startsWith(QLatin1String("Provider")) ? ADO_DataBase : FDC_DataBase,
+                                 QStringLiteral("Loads"));
+        try {
+            db->YDO_OpenConnection(text, QString(), false);
+            ADD_FAILURE() << "opened";
+        } catch (const EYdoInternalError& e) {
+            ADD_FAILURE() << e.Message().toStdString();
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), 21562);
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.Keyword))) << e.Message().toStdString();
+        }
+        EXPECT_FALSE(db->FIsOpen());
+        EXPECT_FALSE(QFileInfo::exists(mark));
+        EXPECT_FALSE(QFileInfo::exists(file)) << "no connection was made";
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("trace"))));
+    }
+
+    // Braced by ODBC's rule, a driver name holding "}" stays one name, of no
+    // driver: cut at its "}", it would have named the SQLite driver, which
+    // makes the database file.
+    auto braced = TYDODatabase::Create(FDC_DataBase, QStringLiteral("Braced"));
+    EXPECT_THROW(braced->YDO_OpenConnection(
+                     QStringLiteral("DriverID=ODBC;ODBCDriver={SQLite3}};X={};Database=%1").arg(file),
+                     QString(), false),
+                 EYdoDatabaseError);
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    // The marker does leave its file when it is loaded.
+    void* loaded = dlopen(QFile::encodeName(marker).constData(), RTLD_NOW);
+    ASSERT_NE(loaded, nullptr) << dlerror();
+    EXPECT_TRUE(QFileInfo::exists(mark));
 }
 
 TEST_F(DatabaseSystems, RefusedLoginAndDroppedConnectionRaise)

@@ -58,6 +58,16 @@ public:
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyInside; }
     TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_PostgreSQLExtended; }
     QString ReadOnlyTransactionSQL() const override { return QStringLiteral("START TRANSACTION READ ONLY"); }
+    // The advisory locks of the session outlive the transaction; those of
+    // the transaction (pg_advisory_xact_lock) go with its rollback.
+    QStringList SessionStateFunctions() const override
+    {
+        return {QStringLiteral("pg_advisory_lock"),      QStringLiteral("pg_advisory_lock_shared"),
+                QStringLiteral("pg_try_advisory_lock"),  QStringLiteral("pg_try_advisory_lock_shared"),
+                QStringLiteral("pg_advisory_unlock"),    QStringLiteral("pg_advisory_unlock_shared"),
+                QStringLiteral("pg_advisory_unlock_all")};
+    }
+    QString ReadOnlyEndSQL() const override { return QStringLiteral("SELECT pg_advisory_unlock_all()"); }
     // NAMEDATALEN - 1 bytes; the names checked here are ASCII.
     int MaxIdentifierLength() const override { return 63; }
     // The protocol counts the values of a statement in 16 bits.
@@ -114,6 +124,16 @@ public:
     {
         return QStringLiteral("SELECT RELEASE_LOCK('quarvo_freeid.%1')").arg(Table);
     }
+    bool FreeIDLockOnOwnConnection() const override { return true; }
+    // Named locks and user variables belong to the session, whatever the
+    // transaction did.
+    QStringList SessionStateFunctions() const override
+    {
+        return {QStringLiteral("GET_LOCK"), QStringLiteral("RELEASE_LOCK"),
+                QStringLiteral("RELEASE_ALL_LOCKS")};
+    }
+    bool AssignsSessionVariables() const override { return true; }
+    QString ReadOnlyEndSQL() const override { return QStringLiteral("SELECT RELEASE_ALL_LOCKS()"); }
     // With the default sql_mode a backslash escapes the next quote, so a
     // value ending in "\" would leave a doubled-quote literal. Appending to
     // the server's mode keeps whatever strictness the server was given.

@@ -125,6 +125,10 @@ public:
         Q_UNUSED(Table);
         return {};
     }
+    // The lock of FreeIDLockSQL is taken on a connection of its own, which
+    // no statement of a user or a stored query ever runs on: a named lock
+    // of the session (MariaDB) cannot be released by one.
+    virtual bool FreeIDLockOnOwnConnection() const { return false; }
     // Time stamps are bound as ISO texts: the driver would send a date-time
     // value as UTC, which the server turns back by the session's time zone.
     virtual bool BindsTimeStampsAsText() const { return false; }
@@ -148,6 +152,18 @@ public:
     // The statement that begins a read-only transaction; empty where the
     // system has none (the unit then is a transaction rolled back).
     virtual QString ReadOnlyTransactionSQL() const { return {}; }
+    // What a read of a read-only unit could leave in the session, which no
+    // rollback undoes and no read-only transaction refuses: the functions
+    // that take or free a lock of the session (MariaDB's named locks,
+    // PostgreSQL's advisory locks of the session), a text naming one is
+    // refused; and where assigning a variable of the session is an
+    // operator of a select (MariaDB's ":="), the operator.
+    virtual QStringList SessionStateFunctions() const { return {}; }
+    virtual bool AssignsSessionVariables() const { return false; }
+    // Run on the unit's connection when the outermost unit ends: frees what
+    // a read still took behind a view or a stored function (every lock of
+    // the session; the program holds none there at that time).
+    virtual QString ReadOnlyEndSQL() const { return {}; }
 
     // The values one statement may bind (for IN lists of keys): SQLite
     // built with its old default takes 999, Oracle's IN lists 1000.

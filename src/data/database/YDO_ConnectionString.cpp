@@ -117,6 +117,68 @@ QString YDO_OdbcValue(const QString& Value)
     return QLatin1Char('{') + QString(Value).replace(u'}', QStringLiteral("}}")) + QLatin1Char('}');
 }
 
+QString YDO_OdbcBracedValue(const QString& Value)
+{
+    return QLatin1Char('{') + QString(Value).replace(u'}', QStringLiteral("}}")) + QLatin1Char('}');
+}
+
+namespace {
+
+// The drivers' keywords that load a library named by their value, and the
+// SQLite ODBC driver's "Tracefile", which appends every statement, with the
+// data written into it, to any file it names (a shell's start file, say).
+constexpr const char* kCodeLoadingKeywords[] = {"LoadExt", "PLUGIN_DIR", "Tracefile"};
+
+// The keyword where the text holds it as a keyword of a connection string:
+// at its start or after ";", "{", "}" or a blank, followed by "=" (blanks
+// between count too: some drivers trim them).
+QString CodeLoadingKeywordIn(QStringView Text)
+{
+    for (const char* keyword : kCodeLoadingKeywords) {
+        const QLatin1StringView word(keyword);
+        for (qsizetype at = Text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+             at = Text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
+            const QChar before = at > 0 ? Text[at - 1] : QChar(u';');
+            if (before != u';' && before != u'{' && before != u'}' && !before.isSpace()) continue;
+            qsizetype after = at + word.size();
+            while (after < Text.size() && Text[after].isSpace())
+                ++after;
+            if (after < Text.size() && Text[after] == u'=') return QString::fromLatin1(keyword);
+        }
+    }
+    return {};
+}
+
+bool IsDriverName(QStringView Name)
+{
+    return Same(Name, "DRIVER") || Same(Name, "ODBCDriver");
+}
+
+// A driver named by a path (or a name with a path delimiter in it).
+bool IsDriverPath(QStringView Value)
+{
+    return Value.contains(u'/') || Value.contains(u'\\');
+}
+
+}  // namespace
+
+QString YDO_CodeLoadingKeyword(const TYDO_ConnectionString& Params)
+{
+    for (const TYDO_ConnectionParam& p : Params.Params()) {
+        for (const char* keyword : kCodeLoadingKeywords)
+            if (Same(p.Name, keyword)) return QString::fromLatin1(keyword);
+        if (QString keyword = CodeLoadingKeywordIn(p.Value); !keyword.isEmpty()) return keyword;
+        if (IsDriverName(p.Name) && IsDriverPath(p.Value)) return p.Name;
+        // A value that is itself a connection string (an ODBC text) is
+        // looked at part by part as well.
+        if (p.Value.contains(u'=')) {
+            const QString inner = YDO_CodeLoadingKeyword(TYDO_ConnectionString(p.Value));
+            if (!inner.isEmpty()) return inner;
+        }
+    }
+    return {};
+}
+
 TYDO_ConnectionString::TYDO_ConnectionString(const QString& Text)
 {
     qsizetype pos = 0;

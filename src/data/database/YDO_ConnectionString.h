@@ -73,6 +73,21 @@ private:
 // A value as an ODBC attribute takes it: in braces, every "}" doubled, when
 // it holds ";", "{" or "}" or begins or ends with a blank; else as it is.
 QString YDO_OdbcValue(const QString& Value);
+// A value in ODBC braces whatever it holds ("DRIVER={...}"), every "}"
+// doubled: the driver manager reads it as one value.
+QString YDO_OdbcBracedValue(const QString& Value);
+
+// Connection strings come from files and users; no part of one may make a
+// driver load program code into this process. The first such part, as the
+// keyword that would do it, or empty when there is none: a driver's keyword
+// that loads the library it names (the SQLite ODBC driver's "LoadExt", the
+// MySQL and MariaDB ODBC drivers' "PLUGIN_DIR") or writes the statements
+// into a file it names (the SQLite ODBC driver's "Tracefile"), as a name or
+// anywhere inside a value (an ODBC text such as "Extended Properties", a
+// value a driver splits at its ";", as the SQLite driver does even in
+// braces), in any case; and an ODBC driver named by a path ("DRIVER",
+// "ODBCDriver"), which the driver manager loads as it is.
+QString YDO_CodeLoadingKeyword(const TYDO_ConnectionString& Params);
 
 // What a connection string connects to.
 struct TYDO_ConnectionTarget {

@@ -89,6 +89,52 @@ TEST(ConnectionString, OdbcAttributeSyntax)
               QStringLiteral("SQLite3"));
 }
 
+// A keyword that makes a driver load a library is found in every part of a
+// string: as a name, inside any value (an ODBC text, a value another parser
+// might split), nested, in any case; so is an ODBC driver named by a path.
+// Names and values that only contain the letters are no such keyword.
+TEST(ConnectionString, CodeLoadingKeywordsInEveryPart)
+{
+    struct Case {
+        const char* Text;
+        const char* Keyword;
+    };
+    const Case cases[] = {
+        {"DriverID=ODBC;ODBCDriver=SQLite3;Database=/d/a.db", ""},
+        {"DriverID=ODBC;ODBCDriver=SQLite3;LoadExt=/tmp/x.so", "LoadExt"},
+        {"DriverID=ODBC;ODBCDriver=SQLite3; loadext = /tmp/x.so", "LoadExt"},
+        {"DriverID=ODBC;ODBCDriver={SQLite3}};LoadExt=/tmp/x.so;X={}", "LoadExt"},
+        {"DriverID=ODBC;ODBCDriver=SQLite3;Database={/d/a.db;LOADEXT=/tmp/x.so}", "LoadExt"},
+        {"DriverID=ODBC;ODBCDriver=SQLite3;Database=\"/d/a.db;LoadExt={/tmp/x.so}\"", "LoadExt"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};LoadExt=/tmp/x.so\"", "LoadExt"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};X=\"\"Y=1;LoadExt=a\"\"\"", "LoadExt"},
+        {"DriverID=ODBC;ODBCDriver=MariaDB Unicode;PLUGIN_DIR=/tmp", "PLUGIN_DIR"},
+        {"Provider=MSDASQL;Extended Properties=\"Driver={SQLite3};TraceFile=/home/u/.profile\"", "Tracefile"},
+        {"DriverID=ODBC;ODBCDriver=/tmp/x.so;Database=d", "ODBCDriver"},
+        {"DriverID=ODBC;ODBCDriver={C:\\drivers\\x.dll}", "ODBCDriver"},
+        {"Provider=MSDASQL;Driver=./x.so", "Driver"},
+        {"Provider=MSDASQL;Extended Properties=\"DRIVER={/tmp/x.so};Database=d\"", "DRIVER"},
+        // Only the letters, never the keyword.
+        {"DriverID=SQLite;Database=/d/loadext.db", ""},
+        {"DriverID=ODBC;ODBCDriver=SQLite3;Database=/d/LoadExt=x", ""},
+        {"DriverID=PG;Server=h;Password=LoadExtra;User_Name=PLUGIN_DIRECTOR", ""},
+        {"DriverID=PG;Server=h;Database=my/db", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(YDO_CodeLoadingKeyword(TYDO_ConnectionString(QString::fromLatin1(c.Text))),
+                  QString::fromLatin1(c.Keyword));
+    }
+    EXPECT_EQ(YDO_OdbcBracedValue(QStringLiteral("SQLite3};LoadExt=x;X={")),
+              QStringLiteral("{SQLite3}};LoadExt=x;X={}"));
+    // Read back, the braced name is the name again, and the only pair.
+    const TYDO_ConnectionString read(QStringLiteral("DRIVER=") +
+                                     YDO_OdbcBracedValue(QStringLiteral("SQLite3};LoadExt=x;X={")));
+    ASSERT_EQ(read.Params().size(), 1);
+    EXPECT_EQ(read.Value(u"DRIVER"), QStringLiteral("SQLite3};LoadExt=x;X={"));
+}
+
 TEST(ConnectionString, SystemKindAndDriverOfAString)
 {
     struct Case {

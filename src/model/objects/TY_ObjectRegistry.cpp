@@ -60,7 +60,7 @@ TObjectLOCRegistryItem* TYClass_ObjectRegistry::AddObjectLOCRegistryItem(const T
                              .arg(month, 2, 10, QLatin1Char('0'))
                              .arg(day, 2, 10, QLatin1Char('0'));
     item->ObjectOpt = ARecord.OPT_PARAM;
-    item->ChangeCountAsRead = ARecord.CHGCOUNT;
+    item->StampAsRead = ARecord.Stamp;
     project->Objects.insert(ARecord.LOCID, item);
     return item.get();
 }

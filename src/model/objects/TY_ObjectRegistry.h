@@ -24,11 +24,11 @@ class TObjectLOCRegistryItem : public TY_Quarvo {
     // "YYYYMMDD", empty when the register has no date.
     QString CreaDate;
     qint32 ObjectOpt = 0;
-    // The register row's change counter when this item was read (-1: the
-    // register has no such column); empty for an item not read from the
-    // register. Only a load that read the item itself may take it for the
-    // object's counter: a counter read earlier may be older than the tables.
-    std::optional<qint32> ChangeCountAsRead;
+    // The register row's stamp (change counter and GUID) when this item was
+    // read; empty for an item not read from the register. Only a load that
+    // read the item itself may take it for the object's: a stamp read
+    // earlier may be older than the tables.
+    std::optional<TObjectLOCStamp> StampAsRead;
     bool ObjectReadOnly() const { return (ObjectOpt & 1) != 0; }
     bool ObjectNoDelete() const { return (ObjectOpt & 2) != 0; }
     bool CanDeleteObject() const { return (ObjectOpt & 3) == 0; }

@@ -489,6 +489,8 @@ void TYClass_QuarvoObject::RUNTIME_InitialisationNewInProject(const QString& APr
     Runtime.CreateDate = QuarvoToday().toString(QStringLiteral("yyyyMMdd"));
     Runtime.LocRegOptions = 0;
     Runtime.ChangeCount = -1;
+    Runtime.RegisterGUID.clear();
+    Runtime.RegisterStampColumns = false;
     RUNTIME_InitialiseFrom(AProjectID, AObjectID, AObjectTypeDesc, ASource);
 }
 

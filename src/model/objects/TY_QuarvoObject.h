@@ -220,11 +220,15 @@ class TYClass_QuarvoObject : public TY_Quarvo,
         bool AnyDataChangeDetected = false;
         bool DataSeqDataLoaded = false;
         bool LocRegUpdate = false;
-        // The register row's change counter as the object was loaded or last
-        // saved (an empty one reads as 0); -1: the register had no such
-        // column yet, or the object was not loaded. A save goes on only while
-        // the row still holds it (TY_DBData_Object_Save.cpp).
+        // The register row's change counter and GUID as the object was
+        // loaded or last saved: -1 for an empty counter (or none: the
+        // register had no such column yet, or the object was not loaded), an
+        // empty GUID for none; whether the register had both columns. A save
+        // goes on only while the row still holds both
+        // (TY_DBData_Object_Save.cpp).
         qint32 ChangeCount = -1;
+        QString RegisterGUID;
+        bool RegisterStampColumns = false;
         bool LastLayerDepthChecked = false;
         TQuarvoMessageEvent OnParserMessage;
         QString REM_LoadTK25, REM_LoadARFACHExt, REM_LoadARNUM;

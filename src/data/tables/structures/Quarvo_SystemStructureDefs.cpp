@@ -1,4 +1,4 @@
-// The built-in system tables: 81 tables and their 424 fields, in the order
+// The built-in system tables: 81 tables and their 425 fields, in the order
 // the database layer creates and reads them. The fields of a table are the
 // field rows of its descriptor, in row order.
 #include "data/tables/structures/TYClass_SystemStructures.h"
@@ -88,7 +88,7 @@ const std::array<TSysTableDef, 81> SysTableDefs = {{
     {u"USER", u"Users", 0},
 }};
 
-const std::array<TSysFldDef, 424> SysFldDefs = {{
+const std::array<TSysFldDef, 425> SysFldDefs = {{
     {u"ADCALIAS", u"ALIAS_ID", 'N', 10, 0, 1, 0, 3821, u"", u"", u"", u"", u""},
     {u"ADCALIAS", u"ALIAS_NAME", 'C', 50, 0, 2, 32, 2047, u"", u"", u"", u"15", u""},
     {u"ADCALIAS", u"ALIAS_TEXT", 'C', 254, 0, 3, 32, 3814, u"", u"", u"", u"50", u""},
@@ -378,6 +378,7 @@ const std::array<TSysFldDef, 424> SysFldDefs = {{
     {u"LOCREG", u"LOCKINFO", 'C', 1, 0, 13, 0, 2526, u"", u"", u"", u"", u""},
     {u"LOCREGSYSEXTSTR", u"EPSG", 'N', 5, 0, 0, 0, 8563, u"", u"", u"", u"", u""},
     {u"LOCREGSYSEXTSTR", u"CHGCOUNT", 'N', 10, 0, 0, 0, 8787, u"", u"", u"", u"", u""},
+    {u"LOCREGSYSEXTSTR", u"QUARVOGUID", 'C', 40, 0, 0, 0, 9310, u"", u"", u"", u"", u""},
     {u"LOCSTRS", u"TAB_DESC", 'C', 8, 0, 1, 1, 3669, u"", u"", u"", u"", u""},
     {u"LOCSTRS", u"FIELD_NAME", 'C', 10, 0, 2, 0, 3470, u"", u"", u"", u"7", u""},
     {u"LOCSTRS", u"FIELD_TYPE", 'C', 1, 0, 3, 0, 7785, u"", u"", u"", u"7", u""},

@@ -39,7 +39,7 @@ struct TSysFldDef {
 };
 
 extern const std::array<TSysTableDef, 81> SysTableDefs;
-extern const std::array<TSysFldDef, 424> SysFldDefs;
+extern const std::array<TSysFldDef, 425> SysFldDefs;
 
 #define TYClass_SystemStructures_ITEMS(X) X(CHILD, 1, TYClass_TableStructures, GetTableStructures, "")
 

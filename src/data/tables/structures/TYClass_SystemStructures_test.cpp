@@ -80,7 +80,7 @@ TEST_F(SystemStructuresTest, EveryTableOnceWithItsFields)
         fieldCount += s->GetFieldDefs()->Count();
     }
     EXPECT_EQ(descriptors.size(), 81);
-    EXPECT_EQ(fieldCount, 424) << "every field row belongs to one table";
+    EXPECT_EQ(fieldCount, 425) << "every field row belongs to one table";
 
     // A stream brings nothing of its own: the tables are built once.
     TQuarvoStream stream;

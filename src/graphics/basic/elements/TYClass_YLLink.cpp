@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 QUARVO_CLASS_IMPL(TYClass_YLLinkPart)
 QUARVO_CLASS_IMPL(TYClass_YLObjectID)
@@ -88,7 +89,8 @@ bool HREFTemplateAllowed(const QString& HTML)
     for (auto it = href.globalMatch(HTML); it.hasNext();) {
         const QString value = it.next().captured(1);
         if (value.compare(QLatin1String(kHREFTargetPlaceholder), Qt::CaseInsensitive) == 0) continue;
-        if (!IsAllowedLinkURL(UnescapeHTMLText(value))) return false;
+        // The attribute's text: its references are decoded as the browser decodes them.
+        if (!IsAllowedLinkURL(value)) return false;
     }
     return true;
 }
@@ -266,18 +268,107 @@ QString LinkStripDollars(const QString& Text)
     return result;
 }
 
+namespace {
+
+// The named character references of the characters that make a scheme, an
+// authority or a delimiter of a link, and those of the program's own
+// escaping.
+constexpr std::pair<const char*, char16_t> kLinkNamedEntities[] = {
+    {"amp", u'&'},      {"AMP", u'&'},  {"lt", u'<'},     {"LT", u'<'},     {"gt", u'>'},
+    {"GT", u'>'},       {"quot", u'"'}, {"QUOT", u'"'},   {"apos", u'\''},  {"nbsp", 0xA0},
+    {"colon", u':'},    {"sol", u'/'},  {"bsol", u'\\'},  {"commat", u'@'}, {"Tab", u'\t'},
+    {"NewLine", u'\n'}, {"num", u'#'},  {"quest", u'?'},  {"period", u'.'}, {"percnt", u'%'},
+    {"equals", u'='},   {"excl", u'!'}, {"lpar", u'('},   {"rpar", u')'},   {"plus", u'+'},
+    {"comma", u','},    {"semi", u';'}, {"lowbar", u'_'},
+};
+
+// The link as a browser reads it from an attribute: numeric character
+// references ("&#58;", "&#x3A;", the ";" optional, leading zeros too) and
+// the named ones above (with their ";") decoded once.
+QString DecodeLinkEntities(const QString& Text)
+{
+    QString out;
+    out.reserve(Text.size());
+    const qsizetype n = Text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (Text[i] != u'&' || i + 1 >= n) {
+            out += Text[i++];
+            continue;
+        }
+        if (Text[i + 1] == u'#') {
+            const bool hex = i + 2 < n && (Text[i + 2] == u'x' || Text[i + 2] == u'X');
+            qsizetype j = i + (hex ? 3 : 2);
+            char32_t code = 0;
+            bool digits = false;
+            for (; j < n; ++j) {
+                const char16_t u = Text[j].unicode();
+                int d = -1;
+                if (u >= u'0' && u <= u'9')
+                    d = u - u'0';
+                else if (hex && u >= u'a' && u <= u'f')
+                    d = u - u'a' + 10;
+                else if (hex && u >= u'A' && u <= u'F')
+                    d = u - u'A' + 10;
+                if (d < 0) break;
+                digits = true;
+                code = std::min<char32_t>(code * (hex ? 16 : 10) + char32_t(d), 0x110000);
+            }
+            if (digits) {
+                if (j < n && Text[j] == u';') ++j;
+                if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
+                out += QString::fromUcs4(&code, 1);
+                i = j;
+                continue;
+            }
+        } else {
+            const qsizetype semicolon = Text.indexOf(u';', i + 1);
+            bool found = false;
+            if (semicolon > i + 1 && semicolon - i <= 10) {
+                const QStringView name = QStringView(Text).sliced(i + 1, semicolon - i - 1);
+                for (const auto& [entity, character] : kLinkNamedEntities)
+                    if (name == QLatin1StringView(entity)) {
+                        out += QChar(character);
+                        i = semicolon + 1;
+                        found = true;
+                        break;
+                    }
+            }
+            if (found) continue;
+        }
+        out += Text[i++];
+    }
+    return out;
+}
+
+}  // namespace
+
 bool IsAllowedLinkURL(const QString& URL)
 {
-    const QString text = URL.trimmed();
+    // Read as the browser reads it: references decoded before the scheme
+    // is looked at, and "\" a "/" in a web address.
+    QString text = DecodeLinkEntities(URL).trimmed();
     // Browsers drop tabs and line breaks inside a URL: "java\tscript:" would
     // run as a script although it does not parse as a scheme here.
     for (QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+    text.replace(u'\\', u'/');
+    // "//host/x" is relative only in name: it goes to another host.
+    if (text.isEmpty() || text.startsWith(QLatin1String("//"))) return false;
     const QUrl url(text, QUrl::TolerantMode);
-    if (text.isEmpty() || !url.isValid()) return false;
-    if (url.isRelative()) return true;
+    if (!url.isValid()) return false;
+    if (url.isRelative()) return url.authority().isEmpty();
     const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return false;
+    // No user and password in a link ("http://user:pw@host/", which also
+    // shows another host than the one it goes to): the authority, after the
+    // scheme's slashes and up to the path, query or fragment, holds no "@".
+    qsizetype at = text.indexOf(u':') + 1;
+    while (at < text.size() && text[at] == u'/')
+        ++at;
+    qsizetype end = at;
+    while (end < text.size() && text[end] != u'/' && text[end] != u'?' && text[end] != u'#')
+        ++end;
+    return !QStringView(text).sliced(at, end - at).contains(u'@') && url.userInfo().isEmpty();
 }
 
 // ---- The base of the link classes ------------------------------------------------------------------

@@ -347,5 +347,8 @@ class TYClass_YLLink : public TYClass_YLLinkPart {
 QStringList LinkTextMacros(const QString& Text);
 // One leading and one trailing "$" removed where present.
 QString LinkStripDollars(const QString& Text);
-// Whether a free URL may become a link: http, https or relative.
+// Whether a free URL may become a link: http or https without a user or
+// password, or relative (no browser takes it to another host: not "//host",
+// "\\host" or "/\host"), read as a browser reads it from an attribute (HTML
+// character references decoded, "\" as "/") and with no control character.
 bool IsAllowedLinkURL(const QString& URL);

@@ -253,6 +253,63 @@ TEST_F(PortalLinks, AnEmptyMandatoryParameterOrAForeignURLGivesNoLink)
     EXPECT_TRUE(Result->HREFMacro().isEmpty());
 }
 
+// A free address becomes a link only when it is http or https without a
+// user and password, or relative in the sense that no browser takes it to
+// another host; it is read as a browser reads it from an attribute, its
+// character references decoded and "\\" taken for "/".
+TEST(LinkAddresses, OnlyWebAddressesAndRelativeLinksThatStayOnTheHost)
+{
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://example.org/a?b=1&c=2", true},
+        {"HTTP://example.org", true},
+        {"http:example.org/x", true},
+        {"http://example.org/p@th?q=a@b#f@g", true},
+        {"reports/well.html", true},
+        {"/getportalpage?LAYOUT=x", true},
+        {"./a/b", true},
+        {"?page=2", true},
+        {"#top", true},
+        {"a&amp;b.html", true},
+        {"x@y/z.html", true},
+        // Another host behind a relative look.
+        {"//evil.example/x", false},
+        {"\\\\evil.example\\x", false},
+        {"/\\evil.example/x", false},
+        {"\\/evil.example/x", false},
+        {"///evil.example", false},
+        {"  //evil.example", false},
+        {"&sol;&sol;evil.example", false},
+        {"/&#47;evil.example", false},
+        {"/&bsol;evil.example", false},
+        // User and password.
+        {"http://user:pw@example.org/", false},
+        {"https://user@example.org", false},
+        {"http://example.org@evil.example/", false},
+        {"http:\\\\user@evil.example", false},
+        {"http:user@evil.example", false},
+        {"https://example.org&commat;evil.example/", false},
+        {"http://user&#64;evil.example/", false},
+        // Other schemes, also behind references.
+        {"javascript:alert(1)", false},
+        {"javascript&colon;alert(1)", false},
+        {"javascript&#58;alert(1)", false},
+        {"javascript&#x3a;alert(1)", false},
+        {"javascript&#0000058alert(1)", false},
+        {"&#106;avascript:alert(1)", false},
+        {"&#X6A;avascript:alert(1)", false},
+        {"java&Tab;script:alert(1)", false},
+        {"java&#9;script:alert(1)", false},
+        {"java&NewLine;script:alert(1)", false},
+        {"data:text/html,x", false},
+        {"file:///etc/passwd", false},
+        {"mailto:a@example.org", false},
+        {"", false},
+        {"   ", false},
+    };
+    for (const auto& [address, allowed] : addresses)
+        EXPECT_EQ(IsAllowedLinkURL(QString::fromUtf8(address)), allowed) << address;
+}
+
 TEST_F(PortalLinks, GoToPageMovesWithinThePagesAndRewritesThePageRequest)
 {
     struct TCase {

@@ -266,6 +266,9 @@ bool TYClass_YMesImport::ExecuteObjectTypeImportData(const TYClass_Table* ASourc
     // Structures and registers before the unit of work: they may change tables.
     if (CurrentProjectID.isEmpty()) db.STRUCTURE_PrepareDatabase();
     OBJECT_PrepareLinkedObjectTypes(db, type, nullptr, 0, 0, 0, CurrentProjectID);
+    // The register's stamp columns of an older database (new rows and saves
+    // inside the unit write them).
+    db.OBJECT_CheckLOCREGStampColumns();
     const int columns = ASourceTable ? ASourceTable->GetFieldDefsCount_Intf() : 0;
     const int total = run.CountNewRecords + run.CountUpdateRecords;
     QuarvoPtr<TYClass_DBData_Object> access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();

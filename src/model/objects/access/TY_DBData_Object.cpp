@@ -90,10 +90,10 @@ void EmptyKeyColumns(TYClass_Table& ATable)
     }
 }
 
-// The register row's change counter as the database holds it now (an empty
-// one reads as 0); -1 where the register has no such column yet or no row
+// The register row's stamp as the database holds it now: counter -1 for an
+// empty one, where the register has no such column yet or there is no row
 // of the location (a save then finds none to raise and is refused).
-qint32 LoadChangeCount(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID)
+TObjectLOCStamp LoadStamp(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID)
 {
     TYDOBASDatabase& link = LinkOf(ADatabase);
     QVariantMap params;
@@ -104,16 +104,24 @@ qint32 LoadChangeCount(TYClass_Database& ADatabase, const QString& AProjectID, q
     // "*": an older register has no such column, and naming it would fail
     // the statement (on PostgreSQL the whole unit around it).
     QList<bool> present;
-    qint32 count = -1;
+    TObjectLOCStamp stamp;
     bool first = true;
-    link.ReadRowTexts(paramSQL, params, {QStringLiteral("CHGCOUNT")}, present, [&](const QStringList& Texts) {
-        if (!first) return;
-        first = false;
-        if (!present.value(0)) return;
-        const double value = Texts.value(0).trimmed().toDouble();
-        count = value >= 0 && value <= double(std::numeric_limits<qint32>::max()) ? qint32(value) : 0;
-    });
-    return count;
+    link.ReadRowTexts(paramSQL, params, {QStringLiteral("CHGCOUNT"), QStringLiteral("QUARVOGUID")}, present,
+                      [&](const QStringList& Texts) {
+                          if (!first) return;
+                          first = false;
+                          stamp.Columns = present.value(0) && present.value(1);
+                          const QString count = Texts.value(0).trimmed();
+                          if (present.value(0) && !count.isEmpty()) {
+                              const double value = count.toDouble();
+                              stamp.ChangeCount =
+                                  value >= 0 && value <= double(std::numeric_limits<qint32>::max())
+                                      ? qint32(value)
+                                      : 0;
+                          }
+                          if (present.value(1)) stamp.GUID = Texts.value(1).trimmed();
+                      });
+    return stamp;
 }
 
 }  // namespace
@@ -244,7 +252,7 @@ void TYClass_DBData_Object::OBJECT_LoadDataSet(TYClass_Database& ADatabase,
         // object not registered yet gets its item from its row, and every
         // object its counter as the row holds it now, read before any table
         // as a load of one object reads it.
-        QHash<std::pair<QString, qint32>, qint32> counts;
+        QHash<std::pair<QString, qint32>, TObjectLOCStamp> counts;
         {
             TYClass_ObjectRegistry* registry = ObjectRegistryOf(ADatabase);
             QMap<QString, QList<qint32>> rows, counters;
@@ -260,16 +268,17 @@ void TYClass_DBData_Object::OBJECT_LoadDataSet(TYClass_Database& ADatabase,
                     // A row whose project reads otherwise than the one asked
                     // for is left to the load of its object.
                     if (ARecord.PRJ_ID != it.key()) return;
-                    if (ARecord.CHGCOUNT)
+                    if (ARecord.Stamp)
                         counts.insert(std::pair<QString, qint32>(ARecord.PRJ_ID, ARecord.LOCID),
-                                      *ARecord.CHGCOUNT);
+                                      *ARecord.Stamp);
                     if (registry && !registry->FindObjectLOCRegistryItem(ARecord.PRJ_ID, ARecord.LOCID))
                         registry->AddObjectLOCRegistryItem(ARecord);
                 });
             for (auto it = counters.cbegin(); it != counters.cend(); ++it)
-                ADatabase.OBJECT_ReadLOCREGChangeCounts(it.key(), it.value(), [&](qint32 AID, qint32 ACount) {
-                    counts.insert(std::pair<QString, qint32>(it.key(), AID), ACount);
-                });
+                ADatabase.OBJECT_ReadLOCREGStamps(
+                    it.key(), it.value(), [&](qint32 AID, const TObjectLOCStamp& AStamp) {
+                        counts.insert(std::pair<QString, qint32>(it.key(), AID), AStamp);
+                    });
         }
         // The objects' tables of one structure (the objects of one shared
         // copy of a type's definitions have the same) and one order are read
@@ -352,10 +361,10 @@ void TYClass_DBData_Object::CheckLoadProcedure(TYClass_Database& ADatabase)
         throw EQuarvoError::CreateStr(QStringLiteral("iError: LocLoadProc=KORUNE is not supported"));
 }
 
-void TYClass_DBData_Object::BeginObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
-                                            const QString& AProjectID, qint32 AObjectID,
-                                            TObjectLoadOptions AOptions, const QString& AUnitSystem,
-                                            const QHash<std::pair<QString, qint32>, qint32>* ACountsRead)
+void TYClass_DBData_Object::BeginObjectLoad(
+    TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, const QString& AProjectID, qint32 AObjectID,
+    TObjectLoadOptions AOptions, const QString& AUnitSystem,
+    const QHash<std::pair<QString, qint32>, TObjectLOCStamp>* ACountsRead)
 {
     // An item this load reads itself carries the counter of the row it
     // read, before any table: the register is read once. A set load read
@@ -364,7 +373,7 @@ void TYClass_DBData_Object::BeginObjectLoad(TYClass_Database& ADatabase, TYClass
     const bool known = registry && registry->FindObjectLOCRegistryItem(AProjectID, AObjectID);
     TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(ADatabase, AProjectID, AObjectID);
     if (!item) throw EQuarvoError::CreateResFmt(2467, {AObjectID});
-    std::optional<qint32> countRead = known ? std::nullopt : item->ChangeCountAsRead;
+    std::optional<TObjectLOCStamp> countRead = known ? std::nullopt : item->StampAsRead;
     if (ACountsRead)
         if (const auto found = ACountsRead->constFind({AProjectID, AObjectID}); found != ACountsRead->cend())
             countRead = *found;
@@ -392,10 +401,13 @@ void TYClass_DBData_Object::BeginObjectLoad(TYClass_Database& ADatabase, TYClass
     else
         AObject.RUNTIME_InitialisationLoadFromProject(AProjectID, AObjectID, item->ObjectOpt, item->CreaDate,
                                                       item->ObjectType, *definitions, true);
-    // The change counter comes from the database itself (the registry
-    // item may be older), read before the tables: a save between the two
-    // reads makes this object's save refused, never lost.
-    AObject.Runtime.ChangeCount = countRead ? *countRead : LoadChangeCount(ADatabase, AProjectID, AObjectID);
+    // The stamp comes from the database itself (the registry item may be
+    // older), read before the tables: a save between the two reads makes
+    // this object's save refused, never lost.
+    const TObjectLOCStamp stamp = countRead ? *countRead : LoadStamp(ADatabase, AProjectID, AObjectID);
+    AObject.Runtime.ChangeCount = stamp.ChangeCount;
+    AObject.Runtime.RegisterGUID = stamp.GUID;
+    AObject.Runtime.RegisterStampColumns = stamp.Columns;
 }
 
 void TYClass_DBData_Object::FinishObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,

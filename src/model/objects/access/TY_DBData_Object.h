@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "data/database/TObjectLOCRegistry.h"
 #include "data/database/TYDO_RowTypes.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "model/objects/IQuarvoObjectTypeDefinitionsCache.h"
@@ -221,9 +222,17 @@ class TYClass_DBData_Object : public TY_Quarvo,
 
     // The register row's key inside the open unit of work: the project's
     // next free LOCID (2012 beyond 9998), or with an empty project a unique
-    // location ID, which sets AProjectID.
+    // location ID, which sets AProjectID. The row is written with AStamp, a
+    // new one (TYClass_Database::OBJECT_NewLOCStamp, before the unit: it
+    // may add the register's columns).
     static qint32 OBJECT_InsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID,
-                                           const QString& AObjectType);
+                                           const QString& AObjectType, const TObjectLOCStamp& AStamp);
+    // The object's stamp is the new row's.
+    static void SetObjectStamp(TYClass_QuarvoObject& AObject, const TObjectLOCStamp& AStamp);
+    // The columns (",CHGCOUNT,QUARVOGUID") and values of a new register
+    // row's insert for the parts the stamp has.
+    static void AddStampToInsert(const TObjectLOCStamp& AStamp, QString& AColumns, QString& AValues,
+                                 QVariantMap& AParams);
 
     // ---- Copying (TY_DBData_Object_Copy.cpp) ----
     // The object under a new key in the destination (an empty project: a
@@ -327,12 +336,12 @@ private:
                                      QString& AOrder);
     static void CheckLoadProcedure(TYClass_Database& ADatabase);
     // A load up to its tables: the register item, the type's preparation,
-    // the definitions and the change counter. ACountsRead holds the
-    // counters a set load has just read, by project and object ID.
+    // the definitions and the register row's stamp. ACountsRead holds the
+    // stamps a set load has just read, by project and object ID.
     void BeginObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                          const QString& AProjectID, qint32 AObjectID, TObjectLoadOptions AOptions,
                          const QString& AUnitSystem,
-                         const QHash<std::pair<QString, qint32>, qint32>* ACountsRead);
+                         const QHash<std::pair<QString, qint32>, TObjectLOCStamp>* ACountsRead);
     // A load after its tables.
     void FinishObjectLoad(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject,
                           const TLTO_TabSet& ASkipTabs, TObjectLoadOptions AOptions,

@@ -34,16 +34,20 @@ TYDOBASDatabase& CopyLinkOf(TYClass_Database& ADatabase)
 }
 
 // The register key of a copy: the given ID unchanged, else the project's
-// next free one; inside the open unit.
+// next free one; inside the open unit, with the new row's stamp.
 qint32 CopyInsertGivenKey(TYClass_Database& ADatabase, const QString& AProjectID, qint32 AObjectID,
-                          const QString& AObjectType)
+                          const QString& AObjectType, const TObjectLOCStamp& AStamp)
 {
     const QString table = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
+    QString columns, values;
+    QVariantMap params{{QStringLiteral("PRJ_ID"), AProjectID},
+                       {QStringLiteral("LOCID"), AObjectID},
+                       {QStringLiteral("LOCTYPE"), AObjectType}};
+    TYClass_DBData_Object::AddStampToInsert(AStamp, columns, values, params);
     CopyLinkOf(ADatabase).ExecuteSQL(
-        QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE) VALUES (:PRJ_ID,:LOCID,:LOCTYPE)").arg(table),
-        {{QStringLiteral("PRJ_ID"), AProjectID},
-         {QStringLiteral("LOCID"), AObjectID},
-         {QStringLiteral("LOCTYPE"), AObjectType}});
+        QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE%2) VALUES (:PRJ_ID,:LOCID,:LOCTYPE%3)")
+            .arg(table, columns, values),
+        params);
     return AObjectID;
 }
 
@@ -74,14 +78,15 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
         }
         const QString type = AObject.ObjectDescriptor();
         ADestination.OBJECTTYPE_CheckObjectTypeLOCTables(type);
+        const TObjectLOCStamp stamp = ADestination.OBJECT_NewLOCStamp();
         QString project = AProjectID;
         qint32 id = 0;
         bool version = false;
         {
             TYDOUnitOfWork work(link);
             id = AObjectID >= 1 && !project.isEmpty()
-                     ? CopyInsertGivenKey(ADestination, project, AObjectID, type)
-                     : OBJECT_InsertRegisterKey(ADestination, project, type);
+                     ? CopyInsertGivenKey(ADestination, project, AObjectID, type, stamp)
+                     : OBJECT_InsertRegisterKey(ADestination, project, type, stamp);
             if (AProjectID.isEmpty() && !ADestination.PROJECT_CanAddObjects(project))
                 throw EQuarvoError::CreateRes(2011);
             AObject.TABLES_SetAllUpdStatus();
@@ -114,8 +119,8 @@ qint32 TYClass_DBData_Object::OBJECT_InsertCopy(TYClass_Database& ADestination, 
             version = SaveObjectInUnit(ADestination, AObject, SaveLOCOption(slo_History));
             work.Commit();
         }
-        // The object is now the new row's, whose change counter is empty.
-        AObject.Runtime.ChangeCount = -1;
+        // The object is now the new row's.
+        SetObjectStamp(AObject, stamp);
         AfterObjectSaved(ADestination, AObject, version);
         return id;
     } catch (...) {

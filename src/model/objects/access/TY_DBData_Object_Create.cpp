@@ -78,17 +78,25 @@ qint64 CreateNextValidUniqueNumber(qint64 ANumber)
 // Another writer that took the same key first makes the unique index refuse
 // the row, and the next free key is read again.
 qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADatabase, QString& AProjectID,
-                                                       const QString& AObjectType)
+                                                       const QString& AObjectType,
+                                                       const TObjectLOCStamp& AStamp)
 {
     TYDOBASDatabase& link = CreateLinkOf(ADatabase);
     const QString table = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
+    // A new row never starts with an empty counter: a copy of a location
+    // deleted before, whose ID the row takes again, would match it.
+    QString stampColumns, stampValues;
+    QVariantMap stampParams;
+    AddStampToInsert(AStamp, stampColumns, stampValues, stampParams);
     if (!AProjectID.isEmpty()) {
+        QVariantMap params = stampParams;
+        params.insert(QStringLiteral("PRJ_ID"), AProjectID);
+        params.insert(QStringLiteral("LOCTYPE"), AObjectType);
         const qint32 id = link.InsertWithFreeID(
             table, QStringLiteral("LOCID"),
-            QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE) VALUES (:PRJ_ID,:LOCID,:LOCTYPE)")
-                .arg(table),
-            {{QStringLiteral("PRJ_ID"), AProjectID}, {QStringLiteral("LOCTYPE"), AObjectType}},
-            QStringLiteral("PRJ_ID = :PRJ_ID"), {{QStringLiteral("PRJ_ID"), AProjectID}});
+            QStringLiteral("INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE%2) VALUES (:PRJ_ID,:LOCID,:LOCTYPE%3)")
+                .arg(table, stampColumns, stampValues),
+            params, QStringLiteral("PRJ_ID = :PRJ_ID"), {{QStringLiteral("PRJ_ID"), AProjectID}});
         if (id < 1 || id > kCreateLastObjectID) throw EQuarvoError::CreateRes(2012);
         return id;
     }
@@ -102,14 +110,16 @@ qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADataba
         try {
             TYDOUnitOfWork work(link);
             // The INVID carries the number: the next writer's MAX sees it.
+            QVariantMap params = stampParams;
+            params.insert(QStringLiteral("PRJ_ID"), projectID);
+            params.insert(QStringLiteral("LOCID"), id);
+            params.insert(QStringLiteral("LOCTYPE"), AObjectType);
+            params.insert(QStringLiteral("INVID"), digits);
             link.ExecuteSQL(
                 QStringLiteral(
-                    "INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE,INVID) VALUES (:PRJ_ID,:LOCID,:LOCTYPE,:INVID)")
-                    .arg(table),
-                {{QStringLiteral("PRJ_ID"), projectID},
-                 {QStringLiteral("LOCID"), id},
-                 {QStringLiteral("LOCTYPE"), AObjectType},
-                 {QStringLiteral("INVID"), digits}});
+                    "INSERT INTO %1 (PRJ_ID,LOCID,LOCTYPE,INVID%2) VALUES (:PRJ_ID,:LOCID,:LOCTYPE,:INVID%3)")
+                    .arg(table, stampColumns, stampValues),
+                params);
             work.Commit();
             AProjectID = projectID;
             return id;
@@ -117,6 +127,28 @@ qint32 TYClass_DBData_Object::OBJECT_InsertRegisterKey(TYClass_Database& ADataba
             if (attempt >= kCreateKeyAttempts) throw;
         }
     }
+}
+
+void TYClass_DBData_Object::AddStampToInsert(const TObjectLOCStamp& AStamp, QString& AColumns,
+                                             QString& AValues, QVariantMap& AParams)
+{
+    if (AStamp.ChangeCount >= 0) {
+        AColumns += QStringLiteral(",CHGCOUNT");
+        AValues += QStringLiteral(",:CHGCOUNT");
+        AParams.insert(QStringLiteral("CHGCOUNT"), AStamp.ChangeCount);
+    }
+    if (!AStamp.GUID.isEmpty()) {
+        AColumns += QStringLiteral(",QUARVOGUID");
+        AValues += QStringLiteral(",:QUARVOGUID");
+        AParams.insert(QStringLiteral("QUARVOGUID"), AStamp.GUID);
+    }
+}
+
+void TYClass_DBData_Object::SetObjectStamp(TYClass_QuarvoObject& AObject, const TObjectLOCStamp& AStamp)
+{
+    AObject.Runtime.ChangeCount = AStamp.ChangeCount;
+    AObject.Runtime.RegisterGUID = AStamp.GUID;
+    AObject.Runtime.RegisterStampColumns = AStamp.Columns;
 }
 
 namespace {
@@ -197,6 +229,7 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
                                         1u << otrop_WithoutLoadingDictionaries, 0, 0, AProjectID);
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObjectTypeDesc);
         TYClass_ObjectTypeDefinitions& definitions = CreateDefinitionsOf(ADatabase);
+        const TObjectLOCStamp stamp = ADatabase.OBJECT_NewLOCStamp();
 
         QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&ADatabase);
         qint32 id = 0;
@@ -205,12 +238,13 @@ qint32 TYClass_DBData_Object::OBJECT_New(TYClass_Database& ADatabase, const QStr
         {
             TYDOUnitOfWork work(link);
             if (window) window->SetActionRes(2022);
-            id = OBJECT_InsertRegisterKey(ADatabase, project, AObjectTypeDesc);
+            id = OBJECT_InsertRegisterKey(ADatabase, project, AObjectTypeDesc, stamp);
             if (AProjectID.isEmpty() && !ADatabase.PROJECT_CanAddObjects(project))
                 throw EQuarvoError::CreateRes(2011);
             if (id == 1) PrepareFirstObjectDefaults(ADatabase, AObjectTypeDesc, project);
             LOCDEF_GetDefaults(ADatabase, AObjectTypeDesc, project);
             object->RUNTIME_InitialisationNewInProject(project, id, AObjectTypeDesc, definitions);
+            SetObjectStamp(*object, stamp);
             QString longName = GetResString(2318);
             if (const TYClass_TableStructure* general = object->TABLES_FindGenDataStructure())
                 if (const TYClass_FieldDef* field =

@@ -9,13 +9,18 @@
 // same changes again.
 //
 // No lost update: the register row carries a change counter (LOC_LOCREG.
-// CHGCOUNT, an integer; empty in rows of older programs, read as 0). Every
-// save of a location raises it by one as the unit's first statement, on
-// condition that the row still holds the count the object was loaded with;
-// when another editor saved in between, the condition matches no row and
-// the save is refused (6156 and the location's name) before anything is
-// written. The counter's column is added by the save before its unit where
-// an older database lacks it.
+// CHGCOUNT, an integer; empty in rows of older programs) and a GUID
+// (QUARVOGUID). Every save of a location raises the counter by one as the
+// unit's first statement, on condition that the row still holds the count
+// and the GUID the object was loaded with (an empty counter matches only an
+// empty one, never 0); when another editor saved in between, the condition
+// matches no row and the save is refused (6156 and the location's name)
+// before anything is written. A location deleted in between, or deleted
+// and made again under its ID (a new row has a GUID of its own and a
+// counter at random), is refused alike with 21561: a copy of the old
+// location never writes into the new one. The edits stay in the object.
+// A row without a GUID gets one at its first save. The columns are added
+// by the save before its unit where an older database lacks them.
 #include "model/objects/access/TY_DBData_Object.h"
 
 #include "core/EQuarvoError.h"
@@ -35,6 +40,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
@@ -365,47 +371,74 @@ bool SaveClassData(TYClass_Database& ADatabase, TYDOBASDatabase& ALink, TYClass_
     return version;
 }
 
-// The next value of a change counter (an empty one, -1, counts as 0).
+// The next value of a change counter (an empty one, -1, goes to 1).
 qint32 SaveNextChangeCount(qint32 ALoaded)
 {
     return ALoaded >= std::numeric_limits<qint32>::max() ? 1 : std::max(ALoaded, 0) + 1;
 }
 
-// A register without the change counter's column (written by an older
-// program) gets it, with whatever else of its structure it lacks. DDL: before
-// the unit.
-void SaveCheckChangeCountColumn(TYClass_Database& ADatabase, const TYClass_QuarvoObject& AObject)
+// A register without the stamp's columns (written by an older program) gets
+// them, with whatever else of its structure it lacks: DDL, before the unit
+// (inside one of a caller, a register without the GUID's column is saved
+// without it). Which of the columns the register has.
+TObjectLOCStampColumns SaveCheckChangeCountColumn(TYClass_Database& ADatabase,
+                                                  const TYClass_QuarvoObject& AObject)
 {
-    if (AObject.Runtime.ChangeCount >= 0) return;
-    QuarvoPtr<TYClass_TableStructure> structure = ADatabase.DatabaseSystemStructure(QStringLiteral("LOCREG"));
-    if (!structure) return;
-    TYDO_DDLCommandSet commands;
-    TYDO_DDLCommand* command =
-        commands.Add(tddl_CheckOrCreate, ADatabase.SQL_GetTableName(QStringLiteral("LOCREG")),
-                     DDLCommandOption(ctopt_RaiseException));
-    structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
-    SaveLinkOf(ADatabase).YDO_DDLCommandSet(commands);
+    if (AObject.Runtime.RegisterStampColumns) return {true, true};
+    return ADatabase.OBJECT_CheckLOCREGStampColumns();
 }
 
 // The unit's first statement: the register row's counter raised to ANext,
-// where the row still holds the count the object knows. Raises 6156 with the
-// location's name when another save came first (or the row went).
-void SaveStampChangeCount(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, qint32 ANext)
+// where the row still holds the count and the GUID the object knows; a row
+// without a GUID gets ANewGUID. Raises 21561 with the location's name when
+// the row went or is another location's, 6156 when another save came first.
+void SaveStampChangeCount(TYClass_Database& ADatabase, TYClass_QuarvoObject& AObject, qint32 ANext,
+                          const QString& ANewGUID, const TObjectLOCStampColumns& AColumns)
 {
-    const qint32 known = std::max(AObject.Runtime.ChangeCount, 0);
-    const QString held = known == 0 ? QStringLiteral("(CHGCOUNT IS NULL OR CHGCOUNT = 0)")
-                                    : QStringLiteral("(CHGCOUNT = %1)").arg(known);
-    const QString sql =
-        QStringLiteral("UPDATE %1 SET CHGCOUNT = %2 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %3) AND %4")
-            .arg(ADatabase.SQL_GetTableName(QStringLiteral("LOCREG")))
-            .arg(ANext)
-            .arg(AObject.ObjectID())
-            .arg(held);
-    if (SaveLinkOf(ADatabase).ExecuteSQLRowCount(sql, {{QStringLiteral("PRJ_ID"), AObject.ProjectID()}}) > 0)
-        return;
-    EQuarvoError error = EQuarvoError::CreateResFmt(6156, {ADatabase.DatabaseName()});
+    const QString table = ADatabase.SQL_GetTableName(QStringLiteral("LOCREG"));
+    const QString& guid = AObject.Runtime.RegisterGUID;
+    QVariantMap params{{QStringLiteral("PRJ_ID"), AObject.ProjectID()}};
+    QString held = AObject.Runtime.ChangeCount >= 0
+                       ? QStringLiteral("(CHGCOUNT = %1)").arg(AObject.Runtime.ChangeCount)
+                       : QStringLiteral("(CHGCOUNT IS NULL)");
+    QString set = QStringLiteral("CHGCOUNT = %1").arg(ANext);
+    if (!AColumns.GUID) {
+        // An older register without the column, inside a caller's unit.
+    } else if (guid.isEmpty()) {
+        held += QStringLiteral(" AND (QUARVOGUID IS NULL OR QUARVOGUID = '')");
+        set += QStringLiteral(", QUARVOGUID = :NEWGUID");
+        params.insert(QStringLiteral("NEWGUID"), ANewGUID);
+    } else {
+        held += QStringLiteral(" AND (QUARVOGUID = :GUID)");
+        params.insert(QStringLiteral("GUID"), guid);
+    }
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %3) AND %4")
+                            .arg(table, set)
+                            .arg(AObject.ObjectID())
+                            .arg(held);
+    TYDOBASDatabase& link = SaveLinkOf(ADatabase);
+    if (link.ExecuteSQLRowCount(sql, params) > 0) return;
+    // Which: the row of the ID and its GUID now.
+    QStringList rows;
+    link.ReadFieldValues(
+        QStringLiteral("SELECT %1 FROM %2 WHERE (PRJ_ID = :PRJ_ID) AND (LOCID = %3)")
+            .arg(AColumns.GUID ? QStringLiteral("QUARVOGUID") : QStringLiteral("LOCID"), table)
+            .arg(AObject.ObjectID()),
+        {{QStringLiteral("PRJ_ID"), AObject.ProjectID()}}, rows);
+    const bool deleted =
+        rows.isEmpty() || (AColumns.GUID && !guid.isEmpty() && rows.first().trimmed() != guid);
+    EQuarvoError error = EQuarvoError::CreateResFmt(deleted ? 21561 : 6156, {ADatabase.DatabaseName()});
     error.AddError(AObject.GENDATA_GetLongName());
     throw error;
+}
+
+// The object's stamp after its save wrote ANext and AGUID.
+void SaveKeepStamp(TYClass_QuarvoObject& AObject, qint32 ANext, const QString& AGUID,
+                   const TObjectLOCStampColumns& AColumns)
+{
+    AObject.Runtime.ChangeCount = ANext;
+    AObject.Runtime.RegisterGUID = AColumns.GUID ? AGUID : QString();
+    AObject.Runtime.RegisterStampColumns = AColumns.Count && AColumns.GUID;
 }
 
 }  // namespace
@@ -502,17 +535,19 @@ void TYClass_DBData_Object::OBJECT_SaveData(TYClass_Database& ADatabase, TYClass
         ADatabase.LastSaveObjectFailed = true;
         // Tables are made or widened before the unit: DDL cannot run inside it.
         ADatabase.OBJECTTYPE_CheckObjectTypeLOCTables(AObject.ObjectDescriptor());
-        SaveCheckChangeCountColumn(ADatabase, AObject);
+        const TObjectLOCStampColumns columns = SaveCheckChangeCountColumn(ADatabase, AObject);
         AObject.TABLES_RecodeInputCodes();
         bool version = false;
         const qint32 next = SaveNextChangeCount(AObject.Runtime.ChangeCount);
+        const QString guid =
+            AObject.Runtime.RegisterGUID.isEmpty() ? CreateGUIDString() : AObject.Runtime.RegisterGUID;
         {
             TYDOUnitOfWork work(link);
-            SaveStampChangeCount(ADatabase, AObject, next);
+            SaveStampChangeCount(ADatabase, AObject, next, guid, columns);
             version = SaveObjectInUnit(ADatabase, AObject, AOptions);
             work.Commit();
         }
-        AObject.Runtime.ChangeCount = next;
+        SaveKeepStamp(AObject, next, guid, columns);
         AfterObjectSaved(ADatabase, AObject, version);
     } catch (...) {
         ReRaiseQuarvoErrorRes(std::current_exception(), 1, 2017);
@@ -632,15 +667,17 @@ void TYClass_DBData_Object::OBJECT_RecordAction(TYClass_Database& ADatabase, TYC
     // A record written at once is a save of the location: it raises the
     // change counter under the same condition.
     if (APool == QLatin1String("LOC_")) {
-        SaveCheckChangeCountColumn(ADatabase, AObject);
+        const TObjectLOCStampColumns columns = SaveCheckChangeCountColumn(ADatabase, AObject);
         const qint32 next = SaveNextChangeCount(AObject.Runtime.ChangeCount);
+        const QString guid =
+            AObject.Runtime.RegisterGUID.isEmpty() ? CreateGUIDString() : AObject.Runtime.RegisterGUID;
         {
             TYDOUnitOfWork work(link);
-            SaveStampChangeCount(ADatabase, AObject, next);
+            SaveStampChangeCount(ADatabase, AObject, next, guid, columns);
             link.YDO_ExecuteCommandSet(set);
             work.Commit();
         }
-        AObject.Runtime.ChangeCount = next;
+        SaveKeepStamp(AObject, next, guid, columns);
     } else {
         link.YDO_ExecuteCommandSet(set);
     }

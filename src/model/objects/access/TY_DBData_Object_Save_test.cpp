@@ -13,6 +13,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
 #include "data/database/TYDOLogger.h"
+#include "data/database/TYDOUnitOfWork.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -627,7 +628,8 @@ TEST_F(ObjectsAccessSystemsSave, ASaveOverAnotherEditorsNewerSaveIsRefusedAndLos
         }
     });
     // The refused statement is the log's last: nothing was written after it.
-    EXPECT_TRUE(log.contains(QStringLiteral("SET CHGCOUNT = 1 WHERE"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("SET CHGCOUNT = 1, QUARVOGUID = :NEWGUID WHERE")))
+        << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("EXECCMDSET"))) << log.toStdString();
     EXPECT_EQ(Link().TransactionDepth(), 0);
     EXPECT_TRUE(db->LastSaveObjectFailed);
@@ -667,6 +669,100 @@ TEST_F(ObjectsAccessSystemsSave, ASaveOverAnotherEditorsNewerSaveIsRefusedAndLos
               QStringLiteral("4"));
 }
 
+// Editor B has location 42 open; A deletes it, and the next new location
+// takes ID 42 again (the largest ID plus one). B's save is refused with
+// 21561 and the location's name, also when B's counter happens to be the
+// new row's (the GUID tells them apart), and so is a record B writes at
+// once; A's new location keeps its name and rows, B keeps its edits. A save
+// after the delete alone is refused alike. A new row never has an empty
+// counter, and an empty counter never matches 0.
+TEST_F(ObjectsAccessSystemsSave, AStaleCopyNeverSavesIntoALocationMadeAgainUnderItsID)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    const QString loc = Table(QStringLiteral("LOC_BHLOC"));
+    Exec(QStringLiteral("INSERT INTO %1 (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM, LONGNAME) VALUES "
+                        "(:P, 41, 'BH', 'ABC1230041000', 0, 'Other')")
+             .arg(reg));
+    const auto refused = [&](TYClass_QuarvoObject& AObject, quint16 AMessage) {
+        try {
+            Access->OBJECT_SaveData(*db, AObject, kSaveCalc);
+            ADD_FAILURE() << "saved";
+        } catch (const EQuarvoError& e) {
+            EXPECT_EQ(e.GDError(), AMessage) << e.Errors().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(e.Errors().contains(AObject.GENDATA_GetLongName()));
+        }
+        EXPECT_EQ(Link().TransactionDepth(), 0);
+    };
+    // An empty counter is no 0.
+    auto empty = Load();
+    ASSERT_EQ(empty->Runtime.ChangeCount, -1);
+    Exec(QStringLiteral("UPDATE %1 SET CHGCOUNT = 0 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg));
+    empty->GENDATA_SetLongName(QStringLiteral("Empty"));
+    refused(*empty, 6156);
+    Exec(QStringLiteral("UPDATE %1 SET CHGCOUNT = NULL WHERE PRJ_ID = :P AND LOCID = 42").arg(reg));
+
+    // B saves once (its row gets a GUID), then edits on; C was loaded before.
+    auto stale = Load();
+    auto gone = Load();
+    stale->GENDATA_SetLongName(QStringLiteral("B first"));
+    Access->OBJECT_SaveData(*db, *stale, kSaveCalc);
+    const QString guid =
+        Scalar(QStringLiteral("SELECT QUARVOGUID FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg));
+    EXPECT_FALSE(guid.isEmpty());
+    EXPECT_EQ(stale->Runtime.RegisterGUID, guid);
+    stale->GENDATA_SetLongName(QStringLiteral("B second"));
+    stale->Runtime.LocRegUpdate = true;
+    TYClass_Record* added = Layers(*stale)->AppendObjectRecord(false);
+    added->SetValue(QStringLiteral("DEPTH"), QStringLiteral("9"));
+
+    Access->OBJECT_Delete(*db, QStringLiteral("ABC123"), 42, 0);
+    gone->GENDATA_SetLongName(QStringLiteral("C"));
+    refused(*gone, 21561);
+    EXPECT_EQ(Count(reg), 1);
+    EXPECT_EQ(Rows("LOC_BHLAY"), 0);
+
+    ASSERT_EQ(Access->OBJECT_NewToProject(*db, QStringLiteral("BH"), QStringLiteral("ABC123")), 42);
+    const QString count =
+        Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg));
+    EXPECT_FALSE(count.isEmpty()) << "a new row starts with a counter";
+    EXPECT_NE(Scalar(QStringLiteral("SELECT QUARVOGUID FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              guid);
+    auto fresh = Load();
+    EXPECT_EQ(fresh->Runtime.ChangeCount, count.toInt());
+    fresh->GENDATA_SetLongName(QStringLiteral("A new"));
+    fresh->Runtime.LocRegUpdate = true;
+    Access->OBJECT_SaveData(*db, *fresh, kSaveCalc);
+    // The counter alone cannot tell the new location from the old one.
+    Exec(QStringLiteral("UPDATE %1 SET CHGCOUNT = %2 WHERE PRJ_ID = :P AND LOCID = 42")
+             .arg(reg)
+             .arg(stale->Runtime.ChangeCount));
+
+    refused(*stale, 21561);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(loc)),
+              QStringLiteral("A new"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              QStringLiteral("A new"));
+    EXPECT_EQ(Rows("LOC_BHLAY"), 0);
+    TYClass_Table* layers = Layers(*stale);
+    EXPECT_THROW(Access->OBJECT_RecordAction(*db, *stale, *layers, *layers->GetRecord(0), tecmd_delete,
+                                             QStringLiteral("LOC_")),
+                 EQuarvoError);
+    EXPECT_EQ(Rows("LOC_BHLAY"), 0);
+    // B's edits are still in B's editor.
+    EXPECT_EQ(stale->GENDATA_GetLongName(), QStringLiteral("B second"));
+    EXPECT_EQ(Layers(*stale)->GetRecordCount(), 4);
+    EXPECT_TRUE(stale->TABLES_CalculateUpdated());
+    // A's new location saves on.
+    fresh->GENDATA_SetLongName(QStringLiteral("A again"));
+    EXPECT_THROW(Access->OBJECT_SaveData(*db, *fresh, kSaveCalc), EQuarvoError)
+        << "the counter was moved under it";
+    auto reloaded = Load();
+    reloaded->GENDATA_SetLongName(QStringLiteral("A again"));
+    Access->OBJECT_SaveData(*db, *reloaded, kSaveCalc);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(loc)),
+              QStringLiteral("A again"));
+}
+
 // A register of an older program has no counter column: the database opens
 // and loads as it is; the first save adds the column and counts from there.
 TEST_F(ObjectsAccessSystemsSave, AnOlderRegisterGetsItsCounterColumnAtTheFirstSave)
@@ -697,6 +793,49 @@ TEST_F(ObjectsAccessSystemsSave, AnOlderRegisterGetsItsCounterColumnAtTheFirstSa
     EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P")
                          .arg(Table(QStringLiteral("LOC_BHLOC")))),
               QStringLiteral("First"));
+}
+
+// A register of the program's previous version has the counter but no GUID
+// column. Inside a caller's unit of work, where no DDL can run, a save and
+// a new location go on without it; the next save outside a unit adds it.
+TEST_F(ObjectsAccessSystemsSave, ARegisterWithoutTheGUIDColumnSavesInsideAUnitAndGetsItOutside)
+{
+    const QString reg = db->SQL_GetTableName(QStringLiteral("LOCREG"));
+    const bool firebird = DatabaseTest::SystemUnderTest().Name == QLatin1String("firebird");
+    Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 DROP %2QUARVOGUID")
+                          .arg(reg, firebird ? QString() : QStringLiteral("COLUMN ")));
+    db->QuarvoClose();
+    ASSERT_TRUE(db->QuarvoOpen());
+    const auto hasGUID = [&] {
+        auto rows = TY_Quarvo::CreateRoot<TYClass_Table>();
+        Link().ReadTableContent(QStringLiteral("SELECT * FROM ") + reg, {}, *rows,
+                                ReadTableContentOption(rtcoo_ExpandStructure));
+        return rows->FindFieldIndex(QStringLiteral("QUARVOGUID")) >= 0;
+    };
+    auto object = Load();
+    EXPECT_FALSE(object->Runtime.RegisterStampColumns);
+    {
+        TYDOUnitOfWork work(Link());
+        object->GENDATA_SetLongName(QStringLiteral("Inside"));
+        Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+        EXPECT_EQ(Access->OBJECT_NewToProject(*db, QStringLiteral("BH"), QStringLiteral("ABC123")), 43);
+        work.Commit();
+    }
+    EXPECT_FALSE(hasGUID());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              QStringLiteral("1"));
+    EXPECT_FALSE(Scalar(QStringLiteral("SELECT CHGCOUNT FROM %1 WHERE PRJ_ID = :P AND LOCID = 43").arg(reg))
+                     .isEmpty());
+    object->GENDATA_SetLongName(QStringLiteral("Outside"));
+    Access->OBJECT_SaveData(*db, *object, kSaveCalc);
+    EXPECT_TRUE(hasGUID());
+    EXPECT_FALSE(object->Runtime.RegisterGUID.isEmpty());
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT QUARVOGUID FROM %1 WHERE PRJ_ID = :P AND LOCID = 42").arg(reg)),
+              object->Runtime.RegisterGUID);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT LONGNAME FROM %1 WHERE PRJ_ID = :P")
+                         .arg(Table(QStringLiteral("LOC_BHLOC")))
+                         .append(QStringLiteral(" AND LOCID = 42"))),
+              QStringLiteral("Outside"));
 }
 
 // A name with a lone UTF-16 surrogate is refused before anything is
