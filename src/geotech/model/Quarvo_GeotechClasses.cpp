@@ -34,5 +34,5 @@ void RegisterQuarvoGeotechClasses()
 
 void AddQuarvoGeotechClassRegistration()
 {
-    AddQuarvoClassRegistration(qcg_Classes, &RegisterQuarvoGeotechClasses);
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoGeotechClasses);
 }

@@ -42,7 +42,6 @@ class TYClass_InputPropertyValue : public TY_Quarvo {
     void AssignRuntime(const TY_Quarvo* Source) override;
     // 2230 "Input parameter".
     QString GetUserClassName() const override;
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
     // Its set's node shows the value too.
     void TreeViewUI_RefreshNodeName() override;
     // InputPropertySortID: sets order their values by it.
