@@ -1,5 +1,6 @@
 #include "geotech/model/TYClass_InputPropertiesValues.h"
 
+#include "core/testsupport/LegacyBytes.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
@@ -266,6 +267,35 @@ TEST_F(InputPropertiesValues, TableFieldsAndRecords)
     sections->AddToTable(table.get(), QString());
     ASSERT_EQ(table->RecordCount(), 2);
     EXPECT_EQ(table->GetRecord(1)->GetValue(table->FindFieldIndex(QStringLiteral("%C"))), QStringLiteral("9.0"));
+}
+
+// The stored form of a set, pinned: the file beside the test holds these
+// bytes, the seed of the values' fuzz target too.
+TEST_F(InputPropertiesValues, StoredFormIsPinned)
+{
+    auto set = TY_Quarvo::CreateRoot<TYClass_InputPropertiesValues>();
+    auto add = [&](const char* Guid, TInputPropertyVariationType Type) {
+        auto* v = set->AddClassToCollection<TYClass_InputPropertyValue>();
+        v->SetPropertyGUID(QString::fromLatin1(Guid));
+        v->SetVariationType(Type);
+        return v;
+    };
+    add("{00000000-0000-0000-0000-000000000001}", ipnt_constant)->SetInputValue(QStringLiteral("2.50"));
+    TYClass_InputPropertyValue* list = add("{00000000-0000-0000-0000-000000000002}", ipnt_list);
+    list->SetInputValueList(QStringLiteral("1, ,2"));
+    list->SetMorvelUnitGUID(KPa);
+    list->SetUseInAnalysisName(true);
+    TYClass_InputPropertyValue* range = add("{00000000-0000-0000-0000-000000000003}", ipnt_increment);
+    range->SetIncrementStart(0), range->SetIncrementEnd(1), range->SetIncrement(0.1);
+    range->SetAutomaticValue(true);
+    const QByteArray bytes = QuarvoStreamBytes(*set);
+    EXPECT_EQ(ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/values_sample.hex")).toHex(), bytes.toHex())
+        << "values_sample.hex should hold " << bytes.toHex().constData();
+    auto loaded = QuarvoLoadedFromBytes<TYClass_InputPropertiesValues>(bytes);
+    EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(set.get()));
+    ASSERT_EQ(loaded->Count(), 3);
+    EXPECT_EQ(loaded->ValueAt(1)->InputValueList(), QStringLiteral("1, ,2"));
+    EXPECT_EQ(loaded->ValueAt(2)->Increment(), 0.1);
 }
 
 TEST_F(InputPropertiesValues, NamesOfSetsAndSections)

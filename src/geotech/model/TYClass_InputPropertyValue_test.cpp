@@ -19,6 +19,11 @@ using namespace GeotechTest;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 
+bool NodeAttributeIs(const TYClass_QuarvoTreeNode& Node, const char* Name, const char* Value)
+{
+    return Node.Attributes() && Node.Attributes()->contains(QString::fromUtf8(Name) + QLatin1Char('=') + QString::fromUtf8(Value));
+}
+
 class InputPropertyValue : public GeotechFixture {
 protected:
     // Phi [°]: 1 decimal, valid 0 (excluded) to 45, recommended 20 to 40.
@@ -333,6 +338,28 @@ TEST_F(InputPropertyValue, ContentReadBackFromAKernelFile)
     EXPECT_EQ(Message(*s), ValueMessage(QStringLiteral("Soil"), QStringLiteral("The text could not be found in the dictionary!")));
     s->SetInputValueList(QStringLiteral("Sand"));
     EXPECT_EQ(Message(*s), QString());
+}
+
+// The elements of a kernel file as the tree reader gives them.
+TEST_F(InputPropertyValue, KernelFileElementsReadIntoValues)
+{
+    TYClass_InputProperty* n = Numeric("N", "Number", 2);
+    TYClass_InputProperty* soil = Text("SOIL", "Soil");
+    soil->StringDefinitions()->SetPropertyType(tipt_Dict);
+    soil->StringDefinitions()->Dictionary()->CODE_Add(QStringLiteral("S"), QStringLiteral("Sand"), QString());
+    soil->StringDefinitions()->Dictionary()->REFRESH_CodesRuntimes();
+    auto tree = TY_Quarvo::CreateRoot<TYClass_QuarvoTree>();
+    tree->LoadXMLFile(QStringLiteral(QUARVO_TESTDATA "/kernel_parameters.xml"));
+    QStringList read;
+    for (TYClass_QuarvoTreeNode* node = tree->RootNode(); node; node = node->GetNext()) {
+        if (node->Text() != QStringLiteral("parameter")) continue;
+        auto set = PreparedSet();
+        TYClass_InputPropertyValue* v = ValueOf(*set, NodeAttributeIs(*node, "name", "soil") ? soil : n);
+        v->ContentFromXMLValue(node);
+        read.append(QStringLiteral("%1 %2 %3 %4").arg(int(v->VariationType())).arg(v->InputValue(), v->InputValueList()).arg(v->VariationCount()));
+    }
+    EXPECT_EQ(read, QStringList({"0 30.00  1", "1 0.00 1.5,2.5,3.5 3", "0 4 4 1", "2 0.00  7", "4 0.00  1", "5 0.00  1",
+                                 "0 Sand  1"}));
 }
 
 // Switching the unit system moves a value still at its unit's default (and
