@@ -42,7 +42,10 @@ class TestConfig : public TY_Quarvo {
         InitQuarvoClass<TYClass_InputProperties>(2);
         InitQuarvoClass<TYClass_InputPropertyRefs>(3);
     }
-    TYClass_Morvel_UnitConfig* UnitConfig() const { return static_cast<TYClass_Morvel_UnitConfig*>(GetChild(1)); }
+    TYClass_Morvel_UnitConfig* UnitConfig() const
+    {
+        return static_cast<TYClass_Morvel_UnitConfig*>(GetChild(1));
+    }
     TYClass_InputProperties* Properties() const { return static_cast<TYClass_InputProperties*>(GetChild(2)); }
     // References as an analysis of the configuration holds them.
     TYClass_InputPropertyRefs* Refs() const { return static_cast<TYClass_InputPropertyRefs*>(GetChild(3)); }

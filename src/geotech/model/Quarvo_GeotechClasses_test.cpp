@@ -111,7 +111,8 @@ TEST(GeotechClasses, StoredItemsAreInTheFileOrder)
           {"AllowInputTypeAuto", 10}}},
         {&TYClass_InputPropertyFileName::QClass,
          {{"FileType", 1}, {"FileExtensions", 2}, {"AllowInputTypeNoValue", 3}}},
-        {&TYClass_InputPropertyDependence::QClass, {{"Name", 1}, {"PropertyDependenceType", 2}, {"Expression", 3}}},
+        {&TYClass_InputPropertyDependence::QClass,
+         {{"Name", 1}, {"PropertyDependenceType", 2}, {"Expression", 3}}},
         {&TYClass_InputPropertyRef::QClass,
          {{"GUID", 1}, {"SeriesValueCheck", 2}, {"AllowAutomaticValue", 3}, {"AutomaticValueIsDefault", 4}}},
         {&TYClass_InputPropertyValue::QClass,
@@ -140,7 +141,8 @@ class GeotechAllClasses : public GeotechTest::GeotechFixture {};
 
 TEST_F(GeotechAllClasses, DeclaredItemsJSONRowsAndAccessorsAgree)
 {
-    EXPECT_EQ(QuarvoItemListDisagreements(ClassesOfRegistration(&RegisterQuarvoGeotechClasses)), QStringList());
+    EXPECT_EQ(QuarvoItemListDisagreements(ClassesOfRegistration(&RegisterQuarvoGeotechClasses)),
+              QStringList());
 }
 
 TEST_F(GeotechAllClasses, EveryClassComesBackWholeFromTheThreeForms)
@@ -176,7 +178,8 @@ TEST_F(GeotechAllClasses, DefaultsApplyOnlyToNewObjects)
     EXPECT_TRUE(IsGUIDText(a->PropertyGUID()));
     EXPECT_EQ(a->PropertyGUID(), a->PropertyGUID().toUpper());
     EXPECT_NE(a->PropertyGUID(), b->PropertyGUID());
-    EXPECT_EQ(QuarvoLoadedFromBytes<TYClass_InputProperty>(QuarvoStreamBytes(*a))->PropertyGUID(), a->PropertyGUID());
+    EXPECT_EQ(QuarvoLoadedFromBytes<TYClass_InputProperty>(QuarvoStreamBytes(*a))->PropertyGUID(),
+              a->PropertyGUID());
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void TYClass_InputPropertiesValues::AfterAddCollectionItem()
     if (auto* foundation = ParentSupports<IQuarvoMorvelFoundationHost>()) foundation->PrepareProperties();
 }
 
-TYClass_InputPropertyValue* TYClass_InputPropertiesValues::GetPropertyValueByGUID(const QString& PropertyGUID) const
+TYClass_InputPropertyValue*
+TYClass_InputPropertiesValues::GetPropertyValueByGUID(const QString& PropertyGUID) const
 {
     if (PropertyGUID.isEmpty()) return nullptr;
     for (TY_Object* item : Items())
@@ -93,9 +94,9 @@ TYClass_InputPropertyValue* TYClass_InputPropertiesValues::GetPropertyValueByGUI
     return nullptr;
 }
 
-TYClass_InputPropertyValue* TYClass_InputPropertiesValues::AddProperty(const TYClass_InputProperty* InputProperty,
-                                                                      const QString& UnitSystemGUID,
-                                                                      bool AutoValueIsDefault)
+TYClass_InputPropertyValue*
+TYClass_InputPropertiesValues::AddProperty(const TYClass_InputProperty* InputProperty,
+                                           const QString& UnitSystemGUID, bool AutoValueIsDefault)
 {
     auto* value = AddClassToCollection<TYClass_InputPropertyValue>();
     value->AssignInputPropertyDefinitions(InputProperty, UnitSystemGUID);
@@ -115,7 +116,8 @@ void TYClass_InputPropertiesValues::PrepareFromConfig(const TYClass_InputPropert
         if (!value) continue;
         value->Visible = true;
         const QString guid = value->PropertyGUID();
-        const bool notUsed = !Config || (PropertyRefs && !PropertyRefs->FindRef(guid)) || !Config->FindProperty(guid);
+        const bool notUsed =
+            !Config || (PropertyRefs && !PropertyRefs->FindRef(guid)) || !Config->FindProperty(guid);
         if (!notUsed) continue;
         if (PrepareOptions.Contains(tipvpo_RemoveNotUsed)) {
             AtFree(i);
@@ -202,7 +204,8 @@ void TYClass_InputPropertiesValues::ResetDependenceUnvisible()
 bool TYClass_InputPropertiesValues::HasUseFullDependencies() const
 {
     for (TY_Object* item : Items())
-        if (auto* value = QuarvoCast<TYClass_InputPropertyValue>(item); value && value->HasUseFullDependencies())
+        if (auto* value = QuarvoCast<TYClass_InputPropertyValue>(item);
+            value && value->HasUseFullDependencies())
             return true;
     return false;
 }
@@ -222,7 +225,8 @@ void TYClass_InputPropertiesValues::CheckDependencies()
         if (!value || !value->HasUseFullDependencies()) continue;
         for (TY_Object* d : value->PropertyDefinitions()->Dependencies()->Items()) {
             const auto* dependence = QuarvoCast<TYClass_InputPropertyDependence>(d);
-            if (!dependence || !RecordMatchesSelection(dependence->Expression(), record.get(), structure->GetFieldDefs()))
+            if (!dependence ||
+                !RecordMatchesSelection(dependence->Expression(), record.get(), structure->GetFieldDefs()))
                 continue;
             value->DependenceUnvisible = true;
             value->SetSubValuesDependenceUnvisible();
@@ -246,7 +250,8 @@ QStringList TYClass_InputPropertiesValues::ParameterGroupMemberGUIDs() const
     QStringList guids;
     for (TY_Object* item : Items())
         if (auto* value = QuarvoCast<TYClass_InputPropertyValue>(item))
-            if (const TYClass_InputProperty* def = value->PropertyDefinitions(); def && def->EditParameterGroup())
+            if (const TYClass_InputProperty* def = value->PropertyDefinitions();
+                def && def->EditParameterGroup())
                 for (const QString& guid : def->ParameterGroupParamGUIDs())
                     if (!SameMorvelGUID(guid, value->PropertyGUID())) guids.append(guid);
     return guids;
@@ -262,7 +267,8 @@ qint64 TYClass_InputPropertiesValues::VariationCount() const
         const auto* value = QuarvoCast<TYClass_InputPropertyValue>(item);
         if (!value || !value->HasVisibleReference() || value->PropertyDefinitions()->ProfileInput()) continue;
         const QString guid = value->PropertyGUID();
-        if (profileValues.contains(guid, Qt::CaseInsensitive) || groupMembers.contains(guid, Qt::CaseInsensitive))
+        if (profileValues.contains(guid, Qt::CaseInsensitive) ||
+            groupMembers.contains(guid, Qt::CaseInsensitive))
             continue;
         count = MorvelSaturatedProduct(count, value->OwnVariationCount());
     }
@@ -272,7 +278,8 @@ qint64 TYClass_InputPropertiesValues::VariationCount() const
 void TYClass_InputPropertiesValues::SetupUnitSystem(const QString& UnitSystemGUID)
 {
     for (TY_Object* item : Items())
-        if (auto* value = QuarvoCast<TYClass_InputPropertyValue>(item)) value->SetupUnitSystem(UnitSystemGUID);
+        if (auto* value = QuarvoCast<TYClass_InputPropertyValue>(item))
+            value->SetupUnitSystem(UnitSystemGUID);
 }
 
 void TYClass_InputPropertiesValues::UNITS_GRAPHIC_UnitSystemConvert(const QString& UnitSystem)
@@ -283,7 +290,8 @@ void TYClass_InputPropertiesValues::UNITS_GRAPHIC_UnitSystemConvert(const QStrin
             value->UNITS_GRAPHIC_UnitSystemConvert(UnitSystem);
 }
 
-void TYClass_InputPropertiesValues::AddToStructure(TYClass_TableStructure* Structure, const QString& FldNamePrefix,
+void TYClass_InputPropertiesValues::AddToStructure(TYClass_TableStructure* Structure,
+                                                   const QString& FldNamePrefix,
                                                    const QString& LongNamePrefix) const
 {
     TYClass_FieldDefs* fields = Structure ? Structure->GetFieldDefs() : nullptr;
@@ -291,7 +299,8 @@ void TYClass_InputPropertiesValues::AddToStructure(TYClass_TableStructure* Struc
     for (TY_Object* item : Items()) {
         const auto* value = QuarvoCast<TYClass_InputPropertyValue>(item);
         QString name;
-        if (!value || !value->CanAddToStructure(FldNamePrefix, name) || fields->FindFieldIndex(name) >= 0) continue;
+        if (!value || !value->CanAddToStructure(FldNamePrefix, name) || fields->FindFieldIndex(name) >= 0)
+            continue;
         const TYClass_InputProperty* def = value->PropertyDefinitions();
         const QString longName = LongNamePrefix + def->Description();
         switch (def->PropertyType()) {
@@ -318,7 +327,8 @@ void TYClass_InputPropertiesValues::AddToStructure(TYClass_TableStructure* Struc
     }
 }
 
-void TYClass_InputPropertiesValues::AddToRecord(TYClass_Record* Record, const TYClass_TableStructure* RecordStructure,
+void TYClass_InputPropertiesValues::AddToRecord(TYClass_Record* Record,
+                                                const TYClass_TableStructure* RecordStructure,
                                                 const QString& FldNamePrefix) const
 {
     const TYClass_FieldDefs* fields = RecordStructure ? RecordStructure->GetFieldDefs() : nullptr;
@@ -388,7 +398,8 @@ void TYClass_InputPropertiesValuesCollection::GetCollectionClassInfo(TCollection
         CollectionOptions.CollectionFrameOption =
             TCollectionFrameOptions(tcfb_allbuttons) | tcfb_hideworkbutton | tcfb_DisableMultiSelect;
     else
-        CollectionOptions.CollectionFrameOption = TCollectionFrameOptions(tcfb_hidebuttons) | tcfb_DisableMultiSelect;
+        CollectionOptions.CollectionFrameOption =
+            TCollectionFrameOptions(tcfb_hidebuttons) | tcfb_DisableMultiSelect;
     CollectionOptions.MinItemCount = 1;
     CollectionOptions.PropsMsg = 296;
 }
@@ -410,7 +421,8 @@ qint64 TYClass_InputPropertiesValuesCollection::VariationCount() const
     return count;
 }
 
-void TYClass_InputPropertiesValuesCollection::AddToTable(TYClass_Table* Table, const QString& FldNamePrefix) const
+void TYClass_InputPropertiesValuesCollection::AddToTable(TYClass_Table* Table,
+                                                         const QString& FldNamePrefix) const
 {
     if (!Table) return;
     for (TY_Object* item : Items())

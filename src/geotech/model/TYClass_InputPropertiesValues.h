@@ -62,8 +62,9 @@ class TYClass_InputPropertiesValues : public TY_Quarvo, public IQuarvoInputPrope
     // Follows the configuration's definitions (Config, or null), those the
     // references name (PropertyRefs, or null for all), in a unit system
     // (may be empty); sorts by the configuration and checks the dependencies.
-    void PrepareFromConfig(const TYClass_InputProperties* Config, const TYClass_InputPropertyRefs* PropertyRefs,
-                           TIpvPrepareOptions PrepareOptions, const QString& UnitSystemGUID);
+    void PrepareFromConfig(const TYClass_InputProperties* Config,
+                           const TYClass_InputPropertyRefs* PropertyRefs, TIpvPrepareOptions PrepareOptions,
+                           const QString& UnitSystemGUID);
     // The stored input values of an analysis result, shown read-only.
     void PrepareMorvelResultValues(const TYClass_InputProperties* InputProperties);
     void DisableShowUseInAnalysisName();
@@ -119,7 +120,10 @@ class TYClass_InputPropertiesValuesCollection : public TY_Quarvo {
     {
         return CollectionItemClass<TYClass_InputPropertiesValues>(Index);
     }
-    TYClass_InputPropertiesValues* AddSection() { return AddClassToCollection<TYClass_InputPropertiesValues>(); }
+    TYClass_InputPropertiesValues* AddSection()
+    {
+        return AddClassToCollection<TYClass_InputPropertiesValues>();
+    }
     // The product of the sets' counts; 1 when empty; 64-bit, saturating.
     qint64 VariationCount() const;
     // One record per set, filled by its AddToRecord.

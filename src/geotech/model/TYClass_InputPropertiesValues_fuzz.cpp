@@ -23,6 +23,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "geotech/model/IQuarvoMorvelConfigLookup.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
+#include "geotech/model/Quarvo_GeotechValues.h"
 #include "geotech/model/TYClass_InputPropertiesValues.h"
 #include "geotech/model/TYClass_InputProperty.h"
 #include "geotech/model/TYClass_Morvel_Units.h"
@@ -86,7 +87,8 @@ struct TFuzzConfig {
         TYClass_InputProperty* length = numeric("L");
         width->SetEditParameterGroup(true);
         width->SetParameterGroupParams(length->PropertyGUID() + QLatin1Char(',') + width->PropertyGUID());
-        length->Dependencies()->AddDependence()->SetExpression(QStringLiteral("$%SOIL$ = 'Sand' or $%B$ < 0"));
+        length->Dependencies()->AddDependence()->SetExpression(
+            QStringLiteral("$%SOIL$ = 'Sand' or $%B$ < 0"));
         TYClass_InputProperty* soil = Properties->AddProperty();
         soil->SetMacroName(QStringLiteral("SOIL"));
         soil->PrepareStringEnumInput(true);
@@ -95,7 +97,8 @@ struct TFuzzConfig {
         coded->SetMacroName(QStringLiteral("CODE"));
         coded->PrepareStringEnumInput(true);
         coded->StringDefinitions()->SetPropertyType(tipt_Dict);
-        coded->StringDefinitions()->Dictionary()->CODE_Add(QStringLiteral("S"), QStringLiteral("Sand"), QString());
+        coded->StringDefinitions()->Dictionary()->CODE_Add(QStringLiteral("S"), QStringLiteral("Sand"),
+                                                           QString());
         coded->StringDefinitions()->Dictionary()->REFRESH_CodesRuntimes();
         TYClass_InputProperty* file = Properties->AddProperty();
         file->SetPropertyType(iptp_filename);
@@ -214,7 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto set = TY_Quarvo::CreateRoot<TYClass_InputPropertiesValues>();
     set->PrepareFromConfig(config.Properties.get(), nullptr, {}, QString());
     int nodes = 0;
-    for (TYClass_QuarvoTreeNode* node = tree->RootNode(); node && nodes < 200; node = node->GetNext(), ++nodes)
+    for (TYClass_QuarvoTreeNode* node = tree->RootNode(); node && nodes < 200;
+         node = node->GetNext(), ++nodes)
         for (int i = 0; i < set->Count(); ++i) {
             set->ValueAt(i)->ContentFromXMLValue(node);
             AskValue(*set->ValueAt(i));

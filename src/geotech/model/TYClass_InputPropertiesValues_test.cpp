@@ -25,8 +25,9 @@ protected:
     {
         QStringList names;
         for (int i = 0; i < Set.Count(); ++i)
-            names.append(Set.ValueAt(i)->PropertyDefinitions() ? Set.ValueAt(i)->PropertyDefinitions()->MacroName()
-                                                               : QStringLiteral("-"));
+            names.append(Set.ValueAt(i)->PropertyDefinitions()
+                             ? Set.ValueAt(i)->PropertyDefinitions()->MacroName()
+                             : QStringLiteral("-"));
         return names;
     }
     static void Hide(TYClass_InputProperty* Property, const char* Expression)
@@ -49,7 +50,8 @@ TEST_F(InputPropertiesValues, PrepareFromReferencesSortsByTheConfiguration)
 {
     Ref(C)->SetSeriesValueCheck(prrsvch_increase);
     Ref(A)->SetAutomaticValueIsDefault(true);
-    Config->Refs()->AddRef()->SetGUID(QStringLiteral("{00000000-0000-0000-0000-0000000000AA}"));  // no definition
+    Config->Refs()->AddRef()->SetGUID(
+        QStringLiteral("{00000000-0000-0000-0000-0000000000AA}"));  // no definition
     Config->Refs()->RefAt(1)->SetAllowAutomaticValue(true);
     Config->Refs()->CalculateAutomaticType(Config->Refs());
     auto set = TY_Quarvo::CreateRoot<TYClass_InputPropertiesValues>();
@@ -203,7 +205,8 @@ TEST_F(InputPropertiesValues, FormulaParametersIgnoreCase)
 {
     auto set = PreparedSet();
     set->ValueAt(0)->SetInputValue(QStringLiteral("1.5"));
-    set->AddClassToCollection<TYClass_InputPropertyValue>()->SetPropertyGUID(QStringLiteral("{00000000-0000-0000-0000-0000000000FF}"));
+    set->AddClassToCollection<TYClass_InputPropertyValue>()->SetPropertyGUID(
+        QStringLiteral("{00000000-0000-0000-0000-0000000000FF}"));
     EXPECT_EQ(set->ReplaceFormelParams(QStringLiteral("$a$ * $B$ + $c$ - $Z$ + $$")),
               QStringLiteral("1.5 * 2.0 + 3.0 - $Z$ + $$"));
     QString result;
@@ -266,7 +269,8 @@ TEST_F(InputPropertiesValues, TableFieldsAndRecords)
     sections->SectionAt(0)->AddToStructure(table->GetTableStructure(), QString(), QString());
     sections->AddToTable(table.get(), QString());
     ASSERT_EQ(table->RecordCount(), 2);
-    EXPECT_EQ(table->GetRecord(1)->GetValue(table->FindFieldIndex(QStringLiteral("%C"))), QStringLiteral("9.0"));
+    EXPECT_EQ(table->GetRecord(1)->GetValue(table->FindFieldIndex(QStringLiteral("%C"))),
+              QStringLiteral("9.0"));
 }
 
 // The stored form of a set, pinned: the file beside the test holds these
@@ -289,7 +293,8 @@ TEST_F(InputPropertiesValues, StoredFormIsPinned)
     range->SetIncrementStart(0), range->SetIncrementEnd(1), range->SetIncrement(0.1);
     range->SetAutomaticValue(true);
     const QByteArray bytes = QuarvoStreamBytes(*set);
-    EXPECT_EQ(ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/values_sample.hex")).toHex(), bytes.toHex())
+    EXPECT_EQ(ReadLegacyHexFixture(QStringLiteral(QUARVO_TESTDATA "/values_sample.hex")).toHex(),
+              bytes.toHex())
         << "values_sample.hex should hold " << bytes.toHex().constData();
     auto loaded = QuarvoLoadedFromBytes<TYClass_InputPropertiesValues>(bytes);
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(set.get()));

@@ -53,7 +53,8 @@ qint32 TYClass_InputProperty::GetHelpClassID(int ReferenzType) const
     return 6714;
 }
 
-void TYClass_InputProperty::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_InputProperty::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                             TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     PropertyNoClipboard(ClipboardInfo);
@@ -148,7 +149,8 @@ void TYClass_InputProperty::GetCurrentParameterGroupParams(TY_Quarvo* Items) con
     const auto* list = QuarvoCast<TYClass_InputProperties>(ParentQuarvo);
     if (!Items || !list) return;
     for (const QString& guid : ParameterGroupParamGUIDs())
-        if (const TYClass_InputProperty* member = list->FindProperty(guid)) Items->AddClassCopyToCollection(member);
+        if (const TYClass_InputProperty* member = list->FindProperty(guid))
+            Items->AddClassCopyToCollection(member);
 }
 
 void TYClass_InputProperty::SetCurrentParameterGroupParams(const TY_Quarvo* Items)
@@ -165,7 +167,8 @@ QString TYClass_InputProperty::GetCurrentParameterGroupParamsNames() const
     QStringList names;
     if (const auto* list = QuarvoCast<TYClass_InputProperties>(ParentQuarvo))
         for (const QString& guid : ParameterGroupParamGUIDs())
-            if (const TYClass_InputProperty* member = list->FindProperty(guid)) names.append(member->MacroName());
+            if (const TYClass_InputProperty* member = list->FindProperty(guid))
+                names.append(member->MacroName());
     return names.join(QLatin1Char(','));
 }
 
@@ -250,7 +253,8 @@ void TYClass_InputProperties::PrepareUnitFieldDef()
 void TYClass_InputProperties::RemoveUnitSystem(const QString& UnitSystemGUID)
 {
     for (TY_Object* item : Items())
-        if (auto* property = QuarvoCast<TYClass_InputProperty>(item)) property->RemoveUnitSystem(UnitSystemGUID);
+        if (auto* property = QuarvoCast<TYClass_InputProperty>(item))
+            property->RemoveUnitSystem(UnitSystemGUID);
 }
 
 void TYClass_InputProperties::CopyUnitSystem(const QString& SourceGUID, const QString& DestGUID)
@@ -347,7 +351,8 @@ void TYClass_InputPropertyRefs::GetClipboardInfo(const TY_ClassInfo* ClipboardCl
 TYClass_InputPropertyRef* TYClass_InputPropertyRefs::FindRef(const QString& PropertyGUID) const
 {
     for (TY_Object* item : Items())
-        if (auto* ref = QuarvoCast<TYClass_InputPropertyRef>(item); ref && SameMorvelGUID(ref->GUID(), PropertyGUID))
+        if (auto* ref = QuarvoCast<TYClass_InputPropertyRef>(item);
+            ref && SameMorvelGUID(ref->GUID(), PropertyGUID))
             return ref;
     return nullptr;
 }

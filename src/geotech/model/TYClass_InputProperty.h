@@ -131,7 +131,8 @@ class TYClass_InputProperties : public TY_Quarvo {
     X(VALUE, 1, TY_PropertyString, String, GUID, SetGUID, "GUID")                                            \
     X(ENUM, 2, TY_PropertyByte, TPropRefSeriesValueCheck, SeriesValueCheck, SetSeriesValueCheck,             \
       "SeriesValueCheck")                                                                                    \
-    X(VALUE, 3, TY_PropertyByte, Boolean, AllowAutomaticValue, SetAllowAutomaticValue, "AllowAutomaticValue") \
+    X(VALUE, 3, TY_PropertyByte, Boolean, AllowAutomaticValue, SetAllowAutomaticValue,                       \
+      "AllowAutomaticValue")                                                                                 \
     X(VALUE, 4, TY_PropertyByte, Boolean, AutomaticValueIsDefault, SetAutomaticValueIsDefault,               \
       "AutomaticValueIsDefault")
 
@@ -169,7 +170,10 @@ class TYClass_InputPropertyRefs : public TY_Quarvo {
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 
-    TYClass_InputPropertyRef* RefAt(int Index) const { return CollectionItemClass<TYClass_InputPropertyRef>(Index); }
+    TYClass_InputPropertyRef* RefAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_InputPropertyRef>(Index);
+    }
     TYClass_InputPropertyRef* AddRef() { return AddClassToCollection<TYClass_InputPropertyRef>(); }
     // The first reference to that property, or null.
     TYClass_InputPropertyRef* FindRef(const QString& PropertyGUID) const;

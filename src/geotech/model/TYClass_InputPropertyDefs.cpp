@@ -70,7 +70,8 @@ QString TYClass_InputPropertyNumeric::GetUserClassName() const
 
 qint32 TYClass_InputPropertyNumeric::GetHelpClassID(int ReferenzType) const
 {
-    if (auto* owner = QuarvoCast<TYClass_InputProperty>(ParentQuarvo); owner && owner->NumericDefinitions() == this)
+    if (auto* owner = QuarvoCast<TYClass_InputProperty>(ParentQuarvo);
+        owner && owner->NumericDefinitions() == this)
         return 6715;
     return inherited::GetHelpClassID(ReferenzType);
 }
@@ -148,7 +149,8 @@ bool TYClass_InputPropertyNumeric::AllowsVariation(TInputPropertyVariationType V
 bool TYClass_InputPropertyNumeric::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
 {
     Q_UNUSED(AClass);
-    if (const TYClass_InputProperty* owner = OwnerInputProperty(); owner && owner->PropertyType() != iptp_numeric)
+    if (const TYClass_InputProperty* owner = OwnerInputProperty();
+        owner && owner->PropertyType() != iptp_numeric)
         return true;
     if (HasErrorRange() && !(MinValue() < MaxValue())) return RefuseDefinition(ValidInfo, 7326);
     // An automatic value alone is no input variant.
@@ -178,7 +180,8 @@ void TYClass_InputPropertyNumerics::GetCollectionClassInfo(TCollectionOptions& C
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionFrameOption =
         TCollectionFrameOptions(tcfb_SpecialButtonSet) | tcfb_DisableMultiSelect;
-    CollectionOptions.CollectionFrameButton = TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Duplicate | tcfbtn_Delete;
+    CollectionOptions.CollectionFrameButton =
+        TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Duplicate | tcfbtn_Delete;
     CollectionOptions.HintRes = 3256;
     CollectionOptions.MinItemCount = 0;
 }
@@ -272,7 +275,8 @@ void TYClass_InputPropertyString::PrepareDictionaryDescription()
     TYClass_DictionaryDescription* description = dic->Description();
     description->SetDescriptor(owner->PropertyGUID());
     description->SetDisplayName(owner->Description());
-    if (description->ClassLanguage() == 0) description->SetClassLanguage(IsInsideMorvelConfiguration(this) ? 9 : 1);
+    if (description->ClassLanguage() == 0)
+        description->SetClassLanguage(IsInsideMorvelConfiguration(this) ? 9 : 1);
 }
 
 bool TYClass_InputPropertyString::AllowsVariation(TInputPropertyVariationType VariationType) const
@@ -289,7 +293,8 @@ bool TYClass_InputPropertyString::AllowsVariation(TInputPropertyVariationType Va
 bool TYClass_InputPropertyString::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)
 {
     Q_UNUSED(AClass);
-    if (const TYClass_InputProperty* owner = OwnerInputProperty(); owner && owner->PropertyType() != iptp_text)
+    if (const TYClass_InputProperty* owner = OwnerInputProperty();
+        owner && owner->PropertyType() != iptp_text)
         return true;
     if (!AllowInputTypeConstant() && !AllowInputTypeList()) return RefuseDefinition(ValidInfo, 4218);
     if ((DefaultInputType() == ipnt_constant && !AllowInputTypeConstant()) ||

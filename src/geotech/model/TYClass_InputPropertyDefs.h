@@ -35,7 +35,8 @@ class TYClass_InputProperties;
     X(VALUE, 15, TY_PropertyString, String, StatisticTypes, SetStatisticTypes, "StatisticTypes")             \
     X(VALUE, 16, TY_PropertyByte, Boolean, EditProfile, SetEditProfile, "EditProfile")                       \
     X(VALUE, 17, TY_PropertyString, String, ProfileParam, SetProfileParam, "ProfileParam")                   \
-    X(VALUE, 18, TY_PropertyByte, Boolean, WithoutDefaultValue, SetWithoutDefaultValue, "WithoutDefaultValue") \
+    X(VALUE, 18, TY_PropertyByte, Boolean, WithoutDefaultValue, SetWithoutDefaultValue,                      \
+      "WithoutDefaultValue")                                                                                 \
     X(VALUE, 19, TY_PropertyString, String, PropertyUnitGUID, SetPropertyUnitGUID, "PropertyUnitGUID")       \
     X(VALUE, 20, TY_PropertyString, String, PropertyUnitSystemGUIDs, SetPropertyUnitSystemGUIDs,             \
       "PropertyUnitSystemGUIDs")                                                                             \
@@ -113,7 +114,10 @@ class TYClass_InputPropertyNumerics : public TY_Quarvo {
     {
         return CollectionItemClass<TYClass_InputPropertyNumeric>(Index);
     }
-    TYClass_InputPropertyNumeric* AddNumeric() { return AddClassToCollection<TYClass_InputPropertyNumeric>(); }
+    TYClass_InputPropertyNumeric* AddNumeric()
+    {
+        return AddClassToCollection<TYClass_InputPropertyNumeric>();
+    }
     // The main definition of the property that holds this collection, or null.
     TYClass_InputPropertyNumeric* MainDefinition() const;
 };
@@ -190,7 +194,8 @@ class TYClass_InputPropertyDependence : public TY_Quarvo {
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 };
 
-#define TYClass_InputPropertyDependencies_ITEMS(X) X(COLLECTION, TYClass_InputPropertyDependence, "Dependence")
+#define TYClass_InputPropertyDependencies_ITEMS(X)                                                           \
+    X(COLLECTION, TYClass_InputPropertyDependence, "Dependence")
 
 class TYClass_InputPropertyDependencies : public TY_Quarvo {
     QUARVO_CLASS(TYClass_InputPropertyDependencies, TY_Quarvo)

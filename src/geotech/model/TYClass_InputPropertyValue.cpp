@@ -49,7 +49,8 @@ QString NodeAttribute(const TYClass_QuarvoTreeNode& Node, QStringView Name)
     if (!lines) return QString();
     for (const QString& line : *lines) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq >= 0 && QStringView(line).left(eq).compare(Name, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+        if (eq >= 0 && QStringView(line).left(eq).compare(Name, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
     }
     return QString();
 }
@@ -263,7 +264,8 @@ void TYClass_InputPropertyValue::SetRealValue(double Value)
         SetInputValue(QString());
         return;
     }
-    SetInputValue(FDefinitions ? FloatToStrFixedPoint(UnitDependedDecimals(), Value) : FloatToStrGeneralPoint(Value));
+    SetInputValue(FDefinitions ? FloatToStrFixedPoint(UnitDependedDecimals(), Value)
+                               : FloatToStrGeneralPoint(Value));
 }
 
 QString TYClass_InputPropertyValue::DisplayValue() const
@@ -276,9 +278,9 @@ QString TYClass_InputPropertyValue::DisplayValue() const
     }
     if (VariationType() == ipnt_list) return InputValueList();
     if (VariationType() == ipnt_increment)
-        return QStringLiteral("Min:") + FloatToStrFixedLocal(decimals, IncrementStart()) + QStringLiteral(" Max:") +
-               FloatToStrFixedLocal(decimals, IncrementEnd()) + QStringLiteral(" Inc:") +
-               FloatToStrFixedLocal(decimals, Increment());
+        return QStringLiteral("Min:") + FloatToStrFixedLocal(decimals, IncrementStart()) +
+               QStringLiteral(" Max:") + FloatToStrFixedLocal(decimals, IncrementEnd()) +
+               QStringLiteral(" Inc:") + FloatToStrFixedLocal(decimals, Increment());
     return InputValue();
 }
 
@@ -392,7 +394,8 @@ QString TYClass_InputPropertyValue::GetCodesForStringValueList() const
     QStringList parts = MorvelListParts(InputValueList());
     if (dic)
         for (QString& part : parts)
-            if (const QString code = dic->SEARCH_CodeStringByDefaultLong(part, true); !code.isEmpty()) part = code;
+            if (const QString code = dic->SEARCH_CodeStringByDefaultLong(part, true); !code.isEmpty())
+                part = code;
     return parts.join(QLatin1Char(','));
 }
 
@@ -443,8 +446,8 @@ bool InsideBounds(double X, double Min, double Max, bool MinExclude, bool MaxExc
 static bool ValueInValidRange(const TYClass_InputPropertyValue& V, double X)
 {
     if (V.UseMinMaxAutoCorrect || !V.UnitDependedHasErrorRange()) return true;
-    return InsideBounds(X, V.UnitDependedMinValue(), V.UnitDependedMaxValue(), V.UnitDependedMinValueExclude(),
-                        V.UnitDependedMaxValueExclude());
+    return InsideBounds(X, V.UnitDependedMinValue(), V.UnitDependedMaxValue(),
+                        V.UnitDependedMinValueExclude(), V.UnitDependedMaxValueExclude());
 }
 
 static bool ValueInWarningRange(const TYClass_InputPropertyValue& V, double X)
@@ -509,7 +512,7 @@ bool TYClass_InputPropertyValue::CanAddToStructure(const QString& FldNamePrefix,
 // ---- Pick lists --------------------------------------------------------------------------------------
 
 void TYClass_InputPropertyValue::GetPossiblePickupItems(TY_Quarvo* Items,
-                                                       TInputPropertyVariationType VariationType) const
+                                                        TInputPropertyVariationType VariationType) const
 {
     if (!Items) return;
     if (OnGetPossiblePickupItems) {
@@ -525,8 +528,8 @@ void TYClass_InputPropertyValue::GetPossiblePickupItems(TY_Quarvo* Items,
         if (text->PropertyType() == tipt_Dict) {
             if (const TYClass_Dictionary* dic = text->Dictionary()) {
                 TDictionaryCodeTextList longs;
-                dic->GetDefaultLongs(longs, DictionaryBuildListOption(dicblo_OrderByTreeStructure), ystr_automatic,
-                                     nullptr);
+                dic->GetDefaultLongs(longs, DictionaryBuildListOption(dicblo_OrderByTreeStructure),
+                                     ystr_automatic, nullptr);
                 for (const TDictionaryCodeText& entry : longs.Items())
                     lines.append(entry.Text);
             }
@@ -652,7 +655,8 @@ bool TYClass_InputPropertyValue::IsParameterGroupValue() const
     const QString guid = PropertyGUID();
     for (TY_Object* item : set->Items()) {
         const auto* head = QuarvoCast<TYClass_InputPropertyValue>(item);
-        if (!head || head == this || !head->FDefinitions || !head->FDefinitions->EditParameterGroup()) continue;
+        if (!head || head == this || !head->FDefinitions || !head->FDefinitions->EditParameterGroup())
+            continue;
         for (const QString& member : head->FDefinitions->ParameterGroupParamGUIDs())
             if (SameMorvelGUID(member, guid)) return true;
     }
@@ -676,7 +680,8 @@ void TYClass_InputPropertyValue::BuildParameterGroupInputTable(TYClass_Table& Ta
     };
     switch (type) {
     case ipnt_constant:
-        row(QStringLiteral("1"), [](const TYClass_InputPropertyValue& v) { return NumberPartOrZero(v.InputValue()); });
+        row(QStringLiteral("1"),
+            [](const TYClass_InputPropertyValue& v) { return NumberPartOrZero(v.InputValue()); });
         break;
     case ipnt_list: {
         const int rows = InputValueListCount();
@@ -783,7 +788,9 @@ void TYClass_InputPropertyValue::ContentFromXMLValue(const TYClass_QuarvoTreeNod
     if (!Node || !Node->Attributes() || Node->Attributes()->isEmpty()) return;
     const TYClass_QuarvoTreeNode& node = *Node;
     const QString variation = NodeAttribute(node, u"variation");
-    auto is = [&](const char* Name) { return variation.compare(QLatin1String(Name), Qt::CaseInsensitive) == 0; };
+    auto is = [&](const char* Name) {
+        return variation.compare(QLatin1String(Name), Qt::CaseInsensitive) == 0;
+    };
     if (is("noValue")) {
         SetVariationType(ipnt_novalue);
         return;
@@ -820,11 +827,13 @@ void TYClass_InputPropertyValue::ContentFromXMLValue(const TYClass_QuarvoTreeNod
                 SetInputValue(text);
 }
 
-// ---- Variation count ---------------------------------------------------------------------------------------
+// ---- Variation count
+// ---------------------------------------------------------------------------------------
 
 qint64 TYClass_InputPropertyValue::VariationCount() const
 {
-    if (!FDefinitions || FDefinitions->ProfileInput() || IsProfileValue() || IsParameterGroupValue()) return 1;
+    if (!FDefinitions || FDefinitions->ProfileInput() || IsProfileValue() || IsParameterGroupValue())
+        return 1;
     return OwnVariationCount();
 }
 
@@ -836,7 +845,8 @@ qint64 TYClass_InputPropertyValue::OwnVariationCount() const
     case iptp_numeric:
         if (FDefinitions->NumericDefinitions()->DoNotCountVariations()) return 1;
         if (VariationType() == ipnt_list) return std::max(1, InputValueListCount());
-        if (VariationType() == ipnt_increment) return MorvelRangeCount(IncrementStart(), IncrementEnd(), Increment());
+        if (VariationType() == ipnt_increment)
+            return MorvelRangeCount(IncrementStart(), IncrementEnd(), Increment());
         return 1;
     default: return 1;
     }
@@ -862,11 +872,11 @@ bool TYClass_InputPropertyValue::RefuseRange(TTY_ValidInfo& ValidInfo, quint32 M
     const QString high = WithPrefixes && maxExclude ? QStringLiteral("<") : QString();
     const int decimals = UnitDependedDecimals();
     const QString name = GetDisplayName();
-    const QString text =
-        GetResStringFmt(MessageID, {TY_Variant(name),
-                                    TY_Variant(QLatin1Char(' ') + low + FloatToStrFixedLocal(decimals, min) +
-                                               QLatin1Char(' ')),
-                                    TY_Variant(QLatin1Char(' ') + high + FloatToStrFixedLocal(decimals, max))});
+    const QString text = GetResStringFmt(
+        MessageID,
+        {TY_Variant(name),
+         TY_Variant(QLatin1Char(' ') + low + FloatToStrFixedLocal(decimals, min) + QLatin1Char(' ')),
+         TY_Variant(QLatin1Char(' ') + high + FloatToStrFixedLocal(decimals, max))});
     ValidInfo.ErrorNumber = qint32(MessageID);
     ValidInfo.ErrorMessage = name + MessageBreak + text;
     if (Warning) ValidInfo.IsWarning = true;
@@ -877,7 +887,8 @@ bool TYClass_InputPropertyValue::SeriesCheckFails(TTY_ValidInfo& ValidInfo) cons
 {
     if (SeriesValueCheck == prrsvch_none || IsInsideConfiguration()) return false;
     const TYClass_InputPropertiesValues* set = OwnerValues();
-    const auto* sections = set ? QuarvoCast<TYClass_InputPropertiesValuesCollection>(set->ParentQuarvo) : nullptr;
+    const auto* sections =
+        set ? QuarvoCast<TYClass_InputPropertiesValuesCollection>(set->ParentQuarvo) : nullptr;
     if (!sections) return false;
     const int index = sections->IndexOf(set);
     if (index <= 0) return false;
@@ -947,7 +958,8 @@ bool TYClass_InputPropertyValue::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& 
     }
     case ipft_stringValue:
     case ipft_stringFileName:
-        if (FDefinitions->PropertyType() == iptp_filename && FDefinitions->FileNameDefinitions()->AllowInputTypeNoValue())
+        if (FDefinitions->PropertyType() == iptp_filename &&
+            FDefinitions->FileNameDefinitions()->AllowInputTypeNoValue())
             return true;
         if (InputValue().isEmpty()) return Refuse(ValidInfo, 5908);
         break;

@@ -25,7 +25,8 @@ class TYClass_Table;
 #define TYClass_InputPropertyValue_ITEMS(X)                                                                  \
     X(VALUE, 1, TY_PropertyString, String, PropertyGUID, SetPropertyGUID, "PropertyGUID")                    \
     X(VALUE, 2, TY_PropertyString, String, InputValue, SetInputValue, "InputValue")                          \
-    X(ENUM, 3, TY_PropertyByte, TInputPropertyVariationType, VariationType, SetVariationType, "VariationType") \
+    X(ENUM, 3, TY_PropertyByte, TInputPropertyVariationType, VariationType, SetVariationType,                \
+      "VariationType")                                                                                       \
     X(VALUE, 4, TY_PropertyString, String, InputValueList, SetInputValueList, "InputValueList")              \
     X(VALUE, 5, TY_PropertyReal, Real, IncrementStart, SetIncrementStart, "IncrementStart")                  \
     X(VALUE, 6, TY_PropertyReal, Real, IncrementEnd, SetIncrementEnd, "IncrementEnd")                        \
@@ -82,7 +83,8 @@ class TYClass_InputPropertyValue : public TY_Quarvo {
     // to the unit system (when given), takes the definition's unit when the
     // value has none, fills the defaults, takes the sort position and sets
     // the copy's field unit and format.
-    void AssignInputPropertyDefinitions(const TYClass_InputProperty* Definition, const QString& UnitSystemGUID);
+    void AssignInputPropertyDefinitions(const TYClass_InputProperty* Definition,
+                                        const QString& UnitSystemGUID);
     void InitializeMorvelUnit();
     void InitializeDefaultValue();
     void AssignInputPropertyDefaultVariation(const TYClass_InputProperty* Definition);

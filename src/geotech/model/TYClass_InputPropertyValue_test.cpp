@@ -21,7 +21,8 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 
 bool NodeAttributeIs(const TYClass_QuarvoTreeNode& Node, const char* Name, const char* Value)
 {
-    return Node.Attributes() && Node.Attributes()->contains(QString::fromUtf8(Name) + QLatin1Char('=') + QString::fromUtf8(Value));
+    return Node.Attributes() &&
+           Node.Attributes()->contains(QString::fromUtf8(Name) + QLatin1Char('=') + QString::fromUtf8(Value));
 }
 
 class InputPropertyValue : public GeotechFixture {
@@ -72,10 +73,12 @@ TEST_F(InputPropertyValue, DefaultValueAndEmptyValue)
     set->PrepareFromConfig(Config->Properties(), nullptr, {}, QString());
     v->SetInputValue(QString());
     EXPECT_EQ(v->ResultValue(), QString());
-    EXPECT_EQ(Message(*v), ValueMessage(QStringLiteral("Cohesion [kPa]"), QStringLiteral("A value must be entered.")));
+    EXPECT_EQ(Message(*v),
+              ValueMessage(QStringLiteral("Cohesion [kPa]"), QStringLiteral("A value must be entered.")));
     // A text with letters is no value either.
     v->SetInputValue(QStringLiteral("2a"));
-    EXPECT_EQ(Message(*v), ValueMessage(QStringLiteral("Cohesion [kPa]"), QStringLiteral("A value must be entered.")));
+    EXPECT_EQ(Message(*v),
+              ValueMessage(QStringLiteral("Cohesion [kPa]"), QStringLiteral("A value must be entered.")));
     // No value and automatic values have no text and are valid.
     for (TInputPropertyVariationType type : {ipnt_novalue, ipnt_auto}) {
         v->SetVariationType(type);
@@ -103,7 +106,8 @@ TEST_F(InputPropertyValue, NumbersRoundHalfAwayFromZero)
     }
     set->ValueAt(0)->SetRealValue(NaN);
     EXPECT_EQ(set->ValueAt(0)->InputValue(), QString());
-    EXPECT_EQ(set->ValueAt(0)->RoundNumericValueList(QStringLiteral("1.005, x ,,2")), QStringLiteral("1.01,x,2.00"));
+    EXPECT_EQ(set->ValueAt(0)->RoundNumericValueList(QStringLiteral("1.005, x ,,2")),
+              QStringLiteral("1.01,x,2.00"));
 }
 
 // Ranges count floor((end - start) / step + 1e-9) + 1 values, so that the
@@ -116,12 +120,14 @@ TEST_F(InputPropertyValue, RangeVariationCounts)
         double Start, End, Step;
         qint64 Count;
     };
-    for (const Case& c : {Case{0, 1, 0.1, 11}, Case{0, 1, 0.01, 101}, Case{0, 0.3, 0.1, 4}, Case{0, 1, 1, 2},
-                          Case{0, 1, 2, 1}, Case{0, 1, -0.5, 1}, Case{0, 1, 0, 1}, Case{0, 1, NaN, 1},
-                          Case{1, 0, 0.1, 1}, Case{NaN, 1, 0.1, 1}, Case{0, 1000, 1e-6, 1000000001},
-                          Case{0, Inf, 1, MorvelMaxVariationCount}, Case{0, 1e300, 1e-300, MorvelMaxVariationCount}}) {
+    for (const Case& c :
+         {Case{0, 1, 0.1, 11}, Case{0, 1, 0.01, 101}, Case{0, 0.3, 0.1, 4}, Case{0, 1, 1, 2},
+          Case{0, 1, 2, 1}, Case{0, 1, -0.5, 1}, Case{0, 1, 0, 1}, Case{0, 1, NaN, 1}, Case{1, 0, 0.1, 1},
+          Case{NaN, 1, 0.1, 1}, Case{0, 1000, 1e-6, 1000000001}, Case{0, Inf, 1, MorvelMaxVariationCount},
+          Case{0, 1e300, 1e-300, MorvelMaxVariationCount}}) {
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(Range(c.Start, c.End, c.Step)->VariationCount(), c.Count) << c.Start << ".." << c.End << " by " << c.Step;
+        EXPECT_EQ(Range(c.Start, c.End, c.Step)->VariationCount(), c.Count)
+            << c.Start << ".." << c.End << " by " << c.Step;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
     }
 }
@@ -133,12 +139,14 @@ TEST_F(InputPropertyValue, RangeValidity)
         double Start, End, Step;
         QString Message;
     };
-    const QString order = ValueMessage(name, QStringLiteral("The maximum cannot be smaller or equal than the minimum!"));
+    const QString order =
+        ValueMessage(name, QStringLiteral("The maximum cannot be smaller or equal than the minimum!"));
     const QString step = ValueMessage(name, QStringLiteral("The increment value is invalid."));
     for (const Case& c : {Case{0, 1, 1, QString()}, Case{0, 1, 0.1, QString()}, Case{0, 1, -0.5, QString()},
-                          Case{0, 1, 2, step}, Case{0, 1, 0, step}, Case{0, 1, NaN, step}, Case{1, 1, 0.1, order},
-                          Case{2, 1, 0.1, order}, Case{NaN, 1, 0.1, order}})
-        EXPECT_EQ(Message(*Range(c.Start, c.End, c.Step)), c.Message) << c.Start << ".." << c.End << " by " << c.Step;
+                          Case{0, 1, 2, step}, Case{0, 1, 0, step}, Case{0, 1, NaN, step},
+                          Case{1, 1, 0.1, order}, Case{2, 1, 0.1, order}, Case{NaN, 1, 0.1, order}})
+        EXPECT_EQ(Message(*Range(c.Start, c.End, c.Step)), c.Message)
+            << c.Start << ".." << c.End << " by " << c.Step;
 }
 
 // A profile lists the start and at most 51 more depths, each the start plus
@@ -178,13 +186,17 @@ TEST_F(InputPropertyValue, ListsCountTheirParts)
     EXPECT_EQ(v->GetSortedNumericValueList(), (QList<double>{1, 2, 3, 4, 5}));
     v->SetInputValueList(QString());
     EXPECT_EQ(v->VariationCount(), 1);  // at least 1
-    EXPECT_EQ(Message(*v), ValueMessage(QStringLiteral("Number"),
-                                        QStringLiteral("The value list is empty or contains invalid characters.")));
+    EXPECT_EQ(Message(*v),
+              ValueMessage(QStringLiteral("Number"),
+                           QStringLiteral("The value list is empty or contains invalid characters.")));
     v->SetInputValueList(QStringLiteral("1,b"));
-    EXPECT_EQ(Message(*v), ValueMessage(QStringLiteral("Number"),
-                                        QStringLiteral("The value list is empty or contains invalid characters.")));
-    EXPECT_TRUE(TYClass_InputPropertyValue::SameNumericValueList(QStringLiteral("1, 2.0"), QStringLiteral("1.00,2")));
-    EXPECT_FALSE(TYClass_InputPropertyValue::SameNumericValueList(QStringLiteral("1,2"), QStringLiteral("1,2,2")));
+    EXPECT_EQ(Message(*v),
+              ValueMessage(QStringLiteral("Number"),
+                           QStringLiteral("The value list is empty or contains invalid characters.")));
+    EXPECT_TRUE(
+        TYClass_InputPropertyValue::SameNumericValueList(QStringLiteral("1, 2.0"), QStringLiteral("1.00,2")));
+    EXPECT_FALSE(
+        TYClass_InputPropertyValue::SameNumericValueList(QStringLiteral("1,2"), QStringLiteral("1,2,2")));
 }
 
 // The range messages name the bounds with the unit's decimals, each between
@@ -196,11 +208,13 @@ TEST_F(InputPropertyValue, RangeMessagesAndTheWarningShownOnce)
     TYClass_InputPropertyValue* v = ValueOf(*set, phi);
     const QString name = QStringLiteral("Friction angle [°]");
     const QString outside = ValueMessage(
-        name, QStringLiteral("The entered value for 'Friction angle [°]' is outside the valid range of  >0.0  to  "
-                             "45.0. Please check the entry."));
+        name,
+        QStringLiteral("The entered value for 'Friction angle [°]' is outside the valid range of  >0.0  to  "
+                       "45.0. Please check the entry."));
     const QString warning = ValueMessage(
-        name, QStringLiteral("The entered value for 'Friction angle [°]' is outside the recommended range of  20.0  "
-                             "to  40.0. Please check the entry."));
+        name, QStringLiteral(
+                  "The entered value for 'Friction angle [°]' is outside the recommended range of  20.0  "
+                  "to  40.0. Please check the entry."));
     for (const char* value : {"0", "-1", "45.1"}) {
         v->SetInputValue(QString::fromUtf8(value));
         EXPECT_EQ(Message(*v), outside) << value;
@@ -223,15 +237,20 @@ TEST_F(InputPropertyValue, RangeMessagesAndTheWarningShownOnce)
 
     v->SetVariationType(ipnt_list);
     v->SetInputValueList(QStringLiteral("30,50"));
-    EXPECT_EQ(Message(*v), ValueMessage(name, QStringLiteral("The entered value for 'Friction angle [°]' is outside "
-                                                             "the valid range of  0.0  to  45.0. Please check the entry.")));
+    EXPECT_EQ(
+        Message(*v),
+        ValueMessage(name, QStringLiteral("The entered value for 'Friction angle [°]' is outside "
+                                          "the valid range of  0.0  to  45.0. Please check the entry.")));
     // A later invalid part wins over an earlier warning.
     v->CheckWarning = true;
     v->SetInputValueList(QStringLiteral("42,x"));
-    EXPECT_EQ(Message(*v), ValueMessage(name, QStringLiteral("The value list is empty or contains invalid characters.")));
+    EXPECT_EQ(Message(*v),
+              ValueMessage(name, QStringLiteral("The value list is empty or contains invalid characters.")));
     v->SetInputValueList(QStringLiteral("42,30"));
-    EXPECT_EQ(Message(*v), ValueMessage(name, QStringLiteral("The entered value for 'Friction angle [°]' is outside "
-                                                             "the recommended range of  20.0  to  40.0. Please check the entry.")));
+    EXPECT_EQ(Message(*v),
+              ValueMessage(
+                  name, QStringLiteral("The entered value for 'Friction angle [°]' is outside "
+                                       "the recommended range of  20.0  to  40.0. Please check the entry.")));
 
     // Hidden, read-only and auto-corrected values are not tested.
     v->SetInputValueList(QStringLiteral("30,50"));
@@ -265,16 +284,19 @@ TEST_F(InputPropertyValue, SeriesChecksAgainstThePreviousSection)
         const char* Current;
         const char* Message;  // between prefix and suffix; null: valid
     };
-    for (const Case& c : {Case{prrsvch_decrease_equal, "3", "3", nullptr}, Case{prrsvch_decrease, "3", "3", "less than"},
-                          Case{prrsvch_decrease, "3", "2", nullptr}, Case{prrsvch_increase, "3", "3", "greater than"},
-                          Case{prrsvch_increase_equal, "3", "2", "greater or stay equal than"},
-                          Case{prrsvch_decrease_equal, "3", "4", "less or stay equal than"},
-                          Case{prrsvch_increase_equal, "x", "3", "greater or stay equal than"},
-                          Case{prrsvch_none, "3", "9", nullptr}}) {
+    for (const Case& c :
+         {Case{prrsvch_decrease_equal, "3", "3", nullptr}, Case{prrsvch_decrease, "3", "3", "less than"},
+          Case{prrsvch_decrease, "3", "2", nullptr}, Case{prrsvch_increase, "3", "3", "greater than"},
+          Case{prrsvch_increase_equal, "3", "2", "greater or stay equal than"},
+          Case{prrsvch_decrease_equal, "3", "4", "less or stay equal than"},
+          Case{prrsvch_increase_equal, "x", "3", "greater or stay equal than"},
+          Case{prrsvch_none, "3", "9", nullptr}}) {
         first->SetInputValue(QString::fromUtf8(c.Previous));
         second->SetInputValue(QString::fromUtf8(c.Current));
         first->SeriesValueCheck = second->SeriesValueCheck = c.Check;
-        const QString expected = c.Message ? ValueMessage(QStringLiteral("Diameter"), prefix + QString::fromUtf8(c.Message) + suffix) : QString();
+        const QString expected = c.Message ? ValueMessage(QStringLiteral("Diameter"),
+                                                          prefix + QString::fromUtf8(c.Message) + suffix)
+                                           : QString();
         EXPECT_EQ(Message(*second), expected) << c.Check << " " << c.Previous << " " << c.Current;
     }
     // The first section has none before it.
@@ -300,8 +322,10 @@ TEST_F(InputPropertyValue, ContentReadBackFromAKernelFile)
                           Case{{"variation=auto", "value=3"}, ipnt_auto, "keep", "keep"},
                           Case{{"value=3.25"}, ipnt_constant, "3.25", "keep"},
                           Case{{"variation=other", "values=9"}, ipnt_constant, "9", "keep"},
-                          Case{{"variation=range", "min-value=0", "max-value=1,5", "inc-value=0.5"}, ipnt_increment,
-                               "keep", "keep"}}) {
+                          Case{{"variation=range", "min-value=0", "max-value=1,5", "inc-value=0.5"},
+                               ipnt_increment,
+                               "keep",
+                               "keep"}}) {
         v->SetVariationType(ipnt_statistic);
         v->SetInputValue(QStringLiteral("keep"));
         v->SetInputValueList(QStringLiteral("keep"));
@@ -335,7 +359,8 @@ TEST_F(InputPropertyValue, ContentReadBackFromAKernelFile)
     s->SetVariationType(ipnt_list);
     s->SetInputValueList(QStringLiteral("sand, G"));
     EXPECT_EQ(s->GetCodesForStringValueList(), QStringLiteral("S,G"));
-    EXPECT_EQ(Message(*s), ValueMessage(QStringLiteral("Soil"), QStringLiteral("The text could not be found in the dictionary!")));
+    EXPECT_EQ(Message(*s), ValueMessage(QStringLiteral("Soil"),
+                                        QStringLiteral("The text could not be found in the dictionary!")));
     s->SetInputValueList(QStringLiteral("Sand"));
     EXPECT_EQ(Message(*s), QString());
 }
@@ -356,10 +381,13 @@ TEST_F(InputPropertyValue, KernelFileElementsReadIntoValues)
         auto set = PreparedSet();
         TYClass_InputPropertyValue* v = ValueOf(*set, NodeAttributeIs(*node, "name", "soil") ? soil : n);
         v->ContentFromXMLValue(node);
-        read.append(QStringLiteral("%1 %2 %3 %4").arg(int(v->VariationType())).arg(v->InputValue(), v->InputValueList()).arg(v->VariationCount()));
+        read.append(QStringLiteral("%1 %2 %3 %4")
+                        .arg(int(v->VariationType()))
+                        .arg(v->InputValue(), v->InputValueList())
+                        .arg(v->VariationCount()));
     }
-    EXPECT_EQ(read, QStringList({"0 30.00  1", "1 0.00 1.5,2.5,3.5 3", "0 4 4 1", "2 0.00  7", "4 0.00  1", "5 0.00  1",
-                                 "0 Sand  1"}));
+    EXPECT_EQ(read, QStringList({"0 30.00  1", "1 0.00 1.5,2.5,3.5 3", "0 4 4 1", "2 0.00  7", "4 0.00  1",
+                                 "5 0.00  1", "0 Sand  1"}));
 }
 
 // Switching the unit system moves a value still at its unit's default (and

@@ -36,13 +36,22 @@ TEST_F(InputPropertyDefinitions, NumericDefinitionRules)
         {"min = max = 0: no range", [](auto& n) { n.SetMinValue(0), n.SetMaxValue(0); }, QString()},
         {"min = max = 5", [](auto& n) { n.SetMinValue(5), n.SetMaxValue(5); }, range},
         {"min above max", [](auto& n) { n.SetMinValue(6), n.SetMaxValue(5); }, range},
-        {"only automatic", [](auto& n) { n.SetAllowInputTypeConstant(false), n.SetAllowInputTypeAuto(true); }, variant},
-        {"only no value", [](auto& n) { n.SetAllowInputTypeConstant(false), n.SetAllowInputTypeNoValue(true), n.SetDefaultInputType(ipnt_novalue); }, QString()},
+        {"only automatic", [](auto& n) { n.SetAllowInputTypeConstant(false), n.SetAllowInputTypeAuto(true); },
+         variant},
+        {"only no value",
+         [](auto& n) {
+             n.SetAllowInputTypeConstant(false), n.SetAllowInputTypeNoValue(true),
+                 n.SetDefaultInputType(ipnt_novalue);
+         },
+         QString()},
         {"default list not allowed", [](auto& n) { n.SetDefaultInputType(ipnt_list); }, notAllowed},
         {"default auto not allowed", [](auto& n) { n.SetDefaultInputType(ipnt_auto); }, notAllowed},
-        {"default the pick-all request", [](auto& n) { n.SetDefaultInputType(ipnt_listAllButton); }, notAllowed},
+        {"default the pick-all request", [](auto& n) { n.SetDefaultInputType(ipnt_listAllButton); },
+         notAllowed},
         {"statistic without types", [](auto& n) { n.SetAllowInputTypeStatistic(true); }, statistics},
-        {"statistic with types", [](auto& n) { n.SetAllowInputTypeStatistic(true), n.SetStatisticTypes(QStringLiteral("mean")); }, QString()},
+        {"statistic with types",
+         [](auto& n) { n.SetAllowInputTypeStatistic(true), n.SetStatisticTypes(QStringLiteral("mean")); },
+         QString()},
     };
     for (const Case& c : cases) {
         // From the defaults of a new definition.
@@ -84,7 +93,8 @@ TEST_F(InputPropertyDefinitions, WarningRange)
                           Case{0, 50, 20, 51, false}, Case{0, 50, 30, 30, false}, Case{0, 50, 0, 40, true},
                           Case{0, 0, 0, 0, false}}) {
         auto n = TY_Quarvo::CreateRoot<TYClass_InputPropertyNumeric>();
-        n->SetMinValue(c.Min), n->SetMaxValue(c.Max), n->SetMinValueWarning(c.MinW), n->SetMaxValueWarning(c.MaxW);
+        n->SetMinValue(c.Min), n->SetMaxValue(c.Max), n->SetMinValueWarning(c.MinW),
+            n->SetMaxValueWarning(c.MaxW);
         EXPECT_EQ(n->HasWarningRange(), c.Warning) << c.MinW << ".." << c.MaxW;
     }
 }
@@ -228,10 +238,12 @@ TEST_F(InputPropertyDefinitions, DictionaryDescriptionNamesTheProperty)
     TYClass_InputProperty* inside = Text("S", "Soil");
     auto loaded = QuarvoLoadedFromBytes<TYClass_InputProperty>(QuarvoStreamBytes(*inside));
     Config->Properties()->FreeI(inside);
-    inside = static_cast<TYClass_InputProperty*>(Config->Properties()->AddClassCopyToCollection(loaded.get()));
+    inside =
+        static_cast<TYClass_InputProperty*>(Config->Properties()->AddClassCopyToCollection(loaded.get()));
     inside->StringDefinitions()->Dictionary()->Description()->SetClassLanguage(0);
     inside->StringDefinitions()->PrepareDictionaryDescription();
-    EXPECT_EQ(inside->StringDefinitions()->Dictionary()->Description()->DisplayName(), QStringLiteral("Soil"));
+    EXPECT_EQ(inside->StringDefinitions()->Dictionary()->Description()->DisplayName(),
+              QStringLiteral("Soil"));
     EXPECT_EQ(inside->StringDefinitions()->Dictionary()->Description()->ClassLanguage(), 9);
 }
 

@@ -50,7 +50,8 @@ QString TYClass_Morvel_Unit::GetUserClassName() const
     return name + QStringLiteral(" [") + ShortName() + QLatin1Char(']');
 }
 
-void TYClass_Morvel_Unit::GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo)
+void TYClass_Morvel_Unit::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
+                                           TTY_ClipboardInfo& ClipboardInfo)
 {
     Q_UNUSED(ClipboardClass);
     UnitNoClipboard(ClipboardInfo);
@@ -84,7 +85,8 @@ TYClass_Morvel_Unit* TYClass_Morvel_Units::FindUnit(const QString& UnitGUID) con
 {
     if (UnitGUID.isEmpty()) return nullptr;
     for (TY_Object* item : Items())
-        if (auto* unit = QuarvoCast<TYClass_Morvel_Unit>(item); unit && SameMorvelGUID(unit->GUID(), UnitGUID))
+        if (auto* unit = QuarvoCast<TYClass_Morvel_Unit>(item);
+            unit && SameMorvelGUID(unit->GUID(), UnitGUID))
             return unit;
     return nullptr;
 }
@@ -165,7 +167,8 @@ void TYClass_Morvel_UnitSystems::GetValidUnitSystems(TQuarvoTextList& List, int 
     // list it fills.
     TQuarvoTextList found;
     for (TY_Object* item : Items())
-        if (auto* system = QuarvoCast<TYClass_Morvel_UnitSystem>(item); system && system->IsValidFor(ValidFor))
+        if (auto* system = QuarvoCast<TYClass_Morvel_UnitSystem>(item);
+            system && system->IsValidFor(ValidFor))
             found.append({system->GetUserClassName(), system});
     List.append(found);
 }
@@ -194,7 +197,8 @@ void TYClass_Morvel_UnitConfig::GetMorvelUnitSystems(TY_Quarvo* Items) const
 {
     if (!Items) return;
     for (TY_Object* item : MorvelUnitSystems()->Items())
-        if (auto* system = QuarvoCast<TYClass_Morvel_UnitSystem>(item)) Items->AddClassCopyToCollection(system);
+        if (auto* system = QuarvoCast<TYClass_Morvel_UnitSystem>(item))
+            Items->AddClassCopyToCollection(system);
 }
 
 void TYClass_Morvel_UnitConfig::GetMorvelUnitSystems(const QString& UnitSystemGUIDs, TY_Quarvo* Items) const

@@ -60,11 +60,9 @@ TEST_F(MorvelUnits, ValidUnitSystemsByKindOfObject)
         int Code;
         QStringList Names;
     };
-    for (const Case& c : {Case{0, {}},
-                          Case{muvf_Groundmass, {QStringLiteral("SI")}},
+    for (const Case& c : {Case{0, {}}, Case{muvf_Groundmass, {QStringLiteral("SI")}},
                           Case{muvf_Foundation, {QStringLiteral("SI"), QStringLiteral("MPa system")}},
-                          Case{muvf_Analysis, {QStringLiteral("SI")}},
-                          Case{4, {}}}) {
+                          Case{muvf_Analysis, {QStringLiteral("SI")}}, Case{4, {}}}) {
         TQuarvoTextList list{{QStringLiteral("kept"), nullptr}};
         systems->GetValidUnitSystems(list, c.Code);
         ASSERT_EQ(list.size(), c.Names.size() + 1) << c.Code;
@@ -78,7 +76,8 @@ TEST_F(MorvelUnits, ValidUnitSystemsByKindOfObject)
 // known systems, in the order of the list, as copies that keep their GUIDs.
 TEST_F(MorvelUnits, GUIDListsGiveTheKnownSystemsInListOrder)
 {
-    const QString list = QStringLiteral(" %1 , ,{00000000-0000-0000-0000-0000000000FF},%2").arg(SystemMPa, SystemSI.toLower());
+    const QString list =
+        QStringLiteral(" %1 , ,{00000000-0000-0000-0000-0000000000FF},%2").arg(SystemMPa, SystemSI.toLower());
     auto items = TY_Quarvo::CreateRoot<TYClass_Morvel_UnitSystems>();
     Units()->GetMorvelUnitSystems(list, items.get());
     ASSERT_EQ(items->Count(), 2);
@@ -86,12 +85,14 @@ TEST_F(MorvelUnits, GUIDListsGiveTheKnownSystemsInListOrder)
     EXPECT_EQ(items->UnitSystemAt(1)->GUID(), SystemSI);
     EXPECT_NE(items->UnitSystemAt(1), Units()->MorvelUnitSystems()->UnitSystemAt(0));
     EXPECT_EQ(Units()->GetMorvelUnitSystemsNames(list), QStringLiteral("MPa system,SI"));
-    EXPECT_EQ(TYClass_Morvel_UnitConfig::GetMorvelUnitSystemsGUIDs(items.get()), SystemMPa + QLatin1Char(',') + SystemSI);
+    EXPECT_EQ(TYClass_Morvel_UnitConfig::GetMorvelUnitSystemsGUIDs(items.get()),
+              SystemMPa + QLatin1Char(',') + SystemSI);
     EXPECT_EQ(Units()->GetMorvelUnitSystemsNames(QString()), QString());
 
     auto all = TY_Quarvo::CreateRoot<TYClass_Morvel_UnitSystems>();
     Units()->GetMorvelUnitSystems(all.get());
-    EXPECT_EQ(TYClass_Morvel_UnitConfig::GetMorvelUnitSystemsGUIDs(all.get()), SystemSI + QLatin1Char(',') + SystemMPa);
+    EXPECT_EQ(TYClass_Morvel_UnitConfig::GetMorvelUnitSystemsGUIDs(all.get()),
+              SystemSI + QLatin1Char(',') + SystemMPa);
 }
 
 TEST_F(MorvelUnits, ANewUnitSystemHasItsOwnGUIDAndIsValidForNothing)
