@@ -1,5 +1,6 @@
 #include "geotech/model/TYClass_InputProperty.h"
 
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "geotech/model/GeotechTestSupport.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
@@ -187,6 +188,38 @@ TEST_F(InputPropertyDefinitions, ReferencesFindTheirPropertyOnlyInsideTheConfigu
     outside->SetGUID(phi->PropertyGUID());
     EXPECT_EQ(outside->GetMorvelInputProperty(), nullptr);
     EXPECT_EQ(outside->GetUserClassName(), QString());
+}
+
+// The tree shows the definition of the property's type (the numeric one
+// with its field), always the dependencies; the alternatives of a unit
+// follow the main numeric definition.
+TEST_F(InputPropertyDefinitions, TreeChildrenFollowThePropertyType)
+{
+    TYClass_InputProperty* p = Numeric("C", "Cohesion", 1, 0, KPa);
+    p->NumericsDefinitions()->AddNumeric()->SetPropertyUnitGUID(MPa);
+    struct Case {
+        TInputPropertyType Type;
+        QStringList Children;
+    };
+    for (const Case& c : {Case{iptp_numeric, {"Numeric", "Display unit", "Dependencies"}},
+                          Case{iptp_text, {"Alphanumeric", "Dependencies"}},
+                          Case{iptp_filename, {"File name", "Dependencies"}}, Case{iptp_date, {"Dependencies"}}}) {
+        p->SetPropertyType(c.Type);
+        RecordingTreeHandler tree;
+        p->TreeViewUI_AddRootClassNode(&tree);
+        p->TreeViewUI_CreateChildNodes();
+        EXPECT_EQ(tree.ChildCaptions(p->TreeViewUI_TreeNode()), c.Children) << int(c.Type);
+        p->TreeViewUI_ClearConnection();
+        p->TreeViewUI_ClearChildsConnection();
+    }
+    RecordingTreeHandler tree;
+    p->NumericsDefinitions()->TreeViewUI_AddRootClassNode(&tree);
+    p->NumericsDefinitions()->TreeViewUI_CreateChildNodes();
+    EXPECT_EQ(tree.ChildCaptions(p->NumericsDefinitions()->TreeViewUI_TreeNode()),
+              (QStringList{"Numeric[kPa]", "Numeric[MPa]"}));
+    p->NumericsDefinitions()->TreeViewUI_ClearConnection();
+    p->NumericsDefinitions()->TreeViewUI_ClearChildsConnection();
+    p->NumericDefinitions()->TreeViewUI_ClearConnection();
 }
 
 // Parameter groups are kept by GUID: a member that was deleted drops out.
