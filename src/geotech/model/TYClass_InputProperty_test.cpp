@@ -201,9 +201,10 @@ TEST_F(InputPropertyDefinitions, TreeChildrenFollowThePropertyType)
         TInputPropertyType Type;
         QStringList Children;
     };
-    for (const Case& c : {Case{iptp_numeric, {"Numeric", "Display unit", "Dependencies"}},
-                          Case{iptp_text, {"Alphanumeric", "Dependencies"}},
-                          Case{iptp_filename, {"File name", "Dependencies"}}, Case{iptp_date, {"Dependencies"}}}) {
+    for (const Case& c :
+         {Case{iptp_numeric, {"Numeric", "Display unit", "Dependencies"}},
+          Case{iptp_text, {"Alphanumeric", "Dependencies"}},
+          Case{iptp_filename, {"File name", "Dependencies"}}, Case{iptp_date, {"Dependencies"}}}) {
         p->SetPropertyType(c.Type);
         RecordingTreeHandler tree;
         p->TreeViewUI_AddRootClassNode(&tree);
