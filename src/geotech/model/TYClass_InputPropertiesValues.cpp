@@ -11,6 +11,8 @@
 #include "geotech/model/Quarvo_GeotechValues.h"
 #include "geotech/model/TYClass_InputProperty.h"
 
+#include <QSet>
+
 QUARVO_CLASS_IMPL(TYClass_InputPropertiesValues)
 QUARVO_CLASS_IMPL(TYClass_InputPropertiesValuesCollection)
 
@@ -241,7 +243,7 @@ QStringList TYClass_InputPropertiesValues::ProfileValueGUIDs() const
     for (TY_Object* item : Items())
         if (auto* value = QuarvoCast<TYClass_InputPropertyValue>(item))
             if (const TYClass_InputProperty* def = value->PropertyDefinitions(); def && def->ProfileInput())
-                guids.append(def->NumericDefinitions()->ProfileParam());
+                guids.append(def->NumericDefinitions()->ProfileParam().toUpper());
     return guids;
 }
 
@@ -253,23 +255,23 @@ QStringList TYClass_InputPropertiesValues::ParameterGroupMemberGUIDs() const
             if (const TYClass_InputProperty* def = value->PropertyDefinitions();
                 def && def->EditParameterGroup())
                 for (const QString& guid : def->ParameterGroupParamGUIDs())
-                    if (!SameMorvelGUID(guid, value->PropertyGUID())) guids.append(guid);
+                    if (!SameMorvelGUID(guid, value->PropertyGUID())) guids.append(guid.toUpper());
     return guids;
 }
 
 qint64 TYClass_InputPropertiesValues::VariationCount() const
 {
-    // The profile and group questions answered once for the whole set.
-    const QStringList profileValues = ProfileValueGUIDs();
-    const QStringList groupMembers = ParameterGroupMemberGUIDs();
+    // The profile and group questions answered once for the whole set; the
+    // GUIDs compared upper case (a GUID the program made is upper case
+    // already and is not copied for it).
+    QSet<QString> countedOnce;
+    for (const QString& guid : ProfileValueGUIDs() + ParameterGroupMemberGUIDs())
+        countedOnce.insert(guid);
     qint64 count = 1;
     for (TY_Object* item : Items()) {
         const auto* value = QuarvoCast<TYClass_InputPropertyValue>(item);
         if (!value || !value->HasVisibleReference() || value->PropertyDefinitions()->ProfileInput()) continue;
-        const QString guid = value->PropertyGUID();
-        if (profileValues.contains(guid, Qt::CaseInsensitive) ||
-            groupMembers.contains(guid, Qt::CaseInsensitive))
-            continue;
+        if (!countedOnce.isEmpty() && countedOnce.contains(value->PropertyGUID().toUpper())) continue;
         count = MorvelSaturatedProduct(count, value->OwnVariationCount());
     }
     return count;
