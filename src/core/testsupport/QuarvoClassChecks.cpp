@@ -366,7 +366,20 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "a text's scaling bits follow its word wrap and angle after every load";
     static constexpr const char* kGrainAxes =
         "the axes of a grain-size chart get their fixed settings after every load";
+    static constexpr const char* kInputPropertyDictionary =
+        "the dictionary of an input property's text definition is named after the property after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
+        // Geotechnical input properties
+        {"TYClass_InputProperty", "binary", "TYClass_DictionaryDescription", 1, kInputPropertyDictionary},
+        {"TYClass_InputProperty", "binary", "TYClass_DictionaryDescription", 2, kInputPropertyDictionary},
+        {"TYClass_InputProperty", "json", "TYClass_DictionaryDescription", 1, kInputPropertyDictionary},
+        {"TYClass_InputProperty", "json", "TYClass_DictionaryDescription", 2, kInputPropertyDictionary},
+        {"TYClass_InputProperties", "binary", "TYClass_DictionaryDescription", 1, kInputPropertyDictionary},
+        {"TYClass_InputProperties", "binary", "TYClass_DictionaryDescription", 2, kInputPropertyDictionary},
+        {"TYClass_InputProperties", "json", "TYClass_DictionaryDescription", 1, kInputPropertyDictionary},
+        {"TYClass_InputProperties", "json", "TYClass_DictionaryDescription", 2, kInputPropertyDictionary},
+        {"TYClass_InputProperty", "json", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_InputProperties", "json", "TYClass_FieldDef", 19, kFieldCaption},
         // Graphics
         {"TYClass_DrawRectangle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
         {"TYClass_DrawText", "binary", "TYClass_GraphicBasic", 1, kElementKind},

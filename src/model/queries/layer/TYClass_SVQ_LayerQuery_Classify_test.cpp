@@ -7,6 +7,8 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
+#include "geotech/model/TYClass_InputPropertiesValues.h"
+#include "geotech/model/TYClass_InputProperty.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -974,6 +976,38 @@ TEST_F(LayerQueryRuns, GeothermalPicturesTakeTheLegendSignOfTheirValue)
               glqce_OK);
     for (const TSVO_LayerPic* p : without)
         EXPECT_EQ(p->FillSign.MainSignsC, 0);
+}
+
+// The analyses' own value sets fill the names: a parameter of the set, in
+// any letter case, takes the value's current number.
+TEST_F(LayerQueryRuns, GeothermalFormulasCalculateWithTheValueSetsParameters)
+{
+    Layers({{"2", "mS"}});
+    auto* cls = Query->Execute()->Classifications()->AddOperation();
+    cls->IDs()->AddID(1);
+    Query->FindLayer(1)->LayerResult()->SetResultParams(QStringLiteral("L=2"));
+    auto* geo = Query->Execute()->Geothermics()->AddGeothermic();
+    geo->SetBasisID(cls->OperationID());
+    geo->SetExpressionUnknownWater(QStringLiteral("$L$*$lambda$"));
+    auto definitions = TY_Quarvo::CreateRoot<TYClass_InputProperties>();
+    TYClass_InputProperty* lambda = definitions->AddProperty();
+    lambda->SetMacroName(QStringLiteral("LAMBDA"));
+    lambda->NumericDefinitions()->SetDecimals(2);
+    lambda->NumericDefinitions()->SetDefaultValue(1.25);
+    auto values = TY_Quarvo::CreateRoot<TYClass_InputPropertiesValues>();
+    values->PrepareFromConfig(definitions.get(), nullptr, {}, QString());
+    TSVO_LayerPics pictures;
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_geothermic, *Table, 0, 2, true, geo->GeothermicID(),
+                                                    values.get(), nullptr, &pictures),
+              glqce_OK);
+    ASSERT_EQ(pictures.Count(), 1);
+    EXPECT_EQ(PictureParams(*pictures.At(0)).section(u'|', 2, 2), QStringLiteral("2.5000"));
+    values->ValueAt(0)->SetInputValue(QStringLiteral("2"));
+    TSVO_LayerPics changed;
+    ASSERT_EQ(Query->SVQMain_CalcClassificationSign(glqo_geothermic, *Table, 0, 2, true, geo->GeothermicID(),
+                                                    values.get(), nullptr, &changed),
+              glqce_OK);
+    EXPECT_EQ(PictureParams(*changed.At(0)).section(u'|', 2, 2), QStringLiteral("4.0000"));
 }
 
 TEST_F(LayerQueryRuns, GeothermicLegendBecomesADictionary)
