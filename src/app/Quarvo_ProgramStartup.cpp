@@ -1,5 +1,6 @@
 #include "app/Quarvo_ProgramStartup.h"
 #include "app/Quarvo_DataSeqLayoutCalculation.h"
+#include "app/Quarvo_GeotechOperationParams.h"
 #include "app/Quarvo_LayerPreviewGraphic.h"
 
 #include "app/TQuarvoProgramStart.h"
@@ -26,6 +27,7 @@
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
+#include "geotech/model/Quarvo_GeotechClasses.h"
 #include "gis/Quarvo_GisClasses.h"
 #include "gis/TQuarvoProjCoordinateServices.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
@@ -416,6 +418,9 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
     AddQuarvoMeasurementsModelClassRegistration();
+    // The geotechnical input properties and value sets, which layer queries
+    // and their log operations keep.
+    AddQuarvoGeotechClassRegistration();
     AddQuarvoDatabaseClassRegistration();
     AddQuarvoObjectsClassRegistration();
     AddQuarvoObjectsAccessClassRegistration();
@@ -464,4 +469,6 @@ void RegisterQuarvoProgramClasses()
     InstallQuarvoObjectFormulas();
     // Coordinate systems by EPSG code for the editors and the sections.
     InstallQuarvoCoordinateServices();
+    // A geothermic log operation's values follow its query's definitions.
+    InstallQuarvoGeotechOperationParams();
 }
