@@ -1,0 +1,15 @@
+// The kernel tests' main: GDAL, OGR and PROJ keep driver tables, caches and
+// per-thread contexts until they are told to let go; the tests end by
+// shutting the kernel down, so that the leak checker sees only what the
+// tests themselves left behind.
+#include "gis/kernel/TGisKernel.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    ShutdownGisKernel();
+    return result;
+}
