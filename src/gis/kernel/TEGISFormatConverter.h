@@ -188,9 +188,12 @@ public:
     std::optional<TGisPoint3D> CoordConvert(bool Use3D, int SourceEPSG, const TGisPoint3D& Point, int DestEPSG);
     std::optional<QPointF> CoordConvert2D(int SourceEPSG, int DestEPSG, QPointF Point);
     std::optional<TGisPoint3D> CoordConvert3D(int SourceEPSG, int DestEPSG, const TGisPoint3D& Point);
-    // Many points of one code in one call; false (the points as they were)
-    // when none can be converted.
-    bool CoordConvertBatch(int SourceEPSG, int DestEPSG, std::vector<double>& X, std::vector<double>& Y);
+    // Many points of one code in one call: each point converted in place,
+    // ASuccess (when given) 1 for each that was; false when none could be
+    // (a code 0: the points stay as they were). Raises 20970 for an
+    // unknown code.
+    bool CoordConvertBatch(int SourceEPSG, int DestEPSG, std::vector<double>& X, std::vector<double>& Y,
+                           std::vector<int>* ASuccess = nullptr);
     const QString& LastConvertError() const { return FLastConvertError; }
     // The point in the code's geographic system or in WGS 84; none for 0.
     std::optional<QPointF> Coord2SystemCoord(TDestSC Destination, int EPSG, QPointF Point);
