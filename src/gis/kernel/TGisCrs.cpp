@@ -262,6 +262,12 @@ bool TGisCrsRegistry::SameSystem(int Code1, int Code2)
 OGRCoordinateTransformation* TGisCrsRegistry::Transformation(int FromCode, int ToCode, QString* AError)
 {
     if (AError) AError->clear();
+    // PROJ's 3785 stands on a sphere of its own: its conversions into other
+    // datums are ballpark ones, 140 m off in Germany. Maps that store 3785
+    // mean Web Mercator, so it is converted as 3857.
+    const auto webMercator = [](int C) { return C == 3785 ? 3857 : C; };
+    FromCode = webMercator(FromCode);
+    ToCode = webMercator(ToCode);
     QString error;
     TGisSrs from = ByEPSG(FromCode, &error);
     TGisSrs to = from ? ByEPSG(ToCode, &error) : nullptr;

@@ -179,16 +179,28 @@ int TGisVectorLayer::AddField(const QString& Name, OGRFieldType Type, int Width,
 
 int TGisVectorLayer::AddField(const OGRFieldDefn& Field)
 {
-    FDefinition->AddFieldDefn(&Field);
+    if (FCount == 0) {
+        FDefinition->AddFieldDefn(&Field);
+        return FieldCount() - 1;
+    }
     // A feature holds one value per field of the definition it was made
-    // with: the existing ones are made again with the new field empty.
+    // with, and reads its definition's count: the existing features are
+    // made again on a new definition before the old one changes.
+    OGRFeatureDefn* grown = FDefinition->Clone();
+    grown->Reference();
+    grown->AddFieldDefn(&Field);
+    std::vector<int> map(static_cast<size_t>(FDefinition->GetFieldCount()));
+    for (size_t i = 0; i < map.size(); ++i)
+        map[i] = int(i);
     for (TEntry& entry : FEntries) {
         if (!entry.Feature) continue;
-        auto grown = std::make_unique<OGRFeature>(FDefinition);
-        grown->SetFrom(entry.Feature.get(), TRUE);
-        grown->SetFID(entry.Feature->GetFID());
-        entry.Feature = std::move(grown);
+        auto feature = std::make_unique<OGRFeature>(grown);
+        feature->SetFrom(entry.Feature.get(), map.data(), TRUE);
+        feature->SetFID(entry.UID);
+        entry.Feature = std::move(feature);
     }
+    FDefinition->Release();
+    FDefinition = grown;
     return FieldCount() - 1;
 }
 

@@ -107,6 +107,8 @@ public:
     // -1 when missing; compared without regard to case.
     int FindField(const QString& Name) const;
     // Adds the field at the end (existing features get it empty); its index.
+    // The existing features are made anew on the grown definition: their
+    // pointers and features made by NewFeature before are no longer valid.
     int AddField(const QString& Name, OGRFieldType Type, int Width = 0, int Precision = 0,
                  OGRFieldSubType SubType = OFSTNone);
     int AddField(const OGRFieldDefn& Field);
