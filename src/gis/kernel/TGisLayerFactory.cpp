@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <ogrsf_frmts.h>
 
@@ -147,6 +150,28 @@ std::vector<int> CreateFields(const TGisVectorLayer& Layer, OGRLayer& Target)
     return map;
 }
 
+// GDAL's GeoJSON reader gives a feature whose geometry it cannot read no
+// geometry, without a word: such a feature is looked up in the file's text,
+// and a geometry there that the layer lacks fails the read.
+void CheckGeoJSONGeometries(const QString& FileName, const TGisVectorLayer& Layer)
+{
+    std::vector<qint64> missing;
+    qint64 position = 0;
+    Layer.ForEach([&](qint64, OGRFeature& F) {
+        if (!F.GetGeometryRef()) missing.push_back(position);
+        ++position;
+        return true;
+    });
+    if (missing.empty()) return;
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly)) Raise(1686, FileName, {file.errorString()});
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonArray features = document.object().value(QStringLiteral("features")).toArray();
+    for (qint64 i : missing)
+        if (i < features.size() && features[int(i)].toObject().value(QStringLiteral("geometry")).isObject())
+            Raise(1686, FileName, {GetResStringFmt(21614, {QString::number(i + 1), FileName})});
+}
+
 }  // namespace
 
 std::optional<TEGISLayerType> TGisLayerFactory::LayerTypeOfFile(const QString& FileName)
@@ -268,6 +293,7 @@ std::unique_ptr<TGisVectorLayer> TGisLayerFactory::OpenVector(const QString& Fil
         if (scope.HasFailure()) Raise(1686, FileName, scope.Texts());
     }
     if (scope.HasFailure()) Raise(1686, FileName, scope.Texts());
+    if (*type == lt_GEOJSON) CheckGeoJSONGeometries(FileName, *layer);
     return layer;
 }
 
