@@ -27,7 +27,7 @@
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "gis/Quarvo_GisClasses.h"
-#include "gis/TQuarvoProjCoordinateServices.h"
+#include "gis/kernel/TGisKernelServices.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
@@ -459,6 +459,7 @@ void RegisterQuarvoProgramClasses()
     InstallQuarvoObjectGroups();
     // Copies and the formula run calculate the object types' formulas.
     InstallQuarvoObjectFormulas();
-    // Coordinate systems by EPSG code for the editors and the sections.
-    InstallQuarvoCoordinateServices();
+    // Coordinate systems by EPSG code, GIS files and map sheets for the
+    // editors and the sections.
+    InstallQuarvoGisKernelServices();
 }
