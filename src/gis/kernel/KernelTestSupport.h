@@ -89,8 +89,8 @@ protected:
         QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
         table->TableStructure()->GetDescription()->SetTab_Desc(QStringLiteral("GISTEST"));
         for (const FieldRow& f : Fields)
-            table->TableStructure()->GetFieldDefs()->AddField(QString::fromUtf8(f.Name), QString::fromUtf8(f.Type),
-                                                              quint8(f.Length), quint8(f.Decimals));
+            table->TableStructure()->GetFieldDefs()->AddField(
+                QString::fromUtf8(f.Name), QString::fromUtf8(f.Type), quint8(f.Length), quint8(f.Decimals));
         return table;
     }
     // A row with these values at fields 0, 1, 2 ...; a null leaves the field empty.

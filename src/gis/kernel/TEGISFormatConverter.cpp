@@ -129,8 +129,9 @@ void TEGISFormatConverter::CreateStructureFromTable(const TYClass_Table& Table, 
     }
 }
 
-void TEGISFormatConverter::CopyRecordFieldsToShape(const TYClass_Record& Record, const TYClass_FieldDefs& Fields,
-                                                   OGRFeature& Shape, const QString& InvidField)
+void TEGISFormatConverter::CopyRecordFieldsToShape(const TYClass_Record& Record,
+                                                   const TYClass_FieldDefs& Fields, OGRFeature& Shape,
+                                                   const QString& InvidField)
 {
     const int invid = Fields.FindFieldIndex(InvidField);
     for (int i = 0; i < Fields.Count(); ++i) {
@@ -143,7 +144,8 @@ void TEGISFormatConverter::CopyRecordFieldsToShape(const TYClass_Record& Record,
         bool written = false;
         const OGRFieldType targetType = Shape.GetFieldDefnRef(target)->GetType();
         const TQuarvoFieldType type = field->FieldTypeType();
-        if ((type == quarft_Date || type == quarft_TimeStamp) && (targetType == OFTDate || targetType == OFTDateTime)) {
+        if ((type == quarft_Date || type == quarft_TimeStamp) &&
+            (targetType == OFTDate || targetType == OFTDateTime)) {
             const double value = type == quarft_Date ? Record.GetValueDate(i) : Record.GetValueTimeStamp(i);
             int y, m, d, h, mi, s;
             if (SplitDateTime(value, y, m, d, h, mi, s)) {
@@ -154,20 +156,22 @@ void TEGISFormatConverter::CopyRecordFieldsToShape(const TYClass_Record& Record,
             written = WriteFieldText(Shape, target, Record.GetValue(i));
         }
         if (!written)
-            AddError(GetResStringFmt(8425, {invid >= 0 ? Record.GetValue(invid) : QString(), name, name,
-                                            Record.GetValue(i)}));
+            AddError(GetResStringFmt(
+                8425, {invid >= 0 ? Record.GetValue(invid) : QString(), name, name, Record.GetValue(i)}));
     }
 }
 
 int TEGISFormatConverter::AddPointsToLayer(const TYClass_Table& Table, TGisVectorLayer& Layer,
-                                           const QString& EPSGField, const QString& YField, const QString& XField)
+                                           const QString& EPSGField, const QString& YField,
+                                           const QString& XField)
 {
     return AddPointsToLayer(Table, Layer, nullptr, QString(), EPSGField, YField, XField);
 }
 
 int TEGISFormatConverter::AddPointsToLayer(const TYClass_Table& Table, TGisVectorLayer& Layer,
                                            const IGisMapObjectLink* MapObjectLink, const QString& InvidField,
-                                           const QString& EPSGField, const QString& YField, const QString& XField)
+                                           const QString& EPSGField, const QString& YField,
+                                           const QString& XField)
 {
     (void)InvidField;
     const TYClass_FieldDefs* fields = Table.FieldDefs();
@@ -223,8 +227,8 @@ int TEGISFormatConverter::AddPointsToLayer(const TYClass_Table& Table, TGisVecto
                 // A point left in its own system would lie far off on the map.
                 usable[size_t(i)] = false;
                 AddError(GetResStringFmt(20971, {QString::number(xs[size_t(i)], 'g', 15),
-                                                 QString::number(ys[size_t(i)], 'g', 15), QString::number(code),
-                                                 QString::number(TransformToEPSG)}));
+                                                 QString::number(ys[size_t(i)], 'g', 15),
+                                                 QString::number(code), QString::number(TransformToEPSG)}));
                 continue;
             }
             xs[size_t(i)] = bx[k];
@@ -320,8 +324,10 @@ bool TEGISFormatConverter::GISFileToTable(const QString& FileName, TYClass_Table
         }
         return index;
     };
-    const int xIndex = ensure(QStringLiteral("XCOORD"), [&] { fields.AddDoubleFieldDef(QStringLiteral("XCOORD")); });
-    const int yIndex = ensure(QStringLiteral("YCOORD"), [&] { fields.AddDoubleFieldDef(QStringLiteral("YCOORD")); });
+    const int xIndex =
+        ensure(QStringLiteral("XCOORD"), [&] { fields.AddDoubleFieldDef(QStringLiteral("XCOORD")); });
+    const int yIndex =
+        ensure(QStringLiteral("YCOORD"), [&] { fields.AddDoubleFieldDef(QStringLiteral("YCOORD")); });
     std::vector<int> target(static_cast<size_t>(layer->FieldCount()));
     for (int f = 0; f < layer->FieldCount(); ++f) {
         const OGRFieldDefn* field = layer->Field(f);
@@ -375,7 +381,8 @@ bool TEGISFormatConverter::GISFileToTable(const QString& FileName, TYClass_Table
                 int y, m, d, h, mi, tz;
                 float s;
                 double date = 0, time = 0;
-                if (Shape.GetFieldAsDateTime(f, &y, &m, &d, &h, &mi, &s, &tz) && TryEncodeDate(y, m, d, date)) {
+                if (Shape.GetFieldAsDateTime(f, &y, &m, &d, &h, &mi, &s, &tz) &&
+                    TryEncodeDate(y, m, d, date)) {
                     TryEncodeTime(h, mi, int(s), 0, time);
                     if (field->GetType() == OFTDate)
                         record->SetValueDate(to, date);
@@ -392,7 +399,8 @@ bool TEGISFormatConverter::GISFileToTable(const QString& FileName, TYClass_Table
     return true;
 }
 
-qint64 TEGISFormatConverter::DXF2SHP(const QString& DXFFile, const QString& SHPFile, bool AsArcs, bool Truncate)
+qint64 TEGISFormatConverter::DXF2SHP(const QString& DXFFile, const QString& SHPFile, bool AsArcs,
+                                     bool Truncate)
 {
     std::unique_ptr<TGisVectorLayer> drawing = TGisLayerFactory::OpenVector(DXFFile);
     TGisVectorLayer kept(QFileInfo(SHPFile).completeBaseName());
@@ -512,13 +520,14 @@ struct TExportFilter {
 };
 
 const TExportFilter kExportFilters[] = {
-    {1105, 8526, "kml", false}, {1145, 8527, "tif", true},   {1152, 5756, "shp", false},
-    {1153, 8520, "gml", false}, {1154, 8523, "mif", false},  {1156, 5003, "json", false},
+    {1105, 8526, "kml", false}, {1145, 8527, "tif", true},  {1152, 5756, "shp", false},
+    {1153, 8520, "gml", false}, {1154, 8523, "mif", false}, {1156, 5003, "json", false},
 };
 
 }  // namespace
 
-int TEGISFormatConverter::ExportLayerByFilter(const TGisLayer& Layer, int FilterID, int EPSG, QString& AFileName)
+int TEGISFormatConverter::ExportLayerByFilter(const TGisLayer& Layer, int FilterID, int EPSG,
+                                              QString& AFileName)
 {
     const TExportFilter* filter = nullptr;
     for (const TExportFilter& f : kExportFilters)
@@ -575,8 +584,10 @@ int TEGISFormatConverter::CopyVectorLayerToSQLite(const QString& LayerID, const 
 {
     const auto* vector = dynamic_cast<const TGisVectorLayer*>(&Layer);
     if (!vector) return 0;
-    return TGisLayerFactory::WriteVectorToGeoPackage(*vector, DatabaseFile, QStringLiteral("L_") + LayerID, Busy) ? 1
-                                                                                                                   : 0;
+    return TGisLayerFactory::WriteVectorToGeoPackage(*vector, DatabaseFile, QStringLiteral("L_") + LayerID,
+                                                     Busy)
+               ? 1
+               : 0;
 }
 
 void TEGISFormatConverter::StripLayerFieldTablePrefixes(TGisVectorLayer& Layer)

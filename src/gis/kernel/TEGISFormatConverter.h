@@ -69,7 +69,8 @@ public:
 
 // The file dialog of an export without a file name: the user interface
 // installs it; without one such an export does nothing.
-using TGisSaveDialog = std::function<bool(const QString& Filter, QString& FileName, const QString& DialogKey)>;
+using TGisSaveDialog =
+    std::function<bool(const QString& Filter, QString& FileName, const QString& DialogKey)>;
 void SetGisSaveDialog(TGisSaveDialog Dialog);
 
 // The host of the online coordinate transformation service: the [System]
@@ -118,9 +119,9 @@ public:
     // into the layer's system first. A record without coordinates gives no
     // shape. With a map object link the layer gets the three portal fields.
     // Returns the shapes made.
-    int AddPointsToLayer(const TYClass_Table& Table, TGisVectorLayer& Layer, const IGisMapObjectLink* MapObjectLink,
-                         const QString& InvidField, const QString& EPSGField, const QString& YField,
-                         const QString& XField);
+    int AddPointsToLayer(const TYClass_Table& Table, TGisVectorLayer& Layer,
+                         const IGisMapObjectLink* MapObjectLink, const QString& InvidField,
+                         const QString& EPSGField, const QString& YField, const QString& XField);
     int AddPointsToLayer(const TYClass_Table& Table, TGisVectorLayer& Layer, const QString& EPSGField,
                          const QString& YField, const QString& XField);
     // The layer gets MapEPSG's system; each record whose geometry field
@@ -134,8 +135,8 @@ public:
     // values are skipped, "GEOWKT" never copied, dates written as dates; a
     // value the field does not take appends 8425 (with the record's INVID)
     // to Errors and the next field follows.
-    void CopyRecordFieldsToShape(const TYClass_Record& Record, const TYClass_FieldDefs& Fields, OGRFeature& Shape,
-                                 const QString& InvidField = QStringLiteral("INVID"));
+    void CopyRecordFieldsToShape(const TYClass_Record& Record, const TYClass_FieldDefs& Fields,
+                                 OGRFeature& Shape, const QString& InvidField = QStringLiteral("INVID"));
     // Only fd_PointShape writes: the table's points (X and Y fields) with
     // their fields into a new shapefile.
     bool DoConvertion(const TYClass_Table& Table, TFormatDestination Destination, const QString& FileName,
@@ -185,7 +186,8 @@ public:
     // The point converted; equal codes (3785 and 3857 too) copy it; none
     // when a code is 0 or the point cannot be converted (LastConvertError
     // tells why). Raises 20970 for an unknown code. In 2D Z comes back 0.
-    std::optional<TGisPoint3D> CoordConvert(bool Use3D, int SourceEPSG, const TGisPoint3D& Point, int DestEPSG);
+    std::optional<TGisPoint3D> CoordConvert(bool Use3D, int SourceEPSG, const TGisPoint3D& Point,
+                                            int DestEPSG);
     std::optional<QPointF> CoordConvert2D(int SourceEPSG, int DestEPSG, QPointF Point);
     std::optional<TGisPoint3D> CoordConvert3D(int SourceEPSG, int DestEPSG, const TGisPoint3D& Point);
     // Many points of one code in one call: each point converted in place,

@@ -72,8 +72,8 @@ void SetGisCoordTransformServer(const QString& Address)
 
 // ---- Conversions -------------------------------------------------------------------------------------
 
-std::optional<TGisPoint3D> TEGISFormatConverter::CoordConvert(bool Use3D, int SourceEPSG, const TGisPoint3D& Point,
-                                                              int DestEPSG)
+std::optional<TGisPoint3D> TEGISFormatConverter::CoordConvert(bool Use3D, int SourceEPSG,
+                                                              const TGisPoint3D& Point, int DestEPSG)
 {
     FLastConvertError.clear();
     if (SourceEPSG <= 0 || DestEPSG <= 0) {
@@ -89,10 +89,11 @@ std::optional<TGisPoint3D> TEGISFormatConverter::CoordConvert(bool Use3D, int So
     double x = Point.X, y = Point.Y, z = Use3D ? Point.Z : 0.0;
     int success = 0;
     TGisErrorScope scope;
-    if (!std::isfinite(x) || !std::isfinite(y) || !transformation->Transform(1, &x, &y, &z, nullptr, &success) ||
-        !success || !std::isfinite(x) || !std::isfinite(y)) {
-        FLastConvertError = GetResStringFmt(20971, {PointText(Point.X), PointText(Point.Y), QString::number(SourceEPSG),
-                                                    QString::number(DestEPSG)});
+    if (!std::isfinite(x) || !std::isfinite(y) ||
+        !transformation->Transform(1, &x, &y, &z, nullptr, &success) || !success || !std::isfinite(x) ||
+        !std::isfinite(y)) {
+        FLastConvertError = GetResStringFmt(20971, {PointText(Point.X), PointText(Point.Y),
+                                                    QString::number(SourceEPSG), QString::number(DestEPSG)});
         return std::nullopt;
     }
     return TGisPoint3D{x, y, Use3D ? z : 0.0};
@@ -100,12 +101,14 @@ std::optional<TGisPoint3D> TEGISFormatConverter::CoordConvert(bool Use3D, int So
 
 std::optional<QPointF> TEGISFormatConverter::CoordConvert2D(int SourceEPSG, int DestEPSG, QPointF Point)
 {
-    const std::optional<TGisPoint3D> converted = CoordConvert(false, SourceEPSG, {Point.x(), Point.y(), 0}, DestEPSG);
+    const std::optional<TGisPoint3D> converted =
+        CoordConvert(false, SourceEPSG, {Point.x(), Point.y(), 0}, DestEPSG);
     if (!converted) return std::nullopt;
     return QPointF(converted->X, converted->Y);
 }
 
-std::optional<TGisPoint3D> TEGISFormatConverter::CoordConvert3D(int SourceEPSG, int DestEPSG, const TGisPoint3D& Point)
+std::optional<TGisPoint3D> TEGISFormatConverter::CoordConvert3D(int SourceEPSG, int DestEPSG,
+                                                                const TGisPoint3D& Point)
 {
     return CoordConvert(true, SourceEPSG, Point, DestEPSG);
 }
@@ -164,8 +167,9 @@ std::optional<TGisPoint3D> TEGISFormatConverter::Coord2SystemCoord(TDestSC Desti
     double x = Point.X, y = Point.Y, z = Point.Z;
     int success = 0;
     if (!transformation || !transformation->Transform(1, &x, &y, &z, nullptr, &success) || !success) {
-        FLastConvertError = GetResStringFmt(20971, {PointText(Point.X), PointText(Point.Y), QString::number(EPSG),
-                                                    QString::fromUtf8(geographic->GetName())});
+        FLastConvertError =
+            GetResStringFmt(20971, {PointText(Point.X), PointText(Point.Y), QString::number(EPSG),
+                                    QString::fromUtf8(geographic->GetName())});
         return std::nullopt;
     }
     return TGisPoint3D{x, y, z};
@@ -173,7 +177,8 @@ std::optional<TGisPoint3D> TEGISFormatConverter::Coord2SystemCoord(TDestSC Desti
 
 std::optional<QPointF> TEGISFormatConverter::Coord2SystemCoord(TDestSC Destination, int EPSG, QPointF Point)
 {
-    const std::optional<TGisPoint3D> converted = Coord2SystemCoord(Destination, EPSG, {Point.x(), Point.y(), 0});
+    const std::optional<TGisPoint3D> converted =
+        Coord2SystemCoord(Destination, EPSG, {Point.x(), Point.y(), 0});
     if (!converted) return std::nullopt;
     return QPointF(converted->X, converted->Y);
 }
@@ -189,7 +194,8 @@ QString TEGISFormatConverter::CoordConvertGeometry(const QString& WKT, int Sourc
     const bool extended = geometry->SRID() != 0;
     std::optional<TGisGeometry> converted = geometry->Transformed(SourceEPSG, DestEPSG, &error);
     if (!converted) {
-        EQuarvoError e = EQuarvoError::CreateResFmt(21606, {QString::number(SourceEPSG), QString::number(DestEPSG)});
+        EQuarvoError e =
+            EQuarvoError::CreateResFmt(21606, {QString::number(SourceEPSG), QString::number(DestEPSG)});
         if (!error.isEmpty()) e.AddError(error);
         throw e;
     }
@@ -234,8 +240,8 @@ TGisValidation TEGISFormatConverter::EPSGBoundings_ValidatePoint(int Code, QPoin
         lonLat = *converted;
     }
     const double west = bounds->left(), east = bounds->right();
-    const bool inLongitude = west <= east ? lonLat.x() >= west && lonLat.x() <= east
-                                          : lonLat.x() >= west || lonLat.x() <= east;
+    const bool inLongitude =
+        west <= east ? lonLat.x() >= west && lonLat.x() <= east : lonLat.x() >= west || lonLat.x() <= east;
     const bool inLatitude = lonLat.y() >= bounds->top() && lonLat.y() <= bounds->bottom();
     return inLongitude && inLatitude ? TGisValidation::Valid : TGisValidation::Invalid;
 }
@@ -248,17 +254,19 @@ TGisValidation TEGISFormatConverter::EPSGBoundings_ValidatePointInPolygon(int Co
 
 // ---- Online transformation ------------------------------------------------------------------------
 
-QString TEGISFormatConverter::OnlineRequestURL(const QString& Server, int SourceEPSG, int DestEPSG, QPointF Point)
+QString TEGISFormatConverter::OnlineRequestURL(const QString& Server, int SourceEPSG, int DestEPSG,
+                                               QPointF Point)
 {
     QString base = Server.trimmed();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     if (!base.contains(QLatin1String("://"))) base = QStringLiteral("https://") + base;
-    const QString data = QStringLiteral("{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[%1,%2]},"
-                                        "\"crs\":{\"type\":\"name\",\"properties\":{\"name\":\"EPSG:%3\"}},"
-                                        "\"properties\":{\"targetCrs\":\"EPSG:%4\"}}")
-                             .arg(PointText(Point.x()), PointText(Point.y()), QString::number(SourceEPSG),
-                                  QString::number(DestEPSG));
+    const QString data =
+        QStringLiteral("{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[%1,%2]},"
+                       "\"crs\":{\"type\":\"name\",\"properties\":{\"name\":\"EPSG:%3\"}},"
+                       "\"properties\":{\"targetCrs\":\"EPSG:%4\"}}")
+            .arg(PointText(Point.x()), PointText(Point.y()), QString::number(SourceEPSG),
+                 QString::number(DestEPSG));
     QUrl url(base + QStringLiteral("/grs/rest/geocoding/geometry/transform.json"));
     QUrlQuery query;
     // Encoded here: the value holds the query's own delimiters.
@@ -280,8 +288,8 @@ std::optional<QPointF> TEGISFormatConverter::ReadOnlineAnswer(const QString& Ans
     return QPointF(StrToFloatPoint(x.trimmed()), StrToFloatPoint(y.trimmed()));
 }
 
-std::optional<QPointF> TEGISFormatConverter::TransformCoordinateOnline(int SourceEPSG, int DestEPSG, QPointF Point,
-                                                                       QString* AError)
+std::optional<QPointF> TEGISFormatConverter::TransformCoordinateOnline(int SourceEPSG, int DestEPSG,
+                                                                       QPointF Point, QString* AError)
 {
     if (AError) AError->clear();
     const QString server = GisCoordTransformServer();
@@ -310,7 +318,8 @@ std::optional<QPointF> TEGISFormatConverter::TransformCoordinateOnline(int Sourc
 
 // ---- Snapshot --------------------------------------------------------------------------------------
 
-bool TEGISFormatConverter::RenderViewerSnapshot(IGisViewerRenderer& Viewer, QImage& Target, bool ScaleResolution)
+bool TEGISFormatConverter::RenderViewerSnapshot(IGisViewerRenderer& Viewer, QImage& Target,
+                                                bool ScaleResolution)
 {
     const QRectF extent = Viewer.VisibleExtent();
     const int width = Target.width();
@@ -318,7 +327,8 @@ bool TEGISFormatConverter::RenderViewerSnapshot(IGisViewerRenderer& Viewer, QIma
     const int height = std::max(1, int(std::lround(width * extent.height() / extent.width())));
     int ppi = Viewer.PPI();
     const int viewWidth = Viewer.ViewSize().width();
-    if (ScaleResolution && viewWidth > 0) ppi = std::max(1, int(std::nearbyint(ppi / (double(viewWidth) / width))));
+    if (ScaleResolution && viewWidth > 0)
+        ppi = std::max(1, int(std::nearbyint(ppi / (double(viewWidth) / width))));
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
@@ -369,8 +379,8 @@ QString TK25SheetNumberFromEPSG(int SourceEPSG, QPointF Point)
 
 namespace GisYX {
 
-bool CoordConvert2D(TEGISFormatConverter& Converter, int SourceEPSG, int DestEPSG, double& AX, double& AY, double Y,
-                    double X)
+bool CoordConvert2D(TEGISFormatConverter& Converter, int SourceEPSG, int DestEPSG, double& AX, double& AY,
+                    double Y, double X)
 {
     const std::optional<QPointF> converted = Converter.CoordConvert2D(SourceEPSG, DestEPSG, QPointF(X, Y));
     if (!converted) return false;
@@ -388,7 +398,8 @@ bool ConvertCoordinate2D(int SourceEPSG, int DestEPSG, double& AX, double& AY, d
 bool TransformCoordinateOnline(int SourceEPSG, int DestEPSG, double& AX, double& AY, double Y, double X)
 {
     TEGISFormatConverter converter;
-    const std::optional<QPointF> converted = converter.TransformCoordinateOnline(SourceEPSG, DestEPSG, QPointF(X, Y));
+    const std::optional<QPointF> converted =
+        converter.TransformCoordinateOnline(SourceEPSG, DestEPSG, QPointF(X, Y));
     if (!converted) return false;
     AX = converted->x();
     AY = converted->y();

@@ -69,8 +69,8 @@ void BM_AddPointsToLayer(benchmark::State& State)
         layer.SetEPSG(3857);
         TEGISFormatConverter converter;
         converter.TransformToEPSG = 3857;
-        const int made = converter.AddPointsToLayer(*table, layer, QStringLiteral("EPSG"), QStringLiteral("YCOORD"),
-                                                    QStringLiteral("XCOORD"));
+        const int made = converter.AddPointsToLayer(*table, layer, QStringLiteral("EPSG"),
+                                                    QStringLiteral("YCOORD"), QStringLiteral("XCOORD"));
         if (made != count) State.SkipWithError("points missing");
         benchmark::DoNotOptimize(layer.FeatureCount());
     }

@@ -39,8 +39,10 @@ protected:
                         "POINT (1 2)"});
         AddRow(*table, {"B2", "Kassel 2", "7", "160.5", "18.05.2024", "533100", "5684100", "25832", nullptr});
         AddRow(*table, {"B3", "O'Brien", "30", "98.125", nullptr, "533200", "5684050", "25832", nullptr});
-        AddRow(*table, {"B4", "Fulda \u00e4", "5", "-2", "01.01.2000", "550000", "5600000", "25832", nullptr});
-        AddRow(*table, {"B5", "Kassel 5", "0", "0", "29.02.2024", "533500.75", "5684800.25", "25832", nullptr});
+        AddRow(*table,
+               {"B4", "Fulda \u00e4", "5", "-2", "01.01.2000", "550000", "5600000", "25832", nullptr});
+        AddRow(*table,
+               {"B5", "Kassel 5", "0", "0", "29.02.2024", "533500.75", "5684800.25", "25832", nullptr});
     }
 
     // The layer of the table as a query layer builds it: its structure, its
@@ -92,8 +94,14 @@ TEST_F(Converter, ExportedFilesReadBackByOgrinfoWithTheTablesFields)
          0,
          {"INVID: String (20.0)", "DEPTH: Integer", "ELEV: Real", "DRILLED: Date"},
          {"ID[\"EPSG\",25832]"}},
-        {"export.json", 1156, {"INVID: String", "DEPTH: Integer", "ELEV: Real", "DRILLED: Date"}, {"ID[\"EPSG\",25832]"}},
-        {"export.kml", 1105, {"INVID: String", "DEPTH: Integer", "ELEV: Real", "DRILLED: String"}, {"ID[\"EPSG\",4326]"}},
+        {"export.json",
+         1156,
+         {"INVID: String", "DEPTH: Integer", "ELEV: Real", "DRILLED: Date"},
+         {"ID[\"EPSG\",25832]"}},
+        {"export.kml",
+         1105,
+         {"INVID: String", "DEPTH: Integer", "ELEV: Real", "DRILLED: String"},
+         {"ID[\"EPSG\",4326]"}},
         {"export.mif",
          1154,
          {"INVID: String (20.0)", "DEPTH: Integer", "ELEV: Real (10.3)", "DRILLED: Date (10.0)"},
@@ -174,9 +182,16 @@ TEST_F(Converter, AGridWrittenAsGeoTIFFHasItsGeoreferenceAndNoData)
     const double expected[] = {500000, 100, 0, 5600300, 0, -100};
     for (int i = 0; i < 6; ++i)
         EXPECT_DOUBLE_EQ(gt[i].toDouble(), expected[i]) << i;
-    EXPECT_TRUE(info.value(QStringLiteral("coordinateSystem")).toObject().value(QStringLiteral("wkt")).toString().contains(
-        QLatin1String("ID[\"EPSG\",25832]")));
-    EXPECT_EQ(info.value(QStringLiteral("bands")).toArray()[0].toObject().value(QStringLiteral("noDataValue")).toDouble(),
+    EXPECT_TRUE(info.value(QStringLiteral("coordinateSystem"))
+                    .toObject()
+                    .value(QStringLiteral("wkt"))
+                    .toString()
+                    .contains(QLatin1String("ID[\"EPSG\",25832]")));
+    EXPECT_EQ(info.value(QStringLiteral("bands"))
+                  .toArray()[0]
+                  .toObject()
+                  .value(QStringLiteral("noDataValue"))
+                  .toDouble(),
               -9999);
 
     // Read again through the kernel: the values and the no-data value.
@@ -236,7 +251,8 @@ TEST_F(Converter, AMissingCoordinateFieldRaisesBeforeAnyShape)
     ASSERT_FALSE(noY.isEmpty());
     EXPECT_EQ(noY[0], QStringLiteral("The Layer Bohrungen does not contain the field HOCH"));
     const QStringList noX = QuarvoErrorLinesOf([&] {
-        converter.AddPointsToLayer(*table, layer, QString(), QStringLiteral("YCOORD"), QStringLiteral("RECHTS"));
+        converter.AddPointsToLayer(*table, layer, QString(), QStringLiteral("YCOORD"),
+                                   QStringLiteral("RECHTS"));
     });
     ASSERT_FALSE(noX.isEmpty());
     EXPECT_TRUE(noX[0].endsWith(QLatin1String("RECHTS")));
@@ -246,8 +262,8 @@ TEST_F(Converter, AMissingCoordinateFieldRaisesBeforeAnyShape)
 
 TEST_F(Converter, RecordPointsAreConvertedOnlyForCodesAboveOne)
 {
-    QuarvoPtr<TYClass_Table> mixed = MakeTable({{"INVID", "C", 10, 0}, {"X", "N", 12, 3}, {"Y", "N", 12, 3},
-                                                {"EPSG", "N", 6, 0}});
+    QuarvoPtr<TYClass_Table> mixed =
+        MakeTable({{"INVID", "C", 10, 0}, {"X", "N", 12, 3}, {"Y", "N", 12, 3}, {"EPSG", "N", 6, 0}});
     AddRow(*mixed, {"A", "3500000", "5600000", "31467"});
     AddRow(*mixed, {"B", "500000", "5600000", "0"});
     AddRow(*mixed, {"C", "500000", "5600000", "1"});
@@ -279,7 +295,9 @@ TEST_F(Converter, RecordPointsAreConvertedOnlyForCodesAboveOne)
         TEGISFormatConverter converter;
         converter.TransformToEPSG = 25832;
         QStringList order;
-        converter.OnShapeAdded = [&](const TYClass_Record& Record, OGRFeature&) { order << Record.GetValue(0); };
+        converter.OnShapeAdded = [&](const TYClass_Record& Record, OGRFeature&) {
+            order << Record.GetValue(0);
+        };
         EXPECT_EQ(converter.AddPointsToLayer(*mixed, layer, QStringLiteral("EPSG"), QStringLiteral("Y"),
                                              QStringLiteral("X")),
                   5);
@@ -303,10 +321,12 @@ TEST_F(Converter, RecordPointsAreConvertedOnlyForCodesAboveOne)
 
 class FakeObjectLink : public IGisMapObjectLink {
 public:
-    std::optional<TGisPortalLink> LinkFor(const TYClass_Record& Record, const TYClass_FieldDefs&) const override
+    std::optional<TGisPortalLink> LinkFor(const TYClass_Record& Record,
+                                          const TYClass_FieldDefs&) const override
     {
         if (Record.GetValue(0) != QLatin1String("B2")) return std::nullopt;
-        return TGisPortalLink{QStringLiteral("open"), QStringLiteral("https://example.org/b2"), QStringLiteral("B2")};
+        return TGisPortalLink{QStringLiteral("open"), QStringLiteral("https://example.org/b2"),
+                              QStringLiteral("B2")};
     }
 };
 
@@ -315,8 +335,8 @@ TEST_F(Converter, AMapObjectLinkFillsThePortalFields)
     TGisVectorLayer layer;
     TEGISFormatConverter converter;
     const FakeObjectLink link;
-    converter.AddPointsToLayer(*table, layer, &link, QStringLiteral("INVID"), QString(), QStringLiteral("YCOORD"),
-                               QStringLiteral("XCOORD"));
+    converter.AddPointsToLayer(*table, layer, &link, QStringLiteral("INVID"), QString(),
+                               QStringLiteral("YCOORD"), QStringLiteral("XCOORD"));
     const int url = layer.FindField(QStringLiteral("%RUZA_URL"));
     const int href = layer.FindField(QStringLiteral("%RUZA_HREF"));
     const int action = layer.FindField(QStringLiteral("%RUZA_WebAction"));
@@ -335,7 +355,8 @@ TEST_F(Converter, ObjectsFromWKTAreConvertedAndTheirFieldsWrittenAsTheyAre)
                                                   {"DRILLED", "D", 10, 0},
                                                   {"EPSG", "N", 6, 0},
                                                   {"GEOWKT", "C", 250, 0}});
-    AddRow(*objects, {"W1", "12", "17.05.2024", "31467", "POLYGON ((3500000 5600000, 3500100 5600000, 3500100 5600100, 3500000 5600000))"});
+    AddRow(*objects, {"W1", "12", "17.05.2024", "31467",
+                      "POLYGON ((3500000 5600000, 3500100 5600000, 3500100 5600100, 3500000 5600000))"});
     AddRow(*objects, {"W2", "many", "18.05.2024", "4326", "POINT (9.5 51)"});
     AddRow(*objects, {"W3", "3", nullptr, "4326", "POLYGON ((1 2"});
     AddRow(*objects, {"W4", "4", nullptr, "25832", nullptr});
@@ -345,7 +366,8 @@ TEST_F(Converter, ObjectsFromWKTAreConvertedAndTheirFieldsWrittenAsTheyAre)
     layer.AddField(QStringLiteral("DRILLED"), OFTDate);
     layer.AddField(QStringLiteral("GEOWKT"), OFTString, 250);
     TEGISFormatConverter converter;
-    EXPECT_EQ(converter.AddObjectsToLayer(*objects, layer, 25832, QStringLiteral("INVID"), QStringLiteral("EPSG"), 4),
+    EXPECT_EQ(converter.AddObjectsToLayer(*objects, layer, 25832, QStringLiteral("INVID"),
+                                          QStringLiteral("EPSG"), 4),
               2);
     EXPECT_EQ(layer.EPSG(), 25832);
     // The polygon's first vertex as a conversion of the point alone.
@@ -440,9 +462,11 @@ TEST_F(Converter, AreasOfUseValidateOrSayTheyCannot)
     EXPECT_NEAR(gk3->right(), 10.51, 0.01);
     EXPECT_NEAR(gk3->bottom(), 55.09, 0.01);
     EXPECT_EQ(converter.EPSGBoundings_ValidatePoint(31467, QPointF(3500000, 5600000)), TGisValidation::Valid);
-    EXPECT_EQ(converter.EPSGBoundings_ValidatePoint(31467, QPointF(3500000, 4000000)), TGisValidation::Invalid);
+    EXPECT_EQ(converter.EPSGBoundings_ValidatePoint(31467, QPointF(3500000, 4000000)),
+              TGisValidation::Invalid);
     EXPECT_EQ(converter.EPSGBoundings_ValidatePoint(4326, QPointF(9, 50)), TGisValidation::Valid);
-    EXPECT_EQ(converter.EPSGBoundings_ValidatePointInPolygon(31467, QPointF(3500000, 5600000)), TGisValidation::Valid);
+    EXPECT_EQ(converter.EPSGBoundings_ValidatePointInPolygon(31467, QPointF(3500000, 5600000)),
+              TGisValidation::Valid);
     // No area of use: neither valid nor invalid.
     AddProjectionFile(QStringLiteral("custom-990001.prj"));
     TGisCrsRegistry::Instance().SetConfigFolder(ConfigFolder());
@@ -471,10 +495,12 @@ TEST_F(Converter, GeometriesConvertVertexByVertexOrComeBackAsTheyCame)
     const QPointF second = *converter.CoordConvert2D(31467, 4326, QPointF(3510000, 5610000));
     EXPECT_NEAR(line->getX(1), second.x(), 1e-9);
     EXPECT_NEAR(line->getY(1), second.y(), 1e-9);
-    EXPECT_TRUE(converter.CoordConvertGeometry(QStringLiteral("SRID=31467;POINT (3500000 5600000)"), 31467, 25832)
-                    .startsWith(QLatin1String("SRID=25832;POINT (")));
-    EXPECT_FALSE(QuarvoErrorLinesOf([&] { converter.CoordConvertGeometry(QStringLiteral("POINT (1"), 31467, 4326); })
-                     .isEmpty());
+    EXPECT_TRUE(
+        converter.CoordConvertGeometry(QStringLiteral("SRID=31467;POINT (3500000 5600000)"), 31467, 25832)
+            .startsWith(QLatin1String("SRID=25832;POINT (")));
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] {
+                     converter.CoordConvertGeometry(QStringLiteral("POINT (1"), 31467, 4326);
+                 }).isEmpty());
     EXPECT_EQ(WKTPointToPoint(QStringLiteral("POLYGON ((0 0, 4 0, 4 2, 0 2, 0 0))")), QPointF(2, 1));
     EXPECT_FALSE(WKTPointToPoint(QStringLiteral("nothing")));
     // The geographic system of a projected code, and WGS 84.
@@ -520,14 +546,18 @@ protected:
 
 TEST_F(OnlineTransformation, TheRequestIsEncodedAndTheAnswerRead)
 {
-    EXPECT_TRUE(TEGISFormatConverter::OnlineRequestURL(QStringLiteral("geo.example.org"), 31467, 4326, QPointF(1, 2))
-                    .startsWith(QLatin1String("https://geo.example.org/grs/rest/geocoding/geometry/transform.json?data=")));
+    EXPECT_TRUE(
+        TEGISFormatConverter::OnlineRequestURL(QStringLiteral("geo.example.org"), 31467, 4326, QPointF(1, 2))
+            .startsWith(
+                QLatin1String("https://geo.example.org/grs/rest/geocoding/geometry/transform.json?data=")));
     QByteArray target;
-    QByteArray answer = R"({"type":"Feature","geometry":{"type":"Point","coordinates":[8.99894865, 50.53574263]}})";
+    QByteArray answer =
+        R"({"type":"Feature","geometry":{"type":"Point","coordinates":[8.99894865, 50.53574263]}})";
     int status = 200;
     HTTPTest::LoopbackHTTPServer server([&](const HTTPTest::Request& R, QTcpSocket& Socket) {
         target = R.Target;
-        HTTPTest::Respond(Socket, status, status == 200 ? "OK" : "Server Error", status == 200 ? answer : QByteArray());
+        HTTPTest::Respond(Socket, status, status == 200 ? "OK" : "Server Error",
+                          status == 200 ? answer : QByteArray());
     });
     SetGisCoordTransformServer(QStringLiteral("http://127.0.0.1:%1/").arg(server.Port()));
     TEGISFormatConverter converter;
@@ -540,10 +570,12 @@ TEST_F(OnlineTransformation, TheRequestIsEncodedAndTheAnswerRead)
     EXPECT_TRUE(target.startsWith("/grs/rest/geocoding/geometry/transform.json?data=")) << target.constData();
     const QByteArray value = target.mid(target.indexOf('=') + 1);
     EXPECT_FALSE(value.contains('{') || value.contains('"') || value.contains('&') || value.contains(' '));
-    EXPECT_EQ(QString::fromUtf8(QByteArray::fromPercentEncoding(value)),
-              QStringLiteral("{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[3500000.5,5600000]},"
-                             "\"crs\":{\"type\":\"name\",\"properties\":{\"name\":\"EPSG:31467\"}},"
-                             "\"properties\":{\"targetCrs\":\"EPSG:4326\"}}"));
+    EXPECT_EQ(
+        QString::fromUtf8(QByteArray::fromPercentEncoding(value)),
+        QStringLiteral(
+            "{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[3500000.5,5600000]},"
+            "\"crs\":{\"type\":\"name\",\"properties\":{\"name\":\"EPSG:31467\"}},"
+            "\"properties\":{\"targetCrs\":\"EPSG:4326\"}}"));
     // An answer without a point: NaN, and a message, never 0, 0.
     answer = "no coordinates here";
     point = converter.TransformCoordinateOnline(31467, 4326, QPointF(1, 2), &error);
@@ -570,17 +602,15 @@ TEST(OnlineAnswer, ThePointIsTheTextBetweenTheFirstBrackets)
         const char* Answer;
         double X, Y;
     } cases[] = {
-        {"[1.5, 2.5]", 1.5, 2.5},
-        {"{\"coordinates\":[ 8,25 ; 9 ]}", 8, NAN},
-        {"[7,5]", 7, 5},
-        {"x [3 , 4] [9, 9]", 3, 4},
-        {"[abc, 4]", NAN, 4},
-        {"no brackets", NAN, NAN},
+        {"[1.5, 2.5]", 1.5, 2.5}, {"{\"coordinates\":[ 8,25 ; 9 ]}", 8, NAN},
+        {"[7,5]", 7, 5},          {"x [3 , 4] [9, 9]", 3, 4},
+        {"[abc, 4]", NAN, 4},     {"no brackets", NAN, NAN},
         {"[1.5 2.5]", NAN, NAN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Answer);
-        const std::optional<QPointF> p = TEGISFormatConverter::ReadOnlineAnswer(QString::fromLatin1(c.Answer));
+        const std::optional<QPointF> p =
+            TEGISFormatConverter::ReadOnlineAnswer(QString::fromLatin1(c.Answer));
         ASSERT_TRUE(p);
         if (std::isnan(c.X))
             EXPECT_TRUE(std::isnan(p->x()));

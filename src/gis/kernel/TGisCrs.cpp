@@ -87,8 +87,8 @@ void TGisCrsRegistry::ReleaseThreadCache()
     ThreadCache().Clear();
 }
 
-std::optional<TGisUserCrs> TGisCrsRegistry::ReadProjectionFile(const QString& FileName, const QByteArray& Content,
-                                                               QString& ASkipReason)
+std::optional<TGisUserCrs>
+TGisCrsRegistry::ReadProjectionFile(const QString& FileName, const QByteArray& Content, QString& ASkipReason)
 {
     ASkipReason.clear();
     const QString shown = QFileInfo(FileName).fileName();
@@ -125,10 +125,11 @@ void TGisCrsRegistry::ScanOnce()
     QString folder = FFolder;
     if (!FFolderSet)
         if (const TYClass_QuarvoConfig* config = QuarvoConfig())
-            if (const TYClass_QuarvoConfigSystem* system = config->ConfigSystem()) folder = system->ConfigFolder();
+            if (const TYClass_QuarvoConfigSystem* system = config->ConfigSystem())
+                folder = system->ConfigFolder();
     if (folder.isEmpty() || !QDir(folder).exists()) return;
-    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.prj")}, QDir::Files | QDir::Readable,
-                                                           QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        {QStringLiteral("*.prj")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& info : files) {
         QString reason;
         QByteArray content;

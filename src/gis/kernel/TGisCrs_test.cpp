@@ -30,10 +30,11 @@ QPointF Cs2cs(int From, int To, QPointF Point)
     From = From == 3785 ? 3857 : From;
     To = To == 3785 ? 3857 : To;
     const QPointF in = NorthingFirst(From) ? QPointF(Point.y(), Point.x()) : Point;
-    const ToolResult r = RunTool(QStringLiteral("cs2cs"),
-                                 {QStringLiteral("-f"), QStringLiteral("%.12f"), QStringLiteral("EPSG:%1").arg(From),
-                                  QStringLiteral("EPSG:%1").arg(To)},
-                                 QStringLiteral("%1 %2\n").arg(in.x(), 0, 'f', 9).arg(in.y(), 0, 'f', 9).toLatin1());
+    const ToolResult r =
+        RunTool(QStringLiteral("cs2cs"),
+                {QStringLiteral("-f"), QStringLiteral("%.12f"), QStringLiteral("EPSG:%1").arg(From),
+                 QStringLiteral("EPSG:%1").arg(To)},
+                QStringLiteral("%1 %2\n").arg(in.x(), 0, 'f', 9).arg(in.y(), 0, 'f', 9).toLatin1());
     const QStringList parts = r.Out.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (r.ExitCode != 0 || parts.size() < 2) {
         ADD_FAILURE() << "cs2cs: " << r.Err.toStdString();
@@ -87,7 +88,8 @@ TEST_F(CoordinateSystems, EqualCodesCopyCodeZeroIsNotConvertedAndUnknownCodesRai
 {
     TEGISFormatConverter converter;
     // Equal codes: x and y as they came, z untouched.
-    const std::optional<TGisPoint3D> same = converter.CoordConvert3D(31467, 31467, {3500000.5, 5600000.25, 123.5});
+    const std::optional<TGisPoint3D> same =
+        converter.CoordConvert3D(31467, 31467, {3500000.5, 5600000.25, 123.5});
     ASSERT_TRUE(same);
     EXPECT_EQ(same->X, 3500000.5);
     EXPECT_EQ(same->Y, 5600000.25);
@@ -116,7 +118,8 @@ TEST_F(CoordinateSystems, EqualCodesCopyCodeZeroIsNotConvertedAndUnknownCodesRai
     EXPECT_NEAR(y, 50.535743, 1e-5);
 
     // An unknown code is an error naming it, with PROJ's error number.
-    const QStringList lines = QuarvoErrorLinesOf([&] { converter.CoordConvert2D(999999, 4326, QPointF(1, 2)); });
+    const QStringList lines =
+        QuarvoErrorLinesOf([&] { converter.CoordConvert2D(999999, 4326, QPointF(1, 2)); });
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.join(QLatin1Char(' ')).contains(QLatin1String("999999")));
     EXPECT_TRUE(lines.join(QLatin1Char(' ')).contains(QLatin1String("PROJ: 6")));
@@ -157,10 +160,12 @@ TEST_F(CoordinateSystems, ProjectionFilesAreIdentifiedOrSkippedWithAReason)
 
     const QStringList protocol = TGisCrsRegistry::Instance().Protocol();
     ASSERT_EQ(protocol.size(), 3);
-    EXPECT_TRUE(protocol[0].contains(QLatin1String("large.prj")) && protocol[0].contains(QLatin1String("64 KB")));
+    EXPECT_TRUE(protocol[0].contains(QLatin1String("large.prj")) &&
+                protocol[0].contains(QLatin1String("64 KB")));
     EXPECT_TRUE(protocol[1].contains(QLatin1String("no-known-system.prj")) &&
                 protocol[1].contains(QLatin1String("no known")));
-    EXPECT_TRUE(protocol[2].contains(QLatin1String("not-wkt.prj")) && protocol[2].contains(QLatin1String("WKT")));
+    EXPECT_TRUE(protocol[2].contains(QLatin1String("not-wkt.prj")) &&
+                protocol[2].contains(QLatin1String("WKT")));
 
     // A code PROJ does not know is found through its file and converts.
     TEGISFormatConverter converter;
@@ -203,7 +208,8 @@ TEST_F(CoordinateSystems, EachThreadHasItsOwnSystemsAndTransformations)
     worker.join();
     EXPECT_NE(theirs, mine);
     TEGISFormatConverter converter;
-    const QPointF local = converter.CoordConvert2D(31467, 25832, QPointF(3500000, 5600000)).value_or(QPointF());
+    const QPointF local =
+        converter.CoordConvert2D(31467, 25832, QPointF(3500000, 5600000)).value_or(QPointF());
     EXPECT_NEAR(converted.x(), local.x(), 1e-9);
     EXPECT_NEAR(converted.y(), local.y(), 1e-9);
 }

@@ -138,7 +138,8 @@ std::optional<TGisGeometry> TGisGeometry::FromGeoJSON(const QString& Text, QStri
 {
     TGisErrorScope scope;
     const QByteArray utf8 = Text.toUtf8();
-    std::unique_ptr<OGRGeometry> owned(OGRGeometryFactory::createFromGeoJson(utf8.constData(), int(utf8.size())));
+    std::unique_ptr<OGRGeometry> owned(
+        OGRGeometryFactory::createFromGeoJson(utf8.constData(), int(utf8.size())));
     if (!owned || scope.HasFailure()) {
         if (AError) *AError = GetResStringFmt(20990, {Shown(Text)});
         return std::nullopt;
@@ -230,7 +231,8 @@ QByteArray TGisGeometry::ToWKB() const
     std::unique_ptr<OGRGeometry> ogr = ToOGR();
     if (!ogr) return QByteArray();
     QByteArray bytes(int(ogr->WkbSize()), Qt::Uninitialized);
-    if (ogr->exportToWkb(wkbNDR, reinterpret_cast<unsigned char*>(bytes.data()), wkbVariantIso) != OGRERR_NONE)
+    if (ogr->exportToWkb(wkbNDR, reinterpret_cast<unsigned char*>(bytes.data()), wkbVariantIso) !=
+        OGRERR_NONE)
         return QByteArray();
     return bytes;
 }
@@ -254,7 +256,8 @@ std::optional<QRectF> TGisGeometry::Envelope() const
     if (IsEmpty()) return std::nullopt;
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     GEOSContextHandle_t ctx = GisGeosContext();
-    if (!GEOSGeom_getXMin_r(ctx, FGeometry.get(), &minX) || !GEOSGeom_getYMin_r(ctx, FGeometry.get(), &minY) ||
+    if (!GEOSGeom_getXMin_r(ctx, FGeometry.get(), &minX) ||
+        !GEOSGeom_getYMin_r(ctx, FGeometry.get(), &minY) ||
         !GEOSGeom_getXMax_r(ctx, FGeometry.get(), &maxX) || !GEOSGeom_getYMax_r(ctx, FGeometry.get(), &maxY))
         return std::nullopt;
     return QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
@@ -349,7 +352,8 @@ bool TGisGeometry::Contains(const TGisGeometry& Other) const
 
 bool TGisGeometry::Covers(const TGisGeometry& Other) const
 {
-    return FGeometry && Other.FGeometry && GEOSCovers_r(GisGeosContext(), FGeometry.get(), Other.FGeometry.get()) == 1;
+    return FGeometry && Other.FGeometry &&
+           GEOSCovers_r(GisGeosContext(), FGeometry.get(), Other.FGeometry.get()) == 1;
 }
 
 double TGisGeometry::Distance(const TGisGeometry& Other) const
@@ -368,16 +372,18 @@ std::optional<TGisGeometry> TGisGeometry::Transformed(int FromCode, int ToCode, 
         copy.FSRID = ToCode;
         return copy;
     }
-    OGRCoordinateTransformation* transformation = TGisCrsRegistry::Instance().Transformation(FromCode, ToCode, AError);
+    OGRCoordinateTransformation* transformation =
+        TGisCrsRegistry::Instance().Transformation(FromCode, ToCode, AError);
     if (!transformation) return std::nullopt;
     std::unique_ptr<OGRGeometry> ogr = ToOGR();
     TGisErrorScope scope;
     if (!ogr || ogr->transform(transformation) != OGRERR_NONE) {
         if (AError)
-            *AError = QStringList{GetResStringFmt(21606, {QString::number(FromCode), QString::number(ToCode)}),
-                                  scope.Texts().join(QLatin1Char('\n'))}
-                          .join(QLatin1Char('\n'))
-                          .trimmed();
+            *AError =
+                QStringList{GetResStringFmt(21606, {QString::number(FromCode), QString::number(ToCode)}),
+                            scope.Texts().join(QLatin1Char('\n'))}
+                    .join(QLatin1Char('\n'))
+                    .trimmed();
         return std::nullopt;
     }
     return FromOGR(*ogr, ToCode, AError);

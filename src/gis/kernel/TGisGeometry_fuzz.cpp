@@ -13,7 +13,8 @@ void CheckRoundTrip(const TGisGeometry& Geometry)
 {
     // Coordinates of no finite value have no text to come back from.
     const QString wkt = Geometry.ToWKT();
-    if (wkt.contains(QLatin1String("nan"), Qt::CaseInsensitive) || wkt.contains(QLatin1String("inf"), Qt::CaseInsensitive))
+    if (wkt.contains(QLatin1String("nan"), Qt::CaseInsensitive) ||
+        wkt.contains(QLatin1String("inf"), Qt::CaseInsensitive))
         return;
     const std::optional<TGisGeometry> again = TGisGeometry::FromWKB(Geometry.ToWKB());
     if (!again || again->ToWKT() != wkt) std::abort();

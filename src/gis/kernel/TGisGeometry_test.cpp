@@ -37,7 +37,8 @@ TEST_F(Geometries, TextAndBinaryFormsComeBackAsTheyWere)
         EXPECT_EQ(fromJSON->ToWKT(), QString::fromLatin1(c.WKT));
     }
     // EWKT carries the code.
-    const std::optional<TGisGeometry> e = TGisGeometry::FromWKT(QStringLiteral("SRID=25832;POINT(500000 5600000)"));
+    const std::optional<TGisGeometry> e =
+        TGisGeometry::FromWKT(QStringLiteral("SRID=25832;POINT(500000 5600000)"));
     ASSERT_TRUE(e);
     EXPECT_EQ(e->SRID(), 25832);
     EXPECT_EQ(e->ToEWKT(), QStringLiteral("SRID=25832;POINT (500000 5600000)"));
@@ -46,16 +47,16 @@ TEST_F(Geometries, TextAndBinaryFormsComeBackAsTheyWere)
 
 TEST_F(Geometries, BrokenInputIsRefusedWithAMessage)
 {
-    const char* wkt[] = {"POINT (1)", "POINT (1 2) and more", "SRID=abc;POINT (1 2)", "POLYGON ((0 0, 1 1",
-                         "CIRCLE (1 2 3)", ""};
+    const char* wkt[] = {"POINT (1)",          "POINT (1 2) and more", "SRID=abc;POINT (1 2)",
+                         "POLYGON ((0 0, 1 1", "CIRCLE (1 2 3)",       ""};
     for (const char* text : wkt) {
         SCOPED_TRACE(text);
         QString error;
         EXPECT_FALSE(TGisGeometry::FromWKT(QString::fromLatin1(text), &error));
         EXPECT_FALSE(error.isEmpty());
     }
-    const char* json[] = {R"({"type":"Point","coordinates":[1]})", R"({"type":"Polygon","coordinates":[[1,2]]})",
-                          R"({"type":"Point")", "[]"};
+    const char* json[] = {R"({"type":"Point","coordinates":[1]})",
+                          R"({"type":"Polygon","coordinates":[[1,2]]})", R"({"type":"Point")", "[]"};
     for (const char* text : json) {
         SCOPED_TRACE(text);
         QString error;
@@ -84,13 +85,14 @@ std::map<QString, double> SpatiaLiteAreas(const QString& Folder, const QString& 
     file.close();
     const QString a = QStringLiteral("ST_GeomFromText('%1')").arg(A);
     const QString b = QStringLiteral("ST_GeomFromText('%1')").arg(B);
-    const QString sql = QStringLiteral("SELECT ST_Area(ST_Union(%1, %2)) AS u, ST_Area(ST_Intersection(%1, %2)) AS i, "
-                                       "ST_Area(ST_Difference(%1, %2)) AS d, ST_Area(ST_SymDifference(%1, %2)) AS s, "
-                                       "ST_Area(ST_Buffer(%1, 2.5)) AS b, ST_Area(ST_ConvexHull(%2)) AS h FROM one")
-                            .arg(a, b);
-    const ToolResult r = RunTool(QStringLiteral("ogrinfo"), {QStringLiteral("-q"), QStringLiteral("-dialect"),
-                                                             QStringLiteral("sqlite"), QStringLiteral("-sql"), sql,
-                                                             source});
+    const QString sql =
+        QStringLiteral("SELECT ST_Area(ST_Union(%1, %2)) AS u, ST_Area(ST_Intersection(%1, %2)) AS i, "
+                       "ST_Area(ST_Difference(%1, %2)) AS d, ST_Area(ST_SymDifference(%1, %2)) AS s, "
+                       "ST_Area(ST_Buffer(%1, 2.5)) AS b, ST_Area(ST_ConvexHull(%2)) AS h FROM one")
+            .arg(a, b);
+    const ToolResult r =
+        RunTool(QStringLiteral("ogrinfo"), {QStringLiteral("-q"), QStringLiteral("-dialect"),
+                                            QStringLiteral("sqlite"), QStringLiteral("-sql"), sql, source});
     std::map<QString, double> areas;
     static const QRegularExpression line(QStringLiteral(R"(^\s*(\w+) \(Real\) = ([-0-9.eE+]+))"),
                                          QRegularExpression::MultilineOption);
@@ -110,9 +112,9 @@ TEST_F(Geometries, TopologyAgreesWithSpatiaLite)
     const TGisGeometry ga = *TGisGeometry::FromWKT(a);
     const TGisGeometry gb = *TGisGeometry::FromWKT(b);
     const std::pair<const char*, double> ours[] = {
-        {"u", ga.Union(gb).Area()},         {"i", ga.Intersection(gb).Area()},
-        {"d", ga.Difference(gb).Area()},    {"s", ga.SymDifference(gb).Area()},
-        {"b", ga.Buffer(2.5).Area()},       {"h", gb.ConvexHull().Area()},
+        {"u", ga.Union(gb).Area()},      {"i", ga.Intersection(gb).Area()},
+        {"d", ga.Difference(gb).Area()}, {"s", ga.SymDifference(gb).Area()},
+        {"b", ga.Buffer(2.5).Area()},    {"h", gb.ConvexHull().Area()},
     };
     for (const auto& [name, area] : ours) {
         SCOPED_TRACE(name);
@@ -132,7 +134,8 @@ TEST_F(Geometries, UnaryUnionMergesAllAtOnce)
 {
     QList<TGisGeometry> squares;
     for (int i = 0; i < 20; ++i)
-        squares << *TGisGeometry::FromWKT(QStringLiteral("POLYGON ((%1 0, %2 0, %2 2, %1 2, %1 0))").arg(i).arg(i + 2));
+        squares << *TGisGeometry::FromWKT(
+            QStringLiteral("POLYGON ((%1 0, %2 0, %2 2, %1 2, %1 0))").arg(i).arg(i + 2));
     const TGisGeometry merged = TGisGeometry::UnaryUnion(squares);
     EXPECT_EQ(merged.Kind(), TGisGeometryKind::Polygon);
     EXPECT_NEAR(merged.Area(), 21 * 2, 1e-9);
@@ -141,8 +144,8 @@ TEST_F(Geometries, UnaryUnionMergesAllAtOnce)
 
 TEST_F(Geometries, ConvertedGeometriesKeepTheirShapeAndTakeTheNewCode)
 {
-    const TGisGeometry line =
-        *TGisGeometry::FromWKT(QStringLiteral("LINESTRING (3500000 5600000, 3501000 5600000, 3501000 5601000)"));
+    const TGisGeometry line = *TGisGeometry::FromWKT(
+        QStringLiteral("LINESTRING (3500000 5600000, 3501000 5600000, 3501000 5601000)"));
     QString error;
     const std::optional<TGisGeometry> utm = line.Transformed(31467, 25832, &error);
     ASSERT_TRUE(utm) << error.toStdString();

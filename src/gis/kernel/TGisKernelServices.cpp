@@ -38,7 +38,8 @@ QString TGisKernelCoordinateServices::GetCoordSystemName(int AEPSG) const
     return QString();
 }
 
-void TGisKernelCoordinateServices::ConvertCoordinate2D(int AFromEPSG, int AToEPSG, double& AX, double& AY) const
+void TGisKernelCoordinateServices::ConvertCoordinate2D(int AFromEPSG, int AToEPSG, double& AX,
+                                                       double& AY) const
 {
     if (!OnlyInProjectionFiles(AFromEPSG) && !OnlyInProjectionFiles(AToEPSG)) {
         TQuarvoProjCoordinateServices::ConvertCoordinate2D(AFromEPSG, AToEPSG, AX, AY);
@@ -53,12 +54,14 @@ void TGisKernelCoordinateServices::ConvertCoordinate2D(int AFromEPSG, int AToEPS
     AY = converted->y();
 }
 
-QString TGisKernelCoordinateServices::GetFieldValueFromGISFile(const QString& AFileName, const QString& AFieldName,
-                                                               double AX, double AY, int AEPSG) const
+QString TGisKernelCoordinateServices::GetFieldValueFromGISFile(const QString& AFileName,
+                                                               const QString& AFieldName, double AX,
+                                                               double AY, int AEPSG) const
 {
     TEGISFormatConverter converter;
     QString value;
-    if (!converter.GetFieldValueFromGISFile(AFileName, AFieldName, value, AEPSG, QPointF(AX, AY))) return QString();
+    if (!converter.GetFieldValueFromGISFile(AFileName, AFieldName, value, AEPSG, QPointF(AX, AY)))
+        return QString();
     return value;
 }
 

@@ -19,8 +19,8 @@ public:
     // the file's system when both have codes); empty when no shape lies
     // there. Raises 3692 for a missing file, 1686 for one that cannot be
     // read, 8133 for a field the file does not have.
-    QString GetFieldValueFromGISFile(const QString& AFileName, const QString& AFieldName, double AX, double AY,
-                                     int AEPSG) const override;
+    QString GetFieldValueFromGISFile(const QString& AFileName, const QString& AFieldName, double AX,
+                                     double AY, int AEPSG) const override;
     // The sheet of the point (converted into EPSG 31467 unless AEPSG is 0);
     // empty outside the sheets or when the point cannot be converted.
     QString GetTK25Sheet(double AX, double AY, int AEPSG) const override;

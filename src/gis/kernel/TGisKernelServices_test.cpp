@@ -32,15 +32,21 @@ TEST_F(KernelServices, TheValueOfAGISFileIsThatOfTheShapeAtThePoint)
     EXPECT_EQ(services.GetFieldValueFromGISFile(sheets, QStringLiteral("NAME"), gk.x(), gk.y(), 31467),
               QStringLiteral("East"));
     // Outside every shape: empty.
-    EXPECT_EQ(services.GetFieldValueFromGISFile(sheets, QStringLiteral("SHEET"), 520000, 5595000, 25832), QString());
+    EXPECT_EQ(services.GetFieldValueFromGISFile(sheets, QStringLiteral("SHEET"), 520000, 5595000, 25832),
+              QString());
     // A missing file and a missing field are errors.
     EXPECT_TRUE(QuarvoErrorLinesOf([&] {
-                    services.GetFieldValueFromGISFile(Path(QStringLiteral("none.shp")), QStringLiteral("SHEET"), 1, 2,
-                                                      0);
-                }).join(QLatin1Char(' ')).contains(QLatin1String("none.shp")));
+                    services.GetFieldValueFromGISFile(Path(QStringLiteral("none.shp")),
+                                                      QStringLiteral("SHEET"), 1, 2, 0);
+                })
+                    .join(QLatin1Char(' '))
+                    .contains(QLatin1String("none.shp")));
     EXPECT_TRUE(QuarvoErrorLinesOf([&] {
-                    services.GetFieldValueFromGISFile(sheets, QStringLiteral("OTHER"), 495000, 5595000, 25832);
-                }).join(QLatin1Char(' ')).contains(QLatin1String("OTHER")));
+                    services.GetFieldValueFromGISFile(sheets, QStringLiteral("OTHER"), 495000, 5595000,
+                                                      25832);
+                })
+                    .join(QLatin1Char(' '))
+                    .contains(QLatin1String("OTHER")));
 }
 
 TEST_F(KernelServices, TheMapSheetIsThatOfTheGaussKruegerPoint)

@@ -71,7 +71,8 @@ QString TGisCondition::RewriteUID(const QString& Text, bool RewriteQuoted)
             const qsizetype end = Text.indexOf(QLatin1Char('"'), i + 1);
             const qsizetype stop = end < 0 ? Text.size() : end + 1;
             const QString quoted = Text.mid(i, stop - i);
-            if (RewriteQuoted && end > 0 && Text.mid(i + 1, end - i - 1).compare(uid, Qt::CaseInsensitive) == 0)
+            if (RewriteQuoted && end > 0 &&
+                Text.mid(i + 1, end - i - 1).compare(uid, Qt::CaseInsensitive) == 0)
                 out += QStringLiteral("FID");
             else
                 out += quoted;
@@ -138,7 +139,8 @@ struct TGisVectorLayer::TIndex {
     }
 };
 
-TGisVectorLayer::TGisVectorLayer(const QString& Name) : FDefinition(new OGRFeatureDefn(Name.toUtf8().constData()))
+TGisVectorLayer::TGisVectorLayer(const QString& Name)
+    : FDefinition(new OGRFeatureDefn(Name.toUtf8().constData()))
 {
     EnsureGisKernel();
     SetName(Name);
@@ -276,8 +278,9 @@ bool TGisVectorLayer::DeleteFeature(qint64 UID)
 
 void TGisVectorLayer::Pack()
 {
-    FEntries.erase(std::remove_if(FEntries.begin(), FEntries.end(), [](const TEntry& E) { return !E.Feature; }),
-                   FEntries.end());
+    FEntries.erase(
+        std::remove_if(FEntries.begin(), FEntries.end(), [](const TEntry& E) { return !E.Feature; }),
+        FEntries.end());
 }
 
 std::vector<qint64> TGisVectorLayer::UIDs() const

@@ -24,10 +24,10 @@ struct TKind {
 
 // Extensions in lower case.
 const TKind kKinds[] = {
-    {"shp", lt_SHP},     {"dxf", lt_DXF},     {"jpg", lt_JPG},     {"jpeg", lt_JPG},    {"tif", lt_TIFF},
-    {"tiff", lt_TIFF},   {"grd", lt_GRD},     {"asc", lt_GRD},     {"img", lt_IMG},     {"csv", lt_CSV},
-    {"mif", lt_MIF},     {"tab", lt_MIF},     {"kml", lt_KML},     {"kmz", lt_KML},     {"png", lt_PNG},
-    {"gml", lt_GML},     {"json", lt_GEOJSON}, {"geojson", lt_GEOJSON}, {"gpkg", lt_ALL}, {"ecw", lt_ECW},
+    {"shp", lt_SHP},   {"dxf", lt_DXF},      {"jpg", lt_JPG},         {"jpeg", lt_JPG}, {"tif", lt_TIFF},
+    {"tiff", lt_TIFF}, {"grd", lt_GRD},      {"asc", lt_GRD},         {"img", lt_IMG},  {"csv", lt_CSV},
+    {"mif", lt_MIF},   {"tab", lt_MIF},      {"kml", lt_KML},         {"kmz", lt_KML},  {"png", lt_PNG},
+    {"gml", lt_GML},   {"json", lt_GEOJSON}, {"geojson", lt_GEOJSON}, {"gpkg", lt_ALL}, {"ecw", lt_ECW},
 };
 
 // What writes a vector file of an extension, and how.
@@ -113,8 +113,9 @@ OGRwkbGeometryType ShapefileType(const TGisVectorLayer& Layer)
 // The layer's features into the target layer, fields by index; a geometry
 // is converted when Transformation is given. Returns the count written, or
 // -1 when the progress cancelled.
-qint64 CopyFeatures(const TGisVectorLayer& Layer, OGRLayer& Target, OGRCoordinateTransformation* Transformation,
-                    const std::vector<int>& FieldMap, QStringList& Rejected, const TGisProgress& Progress)
+qint64 CopyFeatures(const TGisVectorLayer& Layer, OGRLayer& Target,
+                    OGRCoordinateTransformation* Transformation, const std::vector<int>& FieldMap,
+                    QStringList& Rejected, const TGisProgress& Progress)
 {
     qint64 written = 0;
     qint64 done = 0;
@@ -145,7 +146,8 @@ std::vector<int> CreateFields(const TGisVectorLayer& Layer, OGRLayer& Target)
     std::vector<int> map(size_t(Layer.FieldCount()), -1);
     for (int i = 0; i < Layer.FieldCount(); ++i) {
         OGRFieldDefn field(Layer.Field(i));
-        if (Target.CreateField(&field, TRUE) == OGRERR_NONE) map[size_t(i)] = Target.GetLayerDefn()->GetFieldCount() - 1;
+        if (Target.CreateField(&field, TRUE) == OGRERR_NONE)
+            map[size_t(i)] = Target.GetLayerDefn()->GetFieldCount() - 1;
     }
     return map;
 }
@@ -190,7 +192,8 @@ QStringList TGisLayerFactory::Drivers(TEGISLayerType Type)
     case lt_JPG: return {QStringLiteral("JPEG")};
     case lt_TIFF: return {QStringLiteral("GTiff")};
     case lt_GRD:
-        return {QStringLiteral("GSAG"), QStringLiteral("GSBG"), QStringLiteral("GS7BG"), QStringLiteral("AAIGrid")};
+        return {QStringLiteral("GSAG"), QStringLiteral("GSBG"), QStringLiteral("GS7BG"),
+                QStringLiteral("AAIGrid")};
     case lt_IMG: return {QStringLiteral("HFA")};
     case lt_CSV: return {QStringLiteral("CSV")};
     case lt_WMS: return {QStringLiteral("WMS")};
@@ -238,19 +241,21 @@ std::unique_ptr<TGisLayer> TGisLayerFactory::Open(const QString& FileName, const
     return OpenVector(FileName, LayerName);
 }
 
-std::unique_ptr<TGisVectorLayer> TGisLayerFactory::OpenVector(const QString& FileName, const QString& LayerName)
+std::unique_ptr<TGisVectorLayer> TGisLayerFactory::OpenVector(const QString& FileName,
+                                                              const QString& LayerName)
 {
     if (!QFileInfo::exists(FileName)) throw EQuarvoError::CreateResFmt(3692, {FileName});
     const std::optional<TEGISLayerType> type = LayerTypeOfFile(FileName);
-    if (!type || (!IsVectorType(*type) && *type != lt_ALL)) Raise(1686, FileName, {GetResStringFmt(21610, {FileName})});
+    if (!type || (!IsVectorType(*type) && *type != lt_ALL))
+        Raise(1686, FileName, {GetResStringFmt(21610, {FileName})});
     // GDAL reads a shapefile without its attributes, and can rebuild a
     // missing index: neither gives the layer that was written.
     if (*type == lt_SHP)
         for (const char* part : {"shx", "dbf"})
             if (!SiblingExists(FileName, QLatin1String(part)))
                 Raise(1686, FileName,
-                      {GetResStringFmt(21600, {FileName, QFileInfo(FileName).completeBaseName() + QLatin1Char('.') +
-                                                             QLatin1String(part)})});
+                      {GetResStringFmt(21600, {FileName, QFileInfo(FileName).completeBaseName() +
+                                                             QLatin1Char('.') + QLatin1String(part)})});
     TGisErrorScope scope;
     TStringList drivers;
     for (const QString& d : Drivers(*type))
@@ -307,8 +312,8 @@ std::unique_ptr<TGisRasterLayer> TGisLayerFactory::OpenRaster(const QString& Fil
     for (const QString& d : Drivers(*type))
         drivers.Add(d);
     const QByteArray name = FileName.toUtf8();
-    GDALDatasetUniquePtr dataset(
-        GDALDataset::Open(name.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, drivers.List, nullptr, nullptr));
+    GDALDatasetUniquePtr dataset(GDALDataset::Open(name.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY,
+                                                   drivers.List, nullptr, nullptr));
     if (!dataset || dataset->GetRasterCount() < 1) Raise(1686, FileName, scope.Texts());
     return std::make_unique<TGisRasterLayer>(std::move(dataset), QFileInfo(FileName).completeBaseName());
 }
@@ -367,10 +372,11 @@ qint64 TGisLayerFactory::WriteVector(const TGisVectorLayer& Layer, const QString
     TStringList layerOptions;
     if (extension == QLatin1String("shp"))
         layerOptions.Add(QStringLiteral("ENCODING=") + EncodingOfCodePage(Layer.CodePage()));
-    const OGRwkbGeometryType geometryType = extension == QLatin1String("shp") ? ShapefileType(Layer) : wkbUnknown;
+    const OGRwkbGeometryType geometryType =
+        extension == QLatin1String("shp") ? ShapefileType(Layer) : wkbUnknown;
     QString layerName = Layer.Name().isEmpty() ? QFileInfo(FileName).completeBaseName() : Layer.Name();
-    OGRLayer* out = dataset->CreateLayer(layerName.toUtf8().constData(), target.get(), geometryType,
-                                         layerOptions.List);
+    OGRLayer* out =
+        dataset->CreateLayer(layerName.toUtf8().constData(), target.get(), geometryType, layerOptions.List);
     if (!out) fail(scope.Texts());
     const std::vector<int> map = CreateFields(Layer, *out);
     for (size_t i = 0; i < map.size(); ++i)
@@ -405,7 +411,8 @@ bool TGisLayerFactory::WriteVectorToGeoPackage(const TGisVectorLayer& Layer, con
     GDALDatasetUniquePtr dataset;
     if (existed) {
         const char* const drivers[] = {"GPKG", nullptr};
-        dataset.reset(GDALDataset::Open(name.constData(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, nullptr, nullptr));
+        dataset.reset(
+            GDALDataset::Open(name.constData(), GDAL_OF_VECTOR | GDAL_OF_UPDATE, drivers, nullptr, nullptr));
     } else {
         dataset.reset(driver->Create(name.constData(), 0, 0, 0, GDT_Unknown, nullptr));
     }

@@ -66,7 +66,8 @@ public:
     // A vector or a raster layer of the file; the layer of that name of a
     // file with several (the first without a name).
     static std::unique_ptr<TGisLayer> Open(const QString& FileName, const QString& LayerName = QString());
-    static std::unique_ptr<TGisVectorLayer> OpenVector(const QString& FileName, const QString& LayerName = QString());
+    static std::unique_ptr<TGisVectorLayer> OpenVector(const QString& FileName,
+                                                       const QString& LayerName = QString());
     static std::unique_ptr<TGisRasterLayer> OpenRaster(const QString& FileName);
 
     // Writes the layer into a new file of the kind of its extension

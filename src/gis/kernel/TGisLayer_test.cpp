@@ -79,7 +79,8 @@ TEST_F(VectorLayers, TheIndexFindsWhatAFullScanFinds)
         layer.ForEach([&](qint64 UID, OGRFeature& F) {
             OGREnvelope e;
             F.GetGeometryRef()->getEnvelope(&e);
-            if (e.MaxX >= area.left() && e.MinX <= area.right() && e.MaxY >= area.top() && e.MinY <= area.bottom())
+            if (e.MaxX >= area.left() && e.MinX <= area.right() && e.MaxY >= area.top() &&
+                e.MinY <= area.bottom())
                 expected.push_back(UID);
             return true;
         });
@@ -93,8 +94,10 @@ TEST_F(VectorLayers, TheIndexFindsWhatAFullScanFinds)
 TEST_F(VectorLayers, LocateTakesTheNearestAndTheFirstOfEqualOnes)
 {
     TGisVectorLayer layer;
-    const qint64 square = layer.AddGeometry(*TGisGeometry::FromWKT(QStringLiteral("POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0))")));
-    const qint64 inner = layer.AddGeometry(*TGisGeometry::FromWKT(QStringLiteral("POLYGON ((2 2, 4 2, 4 4, 2 4, 2 2))")));
+    const qint64 square =
+        layer.AddGeometry(*TGisGeometry::FromWKT(QStringLiteral("POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0))")));
+    const qint64 inner =
+        layer.AddGeometry(*TGisGeometry::FromWKT(QStringLiteral("POLYGON ((2 2, 4 2, 4 4, 2 4, 2 2))")));
     const qint64 near = layer.AddPoint(20, 0);
     const qint64 twin = layer.AddPoint(20, 0);
     EXPECT_EQ(layer.Locate(QPointF(5, 5), 0), square);
@@ -118,7 +121,8 @@ protected:
     void SetUp() override
     {
         KernelFixture::SetUp();
-        memory.reset(GetGDALDriverManager()->GetDriverByName("Memory")->Create("", 0, 0, 0, GDT_Unknown, nullptr));
+        memory.reset(
+            GetGDALDriverManager()->GetDriverByName("Memory")->Create("", 0, 0, 0, GDT_Unknown, nullptr));
         oracle = memory->CreateLayer("oracle", nullptr, wkbPoint, nullptr);
         const struct {
             const char* Name;
@@ -126,9 +130,9 @@ protected:
             double Value;
             const char* Date;
         } rows[] = {
-            {"B1", 3, 1.5, "2024-01-05"}, {"B12", 5, 2.25, nullptr},       {"B_2", 9, 4.0, "2023-12-31"},
-            {"BX2", 11, 0.5, nullptr},   {"O'Brien", 3, 7.5, "2024-06-01"}, {"b7", 5, 3.0, "2022-02-02"},
-            {"GIS_UID", 1, 1.0, nullptr}, {"Well 8", 8, 8.0, "2024-01-01"}, {"W9", 0, -1.0, "2021-03-04"},
+            {"B1", 3, 1.5, "2024-01-05"}, {"B12", 5, 2.25, nullptr},         {"B_2", 9, 4.0, "2023-12-31"},
+            {"BX2", 11, 0.5, nullptr},    {"O'Brien", 3, 7.5, "2024-06-01"}, {"b7", 5, 3.0, "2022-02-02"},
+            {"GIS_UID", 1, 1.0, nullptr}, {"Well 8", 8, 8.0, "2024-01-01"},  {"W9", 0, -1.0, "2021-03-04"},
             {"", 2, 2.0, nullptr},
         };
         for (TGisVectorLayer* l : {&layer}) {
@@ -223,8 +227,9 @@ TEST_F(Conditions, GisUidIsRewrittenOutsideTextsOnly)
 {
     EXPECT_EQ(TGisCondition::RewriteUID(QStringLiteral("GIS_UID = 3 OR NAME = 'GIS_UID' OR \"GIS_UID\" < 2")),
               QStringLiteral("FID = 3 OR NAME = 'GIS_UID' OR FID < 2"));
-    EXPECT_EQ(TGisCondition::RewriteUID(QStringLiteral("MY_GIS_UID = 1 AND GIS_UIDX = 2 AND 'it''s GIS_UID'")),
-              QStringLiteral("MY_GIS_UID = 1 AND GIS_UIDX = 2 AND 'it''s GIS_UID'"));
+    EXPECT_EQ(
+        TGisCondition::RewriteUID(QStringLiteral("MY_GIS_UID = 1 AND GIS_UIDX = 2 AND 'it''s GIS_UID'")),
+        QStringLiteral("MY_GIS_UID = 1 AND GIS_UIDX = 2 AND 'it''s GIS_UID'"));
     // A layer with a field of that name keeps it.
     TGisVectorLayer own;
     own.AddField(QStringLiteral("GIS_UID"), OFTInteger);

@@ -34,7 +34,8 @@ QString WKTOf(const OGRSpatialReference& Srs)
 
 // ---- Raster layer ---------------------------------------------------------------------------------
 
-TGisRasterLayer::TGisRasterLayer(GDALDatasetUniquePtr Dataset, const QString& Name) : FDataset(std::move(Dataset))
+TGisRasterLayer::TGisRasterLayer(GDALDatasetUniquePtr Dataset, const QString& Name)
+    : FDataset(std::move(Dataset))
 {
     SetName(Name);
     if (FDataset) {
@@ -86,7 +87,8 @@ std::optional<QRectF> TGisRasterLayer::Extent() const
     return QRectF(QPointF(std::min(x0, x1), std::min(y0, y1)), QPointF(std::max(x0, x1), std::max(y0, y1)));
 }
 
-QImage TGisRasterLayer::ReadImage(const QRectF& Window, QSize Size, int TargetEPSG, QStringList* AErrors) const
+QImage TGisRasterLayer::ReadImage(const QRectF& Window, QSize Size, int TargetEPSG,
+                                  QStringList* AErrors) const
 {
     if (AErrors) AErrors->clear();
     if (!FDataset || Size.isEmpty() || Window.isEmpty()) return QImage();
@@ -112,7 +114,8 @@ QImage TGisRasterLayer::ReadImage(const QRectF& Window, QSize Size, int TargetEP
         }
     }
     TGisGeoTransform gt{};
-    if (source->GetGeoTransform(gt.data()) != CE_None || gt[2] != 0 || gt[4] != 0 || gt[1] == 0 || gt[5] == 0) {
+    if (source->GetGeoTransform(gt.data()) != CE_None || gt[2] != 0 || gt[4] != 0 || gt[1] == 0 ||
+        gt[5] == 0) {
         if (AErrors) *AErrors = scope.Texts();
         return QImage();
     }
@@ -153,8 +156,8 @@ QImage TGisRasterLayer::ReadImage(const QRectF& Window, QSize Size, int TargetEP
     std::vector<std::pair<double, double>> range(size_t(bands), {0.0, 255.0});
     for (int b = 0; b < bands; ++b) {
         GDALRasterBand* band = source->GetRasterBand(b + 1);
-        if (band->RasterIO(GF_Read, xOff, yOff, xSize, ySize, values[size_t(b)].data(), ow, oh, GDT_Float32, 0, 0,
-                           &extra) != CE_None) {
+        if (band->RasterIO(GF_Read, xOff, yOff, xSize, ySize, values[size_t(b)].data(), ow, oh, GDT_Float32,
+                           0, 0, &extra) != CE_None) {
             if (AErrors) *AErrors = scope.Texts();
             return QImage();
         }
@@ -178,7 +181,8 @@ QImage TGisRasterLayer::ReadImage(const QRectF& Window, QSize Size, int TargetEP
             const size_t i = size_t(y) * size_t(ow) + size_t(x);
             bool empty = false;
             for (int b = 0; b < bands; ++b)
-                if (noData[size_t(b)] && std::fabs(values[size_t(b)][i] - *noData[size_t(b)]) < 1e-6) empty = true;
+                if (noData[size_t(b)] && std::fabs(values[size_t(b)][i] - *noData[size_t(b)]) < 1e-6)
+                    empty = true;
             if (empty) continue;
             QRgb rgb;
             if (colours) {
@@ -200,7 +204,8 @@ QImage TGisRasterLayer::ReadImage(const QRectF& Window, QSize Size, int TargetEP
 // ---- Grid layer -----------------------------------------------------------------------------------
 
 TGisGridLayer::TGisGridLayer(int Columns, int Rows, const QString& Name)
-    : FColumns(std::max(0, Columns)), FRows(std::max(0, Rows)), FValues(size_t(FColumns) * size_t(FRows), 0.0f)
+    : FColumns(std::max(0, Columns)), FRows(std::max(0, Rows)),
+      FValues(size_t(FColumns) * size_t(FRows), 0.0f)
 {
     SetName(Name);
 }
@@ -242,15 +247,16 @@ void TGisGridLayer::SaveToFile(const QString& FileName) const
     TGisErrorScope scope;
     const QString extension = QFileInfo(FileName).suffix().toLower();
     const char* driverName = extension == QLatin1String("tif") || extension == QLatin1String("tiff") ? "GTiff"
-                             : extension == QLatin1String("grd")                                    ? "GS7BG"
-                             : extension == QLatin1String("asc")                                    ? "AAIGrid"
-                             : extension == QLatin1String("img")                                    ? "HFA"
-                                                                                                    : nullptr;
+                             : extension == QLatin1String("grd")                                     ? "GS7BG"
+                             : extension == QLatin1String("asc") ? "AAIGrid"
+                             : extension == QLatin1String("img") ? "HFA"
+                                                                 : nullptr;
     GDALDriver* driver = driverName ? GetGDALDriverManager()->GetDriverByName(driverName) : nullptr;
     GDALDatasetUniquePtr source = ToDataset();
     if (!driver || !source) RaiseWithMessages(1709, FileName, scope.Texts());
     const QByteArray name = FileName.toUtf8();
-    GDALDatasetUniquePtr written(driver->CreateCopy(name.constData(), source.get(), FALSE, nullptr, nullptr, nullptr));
+    GDALDatasetUniquePtr written(
+        driver->CreateCopy(name.constData(), source.get(), FALSE, nullptr, nullptr, nullptr));
     if (written) written->FlushCache();
     if (!written || scope.HasFailure()) {
         written.reset();

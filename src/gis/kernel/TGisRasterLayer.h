@@ -43,7 +43,8 @@ public:
     // the raster transparent. GDAL reads from the overview that fits the
     // size. In another system the raster is read through a warped virtual
     // dataset. A null image with GDAL's messages when reading fails.
-    QImage ReadImage(const QRectF& Window, QSize Size, int TargetEPSG = 0, QStringList* AErrors = nullptr) const;
+    QImage ReadImage(const QRectF& Window, QSize Size, int TargetEPSG = 0,
+                     QStringList* AErrors = nullptr) const;
 
 private:
     GDALDatasetUniquePtr FDataset;
@@ -58,8 +59,14 @@ public:
 
     int Columns() const { return FColumns; }
     int Rows() const { return FRows; }
-    float Value(int Column, int Row) const { return FValues[size_t(Row) * size_t(FColumns) + size_t(Column)]; }
-    void SetValue(int Column, int Row, float Value) { FValues[size_t(Row) * size_t(FColumns) + size_t(Column)] = Value; }
+    float Value(int Column, int Row) const
+    {
+        return FValues[size_t(Row) * size_t(FColumns) + size_t(Column)];
+    }
+    void SetValue(int Column, int Row, float Value)
+    {
+        FValues[size_t(Row) * size_t(FColumns) + size_t(Column)] = Value;
+    }
     // Row after row, from the top.
     std::vector<float>& Values() { return FValues; }
     const std::vector<float>& Values() const { return FValues; }

@@ -40,7 +40,8 @@ TEST_F(Rasters, AWindowIsReadIntoAnImageWithItsNoDataTransparent)
     EXPECT_LT(qGray(all.pixel(20, 5)), qGray(all.pixel(38, 5)));
     EXPECT_EQ(qAlpha(all.pixel(39, 5)), 0);
     // A window half outside: its outer half stays transparent.
-    const QImage half = raster->ReadImage(QRectF(QPointF(499800, 5600000), QPointF(500200, 5600200)), QSize(40, 20));
+    const QImage half =
+        raster->ReadImage(QRectF(QPointF(499800, 5600000), QPointF(500200, 5600200)), QSize(40, 20));
     EXPECT_EQ(qAlpha(half.pixel(5, 10)), 0);
     EXPECT_EQ(qAlpha(half.pixel(30, 10)), 255);
     EXPECT_EQ(qGray(half.pixel(20, 10)), qGray(all.pixel(0, 10)));
@@ -56,7 +57,8 @@ TEST_F(Rasters, AnotherSystemIsReadThroughAWarpedDataset)
     ASSERT_TRUE(centre);
     const QPointF c = *centre->Centroid();
     QStringList errors;
-    const QImage warped = raster->ReadImage(QRectF(c.x() - 100, c.y() - 100, 200, 200), QSize(20, 20), 3857, &errors);
+    const QImage warped =
+        raster->ReadImage(QRectF(c.x() - 100, c.y() - 100, 200, 200), QSize(20, 20), 3857, &errors);
     ASSERT_FALSE(warped.isNull()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(qAlpha(warped.pixel(10, 10)), 255);
     // Far away from the raster nothing is drawn.
