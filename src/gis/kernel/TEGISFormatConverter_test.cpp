@@ -435,6 +435,26 @@ TEST_F(Converter, ExportsFollowTheirFilterAndLeaveNoSideFile)
     EXPECT_FALSE(QFile::exists(tif));
 }
 
+TEST_F(Converter, ATableBecomesAPointShapefileWithItsFields)
+{
+    TEGISFormatConverter converter;
+    const QString file = Path(QStringLiteral("table.shp"));
+    EXPECT_FALSE(converter.DoConvertion(*table, TEGISFormatConverter::fd_MemoryVector, file,
+                                        QStringLiteral("YCOORD"), QStringLiteral("XCOORD")));
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_TRUE(converter.DoConvertion(*table, TEGISFormatConverter::fd_PointShape, file,
+                                       QStringLiteral("YCOORD"), QStringLiteral("XCOORD")));
+    const QString summary = OgrSummary(file);
+    EXPECT_TRUE(summary.contains(QLatin1String("Geometry: Point")));
+    EXPECT_TRUE(summary.contains(QLatin1String("Feature Count: 5")));
+    EXPECT_TRUE(summary.contains(QLatin1String("NAME: String (40.0)")));
+    const ToolResult one = RunTool(QStringLiteral("ogrinfo"),
+                                   {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-q"), file,
+                                    QStringLiteral("-where"), QStringLiteral("INVID = 'B3'")});
+    EXPECT_TRUE(one.Out.contains(QStringLiteral("NAME (String) = O'Brien"))) << one.Out.toStdString();
+    EXPECT_TRUE(one.Out.contains(QLatin1String("POINT (533200 5684050)"))) << one.Out.toStdString();
+}
+
 TEST_F(Converter, TablePrefixesGoUnlessTwoFieldsWouldMeet)
 {
     TGisVectorLayer layer;

@@ -1,7 +1,7 @@
 // libFuzzer target of the projection-file reader (`make fuzz`): "*.PRJ"
 // files of the configuration folder come from anywhere. The input is the
-// file; it either names a system with a code or is skipped with a reason,
-// and a system it names converts the origin without a crash.
+// file; it either names a system with a code or is skipped (with a reason
+// where the string table is loaded).
 #include "gis/kernel/TGisCrs.h"
 
 #include <cstddef>
@@ -13,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString reason;
     const std::optional<TGisUserCrs> entry = TGisCrsRegistry::ReadProjectionFile(
         QStringLiteral("input.prj"), QByteArray(reinterpret_cast<const char*>(data), int(size)), reason);
-    if (entry.has_value() == !reason.isEmpty()) std::abort();
-    if (entry && entry->EPSG <= 0) std::abort();
+    if (entry && (entry->EPSG <= 0 || entry->WKT.isEmpty())) std::abort();
     return 0;
 }

@@ -187,17 +187,17 @@ TGisGeometryKind TGisGeometry::Kind() const
 
 QString TGisGeometry::ToWKT(int Decimals) const
 {
-    if (!FGeometry) return QString();
-    GEOSContextHandle_t ctx = GisGeosContext();
-    GEOSWKTWriter* writer = GEOSWKTWriter_create_r(ctx);
-    GEOSWKTWriter_setTrim_r(ctx, writer, 1);
-    GEOSWKTWriter_setRoundingPrecision_r(ctx, writer, Decimals < 0 ? 17 : Decimals);
-    GEOSWKTWriter_setOutputDimension_r(ctx, writer, 3);
-    char* text = GEOSWKTWriter_write_r(ctx, writer, FGeometry.get());
-    const QString result = QString::fromUtf8(text ? text : "");
-    GEOSFree_r(ctx, text);
-    GEOSWKTWriter_destroy_r(ctx, writer);
-    return result;
+    // OGR's writer, not GEOS's: GEOS 3.11 writes a number with many digits
+    // before the point past the end of a small buffer.
+    std::unique_ptr<OGRGeometry> ogr = ToOGR();
+    if (!ogr) return QString();
+    TGisErrorScope scope;
+    OGRWktOptions options;
+    options.variant = wkbVariantIso;
+    if (Decimals >= 0) options.precision = Decimals;
+    OGRErr error = OGRERR_NONE;
+    const std::string text = ogr->exportToWkt(options, &error);
+    return error == OGRERR_NONE ? QString::fromStdString(text) : QString();
 }
 
 QString TGisGeometry::ToEWKT(int Decimals) const

@@ -1,13 +1,12 @@
 // A geometry of the GIS kernel: a value over a GEOS geometry (its reentrant
 // C API, one context per thread), with its EPSG code as SRID.
 //
-// Text and binary forms come in through OGR's readers, which refuse input
-// nested deeper than they allow, so that a hostile text cannot exhaust the
-// stack: WKT, EWKT ("SRID=n;" and WKT), GeoJSON geometry objects and WKB.
-// Out they go as WKT (GEOS's form, "POINT (1 2)"), EWKT, GeoJSON and ISO
-// WKB. Topology (union, intersection, difference, buffer with 30 segments a
-// quadrant, convex hull) works on the GEOS handles; a geometry made on one
-// thread may be handed to another, never used by two at once.
+// Text and binary forms come in and go out through OGR's readers and
+// writers, which refuse input nested deeper than they allow, so that a
+// hostile text cannot exhaust the stack: WKT (ISO, "LINESTRING (0 0,1 1)"),
+// EWKT ("SRID=n;" and WKT), GeoJSON geometry objects and ISO WKB. Topology (union, intersection, difference,
+// buffer with 30 segments a quadrant, convex hull) works on the GEOS handles; a geometry made on one thread
+// may be handed to another, never used by two at once.
 #pragma once
 
 #include <QByteArray>
@@ -74,8 +73,8 @@ public:
     void SetSRID(int Code) { FSRID = Code; }
     const GEOSGeometry* Handle() const { return FGeometry.get(); }
 
-    // WKT with the decimals given (-1: as many as a double needs), trailing
-    // zeros trimmed.
+    // ISO WKT with at most the decimals given (-1: OGR's 15), trailing zeros
+    // trimmed.
     QString ToWKT(int Decimals = -1) const;
     // "SRID=n;" and the WKT; the WKT alone for SRID 0.
     QString ToEWKT(int Decimals = -1) const;

@@ -19,9 +19,11 @@ TEST_F(Geometries, TextAndBinaryFormsComeBackAsTheyWere)
     } cases[] = {
         {"POINT (3500000.125 5600000.5)", TGisGeometryKind::Point},
         {"POINT Z (1 2 3)", TGisGeometryKind::Point},
-        {"LINESTRING (0 0, 10 0, 10 5)", TGisGeometryKind::Line},
-        {"POLYGON ((0 0, 10 0, 10 10, 0 10, 0 0), (2 2, 2 4, 4 4, 4 2, 2 2))", TGisGeometryKind::Polygon},
-        {"MULTIPOLYGON (((0 0, 1 0, 1 1, 0 0)), ((5 5, 6 5, 6 6, 5 5)))", TGisGeometryKind::MultiPolygon},
+        {"LINESTRING (0 0,10 0,10 5)", TGisGeometryKind::Line},
+        {"POLYGON ((0 0,10 0,10 10,0 10,0 0),(2 2,2 4,4 4,4 2,2 2))", TGisGeometryKind::Polygon},
+        {"MULTIPOLYGON (((0 0,1 0,1 1,0 0)),((5 5,6 5,6 6,5 5)))", TGisGeometryKind::MultiPolygon},
+        // Numbers of many digits (GEOS's own writer overran its buffer on them).
+        {"POINT (5.6E+72 -1E+17)", TGisGeometryKind::Point},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.WKT);

@@ -156,7 +156,7 @@ protected:
             OGRFeature copy(oracle->GetLayerDefn());
             copy.SetFrom(layer.Feature(uid));
             copy.SetFID(uid);
-            oracle->CreateFeature(&copy);
+            ASSERT_EQ(oracle->CreateFeature(&copy), OGRERR_NONE);
         }
     }
     std::vector<qint64> Oracle(const QString& Where)
