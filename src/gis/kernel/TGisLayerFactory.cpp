@@ -332,26 +332,23 @@ qint64 TGisLayerFactory::WriteVector(const TGisVectorLayer& Layer, const QString
 
     // The system written, and the conversion into it.
     TGisSrs target = Layer.Crs();
-    int targetCode = Layer.EPSG();
     OGRCoordinateTransformation* transformation = nullptr;
+    std::unique_ptr<OGRCoordinateTransformation> own;
     if (TargetEPSG > 0 && !TGisCrsRegistry::SameSystem(TargetEPSG, Layer.EPSG())) {
         QString error;
         target = TGisCrsRegistry::Instance().ByEPSG(TargetEPSG, &error);
         if (!target) Raise(1709, FileName, {error});
-        targetCode = TargetEPSG;
         if (Layer.Crs()) {
             transformation = TGisCrsRegistry::Instance().Transformation(Layer.EPSG(), TargetEPSG, &error);
             if (!transformation && Layer.EPSG() > 0) Raise(1709, FileName, {error});
             if (!transformation) {
                 // A layer system without a code: converted from the system itself.
-                static thread_local std::unique_ptr<OGRCoordinateTransformation> own;
                 own.reset(OGRCreateCoordinateTransformation(Layer.Crs().get(), target.get()));
                 transformation = own.get();
                 if (!transformation) Raise(1709, FileName, scope.Texts());
             }
         }
     }
-    (void)targetCode;
 
     const QByteArray name = FileName.toUtf8();
     if (QFileInfo::exists(FileName)) {
