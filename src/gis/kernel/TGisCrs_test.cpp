@@ -5,6 +5,7 @@
 #include "core/EQuarvoError.h"
 #include "core/testsupport/CoreTestSupport.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -21,27 +22,53 @@ bool NorthingFirst(int Code)
     return Code == 4326 || Code == 31467;
 }
 
-// cs2cs's conversion of the point (x = easting or longitude), fed and read
-// in the authority order of each system.
+struct Cs2csJob {
+    int From;
+    int To;
+    QPointF Point;
+};
+
+// cs2cs's conversions of the points (x = easting or longitude), each fed and
+// read in the authority order of its systems; the processes run side by
+// side.
+std::vector<QPointF> Cs2csMany(const std::vector<Cs2csJob>& Jobs)
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (Cs2csJob job : Jobs) {
+        // 3785 is converted as 3857 (PROJ's own 3785 conversions into other
+        // datums are ballpark ones).
+        job.From = job.From == 3785 ? 3857 : job.From;
+        job.To = job.To == 3785 ? 3857 : job.To;
+        const QPointF in = NorthingFirst(job.From) ? QPointF(job.Point.y(), job.Point.x()) : job.Point;
+        auto process = std::make_unique<QProcess>();
+        process->start(QStringLiteral("cs2cs"),
+                       {QStringLiteral("-f"), QStringLiteral("%.12f"),
+                        QStringLiteral("EPSG:%1").arg(job.From), QStringLiteral("EPSG:%1").arg(job.To)});
+        process->write(QStringLiteral("%1 %2\n").arg(in.x(), 0, 'f', 9).arg(in.y(), 0, 'f', 9).toLatin1());
+        process->closeWriteChannel();
+        processes.push_back(std::move(process));
+    }
+    std::vector<QPointF> results;
+    for (size_t i = 0; i < processes.size(); ++i) {
+        QProcess& process = *processes[i];
+        if (!process.waitForFinished(20000)) ADD_FAILURE() << "cs2cs does not end";
+        const QStringList parts = QString::fromLatin1(process.readAllStandardOutput())
+                                      .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (process.exitCode() != 0 || parts.size() < 2) {
+            ADD_FAILURE() << "cs2cs: " << process.readAllStandardError().constData();
+            results.emplace_back();
+            continue;
+        }
+        const QPointF out(parts[0].toDouble(), parts[1].toDouble());
+        results.push_back(NorthingFirst(Jobs[i].To == 3785 ? 3857 : Jobs[i].To) ? QPointF(out.y(), out.x())
+                                                                                : out);
+    }
+    return results;
+}
+
 QPointF Cs2cs(int From, int To, QPointF Point)
 {
-    // 3785 is converted as 3857 (PROJ's own 3785 conversions into other
-    // datums are ballpark ones).
-    From = From == 3785 ? 3857 : From;
-    To = To == 3785 ? 3857 : To;
-    const QPointF in = NorthingFirst(From) ? QPointF(Point.y(), Point.x()) : Point;
-    const ToolResult r =
-        RunTool(QStringLiteral("cs2cs"),
-                {QStringLiteral("-f"), QStringLiteral("%.12f"), QStringLiteral("EPSG:%1").arg(From),
-                 QStringLiteral("EPSG:%1").arg(To)},
-                QStringLiteral("%1 %2\n").arg(in.x(), 0, 'f', 9).arg(in.y(), 0, 'f', 9).toLatin1());
-    const QStringList parts = r.Out.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (r.ExitCode != 0 || parts.size() < 2) {
-        ADD_FAILURE() << "cs2cs: " << r.Err.toStdString();
-        return {};
-    }
-    const QPointF out(parts[0].toDouble(), parts[1].toDouble());
-    return NorthingFirst(To) ? QPointF(out.y(), out.x()) : out;
+    return Cs2csMany({{From, To, Point}}).front();
 }
 
 bool Geographic(int Code)
@@ -67,20 +94,25 @@ TEST_F(CoordinateSystems, GaussKruegerToWGS84AgreesWithCs2csAndTheKnownFigures)
 TEST_F(CoordinateSystems, EveryPairOfTheMapCodesAgreesWithCs2cs)
 {
     const int codes[] = {25832, 31467, 4326, 3857, 3785};
+    // One point near Kassel in each system, as cs2cs gives it.
+    std::vector<Cs2csJob> starts;
+    for (int code : codes)
+        starts.push_back({4326, code, QPointF(9.5, 51.0)});
+    const std::vector<QPointF> start = Cs2csMany(starts);
+    std::vector<Cs2csJob> pairs;
+    for (size_t f = 0; f < std::size(codes); ++f)
+        for (int to : codes)
+            if (to != codes[f]) pairs.push_back({codes[f], to, start[f]});
+    const std::vector<QPointF> references = Cs2csMany(pairs);
     TEGISFormatConverter converter;
-    for (int from : codes) {
-        // One point near Kassel in each system, as cs2cs gives it.
-        const QPointF start = from == 4326 ? QPointF(9.5, 51.0) : Cs2cs(4326, from, QPointF(9.5, 51.0));
-        for (int to : codes) {
-            if (from == to) continue;
-            SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(from).arg(to).toStdString());
-            const std::optional<QPointF> ours = converter.CoordConvert2D(from, to, start);
-            ASSERT_TRUE(ours);
-            const QPointF reference = Cs2cs(from, to, start);
-            const double tolerance = Geographic(to) ? 1e-7 : 1e-3;
-            EXPECT_NEAR(ours->x(), reference.x(), tolerance);
-            EXPECT_NEAR(ours->y(), reference.y(), tolerance);
-        }
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const Cs2csJob& pair = pairs[i];
+        SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(pair.From).arg(pair.To).toStdString());
+        const std::optional<QPointF> ours = converter.CoordConvert2D(pair.From, pair.To, pair.Point);
+        ASSERT_TRUE(ours);
+        const double tolerance = Geographic(pair.To) ? 1e-7 : 1e-3;
+        EXPECT_NEAR(ours->x(), references[i].x(), tolerance);
+        EXPECT_NEAR(ours->y(), references[i].y(), tolerance);
     }
 }
 
