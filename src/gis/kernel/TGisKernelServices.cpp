@@ -42,7 +42,11 @@ void TGisKernelCoordinateServices::ConvertCoordinate2D(int AFromEPSG, int AToEPS
                                                        double& AY) const
 {
     if (!OnlyInProjectionFiles(AFromEPSG) && !OnlyInProjectionFiles(AToEPSG)) {
-        TQuarvoProjCoordinateServices::ConvertCoordinate2D(AFromEPSG, AToEPSG, AX, AY);
+        // PROJ's own 3785 reaches other datums only by a ballpark conversion
+        // (140 m off in Germany): it is converted as 3857, as in the kernel.
+        const auto webMercator = [](int C) { return C == 3785 ? 3857 : C; };
+        TQuarvoProjCoordinateServices::ConvertCoordinate2D(webMercator(AFromEPSG), webMercator(AToEPSG), AX,
+                                                           AY);
         return;
     }
     TEGISFormatConverter converter;

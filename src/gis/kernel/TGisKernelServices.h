@@ -13,7 +13,8 @@ public:
     // system without an extent then).
     bool FindCoordSystemByEPSG(int AEPSG, TQuarvoCoordSystemExtent& AExtent) const override;
     QString GetCoordSystemName(int AEPSG) const override;
-    // Codes only a projection file knows are converted through the kernel.
+    // Codes only a projection file knows are converted through the kernel;
+    // 3785 as 3857.
     void ConvertCoordinate2D(int AFromEPSG, int AToEPSG, double& AX, double& AY) const override;
     // The field's value of the shape at the point (converted from AEPSG into
     // the file's system when both have codes); empty when no shape lies

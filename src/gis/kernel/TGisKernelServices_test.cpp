@@ -78,6 +78,12 @@ TEST_F(KernelServices, CodesOnlyAProjectionFileKnowsAreSystemsToo)
     services.ConvertCoordinate2D(25832, 990001, x, y);
     EXPECT_NEAR(x, 1500000, 1e-6);
     EXPECT_FALSE(services.FindCoordSystemByEPSG(990002, extent));
+    // 3785 converts as 3857, not by PROJ's ballpark conversion of its sphere.
+    double webX = 1057535, webY = 6621293, mercX = webX, mercY = webY;
+    services.ConvertCoordinate2D(3785, 31467, webX, webY);
+    services.ConvertCoordinate2D(3857, 31467, mercX, mercY);
+    EXPECT_NEAR(webX, mercX, 1e-6);
+    EXPECT_NEAR(webY, mercY, 1e-6);
     // The program's installation.
     InstallQuarvoGisKernelServices();
     EXPECT_NE(dynamic_cast<const TGisKernelCoordinateServices*>(QuarvoEditCoordinateServices()), nullptr);
