@@ -29,7 +29,7 @@
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
 #include "gis/Quarvo_GisClasses.h"
-#include "gis/TQuarvoProjCoordinateServices.h"
+#include "gis/kernel/TGisKernelServices.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
@@ -467,8 +467,9 @@ void RegisterQuarvoProgramClasses()
     InstallQuarvoObjectGroups();
     // Copies and the formula run calculate the object types' formulas.
     InstallQuarvoObjectFormulas();
-    // Coordinate systems by EPSG code for the editors and the sections.
-    InstallQuarvoCoordinateServices();
+    // Coordinate systems by EPSG code, GIS files and map sheets for the
+    // editors and the sections.
+    InstallQuarvoGisKernelServices();
     // A geothermic log operation's values follow its query's definitions.
     InstallQuarvoGeotechOperationParams();
 }

@@ -3,8 +3,8 @@
 // registration (AddQuarvoGisClassRegistration).
 #pragma once
 
-// Registers the world point (344) and the world points (345); a class
-// already registered is left as it is.
+// Registers the world point (344), the world points (345) and the geometry
+// blob (1011); a class already registered is left as it is.
 void RegisterQuarvoGisClasses();
 // Adds RegisterQuarvoGisClasses to the core group (once).
 void AddQuarvoGisClassRegistration();
