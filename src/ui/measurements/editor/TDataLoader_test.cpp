@@ -8,7 +8,7 @@ QString Params(const QString& Objects, const QString& Extra = QString())
 {
     return QStringLiteral("[Params]\r\nDatabase=Demo\r\nUsername=ann\r\nPassword=S3cr3t!\r\nINVTYPE=DBH\r\n"
                           "DatType=DEMOWL\r\n") +
-           Extra + QStringLiteral("[Objects]\r\n") + Objects + QStringLiteral("[Parameters]\r\nLEVEL\r\nREMARK\r\n");
+           Extra + QStringLiteral("[Objects]\r\n") + Objects + QStringLiteral("[Parameters]\r\nWLEVEL\r\nREMARK\r\n");
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ TEST(MesEditorStartParams, ValuesAndDefaults)
     EXPECT_TRUE(d.ParamLongnames());
     EXPECT_FALSE(d.ParamUnits());
     EXPECT_EQ(d.JumpToSMPID(), -1);
-    EXPECT_EQ(d.Parameters(), (QStringList{"LEVEL", "REMARK"}));
+    EXPECT_EQ(d.Parameters(), (QStringList{"WLEVEL", "REMARK"}));
     d.SetText(Params(QStringLiteral("7\r\n"),
                      QStringLiteral("GrpVisible=0\r\nParamLongnames=0\r\nParamUnits=1\r\nJumpToSMPID=12\r\n")));
     EXPECT_FALSE(d.GrpVisible());
