@@ -23,7 +23,10 @@
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/config/EXT_INIT.h"
+#include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/helpers/TQuarvoInvid.h"
@@ -39,6 +42,7 @@
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/measurements/model/TYClass_MesPrograms.h"
+#include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
@@ -51,6 +55,7 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/main/MainDatabaseFixture.h"
@@ -107,10 +112,11 @@ struct TStoredRecord {
     QString Remark;
 };
 
-// The test data types of the system description: "TSTW" (groups G1 with PH
-// and COND, G2 with NOTE; programmes "Field" of PH and NOTE and "Lab" of
-// COND; COND is written as PH * 100 by a formula) and "TSTC" with its sub
-// data type "TSTS" (VAL), all for the demo boreholes.
+// The test data types of the system description: "TSTW" (groups G1 with PH,
+// COND and TURB, G2 with NOTE; programmes "Field" of PH and NOTE, "Lab" of
+// COND and "(A) early" of TURB, which sorts before the special entries; COND
+// is written as PH * 100 by a formula; short cut Ctrl+W) and "TSTC" with its
+// sub data type "TSTS" (VAL), all for the demo boreholes.
 inline void AddMesEditorTestTypes(TYClass_MeasurementDescription& D)
 {
     auto addGroup = [](TYClass_MeasurementDataType& T, const char* Desc, const char* Name,
@@ -128,9 +134,11 @@ inline void AddMesEditorTestTypes(TYClass_MeasurementDescription& D)
     auto* w = D.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
     w->SetDescriptor(QStringLiteral("TSTW"));
     w->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water quality"));
-    addGroup(*w, "G1", "Field values", {{"PH", "N"}, {"COND", "N"}});
+    addGroup(*w, "G1", "Field values", {{"PH", "N"}, {"COND", "N"}, {"TURB", "N"}});
     addGroup(*w, "G2", "Notes", {{"NOTE", "C"}});
-    for (const auto& [name, fields] : {std::pair{"Field", QStringList{"PH", "NOTE"}}, std::pair{"Lab", QStringList{"COND"}}}) {
+    for (const auto& [name, fields] :
+         {std::pair{"Field", QStringList{"PH", "NOTE"}}, std::pair{"Lab", QStringList{"COND"}},
+          std::pair{"(A) early", QStringList{"TURB"}}}) {
         auto* p = w->MesPrograms()->AddClassToCollection<TYClass_MesProgram>();
         p->SetName(QString::fromLatin1(name));
         p->AddList(fields);
@@ -142,6 +150,8 @@ inline void AddMesEditorTestTypes(TYClass_MeasurementDescription& D)
     formula->SetActive(true);
     formula->SetOverwrite(true);
     w->SetGUID(QStringLiteral("{T-TSTW}"));
+    w->ShortCut()->SetCtrl(true);
+    w->ShortCut()->SetLetter(QStringLiteral("W"));
     auto* c = D.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
     c->SetDescriptor(QStringLiteral("TSTC"));
     c->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Complex"));
@@ -307,8 +317,8 @@ protected:
         settings->SetDatabaseType(FDC_DataBase);
         settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Demo.CON")));
     }
-    // Records of the test types: TSTW three of Demo 1 (one with PH only),
-    // TSTC one of Demo 1 with two parts.
+    // Records of the test types: TSTW three of Demo 1 (one with PH only) and
+    // one of Demo 2, TSTC one of Demo 1 with two parts.
     virtual void FillTestRecords(TYClass_Database& Db)
     {
         MEASUREMENTS_ROOT_AddDataType(Db, System->DATATYPE_ROOT_FindDataType(QStringLiteral("TSTW")), 0, {},
@@ -316,6 +326,12 @@ protected:
         Insert(Db, QStringLiteral("TSTW"), Demo1, 1, {{"PH", "7.20"}, {"NOTE", "clear"}});
         Insert(Db, QStringLiteral("TSTW"), Demo1, 2, {{"PH", "7.40"}});
         Insert(Db, QStringLiteral("TSTW"), Demo1, 3, {{"PH", "6.90"}, {"COND", "690"}});
+        Insert(Db, QStringLiteral("TSTW"), Demo2, 4, {{"PH", "7.00"}});
+        MEASUREMENTS_ROOT_AddDataType(Db, System->DATATYPE_ROOT_FindDataType(QStringLiteral("TSTC")), 0, {},
+                                      {QuarvoDemoBoreholeInvType});
+        const qint64 master = Insert(Db, QStringLiteral("TSTC"), Demo1, 5, {{"DEPTH", "1.50"}});
+        Insert(Db, QStringLiteral("TSTS"), Demo1, 5, {{"VAL", "10"}}, master);
+        Insert(Db, QStringLiteral("TSTS"), Demo1, 6, {{"VAL", "20"}}, master);
     }
     // A record of the data type for the INVID on day N of 2025, written
     // through the measurement records; its SMPID.
@@ -403,6 +419,66 @@ protected:
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             names << link->YDO_GetSchemaPrefixTabName(t.TableName);
         DatabaseTest::DropExistingTables(*link, names);
+    }
+
+    // The configuration's database section: "QueryMesEditCount" and "AutoSave".
+    void ConfigureDatabase(int QueryMesEditCount, bool AutoSave = true)
+    {
+        const QString file = Installation.Q(QStringLiteral("editor.ini"));
+        {
+            TExtIniFile ini(file);
+            ini.WriteString(QStringLiteral("Database"), QStringLiteral("QueryMesEditCount"),
+                            QString::number(QueryMesEditCount));
+            ini.WriteString(QStringLiteral("Database"), QStringLiteral("AutoSave"),
+                            AutoSave ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        QuarvoConfig()->ConfigDatabase()->ReadFromQuarvoIni(TExtIniFile(file));
+    }
+    // Every file of the user's settings with its bytes.
+    std::map<QString, QByteArray> SettingsFiles()
+    {
+        std::map<QString, QByteArray> files;
+        const QString folder = Installation.Store().Store().Folder();
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly)) files[path] = f.readAll();
+        }
+        return files;
+    }
+    // Closes the editor as the method framework does.
+    void Close(TMES_Editor* E)
+    {
+        for (auto it = Editors.begin(); it != Editors.end(); ++it)
+            if (it->get() == E) {
+                E->Finalize();
+                Editors.erase(it);
+                return;
+            }
+    }
+    TMesVetoTabBar* Tabs(TMES_Editor& E) { return E.EditorPages()->VetoTabBar(); }
+    QStringList PageDescriptors(TMES_Editor& E)
+    {
+        QStringList pages;
+        for (int i = 0; E.EditorPages() && i < E.EditorPages()->PageCount(); ++i)
+            pages << E.EditorPages()->Page(i)->DataType->Descriptor();
+        return pages;
+    }
+    // The parameter columns (from the parameter start) the root view shows, by field name.
+    QStringList ParameterColumns(TMES_Editor& E)
+    {
+        QStringList names;
+        TQuarvoCxTableView* v = View(E);
+        if (!v) return names;
+        for (int field : v->FieldList())
+            if (field >= MESPARAM_DATATYPE_ParameterStart)
+                names << v->QuarvoTable()->FieldDefs()->Field(field)->Field_Name();
+        return names;
+    }
+    TYClass_MeasurementDataType* DatabaseType(const char* Descriptor)
+    {
+        return MeasurementDescriptionOf(Db())->DATATYPE_COMPLEX_FindDataType(QString::fromLatin1(Descriptor));
     }
 
     TYClass_Database& Db() { return *DemoNode->FDatabase; }

@@ -473,18 +473,18 @@ void TMES_Editor::ShowNodeData()
                                                             const QString& Related) {
                 return MacroParser_OnGetDataTypeData(Own, Related);
             };
-            QScopedValueRollback<bool> guard(FInSettingsChange, true);
-            for (const QString& descriptor : dataTypes)
-                if (TYClass_MeasurementDataType* dt = description->DATATYPE_ROOT_FindDataType(descriptor))
-                    CreateEditorPage(*dt);
             int active = 0;
-            if (MesEditMode != tmemNoYOMSmpid) {
-                const int last = PageOfDataType(FMesEdit_Options->LastDataType());
-                if (last >= 0) active = last;
+            {
+                QScopedValueRollback<bool> guard(FInSettingsChange, true);
+                for (const QString& descriptor : dataTypes)
+                    if (TYClass_MeasurementDataType* dt = description->DATATYPE_ROOT_FindDataType(descriptor))
+                        CreateEditorPage(*dt);
+                if (MesEditMode != tmemNoYOMSmpid) {
+                    const int last = PageOfDataType(FMesEdit_Options->LastDataType());
+                    if (last >= 0) active = last;
+                }
+                FEditorPages->setCurrentIndex(active);
             }
-            FEditorPages->setCurrentIndex(active);
-            guard.commit();
-            FInSettingsChange = false;
             ScrollWin->show();
             ActivatePage(active);
             ReapplyEditMode();
@@ -1205,7 +1205,7 @@ bool TMES_Editor::eventFilter(QObject* Watched, QEvent* Event)
                     key->key() <= Qt::Key_Z && FEditorPages) {
                     for (int i = 0; i < FEditorPages->PageCount(); ++i) {
                         const TMES_EditorPage* page = FEditorPages->Page(i);
-                        const TYClass_ShortCut* cut = page && page->DataType ? page->DataType->ShortCut() : nullptr;
+                        const TYClass_ShortCut* cut = page ? PageShortCut(*page) : nullptr;
                         if (cut && MesShortCutMatches(cut->Shift(), cut->Ctrl(), cut->Alt(), cut->Letter(), key->key(), mods)) {
                             key->accept();
                             return true;
@@ -1220,6 +1220,14 @@ bool TMES_Editor::eventFilter(QObject* Watched, QEvent* Event)
     return TQuarvoMethodForm::eventFilter(Watched, Event);
 }
 
+const TYClass_ShortCut* TMES_Editor::PageShortCut(const TMES_EditorPage& Page) const
+{
+    // The database keeps no short cuts: the system's data type carries it.
+    for (const TYClass_MeasurementDataType* dt : {Page.DataType, Page.SysDataType})
+        if (dt && dt->ShortCut() && !dt->ShortCut()->Letter().trimmed().isEmpty()) return dt->ShortCut();
+    return nullptr;
+}
+
 bool TMES_Editor::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
 {
     if (!FEditorPages || !FEditGrid) return false;
@@ -1228,7 +1236,7 @@ bool TMES_Editor::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
     if (Key >= Qt::Key_A && Key <= Qt::Key_Z && (ctrl || alt)) {
         for (int i = 0; i < FEditorPages->PageCount(); ++i) {
             const TMES_EditorPage* page = FEditorPages->Page(i);
-            const TYClass_ShortCut* cut = page && page->DataType ? page->DataType->ShortCut() : nullptr;
+            const TYClass_ShortCut* cut = page ? PageShortCut(*page) : nullptr;
             if (!cut || !MesShortCutMatches(cut->Shift(), cut->Ctrl(), cut->Alt(), cut->Letter(), Key, Modifiers))
                 continue;
             if (i != FEditorPages->currentIndex() && CanLeaveEdit(true, true)) {

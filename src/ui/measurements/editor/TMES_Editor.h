@@ -58,6 +58,7 @@ class TYClass_MesEdit_DatTypOptions;
 class TYClass_MesEdit_Options;
 class TYClass_QuarvoObject;
 class TYClass_Record;
+class TYClass_ShortCut;
 class TYClass_Table;
 class TYOM_Elementar;
 
@@ -276,6 +277,8 @@ private:
     void BuildControls();
     // The key preview of the window: true when the key was consumed.
     bool FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
+    // The short cut of the page's data type.
+    const TYClass_ShortCut* PageShortCut(const TMES_EditorPage& Page) const;
     void ScrollWinResize();
     // Node mode: the data types of the pages, in "DatTypesOrder".
     QStringList BuildDataTypeList();
