@@ -663,6 +663,8 @@ void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description)
     auto* type = Description.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
     type->SetDescriptor(QuarvoDemoWaterLevelType);
     type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Groundwater"));
+    // A reading is named by its date and time.
+    type->SetOption(mdtob_WithoutName, true);
     auto* group =
         type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     group->SetDescriptor(QStringLiteral("WL"));

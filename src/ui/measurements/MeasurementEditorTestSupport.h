@@ -28,6 +28,7 @@
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/Quarvo_FormatSettings.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -176,6 +177,12 @@ protected:
     void SetUp() override
     {
         DatabaseBranch::SetUp();
+        // A German user: numbers with a decimal comma, dates day first with points.
+        TQuarvoFormatSettings format = QuarvoFormatSettings();
+        format.DecimalSeparator = QLatin1Char(',');
+        format.ThousandSeparator = QLatin1Char('.');
+        format.DateSeparator = QLatin1Char('.');
+        SetQuarvoFormatSettings(format);
         RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoDictionariesClasses();
         AddQuarvoObjectsClassRegistrationWithTheirBase();
@@ -290,16 +297,22 @@ protected:
         }
         if (onFile) connection = CreateEmptyQuarvoDatabase(file);
         WriteDemoConnection(connection);
-        QuarvoPtr<TYClass_Database> db = OpenSecond(connection);
-        ASSERT_TRUE(db);
-        if (!DemoConnection().isEmpty()) {
-            DropServerTables(*db);
-            db->QuarvoClose();
+        QuarvoPtr<TYClass_Database> db;
+        if (!onFile) {
+            // The server's database emptied of an earlier test's tables.
+            db = TY_Quarvo::CreateRoot<TYClass_Database>();
+            db->SetDatabaseName(QStringLiteral("Second"));
+            db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Second"));
+            db->Settings()->SetConnectionString(connection);
             db->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+            DropServerTables(*db);
             db->STRUCTURE_PrepareDatabase();
             db->QuarvoClose();
             ASSERT_TRUE(db->QuarvoOpen());
+        } else {
+            db = OpenSecond(connection);
         }
+        ASSERT_TRUE(db);
         FillQuarvoDemoDatabase(*db);
         Demo1 = StoredINVID(*db, QStringLiteral("Demo 1"));
         Demo2 = StoredINVID(*db, QStringLiteral("Demo 2"));
@@ -571,10 +584,12 @@ protected:
     static QWidget* Type(TMES_Editor& E, int Row, const char* Field, const QString& Text)
     {
         TQuarvoCxTableView* v = E.EditGrid()->QuarvoRootLevelView();
-        QTableView* view = v->TableView();
+        const int column = Column(v, Field);
+        // The fixed band shows its columns in a view of its own.
+        QTableView* view = v->IsFixedColumn(column) ? v->FixedView() : v->TableView();
         E.activateWindow();
         QTest::qWaitForWindowActive(&E);
-        const QModelIndex cell = view->model()->index(Row, Column(v, Field));
+        const QModelIndex cell = view->model()->index(Row, column);
         view->setFocus();
         view->setCurrentIndex(cell);
         view->edit(cell);

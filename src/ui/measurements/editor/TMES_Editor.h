@@ -38,6 +38,7 @@ class QToolBar;
 class QScrollArea;
 class TMES_Editor;
 class TMES_EditorPage;
+class TComplexDataTypeRecordReferences;
 class TQuarvoCaptionPanel;
 class TQuarvoCBDropDownList;
 class TQuarvoCxGrid;
@@ -305,6 +306,9 @@ private:
     // when it was one of the database's) and removes it from its table.
     bool DeleteStoredRecord(TYClass_MeasurementDataType& DataType, TYClass_Record& Record);
     void RepaintCalculatedViews();
+    // The data type whose plausibility rules count for the records of one of the database's.
+    TYClass_MeasurementDataType* RulesDataType(TYClass_MeasurementDataType& DataType) const;
+    bool DetailsWriteProtected(TComplexDataTypeRecordReferences& References);
     QString ChangeProtocolUser() const;
     // The editor writes its own values under "ChildWindows\MesEdit\<descriptor>"
     // only outside start-parameter mode.
