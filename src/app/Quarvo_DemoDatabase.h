@@ -43,7 +43,7 @@ inline const QString QuarvoDemoSequenceValueTable = QStringLiteral("DEMOSNDV");
 // their measuring points (date and time, the level in metres above sea
 // level, a remark; a record whose remark is "approved" is write-protected).
 inline const QString QuarvoDemoBoreholeInvType = QStringLiteral("DBH");
-inline const QString QuarvoDemoWaterLevelType = QStringLiteral("DEMOWL");
+inline const QString QuarvoDemoWaterLevelType = QStringLiteral("DWL");
 
 // Adds the demo object type, a borehole, to the definitions the first start
 // writes into "LTPDEF.SYS": general data (name, coordinates, the elevation

@@ -1,8 +1,8 @@
 // What the measurement editor's tests share: an installation whose system
 // description holds the program's demo measurements (the borehole type
-// "DBH" and its water levels "DEMOWL") and a few data types of the tests
-// ("TSTW" with two parameter groups and two programmes, the tree "TSTC" with
-// its sub data type "TSTS"), the demo database written by the program's demo
+// "DBH" and its water levels "DWL") and a few data types of the tests
+// ("TW1" with two parameter groups and two programmes, the tree "TC1" with
+// its sub data type "TS1"), the demo database written by the program's demo
 // builder (on a new SQLite file, or on the test set-up's server in the
 // server suites), the databases node in a recording tree with the demo
 // project's measuring-point query, message boxes that answer from a script,
@@ -113,11 +113,11 @@ struct TStoredRecord {
     QString Remark;
 };
 
-// The test data types of the system description: "TSTW" (groups G1 with PH,
+// The test data types of the system description: "TW1" (groups G1 with PH,
 // COND and TURB, G2 with NOTE; programmes "Field" of PH and NOTE, "Lab" of
 // COND and "(A) early" of TURB, which sorts before the special entries; COND
-// is written as PH * 100 by a formula; short cut Ctrl+W) and "TSTC" with its
-// sub data type "TSTS" (VAL), all for the demo boreholes.
+// is written as PH * 100 by a formula; short cut Ctrl+W) and "TC1" with its
+// sub data type "TS1" (VAL), all for the demo boreholes.
 inline void AddMesEditorTestTypes(TYClass_MeasurementDescription& D)
 {
     auto addGroup = [](TYClass_MeasurementDataType& T, const char* Desc, const char* Name,
@@ -133,7 +133,7 @@ inline void AddMesEditorTestTypes(TYClass_MeasurementDescription& D)
         T.MESPARAM_Changed();
     };
     auto* w = D.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
-    w->SetDescriptor(QStringLiteral("TSTW"));
+    w->SetDescriptor(QStringLiteral("TW1"));
     w->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water quality"));
     addGroup(*w, "G1", "Field values", {{"PH", "N"}, {"COND", "N"}, {"TURB", "N"}});
     addGroup(*w, "G2", "Notes", {{"NOTE", "C"}});
@@ -150,25 +150,25 @@ inline void AddMesEditorTestTypes(TYClass_MeasurementDescription& D)
     formula->SetDestination(QStringLiteral("COND"));
     formula->SetActive(true);
     formula->SetOverwrite(true);
-    w->SetGUID(QStringLiteral("{T-TSTW}"));
+    w->SetGUID(QStringLiteral("{T-TW1}"));
     w->ShortCut()->SetCtrl(true);
     w->ShortCut()->SetLetter(QStringLiteral("W"));
     auto* c = D.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
-    c->SetDescriptor(QStringLiteral("TSTC"));
+    c->SetDescriptor(QStringLiteral("TC1"));
     c->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Complex"));
     addGroup(*c, "G1", "Depths", {{"DEPTH", "N"}});
-    c->SetGUID(QStringLiteral("{T-TSTC}"));
+    c->SetGUID(QStringLiteral("{T-TC1}"));
     auto* groups = c->MeasurementDataTypeGroups();
     auto* group = groups->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
     group->SetName(QStringLiteral("Parts"));
     group->SetGUID(QStringLiteral("{G-Parts}"));
     auto* s = group->MeasurementDataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
-    s->SetDescriptor(QStringLiteral("TSTS"));
+    s->SetDescriptor(QStringLiteral("TS1"));
     s->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Part"));
     addGroup(*s, "S1", "Values", {{"VAL", "N"}});
-    s->SetGUID(QStringLiteral("{T-TSTS}"));
+    s->SetGUID(QStringLiteral("{T-TS1}"));
     TYClass_MeasurementInvType* dbh = D.InvTypes()->FindInvType(QuarvoDemoBoreholeInvType);
-    for (const char* desc : {"TSTW", "TSTC", "TSTS"})
+    for (const char* desc : {"TW1", "TC1", "TS1"})
         dbh->DataTypes()->AddString(QString::fromLatin1(desc));
 }
 
@@ -330,21 +330,21 @@ protected:
         settings->SetDatabaseType(FDC_DataBase);
         settings->SaveQuarvoClassToFile(Installation.Q(QStringLiteral("CONFIG/Demo.CON")));
     }
-    // Records of the test types: TSTW three of Demo 1 (one with PH only) and
-    // one of Demo 2, TSTC one of Demo 1 with two parts.
+    // Records of the test types: TW1 three of Demo 1 (one with PH only) and
+    // one of Demo 2, TC1 one of Demo 1 with two parts.
     virtual void FillTestRecords(TYClass_Database& Db)
     {
-        MEASUREMENTS_ROOT_AddDataType(Db, System->DATATYPE_ROOT_FindDataType(QStringLiteral("TSTW")), 0, {},
+        MEASUREMENTS_ROOT_AddDataType(Db, System->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1")), 0, {},
                                       {QuarvoDemoBoreholeInvType});
-        Insert(Db, QStringLiteral("TSTW"), Demo1, 1, {{"PH", "7.20"}, {"NOTE", "clear"}});
-        Insert(Db, QStringLiteral("TSTW"), Demo1, 2, {{"PH", "7.40"}});
-        Insert(Db, QStringLiteral("TSTW"), Demo1, 3, {{"PH", "6.90"}, {"COND", "690"}});
-        Insert(Db, QStringLiteral("TSTW"), Demo2, 4, {{"PH", "7.00"}});
-        MEASUREMENTS_ROOT_AddDataType(Db, System->DATATYPE_ROOT_FindDataType(QStringLiteral("TSTC")), 0, {},
+        Insert(Db, QStringLiteral("TW1"), Demo1, 1, {{"PH", "7.20"}, {"NOTE", "clear"}});
+        Insert(Db, QStringLiteral("TW1"), Demo1, 2, {{"PH", "7.40"}});
+        Insert(Db, QStringLiteral("TW1"), Demo1, 3, {{"PH", "6.90"}, {"COND", "690"}});
+        Insert(Db, QStringLiteral("TW1"), Demo2, 4, {{"PH", "7.00"}});
+        MEASUREMENTS_ROOT_AddDataType(Db, System->DATATYPE_ROOT_FindDataType(QStringLiteral("TC1")), 0, {},
                                       {QuarvoDemoBoreholeInvType});
-        const qint64 master = Insert(Db, QStringLiteral("TSTC"), Demo1, 5, {{"DEPTH", "1.50"}});
-        Insert(Db, QStringLiteral("TSTS"), Demo1, 5, {{"VAL", "10"}}, master);
-        Insert(Db, QStringLiteral("TSTS"), Demo1, 6, {{"VAL", "20"}}, master);
+        const qint64 master = Insert(Db, QStringLiteral("TC1"), Demo1, 5, {{"DEPTH", "1.50"}});
+        Insert(Db, QStringLiteral("TS1"), Demo1, 5, {{"VAL", "10"}}, master);
+        Insert(Db, QStringLiteral("TS1"), Demo1, 6, {{"VAL", "20"}}, master);
     }
     // A record of the data type for the INVID on day N of 2025, written
     // through the measurement records; its SMPID.
@@ -425,7 +425,7 @@ protected:
                                  QuarvoDemoBackfillTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
             for (const char* pool : {"LOC_", "DEF_", "HIS_"})
                 names << link->YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + t);
-        for (const char* dt : {"DEMOWL", "TSTW", "TSTC", "TSTS"})
+        for (const char* dt : {"DWL", "TW1", "TC1", "TS1"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"})
                 names << link->YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + QString::fromLatin1(dt) +
                                                           QString::fromLatin1(suffix));

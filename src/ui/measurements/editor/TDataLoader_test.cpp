@@ -7,7 +7,7 @@ namespace {
 QString Params(const QString& Objects, const QString& Extra = QString())
 {
     return QStringLiteral("[Params]\r\nDatabase=Demo\r\nUsername=ann\r\nPassword=S3cr3t!\r\nINVTYPE=DBH\r\n"
-                          "DatType=DEMOWL\r\n") +
+                          "DatType=DWL\r\n") +
            Extra + QStringLiteral("[Objects]\r\n") + Objects + QStringLiteral("[Parameters]\r\nWLEVEL\r\nREMARK\r\n");
 }
 
@@ -20,7 +20,7 @@ TEST(MesEditorStartParams, ValuesAndDefaults)
     d.SetText(Params(QStringLiteral("DEMO010001DBH000\r\n")));
     EXPECT_EQ(d.DBName(), QStringLiteral("Demo"));
     EXPECT_EQ(d.InvTyp(), QStringLiteral("DBH"));
-    EXPECT_EQ(d.DatTyp(), QStringLiteral("DEMOWL"));
+    EXPECT_EQ(d.DatTyp(), QStringLiteral("DWL"));
     EXPECT_TRUE(d.GrpVisible());
     EXPECT_TRUE(d.ParamLongnames());
     EXPECT_FALSE(d.ParamUnits());
@@ -79,7 +79,7 @@ TEST(MesEditorStartParams, ClearLoginLeavesNoSecretBehind)
     EXPECT_FALSE(d.Text().contains(QStringLiteral("S3cr3t!")));
     EXPECT_FALSE(d.Text().contains(QStringLiteral("ann")));
     // The rest of the text is kept for the caller.
-    EXPECT_TRUE(d.Text().contains(QStringLiteral("DatType=DEMOWL")));
+    EXPECT_TRUE(d.Text().contains(QStringLiteral("DatType=DWL")));
     EXPECT_TRUE(d.Text().contains(QStringLiteral("Password=")));
     // A login written in another case, or in another section, is found the same.
     d.SetText(QStringLiteral("[params]\nPASSWORD = zz9\n[Objects]\n12\n[Other]\nPassword=keep\n"));

@@ -69,7 +69,7 @@ TEST_F(MesEditor, EveryNodeKindShowsItsMeasuringPointsRecords)
         ASSERT_NE(c.Node, nullptr) << c.Kind;
         TMES_Editor* e = Open(c.Node);
         ASSERT_NE(e->EditorPages(), nullptr) << c.Kind;
-        EXPECT_EQ(PageDescriptors(*e), (QStringList{"DEMOWL", "TSTW", "TSTC"})) << c.Kind;
+        EXPECT_EQ(PageDescriptors(*e), (QStringList{"DWL", "TW1", "TC1"})) << c.Kind;
         EXPECT_EQ(e->ActiveDataType()->Descriptor(), QuarvoDemoWaterLevelType) << c.Kind;
         EXPECT_EQ(Rows(*e), 24) << c.Kind;
         EXPECT_EQ(Column(View(*e), "INVID") >= 0, c.IDColumn) << c.Kind;
@@ -85,14 +85,14 @@ TEST_F(MesEditor, EveryNodeKindShowsItsMeasuringPointsRecords)
 
 TEST_F(MesEditor, TheOrderLineOfTheInvestigationTypeLeadsThePages)
 {
-    QuarvoConfig()->DatTypesOrder = {QStringLiteral("GW=DEMOWL"), QStringLiteral("dbh=TSTC, NOPE ,TSTS,TSTW")};
+    QuarvoConfig()->DatTypesOrder = {QStringLiteral("GW=DWL"), QStringLiteral("dbh=TC1, NOPE ,TS1,TW1")};
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
-    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TSTC", "TSTW", "DEMOWL"}))
+    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TC1", "TW1", "DWL"}))
         << "an unknown descriptor and a sub data type are dropped";
     Close(e);
-    DatabaseType("TSTW")->SetOption(mdtob_Hidden, true);
+    DatabaseType("TW1")->SetOption(mdtob_Hidden, true);
     e = Open(MesPoint(QStringLiteral("Demo 1")));
-    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TSTC", "DEMOWL"})) << "a hidden data type gets no page";
+    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TC1", "DWL"})) << "a hidden data type gets no page";
     QuarvoConfig()->DatTypesOrder.clear();
 }
 
@@ -127,14 +127,14 @@ TEST_F(MesEditor, ThePageShownLastOpensNextTime)
 {
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
     ASSERT_TRUE(Tabs(*e)->RequestIndex(1));
-    EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TSTW"));
+    EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TW1"));
     EXPECT_EQ(Rows(*e), 3);
     Close(e);
     EXPECT_EQ(RegReadString(QStringLiteral("ChildWindows\\MesEdit"), QString(), QStringLiteral("LastDataType"),
                             QString()),
-              QStringLiteral("TSTW"));
+              QStringLiteral("TW1"));
     e = Open(MesPoint(QStringLiteral("Demo 1")));
-    EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TSTW"));
+    EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TW1"));
 }
 
 TEST_F(MesEditor, ACtrlOrAltLetterActivatesThePageOfThatShortCut)
@@ -145,9 +145,9 @@ TEST_F(MesEditor, ACtrlOrAltLetterActivatesThePageOfThatShortCut)
     QTest::keyClick(grid, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(e->ActiveDataType()->Descriptor(), QuarvoDemoWaterLevelType) << "no page has Ctrl+Q";
     QTest::keyClick(grid, Qt::Key_W, Qt::AltModifier);
-    EXPECT_EQ(e->ActiveDataType()->Descriptor(), QuarvoDemoWaterLevelType) << "TSTW's is Ctrl+W";
+    EXPECT_EQ(e->ActiveDataType()->Descriptor(), QuarvoDemoWaterLevelType) << "TW1's is Ctrl+W";
     QTest::keyClick(grid, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TSTW"));
+    EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TW1"));
     EXPECT_EQ(e->EditorPages()->currentIndex(), 1);
     EXPECT_EQ(Rows(*e), 3);
 }
@@ -172,14 +172,14 @@ TEST_F(MesEditor, TheStoredProgrammeChoosesTheFields)
         {"LabOrder", "<all parameters>", {"PH", "COND", "TURB", "NOTE"}, "NULL"},
     };
     for (const auto& c : cases) {
-        RegWriteString(key, QStringLiteral("TSTW"), QStringLiteral("MesProg"), QString::fromLatin1(c.Stored));
-        RegWriteBool(key, QStringLiteral("TSTW"), QStringLiteral("ShowStfGrp"), false);
-        RegWriteString(key, QString(), QStringLiteral("LastDataType"), QStringLiteral("TSTW"));
+        RegWriteString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QString::fromLatin1(c.Stored));
+        RegWriteBool(key, QStringLiteral("TW1"), QStringLiteral("ShowStfGrp"), false);
+        RegWriteString(key, QString(), QStringLiteral("LastDataType"), QStringLiteral("TW1"));
         TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
-        ASSERT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TSTW"));
+        ASSERT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TW1"));
         EXPECT_EQ(e->ActivePage()->CBMesProgram->currentText(), QString::fromLatin1(c.Shown)) << c.Stored;
         EXPECT_EQ(ParameterColumns(*e), c.Fields) << c.Stored;
-        EXPECT_EQ(RegReadString(key, QStringLiteral("TSTW"), QStringLiteral("MesProg"), QString()),
+        EXPECT_EQ(RegReadString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QString()),
                   QString::fromLatin1(c.StoredAfter))
             << c.Stored;
         Close(e);
@@ -196,8 +196,8 @@ TEST_F(MesEditor, TheStoredProgrammeChoosesTheFields)
 TEST_F(MesEditor, ChoosingAProgrammeStoresItAndRebuildsThePage)
 {
     const QString key = QStringLiteral("ChildWindows\\MesEdit");
-    RegWriteString(key, QString(), QStringLiteral("LastDataType"), QStringLiteral("TSTW"));
-    RegWriteBool(key, QStringLiteral("TSTW"), QStringLiteral("ShowStfGrp"), false);
+    RegWriteString(key, QString(), QStringLiteral("LastDataType"), QStringLiteral("TW1"));
+    RegWriteBool(key, QStringLiteral("TW1"), QStringLiteral("ShowStfGrp"), false);
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
     TQuarvoCBDropDownList* programmes = e->ActivePage()->CBMesProgram;
     const int lab = programmes->findText(QStringLiteral("Lab"));
@@ -205,11 +205,11 @@ TEST_F(MesEditor, ChoosingAProgrammeStoresItAndRebuildsThePage)
     programmes->setCurrentIndex(lab);
     emit programmes->activated(lab);
     EXPECT_EQ(ParameterColumns(*e), QStringList{"COND"});
-    EXPECT_EQ(RegReadString(key, QStringLiteral("TSTW"), QStringLiteral("MesProg"), QString()), QStringLiteral("Lab"));
+    EXPECT_EQ(RegReadString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QString()), QStringLiteral("Lab"));
     const int used = programmes->findText(QStringLiteral("<used parameters>"));
     programmes->setCurrentIndex(used);
     emit programmes->activated(used);
-    EXPECT_EQ(RegReadString(key, QStringLiteral("TSTW"), QStringLiteral("MesProg"), QString()),
+    EXPECT_EQ(RegReadString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QString()),
               QStringLiteral("UsedCols"));
 }
 
@@ -217,7 +217,7 @@ TEST_F(MesEditor, ChoosingAProgrammeStoresItAndRebuildsThePage)
 TEST_F(MesEditor, TheParameterGroupTabsOfTheProgramme)
 {
     const QString key = QStringLiteral("ChildWindows\\MesEdit");
-    RegWriteString(key, QString(), QStringLiteral("LastDataType"), QStringLiteral("TSTW"));
+    RegWriteString(key, QString(), QStringLiteral("LastDataType"), QStringLiteral("TW1"));
     const struct {
         const char* Programme;
         bool Groups;
@@ -230,9 +230,9 @@ TEST_F(MesEditor, TheParameterGroupTabsOfTheProgramme)
         {"Field", false, {}, {"PH", "NOTE"}},
     };
     for (const auto& c : cases) {
-        RegWriteString(key, QStringLiteral("TSTW"), QStringLiteral("MesProg"), QString::fromLatin1(c.Programme));
-        RegWriteBool(key, QStringLiteral("TSTW"), QStringLiteral("ShowStfGrp"), c.Groups);
-        RegWriteString(key, QStringLiteral("TSTW"), QStringLiteral("ParameterGroup"), QString());
+        RegWriteString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QString::fromLatin1(c.Programme));
+        RegWriteBool(key, QStringLiteral("TW1"), QStringLiteral("ShowStfGrp"), c.Groups);
+        RegWriteString(key, QStringLiteral("TW1"), QStringLiteral("ParameterGroup"), QString());
         TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
         TMES_EditorPage* page = e->ActivePage();
         QStringList tabs;
@@ -244,17 +244,17 @@ TEST_F(MesEditor, TheParameterGroupTabsOfTheProgramme)
         Close(e);
     }
     // The second tab shows its group, and is the one stored.
-    RegWriteString(key, QStringLiteral("TSTW"), QStringLiteral("MesProg"), QStringLiteral("Field"));
-    RegWriteBool(key, QStringLiteral("TSTW"), QStringLiteral("ShowStfGrp"), true);
+    RegWriteString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QStringLiteral("Field"));
+    RegWriteBool(key, QStringLiteral("TW1"), QStringLiteral("ShowStfGrp"), true);
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
     ASSERT_TRUE(e->ActivePage()->StfGroups->RequestIndex(1));
     EXPECT_EQ(ParameterColumns(*e), QStringList{"NOTE"});
-    EXPECT_EQ(RegReadString(key, QStringLiteral("TSTW"), QStringLiteral("ParameterGroup"), QString()),
+    EXPECT_EQ(RegReadString(key, QStringLiteral("TW1"), QStringLiteral("ParameterGroup"), QString()),
               QStringLiteral("G2"));
     // Switching the groups off shows every field of the programme again.
     e->ActivePage()->ShowStfGroups->click();
     EXPECT_EQ(ParameterColumns(*e), (QStringList{"PH", "NOTE"}));
-    EXPECT_FALSE(RegReadBool(key, QStringLiteral("TSTW"), QStringLiteral("ShowStfGrp"), true));
+    EXPECT_FALSE(RegReadBool(key, QStringLiteral("TW1"), QStringLiteral("ShowStfGrp"), true));
 }
 
 // A value the field refuses keeps the record being edited: one message,
@@ -280,10 +280,10 @@ TEST_F(MesEditor, ARefusedValueKeepsTheEditorOnItsPage)
 TEST_F(MesEditor, StartParametersShowTheirRecordsAndFieldsAndWriteNoSetting)
 {
     const auto before = SettingsFiles();
-    TMES_Editor* e = OpenWithStartParams(StartText(QStringLiteral("TSTW"), {Demo1, Demo2}, {"PH", "NOTE"},
+    TMES_Editor* e = OpenWithStartParams(StartText(QStringLiteral("TW1"), {Demo1, Demo2}, {"PH", "NOTE"},
                                                    QStringLiteral("GrpVisible=1\r\n")));
     ASSERT_NE(e->EditorPages(), nullptr);
-    EXPECT_EQ(PageDescriptors(*e), QStringList{"TSTW"});
+    EXPECT_EQ(PageDescriptors(*e), QStringList{"TW1"});
     EXPECT_EQ(e->ActivePage()->CBMesProgram->currentText(), QStringLiteral("ad hoc"));
     EXPECT_EQ(Rows(*e), 4);
     EXPECT_GE(Column(View(*e), "INVID"), 0);
@@ -296,16 +296,16 @@ TEST_F(MesEditor, StartParametersShowTheirRecordsAndFieldsAndWriteNoSetting)
     Close(e);
     EXPECT_EQ(SettingsFiles(), before);
     // The shared description never learnt the "ad hoc" programme.
-    EXPECT_EQ(System->DATATYPE_ROOT_FindDataType(QStringLiteral("TSTW"))->MESPROGRAM_Get(QStringLiteral("ad hoc")),
+    EXPECT_EQ(System->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))->MESPROGRAM_Get(QStringLiteral("ad hoc")),
               nullptr);
 }
 
 TEST_F(MesEditor, StartParametersThatNameNothingShowNothing)
 {
-    EXPECT_EQ(Raised(StartText(QStringLiteral("TSTW"), {}, {"PH"})),
+    EXPECT_EQ(Raised(StartText(QStringLiteral("TW1"), {}, {"PH"})),
               QStringLiteral("The transferred object list may not be empty!"));
     // An object line that is neither a sample ID nor an INVID is refused, not loaded.
-    EXPECT_EQ(Raised(StartText(QStringLiteral("TSTW"), {Demo1 + QStringLiteral("' OR '1'='1")}, {"PH"})),
+    EXPECT_EQ(Raised(StartText(QStringLiteral("TW1"), {Demo1 + QStringLiteral("' OR '1'='1")}, {"PH"})),
               Demo1 + QStringLiteral("' OR '1'='1 is not a valid Object-ID."));
     Dialogs.Shown.clear();
     TMES_Editor* e = OpenWithStartParams(StartText(QStringLiteral("NOPE"), {Demo1}, {"PH"}));
@@ -319,7 +319,7 @@ TEST_F(MesEditor, TheLoginOfTheStartParametersIsUsedOnceAndNeverLogged)
 {
     TMES_Editor* e = nullptr;
     const QString log = DatabaseTest::LoggedSQL([&] {
-        e = OpenWithStartParams(StartText(QStringLiteral("TSTW"), {Demo1}, {"PH"}));
+        e = OpenWithStartParams(StartText(QStringLiteral("TW1"), {Demo1}, {"PH"}));
         Rows(*e);
     });
     ASSERT_FALSE(log.isEmpty());
@@ -334,15 +334,15 @@ TEST_F(MesEditor, TheLoginOfTheStartParametersIsUsedOnceAndNeverLogged)
 
 TEST_F(MesEditor, TheRecordToJumpToIsFocusedWhenItIsLoaded)
 {
-    const std::map<qint64, TStoredRecord> stored = Stored(QStringLiteral("TSTW"));
+    const std::map<qint64, TStoredRecord> stored = Stored(QStringLiteral("TW1"));
     ASSERT_EQ(stored.size(), 3u);
     const qint64 last = stored.rbegin()->first;
     TMES_Editor* e = OpenWithStartParams(
-        StartText(QStringLiteral("TSTW"), {Demo1}, {"PH"}, QStringLiteral("JumpToSMPID=%1\r\n").arg(last)));
+        StartText(QStringLiteral("TW1"), {Demo1}, {"PH"}, QStringLiteral("JumpToSMPID=%1\r\n").arg(last)));
     ASSERT_NE(View(*e)->FocusedQuarvoRecord(), nullptr);
     EXPECT_EQ(View(*e)->FocusedQuarvoRecord()->GetValue(mrf_SMPID).toLongLong(), last);
     Close(e);
-    e = OpenWithStartParams(StartText(QStringLiteral("TSTW"), {Demo1}, {"PH"}, QStringLiteral("JumpToSMPID=999999\r\n")));
+    e = OpenWithStartParams(StartText(QStringLiteral("TW1"), {Demo1}, {"PH"}, QStringLiteral("JumpToSMPID=999999\r\n")));
     EXPECT_LE(View(*e)->FocusedQuarvoRecordIndex(), 0) << "an ID that is not loaded leaves the focus at the top";
 }
 
