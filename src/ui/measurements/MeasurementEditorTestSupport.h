@@ -60,7 +60,11 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/main/MainDatabaseFixture.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/main/TQuarvoMethods.h"
+#include "ui/main/TQuarvoOM.h"
+#include "ui/main/TYOMSY_System.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOMDB_Object.h"
@@ -235,7 +239,27 @@ protected:
             texts.Set(quint16(id), QString::fromUtf8(text));
         PrepareDemoDatabase();
         if (HasFatalFailure()) return;
-        Databases = Build();
+        if (WithMainWindow()) {
+            // The program's main window over the databases and the system tree.
+            SetQuarvoSystemDataLoaded(true);
+            OwnDatabases = TY_Quarvo::CreateRoot<TYOMDB_Databases>();
+            SystemRoot = TY_Quarvo::CreateRoot<TYOMSY_System>();
+            OM = std::make_unique<TQuarvoOM>();
+            OM->Services.ShowException = [this](std::exception_ptr E) {
+                try {
+                    std::rethrow_exception(E);
+                } catch (const std::exception& X) {
+                    Errors << QString::fromUtf8(X.what());
+                }
+            };
+            OM->Init_YOMDesign(*OwnDatabases, *SystemRoot, *Handler);
+            OM->Init_SetControlResources();
+            OM->InstallMessageReceiver();
+            Databases = OwnDatabases.get();
+            Databases->TreeViewUI_ExpandNode(false);
+        } else {
+            Databases = Build();
+        }
         Handler->YOMDB_Databases = Databases;
         DemoNode = Databases->FindDatabaseByName(QuarvoDemoDatabaseName);
         ASSERT_NE(DemoNode, nullptr);
@@ -249,9 +273,19 @@ protected:
         Editors.clear();
         Second.reset();
         QuarvoApplication::SetExceptionHandler(FPreviousHandler);
+        if (Handler) Handler->Methods().CloseAllQuarvoMethods();
+        if (!DemoConnection().isEmpty() && DemoNode && DemoNode->FDatabase && DemoNode->FDatabase->IsOpen())
+            DropServerTables(*DemoNode->FDatabase);
+        DemoNode = nullptr;
+        if (OM) {
+            OM->Done_YOMDesign();
+            OM.reset();
+            SetQuarvoMainMessageReceiver(nullptr);
+        }
         UnregisterQuarvoMeasurementEditor();
         Handler.reset();
-        if (DemoNode && DemoNode->FDatabase && DemoNode->FDatabase->IsOpen()) DropServerTables(*DemoNode->FDatabase);
+        OwnDatabases.reset();
+        SystemRoot.reset();
         DatabaseBranch::TearDown();
         UnregisterQuarvoObjectMeasurementRecords();
         UnregisterQuarvoQueryDatabaseServices();
@@ -266,6 +300,8 @@ protected:
         QuarvoUIBridge().ClearEvents();
     }
 
+    // The program's main window instead of a recording tree.
+    virtual bool WithMainWindow() const { return false; }
     // A fixture's own changes of the system description.
     virtual void AdjustDescription(TYClass_MeasurementDescription& D) { AddMesEditorTestTypes(D); }
     // The connection of the demo database: a new SQLite file, or the server
@@ -617,6 +653,9 @@ protected:
     QStringList Errors;
     QuarvoPtr<TYClass_Database> Second;
     std::vector<std::unique_ptr<TMES_Editor>> Editors;
+    QuarvoPtr<TYOMDB_Databases> OwnDatabases;
+    QuarvoPtr<TYOMSY_System> SystemRoot;
+    std::unique_ptr<TQuarvoOM> OM;
 
 private:
     TQuarvoExceptionHandler FPreviousHandler;

@@ -26,6 +26,11 @@ protected:
         if (Connection.isEmpty()) GTEST_SKIP() << "no database of the system under test";
         MesEditorFixture::SetUp();
     }
+    void TearDown() override
+    {
+        if (Connection.isEmpty()) return;
+        MesEditorFixture::TearDown();
+    }
     QString DemoConnection() override { return Connection; }
     // The editor on Demo 1's measuring point, in edit mode.
     TMES_Editor* Editing()
