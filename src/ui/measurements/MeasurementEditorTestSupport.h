@@ -77,12 +77,18 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTest>
 
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace MesEditorTest {
 
@@ -177,6 +183,27 @@ inline void AddMesEditorTestTypes(TYClass_MeasurementDescription& D)
 }
 
 class MesEditorFixture : public MainTest::DatabaseBranch {
+public:
+    // The demo file the tests of a suite copy, made before its first test.
+    static void SetUpTestSuite()
+    {
+        if (!DemoTemplate().isEmpty()) return;
+        struct TMaker : MesEditorFixture {
+            void TestBody() override {}
+            void Make()
+            {
+                SetUp();
+                TearDown();
+            }
+        };
+        TMaker().Make();
+    }
+    static QByteArray& DemoTemplate()
+    {
+        static QByteArray made;
+        return made;
+    }
+
 protected:
     void SetUp() override
     {
@@ -274,7 +301,9 @@ protected:
         Second.reset();
         QuarvoApplication::SetExceptionHandler(FPreviousHandler);
         if (Handler) Handler->Methods().CloseAllQuarvoMethods();
-        if (!DemoConnection().isEmpty() && DemoNode && DemoNode->FDatabase && DemoNode->FDatabase->IsOpen())
+        // A server's demo kept for the next test of the suite stays.
+        if (!DemoConnection().isEmpty() && !KeptServerDemo().has_value() && DemoNode && DemoNode->FDatabase &&
+            DemoNode->FDatabase->IsOpen())
             DropServerTables(*DemoNode->FDatabase);
         DemoNode = nullptr;
         if (OM) {
@@ -317,7 +346,7 @@ protected:
         const QString file = Installation.Q(QStringLiteral("demo.db"));
         // The demo on a file is made once a process and copied: making it is
         // most of a test's time.
-        static QByteArray made;
+        QByteArray& made = DemoTemplate();
         if (onFile && !made.isEmpty()) {
             QFile copy(file);
             ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(made) == made.size());
@@ -334,6 +363,18 @@ protected:
         if (onFile) connection = CreateEmptyQuarvoDatabase(file);
         WriteDemoConnection(connection);
         QuarvoPtr<TYClass_Database> db;
+        // The server's demo of the suite's earlier test, its records as made.
+        std::optional<TKeptServerDemo>& kept = KeptServerDemo();
+        if (!onFile && kept && kept->Connection == connection && kept->Suite == CurrentSuite()) {
+            db = OpenSecond(connection);
+            ASSERT_TRUE(db);
+            RestoreRows(*db->YDODatabase(), kept->Rows);
+            Demo1 = kept->Demo1;
+            Demo2 = kept->Demo2;
+            db->QuarvoClose();
+            return;
+        }
+        if (!onFile && kept) DropKeptServerDemo();
         if (!onFile) {
             // The server's database emptied of an earlier test's tables.
             db = TY_Quarvo::CreateRoot<TYClass_Database>();
@@ -353,12 +394,106 @@ protected:
         Demo1 = StoredINVID(*db, QStringLiteral("Demo 1"));
         Demo2 = StoredINVID(*db, QStringLiteral("Demo 2"));
         FillTestRecords(*db);
+        if (!onFile) kept = TKeptServerDemo{connection, CurrentSuite(), Demo1, Demo2, RowsOf(*db->YDODatabase())};
         db->QuarvoClose();
         if (onFile) {
             QFile source(file);
             if (source.open(QIODevice::ReadOnly)) made = source.readAll();
         }
     }
+
+public:
+    // The demo a suite's first test made on a server, kept for its later
+    // tests with the rows of the measurement tables as they were made: the
+    // making takes seconds there, putting the rows back milliseconds. A
+    // test that changes a table's structure forgets it, so the next test
+    // makes the demo again.
+    struct TKeptServerDemo {
+        QString Connection;
+        std::string Suite;
+        QString Demo1, Demo2;
+        std::vector<std::pair<QString, QList<QSqlRecord>>> Rows;
+    };
+    static std::optional<TKeptServerDemo>& KeptServerDemo()
+    {
+        static std::optional<TKeptServerDemo> kept;
+        return kept;
+    }
+    static void ForgetServerDemo() { KeptServerDemo().reset(); }
+    // The kept demo's tables dropped and the demo forgotten: after a suite.
+    static void DropKeptServerDemo()
+    {
+        std::optional<TKeptServerDemo>& kept = KeptServerDemo();
+        if (!kept) return;
+        const QString connection = kept->Connection;
+        kept.reset();
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QStringLiteral("Second"));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Second"));
+        db->Settings()->SetConnectionString(connection);
+        db->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
+        DropServerTables(*db);
+        db->QuarvoClose();
+    }
+
+protected:
+    static std::string CurrentSuite()
+    {
+        // Also while the suite is set up, before its first test.
+        const testing::TestSuite* suite = testing::UnitTest::GetInstance()->current_test_suite();
+        return suite ? std::string(suite->name()) : std::string();
+    }
+    // The measurement tables of the demo's and the tests' data types, and
+    // the registers of their records and samples.
+    static QStringList MeasurementTables(TYDOBASDatabase& Link)
+    {
+        QStringList names{Link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_MESREG")),
+                          Link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_PRBREG"))};
+        for (const char* dt : {"DWL", "TW1", "TC1", "TS1"})
+            for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"}) {
+                const QString name = Link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") +
+                                                                     QString::fromLatin1(dt) +
+                                                                     QString::fromLatin1(suffix));
+                if (Link.TableInDBExists(name)) names << name;
+            }
+        return names;
+    }
+    static std::vector<std::pair<QString, QList<QSqlRecord>>> RowsOf(TYDOBASDatabase& Link)
+    {
+        std::vector<std::pair<QString, QList<QSqlRecord>>> rows;
+        QSqlDatabase connection = QSqlDatabase::database(Link.QtConnectionName(), false);
+        for (const QString& table : MeasurementTables(Link)) {
+            QSqlQuery query(connection);
+            query.setForwardOnly(true);
+            QList<QSqlRecord> records;
+            if (query.exec(QStringLiteral("SELECT * FROM ") + table))
+                while (query.next())
+                    records.append(query.record());
+            rows.emplace_back(table, records);
+        }
+        return rows;
+    }
+    static void RestoreRows(TYDOBASDatabase& Link, const std::vector<std::pair<QString, QList<QSqlRecord>>>& Rows)
+    {
+        for (const auto& [table, records] : Rows) {
+            Link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table);
+            for (const QSqlRecord& r : records) {
+                QStringList columns, marks;
+                QVariantMap values;
+                for (int c = 0; c < r.count(); ++c) {
+                    const QString mark = QStringLiteral("P") + QString::number(c);
+                    columns << r.fieldName(c);
+                    marks << QLatin1Char(':') + mark;
+                    values.insert(mark, r.value(c));
+                }
+                Link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                    .arg(table, columns.join(u','), marks.join(u',')),
+                                values);
+            }
+        }
+    }
+
+protected:
     void WriteDemoConnection(const QString& Connection)
     {
         auto settings = TY_Quarvo::CreateRoot<TYClass_DatabaseSettings>();
@@ -624,16 +759,29 @@ protected:
         // The fixed band shows its columns in a view of its own.
         QTableView* view = v->IsFixedColumn(column) ? v->FixedView() : v->TableView();
         E.activateWindow();
-        QTest::qWaitForWindowActive(&E);
+        (void)QTest::qWaitForWindowActive(&E);
         const QModelIndex cell = view->model()->index(Row, column);
         view->setFocus();
         view->setCurrentIndex(cell);
-        view->edit(cell);
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        // The current change may open the cell's editor itself.
+        QLineEdit* editor = CellEditor(view, cell);
+        if (!editor) {
+            view->edit(cell);
+            editor = CellEditor(view, cell);
+        }
         if (!editor) return nullptr;
+        editor->setFocus();
         editor->selectAll();
         QTest::keyClicks(editor, Text);
         return editor;
+    }
+    // The open editor over the cell.
+    static QLineEdit* CellEditor(QTableView* View, const QModelIndex& Cell)
+    {
+        const QRect rect = View->visualRect(Cell);
+        for (QLineEdit* line : View->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible() && line->geometry().intersects(rect)) return line;
+        return nullptr;
     }
     static QString Cell(TMES_Editor& E, int Row, const char* Field)
     {

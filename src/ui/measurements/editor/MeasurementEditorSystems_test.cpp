@@ -19,6 +19,29 @@ namespace {
 const auto* const MesEditorEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 class MeasurementEditorSystems : public MesEditorFixture {
+public:
+    // The demo made once before the tests: on SQLite a file the tests
+    // copy, on a server the tables the tests find kept.
+    static void SetUpTestSuite()
+    {
+        if (OnFile()) {
+            MesEditorFixture::SetUpTestSuite();
+            return;
+        }
+        if (DatabaseTest::SystemUnderTest().ConnectionString.isEmpty()) return;
+        struct TMaker : MeasurementEditorSystems {
+            void TestBody() override {}
+            void Make()
+            {
+                SetUp();
+                TearDown();
+            }
+        };
+        TMaker().Make();
+    }
+    static void TearDownTestSuite() { DropKeptServerDemo(); }
+    static bool OnFile() { return DatabaseTest::SystemUnderTest().Name == QStringLiteral("sqlite"); }
+
 protected:
     void SetUp() override
     {
@@ -31,7 +54,7 @@ protected:
         if (Connection.isEmpty()) return;
         MesEditorFixture::TearDown();
     }
-    QString DemoConnection() override { return Connection; }
+    QString DemoConnection() override { return OnFile() ? QString() : Connection; }
     // The editor on Demo 1's measuring point, in edit mode.
     TMES_Editor* Editing()
     {
@@ -207,6 +230,7 @@ TEST_F(MeasurementEditorSystems, APostTheDatabaseRefusesKeepsTheRecordBeingEdite
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::sendPostedEvents();
     // Another user removed the parameter from the data type meanwhile.
+    ForgetServerDemo();
     if (!Second) Second = OpenSecond(Db().Settings()->ConnectionString());
     MEASUREMENTS_DropDataTypeFields(
         *Second, MeasurementDescriptionOf(*Second)->DATATYPE_ROOT_FindDataType(QuarvoDemoWaterLevelType),

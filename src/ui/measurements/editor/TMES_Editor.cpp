@@ -38,6 +38,7 @@
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOM_Elementar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -244,7 +245,8 @@ void TMES_Editor::BuildControls()
         button->QuarvoSetup(0, 0, [this, tag] { ExecuteToolButtonClick(tag); }, b.Glyph, b.Hint, tag, 0);
         // TB_Edit is a toggle: its state is the edit mode.
         if (tag == 102) button->setCheckable(true);
-        bar->addWidget(button);
+        // A bar shows or hides its widgets through their actions.
+        FButtonActions.insert(tag, bar->addWidget(button));
         FButtons.insert(tag, button);
     }
     connect(CmBInvTypes, &QComboBox::activated, this, [this](int Index) { CmBInvTypesChange(Index); });
@@ -283,7 +285,7 @@ void TMES_Editor::CreateHintsAndTags()
             if (!MesCommandBuilt(b.Tag)) hint += QStringLiteral("\n(") + GetResString(20933) + QLatin1Char(')');
             button->setToolTip(hint);
         }
-    if (TQuarvoSpeedButton* help = Button(146)) help->show();
+    if (QAction* help = FButtonActions.value(146)) help->setVisible(true);
 }
 
 void TMES_Editor::DoneMethodForm()
@@ -477,8 +479,10 @@ void TMES_Editor::ShowNodeData()
             {
                 QScopedValueRollback<bool> guard(FInSettingsChange, true);
                 for (const QString& descriptor : dataTypes)
-                    if (TYClass_MeasurementDataType* dt = description->DATATYPE_ROOT_FindDataType(descriptor))
+                    if (TYClass_MeasurementDataType* dt = description->DATATYPE_ROOT_FindDataType(descriptor)) {
+                        TakeSystemRules(*dt);
                         CreateEditorPage(*dt);
+                    }
                 if (MesEditMode != tmemNoYOMSmpid) {
                     const int last = PageOfDataType(FMesEdit_Options->LastDataType());
                     if (last >= 0) active = last;
@@ -497,6 +501,18 @@ void TMES_Editor::ShowNodeData()
     }
     SetControlStatus();
     SetControlText();
+}
+
+void TMES_Editor::TakeSystemRules(TYClass_MeasurementDataType& Root)
+{
+    const TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
+    if (!system) return;
+    for (TYClass_MeasurementDataType* dt : Root.COMPLEX_GetPointer()) {
+        const TYClass_MeasurementDataType* source = system->DATATYPE_COMPLEX_FindDataType(dt->Descriptor());
+        if (!source || source == dt) continue;
+        if (source->CalcFormulas()) dt->CalcFormulas()->AssignClass(source->CalcFormulas());
+        if (source->Plausibilities()) dt->Plausibilities()->AssignClass(source->Plausibilities());
+    }
 }
 
 TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& DataType)
@@ -1079,7 +1095,7 @@ void TMES_Editor::SetControlStatus()
         s.LabCondition = focused->Option_LabCondition();
     }
     for (auto it = FButtons.cbegin(); it != FButtons.cend(); ++it) {
-        it.value()->setVisible(MesButtonVisible(it.key(), s));
+        if (QAction* action = FButtonActions.value(it.key())) action->setVisible(MesButtonVisible(it.key(), s));
         it.value()->setEnabled(MesCommandBuilt(it.key()) && MesButtonEnabled(it.key(), s));
     }
 }
@@ -1098,6 +1114,12 @@ void TMES_Editor::SetControlText()
         if (const TYClass_UnitSystemsHolder* holder = QuarvoUnitSystems())
             caption += QStringLiteral("  -  ") + GetResStringColonBlank(8621) + holder->GetUnitSystemName(system);
     CaptionPanel->setText(caption);
+}
+
+bool TMES_Editor::ButtonShown(qint32 Tag) const
+{
+    const QAction* action = FButtonActions.value(Tag);
+    return action && action->isVisible();
 }
 
 QString TMES_Editor::CaptionText() const

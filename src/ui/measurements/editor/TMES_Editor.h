@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QHBoxLayout;
@@ -255,6 +256,8 @@ public:
     TMES_EditorPages* EditorPages() const { return FEditorPages; }
     TQuarvoCxGrid* EditGrid() const { return FEditGrid; }
     TQuarvoSpeedButton* Button(qint32 Tag) const { return FButtons.value(Tag); }
+    // Whether the bar shows the button (its action's visibility).
+    bool ButtonShown(qint32 Tag) const;
     TYClass_Database* Database() const { return FDatabase; }
     TYClass_DBData_Measurements* Measurements() const { return FDBData_Measurements.get(); }
     TYClass_MesEdit_Options* Options() const { return FMesEdit_Options.get(); }
@@ -306,9 +309,10 @@ private:
     // when it was one of the database's) and removes it from its table.
     bool DeleteStoredRecord(TYClass_MeasurementDataType& DataType, TYClass_Record& Record);
     void RepaintCalculatedViews();
-    // The data type whose plausibility rules count for the records of one of the database's.
-    TYClass_MeasurementDataType* RulesDataType(TYClass_MeasurementDataType& DataType) const;
-    bool DetailsWriteProtected(TComplexDataTypeRecordReferences& References);
+    // The formulas and plausibility rules (the write protection among them)
+    // are the system's; the database keeps none: every data type of the
+    // tree takes them into its loaded description.
+    void TakeSystemRules(TYClass_MeasurementDataType& Root);
     QString ChangeProtocolUser() const;
     // The editor writes its own values under "ChildWindows\MesEdit\<descriptor>"
     // only outside start-parameter mode.
@@ -363,4 +367,5 @@ private:
     QLabel* StatusPanel0 = nullptr;
     QLabel* StatusPanel1 = nullptr;
     QHash<qint32, TQuarvoSpeedButton*> FButtons;
+    QHash<qint32, QAction*> FButtonActions;
 };

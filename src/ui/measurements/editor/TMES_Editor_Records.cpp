@@ -89,30 +89,6 @@ QColor FromTColor(quint32 Value)
 
 }  // namespace
 
-// ---- Rules -------------------------------------------------------------------------------------
-
-TYClass_MeasurementDataType* TMES_Editor::RulesDataType(TYClass_MeasurementDataType& DataType) const
-{
-    // The plausibility rules (the write protection among them) are the
-    // system's: the database keeps none of them.
-    TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
-    TYClass_MeasurementDataType* rules = system ? system->DATATYPE_COMPLEX_FindDataType(DataType.Descriptor()) : nullptr;
-    return rules ? rules : &DataType;
-}
-
-bool TMES_Editor::DetailsWriteProtected(TComplexDataTypeRecordReferences& References)
-{
-    for (int i = 0; i < References.Count(); ++i) {
-        TComplexDataTypeRecords* item = References.Item(i);
-        if (!item->DataTypeReference) continue;
-        for (TYClass_Record* record : item->RecordReferences)
-            if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, RulesDataType(*item->DataTypeReference),
-                                                                 *record))
-                return true;
-    }
-    return false;
-}
-
 // ---- New records -------------------------------------------------------------------------------
 
 void TMES_Editor::GGrid_OnBeforeInsertRecord(TQuarvoCxTableView* View, TYClass_Record* Record, bool& Allow)
@@ -247,9 +223,9 @@ void TMES_Editor::GGrid_OnRecordPost(TQuarvoCxTableView* View, TYClass_Table* Ta
                 TComplexDataTypeRecordReferences references;
                 if (dt->INFO_HasSubDataTypes())
                     FDBData_Measurements->COMPLEX_CollectSubDataTypeRecords(*dt, *Record, references);
-                if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, RulesDataType(*dt),
+                if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, dt,
                                                                      *FOriginalRecord) ||
-                    DetailsWriteProtected(references)) {
+                    FDBData_Measurements->DetailRecordHasReadOnlyCondition(*FDatabase, references)) {
                     ShowMessageDlgRes(2550, 8814, mtInformation);
                     Record->SetValue(mrf_INVID, oldINVID);
                 } else {
@@ -377,7 +353,7 @@ bool TMES_Editor::GGrid_OnDeleteRecords(TQuarvoCxTableView* View, TYClass_Table*
         text += QStringLiteral("\r\n\r\n") + GetResStringColon(8834) + QStringLiteral("\r\n\r\n") + references.InfoMsg;
     if (AskMessageDlg(text, GetResString(4748), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtWarning) != mrYes)
         return false;
-    if (DetailsWriteProtected(references)) {
+    if (FDBData_Measurements->DetailRecordHasReadOnlyCondition(*FDatabase, references)) {
         ShowMessageDlgRes(2540, 4748, mtInformation);
         return false;
     }
@@ -410,7 +386,7 @@ bool TMES_Editor::GGrid_OnDeleteRecords(TQuarvoCxTableView* View, TYClass_Table*
             break;
         }
         if (!RecordNeverStored(*record) &&
-            FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, RulesDataType(*dt), *record)) {
+            FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, dt, *record)) {
             ++skipped;
             continue;
         }
@@ -473,7 +449,7 @@ void TMES_Editor::GGrid_OnCanEditCell(TQuarvoCxTableView* View, TYClass_Record* 
 {
     TYClass_MeasurementDataType* dt = DataTypeOfView(View);
     if (!dt || !Record || !FDatabase) return;
-    if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, RulesDataType(*dt), *Record)) {
+    if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, dt, *Record)) {
         Allow = false;
         return;
     }
@@ -689,6 +665,13 @@ const TYClass_Record* TMES_Editor::MacroParser_OnGetDataTypeData(const QString& 
         if (!loaded->LoadDataType(*FDatabase, *related, QString(), nullptr, nullptr, MESLoadOption(mlopt_LoadExtMesVal),
                                   ids))
             return nullptr;
+    }
+    // The record the user works on in that data type's view (the master of
+    // the details being calculated), else its first record.
+    for (const auto& entry : FViewOptions) {
+        const TYClass_Table* shown = entry.first->QuarvoTable();
+        if (shown && shown->TableDescriptor().compare(RelatedDataType, Qt::CaseInsensitive) == 0)
+            if (TYClass_Record* focused = entry.first->FocusedQuarvoRecord()) return focused;
     }
     const TYClass_Table* table = loaded->LoadedDataTypeTable();
     return table && table->GetRecordCount() > 0 ? table->GetRecord(0) : nullptr;

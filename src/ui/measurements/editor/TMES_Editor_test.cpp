@@ -5,6 +5,7 @@
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
 #include "data/database/TYDOLogger.h"
+#include "foundation/users/TYClass_UserRights.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 
 #include <QCheckBox>
@@ -367,3 +368,132 @@ TEST_F(MesEditor, TwoEditorsKeepTheirOwnIDTexts)
     EXPECT_EQ(second->StatusText(1), QStringLiteral(" Demo 1"));
 }
 
+
+// A typed value runs the data type's formulas (the system's: the database
+// keeps none) for the record at once.
+TEST_F(MesEditor, ATypedValueIsCalculatedByTheDataTypesFormulas)
+{
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    RegWriteString(key, QString(), QStringLiteral("LastDataType"), QStringLiteral("TW1"));
+    RegWriteBool(key, QStringLiteral("TW1"), QStringLiteral("ShowStfGrp"), false);
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    Click(*e, 102);
+    QWidget* editor = Type(*e, 0, "PH", QStringLiteral("7,5"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    EXPECT_EQ(Cell(*e, 0, "COND"), QStringLiteral("750,00"));
+    // The cell the formula writes is marked.
+    TQuarvoCxTableView* view = View(*e);
+    TYClass_Record* record = view->RecordOfViewRow(0);
+    const int cond = view->QuarvoTable()->FindFieldIndex(QStringLiteral("COND"));
+    QColor back = Qt::white, text;
+    QString font;
+    QFont style;
+    e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, true, back, text,
+                               font, style);
+    EXPECT_EQ(back, QColor(226, 237, 245));
+    back = Qt::white;
+    e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, false, back, text,
+                               font, style);
+    EXPECT_EQ(back, QColor(242, 248, 251));
+}
+
+// New records take their defaults from the options of the data type.
+TEST_F(MesEditor, ANewRecordTakesItsDefaults)
+{
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    const QString dwl = QuarvoDemoWaterLevelType;
+    const struct {
+        const char* Case;
+        bool Query;
+        int Defaults;
+        bool FastInput;
+        const char* Time;
+        bool LevelCopied;
+    } cases[] = {
+        // The level has no default of its own: the data type's defaults empty it.
+        {"the previous record with its point, the ID column shown", true, 3, false, "08:00", false},
+        {"the previous record, the point of the node", false, 2, false, "08:00", false},
+        {"an hour after the previous record", false, 0, true, "09:00", false},
+    };
+    for (const auto& c : cases) {
+        RegWriteInteger(key, dwl, QStringLiteral("Defaults"), c.Defaults);
+        RegWriteBool(key, dwl, QStringLiteral("FastInput"), c.FastInput);
+        RegWriteInteger(key, dwl, QStringLiteral("FastInput_Hour"), 1);
+        TMES_Editor* e = Open(c.Query ? static_cast<TYOM_Elementar*>(LevelsQuery())
+                                      : static_cast<TYOM_Elementar*>(MesPoint(QStringLiteral("Demo 1"))));
+        Click(*e, 102);
+        TQuarvoCxTableView* view = View(*e);
+        view->SetFocusedQuarvoRecordIndex(5);
+        TYClass_Record* before = view->RecordOfViewRow(4);
+        Click(*e, 122);
+        TYClass_Record* added = view->FocusedQuarvoRecord();
+        ASSERT_NE(added, nullptr) << c.Case;
+        ASSERT_EQ(view->GetPreviousQuarvoRecord(added), before) << c.Case;
+        EXPECT_EQ(added->GetValue(mrf_INVID), Demo1) << c.Case;
+        EXPECT_TRUE(added->GetValue(mrf_SMPID).isEmpty()) << c.Case;
+        const int level = view->QuarvoTable()->FindFieldIndex(QStringLiteral("WLEVEL"));
+        EXPECT_EQ(added->GetValue(level) == before->GetValue(level), c.LevelCopied) << c.Case;
+        EXPECT_EQ(TimeToHMStr(added->GetValueTime(mrf_SMPTIME)), QString::fromLatin1(c.Time)) << c.Case;
+        EXPECT_EQ(added->GetValue(mrf_SMPDATE), before->GetValue(mrf_SMPDATE)) << c.Case;
+        Close(e);
+    }
+}
+
+// In laboratory mode the user edits only the values of his laboratory's
+// parameters that hold a value, whose work is not yet validated.
+TEST_F(MesEditor, LaboratoryModeEditsOnlyOpenValuesOfTheLaboratorysParameters)
+{
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    RegWriteString(key, QString(), QStringLiteral("LastDataType"), QStringLiteral("TW1"));
+    RegWriteBool(key, QStringLiteral("TW1"), QStringLiteral("ShowStfGrp"), false);
+    TYClass_UserRight* right = Db().UserRights()->AddRight();
+    right->SetTyp(urk_LabParams);
+    right->SetVal(QStringLiteral("LAB1"));
+    for (const char* field : {"PH", "COND"})
+        DatabaseType("TW1")->MESPARAM_DATTYPE_FindFieldDef(QString::fromLatin1(field))->SetField_Lab(QStringLiteral("LAB1"));
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    EXPECT_EQ(ParameterColumns(*e), (QStringList{"PH", "COND"})) << "the laboratory's parameters only";
+    EXPECT_GE(e->ActivePage()->CBMesProgram->findText(QStringLiteral("<Laboratory contract>")), 0);
+    Click(*e, 102);
+    EXPECT_FALSE(e->ButtonShown(122)) << "records are the laboratory's to fill, not to add";
+    EXPECT_FALSE(e->ButtonShown(124));
+    TQuarvoCxTableView* view = View(*e);
+    TYClass_Record* record = view->RecordOfViewRow(0);
+    const int ph = view->QuarvoTable()->FindFieldIndex(QStringLiteral("PH"));
+    const int cond = view->QuarvoTable()->FindFieldIndex(QStringLiteral("COND"));
+    ASSERT_FALSE(record->GetValue(ph).isEmpty());
+    ASSERT_TRUE(record->GetValue(cond).isEmpty());
+    const struct {
+        const char* Condition;
+        bool Editable;
+        QColor Background;
+    } cases[] = {{"", true, QColor(Qt::white)},
+                 {"2", true, QColor(250, 255, 210)},
+                 {"3", false, QColor(230, 255, 230)},
+                 {"5", false, QColor(210, 210, 255)}};
+    for (const auto& c : cases) {
+        record->GetValueExtWrite(ph)->SetMesCond(QString::fromLatin1(c.Condition));
+        EXPECT_EQ(view->State_CanEditCell(record, ph), c.Editable) << c.Condition;
+        QColor back = Qt::white, text;
+        QString font;
+        QFont style;
+        e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(ph), ph, true, back, text,
+                                   font, style);
+        EXPECT_EQ(back, c.Background) << c.Condition;
+    }
+    EXPECT_FALSE(view->State_CanEditCell(record, cond)) << "an empty value is not the user's";
+    EXPECT_FALSE(view->State_CanEditCell(record, mrf_SMPID));
+    QColor grey;
+    EXPECT_TRUE(e->GGrid_OnCellXColor(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, grey));
+    EXPECT_EQ(grey, QColor(192, 192, 192));
+    EXPECT_FALSE(e->GGrid_OnCellXColor(view, record, view->QuarvoTable()->FieldDefs()->Field(ph), ph, grey));
+    // The laboratory contract: the parameters in which -77 stands.
+    record->SetValue(cond, QStringLiteral("-77.00"));
+    TQuarvoCBDropDownList* programmes = e->ActivePage()->CBMesProgram;
+    const int contract = programmes->findText(QStringLiteral("<Laboratory contract>"));
+    programmes->setCurrentIndex(contract);
+    emit programmes->activated(contract);
+    EXPECT_EQ(ParameterColumns(*e), QStringList{"COND"});
+}
