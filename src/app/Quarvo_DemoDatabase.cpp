@@ -9,10 +9,13 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
@@ -24,16 +27,10 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
-#include "data/database/TYDOBASDatabase.h"
-#include "data/tables/structures/TYClass_Plausibilities.h"
-#include "foundation/helpers/Quarvo_Dates.h"
-#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"
-#include "model/objects/access/TY_DBData_Measurements.h"
-#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
-#include "model/queries/object/TYClass_PrjDefItem.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_Mask.h"
@@ -41,6 +38,8 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_PrjDefItem.h"
 
 #include <QDir>
 #include <QFile>
@@ -469,8 +468,8 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     type->SetDescriptor(QuarvoDemoObjectType);
     type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo borehole"));
     type->SetOptions((1u << otob_CanCreate) | 1u);
-    TYClass_TableStructure* general = AddDemoStructure(Definitions, QuarvoDemoGeneralTable, 1,
-                                                       QStringLiteral("General data"), QuarvoDemoBoreholeInvType);
+    TYClass_TableStructure* general = AddDemoStructure(
+        Definitions, QuarvoDemoGeneralTable, 1, QStringLiteral("General data"), QuarvoDemoBoreholeInvType);
     general->Description()->SetIsMainTab(true);
     general->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
                                    QStringLiteral("Name"));
@@ -669,7 +668,8 @@ void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description)
         type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     group->SetDescriptor(QStringLiteral("WL"));
     group->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water level"));
-    TYClass_FieldDef* level = group->ParamDefs()->AddField(QStringLiteral("WLEVEL"), QStringLiteral("N"), 8, 2);
+    TYClass_FieldDef* level =
+        group->ParamDefs()->AddField(QStringLiteral("WLEVEL"), QStringLiteral("N"), 8, 2);
     level->SetField_Long(QStringLiteral("Water level a.s.l."));
     level->SetField_Unit(QStringLiteral("m"));
     group->ParamDefs()
@@ -694,8 +694,8 @@ void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& Proje
         system ? system->DATATYPE_ROOT_FindDataType(QuarvoDemoWaterLevelType) : nullptr;
     if (!source) return;
     MEASUREMENTS_ROOT_AddDataType(Database, source, 0, {}, {QuarvoDemoBoreholeInvType});
-    TYClass_MeasurementDataType* type = MeasurementDescriptionOf(Database)->DATATYPE_ROOT_FindDataType(
-        QuarvoDemoWaterLevelType);
+    TYClass_MeasurementDataType* type =
+        MeasurementDescriptionOf(Database)->DATATYPE_ROOT_FindDataType(QuarvoDemoWaterLevelType);
     // Demo 1's measuring point: the borehole itself.
     QuarvoPtr<TYClass_Table> register_ = TY_Quarvo::CreateRoot<TYClass_Table>();
     Database.PROJECT_GetLocationList(ProjectID, *register_);
@@ -704,8 +704,9 @@ void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& Proje
     QString invid;
     for (int i = 0; name >= 0 && loc >= 0 && i < register_->GetRecordCount(); ++i)
         if (register_->GetRecord(i)->GetValue(name) == QLatin1String("Demo 1"))
-            invid = TQuarvoInvid(ProjectID, register_->GetRecord(i)->GetValueInt(loc), QuarvoDemoBoreholeInvType)
-                        .Text();
+            invid =
+                TQuarvoInvid(ProjectID, register_->GetRecord(i)->GetValueInt(loc), QuarvoDemoBoreholeInvType)
+                    .Text();
     if (invid.isEmpty()) return;
     QuarvoPtr<TYClass_DBData_DataType> holder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
     holder->InitializeDataType(*type, true);

@@ -76,7 +76,6 @@
 #include "model/queries/object/TYClass_YQSystemQueries.h"
 #include "ui/editors/DLG_MaskEdit.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
-#include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/graphics/Quarvo_GraphicEditor.h"
@@ -85,6 +84,7 @@
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
+#include "ui/measurements/Quarvo_MeasurementEditor.h"
 
 #include <QFileInfo>
 #include <QtDebug>

@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -33,6 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>

@@ -29,6 +29,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -60,16 +61,15 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TYClass_QuarvoCxUserView.h"
 #include "ui/main/MainDatabaseFixture.h"
-#include "foundation/helpers/Quarvo_MainMessages.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TQuarvoOM.h"
-#include "ui/main/TYOMSY_System.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMDB_MesPoints.h"
 #include "ui/main/TYOMDB_Object.h"
 #include "ui/main/TYOMDB_ObjectQuery.h"
 #include "ui/main/TYOMDB_Objects.h"
+#include "ui/main/TYOMSY_System.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/measurements/editor/TMES_Editor.h"
 
@@ -119,6 +119,7 @@ public:
 struct TStoredRecord {
     qint64 SMPID = 0;
     QString INVID;
+    // The level (WLEVEL), or the value of the field Stored was given.
     QString Level;
     QString Remark;
 };
@@ -227,7 +228,8 @@ protected:
         Dictionaries = TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
         SetQuarvoGlobalDictionaryRegistration(Dictionaries.get());
         {
-            QuarvoPtr<TYClass_MeasurementDescription> d = TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+            QuarvoPtr<TYClass_MeasurementDescription> d =
+                TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
             AddQuarvoDemoMeasurementTypes(*d);
             AdjustDescription(*d);
             d->DESCRIPTION_SaveToFolder(Installation.Q(QStringLiteral("SYSLIB/")));
@@ -250,19 +252,19 @@ protected:
                 Errors << QString::fromUtf8(Error.what());
             }
         });
-        for (auto [id, text] : {std::pair{7839, "All changes in the current data record will be lost! Do you want "
-                                                "to continue?"},
-                                std::pair{2549, "%d data records are write protected and were not deleted."},
-                                std::pair{4746, "You are about to delete %d record(s)."},
-                                std::pair{4747, "Are you sure you want to delete these records?"},
-                                std::pair{7220, "The query returned %d measurement points."},
-                                std::pair{1003, "Do you want to load the data now?"},
-                                std::pair{7317, "Data loading interrupted by user!"},
-                                std::pair{7880, "The transferred object list may not be empty!"},
-                                std::pair{5931, "%s is not a valid Object-ID."},
-                                std::pair{4717, "No data to display"},
-                                std::pair{6568, "<all parameters>"}, std::pair{7775, "<used parameters>"},
-                                std::pair{6036, "<Laboratory contract>"}})
+        for (auto [id, text] :
+             {std::pair{7839, "All changes in the current data record will be lost! Do you want "
+                              "to continue?"},
+              std::pair{2549, "%d data records are write protected and were not deleted."},
+              std::pair{4746, "You are about to delete %d record(s)."},
+              std::pair{4747, "Are you sure you want to delete these records?"},
+              std::pair{7220, "The query returned %d measurement points."},
+              std::pair{1003, "Do you want to load the data now?"},
+              std::pair{7317, "Data loading interrupted by user!"},
+              std::pair{7880, "The transferred object list may not be empty!"},
+              std::pair{5931, "%s is not a valid Object-ID."}, std::pair{4717, "No data to display"},
+              std::pair{6568, "<all parameters>"}, std::pair{7775, "<used parameters>"},
+              std::pair{6036, "<Laboratory contract>"}})
             texts.Set(quint16(id), QString::fromUtf8(text));
         PrepareDemoDatabase();
         if (HasFatalFailure()) return;
@@ -394,7 +396,8 @@ protected:
         Demo1 = StoredINVID(*db, QStringLiteral("Demo 1"));
         Demo2 = StoredINVID(*db, QStringLiteral("Demo 2"));
         FillTestRecords(*db);
-        if (!onFile) kept = TKeptServerDemo{connection, CurrentSuite(), Demo1, Demo2, RowsOf(*db->YDODatabase())};
+        if (!onFile)
+            kept = TKeptServerDemo{connection, CurrentSuite(), Demo1, Demo2, RowsOf(*db->YDODatabase())};
         db->QuarvoClose();
         if (onFile) {
             QFile source(file);
@@ -451,9 +454,8 @@ protected:
                           Link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_PRBREG"))};
         for (const char* dt : {"DWL", "TW1", "TC1", "TS1"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"}) {
-                const QString name = Link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") +
-                                                                     QString::fromLatin1(dt) +
-                                                                     QString::fromLatin1(suffix));
+                const QString name = Link.YDO_GetSchemaPrefixTabName(
+                    QStringLiteral("MES_") + QString::fromLatin1(dt) + QString::fromLatin1(suffix));
                 if (Link.TableInDBExists(name)) names << name;
             }
         return names;
@@ -473,7 +475,8 @@ protected:
         }
         return rows;
     }
-    static void RestoreRows(TYDOBASDatabase& Link, const std::vector<std::pair<QString, QList<QSqlRecord>>>& Rows)
+    static void RestoreRows(TYDOBASDatabase& Link,
+                            const std::vector<std::pair<QString, QList<QSqlRecord>>>& Rows)
     {
         for (const auto& [table, records] : Rows) {
             Link.ExecuteSQL(QStringLiteral("DELETE FROM ") + table);
@@ -522,7 +525,8 @@ protected:
     static qint64 Insert(TYClass_Database& Db, const QString& DataType, const QString& INVID, int Day,
                          std::initializer_list<std::pair<const char*, const char*>> Values, qint64 Parent = 0)
     {
-        TYClass_MeasurementDataType* type = MeasurementDescriptionOf(Db)->DATATYPE_COMPLEX_FindDataType(DataType);
+        TYClass_MeasurementDataType* type =
+            MeasurementDescriptionOf(Db)->DATATYPE_COMPLEX_FindDataType(DataType);
         QuarvoPtr<TYClass_DBData_DataType> holder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
         holder->InitializeDataType(*type, true);
         TYClass_Record* record = holder->LoadedDataTypeTable()->AppendRecord();
@@ -542,11 +546,10 @@ protected:
     static QString StoredINVID(TYClass_Database& Db, const QString& Name)
     {
         TYDOBASDatabase& link = *Db.YDODatabase();
-        return link
-            .YDO_FDC_ExecuteScalar(QStringLiteral("SELECT INVID FROM %1 WHERE LONGNAME = :NAME")
-                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                                   {{QStringLiteral("NAME"), Name}})
-            ;
+        return link.YDO_FDC_ExecuteScalar(
+            QStringLiteral("SELECT INVID FROM %1 WHERE LONGNAME = :NAME")
+                .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+            {{QStringLiteral("NAME"), Name}});
     }
     // A database object of its own over the connection: a second user.
     QuarvoPtr<TYClass_Database> OpenSecond(const QString& Connection)
@@ -561,7 +564,8 @@ protected:
     // The stored records of a data type and INVID, read by a second
     // connection, by SMPID.
     std::map<qint64, TStoredRecord> Stored(const QString& DataType = QuarvoDemoWaterLevelType,
-                                           const QString& INVID = QString())
+                                           const QString& INVID = QString(),
+                                           const QString& ValueField = QStringLiteral("WLEVEL"))
     {
         if (!Second) Second = OpenSecond(Db().Settings()->ConnectionString());
         std::map<qint64, TStoredRecord> result;
@@ -572,7 +576,7 @@ protected:
         loaded->InitializeDataType(*type, true);
         loaded->LoadDataType(*Second, *type, QString(), nullptr, nullptr, 0, INVID.isEmpty() ? Demo1 : INVID);
         const TYClass_Table* table = loaded->LoadedDataTypeTable();
-        const int level = table->FindFieldIndex(QStringLiteral("WLEVEL"));
+        const int level = table->FindFieldIndex(ValueField);
         const int remark = table->FindFieldIndex(QStringLiteral("REMARK"));
         for (int i = 0; i < table->GetRecordCount(); ++i) {
             const TYClass_Record* r = table->GetRecord(i);
@@ -591,9 +595,10 @@ protected:
         TYDOBASDatabase* link = Db.YDODatabase();
         if (!link) return;
         QStringList names;
-        for (const QString& t : {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable,
-                                 QuarvoDemoWaterTable, QuarvoDemoPipeTable, QuarvoDemoBoreholeTable,
-                                 QuarvoDemoBackfillTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
+        for (const QString& t :
+             {QuarvoDemoGeneralTable, QuarvoDemoLayerTable, QuarvoDemoSampleTable, QuarvoDemoWaterTable,
+              QuarvoDemoPipeTable, QuarvoDemoBoreholeTable, QuarvoDemoBackfillTable, QuarvoDemoSequenceTable,
+              QuarvoDemoSequenceValueTable})
             for (const char* pool : {"LOC_", "DEF_", "HIS_"})
                 names << link->YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + t);
         for (const char* dt : {"DWL", "TW1", "TC1", "TS1"})
@@ -707,7 +712,8 @@ protected:
         if (!all) return nullptr;
         all->TreeViewUI_ExpandNode(false);
         for (int i = 0; i < all->Count(); ++i)
-            if (auto* node = dynamic_cast<TYOMDB_Object*>(all->AtQuarvo(i)); node && node->GetUserClassName() == Name)
+            if (auto* node = dynamic_cast<TYOMDB_Object*>(all->AtQuarvo(i));
+                node && node->GetUserClassName() == Name)
                 return node;
         return nullptr;
     }
@@ -727,7 +733,10 @@ protected:
         Editors.push_back(std::move(editor));
         return Editors.back().get();
     }
-    TQuarvoCxTableView* View(TMES_Editor& E) { return E.EditGrid() ? E.EditGrid()->QuarvoRootLevelView() : nullptr; }
+    TQuarvoCxTableView* View(TMES_Editor& E)
+    {
+        return E.EditGrid() ? E.EditGrid()->QuarvoRootLevelView() : nullptr;
+    }
     int Rows(TMES_Editor& E)
     {
         TQuarvoCxTableView* view = View(E);

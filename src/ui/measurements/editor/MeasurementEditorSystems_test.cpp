@@ -3,7 +3,8 @@
 // set-up as quarvo_uimeasurements_<system>): a typed value posted by the row
 // change and read by a second connection, an edit undone, a new record
 // saved, three records deleted of which one is write-protected, a new record
-// deleted before it was ever stored, and a post the database refuses.
+// deleted before it was ever stored, a post the database refuses, and a
+// master's edit cancelled with its parts calculated again.
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
 #include "core/EQuarvoError.h"
@@ -13,10 +14,10 @@
 
 using namespace MesEditorTest;
 
-
 namespace {
 
-const auto* const MesEditorEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+const auto* const MesEditorEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 class MeasurementEditorSystems : public MesEditorFixture {
 public:
@@ -55,6 +56,18 @@ protected:
         MesEditorFixture::TearDown();
     }
     QString DemoConnection() override { return OnFile() ? QString() : Connection; }
+    // The parts' values follow their master's depth.
+    void AdjustDescription(TYClass_MeasurementDescription& D) override
+    {
+        MesEditorFixture::AdjustDescription(D);
+        TYClass_MeasurementDataType* part = D.DATATYPE_COMPLEX_FindDataType(QStringLiteral("TS1"));
+        auto* formula = part->CalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+        formula->SetName(QStringLiteral("depth"));
+        formula->SetFormula(QStringLiteral("$TC1:DEPTH$*10"));
+        formula->SetDestination(QStringLiteral("VAL"));
+        formula->SetActive(true);
+        formula->SetOverwrite(true);
+    }
     // The editor on Demo 1's measuring point, in edit mode.
     TMES_Editor* Editing()
     {
@@ -104,7 +117,8 @@ TEST_F(MeasurementEditorSystems, ATypedLevelIsStoredAndAnUndoneOneIsNot)
     EXPECT_EQ(Dialogs.Count(QStringLiteral("All changes in the current data record will be lost!")), 1);
     EXPECT_FALSE(e->IsInEditMode()) << "the undo ends the edit";
     EXPECT_DOUBLE_EQ(Stored().at(smpid).Level.toDouble(), 12.5);
-    EXPECT_DOUBLE_EQ(record->GetValueReal(View(*e)->QuarvoTable()->FindFieldIndex(QStringLiteral("WLEVEL"))), 12.5);
+    EXPECT_DOUBLE_EQ(record->GetValueReal(View(*e)->QuarvoTable()->FindFieldIndex(QStringLiteral("WLEVEL"))),
+                     12.5);
     EXPECT_EQ(Stored().size(), 24u);
 }
 
@@ -238,11 +252,39 @@ TEST_F(MeasurementEditorSystems, APostTheDatabaseRefusesKeepsTheRecordBeingEdite
     Click(*e, 103);
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(e->EditGrid()->State_EditModified());
-    EXPECT_DOUBLE_EQ(record->GetValueReal(View(*e)->QuarvoTable()->FindFieldIndex(QStringLiteral("WLEVEL"))), 47.0);
+    EXPECT_DOUBLE_EQ(record->GetValueReal(View(*e)->QuarvoTable()->FindFieldIndex(QStringLiteral("WLEVEL"))),
+                     47.0);
     EXPECT_FALSE(Tabs(*e)->RequestIndex(1));
     EXPECT_EQ(e->ActiveDataType()->Descriptor(), QuarvoDemoWaterLevelType);
     EXPECT_TRUE(e->IsInEditMode());
 }
 
-
-
+// A master's typed depth recalculates its stored parts at once; cancelling
+// the edit calculates them again from the depth as it was.
+TEST_F(MeasurementEditorSystems, CancellingAMasterEditRecalculatesItsParts)
+{
+    RegWriteString(QStringLiteral("ChildWindows\\MesEdit"), QString(), QStringLiteral("LastDataType"),
+                   QStringLiteral("TC1"));
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_NE(e->ActiveDataType(), nullptr);
+    ASSERT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TC1"));
+    Click(*e, 102);
+    const auto parts = [this] {
+        QList<double> values;
+        for (const auto& [smpid, record] : Stored(QStringLiteral("TS1"), Demo1, QStringLiteral("VAL")))
+            values << record.Level.toDouble();
+        return values;
+    };
+    ASSERT_EQ(parts(), (QList<double>{10, 20}));
+    QWidget* editor = Type(*e, 0, "DEPTH", QStringLiteral("2,5"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(parts(), (QList<double>{25, 25})) << "the typed depth";
+    Dialogs.Answers = {mrYes};
+    Click(*e, 104);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    EXPECT_EQ(parts(), (QList<double>{15, 15})) << "the depth as it was";
+    EXPECT_DOUBLE_EQ(
+        Stored(QStringLiteral("TC1"), Demo1, QStringLiteral("DEPTH")).begin()->second.Level.toDouble(), 1.5);
+}

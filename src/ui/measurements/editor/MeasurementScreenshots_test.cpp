@@ -105,8 +105,8 @@ TEST_F(MeasurementScreenshots, ARecordIsAddedAndTheApprovedOneOutlivesTheDelete)
     TQuarvoCxTableView* view = View(*e);
     const int row = view->ViewRowOf(view->FocusedQuarvoRecord());
     ASSERT_GE(row, 0);
-    for (const auto& [field, text] :
-         {std::pair{"SMPDATE", "15.01.2026"}, std::pair{"WLEVEL", "50,21"}, std::pair{"REMARK", "new logger"}}) {
+    for (const auto& [field, text] : {std::pair{"SMPDATE", "15.01.2026"}, std::pair{"WLEVEL", "50,21"},
+                                      std::pair{"REMARK", "new logger"}}) {
         QWidget* editor = Type(*e, row, field, QString::fromLatin1(text));
         ASSERT_NE(editor, nullptr) << field;
         QTest::keyClick(editor, Qt::Key_Return);

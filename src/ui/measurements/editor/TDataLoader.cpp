@@ -90,7 +90,8 @@ void TDataLoader::ClearLogin()
         const QString t = line.trimmed();
         if (t.startsWith(QLatin1Char('['))) {
             const qsizetype close = t.indexOf(QLatin1Char(']'));
-            inParams = close > 0 && t.mid(1, close - 1).trimmed().compare(ParamsSection, Qt::CaseInsensitive) == 0;
+            inParams =
+                close > 0 && t.mid(1, close - 1).trimmed().compare(ParamsSection, Qt::CaseInsensitive) == 0;
             continue;
         }
         if (!inParams) continue;

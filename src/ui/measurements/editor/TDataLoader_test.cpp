@@ -8,7 +8,8 @@ QString Params(const QString& Objects, const QString& Extra = QString())
 {
     return QStringLiteral("[Params]\r\nDatabase=Demo\r\nUsername=ann\r\nPassword=S3cr3t!\r\nINVTYPE=DBH\r\n"
                           "DatType=DWL\r\n") +
-           Extra + QStringLiteral("[Objects]\r\n") + Objects + QStringLiteral("[Parameters]\r\nWLEVEL\r\nREMARK\r\n");
+           Extra + QStringLiteral("[Objects]\r\n") + Objects +
+           QStringLiteral("[Parameters]\r\nWLEVEL\r\nREMARK\r\n");
 }
 
 }  // namespace
@@ -26,8 +27,9 @@ TEST(MesEditorStartParams, ValuesAndDefaults)
     EXPECT_FALSE(d.ParamUnits());
     EXPECT_EQ(d.JumpToSMPID(), -1);
     EXPECT_EQ(d.Parameters(), (QStringList{"WLEVEL", "REMARK"}));
-    d.SetText(Params(QStringLiteral("7\r\n"),
-                     QStringLiteral("GrpVisible=0\r\nParamLongnames=0\r\nParamUnits=1\r\nJumpToSMPID=12\r\n")));
+    d.SetText(
+        Params(QStringLiteral("7\r\n"),
+               QStringLiteral("GrpVisible=0\r\nParamLongnames=0\r\nParamUnits=1\r\nJumpToSMPID=12\r\n")));
     EXPECT_FALSE(d.GrpVisible());
     EXPECT_FALSE(d.ParamLongnames());
     EXPECT_TRUE(d.ParamUnits());
@@ -44,8 +46,10 @@ TEST(MesEditorStartParams, ObjectLinesAreSampleIDsOrINVIDs)
         QStringList IDs;
         const char* Refused;
     } cases[] = {
-        {"DEMO010001DBH000\r\nDEMO010002DBH000\r\n", TDataLoader::dlok_INVIDs,
-         {"DEMO010001DBH000", "DEMO010002DBH000"}, ""},
+        {"DEMO010001DBH000\r\nDEMO010002DBH000\r\n",
+         TDataLoader::dlok_INVIDs,
+         {"DEMO010001DBH000", "DEMO010002DBH000"},
+         ""},
         {"12\r\n  13  \r\n12\r\n", TDataLoader::dlok_SMPIDs, {"12", "13"}, ""},
         {"", TDataLoader::dlok_None, {}, ""},
         {"; a comment\r\n\r\n", TDataLoader::dlok_None, {}, ""},

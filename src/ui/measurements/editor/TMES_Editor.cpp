@@ -242,7 +242,8 @@ void TMES_Editor::BuildControls()
         button->setObjectName(QString::fromLatin1(b.Name));
         button->setAutoRaise(true);
         const qint32 tag = b.Tag;
-        button->QuarvoSetup(0, 0, [this, tag] { ExecuteToolButtonClick(tag); }, b.Glyph, b.Hint, tag, 0);
+        button->QuarvoSetup(
+            0, 0, [this, tag] { ExecuteToolButtonClick(tag); }, b.Glyph, b.Hint, tag, 0);
         // TB_Edit is a toggle: its state is the edit mode.
         if (tag == 102) button->setCheckable(true);
         // A bar shows or hides its widgets through their actions.
@@ -282,7 +283,8 @@ void TMES_Editor::CreateHintsAndTags()
             button->Tag = b.Tag;
             QString hint = GetResString(b.Hint);
             // A command of a later part of the program says so.
-            if (!MesCommandBuilt(b.Tag)) hint += QStringLiteral("\n(") + GetResString(20933) + QLatin1Char(')');
+            if (!MesCommandBuilt(b.Tag))
+                hint += QStringLiteral("\n(") + GetResString(20933) + QLatin1Char(')');
             button->setToolTip(hint);
         }
     if (QAction* help = FButtonActions.value(146)) help->setVisible(true);
@@ -324,7 +326,8 @@ bool TMES_Editor::CheckNode()
         TYOM_Elementar* node = YOMClass();
         if (!node) return false;
         const TYOMNodeKind kind = node->NodeKind();
-        if (kind != yomk_Object && kind != yomk_MesPoint && kind != yomk_MesQuery && kind != yomk_MesSelection)
+        if (kind != yomk_Object && kind != yomk_MesPoint && kind != yomk_MesQuery &&
+            kind != yomk_MesSelection)
             return false;
         FCurrentKnoten = node;
         FDatabase = node->GetDatabase();
@@ -374,7 +377,8 @@ bool TMES_Editor::CheckNode()
             FDatabase = nullptr;
             return false;
         }
-        FDataEditNodeInfo->SetNodeReadOnly(FDatabase->INFO_StateIsReadOnly() || FDatabase->INFO_StateQueriesOnly());
+        FDataEditNodeInfo->SetNodeReadOnly(FDatabase->INFO_StateIsReadOnly() ||
+                                           FDatabase->INFO_StateQueriesOnly());
         auto* entry = FDataEditNodeInfo->NodeInvTypes()->AddClassToCollection<TYClass_MESEditInvType>();
         entry->SetInvTypeDesc(StartParams.InvTyp());
         entry->SetInvTypeName(StartParams.InvTyp());
@@ -387,7 +391,8 @@ bool TMES_Editor::CheckNode()
         CmBInvTypes->setCurrentIndex(0);
         FLastInvTypeIndex = 0;
     }
-    if (QuarvoDatabaseServices<IQuarvoDictionaryServices>()) FDatabase->DICTIONARY_RefreshExternalDictionaries();
+    if (QuarvoDatabaseServices<IQuarvoDictionaryServices>())
+        FDatabase->DICTIONARY_RefreshExternalDictionaries();
     if (const TYClass_UserRights* rights = FDatabase->UserRights()) {
         FLaborSolution = !rights->GetLabParams().isEmpty();
         FLaborSampleConfig = rights->HasRightVal(34);
@@ -421,11 +426,10 @@ QStringList TMES_Editor::BuildDataTypeList()
     }
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     const QStringList order = config ? config->DatTypesOrder : QStringList();
-    return MesOrderDataTypes(possible, order, selected ? selected->InvTypeDesc() : QString(),
-                             [&](const QString& Descriptor) {
-                                 return PassesPageFilter(description->DATATYPE_ROOT_FindDataType(Descriptor),
-                                                         possible);
-                             });
+    return MesOrderDataTypes(
+        possible, order, selected ? selected->InvTypeDesc() : QString(), [&](const QString& Descriptor) {
+            return PassesPageFilter(description->DATATYPE_ROOT_FindDataType(Descriptor), possible);
+        });
 }
 
 bool TMES_Editor::PassesPageFilter(TYClass_MeasurementDataType* DataType, const QStringList& Possible) const
@@ -462,24 +466,27 @@ void TMES_Editor::ShowNodeData()
                 if (!FInSettingsChange) EditorPagesChange(Index);
             });
             FDBData_Measurements = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
-            FDBData_Measurements->OnGetQuarvoObjectDescriptor = [this](TYClass_MacroParser&, const QString& ID) {
+            FDBData_Measurements->OnGetQuarvoObjectDescriptor = [this](TYClass_MacroParser&,
+                                                                       const QString& ID) {
                 return MacroParser_OnGetQuarvoObjectDescriptor(ID);
             };
             FDBData_Measurements->OnGetQuarvoObject = [this](TYClass_MacroParser&, const QString& ID) {
                 return MacroParser_OnGetQuarvoObject(ID);
             };
-            FDBData_Measurements->OnGetOriginalRecord = [this](TYClass_MacroParser&, const TYClass_Record& R) {
+            FDBData_Measurements->OnGetOriginalRecord = [this](TYClass_MacroParser&,
+                                                               const TYClass_Record& R) {
                 return MacroParser_OnGetOriginalRecord(R);
             };
             FDBData_Measurements->OnGetDataTypeData = [this](TYClass_MacroParser&, const QString& Own,
-                                                            const QString& Related) {
+                                                             const QString& Related) {
                 return MacroParser_OnGetDataTypeData(Own, Related);
             };
             int active = 0;
             {
                 QScopedValueRollback<bool> guard(FInSettingsChange, true);
                 for (const QString& descriptor : dataTypes)
-                    if (TYClass_MeasurementDataType* dt = description->DATATYPE_ROOT_FindDataType(descriptor)) {
+                    if (TYClass_MeasurementDataType* dt =
+                            description->DATATYPE_ROOT_FindDataType(descriptor)) {
                         TakeSystemRules(*dt);
                         CreateEditorPage(*dt);
                     }
@@ -616,7 +623,8 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     page->ShowExtParams->setChecked(options->ShowExtMesValues());
     // Assigned after the boxes are set: setting them runs no handler.
     connect(page->ShowStfGroups, &QCheckBox::clicked, this, [this, page] { ShowStfGroupsClick(*page); });
-    connect(page->CBMesProgram, &QComboBox::activated, this, [this, page](int Index) { MesProgChange(*page, Index); });
+    connect(page->CBMesProgram, &QComboBox::activated, this,
+            [this, page](int Index) { MesProgChange(*page, Index); });
     page->StfGroups->CanChange = [this, page](int, int) { return StfGroupsChanging(*page); };
     connect(page->StfGroups, &QTabBar::currentChanged, this, [this, page] {
         if (!FInSettingsChange) StfGroupsChange(*page);
@@ -630,7 +638,8 @@ int TMES_Editor::PageOfDataType(const QString& Descriptor) const
     if (!FEditorPages || Descriptor.isEmpty()) return -1;
     for (int i = 0; i < FEditorPages->PageCount(); ++i)
         if (TMES_EditorPage* page = FEditorPages->Page(i);
-            page && page->DataType && page->DataType->Descriptor().compare(Descriptor, Qt::CaseInsensitive) == 0)
+            page && page->DataType &&
+            page->DataType->Descriptor().compare(Descriptor, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
@@ -662,7 +671,8 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
     const int n = dt.INFO_COMPLEX_DataTypeCount();
     TQuarvoActionScope progress(n > 1, 6573, n + 1, ydaOpt_AllowCancel);
     if (n > 1)
-        if (IQuarvoActionWindow* window = QuarvoActionWindow()) window->SetActionTxt(dt.DisplayNameIPLocalized());
+        if (IQuarvoActionWindow* window = QuarvoActionWindow())
+            window->SetActionTxt(dt.DisplayNameIPLocalized());
     QStringList ids;
     const TMESLoadOptions options = MESLoadOption(mlopt_LoadExtMesVal) | MESLoadOption(mlopt_SortByDepth);
     bool ok = false;
@@ -675,7 +685,8 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
         QStringList items;
         BuildInvidDictionary(ids, items);
         if (TYClass_Table* table = loaded->LoadedDataTypeTable())
-            if (TYClass_TableDescription* d = table->TableStructure() ? table->TableStructure()->Description() : nullptr) {
+            if (TYClass_TableDescription* d =
+                    table->TableStructure() ? table->TableStructure()->Description() : nullptr) {
                 d->SetAllowInsertRecord(false);
                 d->SetAllowDeleteRecord(false);
             }
@@ -692,8 +703,8 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
             const TYClass_QuarvoConfig* config = QuarvoConfig();
             const qint32 limit = config ? config->ConfigDatabase()->QueryMesEditCount() : 0;
             if (limit > 0 && ids.size() >= limit) {
-                const QString text = GetResStringFmt(7220, {qint32(ids.size())}) + QStringLiteral("\r\n\r\n") +
-                                     GetResString(1003);
+                const QString text = GetResStringFmt(7220, {qint32(ids.size())}) +
+                                     QStringLiteral("\r\n\r\n") + GetResString(1003);
                 if (AskMessageDlg(text, GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
                                   mtConfirmation) != mrYes)
                     return 1;
@@ -704,7 +715,8 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
                     if (const auto* s = list->At<TYClass_Selector>(i))
                         loadSelectors.append({s->SelectionObject(), s->Expression()});
             ok = loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(),
-                                      loadSelectors.isEmpty() ? nullptr : &loadSelectors, nullptr, options, ids);
+                                      loadSelectors.isEmpty() ? nullptr : &loadSelectors, nullptr, options,
+                                      ids);
             // The node's texts of its points, ID, tab, name, tab, name.
             FNodeINVIDs = ids;
             FNodeINVIDItems.clear();
@@ -722,7 +734,8 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
     FLongestSmpName = 0;
     if (TYClass_Table* table = loaded->LoadedDataTypeTable())
         for (int r = 0; r < table->GetRecordCount(); ++r)
-            FLongestSmpName = std::max<qint32>(FLongestSmpName, qint32(table->GetRecord(r)->GetValue(3).size()));
+            FLongestSmpName =
+                std::max<qint32>(FLongestSmpName, qint32(table->GetRecord(r)->GetValue(3).size()));
     if (ok && !ids.isEmpty() && dt.INFO_HasSubDataTypes()) {
         if (FDBData_Measurements->COMPLEX_LoadSubDataTypes(*FDatabase, dt, ids, options)) {
             FDBData_Measurements->COMPLEX_UnloadComplexDataType(dt, true);
@@ -750,7 +763,8 @@ void TMES_Editor::ActivatePage(int PageIndex)
             SelectMesProgramFromRegistry(*page);
             if (TYClass_DBData_DataType* loaded = LoadedDataType(page->DataType->Descriptor()))
                 BuildPageGrid(*page, *loaded);
-            if (MesEditMode != tmemNoYOMSmpid) FMesEdit_Options->SetLastDataType(page->DataType->Descriptor());
+            if (MesEditMode != tmemNoYOMSmpid)
+                FMesEdit_Options->SetLastDataType(page->DataType->Descriptor());
         }
     } catch (...) {
         SetControlStatus();
@@ -885,7 +899,8 @@ void TMES_Editor::StartEdit()
     } catch (const std::exception& E) {
         raise();
         SetControlStatus();
-        throw EQuarvoError::CreateStr(QString::fromUtf8(E.what()) + QStringLiteral("\r\n") + GetResString(2140));
+        throw EQuarvoError::CreateStr(QString::fromUtf8(E.what()) + QStringLiteral("\r\n") +
+                                      GetResString(2140));
     }
 }
 
@@ -1065,7 +1080,8 @@ TYClass_MeasurementDataType* TMES_Editor::DataTypeOfView(const TQuarvoCxTableVie
 {
     const TYClass_Table* table = View ? View->QuarvoTable() : nullptr;
     TYClass_MeasurementDescription* description = DatabaseDescription(FDatabase);
-    return table && description ? description->DATATYPE_COMPLEX_FindDataType(table->TableDescriptor()) : nullptr;
+    return table && description ? description->DATATYPE_COMPLEX_FindDataType(table->TableDescriptor())
+                                : nullptr;
 }
 
 TYClass_MesEdit_DatTypOptions* TMES_Editor::OptionsOfView(const TQuarvoCxTableView* View) const
@@ -1095,7 +1111,8 @@ void TMES_Editor::SetControlStatus()
         s.LabCondition = focused->Option_LabCondition();
     }
     for (auto it = FButtons.cbegin(); it != FButtons.cend(); ++it) {
-        if (QAction* action = FButtonActions.value(it.key())) action->setVisible(MesButtonVisible(it.key(), s));
+        if (QAction* action = FButtonActions.value(it.key()))
+            action->setVisible(MesButtonVisible(it.key(), s));
         it.value()->setEnabled(MesCommandBuilt(it.key()) && MesButtonEnabled(it.key(), s));
     }
 }
@@ -1112,7 +1129,8 @@ void TMES_Editor::SetControlText()
     QString caption = QStringLiteral("  ") + GetResString(6210);
     if (const QString system = CurrentUserUnitSystem(); !system.isEmpty())
         if (const TYClass_UnitSystemsHolder* holder = QuarvoUnitSystems())
-            caption += QStringLiteral("  -  ") + GetResStringColonBlank(8621) + holder->GetUnitSystemName(system);
+            caption +=
+                QStringLiteral("  -  ") + GetResStringColonBlank(8621) + holder->GetUnitSystemName(system);
     CaptionPanel->setText(caption);
 }
 
@@ -1156,17 +1174,37 @@ void TMES_Editor::ExecuteToolButtonClick(qint32 Tag)
                 if (TQuarvoCxTableView* view = FEditGrid->FocusedQuarvoTableView())
                     view->ExecuteExportView(QStringLiteral("ExportMeasurementView"));
             break;
-        case 107: if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand(0)); break;
-        case 108: if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand(1)); break;
-        case 110: if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand(2)); break;
+        case 107:
+            if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand(0));
+            break;
+        case 108:
+            if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand(1));
+            break;
+        case 110:
+            if (FEditGrid) FEditGrid->DoClipCmd(TClipBoardCommand(2));
+            break;
         case 146: CallHelp(); break;
-        case 141: if (FEditGrid) FEditGrid->Navigate(TEditorNavigation(0)); break;
-        case 142: if (FEditGrid) FEditGrid->Navigate(TEditorNavigation(1)); break;
-        case 120: if (FEditGrid) FEditGrid->Navigate(TEditorNavigation(2)); break;
-        case 121: if (FEditGrid) FEditGrid->Navigate(TEditorNavigation(3)); break;
-        case 122: if (FEditGrid) FEditGrid->InsertRecord(); break;
-        case 123: if (FEditGrid) FEditGrid->DuplicateRecord(); break;
-        case 124: if (FEditGrid) FEditGrid->DeleteRecord(); break;
+        case 141:
+            if (FEditGrid) FEditGrid->Navigate(TEditorNavigation(0));
+            break;
+        case 142:
+            if (FEditGrid) FEditGrid->Navigate(TEditorNavigation(1));
+            break;
+        case 120:
+            if (FEditGrid) FEditGrid->Navigate(TEditorNavigation(2));
+            break;
+        case 121:
+            if (FEditGrid) FEditGrid->Navigate(TEditorNavigation(3));
+            break;
+        case 122:
+            if (FEditGrid) FEditGrid->InsertRecord();
+            break;
+        case 123:
+            if (FEditGrid) FEditGrid->DuplicateRecord();
+            break;
+        case 124:
+            if (FEditGrid) FEditGrid->DeleteRecord();
+            break;
         default: break;
         }
     } catch (...) {
@@ -1228,7 +1266,8 @@ bool TMES_Editor::eventFilter(QObject* Watched, QEvent* Event)
                     for (int i = 0; i < FEditorPages->PageCount(); ++i) {
                         const TMES_EditorPage* page = FEditorPages->Page(i);
                         const TYClass_ShortCut* cut = page ? PageShortCut(*page) : nullptr;
-                        if (cut && MesShortCutMatches(cut->Shift(), cut->Ctrl(), cut->Alt(), cut->Letter(), key->key(), mods)) {
+                        if (cut && MesShortCutMatches(cut->Shift(), cut->Ctrl(), cut->Alt(), cut->Letter(),
+                                                      key->key(), mods)) {
                             key->accept();
                             return true;
                         }
@@ -1259,7 +1298,8 @@ bool TMES_Editor::FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers)
         for (int i = 0; i < FEditorPages->PageCount(); ++i) {
             const TMES_EditorPage* page = FEditorPages->Page(i);
             const TYClass_ShortCut* cut = page ? PageShortCut(*page) : nullptr;
-            if (!cut || !MesShortCutMatches(cut->Shift(), cut->Ctrl(), cut->Alt(), cut->Letter(), Key, Modifiers))
+            if (!cut ||
+                !MesShortCutMatches(cut->Shift(), cut->Ctrl(), cut->Alt(), cut->Letter(), Key, Modifiers))
                 continue;
             if (i != FEditorPages->currentIndex() && CanLeaveEdit(true, true)) {
                 ReleasePage(FEditorPages->currentIndex());
@@ -1305,7 +1345,8 @@ void TMES_Editor::LanguageChanged()
         }
         if (TMES_EditorPage* page = ActivePage()) {
             // The programme list in the new language, its choice again from the settings.
-            if (TYClass_DBData_DataType* loaded = page->DataType ? LoadedDataType(page->DataType->Descriptor()) : nullptr;
+            if (TYClass_DBData_DataType* loaded =
+                    page->DataType ? LoadedDataType(page->DataType->Descriptor()) : nullptr;
                 loaded && FEditGrid) {
                 const int index = FEditorPages->currentIndex();
                 ReleasePage(index);
@@ -1337,13 +1378,15 @@ void TMES_Editor::WriteDataTypeValue(const QString& Descriptor, const QString& N
 void TMES_Editor::WriteDataTypeBool(const QString& Descriptor, const QString& Name, bool Value)
 {
     if (MesEditMode == tmemNoYOMSmpid) {
-        FMemoryValues.insert(Descriptor + QLatin1Char('|') + Name, Value ? QStringLiteral("1") : QStringLiteral("0"));
+        FMemoryValues.insert(Descriptor + QLatin1Char('|') + Name,
+                             Value ? QStringLiteral("1") : QStringLiteral("0"));
         return;
     }
     RegWriteBool(MesEditKey, Descriptor, Name, Value);
 }
 
-QString TMES_Editor::ReadDataTypeValue(const QString& Descriptor, const QString& Name, const QString& Default) const
+QString TMES_Editor::ReadDataTypeValue(const QString& Descriptor, const QString& Name,
+                                       const QString& Default) const
 {
     const auto it = FMemoryValues.constFind(Descriptor + QLatin1Char('|') + Name);
     if (it != FMemoryValues.constEnd()) return *it;

@@ -220,8 +220,8 @@ public:
     void GGrid_OnFocusedItemChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex);
     void GGrid_OnCanEditCell(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex, bool& Allow);
     void GGrid_OnFieldContentChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex,
-                                     TYClass_IDList* CalculatedFields, TYClass_IDList* DictionaryRefreshFields,
-                                     QString& CalculationMessage);
+                                     TYClass_IDList* CalculatedFields,
+                                     TYClass_IDList* DictionaryRefreshFields, QString& CalculationMessage);
     void GGrid_OnRecordValidate(TQuarvoCxTableView* View, TYClass_Record* Record, const QList<int>& Fields,
                                 TTY_ValidInfo& ValidInfo);
     void GGrid_OnCellDrawOptions(TQuarvoCxTableView* View, TYClass_Record* Record, TYClass_FieldDef* FieldDef,
@@ -244,11 +244,12 @@ public:
     TY_Quarvo* MacroParser_OnGetQuarvoObject(const QString& INVID);
     const TYClass_Record* MacroParser_OnGetOriginalRecord(const TYClass_Record& Current);
     const TYClass_Record* MacroParser_OnGetDataTypeData(const QString& ParserDataType,
-                                                       const QString& RelatedDataType);
+                                                        const QString& RelatedDataType);
 
     // The field choice of a column search: the macro editor's field dialog
     // by default; true with the chosen field's name.
-    static inline std::function<bool(TYClass_MeasurementDataType& DataType, QString& Field)> SearchFieldDialog;
+    static inline std::function<bool(TYClass_MeasurementDataType& DataType, QString& Field)>
+        SearchFieldDialog;
 
     // ---- What the tests and the main window look at ----
     TMES_EditMode MesEditMode = tmemYOMInvid;

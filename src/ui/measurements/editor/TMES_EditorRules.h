@@ -51,7 +51,12 @@ bool MesButtonEnabled(qint32 Tag, const TMesEditorState& S);
 bool MesCommandBuilt(qint32 Tag);
 
 // The item tags of the programme selector (0: a programme of the data type).
-enum TMesProgramTag : qint32 { mpt_Program = 0, mpt_AllParameters = 1, mpt_UsedParameters = 2, mpt_LabOrder = 3 };
+enum TMesProgramTag : qint32 {
+    mpt_Program = 0,
+    mpt_AllParameters = 1,
+    mpt_UsedParameters = 2,
+    mpt_LabOrder = 3
+};
 // The stored "MesProg" values of the tagged items.
 inline const QString MesProgAll = QStringLiteral("NULL");
 inline const QString MesProgUsed = QStringLiteral("UsedCols");

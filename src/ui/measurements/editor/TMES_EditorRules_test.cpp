@@ -32,15 +32,15 @@ TEST(MesEditorRules, TheButtonsFollowTheStatusTable)
         bool Visible;
         bool Enabled;
     } cases[] = {
-        {102, "", true, false},       {102, "E", true, true},       {102, "ER", true, false},
-        {103, "E", true, false},      {103, "ED", true, true},      {104, "ED", true, true},
-        {107, "EDC", false, true},    {141, "ED", true, true},      {185, "E", true, true},
-        {185, "EC", false, true},     {122, "ED", true, true},      {122, "EDS", true, false},
-        {122, "EDL", false, true},    {123, "EDS", true, false},    {124, "EDS", true, false},
-        {124, "EDL", false, true},    {124, "EDC", true, true},     {140, "ED", false, true},
-        {140, "EDM", true, true},     {147, "EDLM", false, true},   {186, "EDM", true, true},
-        {138, "EDM", true, true},     {137, "EDC", false, true},    {1077, "E", true, true},
-        {148, "ED", false, true},     {177, "ED", false, true},     {190, "EDM", false, true},
+        {102, "", true, false},    {102, "E", true, true},     {102, "ER", true, false},
+        {103, "E", true, false},   {103, "ED", true, true},    {104, "ED", true, true},
+        {107, "EDC", false, true}, {141, "ED", true, true},    {185, "E", true, true},
+        {185, "EC", false, true},  {122, "ED", true, true},    {122, "EDS", true, false},
+        {122, "EDL", false, true}, {123, "EDS", true, false},  {124, "EDS", true, false},
+        {124, "EDL", false, true}, {124, "EDC", true, true},   {140, "ED", false, true},
+        {140, "EDM", true, true},  {147, "EDLM", false, true}, {186, "EDM", true, true},
+        {138, "EDM", true, true},  {137, "EDC", false, true},  {1077, "E", true, true},
+        {148, "ED", false, true},  {177, "ED", false, true},   {190, "EDM", false, true},
     };
     for (const auto& c : cases) {
         const TMesEditorState s = State(c.State);
@@ -89,8 +89,8 @@ TEST(MesEditorRules, TheStoredProgrammeSelectsByTagNeverByPosition)
         const char* Stored;
         int Index;
     } cases[] = {
-        {&lab, "NULL", 3},        {&lab, "UsedCols", 4},   {&lab, "LabOrder", 2},  {&lab, "Field", 5},
-        {&lab, "(A) early", 0},   {&lab, "Gone", -1},      {&lab, "", -1},         {&noLab, "NULL", 2},
+        {&lab, "NULL", 3},        {&lab, "UsedCols", 4},   {&lab, "LabOrder", 2}, {&lab, "Field", 5},
+        {&lab, "(A) early", 0},   {&lab, "Gone", -1},      {&lab, "", -1},        {&noLab, "NULL", 2},
         {&noLab, "LabOrder", -1}, {&noLab, "UsedCols", 3}, {&noLab, "field", -1},
     };
     for (const auto& c : cases)

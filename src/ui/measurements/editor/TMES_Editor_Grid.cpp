@@ -6,6 +6,7 @@
 
 #include "core/TY_Resources.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -14,13 +15,12 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
+#include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
-#include "data/database/TYDOBASDatabase.h"
-#include "foundation/resources/TYClass_StringResources.h"
-#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -54,11 +54,6 @@
 namespace {
 
 const QString ViewSettingsKey = QStringLiteral("ChildWindows\\MesEdit\\");
-
-TYClass_MeasurementDescription* GridDescription(TYClass_Database* Database)
-{
-    return Database ? MeasurementDescriptionOf(*Database) : nullptr;
-}
 
 // The names of the fields from the parameter start on.
 QStringList ParameterNames(const TYClass_Table& Table)
@@ -115,8 +110,9 @@ void TMES_Editor::SelectMesProgramFromRegistry(TMES_EditorPage& Page)
 QStringList TMES_Editor::ProgramFieldList(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded) const
 {
     const int index = Page.CBMesProgram->currentIndex();
-    const TMesProgramItem item = index >= 0 && index < Page.ProgramItems.size() ? Page.ProgramItems.at(index)
-                                                                                 : TMesProgramItem{MesProgAll, 1};
+    const TMesProgramItem item = index >= 0 && index < Page.ProgramItems.size()
+                                     ? Page.ProgramItems.at(index)
+                                     : TMesProgramItem{MesProgAll, 1};
     const TYClass_Table* table = Loaded.LoadedDataTypeTable();
     QStringList fields;
     if (!table) return fields;
@@ -182,9 +178,11 @@ void TMES_Editor::StfGroupsChange(TMES_EditorPage& Page)
     if (&Page != ActivePage()) return;
     const int tab = Page.StfGroups->currentIndex();
     if (tab >= 0 && tab < Page.GroupTabs.size())
-        WriteDataTypeValue(Page.DataType->Descriptor(), QStringLiteral("ParameterGroup"), Page.GroupTabs.at(tab));
+        WriteDataTypeValue(Page.DataType->Descriptor(), QStringLiteral("ParameterGroup"),
+                           Page.GroupTabs.at(tab));
     ActivatePage(FEditorPages->currentIndex());
-    if (FEditGrid && FStfGroupsRecord >= 0) FEditGrid->QuarvoRootLevelView()->SetFocusedQuarvoRecordIndex(FStfGroupsRecord);
+    if (FEditGrid && FStfGroupsRecord >= 0)
+        FEditGrid->QuarvoRootLevelView()->SetFocusedQuarvoRecordIndex(FStfGroupsRecord);
     ReapplyEditMode();
 }
 
@@ -196,7 +194,8 @@ void TMES_Editor::ShowStfGroupsClick(TMES_EditorPage& Page)
         Page.ShowStfGroups->setChecked(!Page.ShowStfGroups->isChecked());
         return;
     }
-    WriteDataTypeBool(Page.DataType->Descriptor(), QStringLiteral("ShowStfGrp"), Page.ShowStfGroups->isChecked());
+    WriteDataTypeBool(Page.DataType->Descriptor(), QStringLiteral("ShowStfGrp"),
+                      Page.ShowStfGroups->isChecked());
     const int page = FEditorPages->currentIndex();
     ReleasePage(page);
     ActivatePage(page);
@@ -304,7 +303,8 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& 
     } else {
         view->SetViewSettingsName(ViewSettingsKey + dt.Descriptor() + QStringLiteral("|ViewSettings|") +
                                   ReadDataTypeValue(dt.Descriptor(), QStringLiteral("MesProg"), MesProgAll) +
-                                  QLatin1Char(':') + (showGroups && !group.isEmpty() ? group : QStringLiteral("---")));
+                                  QLatin1Char(':') +
+                                  (showGroups && !group.isEmpty() ? group : QStringLiteral("---")));
         Page.ViewSettings->show();
     }
     Page.ViewSettings->SetQuarvoCxGrid(grid);
@@ -368,9 +368,8 @@ void TMES_Editor::AddDetailLevels(TQuarvoCxTableView& MasterView, TYClass_Measur
 void TMES_Editor::ConnectGrid(TQuarvoCxGrid& Grid)
 {
     TQuarvoCxGridEvents& e = Grid.Events;
-    e.YGrid_OnBeforeInsertRecord = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R, bool& Allow) {
-        GGrid_OnBeforeInsertRecord(V, R, Allow);
-    };
+    e.YGrid_OnBeforeInsertRecord = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R,
+                                          bool& Allow) { GGrid_OnBeforeInsertRecord(V, R, Allow); };
     e.YGrid_OnAfterInsertRecord = [this](TQuarvoCxTableView* V, TYClass_Table* T, TYClass_Record* R, bool D) {
         GGrid_OnAfterInsertRecord(V, T, R, D);
     };
@@ -381,30 +380,32 @@ void TMES_Editor::ConnectGrid(TQuarvoCxGrid& Grid)
         GGrid_OnAddBarCodeRecord(V, T, R, Code, Field, Complete);
     };
     e.YGrid_OnRecordPost = [this](TQuarvoCxTableView* V, TYClass_Table* T, TYClass_Record* R,
-                                  TQuarvoRecord_PostType P) { GGrid_OnRecordPost(V, T, R, P == RecordPost_Insert); };
-    e.YGrid_OnRecordCancel = [this](TQuarvoCxTableView* V, TYClass_Record* R) { GGrid_OnRecordCancel(V, R); };
-    e.YGrid_OnDeleteRecords = [this](TQuarvoCxTableView* V, TYClass_Table* T) { return GGrid_OnDeleteRecords(V, T); };
-    e.YGrid_OnBeforeDeleteRecord = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R, bool& Allow) {
-        GGrid_OnBeforeDeleteRecord(V, R, Allow);
+                                  TQuarvoRecord_PostType P) {
+        GGrid_OnRecordPost(V, T, R, P == RecordPost_Insert);
     };
-    e.YGrid_OnAfterDeleteRecord = [this](TQuarvoCxTableView* V, TYClass_Table* T) { GGrid_OnAfterDeleteRecord(V, T); };
+    e.YGrid_OnRecordCancel = [this](TQuarvoCxTableView* V, TYClass_Record* R) { GGrid_OnRecordCancel(V, R); };
+    e.YGrid_OnDeleteRecords = [this](TQuarvoCxTableView* V, TYClass_Table* T) {
+        return GGrid_OnDeleteRecords(V, T);
+    };
+    e.YGrid_OnBeforeDeleteRecord = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R,
+                                          bool& Allow) { GGrid_OnBeforeDeleteRecord(V, R, Allow); };
+    e.YGrid_OnAfterDeleteRecord = [this](TQuarvoCxTableView* V, TYClass_Table* T) {
+        GGrid_OnAfterDeleteRecord(V, T);
+    };
     e.YGrid_OnFocusedRecordChanged = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R, int F) {
         GGrid_OnFocusedRecordChanged(V, R, F);
     };
     e.YGrid_OnFocusedItemChanged = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R, int F) {
         GGrid_OnFocusedItemChanged(V, R, F);
     };
-    e.YGrid_OnCanEditCell = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R, int F, bool& Allow) {
-        GGrid_OnCanEditCell(V, R, F, Allow);
-    };
+    e.YGrid_OnCanEditCell = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R, int F,
+                                   bool& Allow) { GGrid_OnCanEditCell(V, R, F, Allow); };
     e.YGrid_OnFieldContentChanged = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R, int F,
-                                           TYClass_IDList* C, TYClass_IDList* D, QString& M) {
-        GGrid_OnFieldContentChanged(V, R, F, C, D, M);
-    };
+                                           TYClass_IDList* C, TYClass_IDList* D,
+                                           QString& M) { GGrid_OnFieldContentChanged(V, R, F, C, D, M); };
     e.YGrid_OnRecordValidate = [this](TQuarvoCxTableView* V, TYClass_Table*, TYClass_Record* R,
-                                      const QList<int>& Fields, TTY_ValidInfo& Info) {
-        GGrid_OnRecordValidate(V, R, Fields, Info);
-    };
+                                      const QList<int>& Fields,
+                                      TTY_ValidInfo& Info) { GGrid_OnRecordValidate(V, R, Fields, Info); };
     e.YGrid_OnCellDrawOptions = [this](TQuarvoCxTableView* V, TYClass_Record* R, TYClass_FieldDef* D, int F,
                                        bool Odd, QColor& Back, QColor& Text, QString& Font, QFont& Style) {
         GGrid_OnCellDrawOptions(V, R, D, F, Odd, Back, Text, Font, Style);
@@ -426,10 +427,12 @@ void TMES_Editor::BuildInvidDictionary(const QStringList& INVIDs, QStringList& I
         index >= 0 && FDataEditNodeInfo ? FDataEditNodeInfo->NodeInvTypes()->Entry(index) : nullptr;
     const int regType = invType ? int(invType->InvTypeRegType()) : 0;
     const TYOM_Elementar* node = FCurrentKnoten.Get();
-    const TYClass_ObjectTypeDefinitions* definitions = FDatabase ? ObjectTypeDefinitionsOf(*FDatabase) : nullptr;
+    const TYClass_ObjectTypeDefinitions* definitions =
+        FDatabase ? ObjectTypeDefinitionsOf(*FDatabase) : nullptr;
     bool names = MesEditMode == tmemNoYOMSmpid;
     if (!names && node && node->NodeKind() == yomk_Object && definitions && FDataEditNodeInfo)
-        names = definitions->FindMesEditObjectNameVar(FDataEditNodeInfo->ObjectTypeDesc(), regType) != nullptr;
+        names =
+            definitions->FindMesEditObjectNameVar(FDataEditNodeInfo->ObjectTypeDesc(), regType) != nullptr;
     if (names && FDatabase) {
         Items.clear();
         QStringList sorted = INVIDs;
@@ -509,7 +512,8 @@ bool TMES_Editor::EnsureObjectLoaded(const QString& INVID)
     if (FQuarvoObject && FQuarvoObject->INVID_GetLocationINVID().left(10) == INVID.left(10)) return true;
     FQuarvoObject.reset();
     qint32 location = 0;
-    if (!FDatabase || !TQuarvoInvid::TryLocationIDOf(INVID, location) || TQuarvoInvid::ProjectOf(INVID).isEmpty())
+    if (!FDatabase || !TQuarvoInvid::TryLocationIDOf(INVID, location) ||
+        TQuarvoInvid::ProjectOf(INVID).isEmpty())
         return false;
     QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(FDatabase);
     TLTO_TabSet tables;
@@ -517,7 +521,8 @@ bool TMES_Editor::EnsureObjectLoaded(const QString& INVID)
         tables.set(size_t(t));
     TLTO_TabSet skip;
     skip.set(11);
-    FDBData_Object->OBJECT_LoadData(*FDatabase, *object, TQuarvoInvid::ProjectOf(INVID), location, tables, skip);
+    FDBData_Object->OBJECT_LoadData(*FDatabase, *object, TQuarvoInvid::ProjectOf(INVID), location, tables,
+                                    skip);
     FQuarvoObject = std::move(object);
     return true;
 }
@@ -527,7 +532,8 @@ void TMES_Editor::PrepareMacroParser(TYClass_MacroParser& Parser, TYClass_Measur
     Parser.SetDataTypeDescriptor(DataType.Descriptor());
     Parser.FormulaCalculationOptions =
         DataType.Option_LabCondition() ? FormulaCalculationOption(trecfcopt_DataTypeLabCondition) : 0;
-    if (FDatabase && FDatabase->YDODatabase()) Parser.SetDataBaseUserName(FDatabase->YDODatabase()->YDO_GetObjOwner());
+    if (FDatabase && FDatabase->YDODatabase())
+        Parser.SetDataBaseUserName(FDatabase->YDODatabase()->YDO_GetObjOwner());
     Parser.MeasurementDescription = FDatabase ? FDatabase->MeasurementDescription() : nullptr;
     Parser.FObjectTypeDefinitions = FDatabase ? ObjectTypeDefinitionsOf(*FDatabase) : nullptr;
     Parser.OnGetQuarvoObjectDescriptor = [this](TYClass_MacroParser&, const QString& ID) {
@@ -549,14 +555,15 @@ void TMES_Editor::PrepareMacroParser(TYClass_MacroParser& Parser, TYClass_Measur
 void TMES_Editor::ShowFieldInformation(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex)
 {
     const TYClass_Table* table = View ? View->QuarvoTable() : nullptr;
-    const TYClass_FieldDef* field =
-        table && FieldIndex >= 0 && FieldIndex < table->FieldDefs()->Count() ? table->FieldDefs()->Field(FieldIndex)
-                                                                            : nullptr;
+    const TYClass_FieldDef* field = table && FieldIndex >= 0 && FieldIndex < table->FieldDefs()->Count()
+                                        ? table->FieldDefs()->Field(FieldIndex)
+                                        : nullptr;
     QString first;
     if (field) {
         first = QLatin1Char(' ') + field->Field_LocalizedLong();
-        const QString unit = field->GetFieldUnitSymbol(FieldAllowUserEditUnit, CurrentUserUnitSystem(),
-                                                       CurrentDataInputLanguage(), BuildLocalizeDataInputString);
+        const QString unit =
+            field->GetFieldUnitSymbol(FieldAllowUserEditUnit, CurrentUserUnitSystem(),
+                                      CurrentDataInputLanguage(), BuildLocalizeDataInputString);
         if (!unit.isEmpty()) first += QStringLiteral(" [") + unit + QLatin1Char(']');
         TMES_EditorPage* page = ActivePage();
         if (const TYClass_MeasurementDataType* sys = page ? page->SysDataType : nullptr)

@@ -12,13 +12,13 @@
 #include "core/TY_ValidInfo.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
-#include "foundation/helpers/Quarvo_Clock.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_Clock.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
@@ -108,8 +108,8 @@ void TMES_Editor::GGrid_OnBeforeInsertRecord(TQuarvoCxTableView* View, TYClass_R
     Allow = true;
 }
 
-void TMES_Editor::GGrid_OnAfterInsertRecord(TQuarvoCxTableView* View, TYClass_Table* Table, TYClass_Record* Record,
-                                            bool DuplicatedRecord)
+void TMES_Editor::GGrid_OnAfterInsertRecord(TQuarvoCxTableView* View, TYClass_Table* Table,
+                                            TYClass_Record* Record, bool DuplicatedRecord)
 {
     Q_UNUSED(Table);
     TYClass_MeasurementDataType* dt = DataTypeOfView(View);
@@ -126,8 +126,9 @@ void TMES_Editor::GGrid_OnAfterInsertRecord(TQuarvoCxTableView* View, TYClass_Ta
         RecalcRecord(*dt, *Record, true, -1, false);
     } else if (TYClass_MesEdit_DatTypOptions* options = OptionsOfView(View)) {
         const qint16 defaults = options->RecordDefault();
-        TYClass_Record* previous =
-            options->FastInput() || defaults == 2 || defaults == 3 ? View->GetPreviousQuarvoRecord(Record) : nullptr;
+        TYClass_Record* previous = options->FastInput() || defaults == 2 || defaults == 3
+                                       ? View->GetPreviousQuarvoRecord(Record)
+                                       : nullptr;
         if (defaults != 0) {
             const QString invid = Record->GetValue(mrf_INVID);
             const QString guid = Record->GetValue(mrf_QUARVOGUID);
@@ -146,7 +147,8 @@ void TMES_Editor::GGrid_OnAfterInsertRecord(TQuarvoCxTableView* View, TYClass_Ta
         }
         if (options->FastInput() && previous) {
             const double stamp = previous->GetValueTimeStamp(mrf_SMPDATE, mrf_SMPTIME);
-            if (!std::isnan(stamp) && stamp != 0) dt->EDIT_SetRecordTimeStamp(*Record, options->AddTimeSpan(stamp));
+            if (!std::isnan(stamp) && stamp != 0)
+                dt->EDIT_SetRecordTimeStamp(*Record, options->AddTimeSpan(stamp));
         }
         if (dt->Option_WithoutDateTime()) Record->SetValueTimeStamp(mrf_SMPDATE, NowDayNumber());
     }
@@ -167,7 +169,8 @@ void TMES_Editor::GGrid_OnAfterDuplicateRecord(TQuarvoCxTableView* View, TYClass
     FDBData_Measurements->COMPLEX_InsertComplexDataTypeRecords(
         *FDatabase, *dt, *DuplicateRecord, references, DuplicateRecord->GetValue(mrf_INVID),
         MESInsertDetailRecordOption(midro_ClearGuid) | MESInsertDetailRecordOption(midro_WithoutRootRecord) |
-            MESInsertDetailRecordOption(midro_AddToMesdataDataType) | MESInsertDetailRecordOption(midro_ShowProgress),
+            MESInsertDetailRecordOption(midro_AddToMesdataDataType) |
+            MESInsertDetailRecordOption(midro_ShowProgress),
         DuplicateRecord->GetValue(mrf_SMPID).toLongLong());
     RecalcRecord(*dt, *DuplicateRecord, false, -1, true);
     if (DuplicateRecord->RecordState() == trst_update) {
@@ -178,8 +181,9 @@ void TMES_Editor::GGrid_OnAfterDuplicateRecord(TQuarvoCxTableView* View, TYClass
     if (FEditGrid) FEditGrid->DataChanged();
 }
 
-void TMES_Editor::GGrid_OnAddBarCodeRecord(TQuarvoCxTableView* View, TYClass_Table* Table, TYClass_Record* Record,
-                                           const QString& ABarCode, int& SelectFieldIndex, bool& RecordComplete)
+void TMES_Editor::GGrid_OnAddBarCodeRecord(TQuarvoCxTableView* View, TYClass_Table* Table,
+                                           TYClass_Record* Record, const QString& ABarCode,
+                                           int& SelectFieldIndex, bool& RecordComplete)
 {
     Q_UNUSED(Table);
     TYClass_MeasurementDataType* dt = DataTypeOfView(View);
@@ -200,7 +204,8 @@ void TMES_Editor::GGrid_OnAddBarCodeRecord(TQuarvoCxTableView* View, TYClass_Tab
 
 QString TMES_Editor::ChangeProtocolUser() const
 {
-    QString user = FDatabase && FDatabase->YDODatabase() ? FDatabase->YDODatabase()->YDO_GetObjOwner() : QString();
+    QString user =
+        FDatabase && FDatabase->YDODatabase() ? FDatabase->YDODatabase()->YDO_GetObjOwner() : QString();
     if (user.isEmpty()) user = GetWindowsUserName();
     return user;
 }
@@ -223,8 +228,7 @@ void TMES_Editor::GGrid_OnRecordPost(TQuarvoCxTableView* View, TYClass_Table* Ta
                 TComplexDataTypeRecordReferences references;
                 if (dt->INFO_HasSubDataTypes())
                     FDBData_Measurements->COMPLEX_CollectSubDataTypeRecords(*dt, *Record, references);
-                if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, dt,
-                                                                     *FOriginalRecord) ||
+                if (FDBData_Measurements->RecordHasReadOnlyCondition(*FDatabase, dt, *FOriginalRecord) ||
                     FDBData_Measurements->DetailRecordHasReadOnlyCondition(*FDatabase, references)) {
                     ShowMessageDlgRes(2550, 8814, mtInformation);
                     Record->SetValue(mrf_INVID, oldINVID);
@@ -234,8 +238,8 @@ void TMES_Editor::GGrid_OnRecordPost(TQuarvoCxTableView* View, TYClass_Table* Ta
                         for (TYClass_Record* detail : item->RecordReferences) {
                             detail->SetValue(mrf_INVID, newINVID);
                             detail->MES_SetINVTYPEFromID();
-                            FDBData_Measurements->MesRecordAction(*FDatabase, *item->DataTypeReference, *detail,
-                                                                  tecmd_update, 0);
+                            FDBData_Measurements->MesRecordAction(*FDatabase, *item->DataTypeReference,
+                                                                  *detail, tecmd_update, 0);
                         }
                     }
                     FObjectDetailsINVIDs << oldINVID << newINVID;
@@ -249,7 +253,8 @@ void TMES_Editor::GGrid_OnRecordPost(TQuarvoCxTableView* View, TYClass_Table* Ta
         Record->MES_SetINVTYPEFromID();
         if (dt->Option_RecordChangeProtocol() && FOriginalRecord)
             Record->MES_ChangeProtocol(FOriginalRecord.get(), ChangeProtocolUser());
-        FDBData_Measurements->MesRecordAction(*FDatabase, *dt, *Record, insert ? tecmd_insert : tecmd_update, 0);
+        FDBData_Measurements->MesRecordAction(*FDatabase, *dt, *Record, insert ? tecmd_insert : tecmd_update,
+                                              0);
     } catch (...) {
         // The database's message; the row stays as the user typed it, to be
         // posted again or cancelled.
@@ -302,8 +307,9 @@ void TMES_Editor::ExecuteFormulaActions(TYClass_Record& Record)
     for (const QString& line : actions) {
         if (line.section(QLatin1Char('|'), 0, 0).trimmed() != QLatin1String("1")) continue;
         TYClass_MeasurementDataType* target =
-            description ? description->DATATYPE_COMPLEX_FindDataType(line.section(QLatin1Char('|'), 1).trimmed())
-                        : nullptr;
+            description
+                ? description->DATATYPE_COMPLEX_FindDataType(line.section(QLatin1Char('|'), 1).trimmed())
+                : nullptr;
         if (!target) continue;
         QuarvoPtr<TYClass_DBData_DataType> holder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
         holder->InitializeDataType(*target, true);
@@ -347,11 +353,15 @@ bool TMES_Editor::GGrid_OnDeleteRecords(TQuarvoCxTableView* View, TYClass_Table*
     View->GetSelectedRecords(selected);
     if (selected.isEmpty()) return false;
     TComplexDataTypeRecordReferences references;
-    if (dt->INFO_HasSubDataTypes()) FDBData_Measurements->COMPLEX_CollectSubDataTypeRecords(*dt, selected, references);
-    QString text = GetResStringFmt(4746, {qint32(selected.size())}) + QStringLiteral("\r\n\r\n") + GetResString(4747);
+    if (dt->INFO_HasSubDataTypes())
+        FDBData_Measurements->COMPLEX_CollectSubDataTypeRecords(*dt, selected, references);
+    QString text =
+        GetResStringFmt(4746, {qint32(selected.size())}) + QStringLiteral("\r\n\r\n") + GetResString(4747);
     if (!references.InfoMsg.isEmpty())
-        text += QStringLiteral("\r\n\r\n") + GetResStringColon(8834) + QStringLiteral("\r\n\r\n") + references.InfoMsg;
-    if (AskMessageDlg(text, GetResString(4748), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtWarning) != mrYes)
+        text += QStringLiteral("\r\n\r\n") + GetResStringColon(8834) + QStringLiteral("\r\n\r\n") +
+                references.InfoMsg;
+    if (AskMessageDlg(text, GetResString(4748), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtWarning) !=
+        mrYes)
         return false;
     if (FDBData_Measurements->DetailRecordHasReadOnlyCondition(*FDatabase, references)) {
         ShowMessageDlgRes(2540, 4748, mtInformation);
@@ -368,8 +378,8 @@ bool TMES_Editor::GGrid_OnDeleteRecords(TQuarvoCxTableView* View, TYClass_Table*
     bool cancelled = false;
     for (int g = references.Count() - 1; g >= 0 && !cancelled; --g) {
         TComplexDataTypeRecords* item = references.Item(g);
-        TYClass_Table* table = item->MesdataDataTypeReference ? item->MesdataDataTypeReference->LoadedDataTypeTable()
-                                                              : nullptr;
+        TYClass_Table* table =
+            item->MesdataDataTypeReference ? item->MesdataDataTypeReference->LoadedDataTypeTable() : nullptr;
         for (TYClass_Record* record : item->RecordReferences) {
             if (!step()) {
                 cancelled = true;
@@ -428,7 +438,8 @@ void TMES_Editor::GGrid_OnAfterDeleteRecord(TQuarvoCxTableView* View, TYClass_Ta
 
 // ---- Focus, permissions, checks ----------------------------------------------------------------
 
-void TMES_Editor::GGrid_OnFocusedRecordChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex)
+void TMES_Editor::GGrid_OnFocusedRecordChanged(TQuarvoCxTableView* View, TYClass_Record* Record,
+                                               int FieldIndex)
 {
     ShowFieldInformation(View, Record, FieldIndex);
     if (!Record) {
@@ -445,7 +456,8 @@ void TMES_Editor::GGrid_OnFocusedItemChanged(TQuarvoCxTableView* View, TYClass_R
     ShowFieldInformation(View, Record, FieldIndex);
 }
 
-void TMES_Editor::GGrid_OnCanEditCell(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex, bool& Allow)
+void TMES_Editor::GGrid_OnCanEditCell(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex,
+                                      bool& Allow)
 {
     TYClass_MeasurementDataType* dt = DataTypeOfView(View);
     if (!dt || !Record || !FDatabase) return;
@@ -453,13 +465,13 @@ void TMES_Editor::GGrid_OnCanEditCell(TQuarvoCxTableView* View, TYClass_Record* 
         Allow = false;
         return;
     }
-    if (FLaborSolution &&
-        (FieldIndex <= mrf_SMPID || Record->GetValue(FieldIndex).isEmpty() || Record->MES_ValueCondition(FieldIndex) >= 3))
+    if (FLaborSolution && (FieldIndex <= mrf_SMPID || Record->GetValue(FieldIndex).isEmpty() ||
+                           Record->MES_ValueCondition(FieldIndex) >= 3))
         Allow = false;
 }
 
-void TMES_Editor::GGrid_OnRecordValidate(TQuarvoCxTableView* View, TYClass_Record* Record, const QList<int>& Fields,
-                                         TTY_ValidInfo& ValidInfo)
+void TMES_Editor::GGrid_OnRecordValidate(TQuarvoCxTableView* View, TYClass_Record* Record,
+                                         const QList<int>& Fields, TTY_ValidInfo& ValidInfo)
 {
     Q_UNUSED(Fields);
     TYClass_MeasurementDataType* dt = DataTypeOfView(View);
@@ -467,8 +479,9 @@ void TMES_Editor::GGrid_OnRecordValidate(TQuarvoCxTableView* View, TYClass_Recor
     FDBData_Measurements->ValidateRecordContent(*FDatabase, *dt, *Record, ValidInfo);
 }
 
-void TMES_Editor::GGrid_OnFieldContentChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex,
-                                              TYClass_IDList* CalculatedFields, TYClass_IDList* DictionaryRefreshFields,
+void TMES_Editor::GGrid_OnFieldContentChanged(TQuarvoCxTableView* View, TYClass_Record* Record,
+                                              int FieldIndex, TYClass_IDList* CalculatedFields,
+                                              TYClass_IDList* DictionaryRefreshFields,
                                               QString& CalculationMessage)
 {
     Q_UNUSED(CalculatedFields);
@@ -483,16 +496,18 @@ void TMES_Editor::GGrid_OnFieldContentChanged(TQuarvoCxTableView* View, TYClass_
 
 // ---- Colours -----------------------------------------------------------------------------------
 
-void TMES_Editor::GGrid_OnCellDrawOptions(TQuarvoCxTableView* View, TYClass_Record* Record, TYClass_FieldDef* FieldDef,
-                                          int FieldIndex, bool IsOddRow, QColor& BackgroundColor, QColor& TextColor,
-                                          QString& FontName, QFont& FontStyle)
+void TMES_Editor::GGrid_OnCellDrawOptions(TQuarvoCxTableView* View, TYClass_Record* Record,
+                                          TYClass_FieldDef* FieldDef, int FieldIndex, bool IsOddRow,
+                                          QColor& BackgroundColor, QColor& TextColor, QString& FontName,
+                                          QFont& FontStyle)
 {
     Q_UNUSED(FontName);
     TYClass_MesEdit_DatTypOptions* options = OptionsOfView(View);
     if (!options || !Record || !FieldDef) return;
     TMES_EditorPage* page = ActivePage();
     const TYClass_MeasurementDataType* sys = page ? page->SysDataType : nullptr;
-    if (const TYClass_MeasurementDataType* viewType = DataTypeOfView(View); viewType && page && viewType != page->DataType)
+    if (const TYClass_MeasurementDataType* viewType = DataTypeOfView(View);
+        viewType && page && viewType != page->DataType)
         if (const TYClass_MeasurementDescription* system = QuarvoMeasurementDescription())
             sys = system->DATATYPE_COMPLEX_FindDataType(viewType->Descriptor());
     if (sys && sys->CalcFormulas() && sys->CalcFormulas()->HasDestinationActive(FieldDef->Field_Name()) &&
@@ -516,8 +531,8 @@ void TMES_Editor::GGrid_OnCellDrawOptions(TQuarvoCxTableView* View, TYClass_Reco
     }
 }
 
-bool TMES_Editor::GGrid_OnCellXColor(TQuarvoCxTableView* View, TYClass_Record* Record, TYClass_FieldDef* FieldDef,
-                                     int FieldIndex, QColor& AColor)
+bool TMES_Editor::GGrid_OnCellXColor(TQuarvoCxTableView* View, TYClass_Record* Record,
+                                     TYClass_FieldDef* FieldDef, int FieldIndex, QColor& AColor)
 {
     Q_UNUSED(View);
     Q_UNUSED(FieldDef);
@@ -526,11 +541,12 @@ bool TMES_Editor::GGrid_OnCellXColor(TQuarvoCxTableView* View, TYClass_Record* R
     return true;
 }
 
-bool TMES_Editor::GGrid_OnCellFrameColor(TQuarvoCxTableView* View, TYClass_Record* Record, TYClass_FieldDef* FieldDef,
-                                         int FieldIndex, QColor& AColor)
+bool TMES_Editor::GGrid_OnCellFrameColor(TQuarvoCxTableView* View, TYClass_Record* Record,
+                                         TYClass_FieldDef* FieldDef, int FieldIndex, QColor& AColor)
 {
     const TYClass_MesEdit_DatTypOptions* options = OptionsOfView(View);
-    if (!options || !options->BelowLimitColor() || !Record || !FieldDef || !FieldDef->FieldTypeNumeric()) return false;
+    if (!options || !options->BelowLimitColor() || !Record || !FieldDef || !FieldDef->FieldTypeNumeric())
+        return false;
     quint32 colour = 0;
     if (!Record->MES_EditFrameColor(FieldDef, FieldIndex, colour)) return false;
     AColor = FromTColor(colour);
@@ -544,16 +560,17 @@ void TMES_Editor::GGrid_OnSearchColumnEvent(TQuarvoCxTableView* View)
     TYClass_MeasurementDataType* dt = DataTypeOfView(View);
     if (!dt || !CanLeaveEdit(true, true)) return;
     QString field;
-    const bool chosen = SearchFieldDialog ? SearchFieldDialog(*dt, field)
-                                          : EditMacroFieldDlg(dt, 0, GetResString(6463), field,
-                                                              mapToGlobal(rect().center()));
+    const bool chosen =
+        SearchFieldDialog ? SearchFieldDialog(*dt, field)
+                          : EditMacroFieldDlg(dt, 0, GetResString(6463), field, mapToGlobal(rect().center()));
     if (!chosen || field.isEmpty()) return;
     const int index = dt->FIELDDEFS_DATTYPE_FindFieldIndex(field);
     if (index < 0) return;
     TMES_EditorPage* page = ActivePage();
     if (page && dt->INFO_IsRootDataType() && page->ShowStfGroups->isChecked()) {
         const TYClass_MeasurementParameterGroups* groups = dt->MeasurementParameterGroups();
-        const TYClass_MeasurementParameterGroup* group = groups ? groups->GROUPS_FindGroupByFieldName(field) : nullptr;
+        const TYClass_MeasurementParameterGroup* group =
+            groups ? groups->GROUPS_FindGroupByFieldName(field) : nullptr;
         const int tab = group ? page->GroupTabs.indexOf(group->Descriptor()) : -1;
         if (tab < 0) return;
         if (tab != page->StfGroups->currentIndex() && !page->StfGroups->RequestIndex(tab)) return;
@@ -575,27 +592,29 @@ void TMES_Editor::RepaintCalculatedViews()
     }
 }
 
-void TMES_Editor::RecalcRecord(TYClass_MeasurementDataType& DataType, TYClass_Record& Record, bool ShowResults,
-                               int ChangedFieldIndex, bool Complex)
+void TMES_Editor::RecalcRecord(TYClass_MeasurementDataType& DataType, TYClass_Record& Record,
+                               bool ShowResults, int ChangedFieldIndex, bool Complex)
 {
     Q_UNUSED(ShowResults);
     if (!FDBData_Measurements || !FDatabase) return;
     {
         TMesCalcScope scope(*FDBData_Measurements);
         if (Complex)
-            FDBData_Measurements->COMPLEX_CalculateComplexRecord(*FDatabase, DataType, Record, ChangedFieldIndex,
-                                                                 DataTypeFormulas_DataType);
+            FDBData_Measurements->COMPLEX_CalculateComplexRecord(
+                *FDatabase, DataType, Record, ChangedFieldIndex, DataTypeFormulas_DataType);
         else
-            FDBData_Measurements->COMPLEX_CalculateSingleRecord(*FDatabase, DataType, Record, ChangedFieldIndex,
-                                                                DataTypeFormulas_DataType, false, false);
+            FDBData_Measurements->COMPLEX_CalculateSingleRecord(
+                *FDatabase, DataType, Record, ChangedFieldIndex, DataTypeFormulas_DataType, false, false);
     }
     RepaintCalculatedViews();
 }
 
-void TMES_Editor::RecalcMaster(TYClass_MeasurementDataType& DetailDataType, qint64 MasterKey, bool ClearFormulaPage)
+void TMES_Editor::RecalcMaster(TYClass_MeasurementDataType& DetailDataType, qint64 MasterKey,
+                               bool ClearFormulaPage)
 {
     Q_UNUSED(ClearFormulaPage);
-    if (!FDBData_Measurements || !FDatabase || MasterKey <= 0 || !DetailDataType.INFO_GetParentDataType()) return;
+    if (!FDBData_Measurements || !FDatabase || MasterKey <= 0 || !DetailDataType.INFO_GetParentDataType())
+        return;
     {
         TMesCalcScope scope(*FDBData_Measurements);
         FDBData_Measurements->COMPLEX_CalculateMasterRecords(*FDatabase, DetailDataType, MasterKey);
@@ -609,7 +628,8 @@ int TMES_Editor::RecalcDetails(TYClass_MeasurementDataType& MasterDataType, TYCl
     int count = 0;
     {
         TMesCalcScope scope(*FDBData_Measurements);
-        count = FDBData_Measurements->COMPLEX_CalculateDetailRecords(*FDatabase, MasterDataType, MasterRecord);
+        count =
+            FDBData_Measurements->COMPLEX_CalculateDetailRecords(*FDatabase, MasterDataType, MasterRecord);
     }
     RepaintCalculatedViews();
     return count;
@@ -632,7 +652,8 @@ const TYClass_Record* TMES_Editor::MacroParser_OnGetOriginalRecord(const TYClass
 {
     const QString smpid = Current.GetValue(mrf_SMPID).trimmed();
     if (smpid.isEmpty()) return nullptr;
-    if (FOriginalRecord && FOriginalRecord->GetValue(mrf_SMPID).trimmed() == smpid) return FOriginalRecord.get();
+    if (FOriginalRecord && FOriginalRecord->GetValue(mrf_SMPID).trimmed() == smpid)
+        return FOriginalRecord.get();
     FOriginalRecord.reset();
     TYClass_MeasurementDataType* dt = FocusedDataType();
     if (!dt || !FDatabase) return nullptr;
@@ -655,15 +676,17 @@ const TYClass_Record* TMES_Editor::MacroParser_OnGetDataTypeData(const QString& 
     TYClass_MeasurementDataType* related =
         description ? description->DATATYPE_COMPLEX_FindDataType(RelatedDataType) : nullptr;
     if (!related) return nullptr;
-    TYClass_DBData_DataType* loaded = FDBData_Measurements->DBData_DataTypes()->FindLoadedMesdataDataType(RelatedDataType);
+    TYClass_DBData_DataType* loaded =
+        FDBData_Measurements->DBData_DataTypes()->FindLoadedMesdataDataType(RelatedDataType);
     if (!loaded) {
-        TYClass_DBData_DataType* own = FDBData_Measurements->DBData_DataTypes()->FindLoadedMesdataDataType(ParserDataType);
+        TYClass_DBData_DataType* own =
+            FDBData_Measurements->DBData_DataTypes()->FindLoadedMesdataDataType(ParserDataType);
         if (!own) return nullptr;
         QStringList ids;
         own->GetLoadedInvidList(ids);
         loaded = FDBData_Measurements->DBData_DataTypes()->NeedMesdataDataType(*related, true);
-        if (!loaded->LoadDataType(*FDatabase, *related, QString(), nullptr, nullptr, MESLoadOption(mlopt_LoadExtMesVal),
-                                  ids))
+        if (!loaded->LoadDataType(*FDatabase, *related, QString(), nullptr, nullptr,
+                                  MESLoadOption(mlopt_LoadExtMesVal), ids))
             return nullptr;
     }
     // The record the user works on in that data type's view (the master of

@@ -21,9 +21,10 @@ protected:
     QString StartText(const QString& DataType, const QStringList& Objects, const QStringList& Parameters,
                       const QString& Extra = QString())
     {
-        QString text = QStringLiteral("[Params]\r\nDatabase=Demo\r\nUsername=ann\r\nPassword=S3cr3t!\r\nINVTYPE=") +
-                       QuarvoDemoBoreholeInvType + QStringLiteral("\r\nDatType=") + DataType + QStringLiteral("\r\n") +
-                       Extra + QStringLiteral("[Objects]\r\n");
+        QString text =
+            QStringLiteral("[Params]\r\nDatabase=Demo\r\nUsername=ann\r\nPassword=S3cr3t!\r\nINVTYPE=") +
+            QuarvoDemoBoreholeInvType + QStringLiteral("\r\nDatType=") + DataType + QStringLiteral("\r\n") +
+            Extra + QStringLiteral("[Objects]\r\n");
         for (const QString& o : Objects)
             text += o + QStringLiteral("\r\n");
         text += QStringLiteral("[Parameters]\r\n");
@@ -118,7 +119,8 @@ TEST_F(MesEditor, ManyMeasuringPointsAreLoadedOnlyWhenTheUserSaysSo)
         EXPECT_EQ(Rows(*e), c.Rows) << c.Limit;
         if (c.Rows < 0) {
             EXPECT_FALSE(e->ActivePage()->HintPanel->isHidden());
-            EXPECT_TRUE(e->ActivePage()->HintPanel->Caption().contains(QStringLiteral("interrupted by user")));
+            EXPECT_TRUE(
+                e->ActivePage()->HintPanel->Caption().contains(QStringLiteral("interrupted by user")));
         }
         Close(e);
     }
@@ -131,8 +133,8 @@ TEST_F(MesEditor, ThePageShownLastOpensNextTime)
     EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TW1"));
     EXPECT_EQ(Rows(*e), 3);
     Close(e);
-    EXPECT_EQ(RegReadString(QStringLiteral("ChildWindows\\MesEdit"), QString(), QStringLiteral("LastDataType"),
-                            QString()),
+    EXPECT_EQ(RegReadString(QStringLiteral("ChildWindows\\MesEdit"), QString(),
+                            QStringLiteral("LastDataType"), QString()),
               QStringLiteral("TW1"));
     e = Open(MesPoint(QStringLiteral("Demo 1")));
     EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TW1"));
@@ -191,7 +193,8 @@ TEST_F(MesEditor, TheStoredProgrammeChoosesTheFields)
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 2")));
     EXPECT_EQ(e->EditGrid(), nullptr);
     EXPECT_FALSE(e->ActivePage()->HintPanel->isHidden());
-    EXPECT_TRUE(e->ActivePage()->HintPanel->Caption().startsWith(QStringLiteral("No parameters are specified")));
+    EXPECT_TRUE(
+        e->ActivePage()->HintPanel->Caption().startsWith(QStringLiteral("No parameters are specified")));
 }
 
 TEST_F(MesEditor, ChoosingAProgrammeStoresItAndRebuildsThePage)
@@ -206,7 +209,8 @@ TEST_F(MesEditor, ChoosingAProgrammeStoresItAndRebuildsThePage)
     programmes->setCurrentIndex(lab);
     emit programmes->activated(lab);
     EXPECT_EQ(ParameterColumns(*e), QStringList{"COND"});
-    EXPECT_EQ(RegReadString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QString()), QStringLiteral("Lab"));
+    EXPECT_EQ(RegReadString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QString()),
+              QStringLiteral("Lab"));
     const int used = programmes->findText(QStringLiteral("<used parameters>"));
     programmes->setCurrentIndex(used);
     emit programmes->activated(used);
@@ -231,7 +235,8 @@ TEST_F(MesEditor, TheParameterGroupTabsOfTheProgramme)
         {"Field", false, {}, {"PH", "NOTE"}},
     };
     for (const auto& c : cases) {
-        RegWriteString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"), QString::fromLatin1(c.Programme));
+        RegWriteString(key, QStringLiteral("TW1"), QStringLiteral("MesProg"),
+                       QString::fromLatin1(c.Programme));
         RegWriteBool(key, QStringLiteral("TW1"), QStringLiteral("ShowStfGrp"), c.Groups);
         RegWriteString(key, QStringLiteral("TW1"), QStringLiteral("ParameterGroup"), QString());
         TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
@@ -281,8 +286,8 @@ TEST_F(MesEditor, ARefusedValueKeepsTheEditorOnItsPage)
 TEST_F(MesEditor, StartParametersShowTheirRecordsAndFieldsAndWriteNoSetting)
 {
     const auto before = SettingsFiles();
-    TMES_Editor* e = OpenWithStartParams(StartText(QStringLiteral("TW1"), {Demo1, Demo2}, {"PH", "NOTE"},
-                                                   QStringLiteral("GrpVisible=1\r\n")));
+    TMES_Editor* e = OpenWithStartParams(
+        StartText(QStringLiteral("TW1"), {Demo1, Demo2}, {"PH", "NOTE"}, QStringLiteral("GrpVisible=1\r\n")));
     ASSERT_NE(e->EditorPages(), nullptr);
     EXPECT_EQ(PageDescriptors(*e), QStringList{"TW1"});
     EXPECT_EQ(e->ActivePage()->CBMesProgram->currentText(), QStringLiteral("ad hoc"));
@@ -297,8 +302,9 @@ TEST_F(MesEditor, StartParametersShowTheirRecordsAndFieldsAndWriteNoSetting)
     Close(e);
     EXPECT_EQ(SettingsFiles(), before);
     // The shared description never learnt the "ad hoc" programme.
-    EXPECT_EQ(System->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))->MESPROGRAM_Get(QStringLiteral("ad hoc")),
-              nullptr);
+    EXPECT_EQ(
+        System->DATATYPE_ROOT_FindDataType(QStringLiteral("TW1"))->MESPROGRAM_Get(QStringLiteral("ad hoc")),
+        nullptr);
 }
 
 TEST_F(MesEditor, StartParametersThatNameNothingShowNothing)
@@ -343,8 +349,10 @@ TEST_F(MesEditor, TheRecordToJumpToIsFocusedWhenItIsLoaded)
     ASSERT_NE(View(*e)->FocusedQuarvoRecord(), nullptr);
     EXPECT_EQ(View(*e)->FocusedQuarvoRecord()->GetValue(mrf_SMPID).toLongLong(), last);
     Close(e);
-    e = OpenWithStartParams(StartText(QStringLiteral("TW1"), {Demo1}, {"PH"}, QStringLiteral("JumpToSMPID=999999\r\n")));
-    EXPECT_LE(View(*e)->FocusedQuarvoRecordIndex(), 0) << "an ID that is not loaded leaves the focus at the top";
+    e = OpenWithStartParams(
+        StartText(QStringLiteral("TW1"), {Demo1}, {"PH"}, QStringLiteral("JumpToSMPID=999999\r\n")));
+    EXPECT_LE(View(*e)->FocusedQuarvoRecordIndex(), 0)
+        << "an ID that is not loaded leaves the focus at the top";
 }
 
 // Each editor has its own dictionary of the ID texts: closing one leaves
@@ -368,7 +376,6 @@ TEST_F(MesEditor, TwoEditorsKeepTheirOwnIDTexts)
     EXPECT_EQ(second->StatusText(1), QStringLiteral(" Demo 1"));
 }
 
-
 // A typed value runs the data type's formulas (the system's: the database
 // keeps none) for the record at once.
 TEST_F(MesEditor, ATypedValueIsCalculatedByTheDataTypesFormulas)
@@ -390,12 +397,12 @@ TEST_F(MesEditor, ATypedValueIsCalculatedByTheDataTypesFormulas)
     QColor back = Qt::white, text;
     QString font;
     QFont style;
-    e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, true, back, text,
-                               font, style);
+    e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, true, back,
+                               text, font, style);
     EXPECT_EQ(back, QColor(226, 237, 245));
     back = Qt::white;
-    e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, false, back, text,
-                               font, style);
+    e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, false, back,
+                               text, font, style);
     EXPECT_EQ(back, QColor(242, 248, 251));
 }
 
@@ -452,7 +459,9 @@ TEST_F(MesEditor, LaboratoryModeEditsOnlyOpenValuesOfTheLaboratorysParameters)
     right->SetTyp(urk_LabParams);
     right->SetVal(QStringLiteral("LAB1"));
     for (const char* field : {"PH", "COND"})
-        DatabaseType("TW1")->MESPARAM_DATTYPE_FindFieldDef(QString::fromLatin1(field))->SetField_Lab(QStringLiteral("LAB1"));
+        DatabaseType("TW1")
+            ->MESPARAM_DATTYPE_FindFieldDef(QString::fromLatin1(field))
+            ->SetField_Lab(QStringLiteral("LAB1"));
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
     EXPECT_EQ(ParameterColumns(*e), (QStringList{"PH", "COND"})) << "the laboratory's parameters only";
     EXPECT_GE(e->ActivePage()->CBMesProgram->findText(QStringLiteral("<Laboratory contract>")), 0);
@@ -479,14 +488,15 @@ TEST_F(MesEditor, LaboratoryModeEditsOnlyOpenValuesOfTheLaboratorysParameters)
         QColor back = Qt::white, text;
         QString font;
         QFont style;
-        e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(ph), ph, true, back, text,
-                                   font, style);
+        e->GGrid_OnCellDrawOptions(view, record, view->QuarvoTable()->FieldDefs()->Field(ph), ph, true, back,
+                                   text, font, style);
         EXPECT_EQ(back, c.Background) << c.Condition;
     }
     EXPECT_FALSE(view->State_CanEditCell(record, cond)) << "an empty value is not the user's";
     EXPECT_FALSE(view->State_CanEditCell(record, mrf_SMPID));
     QColor grey;
-    EXPECT_TRUE(e->GGrid_OnCellXColor(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, grey));
+    EXPECT_TRUE(
+        e->GGrid_OnCellXColor(view, record, view->QuarvoTable()->FieldDefs()->Field(cond), cond, grey));
     EXPECT_EQ(grey, QColor(192, 192, 192));
     EXPECT_FALSE(e->GGrid_OnCellXColor(view, record, view->QuarvoTable()->FieldDefs()->Field(ph), ph, grey));
     // The laboratory contract: the parameters in which -77 stands.
