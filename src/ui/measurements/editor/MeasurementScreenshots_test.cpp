@@ -11,6 +11,7 @@
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 using namespace MesEditorTest;
@@ -115,9 +116,18 @@ TEST_F(MeasurementScreenshots, ARecordIsAddedAndTheApprovedOneOutlivesTheDelete)
     ClickButton(*e, 103);
     EXPECT_EQ(Stored().size(), 25u);
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    // Every caption fits its column, the level's long one too.
+    for (const char* field : {"SMPDATE", "WLEVEL", "REMARK"}) {
+        const int c = Column(view, field);
+        QTableView* table = view->IsFixedColumn(c) ? view->FixedView() : view->TableView();
+        const QString caption = table->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(table->columnWidth(c), table->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+    }
 
     if (!WidgetTest::ScreenshotFolder().isEmpty()) {
         view->SetFocusedQuarvoRecordIndex(3);
+        // The grid as it opened, not scrolled to the remark typed last.
+        view->TableView()->horizontalScrollBar()->setValue(0);
         WidgetTest::SaveScreenshot(OM.get(), QStringLiteral("measurement-editor"));
     }
 

@@ -309,6 +309,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& 
     }
     Page.ViewSettings->SetQuarvoCxGrid(grid);
     table->Description()->SetTab_Type(17);
+    // The columns are no wider than the grid: the grid takes the window's
+    // width before they are laid out, not the size of a new widget.
+    grid->resize(std::max(width(), grid->width()), grid->height());
     view->Initialize(table, true);
     view->SetMultiSelect(true);
     if (MesEditMode == tmemNoYOMSmpid) {
