@@ -121,7 +121,8 @@ TEST_F(MeasurementScreenshots, ARecordIsAddedAndTheApprovedOneOutlivesTheDelete)
         const int c = Column(view, field);
         QTableView* table = view->IsFixedColumn(c) ? view->FixedView() : view->TableView();
         const QString caption = table->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_GE(table->columnWidth(c), table->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+        EXPECT_GE(table->columnWidth(c), table->fontMetrics().horizontalAdvance(caption))
+            << caption.toStdString();
     }
 
     if (!WidgetTest::ScreenshotFolder().isEmpty()) {
