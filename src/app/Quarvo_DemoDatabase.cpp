@@ -9,17 +9,28 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+#include "foundation/helpers/TQuarvoInvid.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryCode.h"
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/model/TYClass_MeasurementDataType.h"
+#include "model/measurements/model/TYClass_MeasurementDataTypes.h"
+#include "model/measurements/model/TYClass_MeasurementDescription.h"
+#include "model/measurements/model/TYClass_MeasurementInvType.h"
+#include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
 #include "model/objecttypes/TYClass_Mask.h"
@@ -27,6 +38,8 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeVars.h"
+#include "model/queries/object/TQuarvoQueryDatabaseServices.h"
+#include "model/queries/object/TYClass_PrjDefItem.h"
 
 #include <QDir>
 #include <QFile>
@@ -455,8 +468,8 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     type->SetDescriptor(QuarvoDemoObjectType);
     type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo borehole"));
     type->SetOptions((1u << otob_CanCreate) | 1u);
-    TYClass_TableStructure* general =
-        AddDemoStructure(Definitions, QuarvoDemoGeneralTable, 1, QStringLiteral("General data"));
+    TYClass_TableStructure* general = AddDemoStructure(
+        Definitions, QuarvoDemoGeneralTable, 1, QStringLiteral("General data"), QuarvoDemoBoreholeInvType);
     general->Description()->SetIsMainTab(true);
     general->FieldDefs()->AddField(QStringLiteral("LONGNAME"), QStringLiteral("C"), 40, 0, 0, 0,
                                    QStringLiteral("Name"));
@@ -633,6 +646,103 @@ void FillQuarvoDemoDatabase(TYClass_Database& Database)
         object->Runtime.LocRegUpdate = true;
         access->OBJECT_SaveData(Database, *object, SaveLOCOption(slo_CalcUpdateFlags));
     }
+    FillQuarvoDemoMeasurements(Database, params->PrjID());
+}
+
+void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description)
+{
+    if (!Description.InvTypes()->FindInvType(QuarvoDemoBoreholeInvType)) {
+        auto* invType = Description.InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        invType->SetDescriptor(QuarvoDemoBoreholeInvType);
+        invType->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo boreholes"));
+        invType->SetOptions(mprt_LocReg);
+        invType->DataTypes()->AddString(QuarvoDemoWaterLevelType);
+    }
+    if (Description.DATATYPE_ROOT_FindDataType(QuarvoDemoWaterLevelType)) return;
+    auto* type = Description.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
+    type->SetDescriptor(QuarvoDemoWaterLevelType);
+    type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Groundwater"));
+    // A reading is named by its date and time.
+    type->SetOption(mdtob_WithoutName, true);
+    auto* group =
+        type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+    group->SetDescriptor(QStringLiteral("WL"));
+    group->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Water level"));
+    TYClass_FieldDef* level =
+        group->ParamDefs()->AddField(QStringLiteral("WLEVEL"), QStringLiteral("N"), 8, 2);
+    level->SetField_Long(QStringLiteral("Water level a.s.l."));
+    level->SetField_Unit(QStringLiteral("m"));
+    group->ParamDefs()
+        ->AddField(QStringLiteral("REMARK"), QStringLiteral("C"), 60, 0)
+        ->SetField_Long(QStringLiteral("Remark"));
+    type->MESPARAM_Changed();
+    // An approved reading is kept as it is.
+    auto* rule = type->Plausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("Approved readings are write-protected"));
+    rule->SetFormula(QStringLiteral("$REMARK$ = 'approved'"));
+    rule->SetPlausiMode(pm_Plausible);
+    rule->SetPlausiType(pt_RecordReadOnly);
+    rule->SetPlausiEnabled(true);
+    // A fixed identity: every first start writes the same description.
+    type->SetGUID(QStringLiteral("{5E0A7D2C-3B41-4C9E-9F6A-0D1E2F3A4B5C}"));
+}
+
+void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& ProjectID)
+{
+    TYClass_MeasurementDescription* system = TQuarvoMeasurementDatabaseServices::SystemDescription();
+    TYClass_MeasurementDataType* source =
+        system ? system->DATATYPE_ROOT_FindDataType(QuarvoDemoWaterLevelType) : nullptr;
+    if (!source) return;
+    MEASUREMENTS_ROOT_AddDataType(Database, source, 0, {}, {QuarvoDemoBoreholeInvType});
+    TYClass_MeasurementDataType* type =
+        MeasurementDescriptionOf(Database)->DATATYPE_ROOT_FindDataType(QuarvoDemoWaterLevelType);
+    // Demo 1's measuring point: the borehole itself.
+    QuarvoPtr<TYClass_Table> register_ = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Database.PROJECT_GetLocationList(ProjectID, *register_);
+    const int name = register_->FindFieldIndex(QStringLiteral("LONGNAME"));
+    const int loc = register_->FindFieldIndex(QStringLiteral("LOCID"));
+    QString invid;
+    for (int i = 0; name >= 0 && loc >= 0 && i < register_->GetRecordCount(); ++i)
+        if (register_->GetRecord(i)->GetValue(name) == QLatin1String("Demo 1"))
+            invid =
+                TQuarvoInvid(ProjectID, register_->GetRecord(i)->GetValueInt(loc), QuarvoDemoBoreholeInvType)
+                    .Text();
+    if (invid.isEmpty()) return;
+    QuarvoPtr<TYClass_DBData_DataType> holder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
+    holder->InitializeDataType(*type, true);
+    TYClass_Table& table = *holder->LoadedDataTypeTable();
+    const int level = table.FindFieldIndex(QStringLiteral("WLEVEL"));
+    const int remark = table.FindFieldIndex(QStringLiteral("REMARK"));
+    QuarvoPtr<TYClass_DBData_Measurements> writer = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    // Monthly readings of two years, the level highest in spring; 2.10 m
+    // below Demo 1's top (52.40 m) on average.
+    for (int m = 0; m < 24; ++m) {
+        TYClass_Record* record = table.AppendRecord();
+        record->SetValue(mrf_INVID, invid);
+        record->MES_SetINVTYPEFromID();
+        double day = 0;
+        TryEncodeDate(2024 + m / 12, m % 12 + 1, 15, day);
+        double time = 0;
+        TryEncodeTime(8, 0, 0, 0, time);
+        record->SetValueDate(mrf_SMPDATE, day);
+        record->SetValueTime(mrf_SMPTIME, time);
+        const double value = 50.30 + 0.35 * std::cos((m - 3) * M_PI / 6.0) - 0.005 * m;
+        record->SetValue(level, DemoNumber(value, 2));
+        if (m == 0)
+            record->SetValue(remark, QStringLiteral("approved"));
+        else if (m == 7 || m == 19)
+            record->SetValue(remark, QStringLiteral("after heavy rain"));
+        writer->MesRecordAction(Database, *type, *record, tecmd_insert, 0);
+    }
+    // The query that lists the boreholes' measuring points below the project.
+    if (!QuarvoDatabaseServices<IQuarvoQueryServices>() || !Database.YDODatabase()) return;
+    QString prefix = Database.YDODatabase()->YDO_GetPrefixTabName(QStringLiteral("LOC_LOCREG"));
+    prefix.chop(QStringLiteral("_LOC_LOCREG").size());
+    QuarvoPtr<TYClass_YQQuery> query = TY_Quarvo::CreateRoot<TYClass_YQQuery>();
+    query->InitInvTypeQuery(QuarvoDemoBoreholeInvType, mprt_LocReg, prefix);
+    query->SetQueryName(QStringLiteral("Groundwater levels"));
+    QuarvoPtr<TYClass_PrjDefItems> items = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
+    QUERY_AddQuery(Database, query.get(), ProjectID, items.get());
 }
 
 bool CreateQuarvoDemoDatabaseFile(const QString& FileName)

@@ -8,6 +8,7 @@
 class TYClass_Database;
 class TYClass_DictionaryRegistration;
 class TYClass_InputMaskRegistration;
+class TYClass_MeasurementDescription;
 class TYClass_ObjectTypeDefinitions;
 
 // The demo's object type and database names.
@@ -37,6 +38,13 @@ inline const QString QuarvoDemoBackfillTable = QStringLiteral("DEMOFILL");
 inline const QString QuarvoDemoSequenceTable = QStringLiteral("DEMOSND");
 inline const QString QuarvoDemoSequenceValueTable = QStringLiteral("DEMOSNDV");
 
+// The demo's measurements: the investigation type of the demo boreholes
+// (their general data, the location register) and the water levels of
+// their measuring points (date and time, the level in metres above sea
+// level, a remark; a record whose remark is "approved" is write-protected).
+inline const QString QuarvoDemoBoreholeInvType = QStringLiteral("DBH");
+inline const QString QuarvoDemoWaterLevelType = QStringLiteral("DWL");
+
 // Adds the demo object type, a borehole, to the definitions the first start
 // writes into "LTPDEF.SYS": general data (name, coordinates, the elevation
 // "ZCOORDB", final depth), layers (bottom depth, the soil code of the soil
@@ -60,6 +68,19 @@ void AddQuarvoDemoDictionaries(TYClass_DictionaryRegistration& Registration, con
 inline const QString QuarvoDemoGeneralMask = QStringLiteral("DEMOGEN");
 inline const QString QuarvoDemoLayerMask = QStringLiteral("DEMOLAYM");
 void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QString& SyslibFolder);
+
+// Adds the demo's investigation type and its water-level data type to the
+// system description the first start writes into "INVDEF.SYS"; what the
+// description holds already is left as it is.
+void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description);
+
+// The demo's measurements written into the demo database (part of
+// FillQuarvoDemoDatabase): the water-level data type of the system
+// description added to the database for the demo boreholes, 24 monthly
+// records of Demo 1's measuring point, and the measuring-point query
+// "Groundwater levels" of the project that lists the boreholes' points.
+// Without the data type in the system description nothing is written.
+void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& ProjectID);
 
 // Writes the demo into an open database whose system tables are prepared,
 // on any database system: the demo type registered with its tables, "Demo

@@ -98,8 +98,13 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         AddQuarvoDemoMasks(*masks, syslib);
         masks->SaveQuarvoClassToFile(syslib + QStringLiteral("MSKREG.SYS"));
     }
-    if (missing(QStringLiteral("SYSLIB/INVDEF.SYS")))
-        TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>()->DESCRIPTION_SaveToFolder(syslib);
+    if (missing(QStringLiteral("SYSLIB/INVDEF.SYS"))) {
+        // The demo's measuring points carry water levels.
+        QuarvoPtr<TYClass_MeasurementDescription> description =
+            TY_Quarvo::CreateRoot<TYClass_MeasurementDescription>();
+        AddQuarvoDemoMeasurementTypes(*description);
+        description->DESCRIPTION_SaveToFolder(syslib);
+    }
     if (libraryMissing(kQuarvoDefaultSignTable, ".SGN")) {
         // The start loads the default sign library and stops without it.
         QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();

@@ -87,6 +87,7 @@
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
+#include "ui/measurements/Quarvo_MeasurementEditor.h"
 
 #include <QFileInfo>
 #include <QtDebug>
@@ -452,6 +453,7 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoDatabaseCommands();
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
+    RegisterQuarvoMeasurementEditor();
     // The layer preview of the object data editor draws with a graphic
     // document; its layout calculations of data sequences run in one.
     InstallQuarvoLayerPreviewGraphic();

@@ -3,6 +3,7 @@
 #include "ui/main/TQuarvoOM.h"
 
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/main/Quarvo_MainWindowTargets.h"
@@ -12,9 +13,11 @@
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMSY_System.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QTimer>
 
 // ---- The codes of the window message ------------------------------------------------------------
 
@@ -49,6 +52,13 @@ void TQuarvoOM::StartGraphicWithCallback(bool Section)
 void TQuarvoOM::HandleMainMessage(const TQuarvoMainMessage& Message)
 {
     if (Message.Code < 0 || Message.Code >= int(FCodeTable.size())) return;
+    // An outside start of the measurement editor that arrives while a modal
+    // dialog or a long loop lets events through waits until it has ended:
+    // the editor would otherwise open in the middle of it.
+    if (Message.Code == 43 && (QApplication::activeModalWidget() || YActionActive())) {
+        QTimer::singleShot(100, this, [this, Message] { HandleMainMessage(Message); });
+        return;
+    }
     const TCodeHandler& handler = FCodeTable[size_t(Message.Code)];
     if (!handler) return;
     try {

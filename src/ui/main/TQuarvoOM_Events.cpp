@@ -156,6 +156,20 @@ bool TQuarvoOM::eventFilter(QObject* Watched, QEvent* Event)
         if (mine && (widget == QApplication::focusWidget() || widget == this) &&
             HandlePreviewKey(*static_cast<QKeyEvent*>(Event)))
             return true;
+        // Enter on a node of a tree does what its double click does: a leaf
+        // starts its default method.
+        if (auto* key = static_cast<QKeyEvent*>(Event);
+            (Watched == DB_TreeView || Watched == SY_TreeView) &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+            if (TYOM_Elementar* node = NodeOfItem(static_cast<TQuarvoTreeView*>(Watched)->currentItem())) {
+                try {
+                    node->TreeViewUI_HandleOnDblClick();
+                } catch (...) {
+                    ShowException(std::current_exception());
+                }
+                return true;
+            }
         break;
     case QEvent::Wheel:
         if (mine && Methods()) {

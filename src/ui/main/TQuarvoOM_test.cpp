@@ -21,7 +21,10 @@
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOMSY_System.h"
 
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -1308,4 +1312,57 @@ TEST_F(MainWindow, CodesForTheLaterWindowsReachThemThroughTheirInterfaces)
     for (TMethodIdent id : {CWT_BASEditor, CWT_MESEditor, CWT_MesAutoImport, CWT_ObjectTypeUpdatesDB})
         RegisterQuarvoMethodForm(id, nullptr);
     Handler->Methods().CloseAllQuarvoMethods();
+}
+
+TEST_F(MainWindow, EnterOnALeafOfTheTreeStartsItsDefaultMethodAsADoubleClickDoes)
+{
+    AddEmbedded(CWT_BASEditor);
+    NodeA->DefaultMethod = CWT_BASEditor;
+    NodeA->Entries << TTestNode::TEntry{CWT_BASEditor, MCT_Icon, QStringLiteral("Edit"), true, 25};
+    Select(OM->DB_TreeView, *NodeA);
+    {
+        CodeRecorder codes;
+        QTest::keyClick(OM->DB_TreeView, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_TRUE(codes.Delivered().isEmpty()) << "with a modifier it is no start";
+    }
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        CodeRecorder codes;
+        QTest::keyClick(OM->DB_TreeView, key);
+        EXPECT_EQ(codes.Delivered(), (QList<std::pair<int, qint64>>{{2, CWT_BASEditor}})) << key;
+    }
+}
+
+// An outside start of the measurement editor waits for a modal dialog and
+// for a long loop that lets events through, then runs once.
+TEST_F(MainWindow, Code43WaitsUntilTheModalDialogAndTheLongLoopHaveEnded)
+{
+    QStringList calls;
+    Handler->AddMethod(CWT_MESEditor, QStringLiteral("TTarget"), CWS_NoModal, MTT_DB, -1, -1, -1, MPS_All);
+    RegisterQuarvoMethodForm(CWT_MESEditor, [this, &calls](QWidget*) -> std::unique_ptr<TQuarvoMethodForm> {
+        return std::make_unique<FakeTargetWindow>(GraphicScript, calls);
+    });
+    const QString m = QString::number(CWT_MESEditor);
+    const QStringList started{m + " NoNodeMode", m + " StartParams Mes=1"};
+
+    SetYActionActive(true);
+    OM->HandleMainMessage({43, 0, QStringLiteral("Mes=1")});
+    QTest::qWait(250);
+    EXPECT_TRUE(calls.isEmpty()) << "inside the loop";
+    SetYActionActive(false);
+    QTRY_COMPARE_WITH_TIMEOUT(calls, started, 2000);
+    Handler->Methods().CloseAllQuarvoMethods();
+
+    calls.clear();
+    QDialog modal;
+    QStringList duringModal;
+    QTimer::singleShot(0, &modal, [&] { OM->HandleMainMessage({43, 0, QStringLiteral("Mes=1")}); });
+    QTimer::singleShot(300, &modal, [&] {
+        duringModal = calls;
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_TRUE(duringModal.isEmpty()) << duringModal.join(u'|').toStdString();
+    QTRY_COMPARE_WITH_TIMEOUT(calls, started, 2000);
+    Handler->Methods().CloseAllQuarvoMethods();
+    RegisterQuarvoMethodForm(CWT_MESEditor, nullptr);
 }

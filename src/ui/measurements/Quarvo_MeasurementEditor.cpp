@@ -1,0 +1,18 @@
+#include "ui/measurements/Quarvo_MeasurementEditor.h"
+
+#include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/measurements/editor/TMES_Editor.h"
+
+void RegisterQuarvoMeasurementEditor()
+{
+    for (TMethodIdent ident : {CWT_MESEditor, CWT_GTEditor})
+        RegisterQuarvoMethodForm(ident, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
+            return std::make_unique<TMES_Editor>(Parent);
+        });
+}
+
+void UnregisterQuarvoMeasurementEditor()
+{
+    for (TMethodIdent ident : {CWT_MESEditor, CWT_GTEditor})
+        RegisterQuarvoMethodForm(ident, nullptr);
+}

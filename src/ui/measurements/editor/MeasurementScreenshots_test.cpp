@@ -1,0 +1,150 @@
+// A user's road through the measurement editor in the program's main window
+// on the demo database: the tree opened down to Demo 1's measuring point,
+// Enter opens the editor on the groundwater page, a typed level is stored,
+// another is undone, a new record saved and three records deleted of which
+// the approved one is kept. Under Xvfb (CTest quarvo_uimeasurements_
+// screenshots) the main window with the editor in edit mode is left as
+// <build>/screenshots/measurement-editor.png.
+#include "ui/measurements/MeasurementEditorTestSupport.h"
+
+#include "ui/framework/controls/TQuarvoTreeView.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+
+#include <QItemSelectionModel>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+using namespace MesEditorTest;
+
+namespace {
+
+class MeasurementScreenshots : public MesEditorFixture {
+protected:
+    bool WithMainWindow() const override { return true; }
+    void SetUp() override
+    {
+        MesEditorFixture::SetUp();
+        if (HasFatalFailure()) return;
+        OM->setGeometry(20, 20, 1260, 760);
+        OM->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(OM.get()));
+        OM->activateWindow();
+    }
+    static QTreeWidgetItem* ItemOf(const TYOM_Elementar& Node)
+    {
+        return static_cast<QTreeWidgetItem*>(Node.TreeViewUI_TreeNode());
+    }
+    // The tree opened down to Demo 1's measuring point, Enter on it: the
+    // editor the node's default method opens.
+    TMES_Editor* OpenByEnter()
+    {
+        TYOMDB_MesPoint* point = MesPoint(QStringLiteral("Demo 1"));
+        EXPECT_NE(point, nullptr);
+        if (!point) return nullptr;
+        TQuarvoTreeView* tree = OM->DB_TreeView;
+        tree->setCurrentItem(ItemOf(*point));
+        tree->scrollToItem(ItemOf(*point));
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Return);
+        Turn();
+        auto* editor = dynamic_cast<TMES_Editor*>(Handler->Methods().FindMethodForm(CWT_MESEditor));
+        EXPECT_NE(editor, nullptr) << "Enter opens the measuring point's default method";
+        return editor;
+    }
+    static void ClickButton(TMES_Editor& E, qint32 Tag)
+    {
+        TQuarvoSpeedButton* button = E.Button(Tag);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << Tag;
+        QTest::mouseClick(button, Qt::LeftButton);
+        Turn();
+    }
+    static void Down(TMES_Editor& E)
+    {
+        QTest::keyClick(E.EditGrid()->QuarvoRootLevelView()->TableView(), Qt::Key_Down);
+        Turn();
+    }
+};
+
+}  // namespace
+
+TEST_F(MeasurementScreenshots, ATypedLevelIsStoredAndAnotherUndone)
+{
+    TMES_Editor* e = OpenByEnter();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->MethodVisible());
+    EXPECT_EQ(e->EditorPages()->tabText(e->EditorPages()->currentIndex()), QStringLiteral("Groundwater"));
+    EXPECT_EQ(Rows(*e), 24);
+    ClickButton(*e, 102);
+    ASSERT_TRUE(e->IsInEditMode());
+    TYClass_Record* record = View(*e)->RecordOfViewRow(1);
+    const qint64 smpid = record->GetValue(mrf_SMPID).toLongLong();
+    QWidget* editor = Type(*e, 1, "WLEVEL", QStringLiteral("12,5"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    Down(*e);
+    EXPECT_DOUBLE_EQ(Stored().at(smpid).Level.toDouble(), 12.5) << "a second connection reads it";
+    editor = Type(*e, 1, "WLEVEL", QStringLiteral("33"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    Dialogs.Answers = {mrYes};
+    ClickButton(*e, 104);
+    EXPECT_EQ(Dialogs.Count(QStringLiteral("All changes in the current data record will be lost!")), 1);
+    EXPECT_DOUBLE_EQ(Stored().at(smpid).Level.toDouble(), 12.5);
+    EXPECT_EQ(Cell(*e, 1, "WLEVEL"), QStringLiteral("12,50"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+}
+
+TEST_F(MeasurementScreenshots, ARecordIsAddedAndTheApprovedOneOutlivesTheDelete)
+{
+    TMES_Editor* e = OpenByEnter();
+    ASSERT_NE(e, nullptr);
+    ClickButton(*e, 102);
+    ClickButton(*e, 122);
+    TQuarvoCxTableView* view = View(*e);
+    const int row = view->ViewRowOf(view->FocusedQuarvoRecord());
+    ASSERT_GE(row, 0);
+    for (const auto& [field, text] : {std::pair{"SMPDATE", "15.01.2026"}, std::pair{"WLEVEL", "50,21"},
+                                      std::pair{"REMARK", "new logger"}}) {
+        QWidget* editor = Type(*e, row, field, QString::fromLatin1(text));
+        ASSERT_NE(editor, nullptr) << field;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents();
+    }
+    ClickButton(*e, 103);
+    EXPECT_EQ(Stored().size(), 25u);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    // Every caption fits its column, the level's long one too.
+    for (const char* field : {"SMPDATE", "WLEVEL", "REMARK"}) {
+        const int c = Column(view, field);
+        QTableView* table = view->IsFixedColumn(c) ? view->FixedView() : view->TableView();
+        const QString caption = table->model()->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(table->columnWidth(c), table->fontMetrics().horizontalAdvance(caption))
+            << caption.toStdString();
+    }
+
+    if (!WidgetTest::ScreenshotFolder().isEmpty()) {
+        view->SetFocusedQuarvoRecordIndex(3);
+        // The grid as it opened, not scrolled to the remark typed last.
+        view->TableView()->horizontalScrollBar()->setValue(0);
+        WidgetTest::SaveScreenshot(OM.get(), QStringLiteral("measurement-editor"));
+    }
+
+    // Three records with the approved one: two go, one message tells of it.
+    QItemSelectionModel* selection = view->TableView()->selectionModel();
+    QAbstractItemModel* model = view->TableView()->model();
+    int approved = -1;
+    for (int r = 0; r < model->rowCount() && approved < 0; ++r)
+        if (Cell(*e, r, "REMARK") == QLatin1String("approved")) approved = r;
+    ASSERT_GE(approved, 0);
+    selection->clearSelection();
+    for (int r : {approved, approved + 1, approved + 2})
+        selection->select(model->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Dialogs.Answers = {mrYes};
+    ClickButton(*e, 124);
+    EXPECT_EQ(Dialogs.Count(QStringLiteral("1 data records are write protected and were not deleted.")), 1);
+    EXPECT_EQ(Stored().size(), 23u);
+    EXPECT_EQ(Rows(*e), 23);
+}

@@ -1,0 +1,372 @@
+// The measurement data editor (TMES_Editor): the method window in which the
+// user views and edits the measurement records of the measuring points of
+// the node selected in the object manager (an object, a measuring point, a
+// measuring-point query or one of its selections), or of the records an
+// outside caller names in its start parameters (code 43). One page per data
+// type; the active page shows the record grid of the chosen programme and
+// parameter group. Every path that would release a page or leave the edit
+// passes CanLeaveEdit first.
+//   TMES_Editor.cpp          set-up, node, pages, loading, edit mode, keys
+//   TMES_Editor_Grid.cpp     the page grid: programmes, fields, levels, IDs
+//   TMES_Editor_Records.cpp  the grid's record events and recalculations
+#pragma once
+
+#include "core/TY_Quarvo.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
+#include "ui/main/Quarvo_MainWindowTargets.h"
+#include "ui/main/TQuarvoMethodForm.h"
+#include "ui/measurements/editor/TDataLoader.h"
+#include "ui/measurements/editor/TMES_EditorRules.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QSplitter;
+class QStatusBar;
+class QToolBar;
+class QScrollArea;
+class TMES_Editor;
+class TMES_EditorPage;
+class TComplexDataTypeRecordReferences;
+class TQuarvoCaptionPanel;
+class TQuarvoCBDropDownList;
+class TQuarvoCxGrid;
+class TQuarvoCxTableView;
+class TQuarvoCxViewSettingsController;
+class TQuarvoSpeedButton;
+class TTY_ValidInfo;
+class TYClass_Database;
+class TYClass_DataEditNodeInfo;
+class TYClass_DBData_DataType;
+class TYClass_DBData_Measurements;
+class TYClass_DBData_Object;
+class TYClass_FieldDef;
+class TYClass_IDList;
+class TYClass_MacroParser;
+class TYClass_MeasurementDataType;
+class TYClass_MesEdit_DatTypOptions;
+class TYClass_MesEdit_Options;
+class TYClass_QuarvoObject;
+class TYClass_Record;
+class TYClass_ShortCut;
+class TYClass_Table;
+class TYOM_Elementar;
+
+// How the editor is bound: to the selected object-manager node, or to the
+// records of the start parameters without a node.
+enum TMES_EditMode : quint8 { tmemYOMInvid = 0, tmemNoYOMSmpid = 1 };
+
+// A tab bar that asks before its current tab changes, so that a change can be
+// refused before it happens (mouse, keys and wheel).
+class TMesVetoTabBar : public QTabBar {
+    Q_OBJECT
+public:
+    explicit TMesVetoTabBar(QWidget* Parent = nullptr) : QTabBar(Parent) {}
+    // From and to; a refusal keeps the tab.
+    std::function<bool(int From, int To)> CanChange;
+    // The change the user asked for, through the question.
+    bool RequestIndex(int Index);
+
+protected:
+    void mousePressEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+};
+
+// The page control: one TMES_EditorPage per data type.
+class TMES_EditorPages : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TMES_EditorPages(QWidget* Parent = nullptr);
+    TMesVetoTabBar* VetoTabBar() const { return FTabBar; }
+    TMES_EditorPage* Page(int Index) const;
+    int PageCount() const { return count(); }
+
+private:
+    TMesVetoTabBar* FTabBar;
+};
+
+// One page of a data type; its controls are made by CreateEditorPage.
+class TMES_EditorPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMES_EditorPage(TMES_Editor* Editor, QWidget* Parent = nullptr);
+
+    TMES_Editor* MesEditor = nullptr;
+    TYClass_MeasurementDataType* DataType = nullptr;     // the database's, not owned
+    TYClass_MeasurementDataType* SysDataType = nullptr;  // the system's, not owned; may be null
+    QFrame* TopPanel = nullptr;
+    QWidget* MesProgPanel = nullptr;
+    QLabel* LabelMesProg = nullptr;
+    TQuarvoCBDropDownList* CBMesProgram = nullptr;
+    TQuarvoCxViewSettingsController* ViewSettings = nullptr;
+    QWidget* DataPanel = nullptr;
+    QSplitter* GraphicSplitter = nullptr;
+    QWidget* MesValuePanel = nullptr;
+    TMesVetoTabBar* StfGroups = nullptr;
+    QWidget* OptionPanel = nullptr;
+    QCheckBox* ShowStfGroups = nullptr;
+    QCheckBox* ShowGraphics = nullptr;
+    QCheckBox* ShowExtParams = nullptr;
+    TQuarvoCaptionPanel* HintPanel = nullptr;
+    bool CurrentUserUseRuler = false;
+    bool SaveRulerRangeBetweenMesPoints = false;
+    // The programme's items as the selector shows them, in its order.
+    QList<TMesProgramItem> ProgramItems;
+    // The descriptors of the parameter-group tabs, in tab order.
+    QStringList GroupTabs;
+
+    // The data state (grid) or the hint state with the text.
+    void ShowDataState();
+    void ShowHintState(const QString& Hint);
+    bool HintShown() const;
+};
+
+class TMES_Editor : public TQuarvoMethodForm, public IQuarvoMesEditorTarget {
+    Q_OBJECT
+public:
+    explicit TMES_Editor(QWidget* Parent = nullptr);
+    ~TMES_Editor() override;
+
+    // ---- The framework's steps (Part of the method window) ----
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    qint32 GetHelpID() const override;
+    void BeforeLanguageChanged() override;
+    void AfterLanguageChanged() override;
+    void LanguageChanged() override;
+    void UnitSystemChanged() override;
+    void SetControlStatus() override;
+    void InitMethodForm() override;
+    void DoneMethodForm() override;
+    bool PrepareNode() override { return CheckNode(); }
+    bool CheckNode();
+    void ShowNodeData() override;
+    bool CanChangeNode(bool ShowMessage) override;
+    void YOMEvent_PostDataEdit() override;
+    void ClearMethod() override;
+    bool CanDestroyMethod() override { return CanChangeNode(true); }
+    bool IsInEditMode() override;
+    void Action_EditEnd(bool ButtonUpEvent) override;
+    void HandleObjDataChange(TMethodIdent SenderType) override;
+    void YOMEvent_RemoveObject() override;
+
+    // ---- IQuarvoMesEditorTarget (code 43) ----
+    bool IsNoYOMSmpidMode() const override { return MesEditMode == tmemNoYOMSmpid; }
+    void SetNoYOMSmpidMode() override { MesEditMode = tmemNoYOMSmpid; }
+    void LoadStartParams(const QString& Params) override { StartParams.SetText(Params); }
+
+    // ---- Operations the other parts of the editor use ----
+    bool CanLeaveEdit(bool ShowMessage, bool OnlyIfEditing);
+    void SwitchEditMode(bool On);
+    void StartEdit();
+    void SaveEdits();
+    void CancelEdits();
+    void ReloadPage(bool AskFirst);
+    void NotifyChangedObjects();
+    void ReleasePage(int PageIndex);
+    void ActivatePage(int PageIndex);
+    // The active page and its data type; null when none.
+    TMES_EditorPage* ActivePage() const;
+    TYClass_MeasurementDataType* ActiveDataType() const;
+    // The data type of the table of the grid's focused view and the view's options.
+    TYClass_MeasurementDataType* FocusedDataType() const;
+    TYClass_MesEdit_DatTypOptions* FocusedDataTypeOptions() const;
+    bool ShowInvidColumn() const;
+    bool IsReadOnly() const;
+    void ExecuteToolButtonClick(qint32 Tag);
+
+    // ---- The page grid (TMES_Editor_Grid.cpp) ----
+    void BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded);
+    // The selector set from "MesProg" (in start-parameter mode from memory);
+    // a value no item matches writes "NULL" back and selects it.
+    void SelectMesProgramFromRegistry(TMES_EditorPage& Page);
+    void BuildInvidDictionary(const QStringList& INVIDs, QStringList& Items);
+    void PresetMesProgram(TYClass_MeasurementDataType& DataType, const QString& FirstINVID);
+    bool EnsureObjectLoaded(const QString& INVID);
+    void PrepareMacroParser(TYClass_MacroParser& Parser, TYClass_MeasurementDataType& DataType);
+    // The field list of the page's programme (names, in parameter order).
+    QStringList ProgramFieldList(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded) const;
+    // The per-editor descriptor of the ID texts.
+    const QString& InvidDictionaryDescriptor() const { return FInvidDictionary; }
+
+    // ---- The record events (TMES_Editor_Records.cpp) ----
+    void GGrid_OnBeforeInsertRecord(TQuarvoCxTableView* View, TYClass_Record* Record, bool& Allow);
+    void GGrid_OnAfterInsertRecord(TQuarvoCxTableView* View, TYClass_Table* Table, TYClass_Record* Record,
+                                   bool DuplicatedRecord);
+    void GGrid_OnAfterDuplicateRecord(TQuarvoCxTableView* View, TYClass_Record* DuplicateRecord,
+                                      TYClass_Record* SourceRecord, bool DuplicateDetailRecords);
+    void GGrid_OnAddBarCodeRecord(TQuarvoCxTableView* View, TYClass_Table* Table, TYClass_Record* Record,
+                                  const QString& ABarCode, int& SelectFieldIndex, bool& RecordComplete);
+    void GGrid_OnRecordPost(TQuarvoCxTableView* View, TYClass_Table* Table, TYClass_Record* Record,
+                            bool Insert);
+    void GGrid_OnRecordCancel(TQuarvoCxTableView* View, TYClass_Record* Record);
+    bool GGrid_OnDeleteRecords(TQuarvoCxTableView* View, TYClass_Table* Table);
+    void GGrid_OnBeforeDeleteRecord(TQuarvoCxTableView* View, TYClass_Record* Record, bool& Allow);
+    void GGrid_OnAfterDeleteRecord(TQuarvoCxTableView* View, TYClass_Table* Table);
+    void GGrid_OnFocusedRecordChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex);
+    void GGrid_OnFocusedItemChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex);
+    void GGrid_OnCanEditCell(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex, bool& Allow);
+    void GGrid_OnFieldContentChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex,
+                                     TYClass_IDList* CalculatedFields,
+                                     TYClass_IDList* DictionaryRefreshFields, QString& CalculationMessage);
+    void GGrid_OnRecordValidate(TQuarvoCxTableView* View, TYClass_Record* Record, const QList<int>& Fields,
+                                TTY_ValidInfo& ValidInfo);
+    void GGrid_OnCellDrawOptions(TQuarvoCxTableView* View, TYClass_Record* Record, TYClass_FieldDef* FieldDef,
+                                 int FieldIndex, bool IsOddRow, QColor& BackgroundColor, QColor& TextColor,
+                                 QString& FontName, QFont& FontStyle);
+    bool GGrid_OnCellXColor(TQuarvoCxTableView* View, TYClass_Record* Record, TYClass_FieldDef* FieldDef,
+                            int FieldIndex, QColor& AColor);
+    bool GGrid_OnCellFrameColor(TQuarvoCxTableView* View, TYClass_Record* Record, TYClass_FieldDef* FieldDef,
+                                int FieldIndex, QColor& AColor);
+    void GGrid_OnSearchColumnEvent(TQuarvoCxTableView* View);
+    // Recalculations; each repaints the views of the data types it changed.
+    void RecalcRecord(TYClass_MeasurementDataType& DataType, TYClass_Record& Record, bool ShowResults,
+                      int ChangedFieldIndex, bool Complex);
+    void RecalcMaster(TYClass_MeasurementDataType& DetailDataType, qint64 MasterKey, bool ClearFormulaPage);
+    int RecalcDetails(TYClass_MeasurementDataType& MasterDataType, TYClass_Record& MasterRecord);
+    void UpdateSampleCondition(TYClass_Record& Record);
+    void ExecuteFormulaActions(TYClass_Record& Record);
+    // The macro parser's callbacks.
+    QString MacroParser_OnGetQuarvoObjectDescriptor(const QString& INVID);
+    TY_Quarvo* MacroParser_OnGetQuarvoObject(const QString& INVID);
+    const TYClass_Record* MacroParser_OnGetOriginalRecord(const TYClass_Record& Current);
+    const TYClass_Record* MacroParser_OnGetDataTypeData(const QString& ParserDataType,
+                                                        const QString& RelatedDataType);
+
+    // The field choice of a column search: the macro editor's field dialog
+    // by default; true with the chosen field's name.
+    static inline std::function<bool(TYClass_MeasurementDataType& DataType, QString& Field)>
+        SearchFieldDialog;
+
+    // ---- What the tests and the main window look at ----
+    TMES_EditMode MesEditMode = tmemYOMInvid;
+    TDataLoader StartParams;
+    TMES_EditorPages* EditorPages() const { return FEditorPages; }
+    TQuarvoCxGrid* EditGrid() const { return FEditGrid; }
+    TQuarvoSpeedButton* Button(qint32 Tag) const { return FButtons.value(Tag); }
+    // Whether the bar shows the button (its action's visibility).
+    bool ButtonShown(qint32 Tag) const;
+    TYClass_Database* Database() const { return FDatabase; }
+    TYClass_DBData_Measurements* Measurements() const { return FDBData_Measurements.get(); }
+    TYClass_MesEdit_Options* Options() const { return FMesEdit_Options.get(); }
+    TQuarvoCBDropDownList* InvTypes() const { return CmBInvTypes; }
+    QLabel* MessageLabel() const { return LabMessage; }
+    QString StatusText(int Panel) const;
+    QString CaptionText() const;
+    const QStringList& ChangedObjects() const { return FObjectDetailsINVIDs; }
+    TYClass_Record* OriginalRecord() const { return FOriginalRecord.get(); }
+    // The page whose data type has that descriptor (ignoring case), -1 without.
+    int PageOfDataType(const QString& Descriptor) const;
+    TYClass_DBData_DataType* LoadedDataType(const QString& Descriptor) const;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+private:
+    void BuildControls();
+    // The key preview of the window: true when the key was consumed.
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
+    // The short cut of the page's data type.
+    const TYClass_ShortCut* PageShortCut(const TMES_EditorPage& Page) const;
+    void ScrollWinResize();
+    // Node mode: the data types of the pages, in "DatTypesOrder".
+    QStringList BuildDataTypeList();
+    bool PassesPageFilter(TYClass_MeasurementDataType* DataType, const QStringList& Possible) const;
+    TMES_EditorPage* CreateEditorPage(TYClass_MeasurementDataType& DataType);
+    // 0 loaded, 1 not loaded, 2 no measuring points.
+    int LoadPageData(TMES_EditorPage& Page);
+    void ReapplyEditMode();
+    void EditorPagesChanging(int From, int To, bool& Allow);
+    void EditorPagesChange(int Index);
+    void CmBInvTypesChange(int Index);
+    void MesProgChange(TMES_EditorPage& Page, int Index);
+    bool StfGroupsChanging(TMES_EditorPage& Page);
+    void StfGroupsChange(TMES_EditorPage& Page);
+    void ShowStfGroupsClick(TMES_EditorPage& Page);
+    void PrepareAdHocProgram();
+    void ConnectGrid(TQuarvoCxGrid& Grid);
+    void AddDetailLevels(TQuarvoCxTableView& MasterView, TYClass_MeasurementDataType& DataType);
+    void ShowFieldInformation(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex);
+    // The data type of a view's table among root and sub data types.
+    TYClass_MeasurementDataType* DataTypeOfView(const TQuarvoCxTableView* View) const;
+    TYClass_MesEdit_DatTypOptions* OptionsOfView(const TQuarvoCxTableView* View) const;
+    // The records of the view and its data type: deletes one record (true
+    // when it was one of the database's) and removes it from its table.
+    bool DeleteStoredRecord(TYClass_MeasurementDataType& DataType, TYClass_Record& Record);
+    void RepaintCalculatedViews();
+    // The formulas and plausibility rules (the write protection among them)
+    // are the system's; the database keeps none: every data type of the
+    // tree takes them into its loaded description.
+    void TakeSystemRules(TYClass_MeasurementDataType& Root);
+    QString ChangeProtocolUser() const;
+    // The editor writes its own values under "ChildWindows\MesEdit\<descriptor>"
+    // only outside start-parameter mode.
+    void WriteDataTypeValue(const QString& Descriptor, const QString& Name, const QString& Value);
+    void WriteDataTypeBool(const QString& Descriptor, const QString& Name, bool Value);
+    QString ReadDataTypeValue(const QString& Descriptor, const QString& Name, const QString& Default) const;
+    bool ReadDataTypeBool(const QString& Descriptor, const QString& Name, bool Default) const;
+    void ReadDataTypeOptions(TYClass_MesEdit_DatTypOptions& Options,
+                             const TYClass_MeasurementDataType& DataType) const;
+
+    // ---- Fields ----
+    TMES_EditorPages* FEditorPages = nullptr;
+    QuarvoPtr<TYClass_DBData_Measurements> FDBData_Measurements;
+    QuarvoPtr<TYClass_DBData_Object> FDBData_Object;
+    QPointer<TQuarvoCxGrid> FEditGrid;
+    QuarvoPtr<TYClass_DataEditNodeInfo> FDataEditNodeInfo;
+    bool FInSettingsChange = false;
+    TYOMRef FCurrentKnoten;
+    qint32 FLongestSmpName = 0;
+    qint32 FStfGroupsRecord = -1;
+    int FLastInvTypeIndex = -1;
+    TYClass_Database* FDatabase = nullptr;
+    bool FLaborSolution = false;
+    bool FLaborSampleConfig = false;
+    QuarvoPtr<TYClass_QuarvoObject> FQuarvoObject;
+    QuarvoPtr<TYClass_Record> FOriginalRecord;
+    QStringList FObjectDetailsINVIDs;
+    QuarvoPtr<TYClass_MesEdit_Options> FMesEdit_Options;
+    // The IDs of the node and their dictionary items, as the node gave them.
+    QStringList FNodeINVIDs;
+    QStringList FNodeINVIDItems;
+    QString FInvidDictionary;
+    bool FInvidDictionaryLoaded = false;
+    // Start-parameter mode keeps its programme and group switch here, never in
+    // the settings or the system description.
+    QHash<QString, QString> FMemoryValues;
+    // The view options of each view of the grid.
+    std::map<const TQuarvoCxTableView*, QuarvoPtr<TYClass_MesEdit_DatTypOptions>> FViewOptions;
+    bool FKeyFilterInstalled = false;
+    bool FInKeyDown = false;
+    bool FInPageChange = false;
+
+    // ---- Controls ----
+    QLabel* CaptionPanel = nullptr;
+    QToolBar* TBarEditor = nullptr;
+    QToolBar* TBarInvTyp = nullptr;
+    TQuarvoCBDropDownList* CmBInvTypes = nullptr;
+    QToolBar* TBarEditTools = nullptr;
+    QWidget* ScrollWin = nullptr;
+    QLabel* LabMessage = nullptr;
+    QStatusBar* MethodStatusBar = nullptr;
+    QLabel* StatusPanel0 = nullptr;
+    QLabel* StatusPanel1 = nullptr;
+    QHash<qint32, TQuarvoSpeedButton*> FButtons;
+    QHash<qint32, QAction*> FButtonActions;
+};
