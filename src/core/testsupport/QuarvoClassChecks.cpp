@@ -366,6 +366,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "a text's scaling bits follow its word wrap and angle after every load";
     static constexpr const char* kGrainAxes =
         "the axes of a grain-size chart get their fixed settings after every load";
+    static constexpr const char* kDiagParamList =
+        "the hydrochemical parameter list gets every parameter number no item carries after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Graphics
         {"TYClass_DrawRectangle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
@@ -481,6 +483,12 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_UserText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_Chart_ValueLegend", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 2, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_YDChart", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_YDChartPiper", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_YDChartDurov", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_YDChartGenese", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_DiagParams", "binary", "TYClass_DiagParams", 0, kDiagParamList},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 3, kGrainAxes},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 4, kGrainAxes},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 5, kGrainAxes},
