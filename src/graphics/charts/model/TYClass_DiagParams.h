@@ -272,6 +272,9 @@ public:
     // The type, point and formation types; the protocol lines when given.
     static bool ClassifyGenese(const Datensatz& D, Valjasko_Parameter& Result, QStringList* Protocol);
     static int RateInterpretation(const Datensatz& D);
+    // The ion balance of a complete analysis is plausible: below 5
+    // mmol(eq)/l in all an error under 5 %, from 5 on under 2 %.
+    static bool IonBalancePlausible(double TDS, double Fehler);
 
     // The protocol writer (TYClass_DiagParams_Protocol.cpp).
     static void WriteProtocol(const TDiagramInfoLog& Log, QStringList& Protocol, quint8 Mode);

@@ -267,6 +267,11 @@ void TYClass_DiagParams::CheckTotalHardness(TDiagramInfoLog& Log)
     }
 }
 
+bool TYClass_DiagParams::IonBalancePlausible(double TDS, double Fehler)
+{
+    return std::fabs(Fehler) < (TDS < 5 ? 0.05 : 0.02);
+}
+
 void TYClass_DiagParams::CheckIonBalance(const TPresence& Present, TDiagramInfoLog& Log)
 {
     double tds = 0;
@@ -280,8 +285,7 @@ void TYClass_DiagParams::CheckIonBalance(const TPresence& Present, TDiagramInfoL
         const double error = (cations - anions) / (0.5 * tds);
         if (std::isfinite(error)) {
             FDaten.Fehler = error;
-            const double limit = tds < 5 ? 0.05 : 0.02;
-            FDaten.Plausibility = std::fabs(error) < limit ? 1 : 0;
+            FDaten.Plausibility = IonBalancePlausible(tds, error) ? 1 : 0;
         } else {
             // Every ion normalised to 0: no balance to judge.
             FDaten.Fehler = kMissingMainCompound;
