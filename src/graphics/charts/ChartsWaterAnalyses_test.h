@@ -25,16 +25,16 @@ public:
     // table, their substitutes and a note.
     static QStringList DefaultParameters()
     {
-        return {QStringLiteral("CA"),     QStringLiteral("MG"),      QStringLiteral("NA"),
-                QStringLiteral("K"),      QStringLiteral("HCO3"),    QStringLiteral("CO3"),
-                QStringLiteral("CL"),     QStringLiteral("SO4"),     QStringLiteral("FE_G"),
-                QStringLiteral("MN"),     QStringLiteral("NH4"),     QStringLiteral("NO3"),
-                QStringLiteral("NO2"),    QStringLiteral("PO4_O"),   QStringLiteral("AR"),
-                QStringLiteral("PH"),     QStringLiteral("MWERT"),   QStringLiteral("PWERT"),
-                QStringLiteral("KH"),     QStringLiteral("GH"),      QStringLiteral("CSV_MN"),
-                QStringLiteral("LEITF"),  QStringLiteral("FE_3"),    QStringLiteral("FE_2"),
-                QStringLiteral("NH4_N"),  QStringLiteral("NO3_N"),   QStringLiteral("NO2_N"),
-                QStringLiteral("PO4_O_P"), QStringLiteral("PO4_G"),  QStringLiteral("PO4_G_P")};
+        return {QStringLiteral("CA"),      QStringLiteral("MG"),    QStringLiteral("NA"),
+                QStringLiteral("K"),       QStringLiteral("HCO3"),  QStringLiteral("CO3"),
+                QStringLiteral("CL"),      QStringLiteral("SO4"),   QStringLiteral("FE_G"),
+                QStringLiteral("MN"),      QStringLiteral("NH4"),   QStringLiteral("NO3"),
+                QStringLiteral("NO2"),     QStringLiteral("PO4_O"), QStringLiteral("AR"),
+                QStringLiteral("PH"),      QStringLiteral("MWERT"), QStringLiteral("PWERT"),
+                QStringLiteral("KH"),      QStringLiteral("GH"),    QStringLiteral("CSV_MN"),
+                QStringLiteral("LEITF"),   QStringLiteral("FE_3"),  QStringLiteral("FE_2"),
+                QStringLiteral("NH4_N"),   QStringLiteral("NO3_N"), QStringLiteral("NO2_N"),
+                QStringLiteral("PO4_O_P"), QStringLiteral("PO4_G"), QStringLiteral("PO4_G_P")};
     }
 
     explicit TWaterAnalyses(const QStringList& Parameters = DefaultParameters())
@@ -46,7 +46,8 @@ public:
                           ->AddClassToCollection<TYClass_MeasurementParameterGroup>();
         group->SetDescriptor(QStringLiteral("G1"));
         group->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Ions"));
-        for (const QString& name : Parameters) group->ParamDefs()->AddField(name, QStringLiteral("N"), 12, 4);
+        for (const QString& name : Parameters)
+            group->ParamDefs()->AddField(name, QStringLiteral("N"), 12, 4);
         group->ParamDefs()->AddField(QStringLiteral("NOTE"), QStringLiteral("C"), 40, 0);
         FDataType->MESPARAM_Changed();
         FTable = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -60,7 +61,8 @@ public:
         TYClass_Record* record = FTable->AppendRecord();
         record->SetValue(mrf_SMPNAME, SampleName);
         record->SetValue(mrf_SMPDATE, SampleDate);
-        for (const auto& [name, text] : Values) record->SetValue(Field(name), text);
+        for (const auto& [name, text] : Values)
+            record->SetValue(Field(name), text);
         return record;
     }
     int Field(const QString& Name) const { return FTable->FindFieldIndex(Name); }

@@ -35,8 +35,8 @@ TValues FromMeqByFactors(const std::map<int, double>& Meq)
 
 TValues FromMeqByWeights(double Ca, double Mg, double Na, double K, double Alkalinity, double Cl, double SO4)
 {
-    return {{"CA", ValueText(Ca * 40.078 / 2)},         {"MG", ValueText(Mg * 24.305 / 2)},
-            {"NA", ValueText(Na * 22.98977)},           {"K", ValueText(K * 39.0983)},
+    return {{"CA", ValueText(Ca * 40.078 / 2)},        {"MG", ValueText(Mg * 24.305 / 2)},
+            {"NA", ValueText(Na * 22.98977)},          {"K", ValueText(K * 39.0983)},
             {"HCO3", ValueText(Alkalinity * 61.0168)}, {"CL", ValueText(Cl * 35.453)},
             {"SO4", ValueText(SO4 * 96.06 / 2)}};
 }
@@ -44,7 +44,8 @@ TValues FromMeqByWeights(double Ca, double Mg, double Na, double K, double Alkal
 // A balanced water in mg/l (C 5.08 and A 5.00 mmol(eq)/l, error 1.64 %).
 TValues CompleteWater()
 {
-    return {{"CA", "40"}, {"MG", "12"}, {"NA", "46"}, {"K", "3.9"}, {"HCO3", "183"}, {"CL", "35.5"}, {"SO4", "48"}};
+    return {{"CA", "40"},    {"MG", "12"},   {"NA", "46"}, {"K", "3.9"},
+            {"HCO3", "183"}, {"CL", "35.5"}, {"SO4", "48"}};
 }
 
 TValues Without(TValues Values, const QStringList& Fields)
@@ -99,9 +100,14 @@ TEST_F(DiagParams, ANewListHoldsEveryParameterWithItsDefaultFieldAndName)
         int Number;
         const char* Field;
         const char* Name;
-    } rows[] = {{0, "WAS:CA", "Ca"},         {7, "WAS:SO4", "SO4"},           {8, "WAS:FE_G", "Fe"},
-                {13, "WAS:PO4", "PO4"},      {14, "WAS:AR", "Rresidue"},      {15, "WAS:PH", "pH-value"},
-                {18, "WAS:KH", "Carbonate hardness"}, {21, "WAS:LEITF", "Electrical conductivity"}};
+    } rows[] = {{0, "WAS:CA", "Ca"},
+                {7, "WAS:SO4", "SO4"},
+                {8, "WAS:FE_G", "Fe"},
+                {13, "WAS:PO4", "PO4"},
+                {14, "WAS:AR", "Rresidue"},
+                {15, "WAS:PH", "pH-value"},
+                {18, "WAS:KH", "Carbonate hardness"},
+                {21, "WAS:LEITF", "Electrical conductivity"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Number);
         const TYClass_DiagParam* p = Calc->ParamAt(r.Number);
@@ -160,8 +166,8 @@ TEST_F(DiagParams, ChartParametersStoredWithoutAListGetOne)
     auto params = Loaded<TYClass_YDChartParams>(file.readAll());
     ASSERT_TRUE(params);
     const TYClass_YDChart* chart = params->YDChart();
-    for (const TYClass_DiagParams* list :
-         {chart->PiperChart()->GetParams(), chart->DurovChart()->GetParams(), chart->GeneseChart()->GetParams()}) {
+    for (const TYClass_DiagParams* list : {chart->PiperChart()->GetParams(), chart->DurovChart()->GetParams(),
+                                           chart->GeneseChart()->GetParams()}) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->Count(), kDiagParamCount);
     }
@@ -175,13 +181,15 @@ TEST_F(DiagParams, ValuesBelowTheDetectionLimitAreNormalised)
         double In, Out;
     } cases[] = {{-0.5, 0.5}, {-49.99, 49.99}, {-50, -50},   {-50.01, 0}, {-75, 0},
                  {-99.99, 0}, {-100, -100},    {-150, -150}, {0, 0},      {3.25, 3.25}};
-    for (const auto& c : cases) EXPECT_EQ(TYClass_DiagParams::NormaliseValue(c.In), c.Out) << c.In;
+    for (const auto& c : cases)
+        EXPECT_EQ(TYClass_DiagParams::NormaliseValue(c.In), c.Out) << c.In;
 }
 
 TEST_F(DiagParams, MissingFieldsAndTextsReadAsNotAnalysed)
 {
     // A table whose structure has no K field, and a text in the Ca field.
-    TWaterAnalyses noK(TWaterAnalyses::DefaultParameters().filter(QRegularExpression(QStringLiteral("^(?!K$)"))));
+    TWaterAnalyses noK(
+        TWaterAnalyses::DefaultParameters().filter(QRegularExpression(QStringLiteral("^(?!K$)"))));
     ASSERT_EQ(noK.Field(QStringLiteral("K")), -1);
     const TYClass_Record* record = noK.Add(With(CompleteWater(), {{"CA", "n.b."}}));
     Calc->InitFieldIndices(noK.Fields(), true);
@@ -212,14 +220,21 @@ TEST_F(DiagParams, ReferenceWatersPlotWhereTheyWereComputedIndependently)
         double Tolerance;
     } waters[] = {
         {"seawater",
-         {{"CL", "18980"}, {"NA", "10556"}, {"SO4", "2649"}, {"MG", "1272"}, {"CA", "400"}, {"K", "380"}, {"HCO3", "140"}},
+         {{"CL", "18980"},
+          {"NA", "10556"},
+          {"SO4", "2649"},
+          {"MG", "1272"},
+          {"CA", "400"},
+          {"K", "380"},
+          {"HCO3", "140"}},
          true,
          {-0.1417, 0.1526, 0.9696, 0.0805, 0.3931, 1.0644},
          0.9496,
          0.8762,
          1e-3},
         {"synthetic",
-         FromMeqByFactors({{dpCa, 2}, {dpMg, 1}, {dpNa, 0.9}, {dpK, 0.1}, {dpHCO3, 2}, {dpCl, 1}, {dpSO4, 1}}),
+         FromMeqByFactors(
+             {{dpCa, 2}, {dpMg, 1}, {dpNa, 0.9}, {dpK, 0.1}, {dpHCO3, 2}, {dpCl, 1}, {dpSO4, 1}}),
          false,
          {-0.645, 0.2165, 0.395, 0.2165, -0.125, 1.102532},
          0.375,
@@ -267,24 +282,27 @@ TEST_F(DiagParams, PublishedChargeBalancesAreJudgedAsPublished)
         double Percent;
         bool Plausible;
     } samples[] = {
-        {"2 (C 7.364, A 7.322)", FromMeqByWeights(4.153, 2.741, 0.397, 0.073, 6.913, 0.161, 0.241), 0.57, true},
+        {"2 (C 7.364, A 7.322)", FromMeqByWeights(4.153, 2.741, 0.397, 0.073, 6.913, 0.161, 0.241), 0.57,
+         true},
         {"5", FromMeqByWeights(3.585, 2.627, 0.395, 0.118, 6.753, 0.237, 0.431), -9.89, false},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.Sample);
         EXPECT_NEAR(IonBalance(s.Values), s.Percent, 0.1);
         EXPECT_EQ(Calc->Daten().Plausibility == 1, s.Plausible);
-        EXPECT_TRUE(Protocol.contains(s.Plausible ? QStringLiteral("* Ion balance plausible\tIon balance error "
-                                                                   "plausible (after DVWK 1992)")
-                                                  : QStringLiteral("* Ion balance implausible\tIon balance error "
-                                                                   "implausible (after DVWK 1992)")))
+        EXPECT_TRUE(Protocol.contains(s.Plausible
+                                          ? QStringLiteral("* Ion balance plausible\tIon balance error "
+                                                           "plausible (after DVWK 1992)")
+                                          : QStringLiteral("* Ion balance implausible\tIon balance error "
+                                                           "implausible (after DVWK 1992)")))
             << Protocol.join(QLatin1Char('|')).toStdString();
     }
     // Without a protocol list nothing is written and the error comes back.
     double value = 0;
     Calc->PVR_GetIonenBilanz(Water.Fields(), *Water.Add(samples[0].Values), nullptr, value, 1);
     EXPECT_NEAR(value, 0.57, 0.1);
-    EXPECT_DOUBLE_EQ(Calc->PVR_CheckIonenBilanz(Water.Fields(), *Water.Add(samples[0].Values), nullptr), value);
+    EXPECT_DOUBLE_EQ(Calc->PVR_CheckIonenBilanz(Water.Fields(), *Water.Add(samples[0].Values), nullptr),
+                     value);
 }
 
 // ---- Completeness, carbonates and the estimate -------------------------------------------------------
@@ -303,7 +321,8 @@ TEST_F(DiagParams, CompletenessDecidesWhetherAndHowAnAnalysisIsEvaluated)
     } cases[] = {
         {"complete", CompleteWater(), 2, NAN, "", "", -1, 0},
         // A 5.0007, Ca + Mg 2.9824: the alkalis are the rest.
-        {"Na and K missing", Without(CompleteWater(), {"NA", "K"}), 1, -999, "Na, K", "Total alkalis", dpNa, 2.0183},
+        {"Na and K missing", Without(CompleteWater(), {"NA", "K"}), 1, -999, "Na, K", "Total alkalis", dpNa,
+         2.0183},
         // Score 5.5: evaluable, Na from the balance (A 5.0007, Ca + Mg + K 3.08224).
         {"Na missing", Without(CompleteWater(), {"NA"}), 1, -999, "Na", "Na", dpNa, 1.91846},
         // Score 5.5: evaluable with K as 0.
@@ -311,10 +330,17 @@ TEST_F(DiagParams, CompletenessDecidesWhetherAndHowAnAnalysisIsEvaluated)
         // Cl from the balance: C 5.08324 - (HCO3 + SO4 3.9996).
         {"Cl missing", Without(CompleteWater(), {"CL"}), 1, -999, "Cl", "Cl", dpCl, 1.08364},
         {"Cl and SO4 missing", Without(CompleteWater(), {"CL", "SO4"}), 0, -999, "Cl, SO4", "", -1, 0},
-        {"every main compound missing", {{"FE_G", "0.2"}}, 0, -999, "Ca, Mg, Na, K, HCO3, Cl, SO4", "", -1, 0},
+        {"every main compound missing",
+         {{"FE_G", "0.2"}},
+         0,
+         -999,
+         "Ca, Mg, Na, K, HCO3, Cl, SO4",
+         "",
+         -1,
+         0},
         // A negative estimate: the cations without Ca exceed the anions.
-        {"Ca missing, too many cations", With(Without(CompleteWater(), {"CA"}), {{"NA", "460"}}), 0, -999, "Ca", "Ca",
-         -1, 0},
+        {"Ca missing, too many cations", With(Without(CompleteWater(), {"CA"}), {{"NA", "460"}}), 0, -999,
+         "Ca", "Ca", -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -322,10 +348,12 @@ TEST_F(DiagParams, CompletenessDecidesWhetherAndHowAnAnalysisIsEvaluated)
         EXPECT_EQ(percent, c.Fehler == -999 ? -999.0 : Calc->Daten().Fehler * 100);
         const TDiagramInfoLog& log = Calc->LastInfoLog();
         EXPECT_EQ(Calc->Daten().Durchfuehrbarkeit, c.Durchfuehrbarkeit);
-        EXPECT_EQ(log.Hauptinhalte_vollst, c.Durchfuehrbarkeit == 0 && !c.Estimated.isEmpty() ? 1
-                                                                                                : c.Durchfuehrbarkeit);
-        if (c.Fehler == -999) EXPECT_EQ(Calc->Daten().Fehler, -999);
-        else EXPECT_NE(Calc->Daten().Fehler, -999);
+        EXPECT_EQ(log.Hauptinhalte_vollst,
+                  c.Durchfuehrbarkeit == 0 && !c.Estimated.isEmpty() ? 1 : c.Durchfuehrbarkeit);
+        if (c.Fehler == -999)
+            EXPECT_EQ(Calc->Daten().Fehler, -999);
+        else
+            EXPECT_NE(Calc->Daten().Fehler, -999);
         EXPECT_EQ(log.fehlend_hauptinhalte, c.Missing);
         EXPECT_EQ(log.substituierter_Hauptinhalt, c.Estimated);
         if (c.EstimatedParam >= 0) {
@@ -333,8 +361,9 @@ TEST_F(DiagParams, CompletenessDecidesWhetherAndHowAnAnalysisIsEvaluated)
             EXPECT_TRUE(log.subst_Hauptinhalt_plausi);
         }
         if (c.Durchfuehrbarkeit < 2)
-            EXPECT_TRUE(Protocol.contains(QStringLiteral(
-                "* Ion balance cannot be evaluated\tEvaluation of ion balance impossible - interpretation uncertain")))
+            EXPECT_TRUE(
+                Protocol.contains(QStringLiteral("* Ion balance cannot be evaluated\tEvaluation of ion "
+                                                 "balance impossible - interpretation uncertain")))
                 << Protocol.join(QLatin1Char('|')).toStdString();
     }
     EXPECT_FALSE(Calc->LastInfoLog().subst_Hauptinhalt_plausi) << "the last case's estimate";
@@ -395,8 +424,8 @@ TEST_F(DiagParams, MissingCarbonatesComeFromMAndPValuesOrTheHardness)
                                                  "CO3 from m-Value/p-Value in mg/l : 30.03")))
         << Protocol.join(QLatin1Char('|')).toStdString();
     IonBalance(With(base, {{"KH", "8.4"}}), 1);
-    EXPECT_TRUE(Protocol.contains(
-        QString::fromUtf8("* HCO3+CO3 calculated via °KH\tHCO3 in mg/l calculated via carbonate hardness : 183.12")));
+    EXPECT_TRUE(Protocol.contains(QString::fromUtf8(
+        "* HCO3+CO3 calculated via °KH\tHCO3 in mg/l calculated via carbonate hardness : 183.12")));
 }
 
 TEST_F(DiagParams, ContradictionsBetweenCarbonatesHardnessAndCationsAreListed)
@@ -410,26 +439,38 @@ TEST_F(DiagParams, ContradictionsBetweenCarbonatesHardnessAndCationsAreListed)
     } cases[] = {
         // (Ca + Mg) x 2.8 = 8.35 degrees: 8.4 lies within 5 %.
         {"hardness within 5 %", {{"GH", "8.4"}}, 0, {}},
-        {"hardness 10 degrees", {{"GH", "10"}}, 0,
+        {"hardness 10 degrees",
+         {{"GH", "10"}},
+         0,
          {rule, "Contradictory parameters :", " ",
           "Percentage deviation calculated from total hardness (%) : -16.49\r\n(calculated from Erd alkali "
           "concentration)"}},
-        {"hardness 10 degrees, labelled", {{"GH", "10"}}, 1,
+        {"hardness 10 degrees, labelled",
+         {{"GH", "10"}},
+         1,
          {rule, "Contradictory parameters :", " ",
-          "Total hardness and Erd alkalis implausible\tPercentage deviation calculated from total hardness (%) : "
+          "Total hardness and Erd alkalis implausible\tPercentage deviation calculated from total hardness "
+          "(%) : "
           "-16.49\r\n(calculated from Erd alkali concentration)"}},
         // HCO3 183 mg/l against 61 x 2 = 122 from the m-value.
-        {"m-value against HCO3", {{"MWERT", "2"}}, 0,
+        {"m-value against HCO3",
+         {{"MWERT", "2"}},
+         0,
          {rule, "Contradictory parameters :", " ",
-          "HCO3 and m-Value implausible\r\nHCO3 analysed in mg/l : 183.00\r\nHCO3 calculated in mg/l via m-Value : "
+          "HCO3 and m-Value implausible\r\nHCO3 analysed in mg/l : 183.00\r\nHCO3 calculated in mg/l via "
+          "m-Value : "
           "122.00"}},
         {"m-value agrees with HCO3", {{"MWERT", "3"}}, 0, {}},
         // (3.5 - 0.2) x 61 = 201.3 and 0.2 x 30.03 = 6.006 mg/l.
-        {"m and p against HCO3 and CO3", {{"CO3", "10"}, {"MWERT", "3.5"}, {"PWERT", "0.1"}}, 1,
+        {"m and p against HCO3 and CO3",
+         {{"CO3", "10"}, {"MWERT", "3.5"}, {"PWERT", "0.1"}},
+         1,
          {rule, "Contradictory parameters :", " ",
-          "HCO3 and m/p-Value implausible\tHCO3 analysed in mg/l : 183.00\r\nHCO3 from m-Value/p-Value in mg/l : "
+          "HCO3 and m/p-Value implausible\tHCO3 analysed in mg/l : 183.00\r\nHCO3 from m-Value/p-Value in "
+          "mg/l : "
           "201.30",
-          "CO3 and m/p-Value implausible\tCO3 analysed in mg/l : 10.00\r\nCO3 from m-Value/p-Value in mg/l : 6.01"}},
+          "CO3 and m/p-Value implausible\tCO3 analysed in mg/l : 10.00\r\nCO3 from m-Value/p-Value in mg/l : "
+          "6.01"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -452,7 +493,8 @@ TEST_F(DiagParams, TheIonBalanceLimitDependsOnTheIonSum)
     } cases[] = {{4.9, 0.04, true}, {4.9, -0.0499, true}, {4.9, 0.05, false}, {5, 0.04, false},
                  {5, 0.0199, true}, {12, -0.02, false},   {12, 0.0, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(TYClass_DiagParams::IonBalancePlausible(c.TDS, c.Fehler), c.Plausible) << c.TDS << " " << c.Fehler;
+        EXPECT_EQ(TYClass_DiagParams::IonBalancePlausible(c.TDS, c.Fehler), c.Plausible)
+            << c.TDS << " " << c.Fehler;
 }
 
 // H+ enters the cation sum in mmol(eq)/l: 1 at pH 3 and 10 at pH 2. An acid
@@ -492,7 +534,8 @@ TEST_F(DiagParams, AnIonSumOfZeroGivesNoPointAndAProtocolLine)
     const Piper_Parameter piper = Calc->PiperResults();
     const Durov_Parameter durov = Calc->DurovResults();
     // Cations all below the detection limit (-75 reads 0) but present.
-    const TValues noCations = With(CompleteWater(), {{"CA", "-75"}, {"MG", "-75"}, {"NA", "-75"}, {"K", "-75"}});
+    const TValues noCations =
+        With(CompleteWater(), {{"CA", "-75"}, {"MG", "-75"}, {"NA", "-75"}, {"K", "-75"}});
     const QString line = QStringLiteral("No diagram point: an ion sum the point is computed from is 0.");
     Read(noCations);
     Calc->ClearProtokoll();
@@ -533,28 +576,45 @@ TEST_F(DiagParams, FormationTypesFollowTheRuleTable)
         // hc 3 >= cm 1.5; D1 2.05: A 0.7317, B 0.0244.
         {"type 1, rule 6",
          {{dpCa, 1}, {dpMg, 0.5}, {dpHCO3, 3}, {dpCl, 0.5}, {dpSO4, 0.05}},
-         1, -0.8660254 * 1.5 / 2.05, 0.5 * 1.5 / 2.05 + 0.05 / 2.05, 6,
-         "* Typ nach Valjasko/Rechlin : Natrium-Karbonat-Typ ", "* Genese-Typ nach Rechlin : 6"},
+         1,
+         -0.8660254 * 1.5 / 2.05,
+         0.5 * 1.5 / 2.05 + 0.05 / 2.05,
+         6,
+         "* Typ nach Valjasko/Rechlin : Natrium-Karbonat-Typ ",
+         "* Genese-Typ nach Rechlin : 6"},
         // A (3 - 2) / 2 = 0.5 and B 1.3 / 2 = 0.65 meet rules 2, 3 and 4.
         {"type 2, three rules",
          {{dpCa, 2}, {dpMg, 1}, {dpNa, 0.9}, {dpK, 0.1}, {dpHCO3, 2}, {dpCl, 0.7}, {dpSO4, 1.3}},
-         2, 0.5, 0.65, 4, "* Typ nach Valjasko/Rechlin/Schirrmeister : Sulfat-Natrium-Typ ",
+         2,
+         0.5,
+         0.65,
+         4,
+         "* Typ nach Valjasko/Rechlin/Schirrmeister : Sulfat-Natrium-Typ ",
          "* Genese-Typ nach Rechlin : 2, 3, 4"},
         // A 2 / 2.5 = 0.8, B 0.5 / 2.5 = 0.2: no rule.
         {"type 3, no rule",
          {{dpCa, 1}, {dpMg, 2}, {dpNa, 0.5}, {dpHCO3, 1}, {dpSO4, 0.5}},
-         3, 0.8, 0.2, -1, "* Typ nach Valjasko/Rechlin/Schirrmeister : Magnesium-Sulfat-Typ",
+         3,
+         0.8,
+         0.2,
+         -1,
+         "* Typ nach Valjasko/Rechlin/Schirrmeister : Magnesium-Sulfat-Typ",
          "* kein markanter Genese-Typ nach Rechlin "},
         // D4 2.55: A 0.0196, B 0.5882; only rule 8.
         {"type 4, rule 8",
          {{dpCa, 3}, {dpMg, 0.05}, {dpNa, 1}, {dpHCO3, 1}, {dpSO4, 0.5}},
-         4, 0.5 * 1.5 / 2.55 + 0.05 / 2.55, -0.8660254 * 1.5 / 2.55, 8,
-         "* Typ nach Valjasko/Rechlin/Schirrmeister : Chlorid-Typ", "* Genese-Typ nach Rechlin : 8"},
+         4,
+         0.5 * 1.5 / 2.55 + 0.05 / 2.55,
+         -0.8660254 * 1.5 / 2.55,
+         8,
+         "* Typ nach Valjasko/Rechlin/Schirrmeister : Chlorid-Typ",
+         "* Genese-Typ nach Rechlin : 8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
         Datensatz d;
-        for (const auto& [param, meq] : c.Meq) d.Param[std::size_t(param)] = meq;
+        for (const auto& [param, meq] : c.Meq)
+            d.Param[std::size_t(param)] = meq;
         d.Durchfuehrbarkeit = 2;
         d.TDS = 8;
         d.Fehler = 0.015;
@@ -566,9 +626,10 @@ TEST_F(DiagParams, FormationTypesFollowTheRuleTable)
         EXPECT_NEAR(v.y, c.Y, 1e-6);
         EXPECT_EQ(v.Genese_typ, c.Genese);
         EXPECT_EQ(v.Interpretation, 1);
-        EXPECT_EQ(lines, QStringList({QString::fromUtf8(c.TypeLine), QString::fromUtf8(c.GeneseLine),
-                                      QString::fromUtf8("* Interpretationsicherheit für Valjasko-Diagramm und "
-                                                        "Genese-Typ vorhanden")}));
+        EXPECT_EQ(lines,
+                  QStringList({QString::fromUtf8(c.TypeLine), QString::fromUtf8(c.GeneseLine),
+                               QString::fromUtf8("* Interpretationsicherheit für Valjasko-Diagramm und "
+                                                 "Genese-Typ vorhanden")}));
     }
 }
 
@@ -578,9 +639,9 @@ TEST_F(DiagParams, InterpretationCertaintyFollowsTheIonSumBands)
         double TDS, Fehler;
         int Durchfuehrbarkeit;
         int Interpretation;
-    } cases[] = {{5, 0.005, 2, 1},  {5, -0.0051, 2, 0}, {7.5, 0.01, 2, 1}, {7.6, 0.011, 2, 1},
-                 {10, 0.021, 2, 0}, {15, 0.03, 2, 1},   {15.1, 0.05, 2, 1}, {15.1, 0.051, 2, 0},
-                 {5, 0, 1, 0}};
+    } cases[] = {{5, 0.005, 2, 1},   {5, -0.0051, 2, 0},  {7.5, 0.01, 2, 1},
+                 {7.6, 0.011, 2, 1}, {10, 0.021, 2, 0},   {15, 0.03, 2, 1},
+                 {15.1, 0.05, 2, 1}, {15.1, 0.051, 2, 0}, {5, 0, 1, 0}};
     for (const auto& c : cases) {
         Datensatz d;
         d.TDS = c.TDS;
@@ -599,7 +660,8 @@ TEST_F(DiagParams, TheFormationChartAddsItsTypeToTheProtocol)
     EXPECT_EQ(Calc->GeneseResults().Typ, 1);
     const QStringList& lines = Calc->Protokoll();
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.at(lines.size() - 3), QStringLiteral("* Typ nach Valjasko/Rechlin : Natrium-Karbonat-Typ "));
+    EXPECT_EQ(lines.at(lines.size() - 3),
+              QStringLiteral("* Typ nach Valjasko/Rechlin : Natrium-Karbonat-Typ "));
 }
 
 // ---- The protocol ----------------------------------------------------------------------------------
@@ -613,30 +675,51 @@ TEST_F(DiagParams, TheProtocolInItsThreeForms)
         quint8 Mode;
         QStringList Lines;
     } cases[] = {
-        {"complete, plain", CompleteWater(), 0,
-         {"Major compounds fully analysed (Ca,Mg,Na,K,HCO3/CO3,Cl,SO4)", "Minor compounds not analysed : " + minors,
-          "Ion balance error in % : 1.64", "Ion balance error plausible (after DVWK 1992)"}},
-        {"complete, labelled", CompleteWater(), 1,
+        {"complete, plain",
+         CompleteWater(),
+         0,
+         {"Major compounds fully analysed (Ca,Mg,Na,K,HCO3/CO3,Cl,SO4)",
+          "Minor compounds not analysed : " + minors, "Ion balance error in % : 1.64",
+          "Ion balance error plausible (after DVWK 1992)"}},
+        {"complete, labelled",
+         CompleteWater(),
+         1,
          {"* Major compounds\tMajor compounds fully analysed (Ca,Mg,Na,K,HCO3/CO3,Cl,SO4)",
-          "* Minor compounds missing\tMinor compounds not analysed : " + minors, "Ion balance error in % : 1.64",
+          "* Minor compounds missing\tMinor compounds not analysed : " + minors,
+          "Ion balance error in % : 1.64",
           "* Ion balance plausible\tIon balance error plausible (after DVWK 1992)"}},
         {"complete, compact", CompleteWater(), 2, {"not analysed: " + minors, ""}},
-        {"alkalis estimated, plain", Without(CompleteWater(), {"NA", "K"}), 0,
-         {"Major compound not analysed : Na, K", "Na, K: estimated concentration using the ionic balance in "
-                                                 "mmol(eq)/l : 2.02",
+        {"alkalis estimated, plain",
+         Without(CompleteWater(), {"NA", "K"}),
+         0,
+         {"Major compound not analysed : Na, K",
+          "Na, K: estimated concentration using the ionic balance in "
+          "mmol(eq)/l : 2.02",
           "Minor compounds not analysed : " + minors,
           "Evaluation of ion balance impossible - interpretation uncertain"}},
-        {"alkalis estimated, compact", Without(CompleteWater(), {"NA", "K"}), 2,
+        {"alkalis estimated, compact",
+         Without(CompleteWater(), {"NA", "K"}),
+         2,
          {"not analysed: Na, K," + minors, "estimated: Na, K"}},
-        {"estimate negative, labelled", With(Without(CompleteWater(), {"CA"}), {{"NA", "460"}}), 1,
+        {"estimate negative, labelled",
+         With(Without(CompleteWater(), {"CA"}), {{"NA", "460"}}),
+         1,
          {"* Major compounds missing\tMajor compound not analysed : Ca",
-          "* Estimation via the ion balance   is false\tEstimation of concentration via ion balance incorrect for "
+          "* Estimation via the ion balance   is false\tEstimation of concentration via ion balance "
+          "incorrect for "
           ": Ca\r\nEstimated error for",
           "* Minor compounds missing\tMinor compounds not analysed : " + minors,
-          "* Ion balance cannot be evaluated\tEvaluation of ion balance impossible - interpretation uncertain"}},
-        {"minors analysed", With(CompleteWater(), {{"FE_G", "0.1"}, {"MN", "0.01"}, {"NH4", "0.02"}, {"NO3", "5"},
-                                                   {"NO2", "0.01"}, {"PO4_O", "0.1"}}),
-         2, {"", ""}},
+          "* Ion balance cannot be evaluated\tEvaluation of ion balance impossible - interpretation "
+          "uncertain"}},
+        {"minors analysed",
+         With(CompleteWater(), {{"FE_G", "0.1"},
+                                {"MN", "0.01"},
+                                {"NH4", "0.02"},
+                                {"NO3", "5"},
+                                {"NO2", "0.01"},
+                                {"PO4_O", "0.1"}}),
+         2,
+         {"", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -646,7 +729,8 @@ TEST_F(DiagParams, TheProtocolInItsThreeForms)
     // The compact form extends lines 0 and 1 of a list that has them.
     Protocol = QStringList{"not analysed: CSV", "estimated: Cl", "third"};
     double value = 0;
-    Calc->PVR_GetIonenBilanz(Water.Fields(), *Water.Add(Without(CompleteWater(), {"NA", "K"})), &Protocol, value, 2);
+    Calc->PVR_GetIonenBilanz(Water.Fields(), *Water.Add(Without(CompleteWater(), {"NA", "K"})), &Protocol,
+                             value, 2);
     EXPECT_EQ(Protocol, QStringList({"not analysed: CSV,Na, K," + minors, "estimated: Cl,Na, K", "third"}));
 }
 
