@@ -26,9 +26,10 @@ protected:
     // The result record of one analysis (right Ca, bottom Mg, top Na + K).
     bool Add(TYClass_YDChartTriangleDurov* Triangle, double Ca, double Mg, double Na, double K)
     {
-        const TYClass_Record* input =
-            Water.Add({{"CA", ValueText(Ca)}, {"MG", ValueText(Mg)}, {"NA", ValueText(Na)}, {"K", ValueText(K)}});
-        return Triangle->AddToResultRecord(*input, *Result, Error, Triangle->IsTopTriangle(), &Water.Fields());
+        const TYClass_Record* input = Water.Add(
+            {{"CA", ValueText(Ca)}, {"MG", ValueText(Mg)}, {"NA", ValueText(Na)}, {"K", ValueText(K)}});
+        return Triangle->AddToResultRecord(*input, *Result, Error, Triangle->IsTopTriangle(),
+                                           &Water.Fields());
     }
     double At(int Field) const { return Result->GetValueReal(Field); }
 
@@ -48,9 +49,11 @@ TEST_F(DurovNTriangles, EqualSharesLieInTheMiddleWhateverTheAxisDirection)
         ASSERT_TRUE(Add(Left(), 2, 2, 1.5, 0.5)) << Error.toStdString();
         ASSERT_TRUE(Add(Top(), 2, 2, 1.5, 0.5)) << Error.toStdString();
         EXPECT_TRUE(Error.isEmpty());
-        for (int field : {0, 3, 7}) EXPECT_NEAR(At(field), 0.5, 1e-6) << field;
+        for (int field : {0, 3, 7})
+            EXPECT_NEAR(At(field), 0.5, 1e-6) << field;
         EXPECT_NEAR(At(4), 1 + third, 1e-6);
-        for (int field : {1, 6, 10}) EXPECT_NEAR(At(field), 0.5, 1e-6) << field;
+        for (int field : {1, 6, 10})
+            EXPECT_NEAR(At(field), 0.5, 1e-6) << field;
         EXPECT_NEAR(At(5), -third, 1e-6);
     }
 }
