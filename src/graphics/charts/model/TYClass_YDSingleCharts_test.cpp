@@ -29,13 +29,15 @@ protected:
     std::vector<double> Angles() const
     {
         std::vector<double> angles;
-        for (int i = 0; i < Params()->Count(); ++i) angles.push_back(Params()->ParamAt(i)->Angle);
+        for (int i = 0; i < Params()->Count(); ++i)
+            angles.push_back(Params()->ParamAt(i)->Angle);
         return angles;
     }
     std::vector<double> AnglesOf(const std::vector<double>& Values)
     {
         Params()->FreeAll();
-        for (double v : Values) Add(QString())->Value = v;
+        for (double v : Values)
+            Add(QString())->Value = v;
         Params()->CalculatePercentages();
         return Angles();
     }
@@ -49,7 +51,8 @@ protected:
 std::vector<double> EqualSlices(int N)
 {
     std::vector<double> angles(std::size_t(N), double(360 / N));
-    for (int i = 0; i < 360 % N; ++i) angles[std::size_t(i)] += 1;
+    for (int i = 0; i < 360 % N; ++i)
+        angles[std::size_t(i)] += 1;
     return angles;
 }
 
@@ -77,7 +80,8 @@ TEST_F(SingleCharts, AnglesAreWholeDegreesThatCloseThePie)
         const std::vector<double> angles = AnglesOf(c.Values);
         EXPECT_EQ(angles, c.Angles);
         const double sum = std::accumulate(angles.begin(), angles.end(), 0.0);
-        const bool anyPositive = std::any_of(c.Values.begin(), c.Values.end(), [](double v) { return v > 0; });
+        const bool anyPositive =
+            std::any_of(c.Values.begin(), c.Values.end(), [](double v) { return v > 0; });
         EXPECT_EQ(sum, anyPositive ? 360 : 0);
     }
     AnglesOf({-1, 0, 2, 6});
@@ -118,9 +122,10 @@ TEST_F(SingleCharts, APieOfThreeRecordsWithItsLegendAndGeometry)
     }
     // Page 1: angles, values and percentages with four decimals.
     const TYClass_Record* first = pages.GetRecord(0);
-    const QStringList fields = {"180.0000", "60.0000",  "120.0000", "30.0000", "10.0000",
+    const QStringList fields = {"180.0000", "60.0000", "120.0000", "30.0000", "10.0000",
                                 "20.0000",  "50.0000", "16.6667",  "33.3333"};
-    for (int i = 0; i < fields.size(); ++i) EXPECT_EQ(first->GetValue(i), fields[i]) << i;
+    for (int i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(first->GetValue(i), fields[i]) << i;
 
     EXPECT_EQ(Chart->GetLegendText(1, 0), QStringLiteral("Calcium\r\n30"));
     EXPECT_EQ(Chart->GetLegendText(1, 1), QStringLiteral("Magnesium\r\n16.67%"));
@@ -145,7 +150,8 @@ TEST_F(SingleCharts, APieOfThreeRecordsWithItsLegendAndGeometry)
 
 TEST_F(SingleCharts, BarsAreAsHighAsTheirAnglesAgainstTheLargest)
 {
-    for (int i = 0; i < 3; ++i) Add(QString());
+    for (int i = 0; i < 3; ++i)
+        Add(QString());
     auto record = TY_Quarvo::CreateRoot<TYClass_Record>();
     const struct {
         std::vector<double> Angles;
@@ -156,7 +162,8 @@ TEST_F(SingleCharts, BarsAreAsHighAsTheirAnglesAgainstTheLargest)
         {{0, 0, 0}, {500, 500, 500}},
     };
     for (const auto& c : cases) {
-        for (int i = 0; i < 3; ++i) record->SetValueReal(i, c.Angles[std::size_t(i)], 4);
+        for (int i = 0; i < 3; ++i)
+            record->SetValueReal(i, c.Angles[std::size_t(i)], 4);
         Params()->RecalcCoordinatesBar(*record, 10, 500, 301, 400);
         for (int i = 0; i < 3; ++i) {
             const TYClass_SingleChartParam* p = Params()->ParamAt(i);
@@ -183,9 +190,10 @@ TEST_F(SingleCharts, TheStatisticPageOfATable)
     auto output = TY_Quarvo::CreateRoot<TYClass_Table>();
     ASSERT_TRUE(Params()->PrepareStatisticTable(Water.Table(), *output));
     ASSERT_EQ(output->GetRecordCount(), 1);
-    const QStringList expected = {"147.0000", "184.0000", "29.0000", "0.0000", "20.0000", "25.0000",
-                                  "4.0000",   "0.0000",   "40.8163", "51.0204", "8.1633", "0.0000"};
-    for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(output->GetRecord(0)->GetValue(i), expected[i]) << i;
+    const QStringList expected = {"147.0000", "184.0000", "29.0000", "0.0000",  "20.0000", "25.0000",
+                                  "4.0000",   "0.0000",   "40.8163", "51.0204", "8.1633",  "0.0000"};
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(output->GetRecord(0)->GetValue(i), expected[i]) << i;
     // The first formula must be a statistic macro.
     Params()->ParamAt(0)->SetFormula(QStringLiteral("$CA$"));
     EXPECT_FALSE(Params()->PrepareStatisticTable(Water.Table(), *output));
@@ -225,7 +233,9 @@ TEST_F(SingleCharts, NewParametersTakeTheColoursOfTheirPositions)
     }
     // A parameter made by the program (not added by the user) keeps its colour.
     const TWinColor made = Add(QString())->SignOutLine()->GetSign()->Colors()->SignColor();
-    EXPECT_EQ(made, TY_Quarvo::CreateRoot<TYClass_SingleChartParam>()->SignOutLine()->GetSign()->Colors()->SignColor());
+    EXPECT_EQ(
+        made,
+        TY_Quarvo::CreateRoot<TYClass_SingleChartParam>()->SignOutLine()->GetSign()->Colors()->SignColor());
 }
 
 }  // namespace
