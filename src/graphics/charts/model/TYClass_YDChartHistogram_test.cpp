@@ -17,14 +17,16 @@ namespace {
 QuarvoPtr<TYClass_Table> ValueTable(const std::vector<double>& Values)
 {
     auto table = TY_Quarvo::CreateRoot<TYClass_Table>();
-    for (double v : Values) table->AppendRecord()->SetValueReal(0, v);
+    for (double v : Values)
+        table->AppendRecord()->SetValueReal(0, v);
     return table;
 }
 
 std::vector<double> Range(int From, int To)
 {
     std::vector<double> values;
-    for (int v = From; v <= To; ++v) values.push_back(v);
+    for (int v = From; v <= To; ++v)
+        values.push_back(v);
     return values;
 }
 
@@ -33,7 +35,10 @@ protected:
     Histogram() { Chart = TY_Quarvo::CreateRoot<TYClass_YDChartHistogram>(); }
     TYClass_XAxisHistogram* X() const { return Chart->GetXAxisHistogram(); }
     TYClass_ValueAxisParams* XAxis() const { return X()->YDChartAxis()->GetAxisParams(); }
-    TYClass_ValueAxisParams* YAxis() const { return Chart->GetYAxisHistogram()->YDChartAxis()->GetAxisParams(); }
+    TYClass_ValueAxisParams* YAxis() const
+    {
+        return Chart->GetYAxisHistogram()->YDChartAxis()->GetAxisParams();
+    }
     bool Calculate(const std::vector<double>& Values, int Decimals = 2)
     {
         Chart->ClearElementPictures();
@@ -73,7 +78,7 @@ TEST_F(Histogram, TheNumberOfAutomaticIntervalsFollowsTheRootOfTheCount)
 TEST_F(Histogram, TwentyValuesOfWaterRecords)
 {
     TWaterAnalyses water;
-    const QStringList no3 = {"2.1", "3.4", "4.0", "4.4", "5.0", "5.3", "5.9", "6.3", "6.8",  "7.0",
+    const QStringList no3 = {"2.1", "3.4", "4.0", "4.4", "5.0", "5.3",  "5.9",  "6.3",  "6.8",  "7.0",
                              "7.7", "8.1", "8.5", "9.0", "9.9", "10.4", "11.0", "12.2", "13.5", "15.0"};
     Chart->GetYDChartParameter()->SetFormula(QStringLiteral("$NO3$"));
     auto values = TY_Quarvo::CreateRoot<TYClass_Table>();
@@ -130,13 +135,42 @@ TEST_F(Histogram, GivenWidthsAndCounts)
         {"width 2", YDHis_Width, 2, 0, 0, {0, 1, 2, 3, 4}, 2, 3, -1, 5, {{0}, {1, 2}, {3, 4}}},
         {"width above the range", YDHis_Width, 10, 0, 0, {1, 2, 4}, 10, 1, -3, 8, {{1, 2, 4}}},
         // Six intervals of 0.2 from 0 (rounded from 0.25) end at 1.2: 1.35 is in none.
-        {"beyond the last bound", YDHis_Width, 0.2, 0, 0, {0.35, 1, 1.35}, 0.2, 6, 0, 2, {{}, {0.35}, {}, {}, {}, {1}}},
+        {"beyond the last bound",
+         YDHis_Width,
+         0.2,
+         0,
+         0,
+         {0.35, 1, 1.35},
+         0.2,
+         6,
+         0,
+         2,
+         {{}, {0.35}, {}, {}, {}, {1}}},
         // round(4.5 / 4, 2) + 0.03; the axis -0.07 .. 4.57.
-        {"count, two decimals", YDHis_Count, 0, 4, 2, {0, 1, 2, 3, 4.5}, 1.16, 4, -0.07, 4.57,
+        {"count, two decimals",
+         YDHis_Count,
+         0,
+         4,
+         2,
+         {0, 1, 2, 3, 4.5},
+         1.16,
+         4,
+         -0.07,
+         4.57,
          {{0, 1}, {2}, {3}, {4.5}}},
         // round(4.5 / 4, 0) + 1 = 2; the axis -2 .. 6 (from -1.75 and 6.25):
         // 0 is on the first interval's upper bound.
-        {"count, no decimals", YDHis_Count, 0, 4, 0, {0, 1, 2, 3, 4.5}, 2, 4, -2, 6, {{}, {0, 1}, {2, 3}, {4.5}}},
+        {"count, no decimals",
+         YDHis_Count,
+         0,
+         4,
+         0,
+         {0, 1, 2, 3, 4.5},
+         2,
+         4,
+         -2,
+         6,
+         {{}, {0, 1}, {2, 3}, {4.5}}},
         // A constant series: a width of 0.2, the axis 6.7 .. 7.3.
         {"constant", YDHis_Count, 0, 3, 1, {7, 7, 7}, 0.2, 3, 6.7, 7.3, {{}, {7, 7, 7}, {}}},
     };
@@ -171,11 +205,36 @@ TEST_F(Histogram, WhatCannotBeComputedIsReportedAndChangesNothing)
         const char* Message;
     } cases[] = {
         {"two values", YDHis_Count, 0, 2, {1, 2}, "Insufficient measurment values (2)."},
-        {"width 0", YDHis_Width, 0, 0, {1, 2, 3}, "The interval width and the number of intervals must be greater than 0."},
-        {"width below 0", YDHis_Width, -1, 0, {1, 2, 3}, "The interval width and the number of intervals must be greater than 0."},
-        {"count 0", YDHis_Count, 0, 0, {1, 2, 3}, "The interval width and the number of intervals must be greater than 0."},
-        {"width too small", YDHis_Width, 0.125, 0, {0, 1000, 2000}, "16001 intervals are more than the 10000 a histogram computes."},
-        {"count too large", YDHis_Count, 0, 10001, {1, 2, 3}, "10001 intervals are more than the 10000 a histogram computes."},
+        {"width 0",
+         YDHis_Width,
+         0,
+         0,
+         {1, 2, 3},
+         "The interval width and the number of intervals must be greater than 0."},
+        {"width below 0",
+         YDHis_Width,
+         -1,
+         0,
+         {1, 2, 3},
+         "The interval width and the number of intervals must be greater than 0."},
+        {"count 0",
+         YDHis_Count,
+         0,
+         0,
+         {1, 2, 3},
+         "The interval width and the number of intervals must be greater than 0."},
+        {"width too small",
+         YDHis_Width,
+         0.125,
+         0,
+         {0, 1000, 2000},
+         "16001 intervals are more than the 10000 a histogram computes."},
+        {"count too large",
+         YDHis_Count,
+         0,
+         10001,
+         {1, 2, 3},
+         "10001 intervals are more than the 10000 a histogram computes."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -196,7 +255,8 @@ TEST_F(Histogram, TheCollectedTimeSpanAndTheClearedState)
     double start = 0;
     double end = 0;
     const double days[][2] = {{45000, 45100}, {44950, 45050}, {45020, 45300}};
-    for (const auto& d : days) EXPECT_TRUE(Chart->UpdateTimeStamps(start, end, d[0], d[1]));
+    for (const auto& d : days)
+        EXPECT_TRUE(Chart->UpdateTimeStamps(start, end, d[0], d[1]));
     EXPECT_EQ(Chart->DataStart(), 44950);
     EXPECT_EQ(Chart->DataEnd(), 45300);
     EXPECT_LE(start, 44950);
@@ -226,7 +286,10 @@ protected:
         Chart->AddToResultTable(*ValueTable(Values));
         return Chart->Calculate();
     }
-    TYClass_ValueAxisParams* YAxis() const { return Chart->GetYAXisBoxplot()->YDChartAxis()->GetAxisParams(); }
+    TYClass_ValueAxisParams* YAxis() const
+    {
+        return Chart->GetYAXisBoxplot()->YDChartAxis()->GetAxisParams();
+    }
     QuarvoPtr<TYClass_YDChartBoxplot> Chart;
 };
 
@@ -290,10 +353,12 @@ TEST_F(Boxplot, EveryParameterGetsACategoryOnlyTheFirstGivesData)
     for (const char* title : {"Nitrate", "Sulfate", "Chloride"}) {
         TYClass_YDChartParameter* p = params->AddClassToCollection<TYClass_YDChartParameter>();
         p->SetTitle(QString::fromLatin1(title));
-        p->SetFormula(QStringLiteral("$") + QString::fromLatin1(title).left(3).toUpper() + QStringLiteral(":V$"));
+        p->SetFormula(QStringLiteral("$") + QString::fromLatin1(title).left(3).toUpper() +
+                      QStringLiteral(":V$"));
     }
     Chart->PrepareCategoriesLabels();
-    const TCategorieLabels& labels = Chart->GetXAXisBoxplot()->YDChartAxis()->GetAxisParams()->CategorieLabels;
+    const TCategorieLabels& labels =
+        Chart->GetXAXisBoxplot()->YDChartAxis()->GetAxisParams()->CategorieLabels;
     ASSERT_EQ(labels.Count(), 3);
     const double positions[] = {0.25, 0.5, 0.75};
     const char* captions[] = {"Nitrate", "Sulfate", "Chloride"};
