@@ -158,6 +158,7 @@ void TYClass_DiagParams::SetValuesFromRecord(const TYClass_Record& ADS)
         p->FParamValue = p->FFieldIndex >= 0 ? ADS.GetValueRealZero(p->FFieldIndex) : 0;
         FDaten.Param[std::size_t(n)] = p->CalcValue();
     }
+    FRead = FDaten;
     if (FFieldIndex_SMPNAME >= 0 && FFieldIndex_NSMPDATE >= 0) {
         FProtokoll.append(QString());
         FProtokoll.append(ADS.GetValue(FFieldIndex_SMPNAME) + QStringLiteral(" / ") +

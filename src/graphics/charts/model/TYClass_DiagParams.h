@@ -212,6 +212,8 @@ public:
     // The analysis as the last step left it (after a calculation in
     // mmol(eq)/l for the ions).
     const Datensatz& Daten() const { return FDaten; }
+    // The analysis as SetValuesFromRecord read it (mg/l).
+    const Datensatz& ReadDaten() const { return FRead; }
     // The findings of the last preparation.
     const TDiagramInfoLog& LastInfoLog() const { return FLastInfoLog; }
 
@@ -226,7 +228,8 @@ public:
     void SetValuesFromRecord(const TYClass_Record& ADS);
     // The preparation with the protocol, then the point when the analysis is
     // evaluable. True when a new result was computed; false leaves the last
-    // result as it was and Durchfuehrbar false.
+    // result as it was and Durchfuehrbar false. Each starts from the values
+    // read: two calculations of one record convert them once each.
     bool CalculatePiper(bool AUseIonBalance);
     bool CalculateDurov();
     bool CalculateGenese();
@@ -296,6 +299,7 @@ private:
     Valjasko_Parameter FGeneseResults;
     QStringList FProtokoll;
     Datensatz FDaten;
+    Datensatz FRead;
     TDiagramInfoLog FLastInfoLog;
     int FFieldIndex_SMPNAME = -1;
     int FFieldIndex_NSMPDATE = -1;

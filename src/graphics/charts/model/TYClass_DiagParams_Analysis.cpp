@@ -135,7 +135,7 @@ void TYClass_DiagParams::SubstituteCarbonate(TPresence& Present, TDiagramInfoLog
             Log.CO3_mp = 0;
         }
     }
-    const bool mOnly = Present[dpMWert] && !(Present[dpPWert] && p[dpPWert] != 0);
+    const bool mOnly = Present[dpMWert] && !Present[dpPWert];
     if (mOnly) {
         p[dpMWert] = NormaliseValue(p[dpMWert]);
         Log.HCO3_m = p[dpMWert] * 61;

@@ -193,6 +193,7 @@ void TYClass_DiagParams::NoPoint()
 
 bool TYClass_DiagParams::CalculatePiper(bool AUseIonBalance)
 {
+    FDaten = FRead;
     double unused = 0;
     PrepareAnalysis(&FProtokoll, 0, unused, AUseIonBalance);
     if (!Durchfuehrbar()) return false;
@@ -207,6 +208,7 @@ bool TYClass_DiagParams::CalculatePiper(bool AUseIonBalance)
 
 bool TYClass_DiagParams::CalculateDurov()
 {
+    FDaten = FRead;
     double unused = 0;
     PrepareAnalysis(&FProtokoll, 0, unused, true);
     if (!Durchfuehrbar()) return false;
@@ -221,6 +223,7 @@ bool TYClass_DiagParams::CalculateDurov()
 
 bool TYClass_DiagParams::CalculateGenese()
 {
+    FDaten = FRead;
     double unused = 0;
     PrepareAnalysis(&FProtokoll, 0, unused, true);
     if (!Durchfuehrbar()) return false;

@@ -387,6 +387,10 @@ TEST_F(DiagParams, TheAnalysisBeforeDecidesNothing)
         EXPECT_DOUBLE_EQ(Calc->PiperResults().x_Kation, alone.x_Kation);
         EXPECT_DOUBLE_EQ(Calc->PiperResults().y_Vierstoff, alone.y_Vierstoff);
     }
+    // A second calculation of the same record starts from the values read.
+    ASSERT_TRUE(Calc->CalculatePiper(true));
+    EXPECT_DOUBLE_EQ(Calc->PiperResults().x_Kation, alone.x_Kation);
+    EXPECT_EQ(Calc->ReadDaten().Param[dpCa], 40);
 }
 
 TEST_F(DiagParams, MissingCarbonatesComeFromMAndPValuesOrTheHardness)

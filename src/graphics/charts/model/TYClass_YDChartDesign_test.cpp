@@ -27,11 +27,13 @@ class ChartAreas : public ChartsTest {
 protected:
     ChartAreas() { Design = TY_Quarvo::CreateRoot<TYClass_YDChartDesign>(); }
     TYClass_UserPolyLines* Lines() const { return Design->GetUserPolyLines(); }
-    TYClass_UserPolyLine* AddArea(const QString& Name, const std::vector<TPoint>& Points, TWinColor Colour = 0)
+    TYClass_UserPolyLine* AddArea(const QString& Name, const std::vector<TPoint>& Points,
+                                  TWinColor Colour = 0)
     {
         auto* line = Lines()->AddClassToCollection<TYClass_UserPolyLine>();
         line->SetName(Name);
-        for (const TPoint& p : Points) line->PolyPoints()->AddPoint(0, 0, p.X, p.Y, false);
+        for (const TPoint& p : Points)
+            line->PolyPoints()->AddPoint(0, 0, p.X, p.Y, false);
         line->SignOutLine()->SetSolidSingleColor(Colour);
         return line;
     }
@@ -160,12 +162,14 @@ TEST_F(ChartAreas, PicturesTakeTheColoursOfTheirPointsAreas)
     AddRecord(*serie->Pictures(), 0.6, 0.6, "4");
     const auto pictures = [] {
         auto list = std::make_unique<TSVO_DataSeqPics>();
-        for (double lg : {1.0, 2.0, 3.0, 4.0}) list->Insert(TSVO_DataSeqPic::Create(lg - 1, lg, 0, true, QString(), 0));
+        for (double lg : {1.0, 2.0, 3.0, 4.0})
+            list->Insert(TSVO_DataSeqPic::Create(lg - 1, lg, 0, true, QString(), 0));
         return list;
     };
     const auto colours = [](const TSVO_DataSeqPics& List) {
         std::vector<quint32> c;
-        for (int i = 0; i < List.Count(); ++i) c.push_back(List.At(i)->PicColor);
+        for (int i = 0; i < List.Count(); ++i)
+            c.push_back(List.At(i)->PicColor);
         return c;
     };
     const quint32 white = 0xFFFFFF;
