@@ -11,35 +11,64 @@ QUARVO_ITEMS_IMPL(TYClass_DiagParam)
 QUARVO_CLASS_IMPL(TYClass_DiagParams)
 QUARVO_ITEMS_IMPL(TYClass_DiagParams)
 
-const std::array<TChartParam, kDiagParamCount>& DiagParamTable()
+const std::array<TChartParam, kDiagParamCount>& TYClass_DiagParams::ParamTable()
 {
     // Rows 0 to 13 are the ions with their factor from mg/l to mmol(eq)/l
     // (as printed, four digits); 14 to 21 have a resource name.
     static const std::array<TChartParam, kDiagParamCount> table = {{
-        {0, 0, "Ca", "WAS:CA", "Ca", "CA", true, 0.0499},
-        {1, 0, "Mg", "WAS:MG", "Mg", "MG", true, 0.0822},
-        {2, 0, "Na", "WAS:NA", "Na", "NA", true, 0.0435},
-        {3, 0, "K", "WAS:K", "K", "K", true, 0.0256},
-        {4, 0, "HCO3", "WAS:HCO3", "HCO3", "HCO3", true, 0.0164},
-        {5, 0, "CO3", "WAS:CO3", "CO3", "CO3", true, 0.0333},
-        {6, 0, "Cl", "WAS:CL", "Cl", "CL", true, 0.0282},
-        {7, 0, "SO4", "WAS:SO4", "SO4", "SO4", true, 0.0208},
-        {8, 0, "Fe", "WAS:FE_G", "Fe", "FE_G", true, 0.0358},
-        {9, 0, "Mn", "WAS:MN", "Mn", "MN", true, 0.0364},
-        {10, 0, "NH4", "WAS:NH4", "NH4", "NH4", true, 0.0554},
-        {11, 0, "NO3", "WAS:NO3", "NO3", "NO3", true, 0.0161},
-        {12, 0, "NO2", "WAS:NO2", "NO2", "NO2", true, 0.0217},
-        {13, 0, "PO4", "WAS:PO4", "PO4(o)", "PO4_O", true, 0.0316},
-        {14, 3379, "", "WAS:AR", "Abdampfrückst.", "AR", false, 0},
-        {15, 3380, "", "WAS:PH", "pH", "PH", false, 0},
-        {16, 3381, "", "WAS:MWERT", "m-Wert", "MWERT", false, 0},
-        {17, 3382, "", "WAS:PWERT", "p-Wert", "PWERT", false, 0},
-        {18, 3383, "", "WAS:KH", "°KH", "KH", false, 0},
-        {19, 3384, "", "WAS:GH", "°GH", "GH", false, 0},
-        {20, 3385, "", "WAS:CSV_MN", "CSV", "CSV_MN", false, 0},
-        {21, 3386, "", "WAS:LEITF", "el. Leitf.", "LEITF", false, 0},
+        {0, 0, "Ca", "WAS:CA", "Ca", 0.0499},
+        {1, 0, "Mg", "WAS:MG", "Mg", 0.0822},
+        {2, 0, "Na", "WAS:NA", "Na", 0.0435},
+        {3, 0, "K", "WAS:K", "K", 0.0256},
+        {4, 0, "HCO3", "WAS:HCO3", "HCO3", 0.0164},
+        {5, 0, "CO3", "WAS:CO3", "CO3", 0.0333},
+        {6, 0, "Cl", "WAS:CL", "Cl", 0.0282},
+        {7, 0, "SO4", "WAS:SO4", "SO4", 0.0208},
+        {8, 0, "Fe", "WAS:FE_G", "Fe", 0.0358},
+        {9, 0, "Mn", "WAS:MN", "Mn", 0.0364},
+        {10, 0, "NH4", "WAS:NH4", "NH4", 0.0554},
+        {11, 0, "NO3", "WAS:NO3", "NO3", 0.0161},
+        {12, 0, "NO2", "WAS:NO2", "NO2", 0.0217},
+        {13, 0, "PO4", "WAS:PO4", "PO4(o)", 0.0316},
+        {14, 3379, "", "WAS:AR", "Abdampfrückst.", 0},
+        {15, 3380, "", "WAS:PH", "pH", 0},
+        {16, 3381, "", "WAS:MWERT", "m-Wert", 0},
+        {17, 3382, "", "WAS:PWERT", "p-Wert", 0},
+        {18, 3383, "", "WAS:KH", "°KH", 0},
+        {19, 3384, "", "WAS:GH", "°GH", 0},
+        {20, 3385, "", "WAS:CSV_MN", "CSV", 0},
+        {21, 3386, "", "WAS:LEITF", "el. Leitf.", 0},
     }};
     return table;
+}
+
+const std::array<TFieldLink, kDiagParamCount>& TYClass_DiagParams::FieldLinks()
+{
+    // The unit factor of the ions is 1: the fields hold mg/l.
+    static const std::array<TFieldLink, kDiagParamCount> links = {{
+        {1, "CA", true},       {2, "MG", true},      {3, "NA", true},   {4, "K", true},
+        {5, "HCO3", true},     {6, "CO3", true},     {7, "CL", true},   {8, "SO4", true},
+        {9, "FE_G", true},     {10, "MN", true},     {11, "NH4", true}, {12, "NO3", true},
+        {13, "NO2", true},     {14, "PO4_O", true},  {15, "AR", false}, {16, "PH", false},
+        {17, "MWERT", false},  {18, "PWERT", false}, {19, "KH", false}, {20, "GH", false},
+        {21, "CSV_MN", false}, {22, "LEITF", false},
+    }};
+    return links;
+}
+
+const std::array<TFieldSubst, 8>& TYClass_DiagParams::FieldSubstitutes()
+{
+    static const std::array<TFieldSubst, 8> substitutes = {{
+        {dpFe + 1, "FE_3", 1.0},
+        {dpFe + 1, "FE_2", 1.0},
+        {dpNH4 + 1, "NH4_N", 1.286},
+        {dpNO3 + 1, "NO3_N", 4.429},
+        {dpNO2 + 1, "NO2_N", 3.286},
+        {dpPO4 + 1, "PO4_O_P", 3.067},
+        {dpPO4 + 1, "PO4_G", 1.0},
+        {dpPO4 + 1, "PO4_G_P", 3.067},
+    }};
+    return substitutes;
 }
 
 bool TDiagramInfoLog::CarbonateChecksPassed() const
@@ -61,7 +90,7 @@ void TYClass_DiagParam::InitProperties()
 const TChartParam* TYClass_DiagParam::Row() const
 {
     const qint32 n = ParamNumber();
-    return n >= 0 && n < kDiagParamCount ? &DiagParamTable()[std::size_t(n)] : nullptr;
+    return n >= 0 && n < kDiagParamCount ? &ParamTable()[std::size_t(n)] : nullptr;
 }
 
 QString TYClass_DiagParam::GetUserClassName() const
@@ -118,7 +147,7 @@ TYClass_DiagParam* TYClass_DiagParams::FindParam(int ParamNumber) const
 
 void TYClass_DiagParams::CompleteParamList()
 {
-    for (const TChartParam& row : DiagParamTable()) {
+    for (const TChartParam& row : ParamTable()) {
         if (FindParam(row.ID)) continue;
         TYClass_DiagParam* p = AddClassToCollection<TYClass_DiagParam>();
         p->SetParamNumber(row.ID);

@@ -59,19 +59,30 @@ inline constexpr int kDiagParamCount = 22;
 // The ionic parameters (0 to 13) have a factor from mg/l to mmol(eq)/l.
 inline constexpr int kDiagIonCount = 14;
 
-// One row of the parameter table.
+// One row of the parameter table, with the short name of the protocol's
+// lists (UTF-8) and the factor from mg/l to mmol(eq)/l (0: none).
 struct TChartParam {
     int ID;
     int SI_Res;                   // resource of the display name, or 0
     const char* SI_Name;          // the display name when SI_Res is 0
     const char* QuarvoParamName;  // the default field
-    const char* ShortName;        // in the protocol's lists (UTF-8)
-    const char* FieldLink;        // the field the record check reads
-    bool UnitFaktor;
-    double MmolFactor;  // mg/l to mmol(eq)/l; 0 where there is none
+    const char* ShortName;
+    double MmolFactor;
 };
-// The 22 rows, indexed by parameter number.
-const std::array<TChartParam, kDiagParamCount>& DiagParamTable();
+
+// A fixed field of the record check.
+struct TFieldLink {
+    int Index;  // parameter number + 1
+    const char* FName;
+    bool UnitFaktor;
+};
+
+// A field the record check reads when a parameter is still 0.
+struct TFieldSubst {
+    int Index;  // parameter number + 1
+    const char* FName;
+    double MmolFaktor;
+};
 
 // ---- The records of one evaluation -----------------------------------------------------------------
 
@@ -200,6 +211,13 @@ public:
     // Adds an item with the default field for every number 0..21 that no
     // item carries; items there are keep their fields.
     void CompleteParamList();
+
+    // The 22 rows of the parameter table, indexed by parameter number; the
+    // record check's fixed field links in order, and their substitutes in
+    // the order they are tried.
+    static const std::array<TChartParam, kDiagParamCount>& ParamTable();
+    static const std::array<TFieldLink, kDiagParamCount>& FieldLinks();
+    static const std::array<TFieldSubst, 8>& FieldSubstitutes();
 
     // ---- Published reading --------------------------------------------------------------------------
     // The value of the item at the index, NaN when there is none.

@@ -51,7 +51,7 @@ double FieldValue(const TYClass_FieldDefs& Fields, const TYClass_Record& Record,
 
 QString ShortName(int Param)
 {
-    return QString::fromUtf8(DiagParamTable()[std::size_t(Param)].ShortName);
+    return QString::fromUtf8(TYClass_DiagParams::ParamTable()[std::size_t(Param)].ShortName);
 }
 
 bool IsAnion(int Param)
@@ -67,12 +67,12 @@ void TYClass_DiagParams::ReadValuesFromTableRecord(const TYClass_FieldDefs& AFie
                                                    const TYClass_Record& ARecord)
 {
     FDaten = Datensatz();
-    for (const TChartParam& row : DiagParamTable()) {
-        double& value = FDaten.Param[std::size_t(row.ID)];
-        value = FieldValue(AFieldDefs, ARecord, row.FieldLink);
-        if (row.UnitFaktor) value *= kUnitFactor;
+    for (const TFieldLink& link : FieldLinks()) {
+        double& value = FDaten.Param[std::size_t(link.Index - 1)];
+        value = FieldValue(AFieldDefs, ARecord, link.FName);
+        if (link.UnitFaktor) value *= kUnitFactor;
     }
-    for (const TFieldSubst& s : kFieldSubstitutes) {
+    for (const TFieldSubst& s : FieldSubstitutes()) {
         double& value = FDaten.Param[std::size_t(s.Index - 1)];
         if (value != 0) continue;
         const double substitute = FieldValue(AFieldDefs, ARecord, s.FName);
@@ -224,7 +224,7 @@ void TYClass_DiagParams::ConvertToMilliEquivalents()
 {
     for (int n = 0; n < kDiagIonCount; ++n) {
         double& value = FDaten.Param[std::size_t(n)];
-        if (value != kMissingMainCompound) value *= DiagParamTable()[std::size_t(n)].MmolFactor;
+        if (value != kMissingMainCompound) value *= ParamTable()[std::size_t(n)].MmolFactor;
     }
 }
 
@@ -319,8 +319,8 @@ void TYClass_DiagParams::PrepareAnalysis(QStringList* Protocol, quint8 Mode, dou
 
     CheckCompleteness(present, log, UseIonBalance);
     ConvertToMilliEquivalents();
-    log.HCO3_analysed = FDaten.Param[dpHCO3] / DiagParamTable()[dpHCO3].MmolFactor;
-    log.CO3_analysed = FDaten.Param[dpCO3] / DiagParamTable()[dpCO3].MmolFactor;
+    log.HCO3_analysed = FDaten.Param[dpHCO3] / ParamTable()[dpHCO3].MmolFactor;
+    log.CO3_analysed = FDaten.Param[dpCO3] / ParamTable()[dpCO3].MmolFactor;
     if (FDaten.Durchfuehrbarkeit == 1) EstimateMissingMainCompound(present, log);
     CheckTotalHardness(log);
     if (FDaten.Durchfuehrbarkeit > 0) CheckIonBalance(present, log);

@@ -27,8 +27,9 @@ TValues FromMeqByFactors(const std::map<int, double>& Meq)
 {
     TValues values;
     for (const auto& [param, meq] : Meq) {
-        const TChartParam& row = DiagParamTable()[std::size_t(param)];
-        values.push_back({QString::fromLatin1(row.FieldLink), ValueText(meq / row.MmolFactor)});
+        const TChartParam& row = TYClass_DiagParams::ParamTable()[std::size_t(param)];
+        const TFieldLink& link = TYClass_DiagParams::FieldLinks()[std::size_t(param)];
+        values.push_back({QString::fromLatin1(link.FName), ValueText(meq / row.MmolFactor)});
     }
     return values;
 }

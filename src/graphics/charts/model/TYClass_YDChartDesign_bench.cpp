@@ -61,7 +61,8 @@ std::vector<QPointF> Points(int N)
     std::uniform_real_distribution<double> unit(0, 1);
     std::vector<QPointF> points;
     points.reserve(std::size_t(N));
-    for (int i = 0; i < N; ++i) points.emplace_back(unit(random), unit(random));
+    for (int i = 0; i < N; ++i)
+        points.emplace_back(unit(random), unit(random));
     return points;
 }
 
@@ -70,14 +71,16 @@ void BM_AreaClassification(benchmark::State& State)
     auto lines = TY_Quarvo::CreateRoot<TYClass_UserPolyLines>();
     for (const std::vector<QPointF>& polygon : Polygons()) {
         auto* line = lines->AddClassToCollection<TYClass_UserPolyLine>();
-        for (const QPointF& p : polygon) line->PolyPoints()->AddPoint(0, 0, p.x(), p.y(), false);
+        for (const QPointF& p : polygon)
+            line->PolyPoints()->AddPoint(0, 0, p.x(), p.y(), false);
     }
     lines->AddClassToCollection<TYClass_UserPolyLine>();  // the null area
     lines->PrepareRegions1000();
     const std::vector<QPointF> points = Points(int(State.range(0)));
     qint64 classified = 0;
     for (auto _ : State) {
-        for (const QPointF& p : points) classified += lines->FindArea(p.x(), p.y(), false) != nullptr;
+        for (const QPointF& p : points)
+            classified += lines->FindArea(p.x(), p.y(), false) != nullptr;
         benchmark::DoNotOptimize(classified);
     }
     lines->DeleteRegions1000();
@@ -104,7 +107,8 @@ void BM_AreaClassification_Bare(benchmark::State& State)
     std::vector<QPolygonF> polygons;
     for (const std::vector<QPointF>& polygon : Polygons()) {
         QPolygonF thousandths;
-        for (const QPointF& p : polygon) thousandths << QPointF(std::nearbyint(p.x() * 1000), std::nearbyint(p.y() * 1000));
+        for (const QPointF& p : polygon)
+            thousandths << QPointF(std::nearbyint(p.x() * 1000), std::nearbyint(p.y() * 1000));
         polygons.push_back(thousandths);
     }
     std::vector<QPointF> points;
