@@ -90,7 +90,7 @@ void TYClass_DiagParam::InitProperties()
 const TChartParam* TYClass_DiagParam::Row() const
 {
     const qint32 n = ParamNumber();
-    return n >= 0 && n < kDiagParamCount ? &ParamTable()[std::size_t(n)] : nullptr;
+    return n >= 0 && n < kDiagParamCount ? &TYClass_DiagParams::ParamTable()[std::size_t(n)] : nullptr;
 }
 
 QString TYClass_DiagParam::GetUserClassName() const

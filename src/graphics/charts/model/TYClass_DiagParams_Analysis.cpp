@@ -21,17 +21,6 @@ constexpr int kEstimated[] = {dpCa, dpMg, dpNa, dpK, dpHCO3, dpCO3, dpCl, dpSO4}
 // A missing minor compound counts as this concentration (mg/l).
 constexpr double kMissingMinorCompound = 0.00001;
 
-// The fields the record check reads when a parameter is still 0, in order.
-struct TFieldSubst {
-    int Index;  // parameter number + 1
-    const char* FName;
-    double MmolFaktor;
-};
-constexpr TFieldSubst kFieldSubstitutes[] = {
-    {dpFe + 1, "FE_3", 1.0},     {dpFe + 1, "FE_2", 1.0},       {dpNH4 + 1, "NH4_N", 1.286},
-    {dpNO3 + 1, "NO3_N", 4.429}, {dpNO2 + 1, "NO2_N", 3.286},   {dpPO4 + 1, "PO4_O_P", 3.067},
-    {dpPO4 + 1, "PO4_G", 1.0},   {dpPO4 + 1, "PO4_G_P", 3.067},
-};
 // The unit factor of the field links: the values are read in mg/l.
 constexpr double kUnitFactor = 1.0;
 
