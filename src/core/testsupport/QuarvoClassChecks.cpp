@@ -368,6 +368,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "the axes of a grain-size chart get their fixed settings after every load";
     static constexpr const char* kInputPropertyDictionary =
         "the dictionary of an input property's text definition is named after the property after every load";
+    static constexpr const char* kDiagParamList =
+        "the hydrochemical parameter list gets every parameter number no item carries after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
         // Geotechnical input properties
         {"TYClass_InputProperty", "binary", "TYClass_DictionaryDescription", 1, kInputPropertyDictionary},
@@ -494,6 +496,12 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_UserText", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_Chart_ValueLegend", "binary", "TYClass_Font", 12, kFontCharSet, true},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 2, kGrainAxes},
+        {"TYClass_YDChartParams", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_YDChart", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_YDChartPiper", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_YDChartDurov", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_YDChartGenese", "binary", "TYClass_DiagParams", 0, kDiagParamList},
+        {"TYClass_DiagParams", "binary", "TYClass_DiagParams", 0, kDiagParamList},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 3, kGrainAxes},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 4, kGrainAxes},
         {"TYClass_YDChartParams", "binary", "TYClass_ValueAxisParams", 5, kGrainAxes},

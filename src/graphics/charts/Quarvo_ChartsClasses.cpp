@@ -2,6 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
+#include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
@@ -40,6 +41,8 @@ void RegisterQuarvoChartsClasses()
     EnsureQuarvoTableClass<TYClass_YDChartPiper>();
     EnsureQuarvoTableClass<TYClass_YDChartDurov>();
     EnsureQuarvoTableClass<TYClass_YDChartGenese>();
+    EnsureQuarvoTableClass<TYClass_DiagParams>();
+    EnsureQuarvoTableClass<TYClass_DiagParam>();
     EnsureQuarvoTableClass<TYClass_YDChartDurovN>();
     EnsureQuarvoTableClass<TYClass_YDChartTriangleDurov>();
     EnsureQuarvoTableClass<TYClass_YDChartDurovExt>();

@@ -3,6 +3,7 @@
 // collections; one row per class.
 #include "graphics/basic/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
+#include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
@@ -48,6 +49,8 @@ TEST_F(ChartPresentation, NamesImagesChangeCodesAndHelpTopics)
         {&TYClass_YDChartPiper::QClass, "Piper diagram", 136, 203, -1},
         {&TYClass_YDChartDurov::QClass, "Durov diagram 1996", 137, 203, -1},
         {&TYClass_YDChartGenese::QClass, "Formation diagram (WASK)", 138, 203, -1},
+        {&TYClass_DiagParams::QClass, "Parameter list", 132, 203, -1},
+        {&TYClass_DiagParam::QClass, "Ca", 110, 203, -1},
         {&TYClass_YDChartDurovN::QClass, "Durov diagram 2020", 137, 0, -1},
         {&TYClass_YDChartSchoeller::QClass, "Schoeller diagram", 355, 0, 7156},
         {&TYClass_SchoellerChartParams::QClass, "Parameter list", 132, 0, 7157},
@@ -119,6 +122,7 @@ TEST_F(ChartPresentation, CollectionOptions)
         {&TYClass_SchoellerChartParams::QClass, &TYClass_SchoellerChartParam::QClass, tcfb_allbuttons, 203,
          3256},
         {&TYClass_SingleChartParams::QClass, &TYClass_SingleChartParam::QClass, tcfb_allbuttons, 203, 3256},
+        {&TYClass_DiagParams::QClass, &TYClass_DiagParam::QClass, tcfb_hidebuttons, 203, 3256},
         {&TYClass_YDChartParameters::QClass, &TYClass_YDChartParameter::QClass, tcfb_allbuttons, 0, 5209},
         {&TYClass_ChartParamsLists::QClass, &TYClass_ChartParamsList::QClass, tcfb_SpecialButtonSet, 203, 0},
         {&TYClass_UserPolyLines::QClass, &TYClass_UserPolyLine::QClass, tcfb_allbuttons, 201, 3256},

@@ -5,12 +5,19 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/charts/model/Quarvo_ChartAreas.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
+#include <utility>
+#include <vector>
+
+class TSVO_DataSeqPics;
 class TYClass_Font;
 class TYClass_GraphicSymbol;
+class TYClass_Table;
 class TYClass_UserPolyLine;
+class TYClass_YDChartSerie;
 
 #define TYClass_UserPolyLines_ITEMS(X) X(COLLECTION, TYClass_UserPolyLine, "PolyLines")
 
@@ -25,6 +32,22 @@ public:
     {
         return CollectionItemClass<TYClass_UserPolyLine>(Index);
     }
+
+    // The region of every polyline's points (none for two points or fewer)
+    // and the null polyline, the first without points. They hold while the
+    // polylines are not changed; DeleteRegions1000 frees them.
+    void PrepareRegions1000();
+    void DeleteRegions1000();
+    // The area of a point in normalised chart coordinates: the first
+    // polyline in collection order whose region holds it; else, with
+    // UseNullArea, the null polyline; else none. Nothing before the regions
+    // are prepared.
+    TYClass_UserPolyLine* FindArea(double X, double Y, bool UseNullArea) const;
+    TYClass_UserPolyLine* NullPolyLine() const { return FNullPolyLine; }
+
+private:
+    std::vector<std::pair<TYClass_UserPolyLine*, TChartAreaRegion>> FRegions;
+    TYClass_UserPolyLine* FNullPolyLine = nullptr;
 };
 
 #define TYClass_UserText_ITEMS(X)                                                                            \
@@ -115,4 +138,19 @@ public:
     void InitProperties() override;
     void InitHelp() override;
     QUARVO_CHART_META(3456, 148, ChartChange::Layout)
+
+    // The colours of a data-sequence chart's pictures from the areas their
+    // points lie in: the picture whose bottom depth is a series record's key
+    // (field 3) takes the master colour of the area of that record's point
+    // (fields 0 and 1). Pending messages run between pictures; a cancel of
+    // the running progress stops at once (false), the rest unchanged.
+    // Nothing without polylines.
+    bool CalculateLegend(const TYClass_YDChartSerie& ASerie, TSVO_DataSeqPics& APictures);
+    // A derived data sequence: a record appended to ADataTable for every
+    // series record, with its key (field 3) and, when its point lies in an
+    // area whose formula has a part after "=", that part's value in field 4
+    // (with the polyline's decimals); "$XVALUE$", "$YVALUE$" and
+    // "$RGBCOLOR$" stand for the series record's fields 4 and 5 and the
+    // area's master colour. The table is then sorted by its key.
+    void CalculateDataSequence(const TYClass_YDChartSerie& ASerie, TYClass_Table& ADataTable);
 };

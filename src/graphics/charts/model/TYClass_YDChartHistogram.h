@@ -8,7 +8,16 @@
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
 class TYClass_SignOutLine;
+class TYClass_Table;
+class TYClass_Tables;
 class TYClass_YDChartAxis;
 class TYClass_YDChartDataSource;
 class TYClass_YDChartParameter;
@@ -57,12 +66,78 @@ public:
     X(CHILD_AT, 5, TYClass_YDChartParameter, 0, GetYDChartParameter, "YDChartParameter")                     \
     X(CHILD_AT, 6, TYClass_SignOutLine, 5, GetSignOutLine, "SignOutLine")
 
+// What a histogram and a box plot collect over the objects of a chart
+// element before they compute: the values (field 0 of a table), the time
+// span of the data, the protocol and whether the results were cleared.
+class TChartValueCollection {
+public:
+    TChartValueCollection();
+    ~TChartValueCollection();
+    TChartValueCollection(const TChartValueCollection&) = delete;
+    TChartValueCollection& operator=(const TChartValueCollection&) = delete;
+
+    // Appends the numbers of field 0 of a value table (texts that are no
+    // number are left out).
+    void Append(const TYClass_Table& ATable);
+    // Widens the time span by the data's.
+    void Widen(double DataStart, double DataEnd);
+    void Clear();
+    // The values in ascending order.
+    std::vector<double> SortedValues();
+
+    TYClass_Table* Values() const { return FValues.get(); }
+    // NaN until a span was given.
+    double DataStart = std::numeric_limits<double>::quiet_NaN();
+    double DataEnd = std::numeric_limits<double>::quiet_NaN();
+    QString Protocol;
+    bool Cleared = true;
+
+private:
+    QuarvoPtr<TYClass_Table> FValues;
+};
+
 class TYClass_YDChartHistogram : public TY_Quarvo {
     QUARVO_CLASS(TYClass_YDChartHistogram, TY_Quarvo)
     QUARVO_ITEMS(TYClass_YDChartHistogram)
 public:
     void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
     QUARVO_CHART_META(10459, 519, 0)
+
+    // Clears the list, then the data types of the parameter's formula.
+    void GetUsedDatTypes(QStringList& List) const;
+    // The numbers of field 0 of one object's value table; the data decimals
+    // become ADecimals when that is fewer.
+    void AddToResultTable(const TYClass_Table& ATable, int ADecimals);
+    // Widens the collected time span by the data's and gives the final
+    // range of the time range against it (false: no valid range).
+    bool UpdateTimeStamps(double& FinalStart, double& FinalEnd, double DataStart, double DataEnd);
+    // Values, intervals, decimals, time span and protocol cleared; the next
+    // Calculate computes.
+    void ClearElementPictures();
+    // The intervals of the collected values and the axes' ranges. Only
+    // after a clear; true when the intervals were computed. Fewer than three
+    // values, a width or count of 0 or below, or more intervals than
+    // kMaxIntervals leave the intervals and axes as they were and say so in
+    // the protocol.
+    bool Calculate();
+    static constexpr qint32 kMaxIntervals = 10000;
+
+    // Run time.
+    TYClass_Table* ValuesTable() const { return FCollection->Values(); }
+    TYClass_Tables* IntervalTables() const { return FIntervalTables.get(); }
+    // The fewest decimals of the collected data; 255 when none was given.
+    int DataDecimals() const { return FDataDecimals; }
+    double DataStart() const { return FCollection->DataStart; }
+    double DataEnd() const { return FCollection->DataEnd; }
+    const QString& Protocol() const { return FCollection->Protocol; }
+    bool Cleared() const { return FCollection->Cleared; }
+
+private:
+    std::unique_ptr<TChartValueCollection> FCollection;
+    QuarvoPtr<TYClass_Tables> FIntervalTables;
+    int FDataDecimals = 255;
 };
 
 #define TYClass_XAxisBoxplot_ITEMS(X) X(CHILD, 1, TYClass_YDChartAxis, YDChartAxis, "YDChartAxis")
@@ -124,4 +199,44 @@ public:
     // The data source, the first parameter, the time range, the X and the
     // Y axis.
     QUARVO_LOG_TREE_RULE()
+    void InitRuntime() override;
+    void DoneRuntime() override;
+
+    // Clears the list, then the data types of the first parameter's formula.
+    void GetUsedDatTypes(QStringList& List) const;
+    // The numbers of field 0 of one object's value table.
+    void AddToResultTable(const TYClass_Table& ATable);
+    // As the histogram's.
+    bool UpdateTimeStamps(double& FinalStart, double& FinalEnd, double DataStart, double DataEnd);
+    void ClearElementPictures();
+    // The quartiles, whiskers and outliers of the collected values, and the
+    // value axis's range. Only after a clear; up to four values say so in
+    // the protocol and give no result. The quartiles interpolate linearly
+    // between the sorted values (the quantile definition of R's type 7): the
+    // median of 1 .. 6 is 3.5.
+    bool Calculate();
+    // The X axis's categories: the title of parameter i (from 1) at i / (n + 1).
+    void PrepareCategoriesLabels();
+    // The quantile q (0 to 1) of sorted values, interpolated linearly.
+    static double Quantile(const std::vector<double>& Sorted, double Q);
+
+    // Run-time results.
+    double Quantile25 = 0;
+    double Quantile50 = 0;
+    double Quantile75 = 0;
+    double WhiskerTop = 0;
+    double WhiskerBottom = 0;
+    // The outliers: those below the lower fence from the smallest up, then
+    // those above the upper fence from the largest down.
+    std::vector<double> SymbolValues;
+    bool Calculated() const { return FCalculated; }
+    TYClass_Table* ValuesTable() const { return FCollection->Values(); }
+    double DataStart() const { return FCollection->DataStart; }
+    double DataEnd() const { return FCollection->DataEnd; }
+    const QString& Protocol() const { return FCollection->Protocol; }
+    bool Cleared() const { return FCollection->Cleared; }
+
+private:
+    std::unique_ptr<TChartValueCollection> FCollection;
+    bool FCalculated = false;
 };

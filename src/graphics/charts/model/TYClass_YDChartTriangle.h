@@ -6,9 +6,15 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/charts/model/Quarvo_ChartRecordFormula.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
+#include <QStringList>
+
+class TYClass_DiagParams;
+class TYClass_FieldDefs;
+class TYClass_Record;
 class TYClass_YDChartAxis;
 class TYClass_YDChartParameter;
 
@@ -23,11 +29,17 @@ class TYClass_YDChartTriangle : public TY_Quarvo {
 public:
     void InitProperties() override;
     QUARVO_CHART_META(6643, 115, ChartChange::Chart)
+
+    // The formulas of all three edges, trimmed, are not empty.
+    bool EdgesDefined() const;
+    // Clears the list, then the data types of the left, right and upper edge.
+    void GetUsedDatTypes(QStringList& List) const;
 };
 
-// The calculator (child 1) comes with the hydrochemistry: a stored one is
-// kept whole until its class is there.
+// UseIonBalance: the Piper point is computed with the ion balance (the
+// completeness, the carbonate substitution and the estimate).
 #define TYClass_YDChartPiper_ITEMS(X)                                                                        \
+    X(CHILD_AT, 1, TYClass_DiagParams, 1, GetParams, "Params")                                               \
     X(VALUE, 2, TY_PropertyByte, Boolean, UseIonBalance, SetUseIonBalance, "UseIonBalance")
 
 class TYClass_YDChartPiper : public TY_Quarvo {
@@ -36,10 +48,9 @@ class TYClass_YDChartPiper : public TY_Quarvo {
 public:
     void InitProperties() override;
     QUARVO_CHART_META(6776, 136, ChartChange::Chart)
-    TY_Quarvo* GetParams() const { return GetChild(1); }
 };
 
-#define TYClass_YDChartDurov_ITEMS(X)
+#define TYClass_YDChartDurov_ITEMS(X) X(CHILD_AT, 1, TYClass_DiagParams, 1, GetParams, "Params")
 
 class TYClass_YDChartDurov : public TY_Quarvo {
     QUARVO_CLASS(TYClass_YDChartDurov, TY_Quarvo)
@@ -47,10 +58,9 @@ class TYClass_YDChartDurov : public TY_Quarvo {
 public:
     void InitProperties() override;
     QUARVO_CHART_META(3737, 137, ChartChange::Chart)
-    TY_Quarvo* GetParams() const { return GetChild(1); }
 };
 
-#define TYClass_YDChartGenese_ITEMS(X)
+#define TYClass_YDChartGenese_ITEMS(X) X(CHILD_AT, 1, TYClass_DiagParams, 1, GetParams, "Params")
 
 class TYClass_YDChartGenese : public TY_Quarvo {
     QUARVO_CLASS(TYClass_YDChartGenese, TY_Quarvo)
@@ -58,7 +68,6 @@ class TYClass_YDChartGenese : public TY_Quarvo {
 public:
     void InitProperties() override;
     QUARVO_CHART_META(3738, 138, ChartChange::Chart)
-    TY_Quarvo* GetParams() const { return GetChild(1); }
 };
 
 #define TYClass_YDChartTriangleDurov_ITEMS(X)                                                                \
@@ -76,6 +85,22 @@ public:
     // "Left triangle" (ident 1) or "Top triangle".
     QString GetUserClassName() const override;
     qint32 GetImageIndex() const override { return 115; }
+
+    bool IsTopTriangle() const { return Ident == 2; }
+    // The coordinates of one analysis in this triangle: its right, bottom
+    // and top formulas evaluated on AInput, their shares written into
+    // AResult (top triangle: fields 0, 3, 7 the position along the square's
+    // top side, 4 the height above it plus 1; left triangle: fields 1, 6, 10
+    // the position along the left side, 5 the distance left of it,
+    // negative). False with AError set (and AResult unchanged) when a
+    // formula cannot be evaluated or the three values sum to 0.
+    bool AddToResultRecord(const TYClass_Record& AInput, TYClass_Record& AResult, QString& AError,
+                           bool AIsTop, const TYClass_FieldDefs* AFieldDefs,
+                           const IRecordFormula& Formulas = MacroRecordFormula()) const;
+    // The formulas of the three corners are not empty (blanks not trimmed).
+    bool FormulasGiven() const;
+    // The data types of the top, bottom and right parameter, in this order.
+    void AddUsedDatTypes(QStringList& List) const;
 };
 
 #define TYClass_YDChartDurovXYRight_ITEMS(X)                                                                 \
@@ -135,4 +160,12 @@ class TYClass_YDChartDurovN : public TY_Quarvo {
 public:
     void InitProperties() override;
     QUARVO_CHART_META(10480, 137, 0)
+
+    // The six triangle formulas, and with UseExt the formulas of the right
+    // and the bottom plot axis, are not empty (blanks are not trimmed).
+    bool CheckParameters() const;
+    // Clears the list, then the data types of the left triangle's top,
+    // bottom and right parameters, of the top triangle's, and with UseExt
+    // of the bottom and the right plot axis.
+    void GetUsedDatTypes(QStringList& List) const;
 };

@@ -5,11 +5,14 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
+#include "graphics/charts/model/Quarvo_ChartRecordFormula.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
 #include <QStringList>
 
+class TYClass_FieldDefs;
+class TYClass_Record;
 class TYClass_SignOutLine;
 class TYClass_Table;
 class TYClass_YDChartDataSource;
@@ -38,6 +41,9 @@ public:
     QUARVO_CHART_ELEMENT_INFO()
     // The fill, except in a Stiff chart.
     QUARVO_LOG_TREE_RULE()
+    // A parameter the user adds takes the colour of its position from the
+    // standard palette (red, lime, yellow, blue ... maroon, then again).
+    void AfterUserAddCollectionItem() override;
 
     bool InStiffChart() const { return HasAsParent(ChartClassID::Stiff); }
 
@@ -70,6 +76,34 @@ public:
     void GetUsedDatTypes(QStringList& List) const;
     // With exactly two parameters "<first> - <second>"; else empty.
     QString GetStiffNames() const;
+
+    // Every parameter's value is its formula on the record (0 when it cannot
+    // be evaluated; the formula is then listed in FailedFormulas), then the
+    // percentages and angles. True when every formula was evaluated.
+    bool SetValuesFromRecord(const TYClass_Record& ARecord, const TYClass_FieldDefs* AFieldDefs,
+                             QStringList* FailedFormulas = nullptr,
+                             const IRecordFormula& Formulas = MacroRecordFormula());
+    // The percentages of the positive values and their angles, whole
+    // degrees that add up to 360 (the largest remainders get the rounding);
+    // a value of 0 or below gets 0 and 0.
+    void CalculatePercentages();
+    // The statistic of each parameter's statistic macro ("$<field>@<statistic>
+    // [(<format>)]$") over the input table into one record appended to the
+    // output table. False, and nothing appended, when the first formula is
+    // no statistic macro.
+    bool PrepareStatisticTable(const TYClass_Table& AInput, TYClass_Table& AOutput);
+    // For n parameters: field i the angle, n + i the value and 2n + i the
+    // percentage of parameter i, with four decimals each.
+    void AttachResultsToRecord(TYClass_Record& ARecord) const;
+    // The slices from the angles of the result record: each from the end of
+    // the one before (the first from straight above the centre), turning
+    // counter-clockwise on the device.
+    void RecalcCoordinatesPie(const TYClass_Record& ARecord, qint32 X, qint32 Y, qint32 Radius);
+    // The bars side by side from Left, each Width div n wide and as high as
+    // its angle against the largest (no bar is higher than 0 when every
+    // angle is 0).
+    void RecalcCoordinatesBar(const TYClass_Record& ARecord, qint32 Left, qint32 Base, qint32 Width,
+                              qint32 Height);
 };
 
 // The chart kind of single charts.
@@ -98,6 +132,12 @@ public:
 
     // Run-time: the result records, one per page of the chart element.
     TYClass_Table* ResultTable() const { return FResultTable.get(); }
+
+    // The title of parameter I; with the result record of the page (from 1)
+    // when the table has it: the value rounded to LegendValueDigits decimals
+    // and the percentage to 2, each on a line of its own. Empty for an index
+    // without parameter.
+    QString GetLegendText(int Page, int I) const;
 
 private:
     QuarvoPtr<TYClass_Table> FResultTable;
