@@ -9,9 +9,9 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/Quarvo_UngenerateImport.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -21,12 +21,12 @@
 #include "core/QuarvoMemory.h"
 #include "core/TY_ObjectStream.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
-#include "graphics/document/legacy/Quarvo_LegacyConversionFuzz.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/legacy/Quarvo_LegacyConversionFuzz.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // 0.15) with the legacy reader and converts it. Every failure must be the
 // program's error; a document that loads must save and load again.
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/legacy/Quarvo_LegacyConversionFuzz.h"
+#include "graphics/legacy/Quarvo_LegacyConversionFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

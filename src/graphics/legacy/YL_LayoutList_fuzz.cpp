@@ -3,7 +3,7 @@
 // with the legacy reader and converts every layout. A list that loads must
 // save and load again with unique positive layout numbers.
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
-#include "graphics/document/legacy/Quarvo_LegacyConversionFuzz.h"
+#include "graphics/legacy/Quarvo_LegacyConversionFuzz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,4 +1,4 @@
-#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"

@@ -6,7 +6,7 @@
 #include "graphics/document/IQuarvoChartCalculation.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
-#include "graphics/document/operations/Quarvo_OperationsFrames.h"
+#include "graphics/operations/Quarvo_OperationsFrames.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 

@@ -8,8 +8,8 @@
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
-#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
+#include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 

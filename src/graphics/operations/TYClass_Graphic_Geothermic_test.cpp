@@ -11,10 +11,10 @@
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
-#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/siteplan/SitePlanTestFixture_test.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 
 #include <algorithm>
 #include <utility>

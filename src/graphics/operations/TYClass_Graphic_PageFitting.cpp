@@ -4,10 +4,10 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Fitting the page to the main cross section and the main site plan of a
 // document, and the section's own page preparation through its graphic.
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 
 #include <QCoreApplication>
 

@@ -13,16 +13,16 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
-#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/section/TYClass_SectionLayerInfos.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
+#include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
-#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "model/queries/object/TYClass_YQQueries.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
 

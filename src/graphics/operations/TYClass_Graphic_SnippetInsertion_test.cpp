@@ -19,7 +19,7 @@
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/frames/testsupport/FramesTestClasses.h"
-#include "graphics/document/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"

@@ -2,7 +2,7 @@
 // it once its loaders are done: each thumbnail in a cell of four columns
 // and three rows with the layout's name below. The picture is left in the
 // build tree's screenshots/qv-thumbnails.png (or QUARVO_SCREENSHOTS).
-#include "graphics/document/quickview/QVLayoutsTestFixture_test.h"
+#include "graphics/quickview/QVLayoutsTestFixture_test.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // landscape page, rendered by QView_CreateThumb (page frame, elements played
 // from the picture onto the 24-bit image).
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
-#include "graphics/document/quickview/QuickViewTestFixture_test.h"
+#include "graphics/quickview/QuickViewTestFixture_test.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
-#include "graphics/document/quickview/QuickViewTestFixture_test.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/QuickViewTestFixture_test.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

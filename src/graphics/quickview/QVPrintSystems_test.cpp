@@ -7,8 +7,8 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
 #include <QPrinter>

@@ -1,11 +1,11 @@
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 
 namespace {
 

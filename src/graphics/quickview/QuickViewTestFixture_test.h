@@ -3,12 +3,12 @@
 // string table, and a new document with its quick-view configuration.
 #pragma once
 
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
-#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 
 #include <QFileInfo>
 

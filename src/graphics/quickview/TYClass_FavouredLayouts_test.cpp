@@ -4,8 +4,8 @@
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/testsupport/CoreTestSupport.h"
-#include "graphics/document/quickview/QVLayoutsTestFixture_test.h"
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/QVLayoutsTestFixture_test.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
 #include "model/queries/QueriesTestSupport.h"
 #include "model/queries/object/TYClass_YQQuery.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
 
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"

@@ -8,7 +8,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoTypes.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 
 #include <QStringList>
 

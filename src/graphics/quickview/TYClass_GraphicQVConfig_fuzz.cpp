@@ -5,8 +5,8 @@
 // still writes its two portal values whatever it was given.
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 
 #include <QString>
 #include <QStringList>

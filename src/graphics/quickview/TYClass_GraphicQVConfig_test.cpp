@@ -3,9 +3,9 @@
 #include "foundation/helpers/Quarvo_Clock.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
-#include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/document/elements/TYClass_DrawVarText.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
-#include "graphics/document/quickview/QuickViewTestFixture_test.h"
+#include "graphics/quickview/QuickViewTestFixture_test.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 QUARVO_CLASS_IMPL(TYTestQV_Handler)

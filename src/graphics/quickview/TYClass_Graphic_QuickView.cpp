@@ -12,9 +12,9 @@
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TYClass_WASKGeothermic.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/queries/object/TYClass_Selector.h"
 
 #include <QHash>

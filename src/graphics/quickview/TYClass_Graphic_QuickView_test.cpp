@@ -2,10 +2,10 @@
 #include "data/tables/TablesTestSupport.h"
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
-#include "graphics/document/quickview/QuickViewTestFixture_test.h"
+#include "graphics/quickview/QuickViewTestFixture_test.h"
 #include "model/queries/object/TYClass_Selector.h"
 
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 #include <QBuffer>
 #include <QDir>

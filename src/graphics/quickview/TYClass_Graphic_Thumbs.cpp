@@ -3,7 +3,7 @@
 #include "graphics/basic/Ext_bmp.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,9 +1,9 @@
 #include "core/TY_ValueLists.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
-#include "graphics/document/quickview/QuickViewTestFixture_test.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/quickview/QuickViewTestFixture_test.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,4 +1,4 @@
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
 
 #define QVC_CLASS_WITH_ITEMS(Name, Parent)                                                                   \
     QUARVO_CLASS(Name, Parent)                                                                               \

@@ -2,7 +2,7 @@
 // one loading at a time, retry timers), loading at once, failed loads, and
 // saving the quick-view work. The loader tests also run under
 // ThreadSanitizer (make tsan).
-#include "graphics/document/quickview/QVLayoutsTestFixture_test.h"
+#include "graphics/quickview/QVLayoutsTestFixture_test.h"
 
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/Quarvo_Print.h"

@@ -1,4 +1,4 @@
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
@@ -11,7 +11,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The quick-view tree: its configuration in the registry, the folders of
 // layout lists and disk folders, the look-ups and layout parameters.
 #include "core/TY_Resources.h"
-#include "graphics/document/quickview/QVLayoutsTestFixture_test.h"
+#include "graphics/quickview/QVLayoutsTestFixture_test.h"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
-#include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/basic/DLG_GRF_Umgebung.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,9 +1,9 @@
 #include "ui/graphics/TGrfPropChange.h"
 
-#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"

@@ -4,9 +4,9 @@
 #include "GraphicEditorTestFixture_test.h"
 
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
-#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"

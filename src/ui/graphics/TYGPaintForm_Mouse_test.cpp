@@ -6,7 +6,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 

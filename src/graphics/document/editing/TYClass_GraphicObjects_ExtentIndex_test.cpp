@@ -2,11 +2,11 @@
 // plain scan over the elements does, through every kind of change.
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <QRandomGenerator>
 

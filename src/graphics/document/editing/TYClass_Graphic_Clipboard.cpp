@@ -9,10 +9,10 @@
 #include "core/TY_Resources.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 
 #include <QBuffer>
 #include <QClipboard>

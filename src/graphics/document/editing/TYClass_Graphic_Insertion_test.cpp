@@ -1,10 +1,10 @@
 #include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoDialogs.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
 #include "graphics/document/IQuarvoSectionToolLayer.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
 
 // A depth scale and a log column as the editor's tools make them: the
 // classes come with the log library, the tests stand in under their IDs.

@@ -8,9 +8,9 @@
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::AsPolyLine;

@@ -14,12 +14,12 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
-#include "graphics/basic/elements/Quarvo_ValueCurves.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/StandardElementsTestGraphic_test.h"
-#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/document/elements/Quarvo_ValueCurves.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/StandardElementsTestGraphic_test.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // page at 96 dpi against a golden.
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 
 #include <QTemporaryDir>
 

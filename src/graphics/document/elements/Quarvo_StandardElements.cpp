@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_Resources.h"

@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/Quarvo_ValueCurves.h"
+#include "graphics/document/elements/Quarvo_ValueCurves.h"
 
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
@@ -9,8 +9,8 @@
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/Quarvo_ValueCurves.h"
+#include "graphics/document/elements/Quarvo_ValueCurves.h"
 
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
@@ -6,8 +6,8 @@
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>

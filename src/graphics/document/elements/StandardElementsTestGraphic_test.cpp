@@ -1,13 +1,13 @@
-#include "graphics/basic/elements/StandardElementsTestGraphic_test.h"
+#include "graphics/document/elements/StandardElementsTestGraphic_test.h"
 
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
-#include "graphics/basic/elements/TYClass_DrawSymbol.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawSymbol.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 
 QUARVO_CLASS_IMPL(TYTest_StandardGraphic)
 QUARVO_CLASS_IMPL(TYTest_LegendSource)

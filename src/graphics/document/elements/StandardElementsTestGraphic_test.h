@@ -3,8 +3,8 @@
 // legend are then real rectangles, lines, symbols and texts that draw.
 #pragma once
 
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 
 class TYTest_StandardGraphic : public TYTest_Graphic {
     QUARVO_CLASS(TYTest_StandardGraphic, TYTest_Graphic)

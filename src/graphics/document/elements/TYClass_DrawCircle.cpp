@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
 
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
@@ -6,7 +6,7 @@
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PageParams.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 
 #include <QLoggingCategory>
 

@@ -1,14 +1,14 @@
-#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
 
 #include "core/TY_Resources.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/document/element/IQuarvoGraphicGroup.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 
 #include <algorithm>
 

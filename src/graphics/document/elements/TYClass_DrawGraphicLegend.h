@@ -4,8 +4,8 @@
 #pragma once
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 
 #define TYClass_DrawGraphicLegend_ITEMS(X)                                                                   \
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \

@@ -1,12 +1,12 @@
-#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
 
 #include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/StandardElementsTestGraphic_test.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
-#include "graphics/basic/elements/TYClass_DrawSymbol.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/StandardElementsTestGraphic_test.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawSymbol.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 
 namespace {
 

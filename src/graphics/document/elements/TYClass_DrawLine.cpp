@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
 
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoDC.h"

@@ -6,8 +6,8 @@
 #include "core/TY_ObjectStream.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
@@ -6,12 +6,12 @@
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
-#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
-#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 

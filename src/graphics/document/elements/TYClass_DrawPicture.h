@@ -5,12 +5,12 @@
 #pragma once
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
 #include "graphics/document/element/IQuarvoGraphicPictureElement.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
 #include "graphics/document/element/IQuarvoRUZAMapLayout.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 
 #include <memory>
 

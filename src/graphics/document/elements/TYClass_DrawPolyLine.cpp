@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include "core/TY_Resources.h"
 #include "graphics/basic/QuarvoGDI.h"

@@ -7,8 +7,8 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 
 #define TYClass_DrawPolyLine_ITEMS(X)                                                                        \
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \

@@ -1,10 +1,10 @@
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 
 #include <QTemporaryDir>
 

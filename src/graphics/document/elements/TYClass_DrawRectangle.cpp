@@ -1,9 +1,9 @@
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
 
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 
 #include <algorithm>
 

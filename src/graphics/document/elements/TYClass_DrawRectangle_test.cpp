@@ -6,13 +6,13 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
-#include "graphics/basic/elements/TYClass_DrawSymbol.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawSymbol.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "graphics/basic/elements/TYClass_DrawSymbol.h"
+#include "graphics/document/elements/TYClass_DrawSymbol.h"
 
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
 
 #include <cmath>
 

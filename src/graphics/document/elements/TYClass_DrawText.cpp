@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_Text.h"
@@ -12,8 +12,8 @@
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>

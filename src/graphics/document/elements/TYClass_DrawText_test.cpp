@@ -4,8 +4,8 @@
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/legacy/SignRecords.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_DrawVarText.h"
+#include "graphics/document/elements/TYClass_DrawVarText.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoTree.h"
@@ -10,7 +10,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/richtext/TQuarvoRTF.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"

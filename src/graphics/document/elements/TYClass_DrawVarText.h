@@ -7,10 +7,10 @@
 // variable texts.
 #pragma once
 
-#include "graphics/basic/elements/TYClass_DrawText.h"
-#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
 #include "graphics/document/element/TYClass_GraphicObjectLink.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 class TYClass_MesdataInvidList;
 class TYClass_QuarvoObject;

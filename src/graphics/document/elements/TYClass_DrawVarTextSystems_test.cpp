@@ -6,10 +6,10 @@
 // links pick the link of that record, and the texts are drawn into a
 // picture; a variable picture shows one file per record, one per page.
 #include "graphics/basic/TQuarvoPainterDC.h"
-#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
-#include "graphics/basic/elements/TYClass_DrawVarText.h"
-#include "graphics/basic/elements/testsupport/FramedLocationTest.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
+#include "graphics/document/elements/TYClass_DrawVarText.h"
+#include "graphics/document/elements/testsupport/FramedLocationTest.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"

@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"

@@ -1,10 +1,10 @@
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 
 #include "core/EQuarvoError.h"
 #include "core/legacy/SignRecords.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
 
 #include "foundation/helpers/Quarvo_Lists.h"
 #include "foundation/helpers/Quarvo_Scrambler.h"
 #include "foundation/helpers/Quarvo_Text.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 QUARVO_CLASS_IMPL(TYClass_LinkMapItem)
 QUARVO_ITEMS_IMPL(TYClass_LinkMapItem)

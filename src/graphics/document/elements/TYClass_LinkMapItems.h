@@ -12,7 +12,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
 
 #include <QPoint>
 #include <QRect>

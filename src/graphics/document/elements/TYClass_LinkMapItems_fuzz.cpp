@@ -4,8 +4,8 @@
 // one parameter of the page link (no "&", "#" or "~" of its own), a free
 // URL that is not a web address gives no link, and no target leaves the
 // HREF attribute of the map.
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Link maps: the HTML image map byte for byte, the references of dynamic
 // and static pages, the hit test and the hint.
 #include "foundation/helpers/Quarvo_Scrambler.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
@@ -6,9 +6,9 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
-#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
 
 #include <QFile>
 #include <QFileInfo>

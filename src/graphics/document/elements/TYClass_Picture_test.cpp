@@ -6,7 +6,7 @@
 #include "core/TQuarvoStream.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"

@@ -8,7 +8,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "foundation/helpers/Quarvo_FieldType.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 class TYClass_QuarvoTree;
 class TYClass_Record;

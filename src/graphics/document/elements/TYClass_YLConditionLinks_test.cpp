@@ -6,10 +6,10 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
-#include "graphics/basic/elements/TYClass_DrawVarText.h"
-#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_DrawVarText.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
 
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"

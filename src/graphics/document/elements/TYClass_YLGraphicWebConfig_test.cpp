@@ -1,8 +1,8 @@
 // The portal settings of a graphic: the image width that follows the page
 // size, the template files offered, and the JSON records the portal reads.
 #include "core/TY_QuarvoTree.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
 
 #include <QDir>
 #include <QFile>

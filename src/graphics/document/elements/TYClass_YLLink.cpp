@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoTree.h"

@@ -5,9 +5,9 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoTree.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/elements/StandardElementsTestFixture_test.h"
-#include "graphics/basic/elements/TYClass_DrawVarText.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/StandardElementsTestFixture_test.h"
+#include "graphics/document/elements/TYClass_DrawVarText.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 
 #include <algorithm>

@@ -17,7 +17,7 @@
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/logs/elements/Quarvo_LogTextPlacement.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
+#include "ui/graphics/basic/DLG_GRF_SectionTool.h"
 
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
@@ -9,8 +9,8 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/graphics/basic/TSignBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
+#include "ui/graphics/basic/DLG_GRF_Umgebung.h"
 
 #include "core/Quarvo_SystemStartup.h"
 #include "core/TY_Resources.h"
@@ -10,9 +10,9 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_ACADColors.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

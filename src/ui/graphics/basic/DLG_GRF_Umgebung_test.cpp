@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
+#include "ui/graphics/basic/DLG_GRF_Umgebung.h"
 
 #include "core/EQuarvoError.h"
 #include "core/Quarvo_SystemStartup.h"
@@ -6,12 +6,12 @@
 #include "graphics/basic/IQuarvoSectionToolItems.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
-#include "graphics/basic/widgets/DLG_Raster.h"
-#include "graphics/basic/widgets/GraphicWidgetsTestFixture_test.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/graphics/basic/DLG_GRF_SectionTool.h"
+#include "ui/graphics/basic/DLG_Raster.h"
+#include "ui/graphics/basic/GraphicWidgetsTestFixture_test.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/TSignBox.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "graphics/basic/widgets/DLG_Raster.h"
+#include "ui/graphics/basic/DLG_Raster.h"
 
 #include "core/TY_Resources.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
-#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
-#include "graphics/basic/widgets/TSignBox.h"
+#include "ui/graphics/basic/DLG_GRF_SectionTool.h"
+#include "ui/graphics/basic/TSignBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,13 +2,13 @@
 // (only under Xvfb, where QUARVO_SCREENSHOTS names the folder).
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/users/UsersTestSupport.h"
-#include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
-#include "graphics/basic/widgets/GraphicWidgetsTestFixture_test.h"
-#include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
-#include "graphics/basic/widgets/Meth_ImportFillPatterns.h"
-#include "graphics/basic/widgets/TSignBox.h"
-#include "graphics/basic/widgets/TTool_Palette.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/graphics/basic/DLG_GRF_Umgebung.h"
+#include "ui/graphics/basic/GraphicWidgetsTestFixture_test.h"
+#include "ui/graphics/basic/Meth_EditSignAndSymb.h"
+#include "ui/graphics/basic/Meth_ImportFillPatterns.h"
+#include "ui/graphics/basic/TSignBox.h"
+#include "ui/graphics/basic/TTool_Palette.h"
 #include "ui/main/TYOMSY_System.h"
 
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
+#include "ui/graphics/basic/Meth_EditSignAndSymb.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -8,10 +8,10 @@
 #include "graphics/basic/TYClass_BasicDrawCommand.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
-#include "graphics/basic/widgets/Meth_ExportCGMSymbols.h"
-#include "graphics/basic/widgets/Meth_ImportFillPatterns.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/QuarvoApplication.h"
+#include "ui/graphics/basic/Meth_ExportCGMSymbols.h"
+#include "ui/graphics/basic/Meth_ImportFillPatterns.h"
+#include "ui/graphics/basic/TSignBox.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/Meth_EditSignAndSymb.h"
+#include "ui/graphics/basic/Meth_EditSignAndSymb.h"
 
 #include "core/EQuarvoError.h"
 #include "core/testsupport/RecordingViewHandlers.h"
@@ -6,11 +6,11 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/users/UsersTestSupport.h"
 #include "graphics/basic/IQuarvoFillPatternTemplate.h"
-#include "graphics/basic/widgets/GraphicWidgetsTestFixture_test.h"
-#include "graphics/basic/widgets/Meth_ExportCGMSymbols.h"
-#include "graphics/basic/widgets/Meth_ImportFillPatterns.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/graphics/basic/GraphicWidgetsTestFixture_test.h"
+#include "ui/graphics/basic/Meth_ExportCGMSymbols.h"
+#include "ui/graphics/basic/Meth_ImportFillPatterns.h"
+#include "ui/graphics/basic/TSignBox.h"
 #include "ui/main/TQuarvoMethodHandler.h"
 #include "ui/main/TYOMSY_System.h"
 

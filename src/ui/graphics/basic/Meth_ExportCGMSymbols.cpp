@@ -1,11 +1,11 @@
-#include "graphics/basic/widgets/Meth_ExportCGMSymbols.h"
+#include "ui/graphics/basic/Meth_ExportCGMSymbols.h"
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
-#include "graphics/basic/widgets/Meth_LibraryFormParts.h"
+#include "ui/graphics/basic/Meth_LibraryFormParts.h"
 #include "ui/main/TYOMSY_System.h"
 
 // ---- The CGM export ------------------------------------------------------------------------------

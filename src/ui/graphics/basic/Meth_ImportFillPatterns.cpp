@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/Meth_ImportFillPatterns.h"
+#include "ui/graphics/basic/Meth_ImportFillPatterns.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
@@ -11,10 +11,10 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
-#include "graphics/basic/widgets/Meth_LibraryFormParts.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
+#include "ui/graphics/basic/Meth_LibraryFormParts.h"
 #include "ui/main/TYOMSY_System.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
 
 #include "graphics/basic/TGRF_UserPalettesREG.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
@@ -6,7 +6,7 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "graphics/basic/widgets/TSignBox.h"
+#include "ui/graphics/basic/TSignBox.h"
 
 #include "graphics/basic/TGRF_UserPalettesREG.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
@@ -6,7 +6,7 @@
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>

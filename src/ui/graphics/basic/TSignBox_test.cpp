@@ -1,9 +1,9 @@
-#include "graphics/basic/widgets/TSignBox.h"
+#include "ui/graphics/basic/TSignBox.h"
 
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
-#include "graphics/basic/widgets/GraphicWidgetsTestFixture_test.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
+#include "ui/graphics/basic/GraphicWidgetsTestFixture_test.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 
 #include <QComboBox>
 #include <QScrollBar>

@@ -1,14 +1,14 @@
-#include "graphics/basic/widgets/TTool_Palette.h"
+#include "ui/graphics/basic/TTool_Palette.h"
 
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/TSignBox.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
-#include "graphics/basic/widgets/TTool_Palette.h"
+#include "ui/graphics/basic/TTool_Palette.h"
 
 #include "foundation/helpers/Quarvo_MainMessages.h"
-#include "graphics/basic/widgets/GraphicWidgetsTestFixture_test.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/graphics/basic/GraphicWidgetsTestFixture_test.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/TSignBox.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "graphics/basic/elements/IQuarvoChartDesign.h"
+#include "graphics/document/elements/IQuarvoChartDesign.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"

@@ -2,10 +2,10 @@
 
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"

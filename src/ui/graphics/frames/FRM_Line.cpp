@@ -5,10 +5,10 @@
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_UserPalette.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 

@@ -1,10 +1,10 @@
 #include "ui/graphics/frames/FRM_PictureEffectFrames.h"
 
-#include "graphics/basic/elements/TYClass_Picture.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QSlider>

@@ -1,15 +1,15 @@
 #include "ui/graphics/frames/FRM_PortalLinkFrames.h"
 
 #include "foundation/helpers/Quarvo_Text.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
-#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
-#include "graphics/basic/elements/TYClass_YLGraphicWebConfig.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 
 #include <QFocusEvent>
 #include <QLabel>

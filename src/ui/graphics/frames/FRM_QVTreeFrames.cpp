@@ -5,7 +5,7 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"

@@ -1,7 +1,7 @@
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 

@@ -14,12 +14,12 @@
 //   The lower bound of what the panel must do per selection.
 // Argument: N, the selections per iteration.
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
-#include "graphics/basic/elements/TYClass_DrawSymbol.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawSymbol.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/TGRF_MAIN.h"

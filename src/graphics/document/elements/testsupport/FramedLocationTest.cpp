@@ -1,4 +1,4 @@
-#include "graphics/basic/elements/testsupport/FramedLocationTest.h"
+#include "graphics/document/elements/testsupport/FramedLocationTest.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ValueLists.h"
@@ -6,8 +6,8 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
