@@ -1158,9 +1158,9 @@ class TYClass_Graphic : public TY_Quarvo,
     // file that is missing, outside the folder or cannot be loaded.
     void QView_GetLayoutClasses(const QString& AName, QStringList& List) const override;
 
-    // ---- Quick view (defined by the quick-view library,
-    // quarvo_graphicsquickview, which installs the service the document's
-    // own calls go through: CALC_Initialization refreshes the classes).
+    // ---- Quick view (the quick-view library, quarvo_graphicsquickview,
+    // installs the service the document's own calls go through:
+    // CALC_Initialization refreshes the classes).
     struct TQuickViewService {
         std::function<void(TYClass_Graphic& Graphic)> RefreshClasses;
         std::function<TY_Quarvo*(const TYClass_Graphic& Graphic, TY_Quarvo* Config)> GetQVClassHandler;
@@ -1184,39 +1184,15 @@ class TYClass_Graphic : public TY_Quarvo,
     // is not the quick view's site-plan scale.
     static bool QView_SetSitePlanScaleParams(TY_Quarvo* Config, double MapScale, double MinX, double MinY,
                                              double StartStep);
-    // The run-time instances made anew (the offered classes that something
-    // handles, in list order), filled from their handlers, and changes
-    // handed to the handlers; see the quick-view library's README.
-    void QView_PrepareGraphic();
-    void QView_CreateClasses();
-    void QView_PrepareClass(TY_Quarvo* Config);
-    void QView_PrepareClasses();
-    void QView_PrepareInternalClasses() { QView_PrepareClasses(); }
-    void QView_RefreshClasses();
-    TY_Quarvo* QView_FindQVClassHandler(TY_Quarvo* Config) const;
-    void QView_GetQVClassHandlerReferences(TY_Quarvo* Config, TYL_OTypes ElementTypes,
-                                           TY_Quarvo* QVC_ElementReferences);
-    void QView_GetQVSelectorNames(TY_Quarvo* Config, QStringList& List);
-    TY_Quarvo* QView_SelectorInstanceByName(const QString& Name);
-    void QView_ReplaceSelectorContent(const QString& Text, bool AsRTF, QString& Result, bool& Changed);
-    void QView_DoPropChange(TY_Quarvo* Config, qint32 TheAction);
-    void QView_AllParamsToGraphic();
-    void QView_SetSelectedObjectIDsToMFrames(const QString& INVID);
-    void QView_RedrawAllMFrameDataSequences();
-    bool G4_RightInfoOK(const TWO_System* World, QPoint AMousePos, TYL_RightInfo& ARightInfo);
-    // Thumbnails: the page fitted into kThumbWidth x kThumbHeight with a
-    // margin of kThumbMargin pixels, 24 bits; ThumbBitmap is null until made.
+    // The quick view's operations on the document are TQuarvoGraphicQuickView's
+    // (graphics/quickview). Thumbnails: the page fitted into kThumbWidth x
+    // kThumbHeight with a margin of kThumbMargin pixels, 24 bits; ThumbBitmap
+    // is null until made.
     static constexpr qint32 kThumbWidth = 240;
     static constexpr qint32 kThumbHeight = 200;
     static constexpr qint32 kThumbMargin = 5;
     QImage ThumbBitmap;
-    void QView_CreateThumb();
-    QImage QView_ThumbNeeded();
-    void QView_CallThumbNeeded() { QView_ThumbNeeded(); }
-    bool QView_HasStoredThumbNeeded() const;
     void QView_ClearThumb() { ThumbBitmap = QImage(); }
-    void QView_ClearThumbFull();
-    void QView_MakeStoredThumb();
     // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
     // the databases whose objects the document shows, held once per
     // distinct set in the document's cache (child 16), so that the objects

@@ -3,6 +3,7 @@
 // from the picture onto the 24-bit image).
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/quickview/QuickViewTestFixture_test.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST_F(Pictures, TheThumbnailOfALandscapePage)
         r->SetSolidFill(colours[i], kWinBlack);
     }
     Doc->CalcAllDraw();
-    Doc->QView_CreateThumb();
+    GraphicQuickView(*Doc).QView_CreateThumb();
     EXPECT_EQ(PictureTest::CheckPicture(
                   Doc->ThumbBitmap, kGoldens, QStringLiteral("quickview-thumbnail-landscape"),
                   PictureTest::kShapeTolerance,

@@ -3,6 +3,7 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_FavouredLayouts.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
@@ -34,16 +35,18 @@ void ListLayoutClasses(const TYClass_Graphic& Layout, QStringList& List)
 void InstallQuarvoGraphicsQuickViewService()
 {
     TYClass_Graphic::TQuickViewService service;
-    service.RefreshClasses = [](TYClass_Graphic& Graphic) { Graphic.QView_RefreshClasses(); };
+    service.RefreshClasses = [](TYClass_Graphic& Graphic) {
+        GraphicQuickView(Graphic).QView_RefreshClasses();
+    };
     service.GetQVClassHandler = [](const TYClass_Graphic& Graphic, TY_Quarvo* Config) {
-        return Graphic.QView_FindQVClassHandler(Config);
+        return GraphicQuickView(Graphic).QView_FindQVClassHandler(Config);
     };
     service.SelectorInstanceByName = [](const TYClass_Graphic& Graphic, const QString& Name) {
-        return const_cast<TYClass_Graphic&>(Graphic).QView_SelectorInstanceByName(Name);
+        return GraphicQuickView(const_cast<TYClass_Graphic&>(Graphic)).QView_SelectorInstanceByName(Name);
     };
     service.ReplaceSelectorContent = [](TYClass_Graphic& Graphic, const QString& Text, bool AsRTF,
                                         QString& Result, bool& Changed) {
-        Graphic.QView_ReplaceSelectorContent(Text, AsRTF, Result, Changed);
+        GraphicQuickView(Graphic).QView_ReplaceSelectorContent(Text, AsRTF, Result, Changed);
     };
     service.AddCalculatedLocTypeVars = [](TYClass_Graphic& Graphic, TLTO_CalculatedLocTypeVars& Vars) {
         if (TYClass_GraphicQVConfig* config = QViewConfig(Graphic))

@@ -6,6 +6,7 @@
 #include "graphics/document/elements/TYClass_DrawVarText.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/quickview/QuickViewTestFixture_test.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 QUARVO_CLASS_IMPL(TYTestQV_Handler)
@@ -22,7 +23,7 @@ TEST_F(QuickViewTest, OnlyRegisteredAndHandledClassesGetAnInstanceAndTheStoredLi
     Offer(447);   // vertical scale: nothing handles it
     Offer(499);
     Offer(499);  // a stored duplicate
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     EXPECT_EQ(ConfigNames(), QStringList{kText}) << "each handled class once";
     ASSERT_EQ(Classes().Count(), 4);
     EXPECT_EQ(Classes().ClassAt(0)->QVClassID(), 9999);
@@ -53,7 +54,7 @@ TEST_F(QuickViewTest, PreparingTakesTheFirstHandlerThatAnswersButChangesReachEve
     first->PrepareAnswer = false;
     second->OnPrepare = [](TY_Quarvo* C) { C->SetPVString(2, QStringLiteral("from the second")); };
     Offer(499);
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     ASSERT_EQ(Configs().Count(), 1);
     auto* config = dynamic_cast<TYClass_QVC_TextSelElement*>(Configs().AtQuarvo(0));
     ASSERT_NE(config, nullptr);
@@ -63,18 +64,18 @@ TEST_F(QuickViewTest, PreparingTakesTheFirstHandlerThatAnswersButChangesReachEve
     // The handler the frames see is the first in the enumeration.
     EXPECT_EQ(config->GetFrameInfoHandler(), first);
 
-    Doc->QView_DoPropChange(config, 202);
+    GraphicQuickView(*Doc).QView_DoPropChange(config, 202);
     EXPECT_EQ(first->Changes, 1);
     EXPECT_EQ(second->Changes, 1);
     EXPECT_EQ(third->Changes, 1);
     // A changed page: SetNewPage, and the document is not bad afterwards.
     Doc->GraphicPage()->PageParams()->SetPageSizeX(2970);
-    Doc->QView_DoPropChange(config, 263);
+    GraphicQuickView(*Doc).QView_DoPropChange(config, 263);
     EXPECT_FALSE(Doc->IsBadGraph);
     EXPECT_EQ(Doc->GraphicPage()->PageParams()->OldPageSizeX, 2970) << "SetNewPage ran";
     EXPECT_EQ(first->Changes, 1) << "the page change does not look at the setting";
     // Every instance to the graphic: the change reaches the handlers again.
-    Doc->QView_AllParamsToGraphic();
+    GraphicQuickView(*Doc).QView_AllParamsToGraphic();
     EXPECT_EQ(first->Changes, 2);
     EXPECT_EQ(third->Changes, 2);
 }
@@ -84,7 +85,7 @@ TEST_F(QuickViewTest, PreparingTheQuickLayoutResetsTheSelectionAndMakesAThumbnai
     TYTestQV_Handler* element = AddHandler({kText});
     Doc->SetG4_SelectedElement(element);
     Offer(499);
-    Doc->QView_PrepareGraphic();
+    GraphicQuickView(*Doc).QView_PrepareGraphic();
     EXPECT_TRUE(Doc->IsQuickLayout());
     EXPECT_EQ(Doc->G4_SelectedElement(), nullptr);
     EXPECT_FALSE(Doc->ThumbBitmap.isNull());
@@ -99,15 +100,15 @@ TEST_F(QuickViewTest, AVariableTextTakesThePagePrintNumber)
     text->GetBasic()->SetLayer(1);
     text->TextO()->TextParams()->SetText(QStringLiteral("Page $%PRNPAGE$"));
     Offer(491);
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     ASSERT_EQ(Configs().Count(), 1);
     auto* start = dynamic_cast<TYClass_QVC_PrintPageStartNumber*>(Configs().AtQuarvo(0));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->StartNumber(), 1);
     start->SetStartNumber(7);
-    Doc->QView_DoPropChange(start, start->GetClassChangeMsg());
+    GraphicQuickView(*Doc).QView_DoPropChange(start, start->GetClassChangeMsg());
     start->SetStartNumber(0);
-    Doc->QView_PrepareClass(start);
+    GraphicQuickView(*Doc).QView_PrepareClass(start);
     EXPECT_EQ(start->StartNumber(), 7);
 }
 
@@ -116,7 +117,7 @@ TEST_F(QuickViewTest, TheSelectedObjectGoesToEveryMultiObjectFrame)
     auto* first = Doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
     auto* single = Doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
     auto* second = Doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
-    Doc->QView_SetSelectedObjectIDsToMFrames(QStringLiteral("P1|L7"));
+    GraphicQuickView(*Doc).QView_SetSelectedObjectIDsToMFrames(QStringLiteral("P1|L7"));
     EXPECT_EQ(first->DATA_GetSelectedObjectINVID(), QStringLiteral("P1|L7"));
     EXPECT_EQ(second->DATA_GetSelectedObjectINVID(), QStringLiteral("P1|L7"));
     EXPECT_TRUE(single->DATA_GetSelectedObjectINVID().isEmpty());
@@ -133,7 +134,7 @@ protected:
                     QStringLiteral("TYClass_QVC_TimeLineStartRelative"), kVerScale});
         for (quint16 id : {476, 1080, 448, 447})
             Offer(id);
-        Doc->QView_RefreshClasses();
+        GraphicQuickView(*Doc).QView_RefreshClasses();
     }
     template <class T>
     T* Find() const
@@ -299,7 +300,7 @@ TEST_F(QuickViewTest, TheTimeRangeStartsAroundTodayAndAddsItsCalendarVariables)
     // The class list adds the variables of its instances.
     AddHandler({QStringLiteral("TYClass_QVC_TimeLineAxisRange")});
     Offer(476);
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     vars.Clear();
     Classes().AddCalculatedLocTypeVars(vars);
     EXPECT_EQ(vars.GetValue(56), FloatToStrGeneralPoint(Serial(2025, 1, 1)));

@@ -1,6 +1,8 @@
 // The document's quick-view operations: the run-time instances of the
 // offered classes with their handlers, the selector-content macros, the
 // element references and the right-click information of a quick layout.
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
+
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
@@ -165,9 +167,9 @@ std::vector<TSelectorMacro> FindSelectorMacros(const QString& Text, const TSelec
 
 // ---- The run-time instances ------------------------------------------------------------------
 
-void TYClass_Graphic::QView_CreateClasses()
+void TQuarvoGraphicQuickView::QView_CreateClasses()
 {
-    TYClass_GraphicQVConfig* config = QViewConfig(*this);
+    TYClass_GraphicQVConfig* config = QViewConfig(FGraphic);
     if (!config) return;
     TYClass_GraphicQVClasses* classes = config->GraphicQVClasses();
     TYClass_QVConfigs* configs = classes->QVConfigs();
@@ -185,78 +187,78 @@ void TYClass_Graphic::QView_CreateClasses()
     }
 }
 
-TY_Quarvo* TYClass_Graphic::QView_FindQVClassHandler(TY_Quarvo* Config) const
+TY_Quarvo* TQuarvoGraphicQuickView::QView_FindQVClassHandler(TY_Quarvo* Config) const
 {
     if (!Config) return nullptr;
-    auto* self = const_cast<TYClass_Graphic*>(this);
-    if (Config->IsClassType(TYClass_QVC_Coordinates::QClass) && AdHocSpecialFunctionWASKGeothermic())
+    auto* self = const_cast<TYClass_Graphic*>(&FGraphic);
+    if (Config->IsClassType(TYClass_QVC_Coordinates::QClass) && FGraphic.AdHocSpecialFunctionWASKGeothermic())
         return self;
-    if (Config->IsClassType(TYClass_QVC_Layers::QClass) && GraphicLayers()->Layers()->HasQVCLayers())
-        return GraphicLayers()->Layers();
-    for (TYClass_GraphicElementar* element : GraphicObjects()->AllElements())
+    if (Config->IsClassType(TYClass_QVC_Layers::QClass) && FGraphic.GraphicLayers()->Layers()->HasQVCLayers())
+        return FGraphic.GraphicLayers()->Layers();
+    for (TYClass_GraphicElementar* element : FGraphic.GraphicObjects()->AllElements())
         if (TY_Quarvo* handler = element->QView_IAmQVClassHandler(Config)) return handler;
-    if (TYClass_SitePlan* plan = SitePlanOf(*this)) return plan->QView_IAmQVClassHandler(Config);
+    if (TYClass_SitePlan* plan = SitePlanOf(FGraphic)) return plan->QView_IAmQVClassHandler(Config);
     return nullptr;
 }
 
-void TYClass_Graphic::QView_PrepareClass(TY_Quarvo* Config)
+void TQuarvoGraphicQuickView::QView_PrepareClass(TY_Quarvo* Config)
 {
     if (!Config) return;
     if (auto* coordinates = dynamic_cast<TYClass_QVC_Coordinates*>(Config);
-        coordinates && AdHocSpecialFunctionWASKGeothermic()) {
+        coordinates && FGraphic.AdHocSpecialFunctionWASKGeothermic()) {
         QuarvoPtr<TYClass_WASKGeothermic> params = TY_Quarvo::CreateRoot<TYClass_WASKGeothermic>();
-        params->InitParameters(*GraphicExtConfig()->GraphicExtParameters());
+        params->InitParameters(*FGraphic.GraphicExtConfig()->GraphicExtParameters());
         coordinates->SetX(params->SearchX());
         coordinates->SetY(params->SearchY());
     }
-    for (TYClass_GraphicElementar* element : GraphicObjects()->AllElements())
+    for (TYClass_GraphicElementar* element : FGraphic.GraphicObjects()->AllElements())
         if (element->QView_IAmQVClassHandler(Config) && element->QView_PrepareConfigClass(Config)) return;
-    if (TYClass_SitePlan* plan = SitePlanOf(*this); plan && plan->QView_IAmQVClassHandler(Config))
+    if (TYClass_SitePlan* plan = SitePlanOf(FGraphic); plan && plan->QView_IAmQVClassHandler(Config))
         plan->QView_PrepareConfigClass(Config);
 }
 
-void TYClass_Graphic::QView_PrepareClasses()
+void TQuarvoGraphicQuickView::QView_PrepareClasses()
 {
-    GraphicLayers()->Layers()->CreateVisTab();
-    TYClass_GraphicQVConfig* config = QViewConfig(*this);
+    FGraphic.GraphicLayers()->Layers()->CreateVisTab();
+    TYClass_GraphicQVConfig* config = QViewConfig(FGraphic);
     if (!config) return;
     TYClass_QVConfigs* configs = config->QVConfigs();
     for (int i = 0; i < configs->Count(); ++i)
         QView_PrepareClass(configs->AtQuarvo(i));
 }
 
-void TYClass_Graphic::QView_RefreshClasses()
+void TQuarvoGraphicQuickView::QView_RefreshClasses()
 {
     QView_CreateClasses();
     QView_PrepareClasses();
 }
 
-void TYClass_Graphic::QView_PrepareGraphic()
+void TQuarvoGraphicQuickView::QView_PrepareGraphic()
 {
-    G4_ResetAllSelection();
+    FGraphic.G4_ResetAllSelection();
     QView_RefreshClasses();
-    QView_ClearThumb();
+    FGraphic.QView_ClearThumb();
     QView_ThumbNeeded();
-    SetIsQuickLayout(true);
+    FGraphic.SetIsQuickLayout(true);
 }
 
 // ---- Changes ---------------------------------------------------------------------------------
 
-void TYClass_Graphic::QView_DoPropChange(TY_Quarvo* Config, qint32 TheAction)
+void TQuarvoGraphicQuickView::QView_DoPropChange(TY_Quarvo* Config, qint32 TheAction)
 {
     struct TFinally {
         TYClass_Graphic* Doc;
         ~TFinally() { Doc->SetGRLPagesC(); }
-    } done{this};
+    } done{&FGraphic};
     if (TheAction == 263) {
-        SetNewPage();
-        IsBadGraph = false;
+        FGraphic.SetNewPage();
+        FGraphic.IsBadGraph = false;
         return;
     }
     if (!Config) return;
     if (auto* selection = dynamic_cast<TYClass_QVC_SelectionSelElement*>(Config)) {
         const QString name = selection->SelectorName(), param = selection->Param();
-        ForEachFrameChild(*this, [&](TYClass_GraphicElementar& Child) {
+        ForEachFrameChild(FGraphic, [&](TYClass_GraphicElementar& Child) {
             if (!Child.QView_SelectorParamChange(name, param)) return;
             Child.CreateElementPicturesCalcDrawDC();
             Child.Link_RefreshDependingElements();
@@ -264,45 +266,46 @@ void TYClass_Graphic::QView_DoPropChange(TY_Quarvo* Config, qint32 TheAction)
         return;
     }
     if (auto* coordinates = dynamic_cast<TYClass_QVC_Coordinates*>(Config)) {
-        TYClass_StringList* params = GraphicExtConfig()->GraphicExtParameters();
+        TYClass_StringList* params = FGraphic.GraphicExtConfig()->GraphicExtParameters();
         params->SetValue(QStringLiteral("SearchX"), FloatToStrGeneralPoint(coordinates->X()));
         params->SetValue(QStringLiteral("SearchY"), FloatToStrGeneralPoint(coordinates->Y()));
-        if (auto* frame =
-                dynamic_cast<TYClass_GraphicGroup*>(G4_GetFirstGroupByType(OTypeSet({YLOT_SObjectFrame}))))
+        if (auto* frame = dynamic_cast<TYClass_GraphicGroup*>(
+                FGraphic.G4_GetFirstGroupByType(OTypeSet({YLOT_SObjectFrame}))))
             frame->DATA_Refresh(true);
         return;
     }
     if (Config->IsClassType(TYClass_QVC_SiteplanScale::QClass)) {
-        const bool bad = IsBadGraph;
-        if (TYClass_SitePlan* plan = SitePlanOf(*this)) plan->QView_DoPropChange(Config, quint16(TheAction));
-        IsBadGraph = bad;
+        const bool bad = FGraphic.IsBadGraph;
+        if (TYClass_SitePlan* plan = SitePlanOf(FGraphic))
+            plan->QView_DoPropChange(Config, quint16(TheAction));
+        FGraphic.IsBadGraph = bad;
         return;
     }
-    for (TYClass_GraphicElementar* element : GraphicObjects()->AllElements())
+    for (TYClass_GraphicElementar* element : FGraphic.GraphicObjects()->AllElements())
         if (element->QView_IAmQVClassHandler(Config)) element->QView_DoPropChange(Config);
 }
 
-void TYClass_Graphic::QView_AllParamsToGraphic()
+void TQuarvoGraphicQuickView::QView_AllParamsToGraphic()
 {
-    TYClass_GraphicQVConfig* config = QViewConfig(*this);
+    TYClass_GraphicQVConfig* config = QViewConfig(FGraphic);
     if (!config) return;
     TYClass_QVConfigs* configs = config->QVConfigs();
     for (int i = 0; i < configs->Count(); ++i)
         QView_DoPropChange(configs->AtQuarvo(i), 0);
 }
 
-void TYClass_Graphic::QView_SetSelectedObjectIDsToMFrames(const QString& INVID)
+void TQuarvoGraphicQuickView::QView_SetSelectedObjectIDsToMFrames(const QString& INVID)
 {
-    const TYClass_GraphicObjects& list = *GraphicObjects();
+    const TYClass_GraphicObjects& list = *FGraphic.GraphicObjects();
     for (int i = 0; i < list.Count(); ++i)
         if (auto* frame = dynamic_cast<TYClass_MObjectFrame*>(list.ElementAt(i)))
             frame->FrameParams()->CurrentSelectedObjectINVID = INVID;
 }
 
-void TYClass_Graphic::QView_RedrawAllMFrameDataSequences()
+void TQuarvoGraphicQuickView::QView_RedrawAllMFrameDataSequences()
 {
-    ClearNewUpdateRect();
-    const TYClass_GraphicObjects& list = *GraphicObjects();
+    FGraphic.ClearNewUpdateRect();
+    const TYClass_GraphicObjects& list = *FGraphic.GraphicObjects();
     for (int i = 0; i < list.Count(); ++i)
         if (auto* group = dynamic_cast<TYClass_GraphicGroup*>(list.ElementAt(i));
             group && group->ElementType() == YLOT_MObjectFrame)
@@ -311,35 +314,35 @@ void TYClass_Graphic::QView_RedrawAllMFrameDataSequences()
 
 // ---- Selectors -------------------------------------------------------------------------------
 
-void TYClass_Graphic::QView_GetQVSelectorNames(TY_Quarvo* Config, QStringList& List)
+void TQuarvoGraphicQuickView::QView_GetQVSelectorNames(TY_Quarvo* Config, QStringList& List)
 {
     List.clear();
-    const TSelectorList selectors = SelectorList(*this);
+    const TSelectorList selectors = SelectorList(FGraphic);
     for (const TQuarvoTextItem& item : selectors)
         List << item.Text;
     if (auto* selection = dynamic_cast<TYClass_QVC_SelectionSelElement*>(Config))
         selection->SelectorInstance = FindSelector(selectors, selection->SelectorName());
 }
 
-TY_Quarvo* TYClass_Graphic::QView_SelectorInstanceByName(const QString& Name)
+TY_Quarvo* TQuarvoGraphicQuickView::QView_SelectorInstanceByName(const QString& Name)
 {
-    TYClass_QVC_SelectionSelElement* selection = FirstSelection(*this);
+    TYClass_QVC_SelectionSelElement* selection = FirstSelection(FGraphic);
     if (!selection) return nullptr;
     QStringList names;
     QView_GetQVSelectorNames(selection, names);
-    return FindSelector(SelectorList(*this), Name);
+    return FindSelector(SelectorList(FGraphic), Name);
 }
 
-void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsRTF, QString& Result,
-                                                   bool& Changed)
+void TQuarvoGraphicQuickView::QView_ReplaceSelectorContent(const QString& Text, bool AsRTF, QString& Result,
+                                                           bool& Changed)
 {
     Result = Text;
     Changed = false;
-    TYClass_QVC_SelectionSelElement* selection = FirstSelection(*this);
+    TYClass_QVC_SelectionSelElement* selection = FirstSelection(FGraphic);
     if (!selection) return;
     QStringList names;
     QView_GetQVSelectorNames(selection, names);
-    const TSelectorList selectors = SelectorList(*this);
+    const TSelectorList selectors = SelectorList(FGraphic);
     if (AsRTF) {
         TQuarvoRTF rtf;
         rtf.SetRTFString(Result);
@@ -375,40 +378,41 @@ void TYClass_Graphic::QView_ReplaceSelectorContent(const QString& Text, bool AsR
 
 // ---- Element references ----------------------------------------------------------------------
 
-void TYClass_Graphic::QView_GetQVClassHandlerReferences(TY_Quarvo* Config, TYL_OTypes ElementTypes,
-                                                        TY_Quarvo* QVC_ElementReferences)
+void TQuarvoGraphicQuickView::QView_GetQVClassHandlerReferences(TY_Quarvo* Config, TYL_OTypes ElementTypes,
+                                                                TY_Quarvo* QVC_ElementReferences)
 {
     auto* references = dynamic_cast<TYClass_QVC_ElementReferences*>(QVC_ElementReferences);
     if (!references) return;
     references->FreeAll();
-    for (TYClass_GraphicElementar* element : GraphicObjects()->AllElements())
+    for (TYClass_GraphicElementar* element : FGraphic.GraphicObjects()->AllElements())
         if (element->ElementInVisibleLayer())
             element->QView_AddElementReferences(Config, ElementTypes, references);
 }
 
 // ---- Right click -----------------------------------------------------------------------------
 
-bool TYClass_Graphic::G4_RightInfoOK(const TWO_System* World, QPoint AMousePos, TYL_RightInfo& ARightInfo)
+bool TQuarvoGraphicQuickView::G4_RightInfoOK(const TWO_System* World, QPoint AMousePos,
+                                             TYL_RightInfo& ARightInfo)
 {
-    ClearNewUpdateRect();
+    FGraphic.ClearNewUpdateRect();
     const QPoint p = QuarvoEditing::ToWorld(World, AMousePos);
     const qint32 selWide =
         std::max<qint32>(3, QuarvoEditing::WorldLength(World, GraphicEditorOptions().MarkerWide));
     ARightInfo.RightIParam = -1;
     ARightInfo.RightDParam.clear();
-    TYClass_GraphicLayers* layers = GraphicLayers();
+    TYClass_GraphicLayers* layers = FGraphic.GraphicLayers();
     struct TRestore {
         TYClass_GraphicLayers* Layers;
         bool Old;
         ~TRestore() { Layers->SetUseAllLayers(Old); }
     } restore{layers, layers->UseAllLayers()};
     layers->SetUseAllLayers(true);
-    TYClass_GraphicElementar* element = IsQuickLayout() ? nullptr : G4_SelectedElement();
-    if (!element) element = GraphicObjects()->GetSelectableElementByMouse(p, selWide, false);
-    if (!element && !IsQuickLayout())
-        element = GraphicObjects()->GetSelectableGroupByMouse(false, p, selWide);
+    TYClass_GraphicElementar* element = FGraphic.IsQuickLayout() ? nullptr : FGraphic.G4_SelectedElement();
+    if (!element) element = FGraphic.GraphicObjects()->GetSelectableElementByMouse(p, selWide, false);
+    if (!element && !FGraphic.IsQuickLayout())
+        element = FGraphic.GraphicObjects()->GetSelectableGroupByMouse(false, p, selWide);
     ARightInfo.RightElement = element;
     if (!element) return false;
-    element->GetRightInfo(GraphicPage(), p, ARightInfo);
+    element->GetRightInfo(FGraphic.GraphicPage(), p, ARightInfo);
     return true;
 }

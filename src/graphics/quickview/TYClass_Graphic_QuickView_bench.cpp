@@ -25,6 +25,7 @@
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -57,7 +58,7 @@ void BM_CreateThumb(benchmark::State& State)
 {
     const auto doc = MakeLayout(int(State.range(0)));
     for (auto _ : State) {
-        doc->QView_CreateThumb();
+        GraphicQuickView(*doc).QView_CreateThumb();
         benchmark::DoNotOptimize(doc->ThumbBitmap.constBits());
     }
 }
@@ -79,19 +80,19 @@ void BM_CreateThumb_Bare(benchmark::State& State)
 void BM_StoredThumb(benchmark::State& State)
 {
     const auto doc = MakeLayout(int(State.range(0)));
-    doc->QView_MakeStoredThumb();
+    GraphicQuickView(*doc).QView_MakeStoredThumb();
     TYClass_PictureDataSource* stored = QViewConfig(*doc)->Thumb()->PictureDataSource();
     for (auto _ : State) {
         doc->QView_ClearThumb();
         stored->ClearPRDATA();
-        benchmark::DoNotOptimize(doc->QView_ThumbNeeded().constBits());
+        benchmark::DoNotOptimize(GraphicQuickView(*doc).QView_ThumbNeeded().constBits());
     }
 }
 
 void BM_StoredThumb_Bare(benchmark::State& State)
 {
     const auto doc = MakeLayout(int(State.range(0)));
-    doc->QView_MakeStoredThumb();
+    GraphicQuickView(*doc).QView_MakeStoredThumb();
     const QByteArray png = QViewConfig(*doc)->Thumb()->PictureDataSource()->PictureData()->Bytes();
     for (auto _ : State) {
         QImage image;
@@ -131,7 +132,7 @@ struct TSelectorDoc {
         frame->GroupObjects()->AddClassToCollection<TBenchSelectorRect>()->Selector = selector;
         QViewConfig(*Doc)->GraphicQVClasses()->AddClassToCollection<TYClass_GraphicQVClass>()->SetQVClassID(
             TYClass_QVC_SelectionSelElement::QClass.RegisteredID);
-        Doc->QView_RefreshClasses();
+        GraphicQuickView(*Doc).QView_RefreshClasses();
     }
 };
 
@@ -159,7 +160,7 @@ void BM_ReplaceSelectorContent(benchmark::State& State)
     for (auto _ : State) {
         QString result;
         bool changed = false;
-        doc.Doc->QView_ReplaceSelectorContent(text, rtf, result, changed);
+        GraphicQuickView(*doc.Doc).QView_ReplaceSelectorContent(text, rtf, result, changed);
         if (!changed) State.SkipWithError("nothing replaced");
         benchmark::DoNotOptimize(result.constData());
     }

@@ -3,6 +3,7 @@
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/quickview/QuickViewTestFixture_test.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "model/queries/object/TYClass_Selector.h"
 
 #include "graphics/document/elements/TYClass_YLLink.h"
@@ -30,7 +31,7 @@ protected:
         Depth->SetSelectorDictionary(QStringLiteral("DEPTHS"));
         Child->Selectors << Depth;
         Offer(500);
-        Doc->QView_RefreshClasses();
+        GraphicQuickView(*Doc).QView_RefreshClasses();
         Registration.TranslatedTexts.insert(QStringLiteral("5"), QStringLiteral("five metres"));
         SetQuarvoDictionaryRegistration(&Registration);
     }
@@ -38,7 +39,7 @@ protected:
     QString Replace(const QString& Text, bool& Changed)
     {
         QString result;
-        Doc->QView_ReplaceSelectorContent(Text, false, result, Changed);
+        GraphicQuickView(*Doc).QView_ReplaceSelectorContent(Text, false, result, Changed);
         return result;
     }
     QuarvoPtr<TYClass_Selectors> Selectors = TY_Quarvo::CreateRoot<TYClass_Selectors>();
@@ -80,13 +81,13 @@ TEST_F(QuickViewSelectorTest, MacrosAreReplacedUntilTheFirstOneThatCannotBe)
     bool changed = false;
     EXPECT_EQ(Replace(QStringLiteral("$%SELECTORCONTENT:DEPTHSEL$"), changed), QStringLiteral("DEPTH > 3"));
     // The selector is found by name, and the setting learns its instance.
-    EXPECT_EQ(Doc->QView_SelectorInstanceByName(QStringLiteral("DepthSel")), Depth);
+    EXPECT_EQ(GraphicQuickView(*Doc).QView_SelectorInstanceByName(QStringLiteral("DepthSel")), Depth);
     EXPECT_EQ(Doc->QView_FindSelectorInstance(QStringLiteral("DEPTHSEL")), Depth) << "through the service";
     auto* selection = dynamic_cast<TYClass_QVC_SelectionSelElement*>(Configs().AtQuarvo(0));
     ASSERT_NE(selection, nullptr);
     selection->SetSelectorName(QStringLiteral("DEPTHSEL"));
     QStringList names;
-    Doc->QView_GetQVSelectorNames(selection, names);
+    GraphicQuickView(*Doc).QView_GetQVSelectorNames(selection, names);
     EXPECT_EQ(names, QStringList{QStringLiteral("depthsel")});
     EXPECT_EQ(selection->SelectorInstance, Depth);
     // Names are one without regard to case: the first met stays, sorted
@@ -99,7 +100,7 @@ TEST_F(QuickViewSelectorTest, MacrosAreReplacedUntilTheFirstOneThatCannotBe)
     TYClass_Selector* beta = Selectors->AddSelector();
     beta->SetSelectorName(QStringLiteral("area"));
     other->Selectors << upper << alpha << beta;
-    Doc->QView_GetQVSelectorNames(selection, names);
+    GraphicQuickView(*Doc).QView_GetQVSelectorNames(selection, names);
     EXPECT_EQ(names,
               (QStringList{QStringLiteral("area"), QStringLiteral("depthsel"), QStringLiteral("Zone")}));
     EXPECT_EQ(selection->SelectorInstance, Depth);
@@ -117,7 +118,7 @@ TEST_F(QuickViewSelectorTest, AValueThatHoldsAMacroIsNotExpandedAgain)
         }
         QString result;
         bool changed = false;
-        Doc->QView_ReplaceSelectorContent(text, rtf, result, changed);
+        GraphicQuickView(*Doc).QView_ReplaceSelectorContent(text, rtf, result, changed);
         EXPECT_TRUE(changed);
         EXPECT_EQ(rtf ? RTFToPlainText(result, true) : result,
                   QStringLiteral("x $%SELECTORCONTENT:DEPTHSEL$ y"));
@@ -136,7 +137,7 @@ TEST_F(QuickViewSelectorTest, RTFTextsGiveThePlainResult)
         TQuarvoRTF doc;
         doc.SetPlainText(text);
         QString result;
-        Doc->QView_ReplaceSelectorContent(doc.RTFString(), true, result, rtfChanged);
+        GraphicQuickView(*Doc).QView_ReplaceSelectorContent(doc.RTFString(), true, result, rtfChanged);
         EXPECT_EQ(RTFToPlainText(result, true), expected) << text.toStdString();
         EXPECT_EQ(rtfChanged, plainChanged) << text.toStdString();
     }
@@ -145,12 +146,12 @@ TEST_F(QuickViewSelectorTest, RTFTextsGiveThePlainResult)
 TEST_F(QuickViewSelectorTest, WithoutASelectionSettingNothingIsReplaced)
 {
     Classes().FreeAll();
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     bool changed = true;
     EXPECT_EQ(Replace(QStringLiteral("$%SELECTORCONTENT:DEPTHSEL$"), changed),
               QStringLiteral("$%SELECTORCONTENT:DEPTHSEL$"));
     EXPECT_FALSE(changed);
-    EXPECT_EQ(Doc->QView_SelectorInstanceByName(QStringLiteral("depthsel")), nullptr);
+    EXPECT_EQ(GraphicQuickView(*Doc).QView_SelectorInstanceByName(QStringLiteral("depthsel")), nullptr);
 }
 
 TEST_F(QuickViewSelectorTest, ASelectionChangeReachesTheFramesChildren)
@@ -159,7 +160,7 @@ TEST_F(QuickViewSelectorTest, ASelectionChangeReachesTheFramesChildren)
     ASSERT_NE(selection, nullptr);
     selection->SetSelectorName(QStringLiteral("depthsel"));
     selection->SetParam(QStringLiteral("7"));
-    Doc->QView_DoPropChange(selection, selection->GetClassChangeMsg());
+    GraphicQuickView(*Doc).QView_DoPropChange(selection, selection->GetClassChangeMsg());
     EXPECT_EQ(Child->SelectorChanges, QStringList{QStringLiteral("depthsel=7")});
     EXPECT_EQ(Child->Changes, 0) << "a selection goes to the selector hook only";
 }
@@ -259,13 +260,14 @@ TEST_F(QuickViewTest, ElementsOnVisibleLayersAddThemselvesAsReferences)
     auto config = TY_Quarvo::CreateRoot<TYClass_QVC_TextSelElement>();
     auto references = TY_Quarvo::CreateRoot<TYClass_QVC_ElementReferences>();
     references->AddReference(QStringLiteral("old"), nullptr, nullptr);
-    Doc->QView_GetQVClassHandlerReferences(config.get(), OTypeSet({shown->ElementType()}), references.get());
+    GraphicQuickView(*Doc).QView_GetQVClassHandlerReferences(config.get(), OTypeSet({shown->ElementType()}),
+                                                             references.get());
     TQuarvoTextList list;
     references->BuildList(list);
     ASSERT_EQ(list.size(), 1) << "emptied first; the hidden one left out";
     EXPECT_EQ(list.at(0).Text, QStringLiteral("shown"));
     EXPECT_EQ(references->ReferenceAt(0)->FElementarReference, shown);
-    Doc->QView_GetQVClassHandlerReferences(config.get(), 0, references.get());
+    GraphicQuickView(*Doc).QView_GetQVClassHandlerReferences(config.get(), 0, references.get());
     EXPECT_EQ(references->Count(), 0) << "no element type asked for";
 }
 
@@ -294,7 +296,7 @@ TEST_F(QuickViewTest, RightClickInAQuickLayoutIgnoresTheSelectionAndGroups)
     for (const Case& c : cases) {
         Doc->SetIsQuickLayout(c.Quick);
         TYL_RightInfo info;
-        EXPECT_EQ(Doc->G4_RightInfoOK(nullptr, c.At, info), c.Expected != nullptr);
+        EXPECT_EQ(GraphicQuickView(*Doc).G4_RightInfoOK(nullptr, c.At, info), c.Expected != nullptr);
         EXPECT_EQ(info.RightElement, c.Expected) << c.Quick;
         EXPECT_EQ(info.RightIParam, -1);
         EXPECT_FALSE(Doc->GraphicLayers()->UseAllLayers()) << "restored";
@@ -302,7 +304,7 @@ TEST_F(QuickViewTest, RightClickInAQuickLayoutIgnoresTheSelectionAndGroups)
     // Over the group's child: a quick layout never picks the group itself.
     Doc->SetIsQuickLayout(true);
     TYL_RightInfo info;
-    Doc->G4_RightInfoOK(nullptr, {1050, 1050}, info);
+    GraphicQuickView(*Doc).G4_RightInfoOK(nullptr, {1050, 1050}, info);
     EXPECT_NE(info.RightElement, group);
     Q_UNUSED(inGroup);
 }

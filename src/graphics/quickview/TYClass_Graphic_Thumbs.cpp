@@ -1,5 +1,7 @@
 // Layout thumbnails: the page drawn once into a picture and played onto a
 // 24-bit image fitted into the thumbnail box, or the PNG the layout stores.
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
+
 #include "graphics/basic/Ext_bmp.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -20,21 +22,26 @@ TYClass_PictureDataSource* StoredThumb(const TYClass_Graphic& Doc)
 
 }  // namespace
 
-void TYClass_Graphic::QView_CreateThumb()
+void TQuarvoGraphicQuickView::QView_CreateThumb()
 {
-    ThumbBitmap = QImage();
-    const TIntRect fitted = GetFittedGraphicRect(kThumbMargin, kThumbMargin, kThumbWidth - 2 * kThumbMargin,
-                                                 kThumbHeight - kThumbMargin);
-    const qint32 width = std::max(1, std::abs(fitted.Right - fitted.Left) + 2 * kThumbMargin);
-    const qint32 height = std::max(1, std::abs(fitted.Bottom - fitted.Top) + 2 * kThumbMargin);
+    FGraphic.ThumbBitmap = QImage();
+    const TIntRect fitted =
+        FGraphic.GetFittedGraphicRect(TYClass_Graphic::kThumbMargin, TYClass_Graphic::kThumbMargin,
+                                      TYClass_Graphic::kThumbWidth - 2 * TYClass_Graphic::kThumbMargin,
+                                      TYClass_Graphic::kThumbHeight - TYClass_Graphic::kThumbMargin);
+    const qint32 width =
+        std::max(1, std::abs(fitted.Right - fitted.Left) + 2 * TYClass_Graphic::kThumbMargin);
+    const qint32 height =
+        std::max(1, std::abs(fitted.Bottom - fitted.Top) + 2 * TYClass_Graphic::kThumbMargin);
     QImage image(width, height, QImage::Format_RGB888);
     image.fill(Qt::white);
-    const TIntRect r{kThumbMargin, kThumbMargin, width - kThumbMargin, height - kThumbMargin};
+    const TIntRect r{TYClass_Graphic::kThumbMargin, TYClass_Graphic::kThumbMargin,
+                     width - TYClass_Graphic::kThumbMargin, height - TYClass_Graphic::kThumbMargin};
     TYL_DrawOptions options;
-    InitDrawOptions(ActLayer(), options);
+    InitDrawOptions(FGraphic.ActLayer(), options);
     options.DrawGroup = false;
-    options.ClipRect = GetFullPageRect();
-    const std::unique_ptr<TWO_System> world = InitStretchDraw(r, true);
+    options.ClipRect = FGraphic.GetFullPageRect();
+    const std::unique_ptr<TWO_System> world = FGraphic.InitStretchDraw(r, true);
     // The elements are drawn once into a vector picture, then played onto
     // the image: one drawing pass, as on the printer.
     QPicture picture;
@@ -42,7 +49,7 @@ void TYClass_Graphic::QView_CreateThumb()
         TW2PixGuard keepW2Pix;
         QPainter painter(&picture);
         TQuarvoPainterDC dc(painter, YLDT_Screen, false);
-        GraphicObjects()->DrawAll(&dc, nullptr, options, *world);
+        FGraphic.GraphicObjects()->DrawAll(&dc, nullptr, options, *world);
     }
     {
         QPainter painter(&image);
@@ -50,41 +57,41 @@ void TYClass_Graphic::QView_CreateThumb()
         world->DrawWorldPage(dc);
         picture.play(&painter);
     }
-    ThumbBitmap = image;
+    FGraphic.ThumbBitmap = image;
 }
 
-QImage TYClass_Graphic::QView_ThumbNeeded()
+QImage TQuarvoGraphicQuickView::QView_ThumbNeeded()
 {
-    if (ThumbBitmap.isNull() && QView_HasStoredThumbNeeded()) {
-        TYClass_PictureDataSource* source = StoredThumb(*this);
+    if (FGraphic.ThumbBitmap.isNull() && QView_HasStoredThumbNeeded()) {
+        TYClass_PictureDataSource* source = StoredThumb(FGraphic);
         try {
             source->PreparePictureClass();
         } catch (const std::exception&) {
             // A stored picture that does not decode gives a fresh rendering.
         }
         if (TSJPGImage* decoded = source->GetMCMImage(); decoded && !decoded->IsEmpty())
-            ThumbBitmap = decoded->IntImage().convertToFormat(QImage::Format_RGB888);
+            FGraphic.ThumbBitmap = decoded->IntImage().convertToFormat(QImage::Format_RGB888);
     }
-    if (ThumbBitmap.isNull()) QView_CreateThumb();
-    return ThumbBitmap;
+    if (FGraphic.ThumbBitmap.isNull()) QView_CreateThumb();
+    return FGraphic.ThumbBitmap;
 }
 
-bool TYClass_Graphic::QView_HasStoredThumbNeeded() const
+bool TQuarvoGraphicQuickView::QView_HasStoredThumbNeeded() const
 {
-    const TYClass_PictureDataSource* source = StoredThumb(*this);
+    const TYClass_PictureDataSource* source = StoredThumb(FGraphic);
     return source && source->PictureType() == gpt_mcm;
 }
 
-void TYClass_Graphic::QView_ClearThumbFull()
+void TQuarvoGraphicQuickView::QView_ClearThumbFull()
 {
-    QView_ClearThumb();
-    if (TYClass_PictureDataSource* source = StoredThumb(*this)) source->ClearPicture();
+    FGraphic.QView_ClearThumb();
+    if (TYClass_PictureDataSource* source = StoredThumb(FGraphic)) source->ClearPicture();
 }
 
-void TYClass_Graphic::QView_MakeStoredThumb()
+void TQuarvoGraphicQuickView::QView_MakeStoredThumb()
 {
     QView_CreateThumb();
-    TYClass_PictureDataSource* source = StoredThumb(*this);
+    TYClass_PictureDataSource* source = StoredThumb(FGraphic);
     if (!source) return;
     QByteArray png;
     {
@@ -92,7 +99,7 @@ void TYClass_Graphic::QView_MakeStoredThumb()
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "png");
         writer.setCompression(3);
-        writer.write(ThumbBitmap);
+        writer.write(FGraphic.ThumbBitmap);
     }
     TQuarvoStream& data = source->PictureDataNeeded();
     data.Clear();

@@ -4,6 +4,7 @@
 #include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "graphics/quickview/QuickViewTestFixture_test.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -63,7 +64,7 @@ TEST_F(QuickViewThumbTest, ThePageIsFittedIntoTheThumbnailBox)
     const Case cases[] = {{2100, 2970, 144, 200}, {2970, 2100, 235, 170}};
     for (const Case& c : cases) {
         Page(c.Width, c.Height);
-        Doc->QView_CreateThumb();
+        GraphicQuickView(*Doc).QView_CreateThumb();
         const QImage& thumb = Doc->ThumbBitmap;
         EXPECT_NEAR(thumb.width(), c.BitmapW, 1) << c.Width;
         EXPECT_NEAR(thumb.height(), c.BitmapH, 1) << c.Width;
@@ -74,22 +75,22 @@ TEST_F(QuickViewThumbTest, ThePageIsFittedIntoTheThumbnailBox)
 TEST_F(QuickViewThumbTest, TheRenderingShowsTheElementsWhereThePageHasThem)
 {
     BlackHalf(true);
-    const QImage thumb = Doc->QView_ThumbNeeded();
+    const QImage thumb = GraphicQuickView(*Doc).QView_ThumbNeeded();
     ASSERT_FALSE(thumb.isNull());
     const auto [left, right] = DarkHalves(thumb);
     EXPECT_GT(left, (thumb.width() / 2 - 15) * (thumb.height() - 25)) << "the left half is black";
     EXPECT_EQ(right, 0);
-    EXPECT_EQ(Doc->QView_ThumbNeeded().cacheKey(), thumb.cacheKey()) << "made once";
+    EXPECT_EQ(GraphicQuickView(*Doc).QView_ThumbNeeded().cacheKey(), thumb.cacheKey()) << "made once";
 }
 
 TEST_F(QuickViewThumbTest, AStoredThumbnailIsShownUntilItIsCleared)
 {
     TYTestDoc_Rect* r = BlackHalf(true);
-    EXPECT_FALSE(Doc->QView_HasStoredThumbNeeded());
-    Doc->QView_MakeStoredThumb();
+    EXPECT_FALSE(GraphicQuickView(*Doc).QView_HasStoredThumbNeeded());
+    GraphicQuickView(*Doc).QView_MakeStoredThumb();
     const qint64 first = Stored().PictureData()->Bytes().size();
-    Doc->QView_MakeStoredThumb();
-    EXPECT_TRUE(Doc->QView_HasStoredThumbNeeded());
+    GraphicQuickView(*Doc).QView_MakeStoredThumb();
+    EXPECT_TRUE(GraphicQuickView(*Doc).QView_HasStoredThumbNeeded());
     EXPECT_EQ(Stored().PictureSubType(), yifmt_png);
     EXPECT_EQ(Stored().PictureData()->Bytes(), Png(Doc->ThumbBitmap)) << "only the last rendering";
     EXPECT_EQ(Stored().PictureData()->Bytes().size(), first) << "the stream does not grow";
@@ -99,15 +100,15 @@ TEST_F(QuickViewThumbTest, AStoredThumbnailIsShownUntilItIsCleared)
     r->SetElementPosition(1050, 0, 1050, 2970);
     Doc->CalcAllDraw();
     Doc->QView_ClearThumb();
-    EXPECT_GT(DarkHalves(Doc->QView_ThumbNeeded()).first, 0);
-    EXPECT_EQ(DarkHalves(Doc->QView_ThumbNeeded()).second, 0);
+    EXPECT_GT(DarkHalves(GraphicQuickView(*Doc).QView_ThumbNeeded()).first, 0);
+    EXPECT_EQ(DarkHalves(GraphicQuickView(*Doc).QView_ThumbNeeded()).second, 0);
     const QuarvoPtr<TYClass_Graphic> back = Loaded(Bytes(*Doc));
-    EXPECT_TRUE(back->QView_HasStoredThumbNeeded());
-    EXPECT_GT(DarkHalves(back->QView_ThumbNeeded()).first, 0);
+    EXPECT_TRUE(GraphicQuickView(*back).QView_HasStoredThumbNeeded());
+    EXPECT_GT(DarkHalves(GraphicQuickView(*back).QView_ThumbNeeded()).first, 0);
 
-    Doc->QView_ClearThumbFull();
-    EXPECT_FALSE(Doc->QView_HasStoredThumbNeeded());
-    const auto [left, right] = DarkHalves(Doc->QView_ThumbNeeded());
+    GraphicQuickView(*Doc).QView_ClearThumbFull();
+    EXPECT_FALSE(GraphicQuickView(*Doc).QView_HasStoredThumbNeeded());
+    const auto [left, right] = DarkHalves(GraphicQuickView(*Doc).QView_ThumbNeeded());
     EXPECT_EQ(left, 0);
     EXPECT_GT(right, 0) << "a fresh rendering";
 }
@@ -118,7 +119,7 @@ TEST_F(QuickViewThumbTest, AStoredPictureThatDoesNotDecodeGivesAFreshRendering)
     Stored().PictureDataNeeded().SetBytes(QByteArrayLiteral("not a png"));
     Stored().SetPictureType(gpt_mcm);
     Stored().SetPictureSubType(yifmt_png);
-    const QImage thumb = Doc->QView_ThumbNeeded();
+    const QImage thumb = GraphicQuickView(*Doc).QView_ThumbNeeded();
     ASSERT_FALSE(thumb.isNull());
     EXPECT_NEAR(thumb.width(), 144, 1);
     EXPECT_GT(DarkHalves(thumb).second, 0);
@@ -129,13 +130,13 @@ TEST_F(QuickViewThumbTest, AStoredPictureThatDoesNotDecodeGivesAFreshRendering)
 TEST_F(QuickViewTest, TheGeothermalSwitchMakesTheDocumentHandleTheCoordinates)
 {
     Offer(1080);
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     EXPECT_EQ(Configs().Count(), 0) << "nothing handles the coordinates without the switch";
     TYClass_StringList* params = Doc->GraphicExtConfig()->GraphicExtParameters();
     params->SetValue(QStringLiteral("SpecialFunction"), QStringLiteral("vuriDERUVIDUZU"));
     params->SetValue(QStringLiteral("SearchX"), QStringLiteral("3500123.5"));
     params->SetValue(QStringLiteral("SearchY"), QStringLiteral("5800456,25"));
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     ASSERT_EQ(Configs().Count(), 1);
     auto* coordinates = dynamic_cast<TYClass_QVC_Coordinates*>(Configs().AtQuarvo(0));
     ASSERT_NE(coordinates, nullptr);
@@ -144,7 +145,7 @@ TEST_F(QuickViewTest, TheGeothermalSwitchMakesTheDocumentHandleTheCoordinates)
     EXPECT_EQ(coordinates->Y(), 5800456.25);
     coordinates->SetX(1.0 / 3);
     coordinates->SetY(2e-7);
-    Doc->QView_DoPropChange(coordinates, coordinates->GetClassChangeMsg());
+    GraphicQuickView(*Doc).QView_DoPropChange(coordinates, coordinates->GetClassChangeMsg());
     EXPECT_EQ(params->GetValue(QStringLiteral("SearchX")), QStringLiteral("0.333333333333"));
     EXPECT_EQ(params->GetValue(QStringLiteral("SearchY")), FloatToStrGeneralPoint(2e-7));
 }
@@ -163,10 +164,10 @@ TEST_F(QuickViewTest, TheMasterSitePlanHandlesItsScaleAndLeavesTheBadGraphFlag)
     Offer(1076);
     // Not showing the layout overview, the plan handles nothing: the
     // instance is freed at once.
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     EXPECT_EQ(Configs().Count(), 0);
     plan->SetUseInLayoutOverview(true);
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     ASSERT_EQ(Configs().Count(), 1);
     auto* scale = dynamic_cast<TYClass_QVC_SiteplanScale*>(Configs().AtQuarvo(0));
     ASSERT_NE(scale, nullptr);
@@ -179,7 +180,7 @@ TEST_F(QuickViewTest, TheMasterSitePlanHandlesItsScaleAndLeavesTheBadGraphFlag)
         SCOPED_TRACE(bad);
         Doc->IsBadGraph = bad;
         scale->SetMapScale(bad ? 5000 : 10000);
-        Doc->QView_DoPropChange(scale, 0);
+        GraphicQuickView(*Doc).QView_DoPropChange(scale, 0);
         EXPECT_EQ(plan->SitePlanParams()->MapScale(), bad ? 5000 : 10000);
         EXPECT_TRUE(plan->SitePlanParams()->QVScaleSetting);
         EXPECT_EQ(Doc->IsBadGraph, bad);
@@ -189,13 +190,13 @@ TEST_F(QuickViewTest, TheMasterSitePlanHandlesItsScaleAndLeavesTheBadGraphFlag)
 TEST_F(QuickViewTest, TheLayerListHandlesTheLayersWhileALayerIsOffered)
 {
     Offer(1054);
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     EXPECT_EQ(Configs().Count(), 0);
     TYClass_Layers* layers = Doc->GraphicLayers()->Layers();
     auto* layer = dynamic_cast<TYClass_Layer*>(layers->At(0));
     ASSERT_NE(layer, nullptr);
     layer->SetOption(TYClass_Layer::lo_QuickSetting, true);
-    Doc->QView_RefreshClasses();
+    GraphicQuickView(*Doc).QView_RefreshClasses();
     ASSERT_EQ(Configs().Count(), 1);
     EXPECT_EQ(Doc->QView_GetQVClassHandler(Configs().AtQuarvo(0)), layers);
 }

@@ -8,6 +8,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
@@ -218,9 +219,9 @@ void TQVLoader::run()
         TYClass_Graphic* graphic = FJob->Graphic;
         if (!FFileName.isEmpty()) {
             graphic->LoadFromFileExt(FFileName);
-            RunOnUserInterfaceThread([graphic] { graphic->QView_PrepareGraphic(); });
+            RunOnUserInterfaceThread([graphic] { GraphicQuickView(*graphic).QView_PrepareGraphic(); });
         } else {
-            RunOnUserInterfaceThread([graphic] { graphic->QView_CallThumbNeeded(); });
+            RunOnUserInterfaceThread([graphic] { GraphicQuickView(*graphic).QView_CallThumbNeeded(); });
         }
     } catch (...) {
         LoadException = GetQuarvoErrorText(std::current_exception(), false);
@@ -350,19 +351,19 @@ bool TYClass_QVLayout::ImmediateCalculate() const
 
 QImage TYClass_QVLayout::ThumbNeeded()
 {
-    if (GGraphic && GGraphicCalculated) return GGraphic->QView_ThumbNeeded();
-    if (PLLGraphic) return PLLGraphic->QView_ThumbNeeded();
+    if (GGraphic && GGraphicCalculated) return GraphicQuickView(*GGraphic).QView_ThumbNeeded();
+    if (PLLGraphic) return GraphicQuickView(*PLLGraphic).QView_ThumbNeeded();
     return QImage();
 }
 
 void TYClass_QVLayout::CreateRealTimeThumb()
 {
-    if (GGraphic && GGraphicCalculated) GGraphic->QView_CreateThumb();
+    if (GGraphic && GGraphicCalculated) GraphicQuickView(*GGraphic).QView_CreateThumb();
 }
 
 void TYClass_QVLayout::RedrawAllMFrameDataSequences()
 {
-    if (GGraphic) GGraphic->QView_RedrawAllMFrameDataSequences();
+    if (GGraphic) GraphicQuickView(*GGraphic).QView_RedrawAllMFrameDataSequences();
 }
 
 void TYClass_QVLayout::BeforeLeaveNode()
@@ -418,7 +419,7 @@ void TYClass_QVLayout::PrepareQVGraphic()
 void TYClass_QVLayout::PrepareGraphicForQV()
 {
     if (!GGraphic) return;
-    GGraphic->QView_PrepareGraphic();
+    GraphicQuickView(*GGraphic).QView_PrepareGraphic();
     SingleFrameCount = GGraphic->SingleFrameCount();
     GGraphicCalculated = true;
 }

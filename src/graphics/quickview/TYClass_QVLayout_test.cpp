@@ -6,6 +6,7 @@
 
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/Quarvo_Print.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
 #include <QPrinter>
@@ -141,7 +142,7 @@ TEST_F(QVLoaders, LoadsInTheBackgroundEqualLoneLoadsWhileTheUserInterfaceLoadsAV
     for (TYClass_QVLayout* layout : first) {
         auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
         doc->LoadFromFileExt(layout->FileName);
-        doc->QView_PrepareGraphic();
+        GraphicQuickView(*doc).QView_PrepareGraphic();
         lone << Bytes(*doc);
     }
     // The same layout in the 16 form: single-byte texts in the ANSI code page.

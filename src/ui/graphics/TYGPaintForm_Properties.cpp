@@ -15,6 +15,7 @@
 #include "graphics/logs/elements/TYClass_DrawWell.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "ui/framework/frames/Y3BFrame.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/TGrfPropChange.h"
@@ -125,7 +126,7 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
     case O::SelectorContentTexts: g->CALC_SelectorContentTextElements(); break;
     case O::OneObjectKoordMessage: g->G4_OneObjectKoordMessage(); break;
     case O::SetGRLPagesC: g->SetGRLPagesC(); break;
-    case O::QViewPrepareInternalClasses: g->QView_PrepareInternalClasses(); break;
+    case O::QViewPrepareInternalClasses: GraphicQuickView(*g).QView_PrepareInternalClasses(); break;
     case O::PropertyChangeScale:
         if (element) element->PropertyChangeScale(*calcDC());
         break;
@@ -288,7 +289,7 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
     case O::QViewDoPropChange:
         // The document hands the changed configuration to the elements that
         // handle it (its own settings, the site plan's scale, the selectors).
-        g->QView_DoPropChange(Object, Param);
+        GraphicQuickView(*g).QView_DoPropChange(Object, Param);
         break;
     case O::SectionObjectsChanged:
         if (section) section->SectionObjectsChanged(TSectionObjectsChangeFlag(Param));

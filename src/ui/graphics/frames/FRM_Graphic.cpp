@@ -4,6 +4,7 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
@@ -52,7 +53,8 @@ TYFRM_GraphicPreview::TYFRM_GraphicPreview(QWidget* Parent) : TY3PropertyFrame(P
 void TYFRM_GraphicPreview::FillEdits()
 {
     auto* graphic = dynamic_cast<TYClass_Graphic*>(FPropQuarvo);
-    ImgPreview->setPixmap(graphic ? QPixmap::fromImage(graphic->QView_ThumbNeeded()) : QPixmap());
+    ImgPreview->setPixmap(graphic ? QPixmap::fromImage(GraphicQuickView(*graphic).QView_ThumbNeeded())
+                                  : QPixmap());
 }
 
 // ---- TYFRM_Graphic
@@ -95,7 +97,7 @@ void TYFRM_Graphic::FillEdits()
     EDDescription->setText(graphic->Description());
     if (TY_Quarvo* qv = graphic->QVConfig()) MemoComment->setPlainText(qv->GetPVString(kQVCommentsIdent));
     MemoComment->setEnabled(graphic->QVConfig() != nullptr);
-    if (graphic->QView_HasStoredThumbNeeded()) {
+    if (GraphicQuickView(*graphic).QView_HasStoredThumbNeeded()) {
         ShowPreview();
     } else {
         ImgPreview->setPixmap(QPixmap());
@@ -106,7 +108,7 @@ void TYFRM_Graphic::FillEdits()
 
 void TYFRM_Graphic::ShowPreview()
 {
-    ImgPreview->setPixmap(QPixmap::fromImage(Graphic()->QView_ThumbNeeded()));
+    ImgPreview->setPixmap(QPixmap::fromImage(GraphicQuickView(*Graphic()).QView_ThumbNeeded()));
     ImgPreview->setVisible(true);
     LBHint->setVisible(false);
 }
@@ -131,7 +133,7 @@ void TYFRM_Graphic::MemoCommentChange()
 void TYFRM_Graphic::BtNewPreviewClick()
 {
     if (!Graphic()) return;
-    Graphic()->QView_MakeStoredThumb();
+    GraphicQuickView(*Graphic()).QView_MakeStoredThumb();
     ShowPreview();
     PropertyChange(293);
 }

@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_GraphicQVClasses.h"
 
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_GraphicQVConfig.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -126,7 +127,7 @@ void TYFRM_GraphicQVClasses::Reorder(int Destination)
         items << classes->ClassAt(int(i));
     for (int i = 0; i < items.size(); ++i)
         if (const int current = classes->IndexOf(items[i]); current != i) classes->MoveItem(current, i);
-    if (TYClass_Graphic* graphic = Graphic()) graphic->QView_RefreshClasses();
+    if (TYClass_Graphic* graphic = Graphic()) GraphicQuickView(*graphic).QView_RefreshClasses();
     InSetupGuard([&] {
         BuildList();
         for (int row : moved)
@@ -182,7 +183,7 @@ void TYFRM_GraphicQVClasses::EditClick()
     if (!tree) return;
     tree->SetCheckState();
     if (EditConfigTree(*tree)) {
-        graphic->QView_RefreshClasses();
+        GraphicQuickView(*graphic).QView_RefreshClasses();
         SetupEdits();
         if (TYClass_GraphicQVClasses* classes = Classes()) classes->TreeViewUI_RefreshChildNodes(false);
         PropertyChange(293);

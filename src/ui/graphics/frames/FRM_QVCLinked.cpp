@@ -3,6 +3,7 @@
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -339,7 +340,7 @@ TYFRM_QVC_SelectionSelElement::TYFRM_QVC_SelectionSelElement(QWidget* Parent) : 
     SelectorNames = [](TYClass_QVC_SelectionSelElement& Selection, QStringList& Names) {
         // Looked up again on every access: the class may have moved.
         if (auto* graphic = QuarvoCast<TYClass_Graphic>(Selection.GetParentClass(TYClass_Graphic::QClass)))
-            graphic->QView_GetQVSelectorNames(&Selection, Names);
+            GraphicQuickView(*graphic).QView_GetQVSelectorNames(&Selection, Names);
     };
     connect(CBSelector, &QComboBox::activated, this, [this] { LinkChanged(); });
 }

@@ -3,6 +3,7 @@
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYL_OTypes.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_GraphicQVConfig.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -45,8 +46,8 @@ TYFRM_QVC_LinkedElementBase::TYFRM_QVC_LinkedElementBase(quint64 ElementTypes, i
     CBLink->setGeometry(102, 4, 150, 22);
     CollectReferences = [this](TY_Quarvo& Config, TYClass_QVC_ElementReferences& References) {
         if (TYClass_Graphic* graphic = Graphic()) {
-            graphic->QView_GetQVClassHandlerReferences(&Config, FElementTypes, &References);
-            graphic->QView_PrepareClass(&Config);
+            GraphicQuickView(*graphic).QView_GetQVClassHandlerReferences(&Config, FElementTypes, &References);
+            GraphicQuickView(*graphic).QView_PrepareClass(&Config);
         }
     };
     connect(CBLink, &QComboBox::activated, this, [this] {
@@ -94,7 +95,7 @@ void TYFRM_QVC_LinkedElementBase::LinkChanged()
             own->AssignClass(chosen);
             own->AssignRuntime(chosen);
         }
-        if (TYClass_Graphic* graphic = Graphic()) graphic->QView_PrepareClass(FPropQuarvo);
+        if (TYClass_Graphic* graphic = Graphic()) GraphicQuickView(*graphic).QView_PrepareClass(FPropQuarvo);
         ShowValues();
         SetStatus();
     });

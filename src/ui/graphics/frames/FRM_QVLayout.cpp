@@ -6,6 +6,7 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_GraphicQVConfig.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -348,7 +349,7 @@ void TYFRM_QVLayout::ObjectsSelected()
         if (TYClass_Graphic* graphic = Graphic()) {
             auto* object = QuarvoCast<TYClass_YQResultObject>(TQuarvoListView::ItemObjectClass(
                 LVObjects->GetFirstSelected(), TYClass_YQResultObject::QClass));
-            if (object) graphic->QView_SetSelectedObjectIDsToMFrames(object->ObjectIdent());
+            if (object) GraphicQuickView(*graphic).QView_SetSelectedObjectIDsToMFrames(object->ObjectIdent());
         }
         PropertyChange(282);
         return;
