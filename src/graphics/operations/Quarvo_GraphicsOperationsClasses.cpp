@@ -3,11 +3,13 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 
 void RegisterQuarvoGraphicsOperationsClasses()
 {
     TYClass_Graphic::SetLayoutSnippetsService(
-        {[](TYClass_Graphic& Graphic) { Graphic.LAYOUTSNIPPETS_InsertLayouts(); }, &RemoveLayoutSnippet});
+        {[](TYClass_Graphic& Graphic) { GraphicOperations(Graphic).LAYOUTSNIPPETS_InsertLayouts(); },
+         &RemoveLayoutSnippet});
     InstallSectionsService();
 }
 

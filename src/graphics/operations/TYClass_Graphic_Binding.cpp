@@ -2,6 +2,8 @@
 // frames, a query result spread over the single-object frames page by page
 // (tiled layouts and the quick view's printing), filtered by the layout
 // overview's object condition, and the look-ups over the bound frames.
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "core/EQuarvoError.h"
 #include "data/database/IQuarvoYOMDataNode.h"
 #include "data/database/TYClass_Database.h"
@@ -100,10 +102,10 @@ void SetProgressMax(int Max)
 
 // ---- Counts and look-ups -------------------------------------------------------------------------
 
-qint32 TYClass_Graphic::G4_CountElementsByType(quint16 WhatType) const
+qint32 TQuarvoGraphicOperations::G4_CountElementsByType(quint16 WhatType) const
 {
     const bool frameType = WhatType == YLOT_SObjectFrame || WhatType == YLOT_MObjectFrame;
-    const TY_Quarvo& list = *GraphicObjects();
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
     qint32 count = 0;
     for (int i = 0; i < list.Count(); ++i) {
         auto* element = dynamic_cast<TYClass_GraphicElementar*>(list.At(i));
@@ -116,44 +118,44 @@ qint32 TYClass_Graphic::G4_CountElementsByType(quint16 WhatType) const
     return count;
 }
 
-qint32 TYClass_Graphic::SingleFrameCount() const
+qint32 TQuarvoGraphicOperations::SingleFrameCount() const
 {
-    return qint32(TopLevelFrames(*GraphicObjects(), YLOT_SObjectFrame).size());
+    return qint32(TopLevelFrames(*FGraphic.GraphicObjects(), YLOT_SObjectFrame).size());
 }
 
-bool TYClass_Graphic::HasMFrames() const
+bool TQuarvoGraphicOperations::HasMFrames() const
 {
-    return FirstTopLevelFrame(*GraphicObjects(), YLOT_MObjectFrame) != nullptr;
+    return FirstTopLevelFrame(*FGraphic.GraphicObjects(), YLOT_MObjectFrame) != nullptr;
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::FIND_SFrameElementByIdent(quint16 AIdent,
-                                                                     const QString& LayerName) const
+TYClass_GraphicElementar* TQuarvoGraphicOperations::FIND_SFrameElementByIdent(quint16 AIdent,
+                                                                              const QString& LayerName) const
 {
-    TYClass_GraphicGroup* frame = FirstTopLevelFrame(*GraphicObjects(), YLOT_SObjectFrame);
+    TYClass_GraphicGroup* frame = FirstTopLevelFrame(*FGraphic.GraphicObjects(), YLOT_SObjectFrame);
     return frame ? frame->FIND_ElementByIdent(AIdent, LayerName) : nullptr;
 }
 
-bool TYClass_Graphic::HasJoinedLoc(const QString& APrjID, quint16 ALocID) const
+bool TQuarvoGraphicOperations::HasJoinedLoc(const QString& APrjID, quint16 ALocID) const
 {
-    for (TYClass_GraphicGroup* group : TopLevelFrames(*GraphicObjects(), YLOT_SObjectFrame))
+    for (TYClass_GraphicGroup* group : TopLevelFrames(*FGraphic.GraphicObjects(), YLOT_SObjectFrame))
         if (auto* frame = dynamic_cast<TYClass_SObjectFrame*>(group))
             if (frame->DATA_HasConnectedObject(APrjID, ALocID)) return true;
     return false;
 }
 
-bool TYClass_Graphic::DisableMFrameObjektListWork() const
+bool TQuarvoGraphicOperations::DisableMFrameObjektListWork() const
 {
-    const TY_Quarvo& list = *GraphicObjects();
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
     for (int i = 0; i < list.Count(); ++i)
         if (auto* element = dynamic_cast<TYClass_GraphicElementar*>(list.At(i)))
             if (element->DisableMFrameObjektListWork()) return true;
     return false;
 }
 
-void TYClass_Graphic::DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
-                                                 QStringList* List)
+void TQuarvoGraphicOperations::DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName,
+                                                          QStringList* List)
 {
-    const TY_Quarvo& list = *GraphicObjects();
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
     for (int i = 0; i < list.Count(); ++i)
         if (auto* element = dynamic_cast<TYClass_GraphicElementar*>(list.At(i)))
             element->DATA_HandleFrameQueryNames(OldName, NewName, List);
@@ -161,37 +163,37 @@ void TYClass_Graphic::DATA_HandleFrameQueryNames(const QString& OldName, const Q
 
 // ---- Binding ---------------------------------------------------------------------------------------
 
-void TYClass_Graphic::SetObjectToFirstFrame(TY_Quarvo* YOMClass)
+void TQuarvoGraphicOperations::SetObjectToFirstFrame(TY_Quarvo* YOMClass)
 {
-    TBindingScope scope(*this);
-    const TY_Quarvo& list = *GraphicObjects();
+    TBindingScope scope(FGraphic);
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
     for (TYClass_GraphicGroup* frame : AllTopLevelFrames(list))
         frame->DATA_ConnectDataClassCalc(nullptr, nullptr, 0);
     if (TYClass_GraphicGroup* frame = FirstTopLevelFrame(list, YLOT_SObjectFrame))
         frame->DATA_ConnectDataClassCalc(YOMClass, nullptr, 0);
     if (TYClass_GraphicGroup* frame = FirstTopLevelFrame(list, YLOT_MObjectFrame))
         frame->DATA_ConnectDataClassCalc(YOMClass, nullptr, 0);
-    G4_RefreshSelectedObjName();
+    FGraphic.G4_RefreshSelectedObjName();
 }
 
-void TYClass_Graphic::SetQueryResultToLayout(TYClass_YQResult* YQResult)
+void TQuarvoGraphicOperations::SetQueryResultToLayout(TYClass_YQResult* YQResult)
 {
-    TBindingScope scope(*this);
-    const TY_Quarvo& list = *GraphicObjects();
+    TBindingScope scope(FGraphic);
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
     if (TYClass_GraphicGroup* frame = FirstTopLevelFrame(list, YLOT_SObjectFrame))
         frame->DATA_ConnectDataClassCalc(YQResult, nullptr, 0);
     if (TYClass_GraphicGroup* frame = FirstTopLevelFrame(list, YLOT_MObjectFrame))
         frame->DATA_ConnectDataClassCalc(YQResult, nullptr, 0);
 }
 
-void TYClass_Graphic::UpdateJoinedObjectFromYOM(TY_Quarvo* YOMObject)
+void TQuarvoGraphicOperations::UpdateJoinedObjectFromYOM(TY_Quarvo* YOMObject)
 {
     auto* node = dynamic_cast<IQuarvoYOMDataNode*>(YOMObject);
     if (!node || !node->YOMDATA_ProjectParams()) return;
     const QString project = node->YOMDATA_ProjectParams()->PrjID();
     const qint32 location = node->YOMDATA_LocationID();
-    TBindingScope scope(*this);
-    for (TYClass_GraphicGroup* group : TopLevelFrames(*GraphicObjects(), YLOT_SObjectFrame))
+    TBindingScope scope(FGraphic);
+    for (TYClass_GraphicGroup* group : TopLevelFrames(*FGraphic.GraphicObjects(), YLOT_SObjectFrame))
         if (auto* frame = dynamic_cast<TYClass_SObjectFrame*>(group))
             if (frame->DATA_HasConnectedObject(project, location))
                 frame->DATA_ConnectDataClassCalc(YOMObject, nullptr, 0);
@@ -231,9 +233,10 @@ QString ConditionWithPlaceholders(const QString& Condition, QStringList& Macros)
 
 }  // namespace
 
-bool TYClass_Graphic::CheckLayoutOverviewCondition(TYClass_QuarvoObject& Object, const QString& ObjectName)
+bool TQuarvoGraphicOperations::CheckLayoutOverviewCondition(TYClass_QuarvoObject& Object,
+                                                            const QString& ObjectName)
 {
-    TYClass_GraphicExtConfig* config = GraphicExtConfig();
+    TYClass_GraphicExtConfig* config = FGraphic.GraphicExtConfig();
     if (!config || !config->LayoutOverviewConfiguration()) return true;
     const QString condition = config->LayoutOverviewConfig()->ObjectCondition().trimmed();
     if (condition.isEmpty()) return true;
@@ -241,7 +244,7 @@ bool TYClass_Graphic::CheckLayoutOverviewCondition(TYClass_QuarvoObject& Object,
         QStringList macros;
         TQuarvo_PreparedFormula formula;
         formula.SetCondition(ConditionWithPlaceholders(condition, macros));
-        const QString unitSystem = GetDefaultUnitSystem();
+        const QString unitSystem = FGraphic.GetDefaultUnitSystem();
         for (int i = 0; i < macros.size(); ++i) {
             const QString& macro = macros.at(i);
             const QString value =
@@ -264,17 +267,18 @@ bool TYClass_Graphic::CheckLayoutOverviewCondition(TYClass_QuarvoObject& Object,
         return formula.CalculateCondition();
     } catch (const std::exception& E) {
         // The object is still shown, as a layout without filter would.
-        AddExceptionMessages({QStringLiteral("The object condition of the layout overview could not be "
-                                             "evaluated for \"%1\": %2")
-                                  .arg(ObjectName, QString::fromUtf8(E.what()))});
+        FGraphic.AddExceptionMessages(
+            {QStringLiteral("The object condition of the layout overview could not be "
+                            "evaluated for \"%1\": %2")
+                 .arg(ObjectName, QString::fromUtf8(E.what()))});
         return true;
     }
 }
 
-QString TYClass_Graphic::AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* YOMObjects, qint32 StartIndex,
-                                          bool AllowAssignStartObjectOnly)
+QString TQuarvoGraphicOperations::AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* YOMObjects,
+                                                   qint32 StartIndex, bool AllowAssignStartObjectOnly)
 {
-    TPageInformation& info = GraphicPage()->PageInformation;
+    TPageInformation& info = FGraphic.GraphicPage()->PageInformation;
     const TYClass_YQResultObjects* objects = YOMObjects ? YOMObjects->Objects() : nullptr;
     const qint32 objectCount = objects ? objects->ObjectCount() : 0;
     const qint32 frameCount = SingleFrameCount();
@@ -291,7 +295,7 @@ QString TYClass_Graphic::AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* 
 
     TYClass_YQSingleQuery* query = NodeQuery(YOMNode);
     auto* node = dynamic_cast<IQuarvoYOMDataNode*>(YOMNode);
-    QString title = Description();
+    QString title = FGraphic.Description();
 
     struct TDone {
         TYClass_Graphic& Graphic;
@@ -302,14 +306,14 @@ QString TYClass_Graphic::AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* 
             } catch (...) {
             }
         }
-    } done{*this};
+    } done{FGraphic};
     TQuarvoActionScope progress(true, kRecalculationCaption, 0, ydaOpt_AllowCancel);
     auto access = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
-    const TY_Quarvo& list = *GraphicObjects();
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
 
     if (HasMFrames()) {
         SetProgressMax(objectCount);
-        SetActivePage(1);
+        FGraphic.SetActivePage(1);
         for (TYClass_GraphicGroup* frame : TopLevelFrames(list, YLOT_MObjectFrame)) {
             if (QuarvoActionCancelled()) break;
             if (node && frame->DATA_CheckConnectYOMDB(node)) {
@@ -320,14 +324,14 @@ QString TYClass_Graphic::AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* 
             }
         }
         // The site plans of the layout overview show the result too.
-        const bool changed = IsBadGraph;
-        SITEPLAN_ObjectsFromLayoutOverview(YOMObjects);
-        IsBadGraph = changed;
+        const bool changed = FGraphic.IsBadGraph;
+        FGraphic.SITEPLAN_ObjectsFromLayoutOverview(YOMObjects);
+        FGraphic.IsBadGraph = changed;
         return title;
     }
 
     SetProgressMax(frameCount);
-    SetActivePage(1);
+    FGraphic.SetActivePage(1);
     qint32 index = StartIndex;
     TYClass_YQResultObject* lastFound = nullptr;
     // The next object from the running index that passes the condition; null
@@ -343,7 +347,7 @@ QString TYClass_Graphic::AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* 
                 YOMObjects->Projects()->FindProjectParams(objects->PRJIDAt(current));
             if (!project) continue;
             bool passes = true;
-            TYClass_GraphicExtConfig* config = GraphicExtConfig();
+            TYClass_GraphicExtConfig* config = FGraphic.GraphicExtConfig();
             if (config && config->LayoutOverviewConfiguration() &&
                 !config->LayoutOverviewConfig()->ObjectCondition().trimmed().isEmpty()) {
                 try {
@@ -357,7 +361,7 @@ QString TYClass_Graphic::AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* 
                                             objects->LocationIDAt(current), general, TLTO_TabSet());
                     passes = CheckLayoutOverviewCondition(*object, name);
                 } catch (const std::exception& E) {
-                    AddExceptionMessages(
+                    FGraphic.AddExceptionMessages(
                         {QStringLiteral("The object condition of the layout overview could not "
                                         "be evaluated for \"%1\": %2")
                              .arg(name, QString::fromUtf8(E.what()))});

@@ -31,6 +31,7 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/frames/testsupport/FramesTestClasses.h"
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/ObjectsAccessBenchSupport.h"
@@ -136,7 +137,7 @@ void BM_AssignYOMObjects(benchmark::State& state)
     doc->GraphicExtConfig()->LayoutOverviewConfig()->SetObjectCondition(kCondition.arg(n));
     const TPageInformation& info = doc->GraphicPage()->PageInformation;
     for (auto _ : state)
-        benchmark::DoNotOptimize(doc->AssignYOMObjects(nullptr, result.get(), 0, false));
+        benchmark::DoNotOptimize(GraphicOperations(*doc).AssignYOMObjects(nullptr, result.get(), 0, false));
     if (info.QVPrint_CheckedYOMObjects != n || info.QVPrint_FirstValidYOMObject != n - 1)
         state.SkipWithError("not every object was checked, or another one passed");
     state.SetItemsProcessed(state.iterations() * n);

@@ -7,6 +7,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitionsCache.h"
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(BindingSystems, AResultIsSpreadOverTheSingleFramesPageByPage)
         result->Projects()->AddProjectParams(*ProjectParams);
         for (bool changed : {false, true}) {
             Doc->IsBadGraph = changed;
-            Doc->AssignYOMObjects(nullptr, result.get(), c.Start, false);
+            GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), c.Start, false);
             EXPECT_EQ(Doc->IsBadGraph, changed);
         }
         const TPageInformation& info = Doc->GraphicPage()->PageInformation;
@@ -121,7 +122,7 @@ TEST_F(BindingSystems, AResultIsSpreadOverTheSingleFramesPageByPage)
 TEST_F(BindingSystems, TheTitleNamesTheBoundObjects)
 {
     AddSingleFrames(2);
-    EXPECT_EQ(Doc->AssignYOMObjects(nullptr, ResultOf({2, 3, 4}).get(), 1, false),
+    EXPECT_EQ(GraphicOperations(*Doc).AssignYOMObjects(nullptr, ResultOf({2, 3, 4}).get(), 1, false),
               QStringLiteral("Sheet+B3+B4"));
 }
 
@@ -131,14 +132,14 @@ TEST_F(BindingSystems, WithTheStartObjectOnlyEveryFrameShowsItOrNone)
     SetCondition(QStringLiteral("$ZCOORDB$ > 100"));
     const auto frames = AddSingleFrames(3);
     auto result = ResultOf({1, 2, 3});
-    Doc->AssignYOMObjects(nullptr, result.get(), 0, true);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 0, true);
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{1, 1, 1}));
-    Doc->AssignYOMObjects(nullptr, result.get(), 1, true);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 1, true);
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(Doc->GraphicPage()->PageInformation.QVPrint_CheckedYOMObjects, 1);
     EXPECT_EQ(Doc->GraphicPage()->PageInformation.QVPrint_ValidYOMObjects, 0);
     // Without the start-only switch the failing object is passed over.
-    Doc->AssignYOMObjects(nullptr, result.get(), 1, false);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 1, false);
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{3, 0, 0}));
 }
 
@@ -149,7 +150,7 @@ TEST_F(BindingSystems, AnObjectWithoutItsProjectInTheResultIsSkippedAndCounted)
     result->Objects()->AddLocationObject(QStringLiteral("XYZ999"), 1, QStringLiteral("elsewhere"));
     result->Objects()->AddLocationObject(kProject, IDs.at(4), QStringLiteral("B5"));
     result->Projects()->AddProjectParams(*ProjectParams);
-    Doc->AssignYOMObjects(nullptr, result.get(), 0, false);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 0, false);
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{5, 0}));
     const TPageInformation& info = Doc->GraphicPage()->PageInformation;
     EXPECT_EQ(info.QVPrint_CheckedYOMObjects, 2);
@@ -165,19 +166,19 @@ TEST_F(BindingSystems, TheConditionSeesFieldValuesAsValuesNeverAsFormula)
     // A name with an apostrophe, pasted into the formula as text, would end
     // the string early; bound as a value it is compared whole.
     SetCondition(QStringLiteral("$LONGNAME$ = 'O''Brien'"));
-    Doc->AssignYOMObjects(nullptr, result.get(), 0, false);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 0, false);
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{8, 0, 0}));
     EXPECT_EQ(Doc->GraphicPage()->PageInformation.QVPrint_ValidYOMObjects, 1);
     EXPECT_TRUE(Doc->ExceptionStack().isEmpty());
 
     // Numbers compare as numbers: 100.0 is not above 100, 101.5 is.
     SetCondition(QStringLiteral("$ZCOORDB$ >= 100 and $ZCOORDB$ < 101"));
-    Doc->AssignYOMObjects(nullptr, result.get(), 0, false);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 0, false);
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{8, 0, 0}));
 
     // A condition that cannot be evaluated lets every object pass and says so.
     SetCondition(QStringLiteral("$LONGNAME$ > 5 +"));
-    Doc->AssignYOMObjects(nullptr, result.get(), 0, false);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 0, false);
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{1, 8, 2}));
     ASSERT_EQ(Doc->ExceptionStack().size(), 3);
     EXPECT_TRUE(Doc->ExceptionStack().at(1).contains(QStringLiteral("\"B8\"")))
@@ -188,10 +189,10 @@ TEST_F(BindingSystems, OneObjectGoesToTheFirstFramesAndTheLookUpsFindIt)
 {
     // A layout without frames: nothing bound, the changed flag kept.
     Doc->IsBadGraph = true;
-    Doc->SetObjectToFirstFrame(ResultOf({2}).get());
+    GraphicOperations(*Doc).SetObjectToFirstFrame(ResultOf({2}).get());
     EXPECT_TRUE(Doc->IsBadGraph);
-    EXPECT_FALSE(Doc->HasSFrames());
-    EXPECT_EQ(Doc->FIND_SFrameElementByIdent(YLOT_DrawRectangle, QString()), nullptr);
+    EXPECT_FALSE(GraphicOperations(*Doc).HasSFrames());
+    EXPECT_EQ(GraphicOperations(*Doc).FIND_SFrameElementByIdent(YLOT_DrawRectangle, QString()), nullptr);
     EXPECT_EQ(Doc->GetFirstLoadedObject(), nullptr);
 
     Doc->IsBadGraph = false;
@@ -199,27 +200,27 @@ TEST_F(BindingSystems, OneObjectGoesToTheFirstFramesAndTheLookUpsFindIt)
     auto* mframe = Doc->GraphicObjects()->AddClassToCollection<TYClass_MObjectFrame>();
     mframe->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
     Doc->GraphicObjects()->AddClassToCollection<TYTest_RectElement>();
-    EXPECT_EQ(Doc->SingleFrameCount(), 2);
-    EXPECT_TRUE(Doc->HasMFrames());
-    EXPECT_EQ(Doc->G4_CountElementsByType(YLOT_SObjectFrame), 2);
+    EXPECT_EQ(GraphicOperations(*Doc).SingleFrameCount(), 2);
+    EXPECT_TRUE(GraphicOperations(*Doc).HasMFrames());
+    EXPECT_EQ(GraphicOperations(*Doc).G4_CountElementsByType(YLOT_SObjectFrame), 2);
     frames[1]->DATA_ConnectDataClassCalc(ResultOf({3}).get(), nullptr, 0);
-    EXPECT_TRUE(Doc->HasJoinedLoc(kProject, quint16(IDs.at(2))));
+    EXPECT_TRUE(GraphicOperations(*Doc).HasJoinedLoc(kProject, quint16(IDs.at(2))));
 
-    Doc->SetObjectToFirstFrame(ResultOf({2}).get());
+    GraphicOperations(*Doc).SetObjectToFirstFrame(ResultOf({2}).get());
     EXPECT_FALSE(Doc->IsBadGraph);
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{2, 0}));
     EXPECT_EQ(mframe->DATA_GetObjectCount(), 1);
-    EXPECT_TRUE(Doc->HasJoinedLoc(kProject, quint16(IDs.at(1))));
-    EXPECT_FALSE(Doc->HasJoinedLoc(kProject, quint16(IDs.at(2))));
+    EXPECT_TRUE(GraphicOperations(*Doc).HasJoinedLoc(kProject, quint16(IDs.at(1))));
+    EXPECT_FALSE(GraphicOperations(*Doc).HasJoinedLoc(kProject, quint16(IDs.at(2))));
     auto* child = static_cast<TYClass_GraphicElementar*>(frames[0]->GroupObjects()->At(0));
-    EXPECT_EQ(Doc->FIND_SFrameElementByIdent(child->ElementType(), QString()), child);
+    EXPECT_EQ(GraphicOperations(*Doc).FIND_SFrameElementByIdent(child->ElementType(), QString()), child);
     ASSERT_NE(Doc->GetFirstLoadedObject(), nullptr);
     EXPECT_EQ(Doc->GetFirstLoadedObject(), frames[0]->GetDATA_FirstObject());
     EXPECT_EQ(Doc->GetFirstLoadedObject()->LoadedObject()->ObjectID(), IDs.at(1));
 
     // A query result goes to the first frames; the others keep theirs.
     frames[1]->DATA_ConnectDataClassCalc(ResultOf({6}).get(), nullptr, 0);
-    Doc->SetQueryResultToLayout(ResultOf({4}).get());
+    GraphicOperations(*Doc).SetQueryResultToLayout(ResultOf({4}).get());
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{4, 6}));
 }
 
@@ -231,10 +232,10 @@ TEST_F(BindingSystems, AnEditedObjectIsReloadedInTheFramesThatShowIt)
     auto node = TY_Quarvo::CreateRoot<TYTest_ObjectNode>();
     node->Project = ProjectParams.get();
     node->LocationID = IDs.at(0);
-    Doc->UpdateJoinedObjectFromYOM(node.get());
+    GraphicOperations(*Doc).UpdateJoinedObjectFromYOM(node.get());
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{1, 2}));
     // Not a node of the object manager: nothing happens.
-    Doc->UpdateJoinedObjectFromYOM(ResultOf({3}).get());
+    GraphicOperations(*Doc).UpdateJoinedObjectFromYOM(ResultOf({3}).get());
     EXPECT_EQ(Bound(frames, IDs), (std::vector<int>{1, 2}));
 }
 
@@ -276,7 +277,7 @@ TEST_F(ReportResults, TheReportOfTheBoundObjectsComesAsCsvLines)
     AddSingleFrames(1);
     QStringList lines{QStringLiteral("kept")};
     auto result = ResultOf({2, 3});
-    TYClass_GraphicElementar* element = Doc->REPORT_CalculateResults(
+    TYClass_GraphicElementar* element = GraphicOperations(*Doc).REPORT_CalculateResults(
         result.get(), QStringLiteral("LAY"), {QStringLiteral("$A$"), QStringLiteral("$B$")}, lines);
     auto* report = dynamic_cast<TYTest_Report*>(element);
     ASSERT_NE(report, nullptr);
@@ -294,7 +295,9 @@ TEST_F(ReportResults, TheReportOfTheBoundObjectsComesAsCsvLines)
 TEST_F(BindingSystems, WithoutAReportClassNothingIsAdded)
 {
     QStringList lines;
-    EXPECT_EQ(Doc->REPORT_CalculateResults(ResultOf({1}).get(), QStringLiteral("LAY"), {}, lines), nullptr);
+    EXPECT_EQ(GraphicOperations(*Doc).REPORT_CalculateResults(ResultOf({1}).get(), QStringLiteral("LAY"), {},
+                                                              lines),
+              nullptr);
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_EQ(Doc->GraphicObjects()->Count(), 0);
 }
@@ -327,12 +330,12 @@ TEST_F(BindingSystems, TheGeothermalCalculationRunsOnlyUnderTheCustomerSwitch)
             QStringLiteral("SpecialFunction=%1\nObjectTypeDescriptor=PG\nSearchTable=PGLOC\n"
                            "SearchXField=XCOORD\nSearchYField=YCOORD\n")
                 .arg(QLatin1String(c.Switch)));
-        EXPECT_EQ(Doc->AdHocSpecialFunctionWASKGeothermic(), c.Runs);
+        EXPECT_EQ(GraphicOperations(*Doc).AdHocSpecialFunctionWASKGeothermic(), c.Runs);
         // The document's changed flag is IsBadGraph: the run keeps it.
         Doc->IsBadGraph = false;
         quint16 error = 0;
         try {
-            Doc->CALC_WASKGeothermic();
+            GraphicOperations(*Doc).CALC_WASKGeothermic();
         } catch (const EQuarvoError& e) {
             error = e.GDError();
         }

@@ -17,6 +17,7 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/logs/section/TYClass_SectionPoints.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -66,7 +67,7 @@ protected:
 TEST_F(Building, ThePrintFrameSpansThePageAndASecondCallMovesIt)
 {
     const qint32 w = Doc->GetPageSizeX(), h = Doc->GetPageSizeY();
-    TYClass_GraphicElementar* frame = Doc->COM_OpenGraphicFile(
+    TYClass_GraphicElementar* frame = GraphicOperations(*Doc).COM_OpenGraphicFile(
         *Ini(QStringLiteral("[Method]\r\nName=zoomcrosssection\r\nX1=3\r\nX2=9\r\n")));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->ElementType(), YLOT_DrawRectangle);
@@ -87,9 +88,9 @@ TEST_F(Building, ThePrintFrameSpansThePageAndASecondCallMovesIt)
     auto* bottomLine = Doc->OBJECTS_AddLine(nullptr, 0, 2500, 100, 0, 1, nullptr);
     bottomLine->GetBasic()->SetElementName(QStringLiteral("system print frame Bottom"));
     const int count = Doc->GraphicObjects()->Count();
-    EXPECT_EQ(
-        Doc->COM_OpenGraphicFile(*Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nResolution=300\n"))),
-        frame);
+    EXPECT_EQ(GraphicOperations(*Doc).COM_OpenGraphicFile(
+                  *Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nResolution=300\n"))),
+              frame);
     EXPECT_EQ(Doc->GraphicObjects()->Count(), count);
     EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 300, w, 2200}));
     EXPECT_EQ(Doc->PrintFrameResolution, 300);
@@ -99,7 +100,7 @@ TEST_F(Building, AnotherMethodOrNoKeysDoNothing)
 {
     for (const char* text : {"", "[Method]\nName=Print\n", "[Other]\nName=ZoomCrossSection\n"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(Doc->COM_OpenGraphicFile(*Ini(QString::fromLatin1(text))), nullptr);
+        EXPECT_EQ(GraphicOperations(*Doc).COM_OpenGraphicFile(*Ini(QString::fromLatin1(text))), nullptr);
         EXPECT_EQ(Doc->GraphicObjects()->Count(), 0);
     }
 }
@@ -117,20 +118,21 @@ TEST_F(BuildingWithSection, TheSectionPlacesTheFramesEdgesWhereItCan)
     const qint32 right = section->CalculatePaperX(50, 0, ok);
     ASSERT_TRUE(ok);
     ASSERT_LT(left, right);
-    TYClass_GraphicElementar* frame = Doc->COM_OpenGraphicFile(
+    TYClass_GraphicElementar* frame = GraphicOperations(*Doc).COM_OpenGraphicFile(
         *Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=5\nY1=1\nX2=50\n")));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{left, 0, right - left, Doc->GetPageSizeY()}));
     // A point the section cannot place: that edge falls back to the page.
     section->CalculatePaperX(-500, 0, ok);
     ASSERT_FALSE(ok);
-    Doc->COM_OpenGraphicFile(*Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=-500\nX2=50\n")));
+    GraphicOperations(*Doc).COM_OpenGraphicFile(
+        *Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=-500\nX2=50\n")));
     EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 0, right, Doc->GetPageSizeY()}));
 }
 
 TEST_F(Building, TheMapLayoutHoldsOneMapPictureInAFrame)
 {
-    Doc->RUZA_PrepareFormatLayout(3000, 2000, true, QStringLiteral("Map sheet"), false);
+    GraphicOperations(*Doc).RUZA_PrepareFormatLayout(3000, 2000, true, QStringLiteral("Map sheet"), false);
     EXPECT_EQ(Doc->GetPageSizeX(), 3000);
     EXPECT_EQ(Doc->GetPageSizeY(), 2000);
     EXPECT_EQ(Doc->Description(), QStringLiteral("Map sheet"));

@@ -1,6 +1,8 @@
 // The services the charts of the first single-object frame give outside
 // callers: the data-sequence series of an object and the area
 // classification of a record.
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "graphics/document/IQuarvoChartCalculation.h"
@@ -63,29 +65,29 @@ bool CalculateFrameSeries(TYClass_SObjectFrame& AFrame, TYClass_QuarvoObject* AO
 
 }  // namespace
 
-bool TYClass_Graphic::DataSeq_CalculateSeries(const QString& ADatabaseName,
-                                              QuarvoPtr<TYClass_QuarvoObject> AQuarvoObject)
+bool TQuarvoGraphicOperations::DataSeq_CalculateSeries(const QString& ADatabaseName,
+                                                       QuarvoPtr<TYClass_QuarvoObject> AQuarvoObject)
 {
-    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*FGraphic.GraphicObjects());
     if (!frame) return false;
     TYClass_QuarvoObject* object = AQuarvoObject.get();
     return CalculateFrameSeries(
         *frame, object, [&] { frame->DATA_ConnectDSCalcObject(ADatabaseName, std::move(AQuarvoObject)); });
 }
 
-bool TYClass_Graphic::DataSeq_CalculateSeries(const QString& ADatabaseName,
-                                              TYClass_QuarvoObject& AQuarvoObject)
+bool TQuarvoGraphicOperations::DataSeq_CalculateSeries(const QString& ADatabaseName,
+                                                       TYClass_QuarvoObject& AQuarvoObject)
 {
-    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*FGraphic.GraphicObjects());
     if (!frame) return false;
     return CalculateFrameSeries(*frame, &AQuarvoObject,
                                 [&] { frame->DATA_ConnectDSCalcObject(ADatabaseName, AQuarvoObject); });
 }
 
-void TYClass_Graphic::CALC_AreaClassification(const TYClass_Record& ARecord, QString& AText)
+void TQuarvoGraphicOperations::CALC_AreaClassification(const TYClass_Record& ARecord, QString& AText)
 {
     AText.clear();
-    const TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    const TYClass_SObjectFrame* frame = FirstSingleFrame(*FGraphic.GraphicObjects());
     if (!frame) return;
     const std::vector<TChart> charts = ChartsOf(*frame);
     if (!charts.empty()) AText = charts.front().Calculation->CALC_AreaClassification(ARecord);

@@ -10,6 +10,7 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 
@@ -71,7 +72,8 @@ protected:
 
 TEST_F(ChartServices, EveryChartOfTheFirstFrameCalculatesTheObjectsSeries)
 {
-    EXPECT_FALSE(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), Object())) << "no frame";
+    EXPECT_FALSE(GraphicOperations(*Doc).DataSeq_CalculateSeries(QStringLiteral("Site"), Object()))
+        << "no frame";
     TYClass_SObjectFrame* frame = AddFrame();
     auto* first = frame->GroupObjects()->AddClassToCollection<TYTest_Chart>();
     frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
@@ -81,7 +83,7 @@ TEST_F(ChartServices, EveryChartOfTheFirstFrameCalculatesTheObjectsSeries)
 
     QuarvoPtr<TYClass_QuarvoObject> object = Object();
     const TYClass_QuarvoObject* handed = object.get();
-    EXPECT_TRUE(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), std::move(object)));
+    EXPECT_TRUE(GraphicOperations(*Doc).DataSeq_CalculateSeries(QStringLiteral("Site"), std::move(object)));
     EXPECT_EQ(first->Objects, std::vector<const TYClass_QuarvoObject*>{handed}) << "asked although it failed";
     EXPECT_EQ(second->Objects, std::vector<const TYClass_QuarvoObject*>{handed});
     EXPECT_TRUE(otherFrame->Objects.empty()) << "only the first single-object frame";
@@ -89,11 +91,12 @@ TEST_F(ChartServices, EveryChartOfTheFirstFrameCalculatesTheObjectsSeries)
     EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr) << "the object went with the frame's cache";
 
     second->Calculates = false;
-    EXPECT_FALSE(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), Object()));
+    EXPECT_FALSE(GraphicOperations(*Doc).DataSeq_CalculateSeries(QStringLiteral("Site"), Object()));
 
     // A chart that raises: the cache is emptied all the same.
     first->Raises = true;
-    EXPECT_THROW(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), Object()), std::runtime_error);
+    EXPECT_THROW(GraphicOperations(*Doc).DataSeq_CalculateSeries(QStringLiteral("Site"), Object()),
+                 std::runtime_error);
     EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr);
 }
 
@@ -103,18 +106,20 @@ TEST_F(ChartServices, EveryChartOfTheFirstFrameCalculatesTheObjectsSeries)
 TEST_F(ChartServices, ACallersObjectIsCalculatedAndStaysTheCallers)
 {
     QuarvoPtr<TYClass_QuarvoObject> kept = Object();
-    EXPECT_FALSE(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), *kept)) << "no frame";
+    EXPECT_FALSE(GraphicOperations(*Doc).DataSeq_CalculateSeries(QStringLiteral("Site"), *kept))
+        << "no frame";
     TYClass_SObjectFrame* frame = AddFrame();
     auto* chart = frame->GroupObjects()->AddClassToCollection<TYTest_Chart>();
     chart->Calculates = true;
-    EXPECT_TRUE(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), *kept));
+    EXPECT_TRUE(GraphicOperations(*Doc).DataSeq_CalculateSeries(QStringLiteral("Site"), *kept));
     EXPECT_EQ(chart->Objects, std::vector<const TYClass_QuarvoObject*>{kept.get()});
     EXPECT_EQ(frame->FrameParams()->ProjectParams()->PrjDatabaseName(), QStringLiteral("Site"));
     EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr) << "the frame let go of it";
     EXPECT_EQ(kept->ObjectID(), 0) << "still the caller's, alive";
 
     chart->Raises = true;
-    EXPECT_THROW(Doc->DataSeq_CalculateSeries(QStringLiteral("Site"), *kept), std::runtime_error);
+    EXPECT_THROW(GraphicOperations(*Doc).DataSeq_CalculateSeries(QStringLiteral("Site"), *kept),
+                 std::runtime_error);
     EXPECT_EQ(frame->GetDATA_FirstObject(), nullptr);
     EXPECT_EQ(kept->ObjectID(), 0);
 }
@@ -123,18 +128,18 @@ TEST_F(ChartServices, TheFirstChartClassifiesTheRecord)
 {
     QuarvoPtr<TYClass_Record> record = TY_Quarvo::CreateRoot<TYClass_Record>();
     QString text = QStringLiteral("stale");
-    Doc->CALC_AreaClassification(*record, text);
+    GraphicOperations(*Doc).CALC_AreaClassification(*record, text);
     EXPECT_TRUE(text.isEmpty()) << "no frame";
     TYClass_SObjectFrame* frame = AddFrame();
     frame->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
     text = QStringLiteral("stale");
-    Doc->CALC_AreaClassification(*record, text);
+    GraphicOperations(*Doc).CALC_AreaClassification(*record, text);
     EXPECT_TRUE(text.isEmpty()) << "no chart";
     auto* first = frame->GroupObjects()->AddClassToCollection<TYTest_Chart>();
     first->Area = QStringLiteral("Ca-HCO3");
     auto* second = frame->GroupObjects()->AddClassToCollection<TYTest_Chart>();
     second->Area = QStringLiteral("Na-Cl");
-    Doc->CALC_AreaClassification(*record, text);
+    GraphicOperations(*Doc).CALC_AreaClassification(*record, text);
     EXPECT_EQ(text, QStringLiteral("Ca-HCO3"));
     EXPECT_EQ(first->Records, std::vector<const TYClass_Record*>{record.get()});
     EXPECT_TRUE(second->Records.empty());

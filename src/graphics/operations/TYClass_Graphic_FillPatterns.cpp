@@ -1,6 +1,8 @@
 // Fill-pattern graphics: the tile rectangle and the drawing on their layers
 // become a vector fill sign with its ASCII definition, and the preview
 // shapes show it through the document's own preview library.
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "core/EQuarvoError.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
@@ -193,25 +195,25 @@ private:
 
 }  // namespace
 
-bool TYClass_Graphic::IsSignGraphic() const
+bool TQuarvoGraphicOperations::IsSignGraphic() const
 {
-    return LAYER_GetNumber(kTileLayer) >= 0 && LAYER_GetNumber(kDrawingLayer) >= 0;
+    return FGraphic.LAYER_GetNumber(kTileLayer) >= 0 && FGraphic.LAYER_GetNumber(kDrawingLayer) >= 0;
 }
 
-void TYClass_Graphic::GetSimpleLayerElements(qint32 Layer, TYL_OTypes ElTypes,
-                                             TQuarvoElementList& Objects) const
+void TQuarvoGraphicOperations::GetSimpleLayerElements(qint32 Layer, TYL_OTypes ElTypes,
+                                                      TQuarvoElementList& Objects) const
 {
-    const TY_Quarvo& list = *GraphicObjects();
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
     for (int i = 0; i < list.Count(); ++i)
         if (auto* e = dynamic_cast<TYClass_GraphicElementar*>(list.At(i)))
             if (e->ElementLayer() == Layer && InOTypes(ElTypes, e->ElementType())) Objects.push_back(e);
 }
 
-QuarvoPtr<TYClass_BasicSign> TYClass_Graphic::CreateSignFromGraphic(QStringList& AsciiDef)
+QuarvoPtr<TYClass_BasicSign> TQuarvoGraphicOperations::CreateSignFromGraphic(QStringList& AsciiDef)
 {
     if (!IsSignGraphic()) return nullptr;
     TQuarvoElementList tiles;
-    GetSimpleLayerElements(LAYER_GetNumber(kTileLayer), OTypeSet({YLOT_DrawRectangle}), tiles);
+    GetSimpleLayerElements(FGraphic.LAYER_GetNumber(kTileLayer), OTypeSet({YLOT_DrawRectangle}), tiles);
     if (tiles.empty()) return nullptr;
     const TYClass_GraphicBasic* rect = tiles.front()->GetBasic();
     TFillTile tile;
@@ -228,12 +230,12 @@ QuarvoPtr<TYClass_BasicSign> TYClass_Graphic::CreateSignFromGraphic(QStringList&
     sign->SetSignType(SgnWA);
     sign->SetSignHWide(quint16(std::clamp(tile.W, 0, 65535)));
     sign->SetSignVWide(quint16(std::clamp(tile.H, 0, 65535)));
-    AsciiDef.append(Description() + QStringLiteral("[%1,%2]").arg(tile.W).arg(tile.H));
+    AsciiDef.append(FGraphic.Description() + QStringLiteral("[%1,%2]").arg(tile.W).arg(tile.H));
     AsciiDef.append(QStringLiteral("Symbol1:"));
 
     TFillSignBuilder builder(tile, *sign, AsciiDef);
     TQuarvoElementList drawing;
-    GetSimpleLayerElements(LAYER_GetNumber(kDrawingLayer), kDrawingTypes, drawing);
+    GetSimpleLayerElements(FGraphic.LAYER_GetNumber(kDrawingLayer), kDrawingTypes, drawing);
     for (const TYClass_GraphicElementar* e : drawing) {
         if (const IQuarvoGraphicGroup* group = e->AsGraphicGroup()) {
             const TY_Quarvo& children = *group->GetChildList();
@@ -247,29 +249,29 @@ QuarvoPtr<TYClass_BasicSign> TYClass_Graphic::CreateSignFromGraphic(QStringList&
     return sign;
 }
 
-bool TYClass_Graphic::AssignGraphicSignToObjects(const TQuarvoElementList& Objects,
-                                                 const TYClass_GraphicSign& ASign)
+bool TQuarvoGraphicOperations::AssignGraphicSignToObjects(const TQuarvoElementList& Objects,
+                                                          const TYClass_GraphicSign& ASign)
 {
-    FNewUpdateRect = TIntRect();
+    FGraphic.ClearNewUpdateRect();
     bool changed = false;
     for (TYClass_GraphicElementar* e : Objects) {
         TYClass_SignOutLine* style = e ? e->GetSignOutLine() : nullptr;
         TYClass_GraphicSign* sign = style ? style->GetSign() : nullptr;
         if (!sign) continue;
         sign->AssignClass(&ASign);
-        AddNewUpdateRect(e->Runtime.ExtR);
+        FGraphic.AddNewUpdateRect(e->Runtime.ExtR);
         changed = true;
     }
     return changed;
 }
 
-void TYClass_Graphic::SIG_Change()
+void TQuarvoGraphicOperations::SIG_Change()
 {
-    const qint32 previewLayer = LAYER_GetNumber(kPreviewLayer);
+    const qint32 previewLayer = FGraphic.LAYER_GetNumber(kPreviewLayer);
     if (previewLayer < 0 || !IsSignGraphic()) return;
     TSGN_SgnReg* registry = QuarvoSgnReg();
     if (!registry) return;
-    const QString name = PreviewSignLibraryName();
+    const QString name = FGraphic.PreviewSignLibraryName();
     registry->UnLoadSignLib(name);
     QuarvoPtr<TYClass_SignLib> lib = TY_Quarvo::CreateRoot<TYClass_SignLib>();
     lib->SetDescriptor(name);
@@ -293,7 +295,7 @@ void TYClass_Graphic::SIG_Change()
     // The preview shapes: top level and in top-level groups. A picture never
     // shows a graphic document here (TYClass_Picture::IsQuarvoGraphic).
     TQuarvoElementList shapes;
-    const TY_Quarvo& list = *GraphicObjects();
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
     for (int i = 0; i < list.Count(); ++i) {
         auto* e = dynamic_cast<TYClass_GraphicElementar*>(list.At(i));
         if (!e || e->ElementLayer() != previewLayer) continue;
@@ -306,5 +308,5 @@ void TYClass_Graphic::SIG_Change()
                     if (InOTypes(kPreviewTypes, child->ElementType())) shapes.push_back(child);
         }
     }
-    if (!shapes.empty() && AssignGraphicSignToObjects(shapes, *fill)) RequestRedraw();
+    if (!shapes.empty() && AssignGraphicSignToObjects(shapes, *fill)) FGraphic.RequestRedraw();
 }

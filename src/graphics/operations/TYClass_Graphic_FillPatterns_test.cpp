@@ -23,6 +23,7 @@
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -135,9 +136,9 @@ TEST_F(FillPatterns, BothLayersAndATileRectangleMakeAFillPatternGraphic)
             if (c.Rectangle) doc->OBJECTS_AddRectangle(nullptr, 0, 0, 100, 100, layer, nullptr);
         }
         if (c.Drawing) Layer(*doc, kDrawing);
-        EXPECT_EQ(doc->IsSignGraphic(), c.IsSign);
+        EXPECT_EQ(GraphicOperations(*doc).IsSignGraphic(), c.IsSign);
         QStringList ascii;
-        QuarvoPtr<TYClass_BasicSign> sign = doc->CreateSignFromGraphic(ascii);
+        QuarvoPtr<TYClass_BasicSign> sign = GraphicOperations(*doc).CreateSignFromGraphic(ascii);
         EXPECT_EQ(sign != nullptr, c.IsSign && c.Rectangle);
         EXPECT_EQ(ascii.isEmpty(), !sign);
     }
@@ -158,7 +159,7 @@ TEST_F(FillPatterns, LinesInsideTheTileBecomeTheSignsOutlineInTileUnits)
     doc->OBJECTS_AddLine(group->GroupObjects(), 1000, 1100, 200, 0, drawing, nullptr);
 
     QStringList ascii{QStringLiteral("kept")};
-    QuarvoPtr<TYClass_BasicSign> sign = doc->CreateSignFromGraphic(ascii);
+    QuarvoPtr<TYClass_BasicSign> sign = GraphicOperations(*doc).CreateSignFromGraphic(ascii);
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(ascii, (QStringList{"kept", "Hatch[20,10]", "Symbol1:", "Line=0,0,20,10", "Line=20,0,0,10",
                                   "Line=0,10,20,10"}));
@@ -186,7 +187,7 @@ TEST_F(FillPatterns, ASymbolsCommandsOffTheTileAreLeftOutAndItsOthersKept)
     doc->OBJECTS_AddSymbol(nullptr, 1100, 1050, 200, 100, drawing, style.get());
 
     QStringList ascii;
-    QuarvoPtr<TYClass_BasicSign> sign = doc->CreateSignFromGraphic(ascii);
+    QuarvoPtr<TYClass_BasicSign> sign = GraphicOperations(*doc).CreateSignFromGraphic(ascii);
     ASSERT_NE(sign, nullptr);
     EXPECT_EQ(ascii, (QStringList{"Hatch[20,10]", "Symbol1:", "Line=0,0,20,10", "PolyLine=0,0, 10,10, 20,0",
                                   "Circle=10,5,2", "FullRectangle=0,0,10,5"}))
@@ -215,8 +216,8 @@ TEST_F(FillPatterns, EachDocumentsPreviewLibraryIsItsOwnAndGoesWithIt)
     TRedrawSink sink;
     first->SetWindowSink(&sink);
 
-    first->SIG_Change();
-    second->SIG_Change();
+    GraphicOperations(*first).SIG_Change();
+    GraphicOperations(*second).SIG_Change();
     TSGN_SgnReg* registry = QuarvoSgnReg();
     const TYClass_SignLib* lib = registry->FindSignLib(QStringLiteral("$MS00001"));
     ASSERT_NE(lib, nullptr);
@@ -240,7 +241,7 @@ TEST_F(FillPatterns, EachDocumentsPreviewLibraryIsItsOwnAndGoesWithIt)
     EXPECT_EQ(sink.Calls, (std::vector<std::pair<qint32, qint64>>{{16, 1}}));
 
     // Every change replaces the library under the same name.
-    first->SIG_Change();
+    GraphicOperations(*first).SIG_Change();
     EXPECT_EQ(registry->FindSignLib(QStringLiteral("$MS00001"))->SignCount(), 1);
 
     // A third document whose 16-bit session number repeats the second's
@@ -248,7 +249,7 @@ TEST_F(FillPatterns, EachDocumentsPreviewLibraryIsItsOwnAndGoesWithIt)
     TYClass_Graphic::SetSessionIDCounter(1);
     QuarvoPtr<TYClass_Graphic> third = PatternDoc(true);
     ASSERT_EQ(third->SessionID(), 2);
-    third->SIG_Change();
+    GraphicOperations(*third).SIG_Change();
     EXPECT_EQ(third->PreviewSignLibraryName(), QStringLiteral("$MS00003"));
     EXPECT_NE(registry->FindSignLib(QStringLiteral("$MS00003")), nullptr);
     first.reset();
@@ -260,7 +261,7 @@ TEST_F(FillPatterns, WithoutThePreviewLayerOrTheTileNothingIsRegistered)
 {
     QuarvoPtr<TYClass_Graphic> noPreview = PatternDoc(false);
     const int loaded = QuarvoSgnReg()->LoadedCount();
-    noPreview->SIG_Change();
+    GraphicOperations(*noPreview).SIG_Change();
     EXPECT_EQ(QuarvoSgnReg()->FindSignLib(QStringLiteral("$MS00001")), nullptr);
     EXPECT_EQ(QuarvoSgnReg()->LoadedCount(), loaded);
 
@@ -270,7 +271,7 @@ TEST_F(FillPatterns, WithoutThePreviewLayerOrTheTileNothingIsRegistered)
     Layer(*noTile, kDrawing);
     const quint8 preview = Layer(*noTile, kPreview);
     TYClass_GraphicElementar* shape = noTile->OBJECTS_AddRectangle(nullptr, 0, 0, 100, 100, preview, nullptr);
-    noTile->SIG_Change();
+    GraphicOperations(*noTile).SIG_Change();
     const TYClass_SignLib* lib = QuarvoSgnReg()->FindSignLib(noTile->PreviewSignLibraryName());
     ASSERT_NE(lib, nullptr);
     EXPECT_EQ(lib->SignCount(), 0);
@@ -286,7 +287,7 @@ TEST_F(FillPatterns, ThePreviewShowsTheDiagonalOnceInEveryCell)
     doc->OBJECTS_AddLine(nullptr, 1000, 1000, 200, 100, Layer(*doc, kDrawing), nullptr);
     TYClass_GraphicElementar* shape =
         doc->OBJECTS_AddRectangle(nullptr, 0, 0, 100, 50, Layer(*doc, kPreview), nullptr);
-    doc->SIG_Change();
+    GraphicOperations(*doc).SIG_Change();
     const int w = qRound(100 / 25.4 * 96), h = qRound(50 / 25.4 * 96);
     TQuarvoImageDC dc(QSize(w, h), 96);
     shape->DrawToDevice(&dc, nullptr, TWO_System(0, 0, 100, 50, 0, 0, w, h, false, UnFit), TYL_DrawOptions());

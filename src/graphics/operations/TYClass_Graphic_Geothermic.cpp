@@ -1,6 +1,8 @@
 // The customer's geothermal portal layout: a run-time object the first
 // frame's object graphics fill around the search point, and the site plan
 // of the locations found.
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "data/database/TYClass_Database.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
@@ -32,18 +34,18 @@ struct TKeepChangedFlag {
 
 }  // namespace
 
-bool TYClass_Graphic::AdHocSpecialFunctionWASKGeothermic() const
+bool TQuarvoGraphicOperations::AdHocSpecialFunctionWASKGeothermic() const
 {
-    return GraphicExtConfig()
+    return FGraphic.GraphicExtConfig()
                ->GraphicExtParameters()
                ->GetValue(QStringLiteral("SpecialFunction"))
                .compare(kWASKGeothermicSwitch, Qt::CaseInsensitive) == 0;
 }
 
-void TYClass_Graphic::CALC_WASKGeothermic()
+void TQuarvoGraphicOperations::CALC_WASKGeothermic()
 {
     if (!AdHocSpecialFunctionWASKGeothermic()) return;
-    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*FGraphic.GraphicObjects());
     TYClass_QuarvoObjectGraphics* graphics = frame ? frame->CALC_GetQuarvoObjectGraphics() : nullptr;
     TYClass_Database* database = frame ? frame->DATA_GetDatabase() : nullptr;
     const auto* definitions =
@@ -52,13 +54,13 @@ void TYClass_Graphic::CALC_WASKGeothermic()
     if (!graphics || !definitions) return;
 
     QuarvoPtr<TYClass_WASKGeothermic> params = TY_Quarvo::CreateRoot<TYClass_WASKGeothermic>();
-    params->InitParameters(*GraphicExtConfig()->GraphicExtParameters());
-    const TKeepChangedFlag keep(*this);
+    params->InitParameters(*FGraphic.GraphicExtConfig()->GraphicExtParameters());
+    const TKeepChangedFlag keep(FGraphic);
     TYClass_QuarvoObjectsCache* cache = frame->QuarvoObjectsCache();
     cache->ClearCache();
     const TYClass_QuarvoObject* object = nullptr;
     try {
-        QuarvoPtr<TYClass_QuarvoObject> runtime = TYClass_QuarvoObject::Graphic_Create(this);
+        QuarvoPtr<TYClass_QuarvoObject> runtime = TYClass_QuarvoObject::Graphic_Create(&FGraphic);
         runtime->RUNTIME_Initialisation(*definitions, params->ObjectTypeDescriptor());
         graphics->WASK_CalculateGeothermic_PrepareForGraphic(*runtime, *database, *params);
         object = runtime.get();
@@ -71,11 +73,11 @@ void TYClass_Graphic::CALC_WASKGeothermic()
         frame->FrameParams()->SetConnectionType(YLSCon_Database);
         throw;
     }
-    CalcAllDraw();
+    FGraphic.CalcAllDraw();
 
     if (!params->CreateSitePlan()) return;
     const TYClass_Table* found = object->TABLES_FindTable(kSearchResultTable);
-    auto* sitePlan = dynamic_cast<TYClass_SitePlan*>(MasterSitePlan());
+    auto* sitePlan = dynamic_cast<TYClass_SitePlan*>(FGraphic.MasterSitePlan());
     if (!found || !sitePlan) return;
     // The locations the calculation found, around the search point.
     TYClass_SitePlanParams* plan = sitePlan->SitePlanParams();

@@ -15,6 +15,7 @@
 #include "graphics/logs/siteplan/SitePlanTestFixture_test.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 
 #include <algorithm>
 #include <utility>
@@ -101,7 +102,7 @@ TEST_F(BindingSystemsGeothermic, TheSitePlanShowsTheLocationsTheSearchKeptAround
     TYClass_SitePlan* plan = Plan();
     ASSERT_NE(plan, nullptr);
     Doc->IsBadGraph = false;
-    Doc->CALC_WASKGeothermic();
+    GraphicOperations(*Doc).CALC_WASKGeothermic();
     EXPECT_FALSE(Doc->IsBadGraph);
 
     // The search kept B1 (900 m east) and B2 (1500 m north); the others lie
@@ -130,7 +131,7 @@ TEST_F(BindingSystemsGeothermic, TheSitePlanShowsTheLocationsTheSearchKeptAround
 TEST_F(BindingSystemsGeothermic, WithoutCreateSitePlanThePlanStaysEmpty)
 {
     MakeLayout(kGeothermicLayout);
-    Doc->CALC_WASKGeothermic();
+    GraphicOperations(*Doc).CALC_WASKGeothermic();
     ASSERT_NE(Plan(), nullptr);
     EXPECT_EQ(Plan()->SitePlanObjects()->Count(), 0);
     // The frame shows the calculation's object, which found B1 and B2.

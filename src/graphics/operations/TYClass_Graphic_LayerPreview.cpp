@@ -1,6 +1,8 @@
 // The layer preview: a document built in code with one frame and one log
 // column, bound to a run-time copy of the edited object and styled from the
 // template layout of the system library folder.
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "foundation/config/ConfigLocal.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -52,21 +54,21 @@ QString TemplatePath()
 
 }  // namespace
 
-void TYClass_Graphic::LayerPreview_Prepare()
+void TQuarvoGraphicOperations::LayerPreview_Prepare()
 {
-    GraphicObjects()->FreeAll();
-    SetNewPage(kPreviewWidth, kPreviewHeight);
-    if (TYClass_GraphicElementar* background =
-            OBJECTS_AddRectangle(nullptr, 0, -5, kPreviewWidth, kPreviewHeight + 4, ActLayer(), nullptr)) {
+    FGraphic.GraphicObjects()->FreeAll();
+    FGraphic.SetNewPage(kPreviewWidth, kPreviewHeight);
+    if (TYClass_GraphicElementar* background = FGraphic.OBJECTS_AddRectangle(
+            nullptr, 0, -5, kPreviewWidth, kPreviewHeight + 4, FGraphic.ActLayer(), nullptr)) {
         background->GetBasic()->SetAnchorType(at_Center);
         if (TYClass_SignOutLine* style = background->GetSignOutLine())
             style->SetSolidSingleColor(kPreviewBackground);
         if (TYClass_Line* outline = background->GetOutLine()) outline->SetStyle(0);
     }
-    auto* frame =
-        dynamic_cast<TYClass_SObjectFrame*>(GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>());
+    auto* frame = dynamic_cast<TYClass_SObjectFrame*>(
+        FGraphic.GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>());
     if (frame) {
-        frame->AfterInsert(kPreviewWidth, kPreviewWidth, kPreviewWidth, ActLayer());
+        frame->AfterInsert(kPreviewWidth, kPreviewWidth, kPreviewWidth, FGraphic.ActLayer());
         frame->GetBasic()->SetAnchorType(at_Center);
         if (auto* log = dynamic_cast<TYClass_DrawLog*>(
                 frame->GroupObjects()->AddClassToCollection<TYClass_DrawLog>())) {
@@ -74,14 +76,14 @@ void TYClass_Graphic::LayerPreview_Prepare()
             log->GetBasic()->SetAnchorType(at_Center);
             // On the frame's layer: a child is drawn only on a visible layer,
             // and a new element's layer 0 is none.
-            log->GetBasic()->SetLayer(ActLayer());
+            log->GetBasic()->SetLayer(FGraphic.ActLayer());
         }
     }
-    CalcAllDraw();
+    FGraphic.CalcAllDraw();
 }
 
-void TYClass_Graphic::LayerPreview_Init(const TYClass_QuarvoObject& QuarvoObject,
-                                        const QString& DrawTableDescriptor, quint8 TranslationID)
+void TQuarvoGraphicOperations::LayerPreview_Init(const TYClass_QuarvoObject& QuarvoObject,
+                                                 const QString& DrawTableDescriptor, quint8 TranslationID)
 {
     // The template: a file that cannot be loaded gives none.
     QuarvoPtr<TYClass_Graphic> templateDoc;
@@ -98,7 +100,7 @@ void TYClass_Graphic::LayerPreview_Init(const TYClass_QuarvoObject& QuarvoObject
         }
     }
 
-    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*FGraphic.GraphicObjects());
     if (!frame) return;
     TYClass_ScaleParams* scale = frame->FrameParams()->ScaleParams();
     scale->SetAutoScale(false);
@@ -111,7 +113,7 @@ void TYClass_Graphic::LayerPreview_Init(const TYClass_QuarvoObject& QuarvoObject
     TYClass_QuarvoObjectsCache* cache = frame->QuarvoObjectsCache();
     cache->ClearCache();
     try {
-        QuarvoPtr<TYClass_QuarvoObject> runtime = TYClass_QuarvoObject::Graphic_Create(this);
+        QuarvoPtr<TYClass_QuarvoObject> runtime = TYClass_QuarvoObject::Graphic_Create(&FGraphic);
         const TYClass_ObjectTypeDefinitions* definitions = QuarvoObject.QuarvoObjectDefinitions();
         if (definitions) {
             runtime->RUNTIME_Initialisation(QuarvoObject.ProjectID(), QuarvoObject.ObjectID(), typeDesc,
@@ -125,27 +127,27 @@ void TYClass_Graphic::LayerPreview_Init(const TYClass_QuarvoObject& QuarvoObject
         cache->ClearCache();
     }
     templateDoc.reset();
-    CalcAllDraw();
+    FGraphic.CalcAllDraw();
 }
 
-QString TYClass_Graphic::LayerPreview_GetMacro(quint8 TranslationID)
+QString TQuarvoGraphicOperations::LayerPreview_GetMacro(quint8 TranslationID)
 {
-    const TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    const TYClass_SObjectFrame* frame = FirstSingleFrame(*FGraphic.GraphicObjects());
     TYClass_DrawLog* log = frame ? FrameLog(*frame) : nullptr;
     if (!log) return QString();
     TYClass_Log* params = log->LogParams();
     params->LogText()->LogTextOptions()->SetTextTRC(TranslationID);
-    log->PrepareCalculation(TWO_System::CreatePage(GetPageSizeX(), GetPageSizeY()));
+    log->PrepareCalculation(TWO_System::CreatePage(FGraphic.GetPageSizeX(), FGraphic.GetPageSizeY()));
     return params->LogText()->LogTextMacro()->TextMacro();
 }
 
-void TYClass_Graphic::LayerPreview_Change(const TYClass_QuarvoObject& QuarvoObject,
-                                          const QString& DataTableDescriptor,
-                                          const QString& DrawTableDescriptor,
-                                          const TYClass_UGL_Layers* UGL_Layers, int RecordIndex,
-                                          quint8 TranslationID)
+void TQuarvoGraphicOperations::LayerPreview_Change(const TYClass_QuarvoObject& QuarvoObject,
+                                                   const QString& DataTableDescriptor,
+                                                   const QString& DrawTableDescriptor,
+                                                   const TYClass_UGL_Layers* UGL_Layers, int RecordIndex,
+                                                   quint8 TranslationID)
 {
-    TYClass_SObjectFrame* frame = FirstSingleFrame(*GraphicObjects());
+    TYClass_SObjectFrame* frame = FirstSingleFrame(*FGraphic.GraphicObjects());
     if (!frame) return;
     QString token;
     SetProcessingToken(true, token);
@@ -155,7 +157,7 @@ void TYClass_Graphic::LayerPreview_Change(const TYClass_QuarvoObject& QuarvoObje
         TYClass_DrawLog* log = FrameLog(*frame);
         if (object && log) {
             log->LogParams()->LogText()->LogTextOptions()->SetTextTRC(TranslationID);
-            const double layerHeight = double(GetPageSizeY() - 2) / 100;
+            const double layerHeight = double(FGraphic.GetPageSizeY() - 2) / 100;
             object->LAYERS_LayerPreview_Change(QuarvoObject, DataTableDescriptor, DrawTableDescriptor,
                                                UGL_Layers, RecordIndex, layerHeight);
             frame->CALC_CreateAllPictures();
@@ -163,14 +165,14 @@ void TYClass_Graphic::LayerPreview_Change(const TYClass_QuarvoObject& QuarvoObje
     } catch (...) {
         // Recalculated and released also then; the copy's error is the one reported.
         try {
-            CalcAllDraw();
+            FGraphic.CalcAllDraw();
         } catch (...) {
         }
         SetProcessingToken(false, token);
         throw;
     }
     try {
-        CalcAllDraw();
+        FGraphic.CalcAllDraw();
     } catch (...) {
         SetProcessingToken(false, token);
         throw;

@@ -26,6 +26,7 @@
 #include "graphics/logs/elements/LogLibrariesTestSupport_test.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/LayersTestSupport.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -105,10 +106,10 @@ protected:
 
 TEST_F(LayerPreview, NeverPreparedItIsEmptyAndNothingRaises)
 {
-    EXPECT_EQ(Doc->LayerPreview_GetMacro(0), QString());
-    EXPECT_NO_THROW(Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), 1));
-    EXPECT_NO_THROW(
-        Doc->LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"), nullptr, 0, 1));
+    EXPECT_EQ(GraphicOperations(*Doc).LayerPreview_GetMacro(0), QString());
+    EXPECT_NO_THROW(GraphicOperations(*Doc).LayerPreview_Init(*Source, QStringLiteral("LAY"), 1));
+    EXPECT_NO_THROW(GraphicOperations(*Doc).LayerPreview_Change(*Source, QStringLiteral("LAY"),
+                                                                QStringLiteral("LAY"), nullptr, 0, 1));
     EXPECT_EQ(Doc->GraphicObjects()->Count(), 0);
     EXPECT_FALSE(ProcessingTokenHeld());
 }
@@ -116,7 +117,7 @@ TEST_F(LayerPreview, NeverPreparedItIsEmptyAndNothingRaises)
 TEST_F(LayerPreview, ThePreparedPageHoldsABackgroundAndOneFrameWithOneLogColumn)
 {
     Doc->OBJECTS_AddRectangle(nullptr, 0, 0, 10, 10, 1, nullptr);  // freed by the preparation
-    Doc->LayerPreview_Prepare();
+    GraphicOperations(*Doc).LayerPreview_Prepare();
     EXPECT_EQ(Doc->GetPageSizeX(), 200);
     EXPECT_EQ(Doc->GetPageSizeY(), 202);
     ASSERT_EQ(Doc->GraphicObjects()->Count(), 2);
@@ -139,14 +140,15 @@ TEST_F(LayerPreview, ThePreparedPageHoldsABackgroundAndOneFrameWithOneLogColumn)
 
 TEST_F(LayerPreview, TheLogShowsARuntimeCopyThatTakesTheEditedLayerTwoUnitsHigh)
 {
-    Doc->LayerPreview_Prepare();
+    GraphicOperations(*Doc).LayerPreview_Prepare();
     // Without a loaded object a change only recalculates.
-    Doc->LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"), nullptr, 1, 2);
+    GraphicOperations(*Doc).LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"),
+                                                nullptr, 1, 2);
     EXPECT_EQ(PreviewObject(), nullptr);
     EXPECT_FALSE(ProcessingTokenHeld());
 
     // No template layout in reach: the log is set up without one.
-    Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), 3);
+    GraphicOperations(*Doc).LayerPreview_Init(*Source, QStringLiteral("LAY"), 3);
     TYClass_SObjectFrame* frame = Frame();
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->FrameParams()->ScaleParams()->AutoScale());
@@ -161,7 +163,8 @@ TEST_F(LayerPreview, TheLogShowsARuntimeCopyThatTakesTheEditedLayerTwoUnitsHigh)
     EXPECT_EQ(object->ProjectID(), QStringLiteral("ABC123"));
     EXPECT_EQ(object->ObjectID(), 42);
 
-    Doc->LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"), nullptr, 1, 2);
+    GraphicOperations(*Doc).LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"),
+                                                nullptr, 1, 2);
     EXPECT_FALSE(ProcessingTokenHeld());
     EXPECT_EQ(params->LogText()->LogTextOptions()->TextTRC(), 2);
     const TYClass_Table* lay = object->TABLES_FindTable(QStringLiteral("LAY"));
@@ -197,11 +200,11 @@ TEST_F(LayerPreview, TheTemplatesLogOfTheDrawTableStylesTheColumn)
         }
         layout->SaveToFile(tree.Path(QStringLiteral("SYSLIB/LayerPreview.ylo")));
     }
-    Doc->LayerPreview_Prepare();
+    GraphicOperations(*Doc).LayerPreview_Prepare();
     const auto textType = [&] { return Log()->LogParams()->LogText()->LogTextMacro()->TextType(); };
-    Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), 1);
+    GraphicOperations(*Doc).LayerPreview_Init(*Source, QStringLiteral("LAY"), 1);
     EXPECT_EQ(textType(), TWB_WhatText::SEP);
-    Doc->LayerPreview_Init(*Source, QStringLiteral("SMP"), 1);
+    GraphicOperations(*Doc).LayerPreview_Init(*Source, QStringLiteral("SMP"), 1);
     EXPECT_EQ(textType(), TWB_WhatText::Klartext) << "no template: the standard text";
     EXPECT_EQ(Log()->LogParams()->LogDataSource()->DataSource(), QStringLiteral("SMP"));
 
@@ -209,7 +212,7 @@ TEST_F(LayerPreview, TheTemplatesLogOfTheDrawTableStylesTheColumn)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("no layout");
     broken.close();
-    EXPECT_NO_THROW(Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), 1));
+    EXPECT_NO_THROW(GraphicOperations(*Doc).LayerPreview_Init(*Source, QStringLiteral("LAY"), 1));
     EXPECT_EQ(textType(), TWB_WhatText::Klartext);
     EXPECT_NE(PreviewObject(), nullptr);
 }
@@ -254,7 +257,7 @@ TEST_F(LayerPreview, TheEditedLayerFillsTheColumnInItsSoilsColour)
             TYClass_GraphicGroup::SetObjectGraphicsFactory({});
         }
     } uninstall;
-    Doc->LayerPreview_Prepare();
+    GraphicOperations(*Doc).LayerPreview_Prepare();
     const auto colourAt = [](const QImage& Image, int X, int Y) {
         return Image.valid(X, Y) ? QColor(Image.pixel(X, Y)) : QColor();
     };
@@ -274,10 +277,10 @@ TEST_F(LayerPreview, TheEditedLayerFillsTheColumnInItsSoilsColour)
                      << "language " << int(c.Language) << " of dictionary language " << c.DictionaryLanguage
                      << ", row " << c.Row << ", page " << c.PageHeight);
         soils.ChangeDefaultLanguage(c.DictionaryLanguage);
-        Doc->LayerPreview_Init(*Source, QStringLiteral("LAY"), c.Language);
+        GraphicOperations(*Doc).LayerPreview_Init(*Source, QStringLiteral("LAY"), c.Language);
         if (Doc->GetPageSizeY() != c.PageHeight) Doc->SetNewPage(Doc->GetPageSizeX(), c.PageHeight);
-        Doc->LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"), nullptr, c.Row,
-                                 c.Language);
+        GraphicOperations(*Doc).LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"),
+                                                    nullptr, c.Row, c.Language);
         const std::unique_ptr<QImage> bitmap =
             Doc->CreateBitmap(Doc->GetFullPageRect(), 200, c.PageHeight, 5, 1, false, YLDT_Printer);
         ASSERT_NE(bitmap, nullptr);

@@ -1,5 +1,7 @@
 // Fitting the page to the main cross section or the main site plan, and
 // the section's own page preparation, which fits the same way.
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "graphics/basic/Quarvo_PaperFormats.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
@@ -70,17 +72,17 @@ void PrepareSectionPage(TYClass_Graphic& Graphic, qint32 SectionRight, qint32 Se
     if (FillProjection) FillProjection(*Graphic.GraphicPage()->ProjectionParams());
 }
 
-bool TYClass_Graphic::SECTION_FitPage()
+bool TQuarvoGraphicOperations::SECTION_FitPage()
 {
-    TYClass_Section* section = dynamic_cast<TYClass_Section*>(MasterCross());
+    TYClass_Section* section = dynamic_cast<TYClass_Section*>(FGraphic.MasterCross());
     if (!section) return false;
     const TYClass_SectionParams* params = section->SectionParams();
     if (!params->KonfigurePage()) return false;
-    const TPageFit fit = FitPageToSize(*this, QSize(section->SchnittLCMM, section->SchnittHCMM));
+    const TPageFit fit = FitPageToSize(FGraphic, QSize(section->SchnittLCMM, section->SchnittHCMM));
     if (!fit.Fits) return false;
     // The projection follows the definition, whether the page changed or not.
     if (params->KonfigureProjection())
-        params->PrepareProjectionParams(*GraphicPage()->ProjectionParams(), section->MaxElevation);
+        params->PrepareProjectionParams(*FGraphic.GraphicPage()->ProjectionParams(), section->MaxElevation);
     return fit.Changed;
 }
 

@@ -7,6 +7,7 @@
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 
 #include <QCoreApplication>
 
@@ -66,7 +67,7 @@ TEST_F(PageFitting, TheFirstFormatHoldingTheSizeStrictlyBecomesThePage)
         // The section's paper size: its right edge and bottom.
         section->SchnittLCMM = c.Size.width();
         section->SchnittHCMM = c.Size.height();
-        EXPECT_EQ(Doc->SECTION_FitPage(), c.Changed);
+        EXPECT_EQ(GraphicOperations(*Doc).SECTION_FitPage(), c.Changed);
         EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), c.Page);
         QCoreApplication::processEvents();
         // A new page tells the window (34 with 0 last); no change, no message at all.
@@ -140,11 +141,11 @@ TEST_F(PageFitting, TheSectionsProjectionFollowsItsDefinitionWhenAFormatHoldsIt)
     section->SchnittLCMM = 100000;  // no format holds it
     section->SchnittHCMM = 100;
     Doc->GraphicPage()->ProjectionParams()->SetWorldPosY(-1);
-    EXPECT_FALSE(Doc->SECTION_FitPage());
+    EXPECT_FALSE(GraphicOperations(*Doc).SECTION_FitPage());
     EXPECT_EQ(Doc->GraphicPage()->ProjectionParams()->WorldPosY(), -1.0) << "nothing changed";
     section->SchnittLCMM = 2000;
     section->SchnittHCMM = 2900;
-    EXPECT_TRUE(Doc->SECTION_FitPage());
+    EXPECT_TRUE(GraphicOperations(*Doc).SECTION_FitPage());
     EXPECT_EQ(Doc->GraphicPage()->ProjectionParams()->WorldPosY(), 10150.0);
 }
 

@@ -13,6 +13,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     params.SetStringsFromString(QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size)));
     auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     for (int call = 0; call < 2; ++call) {
-        TYClass_GraphicElementar* frame = doc->COM_OpenGraphicFile(params);
+        TYClass_GraphicElementar* frame = GraphicOperations(*doc).COM_OpenGraphicFile(params);
         if (!frame) return 0;
         if (doc->GraphicObjects()->IndexOf(frame) < 0 || doc->G4_SelectedElement() != frame) __builtin_trap();
         if (doc->GraphicObjects()->Count() != 1) __builtin_trap();

@@ -1,5 +1,7 @@
 // A tabular report computed for an outside caller: a multi-object frame
 // with a report element, bound and calculated, its content as CSV lines.
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "graphics/document/IQuarvoReportExport.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
@@ -36,20 +38,20 @@ IQuarvoReportCalculation* CalculatedReport(TYClass_Graphic& Doc, TY_Quarvo* YOMC
     Element = dynamic_cast<TYClass_GraphicElementar*>(element);
     report->REPORT_SetDataSource(DataSourceDesc);
     report->DATA_DefineCols(Macros);
-    Doc.SetObjectToFirstFrame(YOMClass);
+    GraphicOperations(Doc).SetObjectToFirstFrame(YOMClass);
     return report;
 }
 
 }  // namespace
 
-TYClass_GraphicElementar* TYClass_Graphic::REPORT_CalculateResults(TY_Quarvo* YOMClass,
-                                                                   const QString& DataSourceDesc,
-                                                                   const QStringList& Macros,
-                                                                   QStringList& ResultList)
+TYClass_GraphicElementar* TQuarvoGraphicOperations::REPORT_CalculateResults(TY_Quarvo* YOMClass,
+                                                                            const QString& DataSourceDesc,
+                                                                            const QStringList& Macros,
+                                                                            QStringList& ResultList)
 {
     TYClass_GraphicElementar* element = nullptr;
     const IQuarvoReportCalculation* report =
-        CalculatedReport(*this, YOMClass, DataSourceDesc, Macros, element);
+        CalculatedReport(FGraphic, YOMClass, DataSourceDesc, Macros, element);
     if (!report) return nullptr;
     for (const TQuarvoReportRow& row : report->REPORT_GetContent()) {
         QStringList cells;
@@ -60,14 +62,14 @@ TYClass_GraphicElementar* TYClass_Graphic::REPORT_CalculateResults(TY_Quarvo* YO
     return element;
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::REPORT_CalculateResults(TY_Quarvo* YOMClass,
-                                                                   const QString& DataSourceDesc,
-                                                                   const QStringList& Macros,
-                                                                   TYClass_Table& ResultTable)
+TYClass_GraphicElementar* TQuarvoGraphicOperations::REPORT_CalculateResults(TY_Quarvo* YOMClass,
+                                                                            const QString& DataSourceDesc,
+                                                                            const QStringList& Macros,
+                                                                            TYClass_Table& ResultTable)
 {
     TYClass_GraphicElementar* element = nullptr;
     const IQuarvoReportCalculation* report =
-        CalculatedReport(*this, YOMClass, DataSourceDesc, Macros, element);
+        CalculatedReport(FGraphic, YOMClass, DataSourceDesc, Macros, element);
     if (report) report->GetContentTable(ResultTable);
     return report ? element : nullptr;
 }

@@ -4,6 +4,8 @@
 // broken up into plain elements and the map pictures of the frames. The
 // questions the document answers for its elements go through the service
 // installed here (SectionsServiceOfOperations).
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "core/TY_ValueLists.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "foundation/config/EXT_INIT.h"
@@ -80,11 +82,11 @@ std::vector<qint32> LayerNumbersOf(const TDefinition& Definition)
 }
 
 void ArangeLayers(TYClass_Graphic& Doc, const std::vector<qint32>& Layers,
-                  TYClass_Graphic::TArangeDirection Dir)
+                  TQuarvoGraphicOperations::TArangeDirection Dir)
 {
     for (qint32 layer : Layers) {
         TIntRect rect;
-        if (Dir == TYClass_Graphic::ardir_Forward)
+        if (Dir == TQuarvoGraphicOperations::ardir_Forward)
             Doc.OBJECTS_ArangeElementsForward(layer, rect);
         else
             Doc.OBJECTS_ArangeElementsBackward(*Doc.GraphicObjects(), layer, rect);
@@ -213,11 +215,11 @@ void InstallSectionsService()
 
 // ---- Sections
 
-void TYClass_Graphic::SECTION_SetVisibility(TY_Quarvo* ASection, bool Visible)
+void TQuarvoGraphicOperations::SECTION_SetVisibility(TY_Quarvo* ASection, bool Visible)
 {
     const auto* section = dynamic_cast<const TYClass_Section*>(ASection);
     if (!section) return;
-    TYClass_Layers* layers = GraphicLayers()->Layers();
+    TYClass_Layers* layers = FGraphic.GraphicLayers()->Layers();
     bool changed = false;
     for (qint32 number : LayerNumbersOf(*section)) {
         TYClass_Layer* layer = layers->ByNumber(number);
@@ -227,65 +229,66 @@ void TYClass_Graphic::SECTION_SetVisibility(TY_Quarvo* ASection, bool Visible)
     }
     if (!changed) return;
     layers->CreateVisTab();
-    SetGraphicChanged();
-    RequestRedraw();
+    FGraphic.SetGraphicChanged();
+    FGraphic.RequestRedraw();
 }
 
-void TYClass_Graphic::SECTION_Arange(TY_Quarvo* ASection, TArangeDirection ADirection)
+void TQuarvoGraphicOperations::SECTION_Arange(TY_Quarvo* ASection, TArangeDirection ADirection)
 {
     if (const auto* section = dynamic_cast<const TYClass_Section*>(ASection))
-        ArangeLayers(*this, LayerNumbersOf(*section), ADirection);
+        ArangeLayers(FGraphic, LayerNumbersOf(*section), ADirection);
 }
 
-void TYClass_Graphic::SITEPLAN_Arange(TY_Quarvo* ASitePlan, TArangeDirection ADirection)
+void TQuarvoGraphicOperations::SITEPLAN_Arange(TY_Quarvo* ASitePlan, TArangeDirection ADirection)
 {
     if (const auto* plan = dynamic_cast<const TYClass_SitePlan*>(ASitePlan))
-        ArangeLayers(*this, LayerNumbersOf(*plan), ADirection);
+        ArangeLayers(FGraphic, LayerNumbersOf(*plan), ADirection);
 }
 
-void TYClass_Graphic::SECTION_BreakOff(TY_Quarvo* ASection)
+void TQuarvoGraphicOperations::SECTION_BreakOff(TY_Quarvo* ASection)
 {
     auto* section = dynamic_cast<TYClass_Section*>(ASection);
     if (!section) return;
     section->CheckSectionObjects(socfl_BreakOff);
     // The objects name the layers: taken before they go.
-    ClearLayerMark(*this, LayerNumbersOf(*section), TYClass_Layer::lo_SectionObjectLayer);
+    ClearLayerMark(FGraphic, LayerNumbersOf(*section), TYClass_Layer::lo_SectionObjectLayer);
     section->SectionObjects()->FreeAll();
     section->ProjectList()->FreeAll();
     section->SectionPoints()->FreeAll();
     section->WorkStarted = false;
-    TreeViewUI_RefreshChildNodes(false);
+    FGraphic.TreeViewUI_RefreshChildNodes(false);
 }
 
-void TYClass_Graphic::SITEPLAN_BreakOff(TY_Quarvo* ASitePlan)
+void TQuarvoGraphicOperations::SITEPLAN_BreakOff(TY_Quarvo* ASitePlan)
 {
     auto* plan = dynamic_cast<TYClass_SitePlan*>(ASitePlan);
     if (!plan) return;
-    ClearLayerMark(*this, LayerNumbersOf(*plan), TYClass_Layer::lo_SitePlanLayer);
-    TreeViewUI_RefreshChildNodes(false);
+    ClearLayerMark(FGraphic, LayerNumbersOf(*plan), TYClass_Layer::lo_SitePlanLayer);
+    FGraphic.TreeViewUI_RefreshChildNodes(false);
     plan->SitePlanObjects()->FreeAll();
     plan->ProjectList()->FreeAll();
     plan->WorkStarted = false;
 }
 
-bool TYClass_Graphic::SECTION_MustShowFinishDialog() const
+bool TQuarvoGraphicOperations::SECTION_MustShowFinishDialog() const
 {
-    for (const TYClass_Section* s : AllSections(*this))
+    for (const TYClass_Section* s : AllSections(FGraphic))
         if (s->MustShowFinishSectionDialog()) return true;
     return false;
 }
 
-bool TYClass_Graphic::SECTION_Finish(const std::function<bool(QObject* Owner, TYClass_Section& Section,
-                                                              bool MayChoose, bool& LinkToObjects)>& Dialog,
-                                     QObject* Owner)
+bool TQuarvoGraphicOperations::SECTION_Finish(
+    const std::function<bool(QObject* Owner, TYClass_Section& Section, bool MayChoose, bool& LinkToObjects)>&
+        Dialog,
+    QObject* Owner)
 {
     bool result = true;
     // Not the user's own call: the objects' data is not reloaded here.
-    if (TYClass_Section* main = MainSection(*this); main && main->MustShowFinishSectionDialog()) {
+    if (TYClass_Section* main = MainSection(FGraphic); main && main->MustShowFinishSectionDialog()) {
         result = main->FinishSection(false, Dialog, Owner);
         if (!result) return false;
     }
-    for (TYClass_Section* s : SubSectionsOf(*this)) {
+    for (TYClass_Section* s : SubSectionsOf(FGraphic)) {
         if (!s->MustShowFinishSectionDialog()) continue;
         result = s->FinishSection(false, Dialog, Owner);
         if (!result) break;
@@ -293,17 +296,17 @@ bool TYClass_Graphic::SECTION_Finish(const std::function<bool(QObject* Owner, TY
     return result;
 }
 
-bool TYClass_Graphic::SECTION_Running() const
+bool TQuarvoGraphicOperations::SECTION_Running() const
 {
-    for (const TYClass_Section* s : AllSections(*this))
+    for (const TYClass_Section* s : AllSections(FGraphic))
         if (s->WorkStarted) return true;
     return false;
 }
 
-qint32 TYClass_Graphic::SECTION_LoadLayers(const QString& LayerData,
-                                           const TYClass_SectionLayerInfos* SectionLayerInfos)
+qint32 TQuarvoGraphicOperations::SECTION_LoadLayers(const QString& LayerData,
+                                                    const TYClass_SectionLayerInfos* SectionLayerInfos)
 {
-    TYClass_Section* section = MainSection(*this);
+    TYClass_Section* section = MainSection(FGraphic);
     if (!section || section->SectionPoints()->Count() == 0) return 0;
     TExtMemIniFile ini;
     ini.SetStringsFromString(LayerData);
@@ -311,7 +314,7 @@ qint32 TYClass_Graphic::SECTION_LoadLayers(const QString& LayerData,
     ini.ReadSections(sections);
     const std::vector<TYClass_SectionLayerInfo*> infos =
         SectionLayerInfos ? SectionLayerInfos->LayerInfos() : std::vector<TYClass_SectionLayerInfo*>();
-    TY_Quarvo* list = GraphicObjects();
+    TY_Quarvo* list = FGraphic.GraphicObjects();
     qint32 added = 0;
     for (int position = 0; position < sections.size(); ++position) {
         const QString& name = sections.at(position);
@@ -326,9 +329,9 @@ qint32 TYClass_Graphic::SECTION_LoadLayers(const QString& LayerData,
         bool projected = false;
         try {
             polyline->GetBasic()->SetStyle(kSectionPolyLineStyle);
-            polyline->GetBasic()->SetLayer(ActLayer());
-            projected =
-                section->LoadTin(*GraphicPage()->ProjectionParams(), *points, *polyline->PolyPoints());
+            polyline->GetBasic()->SetLayer(FGraphic.ActLayer());
+            projected = section->LoadTin(*FGraphic.GraphicPage()->ProjectionParams(), *points,
+                                         *polyline->PolyPoints());
             if (projected) polyline->SetExtention();
         } catch (...) {
             list->FreeI(polyline);
@@ -346,18 +349,19 @@ qint32 TYClass_Graphic::SECTION_LoadLayers(const QString& LayerData,
                 style->AssignClass(info.SignOutLine());
         }
     }
-    RenumberElements();
+    FGraphic.RenumberElements();
     return added;
 }
 
 // ---- Legends
 
-bool TYClass_Graphic::LEGEND_BreakOff(TYClass_GraphicElementar* Legend)
+bool TQuarvoGraphicOperations::LEGEND_BreakOff(TYClass_GraphicElementar* Legend)
 {
     if (!Legend) return false;
     // A legend the section placed: the section breaks its scene off.
-    if (LAYER_IsSectionObjectLayer(Legend->ElementLayer()))
-        if (auto* section = dynamic_cast<TYClass_Section*>(SECTION_GetSectionOfLayer(Legend->ElementLayer())))
+    if (FGraphic.LAYER_IsSectionObjectLayer(Legend->ElementLayer()))
+        if (auto* section =
+                dynamic_cast<TYClass_Section*>(FGraphic.SECTION_GetSectionOfLayer(Legend->ElementLayer())))
             if (TYClass_SectionScene* scene = LegendSceneOf(*section, *Legend)) {
                 section->BreakOffLegendScene(*scene);
                 return false;
@@ -365,14 +369,15 @@ bool TYClass_Graphic::LEGEND_BreakOff(TYClass_GraphicElementar* Legend)
     if (Legend->ElementType() != YLOT_DrawGraphicLegend) return false;
     TY_Quarvo* owner = Legend->ParentQuarvo;
     if (!owner) return false;
-    ClearNewUpdateRect();
-    AddNewUpdateRect(Legend->Runtime.ScreenRefreshRectangle);
-    Legend->DRAW_GetElementList(owner, TWO_System::CreatePage(GetPageSizeX(), GetPageSizeY()),
+    FGraphic.ClearNewUpdateRect();
+    FGraphic.AddNewUpdateRect(Legend->Runtime.ScreenRefreshRectangle);
+    Legend->DRAW_GetElementList(owner,
+                                TWO_System::CreatePage(FGraphic.GetPageSizeX(), FGraphic.GetPageSizeY()),
                                 Legend->ElementLayer());
-    G4_ResetAllSelection();
+    FGraphic.G4_ResetAllSelection();
     owner->FreeCollectionItem(Legend);
-    SetGraphicChanged();
-    StoreToBackStream(QString(), kBreakUpLegendStep, false);
+    FGraphic.SetGraphicChanged();
+    FGraphic.StoreToBackStream(QString(), kBreakUpLegendStep, false);
     return true;
 }
 
@@ -395,20 +400,20 @@ void ForEachFramePicture(TYClass_GraphicElementar& Frame, const F& Visit)
 
 }  // namespace
 
-bool TYClass_Graphic::RUZA_RefreshMap(TY_Quarvo* Map, qint32 MapADCID, bool UseMapInstance)
+bool TQuarvoGraphicOperations::RUZA_RefreshMap(TY_Quarvo* Map, qint32 MapADCID, bool UseMapInstance)
 {
     bool refreshed = false;
-    for (TYClass_GraphicElementar* frame : GraphicObjects()->FrameElements())
+    for (TYClass_GraphicElementar* frame : FGraphic.GraphicObjects()->FrameElements())
         ForEachFramePicture(*frame, [&](TYClass_GraphicElementar& Picture) {
             if (Picture.RUZA_RefreshMap(Map, MapADCID, UseMapInstance)) refreshed = true;
         });
     return refreshed;
 }
 
-bool TYClass_Graphic::RUZA_AssignMap(TY_Quarvo* MapOwner, TY_Quarvo* MapADC, qint32 MapLinkType)
+bool TQuarvoGraphicOperations::RUZA_AssignMap(TY_Quarvo* MapOwner, TY_Quarvo* MapADC, qint32 MapLinkType)
 {
     bool taken = false;
-    for (TYClass_GraphicElementar* frame : GraphicObjects()->FrameElements()) {
+    for (TYClass_GraphicElementar* frame : FGraphic.GraphicObjects()->FrameElements()) {
         ForEachFramePicture(*frame, [&](TYClass_GraphicElementar& Picture) {
             if (Picture.RUZA_AssignMap(MapADC, MapLinkType)) taken = true;
         });

@@ -23,6 +23,7 @@
 #include "graphics/logs/siteplan/TYClass_SitePlanObjects.h"
 #include "graphics/logs/siteplan/TYClass_SitePlanScenes.h"
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -98,7 +99,7 @@ TEST_F(DocumentSections, TheDocumentFindsTheSectionAndTheSceneOfALayer)
     EXPECT_EQ(Doc->SECTION_GetSectionOfLayer(plain), nullptr);
     EXPECT_EQ(Doc->SECTION_GetSceneName(scene->ID(), plain), QString::number(scene->ID()));
     EXPECT_FALSE(Doc->SECTION_SubSectionsHaveObjects()) << "the main section is no sub-section";
-    EXPECT_TRUE(Doc->SECTION_Running());
+    EXPECT_TRUE(GraphicOperations(*Doc).SECTION_Running());
 }
 
 TEST_F(DocumentSections, TheMasterSectionsPageIsFittedWhenItIsArranged)
@@ -140,12 +141,12 @@ TEST_F(DocumentSections, VisibilityChangesOnlyWhatDiffers)
         ASSERT_TRUE(table->ByNumber(layer)->Visible());
 
     ForgetChanges();
-    Doc->SECTION_SetVisibility(Section, true);
+    GraphicOperations(*Doc).SECTION_SetVisibility(Section, true);
     QCoreApplication::processEvents();
     EXPECT_FALSE(Doc->IsBadGraph);
     EXPECT_FALSE(Sink.Has(16)) << "nothing changed, no redraw";
 
-    Doc->SECTION_SetVisibility(Section, false);
+    GraphicOperations(*Doc).SECTION_SetVisibility(Section, false);
     QCoreApplication::processEvents();
     for (qint32 layer : layers) {
         EXPECT_FALSE(table->ByNumber(layer)->Visible());
@@ -165,10 +166,10 @@ TEST_F(DocumentSections, ArrangingMovesTheSectionsElementsToTheFrontOrBack)
     auto* plain = Doc->OBJECTS_AddRectangle(nullptr, 0, 0, 10, 10, quint8(Doc->LAYER_GetActive()), nullptr);
     ASSERT_EQ(list->ElementAt(list->Count() - 1), plain);
     Doc->IsBadGraph = false;
-    Doc->SECTION_Arange(Section, TYClass_Graphic::ardir_Forward);
+    GraphicOperations(*Doc).SECTION_Arange(Section, TQuarvoGraphicOperations::ardir_Forward);
     EXPECT_EQ(list->ElementAt(0), plain) << "the section's frame went to the front";
     EXPECT_TRUE(Doc->IsBadGraph);
-    Doc->SECTION_Arange(Section, TYClass_Graphic::ardir_Backward);
+    GraphicOperations(*Doc).SECTION_Arange(Section, TQuarvoGraphicOperations::ardir_Backward);
     EXPECT_EQ(list->ElementAt(list->Count() - 1), plain);
 }
 
@@ -182,7 +183,7 @@ TEST_F(DocumentSections, ABrokenOffSectionLeavesItsDrawingAsPlainElements)
     const std::vector<qint32> layers = SectionLayers();
     const int elements = Doc->GraphicObjects()->Count();
     ASSERT_GT(elements, 0);
-    Doc->SECTION_BreakOff(Section);
+    GraphicOperations(*Doc).SECTION_BreakOff(Section);
     for (qint32 layer : layers) {
         EXPECT_FALSE(Doc->LAYER_IsSectionObjectLayer(layer));
         EXPECT_EQ(Doc->SECTION_GetSectionOfLayer(layer), nullptr);
@@ -190,7 +191,7 @@ TEST_F(DocumentSections, ABrokenOffSectionLeavesItsDrawingAsPlainElements)
     EXPECT_EQ(Section->SectionObjects()->Count(), 0);
     EXPECT_EQ(Section->SectionPoints()->Count(), 0);
     EXPECT_FALSE(Section->WorkStarted);
-    EXPECT_FALSE(Doc->SECTION_Running());
+    EXPECT_FALSE(GraphicOperations(*Doc).SECTION_Running());
     EXPECT_EQ(Doc->GraphicObjects()->Count(), elements) << "the frames stay";
 }
 
@@ -208,7 +209,7 @@ TEST_F(DocumentSections, ACancelledMainFinishAsksNoSubSection)
     sub->SectionObjects()->AddObject()->SetPositionType(spt_direct);
     sub->WorkStarted = true;
     ASSERT_TRUE(sub->MustShowFinishSectionDialog());
-    EXPECT_TRUE(Doc->SECTION_MustShowFinishDialog());
+    EXPECT_TRUE(GraphicOperations(*Doc).SECTION_MustShowFinishDialog());
     EXPECT_TRUE(Doc->SECTION_SubSectionsHaveObjects());
 
     std::vector<const TYClass_Section*> asked;
@@ -217,18 +218,18 @@ TEST_F(DocumentSections, ACancelledMainFinishAsksNoSubSection)
         asked.push_back(&S);
         return answer;
     };
-    EXPECT_FALSE(Doc->SECTION_Finish(dialog, nullptr));
+    EXPECT_FALSE(GraphicOperations(*Doc).SECTION_Finish(dialog, nullptr));
     EXPECT_EQ(asked, (std::vector<const TYClass_Section*>{Section}));
 
     // The main section kept the link its chart needs, cancelled or not: now
     // only the sub-section asks, and its answer is the result.
     EXPECT_FALSE(Section->MustShowFinishSectionDialog());
     asked.clear();
-    EXPECT_FALSE(Doc->SECTION_Finish(dialog, nullptr));
+    EXPECT_FALSE(GraphicOperations(*Doc).SECTION_Finish(dialog, nullptr));
     EXPECT_EQ(asked, (std::vector<const TYClass_Section*>{sub}));
     answer = true;
-    EXPECT_TRUE(Doc->SECTION_Finish(dialog, nullptr));
-    EXPECT_FALSE(Doc->SECTION_MustShowFinishDialog());
+    EXPECT_TRUE(GraphicOperations(*Doc).SECTION_Finish(dialog, nullptr));
+    EXPECT_FALSE(GraphicOperations(*Doc).SECTION_MustShowFinishDialog());
 }
 
 TEST_F(DocumentSections, TinLayersBecomePolylinesNamedByTheirPosition)
@@ -248,7 +249,7 @@ TEST_F(DocumentSections, TinLayersBecomePolylinesNamedByTheirPosition)
     }
     infos->LayerInfos()[2]->SignOutLine()->GetOutLine()->SetColor(0x00FF00);
     const int before = Doc->GraphicObjects()->Count();
-    EXPECT_EQ(Doc->SECTION_LoadLayers(data, infos.get()), 2);
+    EXPECT_EQ(GraphicOperations(*Doc).SECTION_LoadLayers(data, infos.get()), 2);
     TYClass_GraphicObjects* list = Doc->GraphicObjects();
     ASSERT_EQ(list->Count(), before + 2) << "the polyline beside the line is freed";
     auto* first = dynamic_cast<TYClass_DrawPolyLine*>(list->ElementAt(before));
@@ -265,10 +266,12 @@ TEST_F(DocumentSections, TinLayersBecomePolylinesNamedByTheirPosition)
     EXPECT_EQ(list->ElementAt(before + 1)->SortID, before + 2) << "the sort IDs follow the list";
 
     // Without infos the names stay; without section points nothing is read.
-    EXPECT_EQ(Doc->SECTION_LoadLayers(QStringLiteral("[LAYER_1]\n100 0 90\n300 0 88\n"), nullptr), 1);
+    EXPECT_EQ(GraphicOperations(*Doc).SECTION_LoadLayers(QStringLiteral("[LAYER_1]\n100 0 90\n300 0 88\n"),
+                                                         nullptr),
+              1);
     EXPECT_TRUE(list->ElementAt(list->Count() - 1)->ElementName().isEmpty());
     Section->SectionPoints()->FreeAll();
-    EXPECT_EQ(Doc->SECTION_LoadLayers(data, infos.get()), 0);
+    EXPECT_EQ(GraphicOperations(*Doc).SECTION_LoadLayers(data, infos.get()), 0);
 }
 
 TEST_F(DocumentSections, ALegendInASectionSceneIsBrokenOffByTheSection)
@@ -281,7 +284,7 @@ TEST_F(DocumentSections, ALegendInASectionSceneIsBrokenOffByTheSection)
     ASSERT_NE(legend, nullptr);
     const quint8 id = scene->ID();
     const qint32 steps = Doc->GetBackStepCount();
-    EXPECT_FALSE(Doc->LEGEND_BreakOff(legend));
+    EXPECT_FALSE(GraphicOperations(*Doc).LEGEND_BreakOff(legend));
     EXPECT_EQ(Section->SectionScenes()->FindSceneByID(id), nullptr) << "the scene was broken off";
     EXPECT_EQ(Doc->GetBackStepCount(), steps) << "the section's own work, no undo step here";
 }
@@ -298,7 +301,7 @@ TEST_F(DocumentSections, TheOverviewsSitePlanShowsTheResultOfTheMultiObjectFrame
         result->Objects()->AddLocationObject(kProject, IDs.at(n - 1), QStringLiteral("B%1").arg(n));
     result->Projects()->AddProjectParams(*ProjectParams);
     Doc->IsBadGraph = false;
-    Doc->AssignYOMObjects(nullptr, result.get(), 0, false);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 0, false);
     EXPECT_EQ(plan->SitePlanObjects()->Count(), 2);
     EXPECT_FALSE(Doc->IsBadGraph) << "binding keeps the changed flag";
     Doc->DATA_ClearObjects();
@@ -307,7 +310,7 @@ TEST_F(DocumentSections, TheOverviewsSitePlanShowsTheResultOfTheMultiObjectFrame
     // A plan that is not the overview's keeps its own locations.
     plan->SetUseInLayoutOverview(false);
     plan->SitePlanObjects()->AddClassToCollection<TYClass_SitePlanObject>();
-    Doc->AssignYOMObjects(nullptr, result.get(), 0, false);
+    GraphicOperations(*Doc).AssignYOMObjects(nullptr, result.get(), 0, false);
     Doc->DATA_ClearObjects();
     EXPECT_EQ(plan->SitePlanObjects()->Count(), 1);
 }
@@ -414,7 +417,7 @@ TEST_F(DocumentParts, AMapTakenInOneFrameConnectsItAndEveryLaterFrame)
     QuarvoPtr<TYClass_Section> owner = TY_Quarvo::CreateRoot<TYClass_Section>();
     QuarvoPtr<TYClass_SectionLayerInfos> map = TY_Quarvo::CreateRoot<TYClass_SectionLayerInfos>();
 
-    EXPECT_TRUE(Doc->RUZA_AssignMap(owner.get(), map.get(), 5));
+    EXPECT_TRUE(GraphicOperations(*Doc).RUZA_AssignMap(owner.get(), map.get(), 5));
     ASSERT_EQ(refusing->Offered.size(), 1u);
     EXPECT_EQ(refusing->Offered[0], std::make_pair(static_cast<TY_Quarvo*>(map.get()), 5));
     EXPECT_EQ(picture->Offered.size(), 1u);
@@ -429,7 +432,7 @@ TEST_F(DocumentParts, AMapTakenInOneFrameConnectsItAndEveryLaterFrame)
     QuarvoPtr<TYClass_Graphic> other = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     TYTest_MapFrame* frame = AddFrame(*other);
     frame->GroupObjects()->AddClassToCollection<TYTest_MapPicture>();
-    EXPECT_FALSE(other->RUZA_AssignMap(owner.get(), map.get(), 5));
+    EXPECT_FALSE(GraphicOperations(*other).RUZA_AssignMap(owner.get(), map.get(), 5));
     EXPECT_TRUE(frame->Connected.empty());
 }
 
@@ -438,11 +441,12 @@ TEST_F(DocumentParts, TheMapIsRefreshedByThePicturesDirectlyInFrames)
     auto* inFrame = AddFrame()->GroupObjects()->AddClassToCollection<TYTest_MapPicture>();
     auto* topLevel = Doc->GraphicObjects()->AddClassToCollection<TYTest_MapPicture>();
     topLevel->Takes = true;
-    EXPECT_FALSE(Doc->RUZA_RefreshMap(nullptr, 7, false)) << "the picture in the frame refreshed nothing";
+    EXPECT_FALSE(GraphicOperations(*Doc).RUZA_RefreshMap(nullptr, 7, false))
+        << "the picture in the frame refreshed nothing";
     EXPECT_EQ(inFrame->Refreshed, std::vector<qint32>{7});
     EXPECT_TRUE(topLevel->Refreshed.empty()) << "only pictures inside frames";
     inFrame->Takes = true;
-    EXPECT_TRUE(Doc->RUZA_RefreshMap(nullptr, 8, true));
+    EXPECT_TRUE(GraphicOperations(*Doc).RUZA_RefreshMap(nullptr, 8, true));
 }
 
 TEST_F(DocumentParts, APlainLegendBecomesItsDrawnPartsWithAnUndoStep)
@@ -459,7 +463,7 @@ TEST_F(DocumentParts, APlainLegendBecomesItsDrawnPartsWithAnUndoStep)
     legend->Runtime.ScreenRefreshRectangle = {90, 190, 510, 510};
     const qint32 steps = Doc->GetBackStepCount();
     Doc->IsBadGraph = false;
-    EXPECT_TRUE(Doc->LEGEND_BreakOff(legend));
+    EXPECT_TRUE(GraphicOperations(*Doc).LEGEND_BreakOff(legend));
     TY_Quarvo* children = group->GroupObjects();
     ASSERT_EQ(children->Count(), 2) << "its two drawn parts in the list that owned it";
     for (int i = 0; i < 2; ++i)
@@ -472,8 +476,8 @@ TEST_F(DocumentParts, APlainLegendBecomesItsDrawnPartsWithAnUndoStep)
 
     // Not a legend: nothing happens.
     auto* rect = Doc->GraphicObjects()->AddClassToCollection<TYTest_RectElement>();
-    EXPECT_FALSE(Doc->LEGEND_BreakOff(rect));
-    EXPECT_FALSE(Doc->LEGEND_BreakOff(nullptr));
+    EXPECT_FALSE(GraphicOperations(*Doc).LEGEND_BreakOff(rect));
+    EXPECT_FALSE(GraphicOperations(*Doc).LEGEND_BreakOff(nullptr));
     EXPECT_EQ(Doc->GetBackStepCount(), steps + 1);
 }
 
@@ -526,7 +530,7 @@ TEST_F(DocumentParts, SitePlansAreFoundByNameAndTheirLayersBreakOff)
     main->CheckSceneLayer(*scene);
     ASSERT_GT(scene->GraphicLayerID(), 0);
     ASSERT_TRUE(Doc->LAYER_IsSitePlanLayer(scene->GraphicLayerID()));
-    Doc->SITEPLAN_BreakOff(main);
+    GraphicOperations(*Doc).SITEPLAN_BreakOff(main);
     EXPECT_FALSE(Doc->LAYER_IsSitePlanLayer(scene->GraphicLayerID()));
     EXPECT_EQ(main->SitePlanObjects()->Count(), 0);
     EXPECT_FALSE(main->WorkStarted);

@@ -1,6 +1,8 @@
 // The layout snippets of a document: the elements of other layout files
 // inserted on a layer of their own after every load, taken out before every
 // save (by the document) and whenever an entry changes or goes.
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
@@ -110,35 +112,35 @@ void RemoveLayoutSnippet(TYClass_Graphic& Graphic, TYClass_EmbeddedLayout& Snipp
     Graphic.IsBadGraph = changed;
 }
 
-void TYClass_Graphic::LAYOUTSNIPPETS_InsertLayouts()
+void TQuarvoGraphicOperations::LAYOUTSNIPPETS_InsertLayouts()
 {
-    if (!HasActiveEmbeddedLayouts()) return;
-    TYClass_EmbeddedLayouts* list = EmbeddedLayouts();
+    if (!FGraphic.HasActiveEmbeddedLayouts()) return;
+    TYClass_EmbeddedLayouts* list = FGraphic.EmbeddedLayouts();
     for (int i = 0; list && i < list->Count(); ++i) {
         TYClass_EmbeddedLayout* snippet = list->LayoutAt(i);
-        SetEmbeddedLayoutReference(nullptr);
+        FGraphic.SetEmbeddedLayoutReference(nullptr);
         if (snippet && snippet->IsActive()) LAYOUTSNIPPETS_InsertLayout(*snippet);
     }
 }
 
-void TYClass_Graphic::LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayout& Snippet)
+void TQuarvoGraphicOperations::LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayout& Snippet)
 {
     Snippet.ClearMessage();
     if (Snippet.LayoutFileName().isEmpty()) return;
     Snippet.RefreshAbsoluteLayoutFileName();
     const QString file = Snippet.AbsoluteFileName();
-    auto* owner = dynamic_cast<TYClass_Graphic*>(GetParentClass(TYClass_Graphic::QClass));
-    TYClass_Graphic& top = owner ? *owner : *this;
-    if (!EmbeddedLayoutReference()) SetEmbeddedLayoutReference(&Snippet);
-    const bool changed = IsBadGraph;
+    auto* owner = dynamic_cast<TYClass_Graphic*>(FGraphic.GetParentClass(TYClass_Graphic::QClass));
+    TYClass_Graphic& top = owner ? *owner : FGraphic;
+    if (!FGraphic.EmbeddedLayoutReference()) FGraphic.SetEmbeddedLayoutReference(&Snippet);
+    const bool changed = FGraphic.IsBadGraph;
 
     const TYClass_EmbeddedLayouts* topList = top.EmbeddedLayouts();
     const bool loading = std::any_of(InsertingFiles.cbegin(), InsertingFiles.cend(), [&](const QString& f) {
         return f.compare(file, Qt::CaseInsensitive) == 0;
     });
-    if (loading || file.compare(GetClassFileName(), Qt::CaseInsensitive) == 0 ||
+    if (loading || file.compare(FGraphic.GetClassFileName(), Qt::CaseInsensitive) == 0 ||
         (topList && topList->HasLayoutName(file))) {
-        AddSnippetMessage(*this,
+        AddSnippetMessage(FGraphic,
                           GetResStringFmt(kAlreadyIntegrated, {QLatin1Char('"') + file + QLatin1Char('"')}));
     } else {
         const TInsertingFile inserting(file);
@@ -154,23 +156,25 @@ void TYClass_Graphic::LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayout& Snippe
             }
             source->DATA_ClearObjects();
 
-            TYClass_Layer* layer = GraphicLayers()->Layers()->AddNewLayer(Snippet.GetUserClassName());
+            TYClass_Layer* layer =
+                FGraphic.GraphicLayers()->Layers()->AddNewLayer(Snippet.GetUserClassName());
             const TYClass_EmbeddedLayoutLayer* options = Snippet.LayoutLayer();
             layer->SetOption(TYClass_Layer::lo_EmbeddedLayoutLayer, true);
             layer->SetVisible(options->LayerVisible());
             layer->SetNoScreen(!options->LayerScreen());
             layer->SetNoPrinter(!options->LayerPrinter());
             layer->SetOption(TYClass_Layer::lo_QuickSetting, options->LayerQuickSetting());
-            GraphicLayers()->Layers()->CreateVisTab();
+            FGraphic.GraphicLayers()->Layers()->CreateVisTab();
             const qint32 number = layer->Number();
             TY_Quarvo& from = *source->GraphicObjects();
             for (int i = 0; i < from.Count(); ++i)
                 if (auto* e = dynamic_cast<TYClass_GraphicElementar*>(from.At(i)))
                     e->ChangeLayer(quint8(number), false);
             Snippet.CurrentLayerNumber = number;
-            if (Snippet.FitToDestination()) source->SetNewPage(GetPageSizeX(), GetPageSizeY());
+            if (Snippet.FitToDestination())
+                source->SetNewPage(FGraphic.GetPageSizeX(), FGraphic.GetPageSizeY());
 
-            TY_Quarvo& into = *GraphicObjects();
+            TY_Quarvo& into = *FGraphic.GraphicObjects();
             TYClass_GraphicGroup* frame = FirstFrame(into);
             int position = 0;
             while (from.Count() > 0) {
@@ -210,24 +214,24 @@ void TYClass_Graphic::LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayout& Snippe
         } catch (...) {
             QStringList lines;
             GetQuarvoErrorLinesReversed(std::current_exception(), lines);
-            AddSnippetMessage(*this, lines.join(QLatin1Char('\n')));
+            AddSnippetMessage(FGraphic, lines.join(QLatin1Char('\n')));
         }
     }
     // The snippets' elements came in with their stored flags.
-    MarkSelectionListStale();
-    IsBadGraph = changed;
-    if (&top == this) Snippet.BuildSummaryMessage();
+    FGraphic.MarkSelectionListStale();
+    FGraphic.IsBadGraph = changed;
+    if (&top == &FGraphic) Snippet.BuildSummaryMessage();
 }
 
-void TYClass_Graphic::LAYOUTSNIPPETS_RefreshLayouts()
+void TQuarvoGraphicOperations::LAYOUTSNIPPETS_RefreshLayouts()
 {
-    LAYOUTSNIPPETS_RemoveLayouts();
+    FGraphic.LAYOUTSNIPPETS_RemoveLayouts();
     LAYOUTSNIPPETS_InsertLayouts();
 }
 
-void TYClass_Graphic::LAYOUTSNIPPETS_LayerOptionChanged(const TYClass_Layer& Layer)
+void TQuarvoGraphicOperations::LAYOUTSNIPPETS_LayerOptionChanged(const TYClass_Layer& Layer)
 {
-    TYClass_EmbeddedLayouts* list = EmbeddedLayouts();
+    TYClass_EmbeddedLayouts* list = FGraphic.EmbeddedLayouts();
     for (int i = 0; list && i < list->Count(); ++i) {
         TYClass_EmbeddedLayout* snippet = list->LayoutAt(i);
         if (!snippet || snippet->CurrentLayerNumber != Layer.Number()) continue;
@@ -239,18 +243,18 @@ void TYClass_Graphic::LAYOUTSNIPPETS_LayerOptionChanged(const TYClass_Layer& Lay
     }
 }
 
-void TYClass_Graphic::LAYOUTSNIPPETS_CheckChanges(const QString& AbsoluteName, bool ReCalculation)
+void TQuarvoGraphicOperations::LAYOUTSNIPPETS_CheckChanges(const QString& AbsoluteName, bool ReCalculation)
 {
-    TYClass_EmbeddedLayouts* list = EmbeddedLayouts();
+    TYClass_EmbeddedLayouts* list = FGraphic.EmbeddedLayouts();
     bool reinserted = false;
     for (int i = 0; list && i < list->Count(); ++i) {
         TYClass_EmbeddedLayout* snippet = list->LayoutAt(i);
         if (!snippet || !snippet->IsActive()) break;
         if (!snippet->DependingOn(AbsoluteName)) continue;
-        RemoveLayoutSnippet(*this, *snippet);
-        SetEmbeddedLayoutReference(nullptr);
+        RemoveLayoutSnippet(FGraphic, *snippet);
+        FGraphic.SetEmbeddedLayoutReference(nullptr);
         LAYOUTSNIPPETS_InsertLayout(*snippet);
         reinserted = true;
     }
-    if (reinserted && ReCalculation) FullReCalculation(true);
+    if (reinserted && ReCalculation) FGraphic.FullReCalculation(true);
 }

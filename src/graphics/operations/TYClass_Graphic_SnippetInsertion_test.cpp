@@ -20,6 +20,7 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/document/frames/testsupport/FramesTestClasses.h"
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
@@ -148,7 +149,7 @@ TEST_F(Snippets, TheLayoutsFrameTakesOverTheSnippetsFrameAndItsQueries)
     AddRect(frame->GroupObjects(), 10);
     frame->DATA_FrameQueries()->AddQuery()->SetQueryName(QStringLiteral("Own"));
     TYClass_EmbeddedLayout* entry = AddSnippet(*d, Path(QStringLiteral("legend.YLO")));
-    d->LAYOUTSNIPPETS_InsertLayouts();
+    GraphicOperations(*d).LAYOUTSNIPPETS_InsertLayouts();
 
     ASSERT_EQ(d->GraphicObjects()->Count(), 2);
     EXPECT_EQ(d->GraphicObjects()->At(1), frame) << "the snippet's frame is gone";
@@ -171,7 +172,7 @@ TEST_F(Snippets, TheLayoutsFrameTakesOverTheSnippetsFrameAndItsQueries)
 
     // Without the switch the queries stay with the layout's own.
     entry->SetAddFrameQueries(false);
-    d->LAYOUTSNIPPETS_InsertLayouts();
+    GraphicOperations(*d).LAYOUTSNIPPETS_InsertLayouts();
     EXPECT_EQ(queries->Count(), 1);
     EXPECT_EQ(Xs(*frame->GroupObjects()), std::vector<qint32>({600, 10}));
 }
@@ -259,8 +260,8 @@ TEST_F(Snippets, RefreshingAndSavedFilesKeepOneLayerPerSnippet)
     TYClass_EmbeddedLayout* title = AddSnippet(*d, QStringLiteral("title.YLO"));
     TYClass_EmbeddedLayout* second = AddSnippet(*d, QStringLiteral("legend.YLO"));
     Save(*d, QStringLiteral("sheet.YLO"));
-    d->LAYOUTSNIPPETS_RefreshLayouts();
-    d->LAYOUTSNIPPETS_RefreshLayouts();
+    GraphicOperations(*d).LAYOUTSNIPPETS_RefreshLayouts();
+    GraphicOperations(*d).LAYOUTSNIPPETS_RefreshLayouts();
     EXPECT_EQ(SnippetLayers(*d), 2);
     EXPECT_EQ(Xs(*d->GraphicObjects()), std::vector<qint32>({500, 100, 200, 1}));
 
@@ -271,12 +272,12 @@ TEST_F(Snippets, RefreshingAndSavedFilesKeepOneLayerPerSnippet)
     legend->GraphicObjects()->FreeAll();
     AddRect(legend->GraphicObjects(), 700);
     Save(*legend, QStringLiteral("legend.YLO"));
-    d->LAYOUTSNIPPETS_CheckChanges(Path(QStringLiteral("legend.YLO")), true);
+    GraphicOperations(*d).LAYOUTSNIPPETS_CheckChanges(Path(QStringLiteral("legend.YLO")), true);
     EXPECT_EQ(second->CurrentLayerNumber, layerBefore);
     EXPECT_EQ(Xs(*d->GraphicObjects()), std::vector<qint32>({500, 100, 200, 1}));
     // Active, the entry that depends on the file takes its new content.
     title->SetIsActive(true);
-    d->LAYOUTSNIPPETS_CheckChanges(Path(QStringLiteral("legend.YLO")), true);
+    GraphicOperations(*d).LAYOUTSNIPPETS_CheckChanges(Path(QStringLiteral("legend.YLO")), true);
     EXPECT_EQ(Xs(*d->GraphicObjects()), std::vector<qint32>({700, 100, 200, 1}));
     EXPECT_EQ(SnippetLayers(*d), 2);
 
@@ -285,7 +286,7 @@ TEST_F(Snippets, RefreshingAndSavedFilesKeepOneLayerPerSnippet)
     ASSERT_NE(layer, nullptr);
     layer->SetNoScreen(true);
     layer->SetVisible(false);
-    d->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
+    GraphicOperations(*d).LAYOUTSNIPPETS_LayerOptionChanged(*layer);
     EXPECT_FALSE(title->LayoutLayer()->LayerScreen());
     EXPECT_FALSE(title->LayoutLayer()->LayerVisible());
     EXPECT_TRUE(second->LayoutLayer()->LayerScreen());

@@ -16,6 +16,7 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/TYClass_WASKGeothermic.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/queries/object/TYClass_Selector.h"
 
@@ -191,7 +192,8 @@ TY_Quarvo* TQuarvoGraphicQuickView::QView_FindQVClassHandler(TY_Quarvo* Config) 
 {
     if (!Config) return nullptr;
     auto* self = const_cast<TYClass_Graphic*>(&FGraphic);
-    if (Config->IsClassType(TYClass_QVC_Coordinates::QClass) && FGraphic.AdHocSpecialFunctionWASKGeothermic())
+    if (Config->IsClassType(TYClass_QVC_Coordinates::QClass) &&
+        GraphicOperations(FGraphic).AdHocSpecialFunctionWASKGeothermic())
         return self;
     if (Config->IsClassType(TYClass_QVC_Layers::QClass) && FGraphic.GraphicLayers()->Layers()->HasQVCLayers())
         return FGraphic.GraphicLayers()->Layers();
@@ -205,7 +207,7 @@ void TQuarvoGraphicQuickView::QView_PrepareClass(TY_Quarvo* Config)
 {
     if (!Config) return;
     if (auto* coordinates = dynamic_cast<TYClass_QVC_Coordinates*>(Config);
-        coordinates && FGraphic.AdHocSpecialFunctionWASKGeothermic()) {
+        coordinates && GraphicOperations(FGraphic).AdHocSpecialFunctionWASKGeothermic()) {
         QuarvoPtr<TYClass_WASKGeothermic> params = TY_Quarvo::CreateRoot<TYClass_WASKGeothermic>();
         params->InitParameters(*FGraphic.GraphicExtConfig()->GraphicExtParameters());
         coordinates->SetX(params->SearchX());

@@ -7,6 +7,7 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 #include <cmath>
@@ -457,7 +458,8 @@ void TYClass_QVC_Siteplan::TreeViewUI_CreateChildNodes()
     TYClass_Graphic* graphic = nullptr;
     for (TY_Quarvo* p = ParentQuarvo; p && !graphic; p = p->ParentQuarvo)
         graphic = dynamic_cast<TYClass_Graphic*>(p);
-    if (graphic && graphic->AdHocSpecialFunctionWASKGeothermic()) TreeViewUI_AddChildClass(QVC_Coordinates());
+    if (graphic && GraphicOperations(*graphic).AdHocSpecialFunctionWASKGeothermic())
+        TreeViewUI_AddChildClass(QVC_Coordinates());
 }
 
 // ---- The configuration tree ------------------------------------------------------------------

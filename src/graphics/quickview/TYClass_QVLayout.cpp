@@ -8,6 +8,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/queries/object/TYClass_YQResult.h"
@@ -301,7 +302,7 @@ bool TYClass_QVLayout::IsPortalLayout() const
 
 bool TYClass_QVLayout::HasMFrame() const
 {
-    return GGraphic && GGraphic->HasMFrames();
+    return GGraphic && GraphicOperations(*GGraphic).HasMFrames();
 }
 
 TYClass_QVLayouts* TYClass_QVLayout::OwningTree() const
@@ -420,7 +421,7 @@ void TYClass_QVLayout::PrepareGraphicForQV()
 {
     if (!GGraphic) return;
     GraphicQuickView(*GGraphic).QView_PrepareGraphic();
-    SingleFrameCount = GGraphic->SingleFrameCount();
+    SingleFrameCount = GraphicOperations(*GGraphic).SingleFrameCount();
     GGraphicCalculated = true;
 }
 
@@ -501,7 +502,7 @@ void TYClass_QVLayout::LoadGraphicDone(TQVLoader* Sender)
     if (!Sender) return;
     --QVLoaderCount;
     if (Sender->LoadException.isEmpty() && GGraphic) {
-        SingleFrameCount = GGraphic->SingleFrameCount();
+        SingleFrameCount = GraphicOperations(*GGraphic).SingleFrameCount();
     } else {
         GGraphic.reset();
         LoadException = Sender->LoadException;
@@ -548,8 +549,9 @@ void TYClass_QVLayout::AssignQVYOMObjects(bool AllowAssignStartObjectOnly, QStri
         node = dynamic_cast<TY_Quarvo*>(tree->YOMNode);
         objects = tree->YOMObjects();
     }
-    Text =
-        GGraphic->AssignYOMObjects(node, objects, ObjectStartIndex, AllowAssignStartObjectOnly).mid(1, 255);
+    Text = GraphicOperations(*GGraphic)
+               .AssignYOMObjects(node, objects, ObjectStartIndex, AllowAssignStartObjectOnly)
+               .mid(1, 255);
 }
 
 void TYClass_QVLayout::Print(TQuarvoPrinter& Printer)

@@ -6,6 +6,7 @@
 
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/Quarvo_Print.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
@@ -119,7 +120,7 @@ TEST_F(QVLoaders, GraphicNeededWaitsForTheLoadAndServesItsHandOvers)
     EXPECT_TRUE(layouts[2]->GraphicNeeded());
     ASSERT_NE(layouts[2]->Graphic(), nullptr);
     EXPECT_EQ(layouts[2]->Graphic()->Description(), QStringLiteral("Layout 2"));
-    EXPECT_EQ(layouts[2]->SingleFrameCount, layouts[2]->Graphic()->SingleFrameCount());
+    EXPECT_EQ(layouts[2]->SingleFrameCount, GraphicOperations(*layouts[2]->Graphic()).SingleFrameCount());
     EXPECT_FALSE(layouts[2]->GraphicNeeded());
     EXPECT_FALSE(layouts[1]->GGraphicCalculated);
 }

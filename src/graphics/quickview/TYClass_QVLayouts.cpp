@@ -11,6 +11,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "graphics/quickview/TYClass_FavouredLayouts.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
@@ -321,7 +322,7 @@ void TYClass_QVLayoutFolder::CheckLayoutSnippets(const QString& AbsoluteName)
     CollectLayouts(layouts);
     for (TYClass_QVLayout* layout : layouts)
         if (TYClass_Graphic* graphic = layout->Graphic(); graphic && layout->GGraphicCalculated)
-            graphic->LAYOUTSNIPPETS_CheckChanges(AbsoluteName, true);
+            GraphicOperations(*graphic).LAYOUTSNIPPETS_CheckChanges(AbsoluteName, true);
 }
 
 QString TYClass_QVLayoutFolder::GetThumbPreviewText() const

@@ -14,6 +14,7 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
@@ -208,7 +209,7 @@ TEST_F(EditorOptions, TheFillPatternDefinitionShowsTheSignsTextForAFillPatternGr
     Bind(*doc, QStringLiteral("hatch.YGF"));
     ASSERT_TRUE(S()->IsSignGraphic());
     QStringList expected;
-    ASSERT_TRUE(Doc()->CreateSignFromGraphic(expected));
+    ASSERT_TRUE(GraphicOperations(*Doc()).CreateSignFromGraphic(expected));
     ASSERT_GE(expected.size(), 3);
     EXPECT_EQ(expected[0], "Hatch[20,10]");
 

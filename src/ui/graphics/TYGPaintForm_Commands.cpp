@@ -15,6 +15,7 @@
 #include "graphics/document/TYL_OTypes.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -137,14 +138,14 @@ bool TYGPaintForm::CanDoRecall() const
 
 bool TYGPaintForm::IsSignGraphic() const
 {
-    return FGraphic && FGraphic->IsSignGraphic();
+    return FGraphic && GraphicOperations(*FGraphic).IsSignGraphic();
 }
 
 void TYGPaintForm::ShowAsciiSignDef()
 {
     if (!IsSignGraphic()) return;
     QStringList lines;
-    if (!FGraphic->CreateSignFromGraphic(lines)) return;
+    if (!GraphicOperations(*FGraphic).CreateSignFromGraphic(lines)) return;
     ShowMemoDlg(2838, lines, 459, 331);
 }
 

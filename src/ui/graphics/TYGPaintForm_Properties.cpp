@@ -15,6 +15,7 @@
 #include "graphics/logs/elements/TYClass_DrawWell.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "ui/framework/frames/Y3BFrame.h"
 #include "ui/graphics/GrfMessages.h"
@@ -134,7 +135,7 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
         if (element) element->PropertyChangeRange(*calcDC());
         break;
     case O::RefreshSelectedObjName: g->G4_RefreshSelectedObjName(); break;
-    case O::SignChange: g->SIG_Change(); break;
+    case O::SignChange: GraphicOperations(*g).SIG_Change(); break;
     case O::LogSetNewBSWide:
         if (auto* log = QuarvoCast<TYClass_DrawLog>(Object)) return log->SetNewBSWide();
         return false;
@@ -225,7 +226,7 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
     case O::LegendBreakOff:
         // The legend becomes its plain elements (the document stores the
         // step); a section's legend scene breaks off in its section (false).
-        return element && g->LEGEND_BreakOff(element);
+        return element && GraphicOperations(*g).LEGEND_BreakOff(element);
     case O::ZoomToLayer: S.ZoomToLayer(); break;
     case O::RebuildLayerTables: g->GraphicLayers()->Layers()->CreateVisTab(); break;
     case O::ClearAllSelectionFlags: g->SetAllSelectionFlag(false); break;
@@ -262,7 +263,7 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
     case O::GroupRedrawAfterChange:
         if (group) group->PropertyChangeRedraw(group);
         break;
-    case O::ReloadEmbeddedLayouts: g->LAYOUTSNIPPETS_RefreshLayouts(); break;
+    case O::ReloadEmbeddedLayouts: GraphicOperations(*g).LAYOUTSNIPPETS_RefreshLayouts(); break;
     case O::TreeReSelectNode:
         if (Object) Object->TreeViewUI_ReSelectNode();
         break;
@@ -299,21 +300,22 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
         break;
     case O::SectionBreakOff:
         if (!Object) return false;
-        g->SECTION_BreakOff(Object);
+        GraphicOperations(*g).SECTION_BreakOff(Object);
         break;
     case O::SitePlanBreakOff:
         if (!Object) return false;
-        g->SITEPLAN_BreakOff(Object);
+        GraphicOperations(*g).SITEPLAN_BreakOff(Object);
         break;
     case O::SectionArrange:
     case O::SitePlanArrange: {
         // Param 0: to the front, 1: to the back.
         if (!Object) return false;
-        const auto direction = Param == 0 ? TYClass_Graphic::ardir_Forward : TYClass_Graphic::ardir_Backward;
+        const auto direction =
+            Param == 0 ? TQuarvoGraphicOperations::ardir_Forward : TQuarvoGraphicOperations::ardir_Backward;
         if (Op == O::SectionArrange)
-            g->SECTION_Arange(Object, direction);
+            GraphicOperations(*g).SECTION_Arange(Object, direction);
         else
-            g->SITEPLAN_Arange(Object, direction);
+            GraphicOperations(*g).SITEPLAN_Arange(Object, direction);
         break;
     }
     case O::RefreshSectionObjects:

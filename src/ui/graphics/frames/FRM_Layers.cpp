@@ -6,6 +6,7 @@
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -412,7 +413,8 @@ void TYFRM_Layers::LayerCheckChanged(QTreeWidgetItem* Node)
     layer->SetVisible(checked);
     layers->CreateVisTab();
     RefreshObjectsTree();
-    if (layer->EmbeddedLayoutLayer() && FGraphic) FGraphic->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
+    if (layer->EmbeddedLayoutLayer() && FGraphic)
+        GraphicOperations(*FGraphic).LAYOUTSNIPPETS_LayerOptionChanged(*layer);
     PropertyChange(271);
 }
 
@@ -438,7 +440,8 @@ void TYFRM_Layers::LayerDblClick(QTreeWidgetItem* Node, int Column)
     FBuilding = true;
     ShowNode(Node, *layer);
     FBuilding = false;
-    if (layer->EmbeddedLayoutLayer() && FGraphic) FGraphic->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
+    if (layer->EmbeddedLayoutLayer() && FGraphic)
+        GraphicOperations(*FGraphic).LAYOUTSNIPPETS_LayerOptionChanged(*layer);
     PropertyChange(293);
 }
 

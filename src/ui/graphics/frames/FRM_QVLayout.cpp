@@ -6,6 +6,7 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_GraphicQVConfig.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
@@ -90,7 +91,7 @@ bool BuildQuickSettingsSubFrames(TYClass_Graphic& Graphic, QWidget* Panel, QObje
                 if (!SubFrames.isEmpty()) AddSubFrameSeparator(Panel, i, Top);
                 AddSubFrame(*f, setting, Panel, FrameHandler, Top, SubFrames);
             }
-    return Graphic.DisableMFrameObjektListWork();
+    return GraphicOperations(Graphic).DisableMFrameObjektListWork();
 }
 
 bool BuildQuickSettingsSubFrames(TYClass_Graphic& Graphic, QWidget* Panel, QObject* FrameHandler, int& Top,
