@@ -6,6 +6,7 @@
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -45,7 +46,7 @@ void TQuarvoLayerPreviewGraphic::SetPageSizeY(qint32 Height)
     // (anchored on every side) grow with the page: the edited layer is made
     // as high as the page, and a column shorter than its one layer fits no
     // page and draws nothing.
-    FDocument->SetNewPage(FDocument->GetPageSizeX(), Height);
+    GraphicEditing(*FDocument).SetNewPage(FDocument->GetPageSizeX(), Height);
 }
 
 qint32 TQuarvoLayerPreviewGraphic::PageSizeY() const

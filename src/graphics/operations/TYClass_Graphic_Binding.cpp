@@ -12,6 +12,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -173,7 +174,7 @@ void TQuarvoGraphicOperations::SetObjectToFirstFrame(TY_Quarvo* YOMClass)
         frame->DATA_ConnectDataClassCalc(YOMClass, nullptr, 0);
     if (TYClass_GraphicGroup* frame = FirstTopLevelFrame(list, YLOT_MObjectFrame))
         frame->DATA_ConnectDataClassCalc(YOMClass, nullptr, 0);
-    FGraphic.G4_RefreshSelectedObjName();
+    GraphicEditing(FGraphic).G4_RefreshSelectedObjName();
 }
 
 void TQuarvoGraphicOperations::SetQueryResultToLayout(TYClass_YQResult* YQResult)

@@ -7,6 +7,7 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/elements/TYClass_DrawVarPicture.h"
 #include "graphics/document/elements/TYClass_Picture.h"
 #include "graphics/logs/section/TYClass_Section.h"
@@ -73,10 +74,10 @@ TYClass_GraphicElementar* TQuarvoGraphicOperations::COM_OpenGraphicFile(const TE
         }
         frame->GetBasic()->SetElementName(kPrintFrameName);
     }
-    FGraphic.SetAllSelectionFlag(false);
+    GraphicEditing(FGraphic).SetAllSelectionFlag(false);
     frame->GetBasic()->SetSelected(true);
-    FGraphic.SetG4_SelectedElement(frame);
-    FGraphic.G4_SelectionChangedToOne();
+    GraphicEditing(FGraphic).SetG4_SelectedElement(frame);
+    GraphicEditing(FGraphic).G4_SelectionChangedToOne();
     return frame;
 }
 
@@ -84,7 +85,7 @@ void TQuarvoGraphicOperations::RUZA_PrepareFormatLayout(qint32 Width, qint32 Hei
                                                         const QString& AName, bool UseCurrentMapView)
 {
     Q_UNUSED(UseCurrentMapView);
-    FGraphic.SetNewPage(Width, Height);
+    GraphicEditing(FGraphic).SetNewPage(Width, Height);
     FGraphic.SetDescription(AName);
     auto* frame = dynamic_cast<TYClass_GraphicGroup*>(
         FGraphic.GraphicObjects()->AddClassToCollection(kSObjectFrameClassID));

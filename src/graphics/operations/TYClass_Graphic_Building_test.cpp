@@ -9,6 +9,7 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/elements/TYClass_DrawVarPicture.h"
@@ -76,7 +77,7 @@ TEST_F(Building, ThePrintFrameSpansThePageAndASecondCallMovesIt)
     EXPECT_FALSE(frame->GetBasic()->Style() & 32) << "the user may move it";
     EXPECT_EQ(frame->GetOutLine()->Color(), 255u);
     EXPECT_EQ(frame->GetOutLine()->WidthHMM(), 100);
-    EXPECT_EQ(Doc->G4_SelectedElement(), frame);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), frame);
     EXPECT_EQ(Doc->PrintFrameResolution, 1000);
     const qint32 layer = Doc->LAYER_GetNumber(QStringLiteral("system print frame"));
     EXPECT_GT(layer, 0);

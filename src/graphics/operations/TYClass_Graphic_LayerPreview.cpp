@@ -12,6 +12,7 @@
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
@@ -57,7 +58,7 @@ QString TemplatePath()
 void TQuarvoGraphicOperations::LayerPreview_Prepare()
 {
     FGraphic.GraphicObjects()->FreeAll();
-    FGraphic.SetNewPage(kPreviewWidth, kPreviewHeight);
+    GraphicEditing(FGraphic).SetNewPage(kPreviewWidth, kPreviewHeight);
     if (TYClass_GraphicElementar* background = FGraphic.OBJECTS_AddRectangle(
             nullptr, 0, -5, kPreviewWidth, kPreviewHeight + 4, FGraphic.ActLayer(), nullptr)) {
         background->GetBasic()->SetAnchorType(at_Center);

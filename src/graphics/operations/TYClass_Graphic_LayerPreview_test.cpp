@@ -16,6 +16,7 @@
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
@@ -278,7 +279,8 @@ TEST_F(LayerPreview, TheEditedLayerFillsTheColumnInItsSoilsColour)
                      << ", row " << c.Row << ", page " << c.PageHeight);
         soils.ChangeDefaultLanguage(c.DictionaryLanguage);
         GraphicOperations(*Doc).LayerPreview_Init(*Source, QStringLiteral("LAY"), c.Language);
-        if (Doc->GetPageSizeY() != c.PageHeight) Doc->SetNewPage(Doc->GetPageSizeX(), c.PageHeight);
+        if (Doc->GetPageSizeY() != c.PageHeight)
+            GraphicEditing(*Doc).SetNewPage(Doc->GetPageSizeX(), c.PageHeight);
         GraphicOperations(*Doc).LayerPreview_Change(*Source, QStringLiteral("LAY"), QStringLiteral("LAY"),
                                                     nullptr, c.Row, c.Language);
         const std::unique_ptr<QImage> bitmap =

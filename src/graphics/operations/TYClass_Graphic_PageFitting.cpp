@@ -6,6 +6,7 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
@@ -42,8 +43,8 @@ TPageFit FitPageToSize(TYClass_Graphic& Doc, QSize Size)
     params->SetPageSizeX(oldX);
     params->SetPageSizeY(oldY);
 
-    if ((newX != oldX || newY != oldY) && Doc.CanSetNewPage(newX, newY)) {
-        Doc.SetNewPage(newX, newY);
+    if ((newX != oldX || newY != oldY) && GraphicEditing(Doc).CanSetNewPage(newX, newY)) {
+        GraphicEditing(Doc).SetNewPage(newX, newY);
         Doc.PostWindowMessage(34, 0);
         fit.Changed = true;
     }

@@ -1,6 +1,7 @@
 // Fitting the page to the main cross section and the main site plan of a
 // document, and the section's own page preparation through its graphic.
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/logs/section/TYClass_SectionParams.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
@@ -60,7 +61,7 @@ TEST_F(PageFitting, TheFirstFormatHoldingTheSizeStrictlyBecomesThePage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Size.width() << " x " << c.Size.height());
-        Doc->SetNewPage(1000, 1000);
+        GraphicEditing(*Doc).SetNewPage(1000, 1000);
         QCoreApplication::processEvents();
         Sink.Calls.clear();
         section->SectionParams()->SetKonfigurePage(c.KonfigurePage);
@@ -95,7 +96,7 @@ TEST_F(PageFitting, TheSitePlanFitsWithItsPositionAndSetsTheProjection)
     // 1850 + 150 by 2800 + 100: A4 upright.
     plan->PlanLCMM = 1850;
     plan->PlanHCMM = 2800;
-    Doc->SetNewPage(1000, 1000);
+    GraphicEditing(*Doc).SetNewPage(1000, 1000);
     EXPECT_TRUE(Doc->SITEPLAN_FitPage());
     EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2100, 2970));
     const TYClass_ProjectionParams* proj = Doc->GraphicPage()->ProjectionParams();
@@ -137,7 +138,7 @@ TEST_F(PageFitting, TheSectionsProjectionFollowsItsDefinitionWhenAFormatHoldsIt)
     p->SetKonfigurePage(true);
     p->SetKonfigureProjection(true);
     section->MaxElevation = 101.5;
-    Doc->SetNewPage(1000, 1000);
+    GraphicEditing(*Doc).SetNewPage(1000, 1000);
     section->SchnittLCMM = 100000;  // no format holds it
     section->SchnittHCMM = 100;
     Doc->GraphicPage()->ProjectionParams()->SetWorldPosY(-1);
@@ -155,7 +156,7 @@ TEST_F(PageFitting, TheSectionsPagePreparationFitsThroughItsGraphic)
     ASSERT_NE(section, nullptr);
     auto* role = dynamic_cast<IQuarvoGraphicSectionPage*>(Doc.get());
     ASSERT_NE(role, nullptr) << "the document offers the page role to its section";
-    Doc->SetNewPage(1000, 1000);
+    GraphicEditing(*Doc).SetNewPage(1000, 1000);
     int filled = 0;
     role->SECTION_PreparePage(2900, 2000, true, [&](TYClass_ProjectionParams& Params) {
         EXPECT_EQ(&Params, Doc->GraphicPage()->ProjectionParams());
@@ -185,7 +186,7 @@ TEST_F(PageFitting, TheMasterPlansWorkFitsThePageWhileNoListedPlanHasLocations)
     p->SetMapScale(2500);
     // 462.5 m by 700 m at 1:2,500: 1850 by 2800 page units.
     p->SetFinalExtent({3500000, 3500462.5, 5600000, 5600700});
-    Doc->SetNewPage(1000, 1000);
+    GraphicEditing(*Doc).SetNewPage(1000, 1000);
     plan->CheckSitePlanPositions(sitecfl_CoordFrame);
     EXPECT_EQ(plan->PlanLCMM, 1850);
     EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(2100, 2970)) << "A4 upright";
@@ -208,7 +209,7 @@ TEST_F(PageFitting, TheMasterPlansWorkFitsThePageWhileNoListedPlanHasLocations)
     sub->SitePlanObjects()->AddClassToCollection<TYClass_SitePlanObject>();
     EXPECT_FALSE(plan->AllowPreparePage());
     EXPECT_FALSE(sub->AllowPreparePage()) << "a listed plan never prepares the page";
-    Doc->SetNewPage(1000, 1000);
+    GraphicEditing(*Doc).SetNewPage(1000, 1000);
     plan->CheckSitePlanPositions(sitecfl_CoordFrame);
     plan->SetSitePlanPosition(150, 100);
     EXPECT_EQ(QSize(Doc->GetPageSizeX(), Doc->GetPageSizeY()), QSize(1000, 1000));

@@ -11,6 +11,7 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/operations/TQuarvoGraphicOperations.h"
@@ -44,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int call = 0; call < 2; ++call) {
         TYClass_GraphicElementar* frame = GraphicOperations(*doc).COM_OpenGraphicFile(params);
         if (!frame) return 0;
-        if (doc->GraphicObjects()->IndexOf(frame) < 0 || doc->G4_SelectedElement() != frame) __builtin_trap();
+        if (doc->GraphicObjects()->IndexOf(frame) < 0 || GraphicEditing(*doc).G4_SelectedElement() != frame)
+            __builtin_trap();
         if (doc->GraphicObjects()->Count() != 1) __builtin_trap();
     }
     return 0;

@@ -17,6 +17,7 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/section/TYClass_Section.h"
@@ -87,9 +88,9 @@ void ArangeLayers(TYClass_Graphic& Doc, const std::vector<qint32>& Layers,
     for (qint32 layer : Layers) {
         TIntRect rect;
         if (Dir == TQuarvoGraphicOperations::ardir_Forward)
-            Doc.OBJECTS_ArangeElementsForward(layer, rect);
+            GraphicEditing(Doc).OBJECTS_ArangeElementsForward(layer, rect);
         else
-            Doc.OBJECTS_ArangeElementsBackward(*Doc.GraphicObjects(), layer, rect);
+            GraphicEditing(Doc).OBJECTS_ArangeElementsBackward(*Doc.GraphicObjects(), layer, rect);
     }
     Doc.SetGraphicChanged();
 }
@@ -374,10 +375,10 @@ bool TQuarvoGraphicOperations::LEGEND_BreakOff(TYClass_GraphicElementar* Legend)
     Legend->DRAW_GetElementList(owner,
                                 TWO_System::CreatePage(FGraphic.GetPageSizeX(), FGraphic.GetPageSizeY()),
                                 Legend->ElementLayer());
-    FGraphic.G4_ResetAllSelection();
+    GraphicEditing(FGraphic).G4_ResetAllSelection();
     owner->FreeCollectionItem(Legend);
     FGraphic.SetGraphicChanged();
-    FGraphic.StoreToBackStream(QString(), kBreakUpLegendStep, false);
+    GraphicEditing(FGraphic).StoreToBackStream(QString(), kBreakUpLegendStep, false);
     return true;
 }
 

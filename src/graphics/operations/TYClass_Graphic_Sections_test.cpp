@@ -8,6 +8,7 @@
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
 #include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
@@ -110,7 +111,7 @@ TEST_F(DocumentSections, TheMasterSectionsPageIsFittedWhenItIsArranged)
     AddColumnScene();
     Place(1, 100, 5);
     Place(2, 400, 5);
-    Doc->SetNewPage(1000, 1000);
+    GraphicEditing(*Doc).SetNewPage(1000, 1000);
     Section->SectionStart();
     ASSERT_FALSE(Doc->Prepared.empty());
     const auto& asked = Doc->Prepared.back();
@@ -452,8 +453,8 @@ TEST_F(DocumentParts, TheMapIsRefreshedByThePicturesDirectlyInFrames)
 TEST_F(DocumentParts, APlainLegendBecomesItsDrawnPartsWithAnUndoStep)
 {
     Texts.Set(2693, QStringLiteral("Break up legend"));
-    Doc->InitialisizeBackSteps();
-    Doc->ResetBackStream();
+    GraphicEditing(*Doc).InitialisizeBackSteps();
+    GraphicEditing(*Doc).ResetBackStream();
     auto* group = Doc->GraphicObjects()->AddClassToCollection<TYClass_GraphicGroup>();
     auto* legend = group->GroupObjects()->AddClassToCollection<TYTest_RectElement>();
     legend->Basic()->SetIdent(YLOT_DrawGraphicLegend);
@@ -471,8 +472,8 @@ TEST_F(DocumentParts, APlainLegendBecomesItsDrawnPartsWithAnUndoStep)
     EXPECT_EQ(Doc->NewUpdateRect(), (TIntRect{90, 190, 510, 510}));
     EXPECT_TRUE(Doc->IsBadGraph);
     EXPECT_EQ(Doc->GetBackStepCount(), steps + 1);
-    EXPECT_TRUE(Doc->GetBackStepMenuName().contains(QStringLiteral("Break up legend")))
-        << Doc->GetBackStepMenuName().toStdString();
+    EXPECT_TRUE(GraphicEditing(*Doc).GetBackStepMenuName().contains(QStringLiteral("Break up legend")))
+        << GraphicEditing(*Doc).GetBackStepMenuName().toStdString();
 
     // Not a legend: nothing happens.
     auto* rect = Doc->GraphicObjects()->AddClassToCollection<TYTest_RectElement>();

@@ -11,6 +11,7 @@
 #include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "model/queries/object/TYClass_YQQueries.h"
 #include "model/queries/object/TYClass_YQSingleQuery.h"
@@ -172,7 +173,7 @@ void TQuarvoGraphicOperations::LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayou
                     e->ChangeLayer(quint8(number), false);
             Snippet.CurrentLayerNumber = number;
             if (Snippet.FitToDestination())
-                source->SetNewPage(FGraphic.GetPageSizeX(), FGraphic.GetPageSizeY());
+                GraphicEditing(*source).SetNewPage(FGraphic.GetPageSizeX(), FGraphic.GetPageSizeY());
 
             TY_Quarvo& into = *FGraphic.GraphicObjects();
             TYClass_GraphicGroup* frame = FirstFrame(into);

@@ -3,6 +3,7 @@
 #include "foundation/helpers/Quarvo_Clock.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/elements/TYClass_DrawVarText.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/quickview/QuickViewTestFixture_test.h"
@@ -83,11 +84,11 @@ TEST_F(QuickViewTest, PreparingTakesTheFirstHandlerThatAnswersButChangesReachEve
 TEST_F(QuickViewTest, PreparingTheQuickLayoutResetsTheSelectionAndMakesAThumbnail)
 {
     TYTestQV_Handler* element = AddHandler({kText});
-    Doc->SetG4_SelectedElement(element);
+    GraphicEditing(*Doc).SetG4_SelectedElement(element);
     Offer(499);
     GraphicQuickView(*Doc).QView_PrepareGraphic();
     EXPECT_TRUE(Doc->IsQuickLayout());
-    EXPECT_EQ(Doc->G4_SelectedElement(), nullptr);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), nullptr);
     EXPECT_FALSE(Doc->ThumbBitmap.isNull());
     EXPECT_EQ(Configs().Count(), 1);
 }

@@ -12,6 +12,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/TYClass_WASKGeothermic.h"
@@ -237,7 +238,7 @@ void TQuarvoGraphicQuickView::QView_RefreshClasses()
 
 void TQuarvoGraphicQuickView::QView_PrepareGraphic()
 {
-    FGraphic.G4_ResetAllSelection();
+    GraphicEditing(FGraphic).G4_ResetAllSelection();
     QView_RefreshClasses();
     FGraphic.QView_ClearThumb();
     QView_ThumbNeeded();
@@ -253,7 +254,7 @@ void TQuarvoGraphicQuickView::QView_DoPropChange(TY_Quarvo* Config, qint32 TheAc
         ~TFinally() { Doc->SetGRLPagesC(); }
     } done{&FGraphic};
     if (TheAction == 263) {
-        FGraphic.SetNewPage();
+        GraphicEditing(FGraphic).SetNewPage();
         FGraphic.IsBadGraph = false;
         return;
     }
@@ -272,7 +273,7 @@ void TQuarvoGraphicQuickView::QView_DoPropChange(TY_Quarvo* Config, qint32 TheAc
         params->SetValue(QStringLiteral("SearchX"), FloatToStrGeneralPoint(coordinates->X()));
         params->SetValue(QStringLiteral("SearchY"), FloatToStrGeneralPoint(coordinates->Y()));
         if (auto* frame = dynamic_cast<TYClass_GraphicGroup*>(
-                FGraphic.G4_GetFirstGroupByType(OTypeSet({YLOT_SObjectFrame}))))
+                GraphicEditing(FGraphic).G4_GetFirstGroupByType(OTypeSet({YLOT_SObjectFrame}))))
             frame->DATA_Refresh(true);
         return;
     }
@@ -409,7 +410,8 @@ bool TQuarvoGraphicQuickView::G4_RightInfoOK(const TWO_System* World, QPoint AMo
         ~TRestore() { Layers->SetUseAllLayers(Old); }
     } restore{layers, layers->UseAllLayers()};
     layers->SetUseAllLayers(true);
-    TYClass_GraphicElementar* element = FGraphic.IsQuickLayout() ? nullptr : FGraphic.G4_SelectedElement();
+    TYClass_GraphicElementar* element =
+        FGraphic.IsQuickLayout() ? nullptr : GraphicEditing(FGraphic).G4_SelectedElement();
     if (!element) element = FGraphic.GraphicObjects()->GetSelectableElementByMouse(p, selWide, false);
     if (!element && !FGraphic.IsQuickLayout())
         element = FGraphic.GraphicObjects()->GetSelectableGroupByMouse(false, p, selWide);

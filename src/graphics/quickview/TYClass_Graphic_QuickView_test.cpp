@@ -2,6 +2,7 @@
 #include "data/tables/TablesTestSupport.h"
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/quickview/QuickViewTestFixture_test.h"
 #include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "model/queries/object/TYClass_Selector.h"
@@ -282,7 +283,7 @@ TEST_F(QuickViewTest, RightClickInAQuickLayoutIgnoresTheSelectionAndGroups)
     group->SetElementPosition(1000, 1000, 100, 100);
     group->GetBasic()->SetStyle(group->GetBasic()->Style() & ~64u);
     Doc->CalcAllDraw();
-    Doc->SetG4_SelectedElement(selected);
+    GraphicEditing(*Doc).SetG4_SelectedElement(selected);
     struct Case {
         bool Quick;
         QPoint At;

@@ -6,6 +6,7 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
 #include "graphics/operations/TQuarvoGraphicOperations.h"
@@ -623,7 +624,7 @@ void TYClass_QVLayout::Print(TQuarvoPrinter& Printer)
 void TYClass_QVLayout::SaveQVWork(TYClass_Graphic& SourceGraphic, bool RefreshGraphic)
 {
     SourceGraphic.SetIsLayout(true);
-    SourceGraphic.G4_ResetAllSelection();
+    GraphicEditing(SourceGraphic).G4_ResetAllSelection();
     SourceGraphic.SetIsQuickLayout(false);
     try {
         if (FParentYLL) {
@@ -683,7 +684,7 @@ TYClass_QVLayout* TYClass_QVLayout::SaveQVWorkAs(TYClass_Graphic& SourceGraphic,
     if (!folder) return nullptr;
     SourceGraphic.SetIsLayout(true);
     SourceGraphic.SetIsQuickLayout(false);
-    SourceGraphic.G4_ResetAllSelection();
+    GraphicEditing(SourceGraphic).G4_ResetAllSelection();
     SourceGraphic.SetDescription(NewName);
     quint16 number = 0;
     QString newFile;

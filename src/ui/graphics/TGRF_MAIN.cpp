@@ -5,6 +5,7 @@
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
@@ -404,7 +405,8 @@ void TGRF_MAIN::LanguageChanged()
 {
     TQuarvoMethodForm::LanguageChanged();
     FPages.LanguageChanged();
-    if (TYGPaintForm* s = ActiveSurface(); s && s->YGraphic()) s->YGraphic()->RefreshStatusBarText();
+    if (TYGPaintForm* s = ActiveSurface(); s && s->YGraphic())
+        GraphicEditing(*s->YGraphic()).RefreshStatusBarText();
 }
 
 // ---- Pages ----------------------------------------------------------------------------------------
@@ -471,7 +473,7 @@ void TGRF_MAIN::PageCtChange()
     Props_PageChanging();
     CheckPropsElement();
     if (TYGPaintForm* s = ActiveSurface(); s && s->YGraphic())
-        s->YGraphic()->G4_SelectionChangedSelectUnknown();
+        GraphicEditing(*s->YGraphic()).G4_SelectionChangedSelectUnknown();
     SetControlStatus();
     SetControlText();
     PostQuarvoMainMessage(kCodeMethodListChanged);

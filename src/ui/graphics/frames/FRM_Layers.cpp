@@ -5,6 +5,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/framework/controls/QuarvoImages.h"
@@ -351,7 +352,7 @@ void TYFRM_Layers::DeleteLayers()
                                       MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, GetCenterPos(),
                                       mtConfirmation, ewpt_Center) != mrYes)
                 continue;
-            if (FGraphic) FGraphic->OBJECTS_DeleteByLayer(number);
+            if (FGraphic) GraphicEditing(*FGraphic).OBJECTS_DeleteByLayer(number);
         }
         layers->DeleteLayer(number);
         ++removed;

@@ -15,6 +15,7 @@
 // Argument: N, the selections per iteration.
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/elements/TYClass_DrawCircle.h"
 #include "graphics/document/elements/TYClass_DrawPicture.h"
 #include "graphics/document/elements/TYClass_DrawRectangle.h"
@@ -91,7 +92,7 @@ void BM_SelectWithPanel(benchmark::State& State)
     for (auto _ : State)
         for (int i = 0; i < State.range(0); ++i) {
             TYClass_GraphicElementar* element = elements[size_t(i) % elements.size()];
-            graphic->SetSelectionToThis(element);
+            GraphicEditing(*graphic).SetSelectionToThis(element);
             window->CheckPropsElement();
             shown = window->GraphicFrameHandler()->SelectObjectNode(element->GetBasic()) && shown;
             Deliver();
