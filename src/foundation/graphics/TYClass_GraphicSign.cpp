@@ -1,10 +1,7 @@
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
-#include "graphics/basic/TQuarvoFigureTarget.h"
-#include "graphics/basic/TYClass_GrfExpElements.h"
-#include "graphics/basic/TYClass_PolyPoints.h"
 
 QUARVO_CLASS_IMPL(TYClass_SignColors)
 QUARVO_ITEMS_IMPL(TYClass_SignColors)
@@ -249,56 +246,4 @@ void TYClass_GraphicSign::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipI
         SignDefs()->SortID = 0;
         Colors()->SortID = 0;
     }
-}
-
-TYClass_GrfExpHatch* TYClass_GraphicSign::GRFIO_AddRectangleHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                                  qint32 X1, qint32 Y1, qint32 X2,
-                                                                  qint32 Y2) const
-{
-    return TQuarvoExportTarget::AddHatch(GrfExpElementsOf(AGRFIOClass), Layer, *this,
-                                         QPolygon({{X1, Y1}, {X2, Y1}, {X2, Y2}, {X1, Y2}}));
-}
-
-TYClass_GrfExpHatch* TYClass_GraphicSign::GRFIO_AddRectangleHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                                  const TIntRect& R) const
-{
-    return GRFIO_AddRectangleHatch(AGRFIOClass, Layer, R.Left, R.Top, R.Right, R.Bottom);
-}
-
-TYClass_GrfExpHatch* TYClass_GraphicSign::GRFIO_AddDreieckHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                                qint32 X1, qint32 Y1, qint32 X2, qint32 Y2,
-                                                                int Orient) const
-{
-    QPolygon corners;
-    corners << QPoint(X1, Y1);
-    switch (Orient) {
-    case 1: corners << QPoint(X1 + X2, Y1 - Y2) << QPoint(X1 - X2, Y1 - Y2); break;
-    case 2: corners << QPoint(X1 - Y2, Y1 - X2) << QPoint(X1 - Y2, Y1 + X2); break;
-    case 3: corners << QPoint(X1 + X2, Y1 + Y2) << QPoint(X1 - X2, Y1 + Y2); break;
-    default: corners << QPoint(X1 + Y2, Y1 - X2) << QPoint(X1 + Y2, Y1 + X2); break;
-    }
-    return TQuarvoExportTarget::AddHatch(GrfExpElementsOf(AGRFIOClass), Layer, *this, corners);
-}
-
-TYClass_GrfExpHatch* TYClass_GraphicSign::GRFIO_AddHalfDreieckHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                                    qint32 X1, qint32 Y1, qint32 X2,
-                                                                    qint32 Y2) const
-{
-    return TQuarvoExportTarget::AddHatch(GrfExpElementsOf(AGRFIOClass), Layer, *this,
-                                         QPolygon({{X1, Y1}, {X1 + X2, Y1 - Y2}, {X1, Y1 - Y2}}));
-}
-
-TYClass_GrfExpHatch* TYClass_GraphicSign::GRFIO_AddPolylineHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                                 const TYClass_PolyPoints& PolyPoints) const
-{
-    QPolygon boundary;
-    for (int i = 0; i < PolyPoints.Count(); ++i)
-        boundary << PolyPoints.PointAt(i)->Point();
-    return GRFIO_AddPolylineHatch(AGRFIOClass, Layer, boundary);
-}
-
-TYClass_GrfExpHatch* TYClass_GraphicSign::GRFIO_AddPolylineHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                                 const QPolygon& Boundary) const
-{
-    return TQuarvoExportTarget::AddHatch(GrfExpElementsOf(AGRFIOClass), Layer, *this, Boundary);
 }

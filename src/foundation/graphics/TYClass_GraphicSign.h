@@ -1,16 +1,14 @@
 // The fill of an area: a graphic sign combines a merged sign (a brush style,
 // or up to four main signs, a help sign and four additional signs of a
 // vector sign library) with its colours. The stored model and its
-// conversions to and from the draw-sign record the log code hands around.
+// conversions to and from the draw-sign record the log code hands around;
+// the graphic basics draw it and add it to the DXF export
+// (graphics/basic/Quarvo_GraphicSignHatches.h).
 #pragma once
 
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
 #include "foundation/helpers/Ext_math.h"
-
-class QPolygon;
-class TYClass_GrfExpHatch;
-class TYClass_PolyPoints;
 
 enum TYLBT_FillType : quint8 { FTYL_Brush = 0, FTYL_Vector = 1 };
 
@@ -117,24 +115,6 @@ class TYClass_GraphicSign : public TY_Quarvo {
     // Only a whole sign is pasted: its values replace this sign's (in the
     // simple vector-sign frame its two parts then lose their tree positions).
     void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
-
-    // The sign as a solid hatch of the DXF export of AGRFIOClass (its list of
-    // class ID 153; nothing without one), in page coordinates, on Layer:
-    // a rectangle; the triangle of TWO_System::Dreieck (apex X1, Y1, half
-    // base X2, height Y2); the right triangle (X1, Y1), (X1 + X2, Y1 - Y2),
-    // (X1, Y1 - Y2); a polygon of three points or more.
-    TYClass_GrfExpHatch* GRFIO_AddRectangleHatch(TY_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1,
-                                                 qint32 X2, qint32 Y2) const;
-    TYClass_GrfExpHatch* GRFIO_AddRectangleHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                 const TIntRect& R) const;
-    TYClass_GrfExpHatch* GRFIO_AddDreieckHatch(TY_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1,
-                                               qint32 X2, qint32 Y2, int Orient) const;
-    TYClass_GrfExpHatch* GRFIO_AddHalfDreieckHatch(TY_Quarvo* AGRFIOClass, quint8 Layer, qint32 X1, qint32 Y1,
-                                                   qint32 X2, qint32 Y2) const;
-    TYClass_GrfExpHatch* GRFIO_AddPolylineHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                const TYClass_PolyPoints& PolyPoints) const;
-    TYClass_GrfExpHatch* GRFIO_AddPolylineHatch(TY_Quarvo* AGRFIOClass, quint8 Layer,
-                                                const QPolygon& Boundary) const;
 };
 
 class TYFrame_SimpleVectorSign : public TY_Quarvo {

@@ -1,9 +1,9 @@
-#include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "foundation/graphics/TYClass_RangeLegendItem.h"
 
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 
 QUARVO_CLASS_IMPL(TYClass_RangeLegendItem)
 QUARVO_ITEMS_IMPL(TYClass_RangeLegendItem)

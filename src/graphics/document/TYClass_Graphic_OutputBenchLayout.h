@@ -7,10 +7,10 @@
 #pragma once
 
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_TextOut.h"

@@ -5,7 +5,7 @@
 #include "core/EQuarvoError.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"

@@ -7,8 +7,8 @@
 
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"

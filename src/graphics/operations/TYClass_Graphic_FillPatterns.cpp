@@ -4,12 +4,12 @@
 #include "graphics/operations/TQuarvoGraphicOperations.h"
 
 #include "core/EQuarvoError.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_BasicDrawCommand.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SignOutLine.h"

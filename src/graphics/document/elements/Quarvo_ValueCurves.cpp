@@ -2,11 +2,12 @@
 
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/elements/Quarvo_StandardElements.h"
@@ -183,7 +184,7 @@ public:
     void DrawObjectHatchToIO(TY_Quarvo* ParentClass) override
     {
         if (const TYClass_GraphicSign* sign = SignOutLine()->GetSign())
-            sign->GRFIO_AddPolylineHatch(ParentClass, ElementLayer(), Polygon());
+            GRFIO_AddPolylineHatch(*sign, ParentClass, ElementLayer(), Polygon());
     }
 
     // A plain list: a QPolygon appends out of line, a point at a time.

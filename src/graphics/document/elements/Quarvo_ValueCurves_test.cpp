@@ -2,7 +2,7 @@
 
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/table/TY_Table.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"

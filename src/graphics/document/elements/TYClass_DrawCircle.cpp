@@ -1,9 +1,9 @@
 #include "graphics/document/elements/TYClass_DrawCircle.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/elements/Quarvo_StandardElements.h"

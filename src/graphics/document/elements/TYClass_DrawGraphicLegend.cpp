@@ -1,10 +1,10 @@
 #include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
 
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/document/element/IQuarvoGraphicGroup.h"
 #include "graphics/document/elements/Quarvo_StandardElements.h"

@@ -1,6 +1,6 @@
 #include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
 
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/document/elements/StandardElementsTestFixture_test.h"
 #include "graphics/document/elements/StandardElementsTestGraphic_test.h"
 #include "graphics/document/elements/TYClass_DrawLine.h"

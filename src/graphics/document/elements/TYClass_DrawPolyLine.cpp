@@ -1,12 +1,13 @@
 #include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,7 +236,7 @@ void TYClass_DrawPolyLine::DrawObjectContureToIO(TY_Quarvo* ParentClass, TYL_Dra
 void TYClass_DrawPolyLine::DrawObjectHatchToIO(TY_Quarvo* ParentClass)
 {
     if (const TYClass_GraphicSign* sign = SignOutLine()->GetSign())
-        sign->GRFIO_AddPolylineHatch(ParentClass, ElementLayer(), CurvePoints(true));
+        GRFIO_AddPolylineHatch(*sign, ParentClass, ElementLayer(), CurvePoints(true));
 }
 
 bool TYClass_DrawPolyLine::CheckDraw(TQuarvoDC* DrawDC, TY_Quarvo* ParentClass, const TWO_System& World,

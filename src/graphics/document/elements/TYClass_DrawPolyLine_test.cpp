@@ -1,6 +1,6 @@
 #include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
 #include "graphics/document/elements/StandardElementsTestFixture_test.h"

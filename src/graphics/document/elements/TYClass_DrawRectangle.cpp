@@ -1,7 +1,8 @@
 #include "graphics/document/elements/TYClass_DrawRectangle.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/document/elements/Quarvo_StandardElements.h"
 
@@ -91,7 +92,7 @@ void TYClass_DrawRectangle::DrawObjectContureToIO(TY_Quarvo* ParentClass, TYL_Dr
 void TYClass_DrawRectangle::DrawObjectHatchToIO(TY_Quarvo* ParentClass)
 {
     if (const TYClass_GraphicSign* sign = SignOutLine()->GetSign())
-        sign->GRFIO_AddRectangleHatch(ParentClass, ElementLayer(), DrawExtR());
+        GRFIO_AddRectangleHatch(*sign, ParentClass, ElementLayer(), DrawExtR());
 }
 
 void TYClass_DrawRectangle::DrawFaks(TQuarvoDC& FaksDC, TYL_FaxMode FaxMode, const TWO_System& World,

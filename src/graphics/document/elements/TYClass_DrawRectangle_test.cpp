@@ -3,8 +3,8 @@
 // for other elements' frames and backgrounds, and its feedback.
 #include "core/TQuarvoStream.h"
 #include "core/testsupport/QuarvoClassChecks.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/document/elements/Quarvo_StandardElements.h"
 #include "graphics/document/elements/StandardElementsTestFixture_test.h"

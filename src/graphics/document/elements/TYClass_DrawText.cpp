@@ -1,14 +1,15 @@
 #include "graphics/document/elements/TYClass_DrawText.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/richtext/TQuarvoRTF.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/Quarvo_RTFDrawing.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
@@ -668,12 +669,12 @@ void TYClass_DrawText::DrawBackground(TQuarvoDC* DrawDC, TY_Quarvo* Target, cons
         sign->SignDefs()->MainSign1()->SetIndex(1);
         sign->Colors()->SetSignColor(font.BackColor());
         if (rectangle) {
-            sign->GRFIO_AddRectangleHatch(Target, ElementLayer(), frame);
+            GRFIO_AddRectangleHatch(*sign, Target, ElementLayer(), frame);
         } else {
             auto points = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
             for (const QPoint& p : AnglePoly)
                 points->AddPoint(p.x(), p.y(), 0, 0, false);
-            sign->GRFIO_AddPolylineHatch(Target, ElementLayer(), *points);
+            GRFIO_AddPolylineHatch(*sign, Target, ElementLayer(), *points);
         }
         return;
     }

@@ -3,8 +3,8 @@
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "core/legacy/SignRecords.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/resources/TYClass_StringResources.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QHash>
@@ -346,7 +346,8 @@ void TYClass_LegendItems::AddSampleLegendSymbol(const TSVO_SamplePic& SamplePic,
     auto* s = item->LegendSymbols()->AddClassToCollection<TYClass_DataSeqSymbol>();
     s->SetXWide(30);
     s->SetYWide(-1);
-    s->Symbol()->PrepareFromSample(SamplePic, SgnTabDesc, SymTabDesc, LineType);
+    s->Symbol()->PrepareFromSample(SamplePic.DrawType, SamplePic.FillSign, SamplePic.SymbolNr, SgnTabDesc,
+                                   SymTabDesc, LineType);
 }
 
 void TYClass_LegendItems::AddFilterLegendSymbol(const TSVO_WellPic& WellPic, const QString& SgnTabDesc)
@@ -375,7 +376,8 @@ void TYClass_LegendItems::AddGroundwaterLegendSymbol(const TSVO_GWaterPic& GWate
     auto* s = item->LegendSymbols()->AddClassToCollection<TYClass_DataSeqSymbol>();
     s->SetXWide(-1);
     s->SetYWide(-1);
-    s->Symbol()->PrepareFromGroundwater(GWaterPic, Language, LineType, SymbolColorFromDictionary);
+    s->Symbol()->PrepareFromGroundwater(GWaterPic.GWType, GWaterPic.GWColor, Language, LineType,
+                                        SymbolColorFromDictionary);
 }
 
 // ---- Structure, options, legend ------------------------------------------------------------------------

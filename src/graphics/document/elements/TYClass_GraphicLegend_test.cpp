@@ -2,8 +2,8 @@
 
 #include "core/EQuarvoError.h"
 #include "core/legacy/SignRecords.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/resources/TYClass_StringResources.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/document/elements/StandardElementsTestFixture_test.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 

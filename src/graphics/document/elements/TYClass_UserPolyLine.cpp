@@ -2,7 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 
 QUARVO_CLASS_IMPL(TYClass_UserPolyLine)

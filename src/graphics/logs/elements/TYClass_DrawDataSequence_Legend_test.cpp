@@ -6,7 +6,7 @@
 #include "core/TY_Resources.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYL_OTypes.h"
 #include "graphics/document/elements/TYClass_GraphicLegend.h"

@@ -5,10 +5,10 @@
 
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_SubLayers.h"

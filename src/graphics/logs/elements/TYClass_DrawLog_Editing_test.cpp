@@ -4,8 +4,8 @@
 
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYO_SectionTool.h"
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"

@@ -654,7 +654,8 @@ void TYClass_DrawSamples::DrawSamplesOfPage(TQuarvoDC* DrawDC, TY_Quarvo* Parent
                                      {SampleClamp32(xPos), SampleClamp32(boxTop),
                                       SampleClamp32(xPos + graphic->RectangleWidth()),
                                       SampleClamp32(boxBottom)},
-                                     *graphicOptions->SymbolLine(), pic, screen, layer, World);
+                                     *graphicOptions->SymbolLine(), pic.DrawType, pic.FillSign, pic.SymbolNr,
+                                     screen, layer, World);
             if (graphic->DrawIntervall()) {
                 const double l = double(xRight - 24), r = double(xRight - 20);
                 const double t = item.YTop, b = item.YBottom;

@@ -6,12 +6,12 @@
 
 #include "core/EQuarvoError.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_BasicDrawCommand.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"

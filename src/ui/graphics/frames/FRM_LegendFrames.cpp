@@ -2,9 +2,9 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_RangeLegendItem.h"
 #include "foundation/helpers/Quarvo_Text.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/TYClass_RangeLegendItem.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_LegendMacros.h"

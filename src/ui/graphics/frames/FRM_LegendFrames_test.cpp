@@ -4,9 +4,9 @@
 // source chooser's element kinds; a legend of a cross-section scene.
 #include "ui/graphics/frames/FRM_LegendFrames.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_RangeLegendItem.h"
 #include "foundation/helpers/Quarvo_Text.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/TYClass_RangeLegendItem.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/document/elements/TYClass_GraphicLegend.h"

@@ -1,11 +1,11 @@
 #include "ui/graphics/frames/FRM_MergedSign.h"
 
 #include "core/EQuarvoError.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"

@@ -5,9 +5,9 @@
 // colours frame and the preview cells.
 #include "ui/graphics/frames/FRM_MergedSign.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignLib.h"

@@ -1,9 +1,9 @@
 #include "ui/graphics/frames/FRM_SimpleSign.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "ui/framework/controls/QuarvoApplication.h"
