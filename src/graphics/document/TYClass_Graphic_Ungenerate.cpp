@@ -4,6 +4,7 @@
 #include "data/database/TYDODatabase.h"
 #include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "gis/TYClass_WorldPoints3D.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_Line.h"

@@ -6,6 +6,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase.h"
 #include "foundation/graphics/TYClass_GraphicSign.h"
+#include "gis/TYClass_WorldPoints3D.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
