@@ -11,6 +11,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
+#include "gis/TYClass_WorldPoints3D.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/Quarvo_UngenerateImport.h"
