@@ -6,6 +6,7 @@
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_ValueLists.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
@@ -253,7 +254,7 @@ void TQuarvoGraphicQuickView::QView_DoPropChange(TY_Quarvo* Config, qint32 TheAc
         TYClass_Graphic* Doc;
         ~TFinally() { Doc->SetGRLPagesC(); }
     } done{&FGraphic};
-    if (TheAction == 263) {
+    if (TheAction == GrfChange::NewPage) {
         GraphicEditing(FGraphic).SetNewPage();
         FGraphic.IsBadGraph = false;
         return;

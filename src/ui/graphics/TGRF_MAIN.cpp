@@ -4,6 +4,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
@@ -659,8 +660,8 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 25: Props_Show(); break;
     case grfmsg_RefreshProps: RefreshPropsData(int(Value)); break;
     case 27: RefreshPropsTree(); break;
-    case 36:
-    case 38:
+    case GrfSectionChange::SelectChild:
+    case GrfSitePlanChange::SelectChild:
         if (Props_PageActive()) {
             TQuarvoFrameHandler& h = *GraphicFrameHandler();
             s->DoPropChange(h.FrameSelectedClass(), h.FrameSenderClass(), Value, Code);
@@ -670,7 +671,7 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 33:
         if (TYClass_QVLayout* layout = s->CurrentQVLayout; layout && QuickView_Visible()) {
             layout->ObjectStartIndex = layout->SingleFrameCount * qint32(Value - 1);
-            QuickView_HandlePropChange(GetActGRFPage(), 281);
+            QuickView_HandlePropChange(GetActGRFPage(), GrfQuickViewChange::Objects);
         }
         break;
     // The other codes belong to the document player and the section and

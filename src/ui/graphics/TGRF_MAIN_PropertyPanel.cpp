@@ -3,6 +3,7 @@
 // suspended around commands, and how the frames' change messages reach the
 // active surface.
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
@@ -336,16 +337,18 @@ void TGRF_MAIN::HandlePropertyChange(const TGrfPropertyMessage& Message)
     switch (Message.Kind) {
     case yfn_PropertyChange:
         s->DoPropChange(selected, sender, 0, Message.Value);
-        if (Message.Value == 295) SetControlText();
+        if (Message.Value == GrfChange::ModifiedRedraw) SetControlText();
         break;
     case yfn_TreeChange: {
-        s->DoPropChange(selected, sender, Message.Value, 101);
+        s->DoPropChange(selected, sender, Message.Value, GrfChange::TreeNodeChanged);
         TY_Quarvo* first = h.GetFirstNodeQuarvoClass();
         FProps->PNPropHome()->setEnabled(first != s->YGraphic());
         FProps->PNPropUp()->setEnabled(GraphicEditing(*s->YGraphic()).G4_SelectedElement() != nullptr);
         break;
     }
-    case yfn_TreeDblClick: s->DoPropChange(selected, sender, Message.Value, 102); break;
+    case yfn_TreeDblClick:
+        s->DoPropChange(selected, sender, Message.Value, GrfChange::TreeNodeDoubleClicked);
+        break;
     default: break;
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/graphics/frames/FRM_Graphic.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -118,7 +119,7 @@ void TYFRM_Graphic::EDDescriptionChange()
     if (FInSetup || !Graphic()) return;
     Graphic()->SetDescription(TrimRight(EDDescription->text()));
     RefreshClassName();
-    PropertyChange(295);
+    PropertyChange(GrfChange::ModifiedRedraw);
 }
 
 void TYFRM_Graphic::MemoCommentChange()
@@ -127,7 +128,7 @@ void TYFRM_Graphic::MemoCommentChange()
     TY_Quarvo* qv = Graphic()->QVConfig();
     if (!qv) return;
     qv->SetPropertyValue(kQVCommentsIdent, MemoComment->toPlainText());
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_Graphic::BtNewPreviewClick()
@@ -135,7 +136,7 @@ void TYFRM_Graphic::BtNewPreviewClick()
     if (!Graphic()) return;
     GraphicQuickView(*Graphic()).QView_MakeStoredThumb();
     ShowPreview();
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 // ---- TYFRM_GraphicLayout
@@ -208,7 +209,7 @@ void TYFRM_GraphicLayoutOverviewConfig::MemoConditionChange()
     auto* config = dynamic_cast<TYClass_GraphicLayoutOverviewConfig*>(FPropQuarvo);
     if (FInSetup || !config) return;
     config->SetObjectCondition(MemoCondition->toPlainText().trimmed());
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_GraphicLayoutOverviewConfig::BtBuildClick()

@@ -1,5 +1,6 @@
 #include "ui/graphics/frames/FRM_GraphicQVClasses.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "graphics/quickview/TYClass_GraphicQVConfig.h"
@@ -50,7 +51,7 @@ TYFRM_GraphicQVClasses::TYFRM_GraphicQVClasses(QWidget* Parent) : TY3PropertyFra
         TYClass_GraphicQVConfig* config = graphic ? QViewConfig(*graphic) : nullptr;
         if (FInSetup || !config) return;
         config->SetSaveQVWriteProtect(!Checked);
-        PropertyChange(293);
+        PropertyChange(GrfChange::Modified);
     });
     EditConfigTree = [this](TYClass_QVConfigTree& Tree) {
         return ShowPropertiesDlg(&Tree, QString(), nullptr, GetCenterPos(), ewpt_Center,
@@ -135,7 +136,7 @@ void TYFRM_GraphicQVClasses::Reorder(int Destination)
     });
     SetStatus();
     classes->TreeViewUI_RefreshChildNodes(false);
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_GraphicQVClasses::UpClick()
@@ -186,7 +187,7 @@ void TYFRM_GraphicQVClasses::EditClick()
         GraphicQuickView(*graphic).QView_RefreshClasses();
         SetupEdits();
         if (TYClass_GraphicQVClasses* classes = Classes()) classes->TreeViewUI_RefreshChildNodes(false);
-        PropertyChange(293);
+        PropertyChange(GrfChange::Modified);
     }
     SetFocusToTreeView();
 }

@@ -2,6 +2,7 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
@@ -121,7 +122,7 @@ TYFRM_Layers::TYFRM_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(CBAllLayers, &QCheckBox::toggled, this, [this](bool Checked) {
         if (FInSetup || !LayersObject()) return;
         LayersObject()->SetUseAllLayers(Checked);
-        PropertyChange(273);
+        PropertyChange(GrfChange::ShowAllLayers);
     });
     LayersFrame::LegendImage(panel, "IMLegendVisible", 6, 270, 17);
     GrfLabel(panel, "LBLegendVisible", 26, 270, 300, GetResString(3105));
@@ -298,7 +299,7 @@ void TYFRM_Layers::AddLayer()
     layers->CreateVisTab();
     BuildLayerList(added->Number());
     TreeLayers->setFocus();
-    PropertyChange(270);
+    PropertyChange(GrfChange::NewLayer);
 }
 
 void TYFRM_Layers::EditLayer()
@@ -311,7 +312,7 @@ void TYFRM_Layers::EditLayer()
     layers->SortByName();
     layers->CreateVisTab();
     BuildLayerList(number);
-    PropertyChange(272);
+    PropertyChange(GrfChange::LayerRenamed);
 }
 
 void TYFRM_Layers::DeleteLayers()
@@ -361,7 +362,7 @@ void TYFRM_Layers::DeleteLayers()
     layers->SortByName();
     BuildLayerList();
     RefreshObjectsTree();
-    PropertyChange(271);
+    PropertyChange(GrfChange::Layers);
 }
 
 void TYFRM_Layers::ActivateSelectedLayer()
@@ -375,7 +376,7 @@ void TYFRM_Layers::ActivateSelectedLayer()
     }
     object->SetActLayer(quint8(layer->Number()));
     UpdateNodeImages();
-    PropertyChange(271);
+    PropertyChange(GrfChange::Layers);
     SetStatus();
 }
 
@@ -392,7 +393,7 @@ void TYFRM_Layers::ZoomToLayer()
     TYClass_Layer* layer = SingleSelectedLayer();
     if (!layer || !LayersObject()) return;
     LayersObject()->ZoomToLayer = layer->Number();
-    PropertyChange(267);
+    PropertyChange(GrfChange::ZoomToLayer);
 }
 
 void TYFRM_Layers::LayerCheckChanged(QTreeWidgetItem* Node)
@@ -416,7 +417,7 @@ void TYFRM_Layers::LayerCheckChanged(QTreeWidgetItem* Node)
     RefreshObjectsTree();
     if (layer->EmbeddedLayoutLayer() && FGraphic)
         GraphicOperations(*FGraphic).LAYOUTSNIPPETS_LayerOptionChanged(*layer);
-    PropertyChange(271);
+    PropertyChange(GrfChange::Layers);
 }
 
 void TYFRM_Layers::LayerDblClick(QTreeWidgetItem* Node, int Column)
@@ -443,7 +444,7 @@ void TYFRM_Layers::LayerDblClick(QTreeWidgetItem* Node, int Column)
     FBuilding = false;
     if (layer->EmbeddedLayoutLayer() && FGraphic)
         GraphicOperations(*FGraphic).LAYOUTSNIPPETS_LayerOptionChanged(*layer);
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_Layers::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -518,7 +519,7 @@ void TYFRM_OtherLayer::BTLayerClick()
     FLayerNumber = number;
     LBLayerName->setText(FGraphic->LAYER_GetName(number));
     FGraphic->GraphicLayers()->Layers()->ChgLayer = quint8(number);
-    PropertyChange(274);
+    PropertyChange(GrfChange::MoveSelectionToLayer);
 }
 
 void TYFRM_OtherLayer::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

@@ -1,5 +1,6 @@
 #include "ui/graphics/frames/FRM_QVCLinked.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
@@ -147,7 +148,7 @@ void TYFRM_QVC_Layers::NodeChanged(QTreeWidgetItem* Node)
     if (checked == layer->Visible()) return;
     layer->SetVisible(checked);
     if (TYClass_Layers* layers = LkLayersOf(Graphic())) layers->CreateVisTab();
-    PropertyChange(271);
+    PropertyChange(GrfChange::Layers);
     if (auto* handler = qobject_cast<TQuarvoFrameHandler*>(FParentFrameHandler.data()))
         handler->RefreshPropertyFrameData(0);
 }
@@ -187,14 +188,14 @@ TYFRM_QVC_MesProgram::TYFRM_QVC_MesProgram(QWidget* Parent) : TY3PropertyFrame(P
         c->SetDatType(ExtractEnclosed(CBDatType->itemText(Item), QLatin1Char('['), QLatin1Char(']')));
         c->SetMesProgram(QString());
         InSetupGuard([&] { FillPrograms(); });
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     });
     connect(CBMesProgram, &QComboBox::activated, this, [this](int Item) {
         auto* c = QuarvoCast<TYClass_QVC_MesProgram>(FPropQuarvo);
         if (FInSetup || !c || Item < 0) return;
         const QString text = CBMesProgram->itemText(Item);
         c->SetMesProgram(text == QVCAllParametersItem() ? QString() : text);
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     });
 }
 
@@ -263,7 +264,7 @@ TYFRM_QVC_ListComparison::TYFRM_QVC_ListComparison(QWidget* Parent) : TY3Propert
         auto* c = QuarvoCast<TYClass_QVC_ListComparison>(FPropQuarvo);
         if (FInSetup || !c) return;
         c->SetListname(Text);
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     });
 }
 
@@ -313,7 +314,7 @@ void TYFRM_QVC_ListComparison::GroupChanged(const QString& Text)
             CBList->setCurrentText(QString());
     });
     c->SetListname(CBList->currentText());
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_QVC_ListComparison::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -417,7 +418,7 @@ void TYFRM_QVC_SelectionSelElement::ParamEnter()
     if (FInSetup || !selector || !dialog) return;
     if (dialog(*selector, LkWithColon(QStringLiteral("Parameter")), EDParam->mapToGlobal(QPoint(0, 0)))) {
         InSetupGuard([&] { ShowParam(); });
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     }
     if (CBSelector->isEnabled()) CBSelector->setFocus();
 }

@@ -1,5 +1,6 @@
 #include "ui/graphics/frames/FRM_QVCLinkedElements.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYL_OTypes.h"
@@ -162,7 +163,7 @@ void TYFRM_QVC_DataSeqRangeSelElement::RangeEnter(bool FocusTo)
         InSetupGuard([&] { ShowValues(); });
     }
     if (CBLink->isEnabled()) CBLink->setFocus();
-    PropertyChange(213);
+    PropertyChange(GrfChange::DataSequenceAxis);
 }
 
 void TYFRM_QVC_DataSeqRangeSelElement::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -265,7 +266,7 @@ void TYFRM_QVC_TextSelElement::TextChanged()
             .replace(QLatin1Char('\n'), QLatin1Char('\r'));
         c->SetText(text);
     }
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_QVC_TextSelElement::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

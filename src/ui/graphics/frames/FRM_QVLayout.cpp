@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_QVLayout.h"
 
 #include "core/TY_QuarvoDialogs.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
@@ -128,7 +129,7 @@ TFRM_QVC_SaveSettings::TFRM_QVC_SaveSettings(QWidget* Parent) : TY3PropertyFrame
     BTSave->setGeometry(8, 56, 90, 24);
     BTSave->setText(GetResString(1374));
     connect(BTSave, &QPushButton::clicked, this, [this] {
-        if (!FInSetup) PropertyChange(284);
+        if (!FInSetup) PropertyChange(GrfQuickViewChange::SaveWork);
     });
 }
 
@@ -352,7 +353,7 @@ void TYFRM_QVLayout::ObjectsSelected()
                 LVObjects->GetFirstSelected(), TYClass_YQResultObject::QClass));
             if (object) GraphicQuickView(*graphic).QView_SetSelectedObjectIDsToMFrames(object->ObjectIdent());
         }
-        PropertyChange(282);
+        PropertyChange(GrfQuickViewChange::RedrawSequences);
         return;
     }
     if (layout->SingleFrameCount > 1) return;
@@ -361,7 +362,7 @@ void TYFRM_QVLayout::ObjectsSelected()
     FLastSingleSelectedIndex = index;
     if (index == -1) return;
     layout->ObjectStartIndex = index;
-    PropertyChange(281);
+    PropertyChange(GrfQuickViewChange::Objects);
     SetStatus();
 }
 
@@ -370,7 +371,7 @@ void TYFRM_QVLayout::PreviousClick()
     TYClass_QVLayout* layout = Layout();
     if (!layout) return;
     layout->ObjectStartIndex = std::max(0, layout->ObjectStartIndex - layout->SingleFrameCount);
-    PropertyChange(281);
+    PropertyChange(GrfQuickViewChange::Objects);
     SetStatus();
 }
 
@@ -379,7 +380,7 @@ void TYFRM_QVLayout::NextClick()
     TYClass_QVLayout* layout = Layout();
     if (!layout) return;
     layout->ObjectStartIndex += layout->SingleFrameCount;
-    PropertyChange(281);
+    PropertyChange(GrfQuickViewChange::Objects);
     SetStatus();
 }
 
@@ -390,7 +391,7 @@ void TYFRM_QVLayout::DeleteClick()
     if (AskMessageDlg(GetResString(1717) + QLatin1Char('?'), GetResString(1732),
                       MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) != mrYes)
         return;
-    if (objects->ListViewUI_DeleteItems()) PropertyChange(280);
+    if (objects->ListViewUI_DeleteItems()) PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     SetStatus();
 }
 
@@ -398,7 +399,7 @@ void TYFRM_QVLayout::UpClick()
 {
     TYClass_YQResultObjects* objects = Objects();
     if (objects && !FDisabledListWork && objects->ListViewUI_UpItems(LVObjects->GetFirstSelectedIndex()))
-        PropertyChange(280);
+        PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     SetStatus();
 }
 
@@ -406,7 +407,7 @@ void TYFRM_QVLayout::DownClick()
 {
     TYClass_YQResultObjects* objects = Objects();
     if (objects && !FDisabledListWork && objects->ListViewUI_DownItems(LVObjects->GetFirstUnSelectedIndex()))
-        PropertyChange(280);
+        PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     SetStatus();
 }
 
@@ -418,7 +419,7 @@ void TYFRM_QVLayout::EditClick()
     ForgetListItems();
     if (EditCollectionDlg(objects, at, width() - 10, height() - 10)) {
         SetupEdits();
-        PropertyChange(280);
+        PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     } else {
         InSetupGuard([&] { BuildObjectList(); });
     }
@@ -439,7 +440,7 @@ void TYFRM_QVLayout::OutputChange(int Item)
 
 void TYFRM_QVLayout::OutputClick()
 {
-    if (!FInSetup) PropertyChange(283);
+    if (!FInSetup) PropertyChange(GrfQuickViewChange::Print);
 }
 
 bool TYFRM_QVLayout::DropNode(QObject* Source, Qt::KeyboardModifiers Modifiers)
@@ -456,7 +457,7 @@ bool TYFRM_QVLayout::DropNode(QObject* Source, Qt::KeyboardModifiers Modifiers)
     }
     InSetupGuard([&] { BuildObjectList(); });
     SetStatus();
-    PropertyChange(280);
+    PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     return true;
 }
 
