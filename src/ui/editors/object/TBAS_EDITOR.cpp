@@ -141,9 +141,10 @@ void TBAS_EDITOR::InitMethodForm()
         TYClass_InputMaskRegistration::LastUsed1ToManyTable = FSettings.Last1NTable;
     LabMessage->clear();
     FCurrentEditorType = ::GenData_Editor;
-    if (QAction* a = Action(151)) a->setChecked(true);
+    if (QAction* a = Action(BasTag::EditorGenData)) a->setChecked(true);
     // The stored switches are shown, not written back.
-    for (auto [tag, down] : {std::pair{126, FSettings.GraphicPreview}, std::pair{189, FSettings.MapPreview}})
+    for (auto [tag, down] : {std::pair{BasTag::PrevGraph, FSettings.GraphicPreview},
+                             std::pair{BasTag::PrevMap, FSettings.MapPreview}})
         if (QAction* a = Action(tag)) {
             const QSignalBlocker block(a);
             a->setChecked(down);
@@ -413,7 +414,7 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
     if (FInvalidMorvelConfigFile) SetEditMode(false);
     if (!KeepPage && (FCurrentEditorType == GenDataGrid_Editor || !EditorAllowed(FCurrentEditorType))) {
         FCurrentEditorType = ::GenData_Editor;
-        if (QAction* a = Action(151)) a->setChecked(true);
+        if (QAction* a = Action(BasTag::EditorGenData)) a->setChecked(true);
     }
     const QString before = TYClass_InputMaskRegistration::LastUsedLayerTable;
     const QString layers = FQuarvoObject->LAYERS_FindTableDesc(before);
@@ -427,9 +428,9 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
 void TBAS_EDITOR::ResetLayerButtons(bool TableChanged)
 {
     if (TableChanged)
-        if (QAction* a = Action(169)) a->setChecked(true);
-    if (QAction* a = Action(173)) a->setChecked(true);
-    if (QAction* a = Action(171)) a->setChecked(true);
+        if (QAction* a = Action(BasTag::SVZTIT)) a->setChecked(true);
+    if (QAction* a = Action(BasTag::HNMTIT)) a->setChecked(true);
+    if (QAction* a = Action(BasTag::SVZMain)) a->setChecked(true);
     FLayers_CurrentLayerID = -1;
 }
 
@@ -692,7 +693,7 @@ bool TBAS_EDITOR::CheckLastLayerDepth(bool Ask)
     if (!FInEditMode || FCurrentEditorType != Layer_Editor || CurrentTableHasOption(4) ||
         !LastLayerCheckConfigured() || !FMaskEditor || !FQuarvoObject)
         return true;
-    if (QAction* versions = Action(169);
+    if (QAction* versions = Action(BasTag::SVZTIT);
         versions && versions->isChecked() &&
         FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_HasLayerVersions(ObjectTypeDescriptor()))
         return true;
@@ -761,7 +762,7 @@ void TBAS_EDITOR::SetEditMode(bool Value)
     FInEditMode = Value;
     // A version shown while browsing is the user's once editing starts.
     if (Value) FBrowseVersion = -1;
-    if (QAction* edit = Action(102)) {
+    if (QAction* edit = Action(BasTag::Edit)) {
         const QSignalBlocker block(edit);
         edit->setChecked(Value);
     }
