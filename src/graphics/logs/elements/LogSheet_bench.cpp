@@ -164,7 +164,7 @@ struct TSheetBench {
              {std::tuple{lay, "PETRO", "PET"}, std::tuple{prb, "KIND", "PRA"}}) {
             TYClass_FieldDef* f = s->GetFieldDefs()->FindFieldDef(QString::fromLatin1(field));
             f->SetField_Dic(QString::fromLatin1(dic));
-            f->SetItemOption(6, 2, true);
+            f->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
         }
 
         const char* const codes[] = {"Mu", "S", "T", "G", "U"};

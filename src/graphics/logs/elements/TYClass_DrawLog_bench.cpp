@@ -135,7 +135,7 @@ struct TLogBench {
         lay->GetFieldDefs()->AddField(QStringLiteral("LAYDESC"), QStringLiteral("C"), 200, 0);
         TYClass_FieldDef* petro = lay->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
         petro->SetField_Dic(QStringLiteral("PET"));
-        petro->SetItemOption(6, 2, true);
+        petro->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
         type->CoreTableNames()->AddString(QStringLiteral("LOC"));
         type->CoreTableNames()->AddString(QStringLiteral("LAY"));
 
