@@ -547,18 +547,14 @@ bool TBAS_EDITOR::SaveEditObject(TYClass_QuarvoEditObject* Object, quint8 Option
     if (!Object || !FDatabase) return true;
     if (Object->Runtime.AnyDataChangeDetected)
         Object->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectChange));
-    // The end depth of the customer type follows its deepest layer.
-    if (Object->ObjectDescriptor().compare(QLatin1String("PORVIK"), Qt::CaseInsensitive) == 0) {
-        const double deepest = std::max(Object->TABLES_GetMaxTableDepth(QStringLiteral("PORSCHGE")),
-                                        Object->TABLES_GetMaxTableDepth(QStringLiteral("PORSCHS3")));
-        const double end = Object->GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE"));
-        if (end < deepest &&
-            AskMessageDlg(
-                GetResStringFmt(9219, {QString::number(deepest, 'f', 2), QString::number(end, 'f', 2)}),
-                GetResString(1635), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) == mrYes)
-            Object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QString::number(deepest, 'f', 2),
-                                            false, true);
-    }
+    // The end depth of the customer type follows its deepest layer, when the
+    // user takes the correction.
+    if (const auto correction = Object->Edit_EndDepthCorrection();
+        correction && AskMessageDlg(GetResStringFmt(9219, {QString::number(correction->Deepest, 'f', 2),
+                                                           QString::number(correction->EndDepth, 'f', 2)}),
+                                    GetResString(1635), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
+                                    mtConfirmation) == mrYes)
+        Object->Edit_ApplyEndDepthCorrection(*correction);
     if (!Object->TABLES_CalculateUpdated()) return true;
     if (!AskSaveObject(Object, Options)) return false;
     try {
