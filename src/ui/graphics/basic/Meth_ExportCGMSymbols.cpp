@@ -20,7 +20,7 @@ TMeth_ExportCGMSymbols::TMeth_ExportCGMSymbols(QWidget* Parent) : TQuarvoMethodF
 {
     setObjectName(QStringLiteral("Meth_ExportCGMSymbols"));
     auto* layout = new QVBoxLayout(this);
-    AddLibraryFormHead(this, layout, Img, LBCaption, LBHelp);
+    AddMethodHead(this, layout, Img, LBCaption, LBHelp);
     AddLibraryFormButtons(this, layout, ButtonOK, ButtonCancel);
     ConnectGuarded(ButtonOK, this, [this] { ButtonOKClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);

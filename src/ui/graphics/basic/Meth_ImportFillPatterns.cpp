@@ -84,7 +84,7 @@ TImportPatterns::TImportPatterns(QWidget* Parent) : TQuarvoMethodForm(Parent)
 {
     setObjectName(QStringLiteral("ImportPatterns"));
     auto* layout = new QVBoxLayout(this);
-    AddLibraryFormHead(this, layout, Img, LBCaption, LBHelp);
+    AddMethodHead(this, layout, Img, LBCaption, LBHelp);
     auto* folder = new QHBoxLayout;
     SD_Path = new QToolButton(this);
     SD_Path->setText(QStringLiteral("..."));
