@@ -92,13 +92,6 @@ void TYClass_DrawLog::AfterCreateOrLoad()
     if (Basic()) Basic()->SetIdent(kYLOT_DrawLog);
 }
 
-void TYClass_DrawLog::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
 TY_Quarvo* TYClass_DrawLog::TreeViewUI_DefaultClass()
 {
     return INFO_GetScaleParams();

@@ -48,14 +48,6 @@ bool Contains(const TIntRect& R, QPoint P)
 
 // ---- Names and problems -------------------------------------------------------------------------
 
-QString TYClass_DrawLog::GetUserClassName() const
-{
-    QString name = ElementName();
-    if (name.isEmpty()) name = GetResString(kNameLog);
-    if (Runtime.IsMaster) name += QLatin1Char(' ') + GetResString(kNameMaster);
-    return name;
-}
-
 QString TYClass_DrawLog::GetObjName() const
 {
     const bool table = Log() && Log()->LogGraphic()->DrawType() == dlogdt_table;

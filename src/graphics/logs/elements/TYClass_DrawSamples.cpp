@@ -40,9 +40,6 @@ using QuarvoLogText::TWrapExtent;
 
 namespace {
 
-// "Samples" and "(Master)".
-constexpr quint16 kSamplesNameResource = 1069;
-constexpr quint16 kMasterResource = 1082;
 // The table type of sample tables.
 constexpr int kSampleTableType = 9;
 
@@ -100,28 +97,6 @@ void TYClass_DrawSamples::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawSamples);
-}
-
-void TYClass_DrawSamples::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
-QString TYClass_DrawSamples::GetUserClassName() const
-{
-    const QString name = ElementName();
-    QString result = name.isEmpty() ? GetResString(kSamplesNameResource) : name;
-    if (Runtime.IsMaster) result += QLatin1Char(' ') + GetResString(kMasterResource);
-    return result;
-}
-
-QString TYClass_DrawSamples::GetObjName() const
-{
-    QString result = GetResString(kSamplesNameResource);
-    if (Runtime.IsMaster) result += QLatin1Char(' ') + GetResString(kMasterResource);
-    return result;
 }
 
 TY_Quarvo* TYClass_DrawSamples::TreeViewUI_DefaultClass()

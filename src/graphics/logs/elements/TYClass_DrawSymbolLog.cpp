@@ -26,8 +26,6 @@ QUARVO_ITEMS_IMPL(TYClass_DrawSymbolLog)
 
 namespace {
 
-// "Special symbol".
-constexpr quint16 kSymbolLogNameResource = 1507;
 // "The object contains no extra information in the chosen layer table."
 constexpr quint16 kNoPicturesProblem = 1508;
 
@@ -59,24 +57,6 @@ void TYClass_DrawSymbolLog::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawSymbolLog);
-}
-
-void TYClass_DrawSymbolLog::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
-QString TYClass_DrawSymbolLog::GetUserClassName() const
-{
-    const QString name = ElementName();
-    return name.isEmpty() ? GetResString(kSymbolLogNameResource) : name;
-}
-
-QString TYClass_DrawSymbolLog::GetObjName() const
-{
-    return GetResString(kSymbolLogNameResource);
 }
 
 TY_Quarvo* TYClass_DrawSymbolLog::TreeViewUI_DefaultClass()
