@@ -3,7 +3,12 @@
 // list, its section and site-plan definitions and its configuration objects
 // as children; its kind follows from its option bits and its owners. It
 // offers IQuarvoGraphic to the elements below it, and tells the window that
-// shows it about changes through a sink (IQuarvoGraphicWindowSink).
+// shows it about changes through a sink (IQuarvoGraphicWindowSink). Every
+// member is defined in this library; the work of the higher libraries on a
+// document is their collaborators': its editing (TQuarvoGraphicEditing,
+// graphics/document/editing), the operations over its object frames
+// (TQuarvoGraphicOperations, graphics/operations) and its quick view
+// (TQuarvoGraphicQuickView, graphics/quickview), each holding the document.
 #pragma once
 
 #include "core/TY_ObjectStream.h"
