@@ -2,8 +2,8 @@
 
 #include "app/AppTestSupport.h"
 #include "core/TY_ClassRegistry.h"
-#include "graphics/basic/elements/StandardElementsTestGraphic_test.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
+#include "graphics/document/elements/StandardElementsTestGraphic_test.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 
 QUARVO_CLASS_IMPL(TYTest_DemoFrame)

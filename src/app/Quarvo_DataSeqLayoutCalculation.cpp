@@ -1,6 +1,7 @@
 #include "app/Quarvo_DataSeqLayoutCalculation.h"
 
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "ui/editors/object/QuarvoDataSeqLayoutCalculation.h"
 
@@ -9,7 +10,7 @@ bool CalculateDataSeqLayout(const QString& LayoutFile, const QString& DatabaseNa
 {
     QuarvoPtr<TYClass_Graphic> layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     layout->LoadFromFileExt(LayoutFile);
-    return layout->DataSeq_CalculateSeries(DatabaseName, Object);
+    return GraphicOperations(*layout).DataSeq_CalculateSeries(DatabaseName, Object);
 }
 
 void InstallQuarvoDataSeqLayoutCalculation()

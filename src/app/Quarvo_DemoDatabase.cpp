@@ -484,9 +484,13 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
     // The groundwater levels the groundwater column draws: a level and a
     // fallen level (groundwater sign kinds 1 and 2 of the general data).
     AddDemoMetres(*general, "GWLEVEL", 7, "Groundwater level");
-    general->FieldDefs()->FindFieldDef(QStringLiteral("GWLEVEL"))->SetItemOption(6, 2, true);
+    general->FieldDefs()
+        ->FindFieldDef(QStringLiteral("GWLEVEL"))
+        ->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
     AddDemoMetres(*general, "GWFALLEN", 7, "Groundwater fallen");
-    general->FieldDefs()->FindFieldDef(QStringLiteral("GWFALLEN"))->SetItemOption(6, 3, true);
+    general->FieldDefs()
+        ->FindFieldDef(QStringLiteral("GWFALLEN"))
+        ->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 3, true);
 
     TYClass_TableStructure* layers =
         AddDemoStructure(Definitions, QuarvoDemoLayerTable, 2, QStringLiteral("Layers"));
@@ -495,7 +499,7 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
                                                            0, 0, 0, QStringLiteral("Soil"));
     soil->SetField_Dic(QuarvoDemoSoilDictionary);
     // The soil codes give the layer's fill signs (sign level 1).
-    soil->SetItemOption(6, 2, true);
+    soil->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
     layers->FieldDefs()
         ->AddField(QStringLiteral("COLOR"), QStringLiteral("C"), 20, 0, 0, 0, QStringLiteral("Colour"))
         ->SetField_Dic(QuarvoDemoColourDictionary);
@@ -520,7 +524,7 @@ void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
         QStringLiteral("INVTYPE"), QStringLiteral("C"), 10, 0, 0, 0, QStringLiteral("Sample type"));
     sampleType->SetField_Dic(QuarvoDemoSampleTypeDictionary);
     // The type gives the sample's symbol (sign level 1).
-    sampleType->SetItemOption(6, 2, true);
+    sampleType->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
 
     TYClass_TableStructure* water =
         AddDemoStructure(Definitions, QuarvoDemoWaterTable, 16, QStringLiteral("Groundwater"));

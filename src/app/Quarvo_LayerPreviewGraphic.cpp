@@ -6,7 +6,9 @@
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/TY_QuarvoObject.h"
 
 #include <QtMath>
@@ -21,20 +23,20 @@ TQuarvoLayerPreviewGraphic::~TQuarvoLayerPreviewGraphic() = default;
 
 void TQuarvoLayerPreviewGraphic::LayerPreview_Prepare()
 {
-    FDocument->LayerPreview_Prepare();
+    GraphicOperations(*FDocument).LayerPreview_Prepare();
 }
 
 bool TQuarvoLayerPreviewGraphic::LayerPreview_Init(TYClass_QuarvoObject* Object,
                                                    const QString& DrawTableDescriptor, qint32 Language)
 {
     if (!Object) return false;
-    FDocument->LayerPreview_Init(*Object, DrawTableDescriptor, quint8(Language));
+    GraphicOperations(*FDocument).LayerPreview_Init(*Object, DrawTableDescriptor, quint8(Language));
     return true;
 }
 
 QString TQuarvoLayerPreviewGraphic::LayerPreview_GetMacro(qint32 Language) const
 {
-    return FDocument->LayerPreview_GetMacro(quint8(Language));
+    return GraphicOperations(*FDocument).LayerPreview_GetMacro(quint8(Language));
 }
 
 void TQuarvoLayerPreviewGraphic::SetPageSizeY(qint32 Height)
@@ -44,7 +46,7 @@ void TQuarvoLayerPreviewGraphic::SetPageSizeY(qint32 Height)
     // (anchored on every side) grow with the page: the edited layer is made
     // as high as the page, and a column shorter than its one layer fits no
     // page and draws nothing.
-    FDocument->SetNewPage(FDocument->GetPageSizeX(), Height);
+    GraphicEditing(*FDocument).SetNewPage(FDocument->GetPageSizeX(), Height);
 }
 
 qint32 TQuarvoLayerPreviewGraphic::PageSizeY() const
@@ -62,8 +64,9 @@ void TQuarvoLayerPreviewGraphic::LayerPreview_Change(TYClass_QuarvoObject* Objec
     // last: the preview is painted again at every change, and a paint must
     // not end in an error dialog.
     try {
-        FDocument->LayerPreview_Change(*Object, DataTableDescriptor, DrawTableDescriptor, Layers, RowIndex,
-                                       quint8(Language));
+        GraphicOperations(*FDocument)
+            .LayerPreview_Change(*Object, DataTableDescriptor, DrawTableDescriptor, Layers, RowIndex,
+                                 quint8(Language));
     } catch (const std::exception&) {
     }
 }

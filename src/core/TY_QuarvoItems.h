@@ -271,11 +271,29 @@ inline double From_TTime(const TY_Variant& v)
 
 // ---- In the class body: the accessors --------------------------------------------------------
 
+// QIdent names the idents of the items by their getters
+// (GetItemOption(QIdent::Options, Bit)); the stored values stay the numbers.
 #define QUARVO_ITEMS(ClassName)                                                                              \
 public:                                                                                                      \
     using QItemsClass = ClassName;                                                                           \
     static const TQuarvoItemList QItems;                                                                     \
+    struct QIdent {                                                                                          \
+        enum : quint8 { ClassName##_ITEMS(QUARVO_ITEM_IDENT_) };                                             \
+    };                                                                                                       \
     ClassName##_ITEMS(QUARVO_ITEM_DECLARE_)
+
+#define QUARVO_ITEM_IDENT_(Kind, ...) QUARVO_ITEM_IDENT_##Kind(__VA_ARGS__)
+#define QUARVO_ITEM_IDENT_VALUE(Ident, ValueClass, Kind, Getter, Setter, Names) Getter = Ident,
+#define QUARVO_ITEM_IDENT_ENUM(Ident, ValueClass, EnumType, Getter, Setter, Names) Getter = Ident,
+#define QUARVO_ITEM_IDENT_STREAM(Ident, ValueClass, Getter, Setter, Names) Getter = Ident,
+#define QUARVO_ITEM_IDENT_STORED(Ident, ValueClass, Names)
+#define QUARVO_ITEM_IDENT_CHILD(Ident, ChildClass, Getter, Names) Getter = Ident,
+#define QUARVO_ITEM_IDENT_CHILD_AT(Ident, ChildClass, SortID, Getter, Names) Getter = Ident,
+#define QUARVO_ITEM_IDENT_CHILD_IF_STORED(Ident, ChildClass, Getter, Names) Getter = Ident,
+#define QUARVO_ITEM_IDENT_CHILD_NEW_OR_STORED(Ident, ChildClass, Getter, Names) Getter = Ident,
+#define QUARVO_ITEM_IDENT_ANY_CHILD(Ident, Getter, Names) Getter = Ident,
+#define QUARVO_ITEM_IDENT_COLLECTION(ItemClass, Names)
+#define QUARVO_ITEM_IDENT_VALUES(ValueClass, Names)
 
 #define QUARVO_ITEM_DECLARE_(Kind, ...) QUARVO_ITEM_DECLARE_##Kind(__VA_ARGS__)
 #define QUARVO_ITEM_DECLARE_VALUE(Ident, ValueClass, Kind, Getter, Setter, Names)                            \

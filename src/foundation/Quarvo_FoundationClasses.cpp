@@ -8,6 +8,8 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_RangeLegendItem.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_ParameterView.h"
@@ -82,6 +84,15 @@ void RegisterQuarvoFoundationClasses()
     RegisterQuarvoFrameKeyClass(TYFrame_FontBasicAngleHorAlign::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_FontBasicSpecialAlign::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_FontRTFOptions::QClass);
+    // The stored form of fills, which the layer queries and the graphics
+    // hold, and the value-range legend items of the layer queries.
+    EnsureQuarvoTableClass<TYClass_SingleSign>();
+    EnsureQuarvoTableClass<TYClass_MergedSign>();
+    EnsureQuarvoTableClass<TYClass_SignColors>();
+    EnsureQuarvoTableClass<TYClass_GraphicSign>();
+    EnsureQuarvoTableClass<TYClass_RangeLegendItem>();
+    EnsureQuarvoTableClass<TYClass_RangeLegendItems>();
+    RegisterQuarvoFrameKeyClass(TYFrame_SimpleVectorSign::QClass);
     // Web-portal users and access tokens (the portal settings of a user have
     // no class ID of their own).
     EnsureQuarvoTableClass<TYClass_QuarvoUser>();

@@ -11,6 +11,8 @@
 #include "foundation/config/TYClass_SolutionDesign.h"
 #include "foundation/download/TYClass_HTTP_ProxyConfig.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_RangeLegendItem.h"
 #include "foundation/resources/TYClass_StringResources.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "foundation/units/TYClass_ParameterView.h"
@@ -82,6 +84,12 @@ TEST(FoundationClasses, EveryClassIsBoundToItsTableID)
         {1052, &TYClass_PaperSizes::QClass},
         {1053, &TYClass_SystemPaperSizes::QClass},
         {107, &TYClass_Font::QClass},
+        {100, &TYClass_SingleSign::QClass},
+        {101, &TYClass_MergedSign::QClass},
+        {102, &TYClass_SignColors::QClass},
+        {103, &TYClass_GraphicSign::QClass},
+        {870, &TYClass_RangeLegendItem::QClass},
+        {871, &TYClass_RangeLegendItems::QClass},
         {916, &TYClass_QuarvoUser::QClass},
         {1391, &TYClass_QuarvoUserRestriction::QClass},
         {1697, &TYClass_Permission_Website::QClass},

@@ -28,7 +28,7 @@ TMeth_AddSystemDatabaseConfig::TMeth_AddSystemDatabaseConfig(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMeth_AddSystemDatabaseConfig"));
     auto* layout = new QVBoxLayout(this);
-    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
+    AddMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
     EDName = new QLineEdit(this);
     layout->addWidget(EDName);
     ButtonOK = new QPushButton(this);

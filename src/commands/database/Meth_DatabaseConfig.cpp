@@ -39,7 +39,7 @@ TMethDatabaseConfig::TMethDatabaseConfig(QWidget* Parent) : TQuarvoMethodForm(Pa
 {
     setObjectName(QStringLiteral("TMethDatabaseConfig"));
     auto* layout = new QVBoxLayout(this);
-    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
+    AddMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
     MemoParams = new QPlainTextEdit(this);
     MemoParams->setReadOnly(true);
     MemoParams->setLineWrapMode(QPlainTextEdit::NoWrap);

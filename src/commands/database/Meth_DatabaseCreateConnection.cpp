@@ -45,7 +45,7 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMethDatabaseCreateConnection"));
     auto* layout = new QVBoxLayout(this);
-    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, Lb_Hint);
+    AddMethodHead(this, layout, Img_Method, Lb_Caption, Lb_Hint);
 
     auto* nameRow = new QHBoxLayout;
     Lb_DBName = new QLabel(this);

@@ -23,7 +23,7 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMethDatabaseDeleteConnection"));
     auto* layout = new QVBoxLayout(this);
-    const QFont bold = AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
+    const QFont bold = AddMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
     LabDeleteConnection1 = new QLabel(this);
     LabDBName = new QLabel(this);
     LabDBName->setFont(bold);

@@ -29,7 +29,7 @@ TMethDatabaseProperties::TMethDatabaseProperties(QWidget* Parent) : TQuarvoMetho
 {
     setObjectName(QStringLiteral("TMethDatabaseProperties"));
     auto* layout = new QVBoxLayout(this);
-    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
+    AddMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
 
     auto* lists = new QGridLayout;
     LB_Sort = new QLabel(this);

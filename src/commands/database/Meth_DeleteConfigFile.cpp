@@ -24,7 +24,7 @@ TMeth_DeleteConfigFile::TMeth_DeleteConfigFile(QWidget* Parent) : TQuarvoMethodF
 {
     setObjectName(QStringLiteral("TMeth_DeleteConfigFile"));
     auto* layout = new QVBoxLayout(this);
-    AddDatabaseMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
+    AddMethodHead(this, layout, Img_Method, Lb_Caption, LBHelp);
     ButtonOK = new QPushButton(this);
     ButtonCancel = new QPushButton(this);
     // A destructive command: the default button is Cancel.

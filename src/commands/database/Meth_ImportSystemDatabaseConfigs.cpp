@@ -37,7 +37,7 @@ TMeth_ImportSystemDatabaseConfigs::TMeth_ImportSystemDatabaseConfigs(QWidget* Pa
     outer->setSpacing(0);
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
-    AddDatabaseMethodHead(body, layout, Img_Method, Lb_Caption, LBHelp);
+    AddMethodHead(body, layout, Img_Method, Lb_Caption, LBHelp);
     LB_IniFile = new QLabel(body);
     BtnEdit_QuarvoINI = new TQuarvoButtonEdit(body);
     BtnEdit_QuarvoINI->SetButtonGlyph(btglyph_3Dots);

@@ -43,22 +43,9 @@ TSampleMixer::TSampleMixer(QWidget* Parent) : TQuarvoMethodForm(Parent)
 {
     setObjectName(QStringLiteral("TSampleMixer"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Img_Method"));
+    QLabel* image = nullptr;
+    AddMethodHead(this, layout, image, Lb_Caption, LBHelp);
     image->setPixmap(QuarvoImages(qil_Methods).Pixmap(57));
-    auto* texts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    texts->addWidget(Lb_Caption);
-    texts->addWidget(LBHelp);
-    head->addWidget(image, 0, Qt::AlignTop);
-    head->addLayout(texts, 1);
-    layout->addLayout(head);
     auto* lists = new QGridLayout;
     LB_MixedSamples = new QListWidget(this);
     LB_MixedSamples->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -70,22 +70,9 @@ TMethLocationCreate::TMethLocationCreate(QWidget* Parent) : TQuarvoMethodForm(Pa
 {
     setObjectName(QStringLiteral("TMethLocationCreate"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Img_Method"));
+    QLabel* image = nullptr;
+    const QFont bold = AddMethodHead(this, layout, image, Lb_Caption, LBHelp);
     image->setPixmap(QuarvoImages(qil_Methods).Pixmap(7));
-    auto* texts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    texts->addWidget(Lb_Caption);
-    texts->addWidget(LBHelp);
-    head->addWidget(image, 0, Qt::AlignTop);
-    head->addLayout(texts, 1);
-    layout->addLayout(head);
 
     Panel_Types = new QWidget(this);
     auto* types = new QVBoxLayout(Panel_Types);

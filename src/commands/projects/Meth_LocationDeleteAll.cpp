@@ -51,17 +51,9 @@ TMethLocationDeleteAll::TMethLocationDeleteAll(QWidget* Parent) : TQuarvoMethodF
 {
     setObjectName(QStringLiteral("TMethLocationDeleteAll"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Img_Method"));
+    QLabel* image = nullptr;
+    const QFont bold = AddMethodHead(this, layout, image, Lb_Caption);
     image->setPixmap(QuarvoImages(qil_Methods).Pixmap(9));
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    head->addWidget(image, 0, Qt::AlignTop);
-    head->addWidget(Lb_Caption, 1);
-    layout->addLayout(head);
     LabQuestion = new QLabel(this);
     LabQueryName = new QLabel(this);
     LabQueryName->setFont(bold);

@@ -31,22 +31,9 @@ TMeth_ObjectCalculateFormulas::TMeth_ObjectCalculateFormulas(QWidget* Parent) : 
 {
     setObjectName(QStringLiteral("TMeth_ObjectCalculateFormulas"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Img_Method"));
+    QLabel* image = nullptr;
+    AddMethodHead(this, layout, image, Lb_Caption, LBHelp);
     image->setPixmap(QuarvoImages(qil_Methods).Pixmap(160));
-    auto* texts = new QVBoxLayout;
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    LBHelp = new QLabel(this);
-    LBHelp->setWordWrap(true);
-    texts->addWidget(Lb_Caption);
-    texts->addWidget(LBHelp);
-    head->addWidget(image, 0, Qt::AlignTop);
-    head->addLayout(texts, 1);
-    layout->addLayout(head);
     Panel_GroundDescription = new QWidget(this);
     auto* panel = new QVBoxLayout(Panel_GroundDescription);
     panel->setContentsMargins(0, 0, 0, 0);

@@ -67,17 +67,9 @@ TMethProjectCreate::TMethProjectCreate(QWidget* Parent) : TQuarvoMethodForm(Pare
 {
     setObjectName(QStringLiteral("TMethProjectCreate"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Img_Method"));
+    QLabel* image = nullptr;
+    AddMethodHead(this, layout, image, Lb_Caption);
     image->setPixmap(QuarvoImages(qil_Methods).Pixmap(1));
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    head->addWidget(image);
-    head->addWidget(Lb_Caption, 1);
-    layout->addLayout(head);
 
     GB_Standard = new QGroupBox(this);
     auto* standard = new QGridLayout(GB_Standard);

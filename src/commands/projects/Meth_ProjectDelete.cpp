@@ -20,17 +20,9 @@ TMethProjectDelete::TMethProjectDelete(QWidget* Parent) : TQuarvoMethodForm(Pare
 {
     setObjectName(QStringLiteral("TMethProjectDelete"));
     auto* layout = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Img_Method"));
+    QLabel* image = nullptr;
+    const QFont bold = AddMethodHead(this, layout, image, Lb_Caption);
     image->setPixmap(QuarvoImages(qil_Methods).Pixmap(4));
-    Lb_Caption = new QLabel(this);
-    QFont bold = Lb_Caption->font();
-    bold.setBold(true);
-    Lb_Caption->setFont(bold);
-    head->addWidget(image);
-    head->addWidget(Lb_Caption, 1);
-    layout->addLayout(head);
     LabWarning = new QLabel(this);
     LabQuestion1 = new QLabel(this);
     LabProjectName = new QLabel(this);

@@ -217,7 +217,7 @@ bool TYClass_FieldDef::WithoutChangeProtocol() const
 {
     // The sample header fields are never logged, whatever the definition says.
     if (IsOneOf(Field_Name(), {u"INVID", u"SMPNAME", u"SMPDATE", u"SMPTIME"}, true)) return true;
-    return GetItemOption(6, fob_WithoutChangeProtocol);
+    return GetItemOption(QIdent::Field_Opt, fob_WithoutChangeProtocol);
 }
 
 QString TYClass_FieldDef::GetOptionName(int Bit)

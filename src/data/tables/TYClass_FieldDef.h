@@ -149,63 +149,111 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef, public IQuarv
     void InitHelp() override;
 
     // ---- Option bits ----
-    bool HasIndex() const { return GetItemOption(6, fob_HasIndex); }
-    void SetHasIndex(bool Value) { SetItemOption(6, fob_HasIndex, Value); }
-    bool HasUniqueIndex() const { return GetItemOption(6, fob_HasUniqueIndex); }
-    void SetHasUniqueIndex(bool Value) { SetItemOption(6, fob_HasUniqueIndex, Value); }
-    bool IsMesParamOffset() const { return GetItemOption(6, fob_IsMesParamOffset); }
-    void SetIsMesParamOffset(bool Value) { SetItemOption(6, fob_IsMesParamOffset, Value); }
-    bool IsRequired() const { return GetItemOption(6, fob_IsRequired); }
-    void SetIsRequired(bool Value) { SetItemOption(6, fob_IsRequired, Value); }
-    bool DictionaryDropDown() const { return GetItemOption(6, fob_DictionaryDropDown); }
-    void SetDictionaryDropDown(bool Value) { SetItemOption(6, fob_DictionaryDropDown, Value); }
-    bool DictionaryOneCodeOnly() const { return GetItemOption(6, fob_DictionaryOneCodeOnly); }
-    void SetDictionaryOneCodeOnly(bool Value) { SetItemOption(6, fob_DictionaryOneCodeOnly, Value); }
-    bool DictionaryEditLongText() const { return GetItemOption(6, fob_DictionaryOneCodeOnly); }
-    void SetDictionaryEditLongText(bool Value) { SetItemOption(6, fob_DictionaryOneCodeOnly, Value); }
-    bool MesParamVisible() const { return GetItemOption(6, fob_MesParamVisible); }
-    void SetMesParamVisible(bool Value) { SetItemOption(6, fob_MesParamVisible, Value); }
+    bool HasIndex() const { return GetItemOption(QIdent::Field_Opt, fob_HasIndex); }
+    void SetHasIndex(bool Value) { SetItemOption(QIdent::Field_Opt, fob_HasIndex, Value); }
+    bool HasUniqueIndex() const { return GetItemOption(QIdent::Field_Opt, fob_HasUniqueIndex); }
+    void SetHasUniqueIndex(bool Value) { SetItemOption(QIdent::Field_Opt, fob_HasUniqueIndex, Value); }
+    bool IsMesParamOffset() const { return GetItemOption(QIdent::Field_Opt, fob_IsMesParamOffset); }
+    void SetIsMesParamOffset(bool Value) { SetItemOption(QIdent::Field_Opt, fob_IsMesParamOffset, Value); }
+    bool IsRequired() const { return GetItemOption(QIdent::Field_Opt, fob_IsRequired); }
+    void SetIsRequired(bool Value) { SetItemOption(QIdent::Field_Opt, fob_IsRequired, Value); }
+    bool DictionaryDropDown() const { return GetItemOption(QIdent::Field_Opt, fob_DictionaryDropDown); }
+    void SetDictionaryDropDown(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryDropDown, Value);
+    }
+    bool DictionaryOneCodeOnly() const { return GetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly); }
+    void SetDictionaryOneCodeOnly(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly, Value);
+    }
+    bool DictionaryEditLongText() const
+    {
+        return GetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly);
+    }
+    void SetDictionaryEditLongText(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly, Value);
+    }
+    bool MesParamVisible() const { return GetItemOption(QIdent::Field_Opt, fob_MesParamVisible); }
+    void SetMesParamVisible(bool Value) { SetItemOption(QIdent::Field_Opt, fob_MesParamVisible, Value); }
     // True for the fields INVID, SMPNAME, SMPDATE and SMPTIME whatever the bit holds.
     bool WithoutChangeProtocol() const;
-    void SetWithoutChangeProtocol(bool Value) { SetItemOption(6, fob_WithoutChangeProtocol, Value); }
-    bool MesParamNegativeAllowed() const { return GetItemOption(6, fob_MesParamNegativeAllowed); }
-    void SetMesParamNegativeAllowed(bool Value) { SetItemOption(6, fob_MesParamNegativeAllowed, Value); }
-    bool MesParamInorganic() const { return GetItemOption(6, fob_MesParamInorganic); }
-    void SetMesParamInorganic(bool Value) { SetItemOption(6, fob_MesParamInorganic, Value); }
-    bool IsReadOnly() const { return GetItemOption(6, fob_IsReadOnly); }
-    void SetIsReadOnly(bool Value) { SetItemOption(6, fob_IsReadOnly, Value); }
-    bool MesParamExtern() const { return GetItemOption(6, fob_MesParamExtern); }
-    void SetMesParamExtern(bool Value) { SetItemOption(6, fob_MesParamExtern, Value); }
-    bool EditOnceSetting() const { return GetItemOption(6, fob_EditOnceSetting); }
-    void SetEditOnceSetting(bool Value) { SetItemOption(6, fob_EditOnceSetting, Value); }
-    bool DictionaryCodeToDB() const { return GetItemOption(6, fob_DictionaryCodeToDB); }
-    void SetDictionaryCodeToDB(bool Value) { SetItemOption(6, fob_DictionaryCodeToDB, Value); }
-    bool DictionaryEditLongQuery() const { return GetItemOption(6, fob_DictionaryCodeToDB); }
-    void SetDictionaryEditLongQuery(bool Value) { SetItemOption(6, fob_DictionaryCodeToDB, Value); }
-    bool DictionaryRecodeDefaultText() const { return GetItemOption(6, fob_DictionaryRecodeDefaultText); }
+    void SetWithoutChangeProtocol(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_WithoutChangeProtocol, Value);
+    }
+    bool MesParamNegativeAllowed() const
+    {
+        return GetItemOption(QIdent::Field_Opt, fob_MesParamNegativeAllowed);
+    }
+    void SetMesParamNegativeAllowed(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_MesParamNegativeAllowed, Value);
+    }
+    bool MesParamInorganic() const { return GetItemOption(QIdent::Field_Opt, fob_MesParamInorganic); }
+    void SetMesParamInorganic(bool Value) { SetItemOption(QIdent::Field_Opt, fob_MesParamInorganic, Value); }
+    bool IsReadOnly() const { return GetItemOption(QIdent::Field_Opt, fob_IsReadOnly); }
+    void SetIsReadOnly(bool Value) { SetItemOption(QIdent::Field_Opt, fob_IsReadOnly, Value); }
+    bool MesParamExtern() const { return GetItemOption(QIdent::Field_Opt, fob_MesParamExtern); }
+    void SetMesParamExtern(bool Value) { SetItemOption(QIdent::Field_Opt, fob_MesParamExtern, Value); }
+    bool EditOnceSetting() const { return GetItemOption(QIdent::Field_Opt, fob_EditOnceSetting); }
+    void SetEditOnceSetting(bool Value) { SetItemOption(QIdent::Field_Opt, fob_EditOnceSetting, Value); }
+    bool DictionaryCodeToDB() const { return GetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB); }
+    void SetDictionaryCodeToDB(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB, Value);
+    }
+    bool DictionaryEditLongQuery() const { return GetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB); }
+    void SetDictionaryEditLongQuery(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB, Value);
+    }
+    bool DictionaryRecodeDefaultText() const
+    {
+        return GetItemOption(QIdent::Field_Opt, fob_DictionaryRecodeDefaultText);
+    }
     void SetDictionaryRecodeDefaultText(bool Value)
     {
-        SetItemOption(6, fob_DictionaryRecodeDefaultText, Value);
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryRecodeDefaultText, Value);
     }
-    bool NoInputValidation() const { return GetItemOption(6, fob_NoInputValidation); }
-    void SetNoInputValidation(bool Value) { SetItemOption(6, fob_NoInputValidation, Value); }
-    bool IsLastFixedCol() const { return GetItemOption(6, fob_IsLastFixedCol); }
-    void SetIsLastFixedCol(bool Value) { SetItemOption(6, fob_IsLastFixedCol, Value); }
-    bool MesParamLastValueDefault() const { return GetItemOption(6, fob_MesParamLastValueDefault); }
-    void SetMesParamLastValueDefault(bool Value) { SetItemOption(6, fob_MesParamLastValueDefault, Value); }
-    bool EditExponent() const { return GetItemOption(6, fob_EditExponent); }
-    void SetEditExponent(bool Value) { SetItemOption(6, fob_EditExponent, Value); }
-    bool IsEventField_DatTypDesc() const { return GetItemOption(6, fob_IsEventField_DatTypDesc); }
-    void SetIsEventField_DatTypDesc(bool Value) { SetItemOption(6, fob_IsEventField_DatTypDesc, Value); }
-    bool IsEventField_Param() const { return GetItemOption(6, fob_IsEventField_Param); }
-    void SetIsEventField_Param(bool Value) { SetItemOption(6, fob_IsEventField_Param, Value); }
-    bool IsEventField_RecordID() const { return GetItemOption(6, fob_IsEventField_RecordID); }
-    void SetIsEventField_RecordID(bool Value) { SetItemOption(6, fob_IsEventField_RecordID, Value); }
+    bool NoInputValidation() const { return GetItemOption(QIdent::Field_Opt, fob_NoInputValidation); }
+    void SetNoInputValidation(bool Value) { SetItemOption(QIdent::Field_Opt, fob_NoInputValidation, Value); }
+    bool IsLastFixedCol() const { return GetItemOption(QIdent::Field_Opt, fob_IsLastFixedCol); }
+    void SetIsLastFixedCol(bool Value) { SetItemOption(QIdent::Field_Opt, fob_IsLastFixedCol, Value); }
+    bool MesParamLastValueDefault() const
+    {
+        return GetItemOption(QIdent::Field_Opt, fob_MesParamLastValueDefault);
+    }
+    void SetMesParamLastValueDefault(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_MesParamLastValueDefault, Value);
+    }
+    bool EditExponent() const { return GetItemOption(QIdent::Field_Opt, fob_EditExponent); }
+    void SetEditExponent(bool Value) { SetItemOption(QIdent::Field_Opt, fob_EditExponent, Value); }
+    bool IsEventField_DatTypDesc() const
+    {
+        return GetItemOption(QIdent::Field_Opt, fob_IsEventField_DatTypDesc);
+    }
+    void SetIsEventField_DatTypDesc(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_IsEventField_DatTypDesc, Value);
+    }
+    bool IsEventField_Param() const { return GetItemOption(QIdent::Field_Opt, fob_IsEventField_Param); }
+    void SetIsEventField_Param(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_IsEventField_Param, Value);
+    }
+    bool IsEventField_RecordID() const { return GetItemOption(QIdent::Field_Opt, fob_IsEventField_RecordID); }
+    void SetIsEventField_RecordID(bool Value)
+    {
+        SetItemOption(QIdent::Field_Opt, fob_IsEventField_RecordID, Value);
+    }
     // The display name of an option bit; empty for a bit without one.
     static QString GetOptionName(int Bit);
     // Bit Kind + 1: the sign kind (1 = the primary sign) or groundwater type
     // a field of an object type carries.
-    bool UseForSign(int Kind) const { return GetItemOption(6, Kind + 1); }
+    bool UseForSign(int Kind) const { return GetItemOption(QIdent::Field_Opt, Kind + 1); }
     // Clears the options that do not fit the type.
     void ResetOptions();
 

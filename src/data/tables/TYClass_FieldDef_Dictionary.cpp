@@ -21,10 +21,10 @@ bool InRange(int Value, int Low, int High)
 TVAL_InpFldType TYClass_FieldDef::DictionaryInputType() const
 {
     if (Field_Dic().isEmpty()) return TV_NoDict;
-    const bool dropDown = GetItemOption(6, fob_DictionaryDropDown);
-    const bool bit7 = GetItemOption(6, fob_DictionaryOneCodeOnly);
-    const bool bit17 = GetItemOption(6, fob_DictionaryCodeToDB);
-    const bool bit18 = GetItemOption(6, fob_DictionaryRecodeDefaultText);
+    const bool dropDown = GetItemOption(QIdent::Field_Opt, fob_DictionaryDropDown);
+    const bool bit7 = GetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly);
+    const bool bit17 = GetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB);
+    const bool bit18 = GetItemOption(QIdent::Field_Opt, fob_DictionaryRecodeDefaultText);
     if (dropDown) {
         if (bit17) return TVKK_NoEditC;
         return bit7 ? TVKK_EditK : TVKK_NoEditK;
@@ -39,26 +39,27 @@ TVAL_InpFldType TYClass_FieldDef::DictionaryInputType() const
 void TYClass_FieldDef::SetDictionaryInputType(TVAL_InpFldType Value)
 {
     if (Value == TV_NoDict || Value > TVKK_EditK) return;
-    SetItemOption(6, fob_DictionaryRecodeDefaultText, false);
+    SetItemOption(QIdent::Field_Opt, fob_DictionaryRecodeDefaultText, false);
     if (Value <= TVQK_Multi) {
-        SetItemOption(6, fob_DictionaryDropDown, false);
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryDropDown, false);
         if (Value <= TVQC_Multi) {
-            SetItemOption(6, fob_DictionaryCodeToDB, false);
-            SetItemOption(6, fob_DictionaryOneCodeOnly, Value == TVQC_Single);
+            SetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB, false);
+            SetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly, Value == TVQC_Single);
         } else {
-            SetItemOption(6, fob_DictionaryCodeToDB, true);
-            SetItemOption(6, fob_DictionaryOneCodeOnly, Value != TVQK_Multi);
-            if (Value == TVQK_SingleNorm) SetItemOption(6, fob_DictionaryRecodeDefaultText, true);
+            SetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB, true);
+            SetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly, Value != TVQK_Multi);
+            if (Value == TVQK_SingleNorm)
+                SetItemOption(QIdent::Field_Opt, fob_DictionaryRecodeDefaultText, true);
         }
         return;
     }
-    SetItemOption(6, fob_DictionaryDropDown, true);
+    SetItemOption(QIdent::Field_Opt, fob_DictionaryDropDown, true);
     if (Value == TVKK_NoEditC) {
-        SetItemOption(6, fob_DictionaryCodeToDB, true);
-        SetItemOption(6, fob_DictionaryOneCodeOnly, false);
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB, true);
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly, false);
     } else {
-        SetItemOption(6, fob_DictionaryCodeToDB, false);
-        SetItemOption(6, fob_DictionaryOneCodeOnly, Value == TVKK_EditK);
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryCodeToDB, false);
+        SetItemOption(QIdent::Field_Opt, fob_DictionaryOneCodeOnly, Value == TVKK_EditK);
     }
 }
 

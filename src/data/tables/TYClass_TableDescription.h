@@ -104,34 +104,46 @@ class TYClass_TableDescription : public TY_Quarvo {
     void SetAllwaysShowContentDecimals(bool Value) { FAllwaysShowContentDecimals = Value; }
 
     // ---- Option bits ----
-    bool IsMainTab() const { return GetItemOption(3, tob_IsMainTab); }
-    void SetIsMainTab(bool Value) { SetItemOption(3, tob_IsMainTab, Value); }
-    bool IsSEP1Compatible() const { return GetItemOption(3, tob_IsSEP1Compatible); }
-    void SetIsSEP1Compatible(bool Value) { SetItemOption(3, tob_IsSEP1Compatible, Value); }
-    bool NullBasedLayers() const { return GetItemOption(3, tob_NullBasedLayers); }
-    void SetNullBasedLayers(bool Value) { SetItemOption(3, tob_NullBasedLayers, Value); }
-    bool CanPrintDIN4022() const { return GetItemOption(3, tob_CanPrintDIN4022); }
-    void SetCanPrintDIN4022(bool Value) { SetItemOption(3, tob_CanPrintDIN4022, Value); }
-    bool AllowEdit() const { return !GetItemOption(3, tob_EditNotAllowed); }
-    void SetAllowEdit(bool Value) { SetItemOption(3, tob_EditNotAllowed, !Value); }
-    bool UnVisible() const { return GetItemOption(3, tob_UnVisible); }
-    void SetUnVisible(bool Value) { SetItemOption(3, tob_UnVisible, Value); }
-    bool AllowDeleteRecord() const { return !GetItemOption(3, tob_DeleteRecordNotAllowed); }
-    void SetAllowDeleteRecord(bool Value) { SetItemOption(3, tob_DeleteRecordNotAllowed, !Value); }
-    bool AllowInsertRecord() const { return !GetItemOption(3, tob_InsertRecordNotAllowed); }
-    void SetAllowInsertRecord(bool Value) { SetItemOption(3, tob_InsertRecordNotAllowed, !Value); }
-    bool LayerHasComponents() const { return GetItemOption(3, tob_LayerHasComponents); }
-    void SetLayerHasComponents(bool Value) { SetItemOption(3, tob_LayerHasComponents, Value); }
-    bool HasHistory() const { return GetItemOption(3, tob_HasHistory); }
-    void SetHasHistory(bool Value) { SetItemOption(3, tob_HasHistory, Value); }
-    bool IsClassData() const { return GetItemOption(3, tob_IsClassData); }
-    void SetIsClassData(bool Value) { SetItemOption(3, tob_IsClassData, Value); }
-    bool IsCalculated() const { return GetItemOption(3, tob_IsCalculated); }
-    void SetIsCalculated(bool Value) { SetItemOption(3, tob_IsCalculated, Value); }
-    bool AllowNegativeLayerDepth() const { return GetItemOption(3, tob_AllowNegativeLayerDepth); }
-    void SetAllowNegativeLayerDepth(bool Value) { SetItemOption(3, tob_AllowNegativeLayerDepth, Value); }
-    bool CalcLayerFromDepth() const { return GetItemOption(3, tob_CalcLayerFromDepth); }
-    void SetCalcLayerFromDepth(bool Value) { SetItemOption(3, tob_CalcLayerFromDepth, Value); }
+    bool IsMainTab() const { return GetItemOption(QIdent::Tab_Opt, tob_IsMainTab); }
+    void SetIsMainTab(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_IsMainTab, Value); }
+    bool IsSEP1Compatible() const { return GetItemOption(QIdent::Tab_Opt, tob_IsSEP1Compatible); }
+    void SetIsSEP1Compatible(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_IsSEP1Compatible, Value); }
+    bool NullBasedLayers() const { return GetItemOption(QIdent::Tab_Opt, tob_NullBasedLayers); }
+    void SetNullBasedLayers(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_NullBasedLayers, Value); }
+    bool CanPrintDIN4022() const { return GetItemOption(QIdent::Tab_Opt, tob_CanPrintDIN4022); }
+    void SetCanPrintDIN4022(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_CanPrintDIN4022, Value); }
+    bool AllowEdit() const { return !GetItemOption(QIdent::Tab_Opt, tob_EditNotAllowed); }
+    void SetAllowEdit(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_EditNotAllowed, !Value); }
+    bool UnVisible() const { return GetItemOption(QIdent::Tab_Opt, tob_UnVisible); }
+    void SetUnVisible(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_UnVisible, Value); }
+    bool AllowDeleteRecord() const { return !GetItemOption(QIdent::Tab_Opt, tob_DeleteRecordNotAllowed); }
+    void SetAllowDeleteRecord(bool Value)
+    {
+        SetItemOption(QIdent::Tab_Opt, tob_DeleteRecordNotAllowed, !Value);
+    }
+    bool AllowInsertRecord() const { return !GetItemOption(QIdent::Tab_Opt, tob_InsertRecordNotAllowed); }
+    void SetAllowInsertRecord(bool Value)
+    {
+        SetItemOption(QIdent::Tab_Opt, tob_InsertRecordNotAllowed, !Value);
+    }
+    bool LayerHasComponents() const { return GetItemOption(QIdent::Tab_Opt, tob_LayerHasComponents); }
+    void SetLayerHasComponents(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_LayerHasComponents, Value); }
+    bool HasHistory() const { return GetItemOption(QIdent::Tab_Opt, tob_HasHistory); }
+    void SetHasHistory(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_HasHistory, Value); }
+    bool IsClassData() const { return GetItemOption(QIdent::Tab_Opt, tob_IsClassData); }
+    void SetIsClassData(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_IsClassData, Value); }
+    bool IsCalculated() const { return GetItemOption(QIdent::Tab_Opt, tob_IsCalculated); }
+    void SetIsCalculated(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_IsCalculated, Value); }
+    bool AllowNegativeLayerDepth() const
+    {
+        return GetItemOption(QIdent::Tab_Opt, tob_AllowNegativeLayerDepth);
+    }
+    void SetAllowNegativeLayerDepth(bool Value)
+    {
+        SetItemOption(QIdent::Tab_Opt, tob_AllowNegativeLayerDepth, Value);
+    }
+    bool CalcLayerFromDepth() const { return GetItemOption(QIdent::Tab_Opt, tob_CalcLayerFromDepth); }
+    void SetCalcLayerFromDepth(bool Value) { SetItemOption(QIdent::Tab_Opt, tob_CalcLayerFromDepth, Value); }
 
     // ---- Table type ----
     // The display text of a table type into Text; an unlisted type leaves

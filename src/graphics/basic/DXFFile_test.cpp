@@ -3,10 +3,11 @@
 // entity list the model holds.
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/TYClass_ACADColors.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
@@ -71,9 +72,9 @@ TEST_F(DXFFile, EveryEntityKindReadsBackWithoutRepair)
     line->GRFIO_AddLine(target, 1, 0, 0, 10, 10);  // no line: not written
     auto sign = TY_Quarvo::CreateRoot<TYClass_GraphicSign>();
     sign->SetVectorSign(QStringLiteral("QUARDEF"), 3, WinRGB(0, 0, 0), WinRGB(0, 255, 0), 0);
-    sign->GRFIO_AddDreieckHatch(target, 3, 500, 500, 100, 200, 3);
+    GRFIO_AddDreieckHatch(*sign, target, 3, 500, 500, 100, 200, 3);
     sign->Colors()->SetTransparent(true);
-    sign->GRFIO_AddRectangleHatch(target, 3, 0, 0, 10, 10);  // transparent: not written
+    GRFIO_AddRectangleHatch(*sign, target, 3, 0, 0, 10, 10);  // transparent: not written
     auto font = TY_Quarvo::CreateRoot<TYClass_Font>();
     font->SetFontColor(WinRGB(0, 0, 255));
     GRFIO_AddText(*font, target, 1, 300, 400, QStringLiteral("Clay Ж"));

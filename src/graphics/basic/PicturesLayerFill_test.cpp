@@ -6,19 +6,18 @@
 #include "core/legacy/SignRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/config/ConfigTestSupport.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
-#include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -143,9 +142,8 @@ protected:
         fill.BackColor = WinRGB(255, 235, 160);
         for (quint8 type = 0; type < 22; ++type) {
             const int x = 10 + type * 34;
-            const auto sample = TSVO_SamplePic::Create(0, 1, fill, type, 1, QString(), QString(), 3);
             Signs.DrawSample(&DC, nullptr, true, QStringLiteral("QUARDEF"), QStringLiteral("TESTSIGN"),
-                             TIntRect{x * k, 975 * k, (x + 26) * k, 1019 * k}, *Pen, *sample, false, 0,
+                             TIntRect{x * k, 975 * k, (x + 26) * k, 1019 * k}, *Pen, type, fill, 3, false, 0,
                              world);
         }
         // The groundwater marks 0 to 21 in boxes of 30, two rows of eleven.

@@ -8,14 +8,12 @@
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/TYClass_RangeLegendItem.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
@@ -26,12 +24,6 @@
 
 void RegisterQuarvoGraphicsBasicClasses()
 {
-    EnsureQuarvoTableClass<TYClass_SingleSign>();
-    EnsureQuarvoTableClass<TYClass_MergedSign>();
-    EnsureQuarvoTableClass<TYClass_SignColors>();
-    EnsureQuarvoTableClass<TYClass_GraphicSign>();
-    EnsureQuarvoTableClass<TYClass_RangeLegendItem>();
-    EnsureQuarvoTableClass<TYClass_RangeLegendItems>();
     EnsureQuarvoTableClass<TYClass_GraphicBasic>();
     EnsureQuarvoTableClass<TYClass_PageParams>();
     EnsureQuarvoTableClass<TYClass_ProjectionParams>();
@@ -101,7 +93,6 @@ void RegisterQuarvoGraphicsBasicClasses()
     EnsureQuarvoTableClass<TYClass_PolyPoints>();
     EnsureQuarvoTableClass<TYClass_PolyCurve>();
     // The frames the classes name by their owner.
-    RegisterQuarvoFrameKeyClass(TYFrame_SimpleVectorSign::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_SymbolSignOutLine::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_VarTextMacro::QClass);
     RegisterQuarvoFrameKeyClass(TYFrame_RTFVarTextMacro::QClass);

@@ -3,10 +3,10 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_SignLib.h"
 
 #include <algorithm>

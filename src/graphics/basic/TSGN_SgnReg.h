@@ -27,7 +27,6 @@ class TYClass_GraphicSign;
 class TYClass_GraphicSymbol;
 class TYClass_Line;
 class TYClass_SignLib;
-class TSVO_SamplePic;
 
 // The built-in library of one empty sign, never read from disk.
 inline constexpr const char* kBuiltInSignTable = "$TSISYTB";
@@ -146,14 +145,15 @@ public:
                   qint32 Distance, qint32 Width, qint32 Bottom, qint32 Top, qint32 CenterX, bool Bitmap,
                   const QString& BlockName, quint8 Layer, const TWO_System& World);
 
-    // One sample symbol of the picture's draw type (0 to 21) in the world
-    // box: frames, axes, triangles, circles, arcs and bars in LineType, a
-    // layer fill of the picture's fill sign (type 0, colours as UseColors
-    // says), or the picture's symbol of SymLib (type 8). Failures inside
-    // end the drawing, are logged once and swallowed.
+    // One sample symbol of a sample picture's draw type (0 to 21) in the
+    // world box: frames, axes, triangles, circles, arcs and bars in
+    // LineType, a layer fill of the picture's fill sign (type 0, colours as
+    // UseColors says), or the picture's symbol SymbolNr of SymLib (type 8).
+    // Failures inside end the drawing, are logged once and swallowed.
     void DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseColors, const QString& SymLib,
                     const QString& SignLib, const TIntRect& Box, const TYClass_Line& LineType,
-                    const TSVO_SamplePic& SamplePic, bool Bitmap, quint8 Layer, const TWO_System& World);
+                    quint8 DrawType, const TDrawSign& FillSign, qint32 SymbolNr, bool Bitmap, quint8 Layer,
+                    const TWO_System& World);
 
 private:
     void DrawKonsMark(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYClass_Line& LineType,

@@ -4,9 +4,10 @@
 // one pattern cell) and its edge lines; an export gets one block.
 #include "graphics/basic/TSGN_SgnReg.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignLib.h"
@@ -127,7 +128,7 @@ private:
             plain->Colors()->SetBackColor(Sign.BackColor);
             plain->Colors()->SetSignColor(Sign.BackColor);
             plain->Colors()->SetTransparent(FOptions.Transparent);
-            plain->GRFIO_AddRectangleHatch(FGroup, FLayer, Col.Left, Col.Top, Col.Right, Col.Bottom);
+            GRFIO_AddRectangleHatch(*plain, FGroup, FLayer, Col.Left, Col.Top, Col.Right, Col.Bottom);
             return;
         }
         if (!FDC || (FOptions.Transparent && Sign.BackColor == SignWhite)) return;

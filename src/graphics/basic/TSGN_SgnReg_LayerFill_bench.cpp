@@ -14,6 +14,7 @@
 // Pairs BM_<Work> / BM_<Work>_Bare with the same arguments; the bare
 // references are built outside the timed part.
 #include "core/legacy/SignRecords.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -21,7 +22,6 @@
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignLib.h"

@@ -3,18 +3,17 @@
 // built-in consistency and groundwater marks drawn in code.
 #include "graphics/basic/TSGN_SgnReg.h"
 
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
-#include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QDebug>
 #include <QHash>
@@ -460,11 +459,9 @@ void TSGN_SgnReg::DrawSymbolToWorld(TQuarvoDC* DC, TY_Quarvo* ExportParent, qint
                 fill.MainSignC = std::min<quint8>(fill.MainSignC, 1);
                 lib = style->Sign()->SignDefs()->SignTab();
             }
-            const TSVO_SamplePic pic(0, 0, fill, quint8(std::clamp(number, 0, 255)), 0, QString(), QString(),
-                                     fill.MainSign[0].Index);
             DrawSample(dc, ExportParent, true, lib, lib,
                        TIntRect{BoxLeft, BoxTop, BoxLeft + BoxWidth, BoxTop + BoxHeight}, *style->OutLine(),
-                       pic, false, Layer, World);
+                       quint8(std::clamp(number, 0, 255)), fill, fill.MainSign[0].Index, false, Layer, World);
             return;
         }
         if (found.Family == sf_Groundwater) {
@@ -624,8 +621,8 @@ void TSGN_SgnReg::DrawKonsMark(TQuarvoDC* DC, TY_Quarvo* ExportParent, const TYC
 
 void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseColors, const QString& SymLib,
                              const QString& SignLib, const TIntRect& Box, const TYClass_Line& LineType,
-                             const TSVO_SamplePic& SamplePic, bool Bitmap, quint8 Layer,
-                             const TWO_System& World)
+                             quint8 DrawType, const TDrawSign& FillSign, qint32 SymbolNr, bool Bitmap,
+                             quint8 Layer, const TWO_System& World)
 {
     TQuarvoDC* dc = ExportParent ? nullptr : DC;
     try {
@@ -655,9 +652,9 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
             arc(left, top + 2 * k, right, top + 4 * k, left, j, right, j);
             arc(left + e, j - k / 2 - s, right - e, j + s + k / 2, left, j + s, right, j + s);
         };
-        switch (SamplePic.DrawType) {
+        switch (DrawType) {
         case 0: {
-            TDrawSign fill = SamplePic.FillSign;
+            TDrawSign fill = FillSign;
             if (fill.MainSignC > 0) {
                 if (fill.MainSign[0].Index != 0)
                     fill.SignColor = lineColor;
@@ -729,7 +726,7 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
                 ~TBusy() { Flag = Was; }
             } const busy{cache.SampleSymbolBusy, std::exchange(cache.SampleSymbolBusy, true)};
             symbol->SymbolDefs()->SetSymbTab(SymLib);
-            symbol->SymbolDefs()->SetIndex(quint16(std::clamp(SamplePic.SymbolNr, 0, 65535)));
+            symbol->SymbolDefs()->SetIndex(quint16(std::clamp(SymbolNr, 0, 65535)));
             symbol->SignOutLine()->OutLine()->AssignClass(&LineType);
             symbol->SignOutLine()->Sign()->Colors()->SetSignColor(lineColor);
             DrawSymbolToWorld(dc, ExportParent, H, W, top, left, Layer, World, *symbol);
@@ -741,7 +738,7 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
         case 12: {
             frame();
             axis();
-            const qint32 from = std::max(top, bottom - (SamplePic.DrawType == 11 ? std::max(W, 10) : 10));
+            const qint32 from = std::max(top, bottom - (DrawType == 11 ? std::max(W, 10) : 10));
             filled.Rectangle(left, from, right, bottom, true);
             break;
         }
@@ -795,7 +792,7 @@ void TSGN_SgnReg::DrawSample(TQuarvoDC* DC, TY_Quarvo* ExportParent, bool UseCol
         case 21: {
             frame();
             const qint32 r = H < 2 * hw ? H / 2 : hw;
-            (SamplePic.DrawType == 20 ? open : filled).Circle(cx, cy, r, SamplePic.DrawType == 21);
+            (DrawType == 20 ? open : filled).Circle(cx, cy, r, DrawType == 21);
             break;
         }
         default: break;

@@ -3,18 +3,17 @@
 #include "core/legacy/SignRecords.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/config/ConfigTestSupport.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignLib.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/testsupport/QuarvoExportTest.h"
-#include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QSet>
 
@@ -241,30 +240,27 @@ TEST_F(SymbolDrawing, SampleSymbols)
     for (quint8 type = 0; type <= 21; ++type) {
         SCOPED_TRACE(int(type));
         DC.Clear();
-        const auto pic = TSVO_SamplePic::Create(0, 1, fill, type, 1, QString(), QString(), 5);
         Signs.DrawSample(&DC, nullptr, true, QStringLiteral("QUARDEF"), QStringLiteral("FILL"),
-                         TIntRect{0, 0, 60, 200}, *pen, *pic, false, 0, Page);
+                         TIntRect{0, 0, 60, 200}, *pen, type, fill, 5, false, 0, Page);
         EXPECT_FALSE(DC.Records().empty());
         EXPECT_EQ(DC.Pen().Style, TQuarvoRecordingDC().Pen().Style);
         DXFTest::TExportObject exp;
         Signs.DrawSample(&DC, exp.Target(), true, QStringLiteral("QUARDEF"), QStringLiteral("FILL"),
-                         TIntRect{0, 0, 60, 200}, *pen, *pic, false, 0, exp.World);
+                         TIntRect{0, 0, 60, 200}, *pen, type, fill, 5, false, 0, exp.World);
         EXPECT_GT(exp.List->Count(), 0);
     }
     // Type 0 takes the line colour as the sign colour of a numbered sign.
     DC.Clear();
-    const auto layer = TSVO_SamplePic::Create(0, 1, fill, 0, 1, QString(), QString(), 5);
-    Signs.DrawSample(&DC, nullptr, true, QString(), QStringLiteral("FILL"), TIntRect{0, 0, 60, 200}, *pen,
-                     *layer, false, 0, Page);
+    Signs.DrawSample(&DC, nullptr, true, QString(), QStringLiteral("FILL"), TIntRect{0, 0, 60, 200}, *pen, 0,
+                     fill, 5, false, 0, Page);
     bool dots = false;
     for (const TQuarvoDCRecord& r : DC.Records())
         if (r.Operation == QLatin1String("Ellipse")) dots = dots || r.Pen.Color == 0x0000FFu;
     EXPECT_TRUE(dots);
     // Beyond 21 nothing.
     DC.Clear();
-    const auto beyond = TSVO_SamplePic::Create(0, 1, fill, 22, 1, QString(), QString(), 5);
-    Signs.DrawSample(&DC, nullptr, true, QString(), QStringLiteral("FILL"), TIntRect{0, 0, 60, 200}, *pen,
-                     *beyond, false, 0, Page);
+    Signs.DrawSample(&DC, nullptr, true, QString(), QStringLiteral("FILL"), TIntRect{0, 0, 60, 200}, *pen, 22,
+                     fill, 5, false, 0, Page);
     EXPECT_TRUE(DC.Records().empty());
 }
 

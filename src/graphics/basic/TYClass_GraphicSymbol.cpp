@@ -3,9 +3,8 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "core/legacy/SignRecords.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "model/objects/TSVO_ObjectPictures.h"
 
 QUARVO_CLASS_IMPL(TYClass_SingleSymbol)
 QUARVO_ITEMS_IMPL(TYClass_SingleSymbol)
@@ -115,39 +114,40 @@ void TYClass_GraphicSymbol::PrepareFromConsistency(const TConsistencyRef& Ref, c
     }
 }
 
-void TYClass_GraphicSymbol::PrepareFromSample(const TSVO_SamplePic& SamplePic, const QString& SgnTabDesc,
-                                              const QString& SymTabDesc, const TYClass_Line& LineType)
+void TYClass_GraphicSymbol::PrepareFromSample(quint8 DrawType, const TDrawSign& FillSign, qint32 SymbolNr,
+                                              const QString& SgnTabDesc, const QString& SymTabDesc,
+                                              const TYClass_Line& LineType)
 {
     SymbolDefs()->SetSymbTab(QStringLiteral("$Sampletypes"));
-    SymbolDefs()->SetIndex(SamplePic.DrawType);
+    SymbolDefs()->SetIndex(DrawType);
     SignOutLine()->OutLine()->AssignClass(&LineType);
     TYClass_GraphicSign* sign = SignOutLine()->Sign();
-    if (SamplePic.DrawType == 0) {
+    if (DrawType == 0) {
         sign->SignDefs()->SetSignTab(SgnTabDesc);
-        sign->BuildFromDrawSign(SamplePic.FillSign);
+        sign->BuildFromDrawSign(FillSign);
         TYClass_SignColors* colors = sign->Colors();
         if (sign->SignDefs()->MainSign1()->Index() != 0)
             colors->SetSignColor(LineType.Color());
         else if (colors->SignColor() == 0 && colors->BackColor() == SignWhite)
             colors->SetBackColor(LineType.Color());
-    } else if (SamplePic.DrawType == 8) {
+    } else if (DrawType == 8) {
         sign->SignDefs()->SetSignTab(SymTabDesc);
-        sign->SignDefs()->MainSign1()->SetIndex(quint16(std::clamp(SamplePic.SymbolNr, 0, 65535)));
+        sign->SignDefs()->MainSign1()->SetIndex(quint16(std::clamp(SymbolNr, 0, 65535)));
     }
 }
 
-void TYClass_GraphicSymbol::PrepareFromGroundwater(const TSVO_GWaterPic& GWaterPic, qint32 Language,
+void TYClass_GraphicSymbol::PrepareFromGroundwater(quint8 GWType, qint32 GWColor, qint32 Language,
                                                    const TYClass_Line& LineType,
                                                    bool SymbolColorFromDictionary)
 {
     SymbolDefs()->SetSymbTab(QStringLiteral("$Groundwater"));
-    int number = GroundwaterSymbolFor(Language, GWaterPic.GWType);
-    if (number == 1000) number = GroundwaterSymbolFor(0, GWaterPic.GWType);
+    int number = GroundwaterSymbolFor(Language, GWType);
+    if (number == 1000) number = GroundwaterSymbolFor(0, GWType);
     if (number == 1000) number = 0;
     SymbolDefs()->SetIndex(quint16(number));
     SignOutLine()->OutLine()->AssignClass(&LineType);
-    if (SymbolColorFromDictionary && GWaterPic.GWColor != -1)
-        SignOutLine()->SetSolidSingleColor(TWinColor(GWaterPic.GWColor));
+    if (SymbolColorFromDictionary && GWColor != -1)
+        SignOutLine()->SetSolidSingleColor(TWinColor(GWColor));
     else
         SignOutLine()->SetSolidSingleColor(SignOutLine()->OutLine()->Color());
 }

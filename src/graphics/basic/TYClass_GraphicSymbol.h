@@ -7,12 +7,10 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "core/legacy/SignRecords.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 
 #include <array>
-
-class TSVO_GWaterPic;
-class TSVO_SamplePic;
 
 // Index: the symbol number; SymbTab: the library; SymbolAngle: tenths of a
 // degree; ScaleRotatedSymbol: a rotated symbol shrinks to stay in its box.
@@ -60,19 +58,21 @@ class TYClass_GraphicSymbol : public TY_Quarvo {
     // the whole sign outline for every other library.
     void TreeViewUI_CreateChildNodes() override;
 
-    // The sample symbol of the picture's draw type drawn with LineType.
-    // Draw type 0 fills with the picture's fill sign from the sign library
-    // SgnTabDesc (a sign number takes the line colour as its sign colour; no
-    // sign and the default colours take it as the background); draw type 8
-    // draws the picture's symbol of the symbol library SymTabDesc.
-    void PrepareFromSample(const TSVO_SamplePic& SamplePic, const QString& SgnTabDesc,
-                           const QString& SymTabDesc, const TYClass_Line& LineType);
-    // The groundwater mark of the picture's type in the norm Language (else
-    // in norm 0, else mark 0) drawn with LineType; fill and line in the
-    // picture's colour when SymbolColorFromDictionary and it has one, else
-    // the fill in the line's colour.
-    void PrepareFromGroundwater(const TSVO_GWaterPic& GWaterPic, qint32 Language,
-                                const TYClass_Line& LineType, bool SymbolColorFromDictionary);
+    // The sample symbol of a sample picture's draw type drawn with
+    // LineType. Draw type 0 fills with the picture's fill sign FillSign from
+    // the sign library SgnTabDesc (a sign number takes the line colour as
+    // its sign colour; no sign and the default colours take it as the
+    // background); draw type 8 draws the picture's symbol SymbolNr of the
+    // symbol library SymTabDesc.
+    void PrepareFromSample(quint8 DrawType, const TDrawSign& FillSign, qint32 SymbolNr,
+                           const QString& SgnTabDesc, const QString& SymTabDesc,
+                           const TYClass_Line& LineType);
+    // The groundwater mark of a groundwater picture's type GWType in the
+    // norm Language (else in norm 0, else mark 0) drawn with LineType; fill
+    // and line in the picture's colour GWColor when SymbolColorFromDictionary
+    // and it has one (not -1), else the fill in the line's colour.
+    void PrepareFromGroundwater(quint8 GWType, qint32 GWColor, qint32 Language, const TYClass_Line& LineType,
+                                bool SymbolColorFromDictionary);
     // A consistency mark of that kind drawn with LineType; for kind 43 the
     // fill is the record's fill sign in the sign library SgnTabDesc.
     void PrepareFromConsistency(const struct TConsistencyRef& Ref, const QString& SgnTabDesc,

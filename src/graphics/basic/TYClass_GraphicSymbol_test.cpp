@@ -6,12 +6,11 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/Quarvo_FoundationClasses.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
-#include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QFileInfo>
 
@@ -154,20 +153,17 @@ TEST_F(GraphicSymbols, PreparedFromSamplesAndGroundwater)
     } cases[] = {{6, 4, 2}, {6, 3, 4}, {8, 4, 0}, {4, 0, 8}, {1, 2, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.Type) << " " << c.Language);
-        const auto gw = TSVO_GWaterPic::Create(1.5, c.Type, QString(), QString(), QString(), -1, -1, nullptr);
         QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
-        symbol->PrepareFromGroundwater(*gw, c.Language, *line, true);
+        symbol->PrepareFromGroundwater(c.Type, -1, c.Language, *line, true);
         EXPECT_EQ(symbol->SymbolDefs()->SymbTab(), u"$Groundwater");
         EXPECT_EQ(symbol->SymbolDefs()->Index(), c.Symbol);
         EXPECT_EQ(symbol->SignOutLine()->Sign()->Colors()->SignColor(), 0x0000FFu);  // no colour of its own
     }
-    const auto coloured =
-        TSVO_GWaterPic::Create(1.5, 6, QString(), QString(), QString(), -1, 0x00FF00, nullptr);
     QuarvoPtr<TYClass_GraphicSymbol> symbol = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
-    symbol->PrepareFromGroundwater(*coloured, 4, *line, true);
+    symbol->PrepareFromGroundwater(6, 0x00FF00, 4, *line, true);
     EXPECT_EQ(symbol->SignOutLine()->OutLine()->Color(), 0x00FF00u);
     EXPECT_EQ(symbol->SignOutLine()->Sign()->Colors()->SignColor(), 0x00FF00u);
-    symbol->PrepareFromGroundwater(*coloured, 4, *line, false);
+    symbol->PrepareFromGroundwater(6, 0x00FF00, 4, *line, false);
     EXPECT_EQ(symbol->SignOutLine()->OutLine()->Color(), 0x0000FFu);
 
     // Samples: draw type 0 fills with the sign, the line colour as the sign
@@ -177,8 +173,7 @@ TEST_F(GraphicSymbols, PreparedFromSamplesAndGroundwater)
     fill.MainSign[0] = {12, 1};
     fill.MainSignC = 1;
     fill.BackColor = 0xA0A0A0;
-    auto sample = TSVO_SamplePic::Create(1, 2, fill, 0, 1, QString(), QString(), 7);
-    symbol->PrepareFromSample(*sample, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
+    symbol->PrepareFromSample(0, fill, 7, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
     EXPECT_EQ(symbol->SymbolDefs()->SymbTab(), u"$Sampletypes");
     EXPECT_EQ(symbol->SymbolDefs()->Index(), 0);
     const TYClass_GraphicSign* sign = symbol->SignOutLine()->Sign();
@@ -189,14 +184,12 @@ TEST_F(GraphicSymbols, PreparedFromSamplesAndGroundwater)
     InitDrawSign(fill);
     fill.SignColor = 0;
     fill.BackColor = SignWhite;
-    sample = TSVO_SamplePic::Create(1, 2, fill, 0, 1, QString(), QString(), 7);
     QuarvoPtr<TYClass_GraphicSymbol> plain = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
-    plain->PrepareFromSample(*sample, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
+    plain->PrepareFromSample(0, fill, 7, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
     EXPECT_EQ(plain->SignOutLine()->Sign()->Colors()->BackColor(), 0x0000FFu);
     // Draw type 8: the picture's symbol of the symbol library.
-    sample = TSVO_SamplePic::Create(1, 2, fill, 8, 1, QString(), QString(), 7);
     QuarvoPtr<TYClass_GraphicSymbol> eight = TY_Quarvo::CreateRoot<TYClass_GraphicSymbol>();
-    eight->PrepareFromSample(*sample, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
+    eight->PrepareFromSample(8, fill, 7, QStringLiteral("SIGNS"), QStringLiteral("SYMBOLS"), *line);
     EXPECT_EQ(eight->SymbolDefs()->Index(), 8);
     EXPECT_EQ(eight->SignOutLine()->Sign()->SignDefs()->SignTab(), u"SYMBOLS");
     EXPECT_EQ(eight->SignOutLine()->Sign()->SignDefs()->MainSign1()->Index(), 7);

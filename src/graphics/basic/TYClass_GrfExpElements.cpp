@@ -2,10 +2,10 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_ACADColors.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 
 #include <cmath>
 

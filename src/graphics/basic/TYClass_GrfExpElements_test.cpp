@@ -5,11 +5,12 @@
 
 #include "core/testsupport/CoreTestSupport.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/TQuarvoDXFWriter.h"
 #include "graphics/basic/TYClass_ACADColors.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/testsupport/QuarvoExportTest.h"
 
@@ -132,7 +133,7 @@ TEST_F(DXFExport, HatchesOfTheSignWithTheirBoundaryAndScale)
     auto sign = TY_Quarvo::CreateRoot<TYClass_GraphicSign>();
     sign->Colors()->SetSignColor(WinRGB(255, 0, 0));
     sign->Colors()->SetBackColor(WinRGB(0, 0, 255));
-    TYClass_GrfExpHatch* hatch = sign->GRFIO_AddDreieckHatch(Export.Target(), 3, 1234, 0, 100, 200, 1);
+    TYClass_GrfExpHatch* hatch = GRFIO_AddDreieckHatch(*sign, Export.Target(), 3, 1234, 0, 100, 200, 1);
     ASSERT_NE(hatch, nullptr);
     EXPECT_EQ(hatch->GrfExpBaseInfo()->Layer(), 3);
     quint32 handle = 100;
@@ -155,7 +156,7 @@ TEST_F(DXFExport, HatchesOfTheSignWithTheirBoundaryAndScale)
               QStringList({"97=0", "75=0", "76=1", "98=1", "10=0.000", "20=0.000"}));
     // A vector sign is written in its background colour.
     sign->SetVectorSign(QStringLiteral("QUARDEF"), 5, WinRGB(255, 0, 0), WinRGB(0, 0, 255), 0);
-    TYClass_GrfExpHatch* vector = sign->GRFIO_AddRectangleHatch(Export.Target(), 1, {0, 0, 10, 10});
+    TYClass_GrfExpHatch* vector = GRFIO_AddRectangleHatch(*sign, Export.Target(), 1, {0, 0, 10, 10});
     EXPECT_EQ(GetDXFColor(vector->DXF_GetColor()), 5);
     EXPECT_EQ(vector->GrfExpBaseInfo()->XYPointsCount(), 4);
 }
@@ -163,7 +164,7 @@ TEST_F(DXFExport, HatchesOfTheSignWithTheirBoundaryAndScale)
 TEST_F(DXFExport, TransparentOrRemovedHatchesWriteNothingAndTakeNoHandle)
 {
     auto sign = TY_Quarvo::CreateRoot<TYClass_GraphicSign>();
-    TYClass_GrfExpHatch* hatch = sign->GRFIO_AddHalfDreieckHatch(Export.Target(), 1, 0, 0, 10, 10);
+    TYClass_GrfExpHatch* hatch = GRFIO_AddHalfDreieckHatch(*sign, Export.Target(), 1, 0, 0, 10, 10);
     quint32 handle = 100;
     EXPECT_FALSE(Written(*hatch, handle).isEmpty());
     EXPECT_TRUE(Written(*hatch, handle, {1, true}).isEmpty()) << "DXFRemoveSolids";
@@ -178,15 +179,15 @@ TEST_F(DXFExport, APolylineHatchNeedsThreePointsAndAnExportList)
     auto points = TY_Quarvo::CreateRoot<TYClass_PolyPoints>();
     points->AddSimplePoint(0, 0);
     points->AddSimplePoint(10, 0);
-    EXPECT_EQ(sign->GRFIO_AddPolylineHatch(Export.Target(), 1, *points), nullptr);
+    EXPECT_EQ(GRFIO_AddPolylineHatch(*sign, Export.Target(), 1, *points), nullptr);
     EXPECT_EQ(Export.List->Count(), 0);
     points->AddSimplePoint(10, 10);
-    EXPECT_NE(sign->GRFIO_AddPolylineHatch(Export.Target(), 1, *points), nullptr);
+    EXPECT_NE(GRFIO_AddPolylineHatch(*sign, Export.Target(), 1, *points), nullptr);
     EXPECT_EQ(Export.List->Count(), 1);
     // An export object without a list of class ID 153 takes nothing.
     auto bare = TY_Quarvo::CreateRoot(TY_Quarvo::QClass);
-    EXPECT_EQ(sign->GRFIO_AddRectangleHatch(bare.get(), 1, 0, 0, 5, 5), nullptr);
-    EXPECT_EQ(sign->GRFIO_AddRectangleHatch(nullptr, 1, 0, 0, 5, 5), nullptr);
+    EXPECT_EQ(GRFIO_AddRectangleHatch(*sign, bare.get(), 1, 0, 0, 5, 5), nullptr);
+    EXPECT_EQ(GRFIO_AddRectangleHatch(*sign, nullptr, 1, 0, 0, 5, 5), nullptr);
 }
 
 TEST_F(DXFExport, ATextMovesByHalfItsHeightAcrossItsDirection)

@@ -25,27 +25,13 @@ void TYClass_SignLib::InitRuntime()
     inherited::InitRuntime();
     FColors = CreateRoot<TYClass_ColorPalette>();
     FUniqueColors = CreateRoot<TYClass_ColorPalette>();
-    FNumb2Idx.Clear();
 }
 
 void TYClass_SignLib::DoneRuntime()
 {
-    FNumb2Idx.Clear();
     FColors.reset();
     FUniqueColors.reset();
     inherited::DoneRuntime();
-}
-
-void TYClass_SignLib::AfterCreateOrLoad()
-{
-    inherited::AfterCreateOrLoad();
-    RebuildRuntimeTables();
-}
-
-void TYClass_SignLib::AssignRuntime(const TY_Quarvo* Source)
-{
-    inherited::AssignRuntime(Source);
-    RebuildRuntimeTables();
 }
 
 void TYClass_SignLib::RebuildRuntimeTables()
@@ -64,68 +50,10 @@ void TYClass_SignLib::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
 
 void TYClass_SignLib::LoadQuarvoClassFromStream(TQuarvoStream& S)
 {
-    qint16 oldID = 0;
-    TSTMIdf idf;
-    GetStmIdf(oldID, idf);
-    LoadQuarvoStoredVersions(
-        S, idf,
-        {{.UpToHi = 1, .Read = qsr_OlderTree, .Encoding = sse_SystemAnsi, .OlderClass = &TAllSgn::SClass}},
-        {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
-         .ConvertOlder =
-             [this](const TSObject& Older) {
-                 QuarvoPtr<TYClass_SignLib> converted = CreateRoot<TYClass_SignLib>();
-                 converted->ConvertLegacySignLibrary(static_cast<const TAllSgn&>(Older));
-                 AssignClass(converted.get());
-             }});
-    RebuildRuntimeTables();
+    LoadLibraryStream(S, &TYClass_SignLib::ConvertLegacySignLibrary);
 }
 
 // ---- Lookups -------------------------------------------------------------------------------------
-
-int TYClass_SignLib::SignCount() const
-{
-    return Signs() ? Signs()->Count() : 0;
-}
-
-TYClass_BasicSign* TYClass_SignLib::SignAt(int Index) const
-{
-    return Signs() ? Signs()->SignAt(Index) : nullptr;
-}
-
-TYClass_BasicSign* TYClass_SignLib::GetSignByNumber(quint16 Number) const
-{
-    const int i = FNumb2Idx.Find(Number);
-    return i < 0 ? nullptr : SignAt(i);
-}
-
-int TYClass_SignLib::GetSignIndexByNumber(quint16 Number) const
-{
-    return FNumb2Idx.IndexOf(Number);
-}
-
-int TYClass_SignLib::GetSignNumberByIndex(int Index) const
-{
-    const TYClass_BasicSign* s = SignAt(Index);
-    return s ? int(s->SignNumber()) : -1;
-}
-
-QString TYClass_SignLib::GetSignNameByIndex(int Index) const
-{
-    const TYClass_BasicSign* s = SignAt(Index);
-    return s ? s->SignName() : QString();
-}
-
-int TYClass_SignLib::GetSignIndexByName(const QString& Name) const
-{
-    return QuarvoIndexByName(
-        SignCount(), [this](int i) { return SignAt(i)->SignName(); }, Name);
-}
-
-void TYClass_SignLib::CreateNumberIdxTab(bool Raise)
-{
-    FNumb2Idx.Rebuild(
-        SignCount(), [this](int i) { return SignAt(i)->SignNumber(); }, Raise ? 1616 : 0);
-}
 
 void TYClass_SignLib::CreateColorTab()
 {

@@ -10,7 +10,7 @@
 #include "core/TY_ObjectStream.h"
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
-#include "graphics/basic/QuarvoLibraryShelf.h"
+#include "graphics/basic/TQuarvoNumberedLibrary.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 
@@ -48,14 +48,16 @@ public:
     std::unique_ptr<TImpl> Impl;
 };
 
-class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
-    QUARVO_CLASS(TYClass_SignLib, TY_Quarvo)
+using TQuarvoSignLibraryBase =
+    TQuarvoNumberedLibrary<TYClass_BasicSigns, TYClass_BasicSign, &TYClass_BasicSign::SignNumber,
+                           &TYClass_BasicSign::SignName, 1616>;
+
+class TYClass_SignLib : public TQuarvoSignLibraryBase {
+    QUARVO_CLASS(TYClass_SignLib, TQuarvoSignLibraryBase)
     QUARVO_ITEMS(TYClass_SignLib)
     void InitProperties() override;
     void InitRuntime() override;
     void DoneRuntime() override;
-    void AfterCreateOrLoad() override;
-    void AssignRuntime(const TY_Quarvo* Source) override;
 
     // Old class ID 1607, "Quarvo20-SGNLIB" 2.2.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
@@ -66,20 +68,20 @@ class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
 
     // ---- Lookups (by the run-time tables) ----------------------------------------------------
     TYClass_BasicSigns* GetSigns() const { return Signs(); }
-    int SignCount() const;
-    TYClass_BasicSign* SignAt(int Index) const;
+    int SignCount() const { return ItemCount(); }
+    TYClass_BasicSign* SignAt(int Index) const { return ItemAt(Index); }
     // The first sign of that number, or none.
-    TYClass_BasicSign* GetSignByNumber(quint16 Number) const;
+    TYClass_BasicSign* GetSignByNumber(quint16 Number) const { return ItemByNumber(Number); }
     // Its position; 0 for an unknown number (callers rely on it).
-    int GetSignIndexByNumber(quint16 Number) const;
+    int GetSignIndexByNumber(quint16 Number) const { return ItemIndexByNumber(Number); }
     // Whether a sign of that number is in the library.
-    bool HasSignNumber(quint16 Number) const { return FNumb2Idx.Contains(Number); }
+    bool HasSignNumber(quint16 Number) const { return HasItemNumber(Number); }
     // -1 outside the collection.
-    int GetSignNumberByIndex(int Index) const;
+    int GetSignNumberByIndex(int Index) const { return ItemNumberByIndex(Index); }
     // Empty outside the collection.
-    QString GetSignNameByIndex(int Index) const;
+    QString GetSignNameByIndex(int Index) const { return ItemNameByIndex(Index); }
     // The first sign of that name, case ignored; -1 when absent.
-    int GetSignIndexByName(const QString& Name) const;
+    int GetSignIndexByName(const QString& Name) const { return ItemIndexByName(Name); }
     // One entry per sign: its name and background colour.
     TYClass_ColorPalette* Colors() const { return FColors.get(); }
     // One entry per distinct background colour, named after its first sign.
@@ -87,7 +89,7 @@ class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
 
     // Rebuilds the number index: a repeated number keeps its first position;
     // with Raise the first repeat raises 1616 with the number.
-    void CreateNumberIdxTab(bool Raise);
+    void CreateNumberIdxTab(bool Raise) { RebuildNumberIndex(Raise); }
     void CreateColorTab();
     void CreateUniqueColorTab();
 
@@ -124,10 +126,11 @@ class TYClass_SignLib : public TY_Quarvo, public IQuarvoStream {
     // The legacy library's names, signs and commands replace this library's.
     void ConvertLegacySignLibrary(const TAllSgn& Legacy);
 
-private:
-    void RebuildRuntimeTables();
+protected:
+    // The number index and the two colour tables.
+    void RebuildRuntimeTables() override;
 
-    TQuarvoNumberIndex FNumb2Idx;
+private:
     QuarvoPtr<TYClass_ColorPalette> FColors;
     QuarvoPtr<TYClass_ColorPalette> FUniqueColors;
 };

@@ -2,10 +2,10 @@
 // main components at fixed positions of a repeated cell, a secondary
 // component, additional components and tiles, on a device or into an
 // export group. The tables are fixed data, transcribed once.
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/QuarvoRegionIndex.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"

@@ -3,10 +3,11 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_StylePalettes.h"
@@ -213,8 +214,8 @@ void TYClass_SignOutLine::MakeRectangle(TQuarvoDC* DC, TY_Quarvo* ParentClass, c
 {
     if (ParentClass) {
         if (ForceFill)
-            Sign()->GRFIO_AddRectangleHatch(ParentClass, Layer, SignOutLineInt(X1), SignOutLineInt(Y1),
-                                            SignOutLineInt(X2), SignOutLineInt(Y2));
+            GRFIO_AddRectangleHatch(*Sign(), ParentClass, Layer, SignOutLineInt(X1), SignOutLineInt(Y1),
+                                    SignOutLineInt(X2), SignOutLineInt(Y2));
         OutLine()->GRFIO_AddRectangle(ParentClass, Layer, X1, Y1, X2, Y2);
     } else if (DC) {
         World.Rectangle(*DC, X1, Y1, X2, Y2);
@@ -253,8 +254,8 @@ void TYClass_SignOutLine::MakeDreieck(TQuarvoDC* DC, TY_Quarvo* ParentClass, con
 {
     if (ParentClass) {
         if (ForceFill)
-            Sign()->GRFIO_AddDreieckHatch(ParentClass, Layer, SignOutLineInt(X1), SignOutLineInt(Y1),
-                                          SignOutLineInt(X2), SignOutLineInt(Y2), Orient);
+            GRFIO_AddDreieckHatch(*Sign(), ParentClass, Layer, SignOutLineInt(X1), SignOutLineInt(Y1),
+                                  SignOutLineInt(X2), SignOutLineInt(Y2), Orient);
         OutLine()->GRFIO_AddDreieck(ParentClass, Layer, X1, Y1, X2, Y2, Orient);
     } else if (DC) {
         World.Dreieck(*DC, X1, Y1, X2, Y2, Orient, ForceFill);
@@ -275,8 +276,8 @@ void TYClass_SignOutLine::MakeHalfDreieck(TQuarvoDC* DC, TY_Quarvo* ParentClass,
 {
     if (ParentClass) {
         if (ForceFill)
-            Sign()->GRFIO_AddHalfDreieckHatch(ParentClass, Layer, SignOutLineInt(X1), SignOutLineInt(Y1),
-                                              SignOutLineInt(X2), SignOutLineInt(Y2));
+            GRFIO_AddHalfDreieckHatch(*Sign(), ParentClass, Layer, SignOutLineInt(X1), SignOutLineInt(Y1),
+                                      SignOutLineInt(X2), SignOutLineInt(Y2));
         OutLine()->GRFIO_AddHalfDreieck(ParentClass, Layer, X1, Y1, X2, Y2);
     } else if (DC) {
         World.HalfDreieck(*DC, X1, Y1, X2, Y2, ForceFill);
@@ -317,7 +318,7 @@ void TYClass_SignOutLine::MakePoly(TQuarvoDC* DC, TY_Quarvo* ParentClass, const 
                                    quint8 Layer, const TYClass_PolyPoints& PolyPoints, bool ForceFill)
 {
     if (ParentClass) {
-        if (ForceFill) Sign()->GRFIO_AddPolylineHatch(ParentClass, Layer, PolyPoints);
+        if (ForceFill) GRFIO_AddPolylineHatch(*Sign(), ParentClass, Layer, PolyPoints);
         OutLine()->GRFIO_AddPolyline(ParentClass, Layer, PolyPoints, ForceFill);
     } else if (DC) {
         PolyPoints.Draw(*DC, World, ForceFill);

@@ -20,30 +20,6 @@ void TYClass_SymbolLib::InitProperties()
     InitItems(QItems);
 }
 
-void TYClass_SymbolLib::InitRuntime()
-{
-    inherited::InitRuntime();
-    FNumb2Idx.Clear();
-}
-
-void TYClass_SymbolLib::DoneRuntime()
-{
-    FNumb2Idx.Clear();
-    inherited::DoneRuntime();
-}
-
-void TYClass_SymbolLib::AfterCreateOrLoad()
-{
-    inherited::AfterCreateOrLoad();
-    CreateNumberIdxTab(false);
-}
-
-void TYClass_SymbolLib::AssignRuntime(const TY_Quarvo* Source)
-{
-    inherited::AssignRuntime(Source);
-    CreateNumberIdxTab(false);
-}
-
 void TYClass_SymbolLib::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
 {
     OldStreamClassID = 1605;
@@ -52,67 +28,7 @@ void TYClass_SymbolLib::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
 
 void TYClass_SymbolLib::LoadQuarvoClassFromStream(TQuarvoStream& S)
 {
-    qint16 oldID = 0;
-    TSTMIdf idf;
-    GetStmIdf(oldID, idf);
-    LoadQuarvoStoredVersions(
-        S, idf,
-        {{.UpToHi = 1, .Read = qsr_OlderTree, .Encoding = sse_SystemAnsi, .OlderClass = &TAllSym::SClass}},
-        {.LoadOwnItems = [&] { inherited::LoadQuarvoClassFromStream(S); },
-         .ConvertOlder =
-             [this](const TSObject& Older) {
-                 QuarvoPtr<TYClass_SymbolLib> converted = CreateRoot<TYClass_SymbolLib>();
-                 converted->ConvertLegacySymbolLibrary(static_cast<const TAllSym&>(Older));
-                 AssignClass(converted.get());
-             }});
-    CreateNumberIdxTab(false);
-}
-
-// ---- Lookups -------------------------------------------------------------------------------------
-
-int TYClass_SymbolLib::SymbolCount() const
-{
-    return Symbols() ? Symbols()->Count() : 0;
-}
-
-TYClass_BasicSymbol* TYClass_SymbolLib::SymbolAt(int Index) const
-{
-    return Symbols() ? Symbols()->SymbolAt(Index) : nullptr;
-}
-
-TYClass_BasicSymbol* TYClass_SymbolLib::GetSymbolByNumber(quint16 Number) const
-{
-    const int i = FNumb2Idx.Find(Number);
-    return i < 0 ? nullptr : SymbolAt(i);
-}
-
-int TYClass_SymbolLib::GetSymbolIndexByNumber(quint16 Number) const
-{
-    return FNumb2Idx.IndexOf(Number);
-}
-
-int TYClass_SymbolLib::GetSymbolNumberByIndex(int Index) const
-{
-    const TYClass_BasicSymbol* s = SymbolAt(Index);
-    return s ? int(s->SymbolNumber()) : -1;
-}
-
-QString TYClass_SymbolLib::GetSymbolNameByIndex(int Index) const
-{
-    const TYClass_BasicSymbol* s = SymbolAt(Index);
-    return s ? s->SymbolName() : QString();
-}
-
-int TYClass_SymbolLib::GetSymbolIndexByName(const QString& Name) const
-{
-    return QuarvoIndexByName(
-        SymbolCount(), [this](int i) { return SymbolAt(i)->SymbolName(); }, Name);
-}
-
-void TYClass_SymbolLib::CreateNumberIdxTab(bool Raise)
-{
-    FNumb2Idx.Rebuild(
-        SymbolCount(), [this](int i) { return SymbolAt(i)->SymbolNumber(); }, Raise ? 1615 : 0);
+    LoadLibraryStream(S, &TYClass_SymbolLib::ConvertLegacySymbolLibrary);
 }
 
 // ---- The ASCII source --------------------------------------------------------------------------

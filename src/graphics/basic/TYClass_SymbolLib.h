@@ -6,9 +6,7 @@
 // are read by the legacy reader and converted.
 #pragma once
 
-#include "core/TY_ObjectStream.h"
-#include "core/TY_Quarvo.h"
-#include "graphics/basic/QuarvoLibraryShelf.h"
+#include "graphics/basic/TQuarvoNumberedLibrary.h"
 #include "graphics/basic/TYClass_BasicSign.h"
 
 #include <QHash>
@@ -24,14 +22,14 @@ class TAllSym;
     X(VALUE, 2, TY_PropertyString, String, DisplayName, SetDisplayName, "DisplayName")                       \
     X(CHILD, 3, TYClass_BasicSymbols, Symbols, "Symbols")
 
-class TYClass_SymbolLib : public TY_Quarvo, public IQuarvoStream {
-    QUARVO_CLASS(TYClass_SymbolLib, TY_Quarvo)
+using TQuarvoSymbolLibraryBase =
+    TQuarvoNumberedLibrary<TYClass_BasicSymbols, TYClass_BasicSymbol, &TYClass_BasicSymbol::SymbolNumber,
+                           &TYClass_BasicSymbol::SymbolName, 1615>;
+
+class TYClass_SymbolLib : public TQuarvoSymbolLibraryBase {
+    QUARVO_CLASS(TYClass_SymbolLib, TQuarvoSymbolLibraryBase)
     QUARVO_ITEMS(TYClass_SymbolLib)
     void InitProperties() override;
-    void InitRuntime() override;
-    void DoneRuntime() override;
-    void AfterCreateOrLoad() override;
-    void AssignRuntime(const TY_Quarvo* Source) override;
 
     // Old class ID 1605, "Quarvo20-SYMLIB" 2.2.
     void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
@@ -42,24 +40,24 @@ class TYClass_SymbolLib : public TY_Quarvo, public IQuarvoStream {
 
     // ---- Lookups (by the number index) --------------------------------------------------------
     TYClass_BasicSymbols* GetSymbols() const { return Symbols(); }
-    int SymbolCount() const;
-    TYClass_BasicSymbol* SymbolAt(int Index) const;
+    int SymbolCount() const { return ItemCount(); }
+    TYClass_BasicSymbol* SymbolAt(int Index) const { return ItemAt(Index); }
     // The first symbol of that number, or none.
-    TYClass_BasicSymbol* GetSymbolByNumber(quint16 Number) const;
+    TYClass_BasicSymbol* GetSymbolByNumber(quint16 Number) const { return ItemByNumber(Number); }
     // Its position; 0 for an unknown number (the drawing then takes the
     // library's first symbol).
-    int GetSymbolIndexByNumber(quint16 Number) const;
-    bool HasSymbolNumber(quint16 Number) const { return FNumb2Idx.Contains(Number); }
+    int GetSymbolIndexByNumber(quint16 Number) const { return ItemIndexByNumber(Number); }
+    bool HasSymbolNumber(quint16 Number) const { return HasItemNumber(Number); }
     // -1 outside the collection.
-    int GetSymbolNumberByIndex(int Index) const;
+    int GetSymbolNumberByIndex(int Index) const { return ItemNumberByIndex(Index); }
     // Empty outside the collection.
-    QString GetSymbolNameByIndex(int Index) const;
+    QString GetSymbolNameByIndex(int Index) const { return ItemNameByIndex(Index); }
     // The first symbol of that name, case ignored; -1 when absent.
-    int GetSymbolIndexByName(const QString& Name) const;
+    int GetSymbolIndexByName(const QString& Name) const { return ItemIndexByName(Name); }
 
     // Rebuilds the number index: a repeated number keeps its first position;
     // with Raise the first repeat raises 1615 with the number.
-    void CreateNumberIdxTab(bool Raise);
+    void CreateNumberIdxTab(bool Raise) { RebuildNumberIndex(Raise); }
 
     // Compiles an ASCII source (one text per line) into the library, whose
     // symbols it replaces. Descriptor, when not empty, becomes the library's
@@ -80,7 +78,4 @@ class TYClass_SymbolLib : public TY_Quarvo, public IQuarvoStream {
 
     // The legacy library's names, symbols and commands replace this library's.
     void ConvertLegacySymbolLibrary(const TAllSym& Legacy);
-
-private:
-    TQuarvoNumberIndex FNumb2Idx;
 };

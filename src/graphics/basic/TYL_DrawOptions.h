@@ -91,12 +91,15 @@ public:
     bool KeepAspect = false;
 };
 
+// The guides of a dragged selection: a set flag shows the guide on that
+// side at the coordinate in Edges (world units).
 struct TYL_PositionAlignEdges {
     TIntRect Edges;
     bool EdgeLeft = false;
     bool EdgeTop = false;
     bool EdgeRight = false;
     bool EdgeBottom = false;
+    bool Any() const { return EdgeLeft || EdgeTop || EdgeRight || EdgeBottom; }
 };
 
 struct TYL_ExportParams {

@@ -14,7 +14,7 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/helpers/Quarvo_Clock.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/charts/Quarvo_ChartsClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"

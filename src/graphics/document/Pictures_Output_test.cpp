@@ -14,12 +14,12 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_TextOut.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/Quarvo_Print.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -8,13 +8,13 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
-#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 
 #include <QDir>

@@ -3,7 +3,12 @@
 // list, its section and site-plan definitions and its configuration objects
 // as children; its kind follows from its option bits and its owners. It
 // offers IQuarvoGraphic to the elements below it, and tells the window that
-// shows it about changes through a sink (IQuarvoGraphicWindowSink).
+// shows it about changes through a sink (IQuarvoGraphicWindowSink). Every
+// member is defined in this library; the work of the higher libraries on a
+// document is their collaborators': its editing (TQuarvoGraphicEditing,
+// graphics/document/editing), the operations over its object frames
+// (TQuarvoGraphicOperations, graphics/operations) and its quick view
+// (TQuarvoGraphicQuickView, graphics/quickview), each holding the document.
 #pragma once
 
 #include "core/TY_ObjectStream.h"
@@ -360,6 +365,9 @@ class TYClass_Graphic : public TY_Quarvo,
     const QStringList& ExceptionStack() const { return FExceptionStack; }
     void ClearExceptionStack() { FExceptionStack.clear(); }
     TYClass_MultiSelectedObjects* MultiSelected() const { return FMultiSelected.get(); }
+    // The one-item collector that borrows the single selected element (an
+    // element that is freed leaves it at once); null outside the run time.
+    TY_Quarvo* SelectedElementCollector() const { return FSelectedElement.get(); }
     // The layers the section tool picked; each document has its own.
     TYO_SectionTool* SectionTool() const { return FSectionTool.get(); }
     bool SectionToolStarted() const { return FSectionTool && FSectionTool->ToolStarted; }
@@ -370,6 +378,7 @@ class TYClass_Graphic : public TY_Quarvo,
     void SetEmbeddedLayoutReference(TY_Quarvo* Snippet) { FEmbeddedLayoutReference = Snippet; }
     TY_Quarvo* EmbeddedLayoutReference() const { return FEmbeddedLayoutReference; }
     const TIntRect& OldUpdateRect() const { return FOldUpdateRect; }
+    void SetOldUpdateRect(const TIntRect& Rect) { FOldUpdateRect = Rect; }
     const TIntRect& NewUpdateRect() const { return FNewUpdateRect; }
     bool IsNewGraph = true;
     bool IsBadGraph = false;
@@ -479,8 +488,11 @@ class TYClass_Graphic : public TY_Quarvo,
     // is gone by then.
     void PostWindowMessage(qint32 Code, qint64 Argument);
 
-    // ---- Editing: selection and status (defined by the editing library,
-    // quarvo_graphicsediting; the document itself never calls them).
+    // ---- The editing state. The editing of the document (selection and
+    // status, moving, grouping, drawing order, clipboard, the mouse, undo
+    // steps) is TQuarvoGraphicEditing's (graphics/document/editing), which
+    // keeps its state here, with the document; the document itself never
+    // calls it.
     // The screen of the editor view, set by the window (not owned; null
     // for a document without a view: then nothing is drawn).
     void SetUIScreen(TQuarvoDC* ScreenDC, const TWO_System* ScreenWorld)
@@ -490,57 +502,9 @@ class TYClass_Graphic : public TY_Quarvo,
     }
     TQuarvoDC* UIScreenDC = nullptr;
     const TWO_System* UIScreenWorld = nullptr;
-    // The selected element when exactly one is selected, else null
-    // (borrowed: an element that is freed leaves it at once).
-    TYClass_GraphicElementar* G4_SelectedElement() const;
-    void SetG4_SelectedElement(TYClass_GraphicElementar* Element);
     qint32 G4_CountSelected = 0;
     // The group the current insertion works in (not owned).
     TYClass_GraphicElementar* G4_SingleSelectedGroup = nullptr;
-
-    void SetFullSelection(TQuarvoDC* DC, const TWO_System* World, bool SetIt);
-    void SetAllSelectionFlag(bool SetIt);
-    bool SetSelectionToThis(TYClass_GraphicElementar* Element);
-    void UI_UnselectAll();
-    void G4_ResetAllSelection();
-    qint32 G4_CountSelectedObjects();
-    TYClass_GraphicElementar* G4_GetSingleSelectedObject() const;
-    TYClass_GraphicElementar* G4_GetSingleSelectedGroup() const;
-    bool G4_SelectedElementHasType(quint16 Type) const;
-    qint32 G4_CountSelectedGroupsByType(quint16 Type) const;
-    TYClass_GraphicElementar* G4_GetFirstGroupByType(TYL_OTypes Types) const;
-    TYClass_GraphicElementar* GetFirstUnselectedObject() const;
-    TYClass_GraphicElementar* GetLastUnselectedObject() const;
-    // False (Rect empty) when no element counts.
-    bool GetExtRForSelectedTypes(TYL_OTypes Types, TIntRect& Rect) const;
-    bool GetExtRForLayerElements(quint8 Layer, TIntRect& Rect) const;
-    qint32 CountSelectedOnlyDelAV() const;
-    void SelectElementsInRect(const TIntRect& Rect);
-    void SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl, bool Shift);
-    void DrawTheSelection(TQuarvoDC* DC, const TWO_System* World);
-    void ClearScreenBuffers();
-    void CreateOutPutCollection(const TYL_DrawOptions& DrawOpt, TQuarvoElementList& Collection);
-    void FindElementsByName(const QString& AName, TQuarvoElementList& Collection);
-    void UI_LanguageChanged();
-    void FixSelectedObjects(bool StoreStep);
-    void UnFixSelectedObjects(bool StoreStep);
-    void EnableDisableGroupElements(bool Enable);
-    quint16 G4_GetEqualSelectedObjects() const;
-    bool CanSelectEqual() const;
-    void G4_SelectEqualObjects(TQuarvoDC* DC, const TWO_System* World, quint16 Type);
-    void G4_SelectionChangedToOne();
-    void G4_SelectionChangedUnselectAll();
-    void G4_SelectionChangedSelectUnknown();
-    void G4_CoordChangedUnknown();
-    void RefreshStatusBarText();
-    void G4_ShowActLayer();
-    void G4_NoObjectMessage();
-    void G4_OneObjectMessage();
-    void G4_MoreThenOneObjectMessage();
-    void G4_RefreshSelectedObjName();
-    void G4_OneObjectKoordMessage();
-    QString GetStatusPanelPosText() const;
-    QString GetStatusPanelSizeText() const;
 
     // ---- The selection list (kept by the document itself, so that every
     // path that sets a flag keeps it in step) --------------------------------
@@ -577,129 +541,13 @@ class TYClass_Graphic : public TY_Quarvo,
     qint32 G4_ActByX = 0;
     qint32 G4_ActByY = 0;
 
-    // ---- Editing: moving, snapping, guides and page size (defined by the
-    // editing library)
-    // The guides of the dragged selection: a set flag shows the guide on
-    // that side at the coordinate in Edges (world units).
-    struct TYL_PositionAlignEdges {
-        TIntRect Edges;
-        bool EdgeLeft = false, EdgeTop = false, EdgeRight = false, EdgeBottom = false;
-        bool Any() const { return EdgeLeft || EdgeTop || EdgeRight || EdgeBottom; }
-    };
+    // The guides of the dragged selection.
     TYL_PositionAlignEdges PositionAlignEdges;
-    // Moves the selected elements (and the selected children of unselected
-    // groups); with a context each recomputes its extent for the repaint.
-    void IntMoveSelectedObjects(TQuarvoDC* DC, qint32 DX, qint32 DY);
-    // The step constrained by every selected element; false (nothing
-    // moved, no step stored) when nothing remains of it.
-    bool UI_KeyboardMoveSelectedObjects(qint32 DX, qint32 DY, QRegion& InvalidRegion);
-    // The nearest snap point of any element but the excluded one replaces
-    // Point; false (Point unchanged) when none answers.
-    bool G4_FindASnap(const TYClass_GraphicElementar* ExcludedElement, QPoint& Point) const;
-    bool UI_CheckShowPositionAligns();
     bool UI_HasDrawPositionAligns() const { return PositionAlignEdges.Any(); }
-    void UI_DrawPositionAligns(TQuarvoDC& DC, const TWO_System& World) const;
-    void UI_UnDrawPositionAligns(TQuarvoDC& DC, const TWO_System& World);
-    void SetNewLayerForSelectedObjects();
-    void SetNewPage();
-    void SetNewPage(qint32 Width, qint32 Height);
-    bool CanSetNewPage(qint32 Width, qint32 Height) const;
     qint32 GetActiveGraphPage() const { return GraphicPage()->PageInformation.CurrentPage; }
-    void SetActiveGraphPage(qint32 Page);
 
-    // Typed coordinates of the position panel (the page's ObjPosPoint):
-    // the typed values constrained as the element allows, and for a line
-    // inside a group kept inside the group.
-    void CorrectPosChanging(TYClass_GraphicElementar* Element);
-    // Applies the typed values; false when nothing changed.
-    bool ChangeObjKoord(const TWO_System* World, TYClass_GraphicElementar* Element, QRegion& InvalidRegion,
-                        TYL_ObjPKoord NewPosition);
-    // The selected single-object frames aligned to the elevation of the
-    // left-most one; whether any moved. A frame whose move would exceed the
-    // page height is named in a message and stays.
-    bool DoArangeNN();
-
-    // ---- Editing: grouping and joining (defined by the editing library);
-    // each returns the rectangle to repaint (world units).
-    bool CanCreateGroup();
-    bool CanDestroyGroup() const;
-    bool CanJoinGroups();
-    void CreateGroup(TIntRect& Rect);
-    void DestroyGroup(TIntRect& Rect);
-    void JoinGroups(TIntRect& Rect);
-    // A single-object frame becomes a new multi-object frame and the other
-    // way round, on top of the drawing order; any other element is left
-    // alone (Rect empty). The new frame, or null.
-    TYClass_GraphicElementar* ChangeFrame(TYClass_GraphicElementar* Frame, TIntRect& Rect);
-
-    // ---- Editing: drawing order (defined by the editing library); each
-    // returns the rectangle to repaint.
-    void OBJECTS_ArangeForward(TIntRect& Rect);
-    void OBJECTS_ArangeBackward(TIntRect& Rect);
-    // Layer -1: the layer picked in the layer tree.
-    void OBJECTS_ArangeLayerForward(TIntRect& Rect, qint32 Layer);
-    void OBJECTS_ArangeLayerBackward(TIntRect& Rect, qint32 Layer);
-    // The elements of List on the layer; whether any moved. Their
-    // rectangles join Rect.
-    bool OBJECTS_ArangeElementsForward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect);
-    bool OBJECTS_ArangeElementsBackward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect);
-    bool OBJECTS_ArangeElementsForward(qint32 Layer, TIntRect& Rect)
-    {
-        return OBJECTS_ArangeElementsForward(*GraphicObjects(), Layer, Rect);
-    }
-
-    // ---- Editing: clipboard, duplicate and delete (defined by the editing
-    // library)
-    // The program's own clipboard format, a private MIME type.
-    static QString GraphicClipboardFormat();
-    void IntCopyToClipboard(bool OwnFormat, bool Metafile, bool CopyAll);
-    void CopySelectionToClipboardStream(bool CopyAll);
-    // The clipboard's elements are pasted selected; a block that is not a
-    // list of graphic elements pastes nothing and the status text says so.
-    // Without the own format a PNG picture, or an SVG drawing rendered into
-    // one, becomes a picture element.
-    bool UI_PasteFromClipboard();
-    // The element list of a clipboard block; null for anything that is not
-    // exactly a list of graphic elements (never raises).
-    static QuarvoPtr<TYClass_GraphicObjects> LoadClipboardElements(const QByteArray& Block);
-    // The stored picture of clipboard bytes of the MIME type: a PNG that
-    // decodes, or an SVG drawing rendered into a PNG of its size (at most
-    // 4096 pixels a side); empty for anything else (never raises).
-    static QByteArray ClipboardPicturePng(const QString& MimeType, const QByteArray& Bytes);
-    // A new picture element of the PNG bytes at (0, 0), 1000 x 1000, the
-    // only selection (step "Insert element(s)"); false for no bytes.
-    bool PastePicture(const QByteArray& Png);
-    void Clone(const TWO_System* World, TIntRect& Rect);
-    // Layer -1: the selection; another value every element on that layer.
-    bool DeleteGraphicElements(qint32 Layer, bool FromCut);
-    bool OBJECTS_DeleteByLayer(qint32 Layer) { return DeleteGraphicElements(Layer, false); }
-    // Every selected element takes the current user-palette entry; whether
-    // any changed (then the step "Change properties").
-    bool AssignPropsFromPalette();
-    TYClass_GraphicElementar* DragOver(const TWO_System& World, QPoint Point, bool& Accept,
-                                       TYL_OTypes Types) const;
-
-    // ---- Fill-pattern graphics: a rectangle on the layer "fill pattern
-    // rectangle" is the tile of a new fill sign, the lines, symbols and
-    // groups on "fill pattern symbols" its drawing, and the shapes on "fill
-    // pattern preview" show it (defined by the document operations library,
-    // but the preview library's name and its release).
-    // Both layers "fill pattern rectangle" and "fill pattern symbols" exist.
-    bool IsSignGraphic() const;
-    // The sign of the tile (tile units: page units div 10, origin at the
-    // tile's top left) and its text form appended to AsciiDef; null without
-    // the layers or the tile. A line of the drawing that leaves the tile is
-    // left out; a symbol's command that leaves it too, the symbol's others stay.
-    QuarvoPtr<TYClass_BasicSign> CreateSignFromGraphic(QStringList& AsciiDef);
-    // After every edit: the sign built anew into this document's preview
-    // library, registered in the sign registry, and given to the preview
-    // shapes (redraw requested).
-    void SIG_Change();
-    // Every element of Objects with a sign takes a copy of ASign (its extent
-    // joins the new update rectangle); whether any did.
-    bool AssignGraphicSignToObjects(const TQuarvoElementList& Objects, const TYClass_GraphicSign& ASign);
-    // The top-level elements on the layer whose type is in ElTypes, appended.
-    void GetSimpleLayerElements(qint32 Layer, TYL_OTypes ElTypes, TQuarvoElementList& Objects) const;
+    // ---- Fill-pattern graphics (TQuarvoGraphicOperations, but the
+    // preview library's name and its release).
     // The preview library's name: "$MS" and the SessionID as 5 digits, or,
     // when a living document already holds that name (the 16-bit counter
     // wrapped), the next free number; kept for the document's life.
@@ -708,88 +556,18 @@ class TYClass_Graphic : public TY_Quarvo,
     // again; run when the document is freed.
     void ReleasePreviewSignLibrary();
 
-    // ---- Layer preview: the small live log column the layer editor shows
-    // (defined by the document operations library). Prepare once on a new
-    // document: page 200 x 202, a background, one single-object frame with
-    // one log column.
-    void LayerPreview_Prepare();
-    // Per object and draw table: the log column set up from the template
-    // layout "LAYERPREVIEW.YLO" of the system library folder (its first
-    // single-object frame's log named after the draw table; none when the
-    // file or the log is missing), bound to a run-time copy of the object's
-    // identity. Never raises.
-    void LayerPreview_Init(const TYClass_QuarvoObject& QuarvoObject, const QString& DrawTableDescriptor,
-                           quint8 TranslationID);
-    // The log column's text macro in that language; empty without frame or log.
-    QString LayerPreview_GetMacro(quint8 TranslationID);
-    // After every edit: the edited layer copied into the preview's object
-    // (layer height (page height - 2) / 100) and the document recalculated
-    // under the processing token; errors raise after the recalculation.
-    void LayerPreview_Change(const TYClass_QuarvoObject& QuarvoObject, const QString& DataTableDescriptor,
-                             const QString& DrawTableDescriptor, const TYClass_UGL_Layers* UGL_Layers,
-                             int RecordIndex, quint8 TranslationID);
-
-    // ---- Sections and site plans in the document (defined by the document
-    // operations library, which knows their classes; another class does
-    // nothing, false, 0 or null).
-    // Fitting the page to the main cross section or site plan: with its
-    // KonfigurePage, the first standard format (A5 to A0, then the unlimited
-    // one) that holds its size strictly, upright or turned, becomes the page
-    // when the elements accept it (code 34 posted); whether the page changed.
-    // No format holds the size: false, nothing changed. With
-    // KonfigureProjection the page's projection then follows the definition.
-    bool SECTION_FitPage();
+    // ---- Sections and site plans in the document: the work on them is
+    // TQuarvoGraphicOperations' (the document operations library knows their
+    // classes); the document asks them through the sections service.
     // (IQuarvoGraphicScenes: the main site plan asks for it while it may
     // prepare the page; through the sections service, false without it.)
     bool SITEPLAN_FitPage() override;
-    // Every layer of the section (TYClass_Section, GetLayerNumbers) whose
-    // visibility differs takes Visible; when one changed the visibility
-    // tables are rebuilt, the document counts as changed and a redraw is
-    // requested.
-    void SECTION_SetVisibility(TY_Quarvo* ASection, bool Visible);
-    // The elements of every layer of the section (site plan) to the front
-    // or the back of the element list; the document counts as changed.
-    enum TArangeDirection : quint8 { ardir_Forward, ardir_Backward };
-    void SECTION_Arange(TY_Quarvo* ASection, TArangeDirection ADirection);
-    void SITEPLAN_Arange(TY_Quarvo* ASitePlan, TArangeDirection ADirection);
-    // The drawn elements stay as plain ones: the layers lose their section
-    // (site-plan) mark, the definition its objects, projects (and section
-    // points) and its work-started flag.
-    void SECTION_BreakOff(TY_Quarvo* ASection);
-    void SITEPLAN_BreakOff(TY_Quarvo* ASitePlan);
-    // The main cross section or a sub-section must show its finish dialog.
-    bool SECTION_MustShowFinishDialog() const;
-    // The main cross section and then every sub-section that must show its
-    // finish dialog finishes with Dialog; the first cancel ends with false.
-    bool SECTION_Finish(const std::function<bool(QObject* Owner, TYClass_Section& Section, bool MayChoose,
-                                                 bool& LinkToObjects)>& Dialog,
-                        QObject* Owner);
-    // The main cross section or a sub-section has its work started.
-    bool SECTION_Running() const;
-    // The TIN text LayerData as ini sections: each "LAYER_..." section
-    // (case-sensitive) of more than one line ("X Y Z", or such a value after
-    // "name=") becomes a polyline (style 32, active layer) the main cross
-    // section projects into the page; the polyline of the ini section at
-    // position i among all sections takes the name and the style of layer
-    // info i (when the infos are given). 0 without section points; the
-    // number of polylines added.
-    qint32 SECTION_LoadLayers(const QString& LayerData, const TYClass_SectionLayerInfos* SectionLayerInfos);
     // The quick view's site-plan scale class (class 1076, anywhere in the
     // quick-view configuration) is filled by the main site plan (its scale,
     // final minimum right and high values and the fit step); code 26 with 10
     // is posted. Nothing without that class or a site plan (through the
     // sections service the operations library installs).
     void SITEPLAN_ScaleToQuickView() override;
-    // A legend in a section scene: the section breaks the scene off (false).
-    // Another legend becomes the plain elements it draws on its layer in its
-    // own list, is freed, and undo step 2693 is stored (true).
-    bool LEGEND_BreakOff(TYClass_GraphicElementar* Legend);
-    // The variable pictures directly inside the frames refresh their map
-    // (whether any did), or are offered the map document: from the first
-    // frame whose picture took it on, every frame allows all link types and
-    // is connected to MapOwner (whether any took it).
-    bool RUZA_RefreshMap(TY_Quarvo* Map, qint32 MapADCID, bool UseMapInstance);
-    bool RUZA_AssignMap(TY_Quarvo* MapOwner, TY_Quarvo* MapADC, qint32 MapLinkType);
 
     // What the document asks of its sections and site plans. Their classes
     // come with later libraries: the document operations library installs
@@ -820,25 +598,6 @@ class TYClass_Graphic : public TY_Quarvo,
     void SECTION_PreparePage(qint32 SectionRight, qint32 SectionBottom, bool FitPage,
                              const std::function<void(TYClass_ProjectionParams&)>& FillProjection) override;
 
-    // ---- Graphics built in code (defined by the document operations library)
-    // The print frame of an automation caller: for the method "Name" =
-    // "ZoomCrossSection" of section "Method" (any case) the rectangle named
-    // "system print frame" (made on the active layer when there is none)
-    // spans the main cross section's page X of (X1, Y1) to that of (X2, Y2)
-    // (0 and the page width where the section cannot tell), from the line
-    // "system print frame Top" to the line "system print frame Bottom" (0
-    // and the page height without them), becomes the only selection and is
-    // returned; "Resolution" (default 1000) becomes PrintFrameResolution.
-    // A missing key takes its default; another method does nothing (null).
-    TYClass_GraphicElementar* COM_OpenGraphicFile(const TExtMemIniFile& Params);
-    // A one-map layout for the map tools: the page Width x Height titled
-    // AName, a single-object frame over it holding a variable picture of the
-    // archive map ("Map") 200 in from every edge, its map layout (while its
-    // class is registered) told Landscape; then calculated.
-    // UseCurrentMapView is not used by these steps.
-    void RUZA_PrepareFormatLayout(qint32 Width, qint32 Height, bool Landscape, const QString& AName,
-                                  bool UseCurrentMapView);
-
     // ---- Layout snippets. The insertion comes with the document operations
     // library, which installs it (SetLayoutSnippetsService); without it
     // nothing is inserted and nothing needs removing.
@@ -853,113 +612,16 @@ class TYClass_Graphic : public TY_Quarvo,
     void LAYOUTSNIPPETS_RemoveLayouts() override;
     // The snippets' entries (null without the configuration's class).
     TYClass_EmbeddedLayouts* EmbeddedLayouts() const;
-    // Defined by the document operations library: every active snippet
-    // inserted in list order (only while snippets are in use; run by
-    // CALC_Initialization), one snippet inserted, all removed and inserted
-    // again, a snippet layer's options taken back into its entry, and the
-    // snippets that depend on a saved layout file inserted anew (the walk
-    // stops at the first inactive entry).
-    void LAYOUTSNIPPETS_InsertLayouts();
-    void LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayout& Snippet);
-    void LAYOUTSNIPPETS_RefreshLayouts();
-    void LAYOUTSNIPPETS_LayerOptionChanged(const TYClass_Layer& Layer);
-    void LAYOUTSNIPPETS_CheckChanges(const QString& AbsoluteName, bool ReCalculation);
+    // The insertion, refresh and checks of the snippets are
+    // TQuarvoGraphicOperations'.
 
-    // ---- Binding layouts to objects (defined by the document operations
-    // library, quarvo_graphicsoperations, which links the object frames).
-    // The frames are the top-level single- (YLOT_SObjectFrame) and
-    // multi-object frames (YLOT_MObjectFrame); frames are never nested.
-    // The top-level elements of the type; for a type that is no frame also
-    // the matching children of top-level groups.
-    qint32 G4_CountElementsByType(quint16 WhatType) const;
-    qint32 SingleFrameCount() const;
-    bool HasSFrames() const { return SingleFrameCount() > 0; }
-    bool HasMFrames() const;
-    // In the first single-object frame the first child of that type (and on
-    // that layer when one is named); null without a frame.
-    TYClass_GraphicElementar* FIND_SFrameElementByIdent(quint16 AIdent, const QString& LayerName) const;
-    // Every frame connected to nothing, then the first single- and the first
-    // multi-object frame to the node or object. Binding never marks the
-    // document changed; the page count is worked out again on every path.
-    void SetObjectToFirstFrame(TY_Quarvo* YOMClass);
-    // The first single- and the first multi-object frame take the result;
-    // the other frames keep their binding.
-    void SetQueryResultToLayout(TYClass_YQResult* YQResult);
-    // A tabular report for an outside caller: a new multi-object frame with
-    // a new report element (class ID 250, IQuarvoReportCalculation) on the
-    // data source with one column per macro, bound to the node or object
-    // (SetObjectToFirstFrame) and calculated. Its content comes as CSV lines:
-    // cells joined with ",", a number cell with "." as decimal separator, a
-    // text cell holding ",", '"' or a line break quoted with its quotes
-    // doubled. The report element stays in the document; null (and nothing
-    // added) while no report element class is registered.
-    TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
-                                                      const QStringList& Macros, QStringList& ResultList);
-    // The same report with its content in the table.
-    TYClass_GraphicElementar* REPORT_CalculateResults(TY_Quarvo* YOMClass, const QString& DataSourceDesc,
-                                                      const QStringList& Macros, TYClass_Table& ResultTable);
-    // The first single-object frame takes the object for the data-sequence
-    // calculation (AQuarvoObject handed over) and every chart element in it
-    // (IQuarvoChartCalculation) calculates its series; whether one did. The
-    // frame's object cache is cleared on every path. False without a frame.
-    bool DataSeq_CalculateSeries(const QString& ADatabaseName, QuarvoPtr<TYClass_QuarvoObject> AQuarvoObject);
-    // The same for an object that stays the caller's (the object data
-    // editor's, which shows the series calculated into it).
-    bool DataSeq_CalculateSeries(const QString& ADatabaseName, TYClass_QuarvoObject& AQuarvoObject);
-    // The first chart element of the first single-object frame classifies
-    // the record; empty without frame or chart.
-    void CALC_AreaClassification(const TYClass_Record& ARecord, QString& AText);
-    // The geothermal portal layout: the extended configuration's extra
-    // parameter "SpecialFunction" is the customer switch (any case).
-    bool AdHocSpecialFunctionWASKGeothermic() const;
-    // With the switch: the first single-object frame shows a run-time object
-    // of the parameters' object type that the frame's object graphics fill
-    // from its database (search point, locations found, mean values), then
-    // the document is calculated; with "CreateSitePlan" the main site plan
-    // shows the locations found around the search point (plus and minus the
-    // largest distance). The changed flag stays; an error of the calculation
-    // frees the object, clears the frame's cache and raises.
-    void CALC_WASKGeothermic();
-    // Spreads the result over the frames from StartIndex (tiled pages: the
-    // page information's Tiled_ and QVPrint_ counters) and returns the
-    // title. Objects whose project is missing from the result are skipped;
-    // the layout overview's object condition filters the rest, its values
-    // bound as typed values so that no field value can change the formula.
-    // A condition that cannot be evaluated lets the object pass and leaves a
-    // note naming the object in the exception stack. Cancelled through the
-    // progress window, the frames not reached keep their binding.
-    QString AssignYOMObjects(TY_Quarvo* YOMNode, TYClass_YQResult* YOMObjects, qint32 StartIndex,
-                             bool AllowAssignStartObjectOnly);
-    // Whether the object passes the layout overview's object condition
-    // (true without one, and when it cannot be evaluated: then a note).
-    bool CheckLayoutOverviewCondition(TYClass_QuarvoObject& Object, const QString& ObjectName);
-    // A top-level single-object frame is linked to that project and object.
-    bool HasJoinedLoc(const QString& APrjID, quint16 ALocID) const;
-    // An object-manager node: every top-level single-object frame linked to
-    // its location is connected to it again (reloaded and recalculated).
-    void UpdateJoinedObjectFromYOM(TY_Quarvo* YOMObject);
-    // The first top-level element that reports its object-list work off.
-    bool DisableMFrameObjektListWork() const;
-    // Every top-level element renames the frame query; List gets what changed.
-    void DATA_HandleFrameQueryNames(const QString& OldName, const QString& NewName, QStringList* List);
+    // ---- Binding layouts to objects, the counts and look-ups over the
+    // object frames: TQuarvoGraphicOperations' (the document operations
+    // library links the object frames).
 
-    // ---- Editing: the section tool's state (defined by the editing library)
-    void ResetSectionTool();
+    // ---- The editing state of the section tool, the mouse (points arrive
+    // in device pixels of the view) and the undo steps.
     void SetSectionToolStarted(bool Value) { FSectionTool->ToolStarted = Value; }
-    // The picked layers' corner marks, drawn inverting: a second call
-    // removes them.
-    void ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_System& World) const;
-    // Every top-level group asks its logs (IQuarvoSectionToolLayer) in
-    // order, the first that picks the layer under the point ends the search
-    // in that group; whether any picked.
-    bool FindSectionToolLayer(QPoint WorldPoint, bool Shift);
-    // With more than one picked layer: a fixed polyline through them on the
-    // active layer with a copy of Outline, the only selection; the new
-    // element, or null with fewer layers.
-    TYClass_GraphicElementar* UI_AddSectionToolPoly(const TYClass_SignOutLine* Outline);
-
-    // ---- Editing: the mouse with the selection and zoom tools (defined by
-    // the editing library). Points arrive in device pixels of the view.
     bool G4_MouseLButtonOK = false;
     bool G4_FirstMouseMove = true;
     QPoint G4_OriMousePosLeftClick;
@@ -974,72 +636,12 @@ class TYClass_Graphic : public TY_Quarvo,
     // The link map of the page shown (not owned; set by whoever built it,
     // null without one): a click on one of its items is code 30.
     TYClass_LinkMapItems* LinkMapItems = nullptr;
-    // The tools: the selection tool (YLOT_Null), zoom, node editing, the
-    // section and the pen tool and the insertable element types; any other
-    // value changes nothing.
-    void UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool Ctrl, bool Shift);
-    void UI_LButtonMouseMove(quint16 Tool, QPoint Point, bool Shift);
-    void UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidRegion, bool Alt, bool Ctrl, bool Shift);
-    // Around the window's automatic scrolling while a drag with feedback
-    // runs: the feedback drawn (erased) at the point, which becomes the last
-    // position.
-    void UI_DrawScrollFakse(quint16 Tool, QPoint Point, bool Shift);
-    void UI_EraseScrollFakse(quint16 Tool, QPoint Point);
-    // The next point of the polyline being drawn (world units); false when
-    // it lies outside the target group.
-    bool AddPolyPoint(QPoint& WorldPoint, bool Shift);
-    // The element just inserted leaves its group or the document again.
-    void G4_RemoveInsertedElement();
-    // The mouse position into the page's position record, code 3 with 2.
-    void ReportMousePosition(QPoint WorldPoint);
-    // The single selected polyline's selection and node marks, drawn
-    // inverting (false: in the opposite order, to erase them). The node
-    // marks are left out when the drawing showed them already (NodesDrawn:
-    // a second inverting drawing would wipe them); without it, as the
-    // editor's "Show polygon points" says.
-    void ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints);
-    void ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints, bool NodesDrawn);
-    // Deletes the selected node of the single selected polyline (a step
-    // named after it); Rect the area to repaint.
-    void DeleteActKnoten(TIntRect& Rect);
-    // A single selected element: the corner under the point (1 left-top to
-    // 4 right-bottom, for a line 1 start and 4 end); the drag starts there.
-    bool HitSelectionCorner(QPoint WorldPoint, qint32 SelWide);
-    // With the selection tool the selected element may handle the double
-    // click itself (true); otherwise code 25 asks the window to open its
-    // properties. A polyline being drawn ends (true; removed with a single
-    // point, false), its extent the rectangle to repaint.
-    bool UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& InvalidRect);
-
-    // ---- Editing: undo steps (defined by the editing library)
     // The undo list, null until prepared.
     std::unique_ptr<TYLO_BackSteps> BackSteps;
-    void InitialisizeBackSteps();
-    void PrepareBackFunction();
-    // Frees every step and stores the current state as the first one
-    // (nothing when the step count setting keeps no steps).
-    void ResetBackStream();
-    // Stores the current state as a new step named Prefix + the text of
-    // TextID. Never raises: a step that cannot be stored is left out, the
-    // document keeps working and the status text says so (code 1).
-    void StoreToBackStream(const QString& Prefix, quint32 TextID, bool NoProgress);
-    void FreezeBackStream();
     qint32 GetActBackStep() const { return BackSteps ? BackSteps->ActStep : 0; }
     qint32 GetBackStepCount() const { return BackSteps ? BackSteps->Count() : 0; }
     qint64 GetBackStepMemory() const { return BackSteps ? BackSteps->Memory(false) : 0; }
     bool BackStepInProps() const { return IsChangedGraph; }
-    bool AllowBack() const;
-    bool AllowRecall() const;
-    // "&Undo\tCtrl+Z" with ": " and what would be undone before the tab.
-    QString GetBackStepMenuName() const;
-    // A new document loaded from step Index, with the layout flag of this
-    // document and TheSize of the step; null for an index outside the list.
-    QuarvoPtr<TYClass_Graphic> CreateFromBackStep(qint32 Index) const;
-    // Undo (redo): the state before (after) the current one in a new
-    // document, which takes over the list with ActStep moved by one; null
-    // (and nothing changed) when there is nothing to undo (redo).
-    QuarvoPtr<TYClass_Graphic> UndoIntoNewDocument();
-    QuarvoPtr<TYClass_Graphic> RedoIntoNewDocument();
 
     // ---- Layers
     // The layer is output for OutDest on the current page: the screen
@@ -1158,9 +760,9 @@ class TYClass_Graphic : public TY_Quarvo,
     // file that is missing, outside the folder or cannot be loaded.
     void QView_GetLayoutClasses(const QString& AName, QStringList& List) const override;
 
-    // ---- Quick view (defined by the quick-view library,
-    // quarvo_graphicsquickview, which installs the service the document's
-    // own calls go through: CALC_Initialization refreshes the classes).
+    // ---- Quick view (the quick-view library, quarvo_graphicsquickview,
+    // installs the service the document's own calls go through:
+    // CALC_Initialization refreshes the classes).
     struct TQuickViewService {
         std::function<void(TYClass_Graphic& Graphic)> RefreshClasses;
         std::function<TY_Quarvo*(const TYClass_Graphic& Graphic, TY_Quarvo* Config)> GetQVClassHandler;
@@ -1184,39 +786,15 @@ class TYClass_Graphic : public TY_Quarvo,
     // is not the quick view's site-plan scale.
     static bool QView_SetSitePlanScaleParams(TY_Quarvo* Config, double MapScale, double MinX, double MinY,
                                              double StartStep);
-    // The run-time instances made anew (the offered classes that something
-    // handles, in list order), filled from their handlers, and changes
-    // handed to the handlers; see the quick-view library's README.
-    void QView_PrepareGraphic();
-    void QView_CreateClasses();
-    void QView_PrepareClass(TY_Quarvo* Config);
-    void QView_PrepareClasses();
-    void QView_PrepareInternalClasses() { QView_PrepareClasses(); }
-    void QView_RefreshClasses();
-    TY_Quarvo* QView_FindQVClassHandler(TY_Quarvo* Config) const;
-    void QView_GetQVClassHandlerReferences(TY_Quarvo* Config, TYL_OTypes ElementTypes,
-                                           TY_Quarvo* QVC_ElementReferences);
-    void QView_GetQVSelectorNames(TY_Quarvo* Config, QStringList& List);
-    TY_Quarvo* QView_SelectorInstanceByName(const QString& Name);
-    void QView_ReplaceSelectorContent(const QString& Text, bool AsRTF, QString& Result, bool& Changed);
-    void QView_DoPropChange(TY_Quarvo* Config, qint32 TheAction);
-    void QView_AllParamsToGraphic();
-    void QView_SetSelectedObjectIDsToMFrames(const QString& INVID);
-    void QView_RedrawAllMFrameDataSequences();
-    bool G4_RightInfoOK(const TWO_System* World, QPoint AMousePos, TYL_RightInfo& ARightInfo);
-    // Thumbnails: the page fitted into kThumbWidth x kThumbHeight with a
-    // margin of kThumbMargin pixels, 24 bits; ThumbBitmap is null until made.
+    // The quick view's operations on the document are TQuarvoGraphicQuickView's
+    // (graphics/quickview). Thumbnails: the page fitted into kThumbWidth x
+    // kThumbHeight with a margin of kThumbMargin pixels, 24 bits; ThumbBitmap
+    // is null until made.
     static constexpr qint32 kThumbWidth = 240;
     static constexpr qint32 kThumbHeight = 200;
     static constexpr qint32 kThumbMargin = 5;
     QImage ThumbBitmap;
-    void QView_CreateThumb();
-    QImage QView_ThumbNeeded();
-    void QView_CallThumbNeeded() { QView_ThumbNeeded(); }
-    bool QView_HasStoredThumbNeeded() const;
     void QView_ClearThumb() { ThumbBitmap = QImage(); }
-    void QView_ClearThumbFull();
-    void QView_MakeStoredThumb();
     // ==== IQuarvoObjectTypeDefinitionsCache: the object-type definitions of
     // the databases whose objects the document shows, held once per
     // distinct set in the document's cache (child 16), so that the objects

@@ -7,9 +7,9 @@
 #include "data/database/TYClass_Database.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/TYClass_GraphicDocumentsCache.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
 
 #include <map>
 

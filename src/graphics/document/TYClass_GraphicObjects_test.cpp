@@ -8,8 +8,8 @@
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 
 #include <QBuffer>
 

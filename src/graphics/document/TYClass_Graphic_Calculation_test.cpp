@@ -4,10 +4,10 @@
 // generic class drawing, the page variables, and the export of the
 // reports (fake report elements and a fake spreadsheet writer).
 #include "core/TY_RegistryValues.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_Clock.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/IQuarvoPageScales.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"

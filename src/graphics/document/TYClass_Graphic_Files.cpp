@@ -11,6 +11,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
+#include "graphics/document/Quarvo_GraphicFileBody.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
@@ -289,49 +290,34 @@ void TYClass_Graphic::LoadQuarvoClassFromStream(TQuarvoStream& S)
     // What the converter of an old document could not convert, told after
     // the load's own clearing of the problem list.
     QStringList converterNotes;
-    try {
-        // Element readers of this load see the file's version under both
-        // identifiers; other threads' loads never see it.
-        TLoadingVersionScope scope(hi, lo);
-        if (hi == 0 && lo <= 15) {
-            TLegacyConverter converter;
-            {
-                std::lock_guard lock(GraphicLegacyConverterMutex());
-                converter = GraphicLegacyConverter();
-            }
-            if (!converter)
-                throw EQuarvoError::CreateStr(
-                    QStringLiteral("Documents of the older program generation cannot be read yet."),
-                    EC_DataStructureError);
-            // The old form is one object whose stream ID is the header's
-            // old class ID: it reads the header itself. A broken file fails
-            // here, before the document is touched.
-            TStreamStringEncodingGuard ansi(sse_SystemAnsi);
-            S.SetPosition(start);
-            std::unique_ptr<TSObject> legacy = S.Get();
-            // Converted into the document's defaults, and kept only when the
-            // whole conversion succeeds: a failure leaves the document and
-            // its problem list as they were.
-            const QStringList previousNotes = ExceptionStack();
+    TLegacyConverter converter;
+    {
+        std::lock_guard lock(GraphicLegacyConverterMutex());
+        converter = GraphicLegacyConverter();
+    }
+    const auto convertOlder = [&](std::unique_ptr<TSObject> Legacy) {
+        // Converted into the document's defaults, and kept only when the
+        // whole conversion succeeds: a failure leaves the document and its
+        // problem list as they were.
+        const QStringList previousNotes = ExceptionStack();
+        ClearExceptionStack();
+        try {
+            ResetPropertiesAndFill([&] { convertedCharts = converter(std::move(Legacy), *this); });
+        } catch (...) {
             ClearExceptionStack();
-            try {
-                ResetPropertiesAndFill([&] { convertedCharts = converter(std::move(legacy), *this); });
-            } catch (...) {
-                ClearExceptionStack();
-                AddExceptionMessages(previousNotes);
-                throw;
-            }
-            converterNotes = ExceptionStack();
-            SetIsLayout(asLayout);
-            CreateSessionID();
-        } else {
-            TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
+            AddExceptionMessages(previousNotes);
+            throw;
+        }
+        converterNotes = ExceptionStack();
+        SetIsLayout(asLayout);
+        CreateSessionID();
+    };
+    LoadGraphicFileBody(
+        S, start, hi, lo, QStringLiteral("Documents of the older program generation cannot be read yet."),
+        converter ? std::function<void(std::unique_ptr<TSObject>)>(convertOlder) : nullptr, [&] {
             inherited::LoadQuarvoClassFromStream(S);
             SetIsLayout(asLayout);
-        }
-    } catch (...) {
-        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1631, {}, EC_DataStructureError);
-    }
+        });
     TheSize = S.Size();
     // The identifier table is never written by these loads; an old reader
     // below the converter may have published bytes of its own.

@@ -11,12 +11,13 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/helpers/QuarvoBenchMain.h"
+#include "gis/TYClass_WorldPoints3D.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/Quarvo_UngenerateImport.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include <QBuffer>

@@ -2,12 +2,13 @@
 // is read as the text of an ungenerate file. Nothing may fail: a line that
 // cannot be read is skipped and reported, and the counts must match the
 // polylines made (the standard elements are linked for them).
+#include "gis/TYClass_WorldPoints3D.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/Quarvo_DocumentStreamFuzz.h"
 #include "graphics/document/Quarvo_UngenerateImport.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <QBuffer>
 

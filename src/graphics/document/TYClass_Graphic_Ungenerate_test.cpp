@@ -5,13 +5,14 @@
 #include "core/EQuarvoError.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "gis/TYClass_WorldPoints3D.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/Quarvo_UngenerateImport.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <QBuffer>
 #include <QFile>

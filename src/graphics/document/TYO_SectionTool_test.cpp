@@ -1,9 +1,9 @@
 // The section tool: the picked layers sorted from left to right, the
 // outline that connects them for each connection border, and the fill
 // taken from the outer layers' signs.
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"

@@ -3,7 +3,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/graphics/TYClass_Font.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"

@@ -108,7 +108,7 @@ struct TLoadServices {
         layers->GetDescription()->SetLayerHasComponents(true);
         TYClass_FieldDef* petro = layers->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
         petro->SetField_Dic(QStringLiteral("PET"));
-        petro->SetItemOption(6, 2, true);
+        petro->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
         ObjectTypes = std::make_unique<BenchObjectTypeServices>(*Defs);
         RegisterQuarvoDatabaseServices<IQuarvoObjectTypeServices>(ObjectTypes.get());
 

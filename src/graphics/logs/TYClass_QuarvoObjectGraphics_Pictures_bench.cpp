@@ -71,7 +71,7 @@ struct TPicturesFixture {
         lay->GetDescription()->SetLayerHasComponents(true);
         TYClass_FieldDef* petro = lay->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
         petro->SetField_Dic(QStringLiteral("PET"));
-        petro->SetItemOption(6, 2, true);
+        petro->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
         structure("PRB", 9, {"PRJ_ID", "LOCID", "INVID", "SMPBEG", "SMPEND"});
         structure("BL", 4, {"PRJ_ID", "LOCID", "BLBEG", "BLEND", "BLWIDE"});
         structure("VF", 5, {"PRJ_ID", "LOCID", "VFBEG", "VFEND", "VFCODE"});

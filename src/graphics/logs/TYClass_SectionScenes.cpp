@@ -7,8 +7,8 @@
 
 #include "core/TY_Resources.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
@@ -336,28 +336,6 @@ const TY_ClassInfo& TYClass_SectionScene::GetFrameClass(TY_Quarvo* ReferenzType)
     }
 }
 
-void TYClass_SectionScene::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
-                                            TTY_ClipboardInfo& ClipboardInfo)
-{
-    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
-    if (ClipboardClass && SceneObject() && ClipboardClass == &SceneObject()->ClassType()) {
-        ClipboardInfo.ClipboardInfo.Include(tclpo_PasteClass);
-        ClipboardInfo.ClassChangeMsg = 203;
-        ClipboardInfo.ItemClassName = GetResString(4314);
-    }
-}
-
-void TYClass_SectionScene::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption)
-{
-    if (!ClipClass || InsertOption != tclpo_PasteClass) return;
-    if (SceneObject() && &ClipClass->ClassType() == &SceneObject()->ClassType()) {
-        SceneObject()->AssignClass(ClipClass);
-        return;
-    }
-    if (&ClipClass->ClassType() == &ClassType())
-        inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
-}
-
 void TYClass_SectionSceneObjects::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
                                                    TTY_ClipboardInfo& ClipboardInfo)
 {
@@ -430,12 +408,6 @@ void TYClass_SectionScene::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     LoadSgnSymTabs();
-}
-
-void TYClass_SectionScene::AfterUserAddCollectionItem()
-{
-    inherited::AfterUserAddCollectionItem();
-    if (IQuarvoSceneProducer* producer = FindSceneProducer(*this)) producer->SceneAdded(*this);
 }
 
 TLogTreeChildren TYClass_SectionScene::TreeChildren() const
@@ -644,17 +616,6 @@ void TYClass_SectionScenes::InitProperties()
     InitItems(QItems);
 }
 
-void TYClass_SectionScenes::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
-{
-    OldStreamClassID = 3101;
-    Idf = QuarvoStmIdf(u"Quarvo20-SSCENE");
-}
-
-void TYClass_SectionScenes::LoadQuarvoClassFromStream(TQuarvoStream& S)
-{
-    LoadQuarvoSceneSet(S, *this, u"Quarvo20-SSCENE");
-}
-
 void TYClass_SectionScenes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
@@ -672,15 +633,6 @@ void TYClass_SectionScenes::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
          {tclpo_PasteClass, tclpo_ReplaceItems, tclpo_AddItems, tclpo_AddNewElement})
         if (ClipboardInfo.ClipboardInfo.Contains(option)) allowed.Include(option);
     ClipboardInfo.ClipboardInfo = allowed;
-}
-
-std::vector<TYClass_SectionScene*> TYClass_SectionScenes::Scenes() const
-{
-    std::vector<TYClass_SectionScene*> scenes;
-    for (TY_Object* item : Items())
-        if (item->Ident == 0)
-            if (auto* scene = QuarvoCast<TYClass_SectionScene>(item)) scenes.push_back(scene);
-    return scenes;
 }
 
 TYClass_SectionScene* TYClass_SectionScenes::AddScene(const QString& AName, TYL_OType AType,
@@ -717,15 +669,6 @@ bool TYClass_SectionScenes::RequiresObjectLink() const
     for (const TYClass_SectionScene* scene : Scenes())
         if (scene->RequiresObjectLink()) return true;
     return false;
-}
-
-void TYClass_SectionScenes::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
-{
-    inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
-    if (!Item) return;
-    TY_Quarvo* section = GetParentClass(kSectionClassID);
-    if (auto* producer = dynamic_cast<IQuarvoSceneProducer*>(section))
-        producer->BeforeDeleteScene(*Item, ItemRemoved);
 }
 
 TYClass_SectionScene* TYClass_SectionScenes::FindSceneByID(int AnID) const

@@ -9,6 +9,7 @@
 #include "core/TY_Quarvo.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/logs/Quarvo_LogParams.h"
+#include "graphics/logs/TQuarvoScenes.h"
 
 #include <functional>
 #include <memory>
@@ -170,21 +171,6 @@ class TYClass_SectionHorScale : public TY_Quarvo {
     QUARVO_LOG_PARAM_HELP(10730)
 };
 
-// The owner of a scene set (the section, the site plan): told of a scene
-// the user added, and asked first before one is deleted.
-class IQuarvoSceneProducer {
-public:
-    static constexpr const char* IID = "6B0E7C2A-3F51-4C8E-9A47-0D2B8E61C5F3";
-    virtual void SceneAdded(TY_Quarvo& Scene) = 0;
-    // ItemRemoved set: the owner removed the scene itself.
-    virtual void BeforeDeleteScene(TY_Quarvo& Scene, bool& ItemRemoved) = 0;
-
-protected:
-    ~IQuarvoSceneProducer() = default;
-};
-// The nearest owner of Object that implements the interface, or null.
-IQuarvoSceneProducer* FindSceneProducer(const TY_Quarvo& Object);
-
 // The class ID of the section, which is asked before a scene is deleted.
 inline constexpr quint16 kSectionClassID = 223;
 
@@ -225,8 +211,10 @@ class TYClass_SectionSceneObjects : public TY_Quarvo {
     X(ENUM, 10, TY_PropertyByte, TSectionSceneYPosition, SectionSceneYPosition, SetSectionSceneYPosition,    \
       "SectionSceneYPosition")
 
-class TYClass_SectionScene : public TY_Quarvo {
-    QUARVO_CLASS(TYClass_SectionScene, TY_Quarvo)
+using TQuarvoSectionSceneBase = TQuarvoScene<2, 4314>;
+
+class TYClass_SectionScene : public TQuarvoSectionSceneBase {
+    QUARVO_CLASS(TYClass_SectionScene, TQuarvoSectionSceneBase)
     QUARVO_ITEMS(TYClass_SectionScene)
 public:
     static constexpr qint16 DefaultUserWide = 400;
@@ -235,16 +223,10 @@ public:
     void InitRuntime() override;
     QString GetUserClassName() const override { return SceneName(); }
     qint32 GetImageIndex() const override;
-    quint16 GetClassChangeMsg() const override { return 203; }
     qint32 GetHelpClassID(int ReferenzType) const override;
     // Distance rulers, horizontal scales and legends have frames of their own.
     const TY_ClassInfo& GetFrameClass(TY_Quarvo* ReferenzType) override;
-    // Only an object of exactly the element's class may be pasted, as
-    // "Cross section scene" (4314); it replaces the element's contents.
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
-    // A whole scene is pasted as the base does; anything else but an object
-    // of the element's class changes nothing.
-    void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
+    // (An element is pasted as "Cross section scene", 4314; see TQuarvoScene.)
 
     // Replaces the element parameters (null: the scene keeps none).
     void SetSceneObject(QuarvoPtr<TY_Quarvo> Object);
@@ -266,8 +248,6 @@ public:
     void EnsureSgnSymTabs();
     bool SgnSymTabsPending() const { return FSgnSymTabsPending; }
     void AfterCreateOrLoad() override;
-    // The owner that implements IQuarvoSceneProducer is told.
-    void AfterUserAddCollectionItem() override;
     // The element's nodes by its kind, then the objects node of a
     // user-defined scene; a kept element of a library not registered yet
     // shows nothing.
@@ -291,14 +271,6 @@ private:
 using TSceneSetLegacyConverter = std::function<void(std::unique_ptr<TSObject> Legacy, TY_Quarvo& Target)>;
 void SetSceneSetLegacyConverter(TSceneSetLegacyConverter Converter);
 
-// Loads a scene set file of the identifier StmID (its header at the stream's
-// position) into Target: 0.17 and up as object stream, 0.16 with 8-bit texts,
-// 0.15 and below through the legacy converter. Another identifier raises
-// 1633, a newer version 1634, malformed data 1631 with the cause; the set is
-// read apart and replaces Target's contents only on success, and the string
-// setting of the thread is the one found before, on every way out.
-void LoadQuarvoSceneSet(TQuarvoStream& S, TY_Quarvo& Target, QStringView StmID);
-
 // The scenario files of the scene sets: the filter lines of the file
 // dialogs (resource texts) and the name their folder is remembered under.
 inline constexpr quint32 kSectionScenarioFilterRes = 1359;
@@ -316,22 +288,22 @@ bool LoadSceneSetFromScenarioFile(TY_Quarvo& Set, quint32 FilterRes);
 
 #define TYClass_SectionScenes_ITEMS(X) X(COLLECTION, TYClass_SectionScene, "")
 
-class TYClass_SectionScenes : public TY_Quarvo, public IQuarvoStream {
-    QUARVO_CLASS(TYClass_SectionScenes, TY_Quarvo)
+inline constexpr char16_t kSectionScenesStmID[] = u"Quarvo20-SSCENE";
+// A scenario file of its own: "Quarvo20-SSCENE", old class ID 3101.
+using TQuarvoSectionSceneSetBase =
+    TQuarvoSceneSet<TYClass_SectionScene, kSectionClassID, 3101, kSectionScenesStmID>;
+
+class TYClass_SectionScenes : public TQuarvoSectionSceneSetBase {
+    QUARVO_CLASS(TYClass_SectionScenes, TQuarvoSectionSceneSetBase)
     QUARVO_ITEMS(TYClass_SectionScenes)
 public:
     void InitProperties() override;
-    // A scenario file of its own: "Quarvo20-SSCENE", old class ID 3101.
-    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
-    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     QUARVO_LOG_PARAM_META(3652, 180, 225)
     QUARVO_LOG_PARAM_HELP(7404)
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
     // Scenes may be pasted into the set; the set itself cannot be copied.
     void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
 
-    // The scenes in their order.
-    std::vector<TYClass_SectionScene*> Scenes() const;
     // Appends a scene named AName, prepared for AType; its element gets the
     // sort ID 1.
     TYClass_SectionScene* AddScene(const QString& AName, TYL_OType AType,
@@ -341,9 +313,8 @@ public:
     // Empties the set and adds the log and the name scene of a 3D view.
     void CheckDefaultScenesView3D();
     bool RequiresObjectLink() const;
-    // The owning section (class 223) is asked first, through the
-    // scene-producer interface.
-    void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
+    // (The owning section, class 223, is asked first before a scene is
+    // deleted; see TQuarvoSceneSet.)
     // The first scene with that ID, or null.
     TYClass_SectionScene* FindSceneByID(int AnID) const;
     // A set with all 50 IDs in use takes no further scene: 20980 is raised.

@@ -8,12 +8,12 @@
 #include "graphics/basic/TYClass_ACADColors.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicIO.h"
 #include "graphics/document/TYClass_GraphicObjects.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/logs/GraphicsLogsTestFixture_test.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
 

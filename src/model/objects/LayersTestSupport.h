@@ -101,7 +101,7 @@ protected:
     {
         TYClass_FieldDef* f = S.GetFieldDefs()->FindFieldDef(QString::fromLatin1(Field));
         f->SetField_Dic(QString::fromLatin1(Dic));
-        if (SignLevel > 0) f->SetItemOption(6, SignLevel + 1, true);
+        if (SignLevel > 0) f->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, SignLevel + 1, true);
     }
     // A row with values by field name.
     static TYClass_Record* Row(TYClass_Table& Table,

@@ -7,6 +7,7 @@
 //   TY_QuarvoEditObject_Changes.cpp     field changes and record hooks
 //   TY_QuarvoEditObject_Validation.cpp  record validation
 //   TY_QuarvoEditObject_DataSequences.cpp  sequences, profiles, CSV, the mask choice
+//   TY_QuarvoEditObject_Save.cpp        the save preparation (the "PORVIK" end depth)
 //
 // The rules of customer data models apply only when the object's database
 // names that model in its location-editing setting ("LocEditProc"): "WOLT"
@@ -22,6 +23,8 @@
 #include "core/TEditorNavigation.h"
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "model/objects/TY_QuarvoObject.h"
+
+#include <optional>
 
 class TDictionaryQueryRestriction;
 class TTY_ValidInfo;
@@ -98,6 +101,20 @@ class TYClass_QuarvoEditObject : public TYClass_QuarvoObject {
 
     // The empty run-time table of a sequence that has none yet; null until prepared.
     TYClass_Table* EditEmptyDataSequence() const { return FEditEmptyDataSequence.get(); }
+
+    // ---- Save preparation ----
+    // The customer type "PORVIK" keeps its end depth (the general data's
+    // "ZCOORDE") at its deepest layer, the deeper of the layer tables
+    // "PORSCHGE" and "PORSCHS3": when the end depth lies above it, both
+    // depths, for the editor to offer the correction; nothing for another
+    // type or an end depth that is deep enough or not given.
+    struct TEndDepthCorrection {
+        double Deepest = 0;
+        double EndDepth = 0;
+    };
+    std::optional<TEndDepthCorrection> Edit_EndDepthCorrection();
+    // The end depth becomes the deepest layer's depth, with two decimals.
+    void Edit_ApplyEndDepthCorrection(const TEndDepthCorrection& Correction);
 
 private:
     // The message of a failed lookup: the platform error's, else the exception's text.

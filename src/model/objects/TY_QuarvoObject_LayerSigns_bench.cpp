@@ -81,7 +81,7 @@ void BM_LayerSignPartsAndNormText(benchmark::State& state)
     TYClass_FieldDef* petro =
         s->GetFieldDefs()->AddField(QStringLiteral("PETRO"), QStringLiteral("C"), 200, 0);
     petro->SetField_Dic(QStringLiteral("PETRO"));
-    petro->SetItemOption(6, 2, true);
+    petro->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
     auto* type = defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
     type->SetDescriptor(QStringLiteral("BOR"));
     type->CoreTableNames()->AddString(QStringLiteral("LAY"));

@@ -66,18 +66,27 @@ class TYClass_ObjectType : public TY_Quarvo {
     QString DisplayNameCLDefault() const;
     QString GetDisplayNameCLDefault() const { return DisplayNameCLDefault(); }
 
-    bool CanCreate() const { return GetItemOption(3, otob_CanCreate); }
-    void SetCanCreate(bool Value) { SetItemOption(3, otob_CanCreate, Value); }
-    bool CanCreateMesProgramms() const { return GetItemOption(3, otob_CanCreateMesProgramms); }
-    void SetCanCreateMesProgramms(bool Value) { SetItemOption(3, otob_CanCreateMesProgramms, Value); }
-    bool IsGraphicAttribute() const { return GetItemOption(3, otob_IsGraphicAttribute); }
-    void SetIsGraphicAttribute(bool Value) { SetItemOption(3, otob_IsGraphicAttribute, Value); }
-    bool HasDynamicUnits() const { return GetItemOption(3, otob_HasDynamicUnits); }
-    void SetHasDynamicUnits(bool Value) { SetItemOption(3, otob_HasDynamicUnits, Value); }
-    bool IsDocumentDescription() const { return GetItemOption(3, otob_IsDocumentDescription); }
-    void SetIsDocumentDescription(bool Value) { SetItemOption(3, otob_IsDocumentDescription, Value); }
-    bool AllowOnMobileDevices() const { return GetItemOption(3, otob_AllowOnMobileDevices); }
-    void SetAllowOnMobileDevices(bool Value) { SetItemOption(3, otob_AllowOnMobileDevices, Value); }
+    bool CanCreate() const { return GetItemOption(QIdent::Options, otob_CanCreate); }
+    void SetCanCreate(bool Value) { SetItemOption(QIdent::Options, otob_CanCreate, Value); }
+    bool CanCreateMesProgramms() const { return GetItemOption(QIdent::Options, otob_CanCreateMesProgramms); }
+    void SetCanCreateMesProgramms(bool Value)
+    {
+        SetItemOption(QIdent::Options, otob_CanCreateMesProgramms, Value);
+    }
+    bool IsGraphicAttribute() const { return GetItemOption(QIdent::Options, otob_IsGraphicAttribute); }
+    void SetIsGraphicAttribute(bool Value) { SetItemOption(QIdent::Options, otob_IsGraphicAttribute, Value); }
+    bool HasDynamicUnits() const { return GetItemOption(QIdent::Options, otob_HasDynamicUnits); }
+    void SetHasDynamicUnits(bool Value) { SetItemOption(QIdent::Options, otob_HasDynamicUnits, Value); }
+    bool IsDocumentDescription() const { return GetItemOption(QIdent::Options, otob_IsDocumentDescription); }
+    void SetIsDocumentDescription(bool Value)
+    {
+        SetItemOption(QIdent::Options, otob_IsDocumentDescription, Value);
+    }
+    bool AllowOnMobileDevices() const { return GetItemOption(QIdent::Options, otob_AllowOnMobileDevices); }
+    void SetAllowOnMobileDevices(bool Value)
+    {
+        SetItemOption(QIdent::Options, otob_AllowOnMobileDevices, Value);
+    }
 
     // The highest valid version among the history's entries; "1.0.0" when no
     // entry is higher.

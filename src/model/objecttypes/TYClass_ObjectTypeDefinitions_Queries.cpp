@@ -122,7 +122,7 @@ bool TYClass_ObjectTypeDefinitions::ObjectTypeNeedLink(const QString& ADescripto
     ALink = nullptr;
     AInvType.clear();
     const TYClass_ObjectType* t = FindObjectType(ADescriptor);
-    if (!t || !t->GetItemOption(3, otob_NeedsLink)) return false;
+    if (!t || !t->GetItemOption(TYClass_ObjectType::QIdent::Options, otob_NeedsLink)) return false;
     for (TYClass_TableStructure* s : ObjectTypeCoreStructures(ADescriptor))
         if (QueryIsLinkTableType(QueryTableType(s))) {
             ALink = s;

@@ -10,7 +10,6 @@
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -28,7 +27,6 @@ protected:
     {
         AddQuarvoValueListClassRegistration();
         AddQuarvoFoundationClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
         AddQuarvoTablesClassRegistration();
         AddQuarvoDatabaseClassRegistration();
         AddQuarvoObjectTypesClassRegistration();

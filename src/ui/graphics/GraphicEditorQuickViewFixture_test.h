@@ -6,8 +6,8 @@
 
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"

@@ -7,6 +7,7 @@
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "ui/framework/controls/QuarvoImages.h"
 
 #include <QApplication>
@@ -399,12 +400,12 @@ void TDlg_GRF_MakeThumb::CreateHintsAndTags()
 void TDlg_GRF_MakeThumb::Prepare(TYClass_Graphic& Graphic)
 {
     FGraphic = &Graphic;
-    const bool stored = Graphic.QView_HasStoredThumbNeeded();
-    if (stored) FOldImage->setPixmap(QPixmap::fromImage(Graphic.QView_ThumbNeeded()));
+    const bool stored = GraphicQuickView(Graphic).QView_HasStoredThumbNeeded();
+    if (stored) FOldImage->setPixmap(QPixmap::fromImage(GraphicQuickView(Graphic).QView_ThumbNeeded()));
     FOldImage->setVisible(stored);
     FHint->setVisible(!stored);
     FKeptThumb = Graphic.ThumbBitmap;
-    Graphic.QView_CreateThumb();
+    GraphicQuickView(Graphic).QView_CreateThumb();
     FNewImage->setPixmap(QPixmap::fromImage(Graphic.ThumbBitmap));
 }
 
@@ -412,7 +413,7 @@ bool TDlg_GRF_MakeThumb::Finish(bool Accepted)
 {
     if (!FGraphic) return false;
     if (Accepted) {
-        FGraphic->QView_MakeStoredThumb();
+        GraphicQuickView(*FGraphic).QView_MakeStoredThumb();
     } else {
         FGraphic->QView_ClearThumb();
         FGraphic->ThumbBitmap = FKeptThumb;

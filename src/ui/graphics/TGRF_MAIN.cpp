@@ -4,8 +4,10 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -404,7 +406,8 @@ void TGRF_MAIN::LanguageChanged()
 {
     TQuarvoMethodForm::LanguageChanged();
     FPages.LanguageChanged();
-    if (TYGPaintForm* s = ActiveSurface(); s && s->YGraphic()) s->YGraphic()->RefreshStatusBarText();
+    if (TYGPaintForm* s = ActiveSurface(); s && s->YGraphic())
+        GraphicEditing(*s->YGraphic()).RefreshStatusBarText();
 }
 
 // ---- Pages ----------------------------------------------------------------------------------------
@@ -471,7 +474,7 @@ void TGRF_MAIN::PageCtChange()
     Props_PageChanging();
     CheckPropsElement();
     if (TYGPaintForm* s = ActiveSurface(); s && s->YGraphic())
-        s->YGraphic()->G4_SelectionChangedSelectUnknown();
+        GraphicEditing(*s->YGraphic()).G4_SelectionChangedSelectUnknown();
     SetControlStatus();
     SetControlText();
     PostQuarvoMainMessage(kCodeMethodListChanged);
@@ -657,8 +660,8 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 25: Props_Show(); break;
     case grfmsg_RefreshProps: RefreshPropsData(int(Value)); break;
     case 27: RefreshPropsTree(); break;
-    case 36:
-    case 38:
+    case GrfSectionChange::SelectChild:
+    case GrfSitePlanChange::SelectChild:
         if (Props_PageActive()) {
             TQuarvoFrameHandler& h = *GraphicFrameHandler();
             s->DoPropChange(h.FrameSelectedClass(), h.FrameSenderClass(), Value, Code);
@@ -668,7 +671,7 @@ void TGRF_MAIN::HandleSurfaceMessage(qint32 Code, qint64 Value)
     case 33:
         if (TYClass_QVLayout* layout = s->CurrentQVLayout; layout && QuickView_Visible()) {
             layout->ObjectStartIndex = layout->SingleFrameCount * qint32(Value - 1);
-            QuickView_HandlePropChange(GetActGRFPage(), 281);
+            QuickView_HandlePropChange(GetActGRFPage(), GrfQuickViewChange::Objects);
         }
         break;
     // The other codes belong to the document player and the section and

@@ -10,6 +10,7 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/graphics/IQuarvoGraphicArchiveEntry.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
@@ -154,7 +155,7 @@ TGRF_MAIN::TGRFADCDocType TGRF_MAIN::ADCGetGRFDocType() const
     const TGRF_Page* page = GetActGRFPage();
     const TYGPaintForm* s = page ? page->GRFWin() : nullptr;
     if (!s || !s->YGraphic()) return grfad_unknown;
-    if (s->YGraphic()->SECTION_Running()) return grfad_AssistentRunning;
+    if (GraphicOperations(*s->YGraphic()).SECTION_Running()) return grfad_AssistentRunning;
     const bool archive = page->IsADCPage();
     if (s->IsLayoutListPage()) return archive ? grfad_dblayoutlist : grfad_layoutlist;
     if (s->Graphic_IsLayout()) return archive ? grfad_dblayout : grfad_layout;

@@ -7,8 +7,9 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -63,17 +64,17 @@ protected:
     TYClass_GraphicElementar* Element(int I) const { return Doc()->GraphicObjects()->ElementAt(I); }
     void Select(std::initializer_list<int> Items)
     {
-        Doc()->UI_UnselectAll();
+        GraphicEditing(*Doc()).UI_UnselectAll();
         for (int i : Items)
             Element(i)->SetSelectionFlag(true);
-        Doc()->G4_SelectionChangedSelectUnknown();
-        if (Items.size() == 1) Doc()->SetG4_SelectedElement(Element(*Items.begin()));
+        GraphicEditing(*Doc()).G4_SelectionChangedSelectUnknown();
+        if (Items.size() == 1) GraphicEditing(*Doc()).SetG4_SelectedElement(Element(*Items.begin()));
     }
     void Key(int K, Qt::KeyboardModifiers M = {}) { QTest::keyClick(S()->viewport(), Qt::Key(K), M); }
     static bool ClipboardHoldsElements()
     {
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        return data && data->hasFormat(TYClass_Graphic::GraphicClipboardFormat());
+        return data && data->hasFormat(TQuarvoGraphicEditing::GraphicClipboardFormat());
     }
     bool Enabled(qint32 Tag) const { return Window->GetControlStatus(Tag); }
 
@@ -226,7 +227,7 @@ TEST_F(WindowCommands, TheLettersFollowTheProgramLanguage)
         const std::string expect = c.Expect;
         if (expect == "movable" || expect == "nothing") {
             Select({0});
-            Doc()->FixSelectedObjects(false);
+            GraphicEditing(*Doc()).FixSelectedObjects(false);
             ASSERT_TRUE(Element(0)->IsFixed());
             Key(c.Key, Qt::ControlModifier);
             EXPECT_EQ(Element(0)->IsFixed(), expect == "nothing");
@@ -277,7 +278,7 @@ TEST_F(WindowCommands, ArrowsMoveTheSelectionByKeyboardSteps)
     EXPECT_EQ(Element(0)->GetBasic()->XPos(), x1);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(field->selectedText(), QStringLiteral("abc"));
-    EXPECT_EQ(Doc()->G4_CountSelectedObjects(), 1) << "not the editor's select all";
+    EXPECT_EQ(GraphicEditing(*Doc()).G4_CountSelectedObjects(), 1) << "not the editor's select all";
 }
 
 TEST_F(WindowCommands, AKeyboardMoveShowsTheAlignmentGuidesUntilTheNextKey)
@@ -342,7 +343,7 @@ TEST_F(WindowCommands, CopyIsRefusedInsideAGroupWhileDuplicateIsAllowed)
     S()->CreateGroup();
     auto* group = dynamic_cast<TYClass_GraphicGroup*>(Element(0));
     ASSERT_NE(group, nullptr);
-    Doc()->UI_UnselectAll();
+    GraphicEditing(*Doc()).UI_UnselectAll();
     group->Child(0)->SetSelectionFlag(true);
     bool canCopy = true, canDuplicate = false, imageOnly = true;
     S()->AllowEditCopyDuplicate(canCopy, canDuplicate, imageOnly);
@@ -380,7 +381,7 @@ TEST_F(WindowCommands, CopyPutsPicturesOfTheSelectionBesideTheOwnFormat)
     Window->ExecuteToolButtonClick(108);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(data->hasFormat(TYClass_Graphic::GraphicClipboardFormat()));
+    EXPECT_TRUE(data->hasFormat(TQuarvoGraphicEditing::GraphicClipboardFormat()));
     QImage png;
     ASSERT_TRUE(png.loadFromData(data->data(QStringLiteral("image/png")), "PNG"));
     // 40 x 30 mm (and the outline) at 150 dpi.
@@ -434,7 +435,7 @@ TEST_F(WindowCommands, CopyAndPasteBetweenTwoPagesKeepsTheElements)
     ASSERT_EQ(Doc()->GraphicObjects()->Count(), 2);
     EXPECT_EQ(Element(0)->GetBasic()->XWide(), 400);
     EXPECT_EQ(Element(1)->GetBasic()->XWide(), 300);
-    EXPECT_EQ(Doc()->G4_CountSelectedObjects(), 2) << "pasted selected";
+    EXPECT_EQ(GraphicEditing(*Doc()).G4_CountSelectedObjects(), 2) << "pasted selected";
 }
 
 TEST_F(WindowCommands, UndoAndRedoStopAtTheEndsAndAnUnreadableStepChangesNothing)
@@ -478,7 +479,7 @@ TEST_F(WindowCommands, APasteOfNoElementsOrOfTooMuchChangesNothing)
     Select({0});
     Window->ExecuteToolButtonClick(108);
     const QByteArray block =
-        QGuiApplication::clipboard()->mimeData()->data(TYClass_Graphic::GraphicClipboardFormat());
+        QGuiApplication::clipboard()->mimeData()->data(TQuarvoGraphicEditing::GraphicClipboardFormat());
     ASSERT_FALSE(block.isEmpty());
     const qint32 steps = Doc()->GetBackStepCount();
     const struct {
@@ -492,7 +493,7 @@ TEST_F(WindowCommands, APasteOfNoElementsOrOfTooMuchChangesNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         auto* data = new QMimeData;
-        data->setData(TYClass_Graphic::GraphicClipboardFormat(), c.Bytes);
+        data->setData(TQuarvoGraphicEditing::GraphicClipboardFormat(), c.Bytes);
         QGuiApplication::clipboard()->setMimeData(data);
         EXPECT_FALSE(S()->PasteFromClipboard());
         EXPECT_EQ(Doc()->GraphicObjects()->Count(), 2);
@@ -511,7 +512,7 @@ TEST_F(WindowCommands, UndoOnALayoutListPageSwapsTheLayoutAtItsIndex)
     ASSERT_GE(index, 0);
     const int layouts = list->LayoutCount();
     ASSERT_GT(Doc()->GraphicObjects()->Count(), 0);
-    if (!Doc()->BackSteps) Doc()->PrepareBackFunction();
+    if (!Doc()->BackSteps) GraphicEditing(*Doc()).PrepareBackFunction();
     Select({0});
     const int count = Doc()->GraphicObjects()->Count();
     Window->ExecuteToolButtonClick(111);

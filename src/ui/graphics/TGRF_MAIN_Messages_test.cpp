@@ -8,6 +8,7 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/document/TYO_SectionTool.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
@@ -72,7 +73,7 @@ protected:
     TYClass_GraphicElementar* Element(int Index) const { return G()->GraphicObjects()->ElementAt(Index); }
     void Select(TYClass_GraphicElementar* Element)
     {
-        G()->SetSelectionToThis(Element);
+        GraphicEditing(*G()).SetSelectionToThis(Element);
         Window->CheckPropsElement();
     }
     TQuarvoFrameHandler& Handler() const { return *Window->GraphicFrameHandler(); }
@@ -138,7 +139,7 @@ TEST_F(SurfaceMessages, TheDoubleClickShowsThePanelAndCode27RebuildsItsTree)
 
     // 27: the tree is new, the object the same, and a frame's unrecorded
     // change became its step on the way.
-    G()->PrepareBackFunction();
+    GraphicEditing(*G()).PrepareBackFunction();
     const qint32 steps = G()->GetBackStepCount();
     G()->IsChangedGraph = true;
     Post(27, 0);

@@ -9,9 +9,9 @@
 // Page layout (1007), and the file menu's items that a tab's menu leaves out.
 #include "core/TY_Resources.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TYGPaintForm.h"
+#include "ui/graphics/basic/DLG_GRF_Umgebung.h"
 
 #include <QAction>
 #include <QMainWindow>

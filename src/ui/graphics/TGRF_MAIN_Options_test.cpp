@@ -9,15 +9,17 @@
 #include "graphics/basic/TYClass_BasicSign.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
-#include "graphics/basic/widgets/DLG_GRF_Umgebung.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/basic/DLG_GRF_Umgebung.h"
 
 #include <QAction>
 #include <QDialog>
@@ -99,7 +101,7 @@ TEST_F(EditorOptions, NodesShowForEveryPolylineWithTheSwitchAndForTheEditedOneOn
     AddPolyLine(*doc, {{300, 300}, {600, 300}, {900, 300}, {900, 900}});
     AddPolyLine(*doc, {{300, 1500}, {600, 1500}, {900, 1500}, {900, 1800}});
     Bind(*doc, QStringLiteral("polys.YGF"));
-    Doc()->SetSelectionToThis(Doc()->GraphicObjects()->ElementAt(0));
+    GraphicEditing(*Doc()).SetSelectionToThis(Doc()->GraphicObjects()->ElementAt(0));
     const QPoint edited(600, 300), other(600, 1500);
 
     const struct {
@@ -156,11 +158,11 @@ TEST_F(EditorOptions, PreferencesShowsTheUndoStepsOfAllPagesAndThenHoldsEveryPag
     AddRectangle(*doc, {200, 200, 600, 500}, WinRGB(200, 40, 40));
     Bind(*doc, QStringLiteral("first.YGF"));
     for (int i = 0; i < 3; ++i)
-        Doc()->StoreToBackStream(QStringLiteral("step "), 1520, true);
+        GraphicEditing(*Doc()).StoreToBackStream(QStringLiteral("step "), 1520, true);
     Window->ExecuteToolButtonClick(1002);
     ASSERT_EQ(Window->GRFPages().Count(), 2);
     Bind(*doc, QStringLiteral("second.YGF"));
-    Doc()->StoreToBackStream(QStringLiteral("step "), 1520, true);
+    GraphicEditing(*Doc()).StoreToBackStream(QStringLiteral("step "), 1520, true);
     qint32 count = 0;
     qint64 memory = 0;
     for (int i = 0; i < 2; ++i) {
@@ -208,7 +210,7 @@ TEST_F(EditorOptions, TheFillPatternDefinitionShowsTheSignsTextForAFillPatternGr
     Bind(*doc, QStringLiteral("hatch.YGF"));
     ASSERT_TRUE(S()->IsSignGraphic());
     QStringList expected;
-    ASSERT_TRUE(Doc()->CreateSignFromGraphic(expected));
+    ASSERT_TRUE(GraphicOperations(*Doc()).CreateSignFromGraphic(expected));
     ASSERT_GE(expected.size(), 3);
     EXPECT_EQ(expected[0], "Hatch[20,10]");
 

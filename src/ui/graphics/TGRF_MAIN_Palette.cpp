@@ -4,10 +4,10 @@
 // (closed, apply the chosen entry).
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
-#include "graphics/basic/widgets/TTool_Palette.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TYGPaintForm.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/TTool_Palette.h"
 
 #include <QAction>
 #include <QGuiApplication>

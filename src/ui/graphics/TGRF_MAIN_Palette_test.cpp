@@ -2,10 +2,10 @@
 // negative: the default place), Palettes' check mark, the palette's closed
 // message, and reopening at the next start when it was open.
 #include "foundation/config/QuarvoRegistry.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
-#include "graphics/basic/widgets/TTool_Palette.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/TTool_Palette.h"
 
 #include <QAction>
 #include <QScreen>

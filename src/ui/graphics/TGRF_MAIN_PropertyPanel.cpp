@@ -3,8 +3,10 @@
 // suspended around commands, and how the frames' change messages reach the
 // active surface.
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
@@ -127,8 +129,8 @@ void TGRF_MAIN::CheckPropsElement()
     s->ClearHighlight();
     TGrfPropsBindingInput in;
     in.Document = &g;
-    in.SelectedElement = g.G4_SelectedElement();
-    in.SelectedCount = g.G4_CountSelectedObjects();
+    in.SelectedElement = GraphicEditing(g).G4_SelectedElement();
+    in.SelectedCount = GraphicEditing(g).G4_CountSelectedObjects();
     in.MultiSelection = g.MultiSelected();
     in.Bound = h.PropertyObject();
     const TGrfPropsBinding b = GrfPropsBinding(in);
@@ -243,7 +245,7 @@ void TGRF_MAIN::PNPropUpClick(bool Home)
     s->PropUpper(Home);
     CheckPropsElement();
     TYClass_Graphic& g = *s->YGraphic();
-    if (TYClass_GraphicElementar* now = g.G4_SelectedElement())
+    if (TYClass_GraphicElementar* now = GraphicEditing(g).G4_SelectedElement())
         GraphicFrameHandler()->SelectObjectNode(now);
     else if (Home)
         GraphicFrameHandler()->SelectObjectNode(g.GraphicLayers());
@@ -269,7 +271,7 @@ void TGRF_MAIN::DoSelectLayer()
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->YGraphic()) return;
     ResetToPointerMode();
-    s->YGraphic()->UI_UnselectAll();
+    GraphicEditing(*s->YGraphic()).UI_UnselectAll();
     s->FullScreenRedraw();
     Props_Show();
     CheckPropsElement();
@@ -281,7 +283,7 @@ void TGRF_MAIN::DoFilePage()
     TYGPaintForm* s = ActiveSurface();
     if (!s || !s->YGraphic()) return;
     ResetToPointerMode();
-    s->YGraphic()->UI_UnselectAll();
+    GraphicEditing(*s->YGraphic()).UI_UnselectAll();
     s->FullScreenRedraw();
     Props_Show();
     CheckPropsElement();
@@ -335,16 +337,18 @@ void TGRF_MAIN::HandlePropertyChange(const TGrfPropertyMessage& Message)
     switch (Message.Kind) {
     case yfn_PropertyChange:
         s->DoPropChange(selected, sender, 0, Message.Value);
-        if (Message.Value == 295) SetControlText();
+        if (Message.Value == GrfChange::ModifiedRedraw) SetControlText();
         break;
     case yfn_TreeChange: {
-        s->DoPropChange(selected, sender, Message.Value, 101);
+        s->DoPropChange(selected, sender, Message.Value, GrfChange::TreeNodeChanged);
         TY_Quarvo* first = h.GetFirstNodeQuarvoClass();
         FProps->PNPropHome()->setEnabled(first != s->YGraphic());
-        FProps->PNPropUp()->setEnabled(s->YGraphic()->G4_SelectedElement() != nullptr);
+        FProps->PNPropUp()->setEnabled(GraphicEditing(*s->YGraphic()).G4_SelectedElement() != nullptr);
         break;
     }
-    case yfn_TreeDblClick: s->DoPropChange(selected, sender, Message.Value, 102); break;
+    case yfn_TreeDblClick:
+        s->DoPropChange(selected, sender, Message.Value, GrfChange::TreeNodeDoubleClicked);
+        break;
     default: break;
     }
 }

@@ -7,13 +7,14 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -477,17 +478,17 @@ void TGRF_MAIN::QuickView_HandlePropChange(TGRF_Page* Page, int Code)
     if (!s) return;
     TYClass_QVLayout* layout = s->CurrentQVLayout;
     switch (Code) {
-    case 280:
+    case GrfQuickViewChange::ObjectsFromStart:
         if (layout) layout->ObjectStartIndex = 0;
         QuickView_AssignYOMObjects(Page);
         break;
-    case 281: QuickView_AssignYOMObjects(Page); break;
-    case 282:
+    case GrfQuickViewChange::Objects: QuickView_AssignYOMObjects(Page); break;
+    case GrfQuickViewChange::RedrawSequences:
         if (layout) layout->RedrawAllMFrameDataSequences();
         s->FullScreenRedraw();
         break;
-    case 283: QuickView_Print(Page); break;
-    case 284: {
+    case GrfQuickViewChange::Print: QuickView_Print(Page); break;
+    case GrfQuickViewChange::SaveWork: {
         TGRF_Page* page = nullptr;
         if (!QuickView_CheckQVWorking(3605, page)) return;
         layout->SaveQVWork(*layout->Graphic(), false);
@@ -495,7 +496,7 @@ void TGRF_MAIN::QuickView_HandlePropChange(TGRF_Page* Page, int Code)
         RefreshPropsData(4);
         break;
     }
-    case 285: {
+    case GrfQuickViewChange::FavouredLayouts: {
         RunWithPropsStopped([s] {
             s->ForgetQVLayout();
             if (TYClass_QVLayouts* tree = GlobalQVLayouts()) {

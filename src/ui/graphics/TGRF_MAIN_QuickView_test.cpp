@@ -7,8 +7,9 @@
 #include "core/TY_Resources.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/graphics/GraphicEditorQuickViewFixture_test.h"
@@ -842,7 +843,7 @@ TEST_F(QuickView, ThePreviewDialogStoresTheNewPictureOnApplyAndRestoresTheOldOne
 {
     QuarvoPtr<TYClass_Graphic> doc = NewDocument(true);
     AddRectangle(*doc, {200, 200, 1800, 2600}, WinRGB(200, 40, 40));
-    ASSERT_FALSE(doc->QView_HasStoredThumbNeeded());
+    ASSERT_FALSE(GraphicQuickView(*doc).QView_HasStoredThumbNeeded());
     {
         TDlg_GRF_MakeThumb dialog;
         dialog.Prepare(*doc);
@@ -851,21 +852,21 @@ TEST_F(QuickView, ThePreviewDialogStoresTheNewPictureOnApplyAndRestoresTheOldOne
         EXPECT_EQ(dialog.NoPreviewHint()->text(), GetResString(3578));
         EXPECT_FALSE(dialog.NewImage()->pixmap().isNull());
         EXPECT_FALSE(dialog.Finish(false));
-        EXPECT_FALSE(doc->QView_HasStoredThumbNeeded());
+        EXPECT_FALSE(GraphicQuickView(*doc).QView_HasStoredThumbNeeded());
         EXPECT_TRUE(doc->ThumbBitmap.isNull());
     }
     {
         TDlg_GRF_MakeThumb dialog;
         dialog.Prepare(*doc);
         EXPECT_TRUE(dialog.Finish(true));
-        EXPECT_TRUE(doc->QView_HasStoredThumbNeeded());
+        EXPECT_TRUE(GraphicQuickView(*doc).QView_HasStoredThumbNeeded());
     }
     TDlg_GRF_MakeThumb dialog;
     dialog.Prepare(*doc);
     EXPECT_FALSE(dialog.OldImage()->isHidden());
     EXPECT_TRUE(dialog.NoPreviewHint()->isHidden());
     dialog.Finish(false);
-    EXPECT_TRUE(doc->QView_HasStoredThumbNeeded());
+    EXPECT_TRUE(GraphicQuickView(*doc).QView_HasStoredThumbNeeded());
 }
 
 }  // namespace

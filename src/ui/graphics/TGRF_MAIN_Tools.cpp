@@ -2,7 +2,6 @@
 // started from the window (or from the main window for a node), and the
 // attribution of drawn lines through the object types' dialog.
 #include "core/TY_Resources.h"
-#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -10,6 +9,7 @@
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TYGPaintForm.h"
+#include "ui/graphics/basic/DLG_GRF_SectionTool.h"
 
 #include <QAction>
 #include <QCoreApplication>

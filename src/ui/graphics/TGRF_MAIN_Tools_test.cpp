@@ -3,7 +3,6 @@
 // main window's question before its section method, and attribution only
 // with the object types' dialog.
 #include "core/TY_Resources.h"
-#include "graphics/basic/widgets/DLG_GRF_SectionTool.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
@@ -13,6 +12,7 @@
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
+#include "ui/graphics/basic/DLG_GRF_SectionTool.h"
 
 #include <QAction>
 #include <QDialog>

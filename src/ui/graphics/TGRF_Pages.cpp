@@ -1,4 +1,5 @@
 #include "ui/graphics/TGRF_Pages.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 #include <QTabWidget>
 
@@ -60,7 +61,7 @@ void TGRF_Pages::DeleteGRFPage(int Index, QTabWidget& PageControl)
     delete surface;
     if (next < Count() && next != PageControl.currentIndex()) PageControl.setCurrentIndex(next);
     if (TGRF_Page* page = Page(next); page && page->GRFWin() && page->GRFWin()->YGraphic())
-        page->GRFWin()->YGraphic()->G4_SelectionChangedSelectUnknown();
+        GraphicEditing(*page->GRFWin()->YGraphic()).G4_SelectionChangedSelectUnknown();
 }
 
 int TGRF_Pages::GetGRFPage(const QString& FileName) const

@@ -1,8 +1,8 @@
 #include "ui/graphics/TGRF_PropertyPanel.h"
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/frames/Y3FrameHandler.h"

@@ -7,12 +7,13 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
@@ -130,7 +131,7 @@ protected:
     TYClass_GraphicElementar* Element(int Index) const { return G->GraphicObjects()->ElementAt(Index); }
     void Select(TYClass_GraphicElementar* Element)
     {
-        G->SetSelectionToThis(Element);
+        GraphicEditing(*G).SetSelectionToThis(Element);
         Window->CheckPropsElement();
     }
     TQuarvoFrameHandler& Handler() const { return *Window->GraphicFrameHandler(); }
@@ -189,7 +190,7 @@ TEST_F(PropertyPanelWindow, F11AndTheCommandsShowAndHideThePanelBesideThePage)
     Select(Element(0));
     Window->ExecuteToolButtonClick(210);
     EXPECT_TRUE(Window->Props_PageActive());
-    EXPECT_EQ(G->G4_SelectedElement(), nullptr);
+    EXPECT_EQ(GraphicEditing(*G).G4_SelectedElement(), nullptr);
     EXPECT_EQ(Handler().FrameSelectedClass(), G->GraphicLayers());
     // Page set-up: its page parameters.
     Window->ExecuteToolButtonClick(1007);
@@ -212,7 +213,7 @@ TEST_F(PropertyPanelWindow, TheBindingFollowsTheSelectionAndKeepsTheKindOfNode)
     EXPECT_EQ(Handler().FrameSelectedClass(), Element(2)->TreeViewUI_DefaultClass());
 
     // Two selected: the multi-selection, built again on every check.
-    G->UI_UnselectAll();
+    GraphicEditing(*G).UI_UnselectAll();
     Element(0)->GetBasic()->SetSelected(true);
     Element(1)->GetBasic()->SetSelected(true);
     G->MultiSelected()->Select(Element(0));
@@ -243,10 +244,10 @@ TEST_F(PropertyPanelWindow, UpSelectsTheGroupHomeTheDocumentsLayers)
     Select(child);
     ASSERT_EQ(Handler().PropertyObject(), child);
     Window->PropertyPanel().PNPropUp()->click();
-    EXPECT_EQ(G->G4_SelectedElement(), group);
+    EXPECT_EQ(GraphicEditing(*G).G4_SelectedElement(), group);
     EXPECT_EQ(Handler().PropertyObject(), group);
     Window->PropertyPanel().PNPropHome()->click();
-    EXPECT_EQ(G->G4_SelectedElement(), nullptr);
+    EXPECT_EQ(GraphicEditing(*G).G4_SelectedElement(), nullptr);
     EXPECT_EQ(Handler().PropertyObject(), G);
     EXPECT_EQ(Handler().FrameSelectedClass(), G->GraphicLayers());
 }
@@ -254,7 +255,7 @@ TEST_F(PropertyPanelWindow, UpSelectsTheGroupHomeTheDocumentsLayers)
 TEST_F(PropertyPanelWindow, LettingGoOfAChangedElementStoresItsStepFirst)
 {
     OpenWithElements(1);
-    G->PrepareBackFunction();
+    GraphicEditing(*G).PrepareBackFunction();
     Window->Props_Show();
     Select(Element(0));
     const qint32 steps = G->GetBackStepCount();
@@ -277,7 +278,7 @@ TEST_F(PropertyPanelWindow, LettingGoOfAChangedElementStoresItsStepFirst)
     EXPECT_FALSE(Window->PropConnectionStopped);
     EXPECT_EQ(Handler().PropertyObject(), Element(0));
     // Undo then goes back to the state before the frame's change.
-    QuarvoPtr<TYClass_Graphic> before = G->UndoIntoNewDocument();
+    QuarvoPtr<TYClass_Graphic> before = GraphicEditing(*G).UndoIntoNewDocument();
     ASSERT_TRUE(before);
     EXPECT_EQ(before->GraphicObjects()->ElementAt(0)->GetBasic()->XPos(), 200);
 }
@@ -292,7 +293,7 @@ TEST_F(PropertyPanelWindow, StructuralCommandsRunWithThePanelLetGo)
     EXPECT_FALSE(GrfCommandChangesStructure(108)) << "copying changes nothing";
     OpenWithElements(2);
     Window->Props_Show();
-    if (!G->BackSteps) G->PrepareBackFunction();
+    if (!G->BackSteps) GraphicEditing(*G).PrepareBackFunction();
     Select(Element(1));
     ASSERT_EQ(Handler().PropertyObject(), Element(1));
     Window->ExecuteToolButtonClick(111);
@@ -335,7 +336,7 @@ TEST_F(PropertyPanelWindow, ATabChangeStoresTheFramesStepInTheDocumentOfThePageL
     tabs->setCurrentIndex(0);
     Deliver();
     ASSERT_EQ(Window->ActiveSurface()->YGraphic(), left);
-    if (!left->BackSteps) left->PrepareBackFunction();
+    if (!left->BackSteps) GraphicEditing(*left).PrepareBackFunction();
     Window->Props_Show();
     Select(Element(0));
     const qint32 steps = left->GetBackStepCount();
@@ -372,7 +373,7 @@ TEST_F(PropertyPanelWindow, ANewPageLetsGoOnThePageLeftAndShowsTheNewDocument)
     OpenWithElements(1);
     TYClass_Graphic* left = G;
     TYGPaintForm* leftSurface = Window->ActiveSurface();
-    if (!left->BackSteps) left->PrepareBackFunction();
+    if (!left->BackSteps) GraphicEditing(*left).PrepareBackFunction();
     Window->Props_Show();
     Select(Element(0));
     Window->CommandAction(1055)->trigger();

@@ -1,9 +1,10 @@
 #include "ui/graphics/TGrfPropChange.h"
 
-#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
@@ -132,68 +133,68 @@ void GroupObjectsChanged(const C& c)
 }
 
 const TGrfPropChangeTable GeneralTable = {
-    {101, {false, Blink}},
-    {102,
+    {GrfChange::TreeNodeChanged, {false, Blink}},
+    {GrfChange::TreeNodeDoubleClicked,
      {false,
       [](const C& c) {
           if (auto* element = QuarvoCast<TYClass_GraphicElementar>(c.Args.FrameSelected))
               c.Run(Op::SelectElement, element);
       }}},
-    {201, {true, Redraw}},
-    {202, {true, Recalculate}},
-    {203, {true, Pictures}},
-    {204,
+    {GrfChange::Redraw, {true, Redraw}},
+    {GrfChange::Recalculate, {true, Recalculate}},
+    {GrfChange::RecalculatePictures, {true, Pictures}},
+    {GrfChange::RecalculatePicturesAndSelectors,
      {true,
       [](const C& c) {
           c.Run(Op::RecreatePicturesCalc, c.Selected);
           c.Run(Op::SelectorContentTexts);
           Finish(c);
       }}},
-    {205,
+    {GrfChange::SelectorContents,
      {false,
       [](const C& c) {
           c.Run(Op::EmptyUpdateRect);
           c.Run(Op::SelectorContentTexts);
           Finish(c);
       }}},
-    {206,
+    {GrfChange::Scale,
      {true,
       [](const C& c) {
           c.Run(Op::PropertyChangeScale, c.Selected);
           Finish(c);
           c.Target.Post(grfmsg_RefreshProps, 2);
       }}},
-    {207,
+    {GrfChange::Range,
      {true,
       [](const C& c) {
           c.Run(Op::PropertyChangeRange, c.Selected);
           Finish(c);
       }}},
-    {208,
+    {GrfChange::Name,
      {false,
       [](const C& c) {
           ModifiedAndChanged(c);
           c.Run(Op::RefreshSelectedObjName);
       }}},
-    {209,
+    {GrfChange::Sign,
      {true,
       [](const C& c) {
           c.Run(Op::SignChange);
           Redraw(c);
       }}},
-    {210,
+    {GrfChange::LogBoreholeWidth,
      {true,
       [](const C& c) {
           if (QuarvoCast<TYClass_DrawLog>(c.Selected) && c.Run(Op::LogSetNewBSWide, c.Selected)) Finish(c);
       }}},
-    {211,
+    {GrfChange::LogDrawType,
      {true,
       [](const C& c) {
           if (!QuarvoCast<TYClass_DrawLog>(c.Selected)) return;
           c.Run(Op::LogSwitchDrawType, c.Selected);
           Recalculate(c);
       }}},
-    {212,
+    {GrfChange::WellHorizontalScale,
      {true,
       [](const C& c) {
           if (QuarvoCast<TYClass_DrawWell>(c.Selected) && c.Run(Op::WellSetNewHorScale, c.Selected)) {
@@ -201,14 +202,14 @@ const TGrfPropChangeTable GeneralTable = {
               Finish(c);
           }
       }}},
-    {213,
+    {GrfChange::DataSequenceAxis,
      {true,
       [](const C& c) {
           if (!QuarvoCast<TYClass_DrawDataSequence>(c.Selected)) return;
           c.Run(Op::DataSeqParamAxisChange, c.Selected);
           Recalculate(c);
       }}},
-    {214,
+    {GrfChange::PictureScaleToPage,
      {true,
       [](const C& c) {
           if (!QuarvoCast<TYClass_DrawPicture>(c.Selected)) return;
@@ -217,72 +218,72 @@ const TGrfPropChangeTable GeneralTable = {
           c.Run(Op::OneObjectKoordMessage);
           c.Run(Op::FullRedraw);
       }}},
-    {216, {true, [](const C& c) { PictureEffects(c, 0); }}},
-    {217, {true, [](const C& c) { PictureEffects(c, 1); }}},
-    {218, {true, [](const C& c) { PictureEffects(c, 2); }}},
-    {219, {true, [](const C& c) { PictureEffects(c, 3); }}},
-    {220, {true, [](const C& c) { PictureEffects(c, 4); }}},
-    {250,
+    {GrfChange::PictureEffects, {true, [](const C& c) { PictureEffects(c, 0); }}},
+    {GrfChange::PictureShadow, {true, [](const C& c) { PictureEffects(c, 1); }}},
+    {GrfChange::PictureColouring, {true, [](const C& c) { PictureEffects(c, 2); }}},
+    {GrfChange::PictureVignette, {true, [](const C& c) { PictureEffects(c, 3); }}},
+    {GrfChange::PictureTransparency, {true, [](const C& c) { PictureEffects(c, 4); }}},
+    {GrfChange::Coordinates,
      {true,
       [](const C& c) {
           if (c.Run(Op::ChangeObjKoord, c.Selected)) c.Run(Op::SetChanged);
           c.Target.Post(grfmsg_RefreshProps, 1);
       }}},
-    {251,
+    {GrfChange::FixSelection,
      {true,
       [](const C& c) {
           c.Run(Op::SetChanged);
           c.Run(Op::FixSelection);
       }}},
-    {252,
+    {GrfChange::UnfixSelection,
      {true,
       [](const C& c) {
           c.Run(Op::SetChanged);
           c.Run(Op::UnfixSelection);
       }}},
-    {253,
+    {GrfChange::CoordinatesUnknown,
      {false,
       [](const C& c) {
           ModifiedAndChanged(c);
           c.Run(Op::CoordChangedUnknown);
       }}},
-    {254,
+    {GrfChange::AnchorPoints,
      {false,
       [](const C& c) {
           ModifiedAndChanged(c);
           if (c.Target.ShowAnchorPoints()) c.Run(Op::FullRedraw);
       }}},
-    {255, {true, [](const C& c) { c.Run(Op::ShowPositionFeedback, c.Selected); }}},
-    {256, {false, [](const C& c) { c.Run(Op::ArrangeForward); }}},
-    {257, {false, [](const C& c) { c.Run(Op::ArrangeBackward); }}},
-    {258, {false, [](const C& c) { c.Run(Op::ArrangeLayerForward); }}},
-    {259, {false, [](const C& c) { c.Run(Op::ArrangeLayerBackward); }}},
-    {260, {false, [](const C& c) { c.Run(Op::CreateGroup); }}},
-    {261, {false, [](const C& c) { c.Target.Post(29, 0); }}},
-    {262, {false, [](const C& c) { c.Run(Op::JoinGroups); }}},
-    {263,
+    {GrfChange::PositionFeedback, {true, [](const C& c) { c.Run(Op::ShowPositionFeedback, c.Selected); }}},
+    {GrfChange::ArrangeForward, {false, [](const C& c) { c.Run(Op::ArrangeForward); }}},
+    {GrfChange::ArrangeBackward, {false, [](const C& c) { c.Run(Op::ArrangeBackward); }}},
+    {GrfChange::ArrangeLayerForward, {false, [](const C& c) { c.Run(Op::ArrangeLayerForward); }}},
+    {GrfChange::ArrangeLayerBackward, {false, [](const C& c) { c.Run(Op::ArrangeLayerBackward); }}},
+    {GrfChange::CreateGroup, {false, [](const C& c) { c.Run(Op::CreateGroup); }}},
+    {GrfChange::DestroyGroup, {false, [](const C& c) { c.Target.Post(29, 0); }}},
+    {GrfChange::JoinGroups, {false, [](const C& c) { c.Run(Op::JoinGroups); }}},
+    {GrfChange::NewPage,
      {false,
       [](const C& c) {
           c.Run(Op::SetNewPage);
           c.Run(Op::ZoomToPage);
           c.Target.StoreUndo(QString(), 1521);
       }}},
-    {264, {false, [](const C& c) { c.Run(Op::FixGroup); }}},
-    {265, {false, [](const C& c) { c.Run(Op::UnFixGroup); }}},
-    {266,
+    {GrfChange::FixGroup, {false, [](const C& c) { c.Run(Op::FixGroup); }}},
+    {GrfChange::UnfixGroup, {false, [](const C& c) { c.Run(Op::UnFixGroup); }}},
+    {GrfChange::LegendBreakOff,
      {false,
       [](const C& c) {
           if (QuarvoCast<TYClass_DrawGraphicLegend>(c.Selected) && c.Run(Op::LegendBreakOff, c.Selected))
               c.Run(Op::RefreshUpdateRect);
       }}},
-    {267, {false, [](const C& c) { c.Run(Op::ZoomToLayer); }}},
-    {270,
+    {GrfChange::ZoomToLayer, {false, [](const C& c) { c.Run(Op::ZoomToLayer); }}},
+    {GrfChange::NewLayer,
      {false,
       [](const C& c) {
           c.Run(Op::SetModified);
           c.Target.StoreUndo(QString(), 1088);
       }}},
-    {271,
+    {GrfChange::Layers,
      {false,
       [](const C& c) {
           c.Run(Op::SetModified);
@@ -294,23 +295,23 @@ const TGrfPropChangeTable GeneralTable = {
           c.Run(Op::ShowActLayer);
           c.Target.StoreUndo(QString(), 3112);
       }}},
-    {272,
+    {GrfChange::LayerRenamed,
      {false,
       [](const C& c) {
           c.Run(Op::SetModified);
           c.Run(Op::ShowActLayer);
           c.Target.StoreUndo(QString(), 3113);
       }}},
-    {273, {false, [](const C& c) { c.Run(Op::ShowAllLayers); }}},
-    {274,
+    {GrfChange::ShowAllLayers, {false, [](const C& c) { c.Run(Op::ShowAllLayers); }}},
+    {GrfChange::MoveSelectionToLayer,
      {false,
       [](const C& c) {
           c.Run(Op::MoveSelectionToTargetLayer);
           c.Run(Op::FullRedraw);
       }}},
-    {275, {true, GroupObjectsChanged}},
-    {276, {true, GroupObjectsChanged}},
-    {277,
+    {GrfChange::GroupObjects, {true, GroupObjectsChanged}},
+    {GrfChange::FrameObjects, {true, GroupObjectsChanged}},
+    {GrfChange::MObjectFrameRefresh,
      {true,
       [](const C& c) {
           auto* frame = QuarvoCast<TYClass_MObjectFrame>(c.Selected);
@@ -323,7 +324,7 @@ const TGrfPropChangeTable GeneralTable = {
           c.Run(Op::SendNameAndCoords);
           c.Run(Op::RefreshUpdateRect);
       }}},
-    {278,
+    {GrfChange::MObjectFrameSequences,
      {true,
       [](const C& c) {
           auto* frame = QuarvoCast<TYClass_MObjectFrame>(c.Selected);
@@ -331,7 +332,7 @@ const TGrfPropChangeTable GeneralTable = {
           c.Run(Op::EmptyUpdateRect);
           if (c.Run(Op::MFrameRedrawSequences, frame)) c.Run(Op::RefreshUpdateRect);
       }}},
-    {290,
+    {GrfChange::ZoomToElement,
      {false,
       [](const C& c) {
           auto* element = QuarvoCast<TYClass_GraphicElementar>(c.Args.FrameSelected);
@@ -340,15 +341,15 @@ const TGrfPropChangeTable GeneralTable = {
           c.Run(Op::ProcessPendingEvents);
           c.Target.PostFrameMessage(yfn_TreeChange, 0);
       }}},
-    {291,
+    {GrfChange::RedrawAll,
      {false,
       [](const C& c) {
           ModifiedAndChanged(c);
           c.Run(Op::FullRedraw);
       }}},
-    {292, {false, FullRecalculation}},
-    {293, {false, ModifiedAndChanged}},
-    {294,
+    {GrfChange::FullRecalculation, {false, FullRecalculation}},
+    {GrfChange::Modified, {false, ModifiedAndChanged}},
+    {GrfChange::GroupElementsDeleted,
      {false,
       [](const C& c) {
           auto* group = QuarvoCast<TYClass_GraphicGroup>(c.Selected);
@@ -363,14 +364,14 @@ const TGrfPropChangeTable GeneralTable = {
           c.Run(Op::SetModified);
           c.Target.StoreUndo(QString(), 1519);
       }}},
-    {295,
+    {GrfChange::ModifiedRedraw,
      {false,
       [](const C& c) {
           c.Run(Op::SetModified);
           c.Run(Op::FullRedraw);
       }}},
-    {299, {false, ModifiedAndChanged}},
-    {300,
+    {GrfChange::PortalSettings, {false, ModifiedAndChanged}},
+    {GrfChange::EmbeddedLayout,
      {false,
       [](const C& c) {
           if (!QuarvoCast<TYClass_EmbeddedLayout>(c.Args.FrameSelected)) return;
@@ -379,17 +380,17 @@ const TGrfPropChangeTable GeneralTable = {
           c.Target.StoreUndo(QString(), 2004);
           c.Target.Post(grfmsg_RefreshProps, 11);
       }}},
-    {301,
+    {GrfChange::EmbeddedLayouts,
      {false,
       [](const C& c) {
           c.Run(Op::ReloadEmbeddedLayouts);
           FullRecalculation(c);
           c.Target.StoreUndo(QString(), 2004);
       }}},
-    {304, {false, ModifiedAndChanged}},
-    {305, {false, ModifiedAndChanged}},
-    {306, {false, ModifiedAndChanged}},
-    {371,
+    {GrfChange::QueryName, {false, ModifiedAndChanged}},
+    {GrfChange::QuerySettings, {false, ModifiedAndChanged}},
+    {GrfChange::QueryFields, {false, ModifiedAndChanged}},
+    {GrfChange::PicturesAndTreeNode,
      {true,
       [](const C& c) {
           Pictures(c);
@@ -403,17 +404,20 @@ void SectionObjects(const C& c, int Flag)
 }
 
 const TGrfPropChangeTable SectionTable = {
-    {36, {false, [](const C& c) { c.Run(Op::TreeSelectChildNode, c.Owner, int(c.Args.LParam)); }}},
-    {225, {false, [](const C& c) { SectionObjects(c, socfl_ScenesChanged); }}},
-    {226,
+    {GrfSectionChange::SelectChild,
+     {false, [](const C& c) { c.Run(Op::TreeSelectChildNode, c.Owner, int(c.Args.LParam)); }}},
+    {GrfSectionChange::ScenesChanged, {false, [](const C& c) { SectionObjects(c, socfl_ScenesChanged); }}},
+    {GrfSectionChange::ScenesLoaded,
      {false,
       [](const C& c) {
           SectionObjects(c, socfl_ScenesLoaded);
           c.Target.StoreUndo(QString(), 3652);
       }}},
-    {227, {false, [](const C& c) { SectionObjects(c, socfl_SceneObjectsChanged); }}},
-    {228, {false, [](const C& c) { c.Run(Op::SectionDimensionChanged, c.Owner, socfl_DimensionChanged); }}},
-    {229,
+    {GrfSectionChange::SceneObjectsChanged,
+     {false, [](const C& c) { SectionObjects(c, socfl_SceneObjectsChanged); }}},
+    {GrfSectionChange::DimensionChanged,
+     {false, [](const C& c) { c.Run(Op::SectionDimensionChanged, c.Owner, socfl_DimensionChanged); }}},
+    {GrfSectionChange::BreakOff,
      {false,
       [](const C& c) {
           c.Run(Op::SectionBreakOff, c.Owner);
@@ -421,36 +425,37 @@ const TGrfPropChangeTable SectionTable = {
           ModifiedAndChanged(c);
           c.Run(Op::FullRedraw);
       }}},
-    {230, {false, [](const C& c) { c.Target.StoreUndo(QString(), 1539); }}},
-    {231, {false, [](const C& c) { c.Target.StoreUndo(QString(), 4309); }}},
-    {232,
+    {GrfSectionChange::Construction, {false, [](const C& c) { c.Target.StoreUndo(QString(), 1539); }}},
+    {GrfSectionChange::Finished, {false, [](const C& c) { c.Target.StoreUndo(QString(), 4309); }}},
+    {GrfSectionChange::RefreshObjects,
      {false,
       [](const C& c) {
           c.Run(Op::RefreshSectionObjects, c.Owner);
           c.Target.StoreUndo(QString(), 4615);
       }}},
-    {256,
+    {GrfChange::ArrangeForward,
      {false,
       [](const C& c) {
           c.Run(Op::SectionArrange, c.Owner, 0);
           c.Run(Op::FullRedraw);
       }}},
-    {257,
+    {GrfChange::ArrangeBackward,
      {false,
       [](const C& c) {
           c.Run(Op::SectionArrange, c.Owner, 1);
           c.Run(Op::FullRedraw);
       }}},
-    {266,
+    {GrfChange::LegendBreakOff,
      {false,
       [](const C& c) {
           auto* legend = QuarvoCast<TYClass_DrawGraphicLegend>(c.Args.FrameSelected);
           if (legend && c.Run(Op::LegendBreakOff, legend)) c.Run(Op::RefreshUpdateRect);
       }}},
-    {293, {false, ModifiedAndChanged}},
+    {GrfChange::Modified, {false, ModifiedAndChanged}},
 };
 
-// Any other section code of 201 or more goes to the section itself.
+// Any other section code from the first element code (Redraw) on goes to
+// the section itself.
 void SectionOther(const C& c)
 {
     c.Run(Op::EmptyUpdateRect);
@@ -466,19 +471,23 @@ void PlanObjects(const C& c, int Flag)
 }
 
 const TGrfPropChangeTable SitePlanTable = {
-    {38, {false, [](const C& c) { c.Run(Op::TreeSelectChildNode, c.Owner, int(c.Args.LParam)); }}},
-    {201, {false, [](const C& c) { c.Run(Op::SitePlanObjectsProperties, c.Owner); }}},
-    {209, {false, [](const C& c) { c.Run(Op::SitePlanObjectsProperties, c.Owner); }}},
-    {202, {false, [](const C& c) { PlanObjects(c, sitecfl_SceneProperties); }}},
-    {203, {false, [](const C& c) { PlanObjects(c, sitecfl_SceneProperties); }}},
-    {235, {false, [](const C& c) { PlanObjects(c, sitecfl_ScaleChanged); }}},
-    {236, {false, [](const C& c) { c.Target.StoreUndo(QString(), 1540); }}},
-    {237, {false, [](const C& c) { c.Target.StoreUndo(QString(), 4493); }}},
-    {238, {false, [](const C& c) { PlanObjects(c, sitecfl_SceneAddDelete); }}},
-    {239, {false, [](const C& c) { c.Run(Op::CheckSitePlanPositions, c.Owner, sitecfl_OffsetFrame); }}},
-    {240, {false, [](const C& c) { PlanObjects(c, sitecfl_OffsetObjects); }}},
-    {241, {false, [](const C& c) { PlanObjects(c, sitecfl_SceneVisibleFlag); }}},
-    {242,
+    {GrfSitePlanChange::SelectChild,
+     {false, [](const C& c) { c.Run(Op::TreeSelectChildNode, c.Owner, int(c.Args.LParam)); }}},
+    {GrfChange::Redraw, {false, [](const C& c) { c.Run(Op::SitePlanObjectsProperties, c.Owner); }}},
+    {GrfChange::Sign, {false, [](const C& c) { c.Run(Op::SitePlanObjectsProperties, c.Owner); }}},
+    {GrfChange::Recalculate, {false, [](const C& c) { PlanObjects(c, sitecfl_SceneProperties); }}},
+    {GrfChange::RecalculatePictures, {false, [](const C& c) { PlanObjects(c, sitecfl_SceneProperties); }}},
+    {GrfSitePlanChange::ScaleChanged, {false, [](const C& c) { PlanObjects(c, sitecfl_ScaleChanged); }}},
+    {GrfSitePlanChange::Construction, {false, [](const C& c) { c.Target.StoreUndo(QString(), 1540); }}},
+    {GrfSitePlanChange::Finished, {false, [](const C& c) { c.Target.StoreUndo(QString(), 4493); }}},
+    {GrfSitePlanChange::ScenesAddedOrDeleted,
+     {false, [](const C& c) { PlanObjects(c, sitecfl_SceneAddDelete); }}},
+    {GrfSitePlanChange::FrameOffset,
+     {false, [](const C& c) { c.Run(Op::CheckSitePlanPositions, c.Owner, sitecfl_OffsetFrame); }}},
+    {GrfSitePlanChange::ObjectsOffset, {false, [](const C& c) { PlanObjects(c, sitecfl_OffsetObjects); }}},
+    {GrfSitePlanChange::SceneVisibility,
+     {false, [](const C& c) { PlanObjects(c, sitecfl_SceneVisibleFlag); }}},
+    {GrfSitePlanChange::BreakOff,
      {false,
       [](const C& c) {
           c.Run(Op::SitePlanBreakOff, c.Owner);
@@ -486,20 +495,21 @@ const TGrfPropChangeTable SitePlanTable = {
           ModifiedAndChanged(c);
           c.Run(Op::FullRedraw);
       }}},
-    {243, {false, [](const C& c) { PlanObjects(c, sitecfl_CalculationOptions); }}},
-    {256,
+    {GrfSitePlanChange::CalculationOptions,
+     {false, [](const C& c) { PlanObjects(c, sitecfl_CalculationOptions); }}},
+    {GrfChange::ArrangeForward,
      {false,
       [](const C& c) {
           c.Run(Op::SitePlanArrange, c.Owner, 0);
           c.Run(Op::FullRedraw);
       }}},
-    {257,
+    {GrfChange::ArrangeBackward,
      {false,
       [](const C& c) {
           c.Run(Op::SitePlanArrange, c.Owner, 1);
           c.Run(Op::FullRedraw);
       }}},
-    {293, {false, ModifiedAndChanged}},
+    {GrfChange::Modified, {false, ModifiedAndChanged}},
 };
 
 void RunRow(const TGrfPropChangeTable& Table, const C& c, void (*Other)(const C&))
@@ -532,7 +542,9 @@ const TGrfPropChangeTable& GrfSitePlanPropTable()
 
 void GrfDoQPropChange(IGrfPropChangeTarget& Target, const TGrfPropChangeArgs& Args)
 {
-    if (Args.Code == 101 || Args.Code == 102 || !Args.Sender) return;
+    if (Args.Code == GrfChange::TreeNodeChanged || Args.Code == GrfChange::TreeNodeDoubleClicked ||
+        !Args.Sender)
+        return;
     Target.Run(TGrfPropOp::QViewDoPropChange, Args.Sender, Args, Args.Code);
     Target.Run(TGrfPropOp::FullRedraw, nullptr, Args, 0);
     if (GrfObjectIsOrWithin(Args.FrameSelected, "TYClass_QVLayout"))
@@ -562,7 +574,7 @@ void GrfDoPropChange(IGrfPropChangeTarget& Target, const TGrfPropChangeArgs& Arg
     TYClass_GraphicElementar* selected = Target.SelectedElement();
     if (auto* section = SelfOrParent<TYClass_Section>(Args.FrameSelected)) {
         RunRow(SectionTable, C{Target, Args, selected, section}, [](const C& c) {
-            if (c.Args.Code >= 201) SectionOther(c);
+            if (c.Args.Code >= GrfChange::Redraw) SectionOther(c);
         });
         Target.Post(grfmsg_RefreshProps, 8);
     } else if (auto* plan = SelfOrParent<TYClass_SitePlan>(Args.FrameSelected)) {

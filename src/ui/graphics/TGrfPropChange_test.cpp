@@ -4,9 +4,10 @@
 #include "GraphicEditorTestFixture_test.h"
 
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
-#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/Quarvo_GraphicsLogsSitePlanClasses.h"
@@ -297,7 +298,7 @@ TEST_F(SurfacePropChangeTest, TypedCoordinatesMoveTheSelectedElement)
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(Recorder.Messages.contains(qMakePair(qint32(26), qint64(1))));
 
-    G->SetSelectionToThis(Element);
+    GraphicEditing(*G).SetSelectionToThis(Element);
     Recorder.Messages.clear();
     Element->SetPosPoint(1, 0, 0, 0);
     TYL_ObjPKoord& p = G->GraphicPage()->ObjPosPoint;
@@ -328,23 +329,23 @@ TEST_F(SurfacePropChangeTest, QuickViewChangesReachTheConfigurationsHandlers)
 
 TEST_F(SurfacePropChangeTest, BreakingUpTheSelectedLegendLeavesItsElementsAsOneStep)
 {
-    G->PrepareBackFunction();
+    GraphicEditing(*G).PrepareBackFunction();
     auto* legend = G->GraphicObjects()->AddClassToCollection<TYClass_DrawGraphicLegend>();
     legend->SetElementPosition(TIntRect{1000, 1000, 1600, 1500});
     legend->GetBasic()->SetLayer(1);
     const qint32 steps = G->GetBackStepCount();
-    G->SetSelectionToThis(legend);
+    GraphicEditing(*G).SetSelectionToThis(legend);
     Surface.DoPropChange(legend, legend, 0, 266);
     QCoreApplication::sendPostedEvents();
     for (int i = 0; i < G->GraphicObjects()->Count(); ++i)
         EXPECT_FALSE(QuarvoCast<TYClass_DrawGraphicLegend>(G->GraphicObjects()->ElementAt(i)));
     EXPECT_EQ(G->GetBackStepCount(), steps + 1);
-    EXPECT_EQ(G->G4_SelectedElement(), nullptr);
+    EXPECT_EQ(GraphicEditing(*G).G4_SelectedElement(), nullptr);
 }
 
 TEST_F(SurfacePropChangeTest, NewPageParametersAreStoredAsOneStep)
 {
-    G->InitialisizeBackSteps();
+    GraphicEditing(*G).InitialisizeBackSteps();
     G->GraphicPage()->PageParams()->SetPageSizeX(2970);
     G->GraphicPage()->PageParams()->SetPageSizeY(2100);
     Surface.DoPropChange(G->GraphicPage()->PageParams(), G->GraphicPage()->PageParams(), 0, 263);
@@ -379,7 +380,7 @@ TEST_F(SurfacePropChangeTest, PositionPreviewDrawsDottedAndClearsWithoutTrace)
 {
     // Drawn as the surface paints: a dotted outline at the new values;
     // cleared, the image is the one before, pixel for pixel.
-    G->SetSelectionToThis(Element);
+    GraphicEditing(*G).SetSelectionToThis(Element);
     const QImage before = Surface.viewport()->grab().toImage();
     TYL_ObjPKoord& p = G->GraphicPage()->ObjPosPoint;
     Element->SetPosPoint(1, 0, 0, 0);

@@ -3,8 +3,8 @@
 #include "core/EQuarvoError.h"
 #include "foundation/helpers/Ext_math.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/QuarvoImages.h"
 
 #include <QAbstractListModel>

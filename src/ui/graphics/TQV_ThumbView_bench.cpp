@@ -28,13 +28,14 @@
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -166,8 +167,8 @@ void BM_ThumbFolder_Bare(benchmark::State& State)
         for (const QString& file : files) {
             auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
             doc->LoadFromFileExt(file);
-            doc->QView_PrepareGraphic();
-            const QImage thumb = doc->QView_ThumbNeeded();
+            GraphicQuickView(*doc).QView_PrepareGraphic();
+            const QImage thumb = GraphicQuickView(*doc).QView_ThumbNeeded();
             p.fillRect(QRect(5, 5, size + 5, size + 5), QColor(206, 239, 255));
             p.drawImage(QRect(7, 7, size, size - 40), thumb);
         }

@@ -11,6 +11,7 @@
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYL_OTypes.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -135,7 +136,7 @@ void TYGPaintForm::BindGraphic(QuarvoPtr<TYClass_Graphic> Owned, TYClass_Graphic
 
 void TYGPaintForm::AfterNewBinding()
 {
-    if (AllowBackStep) FGraphic->PrepareBackFunction();
+    if (AllowBackStep) GraphicEditing(*FGraphic).PrepareBackFunction();
     ZoomToPage();
     FullScreenRedraw();
 }
@@ -144,17 +145,17 @@ void TYGPaintForm::NewPageInit(QObject* Window)
 {
     SetMsgWinHandle(Window);
     ZoomToPage();
-    FGraphic->G4_SelectionChangedUnselectAll();
+    GraphicEditing(*FGraphic).G4_SelectionChangedUnselectAll();
 }
 
 void TYGPaintForm::ResetGraph()
 {
     BindGraphic(TY_Quarvo::CreateRoot<TYClass_Graphic>(), nullptr);
     ZoomToPage();
-    if (AllowBackStep) FGraphic->PrepareBackFunction();
-    FGraphic->G4_SelectionChangedUnselectAll();
+    if (AllowBackStep) GraphicEditing(*FGraphic).PrepareBackFunction();
+    GraphicEditing(*FGraphic).G4_SelectionChangedUnselectAll();
     FGraphic->SetGRLPagesC();
-    FGraphic->G4_ShowActLayer();
+    GraphicEditing(*FGraphic).G4_ShowActLayer();
 }
 
 void TYGPaintForm::LoadGraphFromFile(const QString& FileName)
@@ -209,7 +210,7 @@ void TYGPaintForm::StoreGraphToStream(TQuarvoStream& Stream)
 void TYGPaintForm::EnableBackSteps()
 {
     AllowBackStep = true;
-    if (FGraphic) FGraphic->PrepareBackFunction();
+    if (FGraphic) GraphicEditing(*FGraphic).PrepareBackFunction();
 }
 
 void TYGPaintForm::BeforeDestroy()
@@ -275,7 +276,7 @@ void TYGPaintForm::ChangeQUARDEFSign()
 
 void TYGPaintForm::LanguageChanged()
 {
-    if (FGraphic) FGraphic->UI_LanguageChanged();
+    if (FGraphic) GraphicEditing(*FGraphic).UI_LanguageChanged();
     // The popup's captions in the new language.
     if (FPopup) CreatePopUp();
     FullScreenRedraw();
@@ -468,7 +469,7 @@ void TYGPaintForm::ZoomToLayer()
 {
     TIntRect rect;
     const qint32 layer = FGraphic->GraphicLayers()->ZoomToLayer;
-    if (FGraphic->GetExtRForLayerElements(quint8(layer), rect)) ZoomToRect(rect);
+    if (GraphicEditing(*FGraphic).GetExtRForLayerElements(quint8(layer), rect)) ZoomToRect(rect);
 }
 
 void TYGPaintForm::MouseWheelZoom(QPoint MousePos, bool Down)
@@ -525,7 +526,7 @@ bool TYGPaintForm::CanDoPageUp() const
 void TYGPaintForm::PageDown()
 {
     if (!CanDoPageDown()) return;
-    FGraphic->SetActiveGraphPage(FGraphic->ActivePage() + 1);
+    GraphicEditing(*FGraphic).SetActiveGraphPage(FGraphic->ActivePage() + 1);
     FullScreenRedraw();
     PostMessage(grfmsg_PageChanged, 0);
 }
@@ -533,14 +534,14 @@ void TYGPaintForm::PageDown()
 void TYGPaintForm::PageUp()
 {
     if (!CanDoPageUp()) return;
-    FGraphic->SetActiveGraphPage(FGraphic->ActivePage() - 1);
+    GraphicEditing(*FGraphic).SetActiveGraphPage(FGraphic->ActivePage() - 1);
     FullScreenRedraw();
     PostMessage(grfmsg_PageChanged, 0);
 }
 
 void TYGPaintForm::GotoPage(qint32 Page)
 {
-    FGraphic->SetActiveGraphPage(Page);
+    GraphicEditing(*FGraphic).SetActiveGraphPage(Page);
     FullScreenRedraw();
     PostMessage(grfmsg_PageChanged, 0);
 }
@@ -555,7 +556,7 @@ QString TYGPaintForm::PageCountHint() const
 
 void TYGPaintForm::SetNewPage()
 {
-    FGraphic->SetNewPage();
+    GraphicEditing(*FGraphic).SetNewPage();
     FullScreenRedraw();
 }
 
@@ -567,7 +568,7 @@ bool TYGPaintForm::GetShowAllLayer() const
 void TYGPaintForm::ChangeShowAllLayer(bool Value)
 {
     FGraphic->GraphicLayers()->SetUseAllLayers(Value);
-    FGraphic->UI_UnselectAll();
+    GraphicEditing(*FGraphic).UI_UnselectAll();
     FGraphic->IsBadGraph = true;
     FullScreenRedraw();
 }
@@ -585,7 +586,7 @@ bool TYGPaintForm::GetPrjSystemIsOn() const
 void TYGPaintForm::SetPrjSysOn(bool Value)
 {
     FGraphic->GraphicPage()->ProjectionParams()->SetUseProjection(Value);
-    FGraphic->G4_CoordChangedUnknown();
+    GraphicEditing(*FGraphic).G4_CoordChangedUnknown();
 }
 
 // ---- Saving -------------------------------------------------------------------------------------
@@ -610,17 +611,17 @@ void TYGPaintForm::SaveToFile(const QString& FileName)
 
 QString TYGPaintForm::GetStatusPanelPosText() const
 {
-    return FGraphic ? FGraphic->GetStatusPanelPosText() : QString();
+    return FGraphic ? GraphicEditing(*FGraphic).GetStatusPanelPosText() : QString();
 }
 
 QString TYGPaintForm::GetStatusPanelSizeText() const
 {
-    return FGraphic ? FGraphic->GetStatusPanelSizeText() : QString();
+    return FGraphic ? GraphicEditing(*FGraphic).GetStatusPanelSizeText() : QString();
 }
 
 QString TYGPaintForm::GetStatusPanelFixText() const
 {
-    TYClass_GraphicElementar* element = FGraphic ? FGraphic->G4_SelectedElement() : nullptr;
+    TYClass_GraphicElementar* element = FGraphic ? GraphicEditing(*FGraphic).G4_SelectedElement() : nullptr;
     if (!element) return QString();
     const bool v = element->GetFixedVertical();
     const bool h = element->GetFixedHorizontal();

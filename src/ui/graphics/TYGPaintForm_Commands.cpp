@@ -13,8 +13,10 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYL_OTypes.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/framework/inputdialogs/TDlgChoices.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -53,12 +55,12 @@ const QMimeData* ClipboardData()
 
 bool TYGPaintForm::AllowFuncForSel() const
 {
-    return Graphic_CanEdit() && FGraphic->G4_CountSelectedObjects() > 0;
+    return Graphic_CanEdit() && GraphicEditing(*FGraphic).G4_CountSelectedObjects() > 0;
 }
 
 bool TYGPaintForm::AllowEditCutDelete() const
 {
-    return Graphic_CanEdit() && FGraphic->CountSelectedOnlyDelAV() > 0;
+    return Graphic_CanEdit() && GraphicEditing(*FGraphic).CountSelectedOnlyDelAV() > 0;
 }
 
 void TYGPaintForm::AllowEditCopyDuplicate(bool& CanCopy, bool& CanDuplicate, bool& CopyImageOnly) const
@@ -86,7 +88,7 @@ bool TYGPaintForm::AllowEditPaste(bool& PasteImageOnly) const
     if (!Graphic_CanEdit()) return false;
     const QMimeData* data = ClipboardData();
     if (!data) return false;
-    if (data->hasFormat(TYClass_Graphic::GraphicClipboardFormat())) return true;
+    if (data->hasFormat(TQuarvoGraphicEditing::GraphicClipboardFormat())) return true;
     // A picture from another program (the metafile of other systems).
     if (data->hasFormat(QStringLiteral("image/png")) || data->hasFormat(QStringLiteral("image/svg+xml"))) {
         PasteImageOnly = true;
@@ -102,49 +104,49 @@ bool TYGPaintForm::AllowEditAll() const
 
 bool TYGPaintForm::AllowArangeNN() const
 {
-    return Graphic_CanEdit() && FGraphic->G4_CountSelectedGroupsByType(YLOT_SObjectFrame) > 1;
+    return Graphic_CanEdit() && GraphicEditing(*FGraphic).G4_CountSelectedGroupsByType(YLOT_SObjectFrame) > 1;
 }
 
 bool TYGPaintForm::CanCreateGroup() const
 {
-    return FGraphic && FGraphic->CanCreateGroup();
+    return FGraphic && GraphicEditing(*FGraphic).CanCreateGroup();
 }
 
 bool TYGPaintForm::CanDestroyGroup() const
 {
-    return FGraphic && FGraphic->CanDestroyGroup();
+    return FGraphic && GraphicEditing(*FGraphic).CanDestroyGroup();
 }
 
 bool TYGPaintForm::CanJoinGroups() const
 {
-    return FGraphic && FGraphic->CanJoinGroups();
+    return FGraphic && GraphicEditing(*FGraphic).CanJoinGroups();
 }
 
 bool TYGPaintForm::CanSelectEqual() const
 {
-    return FGraphic && FGraphic->CanSelectEqual();
+    return FGraphic && GraphicEditing(*FGraphic).CanSelectEqual();
 }
 
 bool TYGPaintForm::CanDoBackStep() const
 {
-    return FGraphic && FGraphic->AllowBack();
+    return FGraphic && GraphicEditing(*FGraphic).AllowBack();
 }
 
 bool TYGPaintForm::CanDoRecall() const
 {
-    return FGraphic && FGraphic->AllowRecall();
+    return FGraphic && GraphicEditing(*FGraphic).AllowRecall();
 }
 
 bool TYGPaintForm::IsSignGraphic() const
 {
-    return FGraphic && FGraphic->IsSignGraphic();
+    return FGraphic && GraphicOperations(*FGraphic).IsSignGraphic();
 }
 
 void TYGPaintForm::ShowAsciiSignDef()
 {
     if (!IsSignGraphic()) return;
     QStringList lines;
-    if (!FGraphic->CreateSignFromGraphic(lines)) return;
+    if (!GraphicOperations(*FGraphic).CreateSignFromGraphic(lines)) return;
     ShowMemoDlg(2838, lines, 459, 331);
 }
 
@@ -156,7 +158,7 @@ bool TYGPaintForm::Graphic_HasSectionLine() const
 
 bool TYGPaintForm::SelectedElementHasType(quint16 Type) const
 {
-    return FGraphic && FGraphic->G4_SelectedElementHasType(Type);
+    return FGraphic && GraphicEditing(*FGraphic).G4_SelectedElementHasType(Type);
 }
 
 bool TYGPaintForm::SelectedElementIsFrame() const
@@ -171,9 +173,9 @@ void TYGPaintForm::SelectAll()
     if (!FGraphic) return;
     {
         TScreenDraw bracket(*this);
-        FGraphic->SetFullSelection(nullptr, nullptr, true);
+        GraphicEditing(*FGraphic).SetFullSelection(nullptr, nullptr, true);
     }
-    FGraphic->G4_SelectionChangedSelectUnknown();
+    GraphicEditing(*FGraphic).G4_SelectionChangedSelectUnknown();
     FullScreenRedraw();
 }
 
@@ -182,7 +184,7 @@ void TYGPaintForm::UnSelectAll()
     if (!FGraphic) return;
     {
         TScreenDraw bracket(*this);
-        FGraphic->UI_UnselectAll();
+        GraphicEditing(*FGraphic).UI_UnselectAll();
     }
     FullScreenRedraw();
 }
@@ -191,21 +193,21 @@ void TYGPaintForm::SetSelectionToThisElement(TYClass_GraphicElementar* Element)
 {
     if (!FGraphic) return;
     TScreenDraw bracket(*this);
-    FGraphic->UI_UnselectAll();
+    GraphicEditing(*FGraphic).UI_UnselectAll();
     FullScreenRedraw();
     if (!Element || !Element->GetBasic()) return;
     const quint8 layer = Element->GetBasic()->Layer();
     if (!FGraphic->LAYER_AllEnabled() && layer != FGraphic->ActLayer()) {
         FGraphic->GraphicLayers()->SetActLayer(layer);
-        FGraphic->G4_ShowActLayer();
+        GraphicEditing(*FGraphic).G4_ShowActLayer();
     }
-    FGraphic->SetSelectionToThis(Element);
+    GraphicEditing(*FGraphic).SetSelectionToThis(Element);
 }
 
 void TYGPaintForm::PropUpper(bool GoHome)
 {
     if (!FGraphic) return;
-    TYClass_GraphicElementar* selected = FGraphic->G4_SelectedElement();
+    TYClass_GraphicElementar* selected = GraphicEditing(*FGraphic).G4_SelectedElement();
     if (GoHome || !selected) {
         UnSelectAll();
         return;
@@ -224,18 +226,18 @@ void TYGPaintForm::LayerSetting()
 void TYGPaintForm::SelectEqualObj()
 {
     if (!FGraphic) return;
-    const quint16 types = FGraphic->G4_GetEqualSelectedObjects();
+    const quint16 types = GraphicEditing(*FGraphic).G4_GetEqualSelectedObjects();
     if (types == 0) return;
     {
         TScreenDraw bracket(*this);
-        FGraphic->G4_SelectEqualObjects(nullptr, nullptr, types);
+        GraphicEditing(*FGraphic).G4_SelectEqualObjects(nullptr, nullptr, types);
     }
     FullScreenRedraw();
 }
 
 void TYGPaintForm::SelectionChangedSelectUnknown()
 {
-    if (FGraphic) FGraphic->G4_SelectionChangedSelectUnknown();
+    if (FGraphic) GraphicEditing(*FGraphic).G4_SelectionChangedSelectUnknown();
 }
 
 // ---- Editing --------------------------------------------------------------------------------------
@@ -245,7 +247,7 @@ void TYGPaintForm::DeleteSelected(bool FromCut)
     if (!FGraphic || YLObjType == YLOT_DrawPolyLine) return;
     {
         TScreenDraw bracket(*this);
-        FGraphic->DeleteGraphicElements(-1, FromCut);
+        GraphicEditing(*FGraphic).DeleteGraphicElements(-1, FromCut);
     }
     InvalidateGraphic(0);
     FullScreenRedraw();
@@ -262,7 +264,7 @@ void TYGPaintForm::Duplicate()
     {
         TScreenDraw bracket(*this);
         InvRect = TIntRect();
-        FGraphic->Clone(&FScreenWorld, InvRect);
+        GraphicEditing(*FGraphic).Clone(&FScreenWorld, InvRect);
     }
     DropDragImage();
     RectRedraw();
@@ -276,7 +278,7 @@ void TYGPaintForm::DeleteKnoten()
     {
         TScreenDraw bracket(*this);
         InvRect = TIntRect();
-        FGraphic->DeleteActKnoten(InvRect);
+        GraphicEditing(*FGraphic).DeleteActKnoten(InvRect);
     }
     DropDragImage();
     FullScreenRedraw();
@@ -285,28 +287,28 @@ void TYGPaintForm::DeleteKnoten()
 void TYGPaintForm::Fixieren(bool DoBackStreaming)
 {
     if (!FGraphic) return;
-    FGraphic->FixSelectedObjects(DoBackStreaming);
+    GraphicEditing(*FGraphic).FixSelectedObjects(DoBackStreaming);
     FullScreenRedraw();
 }
 
 void TYGPaintForm::UnFixieren(bool DoBackStreaming)
 {
     if (!FGraphic) return;
-    FGraphic->UnFixSelectedObjects(DoBackStreaming);
+    GraphicEditing(*FGraphic).UnFixSelectedObjects(DoBackStreaming);
     FullScreenRedraw();
 }
 
 void TYGPaintForm::FixGroup()
 {
     if (!FGraphic) return;
-    FGraphic->EnableDisableGroupElements(false);
+    GraphicEditing(*FGraphic).EnableDisableGroupElements(false);
     InvalidateGraphic(0);
 }
 
 void TYGPaintForm::UnFixGroup()
 {
     if (!FGraphic) return;
-    FGraphic->EnableDisableGroupElements(true);
+    GraphicEditing(*FGraphic).EnableDisableGroupElements(true);
     InvalidateGraphic(0);
 }
 
@@ -317,8 +319,8 @@ void TYGPaintForm::KeyboardMoveSelected(qint32 X, qint32 Y)
     bool moved = false;
     {
         TScreenDraw bracket(*this);
-        moved = FGraphic->UI_KeyboardMoveSelectedObjects(X, Y, region);
-        if (moved) FGraphic->UI_CheckShowPositionAligns();
+        moved = GraphicEditing(*FGraphic).UI_KeyboardMoveSelectedObjects(X, Y, region);
+        if (moved) GraphicEditing(*FGraphic).UI_CheckShowPositionAligns();
     }
     if (!moved) return;
     DropDragImage();
@@ -329,21 +331,21 @@ void TYGPaintForm::KeyboardMoveSelected(qint32 X, qint32 Y)
 void TYGPaintForm::UnDrawPositionAligns()
 {
     if (!FGraphic || !FGraphic->UI_HasDrawPositionAligns()) return;
-    FGraphic->PositionAlignEdges = TYClass_Graphic::TYL_PositionAlignEdges();
+    FGraphic->PositionAlignEdges = TYL_PositionAlignEdges();
     FullScreenRedraw();
 }
 
 bool TYGPaintForm::AssignPropsFromPalette()
 {
     if (!FGraphic) return false;
-    const bool assigned = FGraphic->AssignPropsFromPalette();
+    const bool assigned = GraphicEditing(*FGraphic).AssignPropsFromPalette();
     if (assigned) InvalidateGraphic(0);
     return assigned;
 }
 
 void TYGPaintForm::ArangeNN()
 {
-    if (FGraphic && FGraphic->DoArangeNN()) {
+    if (FGraphic && GraphicEditing(*FGraphic).DoArangeNN()) {
         DropDragImage();
         FullScreenRedraw();
     }
@@ -367,37 +369,43 @@ void WithInvRect(TYGPaintForm& Form, F Operation)
 
 void TYGPaintForm::ArangeForward()
 {
-    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { FGraphic->OBJECTS_ArangeForward(R); });
+    if (FGraphic)
+        WithInvRect(*this, [this](TIntRect& R) { GraphicEditing(*FGraphic).OBJECTS_ArangeForward(R); });
 }
 
 void TYGPaintForm::ArangeBackward()
 {
-    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { FGraphic->OBJECTS_ArangeBackward(R); });
+    if (FGraphic)
+        WithInvRect(*this, [this](TIntRect& R) { GraphicEditing(*FGraphic).OBJECTS_ArangeBackward(R); });
 }
 
 void TYGPaintForm::ArangeLayerForward()
 {
-    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { FGraphic->OBJECTS_ArangeLayerForward(R, -1); });
+    if (FGraphic)
+        WithInvRect(*this,
+                    [this](TIntRect& R) { GraphicEditing(*FGraphic).OBJECTS_ArangeLayerForward(R, -1); });
 }
 
 void TYGPaintForm::ArangeLayerBackward()
 {
-    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { FGraphic->OBJECTS_ArangeLayerBackward(R, -1); });
+    if (FGraphic)
+        WithInvRect(*this,
+                    [this](TIntRect& R) { GraphicEditing(*FGraphic).OBJECTS_ArangeLayerBackward(R, -1); });
 }
 
 void TYGPaintForm::CreateGroup()
 {
-    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { FGraphic->CreateGroup(R); });
+    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { GraphicEditing(*FGraphic).CreateGroup(R); });
 }
 
 void TYGPaintForm::DestroyGroup()
 {
-    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { FGraphic->DestroyGroup(R); });
+    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { GraphicEditing(*FGraphic).DestroyGroup(R); });
 }
 
 void TYGPaintForm::JoinGroups()
 {
-    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { FGraphic->JoinGroups(R); });
+    if (FGraphic) WithInvRect(*this, [this](TIntRect& R) { GraphicEditing(*FGraphic).JoinGroups(R); });
 }
 
 // ---- Clipboard ------------------------------------------------------------------------------------
@@ -457,7 +465,7 @@ void TYGPaintForm::DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll)
     if (!FGraphic) return;
     {
         TScreenDraw bracket(*this);
-        FGraphic->IntCopyToClipboard(QuarvoObj, MetaObj, CopyAll);
+        GraphicEditing(*FGraphic).IntCopyToClipboard(QuarvoObj, MetaObj, CopyAll);
     }
     if (!MetaObj) return;
     // The pictures other programs paste: a PNG and an SVG drawing of what
@@ -475,9 +483,9 @@ void TYGPaintForm::DoCopyToClipboard(bool QuarvoObj, bool MetaObj, bool CopyAll)
     const QSize pixels(std::max(1, int(std::lround(w * scale))), std::max(1, int(std::lround(h * scale))));
     auto data = std::make_unique<QMimeData>();
     if (const QMimeData* own = clipboard->mimeData();
-        own && own->hasFormat(TYClass_Graphic::GraphicClipboardFormat()))
-        data->setData(TYClass_Graphic::GraphicClipboardFormat(),
-                      own->data(TYClass_Graphic::GraphicClipboardFormat()));
+        own && own->hasFormat(TQuarvoGraphicEditing::GraphicClipboardFormat()))
+        data->setData(TQuarvoGraphicEditing::GraphicClipboardFormat(),
+                      own->data(TQuarvoGraphicEditing::GraphicClipboardFormat()));
     {
         TQuarvoImageDC dc(pixels, kCopyDpi);
         const TWO_System world(extent.Left, extent.Bottom, extent.Right, extent.Top, 0, pixels.height() - 1,
@@ -512,13 +520,13 @@ bool TYGPaintForm::PasteFromClipboard()
     if (!FGraphic) return false;
     // A block larger than any drawing of this program is not read at all.
     if (const QMimeData* data = ClipboardData();
-        data && data->hasFormat(TYClass_Graphic::GraphicClipboardFormat()) &&
-        data->data(TYClass_Graphic::GraphicClipboardFormat()).size() > kMaxPasteBytes)
+        data && data->hasFormat(TQuarvoGraphicEditing::GraphicClipboardFormat()) &&
+        data->data(TQuarvoGraphicEditing::GraphicClipboardFormat()).size() > kMaxPasteBytes)
         return false;
     bool pasted = false;
     {
         TScreenDraw bracket(*this);
-        pasted = FGraphic->UI_PasteFromClipboard();
+        pasted = GraphicEditing(*FGraphic).UI_PasteFromClipboard();
     }
     if (pasted) {
         DropDragImage();
@@ -531,7 +539,7 @@ bool TYGPaintForm::PasteFromClipboard()
 
 QString TYGPaintForm::GetBackStepMenuName() const
 {
-    return FGraphic ? FGraphic->GetBackStepMenuName() : GetResString(1667);
+    return FGraphic ? GraphicEditing(*FGraphic).GetBackStepMenuName() : GetResString(1667);
 }
 
 void TYGPaintForm::RestoreFromBackStream()
@@ -566,7 +574,7 @@ void TYGPaintForm::GetFromBackStream(qint32 Position)
     } reset{FInBackRestore};
     // Everything that can fail happens before the swap: the present
     // document stays bound and undoable until the new one is complete.
-    QuarvoPtr<TYClass_Graphic> restored = FGraphic->CreateFromBackStep(Position);
+    QuarvoPtr<TYClass_Graphic> restored = GraphicEditing(*FGraphic).CreateFromBackStep(Position);
     if (!restored) return;
     restored->SetWindowSink(this);
     restored->CALC_Initialization();
@@ -599,7 +607,7 @@ void TYGPaintForm::GetFromBackStream(qint32 Position)
 
 void TYGPaintForm::FreezeBackStream()
 {
-    if (FGraphic) FGraphic->FreezeBackStream();
+    if (FGraphic) GraphicEditing(*FGraphic).FreezeBackStream();
 }
 
 qint32 TYGPaintForm::GetBackStepCount() const
@@ -617,7 +625,7 @@ void TYGPaintForm::CheckClosePropsElementConnection(TY_Quarvo* Object)
     if (!FGraphic) return;
     auto* element = dynamic_cast<TYClass_GraphicElementar*>(Object);
     if (element && FGraphic->IsChangedGraph)
-        FGraphic->StoreToBackStream(element->GetObjName() + QLatin1Char(' '), 1520, false);
+        GraphicEditing(*FGraphic).StoreToBackStream(element->GetObjName() + QLatin1Char(' '), 1520, false);
     FGraphic->IsChangedGraph = false;
 }
 
@@ -629,7 +637,7 @@ void TYGPaintForm::ImportPolys()
     if (!FGraphic || !dialogs || !Graphic_CanEdit()) return;
     if (!dialogs->ExecuteImportPolyDlg(*FGraphic)) return;
     FGraphic->IsBadGraph = true;
-    FGraphic->StoreToBackStream(QString(), 1542, false);
+    GraphicEditing(*FGraphic).StoreToBackStream(QString(), 1542, false);
     DropDragImage();
     FullScreenRedraw();
     PostMessage(27, 0);
@@ -641,7 +649,7 @@ void TYGPaintForm::ImportGOK()
     if (!FGraphic || !dialogs || !Graphic_CanEdit()) return;
     if (!dialogs->ExecuteImportGOKDlg(*FGraphic)) return;
     FGraphic->IsBadGraph = true;
-    FGraphic->StoreToBackStream(QString(), 1543, false);
+    GraphicEditing(*FGraphic).StoreToBackStream(QString(), 1543, false);
     DropDragImage();
     FullScreenRedraw();
 }
@@ -655,7 +663,7 @@ void TYGPaintForm::ChangePrjSysParams()
     copy->AssignClass(FGraphic->GraphicPage());
     struct TReport {
         TYClass_Graphic* Graphic;
-        ~TReport() { Graphic->G4_SelectionChangedSelectUnknown(); }
+        ~TReport() { GraphicEditing(*Graphic).G4_SelectionChangedSelectUnknown(); }
     } report{FGraphic};
     if (!dialogs->ExecuteProjectionSystemDlg(*copy)) return;
     FGraphic->GraphicPage()->PageParams()->AssignClass(copy->PageParams());
@@ -665,7 +673,7 @@ void TYGPaintForm::ChangePrjSysParams()
     FGraphic->GraphicPage()->SizeUnits()->AssignClass(copy->SizeUnits());
     FGraphic->CalcAllWorldCoord();
     FGraphic->IsBadGraph = true;
-    FGraphic->StoreToBackStream(QString(), 1541, false);
+    GraphicEditing(*FGraphic).StoreToBackStream(QString(), 1541, false);
     DropDragImage();
     FullScreenRedraw();
 }

@@ -6,6 +6,7 @@
 #include "data/database/TYClass_Database.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYL_OTypes.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/graphics/TGrfTreeNodeMime.h"
@@ -55,7 +56,7 @@ TYClass_GraphicElementar* TYGPaintForm::CheckDragTarget(const QMimeData* Data, Q
         return nullptr;
     const TYL_OTypes wanted = WantedFrames(*node);
     if (!wanted) return nullptr;
-    return FGraphic->DragOver(CreateScreenWorld(), Pos, Accept, wanted);
+    return GraphicEditing(*FGraphic).DragOver(CreateScreenWorld(), Pos, Accept, wanted);
 }
 
 bool TYGPaintForm::SurfaceDragOver(const QMimeData* Data, QObject* Source, QPoint Pos) const
@@ -95,7 +96,8 @@ TYOM_Elementar* TYGPaintForm::DragDropNode() const
 
 bool TYGPaintForm::DragDropCheckSetToSingleFrame()
 {
-    FDragDropDest = FGraphic ? FGraphic->G4_GetFirstGroupByType(OTypeSet({YLOT_SObjectFrame})) : nullptr;
+    FDragDropDest =
+        FGraphic ? GraphicEditing(*FGraphic).G4_GetFirstGroupByType(OTypeSet({YLOT_SObjectFrame})) : nullptr;
     return FDragDropDest != nullptr;
 }
 
@@ -106,8 +108,8 @@ void TYGPaintForm::SetGOMObjectToDragDropFrame(TY_Quarvo* Object, bool AppendDat
     // The page is brought up to date whatever the frame made of the node.
     auto after = [this]() {
         if (!FGraphic) return;
-        FGraphic->G4_RefreshSelectedObjName();
-        FGraphic->G4_CoordChangedUnknown();
+        GraphicEditing(*FGraphic).G4_RefreshSelectedObjName();
+        GraphicEditing(*FGraphic).G4_CoordChangedUnknown();
         // The frame's new data may span another number of report pages.
         FGraphic->SetGRLPagesC();
         if (!FGraphic->IsLayout()) FGraphic->IsBadGraph = true;
@@ -116,7 +118,7 @@ void TYGPaintForm::SetGOMObjectToDragDropFrame(TY_Quarvo* Object, bool AppendDat
     const bool append = AppendData && frame->DATA_CanAppendData();
     try {
         frame->DATA_ConnectDataClassCalc(Object, nullptr, append ? ClassConnectOption(frclco_AppendData) : 0);
-        FGraphic->StoreToBackStream(frame->GetUserClassName() + QLatin1Char(' '), 1520, true);
+        GraphicEditing(*FGraphic).StoreToBackStream(frame->GetUserClassName() + QLatin1Char(' '), 1520, true);
     } catch (...) {
         after();
         throw;

@@ -9,6 +9,7 @@
 #include "core/TY_ValueLists.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
 #include "ui/graphics/GrfDialogs.h"
 #include "ui/graphics/IQuarvoGraphicArchiveEntry.h"
@@ -162,7 +163,7 @@ bool TYGPaintForm::ConfigureLayoutList()
         if (!FLayoutList || FLayoutList->LayoutCount() == 0) return;
         TYClass_Graphic* layout = FLayoutList->GetLayoutByLListID(quint16(std::max(0, remembered)), true);
         BindGraphic(nullptr, layout);
-        FGraphic->G4_ResetAllSelection();
+        GraphicEditing(*FGraphic).G4_ResetAllSelection();
         FGraphic->LoadUsedSgnTabs(QString());
         SetMsgWinHandle(FMsgWin);
         EnableBackSteps();

@@ -14,10 +14,11 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYL_OTypes.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 
@@ -208,17 +209,17 @@ void TYGPaintForm::SetObjectType(quint8 Mode)
     BeginScreenDraw();
     try {
         if (YLObjType == YLOT_PolyEdit) {
-            FGraphic->ShowPolyPoints(FGraphic->UIScreenDC, FGraphic->UIScreenWorld, false);
-            FGraphic->StoreToBackStream(QString(), 1526, false);
+            GraphicEditing(*FGraphic).ShowPolyPoints(FGraphic->UIScreenDC, FGraphic->UIScreenWorld, false);
+            GraphicEditing(*FGraphic).StoreToBackStream(QString(), 1526, false);
         }
         if (YLObjType == YLOT_SectionTool && Mode != YLOT_ZoomIn && Mode != YLOT_ZoomOut && Mode != YLOT_PAN)
-            FGraphic->ResetSectionTool();
+            GraphicEditing(*FGraphic).ResetSectionTool();
         YLObjType = Mode;
-        if (Mode == YLOT_Null) FGraphic->G4_SelectionChangedSelectUnknown();
+        if (Mode == YLOT_Null) GraphicEditing(*FGraphic).G4_SelectionChangedSelectUnknown();
         if (Mode == YLOT_PolyEdit)
-            FGraphic->ShowPolyPoints(FGraphic->UIScreenDC, FGraphic->UIScreenWorld, true);
+            GraphicEditing(*FGraphic).ShowPolyPoints(FGraphic->UIScreenDC, FGraphic->UIScreenWorld, true);
         if (Mode == YLOT_SectionTool) {
-            FGraphic->UI_UnselectAll();
+            GraphicEditing(*FGraphic).UI_UnselectAll();
             FGraphic->SetSectionToolStarted(true);
         }
     } catch (...) {
@@ -447,7 +448,7 @@ void TYGPaintForm::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift
     else
         BeginScreenDraw();
     try {
-        FGraphic->UI_LButtonDown(YLObjType, At, alt, ctrl, shift);
+        GraphicEditing(*FGraphic).UI_LButtonDown(YLObjType, At, alt, ctrl, shift);
     } catch (...) {
         EndDragDraw();
         throw;
@@ -481,7 +482,7 @@ void TYGPaintForm::MouseMove(Qt::KeyboardModifiers Shift, Qt::MouseButtons Butto
         const QRect before = FeedbackDeviceRect();
         BeginDragDraw();
         try {
-            FGraphic->UI_LButtonMouseMove(YLObjType, p, Shift & Qt::ShiftModifier);
+            GraphicEditing(*FGraphic).UI_LButtonMouseMove(YLObjType, p, Shift & Qt::ShiftModifier);
         } catch (...) {
             EndDragDraw();
             throw;
@@ -525,7 +526,7 @@ bool TYGPaintForm::AutoScrollAtEdge(QPoint At, Qt::KeyboardModifiers Shift)
     if (forward) scrolls = scrolls && position < bar->maximum();
     if (!scrolls) return true;
     BeginDragDraw();
-    FGraphic->UI_EraseScrollFakse(YLObjType, At);
+    GraphicEditing(*FGraphic).UI_EraseScrollFakse(YLObjType, At);
     EndDragDraw();
     bar->setValue(position + (forward ? kAutoScrollStep : -kAutoScrollStep));
     // The pointer is not warped back (a compositor may not allow it): the
@@ -533,7 +534,7 @@ bool TYGPaintForm::AutoScrollAtEdge(QPoint At, Qt::KeyboardModifiers Shift)
     SetupScreenWorld();
     if (!FDragImage.isNull()) BuildDragImage();
     BeginDragDraw();
-    FGraphic->UI_DrawScrollFakse(YLObjType, At, Shift & Qt::ShiftModifier);
+    GraphicEditing(*FGraphic).UI_DrawScrollFakse(YLObjType, At, Shift & Qt::ShiftModifier);
     EndDragDraw();
     return true;
 }
@@ -575,7 +576,7 @@ void TYGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
     QRegion region;
     BeginDragDraw();
     try {
-        FGraphic->UI_LButtonUp(YLObjType, p, region, alt, ctrl, shift);
+        GraphicEditing(*FGraphic).UI_LButtonUp(YLObjType, p, region, alt, ctrl, shift);
     } catch (...) {
         EndDragDraw();
         DropDragImage();
@@ -592,7 +593,8 @@ void TYGPaintForm::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, 
         InvalidateGraphic(0);
         return;
     }
-    TYClass_DrawPolyLine* poly = dynamic_cast<TYClass_DrawPolyLine*>(FGraphic->G4_SelectedElement());
+    TYClass_DrawPolyLine* poly =
+        dynamic_cast<TYClass_DrawPolyLine*>(GraphicEditing(*FGraphic).G4_SelectedElement());
     if (poly && poly->PolyPoints()->Count() >= kMaxPolyPoints) {
         MouseDblClick();
         AfterDblCL = false;
@@ -663,12 +665,12 @@ void TYGPaintForm::SectionToolEnd()
     }
     BeginScreenDraw();
     if (add) {
-        if (TYClass_GraphicElementar* poly = FGraphic->UI_AddSectionToolPoly(outline.get())) {
+        if (TYClass_GraphicElementar* poly = GraphicEditing(*FGraphic).UI_AddSectionToolPoly(outline.get())) {
             InvRect = poly->Runtime.ExtR;
             RectRedraw();
         }
     }
-    FGraphic->ResetSectionTool();
+    GraphicEditing(*FGraphic).ResetSectionTool();
     FGraphic->SetSectionToolStarted(true);
     EndScreenDraw();
     FullScreenRedraw();
@@ -721,7 +723,7 @@ void TYGPaintForm::MouseDblClick()
     bool handled = false;
     BeginDragDraw();
     try {
-        handled = FGraphic->UI_LButtonDblClk(FLastMovePos, mode, InvRect);
+        handled = GraphicEditing(*FGraphic).UI_LButtonDblClk(FLastMovePos, mode, InvRect);
     } catch (...) {
         EndDragDraw();
         ReleasePolyCapture();
@@ -833,8 +835,8 @@ void TYGPaintForm::PopupAction(int Index)
         if (!group) return;
         FGraphic->EXCEPTION_ClearStack();
         group->DATA_Refresh(false);
-        FGraphic->G4_RefreshSelectedObjName();
-        FGraphic->G4_CoordChangedUnknown();
+        GraphicEditing(*FGraphic).G4_RefreshSelectedObjName();
+        GraphicEditing(*FGraphic).G4_CoordChangedUnknown();
         FullScreenRedraw();
         // The errors the frame gathered, as one message of all lines.
         if (const QStringList lines = FGraphic->ExceptionStack(); !lines.isEmpty()) {
@@ -887,7 +889,7 @@ bool TYGPaintForm::ChangeFrameType()
                       mtConfirmation) != mrYes)
         return false;
     InvRect = TIntRect();
-    FGraphic->ChangeFrame(element, InvRect);
+    GraphicEditing(*FGraphic).ChangeFrame(element, InvRect);
     RightInfo = TYL_RightInfo();
     FLastBlinked = nullptr;
     DropDragImage();
@@ -900,7 +902,7 @@ void TYGPaintForm::PaintOverlays(QPainter& Painter)
     // The alignment guides of a keyboard move, until the next key.
     if (FGraphic && FGraphic->UI_HasDrawPositionAligns()) {
         TQuarvoPainterDC dc(Painter, YLDT_Screen, true);
-        FGraphic->UI_DrawPositionAligns(dc, CreateScreenWorld());
+        GraphicEditing(*FGraphic).UI_DrawPositionAligns(dc, CreateScreenWorld());
     }
     if (!FBlinkElement) return;
     Painter.save();

@@ -6,7 +6,8 @@
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 
@@ -176,7 +177,7 @@ TEST_F(SurfaceMouse, DraggingMovesByTheWorldLengthAndAHandleDragScales)
     const QPoint centre = Device({400, 350});
     Press(centre);
     Release(centre);
-    ASSERT_EQ(Form->YGraphic()->G4_SelectedElement(), Element(0));
+    ASSERT_EQ(GraphicEditing(*Form->YGraphic()).G4_SelectedElement(), Element(0));
     const qint32 x0 = Element(0)->GetBasic()->XPos();
     const qint32 y0 = Element(0)->GetBasic()->YPos();
     Drag(centre, centre + QPoint(40, 30));
@@ -239,7 +240,7 @@ TEST_F(SurfaceMouse, AfterADoubleClickTheNextSingleClickSelects)
     const QPoint second = Device({850, 350});
     Press(second);
     Release(second);
-    EXPECT_EQ(Form->YGraphic()->G4_SelectedElement(), Element(1));
+    EXPECT_EQ(GraphicEditing(*Form->YGraphic()).G4_SelectedElement(), Element(1));
 }
 
 TEST_F(SurfaceMouse, APolylineEndedByADoubleClickIgnoresTheReleaseAndReturnsToThePointer)
@@ -273,7 +274,7 @@ TEST_F(SurfaceMouse, APolylineEndsByItselfAtTheMaximumPointCount)
     const QPoint a = Device({300, 1000});
     Press(a);
     Release(a);
-    auto* poly = dynamic_cast<TYClass_DrawPolyLine*>(Form->YGraphic()->G4_SelectedElement());
+    auto* poly = dynamic_cast<TYClass_DrawPolyLine*>(GraphicEditing(*Form->YGraphic()).G4_SelectedElement());
     ASSERT_NE(poly, nullptr);
     while (poly->PolyPoints()->Count() < 8191)
         poly->PolyPoints()->AddPoint(300 + poly->PolyPoints()->Count() % 50, 1000, 0, 0, false);
@@ -460,7 +461,7 @@ TEST_F(SurfaceMouse, ADragAtTheEdgeScrollsAndTheWorldPointFollowsTheUnchangedDev
     const QPoint centre = Device({400, 350});
     Press(centre);
     Release(centre);
-    ASSERT_EQ(Form->YGraphic()->G4_SelectedElement(), Element(0));
+    ASSERT_EQ(GraphicEditing(*Form->YGraphic()).G4_SelectedElement(), Element(0));
     const int h = Form->horizontalScrollBar()->value();
     const qint32 pressWorld = WorldX(centre.x());
     const qint32 beyondEdge = WorldX(View()->width() - 5 + 16);

@@ -14,6 +14,7 @@
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYL_OTypes.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
@@ -116,12 +117,12 @@ void TYGPaintForm::PaintDocument(QPainter& Painter, const QRect& Area)
     try {
         FGraphic->CheckLegendCalcDraw();
         DrawElementsGuarded(dc, Painter, FScreenWorld, options);
-        FGraphic->DrawTheSelection(&dc, &FScreenWorld);
+        GraphicEditing(*FGraphic).DrawTheSelection(&dc, &FScreenWorld);
         // Node editing shows the nodes in place of the selection marks.
         if (YLObjType == YLOT_PolyEdit)
-            FGraphic->ShowPolyPoints(&dc, &FScreenWorld, true, options.PolyKnoten);
+            GraphicEditing(*FGraphic).ShowPolyPoints(&dc, &FScreenWorld, true, options.PolyKnoten);
         // The layers the section tool picked, inverted over the page.
-        FGraphic->ShowSelectedSectionToolLayers(dc, FScreenWorld);
+        GraphicEditing(*FGraphic).ShowSelectedSectionToolLayers(dc, FScreenWorld);
     } catch (...) {
         QStringList lines;
         GetQuarvoErrorLines(std::current_exception(), lines);
@@ -222,7 +223,7 @@ void TYGPaintForm::ExecutePrint()
         ~TRestore()
         {
             if (TYClass_Graphic* g = Form.YGraphic()) {
-                g->SetActiveGraphPage(Page);
+                GraphicEditing(*g).SetActiveGraphPage(Page);
                 g->SetGRLPagesC();
                 g->PrintPageCounter = 1;
             }
@@ -274,7 +275,7 @@ void TYGPaintForm::InitLayoutListPage(const QString& FileName, const QByteArray*
     TYClass_Graphic* layout = FLayoutList->GetLayoutByLListID(quint16(std::max(0, LayoutNr)), true);
     BindGraphic(nullptr, layout);
     SetMsgWinHandle(Window);
-    FGraphic->G4_ResetAllSelection();
+    GraphicEditing(*FGraphic).G4_ResetAllSelection();
     FGraphic->LoadUsedSgnTabs(QString());
     ZoomToPage();
     EnableBackSteps();
@@ -290,7 +291,7 @@ void TYGPaintForm::ChangeLayout(qint32 NewLayoutNumb, QObject* Window)
     if (FGraphic && FGraphic->IsBadGraph) FLayoutList->BadLayoutList = true;
     SetObjectToFirstFrame(nullptr);
     BindGraphic(nullptr, layout);
-    FGraphic->G4_ResetAllSelection();
+    GraphicEditing(*FGraphic).G4_ResetAllSelection();
     FGraphic->LoadUsedSgnTabs(QString());
     SetMsgWinHandle(Window);
     EnableBackSteps();
@@ -318,7 +319,7 @@ void TYGPaintForm::SetObjectToFirstFrame(TY_Quarvo* Object)
         if (IQuarvoGraphicEditorDocuments* documents = QuarvoGraphicEditorDocuments()) {
             documents->SetObjectToFirstFrame(*FGraphic, Object);
         } else if (auto* frame = dynamic_cast<TYClass_GraphicGroup*>(
-                       FGraphic->G4_GetFirstGroupByType(kYLOT_ObjectFrames))) {
+                       GraphicEditing(*FGraphic).G4_GetFirstGroupByType(kYLOT_ObjectFrames))) {
             if (Object)
                 frame->DATA_ConnectDataClassCalc(Object, nullptr, 0);
             else

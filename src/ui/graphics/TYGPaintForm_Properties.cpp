@@ -5,16 +5,19 @@
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
-#include "graphics/basic/elements/TYClass_DrawGraphicLegend.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
 #include "graphics/logs/elements/TYClass_DrawWell.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "ui/framework/frames/Y3BFrame.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/TGrfPropChange.h"
@@ -35,12 +38,12 @@ public:
 
     TYClass_GraphicElementar* SelectedElement() const override
     {
-        return S.YGraphic() ? S.YGraphic()->G4_SelectedElement() : nullptr;
+        return S.YGraphic() ? GraphicEditing(*S.YGraphic()).G4_SelectedElement() : nullptr;
     }
     bool Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfPropChangeArgs& Args, int Param) override;
     void StoreUndo(const QString& Prefix, quint32 TextID) override
     {
-        if (TYClass_Graphic* g = S.YGraphic()) g->StoreToBackStream(Prefix, TextID, false);
+        if (TYClass_Graphic* g = S.YGraphic()) GraphicEditing(*g).StoreToBackStream(Prefix, TextID, false);
     }
     void Post(qint32 Code, qint64 Value) override { PostGrfSurfaceMessage(S.MsgWinHandle(), Code, Value); }
     void PostFrameMessage(int Kind, qint64 Value) override
@@ -123,17 +126,17 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
         if (element) element->CreateElementPicturesCalcDrawDC();
         break;
     case O::SelectorContentTexts: g->CALC_SelectorContentTextElements(); break;
-    case O::OneObjectKoordMessage: g->G4_OneObjectKoordMessage(); break;
+    case O::OneObjectKoordMessage: GraphicEditing(*g).G4_OneObjectKoordMessage(); break;
     case O::SetGRLPagesC: g->SetGRLPagesC(); break;
-    case O::QViewPrepareInternalClasses: g->QView_PrepareInternalClasses(); break;
+    case O::QViewPrepareInternalClasses: GraphicQuickView(*g).QView_PrepareInternalClasses(); break;
     case O::PropertyChangeScale:
         if (element) element->PropertyChangeScale(*calcDC());
         break;
     case O::PropertyChangeRange:
         if (element) element->PropertyChangeRange(*calcDC());
         break;
-    case O::RefreshSelectedObjName: g->G4_RefreshSelectedObjName(); break;
-    case O::SignChange: g->SIG_Change(); break;
+    case O::RefreshSelectedObjName: GraphicEditing(*g).G4_RefreshSelectedObjName(); break;
+    case O::SignChange: GraphicOperations(*g).SIG_Change(); break;
     case O::LogSetNewBSWide:
         if (auto* log = QuarvoCast<TYClass_DrawLog>(Object)) return log->SetNewBSWide();
         return false;
@@ -185,59 +188,59 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
         typed.NewPointY2 = typed.ObjPointY2;
         const TWO_System world = S.CreateScreenWorld();
         QRegion region;
-        if (!g->ChangeObjKoord(&world, element, region, typed)) return false;
+        if (!GraphicEditing(*g).ChangeObjKoord(&world, element, region, typed)) return false;
         S.viewport()->update(region.isEmpty() ? S.viewport()->rect() : region);
         return true;
     }
-    case O::FixSelection: g->FixSelectedObjects(false); break;
-    case O::UnfixSelection: g->UnFixSelectedObjects(false); break;
-    case O::CoordChangedUnknown: g->G4_CoordChangedUnknown(); break;
+    case O::FixSelection: GraphicEditing(*g).FixSelectedObjects(false); break;
+    case O::UnfixSelection: GraphicEditing(*g).UnFixSelectedObjects(false); break;
+    case O::CoordChangedUnknown: GraphicEditing(*g).G4_CoordChangedUnknown(); break;
     case O::ShowPositionFeedback: S.DoShowPositionFaks(element); break;
     case O::ArrangeForward:
-        g->OBJECTS_ArangeForward(rect);
+        GraphicEditing(*g).OBJECTS_ArangeForward(rect);
         S.FullScreenRedraw();
         break;
     case O::ArrangeBackward:
-        g->OBJECTS_ArangeBackward(rect);
+        GraphicEditing(*g).OBJECTS_ArangeBackward(rect);
         S.FullScreenRedraw();
         break;
     case O::ArrangeLayerForward:
-        g->OBJECTS_ArangeLayerForward(rect, g->ActLayer());
+        GraphicEditing(*g).OBJECTS_ArangeLayerForward(rect, g->ActLayer());
         S.FullScreenRedraw();
         break;
     case O::ArrangeLayerBackward:
-        g->OBJECTS_ArangeLayerBackward(rect, g->ActLayer());
+        GraphicEditing(*g).OBJECTS_ArangeLayerBackward(rect, g->ActLayer());
         S.FullScreenRedraw();
         break;
     case O::CreateGroup:
-        if (g->CanCreateGroup()) g->CreateGroup(rect);
+        if (GraphicEditing(*g).CanCreateGroup()) GraphicEditing(*g).CreateGroup(rect);
         S.FullScreenRedraw();
         break;
     case O::JoinGroups:
-        if (g->CanJoinGroups()) g->JoinGroups(rect);
+        if (GraphicEditing(*g).CanJoinGroups()) GraphicEditing(*g).JoinGroups(rect);
         S.FullScreenRedraw();
         break;
     case O::SetNewPage: S.SetNewPage(); break;
     case O::ZoomToPage: S.ZoomToPage(); break;
-    case O::FixGroup: g->EnableDisableGroupElements(false); break;
-    case O::UnFixGroup: g->EnableDisableGroupElements(true); break;
+    case O::FixGroup: GraphicEditing(*g).EnableDisableGroupElements(false); break;
+    case O::UnFixGroup: GraphicEditing(*g).EnableDisableGroupElements(true); break;
     case O::LegendBreakOff:
         // The legend becomes its plain elements (the document stores the
         // step); a section's legend scene breaks off in its section (false).
-        return element && g->LEGEND_BreakOff(element);
+        return element && GraphicOperations(*g).LEGEND_BreakOff(element);
     case O::ZoomToLayer: S.ZoomToLayer(); break;
     case O::RebuildLayerTables: g->GraphicLayers()->Layers()->CreateVisTab(); break;
-    case O::ClearAllSelectionFlags: g->SetAllSelectionFlag(false); break;
-    case O::SelectionChangedUnknown: g->G4_SelectionChangedSelectUnknown(); break;
-    case O::ShowActLayer: g->G4_ShowActLayer(); break;
+    case O::ClearAllSelectionFlags: GraphicEditing(*g).SetAllSelectionFlag(false); break;
+    case O::SelectionChangedUnknown: GraphicEditing(*g).G4_SelectionChangedSelectUnknown(); break;
+    case O::ShowActLayer: GraphicEditing(*g).G4_ShowActLayer(); break;
     case O::ShowAllLayers: S.ChangeShowAllLayer(g->GraphicLayers()->UseAllLayers()); break;
-    case O::MoveSelectionToTargetLayer: g->SetNewLayerForSelectedObjects(); break;
+    case O::MoveSelectionToTargetLayer: GraphicEditing(*g).SetNewLayerForSelectedObjects(); break;
     case O::GroupObjectsChanged:
         if (group) group->DATA_ObjectsChanged();
         break;
     case O::SendNameAndCoords:
-        g->G4_RefreshSelectedObjName();
-        g->G4_OneObjectKoordMessage();
+        GraphicEditing(*g).G4_RefreshSelectedObjName();
+        GraphicEditing(*g).G4_OneObjectKoordMessage();
         break;
     case O::ClearErrors: g->EXCEPTION_ClearStack(); break;
     case O::ShowErrors:
@@ -261,7 +264,7 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
     case O::GroupRedrawAfterChange:
         if (group) group->PropertyChangeRedraw(group);
         break;
-    case O::ReloadEmbeddedLayouts: g->LAYOUTSNIPPETS_RefreshLayouts(); break;
+    case O::ReloadEmbeddedLayouts: GraphicOperations(*g).LAYOUTSNIPPETS_RefreshLayouts(); break;
     case O::TreeReSelectNode:
         if (Object) Object->TreeViewUI_ReSelectNode();
         break;
@@ -283,12 +286,12 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
         break;
     }
     case O::SelectElement:
-        if (element && g->SetSelectionToThis(element)) S.FullScreenRedraw();
+        if (element && GraphicEditing(*g).SetSelectionToThis(element)) S.FullScreenRedraw();
         break;
     case O::QViewDoPropChange:
         // The document hands the changed configuration to the elements that
         // handle it (its own settings, the site plan's scale, the selectors).
-        g->QView_DoPropChange(Object, Param);
+        GraphicQuickView(*g).QView_DoPropChange(Object, Param);
         break;
     case O::SectionObjectsChanged:
         if (section) section->SectionObjectsChanged(TSectionObjectsChangeFlag(Param));
@@ -298,21 +301,22 @@ bool TGrfSurfacePropTarget::Run(TGrfPropOp Op, TY_Quarvo* Object, const TGrfProp
         break;
     case O::SectionBreakOff:
         if (!Object) return false;
-        g->SECTION_BreakOff(Object);
+        GraphicOperations(*g).SECTION_BreakOff(Object);
         break;
     case O::SitePlanBreakOff:
         if (!Object) return false;
-        g->SITEPLAN_BreakOff(Object);
+        GraphicOperations(*g).SITEPLAN_BreakOff(Object);
         break;
     case O::SectionArrange:
     case O::SitePlanArrange: {
         // Param 0: to the front, 1: to the back.
         if (!Object) return false;
-        const auto direction = Param == 0 ? TYClass_Graphic::ardir_Forward : TYClass_Graphic::ardir_Backward;
+        const auto direction =
+            Param == 0 ? TQuarvoGraphicOperations::ardir_Forward : TQuarvoGraphicOperations::ardir_Backward;
         if (Op == O::SectionArrange)
-            g->SECTION_Arange(Object, direction);
+            GraphicOperations(*g).SECTION_Arange(Object, direction);
         else
-            g->SITEPLAN_Arange(Object, direction);
+            GraphicOperations(*g).SITEPLAN_Arange(Object, direction);
         break;
     }
     case O::RefreshSectionObjects:

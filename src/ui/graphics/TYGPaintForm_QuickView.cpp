@@ -1,7 +1,7 @@
 // The surface's side of the quick view: it shows the document of the
 // quick-view layout the tree owns, forgets it, and takes a copy of it over
 // for editing in the detail view.
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/graphics/TYGPaintForm.h"
 
 void TYGPaintForm::ShowQVLayoutGraphic(TYClass_QVLayout& Layout)

@@ -11,6 +11,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -54,6 +56,31 @@ void TQuarvoMethodForm::Finalize()
 QList<TQuarvoMethodForm*> TQuarvoMethodForm::LiveForms()
 {
     return LiveMethodForms();
+}
+
+QFont TQuarvoMethodForm::AddMethodHead(QWidget* Parent, QVBoxLayout* Layout, QLabel*& Image, QLabel*& Caption,
+                                       QLabel** Help)
+{
+    auto* head = new QHBoxLayout;
+    Image = new QLabel(Parent);
+    Image->setObjectName(QStringLiteral("Img_Method"));
+    Image->setFixedSize(48, 48);
+    auto* texts = new QVBoxLayout;
+    Caption = new QLabel(Parent);
+    QFont bold = Caption->font();
+    bold.setBold(true);
+    Caption->setFont(bold);
+    texts->addWidget(Caption);
+    if (Help) {
+        *Help = new QLabel(Parent);
+        (*Help)->setWordWrap(true);
+        texts->addWidget(*Help);
+    }
+    texts->addStretch();
+    head->addWidget(Image, 0, Qt::AlignTop);
+    head->addLayout(texts, 1);
+    Layout->addLayout(head);
+    return bold;
 }
 
 void TQuarvoMethodForm::Initialize()

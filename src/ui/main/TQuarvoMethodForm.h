@@ -9,10 +9,13 @@
 #include "ui/framework/controls/TQuarvoSubForm.h"
 #include "ui/main/YOM_NodeRef.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QWidget>
 
+class QLabel;
 class QStatusBar;
+class QVBoxLayout;
 class TY_Quarvo;
 class TYOM_Elementar;
 
@@ -36,6 +39,20 @@ public:
     void Finalize();
     // The method windows that exist, oldest first.
     static QList<TQuarvoMethodForm*> LiveForms();
+
+    // The head every method window shows, added to Layout: the method's
+    // image (a 48 x 48 label named "Img_Method", its picture set by the
+    // window), the bold caption and, when Help is asked for, the
+    // word-wrapped explanation below it, the texts kept at the top; the
+    // labels' parent is Parent. The bold font, for the window's other bold
+    // texts.
+    static QFont AddMethodHead(QWidget* Parent, QVBoxLayout* Layout, QLabel*& Image, QLabel*& Caption,
+                               QLabel** Help = nullptr);
+    static QFont AddMethodHead(QWidget* Parent, QVBoxLayout* Layout, QLabel*& Image, QLabel*& Caption,
+                               QLabel*& Help)
+    {
+        return AddMethodHead(Parent, Layout, Image, Caption, &Help);
+    }
 
     // The node the method works on; null until bound or once it is freed.
     TYOM_Elementar* YOMClass() const { return FYOMClass.Get(); }

@@ -130,6 +130,9 @@ public:
     bool IsEmpty() const { return FExpression.isEmpty(); }
     const QString& Expression() const { return FExpression; }
     int BuildError() const { return FBuildError; }
+    // The syntax error of the last Build (1, 3 or 5), 0 when the text
+    // parses: what BuildError holds after a check before the types count.
+    int StructureError() const { return FStructureError; }
     FormulaType Type() const { return FType; }
     // The highest placeholder index used plus one.
     int PlaceholderCount() const { return FPlaceholderCount; }

@@ -1,17 +1,21 @@
 // The parse of the formula engine against the parse it had before it became
 // linear (Quarvo_FormulaEngineReference_test.h, which scans every section
-// again): the same build error and the same nodes, text by text, for texts
+// again): the same syntax error and the same nodes, text by text, for texts
 // made of the language's pieces at random, for deep and long ones, and for
 // operator names of another language. Where the two differ, the linear parse
-// reads a text differently than it was stored.
+// reads a text differently than it was stored. The engine's type check and
+// calculation against values worked out by hand: every operator, every
+// function, the empty values and the errors.
 #include "data/tables/formula/Quarvo_FormulaEngine.h"
 #include "data/tables/formula/Quarvo_FormulaEngineReference_test.h"
+#include "foundation/helpers/Quarvo_Numbers.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <type_traits>
 
@@ -25,6 +29,9 @@ int Scaled(int Count)
     return Count * std::max(factor, 1);
 }
 
+// The parse as text: the syntax error, then every node with its text and
+// its children. The older parse has no type check: the same nodes get the
+// same types from the engine (the leaves' reading is the same code in both).
 template <class Program>
 QStringList ParseOf(const QString& Text, const std::array<QString, 15>& OpNames, bool Placeholders)
 {
@@ -38,8 +45,7 @@ QStringList ParseOf(const QString& Text, const std::array<QString, 15>& OpNames,
             functions.push_back({f.Name, f.Types});
         p.Build(cleaned, OpNames, functions, Placeholders);
     }
-    p.Check(nullptr, 0);
-    QStringList dump{QStringLiteral("error %1").arg(p.BuildError())};
+    QStringList dump{QStringLiteral("error %1").arg(p.StructureError())};
     for (int i = 0; i < p.NodeCount(); ++i) {
         QStringList kids;
         for (int k : p.NodeChildren(i))
@@ -199,6 +205,166 @@ TEST(FormulaBounds, NestingAndLengthAreBounded)
         big += QStringLiteral("+1");
     EXPECT_EQ(errorOf(big), 5);
     EXPECT_EQ(errorOf(QString(FormulaMaxLength - 1, QLatin1Char(' ')) + QStringLiteral("12")), 5);
+}
+
+// What the engine gives for a formula: its build error, type and result.
+struct TCalculated {
+    int BuildError = 0;
+    FormulaType Type = FormulaType::NumType;
+    TQuarvoFormulaResult Result;
+};
+
+TCalculated CalculatedOf(const QString& Text, const std::vector<TQuarvoFormulaValue>& Values = {})
+{
+    TQuarvoFormulaProgram p;
+    p.Build(TQuarvoFormulaProgram::RemoveBlanksAfterParentheses(Text), StandardFormulaOpNames(),
+            StandardFormulaFunctions(), !Values.empty());
+    p.Check(Values.data(), int(Values.size()));
+    TCalculated c;
+    c.BuildError = p.BuildError();
+    c.Type = p.Type();
+    p.Calculate(Values.data(), int(Values.size()), c.Result);
+    return c;
+}
+
+// Numbers: the value worked out by hand for each operator, for the binding
+// of the levels, for every number function and for the 15 significant
+// digits a result travels with.
+TEST(FormulaCalculation, NumbersAsWorkedOutByHand)
+{
+    const double pi = 3.14159265358979;
+    const struct {
+        const char* Text;
+        double Value;
+    } cases[] = {
+        {"1+2*3", 7},
+        {"(1+2)*3", 9},
+        {"7-2-1", 4},
+        {"8/4/2", 1},
+        {"2^10", 1024},
+        {"2*3^2", 18},
+        {"-3+5", 2},
+        {"2*-3", -6},
+        {"-(2+3)", -5},
+        {"0.1+0.2", 0.3},
+        {"max(1|2)", 2},
+        {"max(2|1)", 2},
+        {"min(1|2)", 1},
+        {"min(2|1)", 1},
+        {"sin(0)", 0},
+        {"cos(0)", 1},
+        {"tan(0)", 0},
+        {"arctan(1)", pi / 4},
+        {"arcsin(1)", pi / 2},
+        {"arccos(1)", 0},
+        {"cotan(1)", 0.642092615934331},
+        {"secant(0)", 1},
+        {"cosecant(1)", 1.18839510577812},
+        {"exp(0)", 1},
+        {"exp(1)", 2.71828182845905},
+        {"ln(1)", 0},
+        {"log(1000)", 3},
+        {"sqr(3)", 9},
+        {"sqrt(16)", 4},
+        {"abs(-2.5)", 2.5},
+        {"round(2.5)", 2},
+        {"round(3.5)", 4},
+        {"round(-2.6)", -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TCalculated r = CalculatedOf(QString::fromLatin1(c.Text));
+        ASSERT_EQ(r.BuildError, 0);
+        EXPECT_EQ(r.Type, FormulaType::NumType);
+        EXPECT_EQ(r.Result.CalcError, 0);
+        EXPECT_NEAR(r.Result.ResultVal, c.Value, 1e-12);
+    }
+}
+
+// Conditions and texts: every comparison on numbers and on texts, the
+// logical operators and their level below the comparisons, and the two
+// text functions.
+TEST(FormulaCalculation, ConditionsAndTextsAsWorkedOutByHand)
+{
+    const struct {
+        const char* Text;
+        bool Value;
+    } conditions[] = {
+        {"1=1", true},         {"1=2", false},
+        {"1<2", true},         {"2<1", false},
+        {"2>1", true},         {"1<>2", true},
+        {"2<>2", false},       {"2<=2", true},
+        {"3<=2", false},       {"3>=4", false},
+        {"4>=4", true},        {"'a'='a'", true},
+        {"'a'<'b'", true},     {"'b'<='a'", false},
+        {"'ab'<>'ab'", false}, {"1=1 and 2=3", false},
+        {"1=1 and 2=2", true}, {"1=1 or 2=3", true},
+        {"1=2 or 2=3", false}, {"not 1=2", true},
+        {"not 1=1", false},    {"1=2 or 1=1 and 2=2", true},
+    };
+    for (const auto& c : conditions) {
+        SCOPED_TRACE(c.Text);
+        const TCalculated r = CalculatedOf(QString::fromLatin1(c.Text));
+        ASSERT_EQ(r.BuildError, 0);
+        EXPECT_EQ(r.Type, FormulaType::BoolType);
+        EXPECT_EQ(r.Result.ResultBool, c.Value);
+    }
+    const struct {
+        const char* Text;
+        const char* Value;
+    } texts[] = {
+        {"concat('ab'|'cd')", "abcd"},
+        {"reverse('abc')", "cba"},
+        {"concat('it''s'|reverse('ab'))", "it'sba"},
+    };
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.Text);
+        const TCalculated r = CalculatedOf(QString::fromLatin1(c.Text));
+        ASSERT_EQ(r.BuildError, 0);
+        EXPECT_EQ(r.Type, FormulaType::StringType);
+        EXPECT_EQ(r.Result.ResultString, QString::fromLatin1(c.Value));
+    }
+}
+
+// The errors: of the type check (operands, arity) and of the calculation
+// (division by zero 1, a logarithm of no positive number 7, a root of a
+// negative one 8).
+TEST(FormulaCalculation, ErrorsAsWorkedOutByHand)
+{
+    EXPECT_EQ(CalculatedOf(QStringLiteral("1+'a'")).BuildError, 2);
+    EXPECT_EQ(CalculatedOf(QStringLiteral("1 and 2")).BuildError, 2);
+    EXPECT_EQ(CalculatedOf(QStringLiteral("sqrt(1|2)")).BuildError, 3);
+    EXPECT_EQ(CalculatedOf(QStringLiteral("sqrt('a')")).BuildError, 4);
+    EXPECT_EQ(CalculatedOf(QStringLiteral("1+")).BuildError, 5);
+    EXPECT_EQ(CalculatedOf(QStringLiteral("1/0")).Result.CalcError, 1);
+    EXPECT_EQ(CalculatedOf(QStringLiteral("ln(0)")).Result.CalcError, 7);
+    EXPECT_EQ(CalculatedOf(QStringLiteral("log(-1)")).Result.CalcError, 7);
+    EXPECT_EQ(CalculatedOf(QStringLiteral("sqrt(-1)")).Result.CalcError, 8);
+}
+
+// Placeholders with values, and the empty values of fields that have none:
+// an arithmetic result with one is empty (the invalid value), a comparison
+// with one is false, and the logical operators see only that false.
+TEST(FormulaCalculation, PlaceholdersAndEmptyValuesAsWorkedOutByHand)
+{
+    const QString a = FormulaPlaceholder(0), b = FormulaPlaceholder(1);
+    const TQuarvoFormulaValue two{TQuarvoFormulaValue::NumberValue, 2, QString()};
+    const TQuarvoFormulaValue one{TQuarvoFormulaValue::NumberValue, 1, QString()};
+    const TQuarvoFormulaValue text{TQuarvoFormulaValue::TextValue, 0, QStringLiteral("x")};
+    const TQuarvoFormulaValue emptyNumber{TQuarvoFormulaValue::EmptyNumberValue, 0, QString()};
+    EXPECT_NEAR(CalculatedOf(a + QStringLiteral("*3+") + b, {two, one}).Result.ResultVal, 7, 1e-12);
+    EXPECT_EQ(
+        CalculatedOf(QStringLiteral("concat(") + a + QStringLiteral("|'y')"), {text}).Result.ResultString,
+        QStringLiteral("xy"));
+    const TCalculated sum = CalculatedOf(a + QStringLiteral("+1"), {emptyNumber});
+    EXPECT_EQ(sum.BuildError, 0);
+    EXPECT_TRUE(std::isnan(sum.Result.ResultVal));
+    EXPECT_FALSE(CalculatedOf(a + QStringLiteral("=0"), {emptyNumber}).Result.ResultBool);
+    EXPECT_FALSE(CalculatedOf(a + QStringLiteral("<>0"), {emptyNumber}).Result.ResultBool);
+    EXPECT_TRUE(CalculatedOf(b + QStringLiteral("=1 or ") + a + QStringLiteral(">5"), {emptyNumber, one})
+                    .Result.ResultBool);
+    EXPECT_FALSE(CalculatedOf(b + QStringLiteral("=1 and ") + a + QStringLiteral(">5"), {emptyNumber, one})
+                     .Result.ResultBool);
 }
 
 }  // namespace

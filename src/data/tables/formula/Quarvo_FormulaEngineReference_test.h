@@ -1,9 +1,10 @@
-// The formula parser and calculator as they were before the parse became
-// linear: each section scanned again for its split. The differential test
-// compares the parse of both on many texts; nothing else uses it.
+// The formula parser as it was before the parse became linear: each section
+// scanned again for its split. The differential test compares the parse of
+// both on many texts; nothing else uses it. It has no type check and no
+// calculation: the engine's own (the same nodes give the same types and
+// values), and the differential test checks the calculation against values
+// worked out by hand.
 #pragma once
-
-#include "core/EQuarvoError.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,26 +13,6 @@
 #include <vector>
 
 namespace FormulaReference {
-
-enum class FormulaType : quint8 { NumType, StringType, BoolType };
-
-// An arithmetic result that is no number (an overflow, a square root of a
-// negative power, an arc sine beyond 1): the platform's floating point errors.
-class EFormulaMathError : public EPlatformError {
-public:
-    using EPlatformError::EPlatformError;
-};
-
-// A condition that cannot be built or calculated and names no result for
-// that case; the message is the error text.
-class EFormulaError : public EPlatformError {
-public:
-    using EPlatformError::EPlatformError;
-};
-
-// The fixed German texts of the build and calculation error numbers.
-QString FormulaBuildErrorText(int Error);
-QString FormulaCalcErrorText(int Error);
 
 // One known function: name (matched ignoring ASCII case) and type letters
 // ("z" number, "s" string, "b" logical; the result type first).
@@ -48,34 +29,11 @@ TQuarvoFormulaFunctions FormulaFunctionsFromList(const QStringList& Lines);
 using TQuarvoFormulaOpNames = std::array<QString, 15>;
 const TQuarvoFormulaOpNames& StandardFormulaOpNames();
 
-// The value of one placeholder, set by the caller before a calculation.
-//
-// An empty value (EmptyNumberValue, EmptyTextValue: the value of a field
-// that has none, in a condition) has the type of a number or a text for the
-// type check; a comparison with it is false, and an arithmetic or function
-// result with it is empty in turn. It never reaches the and/or level, so
-// "$A$ = 1 or $B$ > 5" with B empty is true when A is 1. A formula whose
-// result is empty gives the invalid value, the empty text or false.
-struct TQuarvoFormulaValue {
-    enum Kind : quint8 { NoValue, NumberValue, TextValue, BoolValue, EmptyNumberValue, EmptyTextValue };
-    Kind ValueKind = NoValue;
-    double Number = 0;
-    QString Text;
-};
-
 // The placeholder character of a prepared formula: one character of the
 // private use area per index (0 to FormulaPlaceholderLimit - 1).
 inline constexpr int FormulaPlaceholderLimit = 6400;
 inline constexpr char16_t FormulaPlaceholderBase = 0xE000;
 QChar FormulaPlaceholder(int Index);
-
-// What a calculation gave.
-struct TQuarvoFormulaResult {
-    int CalcError = 0;
-    QString ResultString;
-    bool ResultBool = false;
-    double ResultVal = 0;
-};
 
 class TQuarvoFormulaProgram {
 public:
@@ -85,20 +43,14 @@ public:
 
     // Parses Expression (already cleaned by RemoveBlanksAfterParentheses).
     // With AllowPlaceholders a leaf that is one placeholder character stands
-    // for a value given to Check and Calculate.
+    // for a value.
     void Build(const QString& Expression, const TQuarvoFormulaOpNames& OpNames,
                const TQuarvoFormulaFunctions& Functions, bool AllowPlaceholders);
-    // The type check with the placeholder values; sets BuildError and Type.
-    // Cheap to repeat: with the same value kinds as last time it does nothing.
-    void Check(const TQuarvoFormulaValue* Values, int ValueCount);
-    // Calculates the checked program; nothing when there is a build error or
-    // the expression is empty. Raises EFormulaMathError.
-    void Calculate(const TQuarvoFormulaValue* Values, int ValueCount, TQuarvoFormulaResult& Result) const;
 
     bool IsEmpty() const { return FExpression.isEmpty(); }
     const QString& Expression() const { return FExpression; }
-    int BuildError() const { return FBuildError; }
-    FormulaType Type() const { return FType; }
+    // The syntax error of the text (build errors 1, 3 and 5), 0 when it parses.
+    int StructureError() const { return FStructureError; }
     // The highest placeholder index used plus one.
     int PlaceholderCount() const { return FPlaceholderCount; }
 
@@ -134,12 +86,6 @@ private:
         int Op = 0;         // operator number, or 0
         int Function = -1;  // function index, or -1
     };
-    struct Value {
-        double Num = 0;
-        QString Str;
-        bool IsString = false;
-        bool IsEmpty = false;  // an empty value, or a result calculated from one
-    };
 
     Range Trimmed(Range R) const;
     Range StripOuter(Range R) const;
@@ -148,9 +94,6 @@ private:
     bool IsSign(Range R, qsizetype Pos) const;
     int BuildNode(Range R, int Depth);
     void SetLeaf(Node& N, Range R);
-    FormulaType NodeType(int Node, const TQuarvoFormulaValue* Values, int ValueCount);
-    Value Evaluate(int Node, const TQuarvoFormulaValue* Values, int ValueCount, int& CalcError) const;
-    Value CallFunction(const Node& N, const Value* Args, int& CalcError) const;
     qsizetype MatchingClose(qsizetype Open, Range R) const;
     bool MayEndName(QChar C) const;
     void NoteEndChar(const QString& Name);
@@ -167,10 +110,6 @@ private:
     bool FAllowPlaceholders = false;
     int FPlaceholderCount = 0;
     int FStructureError = 0;
-    int FBuildError = 0;
-    FormulaType FType = FormulaType::NumType;
-    bool FChecked = false;
-    std::vector<quint8> FCheckedKinds;
 };
 
 }  // namespace FormulaReference

@@ -28,17 +28,17 @@ void TYClass_CalcFormula::AssignRuntime(const TY_Quarvo* Source)
 
 TCalcFormulaDTL TYClass_CalcFormula::DTLType() const
 {
-    if (GetItemOption(4, cfob_DTLZero)) return cfdtl_Zero;
-    if (GetItemOption(4, cfob_DTLMinimum)) return cfdtl_Minimum;
-    if (GetItemOption(4, cfob_DTLValue)) return cfdtl_Value;
+    if (GetItemOption(QIdent::Options, cfob_DTLZero)) return cfdtl_Zero;
+    if (GetItemOption(QIdent::Options, cfob_DTLMinimum)) return cfdtl_Minimum;
+    if (GetItemOption(QIdent::Options, cfob_DTLValue)) return cfdtl_Value;
     return cfdtl_Maximum;
 }
 
 void TYClass_CalcFormula::SetDTLType(TCalcFormulaDTL Value)
 {
-    SetItemOption(4, cfob_DTLZero, Value == cfdtl_Zero);
-    SetItemOption(4, cfob_DTLMinimum, Value == cfdtl_Minimum);
-    SetItemOption(4, cfob_DTLValue, Value == cfdtl_Value);
+    SetItemOption(QIdent::Options, cfob_DTLZero, Value == cfdtl_Zero);
+    SetItemOption(QIdent::Options, cfob_DTLMinimum, Value == cfdtl_Minimum);
+    SetItemOption(QIdent::Options, cfob_DTLValue, Value == cfdtl_Value);
 }
 
 void TYClass_CalcFormulas::InitProperties()

@@ -94,20 +94,26 @@ class TYClass_CalcFormula : public TY_Quarvo {
     void AssignRuntime(const TY_Quarvo* Source) override;
     QString GetUserClassName() const override { return Name(); }
 
-    bool Active() const { return GetItemOption(4, cfob_Active); }
-    void SetActive(bool Value) { SetItemOption(4, cfob_Active, Value); }
-    bool Overwrite() const { return GetItemOption(4, cfob_Overwrite); }
-    void SetOverwrite(bool Value) { SetItemOption(4, cfob_Overwrite, Value); }
-    bool OnlyComplete() const { return GetItemOption(4, cfob_OnlyComplete); }
-    void SetOnlyComplete(bool Value) { SetItemOption(4, cfob_OnlyComplete, Value); }
-    bool ExecuteOnDuplicate() const { return GetItemOption(4, cfob_ExecuteOnDuplicate); }
-    void SetExecuteOnDuplicate(bool Value) { SetItemOption(4, cfob_ExecuteOnDuplicate, Value); }
-    bool LastValid() const { return GetItemOption(4, cfob_LastValid); }
-    void SetLastValid(bool Value) { SetItemOption(4, cfob_LastValid, Value); }
-    bool ExecuteOnDestReadOnly() const { return GetItemOption(4, cfob_ExecuteOnDestReadOnly); }
-    void SetExecuteOnDestReadOnly(bool Value) { SetItemOption(4, cfob_ExecuteOnDestReadOnly, Value); }
-    bool ObjectTranslateMacro() const { return GetItemOption(4, cfob_ObjectTranslateMacro); }
-    void SetObjectTranslateMacro(bool Value) { SetItemOption(4, cfob_ObjectTranslateMacro, Value); }
+    bool Active() const { return GetItemOption(QIdent::Options, cfob_Active); }
+    void SetActive(bool Value) { SetItemOption(QIdent::Options, cfob_Active, Value); }
+    bool Overwrite() const { return GetItemOption(QIdent::Options, cfob_Overwrite); }
+    void SetOverwrite(bool Value) { SetItemOption(QIdent::Options, cfob_Overwrite, Value); }
+    bool OnlyComplete() const { return GetItemOption(QIdent::Options, cfob_OnlyComplete); }
+    void SetOnlyComplete(bool Value) { SetItemOption(QIdent::Options, cfob_OnlyComplete, Value); }
+    bool ExecuteOnDuplicate() const { return GetItemOption(QIdent::Options, cfob_ExecuteOnDuplicate); }
+    void SetExecuteOnDuplicate(bool Value) { SetItemOption(QIdent::Options, cfob_ExecuteOnDuplicate, Value); }
+    bool LastValid() const { return GetItemOption(QIdent::Options, cfob_LastValid); }
+    void SetLastValid(bool Value) { SetItemOption(QIdent::Options, cfob_LastValid, Value); }
+    bool ExecuteOnDestReadOnly() const { return GetItemOption(QIdent::Options, cfob_ExecuteOnDestReadOnly); }
+    void SetExecuteOnDestReadOnly(bool Value)
+    {
+        SetItemOption(QIdent::Options, cfob_ExecuteOnDestReadOnly, Value);
+    }
+    bool ObjectTranslateMacro() const { return GetItemOption(QIdent::Options, cfob_ObjectTranslateMacro); }
+    void SetObjectTranslateMacro(bool Value)
+    {
+        SetItemOption(QIdent::Options, cfob_ObjectTranslateMacro, Value);
+    }
     // Three bits, the first set one deciding (7 zero, 11 minimum, 13 value);
     // none of them is the maximum. Setting clears all three first.
     TCalcFormulaDTL DTLType() const;

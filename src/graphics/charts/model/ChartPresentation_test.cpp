@@ -1,7 +1,7 @@
 // What the editor shows of the chart classes: the name, image, change code
 // and help topic of each class on its own, and the options of the
 // collections; one row per class.
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChart.h"

@@ -1,10 +1,10 @@
 #include "graphics/charts/model/TYClass_YDChart.h"
 
 #include "foundation/helpers/Quarvo_Macros.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"

@@ -6,10 +6,10 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/helpers/Quarvo_Text.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 

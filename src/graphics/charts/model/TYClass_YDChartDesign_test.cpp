@@ -3,10 +3,10 @@
 // the derived data sequence of the areas' formulas.
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/QuarvoGDI.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/model/Quarvo_ChartAreas.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"

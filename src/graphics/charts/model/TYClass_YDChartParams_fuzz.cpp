@@ -13,7 +13,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/charts/Quarvo_ChartsClasses.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"

@@ -6,7 +6,7 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
-#include "graphics/basic/elements/IQuarvoChartDesign.h"
+#include "graphics/document/elements/IQuarvoChartDesign.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 

@@ -1,7 +1,7 @@
 // The XY, grain-size and Schoeller definitions: when an XY chart is
 // defined and what it plots, the fixed grain axes, and the Schoeller
 // category axis with its labels.
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"

@@ -3,11 +3,11 @@
 // version brings, the predicates, the frame keys and the look-ups.
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "foundation/graphics/TYClass_Font.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"

@@ -2,7 +2,7 @@
 // of a chart over records of a measurement table with their legends and
 // geometry, the statistic page over a whole table, the Stiff rows' values
 // and the colours of new parameters.
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/ChartsWaterAnalyses_test.h"

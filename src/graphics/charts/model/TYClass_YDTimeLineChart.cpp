@@ -1,6 +1,6 @@
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 
-#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 

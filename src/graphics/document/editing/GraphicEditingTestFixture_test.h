@@ -5,6 +5,7 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,7 @@ protected:
         B = AddRect(1, 300, 0);
         Doc->CalcAllWorldCoord();
         GraphicEditorOptions().UndoStepCount = 6;
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
         Screen.fill(Qt::white);
         DC = std::make_unique<TQuarvoImageDC>(Screen);
         Doc->SetUIScreen(DC.get(), &View);

@@ -2,11 +2,12 @@
 // plain scan over the elements does, through every kind of change.
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <QRandomGenerator>
 
@@ -58,7 +59,7 @@ protected:
     }
     std::optional<QPoint> IndexSnap(QPoint Point) const
     {
-        if (!Doc->G4_FindASnap(nullptr, Point)) return std::nullopt;
+        if (!GraphicEditing(*Doc).G4_FindASnap(nullptr, Point)) return std::nullopt;
         return Point;
     }
     // The paint's elements as the plain scan finds them: every top-level
@@ -170,9 +171,9 @@ TEST_F(GraphicExtentIndex, EveryChangeOfAnExtentOrOfTheListsIsSeen)
     EXPECT_EQ(list->GetSelectableElementByMouse({50, 50}, 3, false), d);
 
     // A keyboard move of the selection, the editor's own path.
-    Doc->SetSelectionToThis(d);
+    GraphicEditing(*Doc).SetSelectionToThis(d);
     QRegion region;
-    ASSERT_TRUE(Doc->UI_KeyboardMoveSelectedObjects(0, 200, region));
+    ASSERT_TRUE(GraphicEditing(*Doc).UI_KeyboardMoveSelectedObjects(0, 200, region));
     EXPECT_EQ(list->GetSelectableElementByMouse({50, 50}, 3, false), nullptr);
     EXPECT_EQ(list->GetSelectableElementByMouse({50, 250}, 3, false), d);
 }
@@ -317,10 +318,10 @@ TEST_F(GraphicExtentIndex, AfterRandomEditsTheIndexAnswersAsThePlainScans)
         }
         case 8:
             if (some) {
-                Doc->SetSelectionToThis(some);
+                GraphicEditing(*Doc).SetSelectionToThis(some);
                 QRegion region;
-                Doc->UI_KeyboardMoveSelectedObjects(qint32(random.bounded(41)) - 20,
-                                                    qint32(random.bounded(41)) - 20, region);
+                GraphicEditing(*Doc).UI_KeyboardMoveSelectedObjects(qint32(random.bounded(41)) - 20,
+                                                                    qint32(random.bounded(41)) - 20, region);
             }
             break;
         }

@@ -1,6 +1,8 @@
 // Undo and redo of the graphic editor: after every command the whole
 // document stream becomes a step; the window loads an earlier or later
 // step into a new document.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+
 #include "core/TQuarvoStream.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -68,53 +70,53 @@ QByteArray CurrentState(TYClass_Graphic& Doc, bool Progress)
 
 }  // namespace
 
-void TYClass_Graphic::InitialisizeBackSteps()
+void TQuarvoGraphicEditing::InitialisizeBackSteps()
 {
-    BackSteps = std::make_unique<TYLO_BackSteps>();
+    FGraphic.BackSteps = std::make_unique<TYLO_BackSteps>();
 }
 
-void TYClass_Graphic::PrepareBackFunction()
+void TQuarvoGraphicEditing::PrepareBackFunction()
 {
     InitialisizeBackSteps();
     ResetBackStream();
 }
 
-void TYClass_Graphic::ResetBackStream()
+void TQuarvoGraphicEditing::ResetBackStream()
 {
-    if (!BackSteps) return;
-    BackSteps->TheSteps.clear();
-    BackSteps->ActStep = 0;
+    if (!FGraphic.BackSteps) return;
+    FGraphic.BackSteps->TheSteps.clear();
+    FGraphic.BackSteps->ActStep = 0;
     if (MaxStates() < 2) return;
     try {
-        BackSteps->TheSteps.push_back({CurrentState(*this, false), QString()});
-        BackSteps->ActStep = 1;
+        FGraphic.BackSteps->TheSteps.push_back({CurrentState(FGraphic, false), QString()});
+        FGraphic.BackSteps->ActStep = 1;
     } catch (...) {
         // Without its first state the list offers nothing to undo.
-        BackSteps->TheSteps.clear();
+        FGraphic.BackSteps->TheSteps.clear();
     }
 }
 
-void TYClass_Graphic::StoreToBackStream(const QString& Prefix, quint32 TextID, bool NoProgress)
+void TQuarvoGraphicEditing::StoreToBackStream(const QString& Prefix, quint32 TextID, bool NoProgress)
 {
     // Every edit ends here: whatever it did to the flags past the element
     // calls (a value assigned into a position record), the selection list
     // reads them again at its next look.
-    MarkSelectionListStale();
-    if (!BackSteps || MaxStates() < 2) return;
-    TYLO_BackSteps& steps = *BackSteps;
+    FGraphic.MarkSelectionListStale();
+    if (!FGraphic.BackSteps || MaxStates() < 2) return;
+    TYLO_BackSteps& steps = *FGraphic.BackSteps;
     auto notAvailable = [this] {
-        CurrentElementName = GetResString(kUndoNotAvailableText) + QLatin1Char('\t');
-        SendWindowMessage(1, 0);
+        FGraphic.CurrentElementName = GetResString(kUndoNotAvailableText) + QLatin1Char('\t');
+        FGraphic.SendWindowMessage(1, 0);
     };
     // A single state beside a document too large for the memory: no room.
-    if (steps.Memory(true) + TheSize > MemoryLimit() && steps.Count() <= 1) {
+    if (steps.Memory(true) + FGraphic.TheSize > MemoryLimit() && steps.Count() <= 1) {
         notAvailable();
         return;
     }
     TYLO_BackStep step;
     try {
-        step.TheStream =
-            CurrentState(*this, !NoProgress && TheSize > kProgressSize && OnUserInterfaceThread());
+        step.TheStream = CurrentState(FGraphic, !NoProgress && FGraphic.TheSize > kProgressSize &&
+                                                    OnUserInterfaceThread());
         step.StepName = Prefix + GetResString(TextID);
     } catch (...) {
         // The list stays as it was; the document keeps working.
@@ -131,73 +133,74 @@ void TYClass_Graphic::StoreToBackStream(const QString& Prefix, quint32 TextID, b
     steps.Freeze(true, MaxStates(), MemoryLimit(), step.TheStream.size());
     steps.TheSteps.push_back(std::move(step));
     steps.ActStep = steps.Count();
-    IsChangedGraph = false;
+    FGraphic.IsChangedGraph = false;
 }
 
-void TYClass_Graphic::FreezeBackStream()
+void TQuarvoGraphicEditing::FreezeBackStream()
 {
-    if (BackSteps) BackSteps->Freeze(false, MaxStates(), MemoryLimit());
+    if (FGraphic.BackSteps) FGraphic.BackSteps->Freeze(false, MaxStates(), MemoryLimit());
 }
 
-bool TYClass_Graphic::AllowBack() const
+bool TQuarvoGraphicEditing::AllowBack() const
 {
-    const qint32 act = GetActBackStep();
-    return CanEdit() && (act > 1 || (act > 0 && BackStepInProps()));
+    const qint32 act = FGraphic.GetActBackStep();
+    return FGraphic.CanEdit() && (act > 1 || (act > 0 && FGraphic.BackStepInProps()));
 }
 
-bool TYClass_Graphic::AllowRecall() const
+bool TQuarvoGraphicEditing::AllowRecall() const
 {
-    return CanEdit() && GetActBackStep() < GetBackStepCount();
+    return FGraphic.CanEdit() && FGraphic.GetActBackStep() < FGraphic.GetBackStepCount();
 }
 
-QString TYClass_Graphic::GetBackStepMenuName() const
+QString TQuarvoGraphicEditing::GetBackStepMenuName() const
 {
     QString caption = GetResString(1667);
     const qsizetype tab = caption.indexOf(QLatin1Char('\t'));
-    if (!BackSteps || tab < 0) return caption;
+    if (!FGraphic.BackSteps || tab < 0) return caption;
     QString name;
-    if (BackStepInProps()) {
+    if (FGraphic.BackStepInProps()) {
         if (const TYClass_GraphicElementar* e = G4_SelectedElement())
             name = e->GetObjName() + QLatin1Char(' ') + GetResString(1520);
-    } else if (BackSteps->ActStep >= 1 && BackSteps->ActStep <= BackSteps->Count()) {
-        name = BackSteps->TheSteps[size_t(BackSteps->ActStep - 1)].StepName;
+    } else if (FGraphic.BackSteps->ActStep >= 1 &&
+               FGraphic.BackSteps->ActStep <= FGraphic.BackSteps->Count()) {
+        name = FGraphic.BackSteps->TheSteps[size_t(FGraphic.BackSteps->ActStep - 1)].StepName;
     }
     if (name.isEmpty()) return caption;
     return caption.left(tab) + QStringLiteral(": ") + name + caption.mid(tab);
 }
 
-QuarvoPtr<TYClass_Graphic> TYClass_Graphic::CreateFromBackStep(qint32 Index) const
+QuarvoPtr<TYClass_Graphic> TQuarvoGraphicEditing::CreateFromBackStep(qint32 Index) const
 {
-    if (!BackSteps || Index < 0 || Index >= BackSteps->Count()) return nullptr;
-    const QByteArray& bytes = BackSteps->TheSteps[size_t(Index)].TheStream;
+    if (!FGraphic.BackSteps || Index < 0 || Index >= FGraphic.BackSteps->Count()) return nullptr;
+    const QByteArray& bytes = FGraphic.BackSteps->TheSteps[size_t(Index)].TheStream;
     auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     TQuarvoStream stream(bytes);
     doc->LoadQuarvoClassFromStream(stream);
-    doc->SetIsLayout(GraphicOption(kOptionLayout));
-    doc->SetClassFileName(GetClassFileName());
-    doc->IsNewGraph = IsNewGraph;
+    doc->SetIsLayout(FGraphic.GraphicOption(TYClass_Graphic::kOptionLayout));
+    doc->SetClassFileName(FGraphic.GetClassFileName());
+    doc->IsNewGraph = FGraphic.IsNewGraph;
     doc->TheSize = bytes.size();
     return doc;
 }
 
-QuarvoPtr<TYClass_Graphic> TYClass_Graphic::UndoIntoNewDocument()
+QuarvoPtr<TYClass_Graphic> TQuarvoGraphicEditing::UndoIntoNewDocument()
 {
-    if (GetActBackStep() < 2) return nullptr;
-    QuarvoPtr<TYClass_Graphic> doc = CreateFromBackStep(BackSteps->ActStep - 2);
+    if (FGraphic.GetActBackStep() < 2) return nullptr;
+    QuarvoPtr<TYClass_Graphic> doc = CreateFromBackStep(FGraphic.BackSteps->ActStep - 2);
     if (!doc) return nullptr;
-    --BackSteps->ActStep;
-    doc->BackSteps = std::move(BackSteps);
+    --FGraphic.BackSteps->ActStep;
+    doc->BackSteps = std::move(FGraphic.BackSteps);
     doc->IsBadGraph = true;
     return doc;
 }
 
-QuarvoPtr<TYClass_Graphic> TYClass_Graphic::RedoIntoNewDocument()
+QuarvoPtr<TYClass_Graphic> TQuarvoGraphicEditing::RedoIntoNewDocument()
 {
-    if (!BackSteps || BackSteps->ActStep >= BackSteps->Count()) return nullptr;
-    QuarvoPtr<TYClass_Graphic> doc = CreateFromBackStep(BackSteps->ActStep);
+    if (!FGraphic.BackSteps || FGraphic.BackSteps->ActStep >= FGraphic.BackSteps->Count()) return nullptr;
+    QuarvoPtr<TYClass_Graphic> doc = CreateFromBackStep(FGraphic.BackSteps->ActStep);
     if (!doc) return nullptr;
-    ++BackSteps->ActStep;
-    doc->BackSteps = std::move(BackSteps);
+    ++FGraphic.BackSteps->ActStep;
+    doc->BackSteps = std::move(FGraphic.BackSteps);
     doc->IsBadGraph = true;
     return doc;
 }

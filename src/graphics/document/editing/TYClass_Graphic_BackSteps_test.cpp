@@ -1,5 +1,6 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +27,7 @@ protected:
     void Move(qint32 X)
     {
         Rect->SetElementPosition(X, 0, 100, 100);
-        Doc->StoreToBackStream(QString(), 1524, true);
+        GraphicEditing(*Doc).StoreToBackStream(QString(), 1524, true);
     }
     qint32 XOf(const TYClass_Graphic& D) const
     {
@@ -62,68 +63,68 @@ TEST_F(GraphicBackSteps, TheListKeepsTheSettingPlusOneStatesAndDropsRedoStates)
         SCOPED_TRACE(testing::Message() << "setting " << c.Setting << ", " << c.Commands << " commands");
         SetUndo(c.Setting);
         Rect->SetElementPosition(0, 0, 100, 100);
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
         for (int i = 1; i <= c.Commands; ++i)
             Move(i * 10);
         EXPECT_EQ(Doc->GetBackStepCount(), c.Count);
         EXPECT_EQ(Doc->GetActBackStep(), c.ActStep);
-        EXPECT_EQ(Doc->AllowBack(), c.AllowBack);
-        EXPECT_FALSE(Doc->AllowRecall());
-        if (c.FirstX >= 0) EXPECT_EQ(XOf(*Doc->CreateFromBackStep(0)), c.FirstX);
+        EXPECT_EQ(GraphicEditing(*Doc).AllowBack(), c.AllowBack);
+        EXPECT_FALSE(GraphicEditing(*Doc).AllowRecall());
+        if (c.FirstX >= 0) EXPECT_EQ(XOf(*GraphicEditing(*Doc).CreateFromBackStep(0)), c.FirstX);
     }
 }
 
 TEST_F(GraphicBackSteps, UndoAndRedoLoadNeighbourStatesAndANewCommandDropsTheRedoStates)
 {
     SetUndo(5);
-    Doc->PrepareBackFunction();
+    GraphicEditing(*Doc).PrepareBackFunction();
     Move(10);
     Move(20);
     Move(30);
-    QuarvoPtr<TYClass_Graphic> doc = Doc->UndoIntoNewDocument();
+    QuarvoPtr<TYClass_Graphic> doc = GraphicEditing(*Doc).UndoIntoNewDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(Doc->BackSteps, nullptr);
     EXPECT_EQ(XOf(*doc), 20);
-    doc = doc->UndoIntoNewDocument();
+    doc = GraphicEditing(*doc).UndoIntoNewDocument();
     EXPECT_EQ(XOf(*doc), 10);
     EXPECT_EQ(doc->GetActBackStep(), 2);
-    EXPECT_TRUE(doc->AllowRecall());
-    QuarvoPtr<TYClass_Graphic> redone = doc->RedoIntoNewDocument();
+    EXPECT_TRUE(GraphicEditing(*doc).AllowRecall());
+    QuarvoPtr<TYClass_Graphic> redone = GraphicEditing(*doc).RedoIntoNewDocument();
     EXPECT_EQ(XOf(*redone), 20);
-    doc = redone->UndoIntoNewDocument();
+    doc = GraphicEditing(*redone).UndoIntoNewDocument();
 
     // A command after two undos drops both redo states.
     doc->GraphicObjects()->ElementAt(0)->SetElementPosition(99, 0, 100, 100);
-    doc->StoreToBackStream(QString(), 1533, true);
+    GraphicEditing(*doc).StoreToBackStream(QString(), 1533, true);
     EXPECT_EQ(doc->GetBackStepCount(), 3);
     EXPECT_EQ(doc->GetActBackStep(), 3);
-    EXPECT_FALSE(doc->AllowRecall());
-    EXPECT_EQ(XOf(*doc->CreateFromBackStep(2)), 99);
-    EXPECT_EQ(doc->GetBackStepMenuName(), QStringLiteral("&Undo: Fix\tCtrl+Z"));
+    EXPECT_FALSE(GraphicEditing(*doc).AllowRecall());
+    EXPECT_EQ(XOf(*GraphicEditing(*doc).CreateFromBackStep(2)), 99);
+    EXPECT_EQ(GraphicEditing(*doc).GetBackStepMenuName(), QStringLiteral("&Undo: Fix\tCtrl+Z"));
 
     // Nothing to undo at the first state.
-    doc = doc->UndoIntoNewDocument();
-    doc = doc->UndoIntoNewDocument();
+    doc = GraphicEditing(*doc).UndoIntoNewDocument();
+    doc = GraphicEditing(*doc).UndoIntoNewDocument();
     EXPECT_EQ(doc->GetActBackStep(), 1);
-    EXPECT_EQ(doc->UndoIntoNewDocument(), nullptr);
+    EXPECT_EQ(GraphicEditing(*doc).UndoIntoNewDocument(), nullptr);
     EXPECT_NE(doc->BackSteps, nullptr);
 }
 
 TEST_F(GraphicBackSteps, APendingPropertyChangeOffersUndoWithItsElementInTheCaption)
 {
     SetUndo(5);
-    Doc->PrepareBackFunction();
-    EXPECT_FALSE(Doc->AllowBack());
-    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo\tCtrl+Z"));
-    Doc->SetSelectionToThis(Rect);
+    GraphicEditing(*Doc).PrepareBackFunction();
+    EXPECT_FALSE(GraphicEditing(*Doc).AllowBack());
+    EXPECT_EQ(GraphicEditing(*Doc).GetBackStepMenuName(), QStringLiteral("&Undo\tCtrl+Z"));
+    GraphicEditing(*Doc).SetSelectionToThis(Rect);
     Doc->IsChangedGraph = true;
-    EXPECT_TRUE(Doc->AllowBack());
-    EXPECT_EQ(Doc->GetBackStepMenuName(),
+    EXPECT_TRUE(GraphicEditing(*Doc).AllowBack());
+    EXPECT_EQ(GraphicEditing(*Doc).GetBackStepMenuName(),
               QStringLiteral("&Undo: ") + Rect->GetObjName() + QStringLiteral(" change\tCtrl+Z"));
     // Stored, the change is no longer pending.
-    Doc->StoreToBackStream(QString(), 1528, true);
+    GraphicEditing(*Doc).StoreToBackStream(QString(), 1528, true);
     EXPECT_FALSE(Doc->IsChangedGraph);
-    EXPECT_EQ(Doc->GetBackStepMenuName(), QStringLiteral("&Undo: Change properties\tCtrl+Z"));
+    EXPECT_EQ(GraphicEditing(*Doc).GetBackStepMenuName(), QStringLiteral("&Undo: Change properties\tCtrl+Z"));
 }
 
 TEST_F(GraphicBackSteps, AStepLoadedIntoANewDocumentEqualsTheDocumentItWasTakenFrom)
@@ -131,23 +132,23 @@ TEST_F(GraphicBackSteps, AStepLoadedIntoANewDocumentEqualsTheDocumentItWasTakenF
     SetUndo(5);
     Doc->SetIsLayout(true);
     Doc->LAYER_SetName(2, QStringLiteral("Second"), 0);
-    Doc->PrepareBackFunction();
+    GraphicEditing(*Doc).PrepareBackFunction();
     Move(40);
-    QuarvoPtr<TYClass_Graphic> loaded = Doc->CreateFromBackStep(1);
+    QuarvoPtr<TYClass_Graphic> loaded = GraphicEditing(*Doc).CreateFromBackStep(1);
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(loaded->IsLayout());
     EXPECT_TRUE(Doc->IsLayout());
     EXPECT_FALSE(Doc->HasGraphicState(gsta_InBackStepStore));
     EXPECT_EQ(Bytes(*loaded), Bytes(*Doc));
     EXPECT_EQ(loaded->TheSize, Doc->BackSteps->TheSteps[1].TheStream.size());
-    EXPECT_EQ(Doc->CreateFromBackStep(2), nullptr);
-    EXPECT_EQ(Doc->CreateFromBackStep(-1), nullptr);
+    EXPECT_EQ(GraphicEditing(*Doc).CreateFromBackStep(2), nullptr);
+    EXPECT_EQ(GraphicEditing(*Doc).CreateFromBackStep(-1), nullptr);
 }
 
 TEST_F(GraphicBackSteps, AStepThatDoesNotFitIsLeftOutAndTheWindowIsTold)
 {
     SetUndo(5);
-    Doc->PrepareBackFunction();
+    GraphicEditing(*Doc).PrepareBackFunction();
     const qint64 one = Doc->BackSteps->TheSteps[0].TheStream.size();
     // The first state beside a document of its size exceeds the memory.
     GraphicEditorOptions().UndoStepMemory = one + one / 2;
@@ -166,22 +167,22 @@ TEST_F(GraphicBackSteps, AStepThatDoesNotFitIsLeftOutAndTheWindowIsTold)
     Move(40);
     EXPECT_EQ(Doc->GetBackStepCount(), 3);
     EXPECT_EQ(Doc->GetActBackStep(), 3);
-    EXPECT_EQ(XOf(*Doc->CreateFromBackStep(0)), 20);
+    EXPECT_EQ(XOf(*GraphicEditing(*Doc).CreateFromBackStep(0)), 20);
     EXPECT_LE(Doc->BackSteps->Memory(true), GraphicEditorOptions().UndoStepMemory);
 }
 
 TEST_F(GraphicBackSteps, LockingCommandsStoreTheirNamedSteps)
 {
     SetUndo(5);
-    Doc->PrepareBackFunction();
+    GraphicEditing(*Doc).PrepareBackFunction();
     Rect->SetSelectionFlag(true);
-    Doc->FixSelectedObjects(true);
+    GraphicEditing(*Doc).FixSelectedObjects(true);
     EXPECT_EQ(NameOf(1), QStringLiteral("Fix"));
-    Doc->UnFixSelectedObjects(false);
+    GraphicEditing(*Doc).UnFixSelectedObjects(false);
     EXPECT_EQ(Doc->GetBackStepCount(), 2);
-    Doc->UnFixSelectedObjects(true);
+    GraphicEditing(*Doc).UnFixSelectedObjects(true);
     EXPECT_EQ(NameOf(2), QStringLiteral("Make movable"));
-    Doc->EnableDisableGroupElements(false);
+    GraphicEditing(*Doc).EnableDisableGroupElements(false);
     EXPECT_EQ(NameOf(3), QStringLiteral("Lock elements"));
 }
 

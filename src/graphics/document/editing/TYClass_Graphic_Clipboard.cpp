@@ -2,6 +2,8 @@
 // programs, duplicating in place and deleting. Clipboard data is outside
 // input: only a list of graphic elements, or a picture that decodes, is
 // pasted.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+
 #include "core/EQuarvoError.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassIDTable.h"
@@ -9,10 +11,10 @@
 #include "core/TY_Resources.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -69,12 +71,12 @@ private:
 
 }  // namespace
 
-QString TYClass_Graphic::GraphicClipboardFormat()
+QString TQuarvoGraphicEditing::GraphicClipboardFormat()
 {
     return QStringLiteral("application/x-CFQuarvoGraph");
 }
 
-void TYClass_Graphic::IntCopyToClipboard(bool OwnFormat, bool /*Metafile*/, bool CopyAll)
+void TQuarvoGraphicEditing::IntCopyToClipboard(bool OwnFormat, bool /*Metafile*/, bool CopyAll)
 {
     // Metafile copies are the window's; the clipboard is emptied first.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -87,10 +89,10 @@ void TYClass_Graphic::IntCopyToClipboard(bool OwnFormat, bool /*Metafile*/, bool
     }
 }
 
-void TYClass_Graphic::CopySelectionToClipboardStream(bool CopyAll)
+void TQuarvoGraphicEditing::CopySelectionToClipboardStream(bool CopyAll)
 {
     auto copies = TY_Quarvo::CreateRoot<TYClass_GraphicObjects>();
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->DoCopyToClipBoard(CopyAll, copies.get());
     TQuarvoStream stream;
@@ -98,7 +100,7 @@ void TYClass_Graphic::CopySelectionToClipboardStream(bool CopyAll)
     stream.CopyToClipboardFormat(GraphicClipboardFormat());
 }
 
-QuarvoPtr<TYClass_GraphicObjects> TYClass_Graphic::LoadClipboardElements(const QByteArray& Block)
+QuarvoPtr<TYClass_GraphicObjects> TQuarvoGraphicEditing::LoadClipboardElements(const QByteArray& Block)
 {
     try {
         TQuarvoStream stream(Block);
@@ -120,7 +122,7 @@ QuarvoPtr<TYClass_GraphicObjects> TYClass_Graphic::LoadClipboardElements(const Q
     }
 }
 
-bool TYClass_Graphic::UI_PasteFromClipboard()
+bool TQuarvoGraphicEditing::UI_PasteFromClipboard()
 {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     QClipboard* clipboard = app ? app->clipboard() : nullptr;
@@ -137,25 +139,25 @@ bool TYClass_Graphic::UI_PasteFromClipboard()
                                       data->data(QStringLiteral("image/svg+xml")));
         if (PastePicture(png)) return true;
         // A picture that does not decode pastes nothing, and the user is told.
-        CurrentElementName = GetResString(kNothingToPasteText) + QLatin1Char('\t');
-        SendWindowMessage(1, 0);
+        FGraphic.CurrentElementName = GetResString(kNothingToPasteText) + QLatin1Char('\t');
+        FGraphic.SendWindowMessage(1, 0);
         return false;
     }
     QuarvoPtr<TYClass_GraphicObjects> pasted = LoadClipboardElements(data->data(GraphicClipboardFormat()));
     if (!pasted) {
-        CurrentElementName = GetResString(kNothingToPasteText) + QLatin1Char('\t');
-        SendWindowMessage(1, 0);
+        FGraphic.CurrentElementName = GetResString(kNothingToPasteText) + QLatin1Char('\t');
+        FGraphic.SendWindowMessage(1, 0);
         return false;
     }
-    SetFullSelection(UIScreenDC, UIScreenWorld, false);
-    const qint32 offset = WorldLength(UIScreenWorld, 7);
-    TYClass_GraphicObjects* list = GraphicObjects();
+    SetFullSelection(FGraphic.UIScreenDC, FGraphic.UIScreenWorld, false);
+    const qint32 offset = WorldLength(FGraphic.UIScreenWorld, 7);
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     {
-        TFirstCalculationScope first(*this);
+        TFirstCalculationScope first(FGraphic);
         const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
         while (pasted->Count() > 0) {
             TYClass_GraphicElementar* e = pasted->ElementAt(0);
-            e->ChangeLayer(ActLayer(), false);
+            e->ChangeLayer(FGraphic.ActLayer(), false);
             list->MoveCollectionItemFrom(pasted.get(), e);
             if (!e->IsFixed()) e->MoveBy(offset, offset);
             e->CalcDraw(*dc);
@@ -163,16 +165,16 @@ bool TYClass_Graphic::UI_PasteFromClipboard()
         }
     }
     // The pasted elements came in with the flags they were copied with.
-    MarkSelectionListStale();
+    FGraphic.MarkSelectionListStale();
     list->SetSortIDsByOrder();
-    IsBadGraph = true;
-    SetGRLPagesC();
+    FGraphic.IsBadGraph = true;
+    FGraphic.SetGRLPagesC();
     G4_SelectionChangedSelectUnknown();
     StoreToBackStream(QString(), 1527, false);
     return true;
 }
 
-QByteArray TYClass_Graphic::ClipboardPicturePng(const QString& MimeType, const QByteArray& Bytes)
+QByteArray TQuarvoGraphicEditing::ClipboardPicturePng(const QString& MimeType, const QByteArray& Bytes)
 {
     if (MimeType == QLatin1String("image/png")) {
         QImage probe;
@@ -198,10 +200,10 @@ QByteArray TYClass_Graphic::ClipboardPicturePng(const QString& MimeType, const Q
     return png;
 }
 
-bool TYClass_Graphic::PastePicture(const QByteArray& Png)
+bool TQuarvoGraphicEditing::PastePicture(const QByteArray& Png)
 {
     if (Png.isEmpty()) return false;
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     const quint16 classID = QuarvoTableClassID(QStringLiteral("TYClass_DrawPicture"));
     TY_Quarvo* item = classID ? list->AddClassToCollection(classID) : nullptr;
     auto* picture = dynamic_cast<TYClass_DrawPicture*>(item);
@@ -210,7 +212,7 @@ bool TYClass_Graphic::PastePicture(const QByteArray& Png)
         return false;
     }
     try {
-        picture->AfterInsert(1000, 1000, 0, ActLayer());
+        picture->AfterInsert(1000, 1000, 0, FGraphic.ActLayer());
         picture->GetBasic()->SetXPos(0);
         picture->GetBasic()->SetYPos(0);
         TYClass_PictureDataSource* source = picture->Picture()->PictureDataSource();
@@ -225,24 +227,24 @@ bool TYClass_Graphic::PastePicture(const QByteArray& Png)
         throw;
     }
     list->SetSortIDsByOrder();
-    SetFullSelection(UIScreenDC, UIScreenWorld, false);
+    SetFullSelection(FGraphic.UIScreenDC, FGraphic.UIScreenWorld, false);
     picture->SetSelectionFlag(true);
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     SetG4_SelectedElement(picture);
     G4_SelectionChangedToOne();
     StoreToBackStream(QString(), 1527, false);
     return true;
 }
 
-void TYClass_Graphic::Clone(const TWO_System* World, TIntRect& Rect)
+void TQuarvoGraphicEditing::Clone(const TWO_System* World, TIntRect& Rect)
 {
     Rect = TIntRect();
-    ClearNewUpdateRect();
+    FGraphic.ClearNewUpdateRect();
     const qint32 step = DuplicateStep(WorldLength(World, 4));
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     std::vector<TYClass_GraphicElementar*> selected;
     std::vector<TYClass_GraphicGroup*> groups;
     for (int i = 0; i < list->Count(); ++i) {
@@ -254,11 +256,11 @@ void TYClass_Graphic::Clone(const TWO_System* World, TIntRect& Rect)
     }
     for (TYClass_GraphicElementar* e : selected) {
         UniteInto(Rect, e->Runtime.ExtR);
-        AddNewUpdateRect(e->Runtime.ExtR);
+        FGraphic.AddNewUpdateRect(e->Runtime.ExtR);
         auto* copy = list->AddClassCopyToCollection(e);
         auto* copied = dynamic_cast<TYClass_GraphicElementar*>(copy);
         if (!copied) continue;
-        TFirstCalculationScope first(*this);
+        TFirstCalculationScope first(FGraphic);
         copied->MoveBy(step, 0);
         copied->CalcDraw(*dc);
         copied->CalcWorldCoord();
@@ -287,26 +289,26 @@ void TYClass_Graphic::Clone(const TWO_System* World, TIntRect& Rect)
         g->ResetMoveStatus();
     }
     list->SetSortIDsByOrder();
-    IsBadGraph = true;
-    SetGRLPagesC();
+    FGraphic.IsBadGraph = true;
+    FGraphic.SetGRLPagesC();
     StoreToBackStream(QString(), 1523, false);
     G4_SelectionChangedSelectUnknown();
 }
 
-bool TYClass_Graphic::DeleteGraphicElements(qint32 Layer, bool FromCut)
+bool TQuarvoGraphicEditing::DeleteGraphicElements(qint32 Layer, bool FromCut)
 {
-    ClearNewUpdateRect();
-    const quint8 active = ActLayer();
-    const bool all = LAYER_AllEnabled();
+    FGraphic.ClearNewUpdateRect();
+    const quint8 active = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
     auto hit = [&](const TYClass_GraphicElementar& E) {
         return Layer == -1 ? E.IsSelected(active, all) : E.ElementLayer() == Layer;
     };
     bool deleted = false;
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = list->Count() - 1; i >= 0; --i) {
         TYClass_GraphicElementar* e = list->ElementAt(i);
         if (hit(*e)) {
-            AddNewUpdateRect(e->Runtime.ExtR);
+            FGraphic.AddNewUpdateRect(e->Runtime.ExtR);
             e->BeforeUserDelete();
             list->FreeCollectionItem(e);
             deleted = true;
@@ -318,7 +320,7 @@ bool TYClass_Graphic::DeleteGraphicElements(qint32 Layer, bool FromCut)
         for (int c = g->ChildCount() - 1; c >= 0; --c) {
             TYClass_GraphicElementar* child = g->Child(c);
             if (!hit(*child) || !child->CanDeleteInGroup()) continue;
-            AddNewUpdateRect(child->Runtime.ExtR);
+            FGraphic.AddNewUpdateRect(child->Runtime.ExtR);
             child->BeforeUserDelete();
             g->GroupObjects()->FreeCollectionItem(child);
             lost = true;
@@ -330,8 +332,8 @@ bool TYClass_Graphic::DeleteGraphicElements(qint32 Layer, bool FromCut)
         g->LEGEND_CalcAfterElementDelete();
     }
     if (!deleted) return false;
-    IsBadGraph = true;
-    SetGRLPagesC();
+    FGraphic.IsBadGraph = true;
+    FGraphic.SetGRLPagesC();
     if (Layer == -1) {
         G4_SelectionChangedUnselectAll();
         StoreToBackStream(QString(), FromCut ? 1522 : 1519, false);
@@ -343,8 +345,8 @@ bool TYClass_Graphic::DeleteGraphicElements(qint32 Layer, bool FromCut)
     return true;
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::DragOver(const TWO_System& World, QPoint Point, bool& Accept,
-                                                    TYL_OTypes Types) const
+TYClass_GraphicElementar* TQuarvoGraphicEditing::DragOver(const TWO_System& World, QPoint Point, bool& Accept,
+                                                          TYL_OTypes Types) const
 {
     Accept = false;
     const QPoint p(qint32(std::lround(World.ConXW(Point.x()))), qint32(std::lround(World.ConYW(Point.y()))));
@@ -356,21 +358,22 @@ TYClass_GraphicElementar* TYClass_Graphic::DragOver(const TWO_System& World, QPo
     };
     TYClass_GraphicElementar* target = nullptr;
     if (TYClass_GraphicElementar* single = G4_SelectedElement(); single && contains(*single)) target = single;
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = list->Count() - 1; i >= 0 && !target; --i)
         if (contains(*list->ElementAt(i))) target = list->ElementAt(i);
     Accept = target != nullptr;
     return target;
 }
 
-bool TYClass_Graphic::AssignPropsFromPalette()
+bool TQuarvoGraphicEditing::AssignPropsFromPalette()
 {
-    if (!CanEdit()) return false;
+    if (!FGraphic.CanEdit()) return false;
     bool changed = false;
-    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
-        if (e->IsSelected(ActLayer(), LAYER_AllEnabled())) changed = e->AssignPropsFromPalette() || changed;
+    for (TYClass_GraphicElementar* e : FGraphic.GraphicObjects()->AllElements())
+        if (e->IsSelected(FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled()))
+            changed = e->AssignPropsFromPalette() || changed;
     if (!changed) return false;
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1528, false);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,7 +21,7 @@ TWO_System View(qint32 Units)
 void PutOnClipboard(const QByteArray& Block)
 {
     auto* data = new QMimeData;
-    data->setData(TYClass_Graphic::GraphicClipboardFormat(), Block);
+    data->setData(TQuarvoGraphicEditing::GraphicClipboardFormat(), Block);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -36,7 +37,7 @@ protected:
         B = AddRect(1, 400, 100);
         Doc->CalcAllWorldCoord();
         GraphicEditorOptions().UndoStepCount = 6;
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
         QGuiApplication::clipboard()->clear();
     }
     ~GraphicClipboard() override { GraphicEditorOptions() = FSaved; }
@@ -45,7 +46,7 @@ protected:
         auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
         doc->GraphicLayers()->SetActLayer(1);
         doc->SetWindowSink(&Sink);
-        doc->PrepareBackFunction();
+        GraphicEditing(*doc).PrepareBackFunction();
         return doc;
     }
     static QString LastStep(const TYClass_Graphic& D) { return D.BackSteps->TheSteps.back().StepName; }
@@ -66,15 +67,15 @@ TEST_F(GraphicClipboard, PastingIntoAnotherDocumentKeepsFixedElementsAndOffsetsT
 {
     A->SetSelectionFlag(true);
     B->SetSelectionFlag(true);
-    Doc->IntCopyToClipboard(true, false, false);
+    GraphicEditing(*Doc).IntCopyToClipboard(true, false, false);
     ASSERT_TRUE(
-        QGuiApplication::clipboard()->mimeData()->hasFormat(TYClass_Graphic::GraphicClipboardFormat()));
+        QGuiApplication::clipboard()->mimeData()->hasFormat(TQuarvoGraphicEditing::GraphicClipboardFormat()));
 
     QuarvoPtr<TYClass_Graphic> target = Target();
     target->GraphicLayers()->SetActLayer(3);
     const TWO_System view = View(10);
     target->SetUIScreen(nullptr, &view);
-    ASSERT_TRUE(target->UI_PasteFromClipboard());
+    ASSERT_TRUE(GraphicEditing(*target).UI_PasteFromClipboard());
     TYClass_GraphicObjects* list = target->GraphicObjects();
     ASSERT_EQ(list->Count(), 2);
     EXPECT_EQ(Pos(list->ElementAt(0)), QPoint(100, 100)) << "fixed";
@@ -87,9 +88,9 @@ TEST_F(GraphicClipboard, PastingIntoAnotherDocumentKeepsFixedElementsAndOffsetsT
 
 TEST_F(GraphicClipboard, AnEmptyCopyPastesNothingButStoresTheStep)
 {
-    Doc->IntCopyToClipboard(true, false, false);
+    GraphicEditing(*Doc).IntCopyToClipboard(true, false, false);
     QuarvoPtr<TYClass_Graphic> target = Target();
-    EXPECT_TRUE(target->UI_PasteFromClipboard());
+    EXPECT_TRUE(GraphicEditing(*target).UI_PasteFromClipboard());
     EXPECT_EQ(target->GraphicObjects()->Count(), 0);
     EXPECT_EQ(target->GetBackStepCount(), 2);
     EXPECT_EQ(LastStep(*target), QStringLiteral("Insert element(s)"));
@@ -102,7 +103,7 @@ TEST_F(GraphicClipboard, ForeignTruncatedOrRandomBlocksPasteNothingAndSaySo)
     auto copies = TY_Quarvo::CreateRoot<TYClass_GraphicObjects>();
     B->DoCopyToClipBoard(false, copies.get());
     QByteArray valid = Bytes(*copies);
-    ASSERT_NE(TYClass_Graphic::LoadClipboardElements(valid), nullptr);
+    ASSERT_NE(TQuarvoGraphicEditing::LoadClipboardElements(valid), nullptr);
     QByteArray random(4096, '\0');
     QRandomGenerator generator(113);
     for (char& c : random)
@@ -119,11 +120,11 @@ TEST_F(GraphicClipboard, ForeignTruncatedOrRandomBlocksPasteNothingAndSaySo)
                            {"empty", QByteArray()}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(TYClass_Graphic::LoadClipboardElements(c.Block), nullptr);
+        EXPECT_EQ(TQuarvoGraphicEditing::LoadClipboardElements(c.Block), nullptr);
         PutOnClipboard(c.Block);
         const QByteArray before = Bytes(*Doc);
         Sink.Calls.clear();
-        EXPECT_FALSE(Doc->UI_PasteFromClipboard());
+        EXPECT_FALSE(GraphicEditing(*Doc).UI_PasteFromClipboard());
         EXPECT_EQ(Bytes(*Doc), before);
         EXPECT_EQ(Doc->GetBackStepCount(), 1);
         EXPECT_EQ(Doc->CurrentElementName,
@@ -137,13 +138,13 @@ TEST_F(GraphicClipboard, DuplicatingShiftsByTheRoundStepAboveFourPixels)
     B->SetSelectionFlag(true);
     const TWO_System view = View(15);  // 4 pixels are 60 units
     TIntRect rect;
-    Doc->Clone(&view, rect);
+    GraphicEditing(*Doc).Clone(&view, rect);
     TYClass_GraphicObjects* list = Doc->GraphicObjects();
     ASSERT_EQ(list->Count(), 3);
     EXPECT_EQ(Pos(list->ElementAt(2)), QPoint(500, 100));
     EXPECT_EQ(rect, B->Runtime.ExtR);
     EXPECT_FALSE(B->GetBasic()->Selected());
-    EXPECT_EQ(Doc->G4_SelectedElement(), list->ElementAt(2)) << "the copy is the selection";
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), list->ElementAt(2)) << "the copy is the selection";
     EXPECT_EQ(LastStep(*Doc), QStringLiteral("Duplicate element(s)"));
 }
 
@@ -159,9 +160,9 @@ TEST_F(GraphicClipboard, DeletingALayerKeepsProtectedGroupChildrenAndCanBeUndone
     gone->GetBasic()->SetLayer(2);
     gone->AddStyle(TYClass_GraphicElementar::kStyleCanDeleteInGroup);
     B->GetBasic()->SetLayer(2);
-    Doc->PrepareBackFunction();
+    GraphicEditing(*Doc).PrepareBackFunction();
 
-    EXPECT_TRUE(Doc->OBJECTS_DeleteByLayer(2));
+    EXPECT_TRUE(GraphicEditing(*Doc).OBJECTS_DeleteByLayer(2));
     TYClass_GraphicObjects* list = Doc->GraphicObjects();
     ASSERT_EQ(list->Count(), 2);
     EXPECT_EQ(list->ElementAt(0), A);
@@ -169,14 +170,14 @@ TEST_F(GraphicClipboard, DeletingALayerKeepsProtectedGroupChildrenAndCanBeUndone
     EXPECT_EQ(g->Child(0), kept);
     EXPECT_EQ(Doc->GetBackStepCount(), 2);
     EXPECT_EQ(LastStep(*Doc), QStringLiteral("Delete element(s)"));
-    EXPECT_FALSE(Doc->OBJECTS_DeleteByLayer(7));
+    EXPECT_FALSE(GraphicEditing(*Doc).OBJECTS_DeleteByLayer(7));
 
     // Cut and delete of the selection name their steps.
     A->SetSelectionFlag(true);
-    EXPECT_TRUE(Doc->DeleteGraphicElements(-1, true));
+    EXPECT_TRUE(GraphicEditing(*Doc).DeleteGraphicElements(-1, true));
     EXPECT_EQ(LastStep(*Doc), QStringLiteral("Cut element(s)"));
     g->SetSelectionFlag(true);
-    EXPECT_TRUE(Doc->DeleteGraphicElements(-1, false));
+    EXPECT_TRUE(GraphicEditing(*Doc).DeleteGraphicElements(-1, false));
     EXPECT_EQ(LastStep(*Doc), QStringLiteral("Delete element(s)"));
     EXPECT_EQ(list->Count(), 0);
     EXPECT_EQ(Doc->G4_CountSelected, 0);
@@ -189,7 +190,7 @@ namespace {
 TEST_F(GraphicClipboard, WithoutAUserPaletteThePaletteCommandChangesNothing)
 {
     B->SetSelectionFlag(true);
-    EXPECT_FALSE(Doc->AssignPropsFromPalette());
+    EXPECT_FALSE(GraphicEditing(*Doc).AssignPropsFromPalette());
     EXPECT_EQ(Doc->GetBackStepCount(), 1);
     EXPECT_FALSE(Doc->IsBadGraph);
 }
@@ -231,10 +232,10 @@ TEST_F(GraphicClipboard, ADropLandsOnTheSelectedElementOrTheTopmostOfAnOfferedTy
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Name);
-        Doc->UI_UnselectAll();
-        if (k.SelectA) ASSERT_TRUE(Doc->SetSelectionToThis(A));
+        GraphicEditing(*Doc).UI_UnselectAll();
+        if (k.SelectA) ASSERT_TRUE(GraphicEditing(*Doc).SetSelectionToThis(A));
         bool accept = !k.Expected;
-        EXPECT_EQ(Doc->DragOver(view, k.Pixel, accept, k.Types), k.Expected);
+        EXPECT_EQ(GraphicEditing(*Doc).DragOver(view, k.Pixel, accept, k.Types), k.Expected);
         EXPECT_EQ(accept, k.Expected != nullptr);
     }
 }

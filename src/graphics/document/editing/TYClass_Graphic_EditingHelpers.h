@@ -4,8 +4,8 @@
 #include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,14 +16,15 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 
 #include <QGuiApplication>
@@ -85,7 +86,7 @@ void PrepareUndo(TYClass_Graphic& Doc)
 {
     GraphicEditorOptions().UndoStepCount = 6;
     GraphicEditorOptions().UndoStepMemory = qint64(4) << 30;
-    Doc.PrepareBackFunction();
+    GraphicEditing(Doc).PrepareBackFunction();
 }
 
 void BM_StoreToBackStream(benchmark::State& State)
@@ -93,7 +94,7 @@ void BM_StoreToBackStream(benchmark::State& State)
     const auto doc = MakeUndoDocument(int(State.range(0)));
     PrepareUndo(*doc);
     for (auto _ : State) {
-        doc->StoreToBackStream(QString(), 1524, true);
+        GraphicEditing(*doc).StoreToBackStream(QString(), 1524, true);
         benchmark::DoNotOptimize(doc->BackSteps->TheSteps.back().TheStream.size());
     }
     State.counters["bytes_per_step"] = double(doc->BackSteps->TheSteps.back().TheStream.size());
@@ -161,7 +162,7 @@ void BM_FindASnap(benchmark::State& State)
     size_t i = 0;
     for (auto _ : State) {
         QPoint p = path[i++ % path.size()];
-        benchmark::DoNotOptimize(doc->G4_FindASnap(nullptr, p));
+        benchmark::DoNotOptimize(GraphicEditing(*doc).G4_FindASnap(nullptr, p));
         benchmark::DoNotOptimize(p);
     }
     State.SetComplexityN(State.range(0));

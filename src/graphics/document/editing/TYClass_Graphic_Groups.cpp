@@ -1,6 +1,8 @@
 // The group commands of the editor: a multiple selection becomes a group,
 // selected groups are dissolved, groups and object frames are merged, an
 // object frame changes its kind.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+
 #include "core/TY_ClassIDTable.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -18,27 +20,29 @@ constexpr TYL_OTypes kGroupTypes = OTypeSet({YLOT_GraphicGroup, YLOT_SObjectFram
 
 }  // namespace
 
-bool TYClass_Graphic::CanCreateGroup()
+bool TQuarvoGraphicEditing::CanCreateGroup()
 {
     qint32 count = 0;
-    return CanEdit() && G4_CountSelectedObjects() > 1 && MultiSelected()->CanCreateGroup(count);
+    return FGraphic.CanEdit() && G4_CountSelectedObjects() > 1 &&
+           FGraphic.MultiSelected()->CanCreateGroup(count);
 }
 
-bool TYClass_Graphic::CanDestroyGroup() const
+bool TQuarvoGraphicEditing::CanDestroyGroup() const
 {
-    return CanEdit() && G4_CountSelectedGroupsByType(YLOT_GraphicGroup) > 0;
+    return FGraphic.CanEdit() && G4_CountSelectedGroupsByType(YLOT_GraphicGroup) > 0;
 }
 
-bool TYClass_Graphic::CanJoinGroups()
+bool TQuarvoGraphicEditing::CanJoinGroups()
 {
     qint32 count = 0;
-    return CanEdit() && G4_CountSelectedObjects() > 1 && MultiSelected()->CanJoinGroups(count);
+    return FGraphic.CanEdit() && G4_CountSelectedObjects() > 1 &&
+           FGraphic.MultiSelected()->CanJoinGroups(count);
 }
 
-void TYClass_Graphic::CreateGroup(TIntRect& Rect)
+void TQuarvoGraphicEditing::CreateGroup(TIntRect& Rect)
 {
     Rect = TIntRect();
-    TYClass_MultiSelectedObjects* multi = MultiSelected();
+    TYClass_MultiSelectedObjects* multi = FGraphic.MultiSelected();
     if (multi->SelectedCount() == 0) return;
     multi->GetExtRSumme(Rect);
     std::vector<TYClass_GraphicElementar*> chosen;
@@ -46,10 +50,10 @@ void TYClass_Graphic::CreateGroup(TIntRect& Rect)
         chosen.push_back(multi->SelectedAt(i));
     multi->SelectedObjects()->DeleteAll();
 
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     auto* group = list->AddClassToCollection<TYClass_GraphicGroup>();
     group->SetElementPosition(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
-    group->GetBasic()->SetLayer(ActLayer());
+    group->GetBasic()->SetLayer(FGraphic.ActLayer());
     // In list order, so that the children keep their drawing order.
     std::vector<TYClass_GraphicElementar*> members;
     for (int i = 0; i < list->Count(); ++i)
@@ -65,25 +69,26 @@ void TYClass_Graphic::CreateGroup(TIntRect& Rect)
     list->SetSortIDsByOrder();
     group->SetSelectionFlag(true);
     group->CalcWorldCoord();
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1529, false);
     SetG4_SelectedElement(group);
     G4_SelectionChangedToOne();
 }
 
-void TYClass_Graphic::DestroyGroup(TIntRect& Rect)
+void TQuarvoGraphicEditing::DestroyGroup(TIntRect& Rect)
 {
     Rect = TIntRect();
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     std::vector<TYClass_GraphicGroup*> groups;
     for (int i = 0; i < list->Count(); ++i) {
         TYClass_GraphicElementar* e = list->ElementAt(i);
         // Frames are never dissolved.
-        if (e->ElementType() == YLOT_GraphicGroup && e->IsSelected(ActLayer(), LAYER_AllEnabled()))
+        if (e->ElementType() == YLOT_GraphicGroup &&
+            e->IsSelected(FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled()))
             if (TYClass_GraphicGroup* g = AsGroup(e)) groups.push_back(g);
     }
     if (groups.empty()) return;
-    MultiSelected()->SelectedObjects()->DeleteAll();
+    FGraphic.MultiSelected()->SelectedObjects()->DeleteAll();
     SetG4_SelectedElement(nullptr);
     for (TYClass_GraphicGroup* g : groups) {
         UniteInto(Rect, g->Runtime.ExtR);
@@ -97,15 +102,15 @@ void TYClass_Graphic::DestroyGroup(TIntRect& Rect)
         list->FreeCollectionItem(g);
     }
     list->SetSortIDsByOrder();
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1530, false);
     G4_SelectionChangedSelectUnknown();
 }
 
-void TYClass_Graphic::JoinGroups(TIntRect& Rect)
+void TQuarvoGraphicEditing::JoinGroups(TIntRect& Rect)
 {
     Rect = TIntRect();
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     TYClass_GraphicElementar* target = list->ELEMENTS_FindMostLeft(kFrameTypes, true);
     if (!target) target = list->ELEMENTS_FindMostLeft(OTypeSet({YLOT_GraphicGroup}), true);
     TYClass_GraphicGroup* into = AsGroup(target);
@@ -116,13 +121,13 @@ void TYClass_Graphic::JoinGroups(TIntRect& Rect)
         into->SetElementPosition(all.Left, all.Top, all.Right - all.Left, all.Bottom - all.Top);
         UniteInto(Rect, all);
     }
-    MultiSelected()->SelectedObjects()->DeleteAll();
+    FGraphic.MultiSelected()->SelectedObjects()->DeleteAll();
     SetG4_SelectedElement(nullptr);
     std::vector<TYClass_GraphicGroup*> others;
     for (int i = 0; i < list->Count(); ++i)
-        if (TYClass_GraphicElementar* e = list->ElementAt(i); e != into &&
-                                                              InOTypes(kGroupTypes, e->ElementType()) &&
-                                                              e->IsSelected(ActLayer(), LAYER_AllEnabled()))
+        if (TYClass_GraphicElementar* e = list->ElementAt(i);
+            e != into && InOTypes(kGroupTypes, e->ElementType()) &&
+            e->IsSelected(FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled()))
             if (TYClass_GraphicGroup* g = AsGroup(e)) others.push_back(g);
     for (TYClass_GraphicGroup* g : others) {
         UniteInto(Rect, g->Runtime.ExtR);
@@ -138,17 +143,17 @@ void TYClass_Graphic::JoinGroups(TIntRect& Rect)
     into->CalcDraw(*dc);
     into->GroupObjects()->SetSortIDsByOrder();
     list->SetSortIDsByOrder();
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1574, false);
     SetG4_SelectedElement(into);
     G4_SelectionChangedToOne();
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::ChangeFrame(TYClass_GraphicElementar* Frame, TIntRect& Rect)
+TYClass_GraphicElementar* TQuarvoGraphicEditing::ChangeFrame(TYClass_GraphicElementar* Frame, TIntRect& Rect)
 {
     Rect = TIntRect();
     TYClass_GraphicGroup* old = AsGroup(Frame);
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     if (!old || old->ParentQuarvo != list) return nullptr;
     const quint16 type = old->ElementType();
     if (type != YLOT_SObjectFrame && type != YLOT_MObjectFrame) return nullptr;
@@ -169,14 +174,14 @@ TYClass_GraphicElementar* TYClass_Graphic::ChangeFrame(TYClass_GraphicElementar*
         if (TYClass_YQSingleQueries* to = frame->DATA_FrameQueries()) to->AssignClass(from);
     frame->SortID = old->SortID;
     Rect = old->Runtime.ExtR;
-    MultiSelected()->SelectedObjects()->DeleteAll();
+    FGraphic.MultiSelected()->SelectedObjects()->DeleteAll();
     SetG4_SelectedElement(nullptr);
     list->FreeCollectionItem(old);
     frame->DATA_Refresh(false);
     frame->SetExtention();
     frame->CalcWorldCoord();
     frame->SetSelectionFlag(true);
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 4003, false);
     SetG4_SelectedElement(frame);
     G4_SelectionChangedToOne();

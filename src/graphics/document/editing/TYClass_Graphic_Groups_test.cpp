@@ -1,5 +1,6 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ protected:
             Rects.push_back(AddRect(1, i * 200, 0));
         Doc->CalcAllWorldCoord();
         GraphicEditorOptions().UndoStepCount = 6;
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
     }
     ~GraphicGroups() override { GraphicEditorOptions() = FSaved; }
     TYTestDoc_Group* AddGroup(quint16 Type, qint32 X, std::initializer_list<qint32> ChildXs)
@@ -43,9 +44,9 @@ TEST_F(GraphicGroups, GroupingPutsTheElementsOnTopInTheirOrderAndUngroupingGives
 {
     Rects[2]->SetSelectionFlag(true);
     Rects[0]->SetSelectionFlag(true);
-    ASSERT_TRUE(Doc->CanCreateGroup());
+    ASSERT_TRUE(GraphicEditing(*Doc).CanCreateGroup());
     TIntRect rect;
-    Doc->CreateGroup(rect);
+    GraphicEditing(*Doc).CreateGroup(rect);
     EXPECT_EQ(rect, (TIntRect{0, 0, 500, 100}));
     TYClass_GraphicObjects* list = Doc->GraphicObjects();
     ASSERT_EQ(list->Count(), 2);
@@ -56,13 +57,13 @@ TEST_F(GraphicGroups, GroupingPutsTheElementsOnTopInTheirOrderAndUngroupingGives
     EXPECT_EQ(group->Child(0), Rects[0]);
     EXPECT_EQ(group->Child(1), Rects[2]);
     EXPECT_FALSE(Rects[0]->CanSelect());
-    EXPECT_EQ(Doc->G4_SelectedElement(), group);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), group);
     EXPECT_EQ(group->ElementLayer(), 1);
     EXPECT_EQ(LastStep(), QStringLiteral("Group elements"));
-    EXPECT_FALSE(Doc->CanCreateGroup()) << "one element selected";
+    EXPECT_FALSE(GraphicEditing(*Doc).CanCreateGroup()) << "one element selected";
 
-    ASSERT_TRUE(Doc->CanDestroyGroup());
-    Doc->DestroyGroup(rect);
+    ASSERT_TRUE(GraphicEditing(*Doc).CanDestroyGroup());
+    GraphicEditing(*Doc).DestroyGroup(rect);
     EXPECT_EQ(rect, (TIntRect{0, 0, 500, 100}));
     ASSERT_EQ(list->Count(), 3);
     EXPECT_EQ(list->ElementAt(1), Rects[0]);
@@ -78,26 +79,26 @@ TEST_F(GraphicGroups, UngroupingLeavesFramesAndJoiningKeepsTheFrame)
     auto* group = AddGroup(YLOT_GraphicGroup, 500, {600, 700});
     frame->SetSelectionFlag(true);
     group->SetSelectionFlag(true);
-    Doc->G4_SelectionChangedSelectUnknown();
+    GraphicEditing(*Doc).G4_SelectionChangedSelectUnknown();
     qint32 count = 0;
     EXPECT_FALSE(Doc->MultiSelected()->CanDestroyGroup(count)) << "the selection's own rule";
-    EXPECT_TRUE(Doc->CanJoinGroups());
+    EXPECT_TRUE(GraphicEditing(*Doc).CanJoinGroups());
 
     // The frame is the target although the group lies further left.
     TIntRect rect;
-    Doc->JoinGroups(rect);
+    GraphicEditing(*Doc).JoinGroups(rect);
     TYClass_GraphicObjects* list = Doc->GraphicObjects();
     ASSERT_EQ(list->Count(), 4);
     EXPECT_EQ(list->ElementAt(3), frame);
     EXPECT_EQ(frame->ChildCount(), 3);
     EXPECT_EQ(rect, (TIntRect{500, 500, 1300, 800}));
     EXPECT_EQ(frame->Runtime.ExtR, rect);
-    EXPECT_EQ(Doc->G4_SelectedElement(), frame);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), frame);
     EXPECT_EQ(LastStep(), QStringLiteral("Merge groups"));
 
     // A frame is never dissolved.
-    EXPECT_FALSE(Doc->CanDestroyGroup());
-    Doc->DestroyGroup(rect);
+    EXPECT_FALSE(GraphicEditing(*Doc).CanDestroyGroup());
+    GraphicEditing(*Doc).DestroyGroup(rect);
     EXPECT_EQ(list->Count(), 4);
     EXPECT_EQ(rect, TIntRect());
 }

@@ -1,10 +1,11 @@
 #include "core/TQuarvoInstaller.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoDialogs.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
 #include "graphics/document/IQuarvoSectionToolLayer.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
 
 // A depth scale and a log column as the editor's tools make them: the
 // classes come with the log library, the tests stand in under their IDs.
@@ -88,9 +89,9 @@ protected:
     void Click(quint16 Tool, QPoint At, QPoint To, bool Ctrl = false, bool Shift = false)
     {
         QRegion region;
-        Doc->UI_LButtonDown(Tool, At, false, Ctrl, Shift);
-        if (To != At) Doc->UI_LButtonMouseMove(Tool, To, Shift);
-        Doc->UI_LButtonUp(Tool, To, region, false, Ctrl, Shift);
+        GraphicEditing(*Doc).UI_LButtonDown(Tool, At, false, Ctrl, Shift);
+        if (To != At) GraphicEditing(*Doc).UI_LButtonMouseMove(Tool, To, Shift);
+        GraphicEditing(*Doc).UI_LButtonUp(Tool, To, region, false, Ctrl, Shift);
     }
     int Elements() const { return Doc->GraphicObjects()->Count(); }
     QString LastStep() const { return Doc->BackSteps->TheSteps.back().StepName; }
@@ -106,7 +107,7 @@ TEST_F(GraphicInsertion, AClickWithoutDragRemovesTheNewElementAndADragSizesIt)
     Click(YLOT_DrawRectangle, {50, 150}, {50, 150});
     EXPECT_EQ(Elements(), 3);
     EXPECT_EQ(Doc->GetBackStepCount(), 1);
-    EXPECT_EQ(Doc->G4_SelectedElement(), nullptr);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), nullptr);
     EXPECT_TRUE(Posted(Calls(), 2, 0)) << "the insertion ended";
 
     const QImage before = Shown();
@@ -114,7 +115,7 @@ TEST_F(GraphicInsertion, AClickWithoutDragRemovesTheNewElementAndADragSizesIt)
     EXPECT_EQ(Shown(), before) << "the drag outline is gone after the release";
     ASSERT_EQ(Elements(), 4);
     auto* e = Doc->GraphicObjects()->ElementAt(3);
-    EXPECT_EQ(Doc->G4_SelectedElement(), e);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), e);
     EXPECT_EQ(e->ElementLayer(), 1);
     // Two pixels to begin with, then dragged by 100 units both ways.
     EXPECT_EQ(e->GetBasic()->XPos(), 500);
@@ -146,10 +147,10 @@ TEST_F(GraphicInsertion, FrameToolsInsertOnlyIntoTheOneSelectedFrameUnderThePres
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         F->GroupObjects()->FreeAll();
-        Doc->G4_ResetAllSelection();
+        GraphicEditing(*Doc).G4_ResetAllSelection();
         for (TYClass_GraphicElementar* e : c.Selected)
             e->SetSelectionFlag(true);
-        Doc->G4_SelectionChangedSelectUnknown();
+        GraphicEditing(*Doc).G4_SelectionChangedSelectUnknown();
         const qint32 steps = Doc->GetActBackStep();
         Click(c.Tool, c.At, c.To);
         EXPECT_EQ(Elements(), 4) << "frame tools never insert at the top level";
@@ -161,7 +162,7 @@ TEST_F(GraphicInsertion, FrameToolsInsertOnlyIntoTheOneSelectedFrameUnderThePres
         }
         TYClass_GraphicElementar* e = F->Child(0);
         EXPECT_EQ(e->ElementType(), c.Tool);
-        EXPECT_EQ(Doc->G4_SelectedElement(), e);
+        EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), e);
         const TYClass_GraphicBasic* b = e->GetBasic();
         if (c.Tool == YLOT_DrawLog) {
             EXPECT_EQ(b->MinXWide(), 400);
@@ -189,11 +190,11 @@ TEST_F(GraphicInsertion, APolylineIsDrawnPointByPointAndOneWithASinglePointIsRem
     Click(YLOT_DrawPolyLine, {20, 200}, {20, 200});
     EXPECT_TRUE(Doc->G4_PolyStarted);
     EXPECT_EQ(Elements(), 4) << "a click does not remove a polyline that has begun";
-    Doc->UI_LButtonMouseMove(YLOT_DrawPolyLine, {30, 200}, false);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_DrawPolyLine, {30, 200}, false);
     EXPECT_NE(Shown(), before) << "the rubber segment";
     Click(YLOT_DrawPolyLine, {30, 200}, {30, 200});
     Click(YLOT_DrawPolyLine, {40, 210}, {40, 210});
-    EXPECT_TRUE(Doc->UI_LButtonDblClk({40, 210}, YLOT_DrawPolyLine, rect));
+    EXPECT_TRUE(GraphicEditing(*Doc).UI_LButtonDblClk({40, 210}, YLOT_DrawPolyLine, rect));
     EXPECT_FALSE(Doc->G4_PolyStarted);
     auto* poly = dynamic_cast<TYClass_DrawPolyLine*>(Doc->GraphicObjects()->ElementAt(3));
     ASSERT_NE(poly, nullptr);
@@ -206,9 +207,9 @@ TEST_F(GraphicInsertion, APolylineIsDrawnPointByPointAndOneWithASinglePointIsRem
 
     Click(YLOT_DrawPolyLine, {20, 250}, {20, 250});
     EXPECT_EQ(Elements(), 5);
-    EXPECT_FALSE(Doc->UI_LButtonDblClk({20, 250}, YLOT_DrawPolyLine, rect));
+    EXPECT_FALSE(GraphicEditing(*Doc).UI_LButtonDblClk({20, 250}, YLOT_DrawPolyLine, rect));
     EXPECT_EQ(Elements(), 4) << "a single point is no polyline";
-    EXPECT_EQ(Doc->G4_SelectedElement(), nullptr);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), nullptr);
     EXPECT_EQ(Doc->GetActBackStep(), steps);
 }
 
@@ -218,7 +219,7 @@ TEST_F(GraphicInsertion, AnotherToolEndsThePolylineInProgress)
     Click(YLOT_DrawPolyLine, {30, 200}, {30, 200});
     Click(YLOT_Null, {5, 5}, {5, 5});
     EXPECT_FALSE(Doc->G4_PolyStarted);
-    EXPECT_EQ(Doc->G4_SelectedElement(), A) << "the selection tool works again";
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), A) << "the selection tool works again";
     auto* poly = dynamic_cast<TYClass_DrawPolyLine*>(Doc->GraphicObjects()->ElementAt(3));
     ASSERT_NE(poly, nullptr);
     EXPECT_EQ(poly->PolyPoints()->Count(), 2);
@@ -236,7 +237,7 @@ protected:
             P->PolyPoints()->AddPoint(p.x(), p.y(), 0, 0, false);
         P->SetExtention();
         P->CalcWorldCoord();
-        Doc->SetSelectionToThis(P);
+        GraphicEditing(*Doc).SetSelectionToThis(P);
     }
     TYClass_DrawPolyLine* P = nullptr;
 };
@@ -265,7 +266,7 @@ TEST_F(GraphicNodes, NodePressesInsertFlagOrArmTheNodeAndEachEditIsAStep)
         for (int i = points->Count(); i < c.Filled; ++i)
             points->AddPoint(1500, 2500 + i, 0, 0, false);
         const qint32 steps = Doc->GetActBackStep();
-        Doc->UI_LButtonDown(YLOT_PolyEdit, c.At, false, c.Ctrl, c.Shift);
+        GraphicEditing(*Doc).UI_LButtonDown(YLOT_PolyEdit, c.At, false, c.Ctrl, c.Shift);
         EXPECT_FALSE(Doc->G4_MouseLButtonOK);
         EXPECT_EQ(points->Count(), c.Points);
         EXPECT_EQ(Doc->GetActBackStep(), steps + (c.Step ? 1 : 0));
@@ -278,12 +279,12 @@ TEST_F(GraphicNodes, DraggingANodeMovesItAndDeletingTheSelectedNodeIsAStep)
 {
     const QImage before = Shown();
     QRegion region;
-    Doc->UI_LButtonDown(YLOT_PolyEdit, {150, 200}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_PolyEdit, {150, 200}, false, false, false);
     EXPECT_EQ(P->ActSelPunkt, 2);
     EXPECT_TRUE(Doc->G4_MouseLButtonOK);
-    Doc->UI_LButtonMouseMove(YLOT_PolyEdit, {160, 210}, false);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_PolyEdit, {160, 210}, false);
     EXPECT_NE(Shown(), before);
-    Doc->UI_LButtonUp(YLOT_PolyEdit, {160, 210}, region, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonUp(YLOT_PolyEdit, {160, 210}, region, false, false, false);
     EXPECT_EQ(Shown(), before) << "the node feedback is gone";
     EXPECT_EQ(P->PolyPoints()->PointAt(1)->Point(), QPoint(1600, 2100));
     EXPECT_FALSE(region.isEmpty());
@@ -292,16 +293,16 @@ TEST_F(GraphicNodes, DraggingANodeMovesItAndDeletingTheSelectedNodeIsAStep)
 
     TIntRect rect;
     P->ActSelPunkt = 99;
-    Doc->DeleteActKnoten(rect);
+    GraphicEditing(*Doc).DeleteActKnoten(rect);
     EXPECT_EQ(P->PolyPoints()->Count(), 3) << "a node number beyond the points changes nothing";
     EXPECT_EQ(Doc->GetActBackStep(), steps);
     P->ActSelPunkt = 2;
-    Doc->DeleteActKnoten(rect);
+    GraphicEditing(*Doc).DeleteActKnoten(rect);
     EXPECT_EQ(P->PolyPoints()->Count(), 2);
     EXPECT_NE(rect, TIntRect());
     EXPECT_EQ(Doc->GetActBackStep(), steps + 1);
     // Two points are the least a polyline keeps.
-    Doc->DeleteActKnoten(rect);
+    GraphicEditing(*Doc).DeleteActKnoten(rect);
     EXPECT_EQ(P->PolyPoints()->Count(), 2);
     EXPECT_EQ(Doc->GetActBackStep(), steps + 1);
 }
@@ -310,12 +311,12 @@ TEST_F(GraphicNodes, ShowingTheNodesTwiceLeavesTheScreenAsItWas)
 {
     P->ActSelPunkt = 2;
     const QImage before = Shown();
-    Doc->ShowPolyPoints(DC.get(), &View, true);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, true);
     EXPECT_NE(Shown(), before);
-    Doc->ShowPolyPoints(DC.get(), &View, false);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, false);
     EXPECT_EQ(Shown(), before);
-    Doc->G4_ResetAllSelection();
-    Doc->ShowPolyPoints(DC.get(), &View, true);
+    GraphicEditing(*Doc).G4_ResetAllSelection();
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, true);
     EXPECT_EQ(Shown(), before) << "nothing without a selected polyline";
 }
 
@@ -327,26 +328,26 @@ TEST_F(GraphicNodes, NodesTheDrawingShowedAlreadyAreNotDrawnASecondTime)
     const QImage marksOnly = Shown();
     P->InternalSelectionDraw(DC.get(), &View, GraphicEditorOptions().MarkerWide);
     ASSERT_EQ(Shown(), before);
-    Doc->ShowPolyPoints(DC.get(), &View, true, false);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, true, false);
     const QImage withNodes = Shown();
-    Doc->ShowPolyPoints(DC.get(), &View, false, false);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, false, false);
     ASSERT_EQ(Shown(), before);
     ASSERT_NE(withNodes, marksOnly);
 
     // Shown by the drawing ("Show polygon points"): inverting them again
     // would wipe them, so only the marks change.
-    Doc->ShowPolyPoints(DC.get(), &View, true, true);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, true, true);
     EXPECT_EQ(Shown(), marksOnly);
-    Doc->ShowPolyPoints(DC.get(), &View, false, true);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, false, true);
     EXPECT_EQ(Shown(), before);
 
     // Without the argument the editor's switch decides.
     GraphicEditorOptions().ShowPolyPoints = true;
-    Doc->ShowPolyPoints(DC.get(), &View, true);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, true);
     EXPECT_EQ(Shown(), marksOnly);
-    Doc->ShowPolyPoints(DC.get(), &View, false);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, false);
     GraphicEditorOptions().ShowPolyPoints = false;
-    Doc->ShowPolyPoints(DC.get(), &View, true);
+    GraphicEditing(*Doc).ShowPolyPoints(DC.get(), &View, true);
     EXPECT_EQ(Shown(), withNodes);
 }
 
@@ -361,7 +362,7 @@ TEST_F(GraphicInsertion, ThePenToolSelectsOnlySubElements)
     EXPECT_EQ(Doc->G4_CountSelected, 0) << "A is no sub-element";
     EXPECT_FALSE(Posted(Calls(), 16, 1)) << "nothing was selected";
     Click(YLOT_PenTool, {105, 105}, {105, 105});
-    EXPECT_EQ(Doc->G4_SelectedElement(), sub);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), sub);
     EXPECT_TRUE(Posted(Calls(), 16, 1));
     Click(YLOT_PenTool, {5, 5}, {5, 5});
     EXPECT_EQ(Doc->G4_CountSelected, 0);
@@ -372,17 +373,17 @@ TEST_F(GraphicInsertion, ThePenToolSelectsOnlySubElements)
 TEST_F(GraphicInsertion, ScrollingErasesAndRedrawsTheFeedback)
 {
     QRegion region;
-    Doc->UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
     const QImage before = Shown();
-    Doc->UI_EraseScrollFakse(YLOT_Null, {15, 5});
+    GraphicEditing(*Doc).UI_EraseScrollFakse(YLOT_Null, {15, 5});
     EXPECT_EQ(Shown(), before) << "no feedback before the first move";
-    Doc->UI_LButtonMouseMove(YLOT_Null, {15, 5}, false);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_Null, {15, 5}, false);
     EXPECT_NE(Shown(), before);
-    Doc->UI_EraseScrollFakse(YLOT_Null, {15, 5});
+    GraphicEditing(*Doc).UI_EraseScrollFakse(YLOT_Null, {15, 5});
     EXPECT_EQ(Shown(), before);
-    Doc->UI_DrawScrollFakse(YLOT_Null, {20, 5}, false);
+    GraphicEditing(*Doc).UI_DrawScrollFakse(YLOT_Null, {20, 5}, false);
     EXPECT_NE(Shown(), before);
-    Doc->UI_LButtonUp(YLOT_Null, {20, 5}, region, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonUp(YLOT_Null, {20, 5}, region, false, false, false);
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(X(A), 150);
 }
@@ -406,11 +407,11 @@ TEST_F(GraphicInsertion, ALinkClickInAQuickLayoutOrWithAltAndCtrlPostsCode30)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         Doc->SetIsQuickLayout(c.Quick);
-        Doc->G4_ResetAllSelection();
+        GraphicEditing(*Doc).G4_ResetAllSelection();
         Calls();
         QRegion region;
-        Doc->UI_LButtonDown(YLOT_Null, c.At, c.AltCtrl, c.AltCtrl, false);
-        Doc->UI_LButtonUp(YLOT_Null, c.At, region, c.AltCtrl, c.AltCtrl, false);
+        GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, c.At, c.AltCtrl, c.AltCtrl, false);
+        GraphicEditing(*Doc).UI_LButtonUp(YLOT_Null, c.At, region, c.AltCtrl, c.AltCtrl, false);
         EXPECT_EQ(Posted(Calls(), 30, 0), c.Code30);
         EXPECT_EQ(Doc->G4_CountSelected, !c.Quick && !c.AltCtrl ? 1 : 0);
     }
@@ -425,20 +426,20 @@ TEST_F(GraphicInsertion, TheSectionLineNeedsTwoPickedLayersAndIsFixed)
         log->SetElementPosition(f->GetBasic()->XPos(), 1000, 200, 800);
         log->GetBasic()->SetLayer(1);
     }
-    Doc->UI_LButtonDown(YLOT_SectionTool, {110, 120}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_SectionTool, {110, 120}, false, false, false);
     EXPECT_FALSE(Doc->G4_MouseLButtonOK);
     EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 1);
-    EXPECT_EQ(Doc->UI_AddSectionToolPoly(nullptr), nullptr);
+    EXPECT_EQ(GraphicEditing(*Doc).UI_AddSectionToolPoly(nullptr), nullptr);
     EXPECT_EQ(Elements(), 4);
-    Doc->UI_LButtonDown(YLOT_SectionTool, {170, 130}, false, false, false);
-    Doc->UI_LButtonDown(YLOT_SectionTool, {10, 10}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_SectionTool, {170, 130}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_SectionTool, {10, 10}, false, false, false);
     EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 2) << "a press on no log picks nothing";
-    TYClass_GraphicElementar* line = Doc->UI_AddSectionToolPoly(nullptr);
+    TYClass_GraphicElementar* line = GraphicEditing(*Doc).UI_AddSectionToolPoly(nullptr);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->ElementType(), YLOT_DrawPolyLine);
     EXPECT_TRUE(line->IsFixed());
     EXPECT_EQ(line->ElementLayer(), 1);
-    EXPECT_EQ(Doc->G4_SelectedElement(), line);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), line);
     EXPECT_EQ(LastStep(), line->GetObjName() + QStringLiteral(" draw"));
 }
 
@@ -448,10 +449,10 @@ TEST_F(GraphicInsertion, AConvertedFrameHasTheOtherKindAndLandsOnTop)
     AddRect(1, 1200, 1200, F->GroupObjects());
     AddRect(1, 0, 2000);
     TIntRect rect{1, 1, 1, 1};
-    EXPECT_EQ(Doc->ChangeFrame(A, rect), nullptr);
+    EXPECT_EQ(GraphicEditing(*Doc).ChangeFrame(A, rect), nullptr);
     EXPECT_EQ(rect, TIntRect());
     const TIntRect old = F->Runtime.ExtR;
-    auto* frame = dynamic_cast<TYClass_GraphicGroup*>(Doc->ChangeFrame(F, rect));
+    auto* frame = dynamic_cast<TYClass_GraphicGroup*>(GraphicEditing(*Doc).ChangeFrame(F, rect));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(rect, old);
     EXPECT_EQ(frame->ElementType(), YLOT_MObjectFrame);
@@ -459,9 +460,9 @@ TEST_F(GraphicInsertion, AConvertedFrameHasTheOtherKindAndLandsOnTop)
     EXPECT_EQ(Elements(), 4);
     EXPECT_EQ(frame->ChildCount(), 2);
     EXPECT_EQ(frame->GetBasic()->XPos(), 1000);
-    EXPECT_EQ(Doc->G4_SelectedElement(), frame);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), frame);
     EXPECT_EQ(LastStep(), QStringLiteral("Convert object frame"));
-    auto* back = Doc->ChangeFrame(frame, rect);
+    auto* back = GraphicEditing(*Doc).ChangeFrame(frame, rect);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->ElementType(), YLOT_SObjectFrame);
 }
@@ -502,7 +503,7 @@ TEST_F(GraphicInsertion, DatumAlignmentMovesTheFramesToTheLeftMostElevation)
         h->Elevation = 100 - c.HDrop * s;
         dialogs.Shown.clear();
         const qint32 steps = Doc->GetActBackStep();
-        EXPECT_EQ(Doc->DoArangeNN(), c.Result);
+        EXPECT_EQ(GraphicEditing(*Doc).DoArangeNN(), c.Result);
         EXPECT_EQ(g->GetBasic()->YPos(), c.GY);
         EXPECT_EQ(h->GetBasic()->YPos(), c.HY);
         EXPECT_EQ(Doc->GetActBackStep(), steps + (c.Result ? 1 : 0));

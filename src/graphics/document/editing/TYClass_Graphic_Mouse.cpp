@@ -4,13 +4,15 @@
 // pick layers for the section tool and follow the links of the page.
 // Feedback is drawn inverting on the screen, so that drawing a figure twice
 // removes it.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
-#include "graphics/basic/elements/TYClass_LinkMapItems.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+#include "graphics/document/elements/TYClass_LinkMapItems.h"
 
 using QuarvoEditing::AsGroup;
 using QuarvoEditing::AsPolyLine;
@@ -130,7 +132,8 @@ void DragOffset(TYClass_Graphic& Doc, quint16 Tool, QPoint At, bool Shift, qint3
     DY = At.y() - Doc.G4_OriMousePosLeftClick.y();
     const qint32 world2 = TwoPixelWorld(Doc.UIScreenWorld);
     if (Tool == YLOT_PolyEdit) {
-        if (TYClass_DrawPolyLine* poly = AsPolyLine(Doc.G4_SelectedElement())) poly->KorrPolyEdit(DX, DY);
+        if (TYClass_DrawPolyLine* poly = AsPolyLine(GraphicEditing(Doc).G4_SelectedElement()))
+            poly->KorrPolyEdit(DX, DY);
         return;
     }
     if (IsInsertable(Tool) && Doc.CanEdit()) {
@@ -150,7 +153,7 @@ void DrawDragFeedback(TYClass_Graphic& Doc, quint16 Tool, TYL_FaxMode Mode, QPoi
     const TWO_System* world = Doc.UIScreenWorld;
     if (!dc || !world) return;
     TFeedbackPen pen(*dc);
-    TYClass_GraphicElementar* selected = Doc.G4_SelectedElement();
+    TYClass_GraphicElementar* selected = GraphicEditing(Doc).G4_SelectedElement();
     if (Tool == YLOT_PolyEdit) {
         if (TYClass_DrawPolyLine* poly = AsPolyLine(selected)) poly->KnotenFaks(*dc, *world, DX, DY);
         return;
@@ -196,7 +199,7 @@ void DrawDragFeedback(TYClass_Graphic& Doc, quint16 Tool, TYL_FaxMode Mode, QPoi
 
 // ---- Press ------------------------------------------------------------------------------------------------
 
-bool TYClass_Graphic::HitSelectionCorner(QPoint WorldPoint, qint32 SelWide)
+bool TQuarvoGraphicEditing::HitSelectionCorner(QPoint WorldPoint, qint32 SelWide)
 {
     const TYClass_GraphicElementar* e = G4_SelectedElement();
     if (!e || !e->GetBasic()) return false;
@@ -214,9 +217,9 @@ bool TYClass_Graphic::HitSelectionCorner(QPoint WorldPoint, qint32 SelWide)
     }
     for (const auto& [corner, point] : corners)
         if (near(point)) {
-            G4_ActCorner = corner;
-            G4_OriMousePosLeftClick = point;
-            G4_OldMousePos = point;
+            FGraphic.G4_ActCorner = corner;
+            FGraphic.G4_OriMousePosLeftClick = point;
+            FGraphic.G4_OldMousePos = point;
             return true;
         }
     return false;
@@ -235,37 +238,38 @@ void StartDrag(TYClass_Graphic& Doc, QPoint At)
 
 }  // namespace
 
-void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool Ctrl, bool Shift)
+void TQuarvoGraphicEditing::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool Ctrl, bool Shift)
 {
-    ClearNewUpdateRect();
-    FOldUpdateRect = TIntRect();
-    QPoint p = ToWorld(UIScreenWorld, Point);
-    const qint32 selWide = std::max<qint32>(3, WorldLength(UIScreenWorld, GraphicEditorOptions().MarkerWide));
-    if (G4_PolyStarted) {
-        if (Tool == YLOT_DrawPolyLine && CanEdit()) {
-            G4_LastPolyPointOK = AddPolyPoint(p, Shift);
-            if (G4_LastPolyPointOK) {
-                StartDrag(*this, p);
-                G4_MouseLButtonOK = true;
+    FGraphic.ClearNewUpdateRect();
+    FGraphic.SetOldUpdateRect(TIntRect());
+    QPoint p = ToWorld(FGraphic.UIScreenWorld, Point);
+    const qint32 selWide =
+        std::max<qint32>(3, WorldLength(FGraphic.UIScreenWorld, GraphicEditorOptions().MarkerWide));
+    if (FGraphic.G4_PolyStarted) {
+        if (Tool == YLOT_DrawPolyLine && FGraphic.CanEdit()) {
+            FGraphic.G4_LastPolyPointOK = AddPolyPoint(p, Shift);
+            if (FGraphic.G4_LastPolyPointOK) {
+                StartDrag(FGraphic, p);
+                FGraphic.G4_MouseLButtonOK = true;
             }
             return;
         }
         // Another tool ends the polyline as a double click would, so that
         // its releases are not swallowed by a polyline nobody draws.
         TIntRect ignored;
-        G4_LastPolyPointOK = true;
+        FGraphic.G4_LastPolyPointOK = true;
         UI_LButtonDblClk(Point, YLOT_DrawPolyLine, ignored);
     }
-    StartDrag(*this, p);
-    G4_MouseLButtonOK = false;
-    G4_SingleSelectedGroup = nullptr;
-    G4_ActCorner = 0;
+    StartDrag(FGraphic, p);
+    FGraphic.G4_MouseLButtonOK = false;
+    FGraphic.G4_SingleSelectedGroup = nullptr;
+    FGraphic.G4_ActCorner = 0;
 
-    if (!IsInsertable(Tool) || !CanEdit()) {
+    if (!IsInsertable(Tool) || !FGraphic.CanEdit()) {
         if (Tool == YLOT_PolyEdit) {
-            if (!CanEdit()) return;
+            if (!FGraphic.CanEdit()) return;
             TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
-            if (!poly || !UIScreenWorld) return;
+            if (!poly || !FGraphic.UIScreenWorld) return;
             if (Ctrl) {
                 if (poly->PolyPoints()->Count() >= kMaxPolyPoints) return;
                 TIntRect rect;
@@ -273,30 +277,30 @@ void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool 
                 poly->InsertKnoten(p, rect);
                 G4_RefreshSelectedObjName();
                 if (poly->PolyPoints()->Count() == before) return;
-                AddOldUpdateRect(rect);
-                IsBadGraph = true;
+                FGraphic.AddOldUpdateRect(rect);
+                FGraphic.IsBadGraph = true;
                 StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, false);
                 return;
             }
-            poly->FoundSelKnoten(p, *UIScreenWorld);
+            poly->FoundSelKnoten(p, *FGraphic.UIScreenWorld);
             if (poly->ActSelPunkt == 0) return;
-            StartDrag(*this, p);
+            StartDrag(FGraphic, p);
             if (Shift) {
                 TYClass_PolyPoint* node = poly->PolyPoints()->PointAt(poly->ActSelPunkt - 1);
                 const TIntRect old = poly->Runtime.ExtR;
                 node->SetUnstetig(!node->Unstetig());
                 poly->SetExtention();
-                AddOldUpdateRect(old);
-                AddNewUpdateRect(poly->Runtime.ExtR);
-                IsBadGraph = true;
+                FGraphic.AddOldUpdateRect(old);
+                FGraphic.AddNewUpdateRect(poly->Runtime.ExtR);
+                FGraphic.IsBadGraph = true;
                 StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, false);
                 return;
             }
-            G4_MouseLButtonOK = true;
+            FGraphic.G4_MouseLButtonOK = true;
             return;
         }
         // In a quick layout, and with Alt and Ctrl, the release looks for a link.
-        const bool linkClick = (Tool == kSelectionTool && !CanEdit()) || (Alt && Ctrl);
+        const bool linkClick = (Tool == kSelectionTool && !FGraphic.CanEdit()) || (Alt && Ctrl);
         if (!linkClick) {
             switch (Tool) {
             case kSelectionTool:
@@ -306,20 +310,20 @@ void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool 
             case YLOT_SectionTool: FindSectionToolLayer(p, Shift); return;
             case YLOT_PenTool: {
                 TYClass_GraphicElementar* hit =
-                    GraphicObjects()->GetSelectableElementByMouse(p, selWide, true);
+                    FGraphic.GraphicObjects()->GetSelectableElementByMouse(p, selWide, true);
                 if (!hit) {
-                    if (G4_CountSelected > 0) PostWindowMessage(16, 1);
+                    if (FGraphic.G4_CountSelected > 0) FGraphic.PostWindowMessage(16, 1);
                     UI_UnselectAll();
                     return;
                 }
                 SetSelectionToThis(hit);
-                PostWindowMessage(16, 1);
+                FGraphic.PostWindowMessage(16, 1);
                 break;
             }
             default: return;
             }
         }
-        G4_MouseLButtonOK = true;
+        FGraphic.G4_MouseLButtonOK = true;
         return;
     }
 
@@ -328,7 +332,7 @@ void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool 
     const TInsertionTool* tool = FindInsertionTool(Tool);
     if (!tool) return;
     // Elements are inserted on the page only.
-    const TIntRect page = GetFullPageRect();
+    const TIntRect page = FGraphic.GetFullPageRect();
     if (p.x() < page.Left || p.x() > page.Right || p.y() < page.Top || p.y() > page.Bottom) return;
     if (SnapOn()) G4_FindASnap(nullptr, p);
     TYClass_GraphicGroup* group = nullptr;
@@ -340,15 +344,15 @@ void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool 
     const quint16 classID = QuarvoTableClassID(QString::fromLatin1(tool->ClassName));
     if (classID == 0 || !QuarvoClassRegistry().GetQuarvoClass(classID)) return;
     UI_UnselectAll();
-    TY_Quarvo* list = group ? static_cast<TY_Quarvo*>(group->GroupObjects()) : GraphicObjects();
+    TY_Quarvo* list = group ? static_cast<TY_Quarvo*>(group->GroupObjects()) : FGraphic.GraphicObjects();
     TY_Quarvo* item = list->AddClassToCollection(classID);
     auto* element = dynamic_cast<TYClass_GraphicElementar*>(item);
     if (!element || !element->GetBasic()) {
         if (item) list->FreeI(item);
         return;
     }
-    const qint32 world2 = TwoPixelWorld(UIScreenWorld);
-    element->AfterInsert(world2, world2, world2, ActLayer());
+    const qint32 world2 = TwoPixelWorld(FGraphic.UIScreenWorld);
+    element->AfterInsert(world2, world2, world2, FGraphic.ActLayer());
     TYClass_GraphicBasic* b = element->GetBasic();
     b->SetMinXWide(tool->MinXWide);
     b->SetMinYWide(tool->MinYWide);
@@ -362,7 +366,7 @@ void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool 
         b->SetYPos(0);
         element->RemoveStyle(tool->StyleLoses);
     }
-    if (const TYClass_GraphicPage* page = GraphicPage()) {
+    if (const TYClass_GraphicPage* page = FGraphic.GraphicPage()) {
         b->SetRXPos(page->GetWX(b->XPos()));
         b->SetRYPos(page->GetWY(b->YPos()));
     }
@@ -371,153 +375,160 @@ void TYClass_Graphic::UI_LButtonDown(quint16 Tool, QPoint Point, bool Alt, bool 
     SetG4_SelectedElement(element);
     G4_SelectionChangedToOne();
     if (TYClass_DrawPolyLine* poly = AsPolyLine(element)) {
-        const TYClass_GraphicPage* page = GraphicPage();
+        const TYClass_GraphicPage* page = FGraphic.GraphicPage();
         poly->PolyPoints()->AddPoint(p.x(), p.y(), page ? page->GetWX(p.x()) : 0,
                                      page ? page->GetWY(p.y()) : 0, false);
         poly->ActSelPunkt = 2;
         poly->Runtime.ExtR = {p.x(), p.y(), p.x(), p.y()};
-        G4_PolyStarted = true;
-        G4_LastPolyPointOK = true;
+        FGraphic.G4_PolyStarted = true;
+        FGraphic.G4_LastPolyPointOK = true;
     }
-    G4_SingleSelectedGroup = group;
-    G4_ActCorner = tool->GroupHeight ? 0 : 4;
-    StartDrag(*this, p);
-    G4_MouseLButtonOK = true;
+    FGraphic.G4_SingleSelectedGroup = group;
+    FGraphic.G4_ActCorner = tool->GroupHeight ? 0 : 4;
+    StartDrag(FGraphic, p);
+    FGraphic.G4_MouseLButtonOK = true;
 }
 
-bool TYClass_Graphic::AddPolyPoint(QPoint& WorldPoint, bool Shift)
+bool TQuarvoGraphicEditing::AddPolyPoint(QPoint& WorldPoint, bool Shift)
 {
     TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
     if (!poly) return false;
-    if (G4_SingleSelectedGroup && !Contains(G4_SingleSelectedGroup->Runtime.ExtR, WorldPoint)) return false;
+    if (FGraphic.G4_SingleSelectedGroup &&
+        !Contains(FGraphic.G4_SingleSelectedGroup->Runtime.ExtR, WorldPoint))
+        return false;
     if (SnapOn()) G4_FindASnap(nullptr, WorldPoint);
-    qint32 dx = G4_OldMousePos.x() - G4_OriMousePosLeftClick.x();
-    qint32 dy = G4_OldMousePos.y() - G4_OriMousePosLeftClick.y();
-    CheckByXByY(G4_ActCorner, true, Shift, TwoPixelWorld(UIScreenWorld), dx, dy);
+    qint32 dx = FGraphic.G4_OldMousePos.x() - FGraphic.G4_OriMousePosLeftClick.x();
+    qint32 dy = FGraphic.G4_OldMousePos.y() - FGraphic.G4_OriMousePosLeftClick.y();
+    FGraphic.CheckByXByY(FGraphic.G4_ActCorner, true, Shift, TwoPixelWorld(FGraphic.UIScreenWorld), dx, dy);
     TYClass_PolyPoints* points = poly->PolyPoints();
     QPoint last;
     if (!poly->GetPoint(points->Count() - 1, last)) return false;
     if (WorldPoint == last) return true;
     // The rubber segment goes first: drawn once more it is gone.
-    if (!G4_FirstMouseMove)
-        DrawDragFeedback(*this, YLOT_DrawPolyLine, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
-    G4_FirstMouseMove = true;
+    if (!FGraphic.G4_FirstMouseMove)
+        DrawDragFeedback(FGraphic, YLOT_DrawPolyLine, fm_erase, FGraphic.G4_OldMousePos, FGraphic.G4_OldByX,
+                         FGraphic.G4_OldByY, false);
+    FGraphic.G4_FirstMouseMove = true;
     if (Shift) WorldPoint = last + QPoint(dx, dy);
-    const TYClass_GraphicPage* page = GraphicPage();
+    const TYClass_GraphicPage* page = FGraphic.GraphicPage();
     points->AddPoint(WorldPoint.x(), WorldPoint.y(), page ? page->GetWX(WorldPoint.x()) : 0,
                      page ? page->GetWY(WorldPoint.y()) : 0, false);
     poly->ActSelPunkt = points->Count() + 1;
     poly->Runtime.ExtR = {WorldPoint.x(), WorldPoint.y(), WorldPoint.x(), WorldPoint.y()};
-    if (UIScreenDC && UIScreenWorld) {
-        TFeedbackPen pen(*UIScreenDC);
-        poly->DrawNewTeil(*UIScreenDC, *UIScreenWorld);
+    if (FGraphic.UIScreenDC && FGraphic.UIScreenWorld) {
+        TFeedbackPen pen(*FGraphic.UIScreenDC);
+        poly->DrawNewTeil(*FGraphic.UIScreenDC, *FGraphic.UIScreenWorld);
     }
     G4_RefreshSelectedObjName();
     return true;
 }
 
-void TYClass_Graphic::G4_RemoveInsertedElement()
+void TQuarvoGraphicEditing::G4_RemoveInsertedElement()
 {
     TYClass_GraphicElementar* e = G4_SelectedElement();
-    G4_PolyStarted = false;
-    G4_LastPolyPointOK = false;
-    G4_SingleSelectedGroup = nullptr;
+    FGraphic.G4_PolyStarted = false;
+    FGraphic.G4_LastPolyPointOK = false;
+    FGraphic.G4_SingleSelectedGroup = nullptr;
     SetG4_SelectedElement(nullptr);
     G4_SelectionChangedUnselectAll();
     if (e && e->ParentQuarvo) e->ParentQuarvo->FreeCollectionItem(e);
 }
 
-void TYClass_Graphic::ReportMousePosition(QPoint WorldPoint)
+void TQuarvoGraphicEditing::ReportMousePosition(QPoint WorldPoint)
 {
-    TYClass_GraphicPage* page = GraphicPage();
+    TYClass_GraphicPage* page = FGraphic.GraphicPage();
     TYL_ObjPKoord& record = page->ObjPosPoint;
     record.ObjPointType = PPT_Curs;
     record.ObjPointX1 = WorldPoint.x();
     record.ObjPointY1 = WorldPoint.y();
     record.ObjPointWX1 = page->GetWX(WorldPoint.x());
     record.ObjPointWY1 = page->GetWY(WorldPoint.y());
-    PostWindowMessage(3, 2);
+    FGraphic.PostWindowMessage(3, 2);
 }
 
 // ---- Move -------------------------------------------------------------------------------------------------
 
-void TYClass_Graphic::UI_LButtonMouseMove(quint16 Tool, QPoint Point, bool Shift)
+void TQuarvoGraphicEditing::UI_LButtonMouseMove(quint16 Tool, QPoint Point, bool Shift)
 {
-    const QPoint p = ToWorld(UIScreenWorld, Point);
-    if (Tool != kSelectionTool && (!G4_MouseLButtonOK || Tool == YLOT_PolyEdit || G4_PolyStarted))
+    const QPoint p = ToWorld(FGraphic.UIScreenWorld, Point);
+    if (Tool != kSelectionTool &&
+        (!FGraphic.G4_MouseLButtonOK || Tool == YLOT_PolyEdit || FGraphic.G4_PolyStarted))
         ReportMousePosition(p);
-    if (!G4_MouseLButtonOK || p == G4_OldMousePos) return;
-    if (!G4_FirstMouseMove)
-        DrawDragFeedback(*this, Tool, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
+    if (!FGraphic.G4_MouseLButtonOK || p == FGraphic.G4_OldMousePos) return;
+    if (!FGraphic.G4_FirstMouseMove)
+        DrawDragFeedback(FGraphic, Tool, fm_erase, FGraphic.G4_OldMousePos, FGraphic.G4_OldByX,
+                         FGraphic.G4_OldByY, false);
     qint32 dx = 0, dy = 0;
-    DragOffset(*this, Tool, p, Shift, dx, dy);
-    G4_ActByX = G4_OldByX = dx;
-    G4_ActByY = G4_OldByY = dy;
-    DrawDragFeedback(*this, Tool, fm_draw, p, dx, dy, true);
-    G4_RubberBand = Normalised(G4_OriMousePosLeftClick, p);
-    G4_OldMousePos = p;
-    G4_FirstMouseMove = false;
+    DragOffset(FGraphic, Tool, p, Shift, dx, dy);
+    FGraphic.G4_ActByX = FGraphic.G4_OldByX = dx;
+    FGraphic.G4_ActByY = FGraphic.G4_OldByY = dy;
+    DrawDragFeedback(FGraphic, Tool, fm_draw, p, dx, dy, true);
+    FGraphic.G4_RubberBand = Normalised(FGraphic.G4_OriMousePosLeftClick, p);
+    FGraphic.G4_OldMousePos = p;
+    FGraphic.G4_FirstMouseMove = false;
 }
 
-void TYClass_Graphic::UI_DrawScrollFakse(quint16 Tool, QPoint Point, bool Shift)
+void TQuarvoGraphicEditing::UI_DrawScrollFakse(quint16 Tool, QPoint Point, bool Shift)
 {
-    if (!G4_MouseLButtonOK || G4_FirstMouseMove) return;
-    const QPoint p = ToWorld(UIScreenWorld, Point);
+    if (!FGraphic.G4_MouseLButtonOK || FGraphic.G4_FirstMouseMove) return;
+    const QPoint p = ToWorld(FGraphic.UIScreenWorld, Point);
     qint32 dx = 0, dy = 0;
-    DragOffset(*this, Tool, p, Shift, dx, dy);
-    G4_ActByX = G4_OldByX = dx;
-    G4_ActByY = G4_OldByY = dy;
-    DrawDragFeedback(*this, Tool, fm_draw, p, dx, dy, false);
-    G4_RubberBand = Normalised(G4_OriMousePosLeftClick, p);
-    G4_OldMousePos = p;
+    DragOffset(FGraphic, Tool, p, Shift, dx, dy);
+    FGraphic.G4_ActByX = FGraphic.G4_OldByX = dx;
+    FGraphic.G4_ActByY = FGraphic.G4_OldByY = dy;
+    DrawDragFeedback(FGraphic, Tool, fm_draw, p, dx, dy, false);
+    FGraphic.G4_RubberBand = Normalised(FGraphic.G4_OriMousePosLeftClick, p);
+    FGraphic.G4_OldMousePos = p;
 }
 
-void TYClass_Graphic::UI_EraseScrollFakse(quint16 Tool, QPoint Point)
+void TQuarvoGraphicEditing::UI_EraseScrollFakse(quint16 Tool, QPoint Point)
 {
-    if (!G4_MouseLButtonOK || G4_FirstMouseMove) return;
-    DrawDragFeedback(*this, Tool, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
-    G4_OldMousePos = ToWorld(UIScreenWorld, Point);
+    if (!FGraphic.G4_MouseLButtonOK || FGraphic.G4_FirstMouseMove) return;
+    DrawDragFeedback(FGraphic, Tool, fm_erase, FGraphic.G4_OldMousePos, FGraphic.G4_OldByX,
+                     FGraphic.G4_OldByY, false);
+    FGraphic.G4_OldMousePos = ToWorld(FGraphic.UIScreenWorld, Point);
 }
 
 // ---- Release ----------------------------------------------------------------------------------------------
 
-void TYClass_Graphic::UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidRegion, bool Alt, bool Ctrl,
-                                   bool Shift)
+void TQuarvoGraphicEditing::UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidRegion, bool Alt,
+                                         bool Ctrl, bool Shift)
 {
-    if (G4_PolyStarted || !G4_MouseLButtonOK) return;
-    G4_MouseLButtonOK = false;
-    QPoint p = ToWorld(UIScreenWorld, Point);
+    if (FGraphic.G4_PolyStarted || !FGraphic.G4_MouseLButtonOK) return;
+    FGraphic.G4_MouseLButtonOK = false;
+    QPoint p = ToWorld(FGraphic.UIScreenWorld, Point);
     // The feedback goes first: drawn once more it is gone.
-    if (!G4_FirstMouseMove)
-        DrawDragFeedback(*this, Tool, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
-    G4_FirstMouseMove = true;
-    const qint32 world2 = TwoPixelWorld(UIScreenWorld);
+    if (!FGraphic.G4_FirstMouseMove)
+        DrawDragFeedback(FGraphic, Tool, fm_erase, FGraphic.G4_OldMousePos, FGraphic.G4_OldByX,
+                         FGraphic.G4_OldByY, false);
+    FGraphic.G4_FirstMouseMove = true;
+    const qint32 world2 = TwoPixelWorld(FGraphic.UIScreenWorld);
 
-    if (IsInsertable(Tool) && CanEdit()) {
+    if (IsInsertable(Tool) && FGraphic.CanEdit()) {
         TYClass_GraphicElementar* e = G4_SelectedElement();
         if (!e) {
-            PostWindowMessage(2, 0);
+            FGraphic.PostWindowMessage(2, 0);
             return;
         }
-        if (SnapOn() && G4_ActCorner != 0) G4_FindASnap(e, p);
-        if (p == G4_OriMousePosLeftClick && G4_ActCorner != 0) {
+        if (SnapOn() && FGraphic.G4_ActCorner != 0) G4_FindASnap(e, p);
+        if (p == FGraphic.G4_OriMousePosLeftClick && FGraphic.G4_ActCorner != 0) {
             G4_RemoveInsertedElement();
-            PostWindowMessage(2, 0);
+            FGraphic.PostWindowMessage(2, 0);
             return;
         }
-        qint32 dx = p.x() - G4_OriMousePosLeftClick.x();
-        qint32 dy = p.y() - G4_OriMousePosLeftClick.y();
-        CheckByXByY(G4_ActCorner, false, Shift, world2, dx, dy);
-        TYClass_GraphicGroup* group = AsGroup(G4_SingleSelectedGroup);
-        ClearNewUpdateRect();
+        qint32 dx = p.x() - FGraphic.G4_OriMousePosLeftClick.x();
+        qint32 dy = p.y() - FGraphic.G4_OriMousePosLeftClick.y();
+        FGraphic.CheckByXByY(FGraphic.G4_ActCorner, false, Shift, world2, dx, dy);
+        TYClass_GraphicGroup* group = AsGroup(FGraphic.G4_SingleSelectedGroup);
+        FGraphic.ClearNewUpdateRect();
         const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
         if (group) {
             group->SetUpNewElementar(e);
             group->ResetMoveStatus();
         }
-        if (G4_ActCorner != 0) {
-            e->CornerMove(*dc, G4_ActCorner, Ctrl, dx, dy, world2);
-            SetGRLPagesC();
+        if (FGraphic.G4_ActCorner != 0) {
+            e->CornerMove(*dc, FGraphic.G4_ActCorner, Ctrl, dx, dy, world2);
+            FGraphic.SetGRLPagesC();
         } else {
             e->MoveBy(dx, dy);
             e->CalcDraw(*dc);
@@ -525,80 +536,82 @@ void TYClass_Graphic::UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidR
         e->CalcWorldCoord();
         if (group) group->ResetMoveStatus();
         e->Link_RefreshDependingElements();
-        AddNewUpdateRect(e->CalculateScreenRefreshRectangle());
-        G4_SingleSelectedGroup = nullptr;
+        FGraphic.AddNewUpdateRect(e->CalculateScreenRefreshRectangle());
+        FGraphic.G4_SingleSelectedGroup = nullptr;
         StoreToBackStream(e->GetObjName() + QLatin1Char(' '), kDrawText, false);
-        if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
-        IsBadGraph = true;
-        PostWindowMessage(2, 0);
+        if (FGraphic.UIScreenWorld) FGraphic.CalcInvRgn(*FGraphic.UIScreenWorld, InvalidRegion);
+        FGraphic.IsBadGraph = true;
+        FGraphic.PostWindowMessage(2, 0);
         return;
     }
 
     if (Tool == kSelectionTool || Tool == YLOT_PenTool) {
-        if (LinkMapItems && (!CanEdit() || (Alt && Ctrl)) && LinkMapItems->FindItem(p)) {
-            PostWindowMessage(30, 0);
+        if (FGraphic.LinkMapItems && (!FGraphic.CanEdit() || (Alt && Ctrl)) &&
+            FGraphic.LinkMapItems->FindItem(p)) {
+            FGraphic.PostWindowMessage(30, 0);
             return;
         }
-        if (!CanEdit() || (Alt && Ctrl)) return;
-        if (SnapOn() && G4_ActCorner != 0 && G4_SelectedElement()) G4_FindASnap(G4_SelectedElement(), p);
-        if (p == G4_OriMousePosLeftClick) return;
-        ClearNewUpdateRect();
-        if (G4_ActCorner == 0 && G4_CountSelected == 0) {
+        if (!FGraphic.CanEdit() || (Alt && Ctrl)) return;
+        if (SnapOn() && FGraphic.G4_ActCorner != 0 && G4_SelectedElement())
+            G4_FindASnap(G4_SelectedElement(), p);
+        if (p == FGraphic.G4_OriMousePosLeftClick) return;
+        FGraphic.ClearNewUpdateRect();
+        if (FGraphic.G4_ActCorner == 0 && FGraphic.G4_CountSelected == 0) {
             // A band beyond the view is clipped to it.
-            if (UIScreenWorld) {
-                const double x1 = std::min(UIScreenWorld->WorldX1, UIScreenWorld->WorldX2);
-                const double x2 = std::max(UIScreenWorld->WorldX1, UIScreenWorld->WorldX2);
-                const double y1 = std::min(UIScreenWorld->WorldY1, UIScreenWorld->WorldY2);
-                const double y2 = std::max(UIScreenWorld->WorldY1, UIScreenWorld->WorldY2);
+            if (FGraphic.UIScreenWorld) {
+                const double x1 = std::min(FGraphic.UIScreenWorld->WorldX1, FGraphic.UIScreenWorld->WorldX2);
+                const double x2 = std::max(FGraphic.UIScreenWorld->WorldX1, FGraphic.UIScreenWorld->WorldX2);
+                const double y1 = std::min(FGraphic.UIScreenWorld->WorldY1, FGraphic.UIScreenWorld->WorldY2);
+                const double y2 = std::max(FGraphic.UIScreenWorld->WorldY1, FGraphic.UIScreenWorld->WorldY2);
                 p.setX(std::clamp(p.x(), qint32(std::lround(x1)), qint32(std::lround(x2))));
                 p.setY(std::clamp(p.y(), qint32(std::lround(y1)), qint32(std::lround(y2))));
             }
-            G4_RubberBand = Normalised(G4_OriMousePosLeftClick, p);
-            SelectElementsInRect(G4_RubberBand);
+            FGraphic.G4_RubberBand = Normalised(FGraphic.G4_OriMousePosLeftClick, p);
+            SelectElementsInRect(FGraphic.G4_RubberBand);
             G4_SelectionChangedSelectUnknown();
             return;
         }
-        qint32 dx = p.x() - G4_OriMousePosLeftClick.x();
-        qint32 dy = p.y() - G4_OriMousePosLeftClick.y();
-        CheckByXByY(G4_ActCorner, false, Shift, world2, dx, dy);
+        qint32 dx = p.x() - FGraphic.G4_OriMousePosLeftClick.x();
+        qint32 dy = p.y() - FGraphic.G4_OriMousePosLeftClick.y();
+        FGraphic.CheckByXByY(FGraphic.G4_ActCorner, false, Shift, world2, dx, dy);
         if (dx == 0 && dy == 0) return;
         const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
-        if (G4_ActCorner == 0) {
+        if (FGraphic.G4_ActCorner == 0) {
             IntMoveSelectedObjects(dc.get(), dx, dy);
-            PostWindowMessage(26, 1);
-            if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
-            IsBadGraph = true;
+            FGraphic.PostWindowMessage(26, 1);
+            if (FGraphic.UIScreenWorld) FGraphic.CalcInvRgn(*FGraphic.UIScreenWorld, InvalidRegion);
+            FGraphic.IsBadGraph = true;
             StoreToBackStream(QString(), 1524, false);
-            G4_ActByX = G4_ActByY = 0;
-            if (G4_CountSelected > 1) PostWindowMessage(3, 3);
+            FGraphic.G4_ActByX = FGraphic.G4_ActByY = 0;
+            if (FGraphic.G4_CountSelected > 1) FGraphic.PostWindowMessage(3, 3);
             return;
         }
         TYClass_GraphicElementar* e = G4_SelectedElement();
         if (!e) return;
-        e->CornerMove(*dc, G4_ActCorner, Ctrl, dx, dy, world2);
-        SetGRLPagesC();
+        e->CornerMove(*dc, FGraphic.G4_ActCorner, Ctrl, dx, dy, world2);
+        FGraphic.SetGRLPagesC();
         G4_CoordChangedUnknown();
-        PostWindowMessage(26, 1);
-        if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
-        IsBadGraph = true;
+        FGraphic.PostWindowMessage(26, 1);
+        if (FGraphic.UIScreenWorld) FGraphic.CalcInvRgn(*FGraphic.UIScreenWorld, InvalidRegion);
+        FGraphic.IsBadGraph = true;
         StoreToBackStream(QString(), 1525, false);
         return;
     }
 
     if (Tool == YLOT_PolyEdit) {
         TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
-        if (!poly || !CanEdit()) return;
+        if (!poly || !FGraphic.CanEdit()) return;
         if (SnapOn()) G4_FindASnap(poly, p);
-        if (p == G4_OriMousePosLeftClick) return;
-        ClearNewUpdateRect();
-        FOldUpdateRect = poly->Runtime.ExtR;
-        qint32 dx = p.x() - G4_OriMousePosLeftClick.x();
-        qint32 dy = p.y() - G4_OriMousePosLeftClick.y();
+        if (p == FGraphic.G4_OriMousePosLeftClick) return;
+        FGraphic.ClearNewUpdateRect();
+        FGraphic.SetOldUpdateRect(poly->Runtime.ExtR);
+        qint32 dx = p.x() - FGraphic.G4_OriMousePosLeftClick.x();
+        qint32 dy = p.y() - FGraphic.G4_OriMousePosLeftClick.y();
         poly->KorrPolyEdit(dx, dy);
         if (dx == 0 && dy == 0) return;
         poly->MoveKnoten(dx, dy);
-        IsBadGraph = true;
-        if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
+        FGraphic.IsBadGraph = true;
+        if (FGraphic.UIScreenWorld) FGraphic.CalcInvRgn(*FGraphic.UIScreenWorld, InvalidRegion);
         // Unlike the other commands a node move once stored no step: it
         // could not be undone.
         StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, false);
@@ -608,27 +621,28 @@ void TYClass_Graphic::UI_LButtonUp(quint16 Tool, QPoint Point, QRegion& InvalidR
 
 // ---- Double click -----------------------------------------------------------------------------------------
 
-bool TYClass_Graphic::UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& InvalidRect)
+bool TQuarvoGraphicEditing::UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& InvalidRect)
 {
     InvalidRect = TIntRect();
     bool result = false;
     if (Tool == kSelectionTool || Tool == YLOT_PenTool) {
-        G4_MouseLButtonOK = false;
+        FGraphic.G4_MouseLButtonOK = false;
         if (TYClass_GraphicElementar* e = G4_SelectedElement();
-            e && e->MOUSE_DblClickHandled(ToWorld(UIScreenWorld, Point)))
+            e && e->MOUSE_DblClickHandled(ToWorld(FGraphic.UIScreenWorld, Point)))
             result = true;
         else
-            PostWindowMessage(25, 0);
+            FGraphic.PostWindowMessage(25, 0);
     }
-    if (!G4_PolyStarted || !G4_LastPolyPointOK) return result;
+    if (!FGraphic.G4_PolyStarted || !FGraphic.G4_LastPolyPointOK) return result;
     TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
-    if (!G4_FirstMouseMove)
-        DrawDragFeedback(*this, YLOT_DrawPolyLine, fm_erase, G4_OldMousePos, G4_OldByX, G4_OldByY, false);
-    G4_FirstMouseMove = true;
-    G4_PolyStarted = false;
-    G4_ActCorner = 0;
-    G4_MouseLButtonOK = false;
-    G4_SingleSelectedGroup = nullptr;
+    if (!FGraphic.G4_FirstMouseMove)
+        DrawDragFeedback(FGraphic, YLOT_DrawPolyLine, fm_erase, FGraphic.G4_OldMousePos, FGraphic.G4_OldByX,
+                         FGraphic.G4_OldByY, false);
+    FGraphic.G4_FirstMouseMove = true;
+    FGraphic.G4_PolyStarted = false;
+    FGraphic.G4_ActCorner = 0;
+    FGraphic.G4_MouseLButtonOK = false;
+    FGraphic.G4_SingleSelectedGroup = nullptr;
     if (!poly) return result;
     poly->SetExtention();
     InvalidRect = poly->Runtime.ExtR;
@@ -639,18 +653,19 @@ bool TYClass_Graphic::UI_LButtonDblClk(QPoint Point, quint16 Tool, TIntRect& Inv
     poly->CalcWorldExt();
     poly->CalcWorldCoord();
     StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, true);
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     return true;
 }
 
 // ---- Nodes ------------------------------------------------------------------------------------------------
 
-void TYClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints)
+void TQuarvoGraphicEditing::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints)
 {
     ShowPolyPoints(DC, World, DrawPoints, GraphicEditorOptions().ShowPolyPoints);
 }
 
-void TYClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints, bool NodesDrawn)
+void TQuarvoGraphicEditing::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, bool DrawPoints,
+                                           bool NodesDrawn)
 {
     TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
     if (!poly || !DC || !World) return;
@@ -669,16 +684,16 @@ void TYClass_Graphic::ShowPolyPoints(TQuarvoDC* DC, const TWO_System* World, boo
     }
 }
 
-void TYClass_Graphic::DeleteActKnoten(TIntRect& Rect)
+void TQuarvoGraphicEditing::DeleteActKnoten(TIntRect& Rect)
 {
     Rect = TIntRect();
     TYClass_DrawPolyLine* poly = AsPolyLine(G4_SelectedElement());
-    if (!poly || poly->ActSelPunkt == 0 || !CanEdit()) return;
+    if (!poly || poly->ActSelPunkt == 0 || !FGraphic.CanEdit()) return;
     const qint32 before = poly->PolyPoints()->Count();
     poly->DeleteActKnoten(Rect);
     G4_RefreshSelectedObjName();
     if (poly->PolyPoints()->Count() == before) return;
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     // Like every other edit, a deleted node can be undone.
     StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), kDrawText, false);
 }

@@ -1,4 +1,5 @@
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 namespace {
 
@@ -6,16 +7,16 @@ TEST_F(GraphicMouse, DraggingTwoSelectedElementsMovesBothAndTheFeedbackLeavesNoT
 {
     A->SetSelectionFlag(true);
     B->SetSelectionFlag(true);
-    Doc->G4_SelectionChangedSelectUnknown();
+    GraphicEditing(*Doc).G4_SelectionChangedSelectUnknown();
     const QImage before = Shown();
     Calls();
     QRegion region;
-    Doc->UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
     EXPECT_EQ(Doc->G4_CountSelected, 2) << "a click on the selection keeps it";
-    Doc->UI_LButtonMouseMove(YLOT_Null, {10, 5}, false);
-    Doc->UI_LButtonMouseMove(YLOT_Null, {15, 5}, false);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_Null, {10, 5}, false);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_Null, {15, 5}, false);
     EXPECT_NE(Shown(), before) << "the outlines are shown";
-    Doc->UI_LButtonUp(YLOT_Null, {15, 5}, region, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonUp(YLOT_Null, {15, 5}, region, false, false, false);
     EXPECT_EQ(Shown(), before) << "drawn twice, the feedback is gone";
     EXPECT_EQ(X(A), 100);
     EXPECT_EQ(X(B), 400);
@@ -28,10 +29,10 @@ TEST_F(GraphicMouse, DraggingTwoSelectedElementsMovesBothAndTheFeedbackLeavesNoT
 TEST_F(GraphicMouse, AReleaseAtThePressPointStoresNoStep)
 {
     QRegion region;
-    Doc->UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
-    ASSERT_EQ(Doc->G4_SelectedElement(), A);
-    Doc->UI_LButtonMouseMove(YLOT_Null, {12, 5}, false);
-    Doc->UI_LButtonUp(YLOT_Null, {5, 5}, region, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
+    ASSERT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), A);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_Null, {12, 5}, false);
+    GraphicEditing(*Doc).UI_LButtonUp(YLOT_Null, {5, 5}, region, false, false, false);
     EXPECT_EQ(X(A), 0);
     EXPECT_EQ(Doc->GetBackStepCount(), 1);
 }
@@ -39,12 +40,12 @@ TEST_F(GraphicMouse, AReleaseAtThePressPointStoresNoStep)
 TEST_F(GraphicMouse, ACornerDragResizesTheSingleSelectedElement)
 {
     QRegion region;
-    Doc->UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
     // The right-bottom corner at (100, 100) is hit from pixel (10, 10).
-    Doc->UI_LButtonDown(YLOT_Null, {10, 10}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, {10, 10}, false, false, false);
     EXPECT_EQ(Doc->G4_ActCorner, 4);
-    Doc->UI_LButtonMouseMove(YLOT_Null, {20, 15}, false);
-    Doc->UI_LButtonUp(YLOT_Null, {20, 15}, region, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_Null, {20, 15}, false);
+    GraphicEditing(*Doc).UI_LButtonUp(YLOT_Null, {20, 15}, region, false, false, false);
     EXPECT_EQ(A->GetBasic()->XWide(), 200);
     EXPECT_EQ(A->GetBasic()->YWide(), 150);
     EXPECT_EQ(Doc->BackSteps->TheSteps.back().StepName, QStringLiteral("Scale element(s)"));
@@ -53,10 +54,10 @@ TEST_F(GraphicMouse, ACornerDragResizesTheSingleSelectedElement)
 TEST_F(GraphicMouse, ARubberBandBeyondTheViewIsClippedToIt)
 {
     QRegion region;
-    Doc->UI_LButtonDown(YLOT_Null, {100, 100}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, {100, 100}, false, false, false);
     EXPECT_EQ(Doc->G4_CountSelected, 0);
-    Doc->UI_LButtonMouseMove(YLOT_Null, {-50, -40}, false);
-    Doc->UI_LButtonUp(YLOT_Null, {-50, -40}, region, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_Null, {-50, -40}, false);
+    GraphicEditing(*Doc).UI_LButtonUp(YLOT_Null, {-50, -40}, region, false, false, false);
     EXPECT_EQ(Doc->G4_RubberBand, (TIntRect{0, 0, 1000, 1000}));
     EXPECT_EQ(Doc->G4_CountSelected, 2);
 }
@@ -65,13 +66,13 @@ TEST_F(GraphicMouse, OtherToolsAndReadOnlyDocumentsChangeNothing)
 {
     QRegion region;
     Doc->SetIsQuickLayout(true);
-    Doc->UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
-    Doc->UI_LButtonMouseMove(YLOT_Null, {15, 5}, false);
-    Doc->UI_LButtonUp(YLOT_Null, {15, 5}, region, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonMouseMove(YLOT_Null, {15, 5}, false);
+    GraphicEditing(*Doc).UI_LButtonUp(YLOT_Null, {15, 5}, region, false, false, false);
     EXPECT_EQ(X(A), 0);
     EXPECT_EQ(Doc->G4_CountSelected, 0);
     Doc->SetIsQuickLayout(false);
-    Doc->UI_LButtonDown(999, {5, 5}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(999, {5, 5}, false, false, false);
     EXPECT_FALSE(Doc->G4_MouseLButtonOK);
     EXPECT_EQ(Doc->G4_CountSelected, 0);
 }
@@ -83,14 +84,14 @@ namespace {
 TEST_F(GraphicMouse, ADoubleClickTheElementDoesNotHandleAsksForItsProperties)
 {
     QRegion region;
-    Doc->UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
+    GraphicEditing(*Doc).UI_LButtonDown(YLOT_Null, {5, 5}, false, false, false);
     Calls();
     TIntRect rect{1, 2, 3, 4};
-    EXPECT_FALSE(Doc->UI_LButtonDblClk({5, 5}, YLOT_Null, rect));
+    EXPECT_FALSE(GraphicEditing(*Doc).UI_LButtonDblClk({5, 5}, YLOT_Null, rect));
     EXPECT_EQ(rect, TIntRect());
     EXPECT_FALSE(Doc->G4_MouseLButtonOK);
     EXPECT_EQ(Calls(), (TWindowCalls{{25, 0}}));
-    EXPECT_FALSE(Doc->UI_LButtonDblClk({5, 5}, YLOT_ZoomIn, rect));
+    EXPECT_FALSE(GraphicEditing(*Doc).UI_LButtonDblClk({5, 5}, YLOT_ZoomIn, rect));
     EXPECT_TRUE(Calls().empty());
 }
 

@@ -1,5 +1,7 @@
 // Where the elements are: moves of the selection, snapping, the alignment
 // guides of a drag, the move to another layer and a new page size.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "foundation/helpers/Ext_math.h"
@@ -9,10 +11,10 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
 
 #include <cmath>
 #include <optional>
@@ -28,11 +30,11 @@ constexpr TWinColor kAlignLineColor = 16736352;
 
 }  // namespace
 
-void TYClass_Graphic::IntMoveSelectedObjects(TQuarvoDC* DC, qint32 DX, qint32 DY)
+void TQuarvoGraphicEditing::IntMoveSelectedObjects(TQuarvoDC* DC, qint32 DX, qint32 DY)
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
-    TYClass_GraphicObjects* list = GraphicObjects();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     auto resetAll = [list] {
         for (int i = 0; i < list->Count(); ++i)
             list->ElementAt(i)->ResetMoveStatus();
@@ -41,24 +43,24 @@ void TYClass_Graphic::IntMoveSelectedObjects(TQuarvoDC* DC, qint32 DX, qint32 DY
         E.MoveBy(DX, DY);
         if (DC) {
             E.CalcWorldCoord();
-            AddNewUpdateRect(E.CalculateScreenRefreshRectangle());
+            FGraphic.AddNewUpdateRect(E.CalculateScreenRefreshRectangle());
         }
     };
     resetAll();
-    for (TYClass_GraphicElementar* e : SelectionListInListOrder(false))
+    for (TYClass_GraphicElementar* e : FGraphic.SelectionListInListOrder(false))
         if (QuarvoEditing::MovedWithSelection(*list, *e, layer, all)) move(*e);
     resetAll();
 }
 
-bool TYClass_Graphic::UI_KeyboardMoveSelectedObjects(qint32 DX, qint32 DY, QRegion& InvalidRegion)
+bool TQuarvoGraphicEditing::UI_KeyboardMoveSelectedObjects(qint32 DX, qint32 DY, QRegion& InvalidRegion)
 {
-    CheckByXByY(0, false, false, TwoPixelWorld(UIScreenWorld), DX, DY);
+    FGraphic.CheckByXByY(0, false, false, TwoPixelWorld(FGraphic.UIScreenWorld), DX, DY);
     if (DX == 0 && DY == 0) return false;
-    ClearNewUpdateRect();
+    FGraphic.ClearNewUpdateRect();
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
     IntMoveSelectedObjects(dc.get(), DX, DY);
-    if (UIScreenWorld) CalcInvRgn(*UIScreenWorld, InvalidRegion);
-    IsBadGraph = true;
+    if (FGraphic.UIScreenWorld) FGraphic.CalcInvRgn(*FGraphic.UIScreenWorld, InvalidRegion);
+    FGraphic.IsBadGraph = true;
     G4_CoordChangedUnknown();
     StoreToBackStream(QString(), 1524, false);
     return true;
@@ -116,9 +118,9 @@ private:
 
 }  // namespace
 
-bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedElement, QPoint& Point) const
+bool TQuarvoGraphicEditing::G4_FindASnap(const TYClass_GraphicElementar* ExcludedElement, QPoint& Point) const
 {
-    TSnapWinner snap(GraphicPage(), ExcludedElement, Point);
+    TSnapWinner snap(FGraphic.GraphicPage(), ExcludedElement, Point);
     // The list's extent index: snapping runs for every element on every
     // mouse move. A group of the group class (AsGroup's test, its registry
     // look-up made once) is asked through its children, any other element
@@ -129,7 +131,7 @@ bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedEleme
     const qint64 t = GraphicEditorOptions().SnapTolerance;
     const qint64 x = Point.x(), y = Point.y();
     bool askChildren = false;
-    for (const TEntry& entry : GraphicObjects()->ExtentIndex()) {
+    for (const TEntry& entry : FGraphic.GraphicObjects()->ExtentIndex()) {
         if (entry.Flags & TEntry::kGroup) {
             askChildren = groupClass && entry.Element->ClassType().InheritsFrom(*groupClass);
             if (askChildren) continue;
@@ -142,24 +144,24 @@ bool TYClass_Graphic::G4_FindASnap(const TYClass_GraphicElementar* ExcludedEleme
             continue;
         snap.Ask(*entry.Element);
     }
-    Q_ASSERT(snap.Winner == PlainSnap(*this, ExcludedElement, Point));
+    Q_ASSERT(snap.Winner == PlainSnap(FGraphic, ExcludedElement, Point));
     if (!snap.Winner) return false;
     Point = *snap.Winner;
     return true;
 }
 
-bool TYClass_Graphic::UI_CheckShowPositionAligns()
+bool TQuarvoGraphicEditing::UI_CheckShowPositionAligns()
 {
-    PositionAlignEdges = TYL_PositionAlignEdges();
+    FGraphic.PositionAlignEdges = TYL_PositionAlignEdges();
     if (!GraphicEditorOptions().ShowAlignLines) return false;
     TIntRect ref;
     if (const TYClass_GraphicElementar* single = G4_SelectedElement())
         ref = single->Runtime.ExtR;
-    else if (G4_CountSelected < 2 || !MultiSelected()->GetExtRSumme(ref))
+    else if (FGraphic.G4_CountSelected < 2 || !FGraphic.MultiSelected()->GetExtRSumme(ref))
         return false;
-    TYL_PositionAlignEdges& a = PositionAlignEdges;
-    for (const TYClass_GraphicElementar* e : GraphicObjects()->AllElements()) {
-        if (e->IsSelected(ActLayer(), LAYER_AllEnabled())) continue;
+    TYL_PositionAlignEdges& a = FGraphic.PositionAlignEdges;
+    for (const TYClass_GraphicElementar* e : FGraphic.GraphicObjects()->AllElements()) {
+        if (e->IsSelected(FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled())) continue;
         const TIntRect& r = e->Runtime.ExtR;
         if (!a.EdgeLeft && r.Left == ref.Left) a.Edges.Left = r.Left, a.EdgeLeft = true;
         if (!a.EdgeTop && r.Top == ref.Top) a.Edges.Top = r.Top, a.EdgeTop = true;
@@ -169,12 +171,12 @@ bool TYClass_Graphic::UI_CheckShowPositionAligns()
     return a.Any();
 }
 
-void TYClass_Graphic::UI_DrawPositionAligns(TQuarvoDC& DC, const TWO_System& World) const
+void TQuarvoGraphicEditing::UI_DrawPositionAligns(TQuarvoDC& DC, const TWO_System& World) const
 {
-    const TYL_PositionAlignEdges& a = PositionAlignEdges;
+    const TYL_PositionAlignEdges& a = FGraphic.PositionAlignEdges;
     if (!a.Any()) return;
-    const qint32 pageX = GetPageSizeX();
-    const qint32 pageY = GetPageSizeY();
+    const qint32 pageX = FGraphic.GetPageSizeX();
+    const qint32 pageY = FGraphic.GetPageSizeY();
     const int saved = DC.SaveDC();
     DC.SetROP2(R2_NOTXORPEN);
     DC.SelectPen(TQuarvoPen::Cosmetic(PS_SOLID, kAlignLineColor));
@@ -187,44 +189,44 @@ void TYClass_Graphic::UI_DrawPositionAligns(TQuarvoDC& DC, const TWO_System& Wor
     DC.RestoreDC(saved);
 }
 
-void TYClass_Graphic::UI_UnDrawPositionAligns(TQuarvoDC& DC, const TWO_System& World)
+void TQuarvoGraphicEditing::UI_UnDrawPositionAligns(TQuarvoDC& DC, const TWO_System& World)
 {
-    if (!PositionAlignEdges.Any()) return;
+    if (!FGraphic.PositionAlignEdges.Any()) return;
     UI_DrawPositionAligns(DC, World);
-    PositionAlignEdges = TYL_PositionAlignEdges();
+    FGraphic.PositionAlignEdges = TYL_PositionAlignEdges();
 }
 
-void TYClass_Graphic::SetNewLayerForSelectedObjects()
+void TQuarvoGraphicEditing::SetNewLayerForSelectedObjects()
 {
-    const quint8 target = GraphicLayers()->Layers()->ChgLayer;
-    TYClass_GraphicObjects* list = GraphicObjects();
+    const quint8 target = FGraphic.GraphicLayers()->Layers()->ChgLayer;
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->ChangeLayer(target, true);
     // The moved elements left the active layer.
-    if (!LAYER_AllEnabled()) SetAllSelectionFlag(false);
-    IsBadGraph = true;
+    if (!FGraphic.LAYER_AllEnabled()) SetAllSelectionFlag(false);
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1610, false);
     G4_SelectionChangedSelectUnknown();
 }
 
-void TYClass_Graphic::SetNewPage()
+void TQuarvoGraphicEditing::SetNewPage()
 {
-    TYClass_PageParams* params = GraphicPage()->PageParams();
+    TYClass_PageParams* params = FGraphic.GraphicPage()->PageParams();
     const qint32 newX = params->PageSizeX();
     const qint32 newY = params->PageSizeY();
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->PageSizeChanged(params->OldPageSizeX, params->OldPageSizeY, newX, newY);
     params->OldPageSizeX = newX;
     params->OldPageSizeY = newY;
-    CalcAllDraw();
-    IsBadGraph = true;
+    FGraphic.CalcAllDraw();
+    FGraphic.IsBadGraph = true;
     G4_CoordChangedUnknown();
 }
 
-void TYClass_Graphic::SetNewPage(qint32 Width, qint32 Height)
+void TQuarvoGraphicEditing::SetNewPage(qint32 Width, qint32 Height)
 {
-    TYClass_PageParams* params = GraphicPage()->PageParams();
+    TYClass_PageParams* params = FGraphic.GraphicPage()->PageParams();
     params->OldPageSizeX = params->PageSizeX();
     params->OldPageSizeY = params->PageSizeY();
     params->SetPageSizeX(Width);
@@ -232,20 +234,20 @@ void TYClass_Graphic::SetNewPage(qint32 Width, qint32 Height)
     SetNewPage();
 }
 
-bool TYClass_Graphic::CanSetNewPage(qint32 Width, qint32 Height) const
+bool TQuarvoGraphicEditing::CanSetNewPage(qint32 Width, qint32 Height) const
 {
-    const qint32 oldX = GetPageSizeX();
-    const qint32 oldY = GetPageSizeY();
-    TYClass_GraphicObjects* list = GraphicObjects();
+    const qint32 oldX = FGraphic.GetPageSizeX();
+    const qint32 oldY = FGraphic.GetPageSizeY();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         if (!list->ElementAt(i)->PageSizeCanChange(oldX, oldY, Width, Height)) return false;
     return true;
 }
 
-void TYClass_Graphic::SetActiveGraphPage(qint32 Page)
+void TQuarvoGraphicEditing::SetActiveGraphPage(qint32 Page)
 {
     ClearScreenBuffers();
-    TPageInformation& info = GraphicPage()->PageInformation;
+    TPageInformation& info = FGraphic.GraphicPage()->PageInformation;
     if (Page < 1 || Page > info.PageCount) Page = 1;
     info.LinkMapItemsPageNumber = Page;
     info.CurrentPage = Page;
@@ -282,10 +284,10 @@ TYClass_GraphicGroup* GroupOf(const TYClass_GraphicElementar& E)
 
 }  // namespace
 
-void TYClass_Graphic::CorrectPosChanging(TYClass_GraphicElementar* Element)
+void TQuarvoGraphicEditing::CorrectPosChanging(TYClass_GraphicElementar* Element)
 {
     if (!Element) return;
-    TYL_ObjPKoord& p = GraphicPage()->ObjPosPoint;
+    TYL_ObjPKoord& p = FGraphic.GraphicPage()->ObjPosPoint;
     if (IsLine(*Element)) {
         if (const TYClass_GraphicGroup* g = GroupOf(*Element)) {
             ClampToGroup(*g, p);
@@ -319,19 +321,19 @@ void TYClass_Graphic::CorrectPosChanging(TYClass_GraphicElementar* Element)
     }
 }
 
-bool TYClass_Graphic::ChangeObjKoord(const TWO_System* World, TYClass_GraphicElementar* Element,
-                                     QRegion& InvalidRegion, TYL_ObjPKoord NewPosition)
+bool TQuarvoGraphicEditing::ChangeObjKoord(const TWO_System* World, TYClass_GraphicElementar* Element,
+                                           QRegion& InvalidRegion, TYL_ObjPKoord NewPosition)
 {
     if (!Element || !Element->GetBasic()) return false;
     TYClass_GraphicGroup* group = GroupOf(*Element);
     if (group) group->ResetMoveStatus();
     Element->SetPosPoint(1, 0, 0, 0);
-    const TYL_ObjPKoord& now = GraphicPage()->ObjPosPoint;
+    const TYL_ObjPKoord& now = FGraphic.GraphicPage()->ObjPosPoint;
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
-    ClearNewUpdateRect();
+    FGraphic.ClearNewUpdateRect();
     bool changed = false;
     if (IsLine(*Element)) {
-        AddOldUpdateRect(Element->Runtime.ExtR);
+        FGraphic.AddOldUpdateRect(Element->Runtime.ExtR);
         if (group) ClampToGroup(*group, NewPosition);
         TYClass_GraphicBasic* b = Element->GetBasic();
         b->SetXPos(NewPosition.NewPointX1);
@@ -369,18 +371,18 @@ bool TYClass_Graphic::ChangeObjKoord(const TWO_System* World, TYClass_GraphicEle
     }
     if (!changed) return false;
     if (group) group->ResetMoveStatus();
-    AddNewUpdateRect(Element->Runtime.ExtR);
-    if (World) CalcInvRgn(*World, InvalidRegion);
-    IsBadGraph = true;
+    FGraphic.AddNewUpdateRect(Element->Runtime.ExtR);
+    if (World) FGraphic.CalcInvRgn(*World, InvalidRegion);
+    FGraphic.IsBadGraph = true;
     G4_OneObjectKoordMessage();
     return true;
 }
 
-bool TYClass_Graphic::DoArangeNN()
+bool TQuarvoGraphicEditing::DoArangeNN()
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
-    TYClass_GraphicObjects* list = GraphicObjects();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     std::vector<TYClass_GraphicGroup*> frames;
     for (int i = 0; i < list->Count(); ++i)
         if (TYClass_GraphicElementar* e = list->ElementAt(i);
@@ -399,8 +401,8 @@ bool TYClass_Graphic::DoArangeNN()
     const double s = scale ? scale->GraphicOutScale() : 0;
     // Without a scale no elevation has a place on the paper.
     if (!(s > 0)) return false;
-    ClearNewUpdateRect();
-    const qint64 pageHeight = GetPageSizeY();
+    FGraphic.ClearNewUpdateRect();
+    const qint64 pageHeight = FGraphic.GetPageSizeY();
     bool moved = false;
     for (TYClass_GraphicGroup* frame : frames) {
         if (frame == reference) continue;
@@ -415,11 +417,11 @@ bool TYClass_Graphic::DoArangeNN()
             ShowMessageDlgResFmt(1490, {frame->GetLocationShortName()}, mtWarning, 1489);
             continue;
         }
-        AddOldUpdateRect(frame->Runtime.ExtR);
+        FGraphic.AddOldUpdateRect(frame->Runtime.ExtR);
         frame->MoveBy(0, qint32(by));
         frame->CalcWorldCoord();
-        AddNewUpdateRect(frame->CalculateScreenRefreshRectangle());
-        IsBadGraph = true;
+        FGraphic.AddNewUpdateRect(frame->CalculateScreenRefreshRectangle());
+        FGraphic.IsBadGraph = true;
         moved = true;
     }
     if (moved) StoreToBackStream(QString(), 1538, false);

@@ -2,6 +2,7 @@
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +19,7 @@ protected:
         B = AddRect(1, 300, 0);
         Doc->CalcAllWorldCoord();
         GraphicEditorOptions().UndoStepCount = 6;
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
     }
     ~GraphicMoving() override { GraphicEditorOptions() = FSaved; }
     qint32 X(const TYClass_GraphicElementar* E) const { return E->GetBasic()->XPos(); }
@@ -36,9 +37,9 @@ TEST_F(GraphicMoving, AKeyboardStepMovesTheSelectionUnlessEveryElementRefusesIt)
 {
     A->SetSelectionFlag(true);
     B->SetSelectionFlag(true);
-    Doc->G4_SelectionChangedSelectUnknown();
+    GraphicEditing(*Doc).G4_SelectionChangedSelectUnknown();
     QRegion region;
-    EXPECT_TRUE(Doc->UI_KeyboardMoveSelectedObjects(10, 0, region));
+    EXPECT_TRUE(GraphicEditing(*Doc).UI_KeyboardMoveSelectedObjects(10, 0, region));
     EXPECT_EQ(X(A), 10);
     EXPECT_EQ(X(B), 310);
     EXPECT_EQ(Doc->GetBackStepCount(), 2);
@@ -47,7 +48,7 @@ TEST_F(GraphicMoving, AKeyboardStepMovesTheSelectionUnlessEveryElementRefusesIt)
 
     A->AddStyle(TYClass_GraphicElementar::kStyleFixed);
     B->AddStyle(TYClass_GraphicElementar::kStyleFixed);
-    EXPECT_FALSE(Doc->UI_KeyboardMoveSelectedObjects(10, 0, region));
+    EXPECT_FALSE(GraphicEditing(*Doc).UI_KeyboardMoveSelectedObjects(10, 0, region));
     EXPECT_EQ(X(A), 10);
     EXPECT_EQ(Doc->GetBackStepCount(), 2);
 }
@@ -56,14 +57,14 @@ TEST_F(GraphicMoving, SnappingTakesTheNearestCornerOfAnotherElement)
 {
     GraphicEditorOptions().SnapTolerance = 20;
     QPoint p(5000, 5000);
-    EXPECT_FALSE(Doc->G4_FindASnap(nullptr, p));
+    EXPECT_FALSE(GraphicEditing(*Doc).G4_FindASnap(nullptr, p));
     EXPECT_EQ(p, QPoint(5000, 5000));
     p = QPoint(105, 3);
-    EXPECT_TRUE(Doc->G4_FindASnap(nullptr, p));
+    EXPECT_TRUE(GraphicEditing(*Doc).G4_FindASnap(nullptr, p));
     EXPECT_EQ(p, QPoint(100, 0));
     // The element being dragged is no target.
     p = QPoint(105, 3);
-    EXPECT_FALSE(Doc->G4_FindASnap(A, p));
+    EXPECT_FALSE(GraphicEditing(*Doc).G4_FindASnap(A, p));
     EXPECT_EQ(p, QPoint(105, 3));
 }
 
@@ -91,16 +92,17 @@ TEST_F(GraphicMoving, SnappingAsksTheChildrenOfAGroupNotTheGroupItself)
     };
     for (const TCase& c : cases) {
         QPoint p = c.Mouse;
-        EXPECT_EQ(Doc->G4_FindASnap(c.Excluded, p), c.Found) << c.Mouse.x() << "," << c.Mouse.y();
+        EXPECT_EQ(GraphicEditing(*Doc).G4_FindASnap(c.Excluded, p), c.Found)
+            << c.Mouse.x() << "," << c.Mouse.y();
         EXPECT_EQ(p, c.Result) << c.Mouse.x() << "," << c.Mouse.y();
     }
 }
 
 TEST_F(GraphicMoving, GuidesAppearOnlyForExactlyEqualEdgesAndDrawingTwiceRemovesThem)
 {
-    Doc->SetSelectionToThis(A);
+    GraphicEditing(*Doc).SetSelectionToThis(A);
     // B shares the top and bottom edges, not the left one.
-    EXPECT_TRUE(Doc->UI_CheckShowPositionAligns());
+    EXPECT_TRUE(GraphicEditing(*Doc).UI_CheckShowPositionAligns());
     EXPECT_TRUE(Doc->PositionAlignEdges.EdgeTop);
     EXPECT_TRUE(Doc->PositionAlignEdges.EdgeBottom);
     EXPECT_FALSE(Doc->PositionAlignEdges.EdgeLeft);
@@ -108,12 +110,12 @@ TEST_F(GraphicMoving, GuidesAppearOnlyForExactlyEqualEdgesAndDrawingTwiceRemoves
 
     B->SetElementPosition(300, 1, 100, 100);
     Doc->CalcAllWorldCoord();
-    EXPECT_FALSE(Doc->UI_CheckShowPositionAligns()) << "one unit off";
+    EXPECT_FALSE(GraphicEditing(*Doc).UI_CheckShowPositionAligns()) << "one unit off";
     EXPECT_FALSE(Doc->UI_HasDrawPositionAligns());
 
     auto* c = AddRect(1, 0, 500);
     Doc->CalcAllWorldCoord();
-    ASSERT_TRUE(Doc->UI_CheckShowPositionAligns());
+    ASSERT_TRUE(GraphicEditing(*Doc).UI_CheckShowPositionAligns());
     EXPECT_EQ(Doc->PositionAlignEdges.Edges.Left, c->Runtime.ExtR.Left);
 
     const TWO_System world = TWO_System::CreatePage(2100, 2970);
@@ -123,19 +125,19 @@ TEST_F(GraphicMoving, GuidesAppearOnlyForExactlyEqualEdgesAndDrawingTwiceRemoves
     const QImage before = image.copy();
     {
         TQuarvoImageDC dc(image);
-        Doc->UI_DrawPositionAligns(dc, world);
+        GraphicEditing(*Doc).UI_DrawPositionAligns(dc, world);
     }
     EXPECT_NE(image, before);
     EXPECT_EQ(image.pixelColor(world.ConWX(c->Runtime.ExtR.Left), 150), QColor(96, 96, 255));
     {
         TQuarvoImageDC dc(image);
-        Doc->UI_UnDrawPositionAligns(dc, world);
+        GraphicEditing(*Doc).UI_UnDrawPositionAligns(dc, world);
     }
     EXPECT_EQ(image, before);
     EXPECT_FALSE(Doc->UI_HasDrawPositionAligns());
 
     GraphicEditorOptions().ShowAlignLines = false;
-    EXPECT_FALSE(Doc->UI_CheckShowPositionAligns());
+    EXPECT_FALSE(GraphicEditing(*Doc).UI_CheckShowPositionAligns());
 }
 
 TEST_F(GraphicMoving, MovingToAnotherLayerClearsTheSelectionOfTheActiveLayerOnly)
@@ -143,7 +145,7 @@ TEST_F(GraphicMoving, MovingToAnotherLayerClearsTheSelectionOfTheActiveLayerOnly
     Doc->GraphicLayers()->SetUseAllLayers(false);
     Doc->GraphicLayers()->Layers()->ChgLayer = 2;
     A->SetSelectionFlag(true);
-    Doc->SetNewLayerForSelectedObjects();
+    GraphicEditing(*Doc).SetNewLayerForSelectedObjects();
     EXPECT_EQ(A->ElementLayer(), 2);
     EXPECT_EQ(B->ElementLayer(), 1);
     EXPECT_FALSE(A->GetBasic()->Selected());
@@ -153,8 +155,8 @@ TEST_F(GraphicMoving, MovingToAnotherLayerClearsTheSelectionOfTheActiveLayerOnly
 
 TEST_F(GraphicMoving, ThePageSizeAndTheActivePage)
 {
-    EXPECT_TRUE(Doc->CanSetNewPage(2970, 2100));
-    Doc->SetNewPage(2970, 2100);
+    EXPECT_TRUE(GraphicEditing(*Doc).CanSetNewPage(2970, 2100));
+    GraphicEditing(*Doc).SetNewPage(2970, 2100);
     EXPECT_EQ(Doc->GetPageSizeX(), 2970);
     EXPECT_EQ(Doc->GraphicPage()->PageParams()->OldPageSizeX, 2970);
     EXPECT_TRUE(Doc->IsBadGraph);
@@ -162,7 +164,7 @@ TEST_F(GraphicMoving, ThePageSizeAndTheActivePage)
     TPageInformation& info = Doc->GraphicPage()->PageInformation;
     info.PageCount = 3;
     for (const auto& [asked, shown] : {std::pair{2, 2}, {0, 1}, {4, 1}, {3, 3}, {-1, 1}}) {
-        Doc->SetActiveGraphPage(asked);
+        GraphicEditing(*Doc).SetActiveGraphPage(asked);
         EXPECT_EQ(Doc->GetActiveGraphPage(), shown) << asked;
         EXPECT_EQ(info.LinkMapItemsPageNumber, shown) << asked;
     }
@@ -184,15 +186,15 @@ TEST_F(GraphicMoving, SectionToolMarksAreDrawnInvertingAndTheResetEndsTheTool)
     const TWO_System view(0, 2970, 2100, 0, 0, 297, 210, 0, false, UnFit);
     {
         TQuarvoImageDC dc(image);
-        Doc->ShowSelectedSectionToolLayers(dc, view);
+        GraphicEditing(*Doc).ShowSelectedSectionToolLayers(dc, view);
     }
     EXPECT_NE(image, before);
     {
         TQuarvoImageDC dc(image);
-        Doc->ShowSelectedSectionToolLayers(dc, view);
+        GraphicEditing(*Doc).ShowSelectedSectionToolLayers(dc, view);
     }
     EXPECT_EQ(image, before);
-    Doc->ResetSectionTool();
+    GraphicEditing(*Doc).ResetSectionTool();
     EXPECT_FALSE(Doc->SectionToolStarted());
     EXPECT_EQ(Doc->SectionTool()->SectionToolItems.Count(), 0);
 }
@@ -219,7 +221,7 @@ TEST_F(GraphicMoving, TypedValuesOfALineInAGroupNeverLeaveTheGroup)
     p.NewPointY1 = 1200;
     p.NewPointX2 = 9000;
     p.NewPointY2 = 1300;
-    Doc->CorrectPosChanging(line);
+    GraphicEditing(*Doc).CorrectPosChanging(line);
     EXPECT_EQ(p.NewPointX1, 1000);
     EXPECT_EQ(p.NewPointY1, 1200);
     EXPECT_EQ(p.NewPointX2, 1500);
@@ -228,7 +230,7 @@ TEST_F(GraphicMoving, TypedValuesOfALineInAGroupNeverLeaveTheGroup)
     QRegion region;
     TYL_ObjPKoord typed = p;
     typed.NewPointY2 = -50;
-    EXPECT_TRUE(Doc->ChangeObjKoord(nullptr, line, region, typed));
+    EXPECT_TRUE(GraphicEditing(*Doc).ChangeObjKoord(nullptr, line, region, typed));
     const TYClass_GraphicBasic* b = line->GetBasic();
     EXPECT_EQ(b->XPos(), 1000);
     EXPECT_EQ(b->YPos(), 1200);
@@ -239,7 +241,7 @@ TEST_F(GraphicMoving, TypedValuesOfALineInAGroupNeverLeaveTheGroup)
 
 TEST_F(GraphicMoving, TypedValuesMoveAndSizeOtherElementsAsTheyAllow)
 {
-    Doc->SetSelectionToThis(A);
+    GraphicEditing(*Doc).SetSelectionToThis(A);
     TYL_ObjPKoord typed = Doc->GraphicPage()->ObjPosPoint;
     typed.NewPointX1 = typed.ObjPointX1 + 50;
     typed.NewPointY1 = typed.ObjPointY1;
@@ -247,7 +249,7 @@ TEST_F(GraphicMoving, TypedValuesMoveAndSizeOtherElementsAsTheyAllow)
     typed.NewPointX2 = typed.ObjPointX2 + 30;
     typed.NewPointY2 = typed.ObjPointY2;
     QRegion region;
-    EXPECT_TRUE(Doc->ChangeObjKoord(nullptr, A, region, typed));
+    EXPECT_TRUE(GraphicEditing(*Doc).ChangeObjKoord(nullptr, A, region, typed));
     EXPECT_EQ(A->GetBasic()->XPos(), 50);
     EXPECT_EQ(A->GetBasic()->XWide(), 130);
     // Nothing typed, nothing changed.
@@ -258,7 +260,7 @@ TEST_F(GraphicMoving, TypedValuesMoveAndSizeOtherElementsAsTheyAllow)
     same.NewPointY1 = same.ObjPointY1;
     same.NewPointX2 = same.ObjPointX2;
     same.NewPointY2 = same.ObjPointY2;
-    EXPECT_FALSE(Doc->ChangeObjKoord(nullptr, A, region, same));
+    EXPECT_FALSE(GraphicEditing(*Doc).ChangeObjKoord(nullptr, A, region, same));
     EXPECT_FALSE(Doc->IsBadGraph);
     // A fixed element refuses the move.
     A->AddStyle(TYClass_GraphicElementar::kStyleFixed);
@@ -268,7 +270,7 @@ TEST_F(GraphicMoving, TypedValuesMoveAndSizeOtherElementsAsTheyAllow)
     p.NewPointY1 = p.ObjPointY1;
     p.NewPointX2 = p.ObjPointX2;
     p.NewPointY2 = p.ObjPointY2;
-    Doc->CorrectPosChanging(A);
+    GraphicEditing(*Doc).CorrectPosChanging(A);
     EXPECT_EQ(p.NewPointX1, p.ObjPointX1);
 }
 

@@ -1,5 +1,7 @@
 // The drawing order: the first element of a list lies at the back, the
 // last in front. The commands move elements within their own list only.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/TYClass_Graphic_EditingHelpers.h"
@@ -16,10 +18,10 @@ TYClass_GraphicElementar* ElementOf(const TY_Quarvo& List, int Index)
 
 }  // namespace
 
-void TYClass_Graphic::OBJECTS_ArangeForward(TIntRect& Rect)
+void TQuarvoGraphicEditing::OBJECTS_ArangeForward(TIntRect& Rect)
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
     auto selected = [&](const TY_Quarvo& List, int I) { return ElementOf(List, I)->IsSelected(layer, all); };
     auto forward = [&](TY_Quarvo& List) {
         int n = -1;
@@ -38,20 +40,20 @@ void TYClass_Graphic::OBJECTS_ArangeForward(TIntRect& Rect)
         }
         if (moved) List.SetSortIDsByOrder();
     };
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     forward(*list);
     for (int i = 0; i < list->Count(); ++i)
         if (TYClass_GraphicGroup* g = AsGroup(list->ElementAt(i)); g && !g->IsSelected(layer, all))
             forward(*g->GroupObjects());
     GetExtRForSelectedTypes(0, Rect);
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1535, false);
 }
 
-void TYClass_Graphic::OBJECTS_ArangeBackward(TIntRect& Rect)
+void TQuarvoGraphicEditing::OBJECTS_ArangeBackward(TIntRect& Rect)
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
     auto selected = [&](const TY_Quarvo& List, int I) { return ElementOf(List, I)->IsSelected(layer, all); };
     auto backward = [&](TY_Quarvo& List) {
         int i = -1;
@@ -71,17 +73,17 @@ void TYClass_Graphic::OBJECTS_ArangeBackward(TIntRect& Rect)
         }
         if (moved) List.SetSortIDsByOrder();
     };
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     backward(*list);
     for (int i = 0; i < list->Count(); ++i)
         if (TYClass_GraphicGroup* g = AsGroup(list->ElementAt(i)); g && !g->IsSelected(layer, all))
             backward(*g->GroupObjects());
     GetExtRForSelectedTypes(0, Rect);
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1536, false);
 }
 
-bool TYClass_Graphic::OBJECTS_ArangeElementsForward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect)
+bool TQuarvoGraphicEditing::OBJECTS_ArangeElementsForward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect)
 {
     if (List.Count() <= 1) return false;
     bool moved = false;
@@ -100,7 +102,7 @@ bool TYClass_Graphic::OBJECTS_ArangeElementsForward(TY_Quarvo& List, qint32 Laye
     return moved;
 }
 
-bool TYClass_Graphic::OBJECTS_ArangeElementsBackward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect)
+bool TQuarvoGraphicEditing::OBJECTS_ArangeElementsBackward(TY_Quarvo& List, qint32 Layer, TIntRect& Rect)
 {
     if (List.Count() <= 1) return false;
     bool moved = false;
@@ -119,30 +121,30 @@ bool TYClass_Graphic::OBJECTS_ArangeElementsBackward(TY_Quarvo& List, qint32 Lay
     return moved;
 }
 
-void TYClass_Graphic::OBJECTS_ArangeLayerForward(TIntRect& Rect, qint32 Layer)
+void TQuarvoGraphicEditing::OBJECTS_ArangeLayerForward(TIntRect& Rect, qint32 Layer)
 {
     Rect = TIntRect();
-    if (Layer == -1) Layer = GraphicLayers()->SelectedLayer;
-    TYClass_GraphicObjects* list = GraphicObjects();
+    if (Layer == -1) Layer = FGraphic.GraphicLayers()->SelectedLayer;
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     bool moved = OBJECTS_ArangeElementsForward(*list, Layer, Rect);
     for (int i = 0; i < list->Count(); ++i)
         if (TYClass_GraphicGroup* g = AsGroup(list->ElementAt(i)))
             moved = OBJECTS_ArangeElementsForward(*g->GroupObjects(), Layer, Rect) || moved;
     if (!moved) return;
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1535, false);
 }
 
-void TYClass_Graphic::OBJECTS_ArangeLayerBackward(TIntRect& Rect, qint32 Layer)
+void TQuarvoGraphicEditing::OBJECTS_ArangeLayerBackward(TIntRect& Rect, qint32 Layer)
 {
     Rect = TIntRect();
-    if (Layer == -1) Layer = GraphicLayers()->SelectedLayer;
-    TYClass_GraphicObjects* list = GraphicObjects();
+    if (Layer == -1) Layer = FGraphic.GraphicLayers()->SelectedLayer;
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     bool moved = OBJECTS_ArangeElementsBackward(*list, Layer, Rect);
     for (int i = 0; i < list->Count(); ++i)
         if (TYClass_GraphicGroup* g = AsGroup(list->ElementAt(i)))
             moved = OBJECTS_ArangeElementsBackward(*g->GroupObjects(), Layer, Rect) || moved;
     if (!moved) return;
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), 1536, false);
 }

@@ -1,5 +1,6 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         }
         Doc->CalcAllWorldCoord();
         GraphicEditorOptions().UndoStepCount = 6;
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
     }
     ~GraphicOrder() override { GraphicEditorOptions() = FSaved; }
     // The order of a list as the letters of the fixture.
@@ -76,7 +77,7 @@ TEST_F(GraphicOrder, SelectedElementsMoveWithinTheirOwnList)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Doc->SetAllSelectionFlag(false);
+        GraphicEditing(*Doc).SetAllSelectionFlag(false);
         // Back to the fixture's order.
         for (int k = 0; k < 4; ++k)
             Doc->GraphicObjects()->MoveItem(Doc->GraphicObjects()->IndexOf(Rects[size_t(k)]), k);
@@ -86,9 +87,9 @@ TEST_F(GraphicOrder, SelectedElementsMoveWithinTheirOwnList)
             e->SetSelectionFlag(true);
         TIntRect rect;
         if (c.Forward)
-            Doc->OBJECTS_ArangeForward(rect);
+            GraphicEditing(*Doc).OBJECTS_ArangeForward(rect);
         else
-            Doc->OBJECTS_ArangeBackward(rect);
+            GraphicEditing(*Doc).OBJECTS_ArangeBackward(rect);
         EXPECT_EQ(Top(), c.Top);
         EXPECT_EQ(Inside(), c.Inside);
         EXPECT_EQ(LastStep(), c.Forward ? QStringLiteral("Bring to front") : QStringLiteral("Send to back"));
@@ -97,9 +98,9 @@ TEST_F(GraphicOrder, SelectedElementsMoveWithinTheirOwnList)
 
 TEST_F(GraphicOrder, EverythingSelectedStaysButTheStepIsStoredWithTheUnion)
 {
-    Doc->SetAllSelectionFlag(true);
+    GraphicEditing(*Doc).SetAllSelectionFlag(true);
     TIntRect rect;
-    Doc->OBJECTS_ArangeForward(rect);
+    GraphicEditing(*Doc).OBJECTS_ArangeForward(rect);
     EXPECT_EQ(Top(), QStringLiteral("abcdG"));
     EXPECT_EQ(rect, (TIntRect{0, 0, 1000, 800}));
     EXPECT_EQ(Doc->GetBackStepCount(), 2);
@@ -112,12 +113,12 @@ TEST_F(GraphicOrder, LayerCommandsMoveEveryElementOfTheLayer)
     Rects[3]->GetBasic()->SetLayer(2);
     Children[0]->GetBasic()->SetLayer(2);
     TIntRect rect;
-    Doc->OBJECTS_ArangeLayerForward(rect, 2);
+    GraphicEditing(*Doc).OBJECTS_ArangeLayerForward(rect, 2);
     EXPECT_EQ(Top(), QStringLiteral("acGbd"));
     EXPECT_EQ(Inside(), QStringLiteral("qrp"));
     EXPECT_EQ(LastStep(), QStringLiteral("Bring to front"));
     Doc->GraphicLayers()->SelectedLayer = 2;
-    Doc->OBJECTS_ArangeLayerBackward(rect, -1);
+    GraphicEditing(*Doc).OBJECTS_ArangeLayerBackward(rect, -1);
     EXPECT_EQ(Top(), QStringLiteral("bdacG"));
     EXPECT_EQ(Inside(), QStringLiteral("pqr"));
     EXPECT_EQ(LastStep(), QStringLiteral("Send to back"));
@@ -126,10 +127,10 @@ TEST_F(GraphicOrder, LayerCommandsMoveEveryElementOfTheLayer)
     auto single = TY_Quarvo::CreateRoot<TYClass_GraphicObjects>();
     auto* only = single->AddClassToCollection<TYTestDoc_Rect>();
     only->GetBasic()->SetLayer(2);
-    EXPECT_FALSE(Doc->OBJECTS_ArangeElementsForward(*single, 2, rect));
-    EXPECT_FALSE(Doc->OBJECTS_ArangeElementsBackward(*single, 2, rect));
+    EXPECT_FALSE(GraphicEditing(*Doc).OBJECTS_ArangeElementsForward(*single, 2, rect));
+    EXPECT_FALSE(GraphicEditing(*Doc).OBJECTS_ArangeElementsBackward(*single, 2, rect));
     const qint32 steps = Doc->GetBackStepCount();
-    Doc->OBJECTS_ArangeLayerForward(rect, 9);
+    GraphicEditing(*Doc).OBJECTS_ArangeLayerForward(rect, 9);
     EXPECT_EQ(Doc->GetBackStepCount(), steps);
     EXPECT_EQ(rect, TIntRect());
 }

@@ -2,6 +2,7 @@
 // offered as a PNG and as an SVG drawing. Anything accepted is a PNG that
 // decodes, at most 4096 pixels a side.
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)app;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const char* type : {"image/png", "image/svg+xml"}) {
-        const QByteArray png = TYClass_Graphic::ClipboardPicturePng(QString::fromLatin1(type), bytes);
+        const QByteArray png = TQuarvoGraphicEditing::ClipboardPicturePng(QString::fromLatin1(type), bytes);
         if (png.isEmpty()) continue;
         QImage image;
         if (!image.loadFromData(png, "PNG")) __builtin_trap();

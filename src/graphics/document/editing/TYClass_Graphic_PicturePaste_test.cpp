@@ -1,8 +1,9 @@
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -55,7 +56,7 @@ protected:
         Doc->SetWindowSink(&Sink);
         Doc->GraphicLayers()->SetActLayer(1);
         GraphicEditorOptions().UndoStepCount = 6;
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
         QGuiApplication::clipboard()->clear();
     }
     ~GraphicPicturePaste() override
@@ -95,10 +96,10 @@ TEST_F(GraphicPicturePaste, PicturesOfOtherProgramsBecomeAPictureElement)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         Doc->GraphicObjects()->FreeAll();
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
         Doc->CurrentElementName.clear();
         PutOnClipboard(c.Type, c.Bytes);
-        const bool pasted = Doc->UI_PasteFromClipboard();
+        const bool pasted = GraphicEditing(*Doc).UI_PasteFromClipboard();
         EXPECT_EQ(pasted, !c.Stored.isEmpty());
         if (c.Stored.isEmpty()) {
             EXPECT_EQ(Doc->GraphicObjects()->Count(), 0);
@@ -119,7 +120,7 @@ TEST_F(GraphicPicturePaste, PicturesOfOtherProgramsBecomeAPictureElement)
         const TYClass_GraphicBasic* b = picture->GetBasic();
         EXPECT_EQ(QRect(b->XPos(), b->YPos(), b->XWide(), b->YWide()), QRect(0, 0, 1000, 1000));
         EXPECT_EQ(picture->ElementLayer(), 1);
-        EXPECT_EQ(Doc->G4_SelectedElement(), picture);
+        EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), picture);
         EXPECT_TRUE(Doc->IsBadGraph);
         EXPECT_EQ(Doc->BackSteps->TheSteps.back().StepName, QStringLiteral("Insert element(s)"));
     }
@@ -137,7 +138,7 @@ TEST_F(GraphicPicturePaste, StoringTheStepOfALargeDocumentShowsProgress)
     ASSERT_GT(png.size(), 1024000);
     RecordingActionWindow window;
     PutOnClipboard(QStringLiteral("image/png"), png);
-    ASSERT_TRUE(Doc->UI_PasteFromClipboard());
+    ASSERT_TRUE(GraphicEditing(*Doc).UI_PasteFromClipboard());
     EXPECT_EQ(window.Starts, 0) << "a new document has no size yet";
 
     // Saved, the document is as large as its stream.
@@ -145,13 +146,13 @@ TEST_F(GraphicPicturePaste, StoringTheStepOfALargeDocumentShowsProgress)
     ASSERT_TRUE(dir.isValid());
     Doc->SaveToFile(dir.filePath(QStringLiteral("large.ygf")));
     ASSERT_GT(Doc->TheSize, 1024000);
-    ASSERT_TRUE(Doc->UI_PasteFromClipboard());
+    ASSERT_TRUE(GraphicEditing(*Doc).UI_PasteFromClipboard());
     EXPECT_EQ(window.Starts, 1);
     EXPECT_EQ(window.Stops, 1);
     EXPECT_EQ(window.Captions, (QList<quint32>{1547}));
     EXPECT_EQ(window.Texts, (QStringList{QStringLiteral("Safe information for undo function")}));
     // A step stored without progress display shows none.
-    Doc->StoreToBackStream(QString(), 1524, true);
+    GraphicEditing(*Doc).StoreToBackStream(QString(), 1524, true);
     EXPECT_EQ(window.Starts, 1);
 }
 

@@ -1,6 +1,8 @@
 // The section tool's state in the document: the layers the user picked in
 // the borehole logs, marked on the screen, and the section line built
 // from them.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+
 #include "core/TY_ClassIDTable.h"
 #include "graphics/basic/QuarvoGDI.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
@@ -14,14 +16,14 @@
 
 using QuarvoEditing::AsGroup;
 
-void TYClass_Graphic::ResetSectionTool()
+void TQuarvoGraphicEditing::ResetSectionTool()
 {
-    FSectionTool->Reset();
+    FGraphic.SectionTool()->Reset();
 }
 
-void TYClass_Graphic::ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_System& World) const
+void TQuarvoGraphicEditing::ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_System& World) const
 {
-    const TYO_SectionToolItems& items = FSectionTool->SectionToolItems;
+    const TYO_SectionToolItems& items = FGraphic.SectionTool()->SectionToolItems;
     if (items.Count() == 0) return;
     const TGraphicEditorOptions& options = GraphicEditorOptions();
     const int saved = DC.SaveDC();
@@ -36,12 +38,12 @@ void TYClass_Graphic::ShowSelectedSectionToolLayers(TQuarvoDC& DC, const TWO_Sys
     DC.RestoreDC(saved);
 }
 
-bool TYClass_Graphic::FindSectionToolLayer(QPoint WorldPoint, bool Shift)
+bool TQuarvoGraphicEditing::FindSectionToolLayer(QPoint WorldPoint, bool Shift)
 {
-    ClearNewUpdateRect();
-    TYClass_GraphicPage* page = GraphicPage();
+    FGraphic.ClearNewUpdateRect();
+    TYClass_GraphicPage* page = FGraphic.GraphicPage();
     bool any = false;
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i) {
         TYClass_GraphicGroup* group = AsGroup(list->ElementAt(i));
         if (!group) continue;
@@ -49,7 +51,7 @@ bool TYClass_Graphic::FindSectionToolLayer(QPoint WorldPoint, bool Shift)
             TYClass_GraphicElementar* child = group->Child(c);
             if (child->ElementType() != YLOT_DrawLog) continue;
             auto* log = dynamic_cast<IQuarvoSectionToolLayer*>(child);
-            if (log && log->FindSectionToolLayer(*FSectionTool, *page, Shift, WorldPoint)) {
+            if (log && log->FindSectionToolLayer(*FGraphic.SectionTool(), *page, Shift, WorldPoint)) {
                 any = true;
                 break;
             }
@@ -58,10 +60,10 @@ bool TYClass_Graphic::FindSectionToolLayer(QPoint WorldPoint, bool Shift)
     return any;
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::UI_AddSectionToolPoly(const TYClass_SignOutLine* Outline)
+TYClass_GraphicElementar* TQuarvoGraphicEditing::UI_AddSectionToolPoly(const TYClass_SignOutLine* Outline)
 {
-    if (FSectionTool->SectionToolItems.Count() < 2) return nullptr;
-    TYClass_GraphicObjects* list = GraphicObjects();
+    if (FGraphic.SectionTool()->SectionToolItems.Count() < 2) return nullptr;
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     const quint16 classID = QuarvoTableClassID(QStringLiteral("TYClass_DrawPolyLine"));
     TY_Quarvo* item = classID ? list->AddClassToCollection(classID) : nullptr;
     auto* poly = dynamic_cast<TYClass_DrawPolyLine*>(item);
@@ -69,16 +71,16 @@ TYClass_GraphicElementar* TYClass_Graphic::UI_AddSectionToolPoly(const TYClass_S
         if (item) list->FreeI(item);
         return nullptr;
     }
-    poly->GetBasic()->SetLayer(ActLayer());
+    poly->GetBasic()->SetLayer(FGraphic.ActLayer());
     poly->AddStyle(TYClass_GraphicElementar::kStyleFixed);
-    FSectionTool->FillPolyPoints(*GraphicPage(), *poly->PolyPoints());
+    FGraphic.SectionTool()->FillPolyPoints(*FGraphic.GraphicPage(), *poly->PolyPoints());
     if (Outline) poly->SignOutLine()->AssignClass(Outline);
     list->SetSortIDsByOrder();
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
     poly->CalcDraw(*dc);
     poly->SetExtention();
     poly->CalcWorldCoord();
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     SetSelectionToThis(poly);
     StoreToBackStream(poly->GetObjName() + QLatin1Char(' '), 1518, false);
     return poly;

@@ -2,6 +2,8 @@
 // tell the window about it. The selection flags live in the elements'
 // position records; the document keeps the count, the single selected
 // element and the multiple selection in step with them.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Ext_math.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
@@ -40,83 +42,85 @@ void Unite(TIntRect& Rect, bool& Any, const TIntRect& R)
 
 // ---- The single selected element --------------------------------------------------------------------
 
-TYClass_GraphicElementar* TYClass_Graphic::G4_SelectedElement() const
+TYClass_GraphicElementar* TQuarvoGraphicEditing::G4_SelectedElement() const
 {
-    if (!FSelectedElement || FSelectedElement->Count() == 0) return nullptr;
-    return dynamic_cast<TYClass_GraphicElementar*>(FSelectedElement->At(0));
+    TY_Quarvo* selected = FGraphic.SelectedElementCollector();
+    if (!selected || selected->Count() == 0) return nullptr;
+    return dynamic_cast<TYClass_GraphicElementar*>(selected->At(0));
 }
 
-void TYClass_Graphic::SetG4_SelectedElement(TYClass_GraphicElementar* Element)
+void TQuarvoGraphicEditing::SetG4_SelectedElement(TYClass_GraphicElementar* Element)
 {
-    if (!FSelectedElement) return;
-    FSelectedElement->DeleteAll();
-    if (Element) FSelectedElement->AddToCollector(Element);
+    TY_Quarvo* selected = FGraphic.SelectedElementCollector();
+    if (!selected) return;
+    selected->DeleteAll();
+    if (Element) selected->AddToCollector(Element);
 }
 
 // ---- Selection -----------------------------------------------------------------------------------------
 
-void TYClass_Graphic::SetFullSelection(TQuarvoDC* DC, const TWO_System* World, bool SetIt)
+void TQuarvoGraphicEditing::SetFullSelection(TQuarvoDC* DC, const TWO_System* World, bool SetIt)
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
     if (!SetIt) {
         // Only an element whose flag is set can change. The walk's order
         // (a group after its children) is kept: each mark drawn may write
         // the page's position record, and a group's icon is copied over.
-        const std::vector<TYClass_GraphicElementar*> order = SelectionListInListOrder(true);
-        const std::vector<TYClass_GraphicElementar*> taken = TakeSelectionList();
+        const std::vector<TYClass_GraphicElementar*> order = FGraphic.SelectionListInListOrder(true);
+        const std::vector<TYClass_GraphicElementar*> taken = FGraphic.TakeSelectionList();
         for (TYClass_GraphicElementar* e : order)
             e->SetSelection(DC, DC ? World : nullptr, layer, all, false);
-        RestoreSelectionList(taken);
+        FGraphic.RestoreSelectionList(taken);
         return;
     }
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->SetSelection(DC ? DC : nullptr, DC ? World : nullptr, layer, all, SetIt);
 }
 
-void TYClass_Graphic::SetAllSelectionFlag(bool SetIt)
+void TQuarvoGraphicEditing::SetAllSelectionFlag(bool SetIt)
 {
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->SetSelectionFlag(SetIt);
 }
 
-bool TYClass_Graphic::SetSelectionToThis(TYClass_GraphicElementar* Element)
+bool TQuarvoGraphicEditing::SetSelectionToThis(TYClass_GraphicElementar* Element)
 {
-    if (!Element || Element->IsSelected(ActLayer(), LAYER_AllEnabled())) return false;
-    SetFullSelection(UIScreenDC, UIScreenWorld, false);
-    Element->SetSelection(UIScreenDC, UIScreenDC ? UIScreenWorld : nullptr, ActLayer(), LAYER_AllEnabled(),
-                          true);
+    if (!Element || Element->IsSelected(FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled())) return false;
+    SetFullSelection(FGraphic.UIScreenDC, FGraphic.UIScreenWorld, false);
+    Element->SetSelection(FGraphic.UIScreenDC, FGraphic.UIScreenDC ? FGraphic.UIScreenWorld : nullptr,
+                          FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled(), true);
     SetG4_SelectedElement(Element);
     G4_SelectionChangedToOne();
     return true;
 }
 
-void TYClass_Graphic::UI_UnselectAll()
+void TQuarvoGraphicEditing::UI_UnselectAll()
 {
-    SetFullSelection(UIScreenDC, UIScreenWorld, false);
+    SetFullSelection(FGraphic.UIScreenDC, FGraphic.UIScreenWorld, false);
     G4_SelectionChangedUnselectAll();
 }
 
-void TYClass_Graphic::G4_ResetAllSelection()
+void TQuarvoGraphicEditing::G4_ResetAllSelection()
 {
     SetFullSelection(nullptr, nullptr, false);
     G4_SelectionChangedUnselectAll();
 }
 
-qint32 TYClass_Graphic::G4_CountSelectedObjects()
+qint32 TQuarvoGraphicEditing::G4_CountSelectedObjects()
 {
-    TYClass_MultiSelectedObjects* multi = MultiSelected();
+    TYClass_MultiSelectedObjects* multi = FGraphic.MultiSelected();
     multi->SelectedObjects()->DeleteAll();
     // What CountSelected gives from every top-level element, in its order:
     // a selected element counts itself (a group only itself), an element
     // inside a selected group nothing.
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
-    const TYClass_GraphicObjects& list = *GraphicObjects();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
+    const TYClass_GraphicObjects& list = *FGraphic.GraphicObjects();
     qint32 count = 0;
-    for (TYClass_GraphicElementar* e : SelectionListInListOrder(false)) {
+    for (TYClass_GraphicElementar* e : FGraphic.SelectionListInListOrder(false)) {
         if (!e->IsSelected(layer, all) || InsideSelectedGroup(list, *e, layer, all)) continue;
         ++count;
         multi->Select(e);
@@ -143,22 +147,22 @@ void ForSelectedOfAllElements(const TYClass_Graphic& Doc, const F& Visit)
 
 }  // namespace
 
-TYClass_GraphicElementar* TYClass_Graphic::G4_GetSingleSelectedObject() const
+TYClass_GraphicElementar* TQuarvoGraphicEditing::G4_GetSingleSelectedObject() const
 {
     TYClass_GraphicElementar* found = nullptr;
     int count = 0;
-    ForSelectedOfAllElements(*this, [&](TYClass_GraphicElementar& E) {
+    ForSelectedOfAllElements(FGraphic, [&](TYClass_GraphicElementar& E) {
         found = &E;
         ++count;
     });
     return count == 1 ? found : nullptr;
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::G4_GetSingleSelectedGroup() const
+TYClass_GraphicElementar* TQuarvoGraphicEditing::G4_GetSingleSelectedGroup() const
 {
     TYClass_GraphicElementar* found = nullptr;
     int count = 0;
-    ForSelectedOfAllElements(*this, [&](TYClass_GraphicElementar& E) {
+    ForSelectedOfAllElements(FGraphic, [&](TYClass_GraphicElementar& E) {
         if (!AsGroup(&E)) return;
         found = &E;
         ++count;
@@ -166,92 +170,94 @@ TYClass_GraphicElementar* TYClass_Graphic::G4_GetSingleSelectedGroup() const
     return count == 1 ? found : nullptr;
 }
 
-bool TYClass_Graphic::G4_SelectedElementHasType(quint16 Type) const
+bool TQuarvoGraphicEditing::G4_SelectedElementHasType(quint16 Type) const
 {
     const TYClass_GraphicElementar* e = G4_SelectedElement();
     return e && e->ElementType() == Type;
 }
 
-qint32 TYClass_Graphic::G4_CountSelectedGroupsByType(quint16 Type) const
+qint32 TQuarvoGraphicEditing::G4_CountSelectedGroupsByType(quint16 Type) const
 {
     qint32 count = 0;
-    const TYClass_GraphicObjects& list = *GraphicObjects();
-    for (const TYClass_GraphicElementar* e : SelectionList())
-        if (e->ElementType() == Type && e->IsSelected(ActLayer(), LAYER_AllEnabled()) &&
+    const TYClass_GraphicObjects& list = *FGraphic.GraphicObjects();
+    for (const TYClass_GraphicElementar* e : FGraphic.SelectionList())
+        if (e->ElementType() == Type && e->IsSelected(FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled()) &&
             DepthBelow(list, *e) == 0)
             ++count;
     return count;
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::G4_GetFirstGroupByType(TYL_OTypes Types) const
+TYClass_GraphicElementar* TQuarvoGraphicEditing::G4_GetFirstGroupByType(TYL_OTypes Types) const
 {
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         if (TYClass_GraphicElementar* e = list->ElementAt(i); InOTypes(Types, e->ElementType())) return e;
     return nullptr;
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::GetFirstUnselectedObject() const
+TYClass_GraphicElementar* TQuarvoGraphicEditing::GetFirstUnselectedObject() const
 {
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
-        if (TYClass_GraphicElementar* e = list->ElementAt(i); !e->IsSelected(ActLayer(), LAYER_AllEnabled()))
+        if (TYClass_GraphicElementar* e = list->ElementAt(i);
+            !e->IsSelected(FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled()))
             return e;
     return nullptr;
 }
 
-TYClass_GraphicElementar* TYClass_Graphic::GetLastUnselectedObject() const
+TYClass_GraphicElementar* TQuarvoGraphicEditing::GetLastUnselectedObject() const
 {
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = list->Count() - 1; i >= 0; --i)
-        if (TYClass_GraphicElementar* e = list->ElementAt(i); !e->IsSelected(ActLayer(), LAYER_AllEnabled()))
+        if (TYClass_GraphicElementar* e = list->ElementAt(i);
+            !e->IsSelected(FGraphic.ActLayer(), FGraphic.LAYER_AllEnabled()))
             return e;
     return nullptr;
 }
 
-bool TYClass_Graphic::GetExtRForSelectedTypes(TYL_OTypes Types, TIntRect& Rect) const
+bool TQuarvoGraphicEditing::GetExtRForSelectedTypes(TYL_OTypes Types, TIntRect& Rect) const
 {
     Rect = TIntRect();
     bool any = false;
-    ForSelectedOfAllElements(*this, [&](const TYClass_GraphicElementar& E) {
+    ForSelectedOfAllElements(FGraphic, [&](const TYClass_GraphicElementar& E) {
         if (Types == 0 || InOTypes(Types, E.ElementType())) Unite(Rect, any, E.Runtime.ExtR);
     });
     return any;
 }
 
-bool TYClass_Graphic::GetExtRForLayerElements(quint8 Layer, TIntRect& Rect) const
+bool TQuarvoGraphicEditing::GetExtRForLayerElements(quint8 Layer, TIntRect& Rect) const
 {
     Rect = TIntRect();
     bool any = false;
-    for (const TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+    for (const TYClass_GraphicElementar* e : FGraphic.GraphicObjects()->AllElements())
         if (e->ElementLayer() == Layer) Unite(Rect, any, e->Runtime.ExtR);
     return any;
 }
 
-qint32 TYClass_Graphic::CountSelectedOnlyDelAV() const
+qint32 TQuarvoGraphicEditing::CountSelectedOnlyDelAV() const
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
     qint32 count = 0;
-    const TYClass_GraphicObjects& list = *GraphicObjects();
+    const TYClass_GraphicObjects& list = *FGraphic.GraphicObjects();
     // Selected top-level elements and selected children of unselected groups.
-    for (TYClass_GraphicElementar* e : SelectionList())
+    for (TYClass_GraphicElementar* e : FGraphic.SelectionList())
         if (MovedWithSelection(list, *e, layer, all) && e->CanDeleteInGroup()) ++count;
     return count;
 }
 
-void TYClass_Graphic::SelectElementsInRect(const TIntRect& Rect)
+void TQuarvoGraphicEditing::SelectElementsInRect(const TIntRect& Rect)
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
-    const TWO_System* world = UIScreenDC ? UIScreenWorld : nullptr;
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
+    const TWO_System* world = FGraphic.UIScreenDC ? FGraphic.UIScreenWorld : nullptr;
     auto trySelect = [&](TYClass_GraphicElementar* E) {
         if (!E->CanSelect() || E->IsSelected(layer, all) || !RectInsideRect(E->Runtime.ExtR, Rect))
             return false;
-        E->SetSelection(UIScreenDC, world, layer, all, true);
+        E->SetSelection(FGraphic.UIScreenDC, world, layer, all, true);
         return E->IsSelected(layer, all);
     };
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i) {
         TYClass_GraphicElementar* e = list->ElementAt(i);
         if (trySelect(e)) continue;
@@ -262,21 +268,21 @@ void TYClass_Graphic::SelectElementsInRect(const TIntRect& Rect)
     }
 }
 
-void TYClass_Graphic::SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl, bool Shift)
+void TQuarvoGraphicEditing::SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl, bool Shift)
 {
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     TYClass_GraphicElementar* hit = list->GetSelectableGroupOrElementByMouse(Ctrl, MousePoint, SelWide);
     if (!hit) {
         UI_UnselectAll();
         return;
     }
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
     if (Shift) {
         // The group is selected as a whole: its child is no selection of its own.
         if (const TYClass_GraphicGroup* g = OwningGroup(*hit); g && g->IsSelected(layer, all)) return;
-        hit->SetSelection(UIScreenDC, UIScreenDC ? UIScreenWorld : nullptr, layer, all,
-                          !hit->IsSelected(layer, all));
+        hit->SetSelection(FGraphic.UIScreenDC, FGraphic.UIScreenDC ? FGraphic.UIScreenWorld : nullptr, layer,
+                          all, !hit->IsSelected(layer, all));
         G4_SelectionChangedSelectUnknown();
         return;
     }
@@ -284,42 +290,43 @@ void TYClass_Graphic::SelectByClick(QPoint MousePoint, qint32 SelWide, bool Ctrl
     SetSelectionToThis(hit);
 }
 
-void TYClass_Graphic::DrawTheSelection(TQuarvoDC* DC, const TWO_System* World)
+void TQuarvoGraphicEditing::DrawTheSelection(TQuarvoDC* DC, const TWO_System* World)
 {
     if (!DC || !World) return;
     // The marks of the elements whose flag is set, in the order of the
     // groups' DrawSelection (children first); each element's own marks only,
     // as its group's walk would draw them.
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
-    for (TYClass_GraphicElementar* e : SelectionListInListOrder(true))
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
+    for (TYClass_GraphicElementar* e : FGraphic.SelectionListInListOrder(true))
         e->TYClass_GraphicElementar::DrawSelection(DC, World, layer, all);
 }
 
-void TYClass_Graphic::ClearScreenBuffers()
+void TQuarvoGraphicEditing::ClearScreenBuffers()
 {
-    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+    for (TYClass_GraphicElementar* e : FGraphic.GraphicObjects()->AllElements())
         e->ClearScreenBuffer();
 }
 
-void TYClass_Graphic::CreateOutPutCollection(const TYL_DrawOptions& DrawOpt, TQuarvoElementList& Collection)
+void TQuarvoGraphicEditing::CreateOutPutCollection(const TYL_DrawOptions& DrawOpt,
+                                                   TQuarvoElementList& Collection)
 {
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->CreateOutPutCollection(DrawOpt, Collection);
 }
 
-void TYClass_Graphic::FindElementsByName(const QString& AName, TQuarvoElementList& Collection)
+void TQuarvoGraphicEditing::FindElementsByName(const QString& AName, TQuarvoElementList& Collection)
 {
-    TYClass_GraphicObjects* list = GraphicObjects();
+    TYClass_GraphicObjects* list = FGraphic.GraphicObjects();
     for (int i = 0; i < list->Count(); ++i)
         list->ElementAt(i)->FindElementsByName(AName, Collection);
 }
 
-void TYClass_Graphic::UI_LanguageChanged()
+void TQuarvoGraphicEditing::UI_LanguageChanged()
 {
     const std::unique_ptr<TQuarvoDC> dc = CreateScreenInfoDC();
-    for (TYClass_GraphicElementar* e : GraphicObjects()->GroupElements()) {
+    for (TYClass_GraphicElementar* e : FGraphic.GraphicObjects()->GroupElements()) {
         auto* g = static_cast<TYClass_GraphicGroup*>(e);
         bool refresh = false;
         for (int c = 0; c < g->ChildCount() && !refresh; ++c)
@@ -329,45 +336,45 @@ void TYClass_Graphic::UI_LanguageChanged()
         else
             g->CalcDraw(*dc);
     }
-    SetGRLPagesC();
+    FGraphic.SetGRLPagesC();
 }
 
 // ---- Locking -------------------------------------------------------------------------------------------
 
-void TYClass_Graphic::FixSelectedObjects(bool StoreStep)
+void TQuarvoGraphicEditing::FixSelectedObjects(bool StoreStep)
 {
-    ForSelectedOfAllElements(*this, [](TYClass_GraphicElementar& E) {
+    ForSelectedOfAllElements(FGraphic, [](TYClass_GraphicElementar& E) {
         E.AddStyleIncludeChilds(TYClass_GraphicElementar::kStyleFixed);
     });
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     if (StoreStep) StoreToBackStream(QString(), 1533, false);
     G4_CoordChangedUnknown();
 }
 
-void TYClass_Graphic::UnFixSelectedObjects(bool StoreStep)
+void TQuarvoGraphicEditing::UnFixSelectedObjects(bool StoreStep)
 {
     auto unfix = [](TYClass_GraphicElementar& E) {
         E.RemoveStyle(TYClass_GraphicElementar::kStyleFixed);
         E.SetFixedVertical(false);
         E.SetFixedHorizontal(false);
     };
-    ForSelectedOfAllElements(*this, [&](TYClass_GraphicElementar& E) {
+    ForSelectedOfAllElements(FGraphic, [&](TYClass_GraphicElementar& E) {
         unfix(E);
         if (TYClass_GraphicGroup* g = AsGroup(&E))
             for (int c = 0; c < g->ChildCount(); ++c)
                 unfix(*g->Child(c));
     });
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     if (StoreStep) StoreToBackStream(QString(), 1534, false);
     G4_CoordChangedUnknown();
 }
 
-void TYClass_Graphic::EnableDisableGroupElements(bool Enable)
+void TQuarvoGraphicEditing::EnableDisableGroupElements(bool Enable)
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
-    ClearNewUpdateRect();
-    for (TYClass_GraphicElementar* e : GraphicObjects()->GroupElements()) {
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
+    FGraphic.ClearNewUpdateRect();
+    for (TYClass_GraphicElementar* e : FGraphic.GraphicObjects()->GroupElements()) {
         auto* g = static_cast<TYClass_GraphicGroup*>(e);
         const bool groupSelected = g->IsSelected(layer, all);
         if (Enable && !groupSelected) continue;
@@ -379,12 +386,14 @@ void TYClass_Graphic::EnableDisableGroupElements(bool Enable)
             } else {
                 if (!groupSelected && !child->IsSelected(layer, all)) continue;
                 child->AddStyle(TYClass_GraphicElementar::kStyleNotSelectable);
-                child->SetSelection(UIScreenDC, UIScreenDC ? UIScreenWorld : nullptr, layer, all, false);
+                child->SetSelection(FGraphic.UIScreenDC,
+                                    FGraphic.UIScreenDC ? FGraphic.UIScreenWorld : nullptr, layer, all,
+                                    false);
             }
-            AddNewUpdateRect(child->Runtime.ExtR);
+            FGraphic.AddNewUpdateRect(child->Runtime.ExtR);
         }
     }
-    IsBadGraph = true;
+    FGraphic.IsBadGraph = true;
     StoreToBackStream(QString(), Enable ? 1532 : 1531, false);
     G4_SelectionChangedSelectUnknown();
 }
@@ -392,11 +401,11 @@ void TYClass_Graphic::EnableDisableGroupElements(bool Enable)
 // ---- Equal elements
 // ----------------------------------------------------------------------------------------
 
-quint16 TYClass_Graphic::G4_GetEqualSelectedObjects() const
+quint16 TQuarvoGraphicEditing::G4_GetEqualSelectedObjects() const
 {
     quint16 type = 0;
     bool mixed = false;
-    ForSelectedOfAllElements(*this, [&](const TYClass_GraphicElementar& E) {
+    ForSelectedOfAllElements(FGraphic, [&](const TYClass_GraphicElementar& E) {
         if (type == 0)
             type = E.ElementType();
         else if (type != E.ElementType())
@@ -405,16 +414,16 @@ quint16 TYClass_Graphic::G4_GetEqualSelectedObjects() const
     return mixed || type == YLOT_GraphicGroup ? 0 : type;
 }
 
-bool TYClass_Graphic::CanSelectEqual() const
+bool TQuarvoGraphicEditing::CanSelectEqual() const
 {
-    return CanEdit() && G4_GetEqualSelectedObjects() != 0;
+    return FGraphic.CanEdit() && G4_GetEqualSelectedObjects() != 0;
 }
 
-void TYClass_Graphic::G4_SelectEqualObjects(TQuarvoDC* DC, const TWO_System* World, quint16 Type)
+void TQuarvoGraphicEditing::G4_SelectEqualObjects(TQuarvoDC* DC, const TWO_System* World, quint16 Type)
 {
-    const quint8 layer = ActLayer();
-    const bool all = LAYER_AllEnabled();
-    for (TYClass_GraphicElementar* e : GraphicObjects()->AllElements())
+    const quint8 layer = FGraphic.ActLayer();
+    const bool all = FGraphic.LAYER_AllEnabled();
+    for (TYClass_GraphicElementar* e : FGraphic.GraphicObjects()->AllElements())
         if (e->ElementType() == Type && !e->IsSelected(layer, all))
             e->SetSelection(DC, DC ? World : nullptr, layer, all, true);
     G4_SelectionChangedSelectUnknown();
@@ -423,71 +432,71 @@ void TYClass_Graphic::G4_SelectEqualObjects(TQuarvoDC* DC, const TWO_System* Wor
 // ---- Selection reports
 // -------------------------------------------------------------------------------------
 
-void TYClass_Graphic::G4_SelectionChangedToOne()
+void TQuarvoGraphicEditing::G4_SelectionChangedToOne()
 {
-    MultiSelected()->SelectedObjects()->DeleteAll();
-    G4_CountSelected = 1;
+    FGraphic.MultiSelected()->SelectedObjects()->DeleteAll();
+    FGraphic.G4_CountSelected = 1;
     G4_OneObjectMessage();
 }
 
-void TYClass_Graphic::G4_SelectionChangedUnselectAll()
+void TQuarvoGraphicEditing::G4_SelectionChangedUnselectAll()
 {
-    G4_CountSelected = 0;
+    FGraphic.G4_CountSelected = 0;
     SetG4_SelectedElement(nullptr);
-    MultiSelected()->SelectedObjects()->DeleteAll();
+    FGraphic.MultiSelected()->SelectedObjects()->DeleteAll();
     G4_NoObjectMessage();
 }
 
-void TYClass_Graphic::G4_SelectionChangedSelectUnknown()
+void TQuarvoGraphicEditing::G4_SelectionChangedSelectUnknown()
 {
-    G4_CountSelected = G4_CountSelectedObjects();
-    if (G4_CountSelected == 1) {
+    FGraphic.G4_CountSelected = G4_CountSelectedObjects();
+    if (FGraphic.G4_CountSelected == 1) {
         SetG4_SelectedElement(G4_GetSingleSelectedObject());
-        MultiSelected()->SelectedObjects()->DeleteAll();
+        FGraphic.MultiSelected()->SelectedObjects()->DeleteAll();
         G4_OneObjectMessage();
-    } else if (G4_CountSelected > 1) {
+    } else if (FGraphic.G4_CountSelected > 1) {
         SetG4_SelectedElement(nullptr);
         G4_MoreThenOneObjectMessage();
     } else {
         SetG4_SelectedElement(nullptr);
-        MultiSelected()->SelectedObjects()->DeleteAll();
+        FGraphic.MultiSelected()->SelectedObjects()->DeleteAll();
         G4_NoObjectMessage();
     }
 }
 
-void TYClass_Graphic::G4_CoordChangedUnknown()
+void TQuarvoGraphicEditing::G4_CoordChangedUnknown()
 {
     if (G4_SelectedElement())
         G4_OneObjectKoordMessage();
     else
-        PostWindowMessage(3, 3);
+        FGraphic.PostWindowMessage(3, 3);
 }
 
-void TYClass_Graphic::RefreshStatusBarText()
+void TQuarvoGraphicEditing::RefreshStatusBarText()
 {
     if (G4_SelectedElement())
         G4_OneObjectMessage();
-    else if (G4_CountSelected > 1)
+    else if (FGraphic.G4_CountSelected > 1)
         G4_MoreThenOneObjectMessage();
     else
         G4_NoObjectMessage();
 }
 
-void TYClass_Graphic::G4_ShowActLayer()
+void TQuarvoGraphicEditing::G4_ShowActLayer()
 {
-    PostWindowMessage(5, 0);
+    FGraphic.PostWindowMessage(5, 0);
 }
 
 // ---- Status messages -------------------------------------------------------------------------------------
 
-void TYClass_Graphic::G4_NoObjectMessage()
+void TQuarvoGraphicEditing::G4_NoObjectMessage()
 {
-    CurrentElementName = GetResString(1059) + QLatin1Char('\t');
-    SendWindowMessage(1, 0);
-    PostWindowMessage(3, 0);
+    FGraphic.CurrentElementName = GetResString(1059) + QLatin1Char('\t');
+    FGraphic.SendWindowMessage(1, 0);
+    FGraphic.PostWindowMessage(3, 0);
 }
 
-void TYClass_Graphic::G4_OneObjectMessage()
+void TQuarvoGraphicEditing::G4_OneObjectMessage()
 {
     TYClass_GraphicElementar* e = G4_SelectedElement();
     if (!e) {
@@ -495,52 +504,54 @@ void TYClass_Graphic::G4_OneObjectMessage()
         return;
     }
     e->SetPosPoint(1, 0, 0, 0);
-    CurrentElementName = e->GetObjName() + QLatin1Char('\t') + LAYER_GetName(e->ElementLayer());
-    SendWindowMessage(1, 0);
-    SendWindowMessage(3, 1);
+    FGraphic.CurrentElementName =
+        e->GetObjName() + QLatin1Char('\t') + FGraphic.LAYER_GetName(e->ElementLayer());
+    FGraphic.SendWindowMessage(1, 0);
+    FGraphic.SendWindowMessage(3, 1);
 }
 
-void TYClass_Graphic::G4_MoreThenOneObjectMessage()
+void TQuarvoGraphicEditing::G4_MoreThenOneObjectMessage()
 {
-    CurrentElementName = GetResStringFmt(1060, {G4_CountSelected}) + QLatin1Char('\t');
-    SendWindowMessage(1, 0);
-    PostWindowMessage(3, 3);
+    FGraphic.CurrentElementName = GetResStringFmt(1060, {FGraphic.G4_CountSelected}) + QLatin1Char('\t');
+    FGraphic.SendWindowMessage(1, 0);
+    FGraphic.PostWindowMessage(3, 3);
 }
 
-void TYClass_Graphic::G4_RefreshSelectedObjName()
+void TQuarvoGraphicEditing::G4_RefreshSelectedObjName()
 {
     TYClass_GraphicElementar* e = G4_SelectedElement();
     if (!e) return;
     e->SetPosPoint(1, 0, 0, 0);
-    CurrentElementName = e->GetObjName() + QLatin1Char('\t') + LAYER_GetName(e->ElementLayer());
-    SendWindowMessage(1, 0);
+    FGraphic.CurrentElementName =
+        e->GetObjName() + QLatin1Char('\t') + FGraphic.LAYER_GetName(e->ElementLayer());
+    FGraphic.SendWindowMessage(1, 0);
 }
 
-void TYClass_Graphic::G4_OneObjectKoordMessage()
+void TQuarvoGraphicEditing::G4_OneObjectKoordMessage()
 {
     if (TYClass_GraphicElementar* e = G4_SelectedElement()) e->SetPosPoint(1, 0, 0, 0);
-    SendWindowMessage(3, 1);
+    FGraphic.SendWindowMessage(3, 1);
 }
 
 // ---- Status panel texts
 // ------------------------------------------------------------------------------------
 
-QString TYClass_Graphic::GetStatusPanelPosText() const
+QString TQuarvoGraphicEditing::GetStatusPanelPosText() const
 {
-    const TYClass_GraphicPage* page = GraphicPage();
+    const TYClass_GraphicPage* page = FGraphic.GraphicPage();
     TIntRect r;
-    if (G4_SelectedElement() || G4_CountSelected < 2 || !MultiSelected()->GetExtRSumme(r))
+    if (G4_SelectedElement() || FGraphic.G4_CountSelected < 2 || !FGraphic.MultiSelected()->GetExtRSumme(r))
         return page->GetPosXTxt() + QLatin1Char('\t') + page->GetPosYTxt();
-    return page->GetPagePosXTxt(r.Left + G4_ActByX) + QLatin1Char('\t') +
-           page->GetPagePosYTxt(r.Top + G4_ActByY);
+    return page->GetPagePosXTxt(r.Left + FGraphic.G4_ActByX) + QLatin1Char('\t') +
+           page->GetPagePosYTxt(r.Top + FGraphic.G4_ActByY);
 }
 
-QString TYClass_Graphic::GetStatusPanelSizeText() const
+QString TQuarvoGraphicEditing::GetStatusPanelSizeText() const
 {
-    const TYClass_GraphicPage* page = GraphicPage();
+    const TYClass_GraphicPage* page = FGraphic.GraphicPage();
     if (G4_SelectedElement()) return page->GetWideXTxt() + QLatin1Char('\t') + page->GetWideYTxt();
     TIntRect r;
-    if (G4_CountSelected < 2 || !MultiSelected()->GetExtRSumme(r)) return QString();
+    if (FGraphic.G4_CountSelected < 2 || !FGraphic.MultiSelected()->GetExtRSumme(r)) return QString();
     return page->GetPageSizeXTxt(r.Right - r.Left) + QLatin1Char('\t') +
            page->GetPageSizeYTxt(r.Bottom - r.Top);
 }

@@ -2,6 +2,7 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/editing/GraphicEditingTestFixture_test.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 
 #include <QCoreApplication>
 
@@ -46,7 +47,7 @@ public:
         }
         O = Named(AddRect(2, 600, 0), QStringLiteral("o"));
         Doc->CalcAllWorldCoord();
-        Doc->PrepareBackFunction();
+        GraphicEditing(*Doc).PrepareBackFunction();
     }
     template <class T>
     static T* Named(T* E, const QString& Name)
@@ -79,7 +80,7 @@ public:
         const std::vector<TYClass_GraphicElementar*> flagged = Flagged(D);
         EXPECT_EQ(once, std::set<TYClass_GraphicElementar*>(flagged.begin(), flagged.end())) << Case;
     }
-    void Click(QPoint At, bool Shift) { Doc->SelectByClick(At, 3, false, Shift); }
+    void Click(QPoint At, bool Shift) { GraphicEditing(*Doc).SelectByClick(At, 3, false, Shift); }
     static QPoint Middle(const TYClass_GraphicElementar* E)
     {
         const TIntRect& r = E->Runtime.ExtR;
@@ -147,36 +148,36 @@ TEST_F(GraphicSelectionList, EveryPathThatChangesAFlagKeepsTheListInStepInSelect
          {"r1"}},
         {"every flag set: the group takes its children's place",
          [](GraphicSelectionList& T) {
-             T.Doc->SetSelectionToThis(T.C[1]);
-             T.Doc->SetAllSelectionFlag(true);
+             GraphicEditing(*T.Doc).SetSelectionToThis(T.C[1]);
+             GraphicEditing(*T.Doc).SetAllSelectionFlag(true);
              return T.Doc.get();
          },
          {"r0", "r1", "r2", "g", "o"}},
         {"unselecting keeps what it may not change, in its place",
          [](GraphicSelectionList& T) {
-             T.Doc->SetAllSelectionFlag(true);
-             T.Doc->UI_UnselectAll();
-             T.Doc->SetSelectionToThis(T.R[0]);
+             GraphicEditing(*T.Doc).SetAllSelectionFlag(true);
+             GraphicEditing(*T.Doc).UI_UnselectAll();
+             GraphicEditing(*T.Doc).SetSelectionToThis(T.R[0]);
              return T.Doc.get();
          },
          {"o", "r0"}},
         {"select all of the active layer",
          [](GraphicSelectionList& T) {
-             T.Doc->SetSelectionToThis(T.C[0]);
-             T.Doc->SetFullSelection(nullptr, nullptr, true);
+             GraphicEditing(*T.Doc).SetSelectionToThis(T.C[0]);
+             GraphicEditing(*T.Doc).SetFullSelection(nullptr, nullptr, true);
              return T.Doc.get();
          },
          {"r0", "r1", "r2", "g"}},
         {"the rubber band adds in the page's order",
          [](GraphicSelectionList& T) {
-             T.Doc->SetSelectionToThis(T.R[2]);
-             T.Doc->SelectElementsInRect(TIntRect{-10, -10, 350, 750});
+             GraphicEditing(*T.Doc).SetSelectionToThis(T.R[2]);
+             GraphicEditing(*T.Doc).SelectElementsInRect(TIntRect{-10, -10, 350, 750});
              return T.Doc.get();
          },
          {"r2", "r0", "r1", "c0"}},
         {"a flag set directly joins at the next look",
          [](GraphicSelectionList& T) {
-             T.Doc->SetSelectionToThis(T.R[1]);
+             GraphicEditing(*T.Doc).SetSelectionToThis(T.R[1]);
              T.R[0]->GetBasic()->SetSelected(true);
              T.C[1]->GetBasic()->SetSelected(true);
              T.R[1]->GetBasic()->SetSelected(false);
@@ -188,7 +189,7 @@ TEST_F(GraphicSelectionList, EveryPathThatChangesAFlagKeepsTheListInStepInSelect
              T.Click(Middle(T.R[0]), false);
              T.Click(Middle(T.C[0]), true);
              T.Click(Middle(T.R[2]), true);
-             T.Doc->DeleteGraphicElements(-1, false);
+             GraphicEditing(*T.Doc).DeleteGraphicElements(-1, false);
              return T.Doc.get();
          },
          {}},
@@ -204,17 +205,17 @@ TEST_F(GraphicSelectionList, EveryPathThatChangesAFlagKeepsTheListInStepInSelect
          {"r0"}},
         {"deleting a layer takes its selected elements",
          [](GraphicSelectionList& T) {
-             T.Doc->SetAllSelectionFlag(true);
-             T.Doc->DeleteGraphicElements(2, false);
+             GraphicEditing(*T.Doc).SetAllSelectionFlag(true);
+             GraphicEditing(*T.Doc).DeleteGraphicElements(2, false);
              return T.Doc.get();
          },
          {"r0", "r1", "r2", "g"}},
         {"ungrouping selects the children in their order",
          [](GraphicSelectionList& T) {
              T.Click(Middle(T.R[2]), false);
-             T.Doc->SetSelectionToThis(T.G);
+             GraphicEditing(*T.Doc).SetSelectionToThis(T.G);
              TIntRect rect;
-             T.Doc->DestroyGroup(rect);
+             GraphicEditing(*T.Doc).DestroyGroup(rect);
              return T.Doc.get();
          },
          {"c0", "c1"}},
@@ -222,10 +223,10 @@ TEST_F(GraphicSelectionList, EveryPathThatChangesAFlagKeepsTheListInStepInSelect
          [](GraphicSelectionList& T) {
              T.Click(Middle(T.R[2]), false);
              T.Click(Middle(T.R[0]), true);
-             EXPECT_TRUE(T.Doc->CanCreateGroup());
+             EXPECT_TRUE(GraphicEditing(*T.Doc).CanCreateGroup());
              TIntRect rect;
-             T.Doc->CreateGroup(rect);
-             Named(T.Doc->G4_SelectedElement(), QStringLiteral("new group"));
+             GraphicEditing(*T.Doc).CreateGroup(rect);
+             Named(GraphicEditing(*T.Doc).G4_SelectedElement(), QStringLiteral("new group"));
              return T.Doc.get();
          },
          {"new group"}},
@@ -234,7 +235,7 @@ TEST_F(GraphicSelectionList, EveryPathThatChangesAFlagKeepsTheListInStepInSelect
              T.Click(Middle(T.R[1]), false);
              T.Click(Middle(T.C[1]), true);
              TIntRect rect;
-             T.Doc->Clone(nullptr, rect);
+             GraphicEditing(*T.Doc).Clone(nullptr, rect);
              return T.Doc.get();
          },
          {"c1", "r1"}},
@@ -242,9 +243,9 @@ TEST_F(GraphicSelectionList, EveryPathThatChangesAFlagKeepsTheListInStepInSelect
          [](GraphicSelectionList& T) {
              T.Click(Middle(T.R[2]), false);
              T.Click(Middle(T.R[0]), true);
-             T.Doc->IntCopyToClipboard(true, false, false);
+             GraphicEditing(*T.Doc).IntCopyToClipboard(true, false, false);
              T.Click(Middle(T.R[1]), false);
-             EXPECT_TRUE(T.Doc->UI_PasteFromClipboard());
+             EXPECT_TRUE(GraphicEditing(*T.Doc).UI_PasteFromClipboard());
              return T.Doc.get();
          },
          {"r0", "r2"}},
@@ -252,7 +253,7 @@ TEST_F(GraphicSelectionList, EveryPathThatChangesAFlagKeepsTheListInStepInSelect
          [](GraphicSelectionList& T) {
              T.Click(Middle(T.R[0]), false);
              T.Doc->GraphicLayers()->Layers()->ChgLayer = 2;
-             T.Doc->SetNewLayerForSelectedObjects();
+             GraphicEditing(*T.Doc).SetNewLayerForSelectedObjects();
              return T.Doc.get();
          },
          {}},
@@ -270,19 +271,19 @@ TEST_F(GraphicSelectionList, UndoAndRedoReadTheSelectionOfTheirStepIntoTheNewDoc
 {
     Click(Middle(R[1]), false);
     Click(Middle(C[0]), true);
-    Doc->StoreToBackStream(QString(), 1524, true);
+    GraphicEditing(*Doc).StoreToBackStream(QString(), 1524, true);
     Click(Middle(R[2]), false);
-    Doc->StoreToBackStream(QString(), 1524, true);
-    QuarvoPtr<TYClass_Graphic> undone = Doc->UndoIntoNewDocument();
+    GraphicEditing(*Doc).StoreToBackStream(QString(), 1524, true);
+    QuarvoPtr<TYClass_Graphic> undone = GraphicEditing(*Doc).UndoIntoNewDocument();
     ASSERT_NE(undone, nullptr);
     // Read from the flags: the page's order.
     EXPECT_EQ(Names(undone->SelectionList()), (QStringList{"r1", "c0"}));
     ExpectInStep(*undone, "undone");
     // The new document's list follows its own elements.
-    undone->UI_UnselectAll();
+    GraphicEditing(*undone).UI_UnselectAll();
     EXPECT_TRUE(undone->SelectionList().empty());
     EXPECT_EQ(Names(Doc->SelectionList()), (QStringList{"r2"}));
-    QuarvoPtr<TYClass_Graphic> redone = undone->RedoIntoNewDocument();
+    QuarvoPtr<TYClass_Graphic> redone = GraphicEditing(*undone).RedoIntoNewDocument();
     ASSERT_NE(redone, nullptr);
     EXPECT_EQ(Names(redone->SelectionList()), (QStringList{"r2"}));
     ExpectInStep(*redone, "redone");
@@ -307,7 +308,7 @@ TEST_F(GraphicSelectionList, ListOrderPutsAGroupBeforeOrAfterItsChildrenAtAnyDep
     EXPECT_EQ(Names(Doc->ScanSelectionFlags()), (QStringList{"r0", "r2", "g", "c1", "h", "d"}));
 
     // Many top-level elements (found in one pass, not one search each).
-    Doc->UI_UnselectAll();
+    GraphicEditing(*Doc).UI_UnselectAll();
     std::vector<TYClass_GraphicElementar*> many;
     for (int i = 0; i < 12; ++i)
         many.push_back(Named(AddRect(1, 20 * i, 900), QStringLiteral("m%1").arg(i)));
@@ -329,17 +330,17 @@ TEST_F(GraphicSelectionList, AChildOfASelectedGroupMovesAndCountsWithItsGroupOnl
     G->GetBasic()->SetSelected(true);
     C[0]->GetBasic()->SetSelected(true);
     R[1]->SetSelectionFlag(true);
-    EXPECT_EQ(Doc->G4_CountSelectedObjects(), 2);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_CountSelectedObjects(), 2);
     ASSERT_EQ(Doc->MultiSelected()->SelectedCount(), 2);
     EXPECT_EQ(Doc->MultiSelected()->SelectedAt(0), R[1]) << "in the page's order";
     EXPECT_EQ(Doc->MultiSelected()->SelectedAt(1), G);
-    EXPECT_EQ(Doc->G4_GetSingleSelectedGroup(), G);
-    EXPECT_EQ(Doc->G4_GetSingleSelectedObject(), nullptr);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_GetSingleSelectedGroup(), G);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_GetSingleSelectedObject(), nullptr);
 
     const qint32 child = C[0]->GetBasic()->XPos(), other = C[1]->GetBasic()->XPos();
     const qint32 group = G->GetBasic()->XPos(), r0 = R[0]->GetBasic()->XPos(), r1 = R[1]->GetBasic()->XPos();
     QRegion region;
-    ASSERT_TRUE(Doc->UI_KeyboardMoveSelectedObjects(10, 0, region));
+    ASSERT_TRUE(GraphicEditing(*Doc).UI_KeyboardMoveSelectedObjects(10, 0, region));
     EXPECT_EQ(G->GetBasic()->XPos(), group + 10);
     EXPECT_EQ(C[0]->GetBasic()->XPos(), child + 10) << "moved once, with its group";
     EXPECT_EQ(C[1]->GetBasic()->XPos(), other + 10);
@@ -382,7 +383,7 @@ TEST_F(GraphicSelectionListScreen, MarksAndThePositionRecordFollowThePagesOrderN
     }
     const TYL_ObjPKoord walkedRecord = Doc->GraphicPage()->ObjPosPoint;
     Screen.fill(Qt::white);
-    Doc->DrawTheSelection(DC.get(), &View);
+    GraphicEditing(*Doc).DrawTheSelection(DC.get(), &View);
     EXPECT_EQ(Shown(), walked);
     EXPECT_EQ(Doc->GraphicPage()->ObjPosPoint.ObjPointX1, walkedRecord.ObjPointX1);
     EXPECT_EQ(Doc->GraphicPage()->ObjPosPoint.ObjPointX1, child->GetBasic()->XPos())
@@ -390,7 +391,7 @@ TEST_F(GraphicSelectionListScreen, MarksAndThePositionRecordFollowThePagesOrderN
 
     // Unselecting erases them all and leaves the record of the last one
     // the walk erased.
-    Doc->UI_UnselectAll();
+    GraphicEditing(*Doc).UI_UnselectAll();
     QImage white(Screen.size(), Screen.format());
     white.fill(Qt::white);
     EXPECT_EQ(Shown(), white);

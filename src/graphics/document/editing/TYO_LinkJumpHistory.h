@@ -3,7 +3,7 @@
 // neighbouring entries as button hints.
 #pragma once
 
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 
 #include <QStringList>
 

@@ -3,15 +3,15 @@
 // (TY_Quarvo::ParentSupports); a document without the role imports nothing.
 #pragma once
 
-// What the import read (the extent of the vertices, the number of polylines
-// and points, whether a polyline had more than 8192 vertices, whether a sign
-// table styled them) is the world points' result record.
-#include "gis/TYClass_WorldPoints3D.h"
-
 #include <QString>
 #include <QtGlobal>
 
 class TY_Quarvo;
+// What the import read (the extent of the vertices, the number of polylines
+// and points, whether a polyline had more than 8192 vertices, whether a sign
+// table styled them): the world points' result record
+// (gis/TYClass_WorldPoints3D.h).
+struct TYLU_UngResult;
 
 class IQuarvoGraphicImports {
 public:

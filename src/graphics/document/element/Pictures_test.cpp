@@ -4,11 +4,11 @@
 // condition, the no-data frame of draw-element elements, the selection
 // marks and their colours, and the screen buffer's replay.
 #include "core/testsupport/CoreTestSupport.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"

@@ -2,12 +2,12 @@
 // contour by sign type on a device or into the DXF export model, the
 // screen buffer, draw-element lists, export blocks and output collections.
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/IQuarvoSignRegistry.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"

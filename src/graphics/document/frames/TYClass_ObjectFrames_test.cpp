@@ -11,7 +11,7 @@
 #include "core/TY_QuarvoTree.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 
 #include <thread>
 

@@ -5,6 +5,7 @@
 #include "core/legacy/TSObject.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
+#include "graphics/document/Quarvo_GraphicFileBody.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
 
 #include <QCoreApplication>
@@ -496,31 +497,20 @@ void TYClass_LayoutList::LoadQuarvoClassFromStream(TQuarvoStream& S)
     // Every error of the body is raised again with the bad-block line, as
     // for documents; the header's errors pass unchanged. The layouts' readers
     // see the list's version as theirs.
-    try {
-        TYClass_Graphic::TLoadingVersionScope version(hi, lo);
-        if (hi == 0 && lo <= 15) {
-            TLegacyConverter converter;
-            {
-                std::lock_guard lock(LayoutListLegacyConverterMutex());
-                converter = LegacyConverter();
-            }
-            if (!converter)
-                throw EQuarvoError::CreateStr(
-                    QStringLiteral("Layout lists of the older program generation cannot be read yet."),
-                    EC_DataStructureError);
-            // The old form is one object that reads the header itself. It is
-            // converted into the list's defaults, which replace the list only
-            // when the whole conversion succeeds.
-            TStreamStringEncodingGuard ansi(sse_SystemAnsi);
-            std::unique_ptr<TSObject> legacy = S.Get();
-            ResetPropertiesAndFill([&] { converter(std::move(legacy), *this); });
-        } else {
-            TStreamStringEncodingGuard texts(hi == 0 && lo == 16 ? sse_SystemAnsi : sse_UTF16);
-            inherited::LoadQuarvoClassFromStream(S);
-        }
-    } catch (...) {
-        ReRaiseQuarvoErrorRes(std::current_exception(), 1, 1631, {}, EC_DataStructureError);
+    TLegacyConverter converter;
+    {
+        std::lock_guard lock(LayoutListLegacyConverterMutex());
+        converter = LegacyConverter();
     }
+    // The old form is converted into the list's defaults, which replace the
+    // list only when the whole conversion succeeds.
+    const auto convertOlder = [&](std::unique_ptr<TSObject> Legacy) {
+        ResetPropertiesAndFill([&] { converter(std::move(Legacy), *this); });
+    };
+    LoadGraphicFileBody(S, start, hi, lo,
+                        QStringLiteral("Layout lists of the older program generation cannot be read yet."),
+                        converter ? std::function<void(std::unique_ptr<TSObject>)>(convertOlder) : nullptr,
+                        [&] { inherited::LoadQuarvoClassFromStream(S); });
     FirstCalculation();
     ResetGraphicStreamVersions();
     BadLayoutList = false;

@@ -5,10 +5,10 @@
 #include "core/TY_QuarvoTree.h"
 #include "core/legacy/TSObject.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
 #include "graphics/document/GraphicDocumentTestFixture_test.h"
 #include "graphics/document/element/IQuarvoLayoutListPictureElement.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
 #include "graphics/document/layoutlists/TYClass_LayoutReferenceList.h"
 
 #include <QBuffer>

@@ -25,11 +25,11 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignLib.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/basic/testsupport/QuarvoRecordReplay.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
@@ -164,7 +164,7 @@ struct TSheetBench {
              {std::tuple{lay, "PETRO", "PET"}, std::tuple{prb, "KIND", "PRA"}}) {
             TYClass_FieldDef* f = s->GetFieldDefs()->FindFieldDef(QString::fromLatin1(field));
             f->SetField_Dic(QString::fromLatin1(dic));
-            f->SetItemOption(6, 2, true);
+            f->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
         }
 
         const char* const codes[] = {"Mu", "S", "T", "G", "U"};

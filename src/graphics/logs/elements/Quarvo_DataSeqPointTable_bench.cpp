@@ -21,7 +21,7 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/Quarvo_ValueCurves.h"
+#include "graphics/document/elements/Quarvo_ValueCurves.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"

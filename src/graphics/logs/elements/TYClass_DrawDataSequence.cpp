@@ -12,9 +12,9 @@
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/IQuarvoGraphicGroup.h"
 #include "graphics/document/element/TFlexPages.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
@@ -34,9 +34,6 @@ QUARVO_ITEMS_IMPL(TYClass_DrawDataSequence)
 
 namespace {
 
-// "Data sequence" and "(Master)".
-constexpr quint16 kDataSeqNameResource = 1066;
-constexpr quint16 kDataSeqMasterResource = 1082;
 // Progress: "Object properties", "Recalculation".
 constexpr quint32 kDataSeqProgressCaption = 1098;
 constexpr quint32 kDataSeqProgressText = 1494;
@@ -131,28 +128,6 @@ void TYClass_DrawDataSequence::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawDataSequence);
-}
-
-void TYClass_DrawDataSequence::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
-QString TYClass_DrawDataSequence::GetUserClassName() const
-{
-    const QString name = ElementName();
-    QString result = name.isEmpty() ? GetResString(kDataSeqNameResource) : name;
-    if (Runtime.IsMaster) result += QLatin1Char(' ') + GetResString(kDataSeqMasterResource);
-    return result;
-}
-
-QString TYClass_DrawDataSequence::GetObjName() const
-{
-    QString result = GetResString(kDataSeqNameResource);
-    if (Runtime.IsMaster) result += QLatin1Char(' ') + GetResString(kDataSeqMasterResource);
-    return result;
 }
 
 TY_Quarvo* TYClass_DrawDataSequence::TreeViewUI_DefaultClass()

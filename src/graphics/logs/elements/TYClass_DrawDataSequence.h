@@ -9,8 +9,8 @@
 
 #include "core/TY_Object.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_DataSeq.h"
+#include "graphics/logs/elements/TQuarvoLogColumn.h"
 
 #include "graphics/logs/elements/Quarvo_DataSeqPointTable.h"
 
@@ -104,14 +104,13 @@ IQuarvoDataSeqChartLegend* QuarvoDataSeqChartLegend();
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_DataSeq, 2, DataSeq, "DataSeq")
 
-class TYClass_DrawDataSequence : public TYClass_GraphicElementar {
-    QUARVO_CLASS(TYClass_DrawDataSequence, TYClass_GraphicElementar)
+using TQuarvoDataSequenceColumnBase = TQuarvoLogColumn<6, 1372, 1374, 1066, true>;
+
+class TYClass_DrawDataSequence : public TQuarvoDataSequenceColumnBase {
+    QUARVO_CLASS(TYClass_DrawDataSequence, TQuarvoDataSequenceColumnBase)
     QUARVO_ITEMS(TYClass_DrawDataSequence)
 
 public:
-    static constexpr qint32 kImageIndex = 6;
-    static constexpr qint32 kHelpElement = 1372;
-    static constexpr qint32 kHelpPosition = 1374;
     static constexpr qint32 kDefaultBasePX = 150;
     static constexpr qint32 kMaxWide = 10000;
 
@@ -120,16 +119,10 @@ public:
     void InitRuntime() override;
     void DoneRuntime() override;
     void AfterCreateOrLoad() override;
-    void InitHelp() override;
-    QString GetUserClassName() const override;
-    QString GetObjName() const override;
-    qint32 GetImageIndex() const override { return kImageIndex; }
     TY_Quarvo* TreeViewUI_DefaultClass() override;
     quint8 GetCalculationLevel() const override { return 1; }
-    TYClass_GraphicBasic* GetBasic() const override { return Basic(); }
     TY_Quarvo* GraphicProperties() const override { return DataSeq(); }
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
-    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
     // The chart the first series with a chart legend feeds; empty when none.
     QString GetLink_LinkToName() const override;
     bool Link_IsLinkedTo(const QString& ALinkToName) const override;

@@ -11,11 +11,11 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/testsupport/QuarvoDXFTest.h"
 #include "graphics/document/TYClass_GraphicIO.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 
 #include <QImage>
 #include <QJsonArray>

@@ -7,7 +7,7 @@
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TDataSequenceSeriesData.h"
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_LegendMacros.h"

@@ -9,7 +9,7 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
 
 #include <algorithm>
@@ -21,8 +21,6 @@ QUARVO_ITEMS_IMPL(TYClass_DrawDepthScale)
 
 namespace {
 
-// "Depth scale".
-constexpr quint16 kDepthScaleNameResource = 1214;
 // The longest label the width allows for, and the shortest it counts.
 constexpr qint32 kMinLabelChars = 4;
 constexpr qint32 kMaxLabelChars = 30;
@@ -80,24 +78,6 @@ void TYClass_DrawDepthScale::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawDepthScale);
-}
-
-void TYClass_DrawDepthScale::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
-QString TYClass_DrawDepthScale::GetUserClassName() const
-{
-    const QString name = ElementName();
-    return name.isEmpty() ? GetResString(kDepthScaleNameResource) : name;
-}
-
-QString TYClass_DrawDepthScale::GetObjName() const
-{
-    return GetResString(kDepthScaleNameResource);
 }
 
 TY_Quarvo* TYClass_DrawDepthScale::TreeViewUI_DefaultClass()

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_DepthScale.h"
+#include "graphics/logs/elements/TQuarvoLogColumn.h"
 
 #include <QString>
 
@@ -30,14 +30,13 @@ struct TDepthScalePage {
     qint32 Top = 0;
 };
 
-class TYClass_DrawDepthScale : public TYClass_GraphicElementar {
-    QUARVO_CLASS(TYClass_DrawDepthScale, TYClass_GraphicElementar)
+using TQuarvoDepthScaleColumnBase = TQuarvoLogColumn<51, 39, 61, 1214, false>;
+
+class TYClass_DrawDepthScale : public TQuarvoDepthScaleColumnBase {
+    QUARVO_CLASS(TYClass_DrawDepthScale, TQuarvoDepthScaleColumnBase)
     QUARVO_ITEMS(TYClass_DrawDepthScale)
 
 public:
-    static constexpr qint32 kImageIndex = 51;
-    static constexpr qint32 kHelpElement = 39;
-    static constexpr qint32 kHelpPosition = 61;
     // The narrowest scale and the width of a new one.
     static constexpr qint32 kMinWide = 50;
     static constexpr qint32 kDefaultWide = 200;
@@ -46,20 +45,14 @@ public:
     void InitProperties() override;
     void InitRuntime() override;
     void AfterCreateOrLoad() override;
-    void InitHelp() override;
-    QString GetUserClassName() const override;
-    QString GetObjName() const override;
-    qint32 GetImageIndex() const override { return kImageIndex; }
     // The axis settings.
     TY_Quarvo* TreeViewUI_DefaultClass() override;
-    TYClass_GraphicBasic* GetBasic() const override { return Basic(); }
     TY_Quarvo* GraphicProperties() const override { return DepthScale(); }
     TYClass_Font* GetFont() const override;
     // Only the frame-object problems.
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
     // The scale may not be moved or stretched vertically: it follows the master.
     void CheckStyle() override;
-    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
 
     // The depth-scale parameters (child 2); the section and the graphic
     // converter set them.

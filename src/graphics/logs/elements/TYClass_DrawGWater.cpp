@@ -13,8 +13,8 @@
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/elements/Quarvo_LogTextPlacement.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -28,8 +28,7 @@ QUARVO_ITEMS_IMPL(TYClass_DrawGWater)
 
 namespace {
 
-// "Groundwater" and the problem without groundwater.
-constexpr quint16 kGWNameResource = 1231;
+// The problem without groundwater.
 constexpr quint16 kGWNoGroundwater = 1239;
 
 qint32 GWClamp32(qint64 Value)
@@ -86,24 +85,6 @@ void TYClass_DrawGWater::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawGWater);
-}
-
-void TYClass_DrawGWater::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
-QString TYClass_DrawGWater::GetUserClassName() const
-{
-    const QString name = ElementName();
-    return name.isEmpty() ? GetResString(kGWNameResource) : name;
-}
-
-QString TYClass_DrawGWater::GetObjName() const
-{
-    return GetResString(kGWNameResource);
 }
 
 TY_Quarvo* TYClass_DrawGWater::TreeViewUI_DefaultClass()

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/elements/TQuarvoLogColumn.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QString>
@@ -26,14 +26,13 @@ inline constexpr quint16 kYLOT_DrawGWater = 17;
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_GWater, 2, GWater, "GWaterParams")
 
-class TYClass_DrawGWater : public TYClass_GraphicElementar {
-    QUARVO_CLASS(TYClass_DrawGWater, TYClass_GraphicElementar)
+using TQuarvoGWaterColumnBase = TQuarvoLogColumn<78, 28, 60, 1231, false>;
+
+class TYClass_DrawGWater : public TQuarvoGWaterColumnBase {
+    QUARVO_CLASS(TYClass_DrawGWater, TQuarvoGWaterColumnBase)
     QUARVO_ITEMS(TYClass_DrawGWater)
 
 public:
-    static constexpr qint32 kImageIndex = 78;
-    static constexpr qint32 kHelpElement = 28;
-    static constexpr qint32 kHelpPosition = 60;
     // The longest text the calculation measures.
     static constexpr qint32 kMaxMeasuredChars = 255;
 
@@ -42,14 +41,9 @@ public:
     void InitRuntime() override;
     void DoneRuntime() override;
     void AfterCreateOrLoad() override;
-    void InitHelp() override;
     // The element name, or "Groundwater".
-    QString GetUserClassName() const override;
-    QString GetObjName() const override;
-    qint32 GetImageIndex() const override { return kImageIndex; }
     // The text options.
     TY_Quarvo* TreeViewUI_DefaultClass() override;
-    TYClass_GraphicBasic* GetBasic() const override { return Basic(); }
     TY_Quarvo* GraphicProperties() const override { return GWater(); }
     TYClass_Font* GetFont() const override;
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
@@ -76,7 +70,6 @@ public:
     // The user width (200 for -1), at least 50; whether pictures exist.
     qint32 GetMinElWide(qint32 AUserWide, qint32& ObjXWide, double& ObjYBeg, double& ObjYEnd) override;
     using TYClass_GraphicElementar::GetMinElWide;
-    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
     // The depth text of a picture as the calculation measures it.
     QString MeasuredDepthText(const TSVO_GWaterPic& Pic) const;
 

@@ -2,7 +2,7 @@
 
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 
 #include <cmath>
 

@@ -12,16 +12,16 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "graphics/basic/IQuarvoSignRegistry.h"
 #include "graphics/basic/Quarvo_FontDrawing.h"
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/TFlexPages.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_SubLayers.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
@@ -90,13 +90,6 @@ void TYClass_DrawLog::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawLog);
-}
-
-void TYClass_DrawLog::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
 }
 
 TY_Quarvo* TYClass_DrawLog::TreeViewUI_DefaultClass()

@@ -21,9 +21,9 @@
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/document/IQuarvoSectionToolLayer.h"
 #include "graphics/document/element/TADCGraphicADCs.h"
-#include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_Log.h"
 #include "graphics/logs/elements/Quarvo_LogTextPlacement.h"
+#include "graphics/logs/elements/TQuarvoLogColumn.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QHash>
@@ -104,15 +104,14 @@ enum TLogComponentStandard : quint8 {
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_Log, 2, Log, "Log")
 
-class TYClass_DrawLog : public TYClass_GraphicElementar, public IQuarvoSectionToolLayer {
-    QUARVO_CLASS(TYClass_DrawLog, TYClass_GraphicElementar)
+using TQuarvoLogColumnBase = TQuarvoLogColumn<23, 2454, 2456, 1064, true>;
+
+class TYClass_DrawLog : public TQuarvoLogColumnBase, public IQuarvoSectionToolLayer {
+    QUARVO_CLASS(TYClass_DrawLog, TQuarvoLogColumnBase)
     QUARVO_ITEMS(TYClass_DrawLog)
 
 public:
     // The class's fixed values.
-    static constexpr qint32 kImageIndex = 23;
-    static constexpr qint32 kHelpElement = 2454;
-    static constexpr qint32 kHelpPosition = 2456;
     static constexpr qint32 kDefaultBasePX = 150;
     // The break percent of every layer list the column draws.
     static constexpr qint32 kBreakProz = 60;
@@ -123,15 +122,11 @@ public:
     void DoneRuntime() override;
     // Writes the element ident after every create and load.
     void AfterCreateOrLoad() override;
-    void InitHelp() override;
     // The names and the problem report (TYClass_DrawLog_Editing.cpp).
-    QString GetUserClassName() const override;
     QString GetObjName() const override;
-    qint32 GetImageIndex() const override { return kImageIndex; }
     // The scale parameters of the parent.
     TY_Quarvo* TreeViewUI_DefaultClass() override;
     quint8 GetCalculationLevel() const override { return 1; }
-    TYClass_GraphicBasic* GetBasic() const override { return Basic(); }
     TY_Quarvo* GraphicProperties() const override { return Log(); }
     TYClass_Font* GetFont() const override;
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
@@ -174,7 +169,6 @@ public:
     void MFrameGetUsedObjects(QList<qint32>& IDList) const override;
     bool UseAbsoluteTiefenText() const override;
     bool UseAngleTiefenText() const override;
-    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
     TIntRect CalculateScreenRefreshRectangle() override;
     void LoadSgnSymTabs(const QString& SignLibName) override;
     using TYClass_GraphicElementar::LoadSgnSymTabs;

@@ -5,12 +5,12 @@
 
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/TYO_SectionTool.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_SubLayers.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "model/objects/TY_QuarvoObject.h"
@@ -47,14 +47,6 @@ bool Contains(const TIntRect& R, QPoint P)
 }  // namespace
 
 // ---- Names and problems -------------------------------------------------------------------------
-
-QString TYClass_DrawLog::GetUserClassName() const
-{
-    QString name = ElementName();
-    if (name.isEmpty()) name = GetResString(kNameLog);
-    if (Runtime.IsMaster) name += QLatin1Char(' ') + GetResString(kNameMaster);
-    return name;
-}
 
 QString TYClass_DrawLog::GetObjName() const
 {

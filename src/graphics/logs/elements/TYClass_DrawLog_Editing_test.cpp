@@ -4,11 +4,12 @@
 
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYO_SectionTool.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/testsupport/GraphicDocumentTestSupport.h"
 #include "graphics/logs/TYClass_SubLayers.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
@@ -507,8 +508,8 @@ TEST_F(DrawLogEditing, TheDocumentsSectionToolPicksTheColumnsLayer)
     const qint32 x = log->Basic()->BeginPX() + 10;
     const qint32 top = log->Basic()->YPos() + log->Basic()->BasePY();
 
-    EXPECT_FALSE(doc->FindSectionToolLayer({x - 100, top + 150}, false));
-    ASSERT_TRUE(doc->FindSectionToolLayer({x, top + 150}, false));
+    EXPECT_FALSE(GraphicEditing(*doc).FindSectionToolLayer({x - 100, top + 150}, false));
+    ASSERT_TRUE(GraphicEditing(*doc).FindSectionToolLayer({x, top + 150}, false));
     const TYO_SectionToolItems& items = doc->SectionTool()->SectionToolItems;
     ASSERT_EQ(items.Count(), 1);
     EXPECT_EQ(items.Item(0).GraphicElement, log);
@@ -517,7 +518,7 @@ TEST_F(DrawLogEditing, TheDocumentsSectionToolPicksTheColumnsLayer)
     EXPECT_EQ(items.Item(0).RightInfo.RightRect.Bottom, top + 200);
     EXPECT_TRUE(doc->SectionToolStarted());
     // With Shift the third layer joins it.
-    ASSERT_TRUE(doc->FindSectionToolLayer({x, top + 250}, true));
+    ASSERT_TRUE(GraphicEditing(*doc).FindSectionToolLayer({x, top + 250}, true));
     EXPECT_EQ(items.Item(0).RightInfo.RightRect.Bottom, top + 300);
 }
 

@@ -4,7 +4,7 @@
 #include "graphics/logs/elements/DrawLogTestFixture_test.h"
 
 #include "core/testsupport/CoreTestSupport.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"

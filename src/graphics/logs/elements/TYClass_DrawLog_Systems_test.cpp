@@ -3,7 +3,7 @@
 // suites (quarvo_graphicslogselements_postgresql, ..._mariadb, ...) against
 // the server their fixture started. Each draws the same primitives as the
 // same rows in memory.
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/elements/DrawLogSystemsTestFixture_test.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"

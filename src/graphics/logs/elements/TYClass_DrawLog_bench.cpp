@@ -27,10 +27,10 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/basic/TYClass_SignLib.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/element/testsupport/GraphicElementTestSupport.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
@@ -135,7 +135,7 @@ struct TLogBench {
         lay->GetFieldDefs()->AddField(QStringLiteral("LAYDESC"), QStringLiteral("C"), 200, 0);
         TYClass_FieldDef* petro = lay->GetFieldDefs()->FindFieldDef(QStringLiteral("PETRO"));
         petro->SetField_Dic(QStringLiteral("PET"));
-        petro->SetItemOption(6, 2, true);
+        petro->SetItemOption(TYClass_FieldDef::QIdent::Field_Opt, 2, true);
         type->CoreTableNames()->AddString(QStringLiteral("LOC"));
         type->CoreTableNames()->AddString(QStringLiteral("LAY"));
 

@@ -18,9 +18,9 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/TFlexPages.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/TYClass_TableSelection.h"
 #include "graphics/logs/elements/Quarvo_LogFrameObject.h"
@@ -40,9 +40,6 @@ using QuarvoLogText::TWrapExtent;
 
 namespace {
 
-// "Samples" and "(Master)".
-constexpr quint16 kSamplesNameResource = 1069;
-constexpr quint16 kMasterResource = 1082;
 // The table type of sample tables.
 constexpr int kSampleTableType = 9;
 
@@ -100,28 +97,6 @@ void TYClass_DrawSamples::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawSamples);
-}
-
-void TYClass_DrawSamples::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
-QString TYClass_DrawSamples::GetUserClassName() const
-{
-    const QString name = ElementName();
-    QString result = name.isEmpty() ? GetResString(kSamplesNameResource) : name;
-    if (Runtime.IsMaster) result += QLatin1Char(' ') + GetResString(kMasterResource);
-    return result;
-}
-
-QString TYClass_DrawSamples::GetObjName() const
-{
-    QString result = GetResString(kSamplesNameResource);
-    if (Runtime.IsMaster) result += QLatin1Char(' ') + GetResString(kMasterResource);
-    return result;
 }
 
 TY_Quarvo* TYClass_DrawSamples::TreeViewUI_DefaultClass()
@@ -654,7 +629,8 @@ void TYClass_DrawSamples::DrawSamplesOfPage(TQuarvoDC* DrawDC, TY_Quarvo* Parent
                                      {SampleClamp32(xPos), SampleClamp32(boxTop),
                                       SampleClamp32(xPos + graphic->RectangleWidth()),
                                       SampleClamp32(boxBottom)},
-                                     *graphicOptions->SymbolLine(), pic, screen, layer, World);
+                                     *graphicOptions->SymbolLine(), pic.DrawType, pic.FillSign, pic.SymbolNr,
+                                     screen, layer, World);
             if (graphic->DrawIntervall()) {
                 const double l = double(xRight - 24), r = double(xRight - 20);
                 const double t = item.YTop, b = item.YBottom;

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_Samples.h"
 #include "graphics/logs/elements/Quarvo_LogTextPlacement.h"
+#include "graphics/logs/elements/TQuarvoLogColumn.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QString>
@@ -41,14 +41,13 @@ struct TSamplePageItem {
     qint32 YBottom = 0;
 };
 
-class TYClass_DrawSamples : public TYClass_GraphicElementar {
-    QUARVO_CLASS(TYClass_DrawSamples, TYClass_GraphicElementar)
+using TQuarvoSamplesColumnBase = TQuarvoLogColumn<77, 1155, 1157, 1069, true>;
+
+class TYClass_DrawSamples : public TQuarvoSamplesColumnBase {
+    QUARVO_CLASS(TYClass_DrawSamples, TQuarvoSamplesColumnBase)
     QUARVO_ITEMS(TYClass_DrawSamples)
 
 public:
-    static constexpr qint32 kImageIndex = 77;
-    static constexpr qint32 kHelpElement = 1155;
-    static constexpr qint32 kHelpPosition = 1157;
     static constexpr qint32 kDefaultWide = 200;
     static constexpr qint32 kMinWide = 100;
     // The sample draw type whose sample type is a symbol of the symbol table.
@@ -59,18 +58,12 @@ public:
     void InitRuntime() override;
     void DoneRuntime() override;
     void AfterCreateOrLoad() override;
-    void InitHelp() override;
-    QString GetUserClassName() const override;
-    QString GetObjName() const override;
-    qint32 GetImageIndex() const override { return kImageIndex; }
     // The scale parameters of the parent.
     TY_Quarvo* TreeViewUI_DefaultClass() override;
     quint8 GetCalculationLevel() const override { return 1; }
-    TYClass_GraphicBasic* GetBasic() const override { return Basic(); }
     TY_Quarvo* GraphicProperties() const override { return Samples(); }
     TYClass_Font* GetFont() const override;
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
-    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
     // The fields of the sample table for the text macro (with the object
     // type's sample variables) and for the record selection.
     bool BuildParameterTree(TY_Quarvo* PropQuarvo, quint8 PropID, QString& InfoHint,

@@ -1,7 +1,7 @@
 #include "graphics/logs/elements/LogSheetTestFixture_test.h"
 
 #include "graphics/basic/Quarvo_FontDrawing.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 
 #include <set>
 

@@ -11,7 +11,7 @@
 #include "graphics/basic/TYClass_GrfExpElements.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_QuarvoObjectGraphics.h"
 #include "graphics/logs/elements/Quarvo_LogFrameObject.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
@@ -26,8 +26,6 @@ QUARVO_ITEMS_IMPL(TYClass_DrawSymbolLog)
 
 namespace {
 
-// "Special symbol".
-constexpr quint16 kSymbolLogNameResource = 1507;
 // "The object contains no extra information in the chosen layer table."
 constexpr quint16 kNoPicturesProblem = 1508;
 
@@ -59,24 +57,6 @@ void TYClass_DrawSymbolLog::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawSymbolLog);
-}
-
-void TYClass_DrawSymbolLog::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
-QString TYClass_DrawSymbolLog::GetUserClassName() const
-{
-    const QString name = ElementName();
-    return name.isEmpty() ? GetResString(kSymbolLogNameResource) : name;
-}
-
-QString TYClass_DrawSymbolLog::GetObjName() const
-{
-    return GetResString(kSymbolLogNameResource);
 }
 
 TY_Quarvo* TYClass_DrawSymbolLog::TreeViewUI_DefaultClass()

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TYClass_SymbolLog.h"
+#include "graphics/logs/elements/TQuarvoLogColumn.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QString>
@@ -26,14 +26,13 @@ inline constexpr quint16 kYLOT_DrawSymbolLog = 39;
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_SymbolLog, 2, SymbolLog, "SymbolLog")
 
-class TYClass_DrawSymbolLog : public TYClass_GraphicElementar {
-    QUARVO_CLASS(TYClass_DrawSymbolLog, TYClass_GraphicElementar)
+using TQuarvoSymbolLogColumnBase = TQuarvoLogColumn<40, 1314, 1316, 1507, false>;
+
+class TYClass_DrawSymbolLog : public TQuarvoSymbolLogColumnBase {
+    QUARVO_CLASS(TYClass_DrawSymbolLog, TQuarvoSymbolLogColumnBase)
     QUARVO_ITEMS(TYClass_DrawSymbolLog)
 
 public:
-    static constexpr qint32 kImageIndex = 40;
-    static constexpr qint32 kHelpElement = 1314;
-    static constexpr qint32 kHelpPosition = 1316;
     // The narrowest symbol log.
     static constexpr qint32 kMinWide = 20;
     // The draw type of a mark drawn at the picture's bottom depth.
@@ -44,17 +43,11 @@ public:
     void InitRuntime() override;
     void DoneRuntime() override;
     void AfterCreateOrLoad() override;
-    void InitHelp() override;
-    QString GetUserClassName() const override;
-    QString GetObjName() const override;
-    qint32 GetImageIndex() const override { return kImageIndex; }
     // The data source.
     TY_Quarvo* TreeViewUI_DefaultClass() override;
-    TYClass_GraphicBasic* GetBasic() const override { return Basic(); }
     TY_Quarvo* GraphicProperties() const override { return SymbolLog(); }
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
     void CheckStyle() override;
-    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
 
     // The symbol-log parameters (child 2).
     TYClass_SymbolLog* SymbolLogParams() const { return SymbolLog(); }

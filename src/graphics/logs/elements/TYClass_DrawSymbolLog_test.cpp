@@ -1,6 +1,6 @@
 #include "graphics/logs/elements/LogSheetTestFixture_test.h"
 
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 
 namespace {
 

@@ -31,9 +31,6 @@ QUARVO_ITEMS_IMPL(TYClass_DrawWell)
 
 namespace {
 
-// "Well design" and " (Master)".
-constexpr quint16 kWellNameResource = 1065;
-constexpr quint16 kWellMasterResource = 1082;
 // The sample text of the depth texts' width and line height.
 const QString kWellDepthSample = QStringLiteral("888.00");
 
@@ -87,28 +84,6 @@ void TYClass_DrawWell::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     if (Basic()) Basic()->SetIdent(kYLOT_DrawWell);
-}
-
-void TYClass_DrawWell::InitHelp()
-{
-    inherited::InitHelp();
-    SetHelpClassID(kHelpElement);
-    if (Basic()) Basic()->SetHelpClassID(kHelpPosition);
-}
-
-QString TYClass_DrawWell::GetUserClassName() const
-{
-    const QString name = ElementName();
-    QString result = name.isEmpty() ? GetResString(kWellNameResource) : name;
-    if (Runtime.IsMaster) result += QLatin1Char(' ') + GetResString(kWellMasterResource);
-    return result;
-}
-
-QString TYClass_DrawWell::GetObjName() const
-{
-    QString result = GetResString(kWellNameResource);
-    if (Runtime.IsMaster) result += QLatin1Char(' ') + GetResString(kWellMasterResource);
-    return result;
 }
 
 TY_Quarvo* TYClass_DrawWell::TreeViewUI_DefaultClass()

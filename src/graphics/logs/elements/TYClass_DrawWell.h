@@ -13,9 +13,9 @@
 #pragma once
 
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/logs/TSVO_DrawWellElements.h"
 #include "graphics/logs/TYClass_Well.h"
+#include "graphics/logs/elements/TQuarvoLogColumn.h"
 
 #include <QString>
 
@@ -40,14 +40,13 @@ public:
     X(CHILD_AT, 1, TYClass_GraphicBasic, 1, Basic, "Basic")                                                  \
     X(CHILD_AT, 2, TYClass_Well, 2, Well, "Well")
 
-class TYClass_DrawWell : public TYClass_GraphicElementar {
-    QUARVO_CLASS(TYClass_DrawWell, TYClass_GraphicElementar)
+using TQuarvoWellColumnBase = TQuarvoLogColumn<83, 1327, 1328, 1065, true>;
+
+class TYClass_DrawWell : public TQuarvoWellColumnBase {
+    QUARVO_CLASS(TYClass_DrawWell, TQuarvoWellColumnBase)
     QUARVO_ITEMS(TYClass_DrawWell)
 
 public:
-    static constexpr qint32 kImageIndex = 83;
-    static constexpr qint32 kHelpElement = 1327;
-    static constexpr qint32 kHelpPosition = 1328;
     // The width an element that is not calculated keeps for its column.
     static constexpr qint32 kPlaceholderInnerRight = 150;
     // At most this many pages.
@@ -58,14 +57,9 @@ public:
     void InitRuntime() override;
     void DoneRuntime() override;
     void AfterCreateOrLoad() override;
-    void InitHelp() override;
-    QString GetUserClassName() const override;
     // "Well design", for the master with " (Master)".
-    QString GetObjName() const override;
-    qint32 GetImageIndex() const override { return kImageIndex; }
     // The scale parameters of the frame.
     TY_Quarvo* TreeViewUI_DefaultClass() override;
-    TYClass_GraphicBasic* GetBasic() const override { return Basic(); }
     TY_Quarvo* GraphicProperties() const override { return Well(); }
     TYClass_Font* GetFont() const override;
     void GetProblemInfo(TYL_ProblemInfo& ProblemInfo) override;
@@ -116,7 +110,6 @@ public:
     qint32 CALC_GetYBaseOffset() const override;
     qint32 GetMinElWide(qint32 AUserWide, qint32& ObjXWide, double& ObjYBeg, double& ObjYEnd) override;
     using TYClass_GraphicElementar::GetMinElWide;
-    bool KeepInSectionBreakOff() const override { return Runtime.CalcOK; }
     void CalcWorldCoord() override;
     void SetPosPoint(int AMode, int ActCorner, qint32 ByX, qint32 ByY) override;
     // Applies a changed horizontal scale; true when the element changed,

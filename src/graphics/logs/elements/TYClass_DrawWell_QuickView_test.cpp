@@ -1,7 +1,7 @@
 // The well column's horizontal scale chosen in the quick view.
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TYClass_Well.h"
 #include "graphics/logs/elements/DrawWellTestFixture_test.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 
 namespace {
 

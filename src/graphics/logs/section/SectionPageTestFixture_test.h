@@ -8,9 +8,9 @@
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
 #include "data/database/TObjectLOCRegistry.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/elements/Quarvo_GraphicsLogsElementsClasses.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"

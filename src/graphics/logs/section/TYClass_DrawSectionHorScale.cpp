@@ -9,8 +9,8 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 
 #include <cmath>
 

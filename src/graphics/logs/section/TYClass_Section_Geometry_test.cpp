@@ -1,9 +1,9 @@
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 #include "graphics/logs/section/TYClass_World3DObjects.h"
 

@@ -7,8 +7,8 @@
 #include "core/TY_Resources.h"
 #include "core/TY_SmallRecords.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/element/IQuarvoGraphicImports.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
 #include "core/EQuarvoError.h"
 #include "core/testsupport/RecordingViewHandlers.h"
-#include "graphics/basic/elements/TYClass_DrawPolyLine.h"
 #include "graphics/document/element/IQuarvoGraphicImports.h"
+#include "graphics/document/elements/TYClass_DrawPolyLine.h"
 #include "graphics/logs/section/SectionTestFixture_test.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // locations, in screen pixels on the window's paint box.
 #include "graphics/logs/section/TYClass_Section.h"
 
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 
 #include "core/TQuarvoInstaller.h"
 #include "data/tables/TYClass_FieldDef.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"

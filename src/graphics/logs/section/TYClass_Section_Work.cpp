@@ -3,13 +3,14 @@
 // projection from the leftmost log.
 #include "graphics/logs/section/TYClass_Section.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "graphics/logs/elements/TYClass_DrawDataSequence.h"
 #include "graphics/logs/elements/TYClass_DrawLog.h"
@@ -24,7 +25,8 @@ namespace {
 // Actions of the property editor that concern a scene's element.
 bool IsSceneAction(quint16 Action)
 {
-    return (Action >= 201 && Action <= 204) || (Action >= 209 && Action <= 213) || Action == 233 ||
+    return (Action >= GrfChange::Redraw && Action <= GrfChange::RecalculatePicturesAndSelectors) ||
+           (Action >= GrfChange::Sign && Action <= GrfChange::DataSequenceAxis) || Action == 233 ||
            Action == 234;
 }
 
@@ -119,7 +121,8 @@ void TYClass_Section::ApplySceneChange(TYClass_SectionScene& Scene, quint16 Acti
         if (!o->CanUsedForConstruction()) continue;
         TYClass_GraphicElementar* e = FindObjectSceneElement(*o, Scene);
         if (!e) continue;
-        const bool whole = Action == 203 || Action == 204;
+        const bool whole =
+            Action == GrfChange::RecalculatePictures || Action == GrfChange::RecalculatePicturesAndSelectors;
         if (kind == YLOT_DrawYDChart || kind == YLOT_DrawDataSequence) {
             TY_Quarvo* target = e->GetChild(2);
             if (whole) {
@@ -133,20 +136,20 @@ void TYClass_Section::ApplySceneChange(TYClass_SectionScene& Scene, quint16 Acti
             CopySectionSceneSettings(*e, Scene);
         }
         if (auto* log = QuarvoCast<TYClass_DrawLog>(e)) {
-            if (Action == 210) log->SetNewBSWide();
-            if (Action == 211) log->SwitchDrawType();
+            if (Action == GrfChange::LogBoreholeWidth) log->SetNewBSWide();
+            if (Action == GrfChange::LogDrawType) log->SwitchDrawType();
         }
         if (auto* well = QuarvoCast<TYClass_DrawWell>(e))
-            if (Action == 212) well->SetNewHorScale();
+            if (Action == GrfChange::WellHorizontalScale) well->SetNewHorScale();
         switch (Action) {
-        case 201:
-        case 209: e->PropertyChangeRedraw(&Scene); break;
-        case 202:
-        case 211:
-        case 213: e->PropertyChangeCalcDraw(*dc, &Scene); break;
-        case 203:
-        case 204:
-        case 212: e->PropertyChangeCalcDrawPict(*dc); break;
+        case GrfChange::Redraw:
+        case GrfChange::Sign: e->PropertyChangeRedraw(&Scene); break;
+        case GrfChange::Recalculate:
+        case GrfChange::LogDrawType:
+        case GrfChange::DataSequenceAxis: e->PropertyChangeCalcDraw(*dc, &Scene); break;
+        case GrfChange::RecalculatePictures:
+        case GrfChange::RecalculatePicturesAndSelectors:
+        case GrfChange::WellHorizontalScale: e->PropertyChangeCalcDrawPict(*dc); break;
         default: break;
         }
         PlaceSectionObject(*o);

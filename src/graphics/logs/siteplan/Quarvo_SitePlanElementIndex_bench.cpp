@@ -8,13 +8,13 @@
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawSymbol.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawSymbol.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "graphics/logs/siteplan/Quarvo_SitePlanElementIndex.h"
 
 #include <benchmark/benchmark.h>

@@ -9,9 +9,9 @@
 
 #include "core/TY_Quarvo.h"
 #include "data/database/TYClass_ProjectParams.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/IQuarvoPageScales.h"
 #include "graphics/document/element/IQuarvoLegendItemProducer.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 #include "graphics/logs/siteplan/Quarvo_SitePlanElementIndex.h"
 #include "graphics/logs/siteplan/Quarvo_SitePlanExtent.h"

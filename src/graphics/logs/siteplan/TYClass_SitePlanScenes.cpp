@@ -14,13 +14,6 @@ QUARVO_ITEMS_IMPL(TYClass_SitePlanScenes)
 QUARVO_CLASS_IMPL(TYClass_SitePlanFrames)
 QUARVO_ITEMS_IMPL(TYClass_SitePlanFrames)
 
-namespace {
-
-// The class ID of the site plan, which is asked before a scene is deleted.
-constexpr quint16 kSitePlanClassID = 299;
-
-}  // namespace
-
 const std::vector<TSitePlanSceneKind>& SitePlanSceneKinds()
 {
     static const std::vector<TSitePlanSceneKind> kinds = {
@@ -65,35 +58,6 @@ qint32 TYClass_SitePlanScene::GetImageIndex() const
 {
     const TSitePlanSceneKind* row = FindSitePlanSceneKind(SceneType());
     return row ? row->Image : 1;
-}
-
-void TYClass_SitePlanScene::GetClipboardInfo(const TY_ClassInfo* ClipboardClass,
-                                             TTY_ClipboardInfo& ClipboardInfo)
-{
-    inherited::GetClipboardInfo(ClipboardClass, ClipboardInfo);
-    if (ClipboardClass && SceneObject() && ClipboardClass == &SceneObject()->ClassType()) {
-        ClipboardInfo.ClipboardInfo.Include(tclpo_PasteClass);
-        ClipboardInfo.ClassChangeMsg = 203;
-        ClipboardInfo.ItemClassName = GetResString(4496);
-    }
-}
-
-void TYClass_SitePlanScene::ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption)
-{
-    if (!ClipClass || InsertOption != tclpo_PasteClass) return;
-    if (SceneObject() && &ClipClass->ClassType() == &SceneObject()->ClassType()) {
-        SceneObject()->AssignClass(ClipClass);
-        return;
-    }
-    if (&ClipClass->ClassType() == &ClassType())
-        inherited::ExecutePasteFromClipboard(ClipClass, InsertOption);
-}
-
-void TYClass_SitePlanScene::AfterUserAddCollectionItem()
-{
-    inherited::AfterUserAddCollectionItem();
-    SetGraphicLayerID(0);
-    if (IQuarvoSceneProducer* producer = FindSceneProducer(*this)) producer->SceneAdded(*this);
 }
 
 TLogTreeChildren TYClass_SitePlanScene::TreeChildren() const
@@ -178,39 +142,12 @@ void TYClass_SitePlanScenes::AfterCreateOrLoad()
     CheckDefaultScenes();
 }
 
-void TYClass_SitePlanScenes::GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const
-{
-    OldStreamClassID = 3109;
-    Idf = QuarvoStmIdf(u"Quarvo20-PSCENE");
-}
-
-void TYClass_SitePlanScenes::LoadQuarvoClassFromStream(TQuarvoStream& S)
-{
-    LoadQuarvoSceneSet(S, *this, u"Quarvo20-PSCENE");
-}
-
 void TYClass_SitePlanScenes::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
     CollectionOptions.CollectionClass = &TYClass_SitePlanScene::QClass;
     CollectionOptions.PropsMsg = 225;
     CollectionOptions.MinItemCount = 0;
-}
-
-void TYClass_SitePlanScenes::BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved)
-{
-    inherited::BeforeDeleteCollectionItem(Item, ItemRemoved);
-    if (!Item) return;
-    if (auto* producer = dynamic_cast<IQuarvoSceneProducer*>(GetParentClass(kSitePlanClassID)))
-        producer->BeforeDeleteScene(*Item, ItemRemoved);
-}
-
-std::vector<TYClass_SitePlanScene*> TYClass_SitePlanScenes::Scenes() const
-{
-    std::vector<TYClass_SitePlanScene*> scenes;
-    for (int i = 0; i < Count(); ++i)
-        if (auto* scene = CollectionItemClass<TYClass_SitePlanScene>(i)) scenes.push_back(scene);
-    return scenes;
 }
 
 TYClass_SitePlanScene* TYClass_SitePlanScenes::AddScene(const QString& AName, TYL_OType AType)

@@ -35,21 +35,17 @@ const TSitePlanSceneKind* FindSitePlanSceneKind(TYL_OType Kind);
     X(VALUE, 6, TY_PropertyByte, Boolean, Visible, SetVisible, "Visible")                                    \
     X(VALUE, 7, TY_PropertyInt16, Int16, GraphicLayerID, SetGraphicLayerID, "GraphicLayerID")
 
-class TYClass_SitePlanScene : public TY_Quarvo {
-    QUARVO_CLASS(TYClass_SitePlanScene, TY_Quarvo)
+using TQuarvoSitePlanSceneBase = TQuarvoScene<1, 4496>;
+
+class TYClass_SitePlanScene : public TQuarvoSitePlanSceneBase {
+    QUARVO_CLASS(TYClass_SitePlanScene, TQuarvoSitePlanSceneBase)
     QUARVO_ITEMS(TYClass_SitePlanScene)
 public:
     void InitProperties() override;
     QString GetUserClassName() const override { return SceneName(); }
     // By kind; 1 for any other element.
     qint32 GetImageIndex() const override;
-    quint16 GetClassChangeMsg() const override { return 203; }
-    // An object of exactly the element's class may be pasted, as "Site plan
-    // scene" (4496); it takes over the element's values.
-    void GetClipboardInfo(const TY_ClassInfo* ClipboardClass, TTY_ClipboardInfo& ClipboardInfo) override;
-    void ExecutePasteFromClipboard(TY_Quarvo* ClipClass, TClipInsertOption InsertOption) override;
-    // A scene the user added has no layer yet; the owning plan is told.
-    void AfterUserAddCollectionItem() override;
+    // (An element is pasted as "Site plan scene", 4496; see TQuarvoScene.)
     // The element's nodes by kind.
     QUARVO_LOG_TREE_RULE()
 
@@ -65,29 +61,33 @@ public:
     // ---- Run time: symbol number to legend text and to legend order ----
     QStringList SymbolLegendDescriptions;
     QStringList SymbolLegendOrders;
+
+protected:
+    // A scene the user added has no layer yet (then the owning plan is told).
+    void PrepareAddedScene() override { SetGraphicLayerID(0); }
 };
 
 #define TYClass_SitePlanScenes_ITEMS(X) X(COLLECTION, TYClass_SitePlanScene, "")
 
-class TYClass_SitePlanScenes : public TY_Quarvo, public IQuarvoStream {
-    QUARVO_CLASS(TYClass_SitePlanScenes, TY_Quarvo)
+inline constexpr char16_t kSitePlanScenesStmID[] = u"Quarvo20-PSCENE";
+// The class ID of the site plan, which is asked before a scene is deleted.
+inline constexpr quint16 kSitePlanSceneOwnerClassID = 299;
+// A scene file of its own: "Quarvo20-PSCENE", old class ID 3109; the owning
+// plan (class 299) is asked before a scene is deleted.
+using TQuarvoSitePlanSceneSetBase =
+    TQuarvoSceneSet<TYClass_SitePlanScene, kSitePlanSceneOwnerClassID, 3109, kSitePlanScenesStmID>;
+
+class TYClass_SitePlanScenes : public TQuarvoSitePlanSceneSetBase {
+    QUARVO_CLASS(TYClass_SitePlanScenes, TQuarvoSitePlanSceneSetBase)
     QUARVO_ITEMS(TYClass_SitePlanScenes)
 public:
     void InitProperties() override;
     // An empty set gets the four default scenes (a loaded one that holds
     // scenes keeps them as they are).
     void AfterCreateOrLoad() override;
-    // A scene file of its own: "Quarvo20-PSCENE", old class ID 3109.
-    void GetStmIdf(qint16& OldStreamClassID, TSTMIdf& Idf) const override;
-    // Through the one scene-set loader: the set changes only when the whole
-    // file was read.
-    void LoadQuarvoClassFromStream(TQuarvoStream& S) override;
     QUARVO_LOG_PARAM_META(3654, 94, 225)
     void GetCollectionClassInfo(TCollectionOptions& CollectionOptions) override;
-    // Asked of the owning plan (class 299) through the scene-producer interface.
-    void BeforeDeleteCollectionItem(TY_Quarvo* Item, bool& ItemRemoved) override;
 
-    std::vector<TYClass_SitePlanScene*> Scenes() const;
     TYClass_SitePlanScene* AddScene(const QString& AName, TYL_OType AType);
     // "Map frame", "Point symbol", "Tag line to symbol", "Borehole name",
     // only into an empty set.

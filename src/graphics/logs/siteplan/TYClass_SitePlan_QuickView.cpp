@@ -2,6 +2,7 @@
 // configuration element belongs to the quick view, which comes after the
 // graphics: it is known by its class ID and read by its idents; its
 // run-time start step is set through the document's quick-view service.
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/IQuarvoGraphic.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
@@ -13,9 +14,6 @@ constexpr quint16 kQVCSiteplanScaleClassID = 1076;
 constexpr quint8 kQVCMapScale = 1;
 constexpr quint8 kQVCMinX = 2;
 constexpr quint8 kQVCMinY = 3;
-// The actions of the quick view's scale frame.
-constexpr quint16 kQVCActionReset = 245;
-constexpr quint16 kQVCActionStart = 246;
 
 }  // namespace
 
@@ -57,11 +55,11 @@ void TYClass_SitePlan::QView_DoPropChange(TY_Quarvo* Config, quint16 Action)
     if (!QView_IAmQVClassHandler(Config)) return;
     TYClass_SitePlanParams* p = SitePlanParams();
     bool scaleSet = false;
-    if (Action == kQVCActionReset) {
+    if (Action == GrfQuickViewChange::SitePlanScaleReset) {
         p->QVScaleSetting = false;
         p->QVStartSetting = false;
         FrameChanged();
-    } else if (Action == kQVCActionStart) {
+    } else if (Action == GrfQuickViewChange::SitePlanStart) {
         SetQVCMapStart(Config->GetPVReal(kQVCMinX), Config->GetPVReal(kQVCMinY));
     } else if (!SetQVCMapScale(Config->GetPVReal(kQVCMapScale))) {
         // A scale of 0 (or no number) is refused and changes nothing.

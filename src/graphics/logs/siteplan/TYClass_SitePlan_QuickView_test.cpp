@@ -1,10 +1,10 @@
 // The site plan's scale configuration of the quick view: filled from the
 // plan, and each action of a change.
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
 #include "graphics/logs/TYClass_SitePlanParams.h"
 #include "graphics/logs/siteplan/SitePlanTestFixture_test.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 
 namespace {
 

@@ -167,7 +167,8 @@ void TYClass_MeasurementDataType::MODEL_COMPLEX_Set(TMESDataModelConversion ACon
 
 void TYClass_MeasurementDataType::OPTIONS_Update(const TYClass_MeasurementDataType* ASource, int ABit)
 {
-    if (ASource && ABit >= 0 && ABit < 32) SetItemOption(3, ABit, ASource->GetItemOption(3, ABit));
+    if (ASource && ABit >= 0 && ABit < 32)
+        SetItemOption(QIdent::Options, ABit, ASource->GetItemOption(QIdent::Options, ABit));
 }
 
 void TYClass_MeasurementDataType::OPTIONS_AssignSystemOptionsToDatabase(

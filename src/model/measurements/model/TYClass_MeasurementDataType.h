@@ -185,8 +185,11 @@ class TYClass_MeasurementDataType : public TY_Quarvo, public IQuarvoMeasurementD
     void PrepareLocalizeStrings(const TYClass_MeasurementDataType* ASource);
 
     // ---- Option bits (one reader per bit) ----
-    bool Option(TMeasurementDataTypeOptionBit Bit) const { return GetItemOption(3, Bit); }
-    void SetOption(TMeasurementDataTypeOptionBit Bit, bool Value) { SetItemOption(3, Bit, Value); }
+    bool Option(TMeasurementDataTypeOptionBit Bit) const { return GetItemOption(QIdent::Options, Bit); }
+    void SetOption(TMeasurementDataTypeOptionBit Bit, bool Value)
+    {
+        SetItemOption(QIdent::Options, Bit, Value);
+    }
     bool Option_ListCompare() const { return Option(mdtob_ListCompare); }
     bool Option_LDM() const { return Option(mdtob_LDM); }
     bool Option_SDM() const { return !Option_LDM(); }

@@ -35,8 +35,8 @@ class TYClass_MeasurementParameterGroup : public TY_Quarvo {
 
     QString DisplayNameCLDefault() const;
     QString DisplayNameIPLocalized() const;
-    bool IsVisible() const { return GetItemOption(3, 0); }
-    void SetIsVisible(bool Value) { SetItemOption(3, 0, Value); }
+    bool IsVisible() const { return GetItemOption(QIdent::MeasurementGroupOptions, 0); }
+    void SetIsVisible(bool Value) { SetItemOption(QIdent::MeasurementGroupOptions, 0, Value); }
     TYClass_FieldDef* Param(int Index) const;
     int ParamCount() const;
     // The first message of the validity rules (6933, 5691, 5685); empty when valid.

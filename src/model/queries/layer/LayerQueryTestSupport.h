@@ -6,8 +6,8 @@
 
 #include "core/TQuarvoStream.h"
 #include "core/TY_ValueLists.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_RangeLegendItem.h"
 #include "model/queries/QueriesTestSupport.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"

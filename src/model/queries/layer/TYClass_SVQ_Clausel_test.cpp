@@ -5,7 +5,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "foundation/Quarvo_FoundationClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -17,7 +17,7 @@ class LayerQueryClauses : public DictionariesTest::TCodedContentFixture {
 protected:
     LayerQueryClauses()
     {
-        AddQuarvoGraphicsBasicClassRegistration();
+        AddQuarvoFoundationClassRegistration();
         AddQuarvoQueriesClassRegistration();
         RegisterQuarvoCoreClasses();
         auto& petro = AddDictionary("S3PETRO",

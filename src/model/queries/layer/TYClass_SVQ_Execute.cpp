@@ -3,7 +3,7 @@
 #include "core/TY_Resources.h"
 #include "core/TY_ValidInfo.h"
 #include "core/TY_ValueLists.h"
-#include "graphics/basic/TYClass_RangeLegendItem.h"
+#include "foundation/graphics/TYClass_RangeLegendItem.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_LayerQuery.h"
 

@@ -6,10 +6,10 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "geotech/model/TYClass_InputPropertiesValues.h"
 #include "geotech/model/TYClass_InputProperty.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
@@ -36,7 +36,7 @@ class LayerQueryClassify : public DictionariesTest::TCodedContentFixture {
 protected:
     LayerQueryClassify()
     {
-        AddQuarvoGraphicsBasicClassRegistration();
+        AddQuarvoFoundationClassRegistration();
         AddQuarvoQueriesClassRegistration();
         RegisterQuarvoCoreClasses();
         auto& petro = AddDictionary("S3PETRO", {{"mS"}, {"fS"}, {"G"}, {"u"}}, ",-()");

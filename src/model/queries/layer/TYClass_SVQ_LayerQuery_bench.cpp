@@ -16,7 +16,6 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TDictionaryLookup.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
@@ -152,7 +151,6 @@ int main()
     AddQuarvoTablesClassRegistration();
     AddQuarvoObjectTypesClassRegistration();
     AddQuarvoDictionariesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
     AddQuarvoQueriesClassRegistration();
     RegisterQuarvoCoreClasses();
 

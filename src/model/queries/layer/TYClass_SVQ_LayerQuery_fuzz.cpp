@@ -14,7 +14,6 @@
 #include "core/legacy/TSLegacyFile.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 #include "model/queries/layer/TYClass_SVQ_Definitions.h"
 #include "model/queries/layer/TYClass_SVQ_Execute.h"
@@ -63,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         AddQuarvoValueListClassRegistration();
         AddQuarvoFoundationClassRegistration();
         AddQuarvoTablesClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
         AddQuarvoQueriesClassRegistration();
         RegisterQuarvoCoreClasses();
         RegisterLegacyStreamClasses();

@@ -9,7 +9,6 @@
 #include "data/database/TYDO_RowTypes.h"
 #include "data/database/testsupport/PreparedDatabaseTest.h"
 #include "foundation/Quarvo_FoundationClasses.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -28,7 +27,6 @@ class QueryDefinitionsBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
     void RegisterClasses() override
     {
-        RegisterQuarvoGraphicsBasicClasses();
         RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoDictionariesClasses();
         RegisterQuarvoQueriesClasses();

@@ -14,7 +14,6 @@
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UserRights.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
@@ -41,7 +40,6 @@ class QueryFramesBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
     void RegisterClasses() override
     {
-        RegisterQuarvoGraphicsBasicClasses();
         RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoDictionariesClasses();
         RegisterQuarvoQueriesClasses();

@@ -25,7 +25,6 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TQuarvoSettingsStore.h"
 #include "foundation/users/TYClass_UserRights.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
@@ -79,7 +78,6 @@ void RegisterOnce()
     static const bool registered = [] {
         AddQuarvoValueListClassRegistration();
         AddQuarvoFoundationClassRegistration();
-        AddQuarvoGraphicsBasicClassRegistration();
         AddQuarvoTablesClassRegistration();
         AddQuarvoDatabaseClassRegistration();
         AddQuarvoObjectTypesClassRegistration();

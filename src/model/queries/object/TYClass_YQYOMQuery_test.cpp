@@ -22,7 +22,6 @@
 #include "foundation/helpers/HelpersTestSupport.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/users/TYClass_UserRights.h"
-#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
@@ -84,7 +83,6 @@ class QueryRunsBase : public DatabaseTest::PreparedDatabaseTestBase {
 protected:
     void RegisterClasses() override
     {
-        RegisterQuarvoGraphicsBasicClasses();
         RegisterQuarvoObjectTypesClasses();
         RegisterQuarvoDictionariesClasses();
         RegisterQuarvoQueriesClasses();

@@ -141,9 +141,10 @@ void TBAS_EDITOR::InitMethodForm()
         TYClass_InputMaskRegistration::LastUsed1ToManyTable = FSettings.Last1NTable;
     LabMessage->clear();
     FCurrentEditorType = ::GenData_Editor;
-    if (QAction* a = Action(151)) a->setChecked(true);
+    if (QAction* a = Action(BasTag::EditorGenData)) a->setChecked(true);
     // The stored switches are shown, not written back.
-    for (auto [tag, down] : {std::pair{126, FSettings.GraphicPreview}, std::pair{189, FSettings.MapPreview}})
+    for (auto [tag, down] : {std::pair{BasTag::PrevGraph, FSettings.GraphicPreview},
+                             std::pair{BasTag::PrevMap, FSettings.MapPreview}})
         if (QAction* a = Action(tag)) {
             const QSignalBlocker block(a);
             a->setChecked(down);
@@ -413,7 +414,7 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
     if (FInvalidMorvelConfigFile) SetEditMode(false);
     if (!KeepPage && (FCurrentEditorType == GenDataGrid_Editor || !EditorAllowed(FCurrentEditorType))) {
         FCurrentEditorType = ::GenData_Editor;
-        if (QAction* a = Action(151)) a->setChecked(true);
+        if (QAction* a = Action(BasTag::EditorGenData)) a->setChecked(true);
     }
     const QString before = TYClass_InputMaskRegistration::LastUsedLayerTable;
     const QString layers = FQuarvoObject->LAYERS_FindTableDesc(before);
@@ -427,9 +428,9 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
 void TBAS_EDITOR::ResetLayerButtons(bool TableChanged)
 {
     if (TableChanged)
-        if (QAction* a = Action(169)) a->setChecked(true);
-    if (QAction* a = Action(173)) a->setChecked(true);
-    if (QAction* a = Action(171)) a->setChecked(true);
+        if (QAction* a = Action(BasTag::SVZTIT)) a->setChecked(true);
+    if (QAction* a = Action(BasTag::HNMTIT)) a->setChecked(true);
+    if (QAction* a = Action(BasTag::SVZMain)) a->setChecked(true);
     FLayers_CurrentLayerID = -1;
 }
 
@@ -546,18 +547,14 @@ bool TBAS_EDITOR::SaveEditObject(TYClass_QuarvoEditObject* Object, quint8 Option
     if (!Object || !FDatabase) return true;
     if (Object->Runtime.AnyDataChangeDetected)
         Object->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectChange));
-    // The end depth of the customer type follows its deepest layer.
-    if (Object->ObjectDescriptor().compare(QLatin1String("PORVIK"), Qt::CaseInsensitive) == 0) {
-        const double deepest = std::max(Object->TABLES_GetMaxTableDepth(QStringLiteral("PORSCHGE")),
-                                        Object->TABLES_GetMaxTableDepth(QStringLiteral("PORSCHS3")));
-        const double end = Object->GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE"));
-        if (end < deepest &&
-            AskMessageDlg(
-                GetResStringFmt(9219, {QString::number(deepest, 'f', 2), QString::number(end, 'f', 2)}),
-                GetResString(1635), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes, mtConfirmation) == mrYes)
-            Object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QString::number(deepest, 'f', 2),
-                                            false, true);
-    }
+    // The end depth of the customer type follows its deepest layer, when the
+    // user takes the correction.
+    if (const auto correction = Object->Edit_EndDepthCorrection();
+        correction && AskMessageDlg(GetResStringFmt(9219, {QString::number(correction->Deepest, 'f', 2),
+                                                           QString::number(correction->EndDepth, 'f', 2)}),
+                                    GetResString(1635), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbYes,
+                                    mtConfirmation) == mrYes)
+        Object->Edit_ApplyEndDepthCorrection(*correction);
     if (!Object->TABLES_CalculateUpdated()) return true;
     if (!AskSaveObject(Object, Options)) return false;
     try {
@@ -692,7 +689,7 @@ bool TBAS_EDITOR::CheckLastLayerDepth(bool Ask)
     if (!FInEditMode || FCurrentEditorType != Layer_Editor || CurrentTableHasOption(4) ||
         !LastLayerCheckConfigured() || !FMaskEditor || !FQuarvoObject)
         return true;
-    if (QAction* versions = Action(169);
+    if (QAction* versions = Action(BasTag::SVZTIT);
         versions && versions->isChecked() &&
         FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_HasLayerVersions(ObjectTypeDescriptor()))
         return true;
@@ -761,7 +758,7 @@ void TBAS_EDITOR::SetEditMode(bool Value)
     FInEditMode = Value;
     // A version shown while browsing is the user's once editing starts.
     if (Value) FBrowseVersion = -1;
-    if (QAction* edit = Action(102)) {
+    if (QAction* edit = Action(BasTag::Edit)) {
         const QSignalBlocker block(edit);
         edit->setChecked(Value);
     }

@@ -22,6 +22,74 @@ enum TValidYOMClass : quint8 {
 // The toolbars: main (top), record (right), well, layer and pumping-test (top).
 enum TBasToolbar : quint8 { btb_Main, btb_Edit, btb_Well, btb_Layer, btb_Pumping };
 
+// The tags of the tool buttons (the names are the buttons' without "TB_"):
+// the number is the button's command, what the window's commands, rules and
+// hints switch on.
+namespace BasTag {
+enum TTag : qint32 {
+    Layout = 101,
+    Edit = 102,
+    Save = 103,
+    Undo = 104,
+    Cut = 107,
+    Copy = 108,
+    Paste = 110,
+    SelectTable = 116,
+    SelectInputMask = 117,
+    FullTextEditor = 118,
+    StammDef = 119,
+    NavigatePrev = 120,
+    NavigateNext = 121,
+    InsertRecord = 122,
+    DuplicateRecord = 123,
+    DeleteRecord = 124,
+    CheckSyntax = 125,
+    PrevGraph = 126,
+    EditorGWSingle = 127,
+    PrevSEP3 = 128,
+    NewLoc = 135,
+    NavigateFirst = 141,
+    NavigateLast = 142,
+    SVQuery = 143,
+    ShortCuts = 144,
+    Docs = 145,
+    Help = 146,
+    EditorGenData = 151,
+    EditorOne2N = 152,
+    EditorPumpingtest = 153,
+    EditorObjectLink = 154,
+    EditorLayer = 155,
+    EditorSample = 156,
+    EditorWell = 157,
+    EditorDataSeq = 158,
+    EditorDynMesData = 159,
+    ASBStm = 160,
+    ASBBl = 161,
+    ASBSp = 162,
+    ASBVf = 163,
+    ASBRo = 164,
+    ASBFi = 165,
+    ASBSe = 166,
+    ASBGet = 167,
+    SVZTIT = 169,
+    SVZDAT = 170,
+    SVZMain = 171,
+    SVZSub = 172,
+    HNMTIT = 173,
+    HNMSUB = 174,
+    ZIRVCopyLayers = 179,
+    SelectStyleSheet = 181,
+    Export = 185,
+    InputLanguage = 187,
+    JumpToObject = 188,
+    PrevMap = 189,
+    NewBarCodeRecord = 190,
+    CreateGroup = 191,
+    EditorGenDataGrid = 192,
+    CoordCalculator = 193,
+};
+}  // namespace BasTag
+
 struct TBasButton {
     qint32 Tag;
     const char* Name;

@@ -127,8 +127,8 @@ TBasEditorState TBAS_EDITOR::EditorState() const
     s.HasClassEditor = FClassEditor != nullptr;
     s.HasTextEditor = FLayerTextEditor != nullptr;
     s.LayerTable = TYClass_InputMaskRegistration::LastUsedLayerTable;
-    s.SVZTitleDown = Action(169) && Action(169)->isChecked();
-    s.HNMTitleDown = !Action(173) || Action(173)->isChecked();
+    s.SVZTitleDown = Action(BasTag::SVZTIT) && Action(BasTag::SVZTIT)->isChecked();
+    s.HNMTitleDown = !Action(BasTag::HNMTIT) || Action(BasTag::HNMTIT)->isChecked();
     s.WellDetailKind = FWell_DetailEditorType;
     s.HasDocumentTables = FDatabase && FDatabase->FHasDocumentTables;
     s.DocumentsAllowed = DocumentsAllowedHere();
@@ -210,7 +210,7 @@ void TBAS_EDITOR::SetControlVisibility()
     for (auto it = FActions.cbegin(); it != FActions.cend(); ++it)
         it.value()->setVisible(BasButtonVisible(it.key(), state));
     // Without a geometry editor there is no map to preview.
-    if (QAction* map = Action(189); map && !QuarvoGeometryEditorMaker()) map->setVisible(false);
+    if (QAction* map = Action(BasTag::PrevMap); map && !QuarvoGeometryEditorMaker()) map->setVisible(false);
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
         FToolbars[t]->setVisible(BasToolbarVisible(t, state));
 }
@@ -267,7 +267,7 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     }
     switch (Tag) {
     case 102:
-        if (Action(102)->isChecked())
+        if (Action(BasTag::Edit)->isChecked())
             Action_EditStart();
         else
             Action_EditEnd(true);
@@ -366,7 +366,7 @@ void TBAS_EDITOR::Action_SwitchLayerTitle(bool LayerData)
     }
     if (FInEditMode) YOMEvent_PostDataEdit();
     if (LayerData) {
-        if (QAction* main = Action(171)) main->setChecked(true);
+        if (QAction* main = Action(BasTag::SVZMain)) main->setChecked(true);
         FLayers_CurrentLayerID = -1;
     }
     ReleaseEditors();
@@ -497,7 +497,7 @@ void TBAS_EDITOR::CheckLayerMaskSyntax()
         if (record->GetValueInt(countField) != 0) {
             QList<TYClass_Record*> components;
             TYClass_QuarvoObject::LAYERS_GetLayerComponents(*data, idField, layerID, countField, components);
-            if (QAction* sub = Action(172)) {
+            if (QAction* sub = Action(BasTag::SVZSub)) {
                 const QSignalBlocker block(sub);
                 sub->setChecked(true);
             }
@@ -518,7 +518,8 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         QAction* a = Action(Tag);
         return a && a->isEnabled();
     };
-    if (Key == Qt::Key_F8 && Action(190) && Action(190)->isVisible() && enabled(190)) {
+    if (Key == Qt::Key_F8 && Action(BasTag::NewBarCodeRecord) &&
+        Action(BasTag::NewBarCodeRecord)->isVisible() && enabled(190)) {
         Key = 0;
         return;
     }

@@ -22,7 +22,7 @@ bool TBAS_EDITOR::MapPreviewShown() const
 
 void TBAS_EDITOR::UpdateMapPreview()
 {
-    const QAction* map = Action(189);
+    const QAction* map = Action(BasTag::PrevMap);
     const bool wanted = FQuarvoObject && FCurrentEditorType == ::GenData_Editor && !FClassEditor && map &&
                         map->isChecked() && QuarvoGeometryEditorMaker();
     if (!wanted) {

@@ -155,7 +155,7 @@ QString TBAS_EDITOR::ShortCutsText() const
     TBasShortCutInput input;
     input.MaskEditor = FMaskEditor != nullptr;
     input.Grid = FObjectGrid != nullptr;
-    const QAction* sub = Action(172);
+    const QAction* sub = Action(BasTag::SVZSub);
     input.LayerSubSwitch = FCurrentEditorType == Layer_Editor && sub && sub->isVisible();
     if (const TYClass_QuarvoConfig* config = QuarvoConfig())
         input.LongHelpKey = config->ConfigSystem()->LongHelpShortCut();

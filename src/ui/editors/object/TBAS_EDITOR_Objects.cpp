@@ -140,7 +140,7 @@ void TBAS_EDITOR::Action_DefaultGeneralData()
     ReleaseEditors();
     FDefaultQuarvoObject = std::move(defaults);
     DefaultGeneralDataFlag() = true;
-    if (QAction* a = Action(119)) {
+    if (QAction* a = Action(BasTag::StammDef)) {
         const QSignalBlocker block(a);
         a->setChecked(true);
     }
@@ -175,7 +175,7 @@ void TBAS_EDITOR::EndDefaultGeneralData()
     ReleaseEditors();
     FDefaultQuarvoObject.reset();
     DefaultGeneralDataFlag() = false;
-    if (QAction* a = Action(119)) {
+    if (QAction* a = Action(BasTag::StammDef)) {
         const QSignalBlocker block(a);
         a->setChecked(false);
     }
@@ -190,7 +190,7 @@ void TBAS_EDITOR::DropDefaultGeneralData()
     ReleaseEditors();
     FDefaultQuarvoObject.reset();
     DefaultGeneralDataFlag() = false;
-    if (QAction* a = Action(119)) {
+    if (QAction* a = Action(BasTag::StammDef)) {
         const QSignalBlocker block(a);
         a->setChecked(false);
     }

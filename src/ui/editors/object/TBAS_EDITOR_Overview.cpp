@@ -156,7 +156,7 @@ bool TBAS_EDITOR::PrepareQueryNode(TYOM_Elementar& Node, TYClass_Database& Datab
     FDatabaseProject = Node.PRJ_ID().isEmpty() ? nullptr : Database.PROJECT_Needed(Node.PRJ_ID());
     FOverviewTypeDesc = type;
     FCurrentEditorType = GenDataGrid_Editor;
-    if (QAction* a = Action(192)) a->setChecked(true);
+    if (QAction* a = Action(BasTag::EditorGenDataGrid)) a->setChecked(true);
     FValidYOMClass = validgc_ObjectQuery;
     return true;
 }

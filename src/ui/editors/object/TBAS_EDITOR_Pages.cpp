@@ -163,7 +163,8 @@ void TBAS_EDITOR::BuildToolbars()
         if (b.Group == 1) {
             action->setCheckable(true);
             FPageGroup->addAction(action);
-        } else if (b.Tag == 102 || b.Tag == 119 || b.Tag == 126 || b.Tag == 189) {
+        } else if (b.Tag == BasTag::Edit || b.Tag == BasTag::StammDef || b.Tag == BasTag::PrevGraph ||
+                   b.Tag == BasTag::PrevMap) {
             action->setCheckable(true);
         } else if (b.Group != 0) {
             action->setCheckable(true);
@@ -179,9 +180,9 @@ void TBAS_EDITOR::BuildToolbars()
         if (b.SeparatorAfter) FToolbars[b.Toolbar]->addSeparator();
         connect(action, &QAction::triggered, this, [this, action] { Event_ToolButtonClick(action); });
         // The previews' switches are kept as soon as the user toggles them.
-        if (b.Tag == 126 || b.Tag == 189) {
+        if (b.Tag == BasTag::PrevGraph || b.Tag == BasTag::PrevMap) {
             const QString ident =
-                b.Tag == 126 ? QStringLiteral("GraphicPreview") : QStringLiteral("MapPreview");
+                b.Tag == BasTag::PrevGraph ? QStringLiteral("GraphicPreview") : QStringLiteral("MapPreview");
             connect(action, &QAction::toggled, this, [ident](bool Down) { WriteBasEditorBool(ident, Down); });
         }
         FActions.insert(b.Tag, action);
@@ -395,7 +396,7 @@ void TBAS_EDITOR::ShowGeneralDataPage()
 
 bool TBAS_EDITOR::LayerVersionsShown() const
 {
-    QAction* title = Action(169);
+    QAction* title = Action(BasTag::SVZTIT);
     return FQuarvoObject && FCurrentEditorType == Layer_Editor && title && title->isChecked() &&
            FQuarvoObject->QuarvoObjectDefinitions()->ObjectType_HasLayerVersions(ObjectTypeDescriptor());
 }
@@ -472,7 +473,7 @@ void TBAS_EDITOR::ShowPumpingTestPage()
     int versionRecord = -1;
     TYClass_Table* steps = PrepareShownVersion(CatT_Pumpingtest, FPumping_CurrentVersion, versionRecord);
     if (!steps) return;
-    if (QAction* title = Action(173); !title || title->isChecked()) {
+    if (QAction* title = Action(BasTag::HNMTIT); !title || title->isChecked()) {
         TYClass_InputMaskRegistration* masks = QuarvoInputMaskRegistration();
         TYClass_Mask* mask =
             masks ? LoadPageMask(descriptor, ymaskt_GeneralDataPumpTest, MaskSelection(mslop_AllowDialog))
@@ -740,7 +741,7 @@ void TBAS_EDITOR::RebuildEditors()
 
 void TBAS_EDITOR::UpdatePreviewPanels()
 {
-    const QAction* graph = Action(126);
+    const QAction* graph = Action(BasTag::PrevGraph);
     const bool layers = FQuarvoObject && FCurrentEditorType == Layer_Editor && graph && graph->isChecked() &&
                         !LayerVersionsShown() &&
                         (FMaskEditor || FLayerTextEditor || ClassEditorShowsGroundDescription());
@@ -865,6 +866,6 @@ void TBAS_EDITOR::RefreshTexts()
             caption += QStringLiteral("  -  ") + GetResString(8621) + QStringLiteral(": ") + unitName;
     }
     CaptionPanel->setText(caption);
-    if (QAction* edit = Action(102))
+    if (QAction* edit = Action(BasTag::Edit))
         edit->setToolTip(GetResString(!FInEditMode ? 2138 : FDefaultQuarvoObject ? 2446 : 2445));
 }

@@ -266,7 +266,7 @@ void TBAS_EDITOR::Action_SelectTable()
         if (FQuarvoObject->LAYERS_CanUseFullEditor(descriptor) != 0) FLayers_TextEdit = false;
         FLayers_CurrentLayerID = -1;
         FLayers_MainRecordIndex = 0;
-        for (qint32 tag : {171, 169})
+        for (qint32 tag : {BasTag::SVZMain, BasTag::SVZTIT})
             if (QAction* a = Action(tag)) {
                 const QSignalBlocker block(a);
                 a->setChecked(true);

@@ -111,7 +111,7 @@ void TBAS_EDITOR::ShowWellPage()
     ShowWellDetailButton(FWell_DetailEditorType);
     // The filter details follow a focused piezometer (UpdatePiezometerState).
     if (FWell_DetailEditorType != 8)
-        if (QAction* filters = Action(165)) filters->setEnabled(false);
+        if (QAction* filters = Action(BasTag::ASBFi)) filters->setEnabled(false);
     if (FWell_DetailEditorType == 3) {
         ShowMaskEditor(MSKEdWellGeneralData, descriptor, mask);
         int index = 0;
@@ -228,7 +228,7 @@ void TBAS_EDITOR::UpdatePiezometerState(TYClass_Record* Record)
         if (const auto* dictionary = dynamic_cast<const TYClass_Dictionary*>(
                 table->FieldDefs()->Field(field)->DICT_GetDictionary()))
             point = dictionary->SEARCH_CODEIsMeasurementPointCode(code);
-    if (QAction* filters = Action(165)) filters->setEnabled(point);
+    if (QAction* filters = Action(BasTag::ASBFi)) filters->setEnabled(point);
     if (!point) return;
     // The casing table keeps the INVID the piezometer's record was given.
     if (const TYClass_Table* casings = FQuarvoObject->TABLES_FindTableByType(6)) {

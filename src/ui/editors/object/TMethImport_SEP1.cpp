@@ -94,7 +94,9 @@ bool TMethImport_SEP1::PrepareNode()
     const TYClass_ObjectTypes* list = types ? types->ObjectTypes() : nullptr;
     for (int i = 0; list && i < list->Count(); ++i) {
         const TYClass_ObjectType* type = list->ObjectType(i);
-        if (!type->GetItemOption(3, otob_SEP1Compatible) || !type->CanCreate()) continue;
+        if (!type->GetItemOption(TYClass_ObjectType::QIdent::Options, otob_SEP1Compatible) ||
+            !type->CanCreate())
+            continue;
         auto* item = new QListWidgetItem(type->GetDisplayNameCLDefault(), DescView);
         item->setData(Qt::UserRole, type->Descriptor());
         if (type->Descriptor().compare(FLastDesc, Qt::CaseInsensitive) == 0) DescView->setCurrentItem(item);

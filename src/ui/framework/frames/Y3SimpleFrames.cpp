@@ -3,6 +3,7 @@
 #include "core/IQuarvoGraphicElementar.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -85,7 +86,7 @@ TYFRM_HintDblClickSelect::TYFRM_HintDblClickSelect(QWidget* Parent) : TY3Propert
     BtZoom->setObjectName(QStringLiteral("BtZoom"));
     BtZoom->setGeometry(8, 62, 150, 25);
     BtZoom->setText(GetResString(3099));
-    connect(BtZoom, &QPushButton::clicked, this, [this] { PropertyChange(290); });
+    connect(BtZoom, &QPushButton::clicked, this, [this] { PropertyChange(GrfChange::ZoomToElement); });
 }
 
 void TYFRM_HintDblClickSelect::FillEdits()
@@ -227,7 +228,7 @@ void TYFRM_UserClassName::EDNameChange()
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetUserClassName(FrameNameTrimmedRight(EDName->text()));
     RefreshClassName();
-    PropertyChange(208);
+    PropertyChange(GrfChange::Name);
 }
 
 QUARVO_FRAME_IMPL(TYFRM_NamedCollection)
@@ -256,7 +257,7 @@ TYFRM_NamedCollection::TYFRM_NamedCollection(QWidget* Parent) : TY3PropertyFrame
         if (FInSetup || !FPropQuarvo) return;
         FPropQuarvo->SetUserClassName(FrameNameTrimmedRight(EDName->text()));
         RefreshClassName();
-        PropertyChange(208);
+        PropertyChange(GrfChange::Name);
     });
 }
 

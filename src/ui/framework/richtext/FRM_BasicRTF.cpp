@@ -3,6 +3,7 @@
 #include "core/IQuarvoRTFTextElement.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
@@ -215,7 +216,7 @@ void TYFRM_BasicRTF::RichEditChange()
 {
     if (FInSetup || FUseInDialog || !FPropQuarvo) return;
     FPropQuarvo->SetRTFText(GetCxRichEditRTFString(*FRichEdit));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
     // The element's node shows the start of its text.
     if (TY_Quarvo* element = RTFNearestTextElement(FPropQuarvo)) element->TreeViewUI_RefreshNodeName();
 }

@@ -1,13 +1,14 @@
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
-#include "graphics/basic/elements/TYClass_DrawSymbol.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawSymbol.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
@@ -428,7 +429,7 @@ void TYFRM_BasicRectPos::REEnter(int Field)
         REX2->SetValue(x2 / 100.0);
         REY2->SetValue(y2 / 100.0);
     });
-    PropertyChange(250);
+    PropertyChange(GrfChange::Coordinates);
 }
 
 void TYFRM_BasicRectPos::REXAxisEnter()
@@ -454,7 +455,7 @@ void TYFRM_BasicRectPos::REAxisChange()
     const qint32 ny = GrfTypedPageValue(REYAxis->CheckedValue());
     if (nx == ax && ny == ay) return;
     FElementar->POSITION_SetAxisLenghts(nx, ny);
-    PropertyChange(250);
+    PropertyChange(GrfChange::Coordinates);
 }
 
 void TYFRM_BasicRectPos::RBFixChange()
@@ -494,7 +495,7 @@ void TYFRM_BasicRectPos::AnchorClick(TGraphicAnchorType Type)
 {
     if (FInSetup || !Basic()) return;
     Basic()->SetAnchorType(Type);
-    PropertyChange(254);
+    PropertyChange(GrfChange::AnchorPoints);
     Basic()->SetCoordinateOrigin(kOriginNone);
     UpdateAlignButtons();
 }

@@ -3,8 +3,8 @@
 // what a change writes and which code it posts.
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"

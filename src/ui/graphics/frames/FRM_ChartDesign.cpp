@@ -1,8 +1,9 @@
 #include "ui/graphics/frames/FRM_ChartDesign.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "graphics/basic/elements/IQuarvoChartDesign.h"
+#include "graphics/document/elements/IQuarvoChartDesign.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -112,14 +113,14 @@ void TYFRM_ChartDesignBase::REXChange()
 {
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVReal(kDesignX, REX->Value());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_ChartDesignBase::REYChange()
 {
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVReal(kDesignY, REY->Value());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_ChartDesignBase::CBAbsClick()
@@ -140,14 +141,14 @@ void TYFRM_ChartDesignBase::CBAbsClick()
         });
     }
     SetSteps();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_ChartDesignBase::CBClipClick()
 {
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVBoolean(FClipIdent, CBClip->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 // ---- User text -------------------------------------------------------------------------------------
@@ -188,14 +189,14 @@ void TYFRM_UserText::EDNameChange()
     FPropQuarvo->SetPVString(kDesignName, RightTrimmed(EDName->text()));
     SetMemoStatus();
     RefreshClassName();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_UserText::TextMemoChange()
 {
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVString(kUserTextText, GrfTextFromMemo(TextMemo->toPlainText()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_UserText::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -252,21 +253,21 @@ void TYFRM_UserSymbol::EDNameChange()
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVString(kDesignName, RightTrimmed(EDName->text()));
     RefreshClassName();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_UserSymbol::REXWideChange()
 {
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVReal(kUserSymbolXWide, REXWide->CheckedValue());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_UserSymbol::REYWideChange()
 {
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVReal(kUserSymbolYWide, REYWide->CheckedValue());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_UserSymbol::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -353,7 +354,7 @@ void TYFRM_TextDrawOption::CBDoDrawClick()
 {
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVBoolean(1, CBDoDraw->isChecked());
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_TextDrawOption::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

@@ -4,7 +4,7 @@
 #include "ui/graphics/frames/FRM_ChartDesign.h"
 
 #include "foundation/graphics/TYClass_Font.h"
-#include "graphics/basic/elements/IQuarvoChartDesign.h"
+#include "graphics/document/elements/IQuarvoChartDesign.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"

@@ -2,11 +2,12 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -152,7 +153,7 @@ void TGRF_BasicRectPos::ShowInGraphic()
     HoleWerte();
     // The surface shows the outline at the new values (status 1).
     ThePrjSys->ObjPosPoint.ChangeStatus = 1;
-    ParentFrame->PropertyChange(255);
+    ParentFrame->PropertyChange(GrfChange::PositionFeedback);
 }
 
 void TGRF_BasicRectPos::ResetFaksInGraphic()
@@ -160,7 +161,7 @@ void TGRF_BasicRectPos::ResetFaksInGraphic()
     if (!ThePrjSys || ThePrjSys->ObjPosPoint.ChangeStatus == 0) return;
     HoleWerte();
     ThePrjSys->ObjPosPoint.ChangeStatus = 2;
-    if (ParentFrame) ParentFrame->PropertyChange(255);
+    if (ParentFrame) ParentFrame->PropertyChange(GrfChange::PositionFeedback);
 }
 
 bool TGRF_BasicRectPos::TryAccept()

@@ -3,7 +3,7 @@
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_ProjectParams.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "ui/framework/controls/QuarvoImages.h"

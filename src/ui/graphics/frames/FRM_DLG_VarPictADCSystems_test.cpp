@@ -6,9 +6,9 @@
 // under its name.
 #include "graphics/document/frames/ObjectFramesTestFixture_test.h"
 
-#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/graphics/frames/FRM_DLG_VarPictADC.h"

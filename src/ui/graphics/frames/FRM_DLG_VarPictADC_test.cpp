@@ -5,9 +5,9 @@
 
 #include "data/database/TYClass_Database.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
-#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 #include "ui/main/DocumentArchiveFake.h"

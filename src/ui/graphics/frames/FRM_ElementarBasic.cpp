@@ -2,6 +2,7 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -27,9 +28,11 @@ TYFRM_ZReihenfolge::TYFRM_ZReihenfolge(QWidget* Parent) : TY3PropertyFrame(Paren
 {
     TQuarvoPanel* panel = CreateFramePanel(this, ElementarBasicFrame::kWidth, 58);
     LB1 = GrfLabel(panel, "LB1", 8, 4, 320, GrfLabelColon(GetResString(1817)));
-    BtVor = GrfSpeedButton(panel, "BtVor", 8, 24, 8, 0, [this] { PropertyChange(256); });
+    BtVor =
+        GrfSpeedButton(panel, "BtVor", 8, 24, 8, 0, [this] { PropertyChange(GrfChange::ArrangeForward); });
     GrfLabel(panel, "LBVor", 36, 28, 130, GetResString(1535));
-    BtNach = GrfSpeedButton(panel, "BtNach", 176, 24, 9, 0, [this] { PropertyChange(257); });
+    BtNach = GrfSpeedButton(panel, "BtNach", 176, 24, 9, 0,
+                            [this] { PropertyChange(GrfChange::ArrangeBackward); });
     GrfLabel(panel, "LBNach", 204, 28, 130, GetResString(1536));
 }
 
@@ -92,7 +95,7 @@ void TYFRM_ElementarBasic::EDNameChange()
         name.chop(1);
     e->GetBasic()->SetElementName(name);
     RefreshClassName();
-    PropertyChange(208);
+    PropertyChange(GrfChange::Name);
 }
 
 void TYFRM_ElementarBasic::EDNameEnter()

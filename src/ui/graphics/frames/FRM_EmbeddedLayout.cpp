@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_EmbeddedLayout.h"
 
 #include "core/TY_QuarvoDialogs.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/document/TYClass_EmbeddedLayouts.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -132,7 +133,7 @@ void TYFRM_EmbeddedLayout::ChooseLayoutFile()
         snippet->SetLayoutFileName(snippet->GetRelativeLayoutFileName(fileName));
         InSetupGuard([&] { ShowFileName(); });
         RefreshClassName();
-        PropertyChange(300);
+        PropertyChange(GrfChange::EmbeddedLayout);
     }
     SetFocusToTreeView();
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"

@@ -2,7 +2,7 @@
 // field enabled only for layout lists, and what typing stores.
 #include "ui/graphics/frames/FRM_FavouredLayout.h"
 
-#include "graphics/document/quickview/TYClass_FavouredLayouts.h"
+#include "graphics/quickview/TYClass_FavouredLayouts.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"

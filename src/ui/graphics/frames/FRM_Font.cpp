@@ -1,11 +1,12 @@
 #include "ui/graphics/frames/FRM_Font.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QLineEdit>
@@ -218,7 +219,7 @@ void TYFRM_FontBasic::CBFontNameChange()
         CBFontCharSet->SetCharSet(font->FontCharSet());
     });
     UpdatePreview();
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_FontBasic::CBFontColorChange()
@@ -227,7 +228,7 @@ void TYFRM_FontBasic::CBFontColorChange()
     if (FInSetup || !font) return;
     font->SetFontColor(CBFontColor->GDIColor());
     UpdatePreview();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_FontBasic::CBFontCharSetChange()
@@ -235,7 +236,7 @@ void TYFRM_FontBasic::CBFontCharSetChange()
     TYClass_Font* font = Font();
     if (FInSetup || !font) return;
     font->SetFontCharSet(quint8(CBFontCharSet->CharSet()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_FontBasic::EdSizeChange()
@@ -244,7 +245,7 @@ void TYFRM_FontBasic::EdSizeChange()
     if (FInSetup || !font) return;
     font->SetFontSize(GrfFontSizeStored(EdSize->IsEmpty(), EdSize->Value()));
     UpdatePreview();
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_FontBasic::StyleClick(TQuarvoCheckBox* Box)
@@ -324,7 +325,7 @@ void TYFRM_FontExtended::AlignClick()
     if (FInSetup || !font) return;
     const int horizontal = RB1->isChecked() ? 0 : RB2->isChecked() ? 1 : 2;
     font->SetTextAlign(GrfFontExtendedAlign(horizontal, RB4->isChecked()));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_FontExtended::EdAngleChange()
@@ -332,7 +333,7 @@ void TYFRM_FontExtended::EdAngleChange()
     TYClass_Font* font = FontOf(this);
     if (FInSetup || !font) return;
     font->SetFontAngle(GrfFontAngleStored(EdAngle->IsEmpty() ? 0.0 : EdAngle->Value()));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_FontExtended::CBOpaqueClick()
@@ -340,7 +341,7 @@ void TYFRM_FontExtended::CBOpaqueClick()
     TYClass_Font* font = FontOf(this);
     if (FInSetup || !font) return;
     font->SetTransparent(!CBOpaque->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_FontExtended::CBBackColorChange()
@@ -348,7 +349,7 @@ void TYFRM_FontExtended::CBBackColorChange()
     TYClass_Font* font = FontOf(this);
     if (FInSetup || !font) return;
     font->SetBackColor(CBBackColor->GDIColor());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_FontExtended::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -384,7 +385,7 @@ void TYFRM_FontOpaque::CBOpaqueClick()
     TYClass_Font* font = FontOf(this);
     if (FInSetup || !font) return;
     font->SetTransparent(!CBOpaque->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_FontOpaque::CBBackColorChange()
@@ -392,7 +393,7 @@ void TYFRM_FontOpaque::CBBackColorChange()
     TYClass_Font* font = FontOf(this);
     if (FInSetup || !font) return;
     font->SetBackColor(CBBackColor->GDIColor());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_FontOpaque::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -431,7 +432,7 @@ void TYFRM_FontAngleHorAlign::AlignClick()
     if (FInSetup || !font) return;
     const int horizontal = RB1->isChecked() ? 0 : RB2->isChecked() ? 1 : 2;
     font->SetTextAlign(GrfFontExtendedAlign(horizontal, !font->TextAlignBottom()));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_FontAngleHorAlign::EdAngleChange()
@@ -439,7 +440,7 @@ void TYFRM_FontAngleHorAlign::EdAngleChange()
     TYClass_Font* font = FontOf(this);
     if (FInSetup || !font) return;
     font->SetFontAngle(GrfFontAngleStored(EdAngle->IsEmpty() ? 0.0 : EdAngle->Value()));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 // ---- Special alignment parts -----------------------------------------------------------------------
@@ -487,7 +488,7 @@ void TYFRM_FontSpecialAlign::HorClick()
     const int value = FontCheckedOfThree({RB1, RB2, RB3});
     if (FInSetup || !font || value < 0) return;
     font->SetSpecialHorAlign(quint8(value));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_FontSpecialAlign::VerClick()
@@ -496,7 +497,7 @@ void TYFRM_FontSpecialAlign::VerClick()
     const int value = FontCheckedOfThree({RB4, RB5, RB6});
     if (FInSetup || !font || value < 0) return;
     font->SetSpecialVerAlign(quint8(value));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 TYFRM_FontVertAlign::TYFRM_FontVertAlign(QWidget* Parent) : TYFRM_FontSpecialAlign(Parent, false) {}
@@ -541,7 +542,7 @@ void TYFRM_FontRTFOptions::AlignClick()
     if (FInSetup || !font) return;
     // A formatted text aligns its lines itself: only top or bottom is kept.
     font->SetTextAlign(RB4->isChecked() ? 0 : kTextAlignBottom);
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_FontRTFOptions::CBOpaqueClick()
@@ -549,7 +550,7 @@ void TYFRM_FontRTFOptions::CBOpaqueClick()
     TYClass_Font* font = FontOf(this);
     if (FInSetup || !font) return;
     font->SetTransparent(!CBOpaque->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_FontRTFOptions::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

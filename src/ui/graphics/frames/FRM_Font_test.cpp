@@ -6,12 +6,12 @@
 #include "core/TY_ClassIDTable.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "graphics/basic/TYClass_TextOut.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 #include "ui/graphics/frames/Quarvo_GraphicFrames.h"
 

@@ -1,9 +1,11 @@
 #include "ui/graphics/frames/FRM_Graphic.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicExtConfig.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
@@ -52,7 +54,8 @@ TYFRM_GraphicPreview::TYFRM_GraphicPreview(QWidget* Parent) : TY3PropertyFrame(P
 void TYFRM_GraphicPreview::FillEdits()
 {
     auto* graphic = dynamic_cast<TYClass_Graphic*>(FPropQuarvo);
-    ImgPreview->setPixmap(graphic ? QPixmap::fromImage(graphic->QView_ThumbNeeded()) : QPixmap());
+    ImgPreview->setPixmap(graphic ? QPixmap::fromImage(GraphicQuickView(*graphic).QView_ThumbNeeded())
+                                  : QPixmap());
 }
 
 // ---- TYFRM_Graphic
@@ -95,7 +98,7 @@ void TYFRM_Graphic::FillEdits()
     EDDescription->setText(graphic->Description());
     if (TY_Quarvo* qv = graphic->QVConfig()) MemoComment->setPlainText(qv->GetPVString(kQVCommentsIdent));
     MemoComment->setEnabled(graphic->QVConfig() != nullptr);
-    if (graphic->QView_HasStoredThumbNeeded()) {
+    if (GraphicQuickView(*graphic).QView_HasStoredThumbNeeded()) {
         ShowPreview();
     } else {
         ImgPreview->setPixmap(QPixmap());
@@ -106,7 +109,7 @@ void TYFRM_Graphic::FillEdits()
 
 void TYFRM_Graphic::ShowPreview()
 {
-    ImgPreview->setPixmap(QPixmap::fromImage(Graphic()->QView_ThumbNeeded()));
+    ImgPreview->setPixmap(QPixmap::fromImage(GraphicQuickView(*Graphic()).QView_ThumbNeeded()));
     ImgPreview->setVisible(true);
     LBHint->setVisible(false);
 }
@@ -116,7 +119,7 @@ void TYFRM_Graphic::EDDescriptionChange()
     if (FInSetup || !Graphic()) return;
     Graphic()->SetDescription(TrimRight(EDDescription->text()));
     RefreshClassName();
-    PropertyChange(295);
+    PropertyChange(GrfChange::ModifiedRedraw);
 }
 
 void TYFRM_Graphic::MemoCommentChange()
@@ -125,15 +128,15 @@ void TYFRM_Graphic::MemoCommentChange()
     TY_Quarvo* qv = Graphic()->QVConfig();
     if (!qv) return;
     qv->SetPropertyValue(kQVCommentsIdent, MemoComment->toPlainText());
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_Graphic::BtNewPreviewClick()
 {
     if (!Graphic()) return;
-    Graphic()->QView_MakeStoredThumb();
+    GraphicQuickView(*Graphic()).QView_MakeStoredThumb();
     ShowPreview();
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 // ---- TYFRM_GraphicLayout
@@ -206,7 +209,7 @@ void TYFRM_GraphicLayoutOverviewConfig::MemoConditionChange()
     auto* config = dynamic_cast<TYClass_GraphicLayoutOverviewConfig*>(FPropQuarvo);
     if (FInSetup || !config) return;
     config->SetObjectCondition(MemoCondition->toPlainText().trimmed());
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_GraphicLayoutOverviewConfig::BtBuildClick()

@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_GraphicConfig.h"
 
 #include "core/TY_ValueLists.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/document/TYClass_EmbeddedLayouts.h"
@@ -190,7 +191,7 @@ void TYFRM_GraphicExtConfig::MemoParamsChange()
     auto* config = dynamic_cast<TYClass_GraphicExtConfig*>(FPropQuarvo);
     if (!config) return;
     config->GraphicExtParameters()->SetText(MemoParams->toPlainText().trimmed());
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 // ---- TYFRM_EmbeddedLayoutLayer

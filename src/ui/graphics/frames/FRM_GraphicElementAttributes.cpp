@@ -4,9 +4,10 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
-#include "graphics/basic/elements/Quarvo_StandardElements.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/Quarvo_StandardElements.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "model/objecttypes/TYClass_ObjectTypeInstall.h"
@@ -85,5 +86,5 @@ void TYFRM_GraphicElementAttributes::BTAttrClick()
     if (!AttributeMaskEdit()(GetResString(2745), structure->GetStructureDescriptor(), structure, true,
                              attributes->AttributeRecord()))
         return;
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }

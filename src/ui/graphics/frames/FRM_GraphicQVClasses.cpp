@@ -1,8 +1,10 @@
 #include "ui/graphics/frames/FRM_GraphicQVClasses.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
@@ -49,7 +51,7 @@ TYFRM_GraphicQVClasses::TYFRM_GraphicQVClasses(QWidget* Parent) : TY3PropertyFra
         TYClass_GraphicQVConfig* config = graphic ? QViewConfig(*graphic) : nullptr;
         if (FInSetup || !config) return;
         config->SetSaveQVWriteProtect(!Checked);
-        PropertyChange(293);
+        PropertyChange(GrfChange::Modified);
     });
     EditConfigTree = [this](TYClass_QVConfigTree& Tree) {
         return ShowPropertiesDlg(&Tree, QString(), nullptr, GetCenterPos(), ewpt_Center,
@@ -126,7 +128,7 @@ void TYFRM_GraphicQVClasses::Reorder(int Destination)
         items << classes->ClassAt(int(i));
     for (int i = 0; i < items.size(); ++i)
         if (const int current = classes->IndexOf(items[i]); current != i) classes->MoveItem(current, i);
-    if (TYClass_Graphic* graphic = Graphic()) graphic->QView_RefreshClasses();
+    if (TYClass_Graphic* graphic = Graphic()) GraphicQuickView(*graphic).QView_RefreshClasses();
     InSetupGuard([&] {
         BuildList();
         for (int row : moved)
@@ -134,7 +136,7 @@ void TYFRM_GraphicQVClasses::Reorder(int Destination)
     });
     SetStatus();
     classes->TreeViewUI_RefreshChildNodes(false);
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_GraphicQVClasses::UpClick()
@@ -182,10 +184,10 @@ void TYFRM_GraphicQVClasses::EditClick()
     if (!tree) return;
     tree->SetCheckState();
     if (EditConfigTree(*tree)) {
-        graphic->QView_RefreshClasses();
+        GraphicQuickView(*graphic).QView_RefreshClasses();
         SetupEdits();
         if (TYClass_GraphicQVClasses* classes = Classes()) classes->TreeViewUI_RefreshChildNodes(false);
-        PropertyChange(293);
+        PropertyChange(GrfChange::Modified);
     }
     SetFocusToTreeView();
 }

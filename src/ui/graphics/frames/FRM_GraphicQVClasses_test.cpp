@@ -4,9 +4,9 @@
 #include "ui/graphics/frames/FRM_GraphicQVClasses.h"
 
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/TQuarvoListView.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"

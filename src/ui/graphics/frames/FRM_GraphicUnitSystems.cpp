@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_GraphicUnitSystems.h"
 
 #include "core/TY_ValueLists.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "foundation/units/TYClass_UnitSystem.h"
 #include "graphics/document/TYClass_Graphic.h"
@@ -263,7 +264,7 @@ void TYFRM_GraphicUnitSystems::CBDefaultChange()
     }
     if (differs) {
         if (TYClass_Graphic* graphic = OwningGraphic()) graphic->FullReCalculation(false);
-        PropertyChange(291);
+        PropertyChange(GrfChange::RedrawAll);
     }
 }
 

@@ -6,7 +6,8 @@
 
 #include "graphics/document/TYClass_GraphicExtConfig.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -68,7 +69,7 @@ TEST_F(GraphicFrameTest, DescriptionIsStoredRightTrimmedAndCommentAsTyped)
 
 TEST_F(GraphicFrameTest, NewPreviewReplacesTheHintWithTheStoredThumbnail)
 {
-    ASSERT_FALSE(Doc->QView_HasStoredThumbNeeded());
+    ASSERT_FALSE(GraphicQuickView(*Doc).QView_HasStoredThumbNeeded());
     auto frame = FrameFor<TYFRM_Graphic>(Doc.get());
     EXPECT_TRUE(frame->LBHint->isVisible());
     EXPECT_EQ(
@@ -79,10 +80,10 @@ TEST_F(GraphicFrameTest, NewPreviewReplacesTheHintWithTheStoredThumbnail)
 
     frame->BtNewPreview->click();
     EXPECT_EQ(Codes(), std::vector<quint16>{293});
-    ASSERT_TRUE(Doc->QView_HasStoredThumbNeeded());
+    ASSERT_TRUE(GraphicQuickView(*Doc).QView_HasStoredThumbNeeded());
     EXPECT_FALSE(frame->LBHint->isVisible());
     EXPECT_TRUE(frame->ImgPreview->isVisible());
-    const QImage stored = Doc->QView_ThumbNeeded().convertToFormat(QImage::Format_RGB32);
+    const QImage stored = GraphicQuickView(*Doc).QView_ThumbNeeded().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(stored.isNull());
     EXPECT_EQ(Shown(frame->ImgPreview), stored);
 

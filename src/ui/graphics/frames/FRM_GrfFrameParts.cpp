@@ -2,13 +2,13 @@
 
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "foundation/helpers/Quarvo_Text.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "model/dictionaries/TYClass_TranslationTypes.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_DLG_Range.h"
 #include "ui/graphics/frames/FRM_DLG_SelectTable.h"
 

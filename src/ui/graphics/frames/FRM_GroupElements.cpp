@@ -2,6 +2,7 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -116,7 +117,7 @@ void TYFRM_GroupElements::HandleUpDown()
 void TYFRM_GroupElements::HandleDelete()
 {
     FPropQuarvo->TreeViewUI_RefreshChildNodes(true);
-    PropertyChange(294);
+    PropertyChange(GrfChange::GroupElementsDeleted);
 }
 
 void TYFRM_GroupElements::SB_UpClick()

@@ -2,10 +2,13 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -119,7 +122,7 @@ TYFRM_Layers::TYFRM_Layers(QWidget* Parent) : TY3PropertyFrame(Parent)
     connect(CBAllLayers, &QCheckBox::toggled, this, [this](bool Checked) {
         if (FInSetup || !LayersObject()) return;
         LayersObject()->SetUseAllLayers(Checked);
-        PropertyChange(273);
+        PropertyChange(GrfChange::ShowAllLayers);
     });
     LayersFrame::LegendImage(panel, "IMLegendVisible", 6, 270, 17);
     GrfLabel(panel, "LBLegendVisible", 26, 270, 300, GetResString(3105));
@@ -296,7 +299,7 @@ void TYFRM_Layers::AddLayer()
     layers->CreateVisTab();
     BuildLayerList(added->Number());
     TreeLayers->setFocus();
-    PropertyChange(270);
+    PropertyChange(GrfChange::NewLayer);
 }
 
 void TYFRM_Layers::EditLayer()
@@ -309,7 +312,7 @@ void TYFRM_Layers::EditLayer()
     layers->SortByName();
     layers->CreateVisTab();
     BuildLayerList(number);
-    PropertyChange(272);
+    PropertyChange(GrfChange::LayerRenamed);
 }
 
 void TYFRM_Layers::DeleteLayers()
@@ -350,7 +353,7 @@ void TYFRM_Layers::DeleteLayers()
                                       MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, GetCenterPos(),
                                       mtConfirmation, ewpt_Center) != mrYes)
                 continue;
-            if (FGraphic) FGraphic->OBJECTS_DeleteByLayer(number);
+            if (FGraphic) GraphicEditing(*FGraphic).OBJECTS_DeleteByLayer(number);
         }
         layers->DeleteLayer(number);
         ++removed;
@@ -359,7 +362,7 @@ void TYFRM_Layers::DeleteLayers()
     layers->SortByName();
     BuildLayerList();
     RefreshObjectsTree();
-    PropertyChange(271);
+    PropertyChange(GrfChange::Layers);
 }
 
 void TYFRM_Layers::ActivateSelectedLayer()
@@ -373,7 +376,7 @@ void TYFRM_Layers::ActivateSelectedLayer()
     }
     object->SetActLayer(quint8(layer->Number()));
     UpdateNodeImages();
-    PropertyChange(271);
+    PropertyChange(GrfChange::Layers);
     SetStatus();
 }
 
@@ -390,7 +393,7 @@ void TYFRM_Layers::ZoomToLayer()
     TYClass_Layer* layer = SingleSelectedLayer();
     if (!layer || !LayersObject()) return;
     LayersObject()->ZoomToLayer = layer->Number();
-    PropertyChange(267);
+    PropertyChange(GrfChange::ZoomToLayer);
 }
 
 void TYFRM_Layers::LayerCheckChanged(QTreeWidgetItem* Node)
@@ -412,8 +415,9 @@ void TYFRM_Layers::LayerCheckChanged(QTreeWidgetItem* Node)
     layer->SetVisible(checked);
     layers->CreateVisTab();
     RefreshObjectsTree();
-    if (layer->EmbeddedLayoutLayer() && FGraphic) FGraphic->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
-    PropertyChange(271);
+    if (layer->EmbeddedLayoutLayer() && FGraphic)
+        GraphicOperations(*FGraphic).LAYOUTSNIPPETS_LayerOptionChanged(*layer);
+    PropertyChange(GrfChange::Layers);
 }
 
 void TYFRM_Layers::LayerDblClick(QTreeWidgetItem* Node, int Column)
@@ -438,8 +442,9 @@ void TYFRM_Layers::LayerDblClick(QTreeWidgetItem* Node, int Column)
     FBuilding = true;
     ShowNode(Node, *layer);
     FBuilding = false;
-    if (layer->EmbeddedLayoutLayer() && FGraphic) FGraphic->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
-    PropertyChange(293);
+    if (layer->EmbeddedLayoutLayer() && FGraphic)
+        GraphicOperations(*FGraphic).LAYOUTSNIPPETS_LayerOptionChanged(*layer);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_Layers::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -514,7 +519,7 @@ void TYFRM_OtherLayer::BTLayerClick()
     FLayerNumber = number;
     LBLayerName->setText(FGraphic->LAYER_GetName(number));
     FGraphic->GraphicLayers()->Layers()->ChgLayer = quint8(number);
-    PropertyChange(274);
+    PropertyChange(GrfChange::MoveSelectionToLayer);
 }
 
 void TYFRM_OtherLayer::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

@@ -2,11 +2,12 @@
 
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "foundation/graphics/TYClass_RangeLegendItem.h"
 #include "foundation/helpers/Quarvo_Text.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/TYClass_RangeLegendItem.h"
-#include "graphics/basic/elements/TYClass_GraphicLegend.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
 #include "graphics/logs/TYClass_LegendMacros.h"
 #include "graphics/logs/TYClass_SectionScenes.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -154,7 +155,7 @@ void TYFRM_LegendOptions::EDLengthChange(TQuarvoSpinEdit* Edit)
         o->SetBorderSpaceY(v);
     else if (Edit == EDFWidth)
         o->SetFixedWidth(quint16(v));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_LegendOptions::RBAlignClick()
@@ -162,7 +163,7 @@ void TYFRM_LegendOptions::RBAlignClick()
     TYClass_LegendOptions* o = Options();
     if (FInSetup || !o) return;
     o->SetAlign(RB1->isChecked() ? 0 : RB3->isChecked() ? 2 : 1);
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_LegendOptions::CBFixedWidthClick()
@@ -170,7 +171,7 @@ void TYFRM_LegendOptions::CBFixedWidthClick()
     TYClass_LegendOptions* o = Options();
     if (FInSetup || !o) return;
     o->SetUseFixedWidth(CBFixedWidth->isChecked());
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_LegendOptions::EDLinkToButtonClick()
@@ -181,7 +182,7 @@ void TYFRM_LegendOptions::EDLinkToButtonClick()
     if (ChooseSource && ChooseSource(name, LegendColon(3096), GrfLegendSourceElementTypes())) {
         EDLinkTo->setText(name);
         o->SetDisplaySourceElementName(name);
-        PropertyChange(202);
+        PropertyChange(GrfChange::Recalculate);
     }
     SetFocusToTreeView();
 }
@@ -193,7 +194,7 @@ void TYFRM_LegendOptions::BtBreakOffClick()
                          QStringLiteral("\n\n") + GetResString(5839);
     if (AskMessageDlg(text, GetResString(2693), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
                       mtConfirmation) == mrYes)
-        PropertyChange(266);
+        PropertyChange(GrfChange::LegendBreakOff);
 }
 
 bool TYFRM_LegendOptions::eventFilter(QObject* Watched, QEvent* Event)
@@ -269,7 +270,7 @@ void TYFRM_LegendItemStructure::EDSizeChange(TQuarvoSpinEdit* Edit)
         s->SetSymbolWidth(v);
     else
         s->SetSymbolHeight(v);
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_LegendItemStructure::AlignClick()
@@ -277,7 +278,7 @@ void TYFRM_LegendItemStructure::AlignClick()
     TYClass_LegendItemStructure* s = Structure();
     if (FInSetup || !s) return;
     s->SetTextAlign(RB_Left->isChecked() ? 0 : RB_Right->isChecked() ? 1 : RB_Top->isChecked() ? 2 : 3);
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 bool TYFRM_LegendItemStructure::eventFilter(QObject* Watched, QEvent* Event)
@@ -355,7 +356,7 @@ void TYFRM_LegendMacro::EDLegendEnter()
         EDLegend->setText(macro);
         m->SetMacro(macro);
         RefreshClassName();
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     }
     SetFocusToTreeView();
 }
@@ -365,7 +366,7 @@ void TYFRM_LegendMacro::CBL_TRCChange()
     TYClass_LegendMacro* m = Macro();
     if (FInSetup || !m) return;
     m->SetTranslation(GrfChosenTranslationType(CBL_TRC));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 bool TYFRM_LegendMacro::eventFilter(QObject* Watched, QEvent* Event)

@@ -1,14 +1,15 @@
 #include "ui/graphics/frames/FRM_Line.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/graphics/TYClass_Font.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_UserPalette.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
@@ -106,7 +107,7 @@ void TYFRM_BasicLineWide::RBMMClick()
     if (FInSetup || !line) return;
     line->SetExtendedPen(RBMM->isChecked());
     EnableWidths(RBMM->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_BasicLineWide::EdWidthHMMChange()
@@ -114,7 +115,7 @@ void TYFRM_BasicLineWide::EdWidthHMMChange()
     TYClass_Line* line = Line();
     if (FInSetup || !line) return;
     line->SetWidthHMM(GrfLineWidthHMMStored(EdWidthHMM->Value()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_BasicLineWide::EdWidthPixelChange()
@@ -122,7 +123,7 @@ void TYFRM_BasicLineWide::EdWidthPixelChange()
     TYClass_Line* line = Line();
     if (FInSetup || !line) return;
     line->SetWidth(GrfLineWidthPixelStored(EdWidthPixel->Value()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 // ---- Style, colour and width -----------------------------------------------------------------------
@@ -157,7 +158,7 @@ void TYFRM_BasicLineHorz::TypeBoxChange()
     TYClass_Line* line = Line();
     if (FInSetup || !line || TypeBox->GDIIndex() < 0) return;
     line->SetStyle(quint8(TypeBox->GDIIndex()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_BasicLineHorz::ColorBoxChange()
@@ -165,7 +166,7 @@ void TYFRM_BasicLineHorz::ColorBoxChange()
     TYClass_Line* line = Line();
     if (FInSetup || !line) return;
     line->SetColor(ColorBox->GDIColor());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_BasicLineHorz::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -217,7 +218,7 @@ void TYFRM_NamedEntry::EDNameChange()
     else
         entry->SetPVString(1, name);
     RefreshClassName();
-    PropertyChange(208);
+    PropertyChange(GrfChange::Name);
 }
 
 TYFRM_NamedColor::TYFRM_NamedColor(QWidget* Parent) : TYFRM_NamedEntry(Parent, 62)
@@ -241,7 +242,7 @@ void TYFRM_NamedColor::ColorBoxChange()
     auto* entry = QuarvoCast<TYClass_NamedColor>(GetPropertyClassObject());
     if (FInSetup || !entry) return;
     entry->SetColor(ColorBox->GDIColor());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 namespace {

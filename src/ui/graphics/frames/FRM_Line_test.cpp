@@ -7,11 +7,11 @@
 #include "graphics/basic/TYClass_ColorPalette.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_UserPalette.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_Font.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 

@@ -4,6 +4,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "data/database/IQuarvoYOMDataNode.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
@@ -173,7 +174,7 @@ void TYFRM_MObjectFrameParams::ObjectsViewChange()
         rows.isEmpty() ? QString() : p->FrameElements()->Objects()->ObjectIdentAt(rows.first());
     if (ident == p->CurrentSelectedObjectINVID) return;
     p->CurrentSelectedObjectINVID = ident;
-    PropertyChange(278);
+    PropertyChange(GrfChange::MObjectFrameSequences);
 }
 
 void TYFRM_MObjectFrameParams::SB_DeleteClick()
@@ -188,7 +189,7 @@ void TYFRM_MObjectFrameParams::SB_DeleteClick()
     p->FrameElements()->Objects()->RemoveAt(rows);
     InSetupGuard([this] { BuildList(); });
     SetEnabling();
-    PropertyChange(276);
+    PropertyChange(GrfChange::FrameObjects);
 }
 
 void TYFRM_MObjectFrameParams::SB_UpClick()
@@ -205,7 +206,7 @@ void TYFRM_MObjectFrameParams::SB_UpClick()
     InSetupGuard([this] { BuildList(); });
     SelectRows(moved, int(rows.size()));
     SetEnabling();
-    PropertyChange(276);
+    PropertyChange(GrfChange::FrameObjects);
 }
 
 void TYFRM_MObjectFrameParams::SB_DownClick()
@@ -223,7 +224,7 @@ void TYFRM_MObjectFrameParams::SB_DownClick()
     InSetupGuard([this] { BuildList(); });
     SelectRows(moved, int(rows.size()));
     SetEnabling();
-    PropertyChange(276);
+    PropertyChange(GrfChange::FrameObjects);
 }
 
 void TYFRM_MObjectFrameParams::SB_WorkClick()
@@ -233,7 +234,7 @@ void TYFRM_MObjectFrameParams::SB_WorkClick()
     p->FrameElements()->Objects()->MakeObjects();
     if (EditObjects && EditObjects(p->FrameElements()->Objects())) {
         SetupEdits();
-        PropertyChange(276);
+        PropertyChange(GrfChange::FrameObjects);
     }
     SetFocusToTreeView();
 }
@@ -241,7 +242,7 @@ void TYFRM_MObjectFrameParams::SB_WorkClick()
 void TYFRM_MObjectFrameParams::SB_RefreshClick()
 {
     if (FInSetup || !Params()) return;
-    PropertyChange(277);
+    PropertyChange(GrfChange::MObjectFrameRefresh);
 }
 
 TYOM_Elementar* TYFRM_MObjectFrameParams::DraggedNode(const QMimeData* Data, QObject* Source)
@@ -285,7 +286,7 @@ bool TYFRM_MObjectFrameParams::ObjectsViewDragDrop(const QMimeData* Data, QObjec
         InSetupGuard([this] { BuildList(); });
         SelectRows(moved, int(rows.size()));
         SetEnabling();
-        PropertyChange(276);
+        PropertyChange(GrfChange::FrameObjects);
         return true;
     }
     TYOM_Elementar* node = DraggedNode(Data, Source);
@@ -314,7 +315,7 @@ bool TYFRM_MObjectFrameParams::ObjectsViewDragDrop(const QMimeData* Data, QObjec
     }
     InSetupGuard([this] { BuildList(); });
     SetEnabling();
-    PropertyChange(276);
+    PropertyChange(GrfChange::FrameObjects);
     return true;
 }
 

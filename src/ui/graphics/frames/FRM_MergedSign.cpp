@@ -1,18 +1,19 @@
 #include "ui/graphics/frames/FRM_MergedSign.h"
 
 #include "core/EQuarvoError.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
-#include "graphics/basic/widgets/Quarvo_GraphicWidgets.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/Quarvo_GraphicWidgets.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
+#include "ui/graphics/basic/TSignBox.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
@@ -390,7 +391,7 @@ void TYFRM_MergedSign::ApplyWorkSigns()
     ApplyDefaultColors();
     ShowSlotCaptions();
     RefreshPreviews();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_MergedSign::ApplyDefaultColors()
@@ -617,7 +618,7 @@ void TYFRM_SignColors::RBDefaultClick()
         SignColBox->SetGDIColor(fore);
     });
     SetStatus();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SignColors::RBUserClick()
@@ -632,21 +633,21 @@ void TYFRM_SignColors::BackColBoxChange()
 {
     if (FInSetup || !Colors()) return;
     Colors()->SetBackColor(BackColBox->GDIColor());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SignColors::SignColBoxChange()
 {
     if (FInSetup || !Colors()) return;
     Colors()->SetSignColor(SignColBox->GDIColor());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SignColors::CBTransClick()
 {
     if (FInSetup || !Colors()) return;
     Colors()->SetTransparent(CBTrans->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SignColors::EdWidthChange()
@@ -654,7 +655,7 @@ void TYFRM_SignColors::EdWidthChange()
     if (FInSetup || !Colors()) return;
     Colors()->SetPenWidth(quint8(std::lround(std::clamp(EdWidth->Value(), 1.0, 50.0)) - 1));
     // Only the printout draws the thickness: nothing to redraw.
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_SignColors::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

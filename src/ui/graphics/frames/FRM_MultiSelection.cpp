@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_MultiSelection.h"
 
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -221,7 +222,7 @@ void TYFRM_MultiAnchorsGroup::AnchorClick(TGraphicAnchorType Type)
     TYClass_MultiSelectedObjects* selection = Selection();
     if (FInSetup || !selection) return;
     selection->SetAnchorType(Type, cbx_dynamic->isChecked());
-    PropertyChange(254);
+    PropertyChange(GrfChange::AnchorPoints);
 }
 
 void TYFRM_MultiAnchorsGroup::cbx_dynamicClick()

@@ -1,5 +1,6 @@
 #include "ui/graphics/frames/FRM_ObjectFrameLinkFrames.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
 #include "graphics/document/element/TYClass_GraphicObjectLink.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
@@ -115,7 +116,7 @@ void TYFRM_MObjectFrameLink::EDIndexChange()
     TYClass_GraphicObjectLink* l = Link();
     if (FInSetup || !l) return;
     l->SetMFrameObjIndex(Number.Taken(l));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_MObjectFrameLink::EDQueryChange()
@@ -123,7 +124,7 @@ void TYFRM_MObjectFrameLink::EDQueryChange()
     TYClass_GraphicObjectLink* l = Link();
     if (FInSetup || !l) return;
     l->SetQueryName(GrfBracketName(EDQuery->text()));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_MObjectFrameLink::EDQueryButtonClick()
@@ -199,7 +200,7 @@ void TYFRM_MObjectFrameElevation::CBAlignElevationClick()
     if (FInSetup || !e) return;
     e->SetAlignElevation(CBAlignElevation->isChecked());
     SetEnabling();
-    PropertyChange(276);
+    PropertyChange(GrfChange::FrameObjects);
 }
 
 void TYFRM_MObjectFrameElevation::RBClick()
@@ -208,7 +209,7 @@ void TYFRM_MObjectFrameElevation::RBClick()
     if (FInSetup || !e) return;
     e->SetUserStartElevation(RBUser->isChecked());
     SetEnabling();
-    PropertyChange(276);
+    PropertyChange(GrfChange::FrameObjects);
 }
 
 void TYFRM_MObjectFrameElevation::EDStartEnter()
@@ -219,7 +220,7 @@ void TYFRM_MObjectFrameElevation::EDStartEnter()
     if (InputStartElevation && InputStartElevation(value)) {
         e->SetStartElevation(value);
         InSetupGuard([this, value] { EDStart->SetValue(value); });
-        PropertyChange(276);
+        PropertyChange(GrfChange::FrameObjects);
     }
     SetFocusToTreeView();
 }
@@ -286,5 +287,5 @@ void TYFRM_ObjectFrameLinkOptions::CBClick()
     if (FInSetup || !o) return;
     o->SetLinkDatabase(CBDB->isChecked());
     o->SetLinkProject(CBPRJ->isChecked());
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }

@@ -5,8 +5,8 @@
 #include "ui/graphics/frames/FRM_DLG_GraphicObjectLink.h"
 #include "ui/graphics/frames/FRM_ObjectFrameLinkFrames.h"
 
-#include "graphics/basic/elements/TYClass_DrawVarText.h"
 #include "graphics/document/element/TYClass_GraphicObjectLink.h"
+#include "graphics/document/elements/TYClass_DrawVarText.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"

@@ -4,6 +4,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -209,7 +210,7 @@ void TYFRM_PageParams::PaperSizeChosen(int Index)
     p->PaperSize()->AssignClass(FList->PaperSizeAt(Index));
     p->PaperSize()->SetPageAlign(rbt_AlignLandscape->isChecked());
     ShowSize();
-    PropertyChange(263);
+    PropertyChange(GrfChange::NewPage);
 }
 
 void TYFRM_PageParams::OrientationClicked(bool Landscape)
@@ -218,7 +219,7 @@ void TYFRM_PageParams::OrientationClicked(bool Landscape)
     if (FInSetup || !p) return;
     if (!p->PaperSize()->SetPageAlign(Landscape)) return;
     ShowSize();
-    PropertyChange(263);
+    PropertyChange(GrfChange::NewPage);
 }
 
 void TYFRM_PageParams::UserDefinedClicked()
@@ -251,7 +252,7 @@ void TYFRM_PageParams::SizeFieldEntered(int Field)
             size->SetIsUserDefined(false);
         }
         BuildList();
-        PropertyChange(263);
+        PropertyChange(GrfChange::NewPage);
         SetupEdits();
     }
     SetFocusToTreeView();
@@ -300,7 +301,7 @@ void TYFRM_PageParams::AsQuickSettingClick()
             own->AddClassCopyToCollection(p->PaperSize())->SetIsGraphicOnly(false);
     }
     p->TreeViewUI_RefreshChildNodes(false);
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 bool TYFRM_PageParams::eventFilter(QObject* Watched, QEvent* Event)

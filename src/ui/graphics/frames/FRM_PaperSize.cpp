@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_PaperSize.h"
 
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/users/TYClass_SystemPaperSizes.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "ui/framework/controls/QuarvoImages.h"
@@ -118,7 +119,7 @@ void TYFRM_PaperSize::NameChanged()
     if (FInSetup || !size) return;
     size->SetName(tbx_Name->text());
     RefreshClassName();
-    PropertyChange(208);
+    PropertyChange(GrfChange::Name);
 }
 
 void TYFRM_PaperSize::SizeChanged(bool Height)
@@ -241,7 +242,7 @@ void TYFRM_Graphic_PaperSizes::NodeCheckChanged(QTreeWidgetItem* Node)
     own->FreeAll();
     for (int i = 0; i < FList->Count(); ++i)
         if (FList->PaperSizeAt(i)->IsInGraphic()) own->AddClassCopyToCollection(FList->PaperSizeAt(i));
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_Graphic_PaperSizes::AddPaperFormatClick()
@@ -327,11 +328,11 @@ void TYFRM_QVC_PaperSizes::PaperSizeChosen(int Index)
     FParams->PaperSize()->AssignClass(list->PaperSizeAt(Index));
     // Without orientation buttons the chosen entry keeps its own orientation.
     if (!FGroupRemoved) FParams->PaperSize()->SetPageAlign(rbt_AlignLandscape->isChecked());
-    PropertyChange(263);
+    PropertyChange(GrfChange::NewPage);
 }
 
 void TYFRM_QVC_PaperSizes::OrientationClicked(bool Landscape)
 {
     if (FInSetup || !FParams) return;
-    if (FParams->PaperSize()->SetPageAlign(Landscape)) PropertyChange(263);
+    if (FParams->PaperSize()->SetPageAlign(Landscape)) PropertyChange(GrfChange::NewPage);
 }

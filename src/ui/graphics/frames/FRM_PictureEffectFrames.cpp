@@ -1,10 +1,11 @@
 #include "ui/graphics/frames/FRM_PictureEffectFrames.h"
 
-#include "graphics/basic/elements/TYClass_Picture.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
 #include <QSlider>
@@ -46,7 +47,7 @@ void TYFRM_PictureEffects::CBUseEffectsClick()
     e->SetUseEffects(CBUseEffects->isChecked());
     // The single effects' nodes come and go with the switch.
     e->TreeViewUI_RefreshChildNodes(true);
-    PropertyChange(216);
+    PropertyChange(GrfChange::PictureEffects);
 }
 
 // ---- Shadow ----------------------------------------------------------------------------------------
@@ -95,7 +96,7 @@ void TYFRM_PictureEffectShadow::CBDrawShadowClick()
     TYClass_PictureEffectShadow* s = Shadow();
     if (FInSetup || !s) return;
     s->SetDrawShadow(CBDrawShadow->isChecked());
-    PropertyChange(217);
+    PropertyChange(GrfChange::PictureShadow);
 }
 
 void TYFRM_PictureEffectShadow::EDOffsetChange(TQuarvoSpinEdit* Edit)
@@ -107,7 +108,7 @@ void TYFRM_PictureEffectShadow::EDOffsetChange(TQuarvoSpinEdit* Edit)
         s->SetXOffset(v);
     else
         s->SetYOffset(v);
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_PictureEffectShadow::TBAlphaChange()
@@ -116,7 +117,7 @@ void TYFRM_PictureEffectShadow::TBAlphaChange()
     if (FInSetup || !s) return;
     s->SetGUIAlpha(quint8(TBAlpha->value()));
     LBAlpha->setText(GrfValueLabel(kEffectTransparencyLabel, TBAlpha->value()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PictureEffectShadow::ColorBoxChange()
@@ -124,7 +125,7 @@ void TYFRM_PictureEffectShadow::ColorBoxChange()
     TYClass_PictureEffectShadow* s = Shadow();
     if (FInSetup || !s) return;
     s->SetColor(qint32(ColorBox->GDIColor()));
-    PropertyChange(217);
+    PropertyChange(GrfChange::PictureShadow);
 }
 
 // ---- Colouring -------------------------------------------------------------------------------------
@@ -174,7 +175,7 @@ void TYFRM_PictureEffectColoring::CBColoringClick()
     TYClass_PictureEffectColoring* c = Coloring();
     if (FInSetup || !c) return;
     c->SetColoring(CBColoring->isChecked());
-    PropertyChange(218);
+    PropertyChange(GrfChange::PictureColouring);
 }
 
 void TYFRM_PictureEffectColoring::TrackBarChange()
@@ -185,7 +186,7 @@ void TYFRM_PictureEffectColoring::TrackBarChange()
     c->SetSaturation(quint8(TBSat->value()));
     c->SetBrightness(qint16(TBBri->value()));
     ShowLabels();
-    PropertyChange(218);
+    PropertyChange(GrfChange::PictureColouring);
 }
 
 // ---- Vignette --------------------------------------------------------------------------------------
@@ -219,7 +220,7 @@ void TYFRM_PictureEffectVignette::CBDrawVignetteClick()
     TYClass_PictureEffectVignette* v = Vignette();
     if (FInSetup || !v) return;
     v->SetDrawVignette(CBDrawVignette->isChecked());
-    PropertyChange(219);
+    PropertyChange(GrfChange::PictureVignette);
 }
 
 void TYFRM_PictureEffectVignette::EDDChange()
@@ -227,7 +228,7 @@ void TYFRM_PictureEffectVignette::EDDChange()
     TYClass_PictureEffectVignette* v = Vignette();
     if (FInSetup || !v) return;
     v->SetDimension(qint16(EDD->CheckedIntValue()));
-    PropertyChange(219);
+    PropertyChange(GrfChange::PictureVignette);
 }
 
 // ---- Transparency ----------------------------------------------------------------------------------
@@ -261,7 +262,7 @@ void TYFRM_PictureEffectTransparency::CBUseTransparencyClick()
     TYClass_PictureEffectTransparency* t = Transparency();
     if (FInSetup || !t) return;
     t->SetUseTransparency(CBUseTransparency->isChecked());
-    PropertyChange(220);
+    PropertyChange(GrfChange::PictureTransparency);
 }
 
 void TYFRM_PictureEffectTransparency::TBTranspChange()
@@ -270,7 +271,7 @@ void TYFRM_PictureEffectTransparency::TBTranspChange()
     if (FInSetup || !t) return;
     t->SetGUITransparency(quint8(TBTransp->value()));
     LBTransp->setText(GrfValueLabel(kEffectTransparencyLabel, TBTransp->value()));
-    PropertyChange(220);
+    PropertyChange(GrfChange::PictureTransparency);
 }
 
 // ---- Create from URL -------------------------------------------------------------------------------
@@ -297,5 +298,5 @@ void TYFRM_PictureCreateFromURL::CBCreateClick()
     TYClass_PictureCreateFromURL* f = Flag();
     if (FInSetup || !f) return;
     f->SetCreateFromURL(CBCreate->isChecked());
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }

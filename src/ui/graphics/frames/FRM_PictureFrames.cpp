@@ -3,20 +3,21 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/Ext_bmp.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
-#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_VarPictADC.h"
 
@@ -163,7 +164,7 @@ void TYFRM_PictureDataSource::RBClick()
     }
     s->SetPictureType(RBFile->isChecked() ? gpt_empty : gpt_Layoutlist);
     SetEnabling();
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_PictureDataSource::CBLLImagesChange()
@@ -171,7 +172,7 @@ void TYFRM_PictureDataSource::CBLLImagesChange()
     TYClass_PictureDataSource* s = Source();
     if (FInSetup || !s) return;
     s->SetDataSourceName(CBLLImages->currentText());
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_PictureDataSource::BtLoadClick()
@@ -188,7 +189,7 @@ void TYFRM_PictureDataSource::BtLoadClick()
         return;
     }
     SetEnabling();
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_PictureDataSource::BtDeleteClick()
@@ -197,7 +198,7 @@ void TYFRM_PictureDataSource::BtDeleteClick()
     if (FInSetup || !s || !Removable()) return;
     s->ClearPicture();
     SetEnabling();
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_PictureDataSource::BTSaveClick()
@@ -323,7 +324,7 @@ void TYFRM_VarPicture::RBSourceClick()
                                                                     : gvps_file;
     s->SetVarPictureSource(source);
     SetEnabling();
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
     RebuildElementNode();
 }
 
@@ -332,7 +333,7 @@ void TYFRM_VarPicture::EDQueryChange()
     TYClass_PictureDataSource* s = Source();
     if (FInSetup || !s) return;
     s->SetMacroDataSource(GrfBracketName(EDQuery->text()));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_VarPicture::EDQueryButtonClick()
@@ -351,7 +352,7 @@ void TYFRM_VarPicture::EDMacroEnter()
     if (EditMacro && EditMacro(s, 7, QStringLiteral("Data source macro"), QString(), macro)) {
         s->SetPictureSourceMacro(macro);
         EDMacro->setText(macro);
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
         RebuildElementNode();
     }
     SetFocusToTreeView();
@@ -362,7 +363,7 @@ void TYFRM_VarPicture::CBL_TRCChange()
     TYClass_PictureDataSource* s = Source();
     if (FInSetup || !s) return;
     s->SetMacroTRC(GrfChosenTranslationType(CBL_TRC));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_VarPicture::BTADCClick()
@@ -371,7 +372,7 @@ void TYFRM_VarPicture::BTADCClick()
     if (FInSetup || !s || !SearchDocument) return;
     if (SearchDocument(s)) {
         InSetupGuard([this, s] { EDMacro->setText(s->PictureSourceMacro()); });
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
         RebuildElementNode();
     }
 }
@@ -381,7 +382,7 @@ void TYFRM_VarPicture::CBPrintIconClick()
     TYClass_PictureDataSource* s = Source();
     if (FInSetup || !s) return;
     s->SetPrintIcon(CBPrintIcon->isChecked());
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_VarPicture::CBRepeatClick()
@@ -389,7 +390,7 @@ void TYFRM_VarPicture::CBRepeatClick()
     TYClass_PictureDataSource* s = Source();
     if (FInSetup || !s) return;
     s->SetShowSingleDocOnEveryPage(CBRepeat->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 bool TYFRM_VarPicture::eventFilter(QObject* Watched, QEvent* Event)
@@ -463,7 +464,7 @@ void TYFRM_PictureDrawOptions::RBClick()
     if (FInSetup || !o) return;
     o->SetTransparent(RBTransp->isChecked());
     o->SetTransparentByColor(RBTC->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PictureDrawOptions::ColorBoxChange()
@@ -471,7 +472,7 @@ void TYFRM_PictureDrawOptions::ColorBoxChange()
     TYClass_PictureDrawOptions* o = Options();
     if (FInSetup || !o) return;
     o->SetTransparentColor(qint32(ColorBox->GDIColor()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PictureDrawOptions::CBKeepClick()
@@ -479,13 +480,13 @@ void TYFRM_PictureDrawOptions::CBKeepClick()
     TYClass_PictureDrawOptions* o = Options();
     if (FInSetup || !o) return;
     o->SetKeepAspect(CBKeep->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PictureDrawOptions::BTPageClick()
 {
     if (FInSetup || !Options()) return;
-    PropertyChange(214);
+    PropertyChange(GrfChange::PictureScaleToPage);
 }
 
 // ---- Bar-code options ------------------------------------------------------------------------------
@@ -535,7 +536,7 @@ void TYFRM_PictureBarCodeOptions::DRTypeChange()
     TYClass_PictureBarCodeOptions* o = Options();
     if (FInSetup || !o || DRType->currentIndex() < 0) return;
     o->SetBarCodeSymbology(TBarCodeSymbology(DRType->currentIndex()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PictureBarCodeOptions::CBShowTextClick()
@@ -543,7 +544,7 @@ void TYFRM_PictureBarCodeOptions::CBShowTextClick()
     TYClass_PictureBarCodeOptions* o = Options();
     if (FInSetup || !o) return;
     o->SetShowText(CBShowText->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PictureBarCodeOptions::RBRotationClick()
@@ -554,7 +555,7 @@ void TYFRM_PictureBarCodeOptions::RBRotationClick()
                           : RBM90->isChecked() ? raMinus90
                           : RB180->isChecked() ? ra180
                                                : ra0);
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PictureBarCodeOptions::ColorBoxChange()
@@ -562,5 +563,5 @@ void TYFRM_PictureBarCodeOptions::ColorBoxChange()
     TYClass_PictureBarCodeOptions* o = Options();
     if (FInSetup || !o) return;
     o->SetColor(qint32(ColorBox->GDIColor()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }

@@ -11,13 +11,13 @@
 #include "graphics/basic/TWO_System.h"
 #include "graphics/basic/TYClass_PictureBarCodeOptions.h"
 #include "graphics/basic/TYL_DrawOptions.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
-#include "graphics/basic/elements/TYClass_DrawVarPicture.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_PolyCurve.h"
 
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
@@ -65,7 +66,7 @@ void TYFRM_PolyCurve::ddl_CurveTypeChange()
     const int index = ddl_CurveType->currentIndex();
     c->SetPolyCurveType(index == 1 ? typdt_spline : index == 2 ? typdt_bezier : typdt_linear);
     EDQ->setEnabled(c->PolyCurveType() != typdt_linear);
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_PolyCurve::EDQChange()
@@ -75,7 +76,7 @@ void TYFRM_PolyCurve::EDQChange()
     double value = 0;
     if (!TryReadEditNumber(EDQ->text(), value)) return;
     c->SetSplineQuality(qint32(std::clamp(std::nearbyint(value), 1.0, 50.0)));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 // ---- TYFRM_PolyPointAbs -------------------------------------------------------------------------
@@ -122,7 +123,7 @@ void TYFRM_PolyPointAbs::REXRChange()
     // Axis values are taken as typed (no clamping).
     p->SetRX(value);
     RefreshClassName();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PolyPointAbs::REYRChange()
@@ -132,5 +133,5 @@ void TYFRM_PolyPointAbs::REYRChange()
     if (FInSetup || !p || !TryReadEditNumber(REYR->text(), value)) return;
     p->SetRY(value);
     RefreshClassName();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }

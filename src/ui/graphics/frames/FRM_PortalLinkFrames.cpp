@@ -1,15 +1,16 @@
 #include "ui/graphics/frames/FRM_PortalLinkFrames.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
-#include "graphics/basic/elements/TYClass_YLConditionLinks.h"
-#include "graphics/basic/elements/TYClass_YLGraphicWebConfig.h"
-#include "graphics/basic/elements/TYClass_YLLink.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
+#include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -120,7 +121,7 @@ void TYFRM_GrfLinkEdits::EditChange(int Index)
     const QString text = Edits[size_t(Index)]->text();
     FPropQuarvo->SetPVString(def.PropID, def.Trimmed ? text.trimmed() : text);
     if (def.RefreshName) RefreshClassName();
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_GrfLinkEdits::EditButtonClick(int Index)
@@ -199,7 +200,7 @@ void TYFRM_YLLink::RBClick()
         if (RB[i]->isChecked()) l->SetLinkType(TYLinkType(i));
     // Only the chosen kind's node lies under the link: its frame follows.
     l->TreeViewUI_RefreshChildNodes(true);
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_YLLink::HREFChange()
@@ -207,7 +208,7 @@ void TYFRM_YLLink::HREFChange()
     TYClass_YLLink* l = Link();
     if (FInSetup || !l) return;
     l->SetHREFMacro(PortalStoredText(HREF->toPlainText()));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_YLLink::BTCreateClick()
@@ -291,7 +292,7 @@ void TYFRM_YLConditionLink::EDNameChange()
     if (FInSetup || !c) return;
     c->SetConditionLinkName(TrimRight(EDName->text()));
     RefreshClassName();
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_YLConditionLink::RBTypeClick()
@@ -302,7 +303,7 @@ void TYFRM_YLConditionLink::RBTypeClick()
                             : RBCondResult->isChecked()    ? tcl_resultcondition
                                                            : tcl_withoutcondition);
     SetEnabling();
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_YLConditionLink::TextMemoEnter()
@@ -314,7 +315,7 @@ void TYFRM_YLConditionLink::TextMemoEnter()
         EditMacro(c, 3, QStringLiteral("Condition: ") + c->GetUserClassName(), QString(), macro)) {
         c->SetCondition(macro.trimmed());
         TextMemo->setText(c->Condition());
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     }
     SetFocusToTreeView();
 }
@@ -327,7 +328,7 @@ void TYFRM_YLConditionLink::RBCellClick()
                          : RBDate->isChecked()      ? 4
                          : RBTimeStamp->isChecked() ? 8
                                                     : 2);
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_YLConditionLink::CBFontColorChange()
@@ -335,7 +336,7 @@ void TYFRM_YLConditionLink::CBFontColorChange()
     TYClass_YLConditionLink* c = ConditionLink();
     if (FInSetup || !c) return;
     c->SetFontColor(qint32(CBFontColor->GDIColor()));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 bool TYFRM_YLConditionLink::eventFilter(QObject* Watched, QEvent* Event)
@@ -374,7 +375,7 @@ void TYFRM_YLConditionLink_NameOnly::EDNameChange()
     if (FInSetup || !c) return;
     c->SetConditionLinkName(TrimRight(EDName->text()));
     RefreshClassName();
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 // ---- The portal link's object number ---------------------------------------------------------------
@@ -400,7 +401,7 @@ void TYFRM_YLPortalLink::EDIndexChange()
     TYClass_YLPortalLink* p = PortalLink();
     if (FInSetup || !p) return;
     p->SetMFrameObjIndex(Number.Taken(p));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_YLPortalLink::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -443,7 +444,7 @@ void TYFRM_YLGetPortalPage::RBOptionClick()
     p->SetPortalPageOption(RB_CreateImageOnly->isChecked() ? ppo_CreateImageOnly
                            : RB_CreatePDF->isChecked()     ? ppo_CreatePDF
                                                            : ppo_CreateHTMLPage);
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 TYFRM_YLGetPortalData::TYFRM_YLGetPortalData(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent, 52)
@@ -493,7 +494,7 @@ void TYFRM_YLGoToPage::RBClick()
                          : RBNext->isChecked() ? gotopa_next
                          : RBLast->isChecked() ? gotopa_last
                                                : gotopa_first);
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_YLGoToPage::CBImageClick()
@@ -501,7 +502,7 @@ void TYFRM_YLGoToPage::CBImageClick()
     auto* g = QuarvoCast<TYClass_YLGoToPage>(FPropQuarvo);
     if (FInSetup || !g) return;
     g->SetCreateImageOnly(CBImage->isChecked());
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 TYFRM_YLGoToURL::TYFRM_YLGoToURL(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent, 52)
@@ -544,7 +545,7 @@ void TYFRM_YLQuery::ExtParamsChange()
     auto* q = QuarvoCast<TYClass_YLQuery>(FPropQuarvo);
     if (FInSetup || !q) return;
     q->SetExtendedParams(PortalStoredText(ExtParams->toPlainText().trimmed()));
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 TYFRM_YLQueryParam::TYFRM_YLQueryParam(QWidget* Parent) : TYFRM_GrfLinkEdits(Parent, 52)
@@ -611,7 +612,7 @@ void TYFRM_YLQLSetting::EDQVCChange()
     s->SetQVClassID(GrfBracketClassID(EDQVC->text()));
     s->TreeViewUI_RefreshChildNodes(true);
     RefreshClassNameImage();
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 // ---- Portal output of a graphic --------------------------------------------------------------------
@@ -659,7 +660,7 @@ void TYFRM_YLGraphicWebConfig::EDResolutionChange()
     TYClass_YLGraphicWebConfig* w = WebConfig();
     if (FInSetup || !w) return;
     w->SetResolution(qint16(std::nearbyint(EDResolution->CheckedValue())));
-    PropertyChange(299);
+    PropertyChange(GrfChange::PortalSettings);
 }
 
 void TYFRM_YLGraphicWebConfig::EDRefreshChange()
@@ -667,7 +668,7 @@ void TYFRM_YLGraphicWebConfig::EDRefreshChange()
     TYClass_YLGraphicWebConfig* w = WebConfig();
     if (FInSetup || !w) return;
     w->SetRefreshIntervall(qint16(std::nearbyint(EDRefresh->CheckedValue())));
-    PropertyChange(299);
+    PropertyChange(GrfChange::PortalSettings);
 }
 
 void TYFRM_YLGraphicWebConfig::BKColorBoxChange()
@@ -675,7 +676,7 @@ void TYFRM_YLGraphicWebConfig::BKColorBoxChange()
     TYClass_YLGraphicWebConfig* w = WebConfig();
     if (FInSetup || !w) return;
     w->SetBKColor(qint32(BKColorBox->GDIColor()));
-    PropertyChange(299);
+    PropertyChange(GrfChange::PortalSettings);
 }
 
 void TYFRM_YLGraphicWebConfig::Edit_TemplateChange()
@@ -683,7 +684,7 @@ void TYFRM_YLGraphicWebConfig::Edit_TemplateChange()
     TYClass_YLGraphicWebConfig* w = WebConfig();
     if (FInSetup || !w) return;
     w->SetHTMLTemplateFile(Edit_Template->text().trimmed());
-    PropertyChange(299);
+    PropertyChange(GrfChange::PortalSettings);
 }
 
 void TYFRM_YLGraphicWebConfig::Edit_TemplateButtonClick()
@@ -703,7 +704,7 @@ void TYFRM_YLGraphicWebConfig::Check_UseWebCacheClick()
     w->SetUseWebCache(Check_UseWebCache->isChecked());
     // The web-cache node is shown only while the cache is on.
     w->TreeViewUI_RefreshChildNodes(true);
-    PropertyChange(299);
+    PropertyChange(GrfChange::PortalSettings);
 }
 
 TYFRM_WebCacheConfig::TYFRM_WebCacheConfig(QWidget* Parent) : TY3PropertyFrame(Parent)
@@ -745,7 +746,7 @@ void TYFRM_WebCacheConfig::Edit_ExpirationTimeChange()
     if (FInSetup || !c) return;
     c->SetExpirationTime(quint32(std::nearbyint(Edit_ExpirationTime->CheckedValue())));
     ShowSentence();
-    PropertyChange(299);
+    PropertyChange(GrfChange::PortalSettings);
 }
 
 void TYFRM_WebCacheConfig::Check_RenewExpirationClick()
@@ -753,7 +754,7 @@ void TYFRM_WebCacheConfig::Check_RenewExpirationClick()
     TYClass_WebCacheConfig* c = CacheConfig();
     if (FInSetup || !c) return;
     c->SetRenewExpirationTime(Check_RenewExpiration->isChecked());
-    PropertyChange(299);
+    PropertyChange(GrfChange::PortalSettings);
 }
 
 TYFRM_YLTextRenderOptions::TYFRM_YLTextRenderOptions(QWidget* Parent) : TY3PropertyFrame(Parent)
@@ -782,7 +783,7 @@ void TYFRM_YLTextRenderOptions::RBClick()
     TYClass_YLTextRenderOptions* o = Options();
     if (FInSetup || !o) return;
     o->SetTextRenderType(RBImage->isChecked() ? ptro_image : ptro_html);
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_YLTextRenderOptions::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

@@ -1,9 +1,11 @@
 #include "ui/graphics/frames/FRM_QVCLinked.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_Layers.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -146,7 +148,7 @@ void TYFRM_QVC_Layers::NodeChanged(QTreeWidgetItem* Node)
     if (checked == layer->Visible()) return;
     layer->SetVisible(checked);
     if (TYClass_Layers* layers = LkLayersOf(Graphic())) layers->CreateVisTab();
-    PropertyChange(271);
+    PropertyChange(GrfChange::Layers);
     if (auto* handler = qobject_cast<TQuarvoFrameHandler*>(FParentFrameHandler.data()))
         handler->RefreshPropertyFrameData(0);
 }
@@ -186,14 +188,14 @@ TYFRM_QVC_MesProgram::TYFRM_QVC_MesProgram(QWidget* Parent) : TY3PropertyFrame(P
         c->SetDatType(ExtractEnclosed(CBDatType->itemText(Item), QLatin1Char('['), QLatin1Char(']')));
         c->SetMesProgram(QString());
         InSetupGuard([&] { FillPrograms(); });
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     });
     connect(CBMesProgram, &QComboBox::activated, this, [this](int Item) {
         auto* c = QuarvoCast<TYClass_QVC_MesProgram>(FPropQuarvo);
         if (FInSetup || !c || Item < 0) return;
         const QString text = CBMesProgram->itemText(Item);
         c->SetMesProgram(text == QVCAllParametersItem() ? QString() : text);
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     });
 }
 
@@ -262,7 +264,7 @@ TYFRM_QVC_ListComparison::TYFRM_QVC_ListComparison(QWidget* Parent) : TY3Propert
         auto* c = QuarvoCast<TYClass_QVC_ListComparison>(FPropQuarvo);
         if (FInSetup || !c) return;
         c->SetListname(Text);
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     });
 }
 
@@ -312,7 +314,7 @@ void TYFRM_QVC_ListComparison::GroupChanged(const QString& Text)
             CBList->setCurrentText(QString());
     });
     c->SetListname(CBList->currentText());
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_QVC_ListComparison::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -339,7 +341,7 @@ TYFRM_QVC_SelectionSelElement::TYFRM_QVC_SelectionSelElement(QWidget* Parent) : 
     SelectorNames = [](TYClass_QVC_SelectionSelElement& Selection, QStringList& Names) {
         // Looked up again on every access: the class may have moved.
         if (auto* graphic = QuarvoCast<TYClass_Graphic>(Selection.GetParentClass(TYClass_Graphic::QClass)))
-            graphic->QView_GetQVSelectorNames(&Selection, Names);
+            GraphicQuickView(*graphic).QView_GetQVSelectorNames(&Selection, Names);
     };
     connect(CBSelector, &QComboBox::activated, this, [this] { LinkChanged(); });
 }
@@ -416,7 +418,7 @@ void TYFRM_QVC_SelectionSelElement::ParamEnter()
     if (FInSetup || !selector || !dialog) return;
     if (dialog(*selector, LkWithColon(QStringLiteral("Parameter")), EDParam->mapToGlobal(QPoint(0, 0)))) {
         InSetupGuard([&] { ShowParam(); });
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     }
     if (CBSelector->isEnabled()) CBSelector->setFocus();
 }

@@ -1,10 +1,12 @@
 #include "ui/graphics/frames/FRM_QVCLinkedElements.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/TYL_DrawOptions.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYL_OTypes.h"
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -45,8 +47,8 @@ TYFRM_QVC_LinkedElementBase::TYFRM_QVC_LinkedElementBase(quint64 ElementTypes, i
     CBLink->setGeometry(102, 4, 150, 22);
     CollectReferences = [this](TY_Quarvo& Config, TYClass_QVC_ElementReferences& References) {
         if (TYClass_Graphic* graphic = Graphic()) {
-            graphic->QView_GetQVClassHandlerReferences(&Config, FElementTypes, &References);
-            graphic->QView_PrepareClass(&Config);
+            GraphicQuickView(*graphic).QView_GetQVClassHandlerReferences(&Config, FElementTypes, &References);
+            GraphicQuickView(*graphic).QView_PrepareClass(&Config);
         }
     };
     connect(CBLink, &QComboBox::activated, this, [this] {
@@ -94,7 +96,7 @@ void TYFRM_QVC_LinkedElementBase::LinkChanged()
             own->AssignClass(chosen);
             own->AssignRuntime(chosen);
         }
-        if (TYClass_Graphic* graphic = Graphic()) graphic->QView_PrepareClass(FPropQuarvo);
+        if (TYClass_Graphic* graphic = Graphic()) GraphicQuickView(*graphic).QView_PrepareClass(FPropQuarvo);
         ShowValues();
         SetStatus();
     });
@@ -161,7 +163,7 @@ void TYFRM_QVC_DataSeqRangeSelElement::RangeEnter(bool FocusTo)
         InSetupGuard([&] { ShowValues(); });
     }
     if (CBLink->isEnabled()) CBLink->setFocus();
-    PropertyChange(213);
+    PropertyChange(GrfChange::DataSequenceAxis);
 }
 
 void TYFRM_QVC_DataSeqRangeSelElement::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -264,7 +266,7 @@ void TYFRM_QVC_TextSelElement::TextChanged()
             .replace(QLatin1Char('\n'), QLatin1Char('\r'));
         c->SetText(text);
     }
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_QVC_TextSelElement::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

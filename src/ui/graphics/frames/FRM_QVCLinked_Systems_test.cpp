@@ -5,8 +5,8 @@
 // against the server their fixture started.
 #include "model/measurements/database/MeasurementsDatabaseTestSupport.h"
 
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/measurements/model/TYClass_MesPrograms.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/graphics/frames/FRM_QVCLinked.h"

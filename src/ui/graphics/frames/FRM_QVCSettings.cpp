@@ -1,9 +1,10 @@
 #include "ui/graphics/frames/FRM_QVCSettings.h"
 
 #include "data/tables/statistics/Quarvo_TableStatistics.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -171,7 +172,7 @@ void TYFRM_QVC_AxisParamBase::FormulaEnter()
     if (EditMacroTextDlg(c, 1, c->GetUserClassName(), TEditMacroType(0), macro, GetCenterPos())) {
         InSetupGuard([&] { EDFormula->setText(macro); });
         c->SetFormula(EDFormula->text());
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     }
     SetFocusToTreeView();
 }
@@ -180,7 +181,7 @@ void TYFRM_QVC_AxisParamBase::DecimalsChange()
 {
     if (FInSetup || !FPropQuarvo) return;
     FPropQuarvo->SetPVByte(FDecimalsID, quint8(std::clamp<long>(std::lround(SEDecimals->Value()), 0, 255)));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_QVC_AxisParamBase::AxisLabelChange()
@@ -188,7 +189,7 @@ void TYFRM_QVC_AxisParamBase::AxisLabelChange()
     auto* c = QsBound<TYClass_QVC_AxisParamBase>(FPropQuarvo);
     if (FInSetup || !c) return;
     c->SetAxisLabel(EDAxisLabel->text());
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_QVC_AxisParamBase::UserRangeClick()
@@ -200,7 +201,7 @@ void TYFRM_QVC_AxisParamBase::UserRangeClick()
     if (CBUserRange->isChecked())
         RangeClick();
     else
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_QVC_AxisParamBase::RangeClick()
@@ -213,7 +214,7 @@ void TYFRM_QVC_AxisParamBase::RangeClick()
         FPropQuarvo->SetPVReal(FVonID, from);
         FPropQuarvo->SetPVReal(FBisID, to);
     }
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 TYFRM_QVC_AxisRangeBase::TYFRM_QVC_AxisRangeBase(QWidget* Parent) : TYFRM_QVC_AxisParamBase(false, Parent)
@@ -258,19 +259,19 @@ TYFRM_QVC_AxisScale::TYFRM_QVC_AxisScale(QWidget* Parent) : TY3PropertyFrame(Par
     GrfOnSpinChange(SEStep, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetStep(SEStep->Value());
-            PropertyChange(203);
+            PropertyChange(GrfChange::RecalculatePictures);
         }
     });
     GrfOnSpinChange(SEMainTick, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMainTick(quint8(std::lround(SEMainTick->CheckedValue())));
-            PropertyChange(203);
+            PropertyChange(GrfChange::RecalculatePictures);
         }
     });
     GrfOnSpinChange(SEHelpTick, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_AxisScale>(FPropQuarvo); c && !FInSetup) {
             c->SetHelpTick(quint8(std::lround(SEHelpTick->CheckedValue())));
-            PropertyChange(203);
+            PropertyChange(GrfChange::RecalculatePictures);
         }
     });
 }
@@ -298,7 +299,7 @@ void TYFRM_QVC_AxisScale::RadioClick()
     if (FInSetup || !c) return;
     c->SetUseMainTick(RBMainTick->isChecked());
     SetStatus();
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_QVC_AxisScale::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -327,13 +328,13 @@ TYFRM_QVC_TimeLineStartRelative::TYFRM_QVC_TimeLineStartRelative(QWidget* Parent
     GrfOnSpinChange(SEStartRelative, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
             c->SetStartRelative(quint8(std::lround(SEStartRelative->CheckedValue())));
-            PropertyChange(203);
+            PropertyChange(GrfChange::RecalculatePictures);
         }
     });
     connect(CBType, &QComboBox::activated, this, [this](int Item) {
         if (auto* c = QsBound<TYClass_QVC_TimeLineStartRelative>(FPropQuarvo); c && !FInSetup) {
             c->SetStartRelativeType(TTimeRange(QVCTimeRangeOfItem(Item)));
-            PropertyChange(203);
+            PropertyChange(GrfChange::RecalculatePictures);
         }
     });
 }
@@ -396,7 +397,7 @@ void TYFRM_QVC_TimeLineAxisRange::EditDate(bool End)
     else
         c->SetStartAbsolute(value);
     InSetupGuard([&] { field->setText(DateTimeToOrderedStr(value)); });
-    PropertyChange(203);
+    PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_QVC_TimeLineAxisRange::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -450,7 +451,7 @@ void TYFRM_QVC_MFrameStartElevation::ElevationEnter()
     if (InputElevation(value, SEElevation->mapToGlobal(QPoint(0, 0)))) {
         c->SetStartElevation(value);
         InSetupGuard([&] { SEElevation->SetValue(value); });
-        PropertyChange(203);
+        PropertyChange(GrfChange::RecalculatePictures);
     }
     SetFocusToTreeView();
 }
@@ -480,23 +481,23 @@ TYFRM_QVC_SiteplanScale::TYFRM_QVC_SiteplanScale(QWidget* Parent) : TY3PropertyF
     GrfOnSpinChange(SEScale, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMapScale(double(std::lround(SEScale->CheckedValue())));
-            PropertyChange(244);
+            PropertyChange(GrfQuickViewChange::SitePlanScale);
         }
     });
     GrfOnSpinChange(SEMinX, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinX(SEMinX->Value());
-            PropertyChange(246);
+            PropertyChange(GrfQuickViewChange::SitePlanStart);
         }
     });
     GrfOnSpinChange(SEMinY, this, [this] {
         if (auto* c = QsBound<TYClass_QVC_SiteplanScale>(FPropQuarvo); c && !FInSetup) {
             c->SetMinY(SEMinY->Value());
-            PropertyChange(246);
+            PropertyChange(GrfQuickViewChange::SitePlanStart);
         }
     });
     connect(BTReset, &QPushButton::clicked, this, [this] {
-        if (!FInSetup) PropertyChange(245);
+        if (!FInSetup) PropertyChange(GrfQuickViewChange::SitePlanScaleReset);
     });
 }
 

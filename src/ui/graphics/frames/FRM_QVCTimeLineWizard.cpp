@@ -1,13 +1,14 @@
 #include "ui/graphics/frames/FRM_QVCTimeLineWizard.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "graphics/basic/TYClass_Line.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
-#include "graphics/document/quickview/TYClass_QVCClasses.h"
+#include "graphics/quickview/TYClass_QVCClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Line.h"
@@ -188,7 +189,7 @@ TYFRM_QVC_TimeLine_Wizzard::TYFRM_QVC_TimeLine_Wizzard(QWidget* Parent) : TY3Pro
     GrfOnSpinChange(LineFrame->EdWidthPixel, this, lineChanged);
 
     connect(CBAutoRefresh, &QCheckBox::clicked, this, [this](bool Checked) {
-        if (Checked && !FInSetup) PropertyChange(203);
+        if (Checked && !FInSetup) PropertyChange(GrfChange::RecalculatePictures);
     });
     connect(BTRefresh, &QPushButton::clicked, this, [this] { RefreshClick(); });
     RefreshControls();
@@ -290,7 +291,7 @@ void TYFRM_QVC_TimeLine_Wizzard::Changed(quint16 Code)
 
 void TYFRM_QVC_TimeLine_Wizzard::RefreshClick()
 {
-    if (!FInSetup) PropertyChange(203);
+    if (!FInSetup) PropertyChange(GrfChange::RecalculatePictures);
 }
 
 void TYFRM_QVC_TimeLine_Wizzard::AutomaticValuesClick()

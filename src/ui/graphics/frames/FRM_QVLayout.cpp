@@ -1,13 +1,16 @@
 #include "ui/graphics/frames/FRM_QVLayout.h"
 
 #include "core/TY_QuarvoDialogs.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/TYClass_GraphicQVConfig.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+#include "graphics/quickview/TQuarvoGraphicQuickView.h"
+#include "graphics/quickview/TYClass_GraphicQVConfig.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -89,7 +92,7 @@ bool BuildQuickSettingsSubFrames(TYClass_Graphic& Graphic, QWidget* Panel, QObje
                 if (!SubFrames.isEmpty()) AddSubFrameSeparator(Panel, i, Top);
                 AddSubFrame(*f, setting, Panel, FrameHandler, Top, SubFrames);
             }
-    return Graphic.DisableMFrameObjektListWork();
+    return GraphicOperations(Graphic).DisableMFrameObjektListWork();
 }
 
 bool BuildQuickSettingsSubFrames(TYClass_Graphic& Graphic, QWidget* Panel, QObject* FrameHandler, int& Top,
@@ -126,7 +129,7 @@ TFRM_QVC_SaveSettings::TFRM_QVC_SaveSettings(QWidget* Parent) : TY3PropertyFrame
     BTSave->setGeometry(8, 56, 90, 24);
     BTSave->setText(GetResString(1374));
     connect(BTSave, &QPushButton::clicked, this, [this] {
-        if (!FInSetup) PropertyChange(284);
+        if (!FInSetup) PropertyChange(GrfQuickViewChange::SaveWork);
     });
 }
 
@@ -348,9 +351,9 @@ void TYFRM_QVLayout::ObjectsSelected()
         if (TYClass_Graphic* graphic = Graphic()) {
             auto* object = QuarvoCast<TYClass_YQResultObject>(TQuarvoListView::ItemObjectClass(
                 LVObjects->GetFirstSelected(), TYClass_YQResultObject::QClass));
-            if (object) graphic->QView_SetSelectedObjectIDsToMFrames(object->ObjectIdent());
+            if (object) GraphicQuickView(*graphic).QView_SetSelectedObjectIDsToMFrames(object->ObjectIdent());
         }
-        PropertyChange(282);
+        PropertyChange(GrfQuickViewChange::RedrawSequences);
         return;
     }
     if (layout->SingleFrameCount > 1) return;
@@ -359,7 +362,7 @@ void TYFRM_QVLayout::ObjectsSelected()
     FLastSingleSelectedIndex = index;
     if (index == -1) return;
     layout->ObjectStartIndex = index;
-    PropertyChange(281);
+    PropertyChange(GrfQuickViewChange::Objects);
     SetStatus();
 }
 
@@ -368,7 +371,7 @@ void TYFRM_QVLayout::PreviousClick()
     TYClass_QVLayout* layout = Layout();
     if (!layout) return;
     layout->ObjectStartIndex = std::max(0, layout->ObjectStartIndex - layout->SingleFrameCount);
-    PropertyChange(281);
+    PropertyChange(GrfQuickViewChange::Objects);
     SetStatus();
 }
 
@@ -377,7 +380,7 @@ void TYFRM_QVLayout::NextClick()
     TYClass_QVLayout* layout = Layout();
     if (!layout) return;
     layout->ObjectStartIndex += layout->SingleFrameCount;
-    PropertyChange(281);
+    PropertyChange(GrfQuickViewChange::Objects);
     SetStatus();
 }
 
@@ -388,7 +391,7 @@ void TYFRM_QVLayout::DeleteClick()
     if (AskMessageDlg(GetResString(1717) + QLatin1Char('?'), GetResString(1732),
                       MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo, mtConfirmation) != mrYes)
         return;
-    if (objects->ListViewUI_DeleteItems()) PropertyChange(280);
+    if (objects->ListViewUI_DeleteItems()) PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     SetStatus();
 }
 
@@ -396,7 +399,7 @@ void TYFRM_QVLayout::UpClick()
 {
     TYClass_YQResultObjects* objects = Objects();
     if (objects && !FDisabledListWork && objects->ListViewUI_UpItems(LVObjects->GetFirstSelectedIndex()))
-        PropertyChange(280);
+        PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     SetStatus();
 }
 
@@ -404,7 +407,7 @@ void TYFRM_QVLayout::DownClick()
 {
     TYClass_YQResultObjects* objects = Objects();
     if (objects && !FDisabledListWork && objects->ListViewUI_DownItems(LVObjects->GetFirstUnSelectedIndex()))
-        PropertyChange(280);
+        PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     SetStatus();
 }
 
@@ -416,7 +419,7 @@ void TYFRM_QVLayout::EditClick()
     ForgetListItems();
     if (EditCollectionDlg(objects, at, width() - 10, height() - 10)) {
         SetupEdits();
-        PropertyChange(280);
+        PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     } else {
         InSetupGuard([&] { BuildObjectList(); });
     }
@@ -437,7 +440,7 @@ void TYFRM_QVLayout::OutputChange(int Item)
 
 void TYFRM_QVLayout::OutputClick()
 {
-    if (!FInSetup) PropertyChange(283);
+    if (!FInSetup) PropertyChange(GrfQuickViewChange::Print);
 }
 
 bool TYFRM_QVLayout::DropNode(QObject* Source, Qt::KeyboardModifiers Modifiers)
@@ -454,7 +457,7 @@ bool TYFRM_QVLayout::DropNode(QObject* Source, Qt::KeyboardModifiers Modifiers)
     }
     InSetupGuard([&] { BuildObjectList(); });
     SetStatus();
-    PropertyChange(280);
+    PropertyChange(GrfQuickViewChange::ObjectsFromStart);
     return true;
 }
 

@@ -3,9 +3,10 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_ValueLists.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
@@ -174,7 +175,7 @@ TYFRM_QVLayoutsFavoured::TYFRM_QVLayoutsFavoured(QWidget* Parent) : TY3PropertyF
         connect(RBFullView[i], &QRadioButton::clicked, this, [this] { RadioClick(); });
     }
     connect(BTShowAll, &QPushButton::clicked, this, [this] {
-        if (!FInSetup) PropertyChange(285);
+        if (!FInSetup) PropertyChange(GrfQuickViewChange::FavouredLayouts);
     });
 }
 

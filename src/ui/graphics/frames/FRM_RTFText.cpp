@@ -3,6 +3,7 @@
 #include "core/IQuarvoRTFTextElement.h"
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_QuarvoDialogs.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/IQuarvoReportTextParams.h"
 #include "graphics/basic/TYClass_TextOut.h"
@@ -210,7 +211,7 @@ void TYFRM_RTFSimpleText::CBAllowQVClick()
     if (FInSetup || !Params()) return;
     Params()->SetAllowQuickConfig(CBAllowQV->isChecked());
     // Only the layout's quick settings read it.
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_RTFSimpleText::OnChooseClick()

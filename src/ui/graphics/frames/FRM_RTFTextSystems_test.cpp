@@ -5,8 +5,8 @@
 // location's object type with its fields.
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ValueLists.h"
-#include "graphics/basic/elements/TYClass_DrawVarText.h"
-#include "graphics/basic/elements/testsupport/FramedLocationTest.h"
+#include "graphics/document/elements/TYClass_DrawVarText.h"
+#include "graphics/document/elements/testsupport/FramedLocationTest.h"
 #include "ui/framework/richtext/TYFRM_DLG_EditMakro.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/graphics/frames/FRM_RTFText.h"

@@ -1,7 +1,8 @@
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/document/TYClass_Graphic.h"
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
 
@@ -31,8 +32,10 @@ TYFRM_RUZA_PrintLayout::TYFRM_RUZA_PrintLayout(QWidget* Parent) : TY3PropertyFra
     BtEdit->setText(QStringLiteral("Edit graphic"));
     // 286 prints the layout as the quick view's print does (283); 287 takes
     // it for editing as the graphic's own editing (911) does.
-    connect(BtPrint, &QPushButton::clicked, this, [this] { PropertyChange(286); });
-    connect(BtEdit, &QPushButton::clicked, this, [this] { PropertyChange(287); });
+    connect(BtPrint, &QPushButton::clicked, this,
+            [this] { PropertyChange(GrfQuickViewChange::MapLayoutPrint); });
+    connect(BtEdit, &QPushButton::clicked, this,
+            [this] { PropertyChange(GrfQuickViewChange::MapLayoutEdit); });
 }
 
 void TYFRM_RUZA_PrintLayout::FillEdits()

@@ -2,7 +2,7 @@
 // and keeps its extent; the buttons only post their codes.
 #include "ui/graphics/frames/FRM_RUZA_PrintLayout.h"
 
-#include "graphics/document/quickview/TYClass_QVLayouts.h"
+#include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"

@@ -2,6 +2,7 @@
 
 #include "core/TY_SmallRecords.h"
 #include "data/tables/TYClass_FieldDefs.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
@@ -219,7 +220,7 @@ void TYFRM_ScaleParams::FillEdits()
     CBAutoBreak->setChecked(p->AutoBreak());
     CBNullBase->setChecked(p->MoveNullBase());
     SetEnabling();
-    if (rangeWritten) PropertyChange(207);
+    if (rangeWritten) PropertyChange(GrfChange::Range);
 }
 
 void TYFRM_ScaleParams::SetEnabling()
@@ -269,7 +270,7 @@ void TYFRM_ScaleParams::REScaleChange()
     double value = 0;
     if (!TryReadEditNumber(REScale->text(), value) || value < 1) return;
     p->SetScale(quint32(std::min(std::nearbyint(value), 1000000.0)));
-    PropertyChange(206);
+    PropertyChange(GrfChange::Scale);
 }
 
 void TYFRM_ScaleParams::REScaleEnter()
@@ -283,7 +284,7 @@ void TYFRM_ScaleParams::REScaleEnter()
     if (ok && std::isfinite(value) && value >= 1) {
         p->SetScale(quint32(std::min(std::nearbyint(value), 1000000.0)));
         SetupEdits();
-        PropertyChange(206);
+        PropertyChange(GrfChange::Scale);
     }
     SetFocusToTreeView();
 }
@@ -292,14 +293,14 @@ void TYFRM_ScaleParams::CBAutoScaleClick()
 {
     if (FInSetup || !Params()) return;
     Params()->SetAutoScale(CBAutoScale->isChecked());
-    PropertyChange(206);
+    PropertyChange(GrfChange::Scale);
 }
 
 void TYFRM_ScaleParams::CBFitToPageClick()
 {
     if (FInSetup || !Params()) return;
     Params()->SetFitToPage(CBFitToPage->isChecked());
-    PropertyChange(206);
+    PropertyChange(GrfChange::Scale);
     SetEnabling();
 }
 
@@ -307,7 +308,7 @@ void TYFRM_ScaleParams::CBHeadFieldsChange()
 {
     if (FInSetup || !Params()) return;
     Params()->SetScaleField(CBHeadFields->currentText().trimmed());
-    PropertyChange(206);
+    PropertyChange(GrfChange::Scale);
     SetEnabling();
 }
 
@@ -316,7 +317,7 @@ void TYFRM_ScaleParams::ddl_ScalePaperUnitChange()
     if (FInSetup || !Params()) return;
     Params()->SetScalePaperUnitSymbol(ddl_ScalePaperUnit->currentText());
     SetEnabling();
-    PropertyChange(206);
+    PropertyChange(GrfChange::Scale);
 }
 
 void TYFRM_ScaleParams::RERangeEnter(quint8 Field)
@@ -334,7 +335,7 @@ void TYFRM_ScaleParams::RERangeEnter(quint8 Field)
     p->SetRangeTo(bis);
     p->SetAutoRange(automatic);
     ShowRange();
-    PropertyChange(207);
+    PropertyChange(GrfChange::Range);
     SetFocusToTreeView();
 }
 
@@ -347,7 +348,7 @@ void TYFRM_ScaleParams::CBAutoRangeClick()
         p->SetRangeFrom(0);
         p->SetRangeTo(GrfAutoRangeDepth(p));
         ShowRange();
-        PropertyChange(207);
+        PropertyChange(GrfChange::Range);
     } else {
         RERangeEnter(0);
     }
@@ -365,7 +366,7 @@ void TYFRM_ScaleParams::CBUserBreakClick()
         p->SetUserBreakBy(0);
         InSetupGuard([&] { REBreak->SetValue(0); });
         REBreak->setEnabled(false);
-        PropertyChange(206);
+        PropertyChange(GrfChange::Scale);
     }
     SetEnabling();
 }
@@ -389,7 +390,7 @@ void TYFRM_ScaleParams::REBreakEnter()
             CBUserBreak->setChecked(userBreak);
             REBreak->SetValue(by);
         });
-        PropertyChange(206);
+        PropertyChange(GrfChange::Scale);
     } else if (p->UserBreakBy() == 0) {
         p->SetUserBreak(false);
         InSetupGuard([&] { CBUserBreak->setChecked(false); });
@@ -404,7 +405,7 @@ void TYFRM_ScaleParams::CBAutoBreakClick()
 {
     if (FInSetup || !Params()) return;
     Params()->SetAutoBreak(CBAutoBreak->isChecked());
-    PropertyChange(206);
+    PropertyChange(GrfChange::Scale);
     SetEnabling();
 }
 
@@ -412,7 +413,7 @@ void TYFRM_ScaleParams::CBNullBaseClick()
 {
     if (FInSetup || !Params()) return;
     Params()->SetMoveNullBase(CBNullBase->isChecked());
-    PropertyChange(206);
+    PropertyChange(GrfChange::Scale);
     SetEnabling();
 }
 
@@ -489,21 +490,21 @@ void TYFRM_ScaleParamsAngle::CBAngleChange()
 {
     if (FInSetup || !ScaleParams) return;
     ScaleParams->SetAngleField(CBAngle->currentText().trimmed());
-    PropertyChange(207);
+    PropertyChange(GrfChange::Range);
 }
 
 void TYFRM_ScaleParamsAngle::CBUseAngleClick()
 {
     if (FInSetup || !ScaleParams) return;
     ScaleParams->SetUseAngleInGraphic(CBUseAngle->isChecked());
-    PropertyChange(207);
+    PropertyChange(GrfChange::Range);
 }
 
 void TYFRM_ScaleParamsAngle::RBClick()
 {
     if (FInSetup || !ScaleParams) return;
     ScaleParams->SetAngleNullHorizontal(RBHor->isChecked());
-    PropertyChange(207);
+    PropertyChange(GrfChange::Range);
 }
 
 // ---- TYFRM_ScaleBar -----------------------------------------------------------------------------
@@ -558,7 +559,7 @@ void TYFRM_ScaleBar::ED_DividerCountChange()
     if (!TryReadEditNumber(ED_DividerCount->text(), value)) return;
     const int dividers = int(std::clamp(std::nearbyint(value), 4.0, 255.0));
     bar->SetPropertyValue(kScaleBarDividers, TY_Variant(qint32(dividers)));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_ScaleBar::RBClick()
@@ -567,5 +568,5 @@ void TYFRM_ScaleBar::RBClick()
     if (FInSetup || !bar) return;
     bar->SetPropertyValue(kScaleBarAlignment,
                           TY_Variant(qint32(RB2->isChecked() ? kRightJustify : kLeftJustify)));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }

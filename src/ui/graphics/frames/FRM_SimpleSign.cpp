@@ -1,16 +1,17 @@
 #include "ui/graphics/frames/FRM_SimpleSign.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/TSGN_SgnReg.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/widgets/TQuarvoGDIComboBox.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TQuarvoGDIComboBox.h"
+#include "ui/graphics/basic/TSignBox.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 #include "ui/graphics/frames/FRM_Line.h"
@@ -66,7 +67,7 @@ void TYFRM_SimpleRaster::TheSignBoxChange()
 {
     if (FInSetup || !MergedSign()) return;
     MergedSign()->MainSign1()->SetIndex(quint16(TheSignBox->SgnIndex()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 // ---- Standard colours ------------------------------------------------------------------------------
@@ -105,21 +106,21 @@ void TYFRM_SimpleSignColors::BackColBoxChange()
 {
     if (FInSetup || !Colors()) return;
     Colors()->SetBackColor(BackColBox->GDIColor());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SimpleSignColors::SignColBoxChange()
 {
     if (FInSetup || !Colors()) return;
     Colors()->SetSignColor(SignColBox->GDIColor());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SimpleSignColors::CBTransClick()
 {
     if (FInSetup || !Colors()) return;
     Colors()->SetTransparent(CBTrans->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SimpleSignColors::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

@@ -1,5 +1,6 @@
 #include "ui/graphics/frames/FRM_SimpleText.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "graphics/document/element/TYClass_GraphicElementar.h"
@@ -113,7 +114,7 @@ void TYFRM_SimpleText::TextMemoChange()
     TYClass_TextParams* params = Params();
     if (FInSetup || !params) return;
     params->SetText(GrfTextFromMemo(TextMemo->toPlainText()));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_SimpleText::CBWordBreakClick()
@@ -130,7 +131,7 @@ void TYFRM_SimpleText::CBWordBreakClick()
             element->RemoveStyle(TYClass_GraphicElementar::kStyleCanScaleH);
     }
     SetStatus();
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_SimpleText::EdBreakByChange()
@@ -138,7 +139,7 @@ void TYFRM_SimpleText::EdBreakByChange()
     TYClass_TextParams* params = Params();
     if (FInSetup || !params) return;
     params->SetWordBreakBy(GrfWordBreakByStored(EdBreakBy->IsEmpty() ? 1.0 : EdBreakBy->Value()));
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_SimpleText::CBAllowQVClick()
@@ -146,7 +147,7 @@ void TYFRM_SimpleText::CBAllowQVClick()
     TYClass_TextParams* params = Params();
     if (FInSetup || !params) return;
     params->SetAllowQuickConfig(CBAllowQV->isChecked());
-    PropertyChange(293);
+    PropertyChange(GrfChange::Modified);
 }
 
 void TYFRM_SimpleText::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

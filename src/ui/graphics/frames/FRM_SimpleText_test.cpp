@@ -4,7 +4,7 @@
 #include "ui/graphics/frames/FRM_SimpleText.h"
 
 #include "graphics/basic/TYClass_TextOut.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"

@@ -1,14 +1,15 @@
 #include "ui/graphics/frames/FRM_SingleSymbol.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TSGN_SymReg.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_UserPalette.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/Y3SimpleFrames.h"
+#include "ui/graphics/basic/TSignBox.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_GrfFrameParts.h"
 
@@ -163,7 +164,7 @@ void TYFRM_SingleSymbol::CBSymbTabsChange()
     s->SetIndex(1);
     InSetupGuard([&] { ShowLibrary(chosen, 1); });
     SetStatus();
-    PropertyChange(209);
+    PropertyChange(GrfChange::Sign);
     // The built-in libraries give the graphic symbol other parts in the tree.
     if (GrfIsBuiltInSymbolLibrary(chosen) != wasBuiltIn) {
         s->TreeViewUI_RebuildParentClass(kGraphicSymbolClassID);
@@ -179,7 +180,7 @@ void TYFRM_SingleSymbol::TheSymbBoxChange()
     const int number = reg ? reg->GetSymbolNumberByIndex(s->SymbTab(), TheSymbBox->SgnIndex()) : -1;
     if (number < 0) return;
     s->SetIndex(quint16(number));
-    PropertyChange(209);
+    PropertyChange(GrfChange::Sign);
 }
 
 void TYFRM_SingleSymbol::EdAngleChange()
@@ -188,7 +189,7 @@ void TYFRM_SingleSymbol::EdAngleChange()
     if (FInSetup || !s) return;
     s->SetSymbolAngle(GrfSymbolAngleStored(EdAngle->Value()));
     InSetupGuard([&] { TBAngle->setValue(s->SymbolAngle() / 10); });
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SingleSymbol::TBAngleChange()
@@ -197,14 +198,14 @@ void TYFRM_SingleSymbol::TBAngleChange()
     if (FInSetup || !s) return;
     s->SetSymbolAngle(quint16(TBAngle->value() * 10));
     InSetupGuard([&] { EdAngle->SetValue(s->SymbolAngle() / 10); });
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SingleSymbol::CBScaleClick()
 {
     if (FInSetup || !Symbol()) return;
     Symbol()->SetScaleRotatedSymbol(CBScale->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_SingleSymbol::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)
@@ -272,5 +273,5 @@ void TYFRM_UserPalette::EDNameChange()
         name.chop(1);
     p->SetPaletteName(name);
     RefreshClassName();
-    PropertyChange(208);
+    PropertyChange(GrfChange::Name);
 }

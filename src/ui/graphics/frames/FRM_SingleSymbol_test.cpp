@@ -7,11 +7,11 @@
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/TYClass_UserPalette.h"
-#include "graphics/basic/widgets/TSignBox.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/basic/TSignBox.h"
 #include "ui/graphics/frames/GrfFrameTestSupport_test.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "ui/graphics/frames/FRM_TextFrame.h"
 
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYClass_TextOut.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
@@ -128,7 +129,7 @@ void TYFRM_TextFrame::EDTopChange()
     TYClass_TextFrame* frame = TextFrame();
     if (FInSetup || !frame) return;
     frame->SetTopMargin(GrfTextMarginStored(EDTop->IsEmpty() ? 0.0 : EDTop->Value()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_TextFrame::EDBottomChange()
@@ -136,7 +137,7 @@ void TYFRM_TextFrame::EDBottomChange()
     TYClass_TextFrame* frame = TextFrame();
     if (FInSetup || !frame) return;
     frame->SetBottomMargin(GrfTextMarginStored(EDBottom->IsEmpty() ? 0.0 : EDBottom->Value()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_TextFrame::EDRightChange()
@@ -144,7 +145,7 @@ void TYFRM_TextFrame::EDRightChange()
     TYClass_TextFrame* frame = TextFrame();
     if (FInSetup || !frame) return;
     frame->SetRightMargin(GrfTextMarginStored(EDRight->IsEmpty() ? 0.0 : EDRight->Value()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_TextFrame::EDLeftChange()
@@ -152,7 +153,7 @@ void TYFRM_TextFrame::EDLeftChange()
     TYClass_TextFrame* frame = TextFrame();
     if (FInSetup || !frame) return;
     frame->SetLeftMargin(GrfTextMarginStored(EDLeft->IsEmpty() ? 0.0 : EDLeft->Value()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_TextFrame::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

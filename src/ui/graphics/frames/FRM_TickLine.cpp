@@ -1,6 +1,7 @@
 #include "ui/graphics/frames/FRM_TickLine.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/resources/Quarvo_ResStrings.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/logs/TYClass_DataSeqAxes.h"
@@ -134,7 +135,7 @@ void TYFRM_BasicTickLineHorz::EDTickLenChange()
     TYClass_TickLine* tick = TickLine();
     if (FInSetup || !tick) return;
     tick->SetTickLength(GrfTickLengthStored(EDTickLen->IsEmpty() ? 0.0 : EDTickLen->Value()));
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_BasicTickLineHorz::SetAnchor(quint8 Anchor)
@@ -142,7 +143,7 @@ void TYFRM_BasicTickLineHorz::SetAnchor(quint8 Anchor)
     TYClass_TickLine* tick = TickLine();
     if (FInSetup || !tick) return;
     tick->SetTickAnchor(Anchor);
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_BasicTickLineHorz::rbt_TopClick()
@@ -167,7 +168,7 @@ void TYFRM_BasicTickLineHorz::CBAutoClick()
     // On, the axis's own length replaces the stored one and is shown.
     tick->SwitchAutoLength(CBAuto->isChecked());
     ShowAutoLength();
-    PropertyChange(202);
+    PropertyChange(GrfChange::Recalculate);
 }
 
 void TYFRM_BasicTickLineHorz::SetHelpCtrlClassMode(quint8 HelpCtrlClassMode)

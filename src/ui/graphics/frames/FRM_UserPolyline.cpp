@@ -1,10 +1,11 @@
 #include "ui/graphics/frames/FRM_UserPolyline.h"
 
 #include "core/TY_Resources.h"
+#include "foundation/graphics/Quarvo_GraphicChangeCodes.h"
 #include "foundation/helpers/Quarvo_Text.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/IQuarvoChartDesign.h"
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/IQuarvoChartDesign.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
@@ -103,7 +104,7 @@ void TYFRM_UserPolyline::EDNameChange()
     if (FInSetup || !line) return;
     line->SetName(TrimRight(EDName->text()));
     RefreshClassName();
-    PropertyChange(208);
+    PropertyChange(GrfChange::Name);
 }
 
 void TYFRM_UserPolyline::EDFormulaChange()
@@ -136,7 +137,7 @@ void TYFRM_UserPolyline::CBAbsClick()
         // polyline's coordinates.
         line->TreeViewUI_RefreshChildNodes(true);
     }
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_UserPolyline::CBClipClick()
@@ -144,7 +145,7 @@ void TYFRM_UserPolyline::CBClipClick()
     TYClass_UserPolyLine* line = Line();
     if (FInSetup || !line) return;
     line->SetClipPoly(CBClip->isChecked());
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 // ---- TYFRM_PolyPointR01 ---------------------------------------------------------------------------
@@ -220,7 +221,7 @@ void TYFRM_PolyPointR01::REXChange()
     p->SetRX(std::clamp(value, -kMaxFraction, kMaxFraction));
     RefreshClassName();
     ShowAxisValues();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PolyPointR01::REYChange()
@@ -231,7 +232,7 @@ void TYFRM_PolyPointR01::REYChange()
     p->SetRY(std::clamp(value, -kMaxFraction, kMaxFraction));
     RefreshClassName();
     ShowAxisValues();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PolyPointR01::REXRChange()
@@ -242,7 +243,7 @@ void TYFRM_PolyPointR01::REXRChange()
     p->SetRX(ParentChart->GetDesignPolyPointNormX(value));
     InSetupGuard([&] { REX->SetValue(p->RX()); });
     RefreshClassName();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }
 
 void TYFRM_PolyPointR01::REYRChange()
@@ -253,5 +254,5 @@ void TYFRM_PolyPointR01::REYRChange()
     p->SetRY(ParentChart->GetDesignPolyPointNormY(value));
     InSetupGuard([&] { REY->SetValue(p->RY()); });
     RefreshClassName();
-    PropertyChange(201);
+    PropertyChange(GrfChange::Redraw);
 }

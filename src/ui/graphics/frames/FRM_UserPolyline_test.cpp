@@ -5,8 +5,8 @@
 #include "ui/graphics/frames/FRM_UserPolyline.h"
 
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/basic/elements/IQuarvoChartDesign.h"
-#include "graphics/basic/elements/TYClass_UserPolyLine.h"
+#include "graphics/document/elements/IQuarvoChartDesign.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"

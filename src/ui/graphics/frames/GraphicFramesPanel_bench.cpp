@@ -14,12 +14,13 @@
 //   The lower bound of what the panel must do per selection.
 // Argument: N, the selections per iteration.
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
-#include "graphics/basic/elements/TYClass_DrawPicture.h"
-#include "graphics/basic/elements/TYClass_DrawRectangle.h"
-#include "graphics/basic/elements/TYClass_DrawSymbol.h"
-#include "graphics/basic/elements/TYClass_DrawText.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawSymbol.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/TGRF_MAIN.h"
@@ -91,7 +92,7 @@ void BM_SelectWithPanel(benchmark::State& State)
     for (auto _ : State)
         for (int i = 0; i < State.range(0); ++i) {
             TYClass_GraphicElementar* element = elements[size_t(i) % elements.size()];
-            graphic->SetSelectionToThis(element);
+            GraphicEditing(*graphic).SetSelectionToThis(element);
             window->CheckPropsElement();
             shown = window->GraphicFrameHandler()->SelectObjectNode(element->GetBasic()) && shown;
             Deliver();

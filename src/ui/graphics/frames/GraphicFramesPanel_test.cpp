@@ -1,6 +1,7 @@
 // The element frames in the program: their registration, and the position
 // frame inside the graphic editor's panel from a click on the surface to
 // the moved element; the panel's screenshot.
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_DLG_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_Graphic.h"
@@ -14,13 +15,13 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/TYClass_GraphicPage.h"
 #include "graphics/basic/TYClass_PageParams.h"
-#include "graphics/basic/elements/TYClass_DrawCircle.h"
-#include "graphics/basic/elements/TYClass_DrawLine.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "graphics/document/TYClass_Layers.h"
 #include "graphics/document/TYClass_MultiSelectedObjects.h"
+#include "graphics/document/elements/TYClass_DrawCircle.h"
+#include "graphics/document/elements/TYClass_DrawLine.h"
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
-#include "graphics/document/quickview/Quarvo_GraphicsQuickViewClasses.h"
+#include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
@@ -179,11 +180,11 @@ protected:
     {
         QTest::mouseClick(S->viewport(), Qt::LeftButton, {}, Point);
         Deliver();
-        if (!G->G4_SelectedElement()) {
+        if (!GraphicEditing(*G).G4_SelectedElement()) {
             S->BeginScreenDraw();
-            G->UI_LButtonDown(YLOT_Null, Point, false, false, false);
+            GraphicEditing(*G).UI_LButtonDown(YLOT_Null, Point, false, false, false);
             QRegion region;
-            G->UI_LButtonUp(YLOT_Null, Point, region, false, false, false);
+            GraphicEditing(*G).UI_LButtonUp(YLOT_Null, Point, region, false, false, false);
             S->EndScreenDraw();
         }
         Deliver();
@@ -214,7 +215,7 @@ TEST_F(PanelEndToEnd, ClickSelectTypeAndTheElementMoves)
     Open(file, 1100, 800);
     Window->Props_Show();
     ClickAt(ScreenPoint(700, 650));
-    TYClass_GraphicElementar* element = G->G4_SelectedElement();
+    TYClass_GraphicElementar* element = GraphicEditing(*G).G4_SelectedElement();
     ASSERT_TRUE(element);
     ASSERT_EQ(Window->GraphicFrameHandler()->PropertyObject(), element);
     // The user opens the element's position.
@@ -250,13 +251,13 @@ TEST_F(PanelEndToEnd, CtrlZInAFramesFieldIsNotTheDocumentsUndo)
     doc->SaveToFile(file);
     Open(file, 1100, 800);
     Window->Props_Show();
-    if (!G->BackSteps) G->PrepareBackFunction();
+    if (!G->BackSteps) GraphicEditing(*G).PrepareBackFunction();
     TYClass_GraphicElementar* element = G->GraphicObjects()->ElementAt(0);
-    G->SetSelectionToThis(element);
+    GraphicEditing(*G).SetSelectionToThis(element);
     Window->CheckPropsElement();
     ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(element->GetBasic()));
     element->GetBasic()->SetXPos(700);
-    G->StoreToBackStream(QString(), 1520, false);
+    GraphicEditing(*G).StoreToBackStream(QString(), 1520, false);
     Window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     // Focus that comes with the window opens no dialog.
@@ -302,7 +303,7 @@ TEST_F(PanelEndToEnd, TheMultiSelectionsGroupRowGroupsTheElementsOnThePage)
 
     TYClass_GraphicElementar* a = G->GraphicObjects()->ElementAt(0);
     TYClass_GraphicElementar* b = G->GraphicObjects()->ElementAt(1);
-    G->UI_UnselectAll();
+    GraphicEditing(*G).UI_UnselectAll();
     for (TYClass_GraphicElementar* e : {a, b}) {
         e->GetBasic()->SetSelected(true);
         G->MultiSelected()->Select(e);
@@ -346,7 +347,7 @@ TEST_F(PanelEndToEnd, SelectingAGroupShowsItsPositionFrameWithTheGroupsOptions)
     auto* shownGroup = QuarvoCast<TYClass_GraphicGroup>(G->GraphicObjects()->ElementAt(1));
     ASSERT_NE(shownGroup, nullptr);
     auto select = [&](TYClass_GraphicElementar* Element) {
-        G->SetSelectionToThis(Element);
+        GraphicEditing(*G).SetSelectionToThis(Element);
         Window->CheckPropsElement();
         Deliver();
         ASSERT_EQ(handler->PropertyObject(), Element);
@@ -407,7 +408,7 @@ TEST_F(PanelEndToEnd, SelectingAnObjectFrameShowsTheFramesPositionFrame)
     TQuarvoFrameHandler* handler = Window->GraphicFrameHandler();
     TYClass_GraphicElementar* shown = G->GraphicObjects()->ElementAt(0);
     ASSERT_NE(QuarvoCast<TYClass_SObjectFrame>(shown), nullptr);
-    G->SetSelectionToThis(shown);
+    GraphicEditing(*G).SetSelectionToThis(shown);
     Window->CheckPropsElement();
     ASSERT_TRUE(handler->SelectObjectNode(shown->GetBasic()));
     auto* pos = PanelFrameOf<TYFRM_ComplexGroupPos>(*handler);
@@ -442,7 +443,7 @@ TEST_F(PanelEndToEnd, TheAttributesFrameOfOneElementShowsTheAttributesOfTheNextS
     ASSERT_NE(attributesA, nullptr);
     ASSERT_NE(attributesB, nullptr);
     const auto select = [&](TYClass_GraphicElementar* Element) {
-        G->SetSelectionToThis(Element);
+        GraphicEditing(*G).SetSelectionToThis(Element);
         Window->CheckPropsElement();
         Deliver();
         ASSERT_EQ(handler->PropertyObject(), Element);
@@ -492,7 +493,7 @@ TEST_F(GraphicFramesScreenshots, PanelWithTheCirclesPositionFrame)
     Window->Props_Show();
     auto* shown = QuarvoCast<TYClass_DrawCircle>(G->GraphicObjects()->ElementAt(1));
     ASSERT_TRUE(shown);
-    G->SetSelectionToThis(shown);
+    GraphicEditing(*G).SetSelectionToThis(shown);
     Window->CheckPropsElement();
     ASSERT_TRUE(Window->GraphicFrameHandler()->SelectObjectNode(shown->GetBasic()));
     Deliver();

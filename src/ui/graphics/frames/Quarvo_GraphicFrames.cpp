@@ -2,7 +2,7 @@
 
 #include "core/TY_ClassRegistry.h"
 #include "graphics/basic/TYClass_GraphicBasic.h"
-#include "graphics/basic/elements/TYClass_Picture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/graphics/frames/FRM_BasicRectPos.h"
 #include "ui/graphics/frames/FRM_ChartDesign.h"

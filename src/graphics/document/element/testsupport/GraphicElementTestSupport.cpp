@@ -2,8 +2,9 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
+#include "graphics/basic/Quarvo_GraphicSignHatches.h"
 #include "graphics/basic/TWO_System.h"
-#include "graphics/basic/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_Line.h"
 #include "graphics/basic/TYClass_PageParams.h"
 
@@ -56,7 +57,7 @@ void TYTest_RectElement::DrawObjectContureToIO(TY_Quarvo* ParentClass, TYL_DrawF
 
 void TYTest_RectElement::DrawObjectHatchToIO(TY_Quarvo* ParentClass)
 {
-    SignOutLine()->GetSign()->GRFIO_AddRectangleHatch(ParentClass, ElementLayer(), DrawExtR());
+    GRFIO_AddRectangleHatch(*SignOutLine()->GetSign(), ParentClass, ElementLayer(), DrawExtR());
 }
 
 void TYTest_RectElement::DRAW_GetElementList(TY_Quarvo* ElementList, const TWO_System& World, quint8 Layer)

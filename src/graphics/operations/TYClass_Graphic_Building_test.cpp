@@ -1,0 +1,152 @@
+// Graphics built in code: the print frame of an automation caller and the
+// one-map layout, on the standard elements.
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "foundation/config/EXT_INIT.h"
+#include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawVarPicture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
+#include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/logs/section/SectionTestFixture_test.h"
+#include "graphics/logs/section/TYClass_SectionPoints.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Building : public ::testing::Test {
+protected:
+    explicit Building(bool WithSection = false)
+    {
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        AddQuarvoQueriesClassRegistration();
+        AddQuarvoGraphicsBasicClassRegistration();
+        AddQuarvoGraphicsElementClassRegistration();
+        AddQuarvoGraphicsDocumentClassRegistration();
+        AddQuarvoGraphicsStandardElementClassRegistration();
+        AddQuarvoGraphicsFramesClassRegistration();
+        RegisterQuarvoCoreClasses();
+        if (WithSection) AddSectionTestClassRegistrations();
+        RegisterQuarvoClasses();
+        Doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    }
+    static std::unique_ptr<TExtMemIniFile> Ini(const QString& Text)
+    {
+        auto ini = std::make_unique<TExtMemIniFile>();
+        ini->SetStringsFromString(Text);
+        return ini;
+    }
+    static std::vector<qint32> RectOf(const TYClass_GraphicElementar& E)
+    {
+        const TYClass_GraphicBasic* b = E.GetBasic();
+        return {b->XPos(), b->YPos(), b->XWide(), b->YWide()};
+    }
+    ScopedClassRegistry Registry;
+    TestResourceTable Texts;
+    QuarvoPtr<TYClass_Graphic> Doc;
+};
+
+class BuildingWithSection : public Building {
+protected:
+    BuildingWithSection() : Building(true) {}
+};
+
+TEST_F(Building, ThePrintFrameSpansThePageAndASecondCallMovesIt)
+{
+    const qint32 w = Doc->GetPageSizeX(), h = Doc->GetPageSizeY();
+    TYClass_GraphicElementar* frame = GraphicOperations(*Doc).COM_OpenGraphicFile(
+        *Ini(QStringLiteral("[Method]\r\nName=zoomcrosssection\r\nX1=3\r\nX2=9\r\n")));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ElementType(), YLOT_DrawRectangle);
+    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 0, w, h}));
+    EXPECT_EQ(frame->ElementName(), QStringLiteral("system print frame"));
+    EXPECT_FALSE(frame->GetBasic()->Style() & 32) << "the user may move it";
+    EXPECT_EQ(frame->GetOutLine()->Color(), 255u);
+    EXPECT_EQ(frame->GetOutLine()->WidthHMM(), 100);
+    EXPECT_EQ(GraphicEditing(*Doc).G4_SelectedElement(), frame);
+    EXPECT_EQ(Doc->PrintFrameResolution, 1000);
+    const qint32 layer = Doc->LAYER_GetNumber(QStringLiteral("system print frame"));
+    EXPECT_GT(layer, 0);
+    EXPECT_EQ(frame->ElementLayer(), layer);
+
+    // Lines named for the top and the bottom bound the height.
+    auto* topLine = Doc->OBJECTS_AddLine(nullptr, 0, 300, 100, 0, 1, nullptr);
+    topLine->GetBasic()->SetElementName(QStringLiteral("system print frame Top"));
+    auto* bottomLine = Doc->OBJECTS_AddLine(nullptr, 0, 2500, 100, 0, 1, nullptr);
+    bottomLine->GetBasic()->SetElementName(QStringLiteral("system print frame Bottom"));
+    const int count = Doc->GraphicObjects()->Count();
+    EXPECT_EQ(GraphicOperations(*Doc).COM_OpenGraphicFile(
+                  *Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nResolution=300\n"))),
+              frame);
+    EXPECT_EQ(Doc->GraphicObjects()->Count(), count);
+    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 300, w, 2200}));
+    EXPECT_EQ(Doc->PrintFrameResolution, 300);
+}
+
+TEST_F(Building, AnotherMethodOrNoKeysDoNothing)
+{
+    for (const char* text : {"", "[Method]\nName=Print\n", "[Other]\nName=ZoomCrossSection\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(GraphicOperations(*Doc).COM_OpenGraphicFile(*Ini(QString::fromLatin1(text))), nullptr);
+        EXPECT_EQ(Doc->GraphicObjects()->Count(), 0);
+    }
+}
+
+TEST_F(BuildingWithSection, TheSectionPlacesTheFramesEdgesWhereItCan)
+{
+    auto* section = dynamic_cast<TYClass_Section*>(Doc->MasterCross());
+    ASSERT_NE(section, nullptr);
+    // A line 100 m along the X axis.
+    section->SectionPoints()->AddPoint(0, 0, -1, QString(), 0, 0);
+    section->SectionPoints()->AddPoint(0, 0, -1, QString(), 0, 100);
+    bool ok = false;
+    const qint32 left = section->CalculatePaperX(5, 1, ok);
+    ASSERT_TRUE(ok);
+    const qint32 right = section->CalculatePaperX(50, 0, ok);
+    ASSERT_TRUE(ok);
+    ASSERT_LT(left, right);
+    TYClass_GraphicElementar* frame = GraphicOperations(*Doc).COM_OpenGraphicFile(
+        *Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=5\nY1=1\nX2=50\n")));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{left, 0, right - left, Doc->GetPageSizeY()}));
+    // A point the section cannot place: that edge falls back to the page.
+    section->CalculatePaperX(-500, 0, ok);
+    ASSERT_FALSE(ok);
+    GraphicOperations(*Doc).COM_OpenGraphicFile(
+        *Ini(QStringLiteral("[Method]\nName=ZoomCrossSection\nX1=-500\nX2=50\n")));
+    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 0, right, Doc->GetPageSizeY()}));
+}
+
+TEST_F(Building, TheMapLayoutHoldsOneMapPictureInAFrame)
+{
+    GraphicOperations(*Doc).RUZA_PrepareFormatLayout(3000, 2000, true, QStringLiteral("Map sheet"), false);
+    EXPECT_EQ(Doc->GetPageSizeX(), 3000);
+    EXPECT_EQ(Doc->GetPageSizeY(), 2000);
+    EXPECT_EQ(Doc->Description(), QStringLiteral("Map sheet"));
+    ASSERT_EQ(Doc->GraphicObjects()->Count(), 1);
+    auto* frame = dynamic_cast<TYClass_SObjectFrame*>(Doc->GraphicObjects()->At(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(RectOf(*frame), (std::vector<qint32>{0, 0, 3000, 2000}));
+    ASSERT_EQ(frame->GroupObjects()->Count(), 1);
+    auto* picture = dynamic_cast<TYClass_DrawVarPicture*>(frame->GroupObjects()->At(0));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(RectOf(*picture), (std::vector<qint32>{200, 200, 2600, 1600}));
+    // The picture takes a map document the map tools hand over.
+    EXPECT_TRUE(picture->RUZA_AssignMap(42, AdcTet_Project));
+}
+
+}  // namespace
