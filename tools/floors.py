@@ -7,7 +7,9 @@ Reads the floor table of src/README.md ("## Floors": a floor number and
 the folders on it) and the libraries of src/CMakeLists.txt, and fails
 (exit status 1, each fault on a line of its own) on:
   - an `#include "..."` of a source that is no test (neither `*_test.*`,
-    a test support file nor a file under `testsupport/`) whose target
+    a test support file, a file under `testsupport/` nor a benchmark,
+    `*_bench.cpp`, which like a test may build its data through a higher
+    floor, the program's demo database among them) whose target
     folder stands on a higher floor than the including file's;
   - a library declared before a library it links (DEPENDS, TEST_DEPENDS
     and `target_link_libraries` of the library itself): the declarations
@@ -26,7 +28,7 @@ import re
 import subprocess
 import sys
 
-TEST_FILE = re.compile(r"(_test\.(cpp|h)$|TestSupport[^/]*\.h$|TestFixture[^/]*\.h$|/testsupport/)")
+TEST_FILE = re.compile(r"(_test\.(cpp|h)$|_bench\.cpp$|TestSupport[^/]*\.h$|TestFixture[^/]*\.h$|/testsupport/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 LIBRARY_CALL = re.compile(r"^quarvo_library\((.*?)\)\s*$", re.S | re.M)
 LINK_CALL = re.compile(r"^\s*target_link_libraries\(\s*(quarvo_\w+)\s+(.*?)\)", re.S | re.M)

@@ -1,7 +1,6 @@
 // What the editor shows of the chart classes: the name, image, change code
 // and help topic of each class on its own, and the options of the
 // collections; one row per class.
-#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/model/TYClass_DiagParams.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
@@ -18,6 +17,7 @@
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_AngleParam.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 

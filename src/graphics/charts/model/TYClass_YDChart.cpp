@@ -1,10 +1,9 @@
 #include "graphics/charts/model/TYClass_YDChart.h"
 
-#include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/graphics/TYClass_GraphicSign.h"
+#include "foundation/helpers/Quarvo_Macros.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/model/TYClass_YDChartCircle.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/charts/model/TYClass_YDChartHistogram.h"
@@ -17,6 +16,7 @@
 #include "graphics/charts/model/TYClass_YDChartXY.h"
 #include "graphics/charts/model/TYClass_YDSingleCharts.h"
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/logs/TYClass_TableSelection.h"
 #include "model/queries/object/TYClass_Selector.h"
 

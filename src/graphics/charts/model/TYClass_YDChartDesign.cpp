@@ -3,14 +3,14 @@
 #include "data/tables/formula/Quarvo_PreparedFormula.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/graphics/TYClass_Font.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/helpers/Quarvo_Text.h"
-#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_GraphicSymbol.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QHash>

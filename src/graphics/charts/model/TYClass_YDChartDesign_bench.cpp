@@ -14,10 +14,10 @@
 #include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
-#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
-#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 
 #include <QGuiApplication>
 #include <QPolygonF>

@@ -1,16 +1,16 @@
 // The areas of a chart design: which area a point lies in (checked against
 // Qt's odd-even regions), the legend colours of data-sequence pictures and
 // the derived data sequence of the areas' formulas.
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "graphics/basic/QuarvoGDI.h"
-#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_PolyPoints.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
-#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "graphics/charts/ChartsTestFixture_test.h"
 #include "graphics/charts/model/Quarvo_ChartAreas.h"
 #include "graphics/charts/model/TYClass_YDChartDesign.h"
 #include "graphics/charts/model/TYClass_YDChartSeries.h"
+#include "graphics/document/elements/TYClass_UserPolyLine.h"
 #include "model/objects/TSVO_ObjectPictures.h"
 
 #include <QRegion>

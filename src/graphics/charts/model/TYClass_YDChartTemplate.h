@@ -6,8 +6,8 @@
 
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
-#include "graphics/document/elements/IQuarvoChartDesign.h"
 #include "graphics/charts/model/Quarvo_ChartTypes.h"
+#include "graphics/document/elements/IQuarvoChartDesign.h"
 #include "graphics/logs/Quarvo_LogParams.h"
 
 class TYClass_Font;

@@ -2,10 +2,10 @@
 
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/table/TY_Table.h"
+#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "foundation/helpers/Quarvo_Macros.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 #include "graphics/basic/TYClass_ColorPalette.h"
-#include "foundation/graphics/TYClass_GraphicSign.h"
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/charts/model/TYClass_YDChart.h"
 #include "graphics/charts/model/TYClass_YDChartTemplate.h"

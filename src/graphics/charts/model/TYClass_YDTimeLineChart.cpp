@@ -1,7 +1,7 @@
 #include "graphics/charts/model/TYClass_YDTimeLineChart.h"
 
-#include "graphics/document/elements/TYClass_YLConditionLinks.h"
 #include "graphics/charts/model/TYClass_YDTimeAxisRange.h"
+#include "graphics/document/elements/TYClass_YLConditionLinks.h"
 #include "graphics/logs/TYClass_ValueAxisParams.h"
 
 QUARVO_CLASS_IMPL(TYClass_YDTimeLineAxis)
