@@ -410,6 +410,9 @@ QuarvoPtr<TYClass_Mask> DemoMask(const QString& Descriptor, const char* Caption,
             edit->EditValidFloat()->SetMaxPreDecimals(8);
             edit->EditValidFloat()->SetMaxDecimals(2);
         }
+        // A list of the codes' long texts that stores the code, as a mask
+        // made in the mask editor gives its combos.
+        if (f.Type == VDictComboV) edit->EditValidDictionary()->SetDictionaryInputType(TVKK_NoEditC);
         PlaceDemoItem(*edit, 144, top, f.Width);
         top += 30;
     }

@@ -1,9 +1,11 @@
 #include "app/Quarvo_FirstStart.h"
 
 #include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_DemoLayouts.h"
 
 #include "foundation/config/EXT_INIT.h"
 #include "foundation/config/QuarvoCommandLine.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
 #include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TSGN_SgnReg.h"
@@ -124,13 +126,20 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         catalogue->LoadQuarvoClassFromFile(CarriedUnitCatalogue, true);
         catalogue->SaveQuarvoClassToFile(config + UnitCatalogueFileName);
     }
+    // The layouts of the quick view: a borehole log the demo's boreholes
+    // (and any type with layers) fill, in the layout folder and as a list.
+    for (const QString& layout : WriteQuarvoDemoLayouts(folder + QStringLiteral("LAYOUTS/")))
+        written << QStringLiteral("LAYOUTS/") + layout;
     // The ini file last: a start that stopped half-way is a first start again.
+    // Edits are saved without a question unless the user sets "AutoSave" to
+    // 0: the default, so the file does not say it.
     if (missing(QStringLiteral("QUARVO.INI"))) {
         TExtIniFile ini(folder + QStringLiteral("QUARVO.INI"));
         ini.WriteString(QStringLiteral("System"), QStringLiteral("SysPath"), QString());
         ini.WriteString(QStringLiteral("System"), QStringLiteral("UseOnlineUpdate"), QStringLiteral("0"));
-        ini.WriteString(QStringLiteral("Database"), QStringLiteral("AutoSave"), QStringLiteral("1"));
         ini.WriteString(QStringLiteral("Database"), QStringLiteral("DefaultDB"), QuarvoDemoDatabaseName);
+        ini.WriteString(QStringLiteral("LayoutLists"), QStringLiteral("List1"),
+                        QuarvoRootMacro + QStringLiteral("\\LAYOUTS\\") + QuarvoLayoutListFile);
     }
     return written;
 }

@@ -370,9 +370,10 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     QDir().mkpath(Syslib());
     Write(QStringLiteral("SYSLIB/MSKREG.SYS"), "the user's own masks");
     const QStringList written = WriteQuarvoFirstStartFolder(Folder);
-    EXPECT_EQ(written, QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
-                                    "SYSLIB/QUARDEF.SGN", "SYSLIB/QUARDEF.SYM",
-                                    "CONFIG/QUARVOUNITCONVERSION.SYS", "QUARVO.INI"}));
+    EXPECT_EQ(written,
+              QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
+                           "SYSLIB/QUARDEF.SGN", "SYSLIB/QUARDEF.SYM", "CONFIG/QUARVOUNITCONVERSION.SYS",
+                           "LAYOUTS/Borehole log.YLO", "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
     // The default sign library the start loads, compiled from the program's own source.
     QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
     signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);
@@ -440,6 +441,10 @@ protected:
     // The tree with its layouts' loaders started; returns how many loaders started.
     int MakeTreeAndStartLoaders()
     {
+        // The folder holds these eight alone: the first start's own layout
+        // and its layout list are left out.
+        QDir(Folder + QStringLiteral("LAYOUTS")).removeRecursively();
+        QuarvoConfig()->SystemLayoutLists.clear();
         QDir().mkpath(Folder + QStringLiteral("LAYOUTS"));
         for (int i = 1; i <= 8; ++i) {
             auto doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();

@@ -27,8 +27,10 @@
 #include "model/measurements/import/Quarvo_MeasurementsImportClasses.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objects/access/TY_DBData_Object.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_InputMaskRegistration.h"
@@ -243,6 +245,11 @@ void TQuarvoProgramStart::Init_CreateApplication()
     CreateQuarvoConfig(FDataFolder.Folder);
     SetQuarvoSystemStartupTable(QuarvoProgramStartupTable());
     CreateGlobalObjects();
+    // The objects a layout's frames show are loaded through the program's
+    // object access: without it a frame stays without data.
+    FObjectLoader = TY_Quarvo::CreateRoot<TYClass_DBData_Object>();
+    FObjectLoader->InitQuarvoObjectsCache();
+    SetQuarvoObjectLoader(FObjectLoader.get());
     // The windows' transitions, as the ini file's "UserInterfaceEffects" says.
     CreateTransitionEffects();
     // 12. The method handler (with the keeper of open methods), the image lists.
@@ -602,6 +609,10 @@ void TQuarvoProgramStart::FormDestroy()
             // The window's position is not worth stopping the shut-down for.
             QuarvoLogCaught(u"Done_PositionToRegistry");
         }
+        // Method windows still open (an end without the window's close, which
+        // closes them) go before the documents they show: the quick view's
+        // layouts, the databases, the registries.
+        if (FHandler) FHandler->Methods().CloseAllQuarvoMethods();
         FWindow->Done_YOMDesign();
     }
     // While the databases and registries its documents use are still there.
@@ -610,6 +621,8 @@ void TQuarvoProgramStart::FormDestroy()
     QuarvoUIHandler().Databases = nullptr;
     QuarvoUIHandler().MainWindow = nullptr;
     FDatabases.reset();
+    if (QuarvoObjectLoader() == FObjectLoader.get()) SetQuarvoObjectLoader(nullptr);
+    FObjectLoader.reset();
     FSystem.reset();
     FreeGlobalImageLists();
     Done_WriteRegConfig();

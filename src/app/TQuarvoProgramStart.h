@@ -30,6 +30,7 @@ class TQuarvoErrorDlg;
 class TYAction;
 class TYOMDB_Databases;
 class TYOMSY_System;
+class TYClass_DBData_Object;
 class TSplashForm;
 
 // The parts of later subsystems the start-up calls; those not installed do
@@ -111,6 +112,9 @@ private:
     std::unique_ptr<TQuarvoMethodHandler> FHandler;
     QuarvoPtr<TYOMDB_Databases> FDatabases;
     QuarvoPtr<TYOMSY_System> FSystem;
+    // The loader of the objects the graphics' frames show (the program-wide
+    // object loader of the caches); made with the global objects.
+    QuarvoPtr<TYClass_DBData_Object> FObjectLoader;
     QList<TQuarvoHandOffRequest> FRequests;
     bool FStartupFinished = false;
     bool FStartupFailed = false;

@@ -448,6 +448,11 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef, public IQuarv
     // The texts of the types 1 to 8.
     static void BuildDictionaryInputTypeList(QStringList& List);
     void SetDictionaryInputTypeFromDescription(const QString& Text);
+    // The input type the controls of the field follow: a combo of long texts
+    // (the field's own, or one an input mask makes: the validation type
+    // VDictComboV) on a field that stores codes converts as the combo that
+    // stores codes, TVKK_NoEditC; otherwise DictionaryInputType.
+    TVAL_InpFldType ControlDictionaryInputType() const;
     QString DictionaryContentToControl(const QString& Content) const;
     QString DictionaryContentFromControl(const QString& Text) const;
     // EditContent is set only when a long text is found for the content.

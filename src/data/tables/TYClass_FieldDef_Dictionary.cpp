@@ -97,11 +97,28 @@ void TYClass_FieldDef::SetDictionaryInputTypeFromDescription(const QString& Text
 
 // ---- Contents between the stored value and the edit control -----------------------------------
 
-QString TYClass_FieldDef::DictionaryContentToControl(const QString& Content) const
+TVAL_InpFldType TYClass_FieldDef::ControlDictionaryInputType() const
 {
     const TVAL_InpFldType type = DictionaryInputType();
-    if (type == TVKK_NoEditC)
-        return FValidateOptions ? FValidateOptions->GetDictionaryLongString(Content) : Content;
+    if (type == TV_NoDict || type >= TVKK_NoEditC) return type;
+    // A combo lists the long texts with their codes whatever the field's own
+    // input type: what it shows is a long text, what it stores the code.
+    return FValidateOptions && FValidateOptions->ValidateType() == VDictComboV ? TVKK_NoEditC : type;
+}
+
+QString TYClass_FieldDef::DictionaryContentToControl(const QString& Content) const
+{
+    const TVAL_InpFldType type = ControlDictionaryInputType();
+    if (type == TVKK_NoEditC) {
+        if (!FValidateOptions) return Content;
+        const QString listed = FValidateOptions->GetDictionaryLongString(Content);
+        // Several codes of a field that takes several (a combo shows one):
+        // their texts, as a button edit of the field shows them.
+        if (listed == Content && !Content.isEmpty() && DictionaryInputType() == TVQC_Multi)
+            if (const IQuarvoDictionary* dictionary = DICT_GetDictionary())
+                return dictionary->TRANSLATE_MultiCodeInputContent(Content);
+        return listed;
+    }
     const IQuarvoDictionary* dictionary = DICT_GetDictionary();
     if (!dictionary) return Content;
     switch (type) {
@@ -117,7 +134,7 @@ QString TYClass_FieldDef::DictionaryContentToControl(const QString& Content) con
 
 QString TYClass_FieldDef::DictionaryContentFromControl(const QString& Text) const
 {
-    const TVAL_InpFldType type = DictionaryInputType();
+    const TVAL_InpFldType type = ControlDictionaryInputType();
     if (type == TVKK_NoEditC)
         return FValidateOptions ? FValidateOptions->GetDictionaryCodeString(Text) : Text;
     if (type != TVQK_Single && type != TVQK_SingleNorm) return Text;
@@ -134,7 +151,8 @@ void TYClass_FieldDef::DictionaryContentValidate(const QString& Content, bool Ch
     EditContent.clear();
     TYClass_FieldValidate* options = FValidateOptions ? FValidateOptions.get() : PrepareValidationOptions();
     if (options->ValidateDictionaryMissing()) return;
-    const TVAL_InpFldType type = DictionaryInputType();
+    // The record holds what the field stores; a control shows what its combo lists.
+    const TVAL_InpFldType type = CheckRecordContent ? DictionaryInputType() : ControlDictionaryInputType();
     if (type >= TVQC_Single && type <= TVQK_Multi) {
         int checkType = type;
         if (CheckRecordContent) {

@@ -191,6 +191,40 @@ TEST_F(FieldDictionaryTest, ChoiceListsHoldTheLongTextsAndTranslateBothWays)
     EXPECT_TRUE(f->PrepareValidationOptions()->DictionaryLongItems().isEmpty());
 }
 
+// A field whose codes are typed (the demo's soils) shown in a combo of long
+// texts: the combo's conversion, with codes that differ in case only.
+TEST_F(FieldDictionaryTest, ACodeFieldInACombo)
+{
+    FDictionaries.Add(QStringLiteral("SEP"))
+        .Add(QStringLiteral("T"), QStringLiteral("Clay"))
+        .Add(QStringLiteral("t"), QStringLiteral("clayey"))
+        .Add(QStringLiteral("S"), QStringLiteral("Sand"));
+    for (const TVAL_InpFldType type : {TVQC_Single, TVQC_Multi}) {
+        SCOPED_TRACE(int(type));
+        auto f = Field(QStringLiteral("C"), 10, 0, QStringLiteral("SEP"), type);
+        TYClass_FieldValidate* o = f->PrepareValidationOptions();
+        EXPECT_EQ(f->ControlDictionaryInputType(), type) << "a code edit until a combo shows it";
+        EXPECT_EQ(f->DictionaryContentToControl(QStringLiteral("t")), QStringLiteral("t"));
+        // The combo a mask makes: the field's list, the combo's conversion.
+        TDictionaryLongItems items;
+        FDictionaries.GetDictionaryByDescriptor(QStringLiteral("SEP"))->GetDefaultLongs(items, 0, 0, {});
+        o->SetDictionaryLongItems(items);
+        o->SetValidateType(VDictComboV);
+        EXPECT_EQ(f->ControlDictionaryInputType(), TVKK_NoEditC);
+        EXPECT_EQ(f->DictionaryContentToControl(QStringLiteral("T")), QStringLiteral("Clay"));
+        EXPECT_EQ(f->DictionaryContentToControl(QStringLiteral("t")), QStringLiteral("clayey"));
+        EXPECT_EQ(f->DictionaryContentFromControl(QStringLiteral("clayey")), QStringLiteral("t"));
+        EXPECT_EQ(f->DictionaryContentFromControl(QStringLiteral("Sand")), QStringLiteral("S"));
+        TTY_ValidInfo info = ValidInfoFor(*f);
+        QString edit;
+        f->DictionaryContentValidate(QStringLiteral("clayey"), false, edit, info);
+        EXPECT_TRUE(info.IsValid) << "a long text of the list is valid in the control";
+        info = ValidInfoFor(*f);
+        f->DictionaryContentValidate(QStringLiteral("t"), true, edit, info);
+        EXPECT_TRUE(info.IsValid) << "the record holds the code";
+    }
+}
+
 TEST_F(FieldDictionaryTest, DictionaryContentsAreCheckedByInputType)
 {
     QString edit;

@@ -74,6 +74,10 @@ QString TYClass_FieldValidate::GetDictionaryCodeString(const QString& LongText) 
 
 QString TYClass_FieldValidate::GetDictionaryLongString(const QString& Code) const
 {
+    // Codes that differ in case only are different codes ("T" clay, "t"
+    // clayey): the code as it is wins over one in another case.
+    for (const TDictionaryLongItem& item : FDictionaryLongItems)
+        if (item.Code && item.Code->Code() == Code) return item.Text;
     for (const TDictionaryLongItem& item : FDictionaryLongItems)
         if (item.Code && item.Code->Code().compare(Code, Qt::CaseInsensitive) == 0) return item.Text;
     return Code;

@@ -554,8 +554,11 @@ void TYClass_QVLayouts::PrepareFromConfig(QStringList& EStack)
     }
 }
 
+void (*TYClass_QVLayouts::OnFoldersGoing)(TYClass_QVLayouts& Tree) = nullptr;
+
 void TYClass_QVLayouts::RefreshFromConfig(QStringList& EStack)
 {
+    if (OnFoldersGoing) OnFoldersGoing(*this);
     Config()->REGSave(CRG_FullSave);
     ShowFavouredLayouts = false;
     ActiveFavouredLayouts.clear();
@@ -744,6 +747,7 @@ void TYClass_QVLayouts::DeleteRunTimeFolder(int AFolderType, const QString& ANam
     TYClass_QVLayoutFolder* root =
         FindARootFolder(AFolderType == 0 ? qvlft_LayoutList : TQVLayoutFolderType(AFolderType), AName);
     if (!root) return;
+    if (OnFoldersGoing) OnFoldersGoing(*this);
     Config()->LastLayoutObject = nullptr;
     SelectedNode = nullptr;
     TYClass_LayoutList* list = root->PLayoutList;

@@ -305,6 +305,10 @@ class TYClass_QVLayouts : public TY_Quarvo {
     QList<TY_Quarvo*> VisibleChildren() const;
     void TreeViewUI_CreateChildNodes() override;
 
+    // Told before root folders of a tree are freed (a refresh, a removed
+    // entry): a view that lists them lets go of them first.
+    static void (*OnFoldersGoing)(TYClass_QVLayouts& Tree);
+
     void PrepareFromConfig(QStringList& EStack);
     void RefreshFromConfig(QStringList& EStack);
     TYClass_QVLayoutFolder* AddLayoutList(const QString& AFileName, bool ARaiseException);

@@ -85,6 +85,10 @@ QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Databas
     // faster: the statement's short-lived texts, freed between the fields,
     // left the heap in pieces that every later allocation had to search.
     TYDO_DF_DataRecords types, tables, tableTypes, fieldRows;
+    // An empty database (a new one on a server, before its first project
+    // makes the system tables) has no object types yet.
+    if (Database.INFO_IsEmptyDatabase())
+        return BuildDatabaseDefinitions(types, tables, tableTypes, fieldRows);
     ReadSystemRows(Database, QStringLiteral("LOCTYPES"), types);
     ReadSystemRows(Database, QStringLiteral("LOCTABS"), tables);
     ReadSystemRows(Database, QStringLiteral("LOCTABTY"), tableTypes);

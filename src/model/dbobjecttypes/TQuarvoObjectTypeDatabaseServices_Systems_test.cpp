@@ -155,6 +155,23 @@ TEST_F(DBObjectTypesSystems, DefinitionsReadAsTheRowsComeAreThoseBuiltFromTheKep
     EXPECT_THROW((void)QuarvoDBObjectTypes::ReadDatabaseDefinitions(*db), EQuarvoError);
 }
 
+// A database without the system tables (a new one on a server, before its
+// first project makes them) opens with no object types; once its structure
+// is made, a type registered there is read.
+TEST_F(DBObjectTypesSystems, AnEmptyDatabaseOpensWithoutObjectTypes)
+{
+    DatabaseTest::DropExistingTables(Link(), SystemTableNames());
+    db->QuarvoClose();
+    ASSERT_TRUE(db->QuarvoOpen());
+    ASSERT_TRUE(db->INFO_IsEmptyDatabase());
+    EXPECT_EQ(DatabaseDefinitions().ObjectTypes()->Count(), 0);
+    EXPECT_EQ(QuarvoDBObjectTypes::ReadDatabaseDefinitions(*db)->ObjectTypes()->Count(), 0);
+
+    db->STRUCTURE_PrepareDatabase();
+    db->OBJECTTYPE_Register(QStringLiteral("T1"));
+    EXPECT_EQ(QuarvoDBObjectTypes::ReadDatabaseDefinitions(*db)->ObjectTypes()->Count(), 1);
+}
+
 TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSystemRows)
 {
     db->OBJECTTYPE_Register(QStringLiteral("T1"));

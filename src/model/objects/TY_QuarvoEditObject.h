@@ -141,6 +141,8 @@ private:
                                const TYClass_IDList& AFields, TTY_ValidInfo& AValidInfo);
     bool EditValidateGeneralData(const TYClass_TableStructure& AStructure, const TYClass_Record& ARecord,
                                  const TYClass_IDList& AFields, TTY_ValidInfo& AValidInfo);
+    // Another location of the object's project bears the name already.
+    bool EditLongNameTaken(const QString& AName) const;
     bool EditValidateCustomer(const TYClass_TableStructure& AStructure, const TYClass_Record& ARecord,
                               const TYClass_IDList& AFields, TTY_ValidInfo& AValidInfo);
 

@@ -9,6 +9,7 @@
 #include "core/TY_ValidInfo.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
 #include "data/tables/IQuarvoDictionaryRegistration.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -270,6 +271,28 @@ bool TYClass_QuarvoEditObject::EditValidateFELTLayer(const TYClass_TableStructur
 
 // ---- General data and customer rules -------------------------------------------------------------------
 
+bool TYClass_QuarvoEditObject::EditLongNameTaken(const QString& AName) const
+{
+    TYClass_Database* database = GetParentDatabase();
+    TYDOBASDatabase* connection = database ? database->YDODatabase() : nullptr;
+    if (!connection || ProjectID().isEmpty()) return false;
+    QStringList found;
+    try {
+        connection->ReadFieldValues(
+            QStringLiteral(
+                "SELECT LOCID FROM %1 WHERE (PRJ_ID = :PRJ) AND (LONGNAME = :NAME) AND (LOCID <> :LOC)")
+                .arg(database->SQL_GetTableName(QStringLiteral("LOCREG"))),
+            {{QStringLiteral("PRJ"), ProjectID()},
+             {QStringLiteral("NAME"), AName},
+             {QStringLiteral("LOC"), ObjectID()}},
+            found);
+    } catch (const std::exception&) {
+        // A register that cannot be read refuses nothing: the save itself reports the database.
+        return false;
+    }
+    return !found.isEmpty();
+}
+
 bool TYClass_QuarvoEditObject::EditValidateGeneralData(const TYClass_TableStructure& AStructure,
                                                        const TYClass_Record& ARecord,
                                                        const TYClass_IDList& AFields,
@@ -288,6 +311,14 @@ bool TYClass_QuarvoEditObject::EditValidateGeneralData(const TYClass_TableStruct
         AValidInfo.ErrorMessage = AMessage;
         return false;
     };
+    // The location's name, as a project's: one is needed, and the project's
+    // other locations do not bear it already.
+    const int nameField = index(QStringLiteral("LONGNAME"));
+    if (nameField >= 0 && AFields.HasID(quint32(nameField))) {
+        const QString name = ARecord.GetValue(nameField).trimmed();
+        if (name.isEmpty()) return fail(QStringLiteral("LONGNAME"), GetResString(1637));
+        if (EditLongNameTaken(name)) return fail(QStringLiteral("LONGNAME"), GetResStringFmt(3539, {name}));
+    }
     const QString start = QStringLiteral("BZEITA");
     const QString end = QStringLiteral("BZEITE");
     const std::optional<double> started = validatedDate(start);

@@ -728,8 +728,11 @@ bool TYClass_QuarvoObject::TRANSLATE_ResolveFieldMacro(TTranslateRun& ARun, cons
                 leading.remove(0, 1);
         AValue = leading + value + TRANSLATE_ProducerContent(ARun, structure, fieldName, AMacro.Trailing);
     }
+    // Fields after the depth that write nothing leave the next one's prefix
+    // without its commas too (an empty soil and colour give no " , ").
     ARun.AfterDepthField = fieldName.compare(QLatin1String("DEPTH"), Qt::CaseInsensitive) == 0 ||
-                           fieldName.compare(QLatin1String("GDEPTH"), Qt::CaseInsensitive) == 0;
+                           fieldName.compare(QLatin1String("GDEPTH"), Qt::CaseInsensitive) == 0 ||
+                           (afterDepth && AValue.isEmpty());
     return true;
 }
 

@@ -123,6 +123,16 @@ TEST_F(ObjectTranslate, MacrosOfALayerText)
         EXPECT_EQ(Translate(QString::fromUtf8(c.Macro), c.Options), QString::fromUtf8(c.Expected)) << c.Macro;
 }
 
+// After the depth the first field that writes something loses the commas
+// of its prefix, also behind fields left empty.
+TEST_F(ObjectTranslate, TheFirstTextAfterTheDepthHasNoLeadingComma)
+{
+    const QString macro = QStringLiteral("$DEPTH$:$[, ]A$$[, ]B$$[, ]SOIL$");
+    EXPECT_EQ(Translate(macro), QStringLiteral("3: beta, sand"));
+    EXPECT_EQ(Translate(macro, 0, Layers->GetRecord(1)), QStringLiteral("4: alpha"));
+    EXPECT_EQ(Translate(macro, 0, Layers->GetRecord(2)), QStringLiteral("6: clay"));
+}
+
 // "a" in a number format takes the value from the elevation. In a scope
 // of its object the elevation is read at the first text and kept for the
 // scope's texts; other objects and texts after the scope read their own.

@@ -222,6 +222,9 @@ void TQuarvoMaskEditor::PrepareEditTable()
     FMaskEditTable = TY_Quarvo::CreateRuntime<TYClass_Table>();
     if (FEdType == MSKEdGeneralData && FQuarvoObject) {
         FQuarvoObject->GENDATA_BuildTableStructure(*FMaskEditTable->GetTableStructure());
+        // The combined fields are general data: their record checks are those
+        // of a general-data table (the name, the dates).
+        FMaskEditTable->GetTableStructure()->GetDescription()->SetTab_Type(1);
         TYClass_Record* record = FMaskEditTable->AppendRecord();
         FQuarvoObject->GENDATA_BuildRecord(*FMaskEditTable, *record);
     } else if (FEdType == MSKEdSingleRecord || FEdType == MSKEdGroundDescription) {
@@ -542,6 +545,10 @@ QWidget* TQuarvoMaskEditor::CreateEditControl(TYClass_MaskItem_Edit& AItem, TQua
         }
         break;
     case VDictComboV: {
+        // The combo lists the dictionary's long texts: the field converts
+        // between them and its codes as such a combo does, whatever input
+        // type its definition has.
+        if (field->IsDicField() && options->ValidateType() == VDictV) options->SetValidateType(VDictComboV);
         auto* combo = new TQuarvoPxComboBox(&ASheet);
         // A list that takes no typing unless the field allows own texts.
         combo->setEditable(options->ValidateAllowLookupEdit());

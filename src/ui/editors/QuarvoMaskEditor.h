@@ -295,6 +295,9 @@ private:
     QString ReadControl(const TYClass_MaskItem_Edit& AItem, double& ADateValue) const;
     void WriteControlToField(TYClass_MaskItem_Edit* AItem, bool ATyping);
     void FieldChangeCascade(TYClass_MaskItem_Edit* AItem, bool ATyping);
+    // The definition of the item's field in the data table's own structure
+    // when that is not the one the item is bound to; null otherwise.
+    TYClass_FieldDef* DataFieldDef(const TYClass_MaskItem_Edit& AItem) const;
     void RefillDictionaryCombo(TYClass_MaskItem_Edit& AItem);
     void RefillDictionaryCombos(int AFieldIndex);
     void SetEnabledStates();

@@ -131,7 +131,9 @@ QString TQuarvoMaskEditor::ControlText(const QWidget* AControl)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(AControl)) return line->text();
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(AControl)) return memo->toPlainText();
-    if (const auto* combo = qobject_cast<const QComboBox*>(AControl)) return combo->currentText();
+    if (const auto* combo = qobject_cast<const QComboBox*>(AControl))
+        return !combo->isEditable() && combo->currentIndex() < 0 ? combo->placeholderText()
+                                                                 : combo->currentText();
     return QString();
 }
 
@@ -147,10 +149,15 @@ void TQuarvoMaskEditor::SetControlText(QWidget* AControl, const QString& AText)
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(AControl)) {
         memo->setPlainText(AText);
     } else if (auto* combo = qobject_cast<QComboBox*>(AControl)) {
-        if (combo->isEditable())
+        if (combo->isEditable()) {
             combo->setEditText(AText);
-        else
-            combo->setCurrentIndex(combo->findText(AText, Qt::MatchExactly));
+        } else {
+            // A content the list does not hold (several codes) shows as it
+            // reads, not as an empty choice.
+            const int at = combo->findText(AText, Qt::MatchExactly);
+            combo->setPlaceholderText(at < 0 ? AText : QString());
+            combo->setCurrentIndex(at);
+        }
     }
 }
 
@@ -260,10 +267,13 @@ void TQuarvoMaskEditor::RefillDictionaryCombo(TYClass_MaskItem_Edit& AItem)
         combo->addItems(texts);
         FComboLists.insert(combo, list);
         // The text shown before stays shown.
-        if (combo->isEditable())
+        if (combo->isEditable()) {
             combo->setEditText(shown);
-        else
-            combo->setCurrentIndex(combo->findText(shown, Qt::MatchExactly));
+        } else {
+            const int at = combo->findText(shown, Qt::MatchExactly);
+            combo->setPlaceholderText(at < 0 ? shown : QString());
+            combo->setCurrentIndex(at);
+        }
     }
     // The validation takes the list without the input category.
     std::shared_ptr<const TDictionaryLongItems> validation = list;
@@ -271,13 +281,30 @@ void TQuarvoMaskEditor::RefillDictionaryCombo(TYClass_MaskItem_Edit& AItem)
         restriction.InputCategory.clear();
         validation = lists.LongItems(descriptor, *dictionary, restriction, language);
     }
-    TYClass_FieldValidate* options =
-        field->ValidateOptions() ? field->ValidateOptions() : field->PrepareValidationOptions();
-    if (FFieldLists.value(field) != validation ||
-        options->DictionaryLongItems().size() != validation->size()) {
-        options->SetDictionaryLongItems(*validation);
-        FFieldLists.insert(field, validation);
+    // The field the item was bound to and the one of the table the record
+    // lives in (its own copy of the structure once the table is made): the
+    // checks of the record read the table's.
+    for (TYClass_FieldDef* def : {field, DataFieldDef(AItem)}) {
+        if (!def) continue;
+        TYClass_FieldValidate* options =
+            def->ValidateOptions() ? def->ValidateOptions() : def->PrepareValidationOptions();
+        // The combo lists the long texts: the field converts as such a combo does.
+        if (options->ValidateType() == VDictV) options->SetValidateType(VDictComboV);
+        if (FFieldLists.value(def) != validation ||
+            options->DictionaryLongItems().size() != validation->size()) {
+            options->SetDictionaryLongItems(*validation);
+            FFieldLists.insert(def, validation);
+        }
     }
+}
+
+TYClass_FieldDef* TQuarvoMaskEditor::DataFieldDef(const TYClass_MaskItem_Edit& AItem) const
+{
+    const TYClass_Table* table = DataTable();
+    const int index = FieldIndexOf(&AItem);
+    TYClass_FieldDef* field =
+        table && table->FieldDefs() && index >= 0 ? table->FieldDefs()->Field(index) : nullptr;
+    return field && field != AItem.EditFieldDef ? field : nullptr;
 }
 
 void TQuarvoMaskEditor::RefillDictionaryCombos(int AFieldIndex)

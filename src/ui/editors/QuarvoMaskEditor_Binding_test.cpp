@@ -267,3 +267,59 @@ TEST_F(MaskEditorFixture, DictionaryCombosKeepTheirListsUntilTheRegistrationChan
 }
 
 }  // namespace
+
+namespace {
+
+// A mask's combo on a field whose own input type stores codes typed as codes
+// (the demo's soils): the combo lists the long texts, a stored code shows its
+// text, a choice stores the code, and leaving the combo refuses nothing.
+TEST_F(MaskEditorFixture, ACodeFieldInAMaskCombo)
+{
+    AddDictionary("SOILS", {{"S", "sand"}, {"G", "gravel"}, {"U", "silt"}}, ",");
+    TYClass_FieldDef* soil = Field(*Layers()->GetTableStructure(), "SOIL");
+    TYClass_Record* first = AddLayer("1.0", "G");
+    TYClass_Record* second = AddLayer("2.0", "U");
+    for (const TVAL_InpFldType type : {TVQC_Single, TVQC_Multi, TVQK_Single}) {
+        SCOPED_TRACE(int(type));
+        SetDictionary(*Layers()->GetTableStructure(), "SOIL", "SOILS", 0);
+        soil->SetDictionaryInputType(type);
+        soil->PrepareValidationOptions();
+        first->SetValue(QStringLiteral("SOIL"), QStringLiteral("G"));
+        second->SetValue(QStringLiteral("SOIL"),
+                         type == TVQC_Multi ? QStringLiteral("S,U") : QStringLiteral("U"));
+        Masks = TMaskBuilder();
+        TYClass_MaskPage* page = Masks.Page(QStringLiteral("Combo"));
+        TMaskBuilder::Edit(page, "SOIL", VDictComboV, ItemRect(10, 10, 120, 20));
+        TMaskBuilder::Edit(page, "DEPTH", VRealV, ItemRect(10, 40, 120, 20));
+        QuarvoMaskDictionaryLists().Clear();
+        OpenEditor();
+        auto* combo = qobject_cast<QComboBox*>(ControlOf("SOIL"));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->currentText(), QStringLiteral("gravel")) << "the stored code shows its text";
+
+        // Picking "sand" stores its code; going on to the next field keeps it.
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_EQ(combo->currentText(), QStringLiteral("sand"));
+        EXPECT_EQ(Value("SOIL"), QStringLiteral("S"));
+        QTest::keyClick(combo, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(FocusedField(), QStringLiteral("DEPTH")) << "the choice is not refused";
+        EXPECT_EQ(Value("SOIL"), QStringLiteral("S"));
+
+        // Several codes show as their texts and stay as they are stored.
+        Editor->SetCurrentRecordIndex(1);
+        Editor->ShowData(false);
+        if (type == TVQC_Multi) {
+            EXPECT_EQ(combo->currentIndex(), -1);
+            EXPECT_EQ(combo->placeholderText(), QStringLiteral("sand, silt"));
+            EXPECT_TRUE(Editor->CommitItem(Editor->ItemOfControl(combo)));
+            EXPECT_EQ(Value("SOIL"), QStringLiteral("S,U"));
+        } else {
+            EXPECT_EQ(combo->currentText(), QStringLiteral("silt"));
+        }
+        Editor.reset();
+    }
+}
+
+}  // namespace

@@ -258,6 +258,13 @@ public:
     // new page right of a layout list); started, or selected when its
     // work runs already. CallFromYOM: the node's objects are to be added.
     void StartSectionOrSitePlan(bool Section, bool CallFromYOM);
+    // The objects of the window's node (its query, executed when it has not
+    // run; a node of one object that object) into the active page's master
+    // section, on a line through them when it has none yet, or into its
+    // master site plan (codes 35 and 37, posted by a start from the object
+    // manager); false when none was added.
+    bool AddNodeToSection(TYOM_Elementar* Node);
+    bool AddNodeToSitePlan(TYOM_Elementar* Node);
     bool CrossSection_CanShowMethod() override;
     void SelectInPanel(TY_Quarvo* Object);
     // The attribute definition dialog of the object types (installed by

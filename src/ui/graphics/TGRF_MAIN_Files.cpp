@@ -242,14 +242,31 @@ bool TGRF_MAIN::DoFileSaveAs()
     if (!page || !page->GRFWin() || page->GRFWin()->IsSystemGLL()) return false;
     TYGPaintForm* s = page->GRFWin();
     QString file = s->GetGraphicFullFileName();
+    const bool list = s->IsLayoutListPage();
+    const QString key = QStringLiteral("Graphics");
     bool chosen = false;
     if (AskSaveFileName) {
         chosen = AskSaveFileName(file);
+    } else if (list) {
+        chosen = ExecuteSaveDialogFilter(GetResString(1435), file, key, false);
     } else {
-        const quint32 filter = s->IsLayoutListPage() ? 1435 : s->Graphic_IsLayout() ? 1407 : 1564;
-        chosen = ExecuteSaveDialogFilter(GetResString(filter), file, QStringLiteral("Graphics"), false);
+        // A page is saved as a graphic or as a layout, its own kind offered
+        // first; a new one starts in the layout folder unless the dialog
+        // remembers a folder of its own.
+        const QStringList filters{GetResString(1564), GetResString(1407)};
+        int index = s->Graphic_IsLayout() ? 2 : 1;
+        const TYClass_QuarvoConfig* config = QuarvoConfig();
+        if (s->IsNewGraphic() && config && RememberedDialogFolder(key).isEmpty() &&
+            QFileInfo(config->ConfigSystem()->LayoutFolder()).isDir())
+            file = config->ConfigSystem()->LayoutFolder() + QFileInfo(file).fileName();
+        chosen = ExecuteSaveDialogIndex(filters, index, file, false, key);
     }
-    return chosen && !file.isEmpty() && SavePageTo(*page, file);
+    if (!chosen || file.isEmpty()) return false;
+    // The file's kind is the one its name gives.
+    if (!list && s->YGraphic())
+        s->YGraphic()->SetIsLayout(
+            QFileInfo(file).suffix().compare(QStringLiteral("YLO"), Qt::CaseInsensitive) == 0);
+    return SavePageTo(*page, file);
 }
 
 bool TGRF_MAIN::SetNewLayoutListLayout(TGRF_Page* Page, qint32 LayoutNumber, bool AssignNodeData)

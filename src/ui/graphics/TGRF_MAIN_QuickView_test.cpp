@@ -254,6 +254,27 @@ TEST_F(QuickView, AFolderShowsTheLoadingPictureUntilItsLoaderReportsAndPaintingS
     }
 }
 
+TEST_F(QuickView, AFolderRefreshedWhileItsCellsAreShownEmptiesTheListFirst)
+{
+    WriteLayouts(2);
+    OpenWindow();
+    TYClass_QVLayoutFolder* folder = LayoutsRoot();
+    ASSERT_NE(folder, nullptr);
+    // The tree's root chosen lists its folders; its settings refresh one.
+    SelectInTree(Tree());
+    TQV_ThumbView* view = Window->QVThumbView();
+    ASSERT_EQ(view->QVObject(), Tree());
+    ASSERT_GT(view->Count(), 0);
+    Tree()->TreeViewUI_DeleteChildNodes();
+    const QString source = folder->SourceName;
+    Tree()->RefreshRunTimeFolder(qvlft_folder, source);
+    EXPECT_EQ(view->Count(), 0) << "no cell keeps a freed folder";
+    Tree()->TreeViewUI_RefreshChildNodes(false);
+    SelectInTree(LayoutsRoot());
+    EXPECT_EQ(view->QVObject(), LayoutsRoot());
+    EXPECT_EQ(view->Count(), 2);
+}
+
 TEST_F(QuickView, CellsOf255PixelsGiveThreeColumnsIn800PixelsAndAreArrangedRowByRow)
 {
     struct Case {

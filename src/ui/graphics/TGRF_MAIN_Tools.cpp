@@ -2,14 +2,19 @@
 // started from the window (or from the main window for a node), and the
 // attribution of drawn lines through the object types' dialog.
 #include "core/TY_Resources.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "graphics/document/TYClass_Graphic.h"
 #include "graphics/logs/section/TYClass_Section.h"
 #include "graphics/logs/siteplan/TYClass_SitePlan.h"
+#include "model/queries/object/TYClass_YQQuery.h"
+#include "model/queries/object/TYClass_YQResult.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/GrfMessages.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TYGPaintForm.h"
 #include "ui/graphics/basic/DLG_GRF_SectionTool.h"
+#include "ui/main/TYOM_Elementar.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -122,6 +127,90 @@ bool TGRF_MAIN::ExecuteToolCommand(qint32 Tag)
     case 1020: CmdToolConfigClick(); return true;
     default: return false;
     }
+}
+
+namespace {
+
+// The distance the line of a section made through its objects reaches past
+// the first and the last, metres.
+constexpr double kSectionLineBeyond = 20;
+
+// The result objects of a node: its own when it stands for one, else its
+// query's (the query run when it has not run yet).
+std::vector<TYClass_YQResultObject*> NodeResultObjects(TYOM_Elementar& Node, TYClass_YQQuery*& Query)
+{
+    std::vector<TYClass_YQResultObject*> objects;
+    Query = Node.ExecutedObjectQueryNeeded();
+    if (!Query || !Query->QueryResult()) return objects;
+    if (TYClass_YQResultObject* one = Node.GetQueryResultObject()) {
+        objects.push_back(one);
+        return objects;
+    }
+    TYClass_YQResultObjects* all = Query->QueryResult()->Objects();
+    for (int i = 0; i < all->ObjectCount(); ++i)
+        if (TYClass_YQResultObject* o = all->ObjectAt(i); o && all->ObjectTypeAt(i) == tmofot_location)
+            objects.push_back(o);
+    return objects;
+}
+
+}  // namespace
+
+bool TGRF_MAIN::AddNodeToSection(TYOM_Elementar* Node)
+{
+    TYGPaintForm* s = ActiveSurface();
+    TYClass_Graphic* doc = s ? s->YGraphic() : nullptr;
+    auto* section = doc ? dynamic_cast<TYClass_Section*>(doc->MasterCross()) : nullptr;
+    if (!section || !Node) return false;
+    TYClass_YQQuery* query = nullptr;
+    const std::vector<TYClass_YQResultObject*> objects = NodeResultObjects(*Node, query);
+    if (!query) return false;
+    int added = 0;
+    {
+        TQuarvoActionScope progress(true, 1319, qint32(objects.size()), ydaOpt_AllowCancel);
+        for (TYClass_YQResultObject* o : objects) {
+            if (QuarvoActionCancelled()) break;
+            QuarvoActionTxtInc(o->VisName());
+            if (section->AddQueryResult(*query, *o)) ++added;
+        }
+    }
+    if (added == 0) return false;
+    // No line tool window draws the line here: the objects give it.
+    section->LineThroughObjects(kSectionLineBeyond);
+    section->SectionObjectsChanged(socfl_RecalcAllObjects);
+    RefreshPropsTree();
+    s->FullScreenRedraw();
+    return true;
+}
+
+bool TGRF_MAIN::AddNodeToSitePlan(TYOM_Elementar* Node)
+{
+    TYGPaintForm* s = ActiveSurface();
+    TYClass_Graphic* doc = s ? s->YGraphic() : nullptr;
+    auto* plan = doc ? dynamic_cast<TYClass_SitePlan*>(doc->MasterSitePlan()) : nullptr;
+    if (!plan || !Node) return false;
+    TYClass_YQQuery* query = nullptr;
+    const std::vector<TYClass_YQResultObject*> objects = NodeResultObjects(*Node, query);
+    if (!query) return false;
+    const bool hadObjects = plan->SitePlanObjects()->Count() > 0;
+    int added = 0;
+    {
+        TQuarvoActionScope progress(true, 2397, qint32(objects.size()), ydaOpt_AllowCancel);
+        for (TYClass_YQResultObject* o : objects) {
+            if (QuarvoActionCancelled()) break;
+            QuarvoActionTxtInc(o->VisName());
+            if (plan->ReturnBrg(o->PRJID(), o->LocationID())) continue;
+            const TYClass_ProjectParams* params =
+                query->QueryResult()->Projects()->FindProjectParams(o->PRJID());
+            if (params && plan->AddSitePlanObject(*params, o->LocationID())) ++added;
+        }
+    }
+    if (added == 0) return false;
+    plan->SitePlanObjects()->HandleObjectsChange();
+    if (!hadObjects || plan->SitePlanParams()->AutoFrame()) plan->SetFrameToObjectMax();
+    plan->CheckSitePlanObjects(sitecfl_AddObjects);
+    RefreshPropsTree();
+    s->FullScreenRedraw();
+    return true;
 }
 
 void TGRF_MAIN::DoGeoProfil()

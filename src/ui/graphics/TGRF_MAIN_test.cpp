@@ -440,6 +440,19 @@ TEST_F(EditorWindow, ASavedDocumentLoadsBackEqual)
     EXPECT_TRUE(Window->GetControlStatus(1003));
     ASSERT_TRUE(Window->DoFileSave());
     EXPECT_EQ(asked, 1);
+    // Saved under a layout's name the page is a layout, under a graphic's
+    // name a graphic again.
+    for (const auto& [name, layout] : {std::pair{"saved.YLO", true}, std::pair{"again.ygf", false}}) {
+        Window->AskSaveFileName = [&, name = name](QString& Name) {
+            Name = Dir.filePath(QString::fromLatin1(name));
+            return true;
+        };
+        ASSERT_TRUE(Window->DoFileSaveAs()) << name;
+        QuarvoPtr<TYClass_Graphic> reread = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        reread->LoadFromFileExt(Dir.filePath(QString::fromLatin1(name)));
+        EXPECT_EQ(reread->IsLayout(), layout) << name;
+        EXPECT_EQ(ActiveSurface()->Graphic_IsLayout(), layout) << name;
+    }
     // A cancelled Save as saves nothing.
     Window->AskSaveFileName = [](QString&) { return false; };
     doc->IsBadGraph = true;

@@ -138,11 +138,29 @@ TQV_ThumbView::TQV_ThumbView(QWidget* Owner) : QListView(Owner)
     setIconSize(FImageListSize);
     setGridSize(QSize(FThumbSize, FThumbSize));
     TYClass_QVLayout::OnListItemDone = &TQV_ThumbView::ListItemDone;
+    TYClass_QVLayouts::OnFoldersGoing = &TQV_ThumbView::FoldersGoing;
+    LiveViews().push_back(this);
 }
 
 TQV_ThumbView::~TQV_ThumbView()
 {
+    std::erase(LiveViews(), this);
     DetachItems();
+}
+
+std::vector<TQV_ThumbView*>& TQV_ThumbView::LiveViews()
+{
+    static std::vector<TQV_ThumbView*> views;
+    return views;
+}
+
+void TQV_ThumbView::FoldersGoing(TYClass_QVLayouts& Tree)
+{
+    // The cells may show the tree, its folders or their layouts: every list
+    // lets go while they still exist; the quick view shows the node again.
+    Q_UNUSED(Tree);
+    for (TQV_ThumbView* view : LiveViews())
+        view->SetQVObject(nullptr);
 }
 
 void TQV_ThumbView::SetThumbSize(int Value)

@@ -19,6 +19,7 @@ class QAbstractListModel;
 class QPainter;
 class TY_Quarvo;
 class TYClass_QVLayout;
+class TYClass_QVLayouts;
 
 // The program-wide thumbnail size (the list's cells are 15 pixels larger)
 // and whether the graphic editor's list loads its layouts with loaders.
@@ -77,6 +78,8 @@ private:
     class TModel;
     class TDelegate;
     static void ListItemDone(void* ListItem);
+    static void FoldersGoing(TYClass_QVLayouts& Tree);
+    static std::vector<TQV_ThumbView*>& LiveViews();
     void RequestLoader(TItem* Item);
     void AskLoader(TItem* Item);
     void DetachItems();

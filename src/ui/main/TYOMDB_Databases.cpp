@@ -466,7 +466,7 @@ void TYOMDB_Database::GetMethodList()
             AddIconMethod(CWT_ADCManager, 88, 2843, -1, -1);
         AddIconMethod(CWT_MapsManager, 94, 10233, -1, -1);
         if (FDatabase->INFO_AllowAddObject() && ShowProjectList())
-            AddIconMethod(CWT_MOSNIMPEXT, 20, 9016, -1, -1);
+            AddIconMethod(CWT_MOSNIMPEXT, 20, 21571, -1, -1);
         if (config && config->ConfigSpecialFunctions()->DBSep3Convert())
             AddIconMethod(CWT_ImportQueries, 17, 2450, -1, -1);
         AddIconMethod(CWT_SurferISOLine, 118, 3757, -1, -1);

@@ -280,7 +280,7 @@ TEST_F(ObjectsTree, AProjectsAllObjectsQueryShowsOneNodePerLocationWithItsTypeAn
     QStringList names;
     first->GetMethodNames(names);
     EXPECT_EQ(names.value(0), QStringLiteral("Data management"));
-    EXPECT_EQ(names.count(GetResString(9114)), 1) << "one archive update";
+    EXPECT_EQ(names.count(GetResString(21572)), 1) << "one archive update";
     EXPECT_TRUE(first->HasMethodInList(CWT_TIMRO_ImportExtData));
     EXPECT_EQ(first->DefaultMethod, CWT_BASEditor);
     EXPECT_TRUE(first->HasMethodInList(CWT_DeleteLoc));

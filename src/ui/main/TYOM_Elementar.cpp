@@ -241,8 +241,8 @@ void TYOM_Elementar::AddGraphicMethod()
 void TYOM_Elementar::AddArchiveUpdateMethods()
 {
     AddIconMethod(IsUserMethod(CWT_VEKT_ImportExtData) ? CWT_VEKT_ImportExtData : CWT_TIMRO_ImportExtData, 95,
-                  9114, -1, -1);
-    if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 9119, -1, -1);
+                  21572, -1, -1);
+    if (IsUserMethod(CWT_VEKT_MoveToArchiv)) AddIconMethod(CWT_VEKT_MoveToArchiv, 83, 21573, -1, -1);
 }
 
 bool TYOM_Elementar::HasMethodInList(TMethodIdent AType) const

@@ -247,6 +247,16 @@ void TYClass_Table::Edit_ValidateFieldContent(TYClass_Record* AValidateRecord, T
                                               QString& AEditContent)
 {
     const QString text = AEditContent;
+    // What the control shows of the stored content (several codes shown as
+    // their texts) is checked as the record holds it.
+    const TYClass_FieldDef* field = FieldDefs() ? FieldDefs()->Field(AValidInfo.InFieldIndex) : nullptr;
+    const QString stored = AValidateRecord && field && field->IsDicField()
+                               ? AValidateRecord->GetValue(AValidInfo.InFieldIndex)
+                               : QString();
+    if (!stored.isEmpty() && text == field->DictionaryContentToControl(stored) && text != stored) {
+        ValidateFieldText(*this, AValidateRecord, AValidInfo, stored, true, nullptr);
+        return;
+    }
     ValidateFieldText(*this, AValidateRecord, AValidInfo, text, false, &AEditContent);
 }
 
@@ -304,7 +314,7 @@ void TYClass_Table::Edit_SpellFieldContent(TQuarvoEditSpellChecker& AEditSpellCh
     TYClass_FieldDef* field = FieldDefs() ? FieldDefs()->Field(AValidInfo.InFieldIndex) : nullptr;
     if (content.isEmpty() || !field) return;
     TYClass_FieldValidate* options = OptionsOf(field);
-    const TVAL_InpFldType inputType = field->DictionaryInputType();
+    const TVAL_InpFldType inputType = field->ControlDictionaryInputType();
     const auto mark = [&](TSpellErrorType Kind) {
         AEditSpellChecker.SpellElements.Add(TSpellElement::Create(0, content, Kind));
     };
@@ -450,7 +460,7 @@ bool TYClass_Table::Edit_ContentFromControl(TYClass_Record* AEditRecord, int AFi
     TYClass_FieldDef* field = FieldDefs() ? FieldDefs()->Field(AFieldIndex) : nullptr;
     if (!AEditRecord || !field) return false;
     TYClass_FieldValidate* options = OptionsOf(field);
-    if (options->ValidateFieldIsReadOnly() || field->DictionaryInputType() == TVQK_Multi) return false;
+    if (options->ValidateFieldIsReadOnly() || field->ControlDictionaryInputType() == TVQK_Multi) return false;
     const QString stored = AEditRecord->GetValue(AFieldIndex);
     const auto store = [&](const QString& Value) {
         AEditRecord->SetValue(AFieldIndex, Value);
@@ -479,7 +489,13 @@ bool TYClass_Table::Edit_ContentFromControl(TYClass_Record* AEditRecord, int AFi
         if (changed) AEditRecord->SetRecordState(trst_update);
         return changed;
     }
-    if (field->IsDicField()) text = field->DictionaryContentFromControl(text);
+    if (field->IsDicField()) {
+        // What the control shows of the stored content is that content: a
+        // text without a code of its own (several codes shown as their
+        // texts) goes back as it was stored.
+        if (!stored.isEmpty() && text == field->DictionaryContentToControl(stored)) return false;
+        text = field->DictionaryContentFromControl(text);
+    }
     const QChar letter = field->Field_TypeC();
     if (letter == QLatin1Char('D')) {
         text = text.isEmpty() ? QString() : LocaleDateTextToDMY(text);

@@ -152,6 +152,12 @@ public:
 
     // ---- The line (TYClass_Section_Line.cpp) ----
     void ClearSchnittLine();
+    // Without a line: one through the objects that have coordinates, in the
+    // order of their places along the direction from the first to the last,
+    // from Beyond metres before the first to Beyond metres past the last;
+    // each object stands on it (placed directly). False when a line is there
+    // or fewer than two objects have places apart.
+    bool LineThroughObjects(double Beyond);
     // The first polyline's vertices (world coordinates) become the line.
     void LoadSectionLine(const TY_Quarvo& Polylines);
     // Through the graphic's ungenerate import; nothing without it.

@@ -11,6 +11,7 @@
 #include "graphics/document/elements/TYClass_DrawPolyLine.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 #include <cmath>
 
@@ -19,6 +20,46 @@ void TYClass_Section::ClearSchnittLine()
     SectionPoints()->FreeAll();
     for (TYClass_SectionObject* o : SectionObjects()->Objects())
         o->SetPositionType(spt_none);
+}
+
+bool TYClass_Section::LineThroughObjects(double Beyond)
+{
+    if (SectionPoints()->Count() > 0) return false;
+    std::vector<TYClass_SectionObject*> objects;
+    for (TYClass_SectionObject* o : SectionObjects()->Objects())
+        if (o->XCalcCoord() != 0 || o->YCalcCoord() != 0) objects.push_back(o);
+    if (objects.size() < 2) return false;
+    const TYClass_SectionObject& first = *objects.front();
+    const TYClass_SectionObject& last = *objects.back();
+    const double dx = last.XCalcCoord() - first.XCalcCoord();
+    const double dy = last.YCalcCoord() - first.YCalcCoord();
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0)) return false;
+    const double ux = dx / length, uy = dy / length;
+    const auto along = [&](const TYClass_SectionObject* o) {
+        return o->XCalcCoord() * ux + o->YCalcCoord() * uy;
+    };
+    std::stable_sort(
+        objects.begin(), objects.end(),
+        [&](const TYClass_SectionObject* a, const TYClass_SectionObject* b) { return along(a) < along(b); });
+    ClearSchnittLine();
+    const TYClass_SectionObject& start = *objects.front();
+    const TYClass_SectionObject& end = *objects.back();
+    SectionPoints()->AddPoint(0, 0, -1, QString(), start.YCalcCoord() - Beyond * uy,
+                              start.XCalcCoord() - Beyond * ux);
+    double lastX = std::nan(""), lastY = std::nan("");
+    for (TYClass_SectionObject* o : objects) {
+        o->SetPositionType(spt_direct);
+        // Two objects at one place share the line's point.
+        if (o->XCalcCoord() == lastX && o->YCalcCoord() == lastY) continue;
+        SectionPoints()->AddPoint(0, 0, o->LocationID(), o->ProjectID(), o->YCalcCoord(), o->XCalcCoord());
+        lastX = o->XCalcCoord();
+        lastY = o->YCalcCoord();
+    }
+    SectionPoints()->AddPoint(0, 0, -1, QString(), end.YCalcCoord() + Beyond * uy,
+                              end.XCalcCoord() + Beyond * ux);
+    CalcSectionPointsDistance();
+    return true;
 }
 
 void TYClass_Section::LoadSectionLine(const TY_Quarvo& Polylines)

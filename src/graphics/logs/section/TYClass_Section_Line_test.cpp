@@ -43,6 +43,56 @@ private:
     std::string FOldC;
 };
 
+// A section without a line gets one through its objects, in their order
+// along the line from the first to the last, reaching beyond both ends.
+TEST_F(SectionLine, ALineThroughTheObjectsTakesThemInTheirOrderAlongIt)
+{
+    // The first and the last object give the direction; the one added
+    // last lies between the two added first.
+    TYClass_SectionObject* first = AddObject(3500100, 5800100);
+    TYClass_SectionObject* last = AddObject(3500400, 5800260);
+    TYClass_SectionObject* nowhere = AddObject(0, 0);
+    TYClass_SectionObject* middle = AddObject(3500250, 5800180);
+    ASSERT_TRUE(Section->LineThroughObjects(20));
+    const std::vector<TYClass_SectionPoint*> points = Section->SectionPoints()->Points();
+    ASSERT_EQ(points.size(), 5u);
+    const double ux = 300 / 340.0, uy = 160 / 340.0;
+    const double expected[][2] = {{3500100 - 20 * ux, 5800100 - 20 * uy},
+                                  {3500100, 5800100},
+                                  {3500250, 5800180},
+                                  {3500400, 5800260},
+                                  {3500400 + 20 * ux, 5800260 + 20 * uy}};
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_NEAR(points[i]->XCoord(), expected[i][0], 1e-6) << i;
+        EXPECT_NEAR(points[i]->YCoord(), expected[i][1], 1e-6) << i;
+    }
+    EXPECT_TRUE(points.front()->IsFree());
+    EXPECT_TRUE(points[1]->IsLinkedTo(first->ProjectID(), first->LocationID()));
+    EXPECT_TRUE(points[2]->IsLinkedTo(middle->ProjectID(), middle->LocationID()));
+    EXPECT_TRUE(points[3]->IsLinkedTo(last->ProjectID(), last->LocationID()));
+    EXPECT_NEAR(points[2]->StartDistance, 170, 1e-6);
+    for (TYClass_SectionObject* o : {first, middle, last})
+        EXPECT_EQ(o->PositionType(), spt_direct);
+    EXPECT_EQ(nowhere->PositionType(), spt_none) << "an object without coordinates is not placed";
+
+    // A line there stays as it is.
+    EXPECT_FALSE(Section->LineThroughObjects(20));
+    EXPECT_EQ(Section->SectionPoints()->Count(), 5);
+}
+
+TEST_F(SectionLine, NoLineThroughFewerThanTwoPlacesAndOnePointForTwoObjectsAtOnePlace)
+{
+    AddObject(3500100, 5800100);
+    AddObject(0, 0);
+    EXPECT_FALSE(Section->LineThroughObjects(20));
+    AddObject(3500100, 5800100);
+    EXPECT_FALSE(Section->LineThroughObjects(20)) << "two objects at one place give no direction";
+    EXPECT_EQ(Section->SectionPoints()->Count(), 0);
+    AddObject(3500100, 5800300);
+    ASSERT_TRUE(Section->LineThroughObjects(0));
+    EXPECT_EQ(Section->SectionPoints()->Count(), 4) << "both ends and one point per place";
+}
+
 TEST_F(SectionLine, LineFileIsOneUngenerateLineInASCIIWithCRLF)
 {
     GermanLocale german;

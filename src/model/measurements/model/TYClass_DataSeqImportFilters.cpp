@@ -386,9 +386,9 @@ void TYClass_DataSeqImportFiltersDefs::InitDefaultFilters()
         std::initializer_list<quint16> series;
     };
     const CptFilter cpt[] = {
-        {"CPT3PARA", 9061, {9073, 9074, 9075}},
-        {"CPT4PARA", 9072, {9073, 9074, 9076, 9075}},
-        {"CPT5PARA", 9078, {9073, 9074, 9076, 9077, 9075}},
+        {"CPT3PARA", 21574, {21577, 21578, 21579}},
+        {"CPT4PARA", 21575, {21577, 21578, 21580, 21579}},
+        {"CPT5PARA", 21576, {21577, 21578, 21580, 21581, 21579}},
     };
     for (const CptFilter& c : cpt) {
         auto* f = filters->AddClassToCollection<TYClass_DataSeqImportFilter>();

@@ -142,13 +142,13 @@ TEST_F(SoundingFilters, AFileThatDoesNotReadIsKeptAsideAndTheDefaultsTakeOver)
         EXPECT_EQ(Descriptors(*defs),
                   (QStringList{"SONDUSER", "CPT3PARA", "CPT4PARA", "CPT5PARA", "DUNIPLOT", "ROSTSOND"}));
         const TYClass_DataSeqImportFilter* cpt5 = defs->NeedFilter(QStringLiteral("CPT5PARA"));
-        EXPECT_EQ(cpt5->DisplayName(), Texts.LookupResString(9078));
+        EXPECT_EQ(cpt5->DisplayName(), Texts.LookupResString(21576));
         ASSERT_EQ(cpt5->SeriesCount(), 5);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(cpt5->GetSeriesDecimals(i), 3);
-        EXPECT_EQ(cpt5->GetSeriesName(2), Texts.LookupResString(9076));
+        EXPECT_EQ(cpt5->GetSeriesName(2), Texts.LookupResString(21580));
         EXPECT_EQ(defs->NeedFilter(QStringLiteral("CPT4PARA"))->GetSeriesName(3),
-                  Texts.LookupResString(9075));
+                  Texts.LookupResString(21579));
         EXPECT_EQ(defs->NeedFilter(QStringLiteral("SONDUSER"))->GetSeriesDecimals(0), 2);
         EXPECT_FALSE(QFile::exists(File()));
         EXPECT_EQ(Read(QStringLiteral("SONIFLTR.SYS.damaged")), c.bytes);
@@ -240,7 +240,7 @@ TEST_F(SoundingFilters, NamesLookupsAndSeries)
     QStringList names{QStringLiteral("stale")};
     defs->GetFilterNames(names, false);
     ASSERT_EQ(names.size(), 5);
-    EXPECT_EQ(names.first(), Texts.LookupResString(9061) + QStringLiteral(" [CPT3PARA]"));
+    EXPECT_EQ(names.first(), Texts.LookupResString(21574) + QStringLiteral(" [CPT3PARA]"));
     EXPECT_FALSE(names.join(QString()).contains(QStringLiteral("SONDUSER")));
     defs->GetFilterNames(names, true);
     ASSERT_EQ(names.size(), 6);

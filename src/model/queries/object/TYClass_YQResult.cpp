@@ -3,6 +3,7 @@
 #include "core/EQuarvoError.h"
 #include "core/TY_PropertyImages.h"
 #include "core/TY_Resources.h"
+#include "core/TY_ViewHandlers.h"
 #include "foundation/helpers/TQuarvoInvid.h"
 #include "model/queries/object/TYQ_SQLFragment.h"
 
@@ -589,6 +590,15 @@ void TYClass_YQResultObjects::RemoveUnkeepedSequenceObjects()
 
 void TYClass_YQResultObjects::ClearObjects()
 {
+    // A list that shows the objects is emptied while they are still there:
+    // its items would go on pointing to them (the quick view's list of the
+    // objects it draws, when the node it took them from goes).
+    if (TYE_CustomListViewHandler* list = ListViewUI_Handler()) {
+        for (TY_Object* o : Items())
+            if (TY_Quarvo* item = AsQuarvo(o); item && item->ListViewUI_Handler() == list)
+                item->ListViewUI_ClearConnection();
+        list->Clear();
+    }
     FreeAll();
     FRows.clear();
     FRowProjects.clear();

@@ -3,6 +3,8 @@
 
 #include "model/queries/QueriesTestSupport.h"
 
+#include "core/testsupport/RecordingViewHandlers.h"
+
 namespace {
 
 using namespace QueriesTest;
@@ -42,6 +44,25 @@ TEST_F(ResultTest, LocationIDsAreFoundBeforeAndAfterTheirTypeIsFilled)
     EXPECT_EQ(Objects()->Count(), 1);
     EXPECT_EQ(Objects()->AddLocationObject(QStringLiteral("P00001"), 9999, {})->ObjectIdent(),
               QStringLiteral("P000019999???000"));
+}
+
+// A list showing the objects is emptied before they go: no item is left
+// on a freed object (the quick view's list when its node goes).
+TEST_F(ResultTest, ClearingTheObjectsEmptiesTheListThatShowsThem)
+{
+    Objects()->AddLocationObject(QStringLiteral("P00001"), 1, QStringLiteral("B 1"));
+    Objects()->AddLocationObject(QStringLiteral("P00001"), 2, QStringLiteral("B 2"));
+    RecordingListHandler list;
+    Objects()->ListViewUI_Build(&list);
+    ASSERT_EQ(list.Captions(), (QStringList{QStringLiteral("B 1"), QStringLiteral("B 2")}));
+    Result->Clear();
+    EXPECT_TRUE(list.Items.empty());
+    EXPECT_EQ(Objects()->Count(), 0);
+    // Objects added afterwards are listed anew.
+    Objects()->AddLocationObject(QStringLiteral("P00001"), 3, QStringLiteral("B 3"));
+    Objects()->ListViewUI_Build(&list);
+    EXPECT_EQ(list.Captions(), QStringList{QStringLiteral("B 3")});
+    Objects()->ListViewUI_ClearConnection();
 }
 
 // The indexes follow changes made behind their back: a copy, a load, an item

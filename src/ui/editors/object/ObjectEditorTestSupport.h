@@ -90,8 +90,9 @@ protected:
         AdjustTypes();
         LocID = NewLocation(QStringLiteral("Demo 1"));
         for (auto [id, text] :
-             {std::pair{2576, "The current Quarvo object is not a object or measurement point."},
-              std::pair{2120, "The object data von '%s' have been changed. Do you want to save changes ?"},
+             {std::pair{2576, "The current Quarvo object is not an object or measurement point."},
+              std::pair{2120, "The object data of '%s' have been changed. Do you want to save changes ?"},
+              std::pair{21570, "Changes to object data are saved automatically when an edit ends."},
               std::pair{2119, "Your changes to the object data have not been saved correctly."},
               std::pair{2016, "Save object"}, std::pair{2137, "Do you really want to quit?"},
               std::pair{6156, "Values in the database %s have been changed in the meantime."},

@@ -4,6 +4,7 @@
 #include "ui/editors/object/LayerPreview.h"
 #include "ui/editors/object/QuarvoGeometryEditorPanel.h"
 #include "ui/editors/object/SynLayerEdit.h"
+#include "ui/editors/object/TBAS_EDITOR_Settings.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -533,7 +534,17 @@ bool TBAS_EDITOR::AskSaveObject(TYClass_QuarvoEditObject* Object, quint8 Options
         }
         return true;
     }
-    if (!(Options & bso_AskFirst) || AutoSaveConfigured()) return true;
+    if (!(Options & bso_AskFirst)) return true;
+    if (AutoSaveConfigured()) {
+        // Saving without a question is the default: the user hears of it
+        // once, at the first edit it saves.
+        if (!ReadBasEditorBool(QStringLiteral("AutoSaveNoted"), false)) {
+            RegWriteInteger(BasEditorRegistryKey, BasEditorRegistrySection, QStringLiteral("AutoSaveNoted"),
+                            1);
+            ShowMessageDlg(GetResString(21570), GetResString(2016), mtInformation);
+        }
+        return true;
+    }
     const QString name = Object ? Object->GENDATA_GetFieldContent(QStringLiteral("SHORTNAME")) : QString();
     const QString shown = name.isEmpty() && Object ? Object->GENDATA_GetLongName() : name;
     return AskMessageDlg(GetResStringFmt(2120, {shown}), GetResString(2016),

@@ -151,6 +151,8 @@ TBasEditorState TBAS_EDITOR::EditorState() const
         s.LayerTableCount = FQuarvoObject->ObjectTypeDataStructures(2).Count() +
                             FQuarvoObject->ObjectTypeDataStructures(19).Count();
         s.One2NTableCount = FQuarvoObject->ObjectTypeDataStructures(16).Count();
+        // The 1:n page is named by its tables (a groundwater table says so).
+        s.One2NHint = defs->GetHExtHint(type);
         s.WellsHaveVersions = defs->Well_HasVersions(type);
         for (int t : {3, 4, 5, 6, 7, 8, 15, 26, 27, 28, 29, 30, 31, 32})
             if (FQuarvoObject->TABLES_HasDataStructure(t)) s.WellTableTypes << t;

@@ -116,7 +116,7 @@ TEST_F(ObjectEditorObjects, NewObjectSavesFirstThenAsksTheMainWindow)
     // No to the save question stops the command: no new object.
     Script.Answers = {mrNo};
     Click(e, 135);
-    EXPECT_TRUE(Asked("The object data von"));
+    EXPECT_TRUE(Asked("The object data of"));
     EXPECT_EQ(Delivered(codes, 21), 0);
     EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
     Script.Answers = {mrYes};
@@ -152,7 +152,7 @@ TEST_F(ObjectEditorObjects, CancellingAJustCreatedObjectDeletesItOnYes)
     EXPECT_EQ(e.QuarvoObject(), nullptr);
     EXPECT_EQ(e.ValidEditorType(), NoEditor);
     EXPECT_EQ(e.MessageText(),
-              QStringLiteral("The current Quarvo object is not a object or measurement point."));
+              QStringLiteral("The current Quarvo object is not an object or measurement point."));
     EXPECT_EQ(Delivered(codes, 5), 1);
     EXPECT_EQ(Delivered(codes, 4), 0);
 }

@@ -120,7 +120,7 @@ TEST_F(ObjectEditorWindow, OtherNodesShowTheMessageAndNoPage)
     TBAS_EDITOR& e = *Editor;
     EXPECT_EQ(e.ValidYOMClass(), validgc_NoValidClass);
     EXPECT_EQ(e.MessageText(),
-              QStringLiteral("The current Quarvo object is not a object or measurement point."));
+              QStringLiteral("The current Quarvo object is not an object or measurement point."));
     EXPECT_EQ(e.ValidEditorType(), NoEditor);
     for (TBasToolbar t : {btb_Well, btb_Layer, btb_Pumping})
         EXPECT_FALSE(e.Toolbar(t)->isVisible()) << int(t);
@@ -153,6 +153,36 @@ TEST_F(ObjectEditorWindow, EditTypeSaveKeepsEditingAndTellsTheProgramOnce)
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(QLatin1Char('\n')).toStdString();
 }
 
+// A location needs a name, and one its project does not have yet: an empty
+// or a taken name is refused with its message and nothing is stored.
+TEST_F(ObjectEditorWindow, ALocationNeedsANameItsProjectDoesNotHaveYet)
+{
+    NewLocation(QStringLiteral("Demo 2"));
+    TBAS_EDITOR& e = *Open();
+    Click(e, 102);
+    struct Case {
+        const char* Typed;
+        const char* Message;
+    };
+    const Case refused[] = {{"", "An entry is required here."},
+                            {"Demo 2", "The entry 'Demo 2' already exists."}};
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.Typed);
+        Script.Shown.clear();
+        Errors.clear();
+        Type(e, "LONGNAME", QString::fromLatin1(c.Typed));
+        if (!*c.Typed) QTest::keyClick(Control(e, "LONGNAME"), Qt::Key_Delete);
+        Click(e, 103);
+        EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
+        EXPECT_EQ(AskedCount(c.Message) + ErrorCount(c.Message), 1)
+            << (Script.Shown + Errors).join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(e.InEditModeFlag());
+    }
+    Type(e, "LONGNAME", QStringLiteral("Demo 3"));
+    Click(e, 103);
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 3"));
+}
+
 TEST_F(ObjectEditorWindow, EndingTheEditAsksAndNoReloads)
 {
     ConfigureDatabase(false);
@@ -161,7 +191,7 @@ TEST_F(ObjectEditorWindow, EndingTheEditAsksAndNoReloads)
     Type(e, "LONGNAME", QStringLiteral("Changed"));
     Script.Answers = {mrNo};
     Click(e, 102);
-    EXPECT_TRUE(Asked("The object data von"));
+    EXPECT_TRUE(Asked("The object data of"));
     EXPECT_FALSE(e.InEditModeFlag());
     EXPECT_EQ(Text(e, "LONGNAME", *this), QStringLiteral("Demo 1"));
     EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
@@ -181,9 +211,16 @@ TEST_F(ObjectEditorWindow, AutomaticSavingEndsWithoutAQuestion)
     Click(e, 102);
     Type(e, "LONGNAME", QStringLiteral("Auto"));
     Click(e, 102);
-    EXPECT_FALSE(Asked("The object data von"));
+    EXPECT_FALSE(Asked("The object data of"));
     EXPECT_FALSE(e.InEditModeFlag());
     EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Auto"));
+    // The first save without a question says so, once.
+    EXPECT_EQ(AskedCount("are saved automatically"), 1);
+    Click(e, 102);
+    Type(e, "LONGNAME", QStringLiteral("Again"));
+    Click(e, 102);
+    EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Again"));
+    EXPECT_EQ(AskedCount("are saved automatically"), 1);
 }
 
 TEST_F(ObjectEditorWindow, SaveOutsideEditModeWritesNothing)
@@ -222,6 +259,16 @@ TEST_F(ObjectEditorWindow, CancelReloadsTheStoredData)
     EXPECT_FALSE(e.InEditModeFlag());
     EXPECT_EQ(Text(e, "LONGNAME", *this), QStringLiteral("Demo 1"));
     EXPECT_EQ(Stored("LONGNAME"), QStringLiteral("Demo 1"));
+}
+
+// The 1:n page's button names the page's tables (here the groundwater
+// table), not the general "Additional comments".
+TEST_F(ObjectEditorWindow, TheOneToManyButtonIsNamedByItsTables)
+{
+    TBAS_EDITOR& e = *Open();
+    const QString tables = e.QuarvoObject()->QuarvoObjectDefinitions()->GetHExtHint(QStringLiteral("DEMO"));
+    ASSERT_FALSE(tables.isEmpty());
+    EXPECT_EQ(e.Action(152)->toolTip(), tables);
 }
 
 TEST_F(ObjectEditorWindow, ExternalCodes)
@@ -416,7 +463,7 @@ TEST_F(ObjectEditorUnit, ALocationThatFailsToLoadIsFreedWithTheMessage)
     EXPECT_EQ(Editor->QuarvoObject(), nullptr);
     EXPECT_EQ(Editor->ValidEditorType(), NoEditor);
     EXPECT_EQ(Editor->MessageText(),
-              QStringLiteral("The current Quarvo object is not a object or measurement point."));
+              QStringLiteral("The current Quarvo object is not an object or measurement point."));
     EXPECT_FALSE(Editor->Action(102)->isEnabled());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/framework/controls/QuarvoTransitions.h"
 
 #include "foundation/config/TYClass_QuarvoConfig.h"
+#include "ui/framework/controls/QuarvoApplication.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -54,7 +55,11 @@ QLabel* TransitionImageOf(QWidget* Target)
     const QPixmap image = Target->grab();
     QLabel* label = nullptr;
     if (Target->isWindow()) {
-        label = new QLabel(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        // A window of its own, owned by the main window: a program that ends
+        // before the picture's animation does frees it with its window.
+        QWidget* main = QuarvoApplication::MainForm();
+        label = new QLabel(main != Target ? main : nullptr,
+                           Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
         label->setAttribute(Qt::WA_ShowWithoutActivating);
         label->setAttribute(Qt::WA_DeleteOnClose);
     } else {

@@ -1,10 +1,12 @@
 #include "ui/framework/controls/QuarvoTransitions.h"
 
+#include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/TQuarvoSubForm.h"
 
 #include <QApplication>
 #include <QGraphicsEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,28 @@ TEST(TransitionEffects, OnEndInTheSameStateAsOff)
         },
         3000))
         << TransitionImagesBelow(parent) << " images are left after the effects";
+}
+
+// The picture that plays a window's hiding is a window the main window
+// owns: a program that ends while it plays frees it with the main window.
+TEST(TransitionEffects, AWindowsHidingPictureGoesWithTheMainWindow)
+{
+    ScopedTransitionEffects on(true);
+    auto main = std::make_unique<QWidget>();
+    main->resize(300, 200);
+    QuarvoApplication::SetMainForm(main.get());
+    QWidget dialog;
+    dialog.resize(200, 100);
+    dialog.show();
+    QuarvoTransitionEffects()->ModalBlend1.HideWidget(&dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    const QList<QLabel*> pictures = main->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_TRUE(pictures.first()->isWindow());
+    QPointer<QLabel> picture = pictures.first();
+    QuarvoApplication::SetMainForm(nullptr);
+    main.reset();
+    EXPECT_TRUE(picture.isNull());
 }
 
 TEST(TransitionEffects, ModalTransitionOfAFormUsesTheEffectsOnlyWhileTheyExist)

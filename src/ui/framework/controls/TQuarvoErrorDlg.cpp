@@ -11,6 +11,7 @@
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_WindowFunctions.h"
+#include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 
 #include <QBoxLayout>
 #include <QDesktopServices>
@@ -282,6 +283,7 @@ void TQuarvoErrorDlg::BTSaveClick()
     dlg.setNameFilter(QStringLiteral("*.TXT"));
     dlg.setDefaultSuffix(QStringLiteral("txt"));
     dlg.setOption(QFileDialog::ReadOnly, false);
+    if (const QString folder = DialogStartFolder(QString()); !folder.isEmpty()) dlg.setDirectory(folder);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
     if (!SaveMessageLines(dlg.selectedFiles().first()))
         ShowMessageDlgResFmt(1044, {dlg.selectedFiles().first()}, mtError, 1653);

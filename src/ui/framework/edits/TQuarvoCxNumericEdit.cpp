@@ -6,6 +6,7 @@
 #include "ui/framework/edits/TQuarvoEditSpellHook.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 #include <cmath>
 
 bool TryReadEditNumber(const QString& Text, double& Value)
@@ -18,9 +19,44 @@ bool TryReadEditNumber(const QString& Text, double& Value)
     return true;
 }
 
+namespace {
+
+// What may stand in the edit at all: a text pasted or dropped that holds a
+// letter is refused whole, as a typed letter is (the key filter below
+// decides the rest of the typing).
+class TNumericEditValidator : public QValidator {
+public:
+    explicit TNumericEditValidator(const TQuarvoCxNumericEdit* Edit) : QValidator(nullptr), FEdit(Edit) {}
+    State validate(QString& Input, int&) const override
+    {
+        const bool exponent = FEdit->Exponent() || FEdit->General();
+        const bool sign = FEdit->Signed() || exponent;
+        const bool decimals = exponent || FEdit->Decimals() > 0;
+        const QChar sep = QuarvoFormatSettings().DecimalSeparator;
+        for (const QChar c : Input) {
+            if (c.isDigit() && c.unicode() < 128) continue;
+            if (c == u' ') continue;
+            if ((c == u'+' || c == u'-') && sign) continue;
+            if ((c == u'e' || c == u'E') && exponent) continue;
+            if ((c == sep || c == u'.') && decimals) continue;
+            return Invalid;
+        }
+        double value = 0;
+        return Input.trimmed().isEmpty() || TryReadEditNumber(Input, value) ? Acceptable : Intermediate;
+    }
+
+private:
+    const TQuarvoCxNumericEdit* FEdit;
+};
+
+}  // namespace
+
 TQuarvoCxNumericEdit::TQuarvoCxNumericEdit(QWidget* Parent) : QLineEdit(Parent)
 {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto* validator = new TNumericEditValidator(this);
+    validator->setParent(this);
+    setValidator(validator);
 }
 
 void TQuarvoCxNumericEdit::DefineIntegerInput()
@@ -121,6 +157,9 @@ void TQuarvoCxNumericEdit::keyPressEvent(QKeyEvent* Event)
     if (typed.size() == 1 && typed[0].unicode() > 31 &&
         !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         if (!AcceptsCharacter(typed[0])) {
+            // Refused, not dropped in silence: the number the field gets is
+            // the one typed or none.
+            QuarvoEditBeep();
             Event->accept();
             return;
         }

@@ -92,6 +92,35 @@ TEST_F(NumericEditTest, KeyFilterFollowsTheInputKind)
     EXPECT_EQ(comma.AsQuarvoNumericText(), "31.25");
 }
 
+// A letter is refused where it comes in: typed, each refused key beeps;
+// pasted, the whole text is refused and the number stays as it was.
+TEST_F(NumericEditTest, LettersAreRefusedTypedOrPasted)
+{
+    TQuarvoCxNumericEdit depth;
+    depth.DefineFloatInput(2, false, false, false);
+    QTest::keyClicks(&depth, "4x5.2a");
+    EXPECT_EQ(depth.text(), "45.2");
+    EXPECT_EQ(beeps, 2);
+
+    const struct {
+        const char* pasted;
+        const char* expected;
+    } cases[] = {{"4x5.2a", "7.5"}, {"12.25", "12.25"}, {"1e3", "7.5"}, {" 3.5 ", " 3.5 "}};
+    for (const auto& c : cases) {
+        TQuarvoCxNumericEdit edit;
+        edit.DefineFloatInput(2, false, false, false);
+        edit.setText(QStringLiteral("7.5"));
+        edit.selectAll();
+        edit.insert(QString::fromLatin1(c.pasted));
+        EXPECT_EQ(edit.text(), QString::fromLatin1(c.expected)) << c.pasted;
+    }
+    // With an exponent the letter E is a number's.
+    TQuarvoCxNumericEdit exponent;
+    exponent.DefineFloatInput(0, false, true, false);
+    exponent.insert(QStringLiteral("1e3"));
+    EXPECT_EQ(exponent.text(), "1e3");
+}
+
 TEST_F(NumericEditTest, ZeroIsEmptyOnlyWithEmptyZero)
 {
     TQuarvoCxNumericEdit cx;

@@ -3,6 +3,7 @@
 #include "core/TY_QuarvoDialogs.h"
 #include "core/TY_Resources.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_IOUtils.h"
 
 #include <QApplication>
@@ -73,16 +74,38 @@ void RememberDialogFolder(const QString& DialogKey, const QString& FileName)
     if (!folder.isEmpty()) RegWriteString(FoldersKey, RecentSection, DialogKey, folder);
 }
 
+QString DialogStartFolder(const QString& DialogKey)
+{
+    if (const QString remembered = RememberedDialogFolder(DialogKey); !remembered.isEmpty())
+        return remembered;
+    const TYClass_QuarvoConfig* config = QuarvoConfig();
+    const QString data =
+        config ? WithTrailingDelimiter(config->ConfigSystem()->ProgramDataFolder()) : QString();
+    return !data.isEmpty() && FolderExists(data) ? data : QString();
+}
+
 QStringList DialogNameFilters(const QStringList& FilterLines)
 {
     QStringList filters;
     for (const QString& line : FilterLines) {
         const qsizetype bar = line.indexOf(QLatin1Char('|'));
-        const QString description = bar < 0 ? line : line.left(bar);
+        QString description = (bar < 0 ? line : line.left(bar)).trimmed();
         QString masks = bar < 0 ? line : line.mid(bar + 1);
         masks.replace(QLatin1Char(';'), QLatin1Char(' '));
-        // Qt reads the masks from the brackets of the name.
-        filters.append(description.trimmed() + QStringLiteral(" (") + masks.trimmed() + QLatin1Char(')'));
+        masks = masks.trimmed();
+        // Qt reads the masks from the brackets of the name; a description
+        // that ends with the same masks in brackets has them already (Qt
+        // matches them ignoring case).
+        const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+        if (open >= 0 && description.endsWith(QLatin1Char(')'))) {
+            QString own = description.mid(open + 1, description.size() - open - 2);
+            own.replace(QLatin1Char(';'), QLatin1Char(' '));
+            if (own.simplified().compare(masks.simplified(), Qt::CaseInsensitive) == 0) {
+                filters.append(description);
+                continue;
+            }
+        }
+        filters.append(description + QStringLiteral(" (") + masks + QLatin1Char(')'));
     }
     return filters;
 }
@@ -116,7 +139,7 @@ bool TEIO_SaveName::Execute()
     if (!FileName.isEmpty()) {
         if (!FolderPart(FileName).isEmpty()) dlg.setDirectory(FolderPart(FileName));
         dlg.selectFile(QFileInfo(FileName).fileName());
-    } else if (const QString folder = RememberedDialogFolder(QuarvoRegKey); !folder.isEmpty()) {
+    } else if (const QString folder = DialogStartFolder(QuarvoRegKey); !folder.isEmpty()) {
         dlg.setDirectory(folder);
     }
     for (;;) {
@@ -150,7 +173,7 @@ bool TEIO_OpenName::Execute()
     PrepareDialog(dlg, Filters);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
-    const QString folder = !FileName.isEmpty() ? FolderPart(FileName) : RememberedDialogFolder(QuarvoRegKey);
+    const QString folder = !FileName.isEmpty() ? FolderPart(FileName) : DialogStartFolder(QuarvoRegKey);
     if (!folder.isEmpty()) dlg.setDirectory(folder);
     if (!FileName.isEmpty()) dlg.selectFile(QFileInfo(FileName).fileName());
     const bool accepted = dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty();
@@ -176,7 +199,7 @@ bool TEIO_OpenFileNamesExt::Execute()
         ShowMessageDlg(GetResStringFmt(6121, {FDefaultFolder}), GetResString(5118), mtError);
         return false;
     }
-    if (!FolderExists(FDefaultFolder)) FDefaultFolder.clear();
+    if (!FolderExists(FDefaultFolder)) FDefaultFolder = DialogStartFolder(QString());
 
     QFileDialog dlg(DialogOwner());
     FDlg = &dlg;
@@ -281,8 +304,8 @@ bool ExecuteOpenFilesDialog(const QString& Filters, QString& FileName, const QSt
 
 bool ExecuteSelectFolder(const QString& Caption, QString& Folder, const QString& DialogKey, quint32 Options)
 {
-    QString start = Folder.isEmpty() ? RememberedDialogFolder(DialogKey) : Folder;
-    if (!start.isEmpty() && !FolderExists(start)) start.clear();
+    QString start = Folder.isEmpty() ? DialogStartFolder(DialogKey) : Folder;
+    if (!start.isEmpty() && !FolderExists(start)) start = DialogStartFolder(DialogKey);
     QFileDialog dlg(DialogOwner(), Caption);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setFileMode(QFileDialog::Directory);

@@ -19,7 +19,12 @@ QString RememberedDialogFolder(const QString& DialogKey);
 // Remembers the folder of FileName (or the folder itself when it ends with
 // a delimiter) under the key; nothing without a key.
 void RememberDialogFolder(const QString& DialogKey, const QString& FileName);
-// The name filters of Qt's dialog from filter lines: "description (masks)".
+// Where a dialog of the key starts without a given name: the remembered
+// folder, else the program's data folder (empty without a configuration),
+// never the working directory.
+QString DialogStartFolder(const QString& DialogKey);
+// The name filters of Qt's dialog from filter lines: "description (masks)";
+// a description that ends with the line's masks in brackets as it is.
 QStringList DialogNameFilters(const QStringList& FilterLines);
 
 class TEIO_SaveName {

@@ -2,6 +2,7 @@
 
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 
 #include <QDir>
@@ -111,8 +112,21 @@ TEST_F(FileDialogsTest, DefaultExtensionOfTheSelectedFilterLine)
         EXPECT_EQ(save.DefaultExt(), QString::fromLatin1(c.ext))
             << c.filters.join('/').toStdString() << c.index;
     }
-    EXPECT_EQ(DialogNameFilters({QStringLiteral("Images|*.png;*.jpg")}),
-              QStringList{QStringLiteral("Images (*.png *.jpg)")});
+    // A description that names its masks in brackets keeps them once.
+    struct Filter {
+        const char* line;
+        const char* shown;
+    };
+    const Filter filters[] = {
+        {"Images|*.png;*.jpg", "Images (*.png *.jpg)"},
+        {"SQLite database (*.sqlite)|*.sqlite", "SQLite database (*.sqlite)"},
+        {"Quarvo-Graphic (*.ygf)|*.YGF", "Quarvo-Graphic (*.ygf)"},
+        {"Quarvo files (*.ygf;*.ylo)|*.YGF;*.YLO", "Quarvo files (*.ygf;*.ylo)"},
+        {"Text (plain)|*.txt", "Text (plain) (*.txt)"},
+    };
+    for (const Filter& f : filters)
+        EXPECT_EQ(DialogNameFilters({QString::fromLatin1(f.line)}), QStringList{QString::fromLatin1(f.shown)})
+            << f.line;
 }
 
 TEST_F(FileDialogsTest, SaveRefusesAnotherExtensionAndShowsTheDialogAgain)
@@ -174,6 +188,44 @@ TEST_F(FileDialogsTest, SecondCallWithTheKeyStartsInTheFolderChosenFirst)
     ASSERT_TRUE(QDir(Folder("b")).removeRecursively());
     EXPECT_TRUE(RememberedDialogFolder(QStringLiteral("Report")).isEmpty());
     EXPECT_EQ(RememberedDialogFolder(QString()), QString());
+}
+
+TEST_F(FileDialogsTest, WithoutARememberedFolderEveryDialogStartsInTheDataFolder)
+{
+    // The program's data folder is "a"; the working directory is "b".
+    CreateQuarvoConfig(Folder("a"));
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Folder("b")));
+    const auto startedIn = [](const std::function<void()>& Run) {
+        QString folder;
+        WhenOpen([&](QWidget* modal) {
+            auto* dlg = qobject_cast<QFileDialog*>(modal);
+            folder = dlg ? dlg->directory().absolutePath() + QLatin1Char('/') : QString();
+            modal->close();
+        });
+        Run();
+        return folder;
+    };
+    QString name;
+    EXPECT_EQ(startedIn([&] {
+                  ExecuteSaveDialog({QStringLiteral("Text|*.txt")}, name, QStringLiteral("New"), false);
+              }),
+              Folder("a"));
+    EXPECT_EQ(
+        startedIn([&] { ExecuteOpenDialog(QStringLiteral("Text|*.txt"), name, QStringLiteral("New")); }),
+        Folder("a"));
+    EXPECT_EQ(startedIn([&] { ExecuteOpenFilesDialog(QStringLiteral("Text|*.txt"), name, {}, nullptr, 0); }),
+              Folder("a"));
+    QString folder;
+    EXPECT_EQ(startedIn([&] { SelectFolder(QStringLiteral("Folder"), folder, QStringLiteral("New")); }),
+              Folder("a"));
+    // A remembered folder still comes first.
+    RememberDialogFolder(QStringLiteral("Known"), Folder("b") + QStringLiteral("x.txt"));
+    EXPECT_EQ(DialogStartFolder(QStringLiteral("Known")), Folder("b"));
+    EXPECT_EQ(DialogStartFolder(QStringLiteral("New")), Folder("a"));
+    FreeQuarvoConfig();
+    EXPECT_EQ(DialogStartFolder(QStringLiteral("New")), QString()) << "without a configuration";
+    QDir::setCurrent(working);
 }
 
 TEST_F(FileDialogsTest, OpenAndSelectFolderRememberTheirFolders)

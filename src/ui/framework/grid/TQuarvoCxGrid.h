@@ -414,6 +414,13 @@ private:
     void FocusFirstVisibleColumn();
     int FirstVisibleColumn() const;
     int LastVisibleColumn() const;
+    // The columns as the screen shows them: the fixed band's, then the main
+    // view's, each in its header's order, hidden ones left out.
+    QList<int> VisibleColumnsInOrder() const;
+    // Tab and Shift+Tab across both views: the next cell of the row in
+    // screen order, at the row's end the next row's first cell; false when
+    // the key is left to the view (the last cell of the last row).
+    bool TabToCell(bool AForward);
     bool OpenEditorModified() const;
     void UpdateNoDataLabel();
     void DeleteRecordList(const QList<TYClass_Record*>& ARecords);

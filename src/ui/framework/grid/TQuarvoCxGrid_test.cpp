@@ -120,6 +120,50 @@ TEST_F(GridBinding, TheFixedBandShowsTheLeadingFieldsInASecondViewOverTheSameSel
     EXPECT_EQ(view->QuarvoCxDataSource()->FieldIndexOfColumn(0), 2);
 }
 
+// Tab goes through the cells as the screen shows them: along the fixed band,
+// into the main view, at the row's end to the next row's first cell, and
+// Shift+Tab the same way back; the view of the cell takes the focus. The
+// columns of a grid set up before it is shown keep their widths.
+TEST_F(GridBinding, TabCrossesTheFixedBandAndColumnsAreAsWideAsTheirFields)
+{
+    auto table =
+        MakeTable({{"ID", "C", 16, 0}, {"FROM", "C", 6, 0}, {"NAME", "C", 10, 0}, {"KIND", "C", 4, 0}});
+    Field(*table, 1)->SetIsLastFixedCol(true);
+    AddRow(*table, {"DEMO010001PRB001", "1", "a", "x"});
+    AddRow(*table, {"DEMO010001PRB002", "2", "b", "y"});
+    TQuarvoCxGrid grid;
+    TQuarvoCxTableView* view = grid.QuarvoRootLevelView();
+    view->Initialize(table.get(), true);
+    grid.resize(800, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QFontMetrics metrics(view->TableView()->font());
+    EXPECT_GE(view->FixedView()->columnWidth(0), metrics.horizontalAdvance(QString(16, QLatin1Char('8'))))
+        << "sixteen characters' width, not cut to the 100 pixels of a grid not shown yet";
+
+    QTableView* fixed = view->FixedView();
+    QTableView* main = view->TableView();
+    fixed->setFocus();
+    fixed->setCurrentIndex(Cell(view, 0, 0));
+    const struct {
+        Qt::Key Key;
+        int Row, Column;
+        QTableView* Focus;
+    } steps[] = {
+        {Qt::Key_Tab, 0, 1, fixed},     {Qt::Key_Tab, 0, 2, main},     {Qt::Key_Tab, 0, 3, main},
+        {Qt::Key_Tab, 1, 0, fixed},     {Qt::Key_Backtab, 0, 3, main}, {Qt::Key_Backtab, 0, 2, main},
+        {Qt::Key_Backtab, 0, 1, fixed},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.Row << "," << step.Column);
+        QTest::keyClick(QApplication::focusWidget(), step.Key,
+                        step.Key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(main->currentIndex().row(), step.Row);
+        EXPECT_EQ(main->currentIndex().column(), step.Column);
+        EXPECT_EQ(QApplication::focusWidget(), step.Focus);
+    }
+}
+
 TEST_F(GridBinding, AUserUnitColumnShowsAndStoresConvertedValuesWrittenOnce)
 {
     TablesTest::ScopedUnitCatalogue catalogue;

@@ -473,7 +473,10 @@ void TQuarvoCxTableView::InitializeColWidths()
     FColumnWidths.resize(FDataSource->columnCount());
     for (int c = 0; c < FDataSource->columnCount(); ++c)
         FColumnWidths[c] = FTableView->columnWidth(c);
-    const int maxWidth = FTableView->viewport()->width() > 0
+    // At most the grid's width, once it has one: a grid not shown yet has
+    // the size of a new widget (100 pixels), which left every column a few
+    // characters wide.
+    const int maxWidth = FParentGrid->isVisible() && FTableView->viewport()->width() > 0
                              ? FParentGrid->width() - FTableView->verticalScrollBar()->sizeHint().width()
                              : 0;
     for (int c = 0; c < FDataSource->columnCount(); ++c) {

@@ -214,6 +214,57 @@ int TQuarvoCxTableView::LastVisibleColumn() const
     return -1;
 }
 
+QList<int> TQuarvoCxTableView::VisibleColumnsInOrder() const
+{
+    QList<int> columns;
+    if (!FDataSource) return columns;
+    const int count = FDataSource->columnCount();
+    for (QTableView* view : {FFixedView, FTableView}) {
+        if (view == FFixedView && FFixedEditCols == 0) continue;
+        QHeaderView* header = view->horizontalHeader();
+        for (int visual = 0; visual < count; ++visual) {
+            const int c = header->logicalIndex(visual);
+            if (c >= 0 && !view->isColumnHidden(c)) columns.append(c);
+        }
+    }
+    return columns;
+}
+
+bool TQuarvoCxTableView::TabToCell(bool AForward)
+{
+    QAbstractItemModel* model = FTableView->model();
+    const QModelIndex current = FTableView->currentIndex();
+    if (!model || !current.isValid()) return false;
+    const QList<int> columns = VisibleColumnsInOrder();
+    const qsizetype at = columns.indexOf(current.column());
+    if (at < 0 || columns.isEmpty()) return false;
+    int row = current.row();
+    qsizetype next = at + (AForward ? 1 : -1);
+    if (next >= columns.size()) {
+        if (row + 1 >= model->rowCount()) return false;
+        ++row;
+        next = 0;
+    } else if (next < 0) {
+        if (row == 0) return false;
+        --row;
+        next = columns.size() - 1;
+    }
+    const int column = columns[next];
+    // The cell may lie in the other view: that one takes the focus, so that
+    // the keys go on from there.
+    QTableView* view = IsFixedColumn(column) && FFixedEditCols > 0 ? FFixedView : FTableView;
+    if (row != current.row())
+        FTableView->selectionModel()->setCurrentIndex(
+            model->index(row, column), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        FTableView->selectionModel()->setCurrentIndex(model->index(row, column),
+                                                      QItemSelectionModel::NoUpdate);
+    FPreviousFocusedColumn = column;
+    view->scrollTo(model->index(row, column));
+    if (!view->hasFocus()) view->setFocus(AForward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void TQuarvoCxTableView::FocusFirstVisibleColumn()
 {
     const int column = FirstVisibleColumn();
@@ -440,6 +491,12 @@ bool TQuarvoCxTableView::HandleKey(int AFieldIndex, int& AKey, Qt::KeyboardModif
     const int row = current.isValid() ? current.row() : -1;
     const bool hasNext = row + 1 < model->rowCount();
     const bool hasPrevious = row > 0;
+    // Tab goes through the cells as the screen shows them, from the fixed
+    // band into the main view and back at the row's end.
+    const bool tab = AKey == Qt::Key_Tab && KeyIsPlain(AShift);
+    const bool backtab = (AKey == Qt::Key_Backtab || AKey == Qt::Key_Tab) &&
+                         (AShift & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+    if ((tab || backtab) && current.isValid() && TabToCell(tab)) return true;
     if (AKey == Qt::Key_Tab && KeyIsPlain(AShift) && current.isValid() &&
         current.column() == LastVisibleColumn() && !hasNext) {
         // A new record nobody changed gets no second one after it.

@@ -354,6 +354,8 @@ void TYFRM_QVLayoutsConfig::RemoveClick(bool Folders)
                       GetResString(1732), MsgDlgButton(mbYes) | MsgDlgButton(mbNo), mbNo,
                       mtConfirmation) != mrYes)
         return;
+    // The tree's nodes go while the folders they show are still there.
+    tree->TreeViewUI_DeleteChildNodes();
     tree->DeleteRunTimeFolder(Folders ? qvlft_folder : qvlft_LayoutList, entry);
     (Folders ? Config()->LayoutFolders() : Config()->LayoutLists())->DeleteString(entry, true);
     InSetupGuard([&] { BuildLists(); });
@@ -365,6 +367,7 @@ void TYFRM_QVLayoutsConfig::RefreshEntryClick(bool Folders)
     TYClass_QVLayouts* tree = Tree();
     const QString entry = SelectedEntry(Folders ? LBXFolders : LBXLists);
     if (FInSetup || !tree || entry.isEmpty()) return;
+    tree->TreeViewUI_DeleteChildNodes();
     tree->RefreshRunTimeFolder(Folders ? qvlft_folder : qvlft_LayoutList, entry);
     RefreshTree();
 }

@@ -13,10 +13,12 @@
 #include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
+#include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/testsupport/FrameTestModel.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
 
 #include <QDir>
+#include <QTreeWidget>
 
 using namespace GraphicEditorTest;
 
@@ -129,6 +131,37 @@ TEST_F(QVTreeFramesTest, EntriesTheTreeHasAreNotAddedAgain)
     ASSERT_EQ(Dialogs.Shown.size(), 1);
     EXPECT_TRUE(Dialogs.Shown.first().contains(
         QStringLiteral("was already chosen or is a sub-folder of another selected folder.")));
+}
+
+// The tree shown in a tree view: refreshing or removing a folder makes its
+// objects anew, the view's nodes must not outlive them.
+TEST_F(QVTreeFramesTest, ARefreshedFolderShowsItsNewLayoutInTheTree)
+{
+    const QString folder = QDir(Dir.path()).filePath(QStringLiteral("shown")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    NewDocument(true)->SaveToFile(folder + QStringLiteral("First.YLO"));
+    ASSERT_TRUE(Tree->AddFolder(folder));
+    Tree->Config()->LayoutFolders()->AddString(folder);
+    QTreeWidget view;
+    TYE_ComCtrlTreeViewHandler handler(&view);
+    Tree->TreeViewUI_AddRootClassTree(&handler);
+    Tree->TreeViewUI_ExpandNode(true);
+    const auto shown = [&view](const QString& Caption) {
+        return !view.findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+    };
+    ASSERT_TRUE(shown(QStringLiteral("First")));
+    auto frame = Frame<TYFRM_QVLayoutsConfig>(Tree.get());
+    NewDocument(true)->SaveToFile(folder + QStringLiteral("Second.YLO"));
+    Select(frame->LBXFolders, folder);
+    frame->RefreshEntryClick(true);
+    Tree->TreeViewUI_ExpandNode(true);
+    EXPECT_TRUE(shown(QStringLiteral("First")));
+    EXPECT_TRUE(shown(QStringLiteral("Second")));
+    Select(frame->LBXFolders, folder);
+    Dialogs.Answer = mrYes;
+    frame->RemoveClick(true);
+    EXPECT_FALSE(shown(QStringLiteral("Second")));
+    Tree->TreeViewUI_ClearConnection();
 }
 
 TEST_F(QVTreeFramesTest, DisplayOptionsAreWrittenAtOnce)

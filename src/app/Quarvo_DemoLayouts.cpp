@@ -1,0 +1,148 @@
+#include "app/Quarvo_DemoLayouts.h"
+
+#include "core/EQuarvoError.h"
+#include "foundation/graphics/TYClass_Font.h"
+#include "graphics/basic/TYClass_GraphicBasic.h"
+#include "graphics/basic/TYClass_Line.h"
+#include "graphics/basic/TYClass_TextOut.h"
+#include "graphics/document/elements/TYClass_DrawGraphicLegend.h"
+#include "graphics/document/elements/TYClass_DrawRectangle.h"
+#include "graphics/document/elements/TYClass_DrawText.h"
+#include "graphics/document/elements/TYClass_DrawVarText.h"
+#include "graphics/document/elements/TYClass_GraphicLegend.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/frames/TYClass_ObjectFrames.h"
+#include "graphics/document/layoutlists/TYClass_LayoutList.h"
+#include "graphics/logs/TYClass_DepthScale.h"
+#include "graphics/logs/TYClass_GWater.h"
+#include "graphics/logs/TYClass_Log.h"
+#include "graphics/logs/TYClass_Samples.h"
+#include "graphics/logs/elements/TYClass_DrawDepthScale.h"
+#include "graphics/logs/elements/TYClass_DrawGWater.h"
+#include "graphics/logs/elements/TYClass_DrawLog.h"
+#include "graphics/logs/elements/TYClass_DrawSamples.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A4 upright in page units (tenths of a millimetre).
+constexpr qint32 kA4Wide = 2100, kA4High = 2970;
+// The columns of the log run from here down to the legend.
+constexpr qint32 kColumnTop = 520, kColumnHigh = 1930;
+// The font every text of the layouts names (the drawing tests stand in
+// DejaVu Sans for it).
+const QString kLayoutFont = QStringLiteral("Arial");
+
+template <class T>
+T* AddToFrame(TYClass_SObjectFrame& Frame, qint32 X, qint32 Y, qint32 Wide, qint32 High)
+{
+    T* element = Frame.GroupObjects()->AddClassToCollection<T>();
+    element->SetElementPosition(X, Y, Wide, High);
+    element->GetBasic()->SetLayer(1);
+    return element;
+}
+
+void SetTextFont(TYClass_Font& Font, int Size, bool Bold = false)
+{
+    Font.SetFontName(kLayoutFont);
+    Font.SetFontSize(Size);
+    Font.SetFontBold(Bold);
+    Font.SetTransparent(true);
+}
+
+// A text of the title block; its macros name general-data fields of the
+// frame's object ($LONGNAME$).
+template <class T>
+T* AddTitleText(TYClass_SObjectFrame& Frame, const QString& Text, qint32 X, qint32 Y, qint32 Wide, int Size,
+                bool Bold = false)
+{
+    T* text = AddToFrame<T>(Frame, X, Y, Wide, Size * 9);
+    text->TextO()->TextParams()->SetText(Text);
+    SetTextFont(*text->TextO()->Font(), Size, Bold);
+    return text;
+}
+
+}  // namespace
+
+QuarvoPtr<TYClass_Graphic> QuarvoBoreholeLogLayout()
+{
+    QuarvoPtr<TYClass_Graphic> doc = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    doc->SetIsLayout(true);
+    doc->SetDescription(QStringLiteral("Borehole log"));
+    doc->GraphicPage()->PageParams()->SetPageSizeX(kA4Wide);
+    doc->GraphicPage()->PageParams()->SetPageSizeY(kA4High);
+
+    auto* frame = doc->GraphicObjects()->AddClassToCollection<TYClass_SObjectFrame>();
+    frame->SetElementPosition(100, 100, 1900, 2770);
+    frame->GetBasic()->SetLayer(1);
+
+    // The title block: the sheet's title and the location's name on the
+    // left, its coordinates and elevation on the right.
+    AddToFrame<TYClass_DrawRectangle>(*frame, 100, 100, 1900, 340);
+    AddTitleText<TYClass_DrawText>(*frame, QStringLiteral("Borehole log"), 140, 130, 900, 16, true);
+    AddTitleText<TYClass_DrawVarText>(*frame, QStringLiteral("$LONGNAME$"), 140, 290, 900, 14, true);
+    AddTitleText<TYClass_DrawVarText>(*frame, QStringLiteral("Easting: $XCOORD$"), 1100, 140, 860, 10);
+    AddTitleText<TYClass_DrawVarText>(*frame, QStringLiteral("Northing: $YCOORD$"), 1100, 230, 860, 10);
+    AddTitleText<TYClass_DrawVarText>(*frame, QStringLiteral("Elevation: $ZCOORDB$ m"), 1100, 320, 860, 10);
+
+    // The depth scale left of the column.
+    auto* depth = AddToFrame<TYClass_DrawDepthScale>(*frame, 130, kColumnTop, 150, kColumnHigh);
+    depth->DrawParam()->Text()->Schriftart()->SetFontName(kLayoutFont);
+    depth->DrawParam()->Axis()->SetAnzahlTeil(4);
+
+    // The layer column, master of the frame's depth pages: fills, depth
+    // texts on its left, the layer texts of the type's plain text on its right.
+    auto* log = AddToFrame<TYClass_DrawLog>(*frame, 430, kColumnTop, 1020, kColumnHigh);
+    log->GetBasic()->SetElementName(QStringLiteral("Log"));
+    TYClass_LogText* text = log->LogParams()->LogText();
+    text->Schriftart()->SetFontName(kLayoutFont);
+    text->LogTextOptions()->SetDrawData(true);
+    text->LogTextOptions()->SetDrawDepth(true);
+    text->LogTextOptions()->SetSetDecimals(true);
+    text->LogTextOptions()->SetDecimalsValue(2);
+    text->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
+
+    // The groundwater levels, and the samples with their names and intervals.
+    auto* water = AddToFrame<TYClass_DrawGWater>(*frame, 1460, kColumnTop, 200, kColumnHigh);
+    water->GWaterParams()->TextOptions()->Schriftart()->SetFontName(kLayoutFont);
+    water->GWaterParams()->TextOptions()->SetDrawDepth(true);
+    auto* samples = AddToFrame<TYClass_DrawSamples>(*frame, 1670, kColumnTop, 320, kColumnHigh);
+    TYClass_SampleText* sampleText = samples->SampleParams()->SampleText();
+    sampleText->Schriftart()->SetFontName(kLayoutFont);
+    sampleText->SampleTextMacro()->SetTextType(dstmt_user);
+    sampleText->SampleTextMacro()->SetTextMacro(QStringLiteral("$INVNAME$ $INVZBEG$-$INVZEND$ m"));
+
+    // The legend of the column's signs below it.
+    auto* legend =
+        AddToFrame<TYClass_DrawGraphicLegend>(*frame, 130, kColumnTop + kColumnHigh + 60, 1840, 300);
+    legend->GraphicLegend()->LegendOptions()->SetSourceElementName(QStringLiteral("Log"));
+    SetTextFont(*legend->GraphicLegend()->LegendItemStructure()->Font(), 9);
+    return doc;
+}
+
+QStringList WriteQuarvoDemoLayouts(const QString& LayoutFolder)
+{
+    const QString folder = QDir::fromNativeSeparators(LayoutFolder);
+    if (!QDir().mkpath(folder)) throw EQuarvoError::CreateResFmt(5032, {QStringLiteral("\r\n\r\n") + folder});
+    QStringList written;
+    const struct {
+        const QString& File;
+        QuarvoPtr<TYClass_Graphic> (*Make)();
+    } layouts[] = {{QuarvoBoreholeLogLayoutFile, QuarvoBoreholeLogLayout}};
+    const QDir dir(folder);
+    for (const auto& l : layouts)
+        if (!QFileInfo::exists(dir.filePath(l.File))) {
+            l.Make()->SaveToFile(dir.filePath(l.File));
+            written << l.File;
+        }
+    if (!QFileInfo::exists(dir.filePath(QuarvoLayoutListFile))) {
+        QuarvoPtr<TYClass_LayoutList> list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+        for (const auto& l : layouts)
+            list->AddLayout(l.Make());
+        list->SaveToFileExt(dir.filePath(QuarvoLayoutListFile));
+        written << QuarvoLayoutListFile;
+    }
+    return written;
+}

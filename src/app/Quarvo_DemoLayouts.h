@@ -1,0 +1,28 @@
+// The layouts a first start installs: made with the program's graphic
+// classes, as the demo database is made through the program's layers, so
+// that a new user's quick view offers a borehole log, a cross section and a
+// site plan from the first day.
+#pragma once
+
+#include "core/TY_Quarvo.h"
+
+#include <QString>
+#include <QStringList>
+
+class TYClass_Graphic;
+
+// The layout files of the program's layout folder and the layout list.
+inline const QString QuarvoBoreholeLogLayoutFile = QStringLiteral("Borehole log.YLO");
+inline const QString QuarvoLayoutListFile = QStringLiteral("Quarvo layouts.YLL");
+
+// The borehole log of one location (A4 upright): a single-object frame
+// holding a title block with the location's name, coordinates and
+// elevation, a depth scale, the layer column with its fills, depth texts
+// and layer texts, the samples, the groundwater and the column's legend.
+// Its column takes the layer table of whatever object type the location
+// has (the automatic data source), so it serves every type with layers.
+QuarvoPtr<TYClass_Graphic> QuarvoBoreholeLogLayout();
+// Writes the layouts and a layout list holding them into the folder (made
+// when missing); a file that is there is left alone. Returns the names of
+// the files written.
+QStringList WriteQuarvoDemoLayouts(const QString& LayoutFolder);
