@@ -270,6 +270,85 @@ TEST_F(DiagParams, ReferenceWatersPlotWhereTheyWereComputedIndependently)
     EXPECT_EQ(Calc->Daten().Plausibility, 1);
 }
 
+// The points against the chart formulas written out again here, term by
+// term, over waters that use every ion the sums take (iron, manganese,
+// ammonium, nitrate, nitrite, carbonate, H+ from the pH), applied to the
+// values the calculator converted: a wrong term, sum or constant in the
+// calculator moves a point by far more than 1e-6.
+TEST_F(DiagParams, PointsFollowTheChartFormulas)
+{
+    const struct {
+        const char* Name;
+        std::map<int, double> Meq;
+        const char* PH;
+    } waters[] = {
+        {"every ion",
+         {{dpCa, 3},
+          {dpMg, 1.5},
+          {dpNa, 1.2},
+          {dpK, 0.2},
+          {dpFe, 0.05},
+          {dpMn, 0.02},
+          {dpNH4, 0.03},
+          {dpHCO3, 3.5},
+          {dpCO3, 0.1},
+          {dpCl, 1.2},
+          {dpSO4, 0.9},
+          {dpNO3, 0.3},
+          {dpNO2, 0.01}},
+         "7.2"},
+        {"sodium chloride",
+         {{dpCa, 0.5}, {dpMg, 0.3}, {dpNa, 5}, {dpK, 0.4}, {dpHCO3, 2}, {dpCl, 3.5}, {dpSO4, 0.6}},
+         "8.1"},
+        {"acid sulphate",
+         {{dpCa, 8},
+          {dpMg, 4},
+          {dpNa, 0.6},
+          {dpK, 0.1},
+          {dpHCO3, 1.5},
+          {dpCl, 0.8},
+          {dpSO4, 10},
+          {dpNO3, 0.2}},
+         "3.5"},
+        {"pH out of range",
+         {{dpCa, 1}, {dpMg, 1}, {dpNa, 1}, {dpK, 0.1}, {dpHCO3, 1}, {dpCl, 1}, {dpSO4, 1}},
+         "14.5"},
+    };
+    const double cos30 = std::cos(M_PI / 6), cos60 = 0.5, sin60 = std::sin(M_PI / 3);
+    for (const auto& w : waters) {
+        SCOPED_TRACE(w.Name);
+        const TValues values = With(FromMeqByFactors(w.Meq), {{"PH", w.PH}});
+        Read(values);
+        ASSERT_TRUE(Calc->CalculatePiper(false));
+        const auto& p = Calc->Daten().Param;
+        // H+ in mmol(eq)/l, as the sums are (10^-pH is mol/l), within 0 < pH < 14.
+        const double h = p[dpPH] > 0 && p[dpPH] < 14 ? 1000 * std::pow(10.0, -p[dpPH]) : 0;
+        const double sc = p[dpCa] + p[dpMg] + p[dpNa] + p[dpK] + p[dpFe] + p[dpMn] + p[dpNH4] + h;
+        const double sa = p[dpHCO3] + p[dpCO3] + p[dpCl] + p[dpSO4] + p[dpNO3] + p[dpNO2];
+        const double g = (p[dpCa] + p[dpFe] + p[dpMn]) / sc, hm = p[dpMg] / sc;
+        const double m = (p[dpSO4] + p[dpNO3] + p[dpNO2]) / sa, r = p[dpCl] / sa;
+        const Piper_Parameter& piper = Calc->PiperResults();
+        EXPECT_NEAR(piper.x_Kation, -g - 0.866 * hm / 1.732 - 0.02, 1e-6);
+        EXPECT_NEAR(piper.y_Kation, 0.866 * hm, 1e-6);
+        EXPECT_NEAR(piper.x_Anion, 0.866 * m / 1.732 + r + 0.02, 1e-6);
+        EXPECT_NEAR(piper.y_Anion, 0.866 * m, 1e-6);
+        EXPECT_NEAR(piper.x_Vierstoff, 0.5 * (-g - hm + m + r), 1e-6);
+        EXPECT_NEAR(piper.y_Vierstoff, sin60 * (g + hm + m + r) + 0.02, 1e-6);
+
+        Read(values);
+        ASSERT_TRUE(Calc->CalculateDurov());
+        const auto& q = Calc->Daten().Param;
+        const double cations = q[dpMg] + q[dpCa] + q[dpNa], anions = q[dpCl] + q[dpSO4] + q[dpHCO3];
+        const double a = q[dpMg] / cations, b = q[dpNa] / cations;
+        const double c = q[dpCl] / anions, d = q[dpSO4] / anions;
+        const Durov_Parameter& durov = Calc->DurovResults();
+        EXPECT_NEAR(durov.x_Kation, -cos30 * a, 1e-6);
+        EXPECT_NEAR(durov.y_Kation, cos60 * a + b, 1e-6);
+        EXPECT_NEAR(durov.x_Anion, cos60 * d + c, 1e-6);
+        EXPECT_NEAR(durov.y_Anion, cos30 * d + 1, 1e-6);
+    }
+}
+
 // Published charge balances of USGS NWIS station 05079250 (smwrData
 // IonBalance, in meq/l, given here as mg/l through equivalent weights): the
 // error is (C - A) / (0.5 (C + A)), twice NWIS's percent difference. The
