@@ -1,8 +1,8 @@
 // The canvas tests' main: a GUI application (painters, fonts, images), the
 // test fonts of the drawing tests, and GDAL shut down at the end so that
 // the leak checker sees only what the tests left behind.
-#include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "gis/kernel/TGisKernel.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
 
 #include <QGuiApplication>
 

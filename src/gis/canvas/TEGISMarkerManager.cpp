@@ -7,8 +7,7 @@
 
 #include <cmath>
 
-TEGISMarkerManager::TEGISMarkerManager(IGisMapViewer* Map)
-    : FMap(Map)
+TEGISMarkerManager::TEGISMarkerManager(IGisMapViewer* Map) : FMap(Map)
 {
     for (int i = 0; i < MarkerCount; ++i) {
         QImage picture(QStringLiteral(":/quarvo/gis/GISPinYellow%1.png").arg(i + 1));

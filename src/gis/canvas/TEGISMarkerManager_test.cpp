@@ -15,7 +15,8 @@ TEST(MarkerManager, SlotsFillInOrderAndFreedSlotsComeBack)
     TBareViewer viewer(stack);
     viewer.Viewport() = TGisViewport(QSize(200, 100), QRectF(0, 0, 200, 100));
     auto markers = TEGISMarkerManager::CreateFromMap(&viewer);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(markers->AddNextFree(QPointF(i * 10, 5)), i);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(markers->AddNextFree(QPointF(i * 10, 5)), i);
     EXPECT_FALSE(markers->HasFreeMarker());
     EXPECT_EQ(markers->AddNextFree(QPointF(1, 1)), -1);
     markers->DeleteMarker(3);
@@ -48,7 +49,7 @@ TEST(MarkerManager, HitsTheSquareAboveAndRightOfThePoint)
     const struct {
         QPoint At;
         int Expected;
-    } cases[] = {{{101, 99}, 4}, {{131, 69}, 4}, {{100, 101}, -1}, {{99, 90}, -1},
+    } cases[] = {{{101, 99}, 4},  {{131, 69}, 4},  {{100, 101}, -1}, {{99, 90}, -1},
                  {{120, 105}, 6}, {{100, 67}, -1}, {{115, 95}, 4}};
     for (const auto& c : cases)
         EXPECT_EQ(markers->MarkerHitTest(c.At), c.Expected) << c.At.x() << ", " << c.At.y();

@@ -27,7 +27,10 @@ QString& TileServerOverride()
     return server;
 }
 
-QString Lines(const QStringList& Lines) { return Lines.join(QLatin1Char('\n')); }
+QString Lines(const QStringList& Lines)
+{
+    return Lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -41,9 +44,10 @@ QString GisOSMTileServer()
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     if (!config || config->QuarvoIniFileName().isEmpty()) return fallback;
     try {
-        const QString value = TExtIniFile(config->QuarvoIniFileName())
-                                  .ReadString(QStringLiteral("System"), QStringLiteral("OSMTileServer"), fallback)
-                                  .trimmed();
+        const QString value =
+            TExtIniFile(config->QuarvoIniFileName())
+                .ReadString(QStringLiteral("System"), QStringLiteral("OSMTileServer"), fallback)
+                .trimmed();
         return value.isEmpty() ? fallback : value;
     } catch (const EPlatformError&) {
         return fallback;
@@ -58,19 +62,21 @@ void SetGisOSMTileServer(const QString& Address)
 
 QString TGisHelper::GetTMSParamsString(const QString& DisplayName, const QString& Address)
 {
-    return Lines({QStringLiteral("[TatukGIS Layer]"), QStringLiteral("Storage=WEBTILES"), QStringLiteral("Type=TMS"),
-                  QStringLiteral("Name=") + DisplayName, QStringLiteral("Caption=") + DisplayName,
-                  QStringLiteral("Url1=") + Address, QStringLiteral("Format=png")});
+    return Lines({QStringLiteral("[TatukGIS Layer]"), QStringLiteral("Storage=WEBTILES"),
+                  QStringLiteral("Type=TMS"), QStringLiteral("Name=") + DisplayName,
+                  QStringLiteral("Caption=") + DisplayName, QStringLiteral("Url1=") + Address,
+                  QStringLiteral("Format=png")});
 }
 
-QString TGisHelper::GetWmsLayerPath(const QString& Address, const QString& LayerName, int EPSG, const QString& Format)
+QString TGisHelper::GetWmsLayerPath(const QString& Address, const QString& LayerName, int EPSG,
+                                    const QString& Format)
 {
     // Letters, digits and "-._~:/," stay as they are: the names servers use.
     const QByteArray keep(":/,");
     auto part = [&](const QString& Text) { return QString::fromLatin1(QUrl::toPercentEncoding(Text, keep)); };
-    return Address + QStringLiteral("?SERVICE=WMS") + QStringLiteral("&STYLES=default") + QStringLiteral("&FORMAT=") +
-           part(Format) + QStringLiteral("&SRS=EPSG:") + QString::number(EPSG) + QStringLiteral("&LAYERS=") +
-           part(LayerName);
+    return Address + QStringLiteral("?SERVICE=WMS") + QStringLiteral("&STYLES=default") +
+           QStringLiteral("&FORMAT=") + part(Format) + QStringLiteral("&SRS=EPSG:") + QString::number(EPSG) +
+           QStringLiteral("&LAYERS=") + part(LayerName);
 }
 
 QPointF TGisHelper::GetScreenToMapGisPoint(IGisMapViewer* Viewer, int X, int Y)
@@ -107,7 +113,8 @@ int TGisHelper::RemoveOverlappings(TGisVectorLayer& Layer)
                 if (b == a) continue;
                 const OGRFeature* featureB = Layer.Feature(b);
                 if (!featureB || !featureB->GetGeometryRef()) continue;
-                const std::optional<TGisGeometry> geometryB = TGisGeometry::FromOGR(*featureB->GetGeometryRef());
+                const std::optional<TGisGeometry> geometryB =
+                    TGisGeometry::FromOGR(*featureB->GetGeometryRef());
                 if (!geometryB || !geometryA->Contains(*geometryB)) continue;
                 const TGisGeometry difference = geometryA->Difference(*geometryB);
                 // Equal shapes leave nothing: cutting one out of the other
@@ -123,7 +130,8 @@ int TGisHelper::RemoveOverlappings(TGisVectorLayer& Layer)
                 break;
             }
         }
-        for (const qint64 uid : remembered) Layer.DeleteFeature(uid);
+        for (const qint64 uid : remembered)
+            Layer.DeleteFeature(uid);
         if (remembered.empty()) break;
     }
     return pass;
@@ -137,15 +145,9 @@ TLayerConnection TCheckConnection::ConnectTo(const QString& Path, bool WithCreat
         const std::unique_ptr<TGisLayer> layer = TGisLayerFactory::Open(Path);
         if (!layer) return connection;
         switch (layer->Kind()) {
-        case TGisLayerKind::Vector:
-            connection.layerClassName = QStringLiteral("TGisVectorLayer");
-            break;
-        case TGisLayerKind::Raster:
-            connection.layerClassName = QStringLiteral("TGisRasterLayer");
-            break;
-        case TGisLayerKind::Grid:
-            connection.layerClassName = QStringLiteral("TGisGridLayer");
-            break;
+        case TGisLayerKind::Vector: connection.layerClassName = QStringLiteral("TGisVectorLayer"); break;
+        case TGisLayerKind::Raster: connection.layerClassName = QStringLiteral("TGisRasterLayer"); break;
+        case TGisLayerKind::Grid: connection.layerClassName = QStringLiteral("TGisGridLayer"); break;
         }
     } catch (const std::exception&) {
         // A path no layer kind opens (the factory's message is the caller's
@@ -165,8 +167,8 @@ void TCheckConnection::SetLayerPathToOSMMapUrl(TGisLayer& Layer)
 {
     Layer.SetFileName(Lines({QStringLiteral("[TatukGIS Layer]"), QStringLiteral("Storage=WEBTILES"),
                              QStringLiteral("Type=TMS"), QStringLiteral("Name=OpenStreetKarte"),
-                             QStringLiteral("Caption=OpenStreetMaps"), QStringLiteral("Url1=") + GisOSMTileServer(),
-                             QStringLiteral("Format=png")}));
+                             QStringLiteral("Caption=OpenStreetMaps"),
+                             QStringLiteral("Url1=") + GisOSMTileServer(), QStringLiteral("Format=png")}));
 }
 
 TGisStackLayer* TGetLayerBy::GetActiveLayer()
@@ -191,7 +193,10 @@ TGisStackLayer* TGetLayerBy::getLayerByCaption(const QString& Caption)
     return nullptr;
 }
 
-TGisLayer* TGetLayerBy::getLayerByName(const QString& Name) { return TGisHelper::getLayerByName(FViewer, Name); }
+TGisLayer* TGetLayerBy::getLayerByName(const QString& Name)
+{
+    return TGisHelper::getLayerByName(FViewer, Name);
+}
 
 TURLConformName CheckURLConformName(const QString& Name)
 {

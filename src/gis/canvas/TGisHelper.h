@@ -83,10 +83,7 @@ public:
 
 class TGetLayerBy : public IGetActiveLayer, public IGetLayerByCaption, public IGetLayerByName {
 public:
-    explicit TGetLayerBy(IGisMapViewer* Viewer)
-        : FViewer(Viewer)
-    {
-    }
+    explicit TGetLayerBy(IGisMapViewer* Viewer) : FViewer(Viewer) {}
     // The first drawn (active) layer; when none is, the last layer is made
     // active and returned; none for an empty stack or no viewer.
     TGisStackLayer* GetActiveLayer() override;

@@ -19,33 +19,38 @@ using namespace KernelTest;
 
 TEST(GisHelper, ConfigurationTextsOfTileAndWmsLayers)
 {
-    EXPECT_EQ(TGisHelper::GetTMSParamsString(QStringLiteral("A"), QStringLiteral("http://127.0.0.1:8123/{z}/{x}/{y}.png")),
+    EXPECT_EQ(TGisHelper::GetTMSParamsString(QStringLiteral("A"),
+                                             QStringLiteral("http://127.0.0.1:8123/{z}/{x}/{y}.png")),
               QStringLiteral("[TatukGIS Layer]\nStorage=WEBTILES\nType=TMS\nName=A\nCaption=A\n"
                              "Url1=http://127.0.0.1:8123/{z}/{x}/{y}.png\nFormat=png"));
-    EXPECT_EQ(TGisHelper::GetWmsLayerPath(QStringLiteral("http://127.0.0.1:8123/wms"), QStringLiteral("roads"), 25832,
-                                          QStringLiteral("image/png")),
-              QStringLiteral("http://127.0.0.1:8123/wms?SERVICE=WMS&STYLES=default&FORMAT=image/png&SRS=EPSG:25832"
-                             "&LAYERS=roads"));
+    EXPECT_EQ(
+        TGisHelper::GetWmsLayerPath(QStringLiteral("http://127.0.0.1:8123/wms"), QStringLiteral("roads"),
+                                    25832, QStringLiteral("image/png")),
+        QStringLiteral("http://127.0.0.1:8123/wms?SERVICE=WMS&STYLES=default&FORMAT=image/png&SRS=EPSG:25832"
+                       "&LAYERS=roads"));
     // A layer name cannot add a parameter of its own.
-    EXPECT_TRUE(TGisHelper::GetWmsLayerPath(QStringLiteral("http://h/wms"), QStringLiteral("a&REQUEST=x"), 4326,
-                                            QStringLiteral("image/png"))
+    EXPECT_TRUE(TGisHelper::GetWmsLayerPath(QStringLiteral("http://h/wms"), QStringLiteral("a&REQUEST=x"),
+                                            4326, QStringLiteral("image/png"))
                     .endsWith(QStringLiteral("&LAYERS=a%26REQUEST%3Dx")));
 
     TCheckConnection check;
     SetGisOSMTileServer(QStringLiteral("http://127.0.0.1:9/{z}/{x}/{y}.png"));
     TGisVectorLayer layer(QStringLiteral("osm"));
     check.SetLayerPathToOSMMapUrl(layer);
-    EXPECT_EQ(layer.FileName(), QStringLiteral("[TatukGIS Layer]\nStorage=WEBTILES\nType=TMS\nName=OpenStreetKarte\n"
-                                               "Caption=OpenStreetMaps\nUrl1=http://127.0.0.1:9/{z}/{x}/{y}.png\n"
-                                               "Format=png"));
+    EXPECT_EQ(layer.FileName(),
+              QStringLiteral("[TatukGIS Layer]\nStorage=WEBTILES\nType=TMS\nName=OpenStreetKarte\n"
+                             "Caption=OpenStreetMaps\nUrl1=http://127.0.0.1:9/{z}/{x}/{y}.png\n"
+                             "Format=png"));
     SetGisOSMTileServer(QString());
     // Without a program configuration: the public default.
     EXPECT_EQ(GisOSMTileServer(), QString::fromLatin1(kDefaultOSMTileServer));
     const struct {
         const char* Path;
         bool URL;
-    } urls[] = {{"http://a", true}, {"HTTPS://a", true}, {"ftp://a", false}, {"/data/http://", false}, {"", false}};
-    for (const auto& u : urls) EXPECT_EQ(check.IsURL(QString::fromLatin1(u.Path)), u.URL) << u.Path;
+    } urls[] = {
+        {"http://a", true}, {"HTTPS://a", true}, {"ftp://a", false}, {"/data/http://", false}, {"", false}};
+    for (const auto& u : urls)
+        EXPECT_EQ(check.IsURL(QString::fromLatin1(u.Path)), u.URL) << u.Path;
 }
 
 // The factory decides: a shapefile and a GeoTIFF open, a text file and a
@@ -95,7 +100,8 @@ TEST(GisHelper, LayersByNameCaptionAndActiveFlag)
     stack.At(0).Active = false;
     EXPECT_EQ(by.GetActiveLayer()->Layer, &b);
     // None active: the last is made active.
-    for (int i = 0; i < stack.Count(); ++i) stack.At(i).Active = false;
+    for (int i = 0; i < stack.Count(); ++i)
+        stack.At(i).Active = false;
     EXPECT_EQ(by.GetActiveLayer()->Layer, &c);
     EXPECT_TRUE(stack.At(2).Active);
     TGisLayerStack empty;
@@ -137,10 +143,12 @@ TEST(GisHelper, RemoveOverlappingsCutsContainedShapesOut)
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("cut.shp"));
     ASSERT_EQ(TGisLayerFactory::WriteVector(layer, file), 2);
-    const ToolResult area = RunTool(QStringLiteral("ogrinfo"),
-                                    {QStringLiteral("-dialect"), QStringLiteral("sqlite"), QStringLiteral("-sql"),
-                                     QStringLiteral("SELECT ST_Area(geometry) AS a FROM cut WHERE NAME = 'big'"), file});
-    EXPECT_TRUE(area.Out.contains(QLatin1String("a (Real) = 96"))) << area.Out.toStdString() << area.Err.toStdString();
+    const ToolResult area =
+        RunTool(QStringLiteral("ogrinfo"),
+                {QStringLiteral("-dialect"), QStringLiteral("sqlite"), QStringLiteral("-sql"),
+                 QStringLiteral("SELECT ST_Area(geometry) AS a FROM cut WHERE NAME = 'big'"), file});
+    EXPECT_TRUE(area.Out.contains(QLatin1String("a (Real) = 96")))
+        << area.Out.toStdString() << area.Err.toStdString();
 
     TGisVectorLayer twins(QStringLiteral("twins"));
     twins.AddGeometry(*TGisGeometry::FromWKT(QStringLiteral("POLYGON ((0 0,1 0,1 1,0 1,0 0))")));
@@ -157,13 +165,16 @@ TEST(GisHelper, CheckURLConformName)
         const char* Name;
         int Image;
         const char* Encoded;
-    } cases[] = {{"MyMap", 364, "MyMap"},           {"Bohrung 1", 420, "Bohrung%201"}, {"", 420, ""},
-                 {"a-b_c.d~e", 364, "a-b_c.d~e"}, {"Müll", 420, "M%C3%BCll"},      {"x/y", 420, "x%2Fy"}};
+    } cases[] = {{"MyMap", 364, "MyMap"},         {"Bohrung 1", 420, "Bohrung%201"}, {"", 420, ""},
+                 {"a-b_c.d~e", 364, "a-b_c.d~e"}, {"Müll", 420, "M%C3%BCll"},        {"x/y", 420, "x%2Fy"}};
     for (const auto& c : cases) {
         const TURLConformName result = CheckURLConformName(QString::fromUtf8(c.Name));
         EXPECT_EQ(result.ImageIndex, c.Image) << c.Name;
         EXPECT_EQ(result.Encoded, QString::fromLatin1(c.Encoded)) << c.Name;
-        if (c.Image == 364) EXPECT_TRUE(result.Hint.isEmpty()) << c.Name;
-        else EXPECT_EQ(result.Hint, GetResString(8430) + QLatin1Char(' ') + QString::fromLatin1(c.Encoded)) << c.Name;
+        if (c.Image == 364)
+            EXPECT_TRUE(result.Hint.isEmpty()) << c.Name;
+        else
+            EXPECT_EQ(result.Hint, GetResString(8430) + QLatin1Char(' ') + QString::fromLatin1(c.Encoded))
+                << c.Name;
     }
 }

@@ -85,7 +85,8 @@ void TGisLayerStack::Invalidate(const TGisLayer* Layer)
 
 void TGisLayerStack::InvalidateAll()
 {
-    for (TGisStackLayer& entry : FLayers) entry.Cache.reset();
+    for (TGisStackLayer& entry : FLayers)
+        entry.Cache.reset();
     Changed();
 }
 

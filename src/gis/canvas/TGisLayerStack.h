@@ -43,7 +43,8 @@ public:
 
     // Adds on top; the caption defaults to the layer's name. Returns the
     // index; -1 for no layer or one already on the stack.
-    int Add(TGisLayer* Layer, const TGisLayerStyle& Style = TGisLayerStyle(), const QString& Caption = QString());
+    int Add(TGisLayer* Layer, const TGisLayerStyle& Style = TGisLayerStyle(),
+            const QString& Caption = QString());
     // Takes the layer off (before its owner frees it); false when absent.
     bool Remove(const TGisLayer* Layer);
     void Clear();

@@ -9,7 +9,10 @@ namespace {
 // Sizes beyond this are typing errors, not markers: they would cover the map.
 constexpr double kLargestSize = 1000.0;
 
-QStringList StyleLines(const QString& Text) { return Text.split(QLatin1Char('\n')); }
+QStringList StyleLines(const QString& Text)
+{
+    return Text.split(QLatin1Char('\n'));
+}
 
 QString Bare(const QString& Line)
 {
@@ -18,9 +21,15 @@ QString Bare(const QString& Line)
     return line.trimmed();
 }
 
-bool IsComment(const QString& Line) { return Line.startsWith(QLatin1Char(';')) || Line.startsWith(QLatin1Char('#')); }
+bool IsComment(const QString& Line)
+{
+    return Line.startsWith(QLatin1Char(';')) || Line.startsWith(QLatin1Char('#'));
+}
 
-bool IsHeader(const QString& Line) { return Line.startsWith(QLatin1Char('[')) && Line.endsWith(QLatin1Char(']')); }
+bool IsHeader(const QString& Line)
+{
+    return Line.startsWith(QLatin1Char('[')) && Line.endsWith(QLatin1Char(']'));
+}
 
 std::optional<double> ReadNumber(const QString& Value)
 {
@@ -40,7 +49,7 @@ std::optional<QColor> ReadColor(const QString& Value)
 std::optional<TGisMarkerShape> ReadShape(const QString& Value)
 {
     static const std::pair<const char*, TGisMarkerShape> shapes[] = {
-        {"circle", TGisMarkerShape::Circle},   {"square", TGisMarkerShape::Square},
+        {"circle", TGisMarkerShape::Circle},     {"square", TGisMarkerShape::Square},
         {"triangle", TGisMarkerShape::Triangle}, {"diamond", TGisMarkerShape::Diamond},
         {"cross", TGisMarkerShape::Cross},
     };
@@ -113,9 +122,12 @@ bool Apply(TGisStyleSection& Section, const QString& Key, const QString& Value)
     if (key == QLatin1String("line.width")) return positive(Section.Line.Width);
     if (key == QLatin1String("area.color")) return color(Section.Area.Color);
     if (key == QLatin1String("area.pattern")) {
-        if (Value.compare(QLatin1String("solid"), Qt::CaseInsensitive) == 0) Section.Area.Filled = true;
-        else if (Value.compare(QLatin1String("clear"), Qt::CaseInsensitive) == 0) Section.Area.Filled = false;
-        else return false;
+        if (Value.compare(QLatin1String("solid"), Qt::CaseInsensitive) == 0)
+            Section.Area.Filled = true;
+        else if (Value.compare(QLatin1String("clear"), Qt::CaseInsensitive) == 0)
+            Section.Area.Filled = false;
+        else
+            return false;
         return true;
     }
     if (key == QLatin1String("area.outlinecolor")) return color(Section.Area.OutlineColor);
@@ -151,7 +163,10 @@ bool TGisStyleSection::InScale(double Scale) const
     return true;
 }
 
-TGisLayerStyle::TGisLayerStyle() { FSections.emplace_back(); }
+TGisLayerStyle::TGisLayerStyle()
+{
+    FSections.emplace_back();
+}
 
 TGisLayerStyle TGisLayerStyle::Parse(const QString& Text)
 {
@@ -206,8 +221,10 @@ void TGisLayerStyle::SetValue(const QString& Section, const QString& Key, const 
     bool leadingContent = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString line = Bare(lines[i]);
-        if (IsHeader(line)) headers.push_back(i);
-        else if (headers.empty() && !line.isEmpty() && !IsComment(line)) leadingContent = true;
+        if (IsHeader(line))
+            headers.push_back(i);
+        else if (headers.empty() && !line.isEmpty() && !IsComment(line))
+            leadingContent = true;
     }
     auto nextHeader = [&](qsizetype After) {
         for (qsizetype header : headers)
@@ -238,7 +255,8 @@ void TGisLayerStyle::SetValue(const QString& Section, const QString& Key, const 
         // A text that ends with its line break keeps it at the end.
         const bool endsBroken = !lines.isEmpty() && lines.last().isEmpty();
         if (endsBroken) lines.removeLast();
-        lines << QLatin1Char('[') + Section + QLatin1Char(']') + (crlf ? QStringLiteral("\r") : QString()) << newLine;
+        lines << QLatin1Char('[') + Section + QLatin1Char(']') + (crlf ? QStringLiteral("\r") : QString())
+              << newLine;
         if (endsBroken) lines << QString();
     } else {
         qsizetype at = -1;
@@ -252,7 +270,8 @@ void TGisLayerStyle::SetValue(const QString& Section, const QString& Key, const 
         } else {
             // After the section's last line that is not blank.
             qsizetype insert = end;
-            while (insert > first && Bare(lines[insert - 1]).isEmpty()) --insert;
+            while (insert > first && Bare(lines[insert - 1]).isEmpty())
+                --insert;
             lines.insert(insert, newLine);
         }
     }

@@ -8,15 +8,15 @@
 
 TEST(GisLayerStyle, ReadsSectionsAndKeys)
 {
-    const QString text = QStringLiteral(
-        "; written by hand\n"
-        "Legend=Boreholes\n"
-        "Marker.Style=Square\nMarker.Size=12\nMarker.Color=$00FF00\nMarker.OutlineWidth=0\n"
-        "Label.Macro=<NAME> (<DEPTH> m)\nLabel.Size=8,5\n"
-        "[Small scales]\n"
-        "MinScale=10000\nMaxScale=500000\n"
-        "Area.Color=10:20:30:40\nArea.Pattern=Clear\nLine.Color=NAVY\nLine.Width=3\n"
-        "Zone=0,100,RED,Low\nZone=100,200,LIME,High, very\nZone=1,2,RED\n");
+    const QString text =
+        QStringLiteral("; written by hand\n"
+                       "Legend=Boreholes\n"
+                       "Marker.Style=Square\nMarker.Size=12\nMarker.Color=$00FF00\nMarker.OutlineWidth=0\n"
+                       "Label.Macro=<NAME> (<DEPTH> m)\nLabel.Size=8,5\n"
+                       "[Small scales]\n"
+                       "MinScale=10000\nMaxScale=500000\n"
+                       "Area.Color=10:20:30:40\nArea.Pattern=Clear\nLine.Color=NAVY\nLine.Width=3\n"
+                       "Zone=0,100,RED,Low\nZone=100,200,LIME,High, very\nZone=1,2,RED\n");
     const TGisLayerStyle style = TGisLayerStyle::Parse(text);
     ASSERT_EQ(style.Sections().size(), 2u);
     const TGisStyleSection& first = style.Sections()[0];
@@ -54,10 +54,12 @@ TEST(GisLayerStyle, BadValuesFallBackToDefaultsAndTheTextStays)
         const char* Text;
         bool Problem;
     } cases[] = {
-        {"Marker.Size=-8", true},          {"Marker.Size=0", true},       {"Marker.Size=abc", true},
-        {"Marker.Color=not a colour", true}, {"Marker.Color=red", true},  {"Marker.Style=Star", true},
-        {"Line.Width=1e400", true},        {"Area.Pattern=Hatched", true}, {"Unknown.Key=7", false},
-        {"no equals sign here", false},    {"=value without key", false}, {"", false},
+        {"Marker.Size=-8", true},      {"Marker.Size=0", true},
+        {"Marker.Size=abc", true},     {"Marker.Color=not a colour", true},
+        {"Marker.Color=red", true},    {"Marker.Style=Star", true},
+        {"Line.Width=1e400", true},    {"Area.Pattern=Hatched", true},
+        {"Unknown.Key=7", false},      {"no equals sign here", false},
+        {"=value without key", false}, {"", false},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromLatin1(c.Text) + QStringLiteral("\r\n");
@@ -81,16 +83,19 @@ TEST(GisLayerStyle, BadValuesFallBackToDefaultsAndTheTextStays)
 // unknown keys, line breaks and letter case of the rest stay.
 TEST(GisLayerStyle, SetValueTouchesOneLine)
 {
-    const QString text = QStringLiteral("; kit lines below\r\nGeneral.Foo=1\r\nMarker.Size=8\r\n\r\n[Labels]\r\n"
-                                        "Label.Field=NAME\r\nx.y=keep me\r\n");
+    const QString text =
+        QStringLiteral("; kit lines below\r\nGeneral.Foo=1\r\nMarker.Size=8\r\n\r\n[Labels]\r\n"
+                       "Label.Field=NAME\r\nx.y=keep me\r\n");
     TGisLayerStyle style = TGisLayerStyle::Parse(text);
     EXPECT_EQ(style.Text(), text);
     style.SetValue(QString(), QStringLiteral("Marker.Size"), QStringLiteral("10"));
-    EXPECT_EQ(style.Text(), QString(text).replace(QStringLiteral("Marker.Size=8"), QStringLiteral("Marker.Size=10")));
+    EXPECT_EQ(style.Text(),
+              QString(text).replace(QStringLiteral("Marker.Size=8"), QStringLiteral("Marker.Size=10")));
     EXPECT_EQ(style.Sections().front().Marker.Size, 10.0);
     style.SetValue(QStringLiteral("labels"), QStringLiteral("Label.Color"), QStringLiteral("RED"));
-    EXPECT_EQ(style.Text(), QStringLiteral("; kit lines below\r\nGeneral.Foo=1\r\nMarker.Size=10\r\n\r\n[Labels]\r\n"
-                                           "Label.Field=NAME\r\nx.y=keep me\r\nLabel.Color=RED\r\n"));
+    EXPECT_EQ(style.Text(),
+              QStringLiteral("; kit lines below\r\nGeneral.Foo=1\r\nMarker.Size=10\r\n\r\n[Labels]\r\n"
+                             "Label.Field=NAME\r\nx.y=keep me\r\nLabel.Color=RED\r\n"));
     EXPECT_EQ(style.Sections()[1].Label.Color, QColor(255, 0, 0));
     style.SetValue(QStringLiteral("Zones"), QStringLiteral("Zone"), QStringLiteral("0,1,RED,Low"));
     EXPECT_TRUE(style.Text().endsWith(QStringLiteral("Label.Color=RED\r\n[Zones]\r\nZone=0,1,RED,Low\r\n")))
@@ -114,15 +119,24 @@ TEST(GisColorValues, GetColorFromReadsEveryForm)
         bool Successful;
         int Red, Green, Blue, Alpha;
     } cases[] = {
-        {"$0000FF", true, 255, 0, 0, 255},    {"$FF0000", true, 0, 0, 255, 255},
-        {"$12345678", true, 0x78, 0x56, 0x34, 255}, {"$", false, 0, 0, 0, 0},
-        {"$xyz", false, 0, 0, 0, 0},          {"10:20:30", true, 10, 20, 30, 255},
-        {"10:20:30:40", true, 10, 20, 30, 40}, {"10:20:30:40:50", true, 10, 20, 30, 40},
-        {"266:20:30", true, 10, 20, 30, 255}, {"10:20", false, 0, 0, 0, 0},
-        {"10:x:30", false, 0, 0, 0, 0},       {"255", true, 255, 0, 0, 255},
-        {"65280", true, 0, 255, 0, 255},      {"RED", true, 255, 0, 0, 255},
-        {"red", false, 0, 0, 0, 0},           {"SkyBlue", true, 0xA6, 0xCA, 0xF0, 255},
-        {"MedGray", true, 0xA0, 0xA0, 0xA4, 255}, {"abc", false, 0, 0, 0, 0},
+        {"$0000FF", true, 255, 0, 0, 255},
+        {"$FF0000", true, 0, 0, 255, 255},
+        {"$12345678", true, 0x78, 0x56, 0x34, 255},
+        {"$", false, 0, 0, 0, 0},
+        {"$xyz", false, 0, 0, 0, 0},
+        {"10:20:30", true, 10, 20, 30, 255},
+        {"10:20:30:40", true, 10, 20, 30, 40},
+        {"10:20:30:40:50", true, 10, 20, 30, 40},
+        {"266:20:30", true, 10, 20, 30, 255},
+        {"10:20", false, 0, 0, 0, 0},
+        {"10:x:30", false, 0, 0, 0, 0},
+        {"255", true, 255, 0, 0, 255},
+        {"65280", true, 0, 255, 0, 255},
+        {"RED", true, 255, 0, 0, 255},
+        {"red", false, 0, 0, 0, 0},
+        {"SkyBlue", true, 0xA6, 0xCA, 0xF0, 255},
+        {"MedGray", true, 0xA0, 0xA0, 0xA4, 255},
+        {"abc", false, 0, 0, 0, 0},
         {"", false, 0, 0, 0, 0},
     };
     const TImageFromColorValues reader;

@@ -21,7 +21,10 @@ namespace {
 // Style sizes are pixels of a 96-PPI screen.
 constexpr double kStylePPI = 96.0;
 
-bool FinitePoint(double X, double Y) { return std::isfinite(X) && std::isfinite(Y); }
+bool FinitePoint(double X, double Y)
+{
+    return std::isfinite(X) && std::isfinite(Y);
+}
 
 // Appends the geometry's rings and lines to the path, its points to the
 // list; false when a coordinate is not finite.
@@ -42,8 +45,10 @@ bool Collect(const OGRGeometry& Geometry, QPainterPath& Path, std::vector<QPoint
         for (int i = 0; i < count; ++i)
             if (!FinitePoint(line.getX(i), line.getY(i))) return false;
         for (int i = 0; i < count; ++i) {
-            if (i == 0) Path.moveTo(line.getX(i), line.getY(i));
-            else Path.lineTo(line.getX(i), line.getY(i));
+            if (i == 0)
+                Path.moveTo(line.getX(i), line.getY(i));
+            else
+                Path.lineTo(line.getX(i), line.getY(i));
         }
         return true;
     }
@@ -72,7 +77,8 @@ bool Collect(const OGRGeometry& Geometry, QPainterPath& Path, std::vector<QPoint
     default: {
         // Curves and surfaces the kernel may hold: drawn as their linear form.
         std::unique_ptr<OGRGeometry> linear(Geometry.getLinearGeometry());
-        if (!linear || wkbFlatten(linear->getGeometryType()) == wkbFlatten(Geometry.getGeometryType())) return true;
+        if (!linear || wkbFlatten(linear->getGeometryType()) == wkbFlatten(Geometry.getGeometryType()))
+            return true;
         return Collect(*linear, Path, Points, Area);
     }
     }
@@ -82,7 +88,8 @@ QPointF LabelAnchorOf(const OGRGeometry& Geometry, const TGisCachedFeature& Feat
 {
     if (!Feature.Points.empty()) return Feature.Points.front();
     if (Feature.Area) {
-        OGRGeometryH inside = OGR_G_PointOnSurface(OGRGeometry::ToHandle(const_cast<OGRGeometry*>(&Geometry)));
+        OGRGeometryH inside =
+            OGR_G_PointOnSurface(OGRGeometry::ToHandle(const_cast<OGRGeometry*>(&Geometry)));
         if (inside) {
             const QPointF point(OGR_G_GetX(inside, 0), OGR_G_GetY(inside, 0));
             OGR_G_DestroyGeometry(inside);
@@ -98,12 +105,8 @@ QPainterPath MarkerPath(TGisMarkerShape Shape, double Size)
     const double h = Size / 2.0;
     QPainterPath path;
     switch (Shape) {
-    case TGisMarkerShape::Circle:
-        path.addEllipse(QPointF(0, 0), h, h);
-        break;
-    case TGisMarkerShape::Square:
-        path.addRect(QRectF(-h, -h, Size, Size));
-        break;
+    case TGisMarkerShape::Circle: path.addEllipse(QPointF(0, 0), h, h); break;
+    case TGisMarkerShape::Square: path.addRect(QRectF(-h, -h, Size, Size)); break;
     case TGisMarkerShape::Triangle:
         path.moveTo(0, -h);
         path.lineTo(h, h);
@@ -127,7 +130,10 @@ QPainterPath MarkerPath(TGisMarkerShape Shape, double Size)
     return path;
 }
 
-double Scaled(double StyleSize, double PPI) { return StyleSize * PPI / kStylePPI; }
+double Scaled(double StyleSize, double PPI)
+{
+    return StyleSize * PPI / kStylePPI;
+}
 
 QPen CosmeticPen(const QColor& Color, double Width)
 {
@@ -214,8 +220,10 @@ const TGisLayerCache& TGisMapRenderer::CacheOf(TGisStackLayer& Entry, int ViewEP
                 cached.Area = area;
                 cached.Path.setFillRule(Qt::OddEvenFill);
                 cached.Box = cached.Path.boundingRect();
-                for (const QPointF& p : cached.Points) cached.Box = cached.Box.united(QRectF(p, QSizeF(0, 0)));
-                if (cached.Path.isEmpty() && !cached.Points.empty()) cached.Box = QRectF(cached.Points.front(), QSizeF());
+                for (const QPointF& p : cached.Points)
+                    cached.Box = cached.Box.united(QRectF(p, QSizeF(0, 0)));
+                if (cached.Path.isEmpty() && !cached.Points.empty())
+                    cached.Box = QRectF(cached.Points.front(), QSizeF());
                 cached.LabelAnchor = LabelAnchorOf(*projected, cached);
             }
             if (first.Label.Shown()) cached.Label = LabelText(*layer, UID, first.Label);
@@ -239,14 +247,17 @@ const TGisLayerCache& TGisMapRenderer::CacheOf(TGisStackLayer& Entry, int ViewEP
         if (std::find(drop.begin(), drop.end(), true) != drop.end()) {
             std::vector<TGisCachedFeature> kept;
             for (size_t i = 0; i < cache->Features.size(); ++i) {
-                if (drop[i]) ++cache->Skipped;
-                else kept.push_back(std::move(cache->Features[i]));
+                if (drop[i])
+                    ++cache->Skipped;
+                else
+                    kept.push_back(std::move(cache->Features[i]));
             }
             cache->Features = std::move(kept);
         }
         std::vector<QRectF> boxes;
         boxes.reserve(cache->Features.size());
-        for (const TGisCachedFeature& feature : cache->Features) boxes.push_back(feature.Box);
+        for (const TGisCachedFeature& feature : cache->Features)
+            boxes.push_back(feature.Box);
         cache->Tree = TGisSTRTree(boxes);
     }
     Entry.Cache = cache;
@@ -257,8 +268,8 @@ const QImage& TGisMapRenderer::MarkerSprite(const TGisMarkerStyle& Style, double
 {
     const double size = Scaled(Style.Size, PPI);
     const double outline = Scaled(Style.OutlineWidth, PPI);
-    const TSpriteKey key{int(Style.Shape), std::llround(size * 100), Style.Color.rgba(), Style.OutlineColor.rgba(),
-                         std::llround(outline * 100), std::llround(PPI * 100)};
+    const TSpriteKey key{int(Style.Shape),          std::llround(size * 100),    Style.Color.rgba(),
+                         Style.OutlineColor.rgba(), std::llround(outline * 100), std::llround(PPI * 100)};
     auto found = FSprites.find(key);
     if (found != FSprites.end()) return found->second;
     // An odd side, so that the marker's middle is a pixel's middle.
@@ -297,15 +308,9 @@ void TGisMapRenderer::Render(QPainter& Painter, const TGisViewport& Viewport, TG
         if (!section) continue;
         Painter.save();
         switch (entry.Layer->Kind()) {
-        case TGisLayerKind::Vector:
-            RenderVector(Painter, Viewport, entry, *section);
-            break;
-        case TGisLayerKind::Raster:
-            RenderRaster(Painter, Viewport, entry);
-            break;
-        case TGisLayerKind::Grid:
-            RenderGrid(Painter, Viewport, entry, *section);
-            break;
+        case TGisLayerKind::Vector: RenderVector(Painter, Viewport, entry, *section); break;
+        case TGisLayerKind::Raster: RenderRaster(Painter, Viewport, entry); break;
+        case TGisLayerKind::Grid: RenderGrid(Painter, Viewport, entry, *section); break;
         }
         Painter.restore();
     }
@@ -352,8 +357,8 @@ void TGisMapRenderer::RenderVector(QPainter& Painter, const TGisViewport& Viewpo
         for (const QPointF& point : feature.Points) {
             const QPointF device = transform.map(point);
             // Whole pixels: the sprite is drawn unscaled and unsmoothed.
-            Painter.drawImage(QPointF(std::floor(device.x()) - offset.x(), std::floor(device.y()) - offset.y()),
-                              *sprite);
+            Painter.drawImage(
+                QPointF(std::floor(device.x()) - offset.x(), std::floor(device.y()) - offset.y()), *sprite);
         }
     }
     if (!Section.Label.Shown()) return;
@@ -369,12 +374,15 @@ void TGisMapRenderer::RenderVector(QPainter& Painter, const TGisViewport& Viewpo
         const QString text = firstSection ? feature.Label : LabelText(layer, feature.UID, Section.Label);
         if (text.isEmpty()) continue;
         QPointF at = transform.map(feature.LabelAnchor);
-        if (!feature.Points.empty()) at += QPointF(gap, -gap);
-        else at -= QPointF(Painter.fontMetrics().horizontalAdvance(text) / 2.0, 0);
+        if (!feature.Points.empty())
+            at += QPointF(gap, -gap);
+        else
+            at -= QPointF(Painter.fontMetrics().horizontalAdvance(text) / 2.0, 0);
         if (outline > 0.0) {
             QPainterPath path;
             path.addText(at, font, text);
-            Painter.setPen(QPen(Section.Label.OutlineColor, outline * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            Painter.setPen(
+                QPen(Section.Label.OutlineColor, outline * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             Painter.setBrush(Qt::NoBrush);
             Painter.drawPath(path);
         }
@@ -396,7 +404,8 @@ void TGisMapRenderer::RenderRaster(QPainter& Painter, const TGisViewport& Viewpo
     }
     const QRectF window = Viewport.VisibleExtent();
     const double resolution = Viewport.Resolution();
-    const QSize size(int(std::ceil(window.width() / resolution)), int(std::ceil(window.height() / resolution)));
+    const QSize size(int(std::ceil(window.width() / resolution)),
+                     int(std::ceil(window.height() / resolution)));
     if (size.isEmpty() || size.width() > 20000 || size.height() > 20000) return;
     QStringList errors;
     const QImage image = layer.ReadImage(window, size, target, &errors);
@@ -418,7 +427,8 @@ void TGisMapRenderer::RenderGrid(QPainter& Painter, const TGisViewport& Viewport
                                  const TGisStyleSection& Section)
 {
     const auto& grid = static_cast<const TGisGridLayer&>(*Entry.Layer);
-    if (grid.EPSG() > 0 && Viewport.EPSG() > 0 && !TGisCrsRegistry::SameSystem(grid.EPSG(), Viewport.EPSG())) {
+    if (grid.EPSG() > 0 && Viewport.EPSG() > 0 &&
+        !TGisCrsRegistry::SameSystem(grid.EPSG(), Viewport.EPSG())) {
         // A grid is a generator's result in the map's own system; in another
         // system it is drawn where its numbers say, and the user told.
         const QString line = Entry.Layer->Name() + QStringLiteral(": ") + GetResString(10294);
@@ -492,8 +502,9 @@ void TGisMapRenderer::RenderSelection(QPainter& Painter, const TGisViewport& Vie
             }
             for (const QPointF& point : feature.Points) {
                 const QPointF device = transform.map(point);
-                Painter.drawImage(QPointF(std::floor(device.x()) - offset.x(), std::floor(device.y()) - offset.y()),
-                                  sprite);
+                Painter.drawImage(
+                    QPointF(std::floor(device.x()) - offset.x(), std::floor(device.y()) - offset.y()),
+                    sprite);
             }
         }
         Painter.restore();

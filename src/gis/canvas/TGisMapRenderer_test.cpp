@@ -29,10 +29,11 @@ const QString kGoldenFolder = QStringLiteral(QUARVO_TESTDATA);
 // The fixture's area in 3857, from cs2cs (corners of the 25832 square).
 QPointF Cs2cs(QPointF Point)
 {
-    const ToolResult result = RunTool(QStringLiteral("cs2cs"),
-                                      {QStringLiteral("-f"), QStringLiteral("%.6f"), QStringLiteral("EPSG:25832"),
-                                       QStringLiteral("EPSG:3857")},
-                                      QStringLiteral("%1 %2\n").arg(Point.x(), 0, 'f', 3).arg(Point.y(), 0, 'f', 3).toLatin1());
+    const ToolResult result =
+        RunTool(QStringLiteral("cs2cs"),
+                {QStringLiteral("-f"), QStringLiteral("%.6f"), QStringLiteral("EPSG:25832"),
+                 QStringLiteral("EPSG:3857")},
+                QStringLiteral("%1 %2\n").arg(Point.x(), 0, 'f', 3).arg(Point.y(), 0, 'f', 3).toLatin1());
     const QStringList parts = result.Out.simplified().split(QLatin1Char(' '));
     if (parts.size() < 2) return {qQNaN(), qQNaN()};
     return {parts[0].toDouble(), parts[1].toDouble()};
@@ -52,7 +53,10 @@ TGisViewport FixtureView(QSize Size, double PPI = 96)
     return viewport;
 }
 
-bool IsMarkerRed(QRgb Pixel) { return qRed(Pixel) > 200 && qGreen(Pixel) < 60 && qBlue(Pixel) < 60; }
+bool IsMarkerRed(QRgb Pixel)
+{
+    return qRed(Pixel) > 200 && qGreen(Pixel) < 60 && qBlue(Pixel) < 60;
+}
 
 }  // namespace
 
@@ -69,7 +73,8 @@ TEST(MapRendererFixture, FilesReadByGdalTools)
                   {map->LineFile, "Line String", "Feature Count: 2"},
                   {map->PointFile, "Point", "Feature Count: 4"}};
     for (const auto& layer : layers) {
-        const ToolResult info = RunTool(QStringLiteral("ogrinfo"), {QStringLiteral("-so"), QStringLiteral("-al"), layer.File});
+        const ToolResult info =
+            RunTool(QStringLiteral("ogrinfo"), {QStringLiteral("-so"), QStringLiteral("-al"), layer.File});
         EXPECT_EQ(info.ExitCode, 0) << info.Err.toStdString();
         EXPECT_TRUE(info.Out.contains(QLatin1String(layer.Kind))) << info.Out.toStdString();
         EXPECT_TRUE(info.Out.contains(QLatin1String(layer.Count))) << info.Out.toStdString();
@@ -101,10 +106,12 @@ TEST(MapRenderer, FixtureInWebMercatorMatchesGoldenAndCs2cs)
         bool hit = false;
         for (int dy = -1; dy <= 1 && !hit; ++dy)
             for (int dx = -1; dx <= 1 && !hit; ++dx)
-                hit = IsMarkerRed(image.pixel(int(std::floor(device.x())) + dx, int(std::floor(device.y())) + dy));
+                hit = IsMarkerRed(
+                    image.pixel(int(std::floor(device.x())) + dx, int(std::floor(device.y())) + dy));
         EXPECT_TRUE(hit) << "no marker at " << device.x() << ", " << device.y();
     }
-    for (int i = 0; i < map->Stack.Count(); ++i) EXPECT_TRUE(map->Stack.At(i).LoadErrors.isEmpty());
+    for (int i = 0; i < map->Stack.Count(); ++i)
+        EXPECT_TRUE(map->Stack.At(i).LoadErrors.isEmpty());
 }
 
 // The same code path at 300 PPI: a larger image of the same map, whose
@@ -252,7 +259,8 @@ TEST(MapRenderer, RasterWithoutSystemAndZonedGrid)
     double transform[6] = {0, 1, 0, 8, 0, -1};
     dataset->SetGeoTransform(transform);
     std::vector<GByte> values(64, 40);
-    ASSERT_EQ(dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 8, 8, values.data(), 8, 8, GDT_Byte, 0, 0), CE_None);
+    ASSERT_EQ(dataset->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, 8, 8, values.data(), 8, 8, GDT_Byte, 0, 0),
+              CE_None);
     TGisRasterLayer raster(std::move(dataset), QStringLiteral("plain"));
     ASSERT_EQ(raster.EPSG(), 0);
     TGisLayerStack stack;

@@ -37,13 +37,12 @@ void TileOrder(std::vector<int>& Order, Centre CentreOf)
 
 }  // namespace
 
-TGisSTRTree::TGisSTRTree(const std::vector<QRectF>& Boxes)
-    : FBoxes(Boxes)
-    , FCount(int(Boxes.size()))
+TGisSTRTree::TGisSTRTree(const std::vector<QRectF>& Boxes) : FBoxes(Boxes), FCount(int(Boxes.size()))
 {
     if (Boxes.empty()) return;
     FItems.resize(Boxes.size());
-    for (size_t i = 0; i < Boxes.size(); ++i) FItems[i] = int(i);
+    for (size_t i = 0; i < Boxes.size(); ++i)
+        FItems[i] = int(i);
     TileOrder(FItems, [&](int I) { return FBoxes[size_t(I)].center(); });
     std::vector<TNode> level;
     for (size_t start = 0; start < FItems.size(); start += NodeCapacity) {
@@ -51,7 +50,8 @@ TGisSTRTree::TGisSTRTree(const std::vector<QRectF>& Boxes)
         node.First = int(start);
         node.Count = int(std::min<size_t>(NodeCapacity, FItems.size() - start));
         node.Box = FBoxes[size_t(FItems[start])];
-        for (int i = 1; i < node.Count; ++i) node.Box = Unite(node.Box, FBoxes[size_t(FItems[start + size_t(i)])]);
+        for (int i = 1; i < node.Count; ++i)
+            node.Box = Unite(node.Box, FBoxes[size_t(FItems[start + size_t(i)])]);
         level.push_back(node);
     }
     FLevels.push_back(std::move(level));
@@ -59,11 +59,13 @@ TGisSTRTree::TGisSTRTree(const std::vector<QRectF>& Boxes)
         // The level's nodes are tiled among themselves and stored in that order.
         std::vector<TNode>& below = FLevels.back();
         std::vector<int> order(below.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
         TileOrder(order, [&](int I) { return below[size_t(I)].Box.center(); });
         std::vector<TNode> sorted;
         sorted.reserve(below.size());
-        for (int i : order) sorted.push_back(below[size_t(i)]);
+        for (int i : order)
+            sorted.push_back(below[size_t(i)]);
         below = std::move(sorted);
         std::vector<TNode> upper;
         for (size_t start = 0; start < below.size(); start += NodeCapacity) {
@@ -71,7 +73,8 @@ TGisSTRTree::TGisSTRTree(const std::vector<QRectF>& Boxes)
             node.First = int(start);
             node.Count = int(std::min<size_t>(NodeCapacity, below.size() - start));
             node.Box = below[start].Box;
-            for (int i = 1; i < node.Count; ++i) node.Box = Unite(node.Box, below[start + size_t(i)].Box);
+            for (int i = 1; i < node.Count; ++i)
+                node.Box = Unite(node.Box, below[start + size_t(i)].Box);
             upper.push_back(node);
         }
         FLevels.push_back(std::move(upper));

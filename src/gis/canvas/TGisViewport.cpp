@@ -14,13 +14,14 @@ namespace {
 constexpr double kEarthRadius = 6378137.0;
 constexpr double kMetresPerInch = 0.0254;
 
-bool Finite(QPointF Point) { return std::isfinite(Point.x()) && std::isfinite(Point.y()); }
+bool Finite(QPointF Point)
+{
+    return std::isfinite(Point.x()) && std::isfinite(Point.y());
+}
 
 }  // namespace
 
-TGisViewport::TGisViewport(QSize Size, const QRectF& Extent, int EPSG, double PPI)
-    : FSize(Size)
-    , FEPSG(EPSG)
+TGisViewport::TGisViewport(QSize Size, const QRectF& Extent, int EPSG, double PPI) : FSize(Size), FEPSG(EPSG)
 {
     SetPPI(PPI);
     SetExtent(Extent);

@@ -56,7 +56,8 @@ TEST(GisViewport, ZoomKeepsThePointUnderTheMouseAndPanMovesByPixels)
         ExpectNear(viewport.ToScreen(fixed), before + QPointF(100, -40), 1e-6);
     }
     TGisViewport viewport(QSize(640, 480), QRectF(0, 0, 640, 480));
-    for (double factor : {0.0, -1.25, qQNaN(), qInf()}) EXPECT_FALSE(viewport.ZoomAt(QPointF(1, 1), factor));
+    for (double factor : {0.0, -1.25, qQNaN(), qInf()})
+        EXPECT_FALSE(viewport.ZoomAt(QPointF(1, 1), factor));
     EXPECT_DOUBLE_EQ(viewport.Resolution(), 1.0);
 }
 
@@ -112,9 +113,11 @@ TEST(GisViewport, GetCurrentScaleReadsScaleTexts)
     const struct {
         const char* Text;
         double Expected;
-    } cases[] = {{"1:2500", 2500},     {" 1 : 25 000 ", 25000}, {"1:25.000", 25000}, {"1:abc", -1},
-                 {"2500", -1},         {"1:", -1},              {"1:0", -1},         {"", -1},
-                 {"1:-5", -1},         {"1:2500x", -1}};
+    } cases[] = {{"1:2500", 2500},    {" 1 : 25 000 ", 25000},
+                 {"1:25.000", 25000}, {"1:abc", -1},
+                 {"2500", -1},        {"1:", -1},
+                 {"1:0", -1},         {"", -1},
+                 {"1:-5", -1},        {"1:2500x", -1}};
     for (const auto& c : cases)
         EXPECT_EQ(TGisViewport::GetCurrentScale(QString::fromLatin1(c.Text)), c.Expected) << c.Text;
 }

@@ -9,17 +9,17 @@ namespace {
 const QHash<QString, quint32>& ColorNames()
 {
     static const QHash<QString, quint32> names{
-        {QStringLiteral("AQUA"), 0xFFFF00},      {QStringLiteral("BLACK"), 0x000000},
-        {QStringLiteral("BLUE"), 0xFF0000},      {QStringLiteral("Creme"), 0xF0FBFF},
-        {QStringLiteral("DkGray"), 0x808080},    {QStringLiteral("FUCHSIA"), 0xFF00FF},
-        {QStringLiteral("GRAY"), 0x808080},      {QStringLiteral("GREEN"), 0x008000},
-        {QStringLiteral("LIME"), 0x00FF00},      {QStringLiteral("LtGray"), 0xC0C0C0},
-        {QStringLiteral("MAROON"), 0x000080},    {QStringLiteral("MedGray"), 0xA4A0A0},
+        {QStringLiteral("AQUA"), 0xFFFF00},       {QStringLiteral("BLACK"), 0x000000},
+        {QStringLiteral("BLUE"), 0xFF0000},       {QStringLiteral("Creme"), 0xF0FBFF},
+        {QStringLiteral("DkGray"), 0x808080},     {QStringLiteral("FUCHSIA"), 0xFF00FF},
+        {QStringLiteral("GRAY"), 0x808080},       {QStringLiteral("GREEN"), 0x008000},
+        {QStringLiteral("LIME"), 0x00FF00},       {QStringLiteral("LtGray"), 0xC0C0C0},
+        {QStringLiteral("MAROON"), 0x000080},     {QStringLiteral("MedGray"), 0xA4A0A0},
         {QStringLiteral("MoneyGreen"), 0xC0DCC0}, {QStringLiteral("NAVY"), 0x800000},
-        {QStringLiteral("OLIVE"), 0x008080},     {QStringLiteral("PURPLE"), 0x800080},
-        {QStringLiteral("RED"), 0x0000FF},       {QStringLiteral("SILVER"), 0xC0C0C0},
-        {QStringLiteral("SkyBlue"), 0xF0CAA6},   {QStringLiteral("TEAL"), 0x808000},
-        {QStringLiteral("WHITE"), 0xFFFFFF},     {QStringLiteral("YELLOW"), 0x00FFFF},
+        {QStringLiteral("OLIVE"), 0x008080},      {QStringLiteral("PURPLE"), 0x800080},
+        {QStringLiteral("RED"), 0x0000FF},        {QStringLiteral("SILVER"), 0xC0C0C0},
+        {QStringLiteral("SkyBlue"), 0xF0CAA6},    {QStringLiteral("TEAL"), 0x808000},
+        {QStringLiteral("WHITE"), 0xFFFFFF},      {QStringLiteral("YELLOW"), 0x00FFFF},
     };
     return names;
 }

@@ -51,7 +51,8 @@ bool WriteRaster(const QString& FileName)
     // A soft green-to-blue field with a darker square in the middle: a
     // background one can tell apart from the white paper.
     std::vector<GByte> bands[3];
-    for (auto& band : bands) band.resize(64 * 64);
+    for (auto& band : bands)
+        band.resize(64 * 64);
     for (int row = 0; row < 64; ++row) {
         for (int column = 0; column < 64; ++column) {
             const bool middle = row >= 24 && row < 40 && column >= 24 && column < 40;
@@ -62,8 +63,8 @@ bool WriteRaster(const QString& FileName)
         }
     }
     for (int b = 0; b < 3; ++b) {
-        if (dataset->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, 64, 64, bands[b].data(), 64, 64, GDT_Byte, 0, 0) !=
-            CE_None)
+        if (dataset->GetRasterBand(b + 1)->RasterIO(GF_Write, 0, 0, 64, 64, bands[b].data(), 64, 64, GDT_Byte,
+                                                    0, 0) != CE_None)
             return false;
     }
     return true;
@@ -78,7 +79,10 @@ const std::vector<QPointF>& PointCoordinates()
     return points;
 }
 
-QRectF Extent25832() { return {kLeft, kBottom, kSide, kSide}; }
+QRectF Extent25832()
+{
+    return {kLeft, kBottom, kSide, kSide};
+}
 
 std::unique_ptr<TMap> MakeMap()
 {
@@ -94,7 +98,8 @@ std::unique_ptr<TMap> MakeMap()
     map->RasterFile = map->Folder.filePath(QStringLiteral("background.tif"));
 
     auto polygons = NamedLayer(QStringLiteral("polygons"));
-    AddNamed(*polygons, "POLYGON ((499200 5700200,499900 5700200,499900 5700800,499200 5700800,499200 5700200))",
+    AddNamed(*polygons,
+             "POLYGON ((499200 5700200,499900 5700200,499900 5700800,499200 5700800,499200 5700200))",
              "Field A");
     AddNamed(*polygons,
              "POLYGON ((500100 5699200,500800 5699200,500800 5699900,500100 5699900,500100 5699200),"
@@ -108,7 +113,8 @@ std::unique_ptr<TMap> MakeMap()
     const char* names[] = {"B1", "B2", "B3", "B4"};
     for (size_t i = 0; i < PointCoordinates().size(); ++i) {
         const QPointF& p = PointCoordinates()[i];
-        const QByteArray wkt = QStringLiteral("POINT (%1 %2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1).toLatin1();
+        const QByteArray wkt =
+            QStringLiteral("POINT (%1 %2)").arg(p.x(), 0, 'f', 1).arg(p.y(), 0, 'f', 1).toLatin1();
         AddNamed(*points, wkt.constData(), names[i]);
     }
     if (TGisLayerFactory::WriteVector(*polygons, map->PolygonFile) != 3 ||
@@ -126,15 +132,15 @@ std::unique_ptr<TMap> MakeMap()
         return nullptr;
     }
     map->Stack.Add(map->Raster.get());
-    map->Stack.Add(map->Polygons.get(),
-                   TGisLayerStyle::Parse(QStringLiteral("[polygons]\nArea.Color=200:120:60:160\n"
-                                                        "Area.OutlineColor=$402000\nArea.OutlineWidth=1.5\n"
-                                                        "Label.Field=NAME\nLabel.Size=11\nLabel.OutlineWidth=1\n")));
+    map->Stack.Add(map->Polygons.get(), TGisLayerStyle::Parse(QStringLiteral(
+                                            "[polygons]\nArea.Color=200:120:60:160\n"
+                                            "Area.OutlineColor=$402000\nArea.OutlineWidth=1.5\n"
+                                            "Label.Field=NAME\nLabel.Size=11\nLabel.OutlineWidth=1\n")));
     map->Stack.Add(map->Lines.get(),
                    TGisLayerStyle::Parse(QStringLiteral("Line.Color=NAVY\nLine.Width=2\n")));
-    map->Stack.Add(map->Points.get(),
-                   TGisLayerStyle::Parse(QStringLiteral("Marker.Style=Circle\nMarker.Size=9\nMarker.Color=$0000FF\n"
-                                                        "Marker.OutlineWidth=0\nLabel.Field=NAME\nLabel.Size=10\n")));
+    map->Stack.Add(map->Points.get(), TGisLayerStyle::Parse(QStringLiteral(
+                                          "Marker.Style=Circle\nMarker.Size=9\nMarker.Color=$0000FF\n"
+                                          "Marker.OutlineWidth=0\nLabel.Field=NAME\nLabel.Size=10\n")));
     return map;
 }
 

@@ -8,6 +8,8 @@
 #include "gis/canvas/IGisMapViewer.h"
 #include "gis/canvas/TGisLayerStack.h"
 #include "gis/canvas/TGisViewport.h"
+#include "gis/kernel/TGisLayer.h"
+#include "gis/kernel/TGisRasterLayer.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -16,9 +18,6 @@
 
 #include <memory>
 #include <vector>
-
-class TGisRasterLayer;
-class TGisVectorLayer;
 
 namespace MapCanvasFixture {
 
@@ -50,10 +49,7 @@ inline constexpr unsigned kPointColor = 0xFF0000;
 // A viewer over its own viewport and a stack that is not its own.
 class TBareViewer : public IGisMapViewer {
 public:
-    explicit TBareViewer(TGisLayerStack& Stack)
-        : FStack(Stack)
-    {
-    }
+    explicit TBareViewer(TGisLayerStack& Stack) : FStack(Stack) {}
     TGisViewport& Viewport() override { return FViewport; }
     TGisLayerStack& Layers() override { return FStack; }
     void InvalidateMap() override { ++Invalidations; }
