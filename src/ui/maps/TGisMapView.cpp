@@ -20,12 +20,9 @@ constexpr int kClickDistance = 2;
 std::optional<QRectF> LayerExtent(TGisLayer& Layer)
 {
     switch (Layer.Kind()) {
-    case TGisLayerKind::Vector:
-        return static_cast<TGisVectorLayer&>(Layer).Extent();
-    case TGisLayerKind::Raster:
-        return static_cast<TGisRasterLayer&>(Layer).Extent();
-    case TGisLayerKind::Grid:
-        return static_cast<TGisGridLayer&>(Layer).Extent();
+    case TGisLayerKind::Vector: return static_cast<TGisVectorLayer&>(Layer).Extent();
+    case TGisLayerKind::Raster: return static_cast<TGisRasterLayer&>(Layer).Extent();
+    case TGisLayerKind::Grid: return static_cast<TGisGridLayer&>(Layer).Extent();
     }
     return std::nullopt;
 }
@@ -37,16 +34,15 @@ std::optional<QRectF> Reprojected(const QRectF& Extent, int From, int To)
     OGRCoordinateTransformation* transformation = TGisCrsRegistry::Instance().Transformation(From, To);
     if (!transformation) return std::nullopt;
     double left = 0, bottom = 0, right = 0, top = 0;
-    if (!transformation->TransformBounds(Extent.left(), Extent.top(), Extent.right(), Extent.bottom(), &left, &bottom,
-                                         &right, &top, 21))
+    if (!transformation->TransformBounds(Extent.left(), Extent.top(), Extent.right(), Extent.bottom(), &left,
+                                         &bottom, &right, &top, 21))
         return std::nullopt;
     return QRectF(QPointF(left, bottom), QPointF(right, top)).normalized();
 }
 
 }  // namespace
 
-TGisMapView::TGisMapView(QWidget* Parent)
-    : QWidget(Parent)
+TGisMapView::TGisMapView(QWidget* Parent) : QWidget(Parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
@@ -66,7 +62,10 @@ void TGisMapView::InvalidateMap()
     update();
 }
 
-QRect TGisMapView::GetGISClientRect() const { return QRect(mapToGlobal(QPoint(0, 0)), size()); }
+QRect TGisMapView::GetGISClientRect() const
+{
+    return QRect(mapToGlobal(QPoint(0, 0)), size());
+}
 
 void TGisMapView::SetEPSG(int Code)
 {
@@ -137,15 +136,9 @@ void TGisMapView::ExtentChanged()
 void TGisMapView::UpdateCursor()
 {
     switch (FMode) {
-    case TGisMouseMode::Select:
-        setCursor(Qt::ArrowCursor);
-        break;
-    case TGisMouseMode::Drag:
-        setCursor(FPressed ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
-        break;
-    case TGisMouseMode::Zoom:
-        setCursor(Qt::CrossCursor);
-        break;
+    case TGisMouseMode::Select: setCursor(Qt::ArrowCursor); break;
+    case TGisMouseMode::Drag: setCursor(FPressed ? Qt::ClosedHandCursor : Qt::OpenHandCursor); break;
+    case TGisMouseMode::Zoom: setCursor(Qt::CrossCursor); break;
     }
 }
 

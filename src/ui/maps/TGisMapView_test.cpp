@@ -22,7 +22,8 @@ namespace {
 void ShowFixture(TGisMapView& View, TMap& Map)
 {
     View.SetEPSG(3857);
-    for (int i = 0; i < Map.Stack.Count(); ++i) View.Layers().Add(Map.Stack.At(i).Layer, Map.Stack.At(i).Style);
+    for (int i = 0; i < Map.Stack.Count(); ++i)
+        View.Layers().Add(Map.Stack.At(i).Layer, Map.Stack.At(i).Style);
     View.FullExtentZoom();
 }
 
@@ -34,8 +35,8 @@ void ExpectNear(QPointF Actual, QPointF Expected, double Tolerance)
 
 bool Wheel(TGisMapView& View, QPoint At, QPoint GlobalAt, int Delta)
 {
-    QWheelEvent wheel(QPointF(At), QPointF(GlobalAt), QPoint(), QPoint(0, Delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(At), QPointF(GlobalAt), QPoint(), QPoint(0, Delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     wheel.setAccepted(false);
     QCoreApplication::sendEvent(&View, &wheel);
     return wheel.isAccepted();
@@ -131,8 +132,9 @@ TEST(MapView, RubberBandsZoomAndSelect)
     QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(60, 40));
     ASSERT_EQ(selected.count(), 1);
-    EXPECT_EQ(selected[0][0].toRectF(),
-              QRectF(view.Viewport().ToMap(QPointF(10, 10)), view.Viewport().ToMap(QPointF(60, 40))).normalized());
+    EXPECT_EQ(
+        selected[0][0].toRectF(),
+        QRectF(view.Viewport().ToMap(QPointF(10, 10)), view.Viewport().ToMap(QPointF(60, 40))).normalized());
     view.SetMouseMode(TGisMouseMode::Drag);
     EXPECT_EQ(view.cursor().shape(), Qt::OpenHandCursor);
 }
@@ -153,7 +155,8 @@ TEST(MapView, CachedImageLockAndDelayedUpdate)
     view.grab();
     const int renders = view.RenderCount();
     view.Lock();
-    for (int i = 0; i < map->Stack.Count(); ++i) view.Layers().Add(map->Stack.At(i).Layer, map->Stack.At(i).Style);
+    for (int i = 0; i < map->Stack.Count(); ++i)
+        view.Layers().Add(map->Stack.At(i).Layer, map->Stack.At(i).Style);
     view.Lock();
     view.Unlock();
     view.grab();
@@ -178,7 +181,8 @@ TEST(MapView, CachedImageLockAndDelayedUpdate)
     editing.SetEPSG(3857);
     const QPointF middle = view.Viewport().ToMap(QPointF(150, 100));
     editing.AddPoint(middle.x(), middle.y());
-    const int index = view.Layers().Add(&editing, TGisLayerStyle::Parse(QStringLiteral("Marker.Size=6\nMarker.Color=RED\n")));
+    const int index = view.Layers().Add(
+        &editing, TGisLayerStyle::Parse(QStringLiteral("Marker.Size=6\nMarker.Color=RED\n")));
     view.Layers().At(index).Uncached = true;
     view.Layers().At(index).HiddenFromLegend = true;
     const QImage shown = view.grab().toImage();
@@ -200,7 +204,8 @@ TEST(MapScreenshots, MapCanvas)
     auto markers = TEGISMarkerManager::CreateFromMap(&view);
     markers->AddNextFree(QPoint(330, 250));
     markers->AddNextFree(QPoint(420, 330));
-    QObject::connect(&view, &TGisMapView::paintExtra,
-                     [&](QPainter& Painter, const TGisViewport& Viewport) { markers->RedrawMarkers(Painter, Viewport); });
+    QObject::connect(&view, &TGisMapView::paintExtra, [&](QPainter& Painter, const TGisViewport& Viewport) {
+        markers->RedrawMarkers(Painter, Viewport);
+    });
     WidgetTest::SaveScreenshot(&view, QStringLiteral("map-canvas"));
 }
