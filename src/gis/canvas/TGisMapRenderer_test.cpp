@@ -11,7 +11,10 @@
 #include "gis/kernel/TGisRasterLayer.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 
+#include <QBuffer>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRandomGenerator>
 
 #include <gdal_priv.h>
@@ -135,6 +138,40 @@ TEST(MapRenderer, PageAt300PpiHasTheSameContent)
     const QImage shrunk = print.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PictureTest::TPictureDifference difference = PictureTest::ComparePictures(shrunk, screen, 48, 1);
     EXPECT_LT(difference.Share(), 0.02) << difference.Differing << " of " << difference.Total;
+}
+
+// A PDF page gets the same map through the same path: poppler's picture of
+// it shows what the screen image shows.
+TEST(MapRenderer, PdfPageShowsTheScreenMap)
+{
+    const auto map = MakeMap();
+    ASSERT_TRUE(map);
+    for (int i = 1; i < map->Stack.Count(); ++i) {
+        TGisLayerStyle style = map->Stack.At(i).Style;
+        style.SetValue(style.Sections().front().Name, QStringLiteral("Label.Field"), QString());
+        map->Stack.At(i).Style = style;
+    }
+    TGisMapRenderer renderer;
+    const QImage screen = renderer.RenderImage(FixtureView(QSize(400, 300)), map->Stack);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(96);
+        writer.setPageSize(QPageSize(QSizeF(400, 300), QPageSize::Point));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        const QRect page = painter.viewport();
+        ASSERT_GT(page.width(), 0);
+        painter.fillRect(page, Qt::white);
+        renderer.Render(painter, FixtureView(page.size(), 96), map->Stack);
+    }
+    QString reason;
+    const QImage pdf = PictureTest::RasterisePdf(buffer.data(), 72, reason);
+    if (pdf.isNull()) GTEST_SKIP() << reason.toStdString();
+    const QImage shown = pdf.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const PictureTest::TPictureDifference difference = PictureTest::ComparePictures(shown, screen, 48, 2);
+    EXPECT_LT(difference.Share(), 0.03) << difference.Differing << " of " << difference.Total;
 }
 
 // The reprojected geometry is made once per view system and reused; a
