@@ -55,13 +55,12 @@ bool Collect(const OGRGeometry& Geometry, QPainterPath& Path, std::vector<QPoint
     case wkbPolygon: {
         const auto& polygon = *Geometry.toPolygon();
         Area = true;
+        // Each ring a closed subpath of the one path: holes by the odd-even rule.
         for (const OGRLinearRing* ring : polygon) {
-            QPainterPath ringPath;
             std::vector<QPointF> none;
             bool area = false;
-            if (!Collect(*ring, ringPath, none, area)) return false;
-            ringPath.closeSubpath();
-            Path.addPath(ringPath);
+            if (!Collect(*ring, Path, none, area)) return false;
+            Path.closeSubpath();
         }
         return true;
     }
@@ -135,11 +134,14 @@ double Scaled(double StyleSize, double PPI)
     return StyleSize * PPI / kStylePPI;
 }
 
+// Round joins and caps only where a line is wide enough to show them: the
+// stroker's round joins cost more than the filling of a small polygon.
 QPen CosmeticPen(const QColor& Color, double Width)
 {
     if (Width <= 0.0) return Qt::NoPen;
     QPen pen(Color, Width);
     pen.setCosmetic(true);
+    if (Width < 2.0) return pen;
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setCapStyle(Qt::RoundCap);
     return pen;
@@ -187,6 +189,10 @@ const TGisLayerCache& TGisMapRenderer::CacheOf(TGisStackLayer& Entry, int ViewEP
             if (!transformation && !error.isEmpty()) Entry.LoadErrors << error;
         }
         const TGisStyleSection& first = Entry.Style.Sections().front();
+        // The point inside a polygon is a GEOS computation: only for labels.
+        bool labels = false;
+        for (const TGisStyleSection& section : Entry.Style.Sections())
+            labels = labels || section.Label.Shown();
         // Points go through one batch call of the transformation.
         std::vector<double> xs;
         std::vector<double> ys;
@@ -224,7 +230,7 @@ const TGisLayerCache& TGisMapRenderer::CacheOf(TGisStackLayer& Entry, int ViewEP
                     cached.Box = cached.Box.united(QRectF(p, QSizeF(0, 0)));
                 if (cached.Path.isEmpty() && !cached.Points.empty())
                     cached.Box = QRectF(cached.Points.front(), QSizeF());
-                cached.LabelAnchor = LabelAnchorOf(*projected, cached);
+                if (labels) cached.LabelAnchor = LabelAnchorOf(*projected, cached);
             }
             if (first.Label.Shown()) cached.Label = LabelText(*layer, UID, first.Label);
             cache->Features.push_back(std::move(cached));
@@ -256,8 +262,17 @@ const TGisLayerCache& TGisMapRenderer::CacheOf(TGisStackLayer& Entry, int ViewEP
         }
         std::vector<QRectF> boxes;
         boxes.reserve(cache->Features.size());
-        for (const TGisCachedFeature& feature : cache->Features)
+        cache->PointRanges.reserve(cache->Features.size());
+        cache->UIDs.reserve(cache->Features.size());
+        for (TGisCachedFeature& feature : cache->Features) {
             boxes.push_back(feature.Box);
+            cache->UIDs.push_back(feature.UID);
+            cache->PointRanges.emplace_back(int(cache->Points.size()), int(feature.Points.size()));
+            cache->Points.insert(cache->Points.end(), feature.Points.begin(), feature.Points.end());
+            feature.HasPoints = !feature.Points.empty();
+            std::vector<QPointF>().swap(feature.Points);
+            if (!feature.Path.isEmpty()) cache->HasPaths = true;
+        }
         cache->Tree = TGisSTRTree(boxes);
     }
     Entry.Cache = cache;
@@ -332,36 +347,46 @@ void TGisMapRenderer::RenderVector(QPainter& Painter, const TGisViewport& Viewpo
     const QPen areaPen = CosmeticPen(Section.Area.OutlineColor, Scaled(Section.Area.OutlineWidth, ppi));
     const QBrush areaBrush = Section.Area.Filled ? QBrush(Section.Area.Color) : QBrush(Qt::NoBrush);
     const QPen linePen = CosmeticPen(Section.Line.Color, Scaled(Section.Line.Width, ppi));
+    const bool hidden = layer.HasHidden();
+    // The painter's state changes only where areas and lines alternate:
+    // setting a pen costs as much as drawing a small path.
+    int state = -1;
     for (int index : visible) {
+        if (!cache.HasPaths) break;
         const TGisCachedFeature& feature = cache.Features[size_t(index)];
-        if (feature.Path.isEmpty() || layer.Hidden(feature.UID)) continue;
-        if (feature.Area) {
+        if (feature.Path.isEmpty() || (hidden && layer.Hidden(feature.UID))) continue;
+        if (feature.Area && state != 1) {
             Painter.setPen(areaPen);
             Painter.setBrush(areaBrush);
-        } else {
+            state = 1;
+        } else if (!feature.Area && state != 0) {
             Painter.setPen(linePen);
             Painter.setBrush(Qt::NoBrush);
+            state = 0;
         }
         Painter.drawPath(feature.Path);
     }
     Painter.resetTransform();
+    // The sprites are smoothed already and stand on whole pixels.
+    Painter.setRenderHint(QPainter::Antialiasing, false);
     const QImage* sprite = nullptr;
     QPointF offset;
     for (int index : visible) {
-        const TGisCachedFeature& feature = cache.Features[size_t(index)];
-        if (feature.Points.empty() || layer.Hidden(feature.UID)) continue;
+        const auto [first, count] = cache.PointRanges[size_t(index)];
+        if (count == 0 || (hidden && layer.Hidden(cache.UIDs[size_t(index)]))) continue;
         if (!sprite) {
             sprite = &MarkerSprite(Section.Marker, ppi);
             offset = QPointF(sprite->width() / 2, sprite->height() / 2);
         }
-        for (const QPointF& point : feature.Points) {
-            const QPointF device = transform.map(point);
+        for (int i = first; i < first + count; ++i) {
+            const QPointF device = transform.map(cache.Points[size_t(i)]);
             // Whole pixels: the sprite is drawn unscaled and unsmoothed.
             Painter.drawImage(
                 QPointF(std::floor(device.x()) - offset.x(), std::floor(device.y()) - offset.y()), *sprite);
         }
     }
     if (!Section.Label.Shown()) return;
+    Painter.setRenderHint(QPainter::Antialiasing);
     QFont font;
     font.setPixelSize(std::max(1, int(std::lround(Scaled(Section.Label.Size, ppi)))));
     Painter.setFont(font);
@@ -370,7 +395,7 @@ void TGisMapRenderer::RenderVector(QPainter& Painter, const TGisViewport& Viewpo
     const bool firstSection = &Section == &Entry.Style.Sections().front();
     for (int index : visible) {
         const TGisCachedFeature& feature = cache.Features[size_t(index)];
-        if (layer.Hidden(feature.UID)) continue;
+        if (hidden && layer.Hidden(feature.UID)) continue;
         const QString text = firstSection ? feature.Label : LabelText(layer, feature.UID, Section.Label);
         if (text.isEmpty()) continue;
         QPointF at = transform.map(feature.LabelAnchor);
@@ -500,8 +525,9 @@ void TGisMapRenderer::RenderSelection(QPainter& Painter, const TGisViewport& Vie
                 Painter.drawPath(feature.Path);
                 Painter.resetTransform();
             }
-            for (const QPointF& point : feature.Points) {
-                const QPointF device = transform.map(point);
+            const auto [first, count] = cache.PointRanges[size_t(index)];
+            for (int p = first; p < first + count; ++p) {
+                const QPointF device = transform.map(cache.Points[size_t(p)]);
                 Painter.drawImage(
                     QPointF(std::floor(device.x()) - offset.x(), std::floor(device.y()) - offset.y()),
                     sprite);

@@ -41,8 +41,10 @@ struct TGisCachedFeature {
     // Lines and polygons in the view's system.
     QPainterPath Path;
     bool Area = false;
-    // Points (a multi-point has several) in the view's system.
+    // Points (a multi-point has several) in the view's system while the
+    // cache is made; then moved into the cache's flat list.
     std::vector<QPointF> Points;
+    bool HasPoints = false;
     // Where the label stands, and its text.
     QPointF LabelAnchor;
     QString Label;
@@ -52,6 +54,12 @@ struct TGisLayerCache {
     int ViewEPSG = 0;
     std::vector<TGisCachedFeature> Features;
     TGisSTRTree Tree;
+    // The features' points in one list, and per feature (by index) its
+    // first point and count: the marker loop touches nothing else.
+    std::vector<QPointF> Points;
+    std::vector<std::pair<int, int>> PointRanges;
+    std::vector<qint64> UIDs;
+    bool HasPaths = false;
     // Features whose geometry did not reproject or has no finite coordinates.
     int Skipped = 0;
 };

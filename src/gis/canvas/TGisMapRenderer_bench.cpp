@@ -32,7 +32,8 @@ std::unique_ptr<TGisVectorLayer> PointLayer(int Count)
     std::mt19937 random(7);
     std::uniform_real_distribution<double> x(kArea.left(), kArea.right());
     std::uniform_real_distribution<double> y(kArea.top(), kArea.bottom());
-    for (int i = 0; i < Count; ++i) layer->AddPoint(x(random), y(random));
+    for (int i = 0; i < Count; ++i)
+        layer->AddPoint(x(random), y(random));
     return layer;
 }
 
@@ -104,7 +105,9 @@ void BM_RenderPoints_First(benchmark::State& State)
     RenderLoop(State, *layer, kPointStyle, true);
 }
 
-// The floor: the same points, projected once before, one sprite drawn.
+// The floor: the same points, projected into the view's system once
+// before, mapped to the device and drawn as one sprite in the loop (the
+// mapping is every frame's work after a pan or zoom).
 void BM_RenderPoints_Bare(benchmark::State& State)
 {
     const auto layer = PointLayer(int(State.range(0)));
@@ -118,9 +121,10 @@ void BM_RenderPoints_Bare(benchmark::State& State)
         return true;
     });
     transformation->Transform(xs.size(), xs.data(), ys.data());
-    std::vector<QPointF> device;
+    std::vector<QPointF> projected;
+    for (size_t i = 0; i < xs.size(); ++i)
+        projected.emplace_back(xs[i], ys[i]);
     const QTransform transform = viewport.WorldToDevice();
-    for (size_t i = 0; i < xs.size(); ++i) device.push_back(transform.map(QPointF(xs[i], ys[i])));
     TGisMapRenderer sprites;
     TGisMarkerStyle style = TGisLayerStyle::Parse(QString::fromLatin1(kPointStyle)).Sections().front().Marker;
     const QImage sprite = sprites.MarkerSprite(style, 96);
@@ -128,11 +132,14 @@ void BM_RenderPoints_Bare(benchmark::State& State)
     for (auto _ : State) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        for (const QPointF& p : device)
-            painter.drawImage(QPointF(std::floor(p.x()) - sprite.width() / 2, std::floor(p.y()) - sprite.height() / 2),
-                              sprite);
+        for (const QPointF& world : projected) {
+            const QPointF p = transform.map(world);
+            painter.drawImage(
+                QPointF(std::floor(p.x()) - sprite.width() / 2, std::floor(p.y()) - sprite.height() / 2),
+                sprite);
+        }
     }
-    State.SetItemsProcessed(State.iterations() * std::int64_t(device.size()));
+    State.SetItemsProcessed(State.iterations() * std::int64_t(projected.size()));
 }
 
 void BM_RenderPolygons(benchmark::State& State)
@@ -159,8 +166,10 @@ void BM_RenderPolygons_Bare(benchmark::State& State)
         const OGRLinearRing* ring = geometry->toPolygon()->getExteriorRing();
         QPainterPath path;
         for (int i = 0; i < ring->getNumPoints(); ++i) {
-            if (i == 0) path.moveTo(ring->getX(i), ring->getY(i));
-            else path.lineTo(ring->getX(i), ring->getY(i));
+            if (i == 0)
+                path.moveTo(ring->getX(i), ring->getY(i));
+            else
+                path.lineTo(ring->getX(i), ring->getY(i));
         }
         path.closeSubpath();
         paths.push_back(path);
@@ -177,7 +186,8 @@ void BM_RenderPolygons_Bare(benchmark::State& State)
         painter.setTransform(viewport.WorldToDevice());
         painter.setPen(pen);
         painter.setBrush(QColor(200, 120, 60));
-        for (const QPainterPath& path : paths) painter.drawPath(path);
+        for (const QPainterPath& path : paths)
+            painter.drawPath(path);
     }
     State.SetItemsProcessed(State.iterations() * std::int64_t(paths.size()));
 }

@@ -198,7 +198,7 @@ TEST(MapRenderer, CachesGeometryPerSystemAndSpritesPerPpi)
     renderer.RenderImage(own, map->Stack);
     ASSERT_TRUE(points.Cache);
     EXPECT_EQ(points.Cache->ViewEPSG, 25832);
-    EXPECT_EQ(points.Cache->Features[0].Points[0], PointCoordinates()[0]);
+    EXPECT_EQ(points.Cache->Points[size_t(points.Cache->PointRanges[0].first)], PointCoordinates()[0]);
     map->Stack.Invalidate(map->Points.get());
     EXPECT_FALSE(points.Cache);
 }

@@ -86,6 +86,16 @@ std::vector<int> TGisSTRTree::Query(const QRectF& Window) const
     std::vector<int> found;
     if (FLevels.empty()) return found;
     const QRectF window = Window.normalized();
+    // The whole map in view (the usual case of a full extent): every box,
+    // without a walk and a sort.
+    const QRectF& all = FLevels.back().front().Box;
+    if (window.left() <= all.left() && window.right() >= all.right() && window.top() <= all.top() &&
+        window.bottom() >= all.bottom()) {
+        found.resize(size_t(FCount));
+        for (int i = 0; i < FCount; ++i)
+            found[size_t(i)] = i;
+        return found;
+    }
     // Depth-first from the root: (level, node index).
     std::vector<std::pair<size_t, int>> stack{{FLevels.size() - 1, 0}};
     while (!stack.empty()) {
@@ -103,6 +113,16 @@ std::vector<int> TGisSTRTree::Query(const QRectF& Window) const
             }
         }
     }
-    std::sort(found.begin(), found.end());
+    // Ascending: a sort for a few, a pass over flags for many.
+    if (found.size() < size_t(FCount) / 16) {
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::vector<char> hit(size_t(FCount), 0);
+    for (int item : found)
+        hit[size_t(item)] = 1;
+    found.clear();
+    for (int i = 0; i < FCount; ++i)
+        if (hit[size_t(i)]) found.push_back(i);
     return found;
 }
