@@ -313,22 +313,28 @@ void TGisMapRenderer::Render(QPainter& Painter, const TGisViewport& Viewport, TG
                              TGisRenderPass Pass)
 {
     if (!Viewport.IsValid() || Stack.IsEmpty()) return;
-    const double scale = Viewport.Scale();
-    for (int i = 0; i < Stack.Count(); ++i) {
-        TGisStackLayer& entry = Stack.At(i);
-        if (!entry.Layer || !entry.Active) continue;
-        if (Pass == TGisRenderPass::Cached && entry.Uncached) continue;
-        if (Pass == TGisRenderPass::Uncached && !entry.Uncached) continue;
-        const TGisStyleSection* section = entry.Style.SectionForScale(scale);
-        if (!section) continue;
-        Painter.save();
-        switch (entry.Layer->Kind()) {
-        case TGisLayerKind::Vector: RenderVector(Painter, Viewport, entry, *section); break;
-        case TGisLayerKind::Raster: RenderRaster(Painter, Viewport, entry); break;
-        case TGisLayerKind::Grid: RenderGrid(Painter, Viewport, entry, *section); break;
-        }
-        Painter.restore();
+    for (int i = 0; i < Stack.Count(); ++i)
+        RenderLayer(Painter, Viewport, Stack, i, Pass);
+}
+
+bool TGisMapRenderer::RenderLayer(QPainter& Painter, const TGisViewport& Viewport, TGisLayerStack& Stack,
+                                  int Index, TGisRenderPass Pass)
+{
+    if (!Viewport.IsValid() || Index < 0 || Index >= Stack.Count()) return false;
+    TGisStackLayer& entry = Stack.At(Index);
+    if (!entry.Layer || !entry.Active) return false;
+    if (Pass == TGisRenderPass::Cached && entry.Uncached) return false;
+    if (Pass == TGisRenderPass::Uncached && !entry.Uncached) return false;
+    const TGisStyleSection* section = entry.Style.SectionForScale(Viewport.Scale());
+    if (!section) return false;
+    Painter.save();
+    switch (entry.Layer->Kind()) {
+    case TGisLayerKind::Vector: RenderVector(Painter, Viewport, entry, *section); break;
+    case TGisLayerKind::Raster: RenderRaster(Painter, Viewport, entry); break;
+    case TGisLayerKind::Grid: RenderGrid(Painter, Viewport, entry, *section); break;
     }
+    Painter.restore();
+    return true;
 }
 
 void TGisMapRenderer::RenderVector(QPainter& Painter, const TGisViewport& Viewport, TGisStackLayer& Entry,
@@ -399,7 +405,7 @@ void TGisMapRenderer::RenderVector(QPainter& Painter, const TGisViewport& Viewpo
         const QString text = firstSection ? feature.Label : LabelText(layer, feature.UID, Section.Label);
         if (text.isEmpty()) continue;
         QPointF at = transform.map(feature.LabelAnchor);
-        if (!feature.Points.empty())
+        if (feature.HasPoints)
             at += QPointF(gap, -gap);
         else
             at -= QPointF(Painter.fontMetrics().horizontalAdvance(text) / 2.0, 0);

@@ -71,6 +71,11 @@ class TGisMapRenderer {
 public:
     void Render(QPainter& Painter, const TGisViewport& Viewport, TGisLayerStack& Stack,
                 TGisRenderPass Pass = TGisRenderPass::All);
+    // One layer of the stack, when the pass and its scale range draw it
+    // (false when they do not): the map widget renders a layer per step
+    // of its event loop.
+    bool RenderLayer(QPainter& Painter, const TGisViewport& Viewport, TGisLayerStack& Stack, int Index,
+                     TGisRenderPass Pass);
     // The selected features of the vector layers, in the colour, over what
     // is drawn already.
     void RenderSelection(QPainter& Painter, const TGisViewport& Viewport, TGisLayerStack& Stack,

@@ -112,6 +112,12 @@ TEST(MapRenderer, FixtureInWebMercatorMatchesGoldenAndCs2cs)
                 hit = IsMarkerRed(
                     image.pixel(int(std::floor(device.x())) + dx, int(std::floor(device.y())) + dy));
         EXPECT_TRUE(hit) << "no marker at " << device.x() << ", " << device.y();
+        // The point's label stands above and right of its marker.
+        int dark = 0;
+        for (int y = int(device.y()) - 22; y < int(device.y()) - 3; ++y)
+            for (int x = int(device.x()) + 9; x < int(device.x()) + 32; ++x)
+                if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 80) ++dark;
+        EXPECT_GE(dark, 5) << "no label beside " << device.x() << ", " << device.y();
     }
     for (int i = 0; i < map->Stack.Count(); ++i)
         EXPECT_TRUE(map->Stack.At(i).LoadErrors.isEmpty());

@@ -52,6 +52,11 @@ TGisMapView::TGisMapView(QWidget* Parent) : QWidget(Parent)
     FDelayed.setSingleShot(true);
     FDelayed.setInterval(DelayedUpdateMs);
     connect(&FDelayed, &QTimer::timeout, this, [this] { InvalidateMap(); });
+    FStep.setSingleShot(true);
+    FStep.setInterval(0);
+    connect(&FStep, &QTimer::timeout, this, [this] {
+        if (RenderStep()) FStep.start();
+    });
     FLayers.OnChanged = [this] { InvalidateMap(); };
     UpdateCursor();
 }
@@ -59,7 +64,51 @@ TGisMapView::TGisMapView(QWidget* Parent) : QWidget(Parent)
 void TGisMapView::InvalidateMap()
 {
     FCacheValid = false;
+    StartRender();
     update();
+}
+
+void TGisMapView::StartRender()
+{
+    // A render under way starts over: its layers or extent are out of date.
+    FPendingViewport = FViewport;
+    FPendingViewport.SetSize(size());
+    FPending = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    FPending.fill(Qt::white);
+    FNextLayer = 0;
+    FRendering = true;
+    FStep.start();
+}
+
+bool TGisMapView::RenderStep()
+{
+    if (!FRendering) return false;
+    {
+        QPainter painter(&FPending);
+        // Layers the pass or the scale leaves out cost nothing: on to one that draws.
+        while (FNextLayer < FLayers.Count() &&
+               !FRenderer.RenderLayer(painter, FPendingViewport, FLayers, FNextLayer, TGisRenderPass::Cached))
+            ++FNextLayer;
+        if (FNextLayer < FLayers.Count()) ++FNextLayer;
+    }
+    if (FNextLayer < FLayers.Count()) return true;
+    FCache = std::move(FPending);
+    FPending = QImage();
+    FCacheViewport = FPendingViewport;
+    FCacheValid = true;
+    FRendering = false;
+    ++FRenderCount;
+    update();
+    emit updateFinished();
+    return false;
+}
+
+void TGisMapView::RenderNow()
+{
+    if (!FRendering) StartRender();
+    while (RenderStep()) {
+    }
+    FStep.stop();
 }
 
 QRect TGisMapView::GetGISClientRect() const
@@ -147,18 +196,22 @@ void TGisMapView::paintEvent(QPaintEvent* Event)
     Q_UNUSED(Event);
     FPainting = true;
     if (FViewport.Size() != size()) FViewport.SetSize(size());
-    if (!FCacheValid || FCache.size() != size()) {
-        FCache = FRenderer.RenderImage(FViewport, FLayers, TGisRenderPass::Cached);
-        FCacheValid = true;
-        ++FRenderCount;
-        emit updateFinished();
-    }
+    if (!FCacheValid && !FRendering) StartRender();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     // While the map is dragged the image follows the mouse; it is rendered
     // anew at the release.
     const QPoint offset = FMode == TGisMouseMode::Drag && FPressed ? FCurrent - *FPressed : QPoint();
-    if (!FCache.isNull()) painter.drawImage(offset, FCache);
+    if (!FCache.isNull()) {
+        // An image of another extent stands where its map is now until the
+        // new one is done.
+        painter.save();
+        if (FCacheViewport.IsValid() && FViewport.IsValid())
+            painter.setTransform(FCacheViewport.WorldToDevice().inverted() * FViewport.WorldToDevice());
+        painter.translate(offset);
+        painter.drawImage(QPoint(0, 0), FCache);
+        painter.restore();
+    }
     if (offset.isNull()) {
         FRenderer.RenderSelection(painter, FViewport, FLayers, FSelectionColor);
         FRenderer.Render(painter, FViewport, FLayers, TGisRenderPass::Uncached);

@@ -6,6 +6,12 @@
 // (editing) layers and the owner's extra drawing (overlays, markers)
 // through paintExtra. Lock and Unlock collect changes into one repaint at
 // count 0.
+//
+// The new image is made one layer per turn of the event loop, so that a
+// layer of 100 000 features holds the user interface up for that layer's
+// drawing only; meanwhile the last image is shown, moved and scaled to the
+// current extent, and it is swapped for the new one when every layer is
+// drawn (updateFinished).
 #pragma once
 
 #include "gis/canvas/IGisMapViewer.h"
@@ -67,6 +73,13 @@ public:
 
     // The image of the cached layers as it stands (for snapshots and tests).
     const QImage& CachedImage() const { return FCache; }
+    // Whether a new image is being made.
+    bool IsRendering() const { return FRendering; }
+    // Draws the next layer of the new image (the whole image when it is the
+    // last); false when no image is being made any more.
+    bool RenderStep();
+    // Makes the new image at once (snapshots, printing from the view).
+    void RenderNow();
     int RenderCount() const { return FRenderCount; }
     TGisMapRenderer& Renderer() { return FRenderer; }
 
@@ -93,12 +106,20 @@ protected:
 private:
     void ExtentChanged();
     void UpdateCursor();
+    void StartRender();
 
     TGisViewport FViewport;
     TGisLayerStack FLayers;
     TGisMapRenderer FRenderer;
     QImage FCache;
+    // The viewport the cached image was made for.
+    TGisViewport FCacheViewport;
     bool FCacheValid = false;
+    QImage FPending;
+    TGisViewport FPendingViewport;
+    int FNextLayer = 0;
+    bool FRendering = false;
+    QTimer FStep;
     bool FPainting = false;
     int FRenderCount = 0;
     QTimer FDelayed;

@@ -152,29 +152,32 @@ TEST(MapView, CachedImageLockAndDelayedUpdate)
     int extras = 0;
     QObject::connect(&view, &TGisMapView::paintExtra, [&](QPainter&, const TGisViewport&) { ++extras; });
     QSignalSpy finished(&view, &TGisMapView::updateFinished);
-    view.grab();
+    const auto settle = [&] { return QTest::qWaitFor([&] { return !view.IsRendering(); }, 3000); };
+    ASSERT_TRUE(settle());
     const int renders = view.RenderCount();
     view.Lock();
     for (int i = 0; i < map->Stack.Count(); ++i)
         view.Layers().Add(map->Stack.At(i).Layer, map->Stack.At(i).Style);
     view.Lock();
     view.Unlock();
-    view.grab();
-    EXPECT_EQ(view.RenderCount(), renders);  // still locked
+    EXPECT_FALSE(view.IsRendering());  // still locked
     view.Unlock();
+    EXPECT_TRUE(view.IsRendering());
     view.FullExtentZoom();
-    view.grab();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(view.RenderCount(), renders + 1);
+    view.grab();
     view.InvalidateSelection();
     view.grab();
+    EXPECT_FALSE(view.IsRendering());
     EXPECT_EQ(view.RenderCount(), renders + 1);
-    EXPECT_EQ(extras, 4);  // one a paint
-    EXPECT_EQ(finished.count(), 2);
+    EXPECT_EQ(extras, 2);  // one a paint
+    EXPECT_EQ(finished.count(), renders + 1);
     view.DelayedUpdate();
-    view.grab();
-    EXPECT_EQ(view.RenderCount(), renders + 1);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view.IsRendering());
     QTest::qWait(TGisMapView::DelayedUpdateMs + 60);
-    view.grab();
+    ASSERT_TRUE(settle());
     EXPECT_EQ(view.RenderCount(), renders + 2);
     // The uncached editing layer is drawn over the image, not into it.
     TGisVectorLayer editing(QStringLiteral("gkLayerVectorKnotPoints"));
@@ -185,10 +188,43 @@ TEST(MapView, CachedImageLockAndDelayedUpdate)
         &editing, TGisLayerStyle::Parse(QStringLiteral("Marker.Size=6\nMarker.Color=RED\n")));
     view.Layers().At(index).Uncached = true;
     view.Layers().At(index).HiddenFromLegend = true;
+    ASSERT_TRUE(settle());
     const QImage shown = view.grab().toImage();
     EXPECT_EQ(shown.pixel(150, 100), qRgb(255, 0, 0));
     EXPECT_NE(view.CachedImage().pixel(150, 100), qRgb(255, 0, 0));
     view.Layers().Remove(&editing);
+}
+
+// A new image is made a layer a step: until the last layer is drawn the
+// old image stays, moved to where its map now is.
+TEST(MapView, RendersOneLayerAStep)
+{
+    const auto map = MakeMap();
+    ASSERT_TRUE(map);
+    TGisMapView view;
+    view.resize(300, 200);
+    ShowFixture(view, *map);
+    view.RenderNow();
+    const QImage before = view.CachedImage();
+    const int renders = view.RenderCount();
+    view.Zoom(QPointF(150, 100), TGisMapView::ZoomInFactor);
+    ASSERT_TRUE(view.IsRendering());
+    for (int step = 1; step < map->Stack.Count(); ++step) {
+        EXPECT_TRUE(view.RenderStep()) << step;
+        EXPECT_EQ(view.CachedImage(), before) << step;
+        EXPECT_EQ(view.RenderCount(), renders) << step;
+    }
+    EXPECT_FALSE(view.RenderStep());
+    EXPECT_EQ(view.RenderCount(), renders + 1);
+    EXPECT_NE(view.CachedImage(), before);
+    EXPECT_FALSE(view.RenderStep());
+    // The old image scaled to the new extent while it waits: the map point
+    // under the middle stays under it.
+    view.Zoom(QPointF(150, 100), TGisMapView::ZoomOutFactor);
+    const QImage waiting = view.grab().toImage();
+    view.RenderNow();
+    const QImage done = view.grab().toImage();
+    EXPECT_EQ(waiting.pixel(150, 100), done.pixel(150, 100));
 }
 
 // The map canvas over the fixture, with two pins, for a person to look at.
