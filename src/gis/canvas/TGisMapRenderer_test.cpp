@@ -9,6 +9,7 @@
 #include "gis/kernel/KernelTestSupport.h"
 #include "gis/kernel/TGisLayer.h"
 #include "gis/kernel/TGisRasterLayer.h"
+#include "graphics/basic/TQuarvoPainterDC.h"
 #include "graphics/basic/testsupport/QuarvoPictureTest.h"
 
 #include <QBuffer>
@@ -178,6 +179,30 @@ TEST(MapRenderer, PdfPageShowsTheScreenMap)
     const QImage shown = pdf.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const PictureTest::TPictureDifference difference = PictureTest::ComparePictures(shown, screen, 48, 2);
     EXPECT_LT(difference.Share(), 0.03) << difference.Differing << " of " << difference.Total;
+}
+
+// A graphic's device context hands its painter over: the map drawn through
+// it is the map of the image.
+TEST(MapRenderer, DrawsIntoAGraphicsDeviceContext)
+{
+    const auto map = MakeMap();
+    ASSERT_TRUE(map);
+    TGisMapRenderer renderer;
+    const QImage expected = renderer.RenderImage(FixtureView(QSize(400, 300)), map->Stack);
+    TQuarvoImageDC dc(QSize(400, 300), 96);
+    TIntRect rect;
+    rect.Left = 0;
+    rect.Top = 0;
+    rect.Right = 400;
+    rect.Bottom = 300;
+    EXPECT_TRUE(dc.PaintWithPainter(rect, [&](QPainter& Painter, const QRect& Rect) {
+        renderer.Render(Painter, FixtureView(Rect.size()), map->Stack);
+        return true;
+    }));
+    // The device's painter smooths text its own way: letters may differ.
+    const QString failure = PictureTest::CheckSamePicture(
+        dc.Finish(), expected, QStringLiteral("map-through-dc"), PictureTest::kTextTolerance);
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }
 
 // The reprojected geometry is made once per view system and reused; a
