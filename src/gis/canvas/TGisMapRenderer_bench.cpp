@@ -84,6 +84,9 @@ void RenderLoop(benchmark::State& State, TGisVectorLayer& Layer, const char* Sty
     TGisMapRenderer renderer;
     const TGisViewport viewport = View();
     QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+    // The cached case starts with its cache made: a run of one iteration
+    // would otherwise measure the first render.
+    if (!First) TGisMapRenderer::CacheOf(stack.At(0), viewport.EPSG());
     for (auto _ : State) {
         if (First) stack.Invalidate(&Layer);
         image.fill(Qt::white);
