@@ -270,6 +270,7 @@ bool TGisVectorLayer::DeleteFeature(qint64 UID)
     TEntry* entry = Entry(UID);
     if (!entry) return false;
     entry->Feature.reset();
+    if (entry->Hidden) --FHiddenCount;
     entry->Selected = entry->Hidden = false;
     --FCount;
     FIndexValid = false;
@@ -325,7 +326,10 @@ bool TGisVectorLayer::Hidden(qint64 UID) const
 
 void TGisVectorLayer::SetHidden(qint64 UID, bool Value)
 {
-    if (TEntry* entry = Entry(UID)) entry->Hidden = Value;
+    TEntry* entry = Entry(UID);
+    if (!entry || entry->Hidden == Value) return;
+    entry->Hidden = Value;
+    FHiddenCount += Value ? 1 : -1;
 }
 
 std::vector<qint64> TGisVectorLayer::SelectedUIDs() const

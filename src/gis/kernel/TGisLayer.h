@@ -143,6 +143,9 @@ public:
     void SetSelected(qint64 UID, bool Value);
     bool Hidden(qint64 UID) const;
     void SetHidden(qint64 UID, bool Value);
+    // Whether any feature is hidden: drawing skips the per-feature look-up
+    // when none is.
+    bool HasHidden() const { return FHiddenCount > 0; }
     std::vector<qint64> SelectedUIDs() const;
     void ClearSelection();
 
@@ -182,6 +185,7 @@ private:
     std::vector<TEntry> FEntries;
     qint64 FNextUID = 1;
     int FCount = 0;
+    int FHiddenCount = 0;
     int FCodePage = 65001;
 
     struct TIndex;

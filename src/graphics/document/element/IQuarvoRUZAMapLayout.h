@@ -30,11 +30,12 @@ struct TMapSimpleLink {
     QString HREF;
 };
 
-// What the map leaves with its layout while it draws: the names of its
-// layers and the features with portal links. Owned by the layout.
+// What the map leaves with its layout while it draws: the names of the
+// layers whose features may carry portal links, and the features with
+// portal links. Owned by the layout; the map layout fills it.
 class TMapRuntimeInformation {
 public:
-    QStringList LayerNames;
+    QStringList PossiblePortalLinkLayers;
     std::vector<TMapSimpleLink> SimpleLinks;
 };
 
