@@ -1,0 +1,20 @@
+#include "ui/model/Quarvo_ModelEditors.h"
+
+#include "ui/editors/QuarvoDictionaryDialogs.h"
+#include "ui/model/DLG_ALLG_SearchDicCode.h"
+#include "ui/model/DLG_YLQ_WildcardCode.h"
+
+void registerModelEditorFrames() {}
+
+void registerModelEditorServices()
+{
+    TQuarvoDictionaryDialogs dialogs = QuarvoDictionaryDialogs();
+    dialogs.QueryDictionaryCode = QueryDictionaryCode;
+    dialogs.ChooseDictionaryCode = [](IQuarvoDictionary* Dictionary, const QString& Codes, quint8 Options,
+                                      QString& ResultText) {
+        return ChooseDictionaryCode(Dictionary, Codes, Options, ResultText);
+    };
+    dialogs.AppendDictionaryCode = AppendDictionaryCode;
+    dialogs.ShowWildcardCodeDlg = ShowWildcardCodeDlg;
+    SetQuarvoDictionaryDialogs(dialogs);
+}
