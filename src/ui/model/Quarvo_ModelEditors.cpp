@@ -2,6 +2,7 @@
 
 #include "ui/editors/QuarvoDictionaryDialogs.h"
 #include "ui/model/DLG_ALLG_SearchDicCode.h"
+#include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
 
 void registerModelEditorFrames() {}
@@ -16,5 +17,7 @@ void registerModelEditorServices()
     };
     dialogs.AppendDictionaryCode = AppendDictionaryCode;
     dialogs.ShowWildcardCodeDlg = ShowWildcardCodeDlg;
+    dialogs.ShowSep3CodeTreeDlg = ShowSep3CodeTreeDlg;
+    dialogs.ShowSep3SyntaxDlg = ShowSep3SyntaxDlg;
     SetQuarvoDictionaryDialogs(dialogs);
 }
