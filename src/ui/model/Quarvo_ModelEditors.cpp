@@ -1,11 +1,16 @@
 #include "ui/model/Quarvo_ModelEditors.h"
 
 #include "ui/editors/QuarvoDictionaryDialogs.h"
+#include "ui/framework/frames/QuarvoFrameClasses.h"
 #include "ui/model/DLG_ALLG_SearchDicCode.h"
 #include "ui/model/DLG_BaseEdit_Sep3Quarvo.h"
 #include "ui/model/DLG_YLQ_WildcardCode.h"
+#include "ui/model/FRM_LocalizeStrings.h"
 
-void registerModelEditorFrames() {}
+void registerModelEditorFrames()
+{
+    AddQuarvoFrameList(ModelEditorFrameClasses());
+}
 
 void registerModelEditorServices()
 {
