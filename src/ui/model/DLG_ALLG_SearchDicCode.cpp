@@ -538,6 +538,7 @@ void TDlgSearchCode::BuildTree()
     };
     add(items->GetFirstNode(), nullptr);
     FDictionaryView->expandToDepth(0);
+    FDictionaryView->resizeColumnToContents(0);
 }
 
 void TDlgSearchCode::FilterTree()
@@ -546,6 +547,7 @@ void TDlgSearchCode::FilterTree()
     const QString search = FLBEdit->text().trimmed();
     FTreeFilter->SetSearch(search, DictionarySearchFullText());
     if (!search.isEmpty()) FDictionaryView->expandAll();
+    FDictionaryView->resizeColumnToContents(0);
 }
 
 const TYClass_DictionaryCode* TDlgSearchCode::SelectedListCode(QString* EntryText) const

@@ -73,7 +73,8 @@ void TYFRM_LocalizeStrings::FillEdits()
     FGrid->resizeColumnToContents(0);
     FGrid->horizontalHeader()->setStretchLastSection(true);
     // Long texts get a taller row to be edited in.
-    if (strings->MemoContent()) FGrid->verticalHeader()->setDefaultSectionSize(60);
+    FGrid->verticalHeader()->setDefaultSectionSize(
+        strings->MemoContent() ? 60 : FGrid->fontMetrics().height() + 8);
     FGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
     connect(FGrid, &QTableWidget::cellChanged, this, &TYFRM_LocalizeStrings::CellChanged);
 }
