@@ -413,10 +413,12 @@ void TDlgSearchCode::Setup()
         FLabelKlar->setText(TheTranslation);
     }
     if (TheDic && QueryHelper) {
-        const IQuarvoDictionaryRegistration* reg = QuarvoDictionaryRegistration();
-        const auto* full = dynamic_cast<const TYClass_DictionaryRegistration*>(reg);
-        const QString name = full ? full->GetDictionaryNameIPLocalized(TheDic->Description()->Descriptor())
-                                  : TheDic->DisplayNameText();
+        // The name is the registration's (a dictionary file need not hold one).
+        const TYClass_DictionaryRegistration* full = QuarvoGlobalDictionaryRegistration();
+        const QString descriptor = TheDic->Description()->Descriptor();
+        const QString name = full && full->HasRegistrationItem(descriptor)
+                                 ? full->GetDictionaryNameIPLocalized(descriptor)
+                                 : TheDic->DisplayNameText();
         setWindowTitle(GetResString(1747) + QStringLiteral(": ") +
                        (name.isEmpty() ? TheDic->DisplayNameText() : name));
         FillLists();
@@ -681,7 +683,7 @@ void TDlgSearchCode::CalcResult()
     FResLabel->setText(resultLabel);
     FDinLabel->setText(code ? code->DefaultNormText() : QString());
     // The information page of the chosen code, when its dictionary has one.
-    const auto* reg = dynamic_cast<const TYClass_DictionaryRegistration*>(QuarvoDictionaryRegistration());
+    const TYClass_DictionaryRegistration* reg = QuarvoGlobalDictionaryRegistration();
     if (code && TheDic && reg) {
         const QString descriptor = TheDic->Description()->Descriptor();
         const TYClass_DictionaryRegistrationItem* item = reg->GetRegistrationItemByDescriptor(descriptor);

@@ -1,6 +1,7 @@
 #include "ui/model/DLG_ALLG_SearchDicCode.h"
 
 #include "core/testsupport/RecordingViewHandlers.h"
+#include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/model/ModelEditorsTestSupport.h"
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeView>
+#include <QUrlQuery>
 
 namespace {
 
@@ -292,6 +294,47 @@ TEST_F(CodeSearchTest, AppendAddsTheChosenCodeAfterAComma)
     });
     AppendDictionaryCode(dic.get(), &edit);
     EXPECT_EQ(edit.text(), QStringLiteral("G,S"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CodeSearchTest, InformationLinkIsEncodedAndOnlyForWebAddresses)
+{
+    auto dic = Make({{"S&T #1", "Sand"}});
+    QuarvoPtr<TYClass_DictionaryRegistration> registration =
+        TY_Quarvo::CreateRoot<TYClass_DictionaryRegistration>();
+    TYClass_DictionaryRegistrationItem* item = registration->AddRegistrationItem(
+        QStringLiteral("TEST"), QStringLiteral("Test"), QString(), 0, 1, QString());
+    ASSERT_NE(item->DictionaryRegistrationItemLocal(), nullptr);
+    TYClass_DRIL_LinkInfo* link = item->DictionaryRegistrationItemLocal()->DRIL_LinkInfo();
+    ASSERT_NE(link, nullptr);
+    link->SetUseLinkInfo(true);
+    TYClass_DictionaryRegistration* previous = QuarvoGlobalDictionaryRegistration();
+    SetQuarvoGlobalDictionaryRegistration(registration.get());
+    struct Case {
+        const char* Base;
+        bool Shown;
+    };
+    for (const Case c :
+         {Case{"https://codes.example/", true}, Case{"file:///usr/bin/", false}, Case{"/usr/bin/", false}}) {
+        SCOPED_TRACE(c.Base);
+        link->SetLinkInfoBaseURL(QString::fromLatin1(c.Base));
+        auto dialog = Open(dic.get(), QStringLiteral("S&T #1"));
+        EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("lbl_Link"))->isVisibleTo(dialog.get()), c.Shown);
+        if (!c.Shown) {
+            EXPECT_TRUE(dialog->LinkUrl().isEmpty());
+            continue;
+        }
+        const QUrl url = dialog->LinkUrl();
+        EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+        const QUrlQuery query(url);
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("Code"), QUrl::FullyDecoded), QStringLiteral("S&T #1"));
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("Dictionary")), QStringLiteral("TEST"));
+        EXPECT_EQ(query.queryItems().size(), 2);
+    }
+    SetQuarvoGlobalDictionaryRegistration(previous);
 }
 
 }  // namespace
