@@ -338,3 +338,27 @@ TEST_F(CodeSearchTest, InformationLinkIsEncodedAndOnlyForWebAddresses)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CodeSearchTest, WithoutADictionaryTheDialogIsEmptyAndOnlyCancels)
+{
+    TDictionaryQueryHelper query;
+    query.InpFldType = TVQC_Single;
+    query.EditText = QStringLiteral("X");
+    query.FieldData = QStringLiteral("X");
+    WidgetTest::WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TDlgSearchCode*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->VisibleTexts().isEmpty());
+        EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("LabelCode"))->text().isEmpty());
+        dialog->findChild<QPushButton*>(QStringLiteral("ButtonOK"))->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "Apply without a choice keeps it open";
+        dialog->findChild<QPushButton*>(QStringLiteral("ButtonCancel"))->click();
+    });
+    EXPECT_FALSE(QueryDictionaryCode(nullptr, query));
+    EXPECT_EQ(query.EditText, QStringLiteral("X"));
+    EXPECT_EQ(query.FieldData, QStringLiteral("X"));
+}
+
+}  // namespace
