@@ -446,7 +446,9 @@ void TDlgSearchCode::Setup()
     FInSetup = false;
     RebuildList();
     if (!TheCodes.contains(u',')) SelectCodeInList(TheCodes.trimmed());
-    if (!FLBKlar->currentIndex().isValid() && FListFilter->rowCount() > 0)
+    // Selecting the list view (possible only with a tree) selects its first
+    // entry when nothing is selected.
+    if (FCanShowTree && !FLBKlar->currentIndex().isValid() && FListFilter->rowCount() > 0)
         FLBKlar->setCurrentIndex(FListFilter->index(0, 0));
     CalcResult();
     if (TheDic && QueryHelper && !QueryHelper->Restriction.ClassNodes.isEmpty() &&
