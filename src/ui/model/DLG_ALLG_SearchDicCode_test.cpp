@@ -134,6 +134,10 @@ TEST_F(CodeSearchTest, MultiCodeChoiceJoinsCodesAndRefusesRepeatsInUniqueDiction
     EXPECT_EQ(choice->item(1)->text(), QStringLiteral("typed"));
     Type(*dialog, QStringLiteral("sand"));
     dialog->AddChoice();
+    EXPECT_EQ(choice->count(), 2) << "nothing chosen, nothing added";
+    auto* list = dialog->findChild<QListView*>(QStringLiteral("LBKlar"));
+    list->setCurrentIndex(list->model()->index(0, 0));
+    dialog->AddChoice();
     dialog->AddChoice();
     EXPECT_EQ(choice->count(), 3);
     ASSERT_EQ(messages.Shown.size(), 1);
