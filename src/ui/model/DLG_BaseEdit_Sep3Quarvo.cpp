@@ -119,8 +119,6 @@ void TDLG_Sep3Quarvo::SetupSyntax(TTY_ValidInfo& ValidInfo, bool DictionaryKA4)
         CopyTree(failed);
         FLSyn1->setText(DictionaryKA4 ? TQuarvoTreeSEP3::GetErrorMsgKAB(ValidInfo)
                                       : TQuarvoTreeSEP3::GetErrorMsg(ValidInfo));
-        // The related node lives in the parser's tree, which this dialog keeps.
-        ValidInfo.ErrorRelNode = nullptr;
     }
     setWindowTitle(GetResString(1635) + QStringLiteral(" : ") + ValidInfo.InFieldLongName);
     QStringList codes;
@@ -129,6 +127,9 @@ void TDLG_Sep3Quarvo::SetupSyntax(TTY_ValidInfo& ValidInfo, bool DictionaryKA4)
     FLBCodes->clear();
     FLBCodes->addItems(codes);
     FLBCodes->setVisible(showCodes);
+    // The related node lives in the parser's tree, which goes with this
+    // dialog: the caller's valid info must not keep it.
+    ValidInfo.ErrorRelNode = nullptr;
 }
 
 void TDLG_Sep3Quarvo::SetupCodeTree(const TYClass_Dictionary& Dictionary, const QString& Content)

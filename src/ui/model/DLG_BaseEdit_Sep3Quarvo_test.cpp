@@ -2,6 +2,8 @@
 
 #include "core/TY_ValidInfo.h"
 #include "model/dictionaries/TDictionaryLookup.h"
+#include "model/dictionaries/TYClass_DictionaryParams.h"
+#include "model/dictionaries/sep3/TQuarvoTreeSEP3.h"
 #include "ui/model/ModelEditorsTestSupport.h"
 
 #include <QLabel>
@@ -87,6 +89,55 @@ TEST_F(Sep3DialogTest, CodeTreeShowsTheTranslationAndAHintIsComputedOncePerNode)
     EXPECT_EQ(dialog.NodeHint(ms), QStringLiteral("Mittelsand"));
     dialog.NodeHint(ms);
     EXPECT_EQ(dialog.HintComputations(), 1);
+}
+
+// Main components (type 1) with transition 10 between the sands only: a
+// transition to gravel is refused and the dialog lists the codes allowed.
+TEST_F(Sep3DialogTest, TransitionErrorListsTheAllowedCodesExceptForSoilMapping)
+{
+    auto petro = Make({{"mS", "Mittelsand"}, {"fS", "Feinsand"}, {"gS", "Grobsand"}, {"G", "Kies"}, {"u"}},
+                      1u << dico_IsSEP3, QStringLiteral(",;()-"));
+    petro->Description()->SetDescriptor(QStringLiteral("S3PETRO"));
+    for (const auto& [id, name, option] :
+         {std::tuple{1u, "Haupt", SEP3Type::OptionMainComponent}, std::tuple{2u, "Attribut", 0u}}) {
+        auto* t = petro->TypeParams()->AddClassToCollection<TYClass_DictionaryTypeParam>();
+        t->SetTypeID(id);
+        t->SetTypeName(QString::fromLatin1(name));
+        t->SetTypeOption(option);
+    }
+    auto types = [&](const char* Code, QList<quint32> Types, QList<quint32> Transitions) {
+        auto* codeTypes = petro->Codes()->SEARCH_SearchCode(QString::fromLatin1(Code), false)->CodeTypes();
+        codeTypes->Types()->Clear();
+        codeTypes->Transitions()->Clear();
+        codeTypes->Attributes()->Clear();
+        for (quint32 id : Types)
+            codeTypes->Types()->AddID(id);
+        for (quint32 id : Transitions)
+            codeTypes->Transitions()->AddID(id);
+    };
+    for (const char* c : {"mS", "fS", "gS"})
+        types(c, {1}, {10});
+    types("G", {1}, {11});
+    types("u", {2}, {});
+    TDictionaryListLookup lookup;
+    lookup.Add(petro.get());
+    for (bool ka4 : {false, true}) {
+        SCOPED_TRACE(ka4);
+        Info.InLayerFieldData = QStringLiteral("mS-G");
+        TDLG_Sep3Quarvo dialog(&lookup);
+        dialog.SetupSyntax(Info, ka4);
+        ASSERT_EQ(Info.ErrorNumber, 4018);
+        auto* codes = dialog.findChild<QListWidget*>(QStringLiteral("LBCodes"));
+        EXPECT_EQ(codes->isVisibleTo(&dialog), !ka4);
+        if (ka4) continue;
+        QStringList listed;
+        for (int i = 0; i < codes->count(); ++i)
+            listed << codes->item(i)->text();
+        // The list box sorts its entries.
+        EXPECT_EQ(listed, (QStringList{"fS", "gS", "mS"}));
+        auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("TV"));
+        ASSERT_NE(tree->currentItem(), nullptr) << "the failing node is selected";
+    }
 }
 
 }  // namespace

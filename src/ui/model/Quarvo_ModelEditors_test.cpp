@@ -37,9 +37,10 @@ TEST(ModelEditorsStartup, FramesJoinTheKnownFrames)
     const std::vector<const TQuarvoFrameClass*> known = QuarvoKnownFrameClasses();
     for (const TQuarvoFrameClass* frame : ModelEditorFrameClasses()) {
         EXPECT_NE(std::find(known.begin(), known.end(), frame), known.end()) << frame->Name;
-        EXPECT_NE(FindQuarvoFrameTableRow(QString::fromLatin1(frame->Name).replace(QLatin1String("TYFRM_"),
-                                                                                   QLatin1String("TYClass_"))),
-                  nullptr)
+        EXPECT_NE(
+            FindQuarvoFrameTableRow(
+                QString::fromLatin1(frame->Name).replace(QLatin1String("TYFRM_"), QLatin1String("TYClass_"))),
+            nullptr)
             << frame->Name;
     }
 }
