@@ -88,6 +88,7 @@
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
+#include "ui/model/Quarvo_ModelEditors.h"
 
 #include <QFileInfo>
 #include <QtDebug>
@@ -454,6 +455,11 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
     RegisterQuarvoMeasurementEditor();
+    // The code search, the SEP3 dialogs and the other pickers of the model
+    // editors, which the mask editor, the record grids and the query editors
+    // reach through their hooks; the model editors' frames.
+    registerModelEditorServices();
+    registerModelEditorFrames();
     // The layer preview of the object data editor draws with a graphic
     // document; its layout calculations of data sequences run in one.
     InstallQuarvoLayerPreviewGraphic();

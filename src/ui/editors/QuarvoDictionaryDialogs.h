@@ -13,6 +13,7 @@
 #include <functional>
 
 class IQuarvoDictionary;
+class QLineEdit;
 class TDictionaryQueryHelper;
 class TQuarvoCxGrid;
 class TTY_ValidInfo;
@@ -25,6 +26,15 @@ struct TQuarvoDictionaryDialogs {
     std::function<void(IQuarvoDictionary* Dictionary, const QString& Text)> ShowSep3CodeTreeDlg;
     // The SEP3 code tree of the faulty field with its error.
     std::function<void(TTY_ValidInfo& ValidInfo)> ShowSep3SyntaxDlg;
+    // A choice of codes for the given codes with the search options (bits
+    // of TSIDOption); true and the result text when the user applied one.
+    std::function<bool(IQuarvoDictionary* Dictionary, const QString& Codes, quint8 Options,
+                       QString& ResultText)>
+        ChooseDictionaryCode;
+    // The chosen code appended to the edit's codes (the layer queries).
+    std::function<void(IQuarvoDictionary* Dictionary, QLineEdit* Edit)> AppendDictionaryCode;
+    // The codes a code condition (patterns and tree clauses) finds.
+    std::function<void(IQuarvoDictionary* Dictionary, const QString& Condition)> ShowWildcardCodeDlg;
 };
 
 // The installed hooks (empty ones until the model editors install theirs).
