@@ -60,7 +60,7 @@ void TYClass_MesdataInvidList::UnloadData()
     Invids.clear();
 }
 
-TYClass_DBData_Measurements& TYClass_MesdataInvidList::NeedEntry(const QString& AInvid)
+TYClass_DBData_Measurements& TYClass_MesdataInvidList::NeedInvidMesdataData(const QString& AInvid)
 {
     auto it = Invids.find(AInvid);
     if (it == Invids.end()) {
@@ -125,7 +125,8 @@ void TYClass_MesdataInvidList::LoadDataGraphic(const QString& ADatabaseName, con
             QStringList readList;
             for (const QString& invid : invids) {
                 TYClass_DBData_DataType* loaded =
-                    NeedEntry(invid).DBData_DataTypes()->NeedMesdataDataType(*dataType, withStructures);
+                    NeedInvidMesdataData(invid).DBData_DataTypes()->NeedMesdataDataType(*dataType,
+                                                                                        withStructures);
                 if (!loaded->StateLoaded && !readList.contains(invid)) readList.append(invid);
             }
             if (QuarvoActionCancelled()) return;
