@@ -6,6 +6,7 @@
 // filters ("FIL", 8) and samples ("SMP", 9) with INVZBEG and INVZEND.
 #pragma once
 
+#include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -22,7 +23,6 @@
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
-#include "core/TY_ValueLists.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -45,8 +45,10 @@ protected:
         Type("D1", 0, {{"PH", "N", 10, 2, "pH value", ""}});
         Type("D2", 0, {{"CL", "N", 10, 2, "Chloride", "mg/l"}});
         Type("ST", 1u << mdtob_DescribeStateOrDefaults, {{"LEVEL", "N", 10, 2, "Level", "m"}});
-        TYClass_MeasurementDataType* dp = Type(
-            "DP", 0, {{"OFFS", "N", 10, 2, "Offset", "m"}, {"DEPTH", "N", 10, 2, "Depth", "m"}, {"VAL", "N", 10, 2, "Value", ""}});
+        TYClass_MeasurementDataType* dp = Type("DP", 0,
+                                               {{"OFFS", "N", 10, 2, "Offset", "m"},
+                                                {"DEPTH", "N", 10, 2, "Depth", "m"},
+                                                {"VAL", "N", 10, 2, "Value", ""}});
         dp->MESPARAM_DATTYPE_FindFieldDef(QStringLiteral("OFFS"))->SetIsMesParamOffset(true);
         dp->MESPARAM_Changed();
         List = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
@@ -61,18 +63,21 @@ protected:
         const char* Long;
         const char* Unit;
     };
-    TYClass_MeasurementDataType* Type(const char* ADesc, quint32 AOptions, std::initializer_list<TParam> AParams)
+    TYClass_MeasurementDataType* Type(const char* ADesc, quint32 AOptions,
+                                      std::initializer_list<TParam> AParams)
     {
         auto* dt = Desc->DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
         dt->SetDescriptor(QString::fromLatin1(ADesc));
         dt->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Type ") + QString::fromLatin1(ADesc));
         dt->SetOptions(AOptions);
-        auto* group = dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+        auto* group =
+            dt->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
         group->SetDescriptor(QStringLiteral("G1"));
         group->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Group"));
         for (const TParam& p : AParams) {
-            TYClass_FieldDef* f = group->ParamDefs()->AddField(QString::fromLatin1(p.Name), QString::fromLatin1(p.Type),
-                                                               quint8(p.Length), quint8(p.Decimals));
+            TYClass_FieldDef* f =
+                group->ParamDefs()->AddField(QString::fromLatin1(p.Name), QString::fromLatin1(p.Type),
+                                             quint8(p.Length), quint8(p.Decimals));
             f->SetField_Long(QString::fromLatin1(p.Long));
             f->SetField_Unit(QString::fromLatin1(p.Unit));
         }
@@ -92,8 +97,9 @@ protected:
         return *loaded->LoadedDataTypeTable();
     }
     // A record of the data type for the INVID.
-    TYClass_Record* Rec(const QString& AInvid, const char* ADesc, const QString& ASmpName, const QString& ASmpDate,
-                        const TFieldValues& AValues = {}, const QString& ASmpTime = QString())
+    TYClass_Record* Rec(const QString& AInvid, const char* ADesc, const QString& ASmpName,
+                        const QString& ASmpDate, const TFieldValues& AValues = {},
+                        const QString& ASmpTime = QString())
     {
         TYClass_Table& table = Loaded(AInvid, ADesc);
         TYClass_Record* record = table.AppendRecord();
@@ -137,7 +143,8 @@ protected:
         r->SetValue(table->FindFieldIndex(QStringLiteral("INVZBEG")), QString::fromLatin1(ATop));
         r->SetValue(table->FindFieldIndex(QStringLiteral("INVZEND")), QString::fromLatin1(ABottom));
     }
-    TYClass_TableStructure* Structure(const char* ADesc, quint16 ATableType, std::initializer_list<const char*> AFields)
+    TYClass_TableStructure* Structure(const char* ADesc, quint16 ATableType,
+                                      std::initializer_list<const char*> AFields)
     {
         auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
         s->GetDescription()->SetTab_Desc(QString::fromLatin1(ADesc));

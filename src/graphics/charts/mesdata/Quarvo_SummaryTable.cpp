@@ -1,6 +1,7 @@
 #include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ValueLists.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -14,7 +15,6 @@
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
-#include "core/TY_ValueLists.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/queries/object/TYClass_Selector.h"
 
@@ -46,10 +46,9 @@ int TIDO_LinkPart::RecordCount() const
 
 TIDO_LinkPart& TIDO_Linker::Insert(std::unique_ptr<TIDO_LinkPart> APart)
 {
-    const auto at = std::upper_bound(FParts.begin(), FParts.end(), APart->StateIndex,
-                                     [](int key, const std::unique_ptr<TIDO_LinkPart>& part) {
-                                         return key < part->StateIndex;
-                                     });
+    const auto at = std::upper_bound(
+        FParts.begin(), FParts.end(), APart->StateIndex,
+        [](int key, const std::unique_ptr<TIDO_LinkPart>& part) { return key < part->StateIndex; });
     return **FParts.insert(at, std::move(APart));
 }
 
@@ -302,7 +301,8 @@ bool TSummaryBuilder::BuildStructure()
     const TYClass_MeasurementDescription* description = List.MesDescription();
     for (int p = 0; p < Linker.DTListMain.size(); ++p) {
         const QString& desc = Linker.DTListMain[p];
-        const TYClass_MeasurementDataType* dataType = description ? description->DATATYPE_COMPLEX_FindDataType(desc) : nullptr;
+        const TYClass_MeasurementDataType* dataType =
+            description ? description->DATATYPE_COMPLEX_FindDataType(desc) : nullptr;
         if (!dataType || !dataType->INFO_IsRootDataType()) continue;
         auto part = std::make_unique<TIDO_LinkPart>();
         part->DatTypeDesc = desc;
@@ -325,7 +325,7 @@ bool TSummaryBuilder::BuildStructure()
             }
         }
         part->StateIndex = dataType->Option_DescribeStateOrDefaults() ? kStatePartIndex : p;
-        part->LinkField = part->OffsetField >= 0 ? part->OffsetField
+        part->LinkField = part->OffsetField >= 0              ? part->OffsetField
                           : Linker.LinkType == tidolt_smpdate ? int(mrf_SMPDATE)
                                                               : int(mrf_SMPNAME);
         Linker.Insert(std::move(part));
@@ -341,8 +341,8 @@ bool TSummaryBuilder::BuildStructure()
             Linker.GenDataStart = fields.Count();
             for (const TYClass_TableStructure* s : ObjectStructuresOfType)
                 fields.AppendFields(s->GetFieldDefs(), 0, QString());
-            const QString zBeg = Req.INVIDType == kSummaryLocation ? QStringLiteral("ZCOORDB")
-                                                                  : QStringLiteral("INVZBEG");
+            const QString zBeg =
+                Req.INVIDType == kSummaryLocation ? QStringLiteral("ZCOORDB") : QStringLiteral("INVZBEG");
             Linker.ZBegField = fields.FindFieldIndex(zBeg);
             const TYClass_TableStructure* own = ObjectStructuresOfType.first();
             if (Req.INVIDType != kSummaryLocation && IsSampleTable(own->GetDescription()->Tab_Desc())) {
@@ -388,7 +388,8 @@ void TSummaryBuilder::LinkInvid(const QString& AInvid, TYClass_Table& ARows)
     if (!entry || Linker.Count() == 0) return;
     for (int p = 0; p < Linker.Count(); ++p) {
         TIDO_LinkPart& part = Linker.Part(p);
-        const TYClass_DBData_DataType* loaded = entry->DBData_DataTypes()->FindLoadedMesdataDataType(part.DatTypeDesc);
+        const TYClass_DBData_DataType* loaded =
+            entry->DBData_DataTypes()->FindLoadedMesdataDataType(part.DatTypeDesc);
         if (loaded && loaded->LoadedDataTypeTable())
             PreparePartData(part, *loaded->LoadedDataTypeTable());
         else
@@ -514,8 +515,9 @@ void TSummaryBuilder::AddInvid(const QString& AInvid)
 void TSummaryBuilder::Finish()
 {
     if (HasInterpretation(Options, tsvo_MakeLayerSelection)) {
-        int bottom = Linker.LinkOffsets && Linker.MESCBEGPOFF >= 0 ? Linker.MESCBEGPOFF
-                                                                   : Result.FindFieldIndex(QStringLiteral("INVZEND"));
+        int bottom = Linker.LinkOffsets && Linker.MESCBEGPOFF >= 0
+                         ? Linker.MESCBEGPOFF
+                         : Result.FindFieldIndex(QStringLiteral("INVZEND"));
         CheckDepthSelection(bottom, Req.PreSelection, Req.Object, Result);
     }
     SelectKeepingData(Result, Req.TableSelection, Problems);
@@ -533,7 +535,8 @@ bool MakeSummaryTable(const TYClass_MesdataInvidList& AList, const TSummaryTable
     TIDO_Linker own;
     TIDO_Linker& linker = ALinker ? *ALinker : own;
     linker = TIDO_Linker();
-    TSummaryBuilder builder{AList, ARequest, AResult, linker, AProblems, ARequest.Options, nullptr, {}, false};
+    TSummaryBuilder builder{AList,   ARequest, AResult, linker, AProblems, ARequest.Options,
+                            nullptr, {},       false};
     if (!builder.BuildStructure()) return false;
     for (const QString& invid : ARequest.INVIDList)
         builder.AddInvid(invid);
@@ -541,8 +544,8 @@ bool MakeSummaryTable(const TYClass_MesdataInvidList& AList, const TSummaryTable
     return true;
 }
 
-bool MakeSummaryTable(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject,
-                      quint8 AINVIDType, const QString& AINVID, const QStringList& ADatTypList,
+bool MakeSummaryTable(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject, quint8 AINVIDType,
+                      const QString& AINVID, const QStringList& ADatTypList,
                       const TYClass_PreSelection* APreSelection, const QString& ATableSelection,
                       TSVO_InterpretationTypes AOptions, TYClass_Table& AResult, QStringList* AProblems)
 {

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,13 @@ class TYClass_Table;
 constexpr bool HasInterpretation(TSVO_InterpretationTypes AOptions, TSVO_InterpretationType AOption)
 {
     return (AOptions & InterpretationOption(AOption)) != 0;
+}
+constexpr TSVO_InterpretationTypes InterpretationBits(std::initializer_list<TSVO_InterpretationType> AOptions)
+{
+    TSVO_InterpretationTypes bits = 0;
+    for (TSVO_InterpretationType o : AOptions)
+        bits |= InterpretationOption(o);
+    return bits;
 }
 
 // The table types of INVIDs the table is made for.
@@ -130,8 +139,8 @@ bool MakeSummaryTable(const TYClass_MesdataInvidList& AList, const TSummaryTable
                       TYClass_Table& AResult, TIDO_Linker* ALinker = nullptr,
                       QStringList* AProblems = nullptr);
 // The single-INVID form: no data source, no additional sort field.
-bool MakeSummaryTable(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject,
-                      quint8 AINVIDType, const QString& AINVID, const QStringList& ADatTypList,
+bool MakeSummaryTable(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject, quint8 AINVIDType,
+                      const QString& AINVID, const QStringList& ADatTypList,
                       const TYClass_PreSelection* APreSelection, const QString& ATableSelection,
                       TSVO_InterpretationTypes AOptions, TYClass_Table& AResult,
                       QStringList* AProblems = nullptr);

@@ -11,8 +11,9 @@ namespace {
 
 class SummaryTable : public MesdataTest {
 protected:
-    bool Make(quint8 AType, const QStringList& AInvids, const QStringList& ATypes, TSVO_InterpretationTypes AOptions = 0,
-              bool AWithObject = false, const QString& ASelection = QString())
+    bool Make(quint8 AType, const QStringList& AInvids, const QStringList& ATypes,
+              TSVO_InterpretationTypes AOptions = 0, bool AWithObject = false,
+              const QString& ASelection = QString())
     {
         TSummaryTableRequest request;
         request.Object = AWithObject ? &Object() : nullptr;
@@ -125,7 +126,8 @@ TEST_F(SummaryTable, ASelectionThatCannotBeAppliedKeepsTheDataAndSaysSo)
     ASSERT_TRUE(Make(kSummarySamples, {kMesSample1}, {"D1"}, 0, false, QStringLiteral("$D1:PH$ > 7")));
     EXPECT_EQ(Col("D1:PH"), QStringList{"7.1"});
     EXPECT_TRUE(Problems.isEmpty());
-    ASSERT_TRUE(Make(kSummarySamples, {kMesSample1}, {"D1"}, 0, false, QStringLiteral("$D1:PH$ > 1 and $D1:PH$ <")));
+    ASSERT_TRUE(
+        Make(kSummarySamples, {kMesSample1}, {"D1"}, 0, false, QStringLiteral("$D1:PH$ > 1 and $D1:PH$ <")));
     EXPECT_EQ(Col("D1:PH"), (QStringList{"7.1", "6.5"}));
     EXPECT_EQ(Problems.size(), 1);
 }
