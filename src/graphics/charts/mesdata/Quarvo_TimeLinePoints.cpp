@@ -113,7 +113,8 @@ void CalcDataTimeLine(const TYClass_MesdataInvidList& AList, const TTimeLineRequ
             if (!singleField.isEmpty()) {
                 bool ok = false;
                 const QString text = valueField >= 0 ? row.GetValue(valueField) : QString();
-                const double v = text.trimmed().isEmpty() && nullToZero ? 0.0 : row.GetValueReal(valueField, ok);
+                const double v =
+                    text.trimmed().isEmpty() && nullToZero ? 0.0 : row.GetValueReal(valueField, ok);
                 if ((ok || (text.trimmed().isEmpty() && nullToZero)) && std::isfinite(v)) value = v;
             } else if (nullToZero) {
                 QuarvoPtr<TYClass_Record> zeroed = TY_Quarvo::CreateRoot<TYClass_Record>();
@@ -135,9 +136,9 @@ void CalcDataTimeLine(const TYClass_MesdataInvidList& AList, const TTimeLineRequ
             point->SetValueReal(kTimeLineValueColumn, *value, 8);
             if (withLabel)
                 point->SetValue(kTimeLineLabelColumn,
-                                ARequest.Object->TRANSLATE_RecordData(ARequest.TextMacro, 0, TransOpt(to_UseChar13),
-                                                                      labels->GetTableStructure(),
-                                                                      labels->GetRecord(i), ARequest.UnitSystem));
+                                ARequest.Object->TRANSLATE_RecordData(
+                                    ARequest.TextMacro, 0, TransOpt(to_UseChar13),
+                                    labels->GetTableStructure(), labels->GetRecord(i), ARequest.UnitSystem));
             if (HasTimeLineOption(ARequest.Options, tlcop_AddSMPIDs) && idField >= 0)
                 point->SetValueInt(kTimeLineSMPIDColumn, row.GetValueInt(idField));
         } catch (const std::exception&) {
@@ -151,8 +152,8 @@ void CalcDataTimeLine(const TYClass_MesdataInvidList& AList, const TTimeLineRequ
     fallback.INVID = ARequest.INVID;
     fallback.INVIDType = ARequest.INVIDType;
     fallback.Query = ARequest.SourceSingleQuery;
-    FillLegendMacros(ARequest.Object, ARequest.UnitSystem, *source, ARequest.SpecialMacros, ARequest.LegendMacros,
-                     QString(), ARequest.Formel, fallback);
+    FillLegendMacros(ARequest.Object, ARequest.UnitSystem, *source, ARequest.SpecialMacros,
+                     ARequest.LegendMacros, QString(), ARequest.Formel, fallback);
     if (HasTimeLineOption(ARequest.Options, tlcop_SortResultByTime)) {
         // Stable by the time read once per row; rows without time go last.
         const int n = AResultTable.GetRecordCount();
@@ -163,7 +164,8 @@ void CalcDataTimeLine(const TYClass_MesdataInvidList& AList, const TTimeLineRequ
             const double t = AResultTable.GetRecord(i)->GetValue(kTimeLineTimeColumn).toDouble(&ok);
             keys.emplace_back(ok ? t : std::numeric_limits<double>::infinity(), i);
         }
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         QuarvoPtr<TYClass_Table> sorted = CopyTable(AResultTable);
         AResultTable.ClearRecords();
         for (const auto& key : keys)
@@ -184,7 +186,8 @@ void ReplacePlaceholders(QString& AText, const TYClass_Table& ASource, const QSt
     const QString shortName = field->Field_Name().mid(field->Field_Name().indexOf(QLatin1Char(':')) + 1);
     auto replace = [&](std::initializer_list<const char*> APlaceholders, const QString& AValue) {
         for (const char* p : APlaceholders)
-            AText.replace(QLatin1Char('$') + QString::fromLatin1(p) + QLatin1Char('$'), AValue, Qt::CaseInsensitive);
+            AText.replace(QLatin1Char('$') + QString::fromLatin1(p) + QLatin1Char('$'), AValue,
+                          Qt::CaseInsensitive);
     };
     replace(ALong, field->Field_Long());
     replace(AShort, shortName);
@@ -217,8 +220,8 @@ void FillLegendMacros(TYClass_QuarvoObject* AObject, const QString& AUnitSystem,
                                  InterpretationOption(tsvo_AddEmptyMesDS), ASource);
             if (ASource.GetRecordCount() > 0)
                 macro->LegendText = AObject->TRANSLATE_RecordData(text, language, TransOpt(to_UseChar13),
-                                                                  ASource.GetTableStructure(), ASource.GetRecord(0),
-                                                                  AUnitSystem);
+                                                                  ASource.GetTableStructure(),
+                                                                  ASource.GetRecord(0), AUnitSystem);
         }
     }
 }

@@ -23,7 +23,10 @@ protected:
         Request.DatTypList = QStringList{QStringLiteral("D1")};
         Request.Formel = QStringLiteral("$D1:PH$");
     }
-    static double At(int ADay, int AHour) { return DateTimeToChartTime(QDateTime(QDate(2025, 3, ADay), QTime(AHour, 0))); }
+    static double At(int ADay, int AHour)
+    {
+        return DateTimeToChartTime(QDateTime(QDate(2025, 3, ADay), QTime(AHour, 0)));
+    }
     QStringList Run()
     {
         Points->ClearRecords();
@@ -46,7 +49,8 @@ TEST_F(TimeLinePoints, AFieldFormulaReadsTheFieldAndEmptyValuesGivePointsOnlyWhe
 {
     EXPECT_EQ(Run(), (QStringList{"01 10:00=7.00000000", "03 12:00=8.25000000", "04 00:00=6.00000000"}));
     Request.Options = TimeLineOption(tlcop_AddNULLValuePoints);
-    EXPECT_EQ(Run(), (QStringList{"01 10:00=7.00000000", "02 10:00=", "03 12:00=8.25000000", "04 00:00=6.00000000"}));
+    EXPECT_EQ(Run(), (QStringList{"01 10:00=7.00000000", "02 10:00=", "03 12:00=8.25000000",
+                                  "04 00:00=6.00000000"}));
     Request.Options = TimeLineOption(tlcop_NULLNumericToZero);
     EXPECT_EQ(Run().value(1), QStringLiteral("02 10:00=0.00000000"));
     Request.INVID.clear();

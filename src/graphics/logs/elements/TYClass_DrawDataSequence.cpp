@@ -533,10 +533,15 @@ void TYClass_DrawDataSequence::LoadValueTable(TYClass_DataSeqSerie& Serie,
                     invids = DataSeqTableINVIDs(AObject, kDataSeqFilterTableType, nullptr);
                 else
                     invids << AObject.INVID_GetLocationINVID();
+                // The data type is the parameter's before its colon; the
+                // frame's list loads it for these INVIDs once.
+                const QString param = FinalName.mid(4);
+                const QStringList dataTypes{param.section(QLatin1Char(':'), 0, 0)};
+                DATA_LoadMessData(invids, dataTypes);
                 sources->MakeMesSondi(&AObject, FinalName, ParamDef.DepthFieldName(),
                                       ParamDef.INVZBEGFieldName(), AngleName, LabelMacro, kind, invids,
-                                      QStringList{FinalName}, ParamDef.PreSelection(),
-                                      ParamDef.PunktDarstellung(), DestTable);
+                                      dataTypes, ParamDef.PreSelection(), ParamDef.PunktDarstellung(),
+                                      DestTable, DATA_GetMesdataInvidList());
                 break;
             }
             case dsqsource_Query: {
