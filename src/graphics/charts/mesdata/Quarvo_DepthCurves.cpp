@@ -125,9 +125,11 @@ void SortByDepth(TYClass_Table& ATable)
         const double d = ATable.GetRecord(i)->GetValue(kDepthCurveDepth).toDouble(&ok);
         keys.emplace_back(ok ? d : std::numeric_limits<double>::infinity(), i);
     }
-    if (std::is_sorted(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; }))
+    if (std::is_sorted(keys.begin(), keys.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; }))
         return;
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QuarvoPtr<TYClass_Table> copy = TY_Quarvo::CreateRoot<TYClass_Table>();
     copy->FieldDefs()->AppendFields(ATable.FieldDefs(), 0, QString());
     for (int i = 0; i < n; ++i)
@@ -175,18 +177,18 @@ QString DepthCurveParamName(const QString& AParamName)
     return AParamName;
 }
 
-void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject, const QString& AParamName,
-                  const QString& ADepthFieldName, const QString& AINVZBEGFieldName, const QString& AAngleParamName,
-                  const QString& ALabelMacro, TSV_DataSequenceSource ASource, const QStringList& AINVIDList,
-                  const QStringList& ADataTypes, const TYClass_PreSelection* APreSelection, quint8 APointMode,
-                  TYClass_Table& ADestTable)
+void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject,
+                  const QString& AParamName, const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                  const QString& AAngleParamName, const QString& ALabelMacro, TSV_DataSequenceSource ASource,
+                  const QStringList& AINVIDList, const QStringList& ADataTypes,
+                  const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable)
 {
     if (AINVIDList.isEmpty()) return;
     const quint8 tableType = ASource == dsqsource_MESSamples   ? kSummarySamples
                              : ASource == dsqsource_MESFilters ? kSummaryFilters
                                                                : kSummaryLocation;
-    const QString depthName = ADataTypes.isEmpty() ? QStringLiteral("DEPTH")
-                                                   : ADataTypes.first() + QStringLiteral(":DEPTH");
+    const QString depthName =
+        ADataTypes.isEmpty() ? QStringLiteral("DEPTH") : ADataTypes.first() + QStringLiteral(":DEPTH");
     QuarvoPtr<TYClass_Table> rows = TY_Quarvo::CreateRoot<TYClass_Table>();
     TIDO_Linker linker;
     TSummaryTableRequest structure;
@@ -196,14 +198,19 @@ void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* A
     structure.DatTypList = ADataTypes;
     if (!MakeSummaryTable(AList, structure, *rows, &linker)) return;
     const QString param = DepthCurveParamName(AParamName);
-    const int top = rows->FindFieldIndex(AINVZBEGFieldName.isEmpty() ? QStringLiteral("INVZBEG") : AINVZBEGFieldName);
-    const int bottom = rows->FindFieldIndex(ADepthFieldName.isEmpty() ? QStringLiteral("INVZEND") : ADepthFieldName);
+    const int top =
+        rows->FindFieldIndex(AINVZBEGFieldName.isEmpty() ? QStringLiteral("INVZBEG") : AINVZBEGFieldName);
+    const int bottom =
+        rows->FindFieldIndex(ADepthFieldName.isEmpty() ? QStringLiteral("INVZEND") : ADepthFieldName);
     const int value = rows->FindFieldIndex(param);
-    const int angle = AAngleParamName.isEmpty() ? -1 : rows->FindFieldIndex(DepthCurveParamName(AAngleParamName));
+    const int angle =
+        AAngleParamName.isEmpty() ? -1 : rows->FindFieldIndex(DepthCurveParamName(AAngleParamName));
     int depth = -1;
     if (ASource == dsqsource_MESObject) {
         depth = rows->FindFieldIndex(depthName);
-        if (depth < 0) depth = rows->FindFieldIndex(QString(depthName).replace(QStringLiteral("DEPTH"), QStringLiteral("GDEPTH")));
+        if (depth < 0)
+            depth = rows->FindFieldIndex(
+                QString(depthName).replace(QStringLiteral("DEPTH"), QStringLiteral("GDEPTH")));
     } else {
         depth = rows->FindFieldIndex(kSummaryDepthField);
     }
@@ -258,11 +265,11 @@ void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* A
     SortByDepth(ADestTable);
 }
 
-void MakeQuerySondi(TYClass_QuarvoObject* AObject, const TYClass_YQSingleQuery& AQuery, quint8 AFrameObjectType,
-                    const QString& AFrameObjectID, const QString& AParamName, const QString& ADepthFieldName,
-                    const QString& AINVZBEGFieldName, const QString& ALabelMacro,
-                    const TYClass_PreSelection* APreSelection, TYClass_LegendMacros* ALegendMacros,
-                    TYClass_Table& ADestTable)
+void MakeQuerySondi(TYClass_QuarvoObject* AObject, const TYClass_YQSingleQuery& AQuery,
+                    quint8 AFrameObjectType, const QString& AFrameObjectID, const QString& AParamName,
+                    const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                    const QString& ALabelMacro, const TYClass_PreSelection* APreSelection,
+                    TYClass_LegendMacros* ALegendMacros, TYClass_Table& ADestTable)
 {
     QuarvoPtr<TYClass_Table> result = TY_Quarvo::CreateRoot<TYClass_Table>();
     AQuery.GetActFrameResult(AFrameObjectType, AFrameObjectID, APreSelection, QString(),
@@ -290,29 +297,4 @@ void MakeQuerySondi(TYClass_QuarvoObject* AObject, const TYClass_YQSingleQuery& 
     TLegendFallback fallback;
     fallback.Query = &AQuery;
     FillLegendMacros(AObject, QString(), *result, ALegendMacros, nullptr, QString(), AParamName, fallback);
-}
-
-void TQuarvoMesdataValueSources::MakeMesSondi(
-    TYClass_QuarvoObject* AObject, const QString& AParamName, const QString& ADepthFieldName,
-    const QString& AINVZBEGFieldName, const QString& AAngleParamName, const QString& ALabelMacro,
-    TSV_DataSequenceSource ASource, const QStringList& AINVIDList, const QStringList& ADataTypes,
-    const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable,
-    const TYClass_MesdataInvidList* AMesData)
-{
-    if (!AMesData) return;
-    ::MakeMesSondi(*AMesData, AObject, AParamName, ADepthFieldName, AINVZBEGFieldName, AAngleParamName, ALabelMacro,
-                   ASource, AINVIDList, ADataTypes, APreSelection, APointMode, ADestTable);
-}
-
-void TQuarvoMesdataValueSources::MakeQuerySondi(
-    TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery, quint8 AFrameObjectType,
-    const QString& AFrameObjectID, const QString& AParamName, const QString& ADepthFieldName,
-    const QString& AINVZBEGFieldName, const QString& ALabelMacro, TSV_DataSequenceSource,
-    const TYClass_PreSelection* APreSelection, const TYClass_LegendMacros* ALegendMacros, TYClass_Table& ADestTable)
-{
-    if (!AQuery) return;
-    // The legend texts are run-time state of the series' macros.
-    ::MakeQuerySondi(AObject, *AQuery, AFrameObjectType, AFrameObjectID, AParamName, ADepthFieldName,
-                     AINVZBEGFieldName, ALabelMacro, APreSelection, const_cast<TYClass_LegendMacros*>(ALegendMacros),
-                     ADestTable);
 }

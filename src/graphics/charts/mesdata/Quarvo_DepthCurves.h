@@ -1,14 +1,21 @@
 // Depth curves of a log's data-sequence column from measurement values
 // (samples, filters or the location itself, through the linked table) and
 // from the rows of a frame query: the destination's rows (depth with four
-// decimals, value, label, angle) ordered by depth. The builders are the
-// column's value sources; InstallQuarvoMesdataBuilders installs them with
-// the measurement macros of graphic texts.
+// decimals, value, label, angle) ordered by depth. The program installs
+// them as the column's value sources.
 #pragma once
 
-#include "graphics/logs/elements/TYClass_DrawDataSequence.h"
+#include "graphics/logs/TYClass_DataSeq.h"
 
+#include <QString>
+#include <QStringList>
+
+class TYClass_LegendMacros;
 class TYClass_MesdataInvidList;
+class TYClass_PreSelection;
+class TYClass_QuarvoObject;
+class TYClass_Table;
+class TYClass_YQSingleQuery;
 
 // The columns of a depth curve's rows.
 inline constexpr int kDepthCurveDepth = 0;
@@ -19,33 +26,14 @@ inline constexpr int kDepthCurveAngle = 3;
 // A parameter name without its source prefix ("-}  D1:PH" is "D1:PH").
 QString DepthCurveParamName(const QString& AParamName);
 
-void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject, const QString& AParamName,
-                  const QString& ADepthFieldName, const QString& AINVZBEGFieldName, const QString& AAngleParamName,
-                  const QString& ALabelMacro, TSV_DataSequenceSource ASource, const QStringList& AINVIDList,
-                  const QStringList& ADataTypes, const TYClass_PreSelection* APreSelection, quint8 APointMode,
-                  TYClass_Table& ADestTable);
+void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject,
+                  const QString& AParamName, const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                  const QString& AAngleParamName, const QString& ALabelMacro, TSV_DataSequenceSource ASource,
+                  const QStringList& AINVIDList, const QStringList& ADataTypes,
+                  const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable);
 
-void MakeQuerySondi(TYClass_QuarvoObject* AObject, const TYClass_YQSingleQuery& AQuery, quint8 AFrameObjectType,
-                    const QString& AFrameObjectID, const QString& AParamName, const QString& ADepthFieldName,
-                    const QString& AINVZBEGFieldName, const QString& ALabelMacro,
-                    const TYClass_PreSelection* APreSelection, TYClass_LegendMacros* ALegendMacros,
-                    TYClass_Table& ADestTable);
-
-// The data-sequence column's measurement and query sources.
-class TQuarvoMesdataValueSources : public IQuarvoDataSeqValueSources {
-public:
-    void MakeMesSondi(TYClass_QuarvoObject* AObject, const QString& AParamName, const QString& ADepthFieldName,
-                      const QString& AINVZBEGFieldName, const QString& AAngleParamName, const QString& ALabelMacro,
-                      TSV_DataSequenceSource ASource, const QStringList& AINVIDList, const QStringList& ADataTypes,
-                      const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable,
-                      const TYClass_MesdataInvidList* AMesData) override;
-    void MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery, quint8 AFrameObjectType,
-                        const QString& AFrameObjectID, const QString& AParamName, const QString& ADepthFieldName,
-                        const QString& AINVZBEGFieldName, const QString& ALabelMacro, TSV_DataSequenceSource ASource,
-                        const TYClass_PreSelection* APreSelection, const TYClass_LegendMacros* ALegendMacros,
-                        TYClass_Table& ADestTable) override;
-};
-
-// Installs the depth-curve sources of the data-sequence column and the
-// measurement macros of graphic texts (for the program's lifetime).
-void InstallQuarvoMesdataBuilders();
+void MakeQuerySondi(TYClass_QuarvoObject* AObject, const TYClass_YQSingleQuery& AQuery,
+                    quint8 AFrameObjectType, const QString& AFrameObjectID, const QString& AParamName,
+                    const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                    const QString& ALabelMacro, const TYClass_PreSelection* APreSelection,
+                    TYClass_LegendMacros* ALegendMacros, TYClass_Table& ADestTable);

@@ -27,9 +27,9 @@ protected:
                       const char* ALabel = "")
     {
         Dest->ClearRecords();
-        MakeMesSondi(*List, FObject.get(), QString::fromLatin1(AParam), QString::fromLatin1(ABottomField), QString(),
-                     QString(), QString::fromLatin1(ALabel), ASource, AInvids, {QString::fromLatin1(ADataType)},
-                     nullptr, APointMode, *Dest);
+        MakeMesSondi(*List, FObject.get(), QString::fromLatin1(AParam), QString::fromLatin1(ABottomField),
+                     QString(), QString(), QString::fromLatin1(ALabel), ASource, AInvids,
+                     {QString::fromLatin1(ADataType)}, nullptr, APointMode, *Dest);
         QStringList rows;
         for (int i = 0; i < Dest->GetRecordCount(); ++i) {
             const TYClass_Record* r = Dest->GetRecord(i);
@@ -82,7 +82,8 @@ TEST_F(DepthCurves, OffsetsAndTheObjectSourceGiveOneRowPerDepth)
 {
     Rec(kMesLocation, "DP", "", "", {{"OFFS", "3"}, {"DEPTH", "3.5"}, {"VAL", "9"}});
     Rec(kMesLocation, "DP", "", "", {{"OFFS", "1"}, {"DEPTH", "1.25"}, {"VAL", "4"}});
-    EXPECT_EQ(Curve("-:  DP:VAL", dsqsource_MESObject, {kMesLocation}, "DP"), (QStringList{"1.25=4", "3.5=9"}));
+    EXPECT_EQ(Curve("-:  DP:VAL", dsqsource_MESObject, {kMesLocation}, "DP"),
+              (QStringList{"1.25=4", "3.5=9"}));
     Rec(kMesSample1, "DP", "S1", "", {{"OFFS", "1.75"}, {"VAL", "2"}});
     Rec(kMesSample1, "DP", "S1", "", {{"OFFS", "1.5"}, {"VAL", "1"}});
     EXPECT_EQ(Curve("DP:VAL", dsqsource_MESSamples, {kMesSample1}, "DP"), (QStringList{"1.5=1", "1.75=2"}));
