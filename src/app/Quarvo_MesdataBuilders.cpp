@@ -12,21 +12,24 @@ void TQuarvoMesdataValueSources::MakeMesSondi(
 {
     // Without the frame's list there are no measurements to draw.
     if (!AMesData) return;
-    ::MakeMesSondi(*AMesData, AObject, AParamName, ADepthFieldName, AINVZBEGFieldName, AAngleParamName, ALabelMacro,
-                   ASource, AINVIDList, ADataTypes, APreSelection, APointMode, ADestTable);
+    ::MakeMesSondi(*AMesData, AObject, AParamName, ADepthFieldName, AINVZBEGFieldName, AAngleParamName,
+                   ALabelMacro, ASource, AINVIDList, ADataTypes, APreSelection, APointMode, ADestTable);
 }
 
-void TQuarvoMesdataValueSources::MakeQuerySondi(
-    TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery, quint8 AFrameObjectType,
-    const QString& AFrameObjectID, const QString& AParamName, const QString& ADepthFieldName,
-    const QString& AINVZBEGFieldName, const QString& ALabelMacro, TSV_DataSequenceSource,
-    const TYClass_PreSelection* APreSelection, const TYClass_LegendMacros* ALegendMacros, TYClass_Table& ADestTable)
+void TQuarvoMesdataValueSources::MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery,
+                                                quint8 AFrameObjectType, const QString& AFrameObjectID,
+                                                const QString& AParamName, const QString& ADepthFieldName,
+                                                const QString& AINVZBEGFieldName, const QString& ALabelMacro,
+                                                TSV_DataSequenceSource,
+                                                const TYClass_PreSelection* APreSelection,
+                                                const TYClass_LegendMacros* ALegendMacros,
+                                                TYClass_Table& ADestTable)
 {
     if (!AQuery) return;
     // The legend texts are run-time state of the series' macros.
     ::MakeQuerySondi(AObject, *AQuery, AFrameObjectType, AFrameObjectID, AParamName, ADepthFieldName,
-                     AINVZBEGFieldName, ALabelMacro, APreSelection, const_cast<TYClass_LegendMacros*>(ALegendMacros),
-                     ADestTable);
+                     AINVZBEGFieldName, ALabelMacro, APreSelection,
+                     const_cast<TYClass_LegendMacros*>(ALegendMacros), ADestTable);
 }
 
 void InstallQuarvoMesdataBuilders()

@@ -8,14 +8,17 @@
 
 class TQuarvoMesdataValueSources : public IQuarvoDataSeqValueSources {
 public:
-    void MakeMesSondi(TYClass_QuarvoObject* AObject, const QString& AParamName, const QString& ADepthFieldName,
-                      const QString& AINVZBEGFieldName, const QString& AAngleParamName, const QString& ALabelMacro,
-                      TSV_DataSequenceSource ASource, const QStringList& AINVIDList, const QStringList& ADataTypes,
-                      const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable,
+    void MakeMesSondi(TYClass_QuarvoObject* AObject, const QString& AParamName,
+                      const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                      const QString& AAngleParamName, const QString& ALabelMacro,
+                      TSV_DataSequenceSource ASource, const QStringList& AINVIDList,
+                      const QStringList& ADataTypes, const TYClass_PreSelection* APreSelection,
+                      quint8 APointMode, TYClass_Table& ADestTable,
                       const TYClass_MesdataInvidList* AMesData) override;
     void MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery, quint8 AFrameObjectType,
-                        const QString& AFrameObjectID, const QString& AParamName, const QString& ADepthFieldName,
-                        const QString& AINVZBEGFieldName, const QString& ALabelMacro, TSV_DataSequenceSource ASource,
+                        const QString& AFrameObjectID, const QString& AParamName,
+                        const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                        const QString& ALabelMacro, TSV_DataSequenceSource ASource,
                         const TYClass_PreSelection* APreSelection, const TYClass_LegendMacros* ALegendMacros,
                         TYClass_Table& ADestTable) override;
 };

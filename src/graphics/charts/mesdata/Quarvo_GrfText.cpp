@@ -63,7 +63,8 @@ std::optional<QString> EvaluateMacro(const TGrfTextContext& AContext, const QStr
 {
     QString name, leading, condition, param, trailing;
     bool isSystem = false;
-    if (!ParseCondMacro(AMacro, name, leading, isSystem, condition, param, trailing) || isSystem) return std::nullopt;
+    if (!ParseCondMacro(AMacro, name, leading, isSystem, condition, param, trailing) || isSystem)
+        return std::nullopt;
     QString value;
     if (AContext.OptionalDataTable) {
         QString statistic, format;
@@ -71,7 +72,8 @@ std::optional<QString> EvaluateMacro(const TGrfTextContext& AContext, const QStr
         const TYClass_Table& table = *AContext.OptionalDataTable;
         const int field = table.FindFieldIndex(name);
         if (field < 0) return std::nullopt;
-        value = table.CalculateStatisticMacro(table.FieldDefs()->Field(field), field, statistic, format, nullptr);
+        value =
+            table.CalculateStatisticMacro(table.FieldDefs()->Field(field), field, statistic, format, nullptr);
     } else {
         QString source;
         QString path = name;
@@ -94,14 +96,17 @@ std::optional<QString> EvaluateMacro(const TGrfTextContext& AContext, const QStr
             const QString option = param.mid(1).trimmed().toUpper();
             const TResourceLanguage language = TResourceLanguage(AContext.Language);
             if (option == QLatin1String("US"))
-                value = field->GetFieldUnitSymbol(FieldUnitSystemUnit, QString(), language, BuildLocalizeUIString);
+                value = field->GetFieldUnitSymbol(FieldUnitSystemUnit, QString(), language,
+                                                  BuildLocalizeUIString);
             else if (option == QLatin1String("UL"))
-                value = field->GetFieldUnitLong(FieldUnitSystemUnit, QString(), language, BuildLocalizeUIString);
+                value =
+                    field->GetFieldUnitLong(FieldUnitSystemUnit, QString(), language, BuildLocalizeUIString);
         } else if (param.contains(QLatin1String("<#"))) {
             TQuarvoTranslateCOREProducer producer(dataType + QLatin1Char(':') + parameter, transpt_ParamExt);
             if (AContext.Object)
                 producer.OnHTMLTag = [object = AContext.Object](const TQuarvoTranslateCOREProducer& P,
-                                                                const QString& Tag, const TQuarvoTagParams& Params) {
+                                                                const QString& Tag,
+                                                                const TQuarvoTagParams& Params) {
                     return object->TRANSLATE_OnMacroText(P, Tag, Params);
                 };
             value = producer.Content(param);
@@ -130,11 +135,13 @@ std::optional<QString> EvaluateMacro(const TGrfTextContext& AContext, const QStr
 }  // namespace
 
 QString MakeGrfText(TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject,
-                    const TYClass_Table* AOptionalDataTable, const QString& ADatabaseName, const QString& AINVID,
-                    bool AAsRTF, qint32 ATranslateLanguage, const QString& AMacro, QStringList* AProblems)
+                    const TYClass_Table* AOptionalDataTable, const QString& ADatabaseName,
+                    const QString& AINVID, bool AAsRTF, qint32 ATranslateLanguage, const QString& AMacro,
+                    QStringList* AProblems)
 {
     if (AMacro.isEmpty()) return AMacro;
-    const TGrfTextContext context{AList, AObject, AOptionalDataTable, ADatabaseName, AINVID, ATranslateLanguage};
+    const TGrfTextContext context{AList,         AObject, AOptionalDataTable,
+                                  ADatabaseName, AINVID,  ATranslateLanguage};
     if (!AAsRTF) {
         QString text = AMacro;
         qsizetype at = text.indexOf(QLatin1Char('$'));
@@ -152,7 +159,8 @@ QString MakeGrfText(TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObje
         return text;
     }
     if (!AMacro.trimmed().startsWith(QLatin1String("{\\rtf"))) {
-        if (AProblems) AProblems->append(QStringLiteral("The text is no RTF text: its macros stay as written."));
+        if (AProblems)
+            AProblems->append(QStringLiteral("The text is no RTF text: its macros stay as written."));
         return AMacro;
     }
     TQuarvoRTF rtf;
@@ -180,8 +188,9 @@ QString MakeGrfText(TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObje
 
 QString TQuarvoGrfTextService::MakeGrfText(const QString& Text, TYClass_QuarvoObject* Object, qint32 Language,
                                            bool AsRTF, const QString& INVID, const QString& DatabaseName,
-                                           const TYClass_Table* ResultTable, TYClass_MesdataInvidList& MesdataList,
-                                           QStringList& Problems) const
+                                           const TYClass_Table* ResultTable,
+                                           TYClass_MesdataInvidList& MesdataList, QStringList& Problems) const
 {
-    return ::MakeGrfText(MesdataList, Object, ResultTable, DatabaseName, INVID, AsRTF, Language, Text, &Problems);
+    return ::MakeGrfText(MesdataList, Object, ResultTable, DatabaseName, INVID, AsRTF, Language, Text,
+                         &Problems);
 }

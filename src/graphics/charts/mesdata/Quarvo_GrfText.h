@@ -18,8 +18,9 @@ class TYClass_QuarvoObject;
 class TYClass_Table;
 
 QString MakeGrfText(TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* AObject,
-                    const TYClass_Table* AOptionalDataTable, const QString& ADatabaseName, const QString& AINVID,
-                    bool AAsRTF, qint32 ATranslateLanguage, const QString& AMacro, QStringList* AProblems = nullptr);
+                    const TYClass_Table* AOptionalDataTable, const QString& ADatabaseName,
+                    const QString& AINVID, bool AAsRTF, qint32 ATranslateLanguage, const QString& AMacro,
+                    QStringList* AProblems = nullptr);
 
 class TQuarvoGrfTextService : public IQuarvoGrfTextService {
 public:

@@ -18,7 +18,8 @@ protected:
     QString Text(const QString& AText, const QString& AINVID = QString(), bool AAsRTF = false)
     {
         Problems.clear();
-        return MakeGrfText(*List, FObject.get(), nullptr, QStringLiteral("Geo"), AINVID, AAsRTF, 0, AText, &Problems);
+        return MakeGrfText(*List, FObject.get(), nullptr, QStringLiteral("Geo"), AINVID, AAsRTF, 0, AText,
+                           &Problems);
     }
     QStringList Problems;
     QString Location;
@@ -36,7 +37,7 @@ TEST_F(GrfText, MacrosAreReplacedOnceAndThoseThatCannotBeStayAsWritten)
         {"$SMP(2).D1:PH@MEAN$", "6.50"},
         {"[$[ (]SMP(2).D1:PH@LAST[) ]$]", "[ (6.50) ]"},
         {"$FIL(1).D2:CL@LAST$!", "!"},  // loaded without records: empty, framing and all
-        {"$SMP(9).D1:PH@LAST$", ""},     // no such sample: no INVID, no value
+        {"$SMP(9).D1:PH@LAST$", ""},    // no such sample: no INVID, no value
         {"$XX:CL@LAST$", "$XX:CL@LAST$"},
         {"$D2:NOPE@LAST$", "$D2:NOPE@LAST$"},
         {"$D2:CL@NOSTAT$", "$D2:CL@NOSTAT$"},
@@ -86,7 +87,8 @@ TEST_F(GrfText, RTFKeepsItsFormattingAndATextThatIsNoRTFStaysWithAProblem)
     result.SetRTFString(Text(rtf, QString(), true));
     EXPECT_EQ(result.PlainText(), QStringLiteral("Chloride 52.50 mg/l"));
     EXPECT_TRUE(Problems.isEmpty());
-    EXPECT_EQ(Text(QStringLiteral("no rtf $D2:CL@LAST$"), QString(), true), QStringLiteral("no rtf $D2:CL@LAST$"));
+    EXPECT_EQ(Text(QStringLiteral("no rtf $D2:CL@LAST$"), QString(), true),
+              QStringLiteral("no rtf $D2:CL@LAST$"));
     EXPECT_EQ(Problems.size(), 1);
 }
 
