@@ -58,7 +58,8 @@ void AddType(TYClass_MeasurementDescription& ADescription, const char* ADesc, co
     auto* type = ADescription.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
     type->SetDescriptor(QString::fromLatin1(ADesc));
     type->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(ADesc));
-    auto* group = type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+    auto* group =
+        type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     group->SetDescriptor(QStringLiteral("G1"));
     group->ParamDefs()->AddField(QString::fromLatin1(AParam), QStringLiteral("N"), 10, 2);
     type->MESPARAM_Changed();
@@ -77,7 +78,8 @@ TBenchData MakeData(int ARecords)
     std::vector<int> order(static_cast<size_t>(ARecords));
     std::iota(order.begin(), order.end(), 0);
     for (int i = 0; i < ARecords; ++i)
-        data.First.emplace_back(start.addDays(i).toString(QStringLiteral("dd.MM.yyyy")), QString::number(i % 97));
+        data.First.emplace_back(start.addDays(i).toString(QStringLiteral("dd.MM.yyyy")),
+                                QString::number(i % 97));
     std::shuffle(order.begin(), order.end(), random);
     for (int i : order)
         if (i % 10 != 3) data.Second.emplace_back(data.First[size_t(i)].first, QString::number(i % 13));
@@ -104,8 +106,8 @@ void BM_MakeSummaryTable(benchmark::State& State)
     const TBenchData data = MakeData(int(State.range(0)));
     QuarvoPtr<TYClass_Table> result = TY_Quarvo::CreateRoot<TYClass_Table>();
     for (auto _ : State) {
-        MakeSummaryTable(*data.List, nullptr, kSummaryFilters, kInvid, {QStringLiteral("WL"), QStringLiteral("RAIN")},
-                         nullptr, QString(), 0, *result);
+        MakeSummaryTable(*data.List, nullptr, kSummaryFilters, kInvid,
+                         {QStringLiteral("WL"), QStringLiteral("RAIN")}, nullptr, QString(), 0, *result);
         benchmark::DoNotOptimize(result->GetRecordCount());
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
@@ -146,7 +148,12 @@ void BM_MakeSummaryTable_Bare(benchmark::State& State)
 }  // namespace
 
 BENCHMARK(BM_MakeSummaryTable)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MakeSummaryTable_Bare)->Arg(1000)->Arg(5000)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeSummaryTable_Bare)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
