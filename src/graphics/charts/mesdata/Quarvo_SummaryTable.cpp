@@ -283,6 +283,10 @@ struct TSummaryBuilder {
     void AddInvid(const QString& AInvid);
     void LinkInvid(const QString& AInvid, TYClass_Table& ARows);
     void PreparePartData(TIDO_LinkPart& APart, const TYClass_Table& ALoaded);
+    bool PassesPreSelection(const TYClass_Table& ATable, int ARecord, const QString& ADataType);
+    void JoinComplex(TIDO_LinkPart& APart, const TYClass_DBData_Measurements& AEntry);
+    void JoinRecord(const TYClass_DBData_Measurements& AEntry, const TYClass_MeasurementDataType& ADataType,
+                    TYClass_Record& ARow, TYClass_Table& AJoined);
     void Finish();
 };
 
@@ -307,14 +311,20 @@ bool TSummaryBuilder::BuildStructure()
         auto part = std::make_unique<TIDO_LinkPart>();
         part->DatTypeDesc = desc;
         part->RootDatType = dataType;
+        // A data type with selected sub data types takes the joined fields
+        // (named by their data types already), any other its own.
+        const bool complex = dataType->ComplexDataTypeJoin().HasSelectedSubs;
         QuarvoPtr<TYClass_FieldDefs> own = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
-        dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(own.get(), dtfltp_CompleteTable);
+        if (complex)
+            own->AppendFields(dataType->ComplexDataTypeJoin().ComplexStructure()->FieldDefs(), 0, QString());
+        else
+            dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(own.get(), dtfltp_CompleteTable);
         part->SumStrStart = fields.Count();
         part->PartFieldCnt = own->Count();
         for (int f = 0; f < own->Count(); ++f) {
             const TYClass_FieldDef* source = own->Field(f);
             TYClass_FieldDef* copy = fields.AddClassCopyToCollection(source);
-            copy->SetField_Name(desc + QLatin1Char(':') + source->Field_Name());
+            if (!complex) copy->SetField_Name(desc + QLatin1Char(':') + source->Field_Name());
             if (source->IsDEPTHField()) {
                 Linker.DepthFields.append(fields.Count() - 1);
                 if (!DepthTemplate) DepthTemplate = copy;
@@ -382,6 +392,87 @@ void TSummaryBuilder::PreparePartData(TIDO_LinkPart& APart, const TYClass_Table&
     APart.SetOwnedPartData(std::move(copy));
 }
 
+bool TSummaryBuilder::PassesPreSelection(const TYClass_Table& ATable, int ARecord, const QString& ADataType)
+{
+    if (!Req.PreSelection) return true;
+    for (const IQuarvoLayerSelector* selector : Req.PreSelection->GetSelectors()) {
+        if (!SelectorApplies(*selector, ADataType) || selector->GetExpression().trimmed().isEmpty()) continue;
+        // The record alone in a table of its fields, selected there.
+        QuarvoPtr<TYClass_Table> one = TY_Quarvo::CreateRoot<TYClass_Table>();
+        one->FieldDefs()->AppendFields(ATable.FieldDefs(), 0, QString());
+        one->AddRecord(ATable.GetRecord(ARecord));
+        try {
+            one->MakeSelection(selector->GetExpression(), QLatin1Char('%'), QLatin1Char('_'));
+        } catch (const std::exception& E) {
+            AddProblem(Problems,
+                       QStringLiteral("%1: %2").arg(selector->GetExpression(), QString::fromUtf8(E.what())));
+            continue;
+        }
+        if (one->GetRecordCount() == 0) return false;
+    }
+    return true;
+}
+
+void TSummaryBuilder::JoinRecord(const TYClass_DBData_Measurements& AEntry,
+                                 const TYClass_MeasurementDataType& ADataType, TYClass_Record& ARow,
+                                 TYClass_Table& AJoined)
+{
+    const TComplexDataTypeJoin& join = ADataType.ComplexDataTypeJoin();
+    bool matched = false;
+    if (join.DataTypeSMPID >= 0) {
+        bool ok = false;
+        const qint64 smpid = ARow.GetValue(join.DataTypeSMPID).trimmed().toLongLong(&ok);
+        const TYClass_MeasurementDataTypeGroups* groups = ADataType.MeasurementDataTypeGroups();
+        for (int g = 0; ok && g < groups->Count(); ++g) {
+            const TYClass_MeasurementDataTypeGroup* group = groups->Group(g);
+            for (int i = 0; group && i < group->MeasurementDataTypes()->Count(); ++i) {
+                const TYClass_MeasurementDataType* sub = group->MeasurementDataTypes()->DataType(i);
+                if (!sub || !sub->ComplexDataTypeJoin().Selected ||
+                    sub->ComplexDataTypeJoin().DataTypeParentSMPID < 0)
+                    continue;
+                const TComplexDataTypeJoin& subJoin = sub->ComplexDataTypeJoin();
+                const TYClass_DBData_DataType* loaded =
+                    AEntry.DBData_DataTypes()->FindLoadedMesdataDataType(sub->Descriptor());
+                const TYClass_Table* records = loaded ? loaded->LoadedDataTypeTable() : nullptr;
+                for (int r = 0; records && r < records->GetRecordCount(); ++r) {
+                    bool parentOK = false;
+                    const qint64 parent = records->GetRecord(r)
+                                              ->GetValue(subJoin.DataTypeParentSMPID)
+                                              .trimmed()
+                                              .toLongLong(&parentOK);
+                    if (!parentOK || parent != smpid || !PassesPreSelection(*records, r, sub->Descriptor()))
+                        continue;
+                    ARow.RemoveColumns(join.DataTypeEnd + 1);
+                    ARow.AddValues(records->GetRecord(r), subJoin.DataTypeEnd - subJoin.DataTypeStart + 1,
+                                   subJoin.DataTypeStart, HasInterpretation(Options, tsvo_AppendExtMesData));
+                    JoinRecord(AEntry, *sub, ARow, AJoined);
+                    matched = true;
+                }
+            }
+        }
+    }
+    if (!matched) AJoined.AddRecord(&ARow);
+}
+
+void TSummaryBuilder::JoinComplex(TIDO_LinkPart& APart, const TYClass_DBData_Measurements& AEntry)
+{
+    const TYClass_MeasurementDataType& root = *APart.RootDatType;
+    const TComplexDataTypeJoin& join = root.ComplexDataTypeJoin();
+    // Rebuilt on every use and consumed by it: the part owns it.
+    QuarvoPtr<TYClass_Table> joined = TY_Quarvo::CreateRoot<TYClass_Table>();
+    joined->FieldDefs()->AppendFields(join.ComplexStructure()->FieldDefs(), 0, QString());
+    const TYClass_Table& records =
+        *AEntry.DBData_DataTypes()->FindLoadedMesdataDataType(root.Descriptor())->LoadedDataTypeTable();
+    for (int r = 0; r < records.GetRecordCount(); ++r) {
+        if (!PassesPreSelection(records, r, root.Descriptor())) continue;
+        QuarvoPtr<TYClass_Record> row = TY_Quarvo::CreateRoot<TYClass_Record>();
+        row->AddValues(records.GetRecord(r), join.DataTypeEnd - join.DataTypeStart + 1, join.DataTypeStart,
+                       HasInterpretation(Options, tsvo_AppendExtMesData));
+        JoinRecord(AEntry, root, *row, *joined);
+    }
+    APart.SetOwnedPartData(std::move(joined));
+}
+
 void TSummaryBuilder::LinkInvid(const QString& AInvid, TYClass_Table& ARows)
 {
     const TYClass_DBData_Measurements* entry = List.GetInvidMesdataData(AInvid);
@@ -390,10 +481,12 @@ void TSummaryBuilder::LinkInvid(const QString& AInvid, TYClass_Table& ARows)
         TIDO_LinkPart& part = Linker.Part(p);
         const TYClass_DBData_DataType* loaded =
             entry->DBData_DataTypes()->FindLoadedMesdataDataType(part.DatTypeDesc);
-        if (loaded && loaded->LoadedDataTypeTable())
-            PreparePartData(part, *loaded->LoadedDataTypeTable());
-        else
+        if (!loaded || !loaded->LoadedDataTypeTable())
             part.ClearPartData();
+        else if (part.RootDatType->ComplexDataTypeJoin().HasSelectedSubs)
+            JoinComplex(part, *entry);
+        else
+            PreparePartData(part, *loaded->LoadedDataTypeTable());
     }
     const bool extensions = HasInterpretation(Options, tsvo_AppendExtMesData);
     for (const TIDO_LinkedRow& linked : Linker.Link()) {

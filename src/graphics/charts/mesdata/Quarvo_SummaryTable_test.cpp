@@ -132,6 +132,31 @@ TEST_F(SummaryTable, ASelectionThatCannotBeAppliedKeepsTheDataAndSaysSo)
     EXPECT_EQ(Problems.size(), 1);
 }
 
+TEST_F(SummaryTable, AComplexDataTypeGivesARowPerPathThroughItsMatchingChildren)
+{
+    TYClass_MeasurementDataType* root = Type("CX", 0, {{"NOTE", "C", 20, 0, "Note", ""}});
+    auto* group = root->MeasurementDataTypeGroups()->AddClassToCollection<TYClass_MeasurementDataTypeGroup>();
+    group->SetName(QStringLiteral("Parts"));
+    auto* sub = group->MeasurementDataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
+    sub->SetDescriptor(QStringLiteral("CS"));
+    auto* params =
+        sub->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+    params->SetDescriptor(QStringLiteral("G1"));
+    params->ParamDefs()->AddField(QStringLiteral("VAL"), QStringLiteral("C"), 10, 0);
+    sub->MESPARAM_Changed();
+    List->InitalizeMeasurementDescription(*Desc, QString());
+    Rec(kMesSample1, "CX", "S1", "", {{"NOTE", "first"}})->SetValue(mrf_SMPID, QStringLiteral("10"));
+    Rec(kMesSample1, "CX", "S2", "", {{"NOTE", "second"}})->SetValue(mrf_SMPID, QStringLiteral("11"));
+    for (const char* v : {"p", "q"})
+        Rec(kMesSample1, "CS", "", "", {{"VAL", QString::fromLatin1(v)}})
+            ->SetValue(mrf_PARSMPID, QStringLiteral("10"));
+    Rec(kMesSample1, "CS", "", "", {{"VAL", "other"}})->SetValue(mrf_PARSMPID, QStringLiteral("12"));
+    ASSERT_TRUE(Make(kSummarySamples, {kMesSample1}, {"CS"}));
+    ASSERT_EQ(Linker.Count(), 1);
+    EXPECT_EQ(Col("CX:NOTE"), (QStringList{"first", "first", "second"}));
+    EXPECT_EQ(Col("CS:VAL"), (QStringList{"p", "q", ""}));
+}
+
 // ---- The indexed linking against the literal algorithm ------------------------------------------------
 
 // The literal algorithm: take the first record of the first part with
