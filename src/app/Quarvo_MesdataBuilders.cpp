@@ -8,12 +8,13 @@ void TQuarvoMesdataValueSources::MakeMesSondi(
     const QString& AINVZBEGFieldName, const QString& AAngleParamName, const QString& ALabelMacro,
     TSV_DataSequenceSource ASource, const QStringList& AINVIDList, const QStringList& ADataTypes,
     const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable,
-    const TYClass_MesdataInvidList* AMesData)
+    const TYClass_MesdataInvidList* AMesData, QStringList& AProblems)
 {
     // Without the frame's list there are no measurements to draw.
     if (!AMesData) return;
     ::MakeMesSondi(*AMesData, AObject, AParamName, ADepthFieldName, AINVZBEGFieldName, AAngleParamName,
-                   ALabelMacro, ASource, AINVIDList, ADataTypes, APreSelection, APointMode, ADestTable);
+                   ALabelMacro, ASource, AINVIDList, ADataTypes, APreSelection, APointMode, ADestTable,
+                   &AProblems);
 }
 
 void TQuarvoMesdataValueSources::MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery,

@@ -13,8 +13,8 @@ public:
                       const QString& AAngleParamName, const QString& ALabelMacro,
                       TSV_DataSequenceSource ASource, const QStringList& AINVIDList,
                       const QStringList& ADataTypes, const TYClass_PreSelection* APreSelection,
-                      quint8 APointMode, TYClass_Table& ADestTable,
-                      const TYClass_MesdataInvidList* AMesData) override;
+                      quint8 APointMode, TYClass_Table& ADestTable, const TYClass_MesdataInvidList* AMesData,
+                      QStringList& AProblems) override;
     void MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery, quint8 AFrameObjectType,
                         const QString& AFrameObjectID, const QString& AParamName,
                         const QString& ADepthFieldName, const QString& AINVZBEGFieldName,

@@ -181,7 +181,8 @@ void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* A
                   const QString& AParamName, const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
                   const QString& AAngleParamName, const QString& ALabelMacro, TSV_DataSequenceSource ASource,
                   const QStringList& AINVIDList, const QStringList& ADataTypes,
-                  const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable)
+                  const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable,
+                  QStringList* AProblems)
 {
     if (AINVIDList.isEmpty()) return;
     const quint8 tableType = ASource == dsqsource_MESSamples   ? kSummarySamples
@@ -224,7 +225,8 @@ void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* A
     TCurveWriter writer(AObject, APreSelection, ALabelMacro, ADestTable);
     auto text = [](const TYClass_Record& r, int f) { return f < 0 ? QString() : r.GetValue(f); };
     for (const QString& invid : AINVIDList) {
-        MakeSummaryTable(AList, AObject, tableType, invid, ADataTypes, APreSelection, QString(), 0, *rows);
+        MakeSummaryTable(AList, AObject, tableType, invid, ADataTypes, APreSelection, QString(), 0, *rows,
+                         AProblems);
         const QuarvoPtr<TYClass_Table> labels = Interpreted(*rows);
         for (int i = 0; intervals && i < rows->GetRecordCount(); ++i) {
             const TYClass_Record& r = *rows->GetRecord(i);

@@ -30,7 +30,8 @@ void MakeMesSondi(const TYClass_MesdataInvidList& AList, TYClass_QuarvoObject* A
                   const QString& AParamName, const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
                   const QString& AAngleParamName, const QString& ALabelMacro, TSV_DataSequenceSource ASource,
                   const QStringList& AINVIDList, const QStringList& ADataTypes,
-                  const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable);
+                  const TYClass_PreSelection* APreSelection, quint8 APointMode, TYClass_Table& ADestTable,
+                  QStringList* AProblems = nullptr);
 
 void MakeQuerySondi(TYClass_QuarvoObject* AObject, const TYClass_YQSingleQuery& AQuery,
                     quint8 AFrameObjectType, const QString& AFrameObjectID, const QString& AParamName,

@@ -538,10 +538,14 @@ void TYClass_DrawDataSequence::LoadValueTable(TYClass_DataSeqSerie& Serie,
                 const QString param = FinalName.mid(4);
                 const QStringList dataTypes{param.section(QLatin1Char(':'), 0, 0)};
                 DATA_LoadMessData(invids, dataTypes);
+                // Data a selection could not filter is drawn, and said so.
+                QStringList problems;
                 sources->MakeMesSondi(&AObject, FinalName, ParamDef.DepthFieldName(),
                                       ParamDef.INVZBEGFieldName(), AngleName, LabelMacro, kind, invids,
                                       dataTypes, ParamDef.PreSelection(), ParamDef.PunktDarstellung(),
-                                      DestTable, DATA_GetMesdataInvidList());
+                                      DestTable, DATA_GetMesdataInvidList(), problems);
+                for (const QString& problem : problems)
+                    INFO_AddGraphicException(EQuarvoError::CreateStr(problem));
                 break;
             }
             case dsqsource_Query: {

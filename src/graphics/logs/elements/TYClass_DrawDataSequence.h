@@ -74,14 +74,15 @@ class IQuarvoDataSeqValueSources {
 public:
     virtual ~IQuarvoDataSeqValueSources() = default;
     // Fills ADestTable (depth, value, label text, angle) ordered by depth
-    // from the measurements the frame's list holds (null: none).
+    // from the measurements the frame's list holds (null: none); what could
+    // not be applied (a selection) goes to AProblems.
     virtual void MakeMesSondi(TYClass_QuarvoObject* AObject, const QString& AParamName,
                               const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
                               const QString& AAngleParamName, const QString& ALabelMacro,
                               TSV_DataSequenceSource ASource, const QStringList& AINVIDList,
                               const QStringList& ADataTypes, const TYClass_PreSelection* APreSelection,
                               quint8 APointMode, TYClass_Table& ADestTable,
-                              const TYClass_MesdataInvidList* AMesData) = 0;
+                              const TYClass_MesdataInvidList* AMesData, QStringList& AProblems) = 0;
     virtual void MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery,
                                 quint8 AFrameObjectType, const QString& AFrameObjectID,
                                 const QString& AParamName, const QString& ADepthFieldName,

@@ -365,7 +365,7 @@ TEST_F(DrawDataSequence, MeasurementAndQuerySourcesGoThroughTheInstalledBuilders
                           const QString&, const QString&, TSV_DataSequenceSource ASource,
                           const QStringList& AINVIDList, const QStringList& ADataTypes,
                           const TYClass_PreSelection*, quint8, TYClass_Table& ADestTable,
-                          const TYClass_MesdataInvidList*) override
+                          const TYClass_MesdataInvidList*, QStringList&) override
         {
             Calls << QStringLiteral("mes %1 %2 %3 %4")
                          .arg(AParamName)
