@@ -3,7 +3,8 @@
 // (LEVEL) and the depth type "DP" (offset OFFS, DEPTH, VAL), a list
 // prepared with it whose cache the tests fill record by record, and a
 // location of object type "GW" with its general data ("LOC", type 1), its
-// filters ("FIL", 8) and samples ("SMP", 9) with INVZBEG and INVZEND.
+// filters ("FIL", 8) and samples ("UGSAMPLE", 9) with INVZBEG and INVZEND
+// and a ground description ("GD", class data).
 #pragma once
 
 #include "core/TY_ValueLists.h"
@@ -119,10 +120,12 @@ protected:
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         Structure("LOC", 1, {"PRJ_ID", "LOCID", "LONGNAME", "ZCOORDB"})->GetDescription()->SetIsMainTab(true);
         Structure("FIL", 8, {"PRJ_ID", "LOCID", "INVID", "INVZBEG", "INVZEND"});
-        Structure("SMP", 9, {"PRJ_ID", "LOCID", "INVID", "INVZBEG", "INVZEND"});
+        Structure("UGSAMPLE", 9, {"PRJ_ID", "LOCID", "INVID", "INVZBEG", "INVZEND"});
+        // The ground description: class data of a borehole description.
+        Structure("GD", 2, {"PRJ_ID", "LOCID"})->GetDescription()->SetIsClassData(true);
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("GW"));
-        for (const char* table : {"LOC", "FIL", "SMP"})
+        for (const char* table : {"LOC", "FIL", "UGSAMPLE", "GD"})
             type->CoreTableNames()->AddString(QString::fromLatin1(table));
         FObject = TYClass_QuarvoObject::Empty_Create();
         FObject->RUNTIME_Initialisation(QStringLiteral("ABC123"), 1, QStringLiteral("GW"), *Defs);

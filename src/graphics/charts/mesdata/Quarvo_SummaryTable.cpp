@@ -8,7 +8,9 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_TableData.h"
+#include "foundation/helpers/Ext_math.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -287,6 +289,7 @@ struct TSummaryBuilder {
     void JoinComplex(TIDO_LinkPart& APart, const TYClass_DBData_Measurements& AEntry);
     void JoinRecord(const TYClass_DBData_Measurements& AEntry, const TYClass_MeasurementDataType& ADataType,
                     TYClass_Record& ARow, TYClass_Table& AJoined);
+    void AddSampleLayers(const QString& AInvid, const TYClass_Record& ABase, TYClass_Table& ARows);
     void Finish();
 };
 
@@ -560,6 +563,7 @@ void TSummaryBuilder::AddInvid(const QString& AInvid)
     }
     if (emptyRow && Linker.MESCBEGPOFF >= 0 && Linker.ZBegField >= 0)
         rows->GetRecord(0)->SetValue(Linker.MESCBEGPOFF, rows->GetRecord(0)->GetValue(Linker.ZBegField));
+    if (Req.INVIDType == kSummarySamples && Linker.MESCDADORIVU >= 0) AddSampleLayers(AInvid, *base, *rows);
     if (Linker.LinkOffsets && Linker.MESCBEGPOFF >= 0 && rows->GetRecordCount() > 1) {
         // Stable: rows of equal depth and equal sort value keep their order.
         struct TKey {
@@ -603,6 +607,71 @@ void TSummaryBuilder::AddInvid(const QString& AInvid)
         return;
     }
     Result.TableData()->AppendCollectionItemsFrom(rows->TableData());
+}
+
+void TSummaryBuilder::AddSampleLayers(const QString& AInvid, const TYClass_Record& ABase,
+                                      TYClass_Table& ARows)
+{
+    if (Linker.MESCBEGPOFF < 0) return;
+    // The object type's ground description; a sample report's data source
+    // names one of its description types after its first colon.
+    QString source;
+    if (const TYClass_ObjectType* type = Req.Object->ObjectType())
+        for (const QString& name : type->CoreTableNames()->Strings())
+            if (const TYClass_TableStructure* s = Req.Object->TABLES_FindDataStructure(name))
+                if (s->GetDescription()->IsObjectGroundDescription()) {
+                    source = s->GetDescription()->Tab_Desc();
+                    break;
+                }
+    if (source.isEmpty()) return;
+    if (Req.DataSourceDesc.startsWith(QLatin1String("->SMPREP:")))
+        source += QLatin1Char(':') + Req.DataSourceDesc.mid(Req.DataSourceDesc.indexOf(QLatin1Char(':')) + 1);
+    auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(Req.Object->TABLES_FindLayerDataClass(source));
+    if (!borehole) return;
+    TYClass_UGL_SampleData* samples = borehole->SampleData();
+    samples->ResetWasAddedToReportFlag();
+    const bool atTop = HasInterpretation(Options, tsvo_SampleGroundDescriptionAtTop);
+    auto describe = [&](TYClass_Record& ARow, const TYClass_UGL_Layer& ALayer) {
+        ARow.SetValue(Linker.MESCDADORIVU, ALayer.Description());
+        if (Linker.SMPDADORIVU_FROM >= 0)
+            ARow.SetValueReal(Linker.SMPDADORIVU_FROM, ALayer.TopSampleLayer(), 2);
+        if (Linker.SMPDADORIVU_TO >= 0)
+            ARow.SetValueReal(Linker.SMPDADORIVU_TO, ALayer.BottomSampleLayer(), 2);
+    };
+    for (int i = 0; i < ARows.GetRecordCount(); ++i) {
+        TYClass_Record& row = *ARows.GetRecord(i);
+        bool ok = false;
+        const double depth = row.GetValue(Linker.MESCBEGPOFF).trimmed().toDouble(&ok);
+        if (!ok) continue;
+        bool topOK = false;
+        const double top =
+            Linker.ZBegField >= 0 ? row.GetValue(Linker.ZBegField).trimmed().toDouble(&topOK) : 0;
+        // Below the sample's top the main layer is the one just beneath.
+        const double mainDepth = topOK && CompareFloatTolerant(depth, top) != 0 ? depth + 0.01 : depth;
+        if (Linker.SMPGROUNDUNIT >= 0)
+            if (const TYClass_UGL_Layer* main = borehole->LayerData()->FindMainLayerByDepth(mainDepth))
+                row.SetValue(Linker.SMPGROUNDUNIT, main->GroundUnit());
+        if (TYClass_UGL_Layer* layer = samples->FindLayerByFromDepth(AInvid, atTop, depth)) {
+            describe(row, *layer);
+            layer->WasAddedToReport = true;
+        }
+    }
+    if (!HasInterpretation(Options, tsvo_AddEmptyMesDS)) return;
+    const int baseCount = ObjectStructuresOfType.first()->GetFieldDefs()->Count();
+    for (int s = 0; s < samples->SampleCount(); ++s) {
+        const TYClass_UGL_Sample* sample = samples->Sample(s);
+        if (sample->INVID().compare(AInvid, Qt::CaseInsensitive) != 0) continue;
+        const TYClass_UGL_LayerData* layers = sample->LayerData();
+        for (int l = 0; l < layers->LayerCount(); ++l) {
+            TYClass_UGL_Layer* layer = layers->Layer(l);
+            if (layer->WasAddedToReport) continue;
+            TYClass_Record* row = ARows.AppendRecord();
+            row->AddValues(&ABase, baseCount, Linker.GenDataStart, false);
+            describe(*row, *layer);
+            row->SetValueReal(Linker.MESCBEGPOFF, layer->TopSampleLayer(), 2);
+            layer->WasAddedToReport = true;
+        }
+    }
 }
 
 void TSummaryBuilder::Finish()

@@ -1,4 +1,5 @@
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 
 #include <QRandomGenerator>
 
@@ -155,6 +156,43 @@ TEST_F(SummaryTable, AComplexDataTypeGivesARowPerPathThroughItsMatchingChildren)
     ASSERT_EQ(Linker.Count(), 1);
     EXPECT_EQ(Col("CX:NOTE"), (QStringList{"first", "first", "second"}));
     EXPECT_EQ(Col("CS:VAL"), (QStringList{"p", "q", ""}));
+}
+
+TEST_F(SummaryTable, SampleRowsCarryTheirSampleLayersAndTheMainLayersGroundUnit)
+{
+    Object();
+    QuarvoPtr<TYClass_UGL_Borehole> borehole = TY_Quarvo::CreateRoot<TYClass_UGL_Borehole>();
+    for (const auto& [bottom, unit] :
+         {std::pair{1.0, "Topsoil"}, std::pair{3.0, "Sand"}, std::pair{6.0, "Clay"}}) {
+        auto* layer = borehole->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+        layer->SetBottom(bottom);
+        layer->SetGroundUnit(QString::fromLatin1(unit));
+    }
+    // Sample 1 from 1.5 to 2: two layers of its own.
+    auto* sample = borehole->SampleData()->UGL_Samples()->AddClassToCollection<TYClass_UGL_Sample>();
+    sample->SetINVID(kMesSample1.toLower());
+    sample->SampleTop = 1.5;
+    sample->SampleBottom = 2;
+    for (const auto& [bottom, text] : {std::pair{0.2, "silty sand"}, std::pair{0.5, "gravelly sand"}}) {
+        auto* layer = sample->LayerData()->UGL_Layers()->AddClassToCollection<TYClass_UGL_Layer>();
+        layer->SetBottom(bottom);
+        layer->SetDescription(QString::fromLatin1(text));
+    }
+    FObject->TABLES_TableNeeded(QStringLiteral("GD"))->SetTableClassData(std::move(borehole));
+    Rec(kMesSample1, "DP", "S1", "", {{"OFFS", "1.5"}, {"VAL", "a"}});
+    const TSVO_InterpretationTypes atTop = InterpretationOption(tsvo_SampleGroundDescriptionAtTop);
+    ASSERT_TRUE(Make(kSummarySamples, {kMesSample1}, {"DP"}, atTop, true));
+    EXPECT_EQ(Col("DP:VAL"), QStringList{"a"});
+    EXPECT_EQ(Col("%DADORIVU"), QStringList{"silty sand"});
+    EXPECT_EQ(Col("%DADORIVU_FROM"), QStringList{"1.50"});
+    EXPECT_EQ(Col("%DADORIVU_TO"), QStringList{"1.70"});
+    EXPECT_EQ(Col("%DADORIVU_GROUNDUNIT"), QStringList{"Sand"});
+    // Layers no row reached get rows of their own, in depth order.
+    ASSERT_TRUE(
+        Make(kSummarySamples, {kMesSample1}, {"DP"}, atTop | InterpretationOption(tsvo_AddEmptyMesDS), true));
+    EXPECT_EQ(Col("%DADORIVU"), (QStringList{"silty sand", "gravelly sand"}));
+    EXPECT_EQ(Col("___:%BEG+OFF"), (QStringList{"1.5", "1.70"}));
+    EXPECT_EQ(Col("INVID"), (QStringList{kMesSample1, kMesSample1}));
 }
 
 // ---- The indexed linking against the literal algorithm ------------------------------------------------
