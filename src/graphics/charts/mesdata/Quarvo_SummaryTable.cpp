@@ -303,6 +303,8 @@ bool TSummaryBuilder::BuildStructure()
     else
         return false;
     TYClass_FieldDefs& fields = *Result.FieldDefs();
+    // The join's selection and structure are run-time state of the list's
+    // own copy of the description, made for this preparation.
     if (auto* description = const_cast<TYClass_MeasurementDescription*>(List.MesDescription()))
         description->COMPLEX_PrepareJoin(Req.DatTypList, Linker.DTListMain);
     const TYClass_MeasurementDescription* description = List.MesDescription();
