@@ -91,8 +91,12 @@ struct TPartIndex {
     int Count = 0;
     std::vector<char> Placed;
     int Cursor = 0;
-    QHash<QString, std::vector<int>> ByLink;
-    QHash<QString, size_t> ByLinkCursor;
+    // The records of one link text, ascending, and the first unplaced one.
+    struct TLinkList {
+        std::vector<int> Records;
+        size_t Cursor = 0;
+    };
+    QHash<QString, TLinkList> ByLink;
     std::vector<QString> Links;
     // State parts by date: (date, record) ascending, equal dates in record order.
     std::vector<std::pair<double, int>> ByDate;
@@ -105,17 +109,17 @@ struct TPartIndex {
     }
     int TakeFirstWithLink(const QString& AValue)
     {
-        const auto it = ByLink.constFind(AValue);
-        if (it == ByLink.cend()) return -1;
-        size_t& at = ByLinkCursor[AValue];
-        while (at < it->size() && Placed[size_t((*it)[at])])
-            ++at;
-        return at < it->size() ? (*it)[at] : -1;
+        const auto it = ByLink.find(AValue);
+        if (it == ByLink.end()) return -1;
+        TLinkList& list = *it;
+        while (list.Cursor < list.Records.size() && Placed[size_t(list.Records[list.Cursor])])
+            ++list.Cursor;
+        return list.Cursor < list.Records.size() ? list.Records[list.Cursor] : -1;
     }
     int FirstWithLink(const QString& AValue) const
     {
         const auto it = ByLink.constFind(AValue);
-        return it == ByLink.cend() || it->empty() ? -1 : it->front();
+        return it == ByLink.cend() || it->Records.empty() ? -1 : it->Records.front();
     }
     int LatestOnOrBefore(double ADate) const
     {
@@ -143,11 +147,12 @@ std::vector<TIDO_LinkedRow> TIDO_Linker::Link() const
         TPartIndex& ix = index[size_t(p)];
         ix.Count = part.RecordCount();
         ix.Placed.assign(size_t(ix.Count), 0);
-        ix.Links.resize(size_t(ix.Count));
+        ix.Links.reserve(size_t(ix.Count));
+        ix.ByLink.reserve(ix.Count);
         for (int r = 0; r < ix.Count; ++r) {
-            const QString link = LinkText(*part.PartData->GetRecord(r), part.LinkField);
-            ix.Links[size_t(r)] = link;
-            ix.ByLink[link].push_back(r);
+            ix.Links.push_back(LinkText(*part.PartData->GetRecord(r), part.LinkField));
+            const QString& link = ix.Links.back();
+            ix.ByLink[link].Records.push_back(r);
             if (part.StateIndex == kStatePartIndex && LinkType == tidolt_smpdate)
                 ix.ByDate.emplace_back(LinkDate(link), r);
         }
