@@ -9,6 +9,13 @@
 // right, and the column's legend below.
 #include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
+#include "app/Quarvo_DemoDatabase.h"
+#include "data/database/TYClass_Databases.h"
+#include "data/database/TYClass_QuarvoApplication.h"
+#include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
+#include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/objects/TY_Invid.h"
+#include "model/objects/access/TYClass_MesdataInvidList.h"
 
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYDOBASDatabase.h"
@@ -669,6 +676,64 @@ TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameSheet)
     const QStringList expected = onFile.Stream();
     ASSERT_GT(expected.size(), Scene->Stream().size());
     EXPECT_EQ(onSystem.Stream(), expected);
+}
+
+// The linked measurement table of Demo 1's measuring point read through the
+// real loader: one register read for its project and data type, one row per
+// reading in date order, the level and the general data side by side.
+void CheckDemoMeasuringPointTable(TYClass_Database& ADatabase, const QString& AName)
+{
+    TYDOBASDatabase& link = *ADatabase.YDODatabase();
+    const qint32 id =
+        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
+                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 1")}})
+            .toInt();
+    ASSERT_GT(id, 0);
+    const QString invid = TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
+    // The list finds the database by name among the program's.
+    TYClass_Databases* databases = QuarvoDatabases();
+    ASSERT_TRUE(databases);
+    databases->AtInsert(0, QuarvoPtr<TY_Object>(&ADatabase));
+    QuarvoPtr<TYClass_MesdataInvidList> list = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
+    list->InitalizeMeasurementDescription(*MeasurementDescriptionOf(ADatabase), QString());
+    const QStringList types{QuarvoDemoWaterLevelType, QStringLiteral("NOSUCHTYPE")};
+    const QString log = DatabaseTest::LoggedSQL([&] {
+        list->LoadDataGraphic(AName, QStringList{invid, invid}, types,
+                              InvIDListLoadOption(ivllo_WithoutTableStructures), QString());
+    });
+    databases->AtDelete(databases->IndexOf(&ADatabase)).release();
+    static const QRegularExpression read(QStringLiteral("MESREG\\S* WHERE"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    EXPECT_EQ(log.count(read), 1) << log.toStdString();
+
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ASSERT_TRUE(MakeSummaryTable(*list, nullptr, 1, invid, types, nullptr, QString(), 0, *table));
+    ASSERT_EQ(table->GetRecordCount(), 24);
+    const int date = table->FindFieldIndex(QuarvoDemoWaterLevelType + QStringLiteral(":SMPDATE"));
+    const int level = table->FindFieldIndex(QuarvoDemoWaterLevelType + QStringLiteral(":WLEVEL"));
+    ASSERT_GE(date, 0);
+    ASSERT_GE(level, 0);
+    double last = -1;
+    for (int i = 0; i < table->GetRecordCount(); ++i) {
+        const double day = table->GetRecord(i)->GetValueDate(date);
+        EXPECT_GT(day, last) << "one row per reading, in date order";
+        last = day;
+        bool ok = false;
+        const double value = table->GetRecord(i)->GetValue(level).toDouble(&ok);
+        EXPECT_TRUE(ok && value > 49 && value < 51) << i;
+    }
+}
+
+TEST_F(DemoLogColumn, TheDemoMeasuringPointsLinkedTableComesFromOneReadPerDataType)
+{
+    CheckDemoMeasuringPointTable(*Db, QuarvoDemoDatabaseName);
+}
+
+TEST_F(DemoLogColumnSystems, TheDemoMeasuringPointsLinkedTableComesFromOneReadPerDataType)
+{
+    ASSERT_TRUE(LoadSystemDemo1());
+    CheckDemoMeasuringPointTable(*System, QStringLiteral("DemoSystem"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "app/Quarvo_DataSeqLayoutCalculation.h"
 #include "app/Quarvo_GeotechOperationParams.h"
 #include "app/Quarvo_LayerPreviewGraphic.h"
+#include "app/Quarvo_MesdataBuilders.h"
 
 #include "app/TQuarvoProgramStart.h"
 
@@ -464,6 +465,9 @@ void RegisterQuarvoProgramClasses()
     // document; its layout calculations of data sequences run in one.
     InstallQuarvoLayerPreviewGraphic();
     InstallQuarvoDataSeqLayoutCalculation();
+    // The data-sequence column's measurement and query curves and the
+    // measurement macros of variable texts come from the charts.
+    InstallQuarvoMesdataBuilders();
     RegisterQuarvoGraphicEditor();
     // The element frames join the frames the registry links later.
     RegisterQuarvoGraphicFrames();

@@ -546,6 +546,11 @@ public:
     // SourceClass owned it); an item that is not in SourceClass: nothing.
     void MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* SourceItem);
     void MoveCollectionItemFrom(TY_Quarvo* SourceClass, int Index);
+    // Empties this collection in one pass: each item, in order, goes to the
+    // end of the collection Destination names for it (as its parent where
+    // this collection owned it), or is freed when Destination gives null.
+    // Linear, where moving the first item again and again is quadratic.
+    void DistributeCollectionItems(const std::function<TY_Quarvo*(TY_Object*)>& Destination);
     // The parent frees this object and renumbers its items.
     void RemoveFromCollection();
     void FreeCollectionItem(TY_Quarvo* Item);

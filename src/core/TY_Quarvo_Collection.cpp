@@ -311,6 +311,37 @@ void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, TY_Quarvo* Source
     FItems.push_back(SourceItem);
 }
 
+void TY_Quarvo::DistributeCollectionItems(const std::function<TY_Quarvo*(TY_Object*)>& Destination)
+{
+    std::vector<TY_Object*> taken;
+    taken.swap(FItems);
+    std::vector<TY_Object*> dropped;
+    // Whatever is not placed yet is released when a destination raises.
+    size_t next = 0;
+    try {
+        for (; next < taken.size(); ++next) {
+            TY_Object* item = taken[next];
+            TY_Quarvo* target = Destination(item);
+            if (!target || target == this) {
+                dropped.push_back(item);
+                continue;
+            }
+            if (const TY_Quarvo* child = AsQuarvo(item))
+                target->NeedCollectionItemClass(child->ClassType(), "DistributeCollectionItems");
+            if (Borrows(item))
+                TransferBorrowed(item, this, target);
+            else if (TY_Quarvo* child = AsQuarvo(item))
+                child->ParentQuarvo = target;
+            target->FItems.push_back(item);
+        }
+    } catch (...) {
+        dropped.insert(dropped.end(), taken.begin() + qsizetype(next), taken.end());
+        ReleaseTakenItems(dropped);
+        throw;
+    }
+    ReleaseTakenItems(dropped);
+}
+
 void TY_Quarvo::MoveCollectionItemFrom(TY_Quarvo* SourceClass, int Index)
 {
     if (!SourceClass) return;

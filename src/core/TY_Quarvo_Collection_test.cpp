@@ -593,6 +593,34 @@ TEST_F(CollectionTest, ItemsOfDescendantClassesComeBackThroughEveryForm)
     }
 }
 
+TEST_F(CollectionTest, DistributingItemsMovesEachInOrderOrFreesIt)
+{
+    auto source = Make({"a1", "b1", "x", "a2", "b2"});
+    auto a = Make({"a0"});
+    auto b = Make({});
+    source->DistributeCollectionItems([&](TY_Object* item) -> TY_Quarvo* {
+        const QString name = static_cast<TY_Quarvo*>(item)->GetPVString(1);
+        return name.startsWith(QLatin1Char('a'))   ? a.get()
+               : name.startsWith(QLatin1Char('b')) ? b.get()
+                                                   : nullptr;
+    });
+    EXPECT_EQ(source->Count(), 0);
+    EXPECT_EQ(Names(*a), (QStringList{"a0", "a1", "a2"}));
+    EXPECT_EQ(Names(*b), (QStringList{"b1", "b2"}));
+    EXPECT_EQ(b->AtQuarvo(1)->ParentQuarvo, b.get());
+
+    // A destination that raises frees what is not placed; the placed stay.
+    auto more = Make({"a3", "a4"});
+    int calls = 0;
+    EXPECT_THROW(more->DistributeCollectionItems([&](TY_Object*) -> TY_Quarvo* {
+        if (++calls == 2) throw EPlatformError(QStringLiteral("stop"));
+        return a.get();
+    }),
+                 EPlatformError);
+    EXPECT_EQ(Names(*a), (QStringList{"a0", "a1", "a2", "a3"}));
+    EXPECT_EQ(more->Count(), 0);
+}
+
 TEST_F(CollectionTest, MovingItemsBetweenCollections)
 {
     auto target = Make({"old"});

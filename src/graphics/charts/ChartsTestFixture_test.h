@@ -20,7 +20,9 @@
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/logs/Quarvo_GraphicsLogsClasses.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/measurements/model/Quarvo_MeasurementsClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 
@@ -45,7 +47,9 @@ protected:
         AddQuarvoTablesClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
         AddQuarvoDictionariesClassRegistration();
+        AddQuarvoMeasurementsModelClassRegistration();
         AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsAccessClassRegistration();
         AddQuarvoQueriesClassRegistration();
         AddQuarvoGraphicsBasicClassRegistration();
         AddQuarvoGraphicsElementClassRegistration();

@@ -375,11 +375,12 @@ void TYClass_DrawVarText::GetOutPutText(bool ForDrawToDevice)
         if (!stopped) {
             const QString queryName = GraphicObjectLink()->QueryName();
             const IQuarvoGrfTextService* grf = QuarvoGrfTextService();
-            const TYClass_MesdataInvidList* mesdata = DATA_GetMesdataInvidList();
+            TYClass_MesdataInvidList* mesdata = DATA_GetMesdataInvidList();
             const QString databaseName = database ? database->DatabaseName() : QString();
+            QStringList problems;
             if (grf && mesdata && queryName.compare(kObjectManagerQuery, Qt::CaseInsensitive) == 0)
-                text =
-                    grf->MakeGrfText(text, object, language, asRTF, invid, databaseName, nullptr, *mesdata);
+                text = grf->MakeGrfText(text, object, language, asRTF, invid, databaseName, nullptr, *mesdata,
+                                        problems);
             if (text.contains(QLatin1Char('$')) && database) {
                 try {
                     if (TYClass_YQSingleQuery* query = DATA_GetSourceQuery(queryName))
@@ -388,7 +389,7 @@ void TYClass_DrawVarText::GetOutPutText(bool ForDrawToDevice)
                             const TYClass_Table* table = result->ResultTable.get();
                             if (grf && mesdata && table)
                                 text = grf->MakeGrfText(text, object, language, asRTF, invid, databaseName,
-                                                        table, *mesdata);
+                                                        table, *mesdata, problems);
                             TSVO_TransOpts recordOptions = TransOpt(to_UseChar13) | TransOpt(to_GKtoSymbol);
                             if (asRTF) recordOptions |= TransOpt(to_AsRTF);
                             if (params->IgnoreUnknownFields())
@@ -412,6 +413,8 @@ void TYClass_DrawVarText::GetOutPutText(bool ForDrawToDevice)
                     INFO_AddGraphicException(E);
                 }
             }
+            for (const QString& problem : problems)
+                INFO_AddGraphicException(EQuarvoError::CreateStr(problem));
             stopped = CheckEmpty(text);
         }
         if (!stopped) {

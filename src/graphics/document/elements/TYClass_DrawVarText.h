@@ -22,11 +22,12 @@ class IQuarvoGrfTextService {
 public:
     virtual ~IQuarvoGrfTextService() = default;
     // The text with the measurement macros filled for the object (against
-    // ResultTable when given).
+    // ResultTable when given); what a macro needs is loaded into MesdataList.
+    // What could not be done (a text that is no RTF) goes to Problems.
     virtual QString MakeGrfText(const QString& Text, TYClass_QuarvoObject* Object, qint32 Language,
                                 bool AsRTF, const QString& INVID, const QString& DatabaseName,
-                                const TYClass_Table* ResultTable,
-                                const TYClass_MesdataInvidList& MesdataList) const = 0;
+                                const TYClass_Table* ResultTable, TYClass_MesdataInvidList& MesdataList,
+                                QStringList& Problems) const = 0;
 };
 const IQuarvoGrfTextService* QuarvoGrfTextService();
 void SetQuarvoGrfTextService(const IQuarvoGrfTextService* Service);

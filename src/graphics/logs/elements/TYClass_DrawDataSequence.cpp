@@ -533,10 +533,19 @@ void TYClass_DrawDataSequence::LoadValueTable(TYClass_DataSeqSerie& Serie,
                     invids = DataSeqTableINVIDs(AObject, kDataSeqFilterTableType, nullptr);
                 else
                     invids << AObject.INVID_GetLocationINVID();
+                // The data type is the parameter's before its colon; the
+                // frame's list loads it for these INVIDs once.
+                const QString param = FinalName.mid(4);
+                const QStringList dataTypes{param.section(QLatin1Char(':'), 0, 0)};
+                DATA_LoadMessData(invids, dataTypes);
+                // Data a selection could not filter is drawn, and said so.
+                QStringList problems;
                 sources->MakeMesSondi(&AObject, FinalName, ParamDef.DepthFieldName(),
                                       ParamDef.INVZBEGFieldName(), AngleName, LabelMacro, kind, invids,
-                                      QStringList{FinalName}, ParamDef.PreSelection(),
-                                      ParamDef.PunktDarstellung(), DestTable);
+                                      dataTypes, ParamDef.PreSelection(), ParamDef.PunktDarstellung(),
+                                      DestTable, DATA_GetMesdataInvidList(), problems);
+                for (const QString& problem : problems)
+                    INFO_AddGraphicException(EQuarvoError::CreateStr(problem));
                 break;
             }
             case dsqsource_Query: {

@@ -24,6 +24,7 @@ class TYClass_LegendItems;
 class TYClass_QuarvoTree;
 class TWO_System;
 class TYClass_LegendMacros;
+class TYClass_MesdataInvidList;
 class TYClass_PreSelection;
 class TYClass_QuarvoObject;
 class TYClass_Table;
@@ -72,13 +73,16 @@ inline constexpr quint16 kYLOT_DrawGDChart = 43;
 class IQuarvoDataSeqValueSources {
 public:
     virtual ~IQuarvoDataSeqValueSources() = default;
-    // Fills ADestTable (depth, value, label text, angle) ordered by depth.
+    // Fills ADestTable (depth, value, label text, angle) ordered by depth
+    // from the measurements the frame's list holds (null: none); what could
+    // not be applied (a selection) goes to AProblems.
     virtual void MakeMesSondi(TYClass_QuarvoObject* AObject, const QString& AParamName,
                               const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
                               const QString& AAngleParamName, const QString& ALabelMacro,
                               TSV_DataSequenceSource ASource, const QStringList& AINVIDList,
                               const QStringList& ADataTypes, const TYClass_PreSelection* APreSelection,
-                              quint8 APointMode, TYClass_Table& ADestTable) = 0;
+                              quint8 APointMode, TYClass_Table& ADestTable,
+                              const TYClass_MesdataInvidList* AMesData, QStringList& AProblems) = 0;
     virtual void MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery,
                                 quint8 AFrameObjectType, const QString& AFrameObjectID,
                                 const QString& AParamName, const QString& ADepthFieldName,

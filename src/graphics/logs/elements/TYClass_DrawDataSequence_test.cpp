@@ -363,11 +363,14 @@ TEST_F(DrawDataSequence, MeasurementAndQuerySourcesGoThroughTheInstalledBuilders
     struct TFakeSources : IQuarvoDataSeqValueSources {
         void MakeMesSondi(TYClass_QuarvoObject*, const QString& AParamName, const QString&, const QString&,
                           const QString&, const QString&, TSV_DataSequenceSource ASource,
-                          const QStringList& AINVIDList, const QStringList&, const TYClass_PreSelection*,
-                          quint8, TYClass_Table& ADestTable) override
+                          const QStringList& AINVIDList, const QStringList& ADataTypes,
+                          const TYClass_PreSelection*, quint8, TYClass_Table& ADestTable,
+                          const TYClass_MesdataInvidList*, QStringList&) override
         {
-            Calls
-                << QStringLiteral("mes %1 %2 %3").arg(AParamName).arg(int(ASource)).arg(AINVIDList.join(','));
+            Calls << QStringLiteral("mes %1 %2 %3 %4")
+                         .arg(AParamName)
+                         .arg(int(ASource))
+                         .arg(AINVIDList.join(','), ADataTypes.join(','));
             for (const auto& [d, v] : {std::pair{"1", "3"}, std::pair{"2", "8"}}) {
                 TYClass_Record* r = ADestTable.AppendRecord();
                 r->SetValue(kDataSeqRowDepth, QString::fromLatin1(d));
@@ -383,7 +386,7 @@ TEST_F(DrawDataSequence, MeasurementAndQuerySourcesGoThroughTheInstalledBuilders
         }
         QStringList Calls;
     };
-    ShowSerie(0, "-:  pH");
+    ShowSerie(0, "-:  W01:PH");
     // None installed: no values.
     Seq->CreateElementPictures();
     EXPECT_FALSE(Seq->HasPict());
@@ -393,7 +396,8 @@ TEST_F(DrawDataSequence, MeasurementAndQuerySourcesGoThroughTheInstalledBuilders
     Seq->CreateElementPictures();
     SetQuarvoDataSeqValueSources(nullptr);
     ASSERT_EQ(fake.Calls.size(), 1);
-    EXPECT_TRUE(fake.Calls[0].startsWith(QStringLiteral("mes -:  pH 5 "))) << fake.Calls[0].toStdString();
+    EXPECT_TRUE(fake.Calls[0].startsWith(QStringLiteral("mes -:  W01:PH 5 "))) << fake.Calls[0].toStdString();
+    EXPECT_TRUE(fake.Calls[0].endsWith(QStringLiteral(" W01"))) << "the data type of the parameter";
     EXPECT_EQ(Pictures(), (QStringList{"0-1=3", "1-2=8"}));
 }
 

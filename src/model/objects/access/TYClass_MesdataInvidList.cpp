@@ -60,7 +60,7 @@ void TYClass_MesdataInvidList::UnloadData()
     Invids.clear();
 }
 
-TYClass_DBData_Measurements& TYClass_MesdataInvidList::NeedEntry(const QString& AInvid)
+TYClass_DBData_Measurements& TYClass_MesdataInvidList::NeedInvidMesdataData(const QString& AInvid)
 {
     auto it = Invids.find(AInvid);
     if (it == Invids.end()) {
@@ -125,7 +125,8 @@ void TYClass_MesdataInvidList::LoadDataGraphic(const QString& ADatabaseName, con
             QStringList readList;
             for (const QString& invid : invids) {
                 TYClass_DBData_DataType* loaded =
-                    NeedEntry(invid).DBData_DataTypes()->NeedMesdataDataType(*dataType, withStructures);
+                    NeedInvidMesdataData(invid).DBData_DataTypes()->NeedMesdataDataType(*dataType,
+                                                                                        withStructures);
                 if (!loaded->StateLoaded && !readList.contains(invid)) readList.append(invid);
             }
             if (QuarvoActionCancelled()) return;
@@ -141,11 +142,16 @@ void TYClass_MesdataInvidList::LoadDataGraphic(const QString& ADatabaseName, con
                 return;
             TYClass_Table& rows = *batch->LoadedDataTypeTable();
             const int invidField = std::max(0, rows.FindFieldIndex(QStringLiteral("INVID")));
+            // One pass over the batch (ordered by INVID): each row goes to
+            // the end of its INVID's table, rows of INVIDs without that data
+            // type are freed.
             QString lastInvid;
             TYClass_DBData_DataType* target = nullptr;
             bool first = true;
-            while (rows.GetRecordCount() > 0) {
-                const QString invid = rows.GetRecord(0)->GetValue(invidField);
+            rows.TableData()->DistributeCollectionItems([&](TY_Object* item) -> TY_Quarvo* {
+                const auto* record = QuarvoCast<TYClass_Record>(item);
+                if (!record) return nullptr;
+                const QString invid = record->GetValue(invidField);
                 if (first || invid != lastInvid) {
                     first = false;
                     lastInvid = invid;
@@ -157,11 +163,8 @@ void TYClass_MesdataInvidList::LoadDataGraphic(const QString& ADatabaseName, con
                     if (target && target->LoadedDataTypeTable()->FieldDefs()->Count() == 0)
                         target->InitializeDataType(*dataType, true);
                 }
-                if (target)
-                    target->LoadedDataTypeTable()->TableData()->MoveCollectionItemFrom(rows.TableData(), 0);
-                else
-                    rows.DeleteRecord(0);
-            }
+                return target ? target->LoadedDataTypeTable()->TableData() : nullptr;
+            });
             for (const QString& invid : readList)
                 if (TYClass_DBData_Measurements* entry = GetInvidMesdataData(invid))
                     if (TYClass_DBData_DataType* loaded =

@@ -66,12 +66,13 @@ class TYClass_MesdataInvidList : public TY_Quarvo {
     // it was never loaded.
     TYClass_DBData_Measurements* GetInvidMesdataData(const QString& AInvid) const;
     int Count() const { return int(Invids.size()); }
+    // The cached measurements of that INVID, made empty when missing: the
+    // loads fill it, and so may whoever has the records at hand.
+    TYClass_DBData_Measurements& NeedInvidMesdataData(const QString& AInvid);
     // Frees every cached measurements object.
     void UnloadData();
 
 private:
-    TYClass_DBData_Measurements& NeedEntry(const QString& AInvid);
-
     std::unordered_map<QString, QuarvoPtr<TYClass_DBData_Measurements>> Invids;
     QuarvoPtr<TYClass_MeasurementDescription> FMesDescription;
 };

@@ -2,6 +2,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassIDTable.h"
+#include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "data/tables/TYClass_FieldDefs.h"
@@ -19,6 +20,8 @@
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +171,60 @@ TEST_F(MesdataInvidListTest, TheMeasurementDescriptionIsAnOwnCopy)
         list->MesDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01"));
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, Desc().DATATYPE_COMPLEX_FindDataType(QStringLiteral("L01")));
+}
+
+// The same loads on SQLite and once more on every server of the test set-up.
+class ObjectsAccessSystemsMesdataInvidList : public DatabaseTest::OnSystemUnderTest<MesdataInvidListBase> {
+protected:
+    // Each read of the register is one batch: (its data type, its INVIDs).
+    static int RegisterReads(const QString& ALog)
+    {
+        static const QRegularExpression read(QStringLiteral("MESREG\\S* WHERE"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        return int(ALog.count(read));
+    }
+};
+
+TEST_F(ObjectsAccessSystemsMesdataInvidList, OneBatchPerProjectAndDataTypeInTheOrderOfTheProjects)
+{
+    Sample(kA1, "1.5");
+    Sample(kX2, "7");
+    Sample(kA3, "3");
+    ASSERT_TRUE(Add("W01"));
+    Publish();
+    const QStringList invids{kA1, kX2, kA3};
+    const QStringList types{QStringLiteral("L01"), QStringLiteral("W01")};
+    const QString log = DatabaseTest::LoggedSQL(
+        [&] { list->LoadDataGraphic(QStringLiteral("Geo"), invids, types, kGraphicOptions, QString()); });
+    ASSERT_EQ(RegisterReads(log), 4) << log.toStdString();
+    // ABC123 [A1, A3] with L01, then L02; XYZ987 [X2] with L01, then L02.
+    const qsizetype firstX2 = log.indexOf(kX2);
+    const qsizetype lastA3 = log.lastIndexOf(kA3);
+    EXPECT_GT(firstX2, 0);
+    EXPECT_LT(lastA3, firstX2) << "the second project is read after both batches of the first";
+    EXPECT_EQ(NO3(kA1), QStringList{QStringLiteral("1.5")});
+    EXPECT_EQ(NO3(kA3), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(NO3(kX2), QStringList{QStringLiteral("7")});
+    ASSERT_NE(Loaded(kX2, "W01"), nullptr);
+    EXPECT_TRUE(Loaded(kX2, "W01")->StateLoaded) << "a data type without records counts as loaded";
+
+    const QString again = DatabaseTest::LoggedSQL(
+        [&] { list->LoadDataGraphic(QStringLiteral("Geo"), invids, types, kGraphicOptions, QString()); });
+    EXPECT_EQ(RegisterReads(again), 0) << "loaded pairs are not read again";
+}
+
+TEST_F(ObjectsAccessSystemsMesdataInvidList, AnInvidWithAQuoteIsDataNeverSQL)
+{
+    const QString quoted = QStringLiteral("AB'1230001GWM001");
+    const QString other = QStringLiteral("AB'1230002GWM001");
+    Sample(quoted, "4.5");
+    Sample(other, "6");
+    Publish();
+    list->LoadDataGraphic(QStringLiteral("Geo"), QStringList{quoted, QStringLiteral("AB' OR '1'='1")},
+                          {QStringLiteral("L01")}, 0, QString());
+    EXPECT_EQ(NO3(quoted), QStringList{QStringLiteral("4.5")});
+    EXPECT_TRUE(NO3(QStringLiteral("AB' OR '1'='1")).isEmpty());
+    EXPECT_EQ(list->GetInvidMesdataData(other), nullptr);
 }
 
 }  // namespace

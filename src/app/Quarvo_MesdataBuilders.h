@@ -1,0 +1,27 @@
+// The measurement builders of the charts behind the seams of the libraries
+// below them: the depth curves of the data-sequence column's measurement
+// and query sources, and the measurement macros of variable texts. The
+// program installs them at start-up.
+#pragma once
+
+#include "graphics/logs/elements/TYClass_DrawDataSequence.h"
+
+class TQuarvoMesdataValueSources : public IQuarvoDataSeqValueSources {
+public:
+    void MakeMesSondi(TYClass_QuarvoObject* AObject, const QString& AParamName,
+                      const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                      const QString& AAngleParamName, const QString& ALabelMacro,
+                      TSV_DataSequenceSource ASource, const QStringList& AINVIDList,
+                      const QStringList& ADataTypes, const TYClass_PreSelection* APreSelection,
+                      quint8 APointMode, TYClass_Table& ADestTable, const TYClass_MesdataInvidList* AMesData,
+                      QStringList& AProblems) override;
+    void MakeQuerySondi(TYClass_QuarvoObject* AObject, TYClass_YQSingleQuery* AQuery, quint8 AFrameObjectType,
+                        const QString& AFrameObjectID, const QString& AParamName,
+                        const QString& ADepthFieldName, const QString& AINVZBEGFieldName,
+                        const QString& ALabelMacro, TSV_DataSequenceSource ASource,
+                        const TYClass_PreSelection* APreSelection, const TYClass_LegendMacros* ALegendMacros,
+                        TYClass_Table& ADestTable) override;
+};
+
+// For the program's lifetime.
+void InstallQuarvoMesdataBuilders();
