@@ -1,5 +1,7 @@
 #include "graphics/basic/Ext_bmp.h"
 
+#include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "graphics/basic/Quarvo_MetafilePlayer.h"
@@ -157,9 +159,15 @@ void TSMetafile::LoadFromStream(QIODevice& Stream)
 
 void TSMetafile::LoadFromFile(const QString& FileName)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) RaiseInvalidMetafile();
-    LoadFromStream(file);
+    // Documents name their pictures: only a regular file, up to the limit.
+    QByteArray bytes;
+    try {
+        bytes = QuarvoReadRegularFile(FileName);
+    } catch (const EQuarvoError& e) {
+        if (e.GDError() == 3692) RaiseInvalidMetafile();
+        throw;
+    }
+    LoadFromBytes(bytes);
 }
 
 void TSMetafile::SaveToFile(const QString& FileName) const
@@ -297,9 +305,13 @@ void TSJPGImage::Decode(const QByteArray& Bytes, const char* Format, const QStri
 void TSJPGImage::LoadFromFile(const QString& FileName)
 {
     Clear();
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) RaiseImageError(FileName);
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    try {
+        bytes = QuarvoReadRegularFile(FileName);
+    } catch (const EQuarvoError& e) {
+        if (e.GDError() == 3692) RaiseImageError(FileName);
+        throw;
+    }
     int code = kImageFileFormatNone;
     if (IsPCXData(bytes)) {
         code = 22;

@@ -27,10 +27,13 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -222,6 +225,28 @@ TEST_F(Snippets, ALayoutIsNeverEmbeddedInItself)
     Save(*dd, QStringLiteral("d.YLO"));
     auto loadedTop = Opened(Path(QStringLiteral("top.YLO")));
     EXPECT_EQ(Xs(*loadedTop->GraphicObjects()), std::vector<qint32>({400, 300}));
+}
+
+TEST_F(Snippets, ASnippetNamingADeviceOrAFifoBecomesAMessageWithoutWaiting)
+{
+    const QString fifo = Path(QStringLiteral("fifo.YLO"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto d = NewLayout();
+    AddRect(d->GraphicObjects(), 1);
+    AddSnippet(*d, QStringLiteral("/dev/zero"));
+    AddSnippet(*d, QStringLiteral("fifo.YLO"));
+    Save(*d, QStringLiteral("sheet.YLO"));
+    QElapsedTimer timer;
+    timer.start();
+    auto opened = Opened(Path(QStringLiteral("sheet.YLO")));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(Xs(*opened->GraphicObjects()), std::vector<qint32>({1}));
+    for (int i : {0, 1}) {
+        const QString message = opened->EmbeddedLayouts()->LayoutAt(i)->Message();
+        SCOPED_TRACE(message.toStdString());
+        EXPECT_TRUE(message.contains(i == 0 ? QStringLiteral("/dev/zero") : fifo));
+        EXPECT_TRUE(message.contains(QStringLiteral("not a regular file")));
+    }
 }
 
 TEST_F(Snippets, ASnippetThatCannotBeLoadedBecomesAMessageAndTheOthersCome)

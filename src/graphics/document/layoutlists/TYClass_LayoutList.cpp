@@ -1,6 +1,7 @@
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 
 #include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
 #include "core/TY_Resources.h"
 #include "core/legacy/TSObject.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -77,12 +78,10 @@ void QuarvoAdoptItem(TY_Quarvo& Collection, int Index, QuarvoPtr<TY_Quarvo> Item
 }
 
 // The bytes of a list or collection file; 3692 for a missing file.
+// Only a regular file, up to the limit: lists come from other installations.
 QByteArray QuarvoReadListFile(const QString& AFileName)
 {
-    if (!QFileInfo::exists(AFileName)) throw EQuarvoError::CreateResFmt(3692, {AFileName});
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateStr(file.errorString(), EC_IOError);
-    return file.readAll();
+    return QuarvoReadRegularFile(AFileName);
 }
 
 // ---- Named ID lists, groups and reports -----------------------------------------------------------

@@ -13,9 +13,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -237,6 +240,26 @@ TEST_F(LayoutLists, LookUpsFollowTheirCaseRules)
     QStringList names{QStringLiteral("before")};
     List->GetImageNames(names);
     EXPECT_EQ(names, (QStringList{"before", "Logo", "Map"}));
+}
+
+TEST_F(LayoutLists, AListOrLayoutFileThatIsADeviceOrAFifoIsRefusedWithoutWaiting)
+{
+    // Files are named inside lists and collections: /dev/zero grew past
+    // gigabytes, a FIFO waited in its open for good.
+    const QString fifo = Path(QStringLiteral("fifo.YLL"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& file : {fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(file.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        auto list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+        const QString lines = ErrorLinesOf([&] { list->LoadFromFile(file); }).join(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(file + QStringLiteral(": not a regular file"))) << lines.toStdString();
+        EXPECT_EQ(list->LayoutCount(), 0);
+        auto layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        EXPECT_THROW(layout->LoadFromFileExt(file), EQuarvoError);
+        EXPECT_LT(timer.elapsed(), 2000);
+    }
 }
 
 TEST_F(LayoutLists, AddingAndExchangingMarkTheListAndKeepNumbers)
