@@ -36,7 +36,8 @@ void SetQuarvoFileReadLimit(qint64 Bytes)
 
 QByteArray QuarvoReadRegularFile(const QString& FileName)
 {
-    if (FileName.isEmpty() || !QFileInfo::exists(FileName)) throw EQuarvoError::CreateResFmt(3692, {FileName});
+    if (FileName.isEmpty() || !QFileInfo::exists(FileName))
+        throw EQuarvoError::CreateResFmt(3692, {FileName});
     // Opened without waiting (a FIFO's open would wait for a writer for good)
     // and checked on the open descriptor, so that the name cannot be turned
     // into something else between the check and the read.
