@@ -77,8 +77,8 @@ TEST(DocumentFuzzSeeds, DISABLED_WriteTheSeeds)
     const QString root = QStringLiteral(QUARVO_TESTDATA "/../..");
     TQuarvoStream document;
     layout->SaveQuarvoClassToStream(document);
-    WriteSeed(root + QStringLiteral("/testdata/fuzz/TYClass_Graphic_fuzz"), QStringLiteral("every-element.ylo"),
-              document.Bytes());
+    WriteSeed(root + QStringLiteral("/testdata/fuzz/TYClass_Graphic_fuzz"),
+              QStringLiteral("every-element.ylo"), document.Bytes());
 
     TQuarvoStream elements;
     layout->GraphicObjects()->SaveQuarvoClassToStream(elements);
@@ -89,8 +89,8 @@ TEST(DocumentFuzzSeeds, DISABLED_WriteTheSeeds)
     lists->AddLayout(layout->GetCopyOfGraphic(false, false));
     TQuarvoStream listBytes;
     lists->SaveQuarvoClassToStream(listBytes);
-    WriteSeed(root + QStringLiteral("/testdata/fuzz/TYClass_LayoutList_fuzz"), QStringLiteral("every-element.yll"),
-              listBytes.Bytes());
+    WriteSeed(root + QStringLiteral("/testdata/fuzz/TYClass_LayoutList_fuzz"),
+              QStringLiteral("every-element.yll"), listBytes.Bytes());
 }
 
 }  // namespace
