@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -480,7 +481,10 @@ void TSJPGImage::DrawWithEffects(TQuarvoDC& DrawDC, bool Fit, const TIntRect& De
         return;
     }
     if (!FShadow.isNull()) {
-        const int m = int(std::lround(double(dest.Right - dest.Left) * kShadowMargin / FIntImage.width()));
+        // The margin in the shadow's own pixels: the shadow may have been
+        // made from the picture reduced.
+        const int shadowed = std::max(1, FShadow.width() - 2 * kShadowMargin);
+        const int m = int(std::lround(double(dest.Right - dest.Left) * kShadowMargin / shadowed));
         const TIntRect shadow{dest.Left + ShadowX - m, dest.Top + ShadowY - m, dest.Right + ShadowX + m,
                               dest.Bottom + ShadowY + m};
         DrawDC.AlphaBlend(shadow, FShadow, FShadow.rect(), ShadowAlpha);
