@@ -38,6 +38,15 @@ QByteArray QuarvoReadRegularFile(const QString& FileName)
 {
     if (FileName.isEmpty() || !QFileInfo::exists(FileName))
         throw EQuarvoError::CreateResFmt(3692, {FileName});
+    if (FileName.startsWith(QLatin1Char(':'))) {
+        // A resource of the program (":/..."): bytes built into it, no file
+        // of the system, read through Qt's resource system.
+        if (QFileInfo(FileName).size() > QuarvoFileReadLimit())
+            RaiseFileError(FileName, QStringLiteral("larger than %1 bytes").arg(QuarvoFileReadLimit()));
+        QFile resource(FileName);
+        if (!resource.open(QIODevice::ReadOnly)) RaiseFileError(FileName, resource.errorString());
+        return resource.readAll();
+    }
     // Opened without waiting (a FIFO's open would wait for a writer for good)
     // and checked on the open descriptor, so that the name cannot be turned
     // into something else between the check and the read.
