@@ -1,6 +1,7 @@
 #include "core/TY_ObjectStream.h"
 
 #include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
 #include "core/TY_ClassRegistry.h"
 
 #include <QFile>
@@ -123,14 +124,11 @@ void ConsumeHeader(TSReader& R)
     R.ReadByte();
 }
 
+// Object files are exchanged between installations, and documents name the
+// files they load: only a regular file, up to the limit.
 QByteArray ReadWholeFile(const QString& AFileName)
 {
-    if (!QFileInfo::exists(AFileName)) throw EQuarvoError::CreateResFmt(3692, {AFileName});
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly)) throw EPlatformError(file.errorString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw EPlatformError(file.errorString());
-    return bytes;
+    return QuarvoReadRegularFile(AFileName);
 }
 
 // The error lines of a file load around a load from the file's stream: a

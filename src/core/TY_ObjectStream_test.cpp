@@ -161,6 +161,74 @@ class TYTest_Thrower : public TY_Quarvo {
 };
 QUARVO_CLASS_IMPL(TYTest_Thrower)
 
+// A scene set whose load adds two scenes when it adopted none, each of which
+// drops the element it was made with for a new one: the shape of the graphics'
+// scene sets, whose hooks add default scenes during a load.
+class TYTest_Element : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Element, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitProperty<TY_PropertyString>(1);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_Element)
+
+class TYTest_Scene : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Scene, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitVariantQuarvoClass(1);
+    }
+
+public:
+    void Prepare()
+    {
+        FreeObject(1);
+        InitQuarvoClass<TYTest_Element>(1);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_Scene)
+
+class TYTest_Scenes : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_Scenes, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        LoadClassCollection(TYTest_Scene::QClass);
+    }
+    void AfterCreateOrLoad() override
+    {
+        inherited::AfterCreateOrLoad();
+        if (Count() != 0) return;
+        for (int i = 0; i < 2; ++i)
+            AddClassToCollection<TYTest_Scene>()->Prepare();
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_Scenes)
+
+// Not a scene: holds an element at ident 1 as a scene does.
+class TYTest_NoScene : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_NoScene, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitQuarvoClass<TYTest_Element>(1);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_NoScene)
+
+class TYTest_NoSceneHolder : public TY_Quarvo {
+    QUARVO_CLASS(TYTest_NoSceneHolder, TY_Quarvo)
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitQuarvoClass<TYTest_NoScene>(0);
+    }
+};
+QUARVO_CLASS_IMPL(TYTest_NoSceneHolder)
+
 // ---- Helpers ------------------------------------------------------------------------
 
 // The bytes of a hex fixture: pairs of hex digits, "#" to the end of a line a comment.
@@ -374,6 +442,48 @@ TEST_F(ObjectStreamTest, StoredValuesGoOverToTheLayoutOnceAndAreFreedOnce)
     EXPECT_THROW(partial->LoadQuarvoClassFromStream(third), EPlatformError);
     ASSERT_EQ(partial->Count(), 1);
     EXPECT_EQ(partial->GetPVString(1), "before");
+}
+
+TEST_F(ObjectStreamTest, ItemsAddedDuringALoadAreNewAndNoStoredRecordIsAdoptedTwice)
+{
+    RegisterQuarvoClass<TYTest_Element>(107);
+    RegisterQuarvoClass<TYTest_Scene>(108);
+    RegisterQuarvoClass<TYTest_Scenes>(109);
+    RegisterQuarvoClass<TYTest_NoScene>(110);
+    RegisterQuarvoClass<TYTest_NoSceneHolder>(111);
+    // A set holding a record at ident 0 that is no scene: the collection
+    // skips it, and the scenes the hook adds are new ones. Adopting that record
+    // for each added scene made the second read the element values the first
+    // had been handed and had freed with its element.
+    auto holder = TY_Quarvo::CreateRoot<TYTest_NoSceneHolder>();
+    holder->GetChild(0)->GetChild(1)->SetPVString(1, QStringLiteral("stored"));
+    TQuarvoStream s(Save(*holder));
+    auto scenes = TY_Quarvo::CreateRoot<TYTest_Scenes>();
+    scenes->LoadQuarvoClassFromStream(s);
+    ASSERT_EQ(scenes->Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const TY_Quarvo* scene = scenes->AtQuarvo(i);
+        ASSERT_EQ(&scene->ClassType(), &TYTest_Scene::QClass);
+        EXPECT_EQ(scene->SortID, i + 1);
+        EXPECT_EQ(scene->GetChild(1)->GetPVString(1), "");
+    }
+
+    // Every adoption of a record of a stream load is refused once its values
+    // went over to an earlier adopter: with the stream's error, not a read of
+    // values that belong to that adopter.
+    TQuarvoStream again(Save(*holder));
+    TSReader r(again);
+    r.ReadByte();
+    QuarvoPtr<TY_QuarvoLoaded> root = ReadQuarvoLoadedNode(r, true);
+    const auto* record = static_cast<const TY_QuarvoLoaded*>(root->AtQuarvo(0)->AtQuarvo(0));
+    QuarvoPtr<TY_Quarvo> first = TY_Quarvo::CreateLoaded(TYTest_Element::QClass, record, nullptr);
+    EXPECT_EQ(first->GetPVString(1), "stored");
+    try {
+        TY_Quarvo::CreateLoaded(TYTest_Element::QClass, record, nullptr);
+        ADD_FAILURE() << "a record adopted twice";
+    } catch (const EQuarvoError& e) {
+        EXPECT_EQ(e.GDError(), 1631);
+    }
 }
 
 TEST_F(ObjectStreamTest, MalformedStreamsRaiseAndNeverCrash)

@@ -3,6 +3,7 @@
 
 #include "core/EQuarvoError.h"
 #include "core/TY_ClassRegistry.h"
+#include "core/TY_ObjectStream.h"
 #include "core/TY_QuarvoCompare.h"
 
 #include <algorithm>
@@ -146,6 +147,10 @@ QuarvoPtr<TY_Quarvo> TY_Quarvo::CreateLoaded(const TY_ClassInfo& Class, const TY
 
 void TY_Quarvo::RunLoadedHooks(const TY_QuarvoLoaded* ALoaded, bool withInitRuntime)
 {
+    // A stored record whose values went over to an earlier adopter (a file
+    // can make a hook take a record a second time) is refused as the
+    // stream's fault: that adopter owns them and may have freed them.
+    if (ALoaded && (ALoaded->FHandedOver != 0 || !ALoaded->FHandedOverBeyond.empty())) RaiseQuarvoBadBlock();
     LoadedScope scope(FLoadedQuarvo, ALoaded);
     // The layout adopts about as many items as were stored; growing the list
     // step by step makes a large collection reallocate its list again and again.

@@ -138,8 +138,19 @@ void TY_Quarvo::NeedCollectionItemClass(const TY_ClassInfo& Class, const char* O
 TY_Quarvo* TY_Quarvo::AddClassToCollection(const TY_ClassInfo& Class)
 {
     NeedCollectionItemClass(Class, "AddClassToCollection");
-    InitQuarvoClass(Class, 0, Count() + 1);
-    TY_Quarvo* item = AsQuarvo(FItems.back());
+    // Always a new item, also when a hook adds one during a load: the stored
+    // items are the collection load's, and the first stored record at ident
+    // 0 is no template of an item added besides them.
+    const qint32 sortID = Count() + 1;
+    QuarvoPtr<TY_Quarvo> created = NewOf(Class);
+    created->ParentQuarvo = this;
+    created->InitProperties();
+    created->InitRuntime();
+    created->AfterCreateOrLoad();
+    created->Ident = 0;
+    created->SortID = sortID;
+    TY_Quarvo* item = Insert(std::move(created));
+    item->InitHelp();
     item->AfterAddCollectionItem();
     return item;
 }

@@ -1,6 +1,7 @@
 #include "foundation/resources/TYClass_StringResources.h"
 
 #include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
 #include "core/TQuarvoStream.h"
 #include "core/TY_ClassRegistry.h"
 #include "foundation/config/ConfigTestSupport.h"
@@ -95,6 +96,18 @@ TEST_F(StringResourcesTest, StartUpLoadsTheFiveResourcesThroughTheStreamLoader)
 
 // The start-up answers from the stored entries and makes the entry objects
 // only when they are asked for; both forms give every text alike.
+TEST(StringResourceStart, TheReaderOfNamedFilesReadsTheProgramsResources)
+{
+    // Built into the program, no name of the system: ":/..." is read through
+    // Qt's resources, as every file load does with the shipped files.
+    const QString name = QStringLiteral(":/quarvo/stringresources/Y3MSG_SRES");
+    QFile resource(name);
+    ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+    const QByteArray bytes = QuarvoReadRegularFile(name);
+    EXPECT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes, resource.readAll());
+}
+
 TEST(StringResourceStart, LookupsNeedNoEntryObjectsAndAnswerAsTheyDo)
 {
     ScopedStringResources scope(false);

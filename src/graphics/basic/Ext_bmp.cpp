@@ -1,5 +1,7 @@
 #include "graphics/basic/Ext_bmp.h"
 
+#include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "graphics/basic/Quarvo_MetafilePlayer.h"
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -157,9 +160,15 @@ void TSMetafile::LoadFromStream(QIODevice& Stream)
 
 void TSMetafile::LoadFromFile(const QString& FileName)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) RaiseInvalidMetafile();
-    LoadFromStream(file);
+    // Documents name their pictures: only a regular file, up to the limit.
+    QByteArray bytes;
+    try {
+        bytes = QuarvoReadRegularFile(FileName);
+    } catch (const EQuarvoError& e) {
+        if (e.GDError() == 3692) RaiseInvalidMetafile();
+        throw;
+    }
+    LoadFromBytes(bytes);
 }
 
 void TSMetafile::SaveToFile(const QString& FileName) const
@@ -297,9 +306,13 @@ void TSJPGImage::Decode(const QByteArray& Bytes, const char* Format, const QStri
 void TSJPGImage::LoadFromFile(const QString& FileName)
 {
     Clear();
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) RaiseImageError(FileName);
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    try {
+        bytes = QuarvoReadRegularFile(FileName);
+    } catch (const EQuarvoError& e) {
+        if (e.GDError() == 3692) RaiseImageError(FileName);
+        throw;
+    }
     int code = kImageFileFormatNone;
     if (IsPCXData(bytes)) {
         code = 22;
@@ -468,7 +481,10 @@ void TSJPGImage::DrawWithEffects(TQuarvoDC& DrawDC, bool Fit, const TIntRect& De
         return;
     }
     if (!FShadow.isNull()) {
-        const int m = int(std::lround(double(dest.Right - dest.Left) * kShadowMargin / FIntImage.width()));
+        // The margin in the shadow's own pixels: the shadow may have been
+        // made from the picture reduced.
+        const int shadowed = std::max(1, FShadow.width() - 2 * kShadowMargin);
+        const int m = int(std::lround(double(dest.Right - dest.Left) * kShadowMargin / shadowed));
         const TIntRect shadow{dest.Left + ShadowX - m, dest.Top + ShadowY - m, dest.Right + ShadowX + m,
                               dest.Bottom + ShadowY + m};
         DrawDC.AlphaBlend(shadow, FShadow, FShadow.rect(), ShadowAlpha);

@@ -210,6 +210,15 @@ public:
     bool RotateImage(int ADegree, TSJPGImage* ATarget, TWinColor ATransparent);
 
     // ---- Effects (each made once, freed by its switch or its UnPrepare) ----
+    // The effect images are made from the picture reduced to at most this
+    // many pixels (by default 3,000 x 3,000, more than a page's width at
+    // 300 dpi); each is drawn stretched to the picture's rectangle. Every
+    // effect was a full-size ARGB copy and its passes: a 5,600 x 5,600
+    // picture took seconds and 800 MB for its shadow alone.
+    static constexpr qint64 kDefaultEffectPixelCap = 3000LL * 3000;
+    static qint64 EffectPixelCap();
+    // Values below one pixel are taken as one pixel.
+    static void SetEffectPixelCap(qint64 Pixels);
     void PreparePictureEffects(const TPictureEffectData& PictureData, bool AUseEffects, bool Reset);
     void PrepareShadow(const TPictureEffectData& PictureData, bool DrawShadow, TWinColor Color);
     void PrepareColoring(const TPictureEffectData& PictureData, bool Coloring, quint8 Hue, quint8 Saturation,

@@ -8,12 +8,29 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace {
+
+std::atomic<qint64> GEffectPixelCap{TSJPGImage::kDefaultEffectPixelCap};
+
+// The picture the effects are made from: the picture itself up to the cap,
+// else reduced to it with its proportions.
+QImage EffectSource(const QImage& Image)
+{
+    const qint64 pixels = qint64(Image.width()) * Image.height();
+    const qint64 cap = TSJPGImage::EffectPixelCap();
+    if (pixels <= cap) return Image;
+    const double f = std::sqrt(double(cap) / double(pixels));
+    const int w = std::max(1, int(Image.width() * f));
+    const int h = std::max(1, int(Image.height() * f));
+    return Image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
 // i x j div 255 for every pair: the premultiplying table.
 const std::array<std::array<quint8, 256>, 256>& PremultiplyTable()
@@ -148,6 +165,16 @@ void TSJPGImage::AverageFilter(QImage& Image, const TIntRect& Rect)
     }
 }
 
+qint64 TSJPGImage::EffectPixelCap()
+{
+    return GEffectPixelCap.load(std::memory_order_relaxed);
+}
+
+void TSJPGImage::SetEffectPixelCap(qint64 Pixels)
+{
+    GEffectPixelCap.store(std::max<qint64>(Pixels, 1), std::memory_order_relaxed);
+}
+
 void TSJPGImage::PreparePictureEffects(const TPictureEffectData& PictureData, bool AUseEffects, bool Reset)
 {
     if (Reset) FPNGAlphaChecked = false;
@@ -175,11 +202,12 @@ void TSJPGImage::PrepareShadow(const TPictureEffectData& PictureData, bool DrawS
     }
     if (!FShadow.isNull()) return;
     const TBusy busy;
-    const int w = FIntImage.width(), h = FIntImage.height();
+    const QImage base = EffectSource(FIntImage);
+    const int w = base.width(), h = base.height();
     // 1. The mask: the inverted alpha of a picture with alpha, else 0 (all shadow).
     QImage mask(w, h, QImage::Format_Grayscale8);
-    if (FIntImage.hasAlphaChannel()) {
-        const QImage argb = FIntImage.convertToFormat(QImage::Format_ARGB32);
+    if (base.hasAlphaChannel()) {
+        const QImage argb = base.convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < h; ++y) {
             const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
             quint8* out = mask.scanLine(y);
@@ -226,7 +254,7 @@ void TSJPGImage::PrepareColoring(const TPictureEffectData& PictureData, bool Col
     std::array<QRgb, 256> colours{};
     for (int v = 0; v < 256; ++v)
         colours[v] = QColor::fromHsv(hue, sat, v).rgb() & 0xFFFFFF;
-    const QImage source = FIntImage.convertToFormat(QImage::Format_ARGB32);
+    const QImage source = EffectSource(FIntImage).convertToFormat(QImage::Format_ARGB32);
     const bool alpha = FIntImage.hasAlphaChannel();
     QImage result(source.size(), QImage::Format_ARGB32);
     for (int y = 0; y < source.height(); ++y) {
@@ -250,9 +278,14 @@ void TSJPGImage::PrepareVignette(const TPictureEffectData& PictureData, bool Vig
     }
     if (!FVignette.isNull()) return;
     const TBusy busy;
-    const QImage& source = FColoring.isNull() ? FIntImage : FColoring;
+    const QImage source = FColoring.isNull() ? EffectSource(FIntImage) : FColoring;
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
-    const int W = image.width(), H = image.height(), D = Dimension;
+    // The border's width is the picture's pixels: on a reduced picture, as
+    // many reduced pixels as it covers.
+    const int W = image.width(), H = image.height();
+    const int D = W == FIntImage.width()
+                      ? Dimension
+                      : std::max(1, int(std::lround(double(Dimension) * W / FIntImage.width())));
     // The four border strips smoothed once (the left one a column short, as
     // the stored pictures were made).
     AverageFilter(image, TIntRect{0, 0, W, D});
@@ -310,7 +343,9 @@ void TSJPGImage::PrepareTransparency(const TPictureEffectData& PictureData, bool
         return;
     }
     if (FTransparency.isNull()) {
-        const QImage& source = !FVignette.isNull() ? FVignette : !FColoring.isNull() ? FColoring : FIntImage;
+        const QImage source = !FVignette.isNull()   ? FVignette
+                              : !FColoring.isNull() ? FColoring
+                                                    : EffectSource(FIntImage);
         FTransparency = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     Alpha = Transparency;

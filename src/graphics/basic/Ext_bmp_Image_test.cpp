@@ -265,6 +265,52 @@ TEST_F(RasterImages, TheShadowIsPinnedByItsGolden)
     EXPECT_TRUE(holder.Shadow().isNull());
 }
 
+TEST_F(RasterImages, EffectsOfALargePictureAreMadeAtTheCapAndDrawnAsBefore)
+{
+    // Each effect was a full-size copy of the picture with its passes: a
+    // 5,600 x 5,600 picture took seconds and 800 MB. Above the cap the
+    // effects are made from the picture reduced to it, and drawn stretched.
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    const auto drawn = [&](qint64 Cap, QSize& Shadow, QSize& Top) {
+        TSJPGImage::SetEffectPixelCap(Cap);
+        TSJPGImage holder;
+        holder.BitmapToImage(red);
+        holder.UseEffects = true;
+        holder.ShadowX = 6;
+        holder.ShadowY = 6;
+        holder.PrepareShadow({}, true, 0x000000);
+        holder.PrepareColoring({}, true, 80, 239, 0);
+        holder.PrepareVignette({}, true, 20);
+        holder.PrepareTransparency({}, true, 200);
+        Shadow = holder.Shadow().size();
+        Top = holder.VignetteImage().size();
+        TQuarvoImageDC dc(QSize(300, 200), 96);
+        holder.DrawWithEffects(dc, false, TIntRect{40, 40, 240, 140});
+        return dc.Finish().copy();
+    };
+    QSize fullShadow, fullTop, capShadow, capTop;
+    const QImage full = drawn(TSJPGImage::kDefaultEffectPixelCap, fullShadow, fullTop);
+    const QImage capped = drawn(100 * 50, capShadow, capTop);
+    TSJPGImage::SetEffectPixelCap(TSJPGImage::kDefaultEffectPixelCap);
+    EXPECT_EQ(fullShadow, QSize(230, 130));
+    EXPECT_EQ(fullTop, QSize(200, 100));
+    EXPECT_EQ(capShadow, QSize(130, 80)) << "half the picture, the margin of 15 pixels kept";
+    EXPECT_EQ(capTop, QSize(100, 50));
+    // The same picture on the page: the middle, the vignette's border and
+    // the page around agree within the reduction's blur; the shadow lies
+    // beyond the picture in both (its blur, counted in the shadow's pixels,
+    // spreads as far again on the page).
+    EXPECT_LT(qGreen(full.pixel(243, 143)), 200);
+    EXPECT_LT(qGreen(capped.pixel(243, 143)), 200);
+    for (const QPoint p : {QPoint(140, 90), QPoint(60, 60), QPoint(5, 5), QPoint(290, 190)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        EXPECT_NEAR(qRed(capped.pixel(p)), qRed(full.pixel(p)), 24);
+        EXPECT_NEAR(qGreen(capped.pixel(p)), qGreen(full.pixel(p)), 24);
+        EXPECT_NEAR(qBlue(capped.pixel(p)), qBlue(full.pixel(p)), 24);
+    }
+}
+
 TEST_F(RasterImages, ColouringTakesHueAndSaturationOnTheDialogScale)
 {
     TSJPGImage holder;

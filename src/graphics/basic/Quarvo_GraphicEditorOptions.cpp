@@ -1,5 +1,6 @@
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 
+#include "core/Quarvo_FileReading.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
 
@@ -99,6 +100,10 @@ void ReadGraphicEditorOptions()
     o.ConnectionBorder = border >= 1 && border <= 4 ? border : 1;
     o.AutoFillSign = ReadOptionBool(kSectionTool, "AutoFillSign", o.AutoFillSign);
     o.AutoConnect2 = ReadOptionBool(kSectionTool, "AutoConnect2", o.AutoConnect2);
+    // The largest file a document or list may name, in MB.
+    constexpr qint64 MB = 1024 * 1024;
+    const qint32 limit = ReadOptionInteger(kGraphic, "NamedFileLimitMB", qint32(QuarvoFileReadLimit() / MB));
+    if (limit > 0) SetQuarvoFileReadLimit(qint64(limit) * MB);
 }
 
 void SaveGraphicEditorOptions()

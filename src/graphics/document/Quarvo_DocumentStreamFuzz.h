@@ -12,12 +12,21 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
 #include "core/TY_SmallRecords.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
+#include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
+#include "model/dictionaries/Quarvo_DictionariesClasses.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "model/queries/Quarvo_QueriesClasses.h"
+
+#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
@@ -28,17 +37,38 @@ struct TDocumentStreamFuzzResult {
     QuarvoPtr<T> Copy;    // Loaded saved and read back
 };
 
-// The classes a stored document can hold, registered once per process.
+// The classes a stored document can hold, registered once per process: the
+// elements and the object frames with the model classes their queries and
+// links hold (with the element base alone a document loaded only as far as
+// its first element). The log sheets', sections' and site plans' elements
+// come with the libraries above this one; their own targets read them.
 inline void RegisterDocumentFuzzClasses()
 {
+    // A list's load calculates its layouts, and a text element measures its
+    // text: that needs the fonts of a GUI application, as the program has one.
+    static QGuiApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "quarvo_document_fuzz";
+        static char* argv[] = {name, nullptr};
+        return QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    }();
+    (void)app;
     static const bool registered = [] {
         AddQuarvoValueListClassRegistration();
         AddQuarvoFoundationClassRegistration();
         AddQuarvoTablesClassRegistration();
+        AddQuarvoDatabaseClassRegistration();
         AddQuarvoObjectTypesClassRegistration();
+        AddQuarvoDictionariesClassRegistration();
+        AddQuarvoObjectsClassRegistration();
+        AddQuarvoObjectsAccessClassRegistration();
+        AddQuarvoQueriesClassRegistration();
         AddQuarvoGraphicsBasicClassRegistration();
         AddQuarvoGraphicsElementClassRegistration();
+        AddQuarvoGraphicsStandardElementClassRegistration();
         AddQuarvoGraphicsDocumentClassRegistration();
+        AddQuarvoGraphicsFramesClassRegistration();
         RegisterQuarvoCoreClasses();
         RegisterQuarvoClasses();
         CompleteQuarvoClassRegistration();

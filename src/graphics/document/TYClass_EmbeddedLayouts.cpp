@@ -33,10 +33,18 @@ QString WithSlashes(QString Name)
 
 bool SameFileName(const QString& A, const QString& B)
 {
-    return A.compare(B, Qt::CaseInsensitive) == 0;
+    return SameLayoutFile(A, B);
 }
 
 }  // namespace
+
+bool SameLayoutFile(const QString& A, const QString& B)
+{
+    if (A.compare(B, Qt::CaseInsensitive) == 0) return true;
+    if (A.isEmpty() || B.isEmpty()) return false;
+    const QString a = QFileInfo(A).canonicalFilePath();
+    return !a.isEmpty() && a == QFileInfo(B).canonicalFilePath();
+}
 
 QString ExistingNameIgnoringCase(const QString& FileName)
 {

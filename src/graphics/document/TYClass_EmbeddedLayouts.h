@@ -14,6 +14,10 @@ class TYClass_EmbeddedLayouts;
 // with other case (names written on a system that ignores case): that
 // file; else the name unchanged. Also used by the layout collections.
 QString ExistingNameIgnoringCase(const QString& FileName);
+// Whether two names of layout files name the same file: equal ignoring case,
+// as the system that wrote them compared them, or the same file once links
+// are followed ("loop/A.YLO" with loop a link to its own folder is A.YLO).
+bool SameLayoutFile(const QString& A, const QString& B);
 
 // What an embedded layout asks of the document that shows its elements:
 // taking them out again before its entry changes or goes. Offered by the

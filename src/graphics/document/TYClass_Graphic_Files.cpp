@@ -3,6 +3,7 @@
 // the deep copy, and the names, default layout list and recent files the
 // windows use.
 #include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
 #include "core/TY_QuarvoTree.h"
 #include "core/TY_RegistryValues.h"
 #include "core/TY_Resources.h"
@@ -79,12 +80,11 @@ void ReadGraphicHeaderVersion(TQuarvoStream& S, quint8& Hi, quint8& Lo)
     S.SetPosition(start);
 }
 
+// Documents name the documents they load (snippets, references): only a
+// regular file, up to the limit.
 QByteArray ReadGraphicFileBytes(const QString& FileName)
 {
-    if (!QFileInfo::exists(FileName)) throw EQuarvoError::CreateResFmt(3692, {FileName});
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateStr(file.errorString(), EC_IOError);
-    return file.readAll();
+    return QuarvoReadRegularFile(FileName);
 }
 
 }  // namespace

@@ -274,6 +274,9 @@ QSize TADCSortedPictureLog::PageImageSize(const TYClass_LogBoreholeDocuments& Pa
     const double w = right - left;
     const double d = PicturePixelHeight(*widest) / (info.DepthBottom - info.DepthTop);
     const double h = std::nearbyint((PageEnd - PageBegin) * d);
+    // A page on which the picture is less than half a pixel high has no
+    // image (the reduction below would divide 0 by 0).
+    if (!(h >= 1) || !(w >= 1)) return {};
     if (std::nearbyint((PageEnd - PageBegin) * d * w) <= double(PixelCap)) return QSize(qint32(w), qint32(h));
     // About the cap, with the proportion of h to the picture's full width.
     const double g = h / widest->PictureSize().width();

@@ -93,6 +93,17 @@ TEST_F(PicturePages, PageSizeUpToThePixelCapAndReducedAboveIt)
     const QSize capped = list.PageImageSize(*Params, 0, 10, 10000000);
     EXPECT_NEAR(double(capped.width()) * capped.height(), 1e7, 1e4);
     EXPECT_EQ(capped.height() / capped.width(), 5);
+
+    // Less than half a pixel of a wide picture on the page, over the cap: no
+    // page, where the reduction divided 0 by 0 and made the NaN a size.
+    TTestPicture wide(0, 2, QSize(2100, 1));
+    TADCSortedPictureLog thin;
+    thin.Add(&wide);
+    EXPECT_EQ(thin.PageImageSize(*Params, 0, 1, 32 * 32), QSize());
+    QImage page;
+    thin.PreparePageImage(page, *Params, 0, 1, 32 * 32);
+    EXPECT_TRUE(page.isNull());
+    EXPECT_FALSE(thin.PageImageSize(*Params, 0, 4, 32 * 32).isEmpty()) << "a pixel or more keeps its page";
 }
 
 TEST_F(PicturePages, OverlapAndOrder)

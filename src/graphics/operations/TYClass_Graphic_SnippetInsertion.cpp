@@ -22,6 +22,10 @@ namespace {
 
 constexpr quint16 kAlreadyIntegrated = 2003;
 constexpr quint16 kErrorMessageFrom = 2015;
+// Snippets inside snippets, at most this deep: each level loads its files
+// again for every place that names them, so that a file can make the loads
+// grow as a power of the depth without any cycle (hard links, many entries).
+constexpr qsizetype kMaxSnippetDepth = 8;
 
 bool IsFrame(const TYClass_GraphicElementar& E)
 {
@@ -136,13 +140,20 @@ void TQuarvoGraphicOperations::LAYOUTSNIPPETS_InsertLayout(TYClass_EmbeddedLayou
     const bool changed = FGraphic.IsBadGraph;
 
     const TYClass_EmbeddedLayouts* topList = top.EmbeddedLayouts();
-    const bool loading = std::any_of(InsertingFiles.cbegin(), InsertingFiles.cend(), [&](const QString& f) {
-        return f.compare(file, Qt::CaseInsensitive) == 0;
-    });
-    if (loading || file.compare(FGraphic.GetClassFileName(), Qt::CaseInsensitive) == 0 ||
+    // Names compared as files: a link to a folder makes a new name of the
+    // same file at every level.
+    const bool loading = std::any_of(InsertingFiles.cbegin(), InsertingFiles.cend(),
+                                     [&](const QString& f) { return SameLayoutFile(f, file); });
+    if (loading || SameLayoutFile(file, FGraphic.GetClassFileName()) ||
         (topList && topList->HasLayoutName(file))) {
         AddSnippetMessage(FGraphic,
                           GetResStringFmt(kAlreadyIntegrated, {QLatin1Char('"') + file + QLatin1Char('"')}));
+    } else if (InsertingFiles.size() >= kMaxSnippetDepth) {
+        AddSnippetMessage(FGraphic,
+                          QStringLiteral("The layout snippet \"%1\" will not be loaded because layout "
+                                         "snippets are nested more than %2 deep.")
+                              .arg(file)
+                              .arg(kMaxSnippetDepth));
     } else {
         const TInsertingFile inserting(file);
         QuarvoPtr<TYClass_Graphic> source = TY_Quarvo::CreateRuntime<TYClass_Graphic>(&top);

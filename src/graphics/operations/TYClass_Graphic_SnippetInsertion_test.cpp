@@ -27,10 +27,13 @@
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
 #include "model/queries/Quarvo_QueriesClasses.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -222,6 +225,69 @@ TEST_F(Snippets, ALayoutIsNeverEmbeddedInItself)
     Save(*dd, QStringLiteral("d.YLO"));
     auto loadedTop = Opened(Path(QStringLiteral("top.YLO")));
     EXPECT_EQ(Xs(*loadedTop->GraphicObjects()), std::vector<qint32>({400, 300}));
+}
+
+TEST_F(Snippets, ALinkToItsOwnFolderIsNoNewFileAndTheNestingIsBounded)
+{
+    // "loop" names the folder itself: "loop/a.YLO", "loop/loop/a.YLO", ...
+    // are new names of a.YLO at every level. Compared as names, one such
+    // snippet inserted the layout into itself again and again, and two made
+    // the loads grow without end.
+    ASSERT_TRUE(QFile::link(Dir.path(), Path(QStringLiteral("loop"))));
+    auto a = NewLayout();
+    AddRect(a->GraphicObjects(), 1);
+    AddSnippet(*a, QStringLiteral("loop/b.YLO"));
+    AddSnippet(*a, QStringLiteral("loop/a.YLO"));
+    Save(*a, QStringLiteral("a.YLO"));
+    auto b = NewLayout();
+    AddRect(b->GraphicObjects(), 100);
+    AddSnippet(*b, QStringLiteral("loop/a.YLO"));
+    AddSnippet(*b, QStringLiteral("loop/b.YLO"));
+    Save(*b, QStringLiteral("b.YLO"));
+    QElapsedTimer timer;
+    timer.start();
+    auto opened = Opened(Path(QStringLiteral("a.YLO")));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(Xs(*opened->GraphicObjects()), std::vector<qint32>({100, 1}));
+    EXPECT_EQ(SnippetLayers(*opened), 1);
+    const QString message = opened->EmbeddedLayouts()->LayoutAt(1)->Message();
+    EXPECT_TRUE(message.contains(QStringLiteral("already directly or indirectly integrated")))
+        << message.toStdString();
+
+    // A chain of distinct files goes eight snippets deep below the layout
+    // and no further.
+    constexpr int kChain = 11;
+    for (int i = 0; i < kChain; ++i) {
+        auto link = NewLayout();
+        AddRect(link->GraphicObjects(), 1000 + i);
+        if (i + 1 < kChain) AddSnippet(*link, QStringLiteral("c%1.YLO").arg(i + 1));
+        Save(*link, QStringLiteral("c%1.YLO").arg(i));
+    }
+    auto chain = Opened(Path(QStringLiteral("c0.YLO")));
+    EXPECT_EQ(Xs(*chain->GraphicObjects()),
+              std::vector<qint32>({1008, 1007, 1006, 1005, 1004, 1003, 1002, 1001, 1000}));
+}
+
+TEST_F(Snippets, ASnippetNamingADeviceOrAFifoBecomesAMessageWithoutWaiting)
+{
+    const QString fifo = Path(QStringLiteral("fifo.YLO"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto d = NewLayout();
+    AddRect(d->GraphicObjects(), 1);
+    AddSnippet(*d, QStringLiteral("/dev/zero"));
+    AddSnippet(*d, QStringLiteral("fifo.YLO"));
+    Save(*d, QStringLiteral("sheet.YLO"));
+    QElapsedTimer timer;
+    timer.start();
+    auto opened = Opened(Path(QStringLiteral("sheet.YLO")));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(Xs(*opened->GraphicObjects()), std::vector<qint32>({1}));
+    for (int i : {0, 1}) {
+        const QString message = opened->EmbeddedLayouts()->LayoutAt(i)->Message();
+        SCOPED_TRACE(message.toStdString());
+        EXPECT_TRUE(message.contains(i == 0 ? QStringLiteral("/dev/zero") : fifo));
+        EXPECT_TRUE(message.contains(QStringLiteral("not a regular file")));
+    }
 }
 
 TEST_F(Snippets, ASnippetThatCannotBeLoadedBecomesAMessageAndTheOthersCome)

@@ -1,6 +1,7 @@
 #include "graphics/document/elements/TYClass_Picture.h"
 
 #include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
 #include "core/TQuarvoStream.h"
 #include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "graphics/basic/TWO_System.h"
@@ -268,9 +269,7 @@ void TYClass_PictureDataSource::NewPictureFromFile(const QString& Filename)
         // The holder checks the format; its bytes stay as they were read.
         TSJPGImage image;
         image.LoadFromFile(Filename);
-        QFile file(Filename);
-        if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateResFmt(2816, {Filename});
-        PictureDataNeeded().SetBytes(file.readAll());
+        PictureDataNeeded().SetBytes(QuarvoReadRegularFile(Filename));
         SetPictureType(gpt_mcm);
         SetPictureSubType(image.Type());
         FQuarvoGraphicFile.clear();

@@ -1,6 +1,7 @@
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 
 #include "core/EQuarvoError.h"
+#include "core/Quarvo_FileReading.h"
 #include "core/TY_Resources.h"
 #include "core/legacy/TSObject.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
@@ -49,9 +50,19 @@ void NoClipboard(TY_Quarvo::TTY_ClipboardInfo& ClipboardInfo)
 
 quint16 SmallestFreeNumber(const QList<quint32>& Used)
 {
-    for (quint32 n = 1; n <= 0xFFFF; ++n)
-        if (!Used.contains(n)) return quint16(n);
-    return 0;
+    TQuarvoFreeNumbers numbers;
+    for (const quint32 n : Used)
+        numbers.MarkUsed(n);
+    return numbers.Take();
+}
+
+quint16 TQuarvoFreeNumbers::Take()
+{
+    while (FNext <= 0xFFFF && FUsed[FNext])
+        ++FNext;
+    if (FNext > 0xFFFF) return 0;
+    FUsed[FNext] = true;
+    return quint16(FNext);
 }
 
 // Writes the stream beside the file and renames it over the old one.
@@ -77,12 +88,10 @@ void QuarvoAdoptItem(TY_Quarvo& Collection, int Index, QuarvoPtr<TY_Quarvo> Item
 }
 
 // The bytes of a list or collection file; 3692 for a missing file.
+// Only a regular file, up to the limit: lists come from other installations.
 QByteArray QuarvoReadListFile(const QString& AFileName)
 {
-    if (!QFileInfo::exists(AFileName)) throw EQuarvoError::CreateResFmt(3692, {AFileName});
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly)) throw EQuarvoError::CreateStr(file.errorString(), EC_IOError);
-    return file.readAll();
+    return QuarvoReadRegularFile(AFileName);
 }
 
 // ---- Named ID lists, groups and reports -----------------------------------------------------------
@@ -529,12 +538,18 @@ void TYClass_LayoutList::LoadFromFile(const QString& AFileName)
 
 void TYClass_LayoutList::FirstCalculation()
 {
-    QList<quint32> seen;
+    // A layout numbered 0 or as an earlier one gets the smallest number no
+    // layout has: every number is marked once, and the free ones are handed
+    // out in order.
+    TQuarvoFreeNumbers used;
+    for (int i = 0; i < LayoutCount(); ++i)
+        if (const TYClass_Graphic* layout = LayoutAt(i)) used.MarkUsed(layout->LListID());
+    std::vector<bool> seen(0x10000, false);
     for (int i = 0; i < LayoutCount(); ++i) {
         TYClass_Graphic* layout = LayoutAt(i);
         if (!layout) continue;
-        if (layout->LListID() == 0 || seen.contains(layout->LListID())) layout->SetLListID(GetFreeLListID());
-        seen << layout->LListID();
+        if (layout->LListID() == 0 || seen[layout->LListID()]) layout->SetLListID(used.Take());
+        seen[layout->LListID()] = true;
         layout->CreateSessionID();
         layout->SetIsLayout(true);
         try {
@@ -547,7 +562,7 @@ void TYClass_LayoutList::FirstCalculation()
     // Groups and reports keep only the numbers of existing layouts, in order.
     auto prune = [&](TYClass_IDList& IDs) {
         for (int j = IDs.Count() - 1; j >= 0; --j)
-            if (!seen.contains(IDs.GetID(j))) IDs.AtFree(j);
+            if (const quint32 id = IDs.GetID(j); id > 0xFFFF || !seen[id]) IDs.AtFree(j);
     };
     for (int i = 0; i < LayoutGroups()->Count(); ++i)
         prune(*LayoutGroups()->GroupAt(i)->LayoutIDs());

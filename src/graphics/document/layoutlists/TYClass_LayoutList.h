@@ -282,8 +282,26 @@ class TYClass_LayoutLists : public TY_Quarvo {
 
 // ---- Shared helpers -------------------------------------------------------------------------------
 
-// The smallest positive number not in Used.
+// The smallest positive number not in Used (0 when 1 to 65535 are all used).
 quint16 SmallestFreeNumber(const QList<quint32>& Used);
+
+// The numbers 1 to 65535 in use, handing out the smallest free one. Numbers
+// are only ever added, so the smallest free one never goes down: a repair
+// that numbers thousands of layouts takes each in a step, not in a scan.
+class TQuarvoFreeNumbers {
+public:
+    void MarkUsed(quint32 Number)
+    {
+        if (Number >= 1 && Number <= 0xFFFF) FUsed[Number] = true;
+    }
+    bool IsUsed(quint32 Number) const { return Number >= 1 && Number <= 0xFFFF && FUsed[Number]; }
+    // The smallest free number, now used; 0 when none is left.
+    quint16 Take();
+
+private:
+    std::vector<bool> FUsed = std::vector<bool>(0x10000, false);
+    quint32 FNext = 1;
+};
 // Writes the stream through QSaveFile: a failure raises 1709 naming the
 // file and leaves the old file as it was.
 void QuarvoSaveStreamToFile(const TQuarvoStream& S, const QString& AFileName);

@@ -13,9 +13,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +100,51 @@ TEST_F(LayoutLists, LoadingRepairsNumbersAndDropsEntriesOfMissingLayouts)
         EXPECT_TRUE(loaded->LayoutAt(i)->IsLayout());
     EXPECT_NE(loaded->LayoutAt(0)->SessionID(), loaded->LayoutAt(1)->SessionID());
     EXPECT_FALSE(loaded->BadLayoutList);
+}
+
+TEST_F(LayoutLists, ThousandsOfLayoutsNumberedZeroAreRepairedInOnePass)
+{
+    // Each repaired number was a scan of 1..65535 through the list of
+    // numbers, cubic in the layouts: 5,000 numbered 0 took minutes. The load
+    // of a list to repair now costs about what the same list numbered 1..N
+    // costs (the layouts' own load is most of both: about half a millisecond
+    // a layout in the sanitized build).
+    constexpr int kLayouts = 1000;
+    const auto loadTime = [](const QByteArray& Stored, QuarvoPtr<TYClass_LayoutList>& Loaded) {
+        QElapsedTimer timer;
+        timer.start();
+        Loaded = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+        TQuarvoStream s(Stored);
+        Loaded->LoadQuarvoClassFromStream(s);
+        return timer.elapsed();
+    };
+    for (int i = 0; i < kLayouts; ++i)
+        Insert(quint16(i + 1));
+    QuarvoPtr<TYClass_LayoutList> loaded;
+    const qint64 bare = loadTime(Bytes(*List), loaded);
+    for (int i = 0; i < kLayouts; ++i)
+        List->LayoutAt(i)->SetLListID(i == 0 ? 7 : 0);
+    AddReport(QStringLiteral("R"), {7, kLayouts, kLayouts + 1});
+    const qint64 repaired = loadTime(Bytes(*List), loaded);
+    EXPECT_LT(repaired, bare * 3 / 2 + 100) << "numbered " << bare << " ms";
+
+    ASSERT_EQ(loaded->LayoutCount(), kLayouts);
+    // The first keeps 7; the others take 1..6 and 8..kLayouts in order.
+    EXPECT_EQ(loaded->LayoutAt(0)->LListID(), 7);
+    EXPECT_EQ(loaded->LayoutAt(1)->LListID(), 1);
+    EXPECT_EQ(loaded->LayoutAt(6)->LListID(), 6);
+    EXPECT_EQ(loaded->LayoutAt(7)->LListID(), 8);
+    EXPECT_EQ(loaded->LayoutAt(kLayouts - 1)->LListID(), kLayouts);
+    EXPECT_EQ(IDsOf(*loaded->Reports()->ReportAt(0)), (QList<quint32>{7, kLayouts}));
+
+    // Adding goes on from the smallest free number, as does a single look-up.
+    EXPECT_EQ(loaded->AddLayout(TY_Quarvo::Create<TYClass_Graphic>()), kLayouts + 1);
+    EXPECT_EQ(SmallestFreeNumber({}), 1);
+    EXPECT_EQ(SmallestFreeNumber({0, 2, 1, 70000, 4}), 3);
+    QList<quint32> all;
+    for (quint32 n = 1; n <= 0xFFFF; ++n)
+        all << n;
+    EXPECT_EQ(SmallestFreeNumber(all), 0) << "none left";
 }
 
 // A rectangle that makes its layout three pages long, and one whose
@@ -237,6 +285,26 @@ TEST_F(LayoutLists, LookUpsFollowTheirCaseRules)
     QStringList names{QStringLiteral("before")};
     List->GetImageNames(names);
     EXPECT_EQ(names, (QStringList{"before", "Logo", "Map"}));
+}
+
+TEST_F(LayoutLists, AListOrLayoutFileThatIsADeviceOrAFifoIsRefusedWithoutWaiting)
+{
+    // Files are named inside lists and collections: /dev/zero grew past
+    // gigabytes, a FIFO waited in its open for good.
+    const QString fifo = Path(QStringLiteral("fifo.YLL"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& file : {fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(file.toStdString());
+        QElapsedTimer timer;
+        timer.start();
+        auto list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
+        const QString lines = ErrorLinesOf([&] { list->LoadFromFile(file); }).join(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.contains(file + QStringLiteral(": not a regular file"))) << lines.toStdString();
+        EXPECT_EQ(list->LayoutCount(), 0);
+        auto layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+        EXPECT_THROW(layout->LoadFromFileExt(file), EQuarvoError);
+        EXPECT_LT(timer.elapsed(), 2000);
+    }
 }
 
 TEST_F(LayoutLists, AddingAndExchangingMarkTheListAndKeepNumbers)

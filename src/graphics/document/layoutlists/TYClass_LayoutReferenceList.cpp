@@ -186,8 +186,13 @@ int TYClass_LayoutReferences::ImportFromFolder(const QString& AFolder)
     std::stable_sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
+    // The numbers in use marked once and the free ones handed out in order:
+    // a folder of thousands of layouts is numbered in one pass.
+    TQuarvoFreeNumbers numbers;
+    for (int i = 0; i < Count(); ++i)
+        if (const TYClass_LayoutReference* r = ReferenceAt(i)) numbers.MarkUsed(r->ID());
     for (const QString& f : files)
-        AddLayoutReferenceFromYLL(folder.filePath(f), GetFreeID());
+        AddLayoutReferenceFromYLL(folder.filePath(f), numbers.Take());
     return int(files.size());
 }
 
