@@ -23,7 +23,8 @@ TGRF_YDTimeAxisTime::TGRF_YDTimeAxisTime(QWidget* Parent) : TQuarvoDlgForm(Paren
     BorderPanel->setObjectName(QStringLiteral("BorderPanel"));
     // The highlighted border stands in for the window frame the dialog lacks.
     BorderPanel->setFrameShape(QFrame::Box);
-    BorderPanel->setStyleSheet(QStringLiteral("QFrame#BorderPanel { border: 1px solid palette(highlight); }"));
+    BorderPanel->setStyleSheet(
+        QStringLiteral("QFrame#BorderPanel { border: 1px solid palette(highlight); }"));
     outer->addWidget(BorderPanel);
 
     LBTime = new QLabel(BorderPanel);

@@ -24,6 +24,7 @@
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/TY_DBData_DataType.h"
+#include "model/objects/TY_MesdataDataTypeInfo.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -37,6 +38,7 @@
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include <QAction>
 #include <QApplication>
@@ -537,6 +539,18 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The ruler's margins are its holder's; both show only with a ruler.
+    auto* rulerHolder = new QWidget(page);
+    rulerHolder->setObjectName(QStringLiteral("TimeLineRulerPanel"));
+    auto* rulerLayout = new QVBoxLayout(rulerHolder);
+    rulerLayout->setContentsMargins(3, 0, 5, 3);
+    page->TimeLineRuler = new TQuarvoMesdataTimeLineRuler(rulerHolder);
+    page->TimeLineRuler->setObjectName(QStringLiteral("TimeLineRuler"));
+    page->TimeLineRuler->setFrameShape(QFrame::NoFrame);
+    page->TimeLineRuler->setAutoFillBackground(true);
+    rulerLayout->addWidget(page->TimeLineRuler);
+    rulerHolder->hide();
+    layout->addWidget(rulerHolder);
     page->TopPanel = new QFrame(page);
     page->TopPanel->setObjectName(QStringLiteral("TopPanel"));
     page->TopPanel->setFixedHeight(33);
@@ -667,6 +681,31 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
 {
     TYClass_MeasurementDataType& dt = *Page.DataType;
     TYClass_DBData_DataType* loaded = FDBData_Measurements->DBData_DataTypes()->NeedMesdataDataType(dt, true);
+    // The ruler interval to start from: none, the last one of any data type
+    // or the one kept on this data type.
+    double rulerMin = -1;
+    double rulerMax = -1;
+    bool rulerMaxSet = false;
+    const bool useRuler =
+        MesEditMode != tmemNoYOMSmpid && dt.INFO_SupportsTimeLineRuler() && Page.CurrentUserUseRuler;
+    if (useRuler) {
+        const TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
+        if (FMesEdit_Options->SaveRulerRangeBetweenDataType() && system &&
+            system->LastUserRulerMinDate != -1 && system->LastUserRulerMaxDate != -1) {
+            rulerMin = system->LastUserRulerMinDate;
+            rulerMax = system->LastUserRulerMaxDate;
+            rulerMaxSet = system->LastUserRulerMaxDateSet;
+            if (loaded->StateLoaded && loaded->DataTypeInfoLoader() &&
+                !loaded->DataTypeInfoLoader()->GetDataTypeInfo()->SameLoadInterval(rulerMax, rulerMin)) {
+                FDBData_Measurements->COMPLEX_UnloadComplexDataType(dt, true);
+                loaded = FDBData_Measurements->DBData_DataTypes()->NeedMesdataDataType(dt, true);
+            }
+        } else if (Page.SaveRulerRangeBetweenMesPoints) {
+            rulerMin = dt.LastUserRulerMinDate;
+            rulerMax = dt.LastUserRulerMaxDate;
+            rulerMaxSet = dt.LastUserRulerMaxDateSet;
+        }
+    }
     if (loaded->StateLoaded && FDBData_Measurements->COMPLEX_DataTypeLoaded(dt)) return 0;
     const int n = dt.INFO_COMPLEX_DataTypeCount();
     TQuarvoActionScope progress(n > 1, 6573, n + 1, ydaOpt_AllowCancel);
@@ -714,9 +753,32 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
                 for (int i = 0; i < list->Count(); ++i)
                     if (const auto* s = list->At<TYClass_Selector>(i))
                         loadSelectors.append({s->SelectionObject(), s->Expression()});
-            ok = loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(),
-                                      loadSelectors.isEmpty() ? nullptr : &loadSelectors, nullptr, options,
-                                      ids);
+            const TMesLoadSelectors* selectorsOfLoad = loadSelectors.isEmpty() ? nullptr : &loadSelectors;
+            QString refreshHint = GetResString(6200);
+            if (useRuler) {
+                // The loader counts the records of the points and decides the
+                // range loaded first; the load then reads only that range.
+                loaded->InitDataTypeInfoLoader(*FDatabase, dt, ids);
+                TYClass_MesdataDataTypeInfoLoader* loader = loaded->DataTypeInfoLoader();
+                loader->Initalize();
+                const bool userInterval =
+                    loader->CheckAssignLastUserRulerInterval(rulerMaxSet, rulerMax, rulerMin);
+                ok = loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(), selectorsOfLoad, nullptr,
+                                          options, ids);
+                TYClass_MesdataDataTypeInfo* info = loader->GetDataTypeInfo();
+                if (ok && loaded->LoadedDataTypeTable()) {
+                    if (!userInterval)
+                        info->AssignLoadedDataInfo(*loaded->LoadedDataTypeTable());
+                    else if (!info->BuildMesFrequency)
+                        info->AssignRulerRangeLoadedDataInfo(*loaded->LoadedDataTypeTable());
+                    if (info->BuildMesFrequency) loader->ReadInfos();
+                }
+                refreshHint += QLatin1Char('\n') + GetResString(4411);
+            } else {
+                ok = loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(), selectorsOfLoad, nullptr,
+                                          options, ids);
+            }
+            if (TQuarvoSpeedButton* refresh = Button(1076)) refresh->setToolTip(refreshHint);
             // The node's texts of its points, ID, tab, name, tab, name.
             FNodeINVIDs = ids;
             FNodeINVIDItems.clear();
@@ -792,6 +854,9 @@ void TMES_Editor::ReleasePage(int PageIndex)
         page->OptionPanel->hide();
         page->HintPanel->hide();
     }
+    // A reload may free the loader the ruler reads.
+    page->TimeLineRuler->DisConnect();
+    page->TimeLineRuler->parentWidget()->hide();
 }
 
 void TMES_Editor::ReapplyEditMode()
@@ -992,6 +1057,51 @@ void TMES_Editor::ReloadPage(bool AskFirst)
         system->GUI_FullTimeRulerReset(page->DataType);
     ActivatePage(index);
     ReapplyEditMode();
+}
+
+void TMES_Editor::TimeLineRuler_OnRangeChangeAllowed(QObject* Sender, bool& Allow)
+{
+    Q_UNUSED(Sender);
+    Allow = CanLeaveEdit(true, true);
+}
+
+void TMES_Editor::TimeLineRuler_OnRangeChanged(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    if (TMES_EditorPage* page = ActivePage()) ApplyRulerRange(*page);
+}
+
+void TMES_Editor::ApplyRulerRange(TMES_EditorPage& Page)
+{
+    TYClass_MeasurementDataType& dt = *Page.DataType;
+    TYClass_DBData_DataType* loaded = LoadedDataType(dt.Descriptor());
+    TYClass_MesdataDataTypeInfoLoader* loader = loaded ? loaded->DataTypeInfoLoader() : nullptr;
+    TYClass_Table* table = loaded ? loaded->LoadedDataTypeTable() : nullptr;
+    if (!loader || !table) return;
+    TYClass_MesdataDataTypeInfo& info = *loader->GetDataTypeInfo();
+    FOriginalRecord.reset();
+    table->ClearRecords();
+    if (FEditGrid) FEditGrid->DataChanged();
+    info.AdjustLoadMode();
+    const TMESLoadOptions options = MESLoadOption(mlopt_LoadExtMesVal) | MESLoadOption(mlopt_SortByDepth) |
+                                    MESLoadOption(mlopt_IntervalChanged);
+    const QStringList ids = info.IDs;
+    loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(), nullptr, nullptr, options, ids);
+    loaded->ReduceToRange(info.RulerRangeMinDate, info.RulerRangeMaxDate, info.UseTimeStamp);
+    if (Page.SaveRulerRangeBetweenMesPoints) {
+        dt.LastUserRulerMinDate = info.RulerRangeMinDate;
+        dt.LastUserRulerMaxDate = info.RulerRangeMaxDate;
+        dt.LastUserRulerMaxDateSet = info.RulerRangeMaxDateSet;
+    }
+    if (TYClass_MeasurementDescription* system = QuarvoMeasurementDescription()) {
+        system->LastUserRulerMinDate = info.RulerRangeMinDate;
+        system->LastUserRulerMaxDate = info.RulerRangeMaxDate;
+        system->LastUserRulerMaxDateSet = info.RulerRangeMaxDateSet;
+    }
+    if (FEditGrid) FEditGrid->DataChanged();
+    Page.TimeLineRuler->SetLoadedRecordCount(table->GetRecordCount());
+    if (!info.BuildMesFrequency) info.AssignRulerRangeLoadedDataInfo(*table);
+    SetControlStatus();
 }
 
 void TMES_Editor::NotifyChangedObjects()

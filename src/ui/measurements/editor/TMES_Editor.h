@@ -45,6 +45,7 @@ class TQuarvoCBDropDownList;
 class TQuarvoCxGrid;
 class TQuarvoCxTableView;
 class TQuarvoCxViewSettingsController;
+class TQuarvoMesdataTimeLineRuler;
 class TQuarvoSpeedButton;
 class TTY_ValidInfo;
 class TYClass_Database;
@@ -112,6 +113,7 @@ public:
     QLabel* LabelMesProg = nullptr;
     TQuarvoCBDropDownList* CBMesProgram = nullptr;
     TQuarvoCxViewSettingsController* ViewSettings = nullptr;
+    TQuarvoMesdataTimeLineRuler* TimeLineRuler = nullptr;
     QWidget* DataPanel = nullptr;
     QSplitter* GraphicSplitter = nullptr;
     QWidget* MesValuePanel = nullptr;
@@ -175,6 +177,11 @@ public:
     void SaveEdits();
     void CancelEdits();
     void ReloadPage(bool AskFirst);
+    // The time ruler's events: a range change only when the edits may be
+    // left; a changed range reloads the active page's records of it.
+    void TimeLineRuler_OnRangeChangeAllowed(QObject* Sender, bool& Allow);
+    void TimeLineRuler_OnRangeChanged(QObject* Sender);
+    void ApplyRulerRange(TMES_EditorPage& Page);
     void NotifyChangedObjects();
     void ReleasePage(int PageIndex);
     void ActivatePage(int PageIndex);

@@ -29,6 +29,7 @@
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_DBData_DataType.h"
+#include "model/objects/TY_MesdataDataTypeInfo.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -40,6 +41,7 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -334,6 +336,21 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& 
     AddDetailLevels(*view, dt);
     grid->InitializeViewSettings();
     grid->show();
+
+    TQuarvoMesdataTimeLineRuler* ruler = Page.TimeLineRuler;
+    if (Loaded.ShowMesEditTimeLineRuler()) {
+        ruler->OnRangeChangeAllowed = [this](QObject* Sender, bool& Allow) {
+            TimeLineRuler_OnRangeChangeAllowed(Sender, Allow);
+        };
+        ruler->OnRangeChanged = [this](QObject* Sender) { TimeLineRuler_OnRangeChanged(Sender); };
+        ruler->SetRulerRangeEditType(FMesEdit_Options->RulerRangeEditType());
+        ruler->parentWidget()->show();
+        ruler->Connect(Loaded.DataTypeInfoLoader()->GetDataTypeInfo());
+        ruler->SetLoadedRecordCount(table->GetRecordCount());
+    } else {
+        ruler->DisConnect();
+        ruler->parentWidget()->hide();
+    }
 }
 
 void TMES_Editor::AddDetailLevels(TQuarvoCxTableView& MasterView, TYClass_MeasurementDataType& DataType)

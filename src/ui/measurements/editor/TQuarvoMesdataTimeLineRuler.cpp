@@ -217,7 +217,8 @@ TQuarvoMesdataTimeLineRuler::TQuarvoMesdataTimeLineRuler(QWidget* Owner) : QFram
     FButtonStartTimeStamp->setIcon(QuarvoThemeIcon(QStringLiteral("view-calendar")));
     FButtonEndTimeStamp = button(FPanelRulerRight, "ButtonEndTimeStamp");
     FButtonEndTimeStamp->setIcon(QuarvoThemeIcon(QStringLiteral("view-calendar")));
-    for (QToolButton* b : {FButtonPrevInterval, FButtonNextInterval, FButtonStartTimeStamp, FButtonEndTimeStamp})
+    for (QToolButton* b :
+         {FButtonPrevInterval, FButtonNextInterval, FButtonStartTimeStamp, FButtonEndTimeStamp})
         connect(b, &QToolButton::clicked, this, [this, b] { RulerIntervalButtonClick(b); });
 
     FStartTimeStampEdit = new TQuarvoCxDateEdit(FPanelRulerLeft);
@@ -309,7 +310,8 @@ void TQuarvoMesdataTimeLineRuler::Connect(TYClass_MesdataDataTypeInfo* AInfo)
         FLabelMinDate->setText(QStringLiteral("-"));
         FLabelMaxDate->setText(QStringLiteral("-"));
     } else {
-        FLabelRecordCount->setText(QString::number(AInfo->StatRecordCount) + QLatin1Char(' ') + GetResString(5210));
+        FLabelRecordCount->setText(QString::number(AInfo->StatRecordCount) + QLatin1Char(' ') +
+                                   GetResString(5210));
         const QString pattern = AInfo->UseTimeStamp ? QStringLiteral("ddddd t") : QStringLiteral("ddddd");
         FLabelMinDate->setText(FormatDateTimeByPattern(pattern, AInfo->RulerMinDate));
         FLabelMaxDate->setText(FormatDateTimeByPattern(pattern, AInfo->RulerMaxDate));
@@ -510,7 +512,9 @@ void TQuarvoMesdataTimeLineRuler::UpdateRulerInfo(int ACount, bool AStoredRange)
     const TRulerGeometry g = TRulerGeometry::For(FRulerRangeEditType);
     const int L = TrackLength();
     const int middle = (FPos + FEnd) / 2;
-    auto centred = [&](int AWidth) { return std::clamp(middle - AWidth / 2, 0, std::max(0, L - AWidth)) + g.M - g.W; };
+    auto centred = [&](int AWidth) {
+        return std::clamp(middle - AWidth / 2, 0, std::max(0, L - AWidth)) + g.M - g.W;
+    };
     FRulerInfoPanel->setGeometry(centred(panelWidth), 2, panelWidth, 18);
     const int labelWidth = FRulerLabelRange->fontMetrics().horizontalAdvance(FRulerLabelRange->text()) + 2;
     FRulerLabelRange->setGeometry(centred(labelWidth), 21, labelWidth, 15);
@@ -529,9 +533,9 @@ void TQuarvoMesdataTimeLineRuler::UpdateRulerButtons()
     const bool records = info && info->StatRecordCount >= 1;
     FButtonPrevInterval->setEnabled(info && InfoMin() < InfoRangeMin());
     FButtonNextInterval->setEnabled(info && InfoMax() > InfoRangeMax());
-    for (QWidget* w : std::initializer_list<QWidget*>{FRulerRange, FRulerLeft, FRulerRight, FButtonStartTimeStamp,
-                                                      FButtonEndTimeStamp, FStartTimeStampEdit, FEndTimeStampEdit,
-                                                      FUnvisibleDateEdit})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             FRulerRange, FRulerLeft, FRulerRight, FButtonStartTimeStamp, FButtonEndTimeStamp,
+             FStartTimeStampEdit, FEndTimeStampEdit, FUnvisibleDateEdit})
         w->setEnabled(records);
 }
 
@@ -610,8 +614,7 @@ bool TQuarvoMesdataTimeLineRuler::eventFilter(QObject* Watched, QEvent* Event)
         ClearRememberedRange();
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QFrame::eventFilter(Watched, Event);
 }
@@ -723,10 +726,10 @@ void TQuarvoMesdataTimeLineRuler::StartTimeStampClick(bool AStart)
         QToolButton* button = AStart ? FButtonStartTimeStamp : FButtonEndTimeStamp;
         double date = current;
         const QPoint corner = button->mapToGlobal(QPoint(button->width(), button->height()));
-        const bool changed = PickDate ? PickDate(AStart ? 3393 : 3396, date, corner, info->RulerMinDate,
-                                                 info->RulerMaxDate)
-                                      : ShowTimeAxisTimeDialogRange(AStart ? 3393 : 3396, date, corner,
-                                                                    info->RulerMinDate, info->RulerMaxDate);
+        const bool changed =
+            PickDate ? PickDate(AStart ? 3393 : 3396, date, corner, info->RulerMinDate, info->RulerMaxDate)
+                     : ShowTimeAxisTimeDialogRange(AStart ? 3393 : 3396, date, corner, info->RulerMinDate,
+                                                   info->RulerMaxDate);
         if (!changed) return;
         if (AStart) {
             SetRulerRange(date, info->RulerRangeMaxDate);

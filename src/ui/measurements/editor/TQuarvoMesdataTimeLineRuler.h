@@ -117,7 +117,8 @@ public:
     std::function<void(QObject* Sender)> OnRangeChanged;
     // The point-in-time dialog of the edit type tlre_buttonedit
     // (ShowTimeAxisTimeDialogRange when unassigned).
-    std::function<bool(quint32 CaptionResID, double& Date, QPoint Point, double MinDate, double MaxDate)> PickDate;
+    std::function<bool(quint32 CaptionResID, double& Date, QPoint Point, double MinDate, double MaxDate)>
+        PickDate;
 
     // ACount -1 estimates the count; AStoredRange shows the info object's
     // range instead of the handles' dates.

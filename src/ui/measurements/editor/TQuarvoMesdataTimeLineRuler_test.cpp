@@ -33,12 +33,12 @@ TEST(MesdataTimeLineRulerMath, PositionsAndDatesMapBothWays)
         qint64 Start, End;
     };
     const Case dates[] = {
-        {0, 1000, 1001},      // the end lies one minute after the minute under the handle
-        {1, 1002, 1003},      // 2.5 cut to 2
-        {3, 1007, 1008},      // 7.5 cut to 7
-        {399, 1997, 1998},    // 997.5
-        {400, 2000, 2000},    // the end is limited to the span's last minute
-        {-5, 1000, 1000},     // outside the track: limited to the span
+        {0, 1000, 1001},    // the end lies one minute after the minute under the handle
+        {1, 1002, 1003},    // 2.5 cut to 2
+        {3, 1007, 1008},    // 7.5 cut to 7
+        {399, 1997, 1998},  // 997.5
+        {400, 2000, 2000},  // the end is limited to the span's last minute
+        {-5, 1000, 1000},   // outside the track: limited to the span
         {401, 2000, 2000},
     };
     for (const Case& c : dates) {
@@ -50,11 +50,11 @@ TEST(MesdataTimeLineRulerMath, PositionsAndDatesMapBothWays)
     // pixel 0.5 (0), 1003.75 pixel 1.5 (2), 1006.25 pixel 2.5 (2).
     const TRulerMath halves{4, 0, 10};
     EXPECT_EQ(halves.StartPosOf(5), 2);
-    const TRulerMath eighths{8, 0, 16};  // two minutes a pixel
-    EXPECT_EQ(eighths.StartPosOf(1), 0);   // 0.5
-    EXPECT_EQ(eighths.StartPosOf(3), 2);   // 1.5
-    EXPECT_EQ(eighths.StartPosOf(5), 2);   // 2.5
-    EXPECT_EQ(eighths.EndPosOf(7), 4);     // 3.5
+    const TRulerMath eighths{8, 0, 16};   // two minutes a pixel
+    EXPECT_EQ(eighths.StartPosOf(1), 0);  // 0.5
+    EXPECT_EQ(eighths.StartPosOf(3), 2);  // 1.5
+    EXPECT_EQ(eighths.StartPosOf(5), 2);  // 2.5
+    EXPECT_EQ(eighths.EndPosOf(7), 4);    // 3.5
     EXPECT_EQ(math.StartPosOf(1000), 0);
     EXPECT_EQ(math.EndPosOf(2000), 400);
 
@@ -125,8 +125,8 @@ TEST(MesdataTimeLineRulerMath, GeometryAndInfoTexts)
         QString Memory, Time;
     };
     const Text texts[] = {
-        {true, 0, 0.4, "<1%", "<1 s"},   {true, 7, 0.999, "7%", "<1 s"}, {true, 100, 1.0, "100%", "2 s"},
-        {true, 1, 2.3, "1%", "3 s"},     {true, 1, 2.0, "1%", "3 s"},    {false, 5, 9.0, "?", "?"},
+        {true, 0, 0.4, "<1%", "<1 s"}, {true, 7, 0.999, "7%", "<1 s"}, {true, 100, 1.0, "100%", "2 s"},
+        {true, 1, 2.3, "1%", "3 s"},   {true, 1, 2.0, "1%", "3 s"},    {false, 5, 9.0, "?", "?"},
     };
     for (const Text& t : texts) {
         SCOPED_TRACE(t.Seconds);
@@ -174,9 +174,8 @@ protected:
     static void Send(QWidget* Target, QEvent::Type Type, int X, Qt::MouseButtons Buttons)
     {
         const QPointF local(X, 3);
-        QMouseEvent event(Type, local, Target->mapToGlobal(local), Type == QEvent::MouseMove ? Qt::NoButton
-                                                                                             : Qt::LeftButton,
-                          Buttons, Qt::NoModifier);
+        QMouseEvent event(Type, local, Target->mapToGlobal(local),
+                          Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Buttons, Qt::NoModifier);
         QApplication::sendEvent(Target, &event);
     }
     // Presses at x 5 of the button, moves by the offsets in turn, releases.
@@ -361,7 +360,8 @@ TEST_F(MesdataTimeLineRuler, InfoPanelTextsAndTheSubstituteRangeWarning)
     EXPECT_TRUE(hint.startsWith(QStringLiteral("For the defined time-period ") +
                                 FormatDateTimeByPattern(QStringLiteral("ddddd t"), Day(2019, 1, 1))))
         << hint.toStdString();
-    EXPECT_TRUE(hint.endsWith(QStringLiteral("\nTherefore a time period was loaded, for which data is available.")));
+    EXPECT_TRUE(
+        hint.endsWith(QStringLiteral("\nTherefore a time period was loaded, for which data is available.")));
 
     // Intervals not yet counted (or a failed counter): unknown estimates.
     Info.Intervals()[11].FLoaded = false;
