@@ -33,11 +33,13 @@
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/measurements/editor/FRM_MesValueExtension.h"
 #include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include <QAction>
@@ -155,6 +157,7 @@ void TMES_EditorPage::ShowDataState()
 void TMES_EditorPage::ShowHintState(const QString& Hint)
 {
     DataPanel->hide();
+    if (ExtMesValPanel) ExtMesValPanel->hide();
     ViewSettings->hide();
     HintPanel->SetCaption(Hint);
     HintPanel->show();
@@ -172,6 +175,9 @@ bool TMES_EditorPage::HintShown() const
 TMES_Editor::TMES_Editor(QWidget* Parent) : TQuarvoMethodForm(Parent)
 {
     setObjectName(QStringLiteral("MES_Editor"));
+    // The value-extension frames send their change codes to this window.
+    FFrameHandler = new TQuarvoFrameHandler(this);
+    FFrameHandler->SetMsgHandler(this);
     BuildControls();
 }
 
@@ -611,6 +617,26 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     page->HintPanel->hide();
     layout->addWidget(page->HintPanel, 1);
 
+    page->ExtMesValPanel = new QWidget(page);
+    page->ExtMesValPanel->setObjectName(QStringLiteral("ExtMesValPanel"));
+    page->ExtMesValPanel->setAutoFillBackground(true);
+    {
+        QPalette white = page->ExtMesValPanel->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page->ExtMesValPanel->setPalette(white);
+    }
+    auto* extLayout = new QVBoxLayout(page->ExtMesValPanel);
+    extLayout->setContentsMargins(3, 0, 3, 3);
+    page->ExtMesValFrame = static_cast<TYFRM_MesValueExtension*>(
+        TY3PropertyFrame::CreatePropertySubFrame(TYFRM_MesValueExtension::QFrameClass, page->ExtMesValPanel,
+                                                 QStringLiteral("MesValueExtension"), 0, 0));
+    page->ExtMesValFrame->SetPropertyClassObject(nullptr, FFrameHandler);
+    page->ExtMesValFrame->SetDataType(&DataType);
+    extLayout->addWidget(page->ExtMesValFrame);
+    page->ExtMesValPanel->setFixedHeight(30 + page->ExtMesValFrame->sizeHint().height());
+    page->ExtMesValPanel->hide();
+    layout->addWidget(page->ExtMesValPanel);
+
     page->OptionPanel = new QWidget(page);
     page->OptionPanel->setObjectName(QStringLiteral("OptionPanel"));
     page->OptionPanel->setFixedHeight(25);
@@ -625,10 +651,8 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     for (QCheckBox* box : {page->ShowStfGroups, page->ShowGraphics, page->ShowExtParams})
         optionLayout->addWidget(box);
     optionLayout->addStretch(1);
-    // The analysis pages and the value-extension frame these two show are
-    // not part of this editor yet: their boxes stay hidden.
+    // The analysis pages this box shows are not part of this editor yet.
     page->ShowGraphics->hide();
-    page->ShowExtParams->hide();
     page->OptionPanel->hide();
     layout->addWidget(page->OptionPanel);
 
@@ -637,6 +661,7 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     page->ShowExtParams->setChecked(options->ShowExtMesValues());
     // Assigned after the boxes are set: setting them runs no handler.
     connect(page->ShowStfGroups, &QCheckBox::clicked, this, [this, page] { ShowStfGroupsClick(*page); });
+    connect(page->ShowExtParams, &QCheckBox::clicked, this, [this, page] { ShowExtParamsClick(*page); });
     connect(page->CBMesProgram, &QComboBox::activated, this,
             [this, page](int Index) { MesProgChange(*page, Index); });
     page->StfGroups->CanChange = [this, page](int, int) { return StfGroupsChanging(*page); };
@@ -854,6 +879,9 @@ void TMES_Editor::ReleasePage(int PageIndex)
         page->OptionPanel->hide();
         page->HintPanel->hide();
     }
+    // The frame must not keep a record of the released grid.
+    page->ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
+    page->ExtMesValPanel->hide();
     // A reload may free the loader the ruler reads.
     page->TimeLineRuler->DisConnect();
     page->TimeLineRuler->parentWidget()->hide();
@@ -983,6 +1011,10 @@ void TMES_Editor::SwitchEditMode(bool On)
         QSignalBlocker block(edit);
         edit->setChecked(On && !IsReadOnly() && FEditGrid);
     }
+    if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame && FEditGrid) {
+        TYFRM_MesValueExtension* frame = page->ExtMesValFrame;
+        ShowValueExtension(FEditGrid->QuarvoRootLevelView(), frame->Record(), frame->FieldIndex());
+    }
     SetControlStatus();
     SetControlText();
 }
@@ -1041,6 +1073,10 @@ void TMES_Editor::CancelEdits()
                       mtConfirmation) != mrYes)
         return;
     FEditGrid->CancelDataEdit(false);
+    // After the grid's own undo: the frame puts back every extension of the
+    // shown cell, those of its other pages too.
+    if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame)
+        page->ExtMesValFrame->CancelEdit();
     SwitchEditMode(false);
 }
 
@@ -1080,6 +1116,7 @@ void TMES_Editor::ApplyRulerRange(TMES_EditorPage& Page)
     if (!loader || !table) return;
     TYClass_MesdataDataTypeInfo& info = *loader->GetDataTypeInfo();
     FOriginalRecord.reset();
+    Page.ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
     table->ClearRecords();
     if (FEditGrid) FEditGrid->DataChanged();
     info.AdjustLoadMode();
@@ -1102,6 +1139,55 @@ void TMES_Editor::ApplyRulerRange(TMES_EditorPage& Page)
     Page.TimeLineRuler->SetLoadedRecordCount(table->GetRecordCount());
     if (!info.BuildMesFrequency) info.AssignRulerRangeLoadedDataInfo(*table);
     SetControlStatus();
+}
+
+void TMES_Editor::ShowExtParamsClick(TMES_EditorPage& Page)
+{
+    if (FInSettingsChange) return;
+    Page.ExtMesValPanel->setVisible(Page.ShowExtParams->isChecked() && FEditGrid);
+    WriteDataTypeBool(Page.DataType->Descriptor(), QStringLiteral("ShowExtMesValues"),
+                      Page.ShowExtParams->isChecked());
+}
+
+void TMES_Editor::ShowValueExtension(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex)
+{
+    TMES_EditorPage* page = ActivePage();
+    TYClass_MeasurementDataType* dt = View ? DataTypeOfView(View) : nullptr;
+    if (!page || !page->ExtMesValFrame || !FEditGrid || !dt) return;
+    TYFRM_MesValueExtension* frame = page->ExtMesValFrame;
+    if (frame->DataType() != dt) frame->SetDataType(dt);
+    frame->SetupFrame(FDatabase, Record, FieldIndex);
+    bool allow = IsInEditMode() && Record && FEditGrid->State_CanEditCell(Record, FieldIndex);
+    if (allow) GGrid_OnCanEditCell(View, Record, FieldIndex, allow);
+    frame->SetupEditMode(allow);
+}
+
+void TMES_Editor::ValueExtensionChanged(quint16 Code)
+{
+    TQuarvoSpeedButton* edit = Button(102);
+    TMES_EditorPage* page = ActivePage();
+    if (!edit || !edit->isChecked() || !FEditGrid || !page || !page->ExtMesValFrame) return;
+    TYClass_Record* record = page->ExtMesValFrame->Record();
+    if (!record) return;
+    TQuarvoCxTableView* view = FEditGrid->QuarvoRootLevelView();
+    record->SetRecordState(trst_update);
+    if (Code == 303)
+        if (TYClass_MeasurementDataType* dt = page->ExtMesValFrame->DataType())
+            RecalcRecord(*dt, *record, true, page->ExtMesValFrame->FieldIndex(), true);
+    if (view) {
+        view->BeginRecordEdit(record);
+        view->NoteRecordModified(record);
+    }
+    SetControlStatus();
+}
+
+void TMES_Editor::customEvent(QEvent* Event)
+{
+    TQuarvoMethodForm::customEvent(Event);
+    if (Event->type() != TQuarvoFrameEvent::EventType()) return;
+    const auto* change = static_cast<TQuarvoFrameEvent*>(Event);
+    if (change->Kind() == yfn_PropertyChange && (change->Code() == 302 || change->Code() == 303))
+        ValueExtensionChanged(change->Code());
 }
 
 void TMES_Editor::NotifyChangedObjects()

@@ -46,6 +46,8 @@ class TQuarvoCxGrid;
 class TQuarvoCxTableView;
 class TQuarvoCxViewSettingsController;
 class TQuarvoMesdataTimeLineRuler;
+class TQuarvoFrameHandler;
+class TYFRM_MesValueExtension;
 class TQuarvoSpeedButton;
 class TTY_ValidInfo;
 class TYClass_Database;
@@ -122,6 +124,8 @@ public:
     QCheckBox* ShowStfGroups = nullptr;
     QCheckBox* ShowGraphics = nullptr;
     QCheckBox* ShowExtParams = nullptr;
+    QWidget* ExtMesValPanel = nullptr;
+    TYFRM_MesValueExtension* ExtMesValFrame = nullptr;
     TQuarvoCaptionPanel* HintPanel = nullptr;
     bool CurrentUserUseRuler = false;
     bool SaveRulerRangeBetweenMesPoints = false;
@@ -182,6 +186,12 @@ public:
     void TimeLineRuler_OnRangeChangeAllowed(QObject* Sender, bool& Allow);
     void TimeLineRuler_OnRangeChanged(QObject* Sender);
     void ApplyRulerRange(TMES_EditorPage& Page);
+    void ShowExtParamsClick(TMES_EditorPage& Page);
+    // The focused cell in the page's value-extension frame.
+    void ShowValueExtension(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex);
+    // The frames' change codes: 302 a value extension, 303 its additional
+    // character (the record is calculated again first).
+    void ValueExtensionChanged(quint16 Code);
     void NotifyChangedObjects();
     void ReleasePage(int PageIndex);
     void ActivatePage(int PageIndex);
@@ -281,6 +291,7 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void customEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -349,6 +360,7 @@ private:
     QuarvoPtr<TYClass_Record> FOriginalRecord;
     QStringList FObjectDetailsINVIDs;
     QuarvoPtr<TYClass_MesEdit_Options> FMesEdit_Options;
+    TQuarvoFrameHandler* FFrameHandler = nullptr;  // owned as a child
     // The IDs of the node and their dictionary items, as the node gave them.
     QStringList FNodeINVIDs;
     QStringList FNodeINVIDItems;

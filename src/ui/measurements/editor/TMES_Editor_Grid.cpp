@@ -41,6 +41,7 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/measurements/editor/FRM_MesValueExtension.h"
 #include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include <QApplication>
@@ -336,6 +337,9 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& 
     AddDetailLevels(*view, dt);
     grid->InitializeViewSettings();
     grid->show();
+
+    Page.ExtMesValPanel->setVisible(Page.ShowExtParams->isChecked());
+    Page.ExtMesValFrame->SetDataType(&dt);
 
     TQuarvoMesdataTimeLineRuler* ruler = Page.TimeLineRuler;
     if (Loaded.ShowMesEditTimeLineRuler()) {

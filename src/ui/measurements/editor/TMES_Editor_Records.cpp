@@ -442,6 +442,7 @@ void TMES_Editor::GGrid_OnFocusedRecordChanged(TQuarvoCxTableView* View, TYClass
                                                int FieldIndex)
 {
     ShowFieldInformation(View, Record, FieldIndex);
+    ShowValueExtension(View, Record, FieldIndex);
     if (!Record) {
         FOriginalRecord.reset();
         return;
@@ -454,6 +455,7 @@ void TMES_Editor::GGrid_OnFocusedRecordChanged(TQuarvoCxTableView* View, TYClass
 void TMES_Editor::GGrid_OnFocusedItemChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex)
 {
     ShowFieldInformation(View, Record, FieldIndex);
+    ShowValueExtension(View, Record, FieldIndex);
 }
 
 void TMES_Editor::GGrid_OnCanEditCell(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex,
