@@ -94,7 +94,8 @@ TQuarvoCxNumericEdit* ExtNewNumber(QWidget* Parent, const char* Name)
 
 void ExtSelectText(QComboBox* Box, const QString& Text)
 {
-    const int index = Text.isEmpty() ? -1 : Box->findText(Text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const int index =
+        Text.isEmpty() ? -1 : Box->findText(Text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     Box->setCurrentIndex(index);
 }
 
@@ -120,6 +121,10 @@ QString MesValueNumberToShown(const QString& AStored)
 TYFRM_MesValueExtension::TYFRM_MesValueExtension(QWidget* Parent) : TY3PropertyFrame(Parent)
 {
     setObjectName(QStringLiteral("MesValueExtension"));
+    // The widest page (laboratory data, four columns) must not widen the
+    // editor: the frame takes the width it is given.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(1);
     auto* outer = new QGridLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     Pages = new QTabWidget(this);
@@ -236,9 +241,8 @@ TYFRM_MesValueExtension::TYFRM_MesValueExtension(QWidget* Parent) : TY3PropertyF
     });
     connect(EMesComment, &QPlainTextEdit::textChanged, this,
             [this] { WriteText(&TMEMClass_MesValueExtension::SetMesComment, EMesComment->toPlainText()); });
-    connect(EMesLabor, &QComboBox::activated, this, [this] {
-        WriteText(&TMEMClass_MesValueExtension::SetMesLaboratory, EMesLabor->currentText());
-    });
+    connect(EMesLabor, &QComboBox::activated, this,
+            [this] { WriteText(&TMEMClass_MesValueExtension::SetMesLaboratory, EMesLabor->currentText()); });
     connect(EMesMatrix, &QComboBox::activated, this,
             [this] { WriteText(&TMEMClass_MesValueExtension::SetMesMatrix, EMesMatrix->currentText()); });
     const std::pair<QLineEdit*, void (TMEMClass_MesValueExtension::*)(const QString&)> texts[] = {
@@ -252,11 +256,12 @@ TYFRM_MesValueExtension::TYFRM_MesValueExtension(QWidget* Parent) : TY3PropertyF
     for (const auto& [edit, setter] : texts)
         connect(edit, &QLineEdit::textEdited, this,
                 [this, edit = edit, setter = setter] { WriteText(setter, edit->text()); });
-    const std::pair<TQuarvoCxNumericEdit*, void (TMEMClass_MesValueExtension::*)(const QString&)> numbers[] = {
-        {EMesSensib, &TMEMClass_MesValueExtension::SetMesSensib},
-        {EMesEvid, &TMEMClass_MesValueExtension::SetMesEvidence},
-        {EMesConfid, &TMEMClass_MesValueExtension::SetMesConfidence},
-    };
+    const std::pair<TQuarvoCxNumericEdit*, void (TMEMClass_MesValueExtension::*)(const QString&)> numbers[] =
+        {
+            {EMesSensib, &TMEMClass_MesValueExtension::SetMesSensib},
+            {EMesEvid, &TMEMClass_MesValueExtension::SetMesEvidence},
+            {EMesConfid, &TMEMClass_MesValueExtension::SetMesConfidence},
+        };
     for (const auto& [edit, setter] : numbers)
         connect(edit, &QLineEdit::textChanged, this,
                 [this, edit = edit, setter = setter] { WriteNumber(setter, edit); });
@@ -296,7 +301,8 @@ void TYFRM_MesValueExtension::FillCatalogueLists()
     TYClass_MesValueExtensions* catalogue = nullptr;
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     try {
-        catalogue = NeedQuarvoMesValueExtensions(config ? config->ConfigSystem()->SyslibFolder() : QString(), true);
+        catalogue =
+            NeedQuarvoMesValueExtensions(config ? config->ConfigSystem()->SyslibFolder() : QString(), true);
     } catch (const std::exception&) {
         // A catalogue that cannot be read leaves the lists with their empty lines.
         catalogue = nullptr;
@@ -322,10 +328,11 @@ void TYFRM_MesValueExtension::PrepareInputFields()
     Pages->setTabText(1, GetResString(7890));
     Pages->setTabText(2, GetResString(6038));
     const std::pair<QLabel*, quint32> captions[] = {
-        {LMesChar, 7403},    {LMesSensib, 7441},  {LMesMethod, 6575},   {LMesComment, 6802}, {LMesLabor, 7891},
-        {LMesMatrix, 7888},  {LMesExtract, 7894}, {LMesLabNr, 7892},    {LMesEvid, 6607},    {LMesConfid, 7893},
-        {LMesSmpDate, 6161}, {LMesSmpTime, 6167}, {LMesPlausi, 7895},   {LMesPrep, 7896},    {LMesRelation, 7897},
-        {LMesInterp, 7898},  {LMesCreate, 6041},  {LMesModify, 6042},   {LMesMature, 6043},  {LMesLabCond, 6044},
+        {LMesChar, 7403},   {LMesSensib, 7441}, {LMesMethod, 6575},   {LMesComment, 6802},
+        {LMesLabor, 7891},  {LMesMatrix, 7888}, {LMesExtract, 7894},  {LMesLabNr, 7892},
+        {LMesEvid, 6607},   {LMesConfid, 7893}, {LMesSmpDate, 6161},  {LMesSmpTime, 6167},
+        {LMesPlausi, 7895}, {LMesPrep, 7896},   {LMesRelation, 7897}, {LMesInterp, 7898},
+        {LMesCreate, 6041}, {LMesModify, 6042}, {LMesMature, 6043},   {LMesLabCond, 6044},
         {LMesLabLab, 6047},
     };
     for (const auto& [label, id] : captions)
@@ -347,7 +354,8 @@ void TYFRM_MesValueExtension::SetDataType(TYClass_MeasurementDataType* ADataType
     Pages->setTabVisible(2, cond);
     if (!ADataType) return;
     bool ok = false;
-    int page = RegReadString(ExtMesEditKey, PageKey(), QStringLiteral("ExtMesValPage"), QStringLiteral("0")).toInt(&ok);
+    int page = RegReadString(ExtMesEditKey, PageKey(), QStringLiteral("ExtMesValPage"), QStringLiteral("0"))
+                   .toInt(&ok);
     if (!ok || page < 0 || page > 2 || !Pages->isTabVisible(page)) page = 0;
     const bool blocked = Pages->blockSignals(true);
     Pages->setCurrentIndex(page);
@@ -360,7 +368,8 @@ void TYFRM_MesValueExtension::PageChanged(int Index)
     RegWriteString(ExtMesEditKey, PageKey(), QStringLiteral("ExtMesValPage"), QString::number(Index));
 }
 
-void TYFRM_MesValueExtension::SetupFrame(TYClass_Database* ADatabase, TYClass_Record* ARecord, int AFieldIndex)
+void TYFRM_MesValueExtension::SetupFrame(TYClass_Database* ADatabase, TYClass_Record* ARecord,
+                                         int AFieldIndex)
 {
     if (FDatabase != ADatabase) FColumnsOfType.clear();
     FDatabase = ADatabase;
@@ -412,7 +421,8 @@ void TYFRM_MesValueExtension::FillEdits()
         EMesSensib->setText(MesValueNumberToShown(ext->MesSensib()));
         int method = 0;
         for (int i = 1; i < EMesMethod->count() && ext->MesMethod() != 0; ++i)
-            if (const auto* m = reinterpret_cast<const TYClass_MesValueMethod*>(EMesMethod->itemData(i).value<quintptr>());
+            if (const auto* m = reinterpret_cast<const TYClass_MesValueMethod*>(
+                    EMesMethod->itemData(i).value<quintptr>());
                 m && m->Ident() == ext->MesMethod())
                 method = i;
         EMesMethod->setCurrentIndex(method);
@@ -444,7 +454,8 @@ void TYFRM_MesValueExtension::FillEdits()
     }
     if (const TYClass_FieldDef* field = FieldDef(); field && field->FieldTypeNumeric())
         LMesUnit->setText(field->GetFieldUnitSymbol(FieldAllowUserEditUnit, CurrentUserUnitSystem(),
-                                                    CurrentDataInputLanguage(), BuildLocalizeDataInputString));
+                                                    CurrentDataInputLanguage(),
+                                                    BuildLocalizeDataInputString));
     EnableLabels();
     SetupEditMode(FAllowEdit);
 }
@@ -479,16 +490,16 @@ void TYFRM_MesValueExtension::EnableLabels()
         bool Extra;
     };
     const Rule rules[] = {
-        {LMesChar, "MESCHAR", numeric},       {LMesSensib, "MESSENSIB", numeric},
-        {LMesMethod, "METHODID", numeric},    {LMesComment, "MESCOMMENT", numeric},
-        {LMesLabor, "MESLABORAT", extended},  {LMesMatrix, "MESMATRIX", extended},
-        {LMesExtract, "MESEXTRACT", extended}, {LMesLabNr, "MESLABNR", extended},
-        {LMesEvid, "MESEVIDENC", extended},   {LMesConfid, "MESCONFIDE", extended},
-        {LMesSmpDate, "MESLABDATE", extended}, {LMesSmpTime, "MESLABTIME", extended},
-        {LMesPlausi, "MESPLAUSI", extended},  {LMesPrep, "MESPREPARA", extended},
+        {LMesChar, "MESCHAR", numeric},         {LMesSensib, "MESSENSIB", numeric},
+        {LMesMethod, "METHODID", numeric},      {LMesComment, "MESCOMMENT", numeric},
+        {LMesLabor, "MESLABORAT", extended},    {LMesMatrix, "MESMATRIX", extended},
+        {LMesExtract, "MESEXTRACT", extended},  {LMesLabNr, "MESLABNR", extended},
+        {LMesEvid, "MESEVIDENC", extended},     {LMesConfid, "MESCONFIDE", extended},
+        {LMesSmpDate, "MESLABDATE", extended},  {LMesSmpTime, "MESLABTIME", extended},
+        {LMesPlausi, "MESPLAUSI", extended},    {LMesPrep, "MESPREPARA", extended},
         {LMesRelation, "MESRESRELA", extended}, {LMesInterp, "MESINTERPR", extended},
-        {LMesCreate, "MESCREADAT", condition}, {LMesModify, "MESEDITDAT", condition},
-        {LMesMature, "MESMATURE", condition}, {LMesLabCond, "MESCOND", condition},
+        {LMesCreate, "MESCREADAT", condition},  {LMesModify, "MESEDITDAT", condition},
+        {LMesMature, "MESMATURE", condition},   {LMesLabCond, "MESCOND", condition},
         {LMesLabLab, "FIELD_LAB", condition},
     };
     for (const Rule& r : rules)
@@ -500,11 +511,11 @@ void TYFRM_MesValueExtension::SetupEditMode(bool AAllowEdit)
 {
     FAllowEdit = AAllowEdit;
     const std::pair<QLabel*, QWidget*> edits[] = {
-        {LMesChar, EMesChar},       {LMesSensib, EMesSensib},     {LMesMethod, EMesMethod},
-        {LMesComment, EMesComment}, {LMesLabor, EMesLabor},       {LMesMatrix, EMesMatrix},
-        {LMesExtract, EMesExtract}, {LMesLabNr, EMesLabNr},       {LMesEvid, EMesEvid},
-        {LMesConfid, EMesConfid},   {LMesSmpDate, EMesSmpDate},   {LMesSmpTime, EMesSmpTime},
-        {LMesPlausi, EMesPlausi},   {LMesPrep, EMesPrep},         {LMesRelation, EMesRelation},
+        {LMesChar, EMesChar},       {LMesSensib, EMesSensib},   {LMesMethod, EMesMethod},
+        {LMesComment, EMesComment}, {LMesLabor, EMesLabor},     {LMesMatrix, EMesMatrix},
+        {LMesExtract, EMesExtract}, {LMesLabNr, EMesLabNr},     {LMesEvid, EMesEvid},
+        {LMesConfid, EMesConfid},   {LMesSmpDate, EMesSmpDate}, {LMesSmpTime, EMesSmpTime},
+        {LMesPlausi, EMesPlausi},   {LMesPrep, EMesPrep},       {LMesRelation, EMesRelation},
         {LMesInterp, EMesInterp},   {LMesMature, EMesMature},
     };
     for (const auto& [label, edit] : edits)

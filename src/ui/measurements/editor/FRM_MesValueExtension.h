@@ -55,8 +55,8 @@ public:
     TQuarvoCxNumericEdit* EMesSensib;
     QComboBox* EMesMethod;
     QPlainTextEdit* EMesComment;
-    QLabel *LMesLabor, *LMesMatrix, *LMesExtract, *LMesLabNr, *LMesEvid, *LMesConfid, *LMesSmpDate, *LMesSmpTime,
-        *LMesPlausi, *LMesPrep, *LMesRelation, *LMesInterp;
+    QLabel *LMesLabor, *LMesMatrix, *LMesExtract, *LMesLabNr, *LMesEvid, *LMesConfid, *LMesSmpDate,
+        *LMesSmpTime, *LMesPlausi, *LMesPrep, *LMesRelation, *LMesInterp;
     QComboBox *EMesLabor, *EMesMatrix;
     QLineEdit *EMesExtract, *EMesLabNr, *EMesPlausi, *EMesPrep, *EMesRelation, *EMesInterp;
     TQuarvoCxNumericEdit *EMesEvid, *EMesConfid;

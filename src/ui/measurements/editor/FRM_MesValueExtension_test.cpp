@@ -113,8 +113,8 @@ TEST_F(MesValueExtensionFrame, ANumericCellAllowsItsExtensionsATextCellDoesNot)
     EXPECT_EQ(frame->FieldIndex(), FieldOf(*e, "REMARK"));
     for (QLabel* label : {frame->LMesChar, frame->LMesSensib, frame->LMesMethod, frame->LMesComment})
         EXPECT_FALSE(label->isEnabled()) << label->objectName().toStdString();
-    for (QWidget* edit : std::initializer_list<QWidget*>{frame->EMesChar, frame->EMesSensib, frame->EMesMethod,
-                                                         frame->EMesComment})
+    for (QWidget* edit : std::initializer_list<QWidget*>{frame->EMesChar, frame->EMesSensib,
+                                                         frame->EMesMethod, frame->EMesComment})
         EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
     EXPECT_TRUE(frame->LMesUnit->text().isEmpty());
 

@@ -10,10 +10,14 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/measurements/editor/FRM_MesValueExtension.h"
 #include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -184,4 +188,40 @@ TEST_F(MeasurementScreenshots, TheRulersLeftHandleDraggedToJulyShowsTheLastSixMo
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
     if (!WidgetTest::ScreenshotFolder().isEmpty())
         WidgetTest::SaveScreenshot(OM.get(), QStringLiteral("measurement-editor-ruler"));
+}
+
+// The value extensions of a level: the box under the grid shows the frame,
+// a character and a remark are chosen in edit mode. The window as
+// screenshots/measurement-value-extension.png.
+TEST_F(MeasurementScreenshots, TheValueExtensionFrameOfALevel)
+{
+    TMES_Editor* e = OpenByEnter();
+    ASSERT_NE(e, nullptr);
+    QCheckBox* box = e->ActivePage()->ShowExtParams;
+    ASSERT_TRUE(box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton);
+    Turn();
+    TYFRM_MesValueExtension* frame = e->ActivePage()->ExtMesValFrame;
+    ASSERT_TRUE(frame->isVisible());
+    ClickButton(*e, 102);
+    TQuarvoCxTableView* view = View(*e);
+    QTableView* table = view->TableView();
+    const int level = Column(view, "WLEVEL");
+    table->setCurrentIndex(table->model()->index(2, level));
+    Turn();
+    ASSERT_EQ(frame->FieldIndex(), view->QuarvoTable()->FindFieldIndex(QStringLiteral("WLEVEL")));
+    ASSERT_TRUE(frame->EMesChar->isEnabled());
+    frame->EMesChar->setCurrentIndex(1);
+    emit frame->EMesChar->activated(1);
+    frame->EMesComment->setFocus();
+    QTest::keyClicks(frame->EMesComment, QStringLiteral("below the logger's range"));
+    Turn();
+    const TMEMClass_MesValueExtension* ext = view->RecordOfViewRow(2)->GetValueExtRead(frame->FieldIndex());
+    ASSERT_NE(ext, nullptr);
+    EXPECT_EQ(ext->MesChar(), QStringLiteral("<"));
+    EXPECT_EQ(ext->MesComment(), QStringLiteral("below the logger's range"));
+    EXPECT_TRUE(view->EditRecordModified());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    if (!WidgetTest::ScreenshotFolder().isEmpty())
+        WidgetTest::SaveScreenshot(OM.get(), QStringLiteral("measurement-value-extension"));
 }
