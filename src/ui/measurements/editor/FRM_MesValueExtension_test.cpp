@@ -5,13 +5,20 @@
 #include "ui/measurements/editor/FRM_MesValueExtension.h"
 
 #include "foundation/config/QuarvoRegistry.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/HelpersTestSupport.h"
 #include "foundation/helpers/Quarvo_FormatSettings.h"
+#include "model/measurements/model/TYClass_MesValueExtensions.h"
 #include "ui/framework/edits/TQuarvoCxNumericEdit.h"
+#include "ui/main/TYOMSY_System.h"
 #include "ui/measurements/MeasurementEditorTestSupport.h"
+#include "ui/measurements/commands/TFunc_EditMesvalExtension.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,6 +40,8 @@ protected:
     {
         MesEditorFixture::TearDown();
         SetQuarvoFormatSettings(FOldSettings);
+        // The catalogue is the program's one: it would keep this test's folder.
+        FreeQuarvoMesValueExtensions();
     }
     // The editor on Demo 1's water-quality page, in edit mode, the frame shown.
     TMES_Editor* OnWaterQuality()
@@ -265,4 +274,54 @@ TEST_F(MesValueExtensionFrame, TheStoredPageOpensUnlessItIsHidden)
               QStringLiteral("1"));
     tw1->SetOption(mdtob_ExtendedParameters, false);
     tw1->SetOption(mdtob_LabCondition, false);
+}
+
+// The catalogue command of the system's data-type node: its copy edited in
+// the property dialog reaches "MESVALEXT.SYS" and the frames only on OK.
+TEST_F(MesValueExtensionFrame, TheCatalogueCommandSavesItsCopyOnlyWhenConfirmed)
+{
+    const QString folder = QuarvoConfig()->ConfigSystem()->SyslibFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    const QString file = QDir(folder).filePath(QStringLiteral("MESVALEXT.SYS"));
+    QFile::remove(file);
+    FreeQuarvoMesValueExtensions();
+    QuarvoPtr<TYOMSY_DataTypes> types = TY_Quarvo::CreateRoot<TYOMSY_DataTypes>();
+    {
+        TFunc_EditMesvalExtension elsewhere;
+        elsewhere.MShowType = CWS_Function;
+        EXPECT_FALSE(elsewhere.TreeViewChange(MesPoint(QStringLiteral("Demo 1"))));
+    }
+    for (bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        TFunc_EditMesvalExtension command;
+        command.MShowType = CWS_Function;
+        ASSERT_TRUE(command.TreeViewChange(types.get()));
+        QString caption;
+        command.EditCatalogue = [&](TY_Quarvo* Copy, const QString& Caption) {
+            caption = Caption;
+            auto* copy = dynamic_cast<TYClass_MesValueExtensions*>(Copy);
+            EXPECT_NE(copy, nullptr);
+            EXPECT_NE(Copy, QuarvoMesValueExtensions()) << "a copy is edited";
+            auto* method = copy->Methods()->AddClassToCollection<TYClass_MesValueMethod>();
+            method->SetIdent(41);
+            method->SetName(QStringLiteral("DIN 38404"));
+            return confirm;
+        };
+        bool treeFocus = false;
+        command.ExecuteModalOK(treeFocus);
+        EXPECT_TRUE(treeFocus);
+        EXPECT_EQ(caption, QStringLiteral("Additional measurement specifications"));
+        TYClass_MesValueExtensions* global = QuarvoMesValueExtensions();
+        ASSERT_NE(global, nullptr);
+        EXPECT_EQ(global->Methods()->GetMethodName(41), confirm ? QStringLiteral("DIN 38404") : QString());
+        EXPECT_EQ(QFileInfo::exists(file), confirm);
+    }
+    QuarvoPtr<TYClass_MesValueExtensions> read = TY_Quarvo::CreateRoot<TYClass_MesValueExtensions>();
+    read->Initialize(folder);
+    EXPECT_EQ(read->Methods()->GetMethodName(41), QStringLiteral("DIN 38404"));
+    // A new frame offers the method.
+    TYFRM_MesValueExtension frame;
+    EXPECT_GE(frame.EMesMethod->findText(QStringLiteral("DIN 38404")), 1);
+    QFile::remove(file);
+    FreeQuarvoMesValueExtensions();
 }
