@@ -26,8 +26,8 @@ void TFunc_EditMesvalExtension::ExecuteModalOK(bool& TreeFocus)
     const QString caption = GetResString(7887);
     const bool confirmed =
         EditCatalogue ? EditCatalogue(copy.get(), caption)
-                      : ShowPropertiesDlg(copy.get(), caption, nullptr, mapToGlobal(QPoint(0, 0)), ewpt_TopLeft,
-                                          TPropertyEditOptions(0), -1, -1, 250, nullptr);
+                      : ShowPropertiesDlg(copy.get(), caption, nullptr, mapToGlobal(QPoint(0, 0)),
+                                          ewpt_TopLeft, TPropertyEditOptions(0), -1, -1, 250, nullptr);
     if (!confirmed) return;
     catalogue->AssignClass(copy.get());
     catalogue->SaveStandard();

@@ -1,4 +1,9 @@
 #include "ui/measurements/editor/TMES_Editor.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "model/measurements/model/TYClass_CompLists.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
+#include "ui/framework/grid/TQuarvoCxChart.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -40,11 +45,13 @@
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOM_Elementar.h"
 #include "ui/measurements/editor/FRM_MesValueExtension.h"
+#include "ui/measurements/editor/TMES_PreviewPages.h"
 #include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -53,7 +60,9 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -179,6 +188,12 @@ TMES_Editor::TMES_Editor(QWidget* Parent) : TQuarvoMethodForm(Parent)
     FFrameHandler = new TQuarvoFrameHandler(this);
     FFrameHandler->SetMsgHandler(this);
     BuildControls();
+    FPreviewPages = new TMES_PreviewPages(this);
+    connect(FPreviewPages, &QTabWidget::currentChanged, this, &TMES_Editor::PreviewPagesChange);
+    connect(FPreviewPages->CBCompLists, &QComboBox::activated, this, &TMES_Editor::ListCompareChange);
+    connect(FPreviewPages->CompListGrid, &QCheckBox::clicked, this, &TMES_Editor::CompListGridClick);
+    connect(FPreviewPages->CompTreeList, &QTreeWidget::itemSelectionChanged, this,
+            &TMES_Editor::ListValueSelectionChanged);
 }
 
 TMES_Editor::~TMES_Editor()
@@ -651,8 +666,7 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     for (QCheckBox* box : {page->ShowStfGroups, page->ShowGraphics, page->ShowExtParams})
         optionLayout->addWidget(box);
     optionLayout->addStretch(1);
-    // The analysis pages this box shows are not part of this editor yet.
-    page->ShowGraphics->hide();
+
     page->OptionPanel->hide();
     layout->addWidget(page->OptionPanel);
 
@@ -662,6 +676,15 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     // Assigned after the boxes are set: setting them runs no handler.
     connect(page->ShowStfGroups, &QCheckBox::clicked, this, [this, page] { ShowStfGroupsClick(*page); });
     connect(page->ShowExtParams, &QCheckBox::clicked, this, [this, page] { ShowExtParamsClick(*page); });
+    connect(page->ShowGraphics, &QCheckBox::clicked, this, [this, page] { ShowGraphicsClick(*page); });
+    connect(page->GraphicSplitter, &QSplitter::splitterMoved, this, [this, page] {
+        const QList<int> sizes = page->GraphicSplitter->sizes();
+        if (sizes.size() > 1 && FPreviewPages->isVisible()) {
+            FMesEdit_Options->SetGraphicHeight(qint16(sizes.at(1)));
+            if (MesEditMode != tmemNoYOMSmpid)
+                RegWriteInteger(MesEditKey, QString(), QStringLiteral("GraphicHeight"), sizes.at(1));
+        }
+    });
     connect(page->CBMesProgram, &QComboBox::activated, this,
             [this, page](int Index) { MesProgChange(*page, Index); });
     page->StfGroups->CanChange = [this, page](int, int) { return StfGroupsChanging(*page); };
@@ -878,6 +901,14 @@ void TMES_Editor::ReleasePage(int PageIndex)
         page->TopPanel->hide();
         page->OptionPanel->hide();
         page->HintPanel->hide();
+    }
+    // The analysis pages go back to the editor, hidden, bound to no grid.
+    if (FPreviewPages->parentWidget() != this) {
+        FPreviewPages->SetGrid(nullptr);
+        FPreviewPages->ClearPreview();
+        FPreviewPages->InvalidateMarks();
+        FPreviewPages->hide();
+        FPreviewPages->setParent(this);
     }
     // The frame must not keep a record of the released grid.
     page->ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
@@ -1139,6 +1170,117 @@ void TMES_Editor::ApplyRulerRange(TMES_EditorPage& Page)
     Page.TimeLineRuler->SetLoadedRecordCount(table->GetRecordCount());
     if (!info.BuildMesFrequency) info.AssignRulerRangeLoadedDataInfo(*table);
     SetControlStatus();
+}
+
+void TMES_Editor::ShowGraphicsClick(TMES_EditorPage& Page)
+{
+    if (FInSettingsChange) return;
+    const bool show = Page.ShowGraphics->isChecked() && FEditGrid;
+    if (show) {
+        if (FPreviewPages->parentWidget() != Page.GraphicSplitter) {
+            Page.GraphicSplitter->addWidget(FPreviewPages);
+            const int height = std::max<int>(FMesEdit_Options->GraphicHeight(), 120);
+            FPreviewPages->setMinimumHeight(120);
+            Page.GraphicSplitter->setSizes({std::max(1, Page.GraphicSplitter->height() - height), height});
+        }
+        FPreviewPages->show();
+        RefreshPreview();
+    } else {
+        FPreviewPages->ClearPreview();
+        FPreviewPages->hide();
+    }
+    WriteDataTypeBool(Page.DataType->Descriptor(), QStringLiteral("ShowGraphics"),
+                      Page.ShowGraphics->isChecked());
+}
+
+void TMES_Editor::RefreshPreview()
+{
+    TMES_EditorPage* page = ActivePage();
+    if (!page || !FEditGrid || !FPreviewPages->isVisible()) return;
+    TQuarvoCxTableView* view = FEditGrid->QuarvoRootLevelView();
+    TYClass_Record* record = FEditGrid->FocusedQuarvoRecord();
+    const TYClass_Table* table = view ? view->QuarvoTable() : nullptr;
+    const TYClass_FieldDefs* fields = table ? table->FieldDefs() : nullptr;
+    switch (FPreviewPages->currentIndex()) {
+    case mpp_ColumnChart:
+    case mpp_RowChart: {
+        TQuarvoCxChart* chart = FPreviewPages->currentIndex() == mpp_ColumnChart
+                                    ? FPreviewPages->ColumnValuesChart
+                                    : FPreviewPages->RowValuesChart;
+        chart->ChartView()->SetActive(true);
+        chart->ChartView()->BuildGraph();
+        break;
+    }
+    case mpp_Plausibilities: {
+        TYClass_MeasurementDataType* sys = page->SysDataType;
+        if (!sys) {
+            FPreviewPages->PlausiTreeList->clear();
+            break;
+        }
+        QuarvoPtr<TYClass_MacroParser> parser = TY_Quarvo::CreateRoot<TYClass_MacroParser>();
+        PrepareMacroParser(*parser, *page->DataType);
+        FPreviewPages->ShowPlausibilities(*parser, page->DataType->Descriptor(), sys->Plausibilities(),
+                                          record);
+        break;
+    }
+    case mpp_ListCompare: {
+        QStringList names;
+        for (int field : view ? view->FieldList() : QList<int>())
+            if (fields && field >= 0 && field < fields->Count()) names << fields->GetFieldName(field);
+        FPreviewPages->ShowListCompare(record, fields, names);
+        break;
+    }
+    case mpp_IonBalance: FPreviewPages->ShowIonBalance(record, fields); break;
+    default: break;
+    }
+}
+
+void TMES_Editor::PreviewPagesChange(int Index)
+{
+    TMES_EditorPage* page = ActivePage();
+    if (FInSettingsChange || !page || !FEditGrid || Index < 0) return;
+    FPreviewPages->ClearPreview();
+    RefreshPreview();
+    if (TYClass_MesEdit_DatTypOptions* options = FocusedDataTypeOptions())
+        options->SetGraphicPageIndex(Index);
+    WriteDataTypeValue(page->DataType->Descriptor(), QStringLiteral("GraphicPage"),
+                       MesPreviewPageName(Index));
+}
+
+void TMES_Editor::ListCompareChange()
+{
+    TMES_EditorPage* page = ActivePage();
+    if (!page) return;
+    FPreviewPages->ChooseCompList(page->SysDataType ? page->SysDataType->CompareLists() : nullptr);
+    WriteDataTypeValue(page->DataType->Descriptor(), QStringLiteral("CompareList"),
+                       FPreviewPages->CBCompLists->currentText());
+    if (!FEditGrid) return;
+    RefreshPreview();
+    if (FPreviewPages->CompListGrid->isChecked()) FEditGrid->DataChanged();
+}
+
+void TMES_Editor::CompListGridClick()
+{
+    TMES_EditorPage* page = ActivePage();
+    if (!page) return;
+    WriteDataTypeBool(page->DataType->Descriptor(), QStringLiteral("BelowLimitColor"),
+                      FPreviewPages->CompListGrid->isChecked());
+    if (TYClass_MesEdit_DatTypOptions* options = FocusedDataTypeOptions())
+        options->SetBelowLimitColor(FPreviewPages->CompListGrid->isChecked());
+    if (FEditGrid) FEditGrid->DataChanged();
+}
+
+void TMES_Editor::ListValueSelectionChanged()
+{
+    const QList<QTreeWidgetItem*> selected = FPreviewPages->CompTreeList->selectedItems();
+    if (selected.size() != 1 || !FEditGrid) return;
+    TQuarvoCxTableView* view = FEditGrid->QuarvoRootLevelView();
+    const int field = selected.first()->data(0, Qt::UserRole).toInt();
+    const int column = view ? view->ColumnOfField(field) : -1;
+    if (column < 0) return;
+    QTableView* table = view->IsFixedColumn(column) ? view->FixedView() : view->TableView();
+    const QModelIndex current = table->currentIndex();
+    table->setCurrentIndex(table->model()->index(std::max(0, current.row()), column));
 }
 
 void TMES_Editor::ShowExtParamsClick(TMES_EditorPage& Page)

@@ -48,6 +48,7 @@ class TQuarvoCxViewSettingsController;
 class TQuarvoMesdataTimeLineRuler;
 class TQuarvoFrameHandler;
 class TYFRM_MesValueExtension;
+class TMES_PreviewPages;
 class TQuarvoSpeedButton;
 class TTY_ValidInfo;
 class TYClass_Database;
@@ -192,6 +193,14 @@ public:
     // The frames' change codes: 302 a value extension, 303 its additional
     // character (the record is calculated again first).
     void ValueExtensionChanged(quint16 Code);
+    // ---- The analysis pages (one page control, in the active page) ----
+    TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
+    void ShowGraphicsClick(TMES_EditorPage& Page);
+    void RefreshPreview();
+    void PreviewPagesChange(int Index);
+    void ListCompareChange();
+    void CompListGridClick();
+    void ListValueSelectionChanged();
     void NotifyChangedObjects();
     void ReleasePage(int PageIndex);
     void ActivatePage(int PageIndex);
@@ -361,6 +370,7 @@ private:
     QStringList FObjectDetailsINVIDs;
     QuarvoPtr<TYClass_MesEdit_Options> FMesEdit_Options;
     TQuarvoFrameHandler* FFrameHandler = nullptr;  // owned as a child
+    TMES_PreviewPages* FPreviewPages = nullptr;    // owned as a child
     // The IDs of the node and their dictionary items, as the node gave them.
     QStringList FNodeINVIDs;
     QStringList FNodeINVIDItems;

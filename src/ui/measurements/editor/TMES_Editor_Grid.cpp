@@ -22,6 +22,7 @@
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -42,6 +43,7 @@
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TYOM_Elementar.h"
 #include "ui/measurements/editor/FRM_MesValueExtension.h"
+#include "ui/measurements/editor/TMES_PreviewPages.h"
 #include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include <QApplication>
@@ -225,6 +227,20 @@ bool TMES_Editor::ShowInvidColumn() const
     }
 }
 
+namespace {
+
+void TQuarvoMesPreviewSetup(TMES_PreviewPages& Pages, TQuarvoCxGrid* Grid, TMES_EditorPage& Page,
+                            const TYClass_MesEdit_DatTypOptions& Options)
+{
+    Pages.SetGrid(Grid);
+    Pages.setCurrentIndex(MesPreviewPageOfName(Options.GraphicsPage()));
+    Pages.FillCompLists(Page.SysDataType ? Page.SysDataType->CompareLists() : nullptr,
+                        Options.CompListName());
+    Pages.CompListGrid->setChecked(Options.BelowLimitColor());
+}
+
+}  // namespace
+
 void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded)
 {
     TYClass_MeasurementDataType& dt = *Page.DataType;
@@ -340,6 +356,12 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& 
 
     Page.ExtMesValPanel->setVisible(Page.ShowExtParams->isChecked());
     Page.ExtMesValFrame->SetDataType(&dt);
+    {
+        // The analysis pages of this page's grid, on the stored page.
+        QScopedValueRollback<bool> guard(FInSettingsChange, true);
+        TQuarvoMesPreviewSetup(*FPreviewPages, grid, Page, *FViewOptions[view]);
+    }
+    if (Page.ShowGraphics->isChecked()) ShowGraphicsClick(Page);
 
     TQuarvoMesdataTimeLineRuler* ruler = Page.TimeLineRuler;
     if (Loaded.ShowMesEditTimeLineRuler()) {

@@ -5,6 +5,7 @@
 // data types, cell permissions, checks and colours, the search of a column,
 // the recalculations, and the macro parser's callbacks.
 #include "ui/measurements/editor/TMES_Editor.h"
+#include "ui/measurements/editor/TMES_PreviewPages.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -443,6 +444,7 @@ void TMES_Editor::GGrid_OnFocusedRecordChanged(TQuarvoCxTableView* View, TYClass
 {
     ShowFieldInformation(View, Record, FieldIndex);
     ShowValueExtension(View, Record, FieldIndex);
+    RefreshPreview();
     if (!Record) {
         FOriginalRecord.reset();
         return;
@@ -494,6 +496,9 @@ void TMES_Editor::GGrid_OnFieldContentChanged(TQuarvoCxTableView* View, TYClass_
     if (dt->Option_LabCondition() && FieldIndex >= MESPARAM_DATATYPE_ParameterStart)
         Record->MES_ValueSetEditInfo(FieldIndex);
     RecalcRecord(*dt, *Record, true, FieldIndex, true);
+    // The list's marks of this record follow its new values.
+    if (FPreviewPages) FPreviewPages->InvalidateMarks(Record);
+    RefreshPreview();
 }
 
 // ---- Colours -----------------------------------------------------------------------------------
@@ -518,6 +523,11 @@ void TMES_Editor::GGrid_OnCellDrawOptions(TQuarvoCxTableView* View, TYClass_Reco
     if (FLaborSolution || FLaborSampleConfig)
         if (const QColor c = MesConditionColour(Record->MES_ValueCondition(FieldIndex)); c.isValid())
             BackgroundColor = c;
+    // The values the chosen comparison list marks, for the page's own records.
+    if (page && FPreviewPages && FPreviewPages->HighlightsGrid() && DataTypeOfView(View) == page->DataType)
+        if (const TYClass_Table* table = View->QuarvoTable();
+            table && FPreviewPages->MarksField(Record, table->FieldDefs(), FieldIndex))
+            BackgroundColor = MesEditorColours::ListMarked;
     if (FieldDef->FieldTypeNumeric()) {
         bool ok = false;
         const double value = Record->GetValueReal(FieldIndex, ok);
