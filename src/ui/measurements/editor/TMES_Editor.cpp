@@ -1669,6 +1669,10 @@ void TMES_Editor::LanguageChanged()
 {
     TQuarvoMethodForm::LanguageChanged();
     LabMessage->clear();
+    if (FPreviewPages) {
+        FPreviewPages->LanguageChanged();
+        if (FPreviewPages->currentIndex() == mpp_IonBalance) RefreshPreview();
+    }
     CreateHintsAndTags();
     if (FEditorPages) {
         for (int i = 0; i < FEditorPages->PageCount(); ++i) {
@@ -1680,6 +1684,8 @@ void TMES_Editor::LanguageChanged()
             page->ShowGraphics->setText(GetResString(5285));
             page->ShowExtParams->setText(GetResString(7865));
             page->ViewSettings->LanguageChanged();
+            page->TimeLineRuler->LanguageChanged();
+            page->ExtMesValFrame->PrepareInputFields();
         }
         if (TMES_EditorPage* page = ActivePage()) {
             // The programme list in the new language, its choice again from the settings.

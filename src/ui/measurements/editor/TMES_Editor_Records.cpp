@@ -607,7 +607,6 @@ void TMES_Editor::RepaintCalculatedViews()
 void TMES_Editor::RecalcRecord(TYClass_MeasurementDataType& DataType, TYClass_Record& Record,
                                bool ShowResults, int ChangedFieldIndex, bool Complex)
 {
-    Q_UNUSED(ShowResults);
     if (!FDBData_Measurements || !FDatabase) return;
     {
         TMesCalcScope scope(*FDBData_Measurements);
@@ -618,6 +617,9 @@ void TMES_Editor::RecalcRecord(TYClass_MeasurementDataType& DataType, TYClass_Re
             FDBData_Measurements->COMPLEX_CalculateSingleRecord(
                 *FDatabase, DataType, Record, ChangedFieldIndex, DataTypeFormulas_DataType, false, false);
     }
+    // The formula page lists what this calculation did.
+    if (ShowResults && FPreviewPages)
+        FPreviewPages->ShowFormulaResults(DataType, FDBData_Measurements->CalcFormulasResults());
     RepaintCalculatedViews();
 }
 

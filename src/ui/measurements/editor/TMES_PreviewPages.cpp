@@ -26,7 +26,7 @@
 
 namespace {
 
-const char* const PreviewPageNames[] = {"ColumnChart", "RowChart", "Plausibilities",
+const char* const PreviewPageNames[] = {"ColumnChart", "RowChart",    "Plausibilities",
                                         "Formulas",    "ListCompare", "IonBalance"};
 
 // The formula and condition as a user reads them: without the data type's
@@ -70,8 +70,9 @@ TMesPreviewPage MesPreviewPageOfName(const QString& AName)
 
 QString MesPreviewPageName(int APage)
 {
-    return APage >= 0 && APage < int(std::size(PreviewPageNames)) ? QString::fromLatin1(PreviewPageNames[APage])
-                                                                   : QString::fromLatin1(PreviewPageNames[0]);
+    return APage >= 0 && APage < int(std::size(PreviewPageNames))
+               ? QString::fromLatin1(PreviewPageNames[APage])
+               : QString::fromLatin1(PreviewPageNames[0]);
 }
 
 bool MesSplitCompListText(const QString& AText, QString& AGroup, QString& AList)
@@ -237,7 +238,8 @@ void TMES_PreviewPages::ShowFormulaResults(const TYClass_MeasurementDataType& AD
         if (!formula || formula->CalculationState == cfrs_NotCalculated) continue;
         QString target = formula->Destination();
         if (const TYClass_FieldDef* field = ADataType.MESPARAM_DATTYPE_FindFieldDef(formula->Destination()))
-            target = field->Field_LocalizedLong() + QStringLiteral(" [") + field->Field_Name() + QLatin1Char(']');
+            target =
+                field->Field_LocalizedLong() + QStringLiteral(" [") + field->Field_Name() + QLatin1Char(']');
         if (prefixed) target = descriptor + QStringLiteral(": ") + target;
         QTreeWidgetItem* node = FormulaTreeList->AddItem();
         node->setText(0, target);

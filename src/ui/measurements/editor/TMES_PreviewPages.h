@@ -75,7 +75,8 @@ public:
     // data type's rules.
     void ShowPlausibilities(TYClass_MacroParser& AParser, const QString& ADescriptor,
                             TYClass_Plausibilities* ARules, const TYClass_Record* ARecord);
-    void ShowFormulaResults(const TYClass_MeasurementDataType& ADataType, const TYClass_CalcFormulas* AFormulas);
+    void ShowFormulaResults(const TYClass_MeasurementDataType& ADataType,
+                            const TYClass_CalcFormulas* AFormulas);
     void ShowListCompare(const TYClass_Record* ARecord, const TYClass_FieldDefs* AFieldDefs,
                          const QStringList& AGridFields);
     void ShowIonBalance(const TYClass_Record* ARecord, const TYClass_FieldDefs* AFieldDefs);

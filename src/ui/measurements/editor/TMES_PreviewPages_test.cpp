@@ -17,9 +17,10 @@ namespace {
 TEST(MesPreviewPageNames, NamesPickPagesAndTheListTextSplitsAtTheFirstColon)
 {
     const std::pair<const char*, TMesPreviewPage> names[] = {
-        {"ColumnChart", mpp_ColumnChart}, {"rowchart", mpp_RowChart},       {"Plausibilities", mpp_Plausibilities},
-        {"FORMULAS", mpp_Formulas},       {"ListCompare", mpp_ListCompare}, {"IonBalance", mpp_IonBalance},
-        {"PieChart", mpp_ColumnChart},    {"", mpp_ColumnChart},
+        {"ColumnChart", mpp_ColumnChart},       {"rowchart", mpp_RowChart},
+        {"Plausibilities", mpp_Plausibilities}, {"FORMULAS", mpp_Formulas},
+        {"ListCompare", mpp_ListCompare},       {"IonBalance", mpp_IonBalance},
+        {"PieChart", mpp_ColumnChart},          {"", mpp_ColumnChart},
     };
     for (const auto& [name, page] : names) {
         EXPECT_EQ(MesPreviewPageOfName(QString::fromLatin1(name)), page) << name;
@@ -124,10 +125,10 @@ TEST_F(MesPreviewPagesEditor, AStoredPageAndListComeBackAndAListTextWithoutColon
     TYClass_MeasurementDataType* system =
         QuarvoMeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QuarvoDemoWaterLevelType);
     AddAlertList(*system);
-    RegWriteString(QStringLiteral("ChildWindows\\MesEdit"), QuarvoDemoWaterLevelType, QStringLiteral("GraphicPage"),
-                   QStringLiteral("listcompare"));
-    RegWriteString(QStringLiteral("ChildWindows\\MesEdit"), QuarvoDemoWaterLevelType, QStringLiteral("CompareList"),
-                   QStringLiteral("Limits: Alert"));
+    RegWriteString(QStringLiteral("ChildWindows\\MesEdit"), QuarvoDemoWaterLevelType,
+                   QStringLiteral("GraphicPage"), QStringLiteral("listcompare"));
+    RegWriteString(QStringLiteral("ChildWindows\\MesEdit"), QuarvoDemoWaterLevelType,
+                   QStringLiteral("CompareList"), QStringLiteral("Limits: Alert"));
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
     TMES_PreviewPages* pages = e->PreviewPages();
     QTest::mouseClick(e->ActivePage()->ShowGraphics, Qt::LeftButton);
@@ -154,5 +155,29 @@ TEST_F(MesPreviewPagesEditor, AStoredPageAndListComeBackAndAListTextWithoutColon
     // Hidden again: the pages are cleared.
     QTest::mouseClick(e->ActivePage()->ShowGraphics, Qt::LeftButton);
     EXPECT_FALSE(pages->isVisibleTo(e));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+}
+
+// A typed value calculates the record: the formula page lists the formula
+// with its target, result and text.
+TEST_F(MesPreviewPagesEditor, TheFormulaPageListsTheCalculationOfATypedValue)
+{
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    e->EditorPages()->setCurrentIndex(e->PageOfDataType(QStringLiteral("TW1")));
+    Turn();
+    ASSERT_EQ(Rows(*e), 3);
+    TMES_PreviewPages* pages = e->PreviewPages();
+    QTest::mouseClick(e->ActivePage()->ShowGraphics, Qt::LeftButton);
+    pages->setCurrentIndex(mpp_Formulas);
+    Click(*e, 102);
+    QWidget* editor = Type(*e, 0, "PH", QStringLiteral("8"));
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Turn();
+    ASSERT_EQ(pages->FormulaTreeList->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = pages->FormulaTreeList->topLevelItem(0);
+    EXPECT_TRUE(row->text(0).endsWith(QStringLiteral("[COND]"))) << row->text(0).toStdString();
+    EXPECT_EQ(row->text(2), QStringLiteral("PH*100"));
+    EXPECT_EQ(row->text(1).toDouble(), 800.0) << row->text(1).toStdString();
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
 }
