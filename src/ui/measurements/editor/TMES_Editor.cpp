@@ -893,6 +893,7 @@ void TMES_Editor::ReleasePage(int PageIndex)
         TQuarvoCxGrid* grid = FEditGrid;
         page->ViewSettings->SetQuarvoCxGrid(nullptr);
         FViewOptions.clear();
+        FColorRules.clear();
         grid->ReleaseViews();
         FEditGrid = nullptr;
         delete grid;
@@ -1388,6 +1389,7 @@ void TMES_Editor::ClearMethod()
     FDBData_Measurements.reset();
     FEditGrid = nullptr;
     FViewOptions.clear();
+    FColorRules.clear();
     if (FInvidDictionaryLoaded) {
         if (TYClass_DictionaryRegistration* reg = QuarvoGlobalDictionaryRegistration())
             reg->UnLoadDictionary(FInvidDictionary);

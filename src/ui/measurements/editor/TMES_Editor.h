@@ -62,6 +62,7 @@ class TYClass_MacroParser;
 class TYClass_MeasurementDataType;
 class TYClass_MesEdit_DatTypOptions;
 class TYClass_MesEdit_Options;
+class TMesColorRules;
 class TYClass_QuarvoObject;
 class TYClass_Record;
 class TYClass_ShortCut;
@@ -371,6 +372,8 @@ private:
     QuarvoPtr<TYClass_MesEdit_Options> FMesEdit_Options;
     TQuarvoFrameHandler* FFrameHandler = nullptr;  // owned as a child
     TMES_PreviewPages* FPreviewPages = nullptr;    // owned as a child
+    // The colour rules of each view's options, read once per options object.
+    std::map<const TYClass_MesEdit_DatTypOptions*, std::unique_ptr<TMesColorRules>> FColorRules;
     // The IDs of the node and their dictionary items, as the node gave them.
     QStringList FNodeINVIDs;
     QStringList FNodeINVIDItems;

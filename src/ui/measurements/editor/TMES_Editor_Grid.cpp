@@ -349,6 +349,8 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& 
                 }
         }
     }
+    // A new options object: its rules are read again.
+    FColorRules.clear();
     FViewOptions[view] = std::move(options);
     AddDetailLevels(*view, dt);
     grid->InitializeViewSettings();
@@ -405,6 +407,8 @@ void TMES_Editor::AddDetailLevels(TQuarvoCxTableView& MasterView, TYClass_Measur
             QuarvoPtr<TYClass_MesEdit_DatTypOptions> options =
                 TY_Quarvo::CreateRoot<TYClass_MesEdit_DatTypOptions>();
             ReadDataTypeOptions(*options, *sub);
+            // A new options object: its rules are read again.
+            FColorRules.clear();
             FViewOptions[view] = std::move(options);
             AddDetailLevels(*view, *sub);
         }

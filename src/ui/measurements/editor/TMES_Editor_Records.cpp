@@ -4,6 +4,7 @@
 // condition, formula actions), cancel, delete with the records of the sub
 // data types, cell permissions, checks and colours, the search of a column,
 // the recalculations, and the macro parser's callbacks.
+#include "core/TY_ValueLists.h"
 #include "ui/measurements/editor/TMES_Editor.h"
 #include "ui/measurements/editor/TMES_PreviewPages.h"
 
@@ -533,7 +534,9 @@ void TMES_Editor::GGrid_OnCellDrawOptions(TQuarvoCxTableView* View, TYClass_Reco
         const double value = Record->GetValueReal(FieldIndex, ok);
         QRgb colour = 0;
         quint8 style = 0;
-        if (ok && options->GetColorByExpr(FieldDef->Field_Name(), value, colour, style)) {
+        std::unique_ptr<TMesColorRules>& rules = FColorRules[options];
+        if (!rules) rules = std::make_unique<TMesColorRules>(options->ColorList());
+        if (ok && rules->Match(FieldDef->Field_Name(), value, colour, style)) {
             TextColor = QColor::fromRgb(colour);
             FontStyle.setBold(style & 1);
             FontStyle.setItalic(style & 2);
