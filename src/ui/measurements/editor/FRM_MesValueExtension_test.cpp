@@ -325,3 +325,30 @@ TEST_F(MesValueExtensionFrame, TheCatalogueCommandSavesItsCopyOnlyWhenConfirmed)
     QFile::remove(file);
     FreeQuarvoMesValueExtensions();
 }
+
+// A new record whose extension was typed and then cancelled goes from the
+// table; the frame lets go of it instead of keeping a freed record.
+TEST_F(MesValueExtensionFrame, ACancelledNewRecordLeavesTheFrameEmpty)
+{
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_EQ(Rows(*e), 24);
+    QTest::mouseClick(e->ActivePage()->ShowExtParams, Qt::LeftButton);
+    Click(*e, 102);
+    Click(*e, 122);
+    ASSERT_EQ(Rows(*e), 25);
+    TQuarvoCxTableView* view = e->EditGrid()->QuarvoRootLevelView();
+    const int row = view->ViewRowOf(view->FocusedQuarvoRecord());
+    ASSERT_GE(row, 0);
+    Focus(*e, row, "WLEVEL");
+    TYFRM_MesValueExtension* frame = Frame(*e);
+    ASSERT_EQ(frame->Record(), RowRecord(*e, row));
+    frame->EMesComment->setPlainText(QStringLiteral("new"));
+    Turn();
+    Dialogs.Answers = {mrYes};
+    e->CancelEdits();
+    Turn();
+    EXPECT_EQ(Rows(*e), 24);
+    EXPECT_EQ(frame->Record(), nullptr);
+    EXPECT_EQ(frame->EMesComment->toPlainText(), QString());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+}

@@ -1149,6 +1149,7 @@ void TMES_Editor::ApplyRulerRange(TMES_EditorPage& Page)
     TYClass_MesdataDataTypeInfo& info = *loader->GetDataTypeInfo();
     FOriginalRecord.reset();
     Page.ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
+    FPreviewPages->InvalidateMarks();
     table->ClearRecords();
     if (FEditGrid) FEditGrid->DataChanged();
     info.AdjustLoadMode();

@@ -354,6 +354,10 @@ bool TMES_Editor::GGrid_OnDeleteRecords(TQuarvoCxTableView* View, TYClass_Table*
     QList<TYClass_Record*> selected;
     View->GetSelectedRecords(selected);
     if (selected.isEmpty()) return false;
+    // The records about to go must not stay in the frame or the list's marks.
+    if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame)
+        page->ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
+    if (FPreviewPages) FPreviewPages->InvalidateMarks();
     TComplexDataTypeRecordReferences references;
     if (dt->INFO_HasSubDataTypes())
         FDBData_Measurements->COMPLEX_CollectSubDataTypeRecords(*dt, selected, references);
@@ -432,6 +436,11 @@ void TMES_Editor::GGrid_OnBeforeDeleteRecord(TQuarvoCxTableView* View, TYClass_R
 void TMES_Editor::GGrid_OnAfterDeleteRecord(TQuarvoCxTableView* View, TYClass_Table* Table)
 {
     Q_UNUSED(Table);
+    // A deleted record (also a new one cancelled) must not stay in the frame
+    // or among the list's marks, whose keys are records.
+    if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame)
+        page->ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
+    if (FPreviewPages) FPreviewPages->InvalidateMarks();
     TYClass_MeasurementDataType* dt = DataTypeOfView(View);
     if (!dt || !View->MasterView()) return;
     const QString key = View->GetMasterKey();
