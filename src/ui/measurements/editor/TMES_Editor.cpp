@@ -1183,6 +1183,9 @@ void TMES_Editor::ShowGraphicsClick(TMES_EditorPage& Page)
             Page.GraphicSplitter->addWidget(FPreviewPages);
             const int height = std::max<int>(FMesEdit_Options->GraphicHeight(), 120);
             FPreviewPages->setMinimumHeight(120);
+            // A resize of the window goes to the grid: the pages keep their height.
+            Page.GraphicSplitter->setStretchFactor(0, 1);
+            Page.GraphicSplitter->setStretchFactor(1, 0);
             Page.GraphicSplitter->setSizes({std::max(1, Page.GraphicSplitter->height() - height), height});
         }
         FPreviewPages->show();

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSplitter>
 
 using namespace MesEditorTest;
 
@@ -180,4 +181,23 @@ TEST_F(MesPreviewPagesEditor, TheFormulaPageListsTheCalculationOfATypedValue)
     EXPECT_EQ(row->text(2), QStringLiteral("PH*100"));
     EXPECT_EQ(row->text(1).toDouble(), 800.0) << row->text(1).toStdString();
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+}
+
+// The splitter dragged to 200 pixels: the next editor opens its analysis
+// pages 200 pixels high.
+TEST_F(MesPreviewPagesEditor, TheSplitterHeightComesBackInTheNextEditor)
+{
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    QTest::mouseClick(e->ActivePage()->ShowGraphics, Qt::LeftButton);
+    QSplitter* splitter = e->ActivePage()->GraphicSplitter;
+    ASSERT_EQ(splitter->count(), 2);
+    const int total = splitter->sizes().at(0) + splitter->sizes().at(1);
+    splitter->setSizes({total - 200, 200});
+    emit splitter->splitterMoved(total - 200, 1);
+    Close(e);
+
+    TMES_Editor* again = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_TRUE(again->ActivePage()->ShowGraphics->isChecked()) << "the box is kept too";
+    ASSERT_TRUE(again->PreviewPages()->isVisibleTo(again));
+    EXPECT_EQ(again->ActivePage()->GraphicSplitter->sizes().at(1), 200);
 }
