@@ -3,6 +3,7 @@
 // groundwater levels listing and highlighting the levels above its limit.
 #include "ui/measurements/editor/TMES_PreviewPages.h"
 
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "model/measurements/model/TYClass_CompLists.h"
 #include "ui/framework/treelist/TQuarvoCxTreeList.h"
 #include "ui/measurements/MeasurementEditorTestSupport.h"
@@ -200,4 +201,43 @@ TEST_F(MesPreviewPagesEditor, TheSplitterHeightComesBackInTheNextEditor)
     ASSERT_TRUE(again->ActivePage()->ShowGraphics->isChecked()) << "the box is kept too";
     ASSERT_TRUE(again->PreviewPages()->isVisibleTo(again));
     EXPECT_EQ(again->ActivePage()->GraphicSplitter->sizes().at(1), 200);
+}
+
+// A rule of the system's data type that a record breaks is listed for that
+// record only, with its text and its expression as a user reads it.
+TEST_F(MesPreviewPagesEditor, ThePlausibilityPageListsTheRulesTheFocusedRecordBreaks)
+{
+    TYClass_MeasurementDataType* system =
+        QuarvoMeasurementDescription()->DATATYPE_COMPLEX_FindDataType(QStringLiteral("TW1"));
+    ASSERT_NE(system, nullptr);
+    auto* rule = system->Plausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("pH high"));
+    rule->SetFormula(QStringLiteral("$TW1:PH$>7.3"));
+    rule->SetMessageMacro(QStringLiteral("The pH is high"));
+    rule->SetPlausiType(pt_Error);
+    rule->SetPlausiMode(pm_UnPlausible);
+    rule->SetPlausiEnabled(true);
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    e->EditorPages()->setCurrentIndex(e->PageOfDataType(QStringLiteral("TW1")));
+    Turn();
+    ASSERT_EQ(Rows(*e), 3);
+    TMES_PreviewPages* pages = e->PreviewPages();
+    QTest::mouseClick(e->ActivePage()->ShowGraphics, Qt::LeftButton);
+    pages->setCurrentIndex(mpp_Plausibilities);
+    TQuarvoCxTableView* view = e->EditGrid()->QuarvoRootLevelView();
+    const int ph = view->QuarvoTable()->FindFieldIndex(QStringLiteral("PH"));
+    for (int r = 0; r < Rows(*e); ++r) {
+        const double value = view->RecordOfViewRow(r)->GetValue(ph).toDouble();
+        SCOPED_TRACE(value);
+        view->TableView()->setCurrentIndex(view->TableView()->model()->index(r, Column(view, "PH")));
+        Turn();
+        ASSERT_EQ(pages->PlausiTreeList->topLevelItemCount(), value > 7.3 ? 1 : 0);
+        if (value > 7.3) {
+            const QTreeWidgetItem* row = pages->PlausiTreeList->topLevelItem(0);
+            EXPECT_EQ(row->text(0), QStringLiteral("Error"));
+            EXPECT_EQ(row->text(1), QStringLiteral("The pH is high"));
+            EXPECT_EQ(row->text(2), QStringLiteral("PH>7.3"));
+        }
+    }
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
 }
