@@ -51,6 +51,7 @@
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
@@ -73,6 +74,7 @@
 #include "ui/main/TYOMDB_ObjectQuery.h"
 #include "ui/main/TYOMDB_Objects.h"
 #include "ui/measurements/editor/TMES_Editor.h"
+#include "ui/measurements/editor/TMES_PreviewPages.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -134,6 +136,8 @@ void InstallDescription(const QString& Folder)
     type->SetDescriptor(kDataType);
     type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Bench"));
     type->SetOption(mdtob_WithoutName, true);
+    // The grid of every record is measured: no time ruler loads a range of them.
+    type->LoadOptions()->SetUseTimeLineRuler(false);
     auto* group =
         type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     group->SetDescriptor(QStringLiteral("G1"));
@@ -563,6 +567,11 @@ void PaintCells(benchmark::State& State, bool Handlers)
     TQuarvoCxGrid* grid = editor->EditGrid();
     if (!grid || EditorRows(*editor) != b.Records) {
         State.SkipWithError("the page does not show every record");
+        CloseEditor(editor);
+        return;
+    }
+    if (!editor->PreviewPages()->HighlightsGrid()) {
+        State.SkipWithError("the comparison list is not highlighted");
         CloseEditor(editor);
         return;
     }
