@@ -1,6 +1,7 @@
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 
 #include "ui/main/TQuarvoMethodHandler.h"
+#include "ui/measurements/commands/TFunc_EditMesvalExtension.h"
 #include "ui/measurements/editor/TMES_Editor.h"
 
 void RegisterQuarvoMeasurementEditor()
@@ -9,10 +10,12 @@ void RegisterQuarvoMeasurementEditor()
         RegisterQuarvoMethodForm(ident, [](QWidget* Parent) -> std::unique_ptr<TQuarvoMethodForm> {
             return std::make_unique<TMES_Editor>(Parent);
         });
+    RegisterQuarvoMesvalExtensionCommand();
 }
 
 void UnregisterQuarvoMeasurementEditor()
 {
     for (TMethodIdent ident : {CWT_MESEditor, CWT_GTEditor})
         RegisterQuarvoMethodForm(ident, nullptr);
+    UnregisterQuarvoMesvalExtensionCommand();
 }

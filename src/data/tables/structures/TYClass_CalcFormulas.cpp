@@ -23,7 +23,14 @@ void TYClass_CalcFormula::InitProperties()
 void TYClass_CalcFormula::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    if (const auto* src = dynamic_cast<const TYClass_CalcFormula*>(Source)) FPSUnits = src->FPSUnits;
+    // The copies in the measurement access's results list stand for the run
+    // just done: without its outcome they would report nothing.
+    if (const auto* src = dynamic_cast<const TYClass_CalcFormula*>(Source)) {
+        FPSUnits = src->FPSUnits;
+        DestinationField = src->DestinationField;
+        CalculationState = src->CalculationState;
+        CalculationResult = src->CalculationResult;
+    }
 }
 
 TCalcFormulaDTL TYClass_CalcFormula::DTLType() const

@@ -72,6 +72,17 @@ TEST_F(StructureRulesTest, FormulaDestinationsAndUnitSystemFormulas)
     EXPECT_FALSE(loaded->Formula(1)->FPSUnits);
     QuarvoPtr<TY_Quarvo> copy = formulas->CreateCopy();
     EXPECT_TRUE(static_cast<TYClass_CalcFormulas*>(copy.get())->Formula(1)->FPSUnits) << "a copy keeps it";
+    // So does a copy made into a results list the outcome of the last run.
+    formulas->Formula(2)->DestinationField = 9;
+    formulas->Formula(2)->CalculationState = cfrs_Error;
+    formulas->Formula(2)->CalculationResult = QStringLiteral("division by zero");
+    auto results = TY_Quarvo::CreateRoot<TYClass_CalcFormulas>();
+    results->AddClassCopyToCollection(formulas->Formula(2));
+    ASSERT_EQ(results->Count(), 1);
+    EXPECT_EQ(results->Formula(0)->DestinationField, 9);
+    EXPECT_EQ(results->Formula(0)->CalculationState, cfrs_Error);
+    EXPECT_EQ(results->Formula(0)->GetUICalculationResult(), QStringLiteral("division by zero"));
+    EXPECT_EQ(StreamCopy(*formulas)->Formula(2)->CalculationState, cfrs_NotCalculated) << "never stored";
 
     formulas->RemoveFPSFormulas();
     ASSERT_EQ(formulas->Count(), 2);

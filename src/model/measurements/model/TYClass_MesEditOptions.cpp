@@ -64,32 +64,6 @@ double IncMonths(double ADateTime, int AMonths)
 }
 
 // One condition "<field><op><number>" of a colour rule.
-bool ColorConditionHolds(const QString& ACondition, const QString& AFieldName, double AValue)
-{
-    static const char* const operators[] = {">=", "<=", "=", ">", "<"};
-    for (int k = 0; k < int(std::size(operators)); ++k) {
-        const char* op = operators[k];
-        const int at = ACondition.indexOf(QLatin1String(op));
-        if (at < 0) continue;
-        // The first operator found decides, even when the rest does not read.
-        if (ACondition.left(at).trimmed().compare(AFieldName, Qt::CaseInsensitive) != 0) return false;
-        bool ok = false;
-        const double number = ACondition.mid(at + int(qstrlen(op)))
-                                  .trimmed()
-                                  .replace(QLatin1Char(','), QLatin1Char('.'))
-                                  .toDouble(&ok);
-        if (!ok) return false;
-        switch (k) {
-        case 0: return AValue >= number;
-        case 1: return AValue <= number;
-        case 2: return AValue == number;
-        case 3: return AValue > number;
-        default: return AValue < number;
-        }
-    }
-    return false;
-}
-
 QRgb RuleColor(const QString& AName)
 {
     const QString name = AName.trimmed();
@@ -233,23 +207,70 @@ void TYClass_MesEdit_DatTypOptions::SetGraphicPageIndex(int AIndex)
 bool TYClass_MesEdit_DatTypOptions::GetColorByExpr(const QString& AFieldName, double AValue, QRgb& AFontColor,
                                                    quint8& AFontStyle) const
 {
-    const quint8 styleBits =
-        quint8((1u << fsb_Bold) | (1u << fsb_Italic) | (1u << fsb_Underline) | (1u << fsb_StrikeOut));
-    AFontStyle &= quint8(~styleBits);
-    const TYClass_StringList* rules = ColorList();
-    bool matched = false;
-    for (int r = 0; r < rules->Count(); ++r) {
-        const QStringList parts = rules->GetString(r).split(QLatin1Char(';'));
+    return TMesColorRules(ColorList()).Match(AFieldName, AValue, AFontColor, AFontStyle);
+}
+
+TMesColorRules::TMesColorRules(const TYClass_StringList* ARules)
+{
+    static const char* const operators[] = {">=", "<=", "=", ">", "<"};
+    for (int r = 0; ARules && r < ARules->Count(); ++r) {
+        const QStringList parts = ARules->GetString(r).split(QLatin1Char(';'));
+        // A rule of fewer than two parts ends the rules.
         if (parts.size() < 2) break;
+        const QRgb color = RuleColor(parts[0]);
         for (int p = 1; p < parts.size(); ++p) {
             const int at = parts[p].indexOf(QLatin1Char('@'));
             const QString condition = at < 0 ? parts[p] : parts[p].left(at);
-            if (!ColorConditionHolds(condition, AFieldName, AValue)) continue;
-            AFontColor = RuleColor(parts[0]);
-            AFontStyle =
-                quint8((AFontStyle & ~styleBits) | RuleStyle(at < 0 ? QString() : parts[p].mid(at + 1)));
-            matched = true;
+            TCondition c;
+            c.Color = color;
+            c.Style = RuleStyle(at < 0 ? QString() : parts[p].mid(at + 1));
+            QString field;
+            for (int k = 0; k < int(std::size(operators)); ++k) {
+                const int where = condition.indexOf(QLatin1String(operators[k]));
+                if (where < 0) continue;
+                // The first operator found decides, even when the rest does not read.
+                bool ok = false;
+                const double number = condition.mid(where + int(qstrlen(operators[k])))
+                                          .trimmed()
+                                          .replace(QLatin1Char(','), QLatin1Char('.'))
+                                          .toDouble(&ok);
+                if (ok) {
+                    c.Operator = k;
+                    c.Number = number;
+                    field = condition.left(where).trimmed().toUpper();
+                }
+                break;
+            }
+            if (c.Operator < 0) continue;
+            FByField[field].push_back(c);
+            ++FCount;
         }
+    }
+}
+
+bool TMesColorRules::Match(const QString& AFieldName, double AValue, QRgb& AFontColor,
+                           quint8& AFontStyle) const
+{
+    const quint8 styleBits =
+        quint8((1u << fsb_Bold) | (1u << fsb_Italic) | (1u << fsb_Underline) | (1u << fsb_StrikeOut));
+    AFontStyle &= quint8(~styleBits);
+    const auto it = FByField.constFind(AFieldName.toUpper());
+    if (it == FByField.constEnd()) return false;
+    bool matched = false;
+    for (const TCondition& c : *it) {
+        bool holds = false;
+        switch (c.Operator) {
+        case 0: holds = AValue >= c.Number; break;
+        case 1: holds = AValue <= c.Number; break;
+        case 2: holds = AValue == c.Number; break;
+        case 3: holds = AValue > c.Number; break;
+        default: holds = AValue < c.Number; break;
+        }
+        if (!holds) continue;
+        // The last rule that holds wins.
+        AFontColor = c.Color;
+        AFontStyle = quint8((AFontStyle & ~styleBits) | c.Style);
+        matched = true;
     }
     return matched;
 }

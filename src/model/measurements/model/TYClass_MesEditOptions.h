@@ -8,8 +8,10 @@
 
 #include "core/TY_Quarvo.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGui/qrgb.h>
+#include <vector>
 
 class TYClass_MeasurementDataType;
 class TYClass_MESEditInvTypes;
@@ -63,6 +65,29 @@ class TYClass_MesEdit_Options : public TY_Quarvo {
 // The editor's options of one data type. RecordDefault: how a new record is
 // filled (0 nothing, 1 DataDefaults, 2 the previous record and the data
 // type's defaults, 3 the same with the previous INVID).
+class TYClass_StringList;
+
+// The colour rules of a data type's options read once, so that a painted
+// cell costs one look-up by its field, not a parse of the rules' text. The
+// same result as GetColorByExpr on the rules it was made from.
+class TMesColorRules {
+public:
+    explicit TMesColorRules(const TYClass_StringList* ARules);
+    bool Match(const QString& AFieldName, double AValue, QRgb& AFontColor, quint8& AFontStyle) const;
+    int ConditionCount() const { return FCount; }
+
+private:
+    struct TCondition {
+        int Operator = -1;  // >=, <=, =, >, <
+        double Number = 0;
+        QRgb Color = 0;
+        quint8 Style = 0;
+    };
+    // By upper-case field name, in rule order.
+    QHash<QString, std::vector<TCondition>> FByField;
+    int FCount = 0;
+};
+
 class TYClass_MesEdit_DatTypOptions : public TY_Quarvo {
     QUARVO_CLASS(TYClass_MesEdit_DatTypOptions, TY_Quarvo)
     QUARVO_ITEMS(TYClass_MesEdit_DatTypOptions)

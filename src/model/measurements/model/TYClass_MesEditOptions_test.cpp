@@ -219,6 +219,15 @@ TEST_F(MesEditorOptions, ColourRules)
         EXPECT_EQ(Options->GetColorByExpr(QLatin1String(c.field), c.value, color, style), c.matched);
         EXPECT_EQ(color, c.color);
         EXPECT_EQ(style, quint8(c.style | 0x80));  // bits beyond the four styles stay
+        // The rules read once answer alike, cell after cell.
+        const TMesColorRules compiled(Options->ColorList());
+        for (int repeat = 0; repeat < 2; ++repeat) {
+            QRgb again = untouched;
+            quint8 againStyle = quint8(bold | italic | 0x80);
+            EXPECT_EQ(compiled.Match(QLatin1String(c.field), c.value, again, againStyle), c.matched);
+            EXPECT_EQ(again, c.color);
+            EXPECT_EQ(againStyle, quint8(c.style | 0x80));
+        }
     }
 }
 

@@ -8,9 +8,16 @@
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/TYDOLogger.h"
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "model/objects/TY_MesdataDataTypeInfo.h"
+#include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
+#include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QMouseEvent>
 
 using namespace MesEditorTest;
 
@@ -287,4 +294,60 @@ TEST_F(MeasurementEditorSystems, CancellingAMasterEditRecalculatesItsParts)
     EXPECT_EQ(parts(), (QList<double>{15, 15})) << "the depth as it was";
     EXPECT_DOUBLE_EQ(
         Stored(QStringLiteral("TC1"), Demo1, QStringLiteral("DEPTH")).begin()->second.Level.toDouble(), 1.5);
+}
+
+// The time ruler over Demo 1's 24 monthly levels: its left handle dragged to
+// the last six months reloads once, at the release, and reads six records
+// by their range from the system.
+TEST_F(MeasurementEditorSystems, TheRulerDraggedToTheLastSixMonthsLoadsTheirRecords)
+{
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
+    ASSERT_EQ(Rows(*e), 24);
+    TQuarvoMesdataTimeLineRuler* ruler = e->ActivePage()->TimeLineRuler;
+    ASSERT_TRUE(ruler->isVisibleTo(e));
+    TYClass_MesdataDataTypeInfo* info = ruler->DataTypeInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->StatRecordCount, 24);
+    EXPECT_EQ(ruler->LoadedRecordCount(), 24);
+    EXPECT_EQ(ruler->RulerStart(), 0);
+    EXPECT_EQ(ruler->RulerEnd(), ruler->TrackLength());
+    ASSERT_GT(ruler->TrackLength(), 100);
+
+    double july = 0;
+    ASSERT_TRUE(TryEncodeDate(2025, 7, 1, july));
+    const int target = ruler->Math().StartPosOf(RulerMinutesOfDate(july));
+    StartSQLLog();
+    const QString log = TYDOLogger::Instance()->FileName();
+    QWidget* handle = ruler->FRulerLeft;
+    const auto send = [handle](QEvent::Type Type, int X, Qt::MouseButtons Buttons) {
+        const QPointF local(X, 3);
+        QMouseEvent event(Type, local, handle->mapToGlobal(local),
+                          Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Buttons, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, 5, Qt::LeftButton);
+    send(QEvent::MouseMove, 5 + target / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, 5 + (target - target / 2), Qt::LeftButton);
+    EXPECT_EQ(Rows(*e), 24) << "no reload during the drag";
+    send(QEvent::MouseButtonRelease, 5, Qt::NoButton);
+    Turn();
+    TYDOLogger::Stop();
+
+    EXPECT_EQ(ruler->RulerStart(), target);
+    EXPECT_EQ(Rows(*e), 6);
+    EXPECT_EQ(ruler->LoadedRecordCount(), 6);
+    EXPECT_EQ(ruler->FRulerLabelCount->text(), QStringLiteral("6"));
+    QStringList days;
+    for (int r = 0; r < Rows(*e); ++r)
+        days << DateToDMYStr(RecordOf(*e, r)->GetValueDate(mrf_SMPDATE));
+    days.sort();
+    EXPECT_EQ(days, (QStringList{"15.07.2025", "15.08.2025", "15.09.2025", "15.10.2025", "15.11.2025",
+                                 "15.12.2025"}));
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    QFile::remove(log);
+    EXPECT_EQ(text.count(QStringLiteral("SMPDATE>=:PMIN")), 1) << text.toStdString();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
 }

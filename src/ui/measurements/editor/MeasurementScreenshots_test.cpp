@@ -7,10 +7,17 @@
 // <build>/screenshots/measurement-editor.png.
 #include "ui/measurements/MeasurementEditorTestSupport.h"
 
+#include "foundation/helpers/Quarvo_Dates.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
+#include "ui/measurements/editor/FRM_MesValueExtension.h"
+#include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -147,4 +154,74 @@ TEST_F(MeasurementScreenshots, ARecordIsAddedAndTheApprovedOneOutlivesTheDelete)
     EXPECT_EQ(Dialogs.Count(QStringLiteral("1 data records are write protected and were not deleted.")), 1);
     EXPECT_EQ(Stored().size(), 23u);
     EXPECT_EQ(Rows(*e), 23);
+}
+
+// The time ruler over the 24 monthly levels: the left handle dragged by the
+// mouse to July 2025 leaves the last six months in the grid. The window as
+// screenshots/measurement-editor-ruler.png.
+TEST_F(MeasurementScreenshots, TheRulersLeftHandleDraggedToJulyShowsTheLastSixMonths)
+{
+    TMES_Editor* e = OpenByEnter();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(Rows(*e), 24);
+    TQuarvoMesdataTimeLineRuler* ruler = e->ActivePage()->TimeLineRuler;
+    ASSERT_TRUE(ruler->isVisible());
+    double july = 0;
+    ASSERT_TRUE(TryEncodeDate(2025, 7, 1, july));
+    const int target = ruler->Math().StartPosOf(RulerMinutesOfDate(july));
+    QWidget* handle = ruler->FRulerLeft;
+    const QPoint grip(5, handle->height() / 2);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, grip);
+    // Three moves of the real mouse, each in the handle's place of the moment.
+    for (int step : {target / 3, target / 3, target - 2 * (target / 3)}) {
+        const QPointF local(grip.x() + step, grip.y());
+        QMouseEvent move(QEvent::MouseMove, local, handle->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        EXPECT_EQ(Rows(*e), 24) << "no reload during the drag";
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, grip);
+    Turn();
+    EXPECT_EQ(ruler->RulerStart(), target);
+    EXPECT_EQ(Rows(*e), 6);
+    EXPECT_EQ(ruler->LoadedRecordCount(), 6);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    if (!WidgetTest::ScreenshotFolder().isEmpty())
+        WidgetTest::SaveScreenshot(OM.get(), QStringLiteral("measurement-editor-ruler"));
+}
+
+// The value extensions of a level: the box under the grid shows the frame,
+// a character and a remark are chosen in edit mode. The window as
+// screenshots/measurement-value-extension.png.
+TEST_F(MeasurementScreenshots, TheValueExtensionFrameOfALevel)
+{
+    TMES_Editor* e = OpenByEnter();
+    ASSERT_NE(e, nullptr);
+    QCheckBox* box = e->ActivePage()->ShowExtParams;
+    ASSERT_TRUE(box->isVisible());
+    QTest::mouseClick(box, Qt::LeftButton);
+    Turn();
+    TYFRM_MesValueExtension* frame = e->ActivePage()->ExtMesValFrame;
+    ASSERT_TRUE(frame->isVisible());
+    ClickButton(*e, 102);
+    TQuarvoCxTableView* view = View(*e);
+    QTableView* table = view->TableView();
+    const int level = Column(view, "WLEVEL");
+    table->setCurrentIndex(table->model()->index(2, level));
+    Turn();
+    ASSERT_EQ(frame->FieldIndex(), view->QuarvoTable()->FindFieldIndex(QStringLiteral("WLEVEL")));
+    ASSERT_TRUE(frame->EMesChar->isEnabled());
+    frame->EMesChar->setCurrentIndex(1);
+    emit frame->EMesChar->activated(1);
+    frame->EMesComment->setFocus();
+    QTest::keyClicks(frame->EMesComment, QStringLiteral("below the logger's range"));
+    Turn();
+    const TMEMClass_MesValueExtension* ext = view->RecordOfViewRow(2)->GetValueExtRead(frame->FieldIndex());
+    ASSERT_NE(ext, nullptr);
+    EXPECT_EQ(ext->MesChar(), QStringLiteral("<"));
+    EXPECT_EQ(ext->MesComment(), QStringLiteral("below the logger's range"));
+    EXPECT_TRUE(view->EditRecordModified());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join(u'\n').toStdString();
+    if (!WidgetTest::ScreenshotFolder().isEmpty())
+        WidgetTest::SaveScreenshot(OM.get(), QStringLiteral("measurement-value-extension"));
 }

@@ -1,4 +1,9 @@
 #include "ui/measurements/editor/TMES_Editor.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "model/measurements/model/TYClass_CompLists.h"
+#include "model/objecttypes/TYClass_MacroParser.h"
+#include "ui/framework/grid/TQuarvoCxChart.h"
+#include "ui/framework/treelist/TQuarvoCxTreeList.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -24,6 +29,7 @@
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/TY_DBData_DataType.h"
+#include "model/objects/TY_MesdataDataTypeInfo.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -32,15 +38,20 @@
 #include "ui/framework/controls/QuarvoImages.h"
 #include "ui/framework/controls/Quarvo_Controls.h"
 #include "ui/framework/edits/TQuarvoComboBox.h"
+#include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TQuarvoMethods.h"
 #include "ui/main/TYOMDB_Databases.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/measurements/editor/FRM_MesValueExtension.h"
+#include "ui/measurements/editor/TMES_PreviewPages.h"
+#include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -49,7 +60,9 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,6 +166,7 @@ void TMES_EditorPage::ShowDataState()
 void TMES_EditorPage::ShowHintState(const QString& Hint)
 {
     DataPanel->hide();
+    if (ExtMesValPanel) ExtMesValPanel->hide();
     ViewSettings->hide();
     HintPanel->SetCaption(Hint);
     HintPanel->show();
@@ -170,7 +184,16 @@ bool TMES_EditorPage::HintShown() const
 TMES_Editor::TMES_Editor(QWidget* Parent) : TQuarvoMethodForm(Parent)
 {
     setObjectName(QStringLiteral("MES_Editor"));
+    // The value-extension frames send their change codes to this window.
+    FFrameHandler = new TQuarvoFrameHandler(this);
+    FFrameHandler->SetMsgHandler(this);
     BuildControls();
+    FPreviewPages = new TMES_PreviewPages(this);
+    connect(FPreviewPages, &QTabWidget::currentChanged, this, &TMES_Editor::PreviewPagesChange);
+    connect(FPreviewPages->CBCompLists, &QComboBox::activated, this, &TMES_Editor::ListCompareChange);
+    connect(FPreviewPages->CompListGrid, &QCheckBox::clicked, this, &TMES_Editor::CompListGridClick);
+    connect(FPreviewPages->CompTreeList, &QTreeWidget::itemSelectionChanged, this,
+            &TMES_Editor::ListValueSelectionChanged);
 }
 
 TMES_Editor::~TMES_Editor()
@@ -537,6 +560,18 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The ruler's margins are its holder's; both show only with a ruler.
+    auto* rulerHolder = new QWidget(page);
+    rulerHolder->setObjectName(QStringLiteral("TimeLineRulerPanel"));
+    auto* rulerLayout = new QVBoxLayout(rulerHolder);
+    rulerLayout->setContentsMargins(3, 0, 5, 3);
+    page->TimeLineRuler = new TQuarvoMesdataTimeLineRuler(rulerHolder);
+    page->TimeLineRuler->setObjectName(QStringLiteral("TimeLineRuler"));
+    page->TimeLineRuler->setFrameShape(QFrame::NoFrame);
+    page->TimeLineRuler->setAutoFillBackground(true);
+    rulerLayout->addWidget(page->TimeLineRuler);
+    rulerHolder->hide();
+    layout->addWidget(rulerHolder);
     page->TopPanel = new QFrame(page);
     page->TopPanel->setObjectName(QStringLiteral("TopPanel"));
     page->TopPanel->setFixedHeight(33);
@@ -597,6 +632,26 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     page->HintPanel->hide();
     layout->addWidget(page->HintPanel, 1);
 
+    page->ExtMesValPanel = new QWidget(page);
+    page->ExtMesValPanel->setObjectName(QStringLiteral("ExtMesValPanel"));
+    page->ExtMesValPanel->setAutoFillBackground(true);
+    {
+        QPalette white = page->ExtMesValPanel->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page->ExtMesValPanel->setPalette(white);
+    }
+    auto* extLayout = new QVBoxLayout(page->ExtMesValPanel);
+    extLayout->setContentsMargins(3, 0, 3, 3);
+    page->ExtMesValFrame = static_cast<TYFRM_MesValueExtension*>(
+        TY3PropertyFrame::CreatePropertySubFrame(TYFRM_MesValueExtension::QFrameClass, page->ExtMesValPanel,
+                                                 QStringLiteral("MesValueExtension"), 0, 0));
+    page->ExtMesValFrame->SetPropertyClassObject(nullptr, FFrameHandler);
+    page->ExtMesValFrame->SetDataType(&DataType);
+    extLayout->addWidget(page->ExtMesValFrame);
+    page->ExtMesValPanel->setFixedHeight(30 + page->ExtMesValFrame->sizeHint().height());
+    page->ExtMesValPanel->hide();
+    layout->addWidget(page->ExtMesValPanel);
+
     page->OptionPanel = new QWidget(page);
     page->OptionPanel->setObjectName(QStringLiteral("OptionPanel"));
     page->OptionPanel->setFixedHeight(25);
@@ -611,10 +666,7 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     for (QCheckBox* box : {page->ShowStfGroups, page->ShowGraphics, page->ShowExtParams})
         optionLayout->addWidget(box);
     optionLayout->addStretch(1);
-    // The analysis pages and the value-extension frame these two show are
-    // not part of this editor yet: their boxes stay hidden.
-    page->ShowGraphics->hide();
-    page->ShowExtParams->hide();
+
     page->OptionPanel->hide();
     layout->addWidget(page->OptionPanel);
 
@@ -623,6 +675,16 @@ TMES_EditorPage* TMES_Editor::CreateEditorPage(TYClass_MeasurementDataType& Data
     page->ShowExtParams->setChecked(options->ShowExtMesValues());
     // Assigned after the boxes are set: setting them runs no handler.
     connect(page->ShowStfGroups, &QCheckBox::clicked, this, [this, page] { ShowStfGroupsClick(*page); });
+    connect(page->ShowExtParams, &QCheckBox::clicked, this, [this, page] { ShowExtParamsClick(*page); });
+    connect(page->ShowGraphics, &QCheckBox::clicked, this, [this, page] { ShowGraphicsClick(*page); });
+    connect(page->GraphicSplitter, &QSplitter::splitterMoved, this, [this, page] {
+        const QList<int> sizes = page->GraphicSplitter->sizes();
+        if (sizes.size() > 1 && FPreviewPages->isVisible()) {
+            FMesEdit_Options->SetGraphicHeight(qint16(sizes.at(1)));
+            if (MesEditMode != tmemNoYOMSmpid)
+                RegWriteInteger(MesEditKey, QString(), QStringLiteral("GraphicHeight"), sizes.at(1));
+        }
+    });
     connect(page->CBMesProgram, &QComboBox::activated, this,
             [this, page](int Index) { MesProgChange(*page, Index); });
     page->StfGroups->CanChange = [this, page](int, int) { return StfGroupsChanging(*page); };
@@ -667,6 +729,31 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
 {
     TYClass_MeasurementDataType& dt = *Page.DataType;
     TYClass_DBData_DataType* loaded = FDBData_Measurements->DBData_DataTypes()->NeedMesdataDataType(dt, true);
+    // The ruler interval to start from: none, the last one of any data type
+    // or the one kept on this data type.
+    double rulerMin = -1;
+    double rulerMax = -1;
+    bool rulerMaxSet = false;
+    const bool useRuler =
+        MesEditMode != tmemNoYOMSmpid && dt.INFO_SupportsTimeLineRuler() && Page.CurrentUserUseRuler;
+    if (useRuler) {
+        const TYClass_MeasurementDescription* system = QuarvoMeasurementDescription();
+        if (FMesEdit_Options->SaveRulerRangeBetweenDataType() && system &&
+            system->LastUserRulerMinDate != -1 && system->LastUserRulerMaxDate != -1) {
+            rulerMin = system->LastUserRulerMinDate;
+            rulerMax = system->LastUserRulerMaxDate;
+            rulerMaxSet = system->LastUserRulerMaxDateSet;
+            if (loaded->StateLoaded && loaded->DataTypeInfoLoader() &&
+                !loaded->DataTypeInfoLoader()->GetDataTypeInfo()->SameLoadInterval(rulerMax, rulerMin)) {
+                FDBData_Measurements->COMPLEX_UnloadComplexDataType(dt, true);
+                loaded = FDBData_Measurements->DBData_DataTypes()->NeedMesdataDataType(dt, true);
+            }
+        } else if (Page.SaveRulerRangeBetweenMesPoints) {
+            rulerMin = dt.LastUserRulerMinDate;
+            rulerMax = dt.LastUserRulerMaxDate;
+            rulerMaxSet = dt.LastUserRulerMaxDateSet;
+        }
+    }
     if (loaded->StateLoaded && FDBData_Measurements->COMPLEX_DataTypeLoaded(dt)) return 0;
     const int n = dt.INFO_COMPLEX_DataTypeCount();
     TQuarvoActionScope progress(n > 1, 6573, n + 1, ydaOpt_AllowCancel);
@@ -714,9 +801,32 @@ int TMES_Editor::LoadPageData(TMES_EditorPage& Page)
                 for (int i = 0; i < list->Count(); ++i)
                     if (const auto* s = list->At<TYClass_Selector>(i))
                         loadSelectors.append({s->SelectionObject(), s->Expression()});
-            ok = loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(),
-                                      loadSelectors.isEmpty() ? nullptr : &loadSelectors, nullptr, options,
-                                      ids);
+            const TMesLoadSelectors* selectorsOfLoad = loadSelectors.isEmpty() ? nullptr : &loadSelectors;
+            QString refreshHint = GetResString(6200);
+            if (useRuler) {
+                // The loader counts the records of the points and decides the
+                // range loaded first; the load then reads only that range.
+                loaded->InitDataTypeInfoLoader(*FDatabase, dt, ids);
+                TYClass_MesdataDataTypeInfoLoader* loader = loaded->DataTypeInfoLoader();
+                loader->Initalize();
+                const bool userInterval =
+                    loader->CheckAssignLastUserRulerInterval(rulerMaxSet, rulerMax, rulerMin);
+                ok = loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(), selectorsOfLoad, nullptr,
+                                          options, ids);
+                TYClass_MesdataDataTypeInfo* info = loader->GetDataTypeInfo();
+                if (ok && loaded->LoadedDataTypeTable()) {
+                    if (!userInterval)
+                        info->AssignLoadedDataInfo(*loaded->LoadedDataTypeTable());
+                    else if (!info->BuildMesFrequency)
+                        info->AssignRulerRangeLoadedDataInfo(*loaded->LoadedDataTypeTable());
+                    if (info->BuildMesFrequency) loader->ReadInfos();
+                }
+                refreshHint += QLatin1Char('\n') + GetResString(4411);
+            } else {
+                ok = loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(), selectorsOfLoad, nullptr,
+                                          options, ids);
+            }
+            if (TQuarvoSpeedButton* refresh = Button(1076)) refresh->setToolTip(refreshHint);
             // The node's texts of its points, ID, tab, name, tab, name.
             FNodeINVIDs = ids;
             FNodeINVIDItems.clear();
@@ -783,6 +893,7 @@ void TMES_Editor::ReleasePage(int PageIndex)
         TQuarvoCxGrid* grid = FEditGrid;
         page->ViewSettings->SetQuarvoCxGrid(nullptr);
         FViewOptions.clear();
+        FColorRules.clear();
         grid->ReleaseViews();
         FEditGrid = nullptr;
         delete grid;
@@ -792,6 +903,20 @@ void TMES_Editor::ReleasePage(int PageIndex)
         page->OptionPanel->hide();
         page->HintPanel->hide();
     }
+    // The analysis pages go back to the editor, hidden, bound to no grid.
+    if (FPreviewPages->parentWidget() != this) {
+        FPreviewPages->SetGrid(nullptr);
+        FPreviewPages->ClearPreview();
+        FPreviewPages->InvalidateMarks();
+        FPreviewPages->hide();
+        FPreviewPages->setParent(this);
+    }
+    // The frame must not keep a record of the released grid.
+    page->ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
+    page->ExtMesValPanel->hide();
+    // A reload may free the loader the ruler reads.
+    page->TimeLineRuler->DisConnect();
+    page->TimeLineRuler->parentWidget()->hide();
 }
 
 void TMES_Editor::ReapplyEditMode()
@@ -918,6 +1043,10 @@ void TMES_Editor::SwitchEditMode(bool On)
         QSignalBlocker block(edit);
         edit->setChecked(On && !IsReadOnly() && FEditGrid);
     }
+    if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame && FEditGrid) {
+        TYFRM_MesValueExtension* frame = page->ExtMesValFrame;
+        ShowValueExtension(FEditGrid->QuarvoRootLevelView(), frame->Record(), frame->FieldIndex());
+    }
     SetControlStatus();
     SetControlText();
 }
@@ -976,6 +1105,10 @@ void TMES_Editor::CancelEdits()
                       mtConfirmation) != mrYes)
         return;
     FEditGrid->CancelDataEdit(false);
+    // After the grid's own undo: the frame puts back every extension of the
+    // shown cell, those of its other pages too.
+    if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame)
+        page->ExtMesValFrame->CancelEdit();
     SwitchEditMode(false);
 }
 
@@ -992,6 +1125,216 @@ void TMES_Editor::ReloadPage(bool AskFirst)
         system->GUI_FullTimeRulerReset(page->DataType);
     ActivatePage(index);
     ReapplyEditMode();
+}
+
+void TMES_Editor::TimeLineRuler_OnRangeChangeAllowed(QObject* Sender, bool& Allow)
+{
+    Q_UNUSED(Sender);
+    Allow = CanLeaveEdit(true, true);
+}
+
+void TMES_Editor::TimeLineRuler_OnRangeChanged(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    if (TMES_EditorPage* page = ActivePage()) ApplyRulerRange(*page);
+}
+
+void TMES_Editor::ApplyRulerRange(TMES_EditorPage& Page)
+{
+    TYClass_MeasurementDataType& dt = *Page.DataType;
+    TYClass_DBData_DataType* loaded = LoadedDataType(dt.Descriptor());
+    TYClass_MesdataDataTypeInfoLoader* loader = loaded ? loaded->DataTypeInfoLoader() : nullptr;
+    TYClass_Table* table = loaded ? loaded->LoadedDataTypeTable() : nullptr;
+    if (!loader || !table) return;
+    TYClass_MesdataDataTypeInfo& info = *loader->GetDataTypeInfo();
+    FOriginalRecord.reset();
+    Page.ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
+    FPreviewPages->InvalidateMarks();
+    table->ClearRecords();
+    if (FEditGrid) FEditGrid->DataChanged();
+    info.AdjustLoadMode();
+    const TMESLoadOptions options = MESLoadOption(mlopt_LoadExtMesVal) | MESLoadOption(mlopt_SortByDepth) |
+                                    MESLoadOption(mlopt_IntervalChanged);
+    const QStringList ids = info.IDs;
+    loaded->LoadDataType(*FDatabase, dt, CurrentUserUnitSystem(), nullptr, nullptr, options, ids);
+    loaded->ReduceToRange(info.RulerRangeMinDate, info.RulerRangeMaxDate, info.UseTimeStamp);
+    if (Page.SaveRulerRangeBetweenMesPoints) {
+        dt.LastUserRulerMinDate = info.RulerRangeMinDate;
+        dt.LastUserRulerMaxDate = info.RulerRangeMaxDate;
+        dt.LastUserRulerMaxDateSet = info.RulerRangeMaxDateSet;
+    }
+    if (TYClass_MeasurementDescription* system = QuarvoMeasurementDescription()) {
+        system->LastUserRulerMinDate = info.RulerRangeMinDate;
+        system->LastUserRulerMaxDate = info.RulerRangeMaxDate;
+        system->LastUserRulerMaxDateSet = info.RulerRangeMaxDateSet;
+    }
+    if (FEditGrid) FEditGrid->DataChanged();
+    Page.TimeLineRuler->SetLoadedRecordCount(table->GetRecordCount());
+    if (!info.BuildMesFrequency) info.AssignRulerRangeLoadedDataInfo(*table);
+    SetControlStatus();
+}
+
+void TMES_Editor::ShowGraphicsClick(TMES_EditorPage& Page)
+{
+    if (FInSettingsChange) return;
+    const bool show = Page.ShowGraphics->isChecked() && FEditGrid;
+    if (show) {
+        if (FPreviewPages->parentWidget() != Page.GraphicSplitter) {
+            Page.GraphicSplitter->addWidget(FPreviewPages);
+            const int height = std::max<int>(FMesEdit_Options->GraphicHeight(), 120);
+            FPreviewPages->setMinimumHeight(120);
+            // A resize of the window goes to the grid: the pages keep their height.
+            Page.GraphicSplitter->setStretchFactor(0, 1);
+            Page.GraphicSplitter->setStretchFactor(1, 0);
+            Page.GraphicSplitter->setSizes({std::max(1, Page.GraphicSplitter->height() - height), height});
+        }
+        FPreviewPages->show();
+        RefreshPreview();
+    } else {
+        FPreviewPages->ClearPreview();
+        FPreviewPages->hide();
+    }
+    WriteDataTypeBool(Page.DataType->Descriptor(), QStringLiteral("ShowGraphics"),
+                      Page.ShowGraphics->isChecked());
+}
+
+void TMES_Editor::RefreshPreview()
+{
+    TMES_EditorPage* page = ActivePage();
+    if (!page || !FEditGrid || !FPreviewPages->isVisible()) return;
+    TQuarvoCxTableView* view = FEditGrid->QuarvoRootLevelView();
+    TYClass_Record* record = FEditGrid->FocusedQuarvoRecord();
+    const TYClass_Table* table = view ? view->QuarvoTable() : nullptr;
+    const TYClass_FieldDefs* fields = table ? table->FieldDefs() : nullptr;
+    switch (FPreviewPages->currentIndex()) {
+    case mpp_ColumnChart:
+    case mpp_RowChart: {
+        TQuarvoCxChart* chart = FPreviewPages->currentIndex() == mpp_ColumnChart
+                                    ? FPreviewPages->ColumnValuesChart
+                                    : FPreviewPages->RowValuesChart;
+        chart->ChartView()->SetActive(true);
+        chart->ChartView()->BuildGraph();
+        break;
+    }
+    case mpp_Plausibilities: {
+        TYClass_MeasurementDataType* sys = page->SysDataType;
+        if (!sys) {
+            FPreviewPages->PlausiTreeList->clear();
+            break;
+        }
+        QuarvoPtr<TYClass_MacroParser> parser = TY_Quarvo::CreateRoot<TYClass_MacroParser>();
+        PrepareMacroParser(*parser, *page->DataType);
+        FPreviewPages->ShowPlausibilities(*parser, page->DataType->Descriptor(), sys->Plausibilities(),
+                                          record);
+        break;
+    }
+    case mpp_ListCompare: {
+        QStringList names;
+        for (int field : view ? view->FieldList() : QList<int>())
+            if (fields && field >= 0 && field < fields->Count()) names << fields->GetFieldName(field);
+        FPreviewPages->ShowListCompare(record, fields, names);
+        break;
+    }
+    case mpp_IonBalance: FPreviewPages->ShowIonBalance(record, fields); break;
+    default: break;
+    }
+}
+
+void TMES_Editor::PreviewPagesChange(int Index)
+{
+    TMES_EditorPage* page = ActivePage();
+    if (FInSettingsChange || !page || !FEditGrid || Index < 0) return;
+    FPreviewPages->ClearPreview();
+    RefreshPreview();
+    if (TYClass_MesEdit_DatTypOptions* options = FocusedDataTypeOptions())
+        options->SetGraphicPageIndex(Index);
+    WriteDataTypeValue(page->DataType->Descriptor(), QStringLiteral("GraphicPage"),
+                       MesPreviewPageName(Index));
+}
+
+void TMES_Editor::ListCompareChange()
+{
+    TMES_EditorPage* page = ActivePage();
+    if (!page) return;
+    FPreviewPages->ChooseCompList(page->SysDataType ? page->SysDataType->CompareLists() : nullptr);
+    WriteDataTypeValue(page->DataType->Descriptor(), QStringLiteral("CompareList"),
+                       FPreviewPages->CBCompLists->currentText());
+    if (!FEditGrid) return;
+    RefreshPreview();
+    if (FPreviewPages->CompListGrid->isChecked()) FEditGrid->DataChanged();
+}
+
+void TMES_Editor::CompListGridClick()
+{
+    TMES_EditorPage* page = ActivePage();
+    if (!page) return;
+    WriteDataTypeBool(page->DataType->Descriptor(), QStringLiteral("BelowLimitColor"),
+                      FPreviewPages->CompListGrid->isChecked());
+    if (TYClass_MesEdit_DatTypOptions* options = FocusedDataTypeOptions())
+        options->SetBelowLimitColor(FPreviewPages->CompListGrid->isChecked());
+    if (FEditGrid) FEditGrid->DataChanged();
+}
+
+void TMES_Editor::ListValueSelectionChanged()
+{
+    const QList<QTreeWidgetItem*> selected = FPreviewPages->CompTreeList->selectedItems();
+    if (selected.size() != 1 || !FEditGrid) return;
+    TQuarvoCxTableView* view = FEditGrid->QuarvoRootLevelView();
+    const int field = selected.first()->data(0, Qt::UserRole).toInt();
+    const int column = view ? view->ColumnOfField(field) : -1;
+    if (column < 0) return;
+    QTableView* table = view->IsFixedColumn(column) ? view->FixedView() : view->TableView();
+    const QModelIndex current = table->currentIndex();
+    table->setCurrentIndex(table->model()->index(std::max(0, current.row()), column));
+}
+
+void TMES_Editor::ShowExtParamsClick(TMES_EditorPage& Page)
+{
+    if (FInSettingsChange) return;
+    Page.ExtMesValPanel->setVisible(Page.ShowExtParams->isChecked() && FEditGrid);
+    WriteDataTypeBool(Page.DataType->Descriptor(), QStringLiteral("ShowExtMesValues"),
+                      Page.ShowExtParams->isChecked());
+}
+
+void TMES_Editor::ShowValueExtension(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex)
+{
+    TMES_EditorPage* page = ActivePage();
+    TYClass_MeasurementDataType* dt = View ? DataTypeOfView(View) : nullptr;
+    if (!page || !page->ExtMesValFrame || !FEditGrid || !dt) return;
+    TYFRM_MesValueExtension* frame = page->ExtMesValFrame;
+    if (frame->DataType() != dt) frame->SetDataType(dt);
+    frame->SetupFrame(FDatabase, Record, FieldIndex);
+    bool allow = IsInEditMode() && Record && FEditGrid->State_CanEditCell(Record, FieldIndex);
+    if (allow) GGrid_OnCanEditCell(View, Record, FieldIndex, allow);
+    frame->SetupEditMode(allow);
+}
+
+void TMES_Editor::ValueExtensionChanged(quint16 Code)
+{
+    TQuarvoSpeedButton* edit = Button(102);
+    TMES_EditorPage* page = ActivePage();
+    if (!edit || !edit->isChecked() || !FEditGrid || !page || !page->ExtMesValFrame) return;
+    TYClass_Record* record = page->ExtMesValFrame->Record();
+    if (!record) return;
+    TQuarvoCxTableView* view = FEditGrid->QuarvoRootLevelView();
+    record->SetRecordState(trst_update);
+    if (Code == 303)
+        if (TYClass_MeasurementDataType* dt = page->ExtMesValFrame->DataType())
+            RecalcRecord(*dt, *record, true, page->ExtMesValFrame->FieldIndex(), true);
+    if (view) {
+        view->BeginRecordEdit(record);
+        view->NoteRecordModified(record);
+    }
+    SetControlStatus();
+}
+
+void TMES_Editor::customEvent(QEvent* Event)
+{
+    TQuarvoMethodForm::customEvent(Event);
+    if (Event->type() != TQuarvoFrameEvent::EventType()) return;
+    const auto* change = static_cast<TQuarvoFrameEvent*>(Event);
+    if (change->Kind() == yfn_PropertyChange && (change->Code() == 302 || change->Code() == 303))
+        ValueExtensionChanged(change->Code());
 }
 
 void TMES_Editor::NotifyChangedObjects()
@@ -1050,6 +1393,7 @@ void TMES_Editor::ClearMethod()
     FDBData_Measurements.reset();
     FEditGrid = nullptr;
     FViewOptions.clear();
+    FColorRules.clear();
     if (FInvidDictionaryLoaded) {
         if (TYClass_DictionaryRegistration* reg = QuarvoGlobalDictionaryRegistration())
             reg->UnLoadDictionary(FInvidDictionary);
@@ -1331,6 +1675,10 @@ void TMES_Editor::LanguageChanged()
 {
     TQuarvoMethodForm::LanguageChanged();
     LabMessage->clear();
+    if (FPreviewPages) {
+        FPreviewPages->LanguageChanged();
+        if (FPreviewPages->currentIndex() == mpp_IonBalance) RefreshPreview();
+    }
     CreateHintsAndTags();
     if (FEditorPages) {
         for (int i = 0; i < FEditorPages->PageCount(); ++i) {
@@ -1342,6 +1690,8 @@ void TMES_Editor::LanguageChanged()
             page->ShowGraphics->setText(GetResString(5285));
             page->ShowExtParams->setText(GetResString(7865));
             page->ViewSettings->LanguageChanged();
+            page->TimeLineRuler->LanguageChanged();
+            page->ExtMesValFrame->PrepareInputFields();
         }
         if (TMES_EditorPage* page = ActivePage()) {
             // The programme list in the new language, its choice again from the settings.

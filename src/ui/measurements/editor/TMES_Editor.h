@@ -45,6 +45,10 @@ class TQuarvoCBDropDownList;
 class TQuarvoCxGrid;
 class TQuarvoCxTableView;
 class TQuarvoCxViewSettingsController;
+class TQuarvoMesdataTimeLineRuler;
+class TQuarvoFrameHandler;
+class TYFRM_MesValueExtension;
+class TMES_PreviewPages;
 class TQuarvoSpeedButton;
 class TTY_ValidInfo;
 class TYClass_Database;
@@ -58,6 +62,7 @@ class TYClass_MacroParser;
 class TYClass_MeasurementDataType;
 class TYClass_MesEdit_DatTypOptions;
 class TYClass_MesEdit_Options;
+class TMesColorRules;
 class TYClass_QuarvoObject;
 class TYClass_Record;
 class TYClass_ShortCut;
@@ -112,6 +117,7 @@ public:
     QLabel* LabelMesProg = nullptr;
     TQuarvoCBDropDownList* CBMesProgram = nullptr;
     TQuarvoCxViewSettingsController* ViewSettings = nullptr;
+    TQuarvoMesdataTimeLineRuler* TimeLineRuler = nullptr;
     QWidget* DataPanel = nullptr;
     QSplitter* GraphicSplitter = nullptr;
     QWidget* MesValuePanel = nullptr;
@@ -120,6 +126,8 @@ public:
     QCheckBox* ShowStfGroups = nullptr;
     QCheckBox* ShowGraphics = nullptr;
     QCheckBox* ShowExtParams = nullptr;
+    QWidget* ExtMesValPanel = nullptr;
+    TYFRM_MesValueExtension* ExtMesValFrame = nullptr;
     TQuarvoCaptionPanel* HintPanel = nullptr;
     bool CurrentUserUseRuler = false;
     bool SaveRulerRangeBetweenMesPoints = false;
@@ -175,6 +183,25 @@ public:
     void SaveEdits();
     void CancelEdits();
     void ReloadPage(bool AskFirst);
+    // The time ruler's events: a range change only when the edits may be
+    // left; a changed range reloads the active page's records of it.
+    void TimeLineRuler_OnRangeChangeAllowed(QObject* Sender, bool& Allow);
+    void TimeLineRuler_OnRangeChanged(QObject* Sender);
+    void ApplyRulerRange(TMES_EditorPage& Page);
+    void ShowExtParamsClick(TMES_EditorPage& Page);
+    // The focused cell in the page's value-extension frame.
+    void ShowValueExtension(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex);
+    // The frames' change codes: 302 a value extension, 303 its additional
+    // character (the record is calculated again first).
+    void ValueExtensionChanged(quint16 Code);
+    // ---- The analysis pages (one page control, in the active page) ----
+    TMES_PreviewPages* PreviewPages() const { return FPreviewPages; }
+    void ShowGraphicsClick(TMES_EditorPage& Page);
+    void RefreshPreview();
+    void PreviewPagesChange(int Index);
+    void ListCompareChange();
+    void CompListGridClick();
+    void ListValueSelectionChanged();
     void NotifyChangedObjects();
     void ReleasePage(int PageIndex);
     void ActivatePage(int PageIndex);
@@ -274,6 +301,7 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void customEvent(QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -342,6 +370,10 @@ private:
     QuarvoPtr<TYClass_Record> FOriginalRecord;
     QStringList FObjectDetailsINVIDs;
     QuarvoPtr<TYClass_MesEdit_Options> FMesEdit_Options;
+    TQuarvoFrameHandler* FFrameHandler = nullptr;  // owned as a child
+    TMES_PreviewPages* FPreviewPages = nullptr;    // owned as a child
+    // The colour rules of each view's options, read once per options object.
+    std::map<const TYClass_MesEdit_DatTypOptions*, std::unique_ptr<TMesColorRules>> FColorRules;
     // The IDs of the node and their dictionary items, as the node gave them.
     QStringList FNodeINVIDs;
     QStringList FNodeINVIDItems;

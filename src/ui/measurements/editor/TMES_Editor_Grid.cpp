@@ -22,6 +22,7 @@
 #include "model/dictionaries/TYClass_Dictionary.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
+#include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
@@ -29,6 +30,7 @@
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
 #include "model/measurements/model/TYClass_MesEditOptions.h"
 #include "model/objects/TY_DBData_DataType.h"
+#include "model/objects/TY_MesdataDataTypeInfo.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Measurements.h"
 #include "model/objects/access/TY_DBData_Object.h"
@@ -40,6 +42,9 @@
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/framework/grid/TQuarvoCxViewSettings.h"
 #include "ui/main/TYOM_Elementar.h"
+#include "ui/measurements/editor/FRM_MesValueExtension.h"
+#include "ui/measurements/editor/TMES_PreviewPages.h"
+#include "ui/measurements/editor/TQuarvoMesdataTimeLineRuler.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -222,6 +227,20 @@ bool TMES_Editor::ShowInvidColumn() const
     }
 }
 
+namespace {
+
+void TQuarvoMesPreviewSetup(TMES_PreviewPages& Pages, TQuarvoCxGrid* Grid, TMES_EditorPage& Page,
+                            const TYClass_MesEdit_DatTypOptions& Options)
+{
+    Pages.SetGrid(Grid);
+    Pages.setCurrentIndex(MesPreviewPageOfName(Options.GraphicsPage()));
+    Pages.FillCompLists(Page.SysDataType ? Page.SysDataType->CompareLists() : nullptr,
+                        Options.CompListName());
+    Pages.CompListGrid->setChecked(Options.BelowLimitColor());
+}
+
+}  // namespace
+
 void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& Loaded)
 {
     TYClass_MeasurementDataType& dt = *Page.DataType;
@@ -330,10 +349,36 @@ void TMES_Editor::BuildPageGrid(TMES_EditorPage& Page, TYClass_DBData_DataType& 
                 }
         }
     }
+    // A new options object: its rules are read again.
+    FColorRules.clear();
     FViewOptions[view] = std::move(options);
     AddDetailLevels(*view, dt);
     grid->InitializeViewSettings();
     grid->show();
+
+    Page.ExtMesValPanel->setVisible(Page.ShowExtParams->isChecked());
+    Page.ExtMesValFrame->SetDataType(&dt);
+    {
+        // The analysis pages of this page's grid, on the stored page.
+        QScopedValueRollback<bool> guard(FInSettingsChange, true);
+        TQuarvoMesPreviewSetup(*FPreviewPages, grid, Page, *FViewOptions[view]);
+    }
+    if (Page.ShowGraphics->isChecked()) ShowGraphicsClick(Page);
+
+    TQuarvoMesdataTimeLineRuler* ruler = Page.TimeLineRuler;
+    if (Loaded.ShowMesEditTimeLineRuler()) {
+        ruler->OnRangeChangeAllowed = [this](QObject* Sender, bool& Allow) {
+            TimeLineRuler_OnRangeChangeAllowed(Sender, Allow);
+        };
+        ruler->OnRangeChanged = [this](QObject* Sender) { TimeLineRuler_OnRangeChanged(Sender); };
+        ruler->SetRulerRangeEditType(FMesEdit_Options->RulerRangeEditType());
+        ruler->parentWidget()->show();
+        ruler->Connect(Loaded.DataTypeInfoLoader()->GetDataTypeInfo());
+        ruler->SetLoadedRecordCount(table->GetRecordCount());
+    } else {
+        ruler->DisConnect();
+        ruler->parentWidget()->hide();
+    }
 }
 
 void TMES_Editor::AddDetailLevels(TQuarvoCxTableView& MasterView, TYClass_MeasurementDataType& DataType)
@@ -362,6 +407,8 @@ void TMES_Editor::AddDetailLevels(TQuarvoCxTableView& MasterView, TYClass_Measur
             QuarvoPtr<TYClass_MesEdit_DatTypOptions> options =
                 TY_Quarvo::CreateRoot<TYClass_MesEdit_DatTypOptions>();
             ReadDataTypeOptions(*options, *sub);
+            // A new options object: its rules are read again.
+            FColorRules.clear();
             FViewOptions[view] = std::move(options);
             AddDetailLevels(*view, *sub);
         }

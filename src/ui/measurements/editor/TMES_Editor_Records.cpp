@@ -4,7 +4,9 @@
 // condition, formula actions), cancel, delete with the records of the sub
 // data types, cell permissions, checks and colours, the search of a column,
 // the recalculations, and the macro parser's callbacks.
+#include "core/TY_ValueLists.h"
 #include "ui/measurements/editor/TMES_Editor.h"
+#include "ui/measurements/editor/TMES_PreviewPages.h"
 
 #include "core/EQuarvoError.h"
 #include "core/TY_QuarvoDialogs.h"
@@ -352,6 +354,10 @@ bool TMES_Editor::GGrid_OnDeleteRecords(TQuarvoCxTableView* View, TYClass_Table*
     QList<TYClass_Record*> selected;
     View->GetSelectedRecords(selected);
     if (selected.isEmpty()) return false;
+    // The records about to go must not stay in the frame or the list's marks.
+    if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame)
+        page->ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
+    if (FPreviewPages) FPreviewPages->InvalidateMarks();
     TComplexDataTypeRecordReferences references;
     if (dt->INFO_HasSubDataTypes())
         FDBData_Measurements->COMPLEX_CollectSubDataTypeRecords(*dt, selected, references);
@@ -430,6 +436,11 @@ void TMES_Editor::GGrid_OnBeforeDeleteRecord(TQuarvoCxTableView* View, TYClass_R
 void TMES_Editor::GGrid_OnAfterDeleteRecord(TQuarvoCxTableView* View, TYClass_Table* Table)
 {
     Q_UNUSED(Table);
+    // A deleted record (also a new one cancelled) must not stay in the frame
+    // or among the list's marks, whose keys are records.
+    if (TMES_EditorPage* page = ActivePage(); page && page->ExtMesValFrame)
+        page->ExtMesValFrame->SetupFrame(nullptr, nullptr, -1);
+    if (FPreviewPages) FPreviewPages->InvalidateMarks();
     TYClass_MeasurementDataType* dt = DataTypeOfView(View);
     if (!dt || !View->MasterView()) return;
     const QString key = View->GetMasterKey();
@@ -442,6 +453,8 @@ void TMES_Editor::GGrid_OnFocusedRecordChanged(TQuarvoCxTableView* View, TYClass
                                                int FieldIndex)
 {
     ShowFieldInformation(View, Record, FieldIndex);
+    ShowValueExtension(View, Record, FieldIndex);
+    RefreshPreview();
     if (!Record) {
         FOriginalRecord.reset();
         return;
@@ -454,6 +467,7 @@ void TMES_Editor::GGrid_OnFocusedRecordChanged(TQuarvoCxTableView* View, TYClass
 void TMES_Editor::GGrid_OnFocusedItemChanged(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex)
 {
     ShowFieldInformation(View, Record, FieldIndex);
+    ShowValueExtension(View, Record, FieldIndex);
 }
 
 void TMES_Editor::GGrid_OnCanEditCell(TQuarvoCxTableView* View, TYClass_Record* Record, int FieldIndex,
@@ -492,6 +506,9 @@ void TMES_Editor::GGrid_OnFieldContentChanged(TQuarvoCxTableView* View, TYClass_
     if (dt->Option_LabCondition() && FieldIndex >= MESPARAM_DATATYPE_ParameterStart)
         Record->MES_ValueSetEditInfo(FieldIndex);
     RecalcRecord(*dt, *Record, true, FieldIndex, true);
+    // The list's marks of this record follow its new values.
+    if (FPreviewPages) FPreviewPages->InvalidateMarks(Record);
+    RefreshPreview();
 }
 
 // ---- Colours -----------------------------------------------------------------------------------
@@ -516,12 +533,19 @@ void TMES_Editor::GGrid_OnCellDrawOptions(TQuarvoCxTableView* View, TYClass_Reco
     if (FLaborSolution || FLaborSampleConfig)
         if (const QColor c = MesConditionColour(Record->MES_ValueCondition(FieldIndex)); c.isValid())
             BackgroundColor = c;
+    // The values the chosen comparison list marks, for the page's own records.
+    if (page && FPreviewPages && FPreviewPages->HighlightsGrid() && DataTypeOfView(View) == page->DataType)
+        if (const TYClass_Table* table = View->QuarvoTable();
+            table && FPreviewPages->MarksField(Record, table->FieldDefs(), FieldIndex))
+            BackgroundColor = MesEditorColours::ListMarked;
     if (FieldDef->FieldTypeNumeric()) {
         bool ok = false;
         const double value = Record->GetValueReal(FieldIndex, ok);
         QRgb colour = 0;
         quint8 style = 0;
-        if (ok && options->GetColorByExpr(FieldDef->Field_Name(), value, colour, style)) {
+        std::unique_ptr<TMesColorRules>& rules = FColorRules[options];
+        if (!rules) rules = std::make_unique<TMesColorRules>(options->ColorList());
+        if (ok && rules->Match(FieldDef->Field_Name(), value, colour, style)) {
             TextColor = QColor::fromRgb(colour);
             FontStyle.setBold(style & 1);
             FontStyle.setItalic(style & 2);
@@ -595,7 +619,6 @@ void TMES_Editor::RepaintCalculatedViews()
 void TMES_Editor::RecalcRecord(TYClass_MeasurementDataType& DataType, TYClass_Record& Record,
                                bool ShowResults, int ChangedFieldIndex, bool Complex)
 {
-    Q_UNUSED(ShowResults);
     if (!FDBData_Measurements || !FDatabase) return;
     {
         TMesCalcScope scope(*FDBData_Measurements);
@@ -606,6 +629,9 @@ void TMES_Editor::RecalcRecord(TYClass_MeasurementDataType& DataType, TYClass_Re
             FDBData_Measurements->COMPLEX_CalculateSingleRecord(
                 *FDatabase, DataType, Record, ChangedFieldIndex, DataTypeFormulas_DataType, false, false);
     }
+    // The formula page lists what this calculation did.
+    if (ShowResults && FPreviewPages)
+        FPreviewPages->ShowFormulaResults(DataType, FDBData_Measurements->CalcFormulasResults());
     RepaintCalculatedViews();
 }
 

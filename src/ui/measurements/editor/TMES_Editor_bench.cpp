@@ -29,6 +29,7 @@
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_CalcFormulas.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/Quarvo_FoundationClasses.h"
@@ -44,11 +45,13 @@
 #include "model/dictionarydatabase/TDatabaseDictionaryServices.h"
 #include "model/measurements/database/TQuarvoMeasurementDatabaseServices.h"
 #include "model/measurements/model/Quarvo_MeasurementsClasses.h"
+#include "model/measurements/model/TYClass_CompLists.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
 #include "model/measurements/model/TYClass_MeasurementDescription.h"
 #include "model/measurements/model/TYClass_MeasurementInvType.h"
 #include "model/measurements/model/TYClass_MeasurementParameterGroup.h"
+#include "model/measurements/model/TYClass_ShortCut.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
 #include "model/objects/TY_DBData_DataType.h"
 #include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
@@ -71,6 +74,7 @@
 #include "ui/main/TYOMDB_ObjectQuery.h"
 #include "ui/main/TYOMDB_Objects.h"
 #include "ui/measurements/editor/TMES_Editor.h"
+#include "ui/measurements/editor/TMES_PreviewPages.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -132,6 +136,8 @@ void InstallDescription(const QString& Folder)
     type->SetDescriptor(kDataType);
     type->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Bench"));
     type->SetOption(mdtob_WithoutName, true);
+    // The grid of every record is measured: no time ruler loads a range of them.
+    type->LoadOptions()->SetUseTimeLineRuler(false);
     auto* group =
         type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
     group->SetDescriptor(QStringLiteral("G1"));
@@ -507,6 +513,101 @@ void BM_MesEditorGridFilter_Bare(benchmark::State& State)
     }
     State.counters["kept"] = double(kept);
 }
+
+// ---- Cell painting ----
+// The grid of 10,000 records painted until 10,000 cells were drawn: with the
+// editor's colour handlers over 3 colour rules (Arg 1: one condition each;
+// Arg 10: ten conditions each, 30 in all and ten times the text), a chosen
+// comparison list highlighted in the grid and 5 formula destinations;
+// against the same grid with its colour handlers taken away.
+constexpr int kPaintedCells = 10000;
+
+void PrepareCellColours(int ConditionsPerRule)
+{
+    TYClass_MeasurementDataType* type =
+        QuarvoMeasurementDescription()->DATATYPE_COMPLEX_FindDataType(kDataType);
+    if (type->CalcFormulas()->Count() == 0)
+        for (int f = 0; f < 5; ++f) {
+            auto* formula = type->CalcFormulas()->AddClassToCollection<TYClass_CalcFormula>();
+            formula->SetName(QStringLiteral("f%1").arg(f));
+            formula->SetFormula(QStringLiteral("$P10$*2"));
+            formula->SetDestination(QStringLiteral("P%1").arg(f, 2, 10, QLatin1Char('0')));
+            formula->SetActive(true);
+        }
+    if (type->CompareLists()->Count() == 0) {
+        auto* group = type->CompareLists()->AddClassToCollection<TYClass_CompListGroup>();
+        group->SetGroupName(QStringLiteral("Limits"));
+        auto* list = group->CompLists()->AddClassToCollection<TYClass_CompList>();
+        list->SetListName(QStringLiteral("Alert"));
+        for (int p = 0; p < kParameters; p += 2) {
+            auto* field = list->CompListFields()->AddClassToCollection<TYClass_CompListField>();
+            field->SetFieldName(QStringLiteral("P%1").arg(p, 2, 10, QLatin1Char('0')));
+            field->SetValue(1.0);
+        }
+    }
+    const QString key = QStringLiteral("ChildWindows\\MesEdit");
+    const char* colours[] = {"RED", "BLUE", "GREEN"};
+    for (int r = 0; r < 3; ++r) {
+        QString rule = QString::fromLatin1(colours[r]);
+        for (int c = 0; c < ConditionsPerRule; ++c)
+            rule +=
+                QStringLiteral(";P%1>%2@B").arg((r * 10 + c) % kParameters, 2, 10, QLatin1Char('0')).arg(r);
+        RegWriteString(key, kDataType, QStringLiteral("Color%1").arg(r), rule);
+    }
+    RegWriteString(key, kDataType, QStringLiteral("CompareList"), QStringLiteral("Limits: Alert"));
+    RegWriteString(key, kDataType, QStringLiteral("BelowLimitColor"), QStringLiteral("1"));
+}
+
+void PaintCells(benchmark::State& State, bool Handlers)
+{
+    const int conditions = int(State.range(0));
+    TMesBenchDatabase& b = Measured(10000);
+    PrepareCellColours(conditions);
+    std::unique_ptr<TMES_Editor> editor = OpenEditor(b);
+    TQuarvoCxGrid* grid = editor->EditGrid();
+    if (!grid || EditorRows(*editor) != b.Records) {
+        State.SkipWithError("the page does not show every record");
+        CloseEditor(editor);
+        return;
+    }
+    if (!editor->PreviewPages()->HighlightsGrid()) {
+        State.SkipWithError("the comparison list is not highlighted");
+        CloseEditor(editor);
+        return;
+    }
+    if (!Handlers) {
+        grid->Events.YGrid_OnCellDrawOptions = nullptr;
+        grid->Events.YGrid_OnCellXColor = nullptr;
+        grid->Events.YGrid_OnCellFrameColor = nullptr;
+    }
+    QTableView* table = grid->QuarvoRootLevelView()->TableView();
+    const QModelIndex first = table->indexAt(QPoint(0, 0));
+    const QModelIndex last =
+        table->indexAt(QPoint(table->viewport()->width() - 1, table->viewport()->height() - 1));
+    const int rows = (last.isValid() ? last.row() : table->model()->rowCount() - 1) - first.row() + 1;
+    const int columns =
+        (last.isValid() ? last.column() : table->model()->columnCount() - 1) - first.column() + 1;
+    const int visible = std::max(1, rows * columns);
+    const int paints = (kPaintedCells + visible - 1) / visible;
+    for (auto _ : State)
+        for (int p = 0; p < paints; ++p)
+            table->viewport()->repaint();
+    State.counters["cells"] = double(paints * visible);
+    CloseEditor(editor);
+}
+
+void BM_MesEditorCellPaint(benchmark::State& State)
+{
+    PaintCells(State, true);
+}
+
+void BM_MesEditorCellPaint_Bare(benchmark::State& State)
+{
+    PaintCells(State, false);
+}
+
+BENCHMARK(BM_MesEditorCellPaint)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MesEditorCellPaint_Bare)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_MesEditorGridOpen)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MesEditorGridOpen_Bare)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
