@@ -78,6 +78,9 @@ public:
     void CreateHintsAndTags() override;
     void SetControlText() override;
     qint32 GetHelpID() const override;
+    // Both grids hold their painting while the language changes.
+    void BeforeLanguageChanged() override;
+    void AfterLanguageChanged() override;
     void LanguageChanged() override;
     // The page is built anew in the new units; what was typed stays.
     void UnitSystemChanged() override;
@@ -392,6 +395,8 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    // Closing the window alone leaves the object as leaving its node does.
+    void closeEvent(QCloseEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     // The property frames' change notifications of the class edit panel.
     void customEvent(QEvent* Event) override;

@@ -520,9 +520,13 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         QAction* a = Action(Tag);
         return a && a->isEnabled();
     };
-    if (Key == Qt::Key_F8 && Action(BasTag::NewBarCodeRecord) &&
-        Action(BasTag::NewBarCodeRecord)->isVisible() && enabled(190)) {
+    auto shownAndEnabled = [this](qint32 Tag) {
+        QAction* a = Action(Tag);
+        return a && a->isVisible() && a->isEnabled();
+    };
+    if (Key == Qt::Key_F8 && shownAndEnabled(BasTag::NewBarCodeRecord)) {
         Key = 0;
+        Action_NewBarCodeRecord();
         return;
     }
     // A key the window leaves goes to the mask editor unless one of its
@@ -564,9 +568,38 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         return;
     }
+    // F6 shows the tree structure of the input as its button does (the text
+    // editor took F6 above for its code tree).
+    if (Key == Qt::Key_F6 && !alt && shownAndEnabled(BasTag::PrevSEP3)) {
+        Key = 0;
+        RunCommand(BasTag::PrevSEP3);
+        return;
+    }
     switch (ValidEditorType()) {
     case ::GenData_Editor: toMaskEditor(); break;
     case Layer_Editor:
+        // Ctrl+K and Ctrl+numeric plus switch between main layers and their
+        // components: the button that is up goes down and runs its command.
+        if (ctrl && !alt && (Key == Qt::Key_K || (Key == Qt::Key_Plus && (Shift & Qt::KeypadModifier))) &&
+            enabled(BasTag::SVZMain) && enabled(BasTag::SVZSub)) {
+            QAction* up =
+                Action(BasTag::SVZMain)->isChecked() ? Action(BasTag::SVZSub) : Action(BasTag::SVZMain);
+            Key = 0;
+            // trigger() checks the button and runs its command.
+            up->trigger();
+            return;
+        }
+        if (Key == Qt::Key_F4 && !alt && shownAndEnabled(BasTag::PrevGraph)) {
+            Key = 0;
+            Action(BasTag::PrevGraph)->toggle();
+            UpdatePreviewPanels();
+            return;
+        }
+        if (Key == Qt::Key_F7 && !alt && shownAndEnabled(BasTag::SVQuery)) {
+            Key = 0;
+            RunCommand(BasTag::SVQuery);
+            return;
+        }
         if (FMaskEditor) {
             // These keys are the page's even while their command is disabled.
             if (Key == Qt::Key_Insert && !ctrl && !shift) {
