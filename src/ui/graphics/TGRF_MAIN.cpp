@@ -200,7 +200,9 @@ void TGRF_MAIN::CreateControls()
     CreateQuickViewControls(central);
     FToolHost->setCentralWidget(CreatePropertyPanel(central));
     connect(FPageCt, &QTabWidget::currentChanged, this, [this](int) {
-        if (!FInPageChange) PageCtChange();
+        if (FInPageChange) return;
+        PageCtChanging();
+        PageCtChange();
     });
 
     FStatusBar = new TQuarvoStatusBar(this);
@@ -467,7 +469,14 @@ void TGRF_MAIN::RemoveActGraphicPage()
     RemoveGraphicPage(FPageCt->currentIndex());
 }
 
-void TGRF_MAIN::PageCtChanging() {}
+void TGRF_MAIN::PageCtChanging()
+{
+    // A tool chosen on the page left is not carried to the next one.
+    for (int i = 0; i < FPages.Count(); ++i)
+        if (TYGPaintForm* s = FPages.Page(i)->GRFWin(); s && s->YLObjType != YLOT_Null)
+            s->SetObjectType(YLOT_Null);
+    ResetToPointerMode();
+}
 
 void TGRF_MAIN::PageCtChange()
 {

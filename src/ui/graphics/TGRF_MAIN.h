@@ -27,6 +27,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 class QAction;
 class TYClass_Database;
 class TTool_Palette;
@@ -40,6 +42,7 @@ class TQuarvoStatusBar;
 class TQV_ThumbView;
 class TYClass_QVLayout;
 class TYClass_QVLayouts;
+class TYClass_Section;
 
 enum class TGrfViewMode { Detail, Quick };
 
@@ -176,7 +179,14 @@ public:
     QStringList& GraphicHistory();
     void DoFileClose();
     bool TryRemoveAllPages();
+    // A page whose document must show its section finish dialog finishes its
+    // section work; false when the user cancelled.
     bool FinishSectionWork(TGRF_Page* Page);
+    // The link-type dialog the section finish asks; none: each section keeps
+    // its own link (a scene that needs the object's data links).
+    using TSectionFinishDialog =
+        std::function<bool(QObject* Owner, TYClass_Section& Section, bool MayChoose, bool& LinkToObjects)>;
+    void SetSectionFinishDialog(TSectionFinishDialog Dialog);
     bool PageNeedsCloseQuery(TGRF_Page* Page);
     // Whether the page may close: a page with unsaved changes asks
     // Yes (save, then close), No (close) or Cancel (keep it).
@@ -429,7 +439,10 @@ private:
     TGRF_Page* AddPage(int Index);
     QAction* AddCommand(QToolBar* Bar, qint32 Tag, int Glyph);
     void HandleSurfaceMessage(qint32 Code, qint64 Value);
+    // Before another tab shows: the page left goes back to the pointer mode.
     void PageCtChanging();
+    bool GraphicHasNoSectionWork(TGRF_Page* Page) const;
+    TSectionFinishDialog FSectionFinishDialog;
     void PageCtChange();
     void InternalHandleMouseWheel(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled, bool Down);
     void SurfaceWheel(TYGPaintForm& Surface, const QWheelEvent& Event);
