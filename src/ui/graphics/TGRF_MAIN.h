@@ -318,6 +318,9 @@ public:
     // ---- Commands, tools and keys (TGRF_MAIN_Commands.cpp)
     void SetDrawObjekt(qint32 Tag);
     void ResetToPointerMode();
+    // Every button of the tool group goes up: 1 the drawing tools, 2 the
+    // frame and log tools, 3 zoom and pan.
+    void ReleaseToolButtons(quint8 Group);
     void SelectSectionTool();
     void SelectPanTool();
     void DoSectionToolEnd();

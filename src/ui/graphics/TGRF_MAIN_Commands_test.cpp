@@ -183,6 +183,21 @@ TEST_F(WindowCommands, AnotherTabStartsInThePointerMode)
     EXPECT_TRUE(Window->CommandAction(1051)->isChecked());
 }
 
+// Releasing a tool group puts up its buttons only.
+TEST_F(WindowCommands, ReleasingAToolGroupPutsUpItsButtonsOnly)
+{
+    BindTwoRectangles();
+    for (const auto& [tag, group, released] : {std::tuple{1055, 1, true}, std::tuple{1055, 3, false},
+                                               std::tuple{224, 3, true}, std::tuple{224, 1, false}}) {
+        SCOPED_TRACE(tag);
+        Window->CommandAction(tag)->trigger();
+        ASSERT_TRUE(Window->CommandAction(tag)->isChecked());
+        Window->ReleaseToolButtons(quint8(group));
+        EXPECT_EQ(Window->CommandAction(tag)->isChecked(), !released) << group;
+        Window->ResetToPointerMode();
+    }
+}
+
 TEST_F(WindowCommands, ZoomToolMessagesGoBackToThePointerOrThePan)
 {
     BindTwoRectangles();

@@ -240,8 +240,11 @@ public:
     static inline std::function<bool(TYOM_Elementar* ObjectsNode, const QList<TYClass_Record*>& Records,
                                      const QString& Name, QPoint At)>
         ObjectGroupDialog;
-    // Tag 128: the SEP3 code tree of the focused field.
-    void Action_PreviewSEP3();
+    // The previews by Kind: 0 the graphic preview (tag 126) and 3 the map
+    // preview (189) shown or hidden by their buttons; 1 the layer-query
+    // preview (143, BasLayerQueryPreview) from the current layer, back on
+    // the layer chosen; 2 the SEP3 code tree of the focused field (128).
+    void Action_Preview(int Kind);
     // The mask's outside-GIS button: the configured "CardoShowLocation"
     // command started for the object, without a shell.
     void Event_CardoShowLocation(QObject* Sender);
@@ -258,9 +261,6 @@ public:
     // customer's address method (8), its window given the database.
     // Tag 185: the page's grid exported to a file the user chooses.
     void Action_ExportView();
-    // Tag 143: the layer-query preview (BasLayerQueryPreview) from the
-    // current layer, back on the layer chosen.
-    void Action_LayerQueryPreview();
 
     // ---- The map preview (TBAS_EDITOR_MapPreview.cpp) ----
     // Shows or hides the map preview by its button, the page and the

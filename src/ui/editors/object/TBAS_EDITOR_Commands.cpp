@@ -311,18 +311,18 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 165:
     case 166: Action_WellDetail(BasWellTableTypeOfTag(Tag)); break;
     case 101: Action_ShowLayout(); break;
-    case 128: Action_PreviewSEP3(); break;
+    case 128: Action_Preview(2); break;
     case 144: Action_ShowShortCuts(); break;
     case 117: Action_SelectInputMask(); break;
     case 188: Action_JumpToObject(); break;
     case 191: Action_CreateObjectGroup(-1, QString()); break;
     case 187: Action_InputLanguage(); break;
     case 193: Action_CoordCalculator(); break;
-    case 126:
-    case 189: UpdatePreviewPanels(); break;
+    case 126: Action_Preview(0); break;
+    case 189: Action_Preview(3); break;
     case 145: Action_Documents(); break;
     case 185: Action_ExportView(); break;
-    case 143: Action_LayerQueryPreview(); break;
+    case 143: Action_Preview(1); break;
     default:
         // Every other tag does nothing here.
         break;
