@@ -512,8 +512,7 @@ TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
 {
     texts.Set(1635, QStringLiteral("Input control"));
     TBAS_EDITOR& e = *Open();
-    // The database's copy of the type keeps no plausibility rules: the rule
-    // goes into the definitions the opened location uses.
+    // A rule added to the definitions the opened location uses.
     TYClass_TableStructure* layers =
         e.QuarvoObject()->QuarvoObjectDefinitions()->FindDefinitionsDataStructure(QStringLiteral("DEMOLAY"));
     ASSERT_NE(layers, nullptr);
@@ -535,6 +534,44 @@ TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
     ASSERT_EQ(Script.Shown.size(), 1);
     EXPECT_TRUE(Script.Shown[0].startsWith(QStringLiteral("Input control|")))
         << Script.Shown[0].toStdString();
+    EXPECT_TRUE(Script.Shown[0].endsWith(QStringLiteral("Layer deeper than 100 m")))
+        << Script.Shown[0].toStdString();
+}
+
+// A rule installed with the type reaches the location of a database that
+// got the type: it warns in the layer mask.
+class ObjectEditorInstalledRule : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        auto* rule = Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLAY"))
+                         ->GetPlausibilities()
+                         ->AddClassToCollection<TYClass_Plausibility>();
+        rule->SetName(QStringLiteral("Depth [DEPTH]"));
+        rule->SetFormula(QStringLiteral("$DEPTH$ < 100"));
+        rule->SetMessageMacro(QStringLiteral("Layer deeper than 100 m"));
+        rule->SetPlausiType(pt_Message);
+        rule->SetPlausiMode(pm_Plausible);
+        rule->SetPlausiEnabled(true);
+    }
+};
+
+TEST_F(ObjectEditorInstalledRule, ARuleInstalledWithTheTypeWarnsInTheEditor)
+{
+    texts.Set(1635, QStringLiteral("Input control"));
+    TBAS_EDITOR& e = *Open();
+    const TYClass_TableStructure* layers =
+        e.QuarvoObject()->QuarvoObjectDefinitions()->FindDefinitionsDataStructure(QStringLiteral("DEMOLAY"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->GetPlausibilities()->Count(), 1);
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "DEPTH", QStringLiteral("150"));
+    QTest::keyClick(Control(e, "DEPTH"), Qt::Key_Return);
+    Script.Shown.clear();
+    EXPECT_TRUE(e.CanChangeNode(true));
+    ASSERT_EQ(Script.Shown.size(), 1);
     EXPECT_TRUE(Script.Shown[0].endsWith(QStringLiteral("Layer deeper than 100 m")))
         << Script.Shown[0].toStdString();
 }
