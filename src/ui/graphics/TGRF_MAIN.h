@@ -38,6 +38,7 @@ class QMainWindow;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class TQuarvoStatusBar;
 class TQV_ThumbView;
 class TYClass_QVLayout;
@@ -146,6 +147,9 @@ public:
     TYClass_QVLayout* CurrentQVLayout() const;
     TQV_ThumbView* QVThumbView() const { return FQVThumbView; }
     QWidget* QVThumbPanel() const { return FQVThumbPanel; }
+    QWidget* HistoryPanel() const { return FHistoryPanel; }
+    QToolButton* BTHisPrev() const { return FBTHisPrev; }
+    QToolButton* BTHisNext() const { return FBTHisNext; }
     QLabel* QVToolsLabel() const { return FQVToolsLabel; }
     QToolBar* QVGrfTools() const { return FQVGrfTools; }
     bool QVCalculationStopped = false;
@@ -461,6 +465,10 @@ private:
     QMainWindow* FToolHost = nullptr;
     QTabWidget* FPageCt = nullptr;
     QLabel* FCaptionPanel = nullptr;
+    // The quick view's link-jump history: shown while the surface keeps one.
+    QWidget* FHistoryPanel = nullptr;
+    QToolButton* FBTHisPrev = nullptr;
+    QToolButton* FBTHisNext = nullptr;
     TQuarvoStatusBar* FStatusBar = nullptr;
     TGrfStatusPanel* FPanels[5] = {};
     QMap<qint32, QAction*> FActions;
