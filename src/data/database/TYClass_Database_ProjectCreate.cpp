@@ -36,26 +36,22 @@ QString PrjCreateStoredID(const QString& ProjectID)
     return ProjectID.mid(start).toUpper();
 }
 
-// The columns of the table after PRJ_PATH, in their order, without the GUID
-// column (which may have been added after them): they hold the extended
-// values by position.
+// The column of each extended value (empty where the table has none), by
+// name: a table whose columns lie in another order keeps each value in its
+// own column.
 QStringList PrjCreateExtendedColumns(TYDOBASDatabase& Link, const QString& Table)
 {
     QuarvoPtr<TYClass_TableStructure> columns = TY_Quarvo::CreateRoot<TYClass_TableStructure>();
     Link.CreateTabStructureFromTable(Table, columns.get());
     const TYClass_FieldDefs* fields = columns->FieldDefs();
     QStringList names;
-    bool afterPath = false;
-    for (int i = 0; i < fields->Count(); ++i) {
-        const QString name = fields->GetFieldName(i);
-        if (afterPath && name.compare(kPrjCreateGUIDColumn, Qt::CaseInsensitive) != 0) {
-            // The names come from the catalogue and go into the statement.
-            YDO_CheckIdentifier(name);
-            names.append(name);
-        }
-        if (name.compare(kPrjCreatePathColumn, Qt::CaseInsensitive) == 0) afterPath = true;
-    }
-    return names;
+    for (int i = 0; i < fields->Count(); ++i)
+        names.append(fields->GetFieldName(i));
+    const QStringList places = QuarvoEnhancedProjectColumns(names);
+    // The names come from the catalogue and go into the statement.
+    for (const QString& name : places)
+        if (!name.isEmpty()) YDO_CheckIdentifier(name);
+    return places;
 }
 
 QVariant PrjCreateDateValue(double Date)
@@ -140,6 +136,7 @@ void TYClass_Database::PROJECT_Create(TYClass_ProjectParams& Params)
                            {QStringLiteral("PRJ_PATH"), DatabaseName()},
                            {QStringLiteral("QUARVOGUID"), Params.PrjGUID()}};
         for (int i = 0; i < extended.size() && i < Params.EnhancedProjectParams()->Count(); ++i) {
+            if (extended.at(i).isEmpty()) continue;
             const QString name = QStringLiteral("E%1").arg(i);
             columns += QStringLiteral(", ") + extended.at(i);
             values += QStringLiteral(", :") + name;
@@ -184,6 +181,7 @@ bool TYClass_Database::PRJMAN_HandleProjectParams(TYDO_ExecuteCommandType Comman
                        {QStringLiteral("PRJ_ALIAS"), Params.PrjAlias()},
                        {QStringLiteral("PRJ_USER"), Params.PrjAuthor()}};
     for (int i = 0; i < extended.size() && i < Params.EnhancedProjectParams()->Count(); ++i) {
+        if (extended.at(i).isEmpty()) continue;
         const QString name = QStringLiteral("E%1").arg(i);
         assignments += QStringLiteral(", %1 = :%2").arg(extended.at(i), name);
         params.insert(name, PrjCreateEnhanced(Params, i));

@@ -228,7 +228,7 @@ TEST_F(DatabaseProjectCreate, AFailedCreationRaises1990OverItsCauseAndLeavesNoRo
 
 TEST_F(DatabaseProjectCreate, AnEmptyIDIsGeneratedAndTheExtendedValuesGoAfterThePath)
 {
-    // Columns of a customer's own after PRJ_PATH take the values by position.
+    // The extended layout's columns, added after PRJ_PATH, take their values.
     for (const char* column : {"PRJ_REPORT", "PRJ_TITLE"})
         Link().ExecuteSQL(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 VARCHAR(254)")
                               .arg(table, QString::fromLatin1(column)));

@@ -136,12 +136,16 @@ void TYClass_Database::PRJMAN_ReadProjectList(TYClass_ProjectList& List)
     const int authorField = rows->FindFieldIndex(QStringLiteral("PRJ_USER"));
     const int dateField = rows->FindFieldIndex(QStringLiteral("PRJ_DATE"));
     const int guidField = rows->FindFieldIndex(QStringLiteral("QUARVOGUID"));
-    // The columns after PRJ_PATH hold the extended values by position; the
-    // GUID column may have been added after them.
+    // The extended values by their columns' names (QuarvoEnhancedProjectColumns):
+    // -1 where the table has no column for a value.
     QList<int> extendedFields;
-    if (const int pathField = rows->FindFieldIndex(QStringLiteral("PRJ_PATH")); pathField >= 0)
-        for (int f = pathField + 1; f < rows->FieldDefs()->Count(); ++f)
-            if (f != guidField) extendedFields.append(f);
+    {
+        QStringList names;
+        for (int f = 0; f < rows->FieldDefs()->Count(); ++f)
+            names.append(rows->FieldDefs()->GetFieldName(f));
+        for (const QString& name : QuarvoEnhancedProjectColumns(names))
+            extendedFields.append(name.isEmpty() ? -1 : rows->FindFieldIndex(name));
+    }
 
     std::vector<QuarvoPtr<TYClass_ProjectParams>> projects;
     for (int r = 0; r < rows->RecordCount(); ++r) {
@@ -164,7 +168,7 @@ void TYClass_Database::PRJMAN_ReadProjectList(TYClass_ProjectList& List)
         params->SetPrjDatabaseName(DatabaseName());
         params->SetPrjGUID(PrjRowValue(*rows, r, guidField));
         for (const int f : extendedFields)
-            params->EnhancedProjectParams()->AddString(PrjRowValue(*rows, r, f));
+            params->EnhancedProjectParams()->AddString(f < 0 ? QString() : PrjRowValue(*rows, r, f));
         projects.push_back(std::move(params));
     }
 

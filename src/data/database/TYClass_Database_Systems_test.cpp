@@ -11,7 +11,10 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDO_RowTypes.h"
 #include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYDO_DF_ExecuteCommand.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
@@ -186,6 +189,47 @@ TEST_F(DatabaseSystemsOpen, AProjectIsCreatedListedAndUpdatedInANewDatabase)
     ASSERT_TRUE(Reopen(qof_SkipLogin | qof_SkipRights));
     ASSERT_EQ(db->GetProjectList()->Count(), 1);
     EXPECT_EQ(db->GetProjectList()->ProjectParams(0)->PrjName(), QStringLiteral("Weir"));
+}
+
+// Extended project columns added in another order than the extended
+// layout's: each value goes to, and comes back from, the column of its name.
+TEST_F(DatabaseSystemsOpen, ExtendedProjectValuesKeepTheirColumnsInAnyOrder)
+{
+    auto first = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    first->SetPrjID(QStringLiteral("AB0001"));
+    first->SetPrjName(QStringLiteral("First"));
+    db->PROJECT_Create(*first);
+    const QString table = db->SQL_GetTableName(QStringLiteral("PRJMGR"));
+    QuarvoPtr<TYClass_TableStructure> structure = db->DatabaseSystemStructure(QStringLiteral("PRJMGR"));
+    ASSERT_NE(structure, nullptr);
+    TYClass_FieldDefs* fields = structure->FieldDefs();
+    fields->AddTextFieldDef(QStringLiteral("QUARVOGUID"), 38);
+    fields->AddTextFieldDef(QStringLiteral("PRJ_TITLE"), 254);
+    fields->AddTextFieldDef(QStringLiteral("PRJ_REPORT"), 30);
+    Link().CheckTableInDB(table, tddl_CheckOrCreate, fields);
+
+    auto params = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    params->SetPrjID(QStringLiteral("AB0002"));
+    params->SetPrjName(QStringLiteral("Second"));
+    params->EnhancedProjectParams()->SetText(QStringLiteral("R-1\nTitle"));
+    db->PROJECT_Create(*params);
+    const auto rows = [&](const char* Condition) {
+        return Link()
+            .YDO_FDC_ExecuteScalar(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, QString::fromLatin1(Condition)))
+            .toLongLong();
+    };
+    EXPECT_EQ(rows("PRJ_ID = 'AB0002' AND PRJ_REPORT = 'R-1' AND PRJ_TITLE = 'Title'"), 1);
+
+    ASSERT_TRUE(Reopen(qof_SkipLogin | qof_SkipRights));
+    const TYClass_ProjectParams* listed = db->GetProjectList()->FindProjectParams(QStringLiteral("AB0002"));
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->EnhancedProjectParams()->Text(), QStringLiteral("R-1\r\nTitle\r\n"));
+    auto changed = TY_Quarvo::CreateRoot<TYClass_ProjectParams>();
+    changed->AssignClass(listed);
+    changed->EnhancedProjectParams()->SetText(QStringLiteral("R-2\nOther title"));
+    ASSERT_TRUE(db->PRJMAN_HandleProjectParams(tecmd_update, *changed));
+    EXPECT_EQ(rows("PRJ_ID = 'AB0002' AND PRJ_REPORT = 'R-2' AND PRJ_TITLE = 'Other title'"), 1);
 }
 
 TEST_F(DatabaseSystemsOpen, ProjectParametersMoveToTheStoredProjectOfAnotherDatabase)

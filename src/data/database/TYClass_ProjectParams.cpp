@@ -24,6 +24,34 @@ QStringList TYClass_ProjectParams::GetEnhancedProjectParams() const
     return values;
 }
 
+QStringList QuarvoEnhancedProjectColumns(const QStringList& Columns)
+{
+    // In the order of TQuarvoEnhancedProjectParam.
+    static const char* const known[] = {"PRJ_REPORT", "PRJ_TITLE",  "PRJ_CLIENT", "PRJ_GEOPOS",
+                                        "PRJ_FDCLNT", "PRJ_FDCONT", "PRJ_FDLTP"};
+    const auto find = [&Columns](const QString& Name) {
+        for (const QString& c : Columns)
+            if (c.compare(Name, Qt::CaseInsensitive) == 0) return c;
+        return QString();
+    };
+    QStringList places;
+    QStringList knownNames;
+    for (const char* name : known) {
+        knownNames.append(QString::fromLatin1(name));
+        places.append(find(knownNames.last()));
+    }
+    bool afterPath = false;
+    for (const QString& c : Columns) {
+        if (afterPath && c.compare(QLatin1String("QUARVOGUID"), Qt::CaseInsensitive) != 0 &&
+            !knownNames.contains(c, Qt::CaseInsensitive))
+            places.append(c);
+        if (c.compare(QLatin1String("PRJ_PATH"), Qt::CaseInsensitive) == 0) afterPath = true;
+    }
+    while (!places.isEmpty() && places.last().isEmpty())
+        places.removeLast();
+    return places;
+}
+
 void TYClass_ProjectList::InitProperties()
 {
     inherited::InitProperties();

@@ -86,6 +86,13 @@ class TYClass_ProjectList : public TY_Quarvo {
 // "0"-"9" (the list's "?"-padded IDs are not).
 bool IsValidQuarvoProjectID(const QString& ID);
 
+// The column of the project table that holds each extended value, by the
+// value's place in EnhancedProjectParams: first the extended layout's
+// columns by name (an empty name where the table has none), then any other
+// column after PRJ_PATH in table order (the GUID column left out). Columns,
+// the table's column names in their order; trailing empty places dropped.
+QStringList QuarvoEnhancedProjectColumns(const QStringList& Columns);
+
 // The text of a project's node: a definition with each of the words "ID",
 // "Name", "Alias", "Date" and "Author" (whole words, as spelt) replaced by
 // the project's value, in one pass, so that a value put in is never

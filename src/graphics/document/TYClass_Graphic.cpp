@@ -103,8 +103,10 @@ void TYClass_Graphic::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
-    // Sections, site plans and the quick-view configuration come with later
-    // libraries; a stored one stays whole, in its stored place, until then.
+    // Sections, site plans and the quick-view configuration are classes of
+    // the libraries above this one (the logs, the quick view), made once
+    // those have registered them; a program without them keeps a stored one
+    // whole, in its stored place.
     PlaceKeptChild(InitKeptQuarvoClass(kSectionClassID, 8), 11);
     PlaceKeptChild(InitKeptQuarvoClass(kSitePlanClassID, 9), 11);
     PlaceKeptChild(InitKeptQuarvoClass(kQVConfigClassID, 10), 11);
@@ -385,8 +387,8 @@ void TYClass_Graphic::UpdatePageInformation(const TPageInformation& Info)
 
 TYClass_GraphicPage* TYClass_Graphic::GetPageInformation()
 {
-    // The link map and the portal come with the portal output: until then
-    // the page has no link-map page and no portal request.
+    // The page's link-map page and portal request are kept as the editing
+    // and the portal output set them; only the tiling is the document's own.
     TPageInformation info = GraphicPage()->PageInformation;
     info.IsTiledQuickLayout = IsTiledQuickLayout();
     UpdatePageInformation(info);

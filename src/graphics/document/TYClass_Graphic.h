@@ -724,8 +724,9 @@ class TYClass_Graphic : public TY_Quarvo,
     TYClass_GraphicElementar* OBJECTS_AddTextClipped(TY_Quarvo* ElementList, quint8 ALayer,
                                                      const QString& AText, const TYClass_Font* AFont,
                                                      qint32 AX, qint32 AY, qint32 AWidth) override;
-    // The picture element and its stream reader come with the standard
-    // elements' picture class: until then no element (null).
+    // A picture element (the standard elements' picture class) with the
+    // image read from AStream, calculated; null while that class is not
+    // registered.
     TYClass_GraphicElementar* OBJECTS_AddImage(TY_Quarvo* ElementList, quint8 ALayer, qint32 AXPos,
                                                qint32 AYPos, qint32 AXWidth, qint32 AYHeight,
                                                const QByteArray& AStream) override;

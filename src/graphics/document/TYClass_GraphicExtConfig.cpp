@@ -56,8 +56,9 @@ void TYClass_GraphicExtConfig::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
-    // The portal configuration comes with the portal functions; a stored one
-    // stays whole, in its stored place, until then.
+    // The portal configuration is a class of the standard elements, made
+    // once they have registered it; without them a stored one stays whole,
+    // in its stored place.
     if (TY_Quarvo* portal = InitKeptQuarvoClass(kPortalConfigClassID, 2)) {
         const int before = IndexOf(GetObject(3));
         if (before >= 0 && IndexOf(portal) > before) MoveItem(IndexOf(portal), before);

@@ -100,5 +100,7 @@ void TQuarvoGraphicOperations::RUZA_PrepareFormatLayout(qint32 Width, qint32 Hei
     source->SetPictureSourceMacro(QStringLiteral("Map"));
     if (TY_Quarvo* mapLayout = picture->GetRUZAMapLayout())
         mapLayout->SetPVBoolean(kMapLayoutLandscape, Landscape);
+    // The one map frame of the sheet (none while the map library is absent).
+    picture->RUZA_AddSingleFrame();
     FGraphic.CalcAllDraw();
 }

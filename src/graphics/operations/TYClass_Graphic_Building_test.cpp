@@ -10,6 +10,7 @@
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/editing/TQuarvoGraphicEditing.h"
+#include "graphics/document/element/IQuarvoRUZAMapLayout.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
 #include "graphics/document/elements/TYClass_DrawVarPicture.h"
@@ -26,6 +27,67 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// ---- A map layout of the test's own, under the map library's class IDs --------------------------------
+
+class TYBuildMap_Frame : public TY_Quarvo {
+    QUARVO_CLASS(TYBuildMap_Frame, TY_Quarvo)
+};
+
+#define TYBuildMap_Frames_ITEMS(X) X(COLLECTION, TYBuildMap_Frame, "")
+class TYBuildMap_Frames : public TY_Quarvo {
+    QUARVO_CLASS(TYBuildMap_Frames, TY_Quarvo)
+    QUARVO_ITEMS(TYBuildMap_Frames)
+public:
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+};
+
+#define TYBuildMap_Layout_ITEMS(X)                                                                           \
+    X(CHILD, 2, TYBuildMap_Frames, Frames, "Frames")                                                         \
+    X(VALUE, 9, TY_PropertyByte, Boolean, Landscape, SetLandscape, "Landscape")
+class TYBuildMap_Layout : public TY_Quarvo, public IQuarvoRUZAMapLayout {
+    QUARVO_CLASS(TYBuildMap_Layout, TY_Quarvo)
+    QUARVO_ITEMS(TYBuildMap_Layout)
+public:
+    void InitProperties() override
+    {
+        inherited::InitProperties();
+        InitItems(QItems);
+    }
+    bool SCALEBAR_DrawScaleBar() const override { return false; }
+    bool NORTHARROW_DrawNorthArrow() const override { return false; }
+    qint16 SCALEBAR_X1() const override { return 0; }
+    qint16 SCALEBAR_Y1() const override { return 0; }
+    qint16 SCALEBAR_WidthPercent() const override { return 0; }
+    bool LEGEND_DrawLegend() const override { return false; }
+    qint16 LEGEND_X1() const override { return 0; }
+    qint16 LEGEND_Y1() const override { return 0; }
+    qint16 LEGEND_XWide() const override { return 0; }
+    bool EXTENT_UseUserExtent() const override { return false; }
+    bool EXTENT_UseUserCenter() const override { return false; }
+    TGisExtent EXTENT_UserExtent() const override { return {}; }
+    TGisExtent EXTENT_UserCenterExtent() const override { return {}; }
+    bool EXTENT_RoundMapLimits() const override { return false; }
+    double EXTENT_RoundStep() const override { return 0; }
+    TY_Quarvo* MapLayout_Extent() const override { return nullptr; }
+    TMapRuntimeInformation* MapLayout_RuntimeInformation() const override { return &Runtime; }
+    TY_Quarvo* MapLayout_SitePlanFrames() const override { return Frames(); }
+    TY_Quarvo* MapLayout_NorthArrow() const override { return nullptr; }
+    TY_Quarvo* MapLayout_ScaleBar() const override { return nullptr; }
+    TY_Quarvo* MapLayout_Legend() const override { return nullptr; }
+    TY_Quarvo* MapLayout_OverlayManager() const override { return nullptr; }
+    mutable TMapRuntimeInformation Runtime;
+};
+
+QUARVO_CLASS_IMPL(TYBuildMap_Frame)
+QUARVO_CLASS_IMPL(TYBuildMap_Frames)
+QUARVO_ITEMS_IMPL(TYBuildMap_Frames)
+QUARVO_CLASS_IMPL(TYBuildMap_Layout)
+QUARVO_ITEMS_IMPL(TYBuildMap_Layout)
 
 class Building : public ::testing::Test {
 protected:
@@ -147,6 +209,26 @@ TEST_F(Building, TheMapLayoutHoldsOneMapPictureInAFrame)
     EXPECT_EQ(RectOf(*picture), (std::vector<qint32>{200, 200, 2600, 1600}));
     // The picture takes a map document the map tools hand over.
     EXPECT_TRUE(picture->RUZA_AssignMap(42, AdcTet_Project));
+}
+
+// With the map library's classes the sheet's map layout takes the orientation
+// and gets its one map frame.
+TEST_F(Building, TheMapLayoutGetsItsOneMapFrame)
+{
+    RegisterQuarvoClass<TYBuildMap_Frames>(60250);
+    RegisterQuarvoClass<TYBuildMap_Frame>(308);
+    RegisterQuarvoClass<TYBuildMap_Layout>(TYClass_DrawVarPicture::kMapLayoutClassID);
+    GraphicOperations(*Doc).RUZA_PrepareFormatLayout(3000, 2000, true, QStringLiteral("Map sheet"), false);
+    ASSERT_EQ(Doc->GraphicObjects()->Count(), 1);
+    auto* frame = dynamic_cast<TYClass_SObjectFrame*>(Doc->GraphicObjects()->At(0));
+    ASSERT_NE(frame, nullptr);
+    auto* picture = dynamic_cast<TYClass_DrawVarPicture*>(frame->GroupObjects()->At(0));
+    ASSERT_NE(picture, nullptr);
+    auto* layout = QuarvoCast<TYBuildMap_Layout>(picture->GetRUZAMapLayout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_TRUE(layout->Landscape());
+    ASSERT_EQ(layout->Frames()->Count(), 1);
+    EXPECT_NE(QuarvoCast<TYBuildMap_Frame>(layout->Frames()->At(0)), nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/IQuarvoGraphicGroup.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -292,21 +294,32 @@ void TQuarvoGraphicOperations::SIG_Change()
     fill->SignDefs()->MainSign1()->SetIndex(1);
     fill->SignDefs()->MainSign1()->SetIntensity(1);
 
-    // The preview shapes: top level and in top-level groups. A picture never
-    // shows a graphic document here (TYClass_Picture::IsQuarvoGraphic).
+    // The preview shapes: top level and in top-level groups of the preview
+    // layer, and those of a graphic a picture there shows, on any layer.
     TQuarvoElementList shapes;
-    const TY_Quarvo& list = *FGraphic.GraphicObjects();
-    for (int i = 0; i < list.Count(); ++i) {
-        auto* e = dynamic_cast<TYClass_GraphicElementar*>(list.At(i));
-        if (!e || e->ElementLayer() != previewLayer) continue;
-        if (InOTypes(kPreviewTypes, e->ElementType())) {
-            shapes.push_back(e);
-        } else if (IQuarvoGraphicGroup* group = e->AsGraphicGroup()) {
-            const TY_Quarvo& children = *group->GetChildList();
-            for (int c = 0; c < children.Count(); ++c)
-                if (auto* child = dynamic_cast<TYClass_GraphicElementar*>(children.At(c)))
-                    if (InOTypes(kPreviewTypes, child->ElementType())) shapes.push_back(child);
+    const auto collect = [&shapes](const TY_Quarvo& List, qint32 Layer) {
+        for (int i = 0; i < List.Count(); ++i) {
+            auto* e = dynamic_cast<TYClass_GraphicElementar*>(List.At(i));
+            if (!e || (Layer >= 0 && e->ElementLayer() != Layer)) continue;
+            if (InOTypes(kPreviewTypes, e->ElementType())) {
+                shapes.push_back(e);
+            } else if (IQuarvoGraphicGroup* group = e->AsGraphicGroup()) {
+                const TY_Quarvo& children = *group->GetChildList();
+                for (int c = 0; c < children.Count(); ++c)
+                    if (auto* child = dynamic_cast<TYClass_GraphicElementar*>(children.At(c)))
+                        if (InOTypes(kPreviewTypes, child->ElementType())) shapes.push_back(child);
+            }
         }
+    };
+    const TY_Quarvo& list = *FGraphic.GraphicObjects();
+    collect(list, previewLayer);
+    for (int i = 0; i < list.Count(); ++i) {
+        auto* picture = dynamic_cast<TYClass_DrawPicture*>(list.At(i));
+        const TYClass_PictureDataSource* source =
+            picture && picture->Picture() ? picture->Picture()->PictureDataSource() : nullptr;
+        if (!source || picture->ElementLayer() != previewLayer || !source->IsQuarvoGraphic()) continue;
+        if (auto* shown = dynamic_cast<TYClass_Graphic*>(source->GetQuarvoGraphic()->DocumentObject()))
+            collect(*shown->GraphicObjects(), -1);
     }
     if (!shapes.empty() && AssignGraphicSignToObjects(shapes, *fill)) FGraphic.RequestRedraw();
 }

@@ -17,11 +17,15 @@
 #include "graphics/basic/TYClass_SignOutLine.h"
 #include "graphics/basic/TYClass_SymbolLib.h"
 #include "graphics/basic/TYL_DrawOptions.h"
+#include "graphics/document/Quarvo_GraphicPictureDocuments.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
+#include "graphics/document/element/IQuarvoGraphicPictureDocuments.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
 #include "graphics/document/elements/Quarvo_GraphicsStandardElementClasses.h"
+#include "graphics/document/elements/TYClass_DrawPicture.h"
+#include "graphics/document/elements/TYClass_Picture.h"
 #include "graphics/document/frames/Quarvo_GraphicsFramesClasses.h"
 #include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
@@ -255,6 +259,47 @@ TEST_F(FillPatterns, EachDocumentsPreviewLibraryIsItsOwnAndGoesWithIt)
     first.reset();
     EXPECT_EQ(registry->FindSignLib(QStringLiteral("$MS00001")), nullptr);
     EXPECT_NE(registry->FindSignLib(QStringLiteral("$MS00002")), nullptr);
+}
+
+// A picture on the preview layer that shows a small graphic: the graphic's
+// shapes, on whatever layer, take the pattern too; a picture elsewhere
+// gives none.
+TEST_F(FillPatterns, APictureOfAGraphicOnThePreviewLayerShowsThePatternInItsShapes)
+{
+    const IQuarvoGraphicPictureDocuments* before = QuarvoGraphicPictureDocuments();
+    InstallQuarvoGraphicPictureDocuments();
+    QuarvoPtr<TYClass_Graphic> shown = TY_Quarvo::CreateRoot<TYClass_Graphic>();
+    shown->OBJECTS_AddRectangle(nullptr, 100, 100, 400, 300, 2, nullptr);
+    const QByteArray bytes = QuarvoStreamBytes(*shown);
+
+    QuarvoPtr<TYClass_Graphic> doc = PatternDoc(true);
+    doc->OBJECTS_AddLine(nullptr, 1000, 1000, 200, 100, Layer(*doc, kDrawing), nullptr);
+    const quint8 preview = Layer(*doc, kPreview);
+    auto picture = [&](quint8 OnLayer) {
+        auto* element = doc->GraphicObjects()->AddClassToCollection<TYClass_DrawPicture>();
+        element->GetBasic()->SetLayer(OnLayer);
+        element->SetElementPosition(0, 3000, 1000, 800);
+        TYClass_PictureDataSource* source = element->Picture()->PictureDataSource();
+        source->PictureDataNeeded().SetBytes(bytes);
+        source->SetPictureType(gpt_quarvo);
+        source->PreparePictureClass();
+        return source;
+    };
+    TYClass_PictureDataSource* onPreview = picture(preview);
+    TYClass_PictureDataSource* elsewhere = picture(1);
+    ASSERT_TRUE(onPreview->IsQuarvoGraphic());
+    ASSERT_TRUE(elsewhere->IsQuarvoGraphic());
+    GraphicOperations(*doc).SIG_Change();
+    auto signTab = [](const TYClass_PictureDataSource* Source) {
+        auto* inner = dynamic_cast<TYClass_Graphic*>(Source->GetQuarvoGraphic()->DocumentObject());
+        auto* rect =
+            inner ? dynamic_cast<TYClass_GraphicElementar*>(inner->GraphicObjects()->At(0)) : nullptr;
+        return rect && rect->GetSignOutLine() ? rect->GetSignOutLine()->GetSign()->SignDefs()->SignTab()
+                                              : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(signTab(onPreview), doc->PreviewSignLibraryName());
+    EXPECT_NE(signTab(elsewhere), doc->PreviewSignLibraryName());
+    SetQuarvoGraphicPictureDocuments(before);
 }
 
 TEST_F(FillPatterns, WithoutThePreviewLayerOrTheTileNothingIsRegistered)

@@ -10,6 +10,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/TYDO_DF_ExecuteCommand.h"
 #include "data/tables/structures/TYClass_CalcFormulas.h"
+#include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
@@ -190,6 +191,10 @@ void TakeProgramFormulas(TYClass_ObjectTypeDefinitions& Definitions,
             structure ? programByDesc.value(AsciiUpper(structure->StructureDescriptor()), nullptr) : nullptr;
         if (own && own->GetCalcFormulas() && own->GetCalcFormulas()->Count() > 0)
             structure->GetCalcFormulas()->AssignClass(own->GetCalcFormulas());
+        // The plausibility rules are the installation's as well: the
+        // database's tables hold none.
+        if (own && own->GetPlausibilities() && own->GetPlausibilities()->Count() > 0)
+            structure->GetPlausibilities()->AssignClass(own->GetPlausibilities());
     }
 }
 

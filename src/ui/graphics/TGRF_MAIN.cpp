@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -191,16 +192,38 @@ void TGRF_MAIN::CreateControls()
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->setSpacing(0);
-    FCaptionPanel = new QLabel(central);
+    auto* top = new QWidget(central);
+    top->setObjectName(QStringLiteral("MasterTopPanel"));
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    FCaptionPanel = new QLabel(top);
     FCaptionPanel->setObjectName(QStringLiteral("CaptionPanel"));
-    centralLayout->addWidget(FCaptionPanel);
+    topLayout->addWidget(FCaptionPanel, 1);
+    FHistoryPanel = new QWidget(top);
+    FHistoryPanel->setObjectName(QStringLiteral("HistoryPanel"));
+    auto* historyLayout = new QHBoxLayout(FHistoryPanel);
+    historyLayout->setContentsMargins(0, 0, 0, 0);
+    // The buttons show where a jump would lead; a click does nothing.
+    FBTHisPrev = new QToolButton(FHistoryPanel);
+    FBTHisPrev->setObjectName(QStringLiteral("BTHisPrev"));
+    FBTHisPrev->setArrowType(Qt::LeftArrow);
+    FBTHisNext = new QToolButton(FHistoryPanel);
+    FBTHisNext->setObjectName(QStringLiteral("BTHisNext"));
+    FBTHisNext->setArrowType(Qt::RightArrow);
+    historyLayout->addWidget(FBTHisPrev);
+    historyLayout->addWidget(FBTHisNext);
+    FHistoryPanel->hide();
+    topLayout->addWidget(FHistoryPanel);
+    centralLayout->addWidget(top);
     FPageCt = new QTabWidget(central);
     FPageCt->setObjectName(QStringLiteral("PageCt"));
     centralLayout->addWidget(FPageCt, 1);
     CreateQuickViewControls(central);
     FToolHost->setCentralWidget(CreatePropertyPanel(central));
     connect(FPageCt, &QTabWidget::currentChanged, this, [this](int) {
-        if (!FInPageChange) PageCtChange();
+        if (FInPageChange) return;
+        PageCtChanging();
+        PageCtChange();
     });
 
     FStatusBar = new TQuarvoStatusBar(this);
@@ -396,6 +419,8 @@ void TGRF_MAIN::SetControlStatus()
 {
     for (auto it = FActions.cbegin(); it != FActions.cend(); ++it)
         it.value()->setEnabled(GetControlStatus(it.key()));
+    // Tag 917 has no action: asking it shows the link-jump history.
+    GetControlStatus(917);
     if (TYGPaintForm* s = ActiveSurface()) {
         FActions.value(228)->setToolTip(GetResString(1385) + s->PageCountHint());
         FActions.value(229)->setToolTip(GetResString(1386) + s->PageCountHint());
@@ -467,7 +492,14 @@ void TGRF_MAIN::RemoveActGraphicPage()
     RemoveGraphicPage(FPageCt->currentIndex());
 }
 
-void TGRF_MAIN::PageCtChanging() {}
+void TGRF_MAIN::PageCtChanging()
+{
+    // A tool chosen on the page left is not carried to the next one.
+    for (int i = 0; i < FPages.Count(); ++i)
+        if (TYGPaintForm* s = FPages.Page(i)->GRFWin(); s && s->YLObjType != YLOT_Null)
+            s->SetObjectType(YLOT_Null);
+    ResetToPointerMode();
+}
 
 void TGRF_MAIN::PageCtChange()
 {

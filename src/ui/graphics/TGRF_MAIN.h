@@ -27,6 +27,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 class QAction;
 class TYClass_Database;
 class TTool_Palette;
@@ -36,10 +38,12 @@ class QMainWindow;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 class TQuarvoStatusBar;
 class TQV_ThumbView;
 class TYClass_QVLayout;
 class TYClass_QVLayouts;
+class TYClass_Section;
 
 enum class TGrfViewMode { Detail, Quick };
 
@@ -143,6 +147,9 @@ public:
     TYClass_QVLayout* CurrentQVLayout() const;
     TQV_ThumbView* QVThumbView() const { return FQVThumbView; }
     QWidget* QVThumbPanel() const { return FQVThumbPanel; }
+    QWidget* HistoryPanel() const { return FHistoryPanel; }
+    QToolButton* BTHisPrev() const { return FBTHisPrev; }
+    QToolButton* BTHisNext() const { return FBTHisNext; }
     QLabel* QVToolsLabel() const { return FQVToolsLabel; }
     QToolBar* QVGrfTools() const { return FQVGrfTools; }
     bool QVCalculationStopped = false;
@@ -176,7 +183,14 @@ public:
     QStringList& GraphicHistory();
     void DoFileClose();
     bool TryRemoveAllPages();
+    // A page whose document must show its section finish dialog finishes its
+    // section work; false when the user cancelled.
     bool FinishSectionWork(TGRF_Page* Page);
+    // The link-type dialog the section finish asks; none: each section keeps
+    // its own link (a scene that needs the object's data links).
+    using TSectionFinishDialog =
+        std::function<bool(QObject* Owner, TYClass_Section& Section, bool MayChoose, bool& LinkToObjects)>;
+    void SetSectionFinishDialog(TSectionFinishDialog Dialog);
     bool PageNeedsCloseQuery(TGRF_Page* Page);
     // Whether the page may close: a page with unsaved changes asks
     // Yes (save, then close), No (close) or Cancel (keep it).
@@ -308,6 +322,9 @@ public:
     // ---- Commands, tools and keys (TGRF_MAIN_Commands.cpp)
     void SetDrawObjekt(qint32 Tag);
     void ResetToPointerMode();
+    // Every button of the tool group goes up: 1 the drawing tools, 2 the
+    // frame and log tools, 3 zoom and pan.
+    void ReleaseToolButtons(quint8 Group);
     void SelectSectionTool();
     void SelectPanTool();
     void DoSectionToolEnd();
@@ -429,7 +446,10 @@ private:
     TGRF_Page* AddPage(int Index);
     QAction* AddCommand(QToolBar* Bar, qint32 Tag, int Glyph);
     void HandleSurfaceMessage(qint32 Code, qint64 Value);
+    // Before another tab shows: the page left goes back to the pointer mode.
     void PageCtChanging();
+    bool GraphicHasNoSectionWork(TGRF_Page* Page) const;
+    TSectionFinishDialog FSectionFinishDialog;
     void PageCtChange();
     void InternalHandleMouseWheel(Qt::KeyboardModifiers Shift, QPoint MousePos, bool& Handled, bool Down);
     void SurfaceWheel(TYGPaintForm& Surface, const QWheelEvent& Event);
@@ -445,6 +465,10 @@ private:
     QMainWindow* FToolHost = nullptr;
     QTabWidget* FPageCt = nullptr;
     QLabel* FCaptionPanel = nullptr;
+    // The quick view's link-jump history: shown while the surface keeps one.
+    QWidget* FHistoryPanel = nullptr;
+    QToolButton* FBTHisPrev = nullptr;
+    QToolButton* FBTHisNext = nullptr;
     TQuarvoStatusBar* FStatusBar = nullptr;
     TGrfStatusPanel* FPanels[5] = {};
     QMap<qint32, QAction*> FActions;

@@ -266,6 +266,13 @@ void TGRF_MAIN::SetDrawObjekt(qint32 Tag)
     s->SetObjectType(quint8(c->Mode));
 }
 
+void TGRF_MAIN::ReleaseToolButtons(quint8 Group)
+{
+    for (const TGrfCommand& c : kCommands)
+        if (c.Group == Group && Group != kNoGroup)
+            if (QAction* a = FActions.value(c.Tag); a && a->isCheckable()) a->setChecked(false);
+}
+
 void TGRF_MAIN::ResetToPointerMode()
 {
     if (QAction* pointer = FActions.value(1051)) pointer->setChecked(true);

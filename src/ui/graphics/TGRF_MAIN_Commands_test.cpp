@@ -159,6 +159,45 @@ TEST_F(WindowCommands, ASecondClickOnAToolReturnsToThePointer)
     EXPECT_FALSE(Doc()->SectionToolStarted());
 }
 
+// A tool chosen on one page is not carried to another: a change of tab, by
+// a new page or by the user, returns to the pointer first.
+TEST_F(WindowCommands, AnotherTabStartsInThePointerMode)
+{
+    BindTwoRectangles();
+    TYGPaintForm* first = S();
+    Window->CommandAction(1055)->trigger();
+    ASSERT_EQ(first->YLObjType, YLOT_DrawRectangle);
+    Window->DoFileNew(false);
+    ASSERT_NE(S(), first);
+    EXPECT_EQ(first->YLObjType, YLOT_Null);
+    EXPECT_EQ(S()->YLObjType, YLOT_Null);
+    EXPECT_TRUE(Window->CommandAction(1051)->isChecked());
+    EXPECT_FALSE(Window->CommandAction(1055)->isChecked());
+    // Back to the first page by its tab.
+    Window->CommandAction(1055)->trigger();
+    ASSERT_EQ(S()->YLObjType, YLOT_DrawRectangle);
+    TYGPaintForm* second = S();
+    Window->PageCt()->setCurrentIndex(Window->GRFPages().IndexOf(Window->GRFPages().Page(0)));
+    ASSERT_EQ(S(), first);
+    EXPECT_EQ(second->YLObjType, YLOT_Null);
+    EXPECT_TRUE(Window->CommandAction(1051)->isChecked());
+}
+
+// Releasing a tool group puts up its buttons only.
+TEST_F(WindowCommands, ReleasingAToolGroupPutsUpItsButtonsOnly)
+{
+    BindTwoRectangles();
+    for (const auto& [tag, group, released] : {std::tuple{1055, 1, true}, std::tuple{1055, 3, false},
+                                               std::tuple{224, 3, true}, std::tuple{224, 1, false}}) {
+        SCOPED_TRACE(tag);
+        Window->CommandAction(tag)->trigger();
+        ASSERT_TRUE(Window->CommandAction(tag)->isChecked());
+        Window->ReleaseToolButtons(quint8(group));
+        EXPECT_EQ(Window->CommandAction(tag)->isChecked(), !released) << group;
+        Window->ResetToPointerMode();
+    }
+}
+
 TEST_F(WindowCommands, ZoomToolMessagesGoBackToThePointerOrThePan)
 {
     BindTwoRectangles();

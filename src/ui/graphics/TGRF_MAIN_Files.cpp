@@ -9,6 +9,8 @@
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "graphics/document/TYClass_Graphic.h"
+#include "graphics/operations/TQuarvoGraphicOperations.h"
 #include "ui/framework/controls/QuarvoApplication.h"
 #include "ui/framework/filedialogs/QuarvoFileDialogs.h"
 #include "ui/main/Quarvo_MainCodes.h"
@@ -151,10 +153,22 @@ void TGRF_MAIN::LoadFileFromHistory(int EntryNumber)
 
 bool TGRF_MAIN::FinishSectionWork(TGRF_Page* Page)
 {
-    // The section tool's finish dialog comes with the cross sections: until
-    // then there is no section work to finish.
-    Q_UNUSED(Page);
-    return true;
+    TYClass_Graphic* graphic = Page && Page->GRFWin() ? Page->GRFWin()->YGraphic() : nullptr;
+    if (!graphic || !GraphicOperations(*graphic).SECTION_MustShowFinishDialog()) return true;
+    BringMeToFront();
+    // Without a link-type dialog each section finishes with its own link.
+    return GraphicOperations(*graphic).SECTION_Finish(FSectionFinishDialog, this);
+}
+
+void TGRF_MAIN::SetSectionFinishDialog(TSectionFinishDialog Dialog)
+{
+    FSectionFinishDialog = std::move(Dialog);
+}
+
+bool TGRF_MAIN::GraphicHasNoSectionWork(TGRF_Page* Page) const
+{
+    const TYClass_Graphic* graphic = Page && Page->GRFWin() ? Page->GRFWin()->YGraphic() : nullptr;
+    return !graphic || !GraphicOperations(*graphic).SECTION_MustShowFinishDialog();
 }
 
 bool TGRF_MAIN::PageNeedsCloseQuery(TGRF_Page* Page)
@@ -192,7 +206,8 @@ bool TGRF_MAIN::TryRemoveAllPages()
 {
     for (int i = FPages.Count() - 1; i >= 0; --i) {
         TGRF_Page* page = FPages.Page(i);
-        if (PageNeedsCloseQuery(page)) {
+        // A page with section work asks even when it could close silently.
+        if (PageNeedsCloseQuery(page) || !GraphicHasNoSectionWork(page)) {
             FPageCt->setCurrentIndex(i);
             BringMeToFront();
             if (!ConfirmPageClose(page)) return false;

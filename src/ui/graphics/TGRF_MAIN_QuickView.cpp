@@ -34,6 +34,7 @@
 #include <QMainWindow>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -358,6 +359,7 @@ void TGRF_MAIN::QuickView_HandleGOMChange(TGRF_Page* Page, TYOM_Elementar* Node,
     TYClass_QVLayouts* tree = GlobalQVLayouts();
     if (!QuickView_Visible() || !Page || !Page->GRFWin() || !tree) return;
     TYGPaintForm* s = Page->GRFWin();
+    if (NewSelection) s->LinkJumpHistory.Clear();
     FQVAutoFullScreen = false;
     s->DrawCalculationHint = false;
     const qint32 count = QuickView_NodeObjectCount(Node);
@@ -498,6 +500,7 @@ void TGRF_MAIN::QuickView_HandlePropChange(TGRF_Page* Page, int Code)
     }
     case GrfQuickViewChange::FavouredLayouts: {
         RunWithPropsStopped([s] {
+            s->LinkJumpHistory.Clear();
             s->ForgetQVLayout();
             if (TYClass_QVLayouts* tree = GlobalQVLayouts()) {
                 // Rebuilt without a node: its errors and its wish for full
@@ -624,8 +627,22 @@ bool TGRF_MAIN::GetQuickViewControlStatus(qint32 Tag, bool& Enabled) const
         Enabled = CurrentQVLayout() && tree && tree->YOMObjects()->Objects()->ObjectCount() > 0;
         return true;
     }
-    // The link-jump history has no buttons yet.
-    case 917: Enabled = false; return true;
+    case 917: {
+        // Never enabled itself: asking shows the history's buttons.
+        TYGPaintForm* s = ActiveSurface();
+        const bool shown = s && QuickView_Visible() && FQVThumbPanel && FQVThumbPanel->isHidden() &&
+                           s->LinkJumpHistory.Count() > 0;
+        if (FHistoryPanel) FHistoryPanel->setVisible(shown);
+        if (shown) {
+            QString hint;
+            FBTHisPrev->setEnabled(s->LinkJumpHistory.CanGoPrev(hint));
+            FBTHisPrev->setToolTip(hint);
+            FBTHisNext->setEnabled(s->LinkJumpHistory.CanGoNext(hint));
+            FBTHisNext->setToolTip(hint);
+        }
+        Enabled = false;
+        return true;
+    }
     default: return false;
     }
 }

@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace GraphicEditorTest;
 
@@ -545,6 +546,45 @@ TEST_F(QuickView, ChangeCodesAssignFromTheirStartIndexAndCode285ForgetsTheLayout
     EXPECT_EQ(Window->CurrentQVLayout(), nullptr);
     EXPECT_NE(Surface()->YGraphic(), layout->Graphic());
     EXPECT_FALSE(Window->PropConnectionStopped);
+}
+
+// The surface keeps the links followed; the window shows the history while
+// a layout is shown, its buttons by the neighbouring jumps with their hints,
+// and a new object selection or code 285 forgets it.
+TEST_F(QuickView, TheLinkJumpHistoryShowsItsNeighboursAndIsForgotten)
+{
+    WriteLayouts(1);
+    OpenWindow();
+    ASSERT_NE(ShowFirstLayout(), nullptr);
+    TGRF_Page* page = Window->GetActGRFPage();
+    Window->SetControlStatus();
+    EXPECT_TRUE(Window->HistoryPanel()->isHidden()) << "no jump yet";
+    for (const char* hint : {"Report A", "Report B"}) {
+        TYO_LinkJumpItem jump;
+        jump.Hint = QString::fromLatin1(hint);
+        Surface()->LinkJumpHistory.AddJump(jump);
+    }
+    Window->SetControlStatus();
+    ASSERT_FALSE(Window->HistoryPanel()->isHidden());
+    EXPECT_TRUE(Window->BTHisPrev()->isEnabled());
+    EXPECT_EQ(Window->BTHisPrev()->toolTip(), QStringLiteral("Report A"));
+    EXPECT_FALSE(Window->BTHisNext()->isEnabled());
+    Surface()->LinkJumpHistory.GoPrev();
+    Window->SetControlStatus();
+    EXPECT_FALSE(Window->BTHisPrev()->isEnabled());
+    EXPECT_TRUE(Window->BTHisNext()->isEnabled());
+    EXPECT_EQ(Window->BTHisNext()->toolTip(), QStringLiteral("Report B"));
+    Window->BTHisNext()->click();
+    EXPECT_EQ(Surface()->LinkJumpHistory.ActJump(), 0) << "a click does nothing";
+
+    Window->QuickView_HandleGOMChange(page, nullptr, true, false);
+    EXPECT_EQ(Surface()->LinkJumpHistory.Count(), 0);
+    Window->SetControlStatus();
+    EXPECT_TRUE(Window->HistoryPanel()->isHidden());
+    TYO_LinkJumpItem again;
+    Surface()->LinkJumpHistory.AddJump(again);
+    Window->QuickView_HandlePropChange(page, 285);
+    EXPECT_EQ(Surface()->LinkJumpHistory.Count(), 0);
 }
 
 TEST_F(QuickView, ALayoutThatDoesNotCalculateAtOnceShowsTheHintUntilF5)

@@ -4,10 +4,16 @@
 #include "ui/graphics/TGRF_MAIN.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TY_ClassRegistry.h"
 #include "core/TY_QuarvoDialogs.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "graphics/document/Quarvo_Print.h"
 #include "graphics/document/TYClass_Layers.h"
+#include "graphics/logs/TYClass_SectionScenes.h"
+#include "graphics/logs/section/Quarvo_GraphicsLogsSectionClasses.h"
+#include "graphics/logs/section/TYClass_Section.h"
+#include "graphics/logs/section/TYClass_SectionObjects.h"
+#include "graphics/logs/section/TYClass_SectionParams.h"
 #include "ui/framework/controls/QuarvoThemeIcons.h"
 #include "ui/framework/statusbar/TQuarvoStatusBar.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
@@ -409,6 +415,76 @@ TEST_F(EditorWindow, AModifiedPageAsksBeforeItClosesAndCancelKeepsIt)
     Window->LoadFile(file, false, true, false);
     Window->DoFileClose();
     EXPECT_TRUE(dialogs.Shown.isEmpty());
+}
+
+// A stand-in for the chart element (the charts are not linked here): a
+// scene of it needs the objects' data.
+class TYTestGrf_ChartStandIn : public TY_Quarvo {
+    QUARVO_CLASS(TYTestGrf_ChartStandIn, TY_Quarvo)
+};
+QUARVO_CLASS_IMPL(TYTestGrf_ChartStandIn)
+constexpr quint16 kChartClassID = 310;
+
+// The main section of the page's document, still working without the link
+// its chart needs.
+TYClass_Section* AddUnfinishedSection(TYClass_Graphic& Doc)
+{
+    auto* sub = dynamic_cast<TYClass_Section*>(Doc.MasterCross());
+    if (!sub) return nullptr;
+    sub->SectionScenes()->AddScene(QStringLiteral("Chart"), YLOT_DrawYDChart, ssot_user);
+    sub->SectionObjects()->AddObject()->SetPositionType(spt_direct);
+    sub->SectionParams()->SetLinkToObjects(false);
+    sub->WorkStarted = true;
+    return sub;
+}
+
+// Closing a page with section work finishes it first: without a dialog the
+// section takes the link its chart needs; a cancelled dialog keeps the page,
+// and closing all pages stops there with the pages not yet removed.
+TEST_F(EditorWindow, APageWithSectionWorkFinishesItBeforeItCloses)
+{
+    // Documents made from now on have their sections.
+    RegisterQuarvoGraphicsLogsSectionClasses();
+    if (!QuarvoClassRegistry().GetQuarvoClass(kChartClassID))
+        RegisterQuarvoClass<TYTestGrf_ChartStandIn>(kChartClassID);
+    Window->DoFileNew(false);
+    TYClass_Section* section = AddUnfinishedSection(*ActiveSurface()->YGraphic());
+    ASSERT_NE(section, nullptr);
+    ASSERT_GT(section->SectionObjects()->SchnittBrgC(), 0);
+    ASSERT_TRUE(section->RequiresObjectLink());
+    ASSERT_FALSE(section->SectionParams()->LinkToObjects());
+    ASSERT_TRUE(section->MustShowFinishSectionDialog());
+    ASSERT_FALSE(Window->PageNeedsCloseQuery(Window->GetActGRFPage())) << "nothing else to ask";
+    // The finish changes the document: its save query follows, No closes.
+    RecordingDialogs dialogs;
+    dialogs.Answer = mrNo;
+    EXPECT_TRUE(Window->ConfirmPageClose(Window->GetActGRFPage()));
+    EXPECT_EQ(dialogs.Shown.size(), 1);
+    EXPECT_TRUE(section->SectionParams()->LinkToObjects());
+    EXPECT_FALSE(section->MustShowFinishSectionDialog());
+
+    // Three pages, the middle one with section work; the dialog is cancelled.
+    Window->DoFileNew(false);
+    ASSERT_EQ(Pages(), 3);
+    TYClass_Section* middle = AddUnfinishedSection(*Surface(1)->YGraphic());
+    ASSERT_NE(middle, nullptr);
+    QList<TYClass_Section*> asked;
+    Window->SetSectionFinishDialog([&asked](QObject*, TYClass_Section& S, bool, bool&) {
+        asked << &S;
+        return false;
+    });
+    EXPECT_FALSE(Window->TryRemoveAllPages());
+    EXPECT_EQ(asked, QList<TYClass_Section*>{middle});
+    EXPECT_EQ(Pages(), 2) << "the last page went, the middle one stays";
+    // Asked again, the finish goes through: the rest closes.
+    AddUnfinishedSection(*Surface(1)->YGraphic());
+    Window->SetSectionFinishDialog([&asked](QObject*, TYClass_Section& S, bool, bool&) {
+        asked << &S;
+        return true;
+    });
+    EXPECT_TRUE(Window->TryRemoveAllPages());
+    EXPECT_EQ(asked.size(), 2);
+    Window->SetSectionFinishDialog(nullptr);
 }
 
 TEST_F(EditorWindow, ASavedDocumentLoadsBackEqual)

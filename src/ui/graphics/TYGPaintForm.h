@@ -13,6 +13,7 @@
 #include "graphics/basic/TQuarvoDC.h"
 #include "graphics/basic/TWO_System.h"
 #include "graphics/document/TYClass_Graphic.h"
+#include "graphics/document/editing/TYO_LinkJumpHistory.h"
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "ui/main/YOM_NodeRef.h"
 
@@ -408,6 +409,8 @@ public:
     qint32 PagePosX = 0;
     qint32 PagePosY = 0;
     quint8 YLObjType = 0;
+    // The portal links followed in this surface, for back and forward.
+    TYO_LinkJumpHistory LinkJumpHistory;
     bool AllowBackStep = false;
     TIntRect InvRect;
 

@@ -12,6 +12,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "graphics/basic/TQuarvoRecordingDC.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 
 #include <thread>
 
@@ -277,6 +278,25 @@ TEST_F(FrameSystems, EmbeddedDataTravelsWithTheDocument)
     EXPECT_EQ(copy->FrameParams()->ConnectionType(), YLSCon_Data) << "no database needed";
     EXPECT_TRUE(Graphic->Exceptions.isEmpty()) << Graphic->Exceptions.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(db->QuarvoOpen());
+}
+
+// The embedded object's dictionaries come from the installation: a type it
+// does not have is recorded on the document, and the frame keeps its data.
+TEST_F(FrameSystems, AnEmbeddedObjectOfATypeNotInstalledIsRecordedAndKept)
+{
+    auto* frame = Graphic->AddElement<TYClass_SObjectFrame>();
+    auto result = Result({3}, ProjectParams.get());
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    frame->FrameParams()->SetConnectionType(YLSCon_Data);
+    CreateQuarvoObjectTypeDefinitions();
+    Graphic->FirstCalculation = true;
+    TQuarvoRecordingDC dc;
+    frame->CalcDraw(dc);
+    FreeQuarvoObjectTypeDefinitions();
+    EXPECT_EQ(frame->FrameParams()->ConnectionType(), YLSCon_Data);
+    ASSERT_EQ(Graphic->Exceptions.size(), 1);
+    EXPECT_TRUE(Graphic->Exceptions[0].contains(QStringLiteral("is not installed")))
+        << Graphic->Exceptions[0].toStdString();
 }
 
 TEST_F(FrameSystems, ABrokenEmbeddedStreamLeavesTheFrameWithoutObject)

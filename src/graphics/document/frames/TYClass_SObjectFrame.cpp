@@ -11,6 +11,9 @@
 #include "graphics/document/frames/TYClass_ObjectFrames.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TYClass_MesdataInvidList.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+#include "model/objecttypes/TYClass_ObjectTypeInstall.h"
 
 QUARVO_CLASS_IMPL(TYClass_ObjectFrameLinkOptions)
 QUARVO_ITEMS_IMPL(TYClass_ObjectFrameLinkOptions)
@@ -433,8 +436,16 @@ void TYClass_SObjectFrame::CalcDraw(TQuarvoDC& CalcDC)
             switch (params->ConnectionType()) {
             case YLSCon_Data:
                 if (TYClass_LoadedQuarvoObject* loaded = GetDATA_FirstObject()) {
-                    if (TYClass_QuarvoObject* object = loaded->LoadedObject())
+                    if (TYClass_QuarvoObject* object = loaded->LoadedObject()) {
                         QuarvoObjectsCache()->CacheFrameEmbeddedObjectTypeDefinitions(*object);
+                        object->RUNTIME_Prepare();
+                        // The embedded object's codes are read through the
+                        // installed dictionaries of its type.
+                        if (TYClass_ObjectTypeDefinitions* installed = QuarvoObjectTypeDefinitions())
+                            installed->LoadObjectTypeDictionaries(
+                                object->ObjectDescriptor(),
+                                DictionaryLoadOption(dilopt_CheckObjectTypeInstalled), nullptr);
+                    }
                 } else {
                     params->SetConnectionType(YLSCon_Empty);
                 }

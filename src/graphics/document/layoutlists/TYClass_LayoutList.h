@@ -106,8 +106,8 @@ class TYClass_LayoutReports : public TY_Quarvo {
 
 // ---- Pictures -------------------------------------------------------------------------------------
 
-// Picture: the picture class (147) comes with a later library; a stored one
-// is kept as read until then.
+// Picture: the standard elements' picture class (147), made once they have
+// registered it; without them a stored one is kept as read.
 #define TYClass_LayoutListPicture_ITEMS(X)                                                                   \
     X(VALUE, 1, TY_PropertyString, String, PictureName, SetPictureName, "PictureName")
 

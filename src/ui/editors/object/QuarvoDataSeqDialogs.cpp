@@ -183,7 +183,7 @@ bool TDlgImpFilt::Confirm()
     return true;
 }
 
-bool ExecuteImportFilterDlg(TYClass_DataSeqImportFilter& Filter)
+bool EditImportFilterDlg(TYClass_DataSeqImportFilter& Filter)
 {
     TDlgImpFilt dialog(QApplication::activeWindow());
     dialog.Open(Filter);

@@ -63,7 +63,7 @@ private:
 };
 
 // The filter edited; true after OK with the values written into it.
-bool ExecuteImportFilterDlg(TYClass_DataSeqImportFilter& Filter);
+bool EditImportFilterDlg(TYClass_DataSeqImportFilter& Filter);
 
 class TDlg_SndProfileName : public QDialog {
     Q_OBJECT

@@ -278,7 +278,7 @@ void TDlgImpSon::TBNewClick()
     filter->SetDescriptor(FDefs.GetNewDescriptor());
     filter->SetDisplayName(GetResString(2584));
     filter->SetSeriesCount(1);
-    if (!ExecuteImportFilterDlg(*filter)) return;
+    if (!EditImportFilterDlg(*filter)) return;
     auto* added = FDefs.Filters()->AddClassToCollection<TYClass_DataSeqImportFilter>();
     added->AssignClass(filter.get());
     const QString descriptor = added->Descriptor();
@@ -293,7 +293,7 @@ void TDlgImpSon::TBWorkClick()
     const QString descriptor = FFilter->Descriptor();
     QuarvoPtr<TYClass_DataSeqImportFilter> copy = TY_Quarvo::CreateRoot<TYClass_DataSeqImportFilter>();
     copy->AssignClass(FFilter);
-    if (!ExecuteImportFilterDlg(*copy)) return;
+    if (!EditImportFilterDlg(*copy)) return;
     FFilter->AssignClass(copy.get());
     FFilter->ImportFileName = FImportFile;
     SaveDataSeqImportFilterDefs(FDefs, FFileName);

@@ -21,6 +21,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
+#include "foundation/users/TYClass_UserRights.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -210,6 +211,18 @@ qint32 TBAS_EDITOR::GetHelpID() const
     }
 }
 
+void TBAS_EDITOR::BeforeLanguageChanged()
+{
+    for (TQuarvoCxGrid* grid : {FObjectGrid, FGenDataGrid})
+        if (grid) grid->BeginUpdate();
+}
+
+void TBAS_EDITOR::AfterLanguageChanged()
+{
+    for (TQuarvoCxGrid* grid : {FObjectGrid, FGenDataGrid})
+        if (grid) grid->EndUpdate();
+}
+
 void TBAS_EDITOR::LanguageChanged()
 {
     TQuarvoMethodForm::LanguageChanged();
@@ -296,6 +309,14 @@ bool TBAS_EDITOR::PrepareNode()
     TYOM_Elementar* node = YOMClass();
     const TYOMNodeKind kind = node ? node->NodeKind() : yomk_Other;
     TYClass_Database* database = node ? node->GetDatabase() : nullptr;
+    // The database's user rights on the masks: without context, then in the
+    // context of the node's query or group.
+    if (TYClass_InputMaskRegistration* masks = database ? QuarvoInputMaskRegistration() : nullptr) {
+        masks->SetUserRights(database->UserRights(), QString());
+        masks->SetUserRights(database->UserRights(),
+                             (node->ParentIsGroup() ? QStringLiteral("Group=") : QStringLiteral("Query=")) +
+                                 node->GetQueryName());
+    }
     // An object-query node opens on the general-data overview of its objects.
     if (kind == yomk_ObjectQuery && database) return PrepareQueryNode(*node, *database);
     if ((kind != yomk_Object && kind != yomk_MesPoint) || !database) {
@@ -741,13 +762,29 @@ void TBAS_EDITOR::customEvent(QEvent* Event)
     TQuarvoMethodForm::customEvent(Event);
     if (Event->type() != TQuarvoFrameEvent::EventType() || !FQuarvoObject) return;
     const auto* change = static_cast<TQuarvoFrameEvent*>(Event);
+    // A frame changed the tree of the classes: the layer preview draws the
+    // class anew.
+    if (change->Kind() == yfn_TreeChange) {
+        if (FCurrentEditorType == Layer_Editor) RefreshClassLayerPreview();
+        return;
+    }
+    if (change->Kind() != yfn_PropertyChange) return;
+    // The map preview's display settings were changed in its frame.
+    if (change->Code() == 360) {
+        if (FMapPreview) FMapPreview->UpdateDisplaySettings();
+        return;
+    }
     // A frame changed its class: the table of the class data is written at
     // the next save.
-    if (change->Kind() != 100 || change->Code() != 296 || !FClassEditor) return;
-    if (FCurrentEditorType == ::GenData_Editor)
+    if (change->Code() != 296 || !FClassEditor) return;
+    if (FCurrentEditorType == ::GenData_Editor) {
         FQuarvoObject->GENDATA_SetQuarvoClassTableUpdated();
-    else
+    } else if (FCurrentEditorType == Layer_Editor) {
+        FQuarvoObject->MarkTableUpdated(TYClass_InputMaskRegistration::LastUsedLayerTable);
+        RefreshClassLayerPreview();
+    } else {
         FQuarvoObject->MarkTableUpdated(FClassEditorTable);
+    }
 }
 
 void TBAS_EDITOR::YOMEvent_SaveObjectData()

@@ -78,6 +78,9 @@ public:
     void CreateHintsAndTags() override;
     void SetControlText() override;
     qint32 GetHelpID() const override;
+    // Both grids hold their painting while the language changes.
+    void BeforeLanguageChanged() override;
+    void AfterLanguageChanged() override;
     void LanguageChanged() override;
     // The page is built anew in the new units; what was typed stays.
     void UnitSystemChanged() override;
@@ -237,8 +240,11 @@ public:
     static inline std::function<bool(TYOM_Elementar* ObjectsNode, const QList<TYClass_Record*>& Records,
                                      const QString& Name, QPoint At)>
         ObjectGroupDialog;
-    // Tag 128: the SEP3 code tree of the focused field.
-    void Action_PreviewSEP3();
+    // The previews by Kind: 0 the graphic preview (tag 126) and 3 the map
+    // preview (189) shown or hidden by their buttons; 1 the layer-query
+    // preview (143, BasLayerQueryPreview) from the current layer, back on
+    // the layer chosen; 2 the SEP3 code tree of the focused field (128).
+    void Action_Preview(int Kind);
     // The mask's outside-GIS button: the configured "CardoShowLocation"
     // command started for the object, without a shell.
     void Event_CardoShowLocation(QObject* Sender);
@@ -255,9 +261,6 @@ public:
     // customer's address method (8), its window given the database.
     // Tag 185: the page's grid exported to a file the user chooses.
     void Action_ExportView();
-    // Tag 143: the layer-query preview (BasLayerQueryPreview) from the
-    // current layer, back on the layer chosen.
-    void Action_LayerQueryPreview();
 
     // ---- The map preview (TBAS_EDITOR_MapPreview.cpp) ----
     // Shows or hides the map preview by its button, the page and the
@@ -392,6 +395,8 @@ public:
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    // Closing the window alone leaves the object as leaving its node does.
+    void closeEvent(QCloseEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     // The property frames' change notifications of the class edit panel.
     void customEvent(QEvent* Event) override;

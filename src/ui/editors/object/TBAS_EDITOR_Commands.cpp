@@ -311,18 +311,18 @@ void TBAS_EDITOR::RunCommand(qint32 Tag)
     case 165:
     case 166: Action_WellDetail(BasWellTableTypeOfTag(Tag)); break;
     case 101: Action_ShowLayout(); break;
-    case 128: Action_PreviewSEP3(); break;
+    case 128: Action_Preview(2); break;
     case 144: Action_ShowShortCuts(); break;
     case 117: Action_SelectInputMask(); break;
     case 188: Action_JumpToObject(); break;
     case 191: Action_CreateObjectGroup(-1, QString()); break;
     case 187: Action_InputLanguage(); break;
     case 193: Action_CoordCalculator(); break;
-    case 126:
-    case 189: UpdatePreviewPanels(); break;
+    case 126: Action_Preview(0); break;
+    case 189: Action_Preview(3); break;
     case 145: Action_Documents(); break;
     case 185: Action_ExportView(); break;
-    case 143: Action_LayerQueryPreview(); break;
+    case 143: Action_Preview(1); break;
     default:
         // Every other tag does nothing here.
         break;
@@ -520,9 +520,13 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         QAction* a = Action(Tag);
         return a && a->isEnabled();
     };
-    if (Key == Qt::Key_F8 && Action(BasTag::NewBarCodeRecord) &&
-        Action(BasTag::NewBarCodeRecord)->isVisible() && enabled(190)) {
+    auto shownAndEnabled = [this](qint32 Tag) {
+        QAction* a = Action(Tag);
+        return a && a->isVisible() && a->isEnabled();
+    };
+    if (Key == Qt::Key_F8 && shownAndEnabled(BasTag::NewBarCodeRecord)) {
         Key = 0;
+        Action_NewBarCodeRecord();
         return;
     }
     // A key the window leaves goes to the mask editor unless one of its
@@ -564,9 +568,38 @@ void TBAS_EDITOR::KeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         return;
     }
+    // F6 shows the tree structure of the input as its button does (the text
+    // editor took F6 above for its code tree).
+    if (Key == Qt::Key_F6 && !alt && shownAndEnabled(BasTag::PrevSEP3)) {
+        Key = 0;
+        RunCommand(BasTag::PrevSEP3);
+        return;
+    }
     switch (ValidEditorType()) {
     case ::GenData_Editor: toMaskEditor(); break;
     case Layer_Editor:
+        // Ctrl+K and Ctrl+numeric plus switch between main layers and their
+        // components: the button that is up goes down and runs its command.
+        if (ctrl && !alt && (Key == Qt::Key_K || (Key == Qt::Key_Plus && (Shift & Qt::KeypadModifier))) &&
+            enabled(BasTag::SVZMain) && enabled(BasTag::SVZSub)) {
+            QAction* up =
+                Action(BasTag::SVZMain)->isChecked() ? Action(BasTag::SVZSub) : Action(BasTag::SVZMain);
+            Key = 0;
+            // trigger() checks the button and runs its command.
+            up->trigger();
+            return;
+        }
+        if (Key == Qt::Key_F4 && !alt && shownAndEnabled(BasTag::PrevGraph)) {
+            Key = 0;
+            Action(BasTag::PrevGraph)->toggle();
+            UpdatePreviewPanels();
+            return;
+        }
+        if (Key == Qt::Key_F7 && !alt && shownAndEnabled(BasTag::SVQuery)) {
+            Key = 0;
+            RunCommand(BasTag::SVQuery);
+            return;
+        }
         if (FMaskEditor) {
             // These keys are the page's even while their command is disabled.
             if (Key == Qt::Key_Insert && !ctrl && !shift) {

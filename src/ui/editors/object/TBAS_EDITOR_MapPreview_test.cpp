@@ -7,6 +7,9 @@
 #include "ui/editors/object/GeometryEditorTestSupport.h"
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 #include "ui/editors/object/QuarvoGeometryEditorPanel.h"
+#include "ui/framework/frames/Y3BFrame.h"
+
+#include <QCoreApplication>
 
 #include <QLineEdit>
 #include <QTest>
@@ -153,6 +156,23 @@ TEST_F(ObjectEditorMapPreview, AnEditorInAnotherSystemGetsThePointConverted)
     // 3500000/5600000 in Gauss-Krueger zone 3 is about 499925/5598200 in UTM 32.
     EXPECT_NEAR(x, 499925.49, 0.5);
     EXPECT_NEAR(y, 5598199.78, 0.5);
+}
+
+// The map's display settings are changed in a frame: its property change 360
+// has the map apply them; another change leaves them.
+TEST_F(ObjectEditorMapPreview, AChangedDisplaySettingIsAppliedToTheMap)
+{
+    InstallEditor(31467);
+    TBAS_EDITOR& e = *Open();
+    e.show();
+    Click(e, 189);
+    ASSERT_TRUE(PanelShown(e));
+    Made->Settings.clear();
+    for (quint16 code : {quint16(296), quint16(360)})
+        QCoreApplication::postEvent(&e,
+                                    new TQuarvoFrameEvent(yfn_PropertyChange, code, TQuarvoFrameSender()));
+    QCoreApplication::sendPostedEvents(&e);
+    EXPECT_EQ(Made->Settings, QStringList{QStringLiteral("apply")});
 }
 
 }  // namespace

@@ -371,17 +371,6 @@ void TBAS_EDITOR::Action_CoordCalculator()
     SetControlStatus();
 }
 
-void TBAS_EDITOR::Action_PreviewSEP3()
-{
-    if (IsBusy()) return;
-    if (FMaskEditor)
-        FMaskEditor->SEP3Tree(true);
-    else if (FObjectGrid)
-        FObjectGrid->SEP3Tree();
-    else if (FLayerTextEditor)
-        FLayerTextEditor->SEP3Tree();
-}
-
 void TBAS_EDITOR::Event_CardoShowLocation(QObject* Sender)
 {
     Q_UNUSED(Sender);
@@ -505,8 +494,23 @@ void TBAS_EDITOR::Action_CallMOSN2Addressen()
                               });
 }
 
-void TBAS_EDITOR::Action_LayerQueryPreview()
+void TBAS_EDITOR::Action_Preview(int Kind)
 {
+    switch (Kind) {
+    case 0:
+    case 3: UpdatePreviewPanels(); return;
+    case 2:
+        if (IsBusy()) return;
+        if (FMaskEditor)
+            FMaskEditor->SEP3Tree(true);
+        else if (FObjectGrid)
+            FObjectGrid->SEP3Tree();
+        else if (FLayerTextEditor)
+            FLayerTextEditor->SEP3Tree();
+        return;
+    case 1: break;
+    default: return;
+    }
     const TBasLayerQueryPreview& preview = BasLayerQueryPreview();
     if (IsBusy() || !preview || !FQuarvoObject || LayerVersionsShown() || !CheckInputValid()) return;
     if (FInEditMode) YOMEvent_PostDataEdit();

@@ -478,7 +478,7 @@ TEST_F(ObjectEditorObjectCommands, TheLayerQueryStartsAtTheCurrentLayerAndReturn
     Click(e, 155);  // the layer page, in its mask
     ASSERT_NE(e.MaskEditor(), nullptr);
     EXPECT_FALSE(e.Action(143)->isVisible()) << "not a layer-query type";
-    e.Action_LayerQueryPreview();  // nothing installed: nothing happens
+    e.Action_Preview(1);  // nothing installed: nothing happens
     EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 0);
 
     QList<std::pair<QString, int>> asked;
@@ -488,14 +488,14 @@ TEST_F(ObjectEditorObjectCommands, TheLayerQueryStartsAtTheCurrentLayerAndReturn
         return true;
     });
     ASSERT_EQ(e.MaskEditor()->CurrentRecordIndex(), 0);
-    e.Action_LayerQueryPreview();
+    e.Action_Preview(1);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0], (std::pair<QString, int>{QStringLiteral("DEMOLAY"), 0}));
     EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
 
     // Nothing chosen: the layer stays.
     SetBasLayerQueryPreview([](TYClass_QuarvoEditObject&, const QString&, int&, qint32) { return false; });
-    e.Action_LayerQueryPreview();
+    e.Action_Preview(1);
     EXPECT_EQ(e.MaskEditor()->CurrentRecordIndex(), 2);
 }
 

@@ -34,6 +34,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -248,6 +249,18 @@ bool TBAS_EDITOR::eventFilter(QObject* Watched, QEvent* Event)
         }
     }
     return TQuarvoMethodForm::eventFilter(Watched, Event);
+}
+
+void TBAS_EDITOR::closeEvent(QCloseEvent* Event)
+{
+    // The base asks only a modal window; this one keeps its page with input
+    // errors or a refused last layer however it is shown.
+    if (!CanDestroyMethod()) {
+        Event->ignore();
+        return;
+    }
+    // Past the base's own question, which would ask the same once more.
+    TQuarvoSubForm::closeEvent(Event);
 }
 
 void TBAS_EDITOR::showEvent(QShowEvent* Event)

@@ -16,6 +16,7 @@
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_TableData.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
@@ -26,6 +27,7 @@
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "ui/editors/QuarvoEditorSettings.h"
 #include "ui/editors/object/LayerPreview.h"
+#include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
 #include "ui/framework/controls/TQuarvoTreeView.h"
 #include "ui/framework/controls/YE_ComCtrlViewHandlers.h"
 #include "ui/framework/frames/QuarvoClassEditPanel.h"
@@ -271,6 +273,21 @@ TEST_F(ObjectEditorWindow, TheOneToManyButtonIsNamedByItsTables)
     EXPECT_EQ(e.Action(152)->toolTip(), tables);
 }
 
+// The grid of the page paints nothing between the two halves of a language
+// change, and again after it.
+TEST_F(ObjectEditorWindow, TheGridsHoldTheirPaintingWhileTheLanguageChanges)
+{
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(One2N_Editor);
+    ASSERT_NE(e.ObjectGrid(), nullptr);
+    QTableView* view = e.ObjectGrid()->QuarvoRootLevelView()->TableView();
+    ASSERT_TRUE(view->updatesEnabled());
+    e.BeforeLanguageChanged();
+    EXPECT_FALSE(view->updatesEnabled());
+    e.AfterLanguageChanged();
+    EXPECT_TRUE(view->updatesEnabled());
+}
+
 TEST_F(ObjectEditorWindow, ExternalCodes)
 {
     TBAS_EDITOR& e = *Open();
@@ -495,8 +512,7 @@ TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
 {
     texts.Set(1635, QStringLiteral("Input control"));
     TBAS_EDITOR& e = *Open();
-    // The database's copy of the type keeps no plausibility rules: the rule
-    // goes into the definitions the opened location uses.
+    // A rule added to the definitions the opened location uses.
     TYClass_TableStructure* layers =
         e.QuarvoObject()->QuarvoObjectDefinitions()->FindDefinitionsDataStructure(QStringLiteral("DEMOLAY"));
     ASSERT_NE(layers, nullptr);
@@ -518,6 +534,44 @@ TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
     ASSERT_EQ(Script.Shown.size(), 1);
     EXPECT_TRUE(Script.Shown[0].startsWith(QStringLiteral("Input control|")))
         << Script.Shown[0].toStdString();
+    EXPECT_TRUE(Script.Shown[0].endsWith(QStringLiteral("Layer deeper than 100 m")))
+        << Script.Shown[0].toStdString();
+}
+
+// A rule installed with the type reaches the location of a database that
+// got the type: it warns in the layer mask.
+class ObjectEditorInstalledRule : public ObjectEditor {
+protected:
+    void AdjustTypes() override
+    {
+        auto* rule = Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLAY"))
+                         ->GetPlausibilities()
+                         ->AddClassToCollection<TYClass_Plausibility>();
+        rule->SetName(QStringLiteral("Depth [DEPTH]"));
+        rule->SetFormula(QStringLiteral("$DEPTH$ < 100"));
+        rule->SetMessageMacro(QStringLiteral("Layer deeper than 100 m"));
+        rule->SetPlausiType(pt_Message);
+        rule->SetPlausiMode(pm_Plausible);
+        rule->SetPlausiEnabled(true);
+    }
+};
+
+TEST_F(ObjectEditorInstalledRule, ARuleInstalledWithTheTypeWarnsInTheEditor)
+{
+    texts.Set(1635, QStringLiteral("Input control"));
+    TBAS_EDITOR& e = *Open();
+    const TYClass_TableStructure* layers =
+        e.QuarvoObject()->QuarvoObjectDefinitions()->FindDefinitionsDataStructure(QStringLiteral("DEMOLAY"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->GetPlausibilities()->Count(), 1);
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "DEPTH", QStringLiteral("150"));
+    QTest::keyClick(Control(e, "DEPTH"), Qt::Key_Return);
+    Script.Shown.clear();
+    EXPECT_TRUE(e.CanChangeNode(true));
+    ASSERT_EQ(Script.Shown.size(), 1);
     EXPECT_TRUE(Script.Shown[0].endsWith(QStringLiteral("Layer deeper than 100 m")))
         << Script.Shown[0].toStdString();
 }
@@ -547,6 +601,38 @@ TEST_F(ObjectEditorRules, TheCustomerEndDepthFollowsTheDeepestLayer)
     Type(e, "LONGNAME", QStringLiteral("Customer 1a"));
     Click(e, 103);
     EXPECT_FALSE(Asked("Layers to"));
+}
+
+// Closing the window by itself asks as leaving the node does: a refused last
+// layer keeps the window open and stores nothing.
+TEST_F(ObjectEditorRules, ClosingTheWindowWithARefusedLastLayerKeepsItOpen)
+{
+    texts.Set(2818, QStringLiteral("The last layer ends above the end depth (%s m). End the layer data?"));
+    AddRow(LocID, QStringLiteral("DEMOLAY"),
+           {{"DEPTH", QStringLiteral("2.50")}, {"SOIL", QStringLiteral("Sand")}});
+    QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+    object->GENDATA_SetFieldContent(QStringLiteral("ZCOORDE"), QStringLiteral("10"), false, true);
+    Save(*object);
+    ConfigureDatabase(true, true);
+    TBAS_EDITOR& e = *Open();
+    e.show();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    Type(e, "SOIL", QStringLiteral("Gravel"));
+    Script.Shown.clear();
+    Script.Answers = {mrNo};
+    EXPECT_FALSE(e.close());
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_TRUE(Asked("The last layer ends above the end depth (10.00 m)"));
+    EXPECT_TRUE(e.InEditModeFlag());
+    EXPECT_EQ(Rows(*Geo, QStringLiteral("LOC_DEMOLAY"), QStringLiteral("LOCID = :L AND SOIL = 'Sand'"),
+                   {{QStringLiteral("L"), LocID}}),
+              1);
+    // Yes ends the layer data: the window closes.
+    Script.Answers = {mrYes};
+    EXPECT_TRUE(e.close());
+    EXPECT_FALSE(e.isVisible());
 }
 
 TEST_F(ObjectEditorRules, TheLastLayerCheckAsksOnlyWhenConfigured)
@@ -827,6 +913,88 @@ TEST_F(ObjectEditorSubLayers, F3OnTheLayerMaskGoesToTheFaultyComponent)
     EXPECT_TRUE(e.Action(172)->isChecked());
     EXPECT_EQ(e.MaskEditor()->ActLayerID, 1);
     EXPECT_EQ(Text(e, "SOIL"), QStringLiteral("Deep lens"));
+}
+
+// Every key of the layer page that the window's key summary offers does what
+// the summary says. Buttons whose visibility rests on object types this
+// fixture has not (the code scanner, the legacy layer query, the SEP 3 tree)
+// are shown by hand: the keys follow the buttons.
+TEST_F(ObjectEditorSubLayers, EveryKeyTheSummaryOffersDoesWhatItSays)
+{
+    texts.Set(4049, QStringLiteral("No tree structure for this entry."));
+    texts.Set(21150, QStringLiteral("Switch between main layer and sub layer"));
+    TBAS_EDITOR& e = *OpenLayers();
+    ASSERT_NE(e.MaskEditor(), nullptr);
+    Click(e, 102);
+    ASSERT_TRUE(e.InEditModeFlag());
+    int layerQueries = 0;
+    SetBasLayerQueryPreview([&layerQueries](TYClass_QuarvoEditObject&, const QString&, int&, qint32) {
+        ++layerQueries;
+        return false;
+    });
+    auto show = [&e] {
+        for (qint32 tag : {128, 143, 190}) {
+            e.Action(tag)->setVisible(true);
+            e.Action(tag)->setEnabled(true);
+        }
+    };
+    show();
+    // The second main layer has a component for Ctrl+K to reach.
+    e.MaskEditor()->SetLayerRecord(1, false, false);
+    ASSERT_TRUE(e.Action(171)->isChecked());
+    const QString summary = e.ShortCutsText();
+    struct TCase {
+        const char* Line;
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        std::function<bool()> Done;
+    };
+    const bool graphBefore = e.Action(126)->isChecked();
+    QString modal;
+    const TCase cases[] = {
+        {"F4:", Qt::Key_F4, Qt::NoModifier, [&] { return e.Action(126)->isChecked() != graphBefore; }},
+        {"F6:", Qt::Key_F6, Qt::NoModifier, [&] { return Asked("No tree structure"); }},
+        {"F7:", Qt::Key_F7, Qt::NoModifier, [&] { return layerQueries == 1; }},
+        {"F8:", Qt::Key_F8, Qt::NoModifier, [&] { return modal == QStringLiteral("TDlg_NewBarCodeRecord"); }},
+        {"Ctrl+K:", Qt::Key_K, Qt::ControlModifier,
+         [&] { return e.Action(172)->isChecked() && e.MaskEditor() && e.MaskEditor()->ActLayerID == 1; }},
+        {"Ctrl+K:", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier,
+         [&] { return e.Action(171)->isChecked() && e.MaskEditor() && e.MaskEditor()->ActLayerID == -1; }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Line);
+        EXPECT_TRUE(summary.contains(
+            QString::fromLatin1(c.Line).replace(QStringLiteral("Ctrl+"), GetResString(21140))))
+            << summary.toStdString();
+        ASSERT_NE(e.MaskEditor(), nullptr);
+        // The code scanner waits for a code: the test closes it.
+        if (c.Key == Qt::Key_F8)
+            QTimer::singleShot(0, [&modal] {
+                if (QWidget* w = QApplication::activeModalWidget()) {
+                    modal = QString::fromLatin1(w->metaObject()->className());
+                    w->close();
+                }
+            });
+        if (c.Key == Qt::Key_F6) {
+            e.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
+            Control(e, "SOIL")->setFocus();
+        }
+        int key = c.Key;
+        e.KeyDown(key, c.Modifiers);
+        EXPECT_EQ(key, 0) << "consumed";
+        EXPECT_TRUE(c.Done());
+        show();
+    }
+    // With Alt the function keys are not the window's.
+    int key = Qt::Key_F7;
+    e.KeyDown(key, Qt::AltModifier);
+    EXPECT_EQ(key, Qt::Key_F7);
+    EXPECT_EQ(layerQueries, 1);
+    // A hidden button's key does nothing.
+    e.Action(143)->setVisible(false);
+    e.KeyDown(key, Qt::NoModifier);
+    EXPECT_EQ(layerQueries, 1);
 }
 
 class ObjectEditorPumpingTests : public ObjectEditor {
@@ -1567,6 +1735,58 @@ TEST_F(ObjectEditorGroundDescription, ThePreviewFollowsTheClassChosenInThePanel)
     tree->setCurrentItem(other);
     EXPECT_EQ(e.LayerPreview()->DataSource()->QuarvoClass(), QuarvoItemObject(other));
     EXPECT_EQ(e.LayerPreview()->DrawTableDescriptor(), QStringLiteral("GEOLAY"));
+}
+
+// A frame that changed the classes' tree (101) or a property (296) has the
+// layer preview draw the class anew; the property change also marks the
+// layer table for the save.
+TEST_F(ObjectEditorGroundDescription, AFrameChangeRedrawsTheClassLayerPreview)
+{
+    TUGLConfigs configs;
+    InstallConfiguration(configs);
+    TUGLConfigsInstallation installed(configs);
+    LocID = NewLocation(QStringLiteral("Described 5"), QStringLiteral("GEO"));
+    DefineClassRow();
+    {
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("GEOLAY"));
+        ASSERT_NE(table, nullptr);
+        QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData())
+            ->UGL_Boreholes()
+            ->AddBorehole()
+            ->SetStandardID(1);
+        table->TableData()->WasUpdateC = true;
+        Save(*object);
+    }
+    TBAS_EDITOR& e = *Open();
+    e.Editor_SetExternal(Layer_Editor);
+    ASSERT_NE(e.ClassEditor(), nullptr);
+    ASSERT_TRUE(e.LayerPreview()->isVisibleTo(&e));
+    QTreeWidget* tree = e.ClassEditor()->PropertyTV();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (QuarvoCast<TYClass_UGL_Borehole>(QuarvoItemObject(*it))) tree->setCurrentItem(*it);
+    ASSERT_EQ(e.LayerPreview()->DrawTableDescriptor(), QStringLiteral("GEOLAY:Field description"));
+    Click(e, 102);
+    TYClass_UGL_Conf_Standard* standard = configs.FindUGL(QStringLiteral("GEOLAY"))->FindStandard(1);
+    ASSERT_NE(standard, nullptr);
+    struct TCase {
+        int Kind;
+        quint16 Code;
+        const char* Name;
+        bool Marks;
+    };
+    for (const TCase& c : {TCase{yfn_TreeChange, 0, "Renamed once", false},
+                           TCase{yfn_PropertyChange, 296, "Renamed twice", true}}) {
+        SCOPED_TRACE(c.Name);
+        standard->SetName(QString::fromLatin1(c.Name));
+        TYClass_TableData* data = e.QuarvoObject()->TABLES_FindTable(QStringLiteral("GEOLAY"))->TableData();
+        data->WasUpdateC = false;
+        QCoreApplication::postEvent(&e, new TQuarvoFrameEvent(c.Kind, c.Code, TQuarvoFrameSender()));
+        QCoreApplication::sendPostedEvents(&e);
+        EXPECT_EQ(e.LayerPreview()->DrawTableDescriptor(),
+                  QStringLiteral("GEOLAY:") + QString::fromLatin1(c.Name));
+        EXPECT_EQ(data->WasUpdateC, c.Marks);
+    }
 }
 
 // Tag 181 on the borehole chosen in the panel: the standard's styles, the
