@@ -80,7 +80,9 @@ void TYClass_MorvelO_ModelNorm::WireInput()
 void TYClass_MorvelO_ModelNorm::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
-    RemoveInvalidModelNorms();
+    // Inside an analysis the analysis cleans up after it has passed a
+    // retired model's norms on (which would be dropped here first).
+    if (!OwnerAnalyse()) RemoveInvalidModelNorms();
 }
 
 QString TYClass_MorvelO_ModelNorm::GetUserClassName() const
@@ -406,7 +408,10 @@ void TYClass_MorvelO_Analyse::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     CheckConfigNorms();
-    ModelNorms()->PrepareInputModelNorms();
+    TYClass_MorvelO_ModelNorms* norms = ModelNorms();
+    for (int i = 0; i < norms->Count(); ++i)
+        if (TYClass_MorvelO_ModelNorm* m = norms->ModelNormAt(i)) m->RemoveInvalidModelNorms();
+    norms->PrepareInputModelNorms();
 }
 
 QString TYClass_MorvelO_Analyse::GetUserClassName() const

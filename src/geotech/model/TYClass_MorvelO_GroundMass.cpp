@@ -135,7 +135,7 @@ void TYClass_MorvelO_GroundUnit::PlaceNewUnit()
         if (TYClass_MorvelO_GroundUnit* next = at >= 0 ? units->UnitAt(at + 1) : nullptr)
             next->SetBottom(next->Bottom() + 1);
     }
-    if (TYClass_MorvelO_GroundMass* mass = GroundMass()) mass->PrepareGroundUnitProperties();
+    if (TYClass_MorvelO_GroundMass* mass = GroundMass()) mass->PrepareUnitProperties(*this);
 }
 
 QString TYClass_MorvelO_GroundUnit::GetUserClassName() const
@@ -504,6 +504,15 @@ void TYClass_MorvelO_GroundMass::PrepareGroundModelProperties()
     first->CalculateAutomaticType(summary.get());
     GroundModelPropertiesValues()->PrepareFromConfig(properties, first.get(),
                                                      TIpvPrepareOptions{tipvpo_RemoveNotUsed}, UnitSystemGUID());
+}
+
+void TYClass_MorvelO_GroundMass::PrepareUnitProperties(TYClass_MorvelO_GroundUnit& Unit)
+{
+    try {
+        Unit.PrepareGroundUnitProperties();
+    } catch (const EQuarvoError& e) {
+        FPrepareError = e.Message();
+    }
 }
 
 void TYClass_MorvelO_GroundMass::PrepareGroundUnitProperties()

@@ -135,6 +135,9 @@ class TYClass_MorvelO_GroundMass : public TY_Quarvo {
     void PrepareProperties();
     void PrepareGroundModelProperties();
     void PrepareGroundUnitProperties();
+    // One unit's preparation; a configuration without the bottom-depth
+    // definition is noted (ConfigurationIncomplete), not raised.
+    void PrepareUnitProperties(TYClass_MorvelO_GroundUnit& Unit);
     void SetupUnitSystem();
     void UNITS_GRAPHIC_UnitSystemConvert(const QString& UnitSystem);
     qint64 VariationCount() const;
