@@ -368,8 +368,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "the axes of a grain-size chart get their fixed settings after every load";
     static constexpr const char* kInputPropertyDictionary =
         "the dictionary of an input property's text definition is named after the property after every load";
-    static constexpr const char* kMorvelCodeLists =
-        "the geotechnical configuration's code lists (and its input properties' ones) are named after every load";
+    static constexpr const char* kMorvelCodeLists = "the geotechnical configuration's code lists (and its "
+                                                    "input properties' ones) are named after every load";
     static constexpr const char* kDiagParamList =
         "the hydrochemical parameter list gets every parameter number no item carries after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {

@@ -44,7 +44,7 @@ protected:
     ScopedClassRegistry FRegistry;
     QTemporaryDir Folder;
     TQuarvoInstaller<TYClass_Morvel_Config*, TYClass_Morvel_Config*> FInstalled{QuarvoMorvelConfig,
-                                                                              SetQuarvoMorvelConfig};
+                                                                                SetQuarvoMorvelConfig};
     QuarvoPtr<TYClass_Morvel_Config> Config;
 };
 

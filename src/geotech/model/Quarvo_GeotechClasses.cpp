@@ -5,14 +5,14 @@
 #include "geotech/model/TYClass_InputProperty.h"
 #include "geotech/model/TYClass_InputPropertyDefs.h"
 #include "geotech/model/TYClass_InputPropertyValue.h"
+#include "geotech/model/TYClass_MorvelO_Analyse.h"
+#include "geotech/model/TYClass_MorvelO_Foundation.h"
+#include "geotech/model/TYClass_MorvelO_GroundMass.h"
 #include "geotech/model/TYClass_Morvel_Analyse.h"
 #include "geotech/model/TYClass_Morvel_Config.h"
 #include "geotech/model/TYClass_Morvel_FoundationTypes.h"
 #include "geotech/model/TYClass_Morvel_Units.h"
 #include "geotech/model/TYClass_Morvel_Workflow.h"
-#include "geotech/model/TYClass_MorvelO_Analyse.h"
-#include "geotech/model/TYClass_MorvelO_Foundation.h"
-#include "geotech/model/TYClass_MorvelO_GroundMass.h"
 
 void RegisterQuarvoGeotechClasses()
 {

@@ -3,10 +3,10 @@
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "geotech/model/GeotechTestSupport.h"
-#include "geotech/model/TYClass_Morvel_Config.h"
-#include "geotech/model/TYClass_Morvel_Workflow.h"
 #include "geotech/model/TYClass_MorvelO_Foundation.h"
 #include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
+#include "geotech/model/TYClass_Morvel_Workflow.h"
 
 #include <map>
 #include <string>

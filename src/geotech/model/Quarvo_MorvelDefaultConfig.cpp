@@ -53,7 +53,8 @@ void AddNumeric(TYClass_InputProperties& Properties, const QString& GUID, const 
 
 void Refer(TYClass_InputPropertyRefs* Refs, std::initializer_list<QString> GUIDs)
 {
-    for (const QString& guid : GUIDs) Refs->AddRef()->SetGUID(guid);
+    for (const QString& guid : GUIDs)
+        Refs->AddRef()->SetGUID(guid);
 }
 
 // A norm of one of the two analyses: the behaviours with their unit
@@ -86,8 +87,9 @@ void FillNorm(TYClass_Morvel_Analyse_Norm& Norm, bool Settlement)
     }
 }
 
-void AddAnalysis(TYClass_Morvel_Analyses& Analyses, const QString& GUID, const char* Name, const char* XMLName,
-                 const QString& ModelGUID, const QString& Characteristic, const QString& DA2, bool Settlement)
+void AddAnalysis(TYClass_Morvel_Analyses& Analyses, const QString& GUID, const char* Name,
+                 const char* XMLName, const QString& ModelGUID, const QString& Characteristic,
+                 const QString& DA2, bool Settlement)
 {
     TYClass_Morvel_Analyse* a = Analyses.AddAnalyse();
     a->SetGUID(GUID);
@@ -138,8 +140,8 @@ QuarvoPtr<TYClass_Morvel_Config> BuildQuarvoDefaultMorvelConfig()
     AddNumeric(*p, Cohesion, "COH", "c\u2032 (effective cohesion)", "c", u_kPa, 1, 0, 0, 500);
     AddNumeric(*p, UndrainedStrength, "CU", "c_u (undrained shear strength)", "cu", u_kPa, 1, 50, 0, 2000);
     AddNumeric(*p, UnitWeight, "GAMMA", "\u03B3 (unit weight)", "gamma", u_kNm3, 1, 19, 5, 30);
-    AddNumeric(*p, BuoyantUnitWeight, "GAMMAB", "\u03B3\u2032 (buoyant unit weight)", "gammaB", u_kNm3, 1, 10, 0,
-               20);
+    AddNumeric(*p, BuoyantUnitWeight, "GAMMAB", "\u03B3\u2032 (buoyant unit weight)", "gammaB", u_kNm3, 1, 10,
+               0, 20);
     AddNumeric(*p, ConstrainedModulus, "ES", "E_s (constrained modulus)", "Es", u_MPa, 1, 20, 0.1, 1000);
     AddNumeric(*p, Width, "FDB", "B (foundation width or diameter)", "B", u_m, 2, 2, 0.1, 100);
     AddNumeric(*p, Length, "FDL", "L (foundation length)", "L", u_m, 2, 4, 0.1, 500);

@@ -5,9 +5,9 @@
 #include "geotech/model/Quarvo_GeotechValues.h"
 #include "geotech/model/Quarvo_MorvelGUIDs.h"
 #include "geotech/model/TYClass_InputProperty.h"
-#include "geotech/model/TYClass_Morvel_Config.h"
 #include "geotech/model/TYClass_MorvelO_Foundation.h"
 #include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 
 #include <QSet>
 #include <limits>
@@ -100,9 +100,11 @@ TYClass_MorvelO_Analyse* TYClass_MorvelO_ModelNorm::OwnerAnalyse() const
 
 bool TYClass_MorvelO_ModelNorm::IsInGenerator() const
 {
-    if (auto* mass = static_cast<TYClass_MorvelO_GroundMass*>(GetParentClass(TYClass_MorvelO_GroundMass::QClass)))
+    if (auto* mass =
+            static_cast<TYClass_MorvelO_GroundMass*>(GetParentClass(TYClass_MorvelO_GroundMass::QClass)))
         return mass->IsGenerator();
-    if (auto* fd = static_cast<TYClass_MorvelO_Foundation*>(GetParentClass(TYClass_MorvelO_Foundation::QClass)))
+    if (auto* fd =
+            static_cast<TYClass_MorvelO_Foundation*>(GetParentClass(TYClass_MorvelO_Foundation::QClass)))
         return fd->IsGenerator();
     return false;
 }
@@ -139,14 +141,16 @@ QList<TYClass_Morvel_Analyse_Norm*> TYClass_MorvelO_ModelNorm::CurrentNorms() co
 QString TYClass_MorvelO_ModelNorm::NormNames() const
 {
     QStringList names;
-    for (const TYClass_Morvel_Analyse_Norm* n : CurrentNorms()) names.append(n->Name());
+    for (const TYClass_Morvel_Analyse_Norm* n : CurrentNorms())
+        names.append(n->Name());
     return names.join(QLatin1Char(','));
 }
 
 QString TYClass_MorvelO_ModelNorm::NormNamesXML() const
 {
     QStringList names;
-    for (const TYClass_Morvel_Analyse_Norm* n : CurrentNorms()) names.append(n->XMLName());
+    for (const TYClass_Morvel_Analyse_Norm* n : CurrentNorms())
+        names.append(n->XMLName());
     return names.join(QLatin1Char(','));
 }
 
@@ -208,7 +212,8 @@ void TYClass_MorvelO_ModelNorm::PrepareInputModelNorm()
     input->AssignInputPropertyDefinitions(definition.get(), QString());
     input->SetInputValue(NormNames());
     bool exclusive = false;
-    for (const TYClass_Morvel_Analyse_Norm* n : CurrentNorms()) exclusive |= IsExclusiveHere(*n);
+    for (const TYClass_Morvel_Analyse_Norm* n : CurrentNorms())
+        exclusive |= IsExclusiveHere(*n);
     if (exclusive) {
         input->SetInputValueList(QString());
         SaveInputValueList.clear();
@@ -258,7 +263,8 @@ void TYClass_MorvelO_ModelNorm::GetDefaultNormConfigs(TY_Quarvo* Items) const
 void TYClass_MorvelO_ModelNorm::GetCurrentNormConfigs(TY_Quarvo* Items) const
 {
     if (!Items) return;
-    for (const TYClass_Morvel_Analyse_Norm* n : CurrentNorms()) Items->AddClassCopyToCollection(n);
+    for (const TYClass_Morvel_Analyse_Norm* n : CurrentNorms())
+        Items->AddClassCopyToCollection(n);
 }
 
 void TYClass_MorvelO_ModelNorm::SetCurrentNormConfigs(const TY_Quarvo* Items)
@@ -271,7 +277,8 @@ void TYClass_MorvelO_ModelNorm::SetCurrentNormConfigs(const TY_Quarvo* Items)
     SaveInputValueList = NormGUIDs();
 }
 
-void TYClass_MorvelO_ModelNorm::PropertyValueChange(TYClass_InputPropertyValue* Value, TY_Quarvo* SelectedItem)
+void TYClass_MorvelO_ModelNorm::PropertyValueChange(TYClass_InputPropertyValue* Value,
+                                                    TY_Quarvo* SelectedItem)
 {
     if (!Value) return;
     if (Value->VariationType() != ipnt_constant) {
@@ -306,7 +313,8 @@ bool TYClass_MorvelO_ModelNorm::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& V
     }
     const TYClass_MorvelO_Analyse* analyse = OwnerAnalyse();
     const TYClass_Morvel_Analyse* definition = analyse ? analyse->AnalyseConfig() : nullptr;
-    if (auto* fd = static_cast<TYClass_MorvelO_Foundation*>(GetParentClass(TYClass_MorvelO_Foundation::QClass));
+    if (auto* fd =
+            static_cast<TYClass_MorvelO_Foundation*>(GetParentClass(TYClass_MorvelO_Foundation::QClass));
         fd && definition)
         for (const QString& guid : GetNormGUIDsList()) {
             QString normName;
@@ -382,7 +390,8 @@ qint64 TYClass_MorvelO_ModelNorms::VariationCount() const
 {
     qint64 count = 1;
     for (int i = 0; i < Count(); ++i)
-        if (const TYClass_MorvelO_ModelNorm* m = ModelNormAt(i)) count = MorvelSaturatedProduct(count, m->NormCount());
+        if (const TYClass_MorvelO_ModelNorm* m = ModelNormAt(i))
+            count = MorvelSaturatedProduct(count, m->NormCount());
     return count;
 }
 
@@ -471,7 +480,8 @@ void TYClass_MorvelO_Analyse::CheckConfigNorms()
         if (at != i && i < norms->Count()) norms->MoveItem(at, i);
     }
     for (int i = norms->Count() - 1; i >= 0; --i)
-        if (const TYClass_MorvelO_ModelNorm* n = norms->ModelNormAt(i); !n || !models->FindModel(n->ModelGUID()))
+        if (const TYClass_MorvelO_ModelNorm* n = norms->ModelNormAt(i);
+            !n || !models->FindModel(n->ModelGUID()))
             norms->AtFree(i);
 }
 
@@ -602,7 +612,8 @@ QList<TYClass_Morvel_Analyse_Norm*> TYClass_MorvelO_Analyses::NormConfigs() cons
 void TYClass_MorvelO_Analyses::GetNormConfigs(TY_Quarvo* Collection) const
 {
     if (!Collection) return;
-    for (const TYClass_Morvel_Analyse_Norm* n : NormConfigs()) Collection->AddClassCopyToCollection(n);
+    for (const TYClass_Morvel_Analyse_Norm* n : NormConfigs())
+        Collection->AddClassCopyToCollection(n);
 }
 
 void TYClass_MorvelO_Analyses::PrepareInputModelNorms()
@@ -619,9 +630,11 @@ void TYClass_MorvelO_Analyses::PrepareObjectProperties()
 
 bool TYClass_MorvelO_Analyses::IsPartOfGenerator() const
 {
-    if (auto* mass = static_cast<TYClass_MorvelO_GroundMass*>(GetParentClass(TYClass_MorvelO_GroundMass::QClass)))
+    if (auto* mass =
+            static_cast<TYClass_MorvelO_GroundMass*>(GetParentClass(TYClass_MorvelO_GroundMass::QClass)))
         if (mass->IsGenerator()) return true;
-    if (auto* fd = static_cast<TYClass_MorvelO_Foundation*>(GetParentClass(TYClass_MorvelO_Foundation::QClass)))
+    if (auto* fd =
+            static_cast<TYClass_MorvelO_Foundation*>(GetParentClass(TYClass_MorvelO_Foundation::QClass)))
         if (fd->IsGenerator()) return true;
     return false;
 }
@@ -634,7 +647,8 @@ bool TYClass_MorvelO_Analyses::IsDependedOnAnalysis(const QString& DefinitionGUI
     return config->Morvel_Analyses()->IsDependedAnalysis(DefinitionGUID, guid, name) && FindAnalyse(guid);
 }
 
-TYClass_MorvelO_Analyse* TYClass_MorvelO_Analyses::FindSubAnalysis(const TYClass_MorvelO_Analyse* Analyse) const
+TYClass_MorvelO_Analyse*
+TYClass_MorvelO_Analyses::FindSubAnalysis(const TYClass_MorvelO_Analyse* Analyse) const
 {
     const TYClass_Morvel_Analyse* needed = Analyse ? Analyse->DependOnAnalysisConfig() : nullptr;
     return needed ? FindAnalyse(needed->GUID()) : nullptr;
@@ -643,7 +657,8 @@ TYClass_MorvelO_Analyse* TYClass_MorvelO_Analyses::FindSubAnalysis(const TYClass
 void TYClass_MorvelO_Analyses::GetAnalysisSerie(TYClass_MorvelO_Analyse* Master,
                                                 QList<TYClass_MorvelO_Analyse*>& Serie) const
 {
-    for (TYClass_MorvelO_Analyse* a = Master; a && !Serie.contains(a); a = FindSubAnalysis(a)) Serie.append(a);
+    for (TYClass_MorvelO_Analyse* a = Master; a && !Serie.contains(a); a = FindSubAnalysis(a))
+        Serie.append(a);
 }
 
 bool TYClass_MorvelO_Analyses::HasModelNorm(const QString& ModelGUID, const QString& NormGUID) const
@@ -681,7 +696,8 @@ QList<TYClass_Morvel_Analyse*> TYClass_MorvelO_Analyses::SelectableDefinitions()
     const TYClass_Morvel_Config* config = MorvelConfigOf(this);
     if (!config) return offered;
     const TYClass_Morvel_Analyses* all = config->Morvel_Analyses();
-    const auto* fd = static_cast<TYClass_MorvelO_Foundation*>(GetParentClass(TYClass_MorvelO_Foundation::QClass));
+    const auto* fd =
+        static_cast<TYClass_MorvelO_Foundation*>(GetParentClass(TYClass_MorvelO_Foundation::QClass));
     for (int i = 0; i < all->Count(); ++i) {
         TYClass_Morvel_Analyse* d = all->AnalyseAt(i);
         if (!d || !d->IsActive() || FindAnalyse(d->GUID())) continue;

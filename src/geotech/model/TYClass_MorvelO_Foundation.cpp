@@ -26,7 +26,7 @@ TYClass_QuarvoObject* FoundationOwner(const TY_Quarvo& Object)
 }
 
 void AddFoundationRefs(const TYClass_InputPropertyRefs* Refs, TYClass_InputPropertyRefs& First,
-             TYClass_InputPropertyRefs& Summary)
+                       TYClass_InputPropertyRefs& Summary)
 {
     for (int i = 0; Refs && i < Refs->Count(); ++i)
         if (const TYClass_InputPropertyRef* r = Refs->RefAt(i)) {
@@ -62,8 +62,8 @@ void TYClass_MorvelO_Foundation::AssignRuntime(const TY_Quarvo* Source)
 void TYClass_MorvelO_Foundation::AfterAddCollectionItem()
 {
     SetGUID(CreateGUIDString());
-    if (auto* type =
-            static_cast<TYClass_Morvel_FoundationType*>(GetParentClass(TYClass_Morvel_FoundationType::QClass))) {
+    if (auto* type = static_cast<TYClass_Morvel_FoundationType*>(
+            GetParentClass(TYClass_Morvel_FoundationType::QClass))) {
         SetFoundationTypeGUID(type->GUID());
         PrepareProperties();
     }
@@ -108,7 +108,8 @@ void TYClass_MorvelO_Foundation::PrepareProperties()
     if (!IsGenerator()) {
         InputPropertiesValues()->PrepareMorvelResultValues(properties);
         for (int i = 0; i < sections->Count(); ++i)
-            if (TYClass_InputPropertiesValues* s = sections->SectionAt(i)) s->PrepareMorvelResultValues(properties);
+            if (TYClass_InputPropertiesValues* s = sections->SectionAt(i))
+                s->PrepareMorvelResultValues(properties);
         return;
     }
     const TYClass_Morvel_FoundationType* type = GetFoundationType();
@@ -122,8 +123,9 @@ void TYClass_MorvelO_Foundation::PrepareProperties()
             for (int i = 0; i < types->Count(); ++i)
                 if (const TYClass_Morvel_Analyse_FD_Type* t = types->TypeAt(i);
                     t && t->FoundationTypeGUID() == type->GUID())
-                    AddFoundationRefs(Sections ? t->FoundationSectionPropertyRefs() : t->FoundationPropertyRefs(), *first,
-                            *summary);
+                    AddFoundationRefs(Sections ? t->FoundationSectionPropertyRefs()
+                                               : t->FoundationPropertyRefs(),
+                                      *first, *summary);
         }
         first->CalculateAutomaticType(summary.get());
         Values->PrepareFromConfig(properties, first.get(), TIpvPrepareOptions{tipvpo_RemoveNotUsed},
@@ -157,14 +159,16 @@ void TYClass_MorvelO_Foundation::UNITS_GRAPHIC_UnitSystemConvert(const QString& 
     InputPropertiesValues()->UNITS_GRAPHIC_UnitSystemConvert(UnitSystem);
     TYClass_InputPropertiesValuesCollection* sections = SubInputPropertyValues();
     for (int i = 0; i < sections->Count(); ++i)
-        if (TYClass_InputPropertiesValues* s = sections->SectionAt(i)) s->UNITS_GRAPHIC_UnitSystemConvert(UnitSystem);
+        if (TYClass_InputPropertiesValues* s = sections->SectionAt(i))
+            s->UNITS_GRAPHIC_UnitSystemConvert(UnitSystem);
 }
 
 qint64 TYClass_MorvelO_Foundation::VariationCount() const
 {
     qint64 count = InputPropertiesValues()->VariationCount();
     const TYClass_Morvel_FoundationType* type = GetFoundationType();
-    if (type && type->HasSections()) count = MorvelSaturatedProduct(count, SubInputPropertyValues()->VariationCount());
+    if (type && type->HasSections())
+        count = MorvelSaturatedProduct(count, SubInputPropertyValues()->VariationCount());
     return count;
 }
 
@@ -252,7 +256,9 @@ TMorvelSpudcanGeometry SpudcanPreviewGeometry(const QList<TMorvelSpudcanSection>
     if (D == 0) D = 3;
     const double m = D / 5, t = D / 3, cx = D / 2 + m, H = S + 1;
     double W = 0, gap = 0, reserve = 0;
-    const auto is = [&](const char* Name) { return Shape.compare(QLatin1String(Name), Qt::CaseInsensitive) == 0; };
+    const auto is = [&](const char* Name) {
+        return Shape.compare(QLatin1String(Name), Qt::CaseInsensitive) == 0;
+    };
     if (EditPreview) {
         const double k = (std::isnan(Ratio) || Ratio == 0) ? 1 : Ratio;
         if (is("Circular") || is("Square"))
@@ -265,7 +271,7 @@ TMorvelSpudcanGeometry SpudcanPreviewGeometry(const QList<TMorvelSpudcanSection>
     g.D = D;
     g.H = H;
     g.World = QRectF(0, 0, 2 * m + D, H + gap + reserve);
-    g.Lines = {{m + t, 0, m + D - t, 0},     {m + t, 0, m, 0.7},     {m, 0.7, m, 1},
+    g.Lines = {{m + t, 0, m + D - t, 0},   {m + t, 0, m, 0.7},     {m, 0.7, m, 1},
                {m + D - t, 0, m + D, 0.7}, {m + D, 0.7, m + D, 1}, {0, 1, 2 * m + D, 1}};
     double y = H, half = 0;
     for (const TMorvelSpudcanSection& s : Sections) {
@@ -285,8 +291,9 @@ TMorvelSpudcanGeometry SpudcanPreviewGeometry(const QList<TMorvelSpudcanSection>
     else if (is("Rectangular"))
         g.Rectangles.append(QRectF(cx - D / 2, y0, D, W));
     else if (is("Triangular"))
-        g.Lines += {QLineF(cx - D / 2, y0, cx - D / 2, y0 + W), QLineF(cx - D / 2, y0 + W, cx + D / 2, y0 + W),
-                    QLineF(cx + D / 2, y0 + W, cx - D / 2, y0)};
+        g.Lines +=
+            {QLineF(cx - D / 2, y0, cx - D / 2, y0 + W), QLineF(cx - D / 2, y0 + W, cx + D / 2, y0 + W),
+             QLineF(cx + D / 2, y0 + W, cx - D / 2, y0)};
     return g;
 }
 
@@ -299,8 +306,9 @@ TMorvelSpudcanGeometry SpudcanPreviewGeometry(const TYClass_MorvelO_Foundation& 
                          SpudcanValueOf(all->SectionAt(i), MorvelGUID::SpudcanSectionHeight)});
     const TYClass_InputPropertyValue* shape =
         Foundation.InputPropertiesValues()->GetPropertyValueByGUID(MorvelGUID::SpudcanShape);
-    return SpudcanPreviewGeometry(sections, EditPreview, shape ? shape->InputValue() : QStringLiteral("unknown"),
-                                  SpudcanValueOf(Foundation.InputPropertiesValues(), MorvelGUID::SpudcanRatio));
+    return SpudcanPreviewGeometry(
+        sections, EditPreview, shape ? shape->InputValue() : QStringLiteral("unknown"),
+        SpudcanValueOf(Foundation.InputPropertiesValues(), MorvelGUID::SpudcanRatio));
 }
 
 void DrawSpudcanPreview(QPainter& Painter, const QRectF& Destination, const TMorvelSpudcanGeometry& Geometry)
@@ -318,7 +326,9 @@ void DrawSpudcanPreview(QPainter& Painter, const QRectF& Destination, const TMor
     Painter.setBrush(Qt::NoBrush);
     Painter.setTransform(t, true);
     Painter.drawLines(Geometry.Lines);
-    for (const QRectF& r : Geometry.Rectangles) Painter.drawRect(r);
-    for (const QRectF& c : Geometry.Circles) Painter.drawEllipse(c);
+    for (const QRectF& r : Geometry.Rectangles)
+        Painter.drawRect(r);
+    for (const QRectF& c : Geometry.Circles)
+        Painter.drawEllipse(c);
     Painter.restore();
 }

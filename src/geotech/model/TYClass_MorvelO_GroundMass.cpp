@@ -38,7 +38,7 @@ TYClass_QuarvoObject* GroundMassOwner(const TY_Quarvo& Object)
 // References added to First when their property is not there yet, and to
 // Summary always.
 void AddGroundRefs(const TYClass_InputPropertyRefs* Refs, TYClass_InputPropertyRefs& First,
-             TYClass_InputPropertyRefs& Summary)
+                   TYClass_InputPropertyRefs& Summary)
 {
     for (int i = 0; Refs && i < Refs->Count(); ++i)
         if (const TYClass_InputPropertyRef* r = Refs->RefAt(i)) {
@@ -99,22 +99,27 @@ void TYClass_MorvelO_GroundUnit::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
     const QString behaviour = GroundBehaviour();
-    auto is = [&](const char* Text) { return behaviour.compare(QLatin1String(Text), Qt::CaseInsensitive) == 0; };
+    auto is = [&](const char* Text) {
+        return behaviour.compare(QLatin1String(Text), Qt::CaseInsensitive) == 0;
+    };
     if (is("Drained") || is("Frictional"))
         SetGroundBehaviour(QStringLiteral("f"));
     else if (is("Undrained") || is("Cohesive"))
         SetGroundBehaviour(QStringLiteral("c"));
     else if (is("Rock"))
         SetGroundBehaviour(QStringLiteral("r"));
-    if (const TYClass_Morvel_Config* config = MorvelConfigOf(this); config && config->DictionaryGroundType()) {
+    if (const TYClass_Morvel_Config* config = MorvelConfigOf(this);
+        config && config->DictionaryGroundType()) {
         const QString text = config->DictionaryGroundType()->SEARCH_DefaultLong(GroundType(), false);
         if (!text.isEmpty()) SetGroundType(text);
     }
     TYClass_InputPropertiesValues* values = InputPropertiesValues();
-    if (const TYClass_InputPropertyValue* source = values->GetPropertyValueByGUID(MorvelGUID::BehaviourCopySource))
+    if (const TYClass_InputPropertyValue* source =
+            values->GetPropertyValueByGUID(MorvelGUID::BehaviourCopySource))
         for (const QString& target : {MorvelGUID::BehaviourCopyFirst, MorvelGUID::BehaviourCopySecond})
             if (!values->GetPropertyValueByGUID(target)) {
-                auto* copy = static_cast<TYClass_InputPropertyValue*>(values->AddClassCopyToCollection(source));
+                auto* copy =
+                    static_cast<TYClass_InputPropertyValue*>(values->AddClassCopyToCollection(source));
                 copy->SetPropertyGUID(target);
             }
 }
@@ -147,10 +152,11 @@ QString TYClass_MorvelO_GroundUnit::GetUserClassName() const
         variation = BottomVariant()->GetMaxRealValue(largest) ? QString::asprintf("(%0.1f)", largest)
                                                               : QStringLiteral("(?)");
     }
-    const QString format = QStringLiteral("%4.1f ") + unit + QStringLiteral(" to %4.1f%s ") + unit +
-                           QStringLiteral(" %s - %s");
+    const QString format =
+        QStringLiteral("%4.1f ") + unit + QStringLiteral(" to %4.1f%s ") + unit + QStringLiteral(" %s - %s");
     return QString::asprintf(format.toUtf8().constData(), Top(), Bottom(), variation.toUtf8().constData(),
-                             GroundTypeName().toUtf8().constData(), GroundBehaviourName().toUtf8().constData());
+                             GroundTypeName().toUtf8().constData(),
+                             GroundBehaviourName().toUtf8().constData());
 }
 
 QString TYClass_MorvelO_GroundUnit::GetClipboardName() const
@@ -180,9 +186,10 @@ double TYClass_MorvelO_GroundUnit::Top() const
 QString TYClass_MorvelO_GroundUnit::GroundBehaviourName() const
 {
     const TYClass_Morvel_Config* config = MorvelConfigOf(this);
-    const QString text = config && config->DictionaryGroundBehaviour()
-                             ? config->DictionaryGroundBehaviour()->SEARCH_DefaultLong(GroundBehaviour(), false)
-                             : QString();
+    const QString text =
+        config && config->DictionaryGroundBehaviour()
+            ? config->DictionaryGroundBehaviour()->SEARCH_DefaultLong(GroundBehaviour(), false)
+            : QString();
     return text.isEmpty() ? QStringLiteral("?") : text;
 }
 
@@ -220,7 +227,8 @@ void TYClass_MorvelO_GroundUnit::PrepareGroundUnitProperties()
     }
     first->CalculateAutomaticType(summary.get());
     InputPropertiesValues()->PrepareFromConfig(config->InputProperties(), first.get(),
-                                               TIpvPrepareOptions{tipvpo_RemoveNotUsed}, mass->UnitSystemGUID());
+                                               TIpvPrepareOptions{tipvpo_RemoveNotUsed},
+                                               mass->UnitSystemGUID());
 }
 
 void TYClass_MorvelO_GroundUnit::PrepareInputBottomDepth()
@@ -276,9 +284,10 @@ void TYClass_MorvelO_GroundUnit::GetPossibleBehaviours(QStringList& List) const
     for (int i = 1; i < analyses->Count(); ++i) {
         const TYClass_Morvel_Analyse* other = analyses->AnalyseAt(i)->AnalyseConfig();
         const TQuarvoTextList allowed = other ? BehavioursOf(*other) : TQuarvoTextList();
-        kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                  [&](const TQuarvoTextItem& item) { return !ContainsName(allowed, item.Text); }),
-                   kept.end());
+        kept.erase(
+            std::remove_if(kept.begin(), kept.end(),
+                           [&](const TQuarvoTextItem& item) { return !ContainsName(allowed, item.Text); }),
+            kept.end());
     }
     // By the order's decimal text, compared as text (10 before 2).
     std::stable_sort(kept.begin(), kept.end(), [](const TQuarvoTextItem& a, const TQuarvoTextItem& b) {
@@ -288,7 +297,8 @@ void TYClass_MorvelO_GroundUnit::GetPossibleBehaviours(QStringList& List) const
         };
         return order(a) < order(b);
     });
-    for (const TQuarvoTextItem& item : kept) List.append(item.Text);
+    for (const TQuarvoTextItem& item : kept)
+        List.append(item.Text);
 }
 
 bool TYClass_MorvelO_GroundUnit::HasPossibleBehaviour() const
@@ -330,9 +340,9 @@ bool TYClass_MorvelO_GroundUnit::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& 
         (Bottom() < variant->UnitDependedMinValue() || Bottom() > variant->UnitDependedMaxValue()) &&
         variant->UnitDependedHasErrorRange()) {
         const int decimals = variant->UnitDependedDecimals();
-        ValidInfo.ErrorMessage = GetResStringFmt(4227, {variant->GetDisplayName(),
-                                                        FloatToStrFixedLocal(decimals, variant->UnitDependedMinValue()),
-                                                        FloatToStrFixedLocal(decimals, variant->UnitDependedMaxValue())});
+        ValidInfo.ErrorMessage = GetResStringFmt(
+            4227, {variant->GetDisplayName(), FloatToStrFixedLocal(decimals, variant->UnitDependedMinValue()),
+                   FloatToStrFixedLocal(decimals, variant->UnitDependedMaxValue())});
         return false;
     }
     const QString colon = QStringLiteral(":\r\n\r\n");
@@ -366,13 +376,16 @@ QString TYClass_MorvelO_GroundUnits::GetUserClassName() const
 void TYClass_MorvelO_GroundUnits::GetCollectionClassInfo(TCollectionOptions& CollectionOptions)
 {
     inherited::GetCollectionClassInfo(CollectionOptions);
-    const auto* mass = static_cast<TYClass_MorvelO_GroundMass*>(GetParentClass(TYClass_MorvelO_GroundMass::QClass));
+    const auto* mass =
+        static_cast<TYClass_MorvelO_GroundMass*>(GetParentClass(TYClass_MorvelO_GroundMass::QClass));
     if (!mass || mass->IsGenerator()) {
-        CollectionOptions.CollectionFrameOption = TCollectionFrameOptions(tcfb_SpecialButtonSet) | tcfb_DisableMultiSelect;
+        CollectionOptions.CollectionFrameOption =
+            TCollectionFrameOptions(tcfb_SpecialButtonSet) | tcfb_DisableMultiSelect;
         CollectionOptions.CollectionFrameButton =
             TCollectionFrameButtons(tcfbtn_Add) | tcfbtn_Insert | tcfbtn_Duplicate | tcfbtn_Delete;
     } else {
-        CollectionOptions.CollectionFrameOption = TCollectionFrameOptions(tcfb_hidebuttons) | tcfb_DisableMultiSelect;
+        CollectionOptions.CollectionFrameOption =
+            TCollectionFrameOptions(tcfb_hidebuttons) | tcfb_DisableMultiSelect;
     }
     CollectionOptions.PropsMsg = 296;
     CollectionOptions.MaxItemCount = 99;
@@ -502,8 +515,8 @@ void TYClass_MorvelO_GroundMass::PrepareGroundModelProperties()
     for (const TYClass_Morvel_Analyse_Norm* norm : MorvelO_Analyses()->NormConfigs())
         AddGroundRefs(norm->GroundModel()->GMInputPropertyRefs(), *first, *summary);
     first->CalculateAutomaticType(summary.get());
-    GroundModelPropertiesValues()->PrepareFromConfig(properties, first.get(),
-                                                     TIpvPrepareOptions{tipvpo_RemoveNotUsed}, UnitSystemGUID());
+    GroundModelPropertiesValues()->PrepareFromConfig(
+        properties, first.get(), TIpvPrepareOptions{tipvpo_RemoveNotUsed}, UnitSystemGUID());
 }
 
 void TYClass_MorvelO_GroundMass::PrepareUnitProperties(TYClass_MorvelO_GroundUnit& Unit)
@@ -566,7 +579,8 @@ void TYClass_MorvelO_GroundMass::GObjectClassData_AfterLoad()
             Y1GROOPTTable = TY_Quarvo::CreateRoot<TYClass_Table>();
             Y1GROOPTTable->AssignClass(table);
         }
-        HasCoordinates = table && table->GetRecordCount() > 0 && object->GENDATA_HasField(QStringLiteral("LATITUDE"));
+        HasCoordinates =
+            table && table->GetRecordCount() > 0 && object->GENDATA_HasField(QStringLiteral("LATITUDE"));
     }
     PrepareProperties();
 }
@@ -579,7 +593,8 @@ void TYClass_MorvelO_GroundMass::GObjectClassData_AfterCreate(bool CreateCopy)
         object->GENDATA_SetFieldContentInteger(QStringLiteral("OBJECTOPT"), 1, true);
     }
     if (CreateCopy) return;
-    if (const TYClass_Morvel_Config* config = MorvelConfigOf(this)) SetUnitSystemGUID(config->DefaultUnitSystemGUID);
+    if (const TYClass_Morvel_Config* config = MorvelConfigOf(this))
+        SetUnitSystemGUID(config->DefaultUnitSystemGUID);
     PrepareProperties();
 }
 

@@ -38,7 +38,8 @@ TYClass_Morvel_Analyse* AddDefinition(TYClass_Morvel_Config& Config, const QStri
 }
 
 // Behaviours (code, display order) under every norm of the definition.
-void AllowBehaviours(TYClass_Morvel_Analyse& Definition, std::initializer_list<std::pair<const char*, int>> Codes)
+void AllowBehaviours(TYClass_Morvel_Analyse& Definition,
+                     std::initializer_list<std::pair<const char*, int>> Codes)
 {
     for (int m = 0; m < Definition.Models()->Count(); ++m) {
         TYClass_Morvel_Analyse_Norms* norms = Definition.Models()->ModelAt(m)->Morvel_Norms();
@@ -54,7 +55,8 @@ void AllowBehaviours(TYClass_Morvel_Analyse& Definition, std::initializer_list<s
 QList<double> Bottoms(const TYClass_MorvelO_GroundUnits& Units)
 {
     QList<double> b;
-    for (int i = 0; i < Units.Count(); ++i) b.append(Units.UnitAt(i)->Bottom());
+    for (int i = 0; i < Units.Count(); ++i)
+        b.append(Units.UnitAt(i)->Bottom());
     return b;
 }
 
@@ -91,8 +93,9 @@ using MorvelModelNorms = MorvelFixture;
 
 TEST_F(MorvelModelNorms, LoadingBringsTheModelNormsInLineWithTheDefinition)
 {
-    TYClass_Morvel_Analyse* d = AddDefinition(*Config, QStringLiteral("{A}"),
-                                              {{QStringLiteral("{M1}"), 2}, {MorvelGUID::RetiredModelSuccessor, 2}});
+    TYClass_Morvel_Analyse* d =
+        AddDefinition(*Config, QStringLiteral("{A}"),
+                      {{QStringLiteral("{M1}"), 2}, {MorvelGUID::RetiredModelSuccessor, 2}});
     Q_UNUSED(d);
     auto mass = TY_Quarvo::CreateRoot<TYClass_MorvelO_GroundMass>();
     TYClass_MorvelO_Analyse* a = mass->MorvelO_Analyses()->AddClassToCollection<TYClass_MorvelO_Analyse>();
@@ -116,7 +119,9 @@ TEST_F(MorvelModelNorms, LoadingBringsTheModelNormsInLineWithTheDefinition)
     EXPECT_EQ(after->ModelNormAt(1)->ModelGUID(), MorvelGUID::RetiredModelSuccessor);
     EXPECT_EQ(after->ModelNormAt(1)->NormGUIDs(), MorvelGUID::RetiredModelSuccessor + QStringLiteral("/2"));
     // A model the definition gained comes with its defaults at its place.
-    TYClass_Morvel_Analyse_Model* gained = Config->FindAnalyse(QStringLiteral("{A}"))->Models()->InsertClassToCollection<TYClass_Morvel_Analyse_Model>(0);
+    TYClass_Morvel_Analyse_Model* gained = Config->FindAnalyse(QStringLiteral("{A}"))
+                                               ->Models()
+                                               ->InsertClassToCollection<TYClass_Morvel_Analyse_Model>(0);
     gained->SetGUID(QStringLiteral("{M0}"));
     AddDefinition(*Config, QStringLiteral("{unused}"), {});
     TYClass_Morvel_Analyse_Norm* n = gained->Morvel_Norms()->AddNorm();
@@ -151,13 +156,19 @@ TEST_F(MorvelModelNorms, TheNormsChosenCountTheVariationsAndShapeThePick)
     EXPECT_EQ(a->ModelNorms()->ModelNormAt(1)->GetUserClassName(), u"Model {M2} : ???");
 
     // A norm exclusive for ground masses: offered alone, never in a list.
-    Config->FindAnalyse(QStringLiteral("{A}"))->Models()->ModelAt(0)->Morvel_Norms()->NormAt(1)->SetUseForExclusiveGroundModel(true);
+    Config->FindAnalyse(QStringLiteral("{A}"))
+        ->Models()
+        ->ModelAt(0)
+        ->Morvel_Norms()
+        ->NormAt(1)
+        ->SetUseForExclusiveGroundModel(true);
     m1->SetNormGUIDs(QStringLiteral("{M1}/1"));
     auto offered = [&](TInputPropertyVariationType Type) {
         auto items = TY_Quarvo::CreateRoot<TYClass_Morvel_Analyse_Norms>();
         m1->GetPossibleNormConfigs(items.get(), Type);
         QStringList names;
-        for (int i = 0; i < items->Count(); ++i) names << items->NormAt(i)->Name();
+        for (int i = 0; i < items->Count(); ++i)
+            names << items->NormAt(i)->Name();
         return names.join(QLatin1Char(','));
     };
     EXPECT_EQ(offered(ipnt_constant), u"N1,N2,N3");
@@ -214,7 +225,8 @@ TEST_F(MorvelGroundUnits, UnitsMoveWithTheBottomAboveThem)
 {
     auto mass = TY_Quarvo::CreateRoot<TYClass_MorvelO_GroundMass>();
     TYClass_MorvelO_GroundUnits* units = mass->MorvelO_GroundUnits();
-    for (int i = 0; i < 3; ++i) units->AddUnit();
+    for (int i = 0; i < 3; ++i)
+        units->AddUnit();
     EXPECT_EQ(Bottoms(*units), QList<double>({1, 2, 3}));
     units->UnitAt(1)->SetBottom(4.5);
     EXPECT_EQ(Bottoms(*units), QList<double>({1, 4.5, 5.5}));
@@ -257,9 +269,12 @@ TEST_F(MorvelGroundUnits, OldBehaviourNamesLoadAsCodes)
 
 TEST_F(MorvelGroundUnits, OnlyBehavioursEveryAnalysisAllowsAreOffered)
 {
-    Config->DictionaryGroundBehaviour()->CODE_Add(QStringLiteral("r"), QStringLiteral("Rock"), QStringLiteral("Rock"));
-    TYClass_Morvel_Analyse* one = AddDefinition(*Config, QStringLiteral("{A}"), {{QStringLiteral("{MA}"), 1}});
-    TYClass_Morvel_Analyse* two = AddDefinition(*Config, QStringLiteral("{B}"), {{QStringLiteral("{MB}"), 2}});
+    Config->DictionaryGroundBehaviour()->CODE_Add(QStringLiteral("r"), QStringLiteral("Rock"),
+                                                  QStringLiteral("Rock"));
+    TYClass_Morvel_Analyse* one =
+        AddDefinition(*Config, QStringLiteral("{A}"), {{QStringLiteral("{MA}"), 1}});
+    TYClass_Morvel_Analyse* two =
+        AddDefinition(*Config, QStringLiteral("{B}"), {{QStringLiteral("{MB}"), 2}});
     AllowBehaviours(*one, {{"f", 2}, {"c", 10}, {"r", 3}});
     AllowBehaviours(*two, {{"c", 10}, {"r", 3}});
     auto mass = TY_Quarvo::CreateRoot<TYClass_MorvelO_GroundMass>();
@@ -302,9 +317,10 @@ using MorvelFoundations = MorvelFixture;
 
 TEST_F(MorvelFoundations, AnOldSpudcanGetsItsAnalysisWithThePresets)
 {
-    TYClass_Morvel_Analyse* spudcan = AddDefinition(
-        *Config, MorvelGUID::Spudcan,
-        {{MorvelGUID::SpudcanPresetModel1, 1}, {MorvelGUID::SpudcanPresetModel2, 1}, {QStringLiteral("{M3}"), 1}});
+    TYClass_Morvel_Analyse* spudcan = AddDefinition(*Config, MorvelGUID::Spudcan,
+                                                    {{MorvelGUID::SpudcanPresetModel1, 1},
+                                                     {MorvelGUID::SpudcanPresetModel2, 1},
+                                                     {QStringLiteral("{M3}"), 1}});
     Q_UNUSED(spudcan);
     RegisterQuarvoClass(OldFoundation::QClass, 40902);
     auto old = TY_Quarvo::CreateRoot<OldFoundation>();
@@ -389,7 +405,8 @@ TEST_F(MorvelFoundations, TheSpudcanPreviewFollowsTheSections)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shape);
-        const TMorvelSpudcanGeometry e = SpudcanPreviewGeometry({{10, 2}, {6, 3}}, true, QString::fromLatin1(c.Shape), c.Ratio);
+        const TMorvelSpudcanGeometry e =
+            SpudcanPreviewGeometry({{10, 2}, {6, 3}}, true, QString::fromLatin1(c.Shape), c.Ratio);
         EXPECT_EQ(e.Rectangles.size(), c.Rectangles);
         EXPECT_EQ(e.Circles.size(), c.Circles);
         EXPECT_EQ(e.Lines.size(), c.Lines);
@@ -407,7 +424,8 @@ TEST_F(MorvelFoundations, TheSpudcanPreviewFollowsTheSections)
     }
     int dark = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
     EXPECT_GT(dark, 500);
 #ifdef QUARVO_BUILD_SCREENSHOTS
     QDir().mkpath(QStringLiteral(QUARVO_BUILD_SCREENSHOTS));

@@ -57,9 +57,10 @@ void TYClass_Morvel_Analyse_GM_GBehaviour::InitProperties()
 QString TYClass_Morvel_Analyse_GM_GBehaviour::GetUserClassName() const
 {
     const TYClass_Morvel_Config* config = MorvelConfigOf(this);
-    const QString text = config && config->DictionaryGroundBehaviour()
-                             ? config->DictionaryGroundBehaviour()->SEARCH_DefaultLong(GBehaviourCode(), false)
-                             : QString();
+    const QString text =
+        config && config->DictionaryGroundBehaviour()
+            ? config->DictionaryGroundBehaviour()->SEARCH_DefaultLong(GBehaviourCode(), false)
+            : QString();
     return text.isEmpty() ? QStringLiteral("?") : text;
 }
 
@@ -281,9 +282,11 @@ QString TYClass_Morvel_Analyse_Models::GetFirstFoundationClassGUID() const
     for (int i = 0; i < Count(); ++i) {
         const TYClass_Morvel_Analyse_Norms* norms = ModelAt(i) ? ModelAt(i)->Morvel_Norms() : nullptr;
         for (int j = 0; norms && j < norms->Count(); ++j) {
-            const TYClass_Morvel_Analyse_FD* types = norms->NormAt(j) ? norms->NormAt(j)->Foundations() : nullptr;
+            const TYClass_Morvel_Analyse_FD* types =
+                norms->NormAt(j) ? norms->NormAt(j)->Foundations() : nullptr;
             for (int k = 0; types && k < types->Count(); ++k) {
-                const QString guid = classes->FoundFoundationClassGUID(types->TypeAt(k)->FoundationTypeGUID());
+                const QString guid =
+                    classes->FoundFoundationClassGUID(types->TypeAt(k)->FoundationTypeGUID());
                 if (!guid.isEmpty()) return guid;
             }
         }
@@ -402,7 +405,8 @@ TYClass_Morvel_Analyse* TYClass_Morvel_Analyses::FindAnalyse(const QString& Anal
     return nullptr;
 }
 
-void TYClass_Morvel_Analyses::GetActiveAnalysis(TQuarvoTextList& List, TMorvelAnalysisProcessType ProcessType) const
+void TYClass_Morvel_Analyses::GetActiveAnalysis(TQuarvoTextList& List,
+                                                TMorvelAnalysisProcessType ProcessType) const
 {
     TQuarvoTextList found;
     for (int i = 0; i < Count(); ++i)
@@ -439,7 +443,8 @@ void TYClass_Morvel_AnalyseRef::InitProperties()
 void TYClass_Morvel_AnalyseRef::AssignRuntime(const TY_Quarvo* Source)
 {
     inherited::AssignRuntime(Source);
-    if (const auto* ref = QuarvoCast<TYClass_Morvel_AnalyseRef>(Source)) TempDisplayName = ref->TempDisplayName;
+    if (const auto* ref = QuarvoCast<TYClass_Morvel_AnalyseRef>(Source))
+        TempDisplayName = ref->TempDisplayName;
 }
 
 TYClass_Morvel_Analyse* TYClass_Morvel_AnalyseRef::ReferencedAnalyse() const

@@ -117,7 +117,10 @@ class TYClass_Morvel_Analyse_FD : public TY_Quarvo {
     {
         return CollectionItemClass<TYClass_Morvel_Analyse_FD_Type>(Index);
     }
-    TYClass_Morvel_Analyse_FD_Type* AddType() { return AddClassToCollection<TYClass_Morvel_Analyse_FD_Type>(); }
+    TYClass_Morvel_Analyse_FD_Type* AddType()
+    {
+        return AddClassToCollection<TYClass_Morvel_Analyse_FD_Type>();
+    }
 };
 
 // ---- Norms ---------------------------------------------------------------------------------------

@@ -56,7 +56,8 @@ TEST_F(MorvelDefinitions, DefaultNormsAreTheActiveDefaultsJoinedWithoutBlanks)
 
 TEST_F(MorvelDefinitions, ModelsAndNormsAreFoundByTheirGUIDAndTagName)
 {
-    const TYClass_Morvel_Analyse_Models* models = Config->FindAnalyse(MorvelDefault::BearingAnalysis)->Models();
+    const TYClass_Morvel_Analyse_Models* models =
+        Config->FindAnalyse(MorvelDefault::BearingAnalysis)->Models();
     EXPECT_EQ(models->ModelByXMLTagName(QStringLiteral("VERIFICATION")), models->ModelAt(0));
     EXPECT_EQ(models->ModelByXMLTagName(QStringLiteral("verify")), nullptr);
     struct Case {
@@ -65,10 +66,12 @@ TEST_F(MorvelDefinitions, ModelsAndNormsAreFoundByTheirGUIDAndTagName)
         QString NormName;
     };
     const Case cases[] = {
-        {QStringLiteral("{no model}"), MorvelDefault::BearingDA2, MorvelDefault::Strip, false, MorvelDefault::BearingDA2},
+        {QStringLiteral("{no model}"), MorvelDefault::BearingDA2, MorvelDefault::Strip, false,
+         MorvelDefault::BearingDA2},
         {MorvelDefault::BearingModel, QStringLiteral("{no norm}"), MorvelDefault::Strip, false,
          QStringLiteral("{no norm}")},
-        {MorvelDefault::BearingModel, MorvelDefault::BearingDA2, MorvelDefault::Strip, true, QStringLiteral("DA2")},
+        {MorvelDefault::BearingModel, MorvelDefault::BearingDA2, MorvelDefault::Strip, true,
+         QStringLiteral("DA2")},
         {MorvelDefault::BearingModel, MorvelDefault::BearingDA2, QStringLiteral("{pile}"), false,
          QStringLiteral("DA2")},
     };
@@ -100,8 +103,12 @@ TEST_F(MorvelDefinitions, AStoredNormWithoutProgramNameTakesItsName)
 
 TEST_F(MorvelDefinitions, AReferenceToADeletedTypeIsNotDefined)
 {
-    TYClass_Morvel_Analyse_FD* types =
-        Config->FindAnalyse(MorvelDefault::BearingAnalysis)->Models()->ModelAt(0)->Morvel_Norms()->NormAt(0)->Foundations();
+    TYClass_Morvel_Analyse_FD* types = Config->FindAnalyse(MorvelDefault::BearingAnalysis)
+                                           ->Models()
+                                           ->ModelAt(0)
+                                           ->Morvel_Norms()
+                                           ->NormAt(0)
+                                           ->Foundations();
     EXPECT_EQ(types->TypeAt(0)->GetUserClassName(), u"Strip");
     TYClass_Morvel_FoundationTypes* all = Config->Morvel_FoundationClasses()->ClassAt(0)->FoundationTypes();
     all->AtFree(0);
@@ -143,7 +150,8 @@ TEST_F(MorvelDefinitions, TheProgramPathAndTheProcessType)
     EXPECT_EQ(basic[0].Object, Config->FindAnalyse(MorvelDefault::SettlementAnalysis));
     QString guid, name;
     EXPECT_FALSE(Config->Morvel_Analyses()->IsDependedAnalysis(MorvelDefault::BearingAnalysis, guid, name));
-    Config->FindAnalyse(MorvelDefault::SettlementAnalysis)->SetDependOnAnalysisGUID(MorvelDefault::BearingAnalysis);
+    Config->FindAnalyse(MorvelDefault::SettlementAnalysis)
+        ->SetDependOnAnalysisGUID(MorvelDefault::BearingAnalysis);
     EXPECT_TRUE(Config->Morvel_Analyses()->IsDependedAnalysis(MorvelDefault::BearingAnalysis, guid, name));
     EXPECT_EQ(guid, MorvelDefault::SettlementAnalysis);
 }

@@ -36,7 +36,10 @@ public:
     {
         return Current().IsInsideConfiguration(Object);
     }
-    const TYClass_InputProperties* ConfigInputProperties() const override { return FConfig.InputProperties(); }
+    const TYClass_InputProperties* ConfigInputProperties() const override
+    {
+        return FConfig.InputProperties();
+    }
 
 private:
     TQuarvoMorvelConfigLookup Current() const
@@ -73,7 +76,8 @@ void TYClass_Morvel_Config::InitRuntime()
 void TYClass_Morvel_Config::AfterCreateOrLoad()
 {
     inherited::AfterCreateOrLoad();
-    SetCodeListDescription(DictionaryGroundType(), MorvelGroundTypeDescriptor, QStringLiteral("Ground unit name"));
+    SetCodeListDescription(DictionaryGroundType(), MorvelGroundTypeDescriptor,
+                           QStringLiteral("Ground unit name"));
     SetCodeListDescription(DictionaryGroundBehaviour(), MorvelGroundBehaviourDescriptor, GetResString(4985));
     Morvel_FoundationClasses()->PreparePreDefinedFoundations();
 }
@@ -162,7 +166,8 @@ void TYClass_Morvel_Config::PrepareDictionaries()
 
 QString TYClass_Morvel_Config::UnitSystemName(const QString& UnitSystemGUID) const
 {
-    const TYClass_Morvel_UnitSystem* s = Morvel_UnitConfig()->MorvelUnitSystems()->FindUnitSystem(UnitSystemGUID);
+    const TYClass_Morvel_UnitSystem* s =
+        Morvel_UnitConfig()->MorvelUnitSystems()->FindUnitSystem(UnitSystemGUID);
     return s ? s->GetUserClassName() : QString();
 }
 
@@ -186,7 +191,8 @@ TYClass_Morvel_Analyse* TYClass_Morvel_Config::FindAnalyse(const QString& Analys
     return Morvel_Analyses()->FindAnalyse(AnalyseGUID);
 }
 
-TYClass_Morvel_FoundationType* TYClass_Morvel_Config::FindFoundationType(const QString& FoundationTypeGUID) const
+TYClass_Morvel_FoundationType*
+TYClass_Morvel_Config::FindFoundationType(const QString& FoundationTypeGUID) const
 {
     return Morvel_FoundationClasses()->FoundFoundationType(FoundationTypeGUID);
 }
@@ -209,8 +215,10 @@ void SetQuarvoMorvelConfig(TYClass_Morvel_Config* Config)
 TYClass_Morvel_Config* MorvelConfigOf(const TY_Quarvo* Object)
 {
     if (!Object) return gInstalled;
-    if (auto* self = QuarvoCast<TYClass_Morvel_Config>(Object)) return const_cast<TYClass_Morvel_Config*>(self);
-    if (auto* above = static_cast<TYClass_Morvel_Config*>(Object->GetParentClass(TYClass_Morvel_Config::QClass)))
+    if (auto* self = QuarvoCast<TYClass_Morvel_Config>(Object))
+        return const_cast<TYClass_Morvel_Config*>(self);
+    if (auto* above =
+            static_cast<TYClass_Morvel_Config*>(Object->GetParentClass(TYClass_Morvel_Config::QClass)))
         return above;
     return gInstalled;
 }

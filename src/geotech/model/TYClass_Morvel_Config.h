@@ -32,7 +32,8 @@ inline const QString MorvelGroundBehaviourDescriptor = QStringLiteral("$GEGBEHA"
     X(CHILD_AT, 1, TYClass_InputProperties, 2, InputProperties, "InputProperties")                           \
     X(CHILD_AT, 3, TYClass_Morvel_Analyses, 6, Morvel_Analyses, "Morvel_Analyses")                           \
     X(CHILD_AT, 4, TYClass_Dictionary, 3, DictionaryGroundType, "DictionaryGroundType")                      \
-    X(CHILD_AT, 5, TYClass_Morvel_FoundationClasses, 5, Morvel_FoundationClasses, "Morvel_FoundationClasses") \
+    X(CHILD_AT, 5, TYClass_Morvel_FoundationClasses, 5, Morvel_FoundationClasses,                            \
+      "Morvel_FoundationClasses")                                                                            \
     X(CHILD_AT, 6, TYClass_Morvel_UnitConfig, 1, Morvel_UnitConfig, "Morvel_UnitConfig")                     \
     X(VALUE, 7, TY_PropertyString, String, ConfigFileVersion, SetConfigFileVersion, "ConfigFileVersion")     \
     X(CHILD_AT, 8, TYClass_Dictionary, 4, DictionaryGroundBehaviour, "DictionaryGroundBehaviour")

@@ -41,10 +41,10 @@ QByteArray Header(quint8 Hi, quint8 Lo, const QByteArray& Identifier = "QUARVO-M
 QByteArray Version2Stream(const QByteArray& Latin1Text)
 {
     QByteArray b = Header(2, 0);
-    b.append(char(1)).append(char(0));                            // object record, ident 0
-    b.append(char(793 & 0xFF)).append(char(793 >> 8));            // class ID
-    b.append(char(1)).append('\0').append('\0').append('\0');     // one item
-    b.append(char(2)).append(char(7));                            // a string under ident 7
+    b.append(char(1)).append(char(0));                         // object record, ident 0
+    b.append(char(793 & 0xFF)).append(char(793 >> 8));         // class ID
+    b.append(char(1)).append('\0').append('\0').append('\0');  // one item
+    b.append(char(2)).append(char(7));                         // a string under ident 7
     b.append(char(Latin1Text.size())).append('\0').append(Latin1Text);
     return b;
 }
@@ -67,7 +67,8 @@ TEST_F(MorvelConfigFile, ASavedFileHasItsHeaderAndLoadsTheSameTree)
     auto loaded = TY_Quarvo::CreateRoot<TYClass_Morvel_Config>();
     loaded->LoadConfigFile(File("MorvelConfig.set"), QString());
     ASSERT_EQ(AnalysisCount(*loaded), 2);
-    EXPECT_EQ(loaded->Morvel_Analyses()->AnalyseAt(1)->Name(), u"Settlement (Boussinesq stress, constrained modulus)");
+    EXPECT_EQ(loaded->Morvel_Analyses()->AnalyseAt(1)->Name(),
+              u"Settlement (Boussinesq stress, constrained modulus)");
     EXPECT_EQ(loaded->InputProperties()->Count(), Config->InputProperties()->Count());
     EXPECT_EQ(loaded->DictionaryGroundBehaviour()->Description()->Descriptor(), u"$GEGBEHA");
     EXPECT_EQ(loaded->DictionaryGroundType()->Description()->Descriptor(), u"$GEGTYPE");
@@ -76,7 +77,8 @@ TEST_F(MorvelConfigFile, ASavedFileHasItsHeaderAndLoadsTheSameTree)
     loaded->SaveQuarvoClassToFile(File("again.set"));
     const QByteArray again = ReadBytes(File("again.set"));
     qsizetype at = 0;
-    while (at < again.size() && at < bytes.size() && again[at] == bytes[at]) ++at;
+    while (at < again.size() && at < bytes.size() && again[at] == bytes[at])
+        ++at;
     EXPECT_EQ(again.size(), bytes.size());
     EXPECT_EQ(at, bytes.size()) << again.mid(at - 40, 120).toHex().toStdString() << "\n"
                                 << bytes.mid(at - 40, 120).toHex().toStdString();
@@ -107,7 +109,9 @@ TEST_F(MorvelConfigFile, ABadFileLoadsNothingAndSaysWhy)
             config->LoadConfigFile(File("bad.set"), QStringLiteral("SI"));
             ADD_FAILURE() << "loaded";
         } catch (const EQuarvoError& e) {
-            if (c.Message) EXPECT_TRUE(e.Message().startsWith(GetResString(c.Message).left(20))) << e.Message().toStdString();
+            if (c.Message)
+                EXPECT_TRUE(e.Message().startsWith(GetResString(c.Message).left(20)))
+                    << e.Message().toStdString();
         } catch (const std::exception&) {
             EXPECT_EQ(c.Message, 0);
         }
@@ -136,10 +140,8 @@ TEST_F(MorvelConfigFile, TheIniNamesTheDefaultUnitSystemInAnyLetterCase)
     other->SetName(QStringLiteral("Metric kN"));
     Config->SaveQuarvoClassToFile(File("c.set"));
     const std::pair<const char*, QString> cases[] = {
-        {"metric KN", other->GUID()},
-        {"Metric kN", other->GUID()},
-        {"si", MorvelGUID::DefaultUnitSystem},
-        {"nothing of that name", MorvelGUID::DefaultUnitSystem},
+        {"metric KN", other->GUID()},          {"Metric kN", other->GUID()},
+        {"si", MorvelGUID::DefaultUnitSystem}, {"nothing of that name", MorvelGUID::DefaultUnitSystem},
         {"", MorvelGUID::DefaultUnitSystem},
     };
     for (const auto& [name, guid] : cases) {
@@ -188,9 +190,11 @@ TEST_F(MorvelConfigFile, TheCodeListsArePublishedOnceEach)
     EXPECT_EQ(behaviours, 1);
     EXPECT_EQ(types, 1);
     ASSERT_TRUE(registration->LoadedDictionary(QStringLiteral("$GEGBEHA")));
-    EXPECT_EQ(registration->LoadedDictionary(QStringLiteral("$GEGBEHA"))->SEARCH_DefaultLong(QStringLiteral("c"), false),
+    EXPECT_EQ(registration->LoadedDictionary(QStringLiteral("$GEGBEHA"))
+                  ->SEARCH_DefaultLong(QStringLiteral("c"), false),
               u"Cohesive");
-    EXPECT_EQ(registration->LoadedDictionary(QStringLiteral("$GEGTYPE"))->SEARCH_DefaultLong(QStringLiteral("S"), false),
+    EXPECT_EQ(registration->LoadedDictionary(QStringLiteral("$GEGTYPE"))
+                  ->SEARCH_DefaultLong(QStringLiteral("S"), false),
               u"Sand");
 }
 
@@ -247,7 +251,8 @@ TEST_F(MorvelConfigFile, TheShippedConfigurationResolvesEveryReference)
     // Every numeric definition's unit is one of the configuration's units.
     for (int i = 0; i < Config->InputProperties()->Count(); ++i) {
         const TYClass_InputProperty* p = Config->InputProperties()->PropertyAt(i);
-        EXPECT_TRUE(Config->Morvel_UnitConfig()->MorvelUnits()->FindUnit(p->NumericDefinitions()->PropertyUnitGUID()))
+        EXPECT_TRUE(
+            Config->Morvel_UnitConfig()->MorvelUnits()->FindUnit(p->NumericDefinitions()->PropertyUnitGUID()))
             << p->MacroName().toStdString();
     }
     EXPECT_TRUE(Config->InputProperties()->FindProperty(MorvelGUID::GroundUnitBottom));

@@ -2,8 +2,8 @@
 
 #include "core/TY_Resources.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
-#include "geotech/model/TYClass_Morvel_Config.h"
 #include "geotech/model/TYClass_MorvelO_Foundation.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 
 QUARVO_CLASS_IMPL(TYClass_Morvel_FoundationType)
 QUARVO_CLASS_IMPL(TYClass_Morvel_FoundationTypes)
@@ -134,7 +134,8 @@ QString TYClass_Morvel_FoundationClasses::FoundFoundationClassGUID(const QString
     for (int i = 0; i < Count(); ++i) {
         const TYClass_Morvel_FoundationTypes* types = ClassAt(i) ? ClassAt(i)->FoundationTypes() : nullptr;
         for (int j = 0; types && j < types->Count(); ++j)
-            if (const TYClass_Morvel_FoundationType* t = types->TypeAt(j); t && t->GUID() == FoundationTypeGUID)
+            if (const TYClass_Morvel_FoundationType* t = types->TypeAt(j);
+                t && t->GUID() == FoundationTypeGUID)
                 return ClassAt(i)->GUID();
     }
     return QString();
@@ -143,5 +144,6 @@ QString TYClass_Morvel_FoundationClasses::FoundFoundationClassGUID(const QString
 void TYClass_Morvel_FoundationClasses::PreparePreDefinedFoundations()
 {
     for (int i = 0; i < Count(); ++i)
-        if (TYClass_Morvel_FoundationClass* c = ClassAt(i)) c->FoundationTypes()->PreparePreDefinedFoundations();
+        if (TYClass_Morvel_FoundationClass* c = ClassAt(i))
+            c->FoundationTypes()->PreparePreDefinedFoundations();
 }

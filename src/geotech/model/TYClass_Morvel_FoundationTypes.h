@@ -80,7 +80,8 @@ class TYClass_Morvel_FoundationClass : public TY_Quarvo {
     MORVEL_NO_CLIPBOARD
 };
 
-#define TYClass_Morvel_FoundationClasses_ITEMS(X) X(COLLECTION, TYClass_Morvel_FoundationClass, "FoundationClass")
+#define TYClass_Morvel_FoundationClasses_ITEMS(X)                                                            \
+    X(COLLECTION, TYClass_Morvel_FoundationClass, "FoundationClass")
 
 class TYClass_Morvel_FoundationClasses : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Morvel_FoundationClasses, TY_Quarvo)

@@ -20,7 +20,8 @@ namespace {
 
 const TYClass_Morvel_Analyses* AnalysesAbove(const TY_Quarvo& Object)
 {
-    return static_cast<const TYClass_Morvel_Analyses*>(Object.GetParentClass(TYClass_Morvel_Analyses::QClass));
+    return static_cast<const TYClass_Morvel_Analyses*>(
+        Object.GetParentClass(TYClass_Morvel_Analyses::QClass));
 }
 
 }  // namespace

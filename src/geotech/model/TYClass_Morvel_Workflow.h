@@ -33,7 +33,10 @@ class TYClass_Morvel_AnalyseRefs : public TY_Quarvo {
     // OfferedReferences.
     QString ListViewUI_SelectNewClass(QList<const TY_ClassInfo*>& NewClasses) override;
 
-    TYClass_Morvel_AnalyseRef* RefAt(int Index) const { return CollectionItemClass<TYClass_Morvel_AnalyseRef>(Index); }
+    TYClass_Morvel_AnalyseRef* RefAt(int Index) const
+    {
+        return CollectionItemClass<TYClass_Morvel_AnalyseRef>(Index);
+    }
     // One new reference per definition of the nearest analyses collection
     // above, in order, with GUID and TempDisplayName; none without one. The
     // caller owns them.
@@ -54,7 +57,8 @@ class TYClass_Morvel_Workflow : public TY_Quarvo {
     MORVEL_NO_CLIPBOARD
 };
 
-#define TYClass_Morvel_DrivingSystem_ITEMS(X) X(CHILD, 1, TYClass_Morvel_Analyse, Morvel_Analyse, "Morvel_Analyse")
+#define TYClass_Morvel_DrivingSystem_ITEMS(X)                                                                \
+    X(CHILD, 1, TYClass_Morvel_Analyse, Morvel_Analyse, "Morvel_Analyse")
 
 class TYClass_Morvel_DrivingSystem : public TY_Quarvo {
     QUARVO_CLASS(TYClass_Morvel_DrivingSystem, TY_Quarvo)
