@@ -30,14 +30,15 @@
 
 namespace {
 
-const auto* const RegisteredEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+const auto* const RegisteredEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 // Object types "GM" and "FD": the general data "Y1GROOPT" and the class
 // data "Y1GRGRM" (a ground mass) or "Y1GRACTN" (a foundation).
 class MorvelObjectsSystems : public MorvelTest::MorvelFixture {
 protected:
-    static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_Y1GROOPT", "QUARVO_LOC_Y1GRGRM",
-                                              "QUARVO_LOC_Y1GRACTN"};
+    static constexpr const char* kTables[] = {"QUARVO_LOC_LOCREG", "QUARVO_LOC_Y1GROOPT",
+                                              "QUARVO_LOC_Y1GRGRM", "QUARVO_LOC_Y1GRACTN"};
     void SetUp() override
     {
         AddQuarvoObjectsClassRegistrationWithTheirBase();
@@ -49,7 +50,8 @@ protected:
         general->GetDescription()->SetIsMainTab(true);
         for (const char* f : {"LONGNAME", "SHORTNAME", "RESOBJNAME", "OBJECTGUID", "OBJECTOPT"})
             general->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
-        for (const char* d : {"Y1GRGRM", "Y1GRACTN"}) Structure(d, 37)->GetDescription()->SetIsClassData(true);
+        for (const char* d : {"Y1GRGRM", "Y1GRACTN"})
+            Structure(d, 37)->GetDescription()->SetIsClassData(true);
         for (const auto& [type, data] : {std::pair{"GM", "Y1GRGRM"}, {"FD", "Y1GRACTN"}}) {
             auto* t = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
             t->SetDescriptor(QString::fromLatin1(type));
@@ -62,13 +64,16 @@ protected:
         db = TY_Quarvo::CreateRoot<TYClass_Database>();
         db->SetDatabaseName(QStringLiteral("Geo"));
         db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Geo"));
-        db->YDODatabase()->YDO_OpenConnection(DatabaseTest::SystemUnderTest().ConnectionString, QString(), false);
+        db->YDODatabase()->YDO_OpenConnection(DatabaseTest::SystemUnderTest().ConnectionString, QString(),
+                                              false);
         DropTables();
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
-                                         "INTEGER, LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
-        Link().ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_Y1GROOPT (PRJ_ID VARCHAR(6), LOCID INTEGER, "
-                                         "RECID INTEGER, LONGNAME VARCHAR(40), SHORTNAME VARCHAR(40), "
-                                         "RESOBJNAME VARCHAR(40), OBJECTGUID VARCHAR(40), OBJECTOPT VARCHAR(40))"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID "
+                           "INTEGER, LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
+        Link().ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_Y1GROOPT (PRJ_ID VARCHAR(6), LOCID INTEGER, "
+                           "RECID INTEGER, LONGNAME VARCHAR(40), SHORTNAME VARCHAR(40), "
+                           "RESOBJNAME VARCHAR(40), OBJECTGUID VARCHAR(40), OBJECTOPT VARCHAR(40))"));
         for (const char* t : {"QUARVO_LOC_Y1GRGRM", "QUARVO_LOC_Y1GRACTN"}) {
             auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
             fields->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0);
@@ -108,7 +113,8 @@ protected:
     // Object LocID of Type with Data as its stored class data (a generator).
     void Store(int LocID, const char* Type, const char* Table, TY_Quarvo& Data)
     {
-        const QVariantMap params{{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), LocID},
+        const QVariantMap params{{QStringLiteral("P"), QStringLiteral("ABC123")},
+                                 {QStringLiteral("L"), LocID},
                                  {QStringLiteral("T"), QString::fromLatin1(Type)}};
         Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, OPT_PARAM) "
                                          "VALUES (:P, :L, :T, 0)"),
@@ -116,16 +122,17 @@ protected:
         Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_Y1GROOPT (PRJ_ID, LOCID, RECID, OBJECTOPT) "
                                          "VALUES (:P, :L, 1, '1')"),
                           {{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), LocID}});
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_%1 (PRJ_ID, LOCID, RECID) VALUES (:P, :L, 1)")
-                              .arg(QLatin1String(Table)),
-                          {{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), LocID}});
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_%1 (PRJ_ID, LOCID, RECID) VALUES (:P, :L, 1)")
+                .arg(QLatin1String(Table)),
+            {{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), LocID}});
         TQuarvoStream stream;
         Data.SaveQuarvoClassToStream(stream);
         ZipStreamInPlace(stream, QStringLiteral("YCLASSDATA"));
-        Link().YDO_PutBlobData(QStringLiteral("QUARVO_LOC_") + QLatin1String(Table), QStringLiteral("YCLASSDATA"),
-                               QStringLiteral("PRJ_ID = :P AND LOCID = :L"),
-                               {{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), LocID}},
-                               stream);
+        Link().YDO_PutBlobData(
+            QStringLiteral("QUARVO_LOC_") + QLatin1String(Table), QStringLiteral("YCLASSDATA"),
+            QStringLiteral("PRJ_ID = :P AND LOCID = :L"),
+            {{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), LocID}}, stream);
     }
     QuarvoPtr<TYClass_QuarvoObject> Load(int LocID)
     {
@@ -187,7 +194,8 @@ TEST_F(MorvelObjectsSystems, AGroundMassAndAFoundationComeBackFromTheirObjects)
     EXPECT_EQ(Bytes(*again->TABLES_FindTableClassData(quint16(804))), once);
 
     auto fd = Load(43);
-    auto* loadedFoundation = QuarvoCast<TYClass_MorvelO_Foundation>(fd->TABLES_FindTableClassData(quint16(810)));
+    auto* loadedFoundation =
+        QuarvoCast<TYClass_MorvelO_Foundation>(fd->TABLES_FindTableClassData(quint16(810)));
     ASSERT_NE(loadedFoundation, nullptr);
     EXPECT_TRUE(loadedFoundation->IsGenerator());
     EXPECT_EQ(loadedFoundation->GetFoundationType()->Name(), u"Strip");
