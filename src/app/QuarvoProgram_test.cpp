@@ -172,8 +172,9 @@ TEST_F(ProgramProcessTest, AFirstStartSetsUpTheDataFolderAndASecondStartChangesN
     EXPECT_FALSE(report[trees].contains(QStringLiteral("databases= ")));
     EXPECT_FALSE(report[trees].contains(QStringLiteral("databases=none")));
     EXPECT_FALSE(report[trees].endsWith(QStringLiteral("system=")));
-    for (const char* file : {"QUARVO.INI", "SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/MSKREG.SYS",
-                             "SYSLIB/INVDEF.SYS", "CONFIG/QUARVOUNITCONVERSION.SYS"})
+    for (const char* file :
+         {"QUARVO.INI", "SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/MSKREG.SYS", "SYSLIB/INVDEF.SYS",
+          "CONFIG/QUARVOUNITCONVERSION.SYS", "CONFIG/MorvelConfig.set"})
         EXPECT_TRUE(QFileInfo::exists(DataFolder() + QLatin1String(file))) << file;
     // Settings live in the configuration folder, not in the data folder.
     EXPECT_TRUE(QFileInfo::exists(Path("config/quarvo/settings.json")));

@@ -7,6 +7,8 @@
 #include "foundation/config/QuarvoCommandLine.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
+#include "geotech/model/Quarvo_MorvelDefaultConfig.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 #include "graphics/basic/QuarvoLibraryShelf.h"
 #include "graphics/basic/TSGN_SgnReg.h"
 #include "graphics/basic/TSGN_SymReg.h"
@@ -126,6 +128,10 @@ QStringList WriteQuarvoFirstStartFolder(const QString& AFolder)
         catalogue->LoadQuarvoClassFromFile(CarriedUnitCatalogue, true);
         catalogue->SaveQuarvoClassToFile(config + UnitCatalogueFileName);
     }
+    // The geotechnical configuration of the analyses the program's own
+    // kernel computes: no configuration exists anywhere else.
+    if (missing(QStringLiteral("CONFIG/") + MorvelConfigFileName))
+        BuildQuarvoDefaultMorvelConfig()->SaveQuarvoClassToFile(config + MorvelConfigFileName);
     // The layouts of the quick view: a borehole log the demo's boreholes
     // (and any type with layers) fill, in the layout folder and as a list.
     for (const QString& layout : WriteQuarvoDemoLayouts(folder + QStringLiteral("LAYOUTS/")))

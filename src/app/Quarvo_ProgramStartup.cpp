@@ -29,6 +29,7 @@
 #include "foundation/users/TYClass_UserRestrictions.h"
 #include "foundation/users/TYClass_UsersAndGroups.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 #include "gis/Quarvo_GisClasses.h"
 #include "gis/kernel/TGisKernelServices.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
@@ -314,7 +315,9 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
             LoadSignLibrariesAndColours),
         Row(11, "users, groups and method restrictions", true, LoadUsersAndRestrictions),
         Row(12, "system queries", true, [] { CreateQuarvoSystemQueries(); }),
-        Row(13, "geotechnical-analysis configuration", true, {}),
+        // Loaded, its input properties' units prepared and its code lists
+        // published; a missing file is an empty configuration.
+        Row(13, "geotechnical-analysis configuration", true, CreateQuarvoMorvelConfig),
         Row(14, "grain-size configuration", true, {}),
         Row(
             15, "data-sequence import filters", true,
@@ -347,7 +350,7 @@ TQuarvoSystemStartupTable QuarvoProgramStartupTable()
          }},
         {QStringLiteral("data-sequence import filters"), FreeQuarvoDataSeqImportFilters},
         {QStringLiteral("ground-description configurations"), FreeUGLConfigs},
-        {QStringLiteral("geotechnical-analysis configuration"), {}},
+        {QStringLiteral("geotechnical-analysis configuration"), FreeQuarvoMorvelConfig},
         {QStringLiteral("users and groups"), FreeUsersAndGroups},
         {QStringLiteral("method restrictions"), FreeMethodRestrictionConfig},
         {QStringLiteral("grain-size configuration"), {}},

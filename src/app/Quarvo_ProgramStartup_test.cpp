@@ -1,6 +1,8 @@
 #include "app/AppTestSupport.h"
 #include "app/Quarvo_FirstStart.h"
 #include "app/Quarvo_ProgramStartup.h"
+#include "foundation/units/TYClass_UnitSystem.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 
 #include "graphics/basic/TYClass_ACADColors.h"
 
@@ -153,7 +155,7 @@ TEST_F(ProgramStartupTest, TheTablesHoldThePartsRowsInOrderWithTheirRules)
     for (int i = 1; i <= 24; ++i)
         all << i;
     EXPECT_EQ(steps, all);
-    EXPECT_EQ(missing, (QList<int>{13, 14, 18, 19}));
+    EXPECT_EQ(missing, (QList<int>{14, 18, 19}));
     EXPECT_EQ(dotted, (QList<int>{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_EQ(rules, (QMap<int, TQuarvoStepFailure>{{9, TQuarvoStepFailure::FreeAndGoOn},
                                                     {15, TQuarvoStepFailure::ResetAndGoOn},
@@ -225,8 +227,15 @@ TEST_F(ProgramStartupTest, AFirstStartFolderLoadsAndEverythingIsFreedAgain)
     // The catalogue the program carries was written, so nothing was downloaded.
     ASSERT_NE(QuarvoGUnitSystem(), nullptr);
     EXPECT_TRUE(QuarvoGUnitSystem()->HasUnitDefinitions());
+    // The shipped geotechnical configuration, its code lists published.
+    ASSERT_NE(QuarvoMorvelConfig(), nullptr);
+    EXPECT_EQ(QuarvoMorvelConfig()->Morvel_Analyses()->Count(), 2);
+    EXPECT_NE(QuarvoGlobalDictionaryRegistration()->LoadedDictionary(QStringLiteral("$GEGBEHA")), nullptr);
+    EXPECT_EQ(QuarvoUnitSystemSettings().MorvelConfig, QuarvoMorvelConfig());
 
     FreeSystemRegistries();
+    EXPECT_EQ(QuarvoMorvelConfig(), nullptr);
+    EXPECT_EQ(QuarvoUnitSystemSettings().MorvelConfig, nullptr);
     EXPECT_FALSE(SystemDataLoaded());
     EXPECT_EQ(QuarvoObjectTypeDefinitions(), nullptr);
     EXPECT_EQ(QuarvoGlobalDictionaryRegistration(), nullptr);
@@ -370,10 +379,10 @@ TEST_F(ProgramStartupTest, AFirstStartWritesWhatIsMissingAndNeverReplacesAFile)
     QDir().mkpath(Syslib());
     Write(QStringLiteral("SYSLIB/MSKREG.SYS"), "the user's own masks");
     const QStringList written = WriteQuarvoFirstStartFolder(Folder);
-    EXPECT_EQ(written,
-              QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
-                           "SYSLIB/QUARDEF.SGN", "SYSLIB/QUARDEF.SYM", "CONFIG/QUARVOUNITCONVERSION.SYS",
-                           "LAYOUTS/Borehole log.YLO", "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
+    EXPECT_EQ(written, QStringList({"SYSLIB/LTPDEF.SYS", "SYSLIB/DICREG.SYS", "SYSLIB/INVDEF.SYS",
+                                    "SYSLIB/QUARDEF.SGN", "SYSLIB/QUARDEF.SYM",
+                                    "CONFIG/QUARVOUNITCONVERSION.SYS", "CONFIG/MorvelConfig.set",
+                                    "LAYOUTS/Borehole log.YLO", "LAYOUTS/Quarvo layouts.YLL", "QUARVO.INI"}));
     // The default sign library the start loads, compiled from the program's own source.
     QuarvoPtr<TYClass_SignLib> signs = TY_Quarvo::CreateRoot<TYClass_SignLib>();
     signs->LoadQuarvoClassFromFile(Syslib() + QStringLiteral("QUARDEF.SGN"), true);

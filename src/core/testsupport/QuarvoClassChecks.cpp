@@ -368,6 +368,8 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         "the axes of a grain-size chart get their fixed settings after every load";
     static constexpr const char* kInputPropertyDictionary =
         "the dictionary of an input property's text definition is named after the property after every load";
+    static constexpr const char* kMorvelCodeLists = "the geotechnical configuration's code lists (and its "
+                                                    "input properties' ones) are named after every load";
     static constexpr const char* kDiagParamList =
         "the hydrochemical parameter list gets every parameter number no item carries after every load";
     static const std::vector<TQuarvoRoundTripRule> rules = {
@@ -382,6 +384,14 @@ const std::vector<TQuarvoRoundTripRule>& QuarvoRoundTripRules()
         {"TYClass_InputProperties", "json", "TYClass_DictionaryDescription", 2, kInputPropertyDictionary},
         {"TYClass_InputProperty", "json", "TYClass_FieldDef", 19, kFieldCaption},
         {"TYClass_InputProperties", "json", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_Morvel_Config", "binary", "TYClass_DictionaryDescription", 1, kMorvelCodeLists},
+        {"TYClass_Morvel_Config", "binary", "TYClass_DictionaryDescription", 2, kMorvelCodeLists},
+        {"TYClass_Morvel_Config", "binary", "TYClass_DictionaryDescription", 4, kMorvelCodeLists},
+        {"TYClass_Morvel_Config", "binary", "TYClass_FieldDef", 19, kFieldCaption},
+        {"TYClass_Morvel_Config", "json", "TYClass_DictionaryDescription", 1, kMorvelCodeLists},
+        {"TYClass_Morvel_Config", "json", "TYClass_DictionaryDescription", 2, kMorvelCodeLists},
+        {"TYClass_Morvel_Config", "json", "TYClass_DictionaryDescription", 4, kMorvelCodeLists},
+        {"TYClass_Morvel_Config", "json", "TYClass_FieldDef", 19, kFieldCaption},
         // Graphics
         {"TYClass_DrawRectangle", "binary", "TYClass_GraphicBasic", 1, kElementKind},
         {"TYClass_DrawText", "binary", "TYClass_GraphicBasic", 1, kElementKind},

@@ -5,7 +5,14 @@
 #include "geotech/model/TYClass_InputProperty.h"
 #include "geotech/model/TYClass_InputPropertyDefs.h"
 #include "geotech/model/TYClass_InputPropertyValue.h"
+#include "geotech/model/TYClass_MorvelO_Analyse.h"
+#include "geotech/model/TYClass_MorvelO_Foundation.h"
+#include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Analyse.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
+#include "geotech/model/TYClass_Morvel_FoundationTypes.h"
 #include "geotech/model/TYClass_Morvel_Units.h"
+#include "geotech/model/TYClass_Morvel_Workflow.h"
 
 void RegisterQuarvoGeotechClasses()
 {
@@ -30,6 +37,45 @@ void RegisterQuarvoGeotechClasses()
     EnsureQuarvoTableClass<TYClass_InputPropertyValue>();
     EnsureQuarvoTableClass<TYClass_InputPropertiesValues>();
     EnsureQuarvoTableClass<TYClass_InputPropertiesValuesCollection>();
+    // The analysis definitions.
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_GM_GBehaviour>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_GM_GBehaviours>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_GM>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_FD_Type>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_FD>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_Norm>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_Norms>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_Model>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse_Models>();
+    EnsureQuarvoTableClass<TYClass_Morvel_ParameterTranslation>();
+    EnsureQuarvoTableClass<TYClass_Morvel_ParameterTranslations>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyse>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Analyses>();
+    // The workflow lists.
+    EnsureQuarvoTableClass<TYClass_Morvel_AnalyseRef>();
+    EnsureQuarvoTableClass<TYClass_Morvel_AnalyseRefs>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Workflow>();
+    EnsureQuarvoTableClass<TYClass_Morvel_DrivingSystem>();
+    EnsureQuarvoTableClass<TYClass_Morvel_DrivingSystems>();
+    EnsureQuarvoTableClass<TYClass_Morvel_InputObject>();
+    EnsureQuarvoTableClass<TYClass_Morvel_InputObjects>();
+    // The foundation classes and types, and the configuration.
+    EnsureQuarvoTableClass<TYClass_Morvel_FoundationType>();
+    EnsureQuarvoTableClass<TYClass_Morvel_FoundationTypes>();
+    EnsureQuarvoTableClass<TYClass_Morvel_FoundationClass>();
+    EnsureQuarvoTableClass<TYClass_Morvel_FoundationClasses>();
+    EnsureQuarvoTableClass<TYClass_Morvel_Config>();
+    // The objects: analyses chosen, ground masses, foundations.
+    EnsureQuarvoTableClass<TYClass_MorvelO_ModelNorm>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_ModelNorms>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_Analyse>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_Analyses>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_GroundUnit>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_GroundUnits>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_Coordinates>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_GroundMass>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_Foundation>();
+    EnsureQuarvoTableClass<TYClass_MorvelO_Foundations>();
 }
 
 void AddQuarvoGeotechClassRegistration()

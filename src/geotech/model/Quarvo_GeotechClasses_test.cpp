@@ -3,6 +3,10 @@
 #include "core/testsupport/QuarvoClassChecks.h"
 #include "foundation/helpers/Quarvo_Patterns.h"
 #include "geotech/model/GeotechTestSupport.h"
+#include "geotech/model/TYClass_MorvelO_Foundation.h"
+#include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
+#include "geotech/model/TYClass_Morvel_Workflow.h"
 
 #include <map>
 #include <string>
@@ -35,6 +39,42 @@ TEST(GeotechClasses, EveryClassIsBoundToItsTableID)
         {996, &TYClass_InputPropertyNumerics::QClass},
         {1005, &TYClass_InputPropertyDependence::QClass},
         {1006, &TYClass_InputPropertyDependencies::QClass},
+        // The configuration and the objects that choose from it.
+        {623, &TYClass_Morvel_Analyse_GM::QClass},
+        {624, &TYClass_Morvel_FoundationType::QClass},
+        {625, &TYClass_Morvel_FoundationTypes::QClass},
+        {626, &TYClass_Morvel_FoundationClass::QClass},
+        {665, &TYClass_Morvel_FoundationClasses::QClass},
+        {681, &TYClass_Morvel_Analyse_FD::QClass},
+        {793, &TYClass_Morvel_Config::QClass},
+        {794, &TYClass_Morvel_Analyse_GM_GBehaviour::QClass},
+        {795, &TYClass_Morvel_Analyse_GM_GBehaviours::QClass},
+        {796, &TYClass_Morvel_Analyse_Norm::QClass},
+        {797, &TYClass_Morvel_Analyse_Norms::QClass},
+        {798, &TYClass_Morvel_Analyse_Model::QClass},
+        {799, &TYClass_Morvel_Analyse_Models::QClass},
+        {800, &TYClass_Morvel_Analyse::QClass},
+        {801, &TYClass_Morvel_Analyses::QClass},
+        {802, &TYClass_MorvelO_GroundUnit::QClass},
+        {803, &TYClass_MorvelO_GroundUnits::QClass},
+        {804, &TYClass_MorvelO_GroundMass::QClass},
+        {806, &TYClass_MorvelO_Analyse::QClass},
+        {807, &TYClass_MorvelO_Analyses::QClass},
+        {808, &TYClass_MorvelO_ModelNorm::QClass},
+        {809, &TYClass_MorvelO_ModelNorms::QClass},
+        {810, &TYClass_MorvelO_Foundation::QClass},
+        {813, &TYClass_MorvelO_Foundations::QClass},
+        {977, &TYClass_Morvel_ParameterTranslation::QClass},
+        {978, &TYClass_Morvel_ParameterTranslations::QClass},
+        {989, &TYClass_Morvel_Analyse_FD_Type::QClass},
+        {1069, &TYClass_MorvelO_Coordinates::QClass},
+        {1216, &TYClass_Morvel_AnalyseRef::QClass},
+        {1217, &TYClass_Morvel_AnalyseRefs::QClass},
+        {1218, &TYClass_Morvel_Workflow::QClass},
+        {1219, &TYClass_Morvel_InputObject::QClass},
+        {1220, &TYClass_Morvel_InputObjects::QClass},
+        {1221, &TYClass_Morvel_DrivingSystem::QClass},
+        {1222, &TYClass_Morvel_DrivingSystems::QClass},
     });
 }
 
