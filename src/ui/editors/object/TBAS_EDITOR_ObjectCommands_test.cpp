@@ -14,6 +14,7 @@
 #include "ui/editors/object/DLG_CoordCalculator.h"
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 #include "ui/framework/edits/TQuarvoSpinEdit.h"
+#include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -25,6 +25,7 @@
 #include "model/queries/object/TYClass_YQResult.h"
 #include "ui/editors/object/Dlg_Baseedit_CreateGroup.h"
 #include "ui/editors/object/TBAS_EDITOR_ObjectCommands.h"
+#include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 #include "ui/main/MainTestSupport.h"
 #include "ui/main/TQuarvoMethodHandler.h"
