@@ -31,6 +31,34 @@ struct TCodeLine {
     const char* Norm = "";
 };
 
+inline TYClass_DictionaryCode* AddTestCode(TYClass_Dictionary& Dic, const TCodeLine& Line)
+{
+    auto* code = Dic.Codes()->AddClassToCollection<TYClass_DictionaryCode>();
+    code->SetCode(QString::fromUtf8(Line.Code));
+    code->SetDefaultLong(QString::fromUtf8(Line.Long));
+    code->SetDefaultNormText(QString::fromUtf8(Line.Norm));
+    return code;
+}
+
+// A dictionary "TEST" of the language with the codes, each with a default
+// definition of its long and norm text (the delimiters the description's
+// own unless given).
+inline QuarvoPtr<TYClass_Dictionary> MakeTestDictionary(const std::vector<TCodeLine>& Codes,
+                                                        quint16 Language = 1, quint32 Options = 0,
+                                                        const QString& Delimiters = QString())
+{
+    QuarvoPtr<TYClass_Dictionary> dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
+    dic->Description()->SetDescriptor(QStringLiteral("TEST"));
+    dic->Description()->SetDisplayName(QStringLiteral("Test"));
+    dic->Description()->SetClassLanguage(Language);
+    dic->Description()->SetOptions(Options);
+    if (!Delimiters.isEmpty()) dic->Description()->SetDelimiters(Delimiters);
+    for (const TCodeLine& line : Codes)
+        AddTestCode(*dic, line);
+    dic->REFRESH_CodesRuntimes();
+    return dic;
+}
+
 class TDictionaryFixture : public ::testing::Test {
 protected:
     TDictionaryFixture()
@@ -50,23 +78,11 @@ protected:
     static QuarvoPtr<TYClass_Dictionary> Make(const std::vector<TCodeLine>& Codes, quint16 Language = 1,
                                               quint32 Options = 0)
     {
-        QuarvoPtr<TYClass_Dictionary> dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
-        dic->Description()->SetDescriptor(QStringLiteral("TEST"));
-        dic->Description()->SetDisplayName(QStringLiteral("Test"));
-        dic->Description()->SetClassLanguage(Language);
-        dic->Description()->SetOptions(Options);
-        for (const TCodeLine& line : Codes)
-            AddCode(*dic, line);
-        dic->REFRESH_CodesRuntimes();
-        return dic;
+        return MakeTestDictionary(Codes, Language, Options);
     }
     static TYClass_DictionaryCode* AddCode(TYClass_Dictionary& Dic, const TCodeLine& Line)
     {
-        auto* code = Dic.Codes()->AddClassToCollection<TYClass_DictionaryCode>();
-        code->SetCode(QString::fromUtf8(Line.Code));
-        code->SetDefaultLong(QString::fromUtf8(Line.Long));
-        code->SetDefaultNormText(QString::fromUtf8(Line.Norm));
-        return code;
+        return AddTestCode(Dic, Line);
     }
     static QStringList CodeTexts(const TYClass_DictionaryCodes& Codes)
     {

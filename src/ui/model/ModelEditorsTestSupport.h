@@ -12,6 +12,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/resources/TYClass_StringResources.h"
+#include "model/dictionaries/DictionariesTestSupport.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TDictionaryQueryHelper.h"
 #include "model/dictionaries/TYClass_Dictionary.h"
@@ -27,11 +28,7 @@
 
 namespace ModelEditorsTest {
 
-struct TCodeLine {
-    const char* Code;
-    const char* Long = "";
-    const char* Norm = "";
-};
+using DictionariesTest::TCodeLine;
 
 class TModelEditorsFixture : public ::testing::Test {
 protected:
@@ -51,20 +48,7 @@ protected:
     static QuarvoPtr<TYClass_Dictionary> Make(const std::vector<TCodeLine>& Codes, quint32 Options = 0,
                                               const QString& Delimiters = QString())
     {
-        QuarvoPtr<TYClass_Dictionary> dic = TY_Quarvo::CreateRoot<TYClass_Dictionary>();
-        dic->Description()->SetDescriptor(QStringLiteral("TEST"));
-        dic->Description()->SetDisplayName(QStringLiteral("Test"));
-        dic->Description()->SetClassLanguage(1);
-        dic->Description()->SetOptions(Options);
-        if (!Delimiters.isEmpty()) dic->Description()->SetDelimiters(Delimiters);
-        for (const TCodeLine& line : Codes) {
-            auto* code = dic->Codes()->AddClassToCollection<TYClass_DictionaryCode>();
-            code->SetCode(QString::fromUtf8(line.Code));
-            code->SetDefaultLong(QString::fromUtf8(line.Long));
-            code->SetDefaultNormText(QString::fromUtf8(line.Norm));
-        }
-        dic->REFRESH_CodesRuntimes();
-        return dic;
+        return DictionariesTest::MakeTestDictionary(Codes, 1, Options, Delimiters);
     }
 
     ScopedClassRegistry Registry;
