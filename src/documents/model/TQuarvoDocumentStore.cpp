@@ -25,10 +25,11 @@ namespace {
 
 const QString DataColumns = QStringLiteral(
     "ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_DATE, ADC_TIME, ADC_SIZE, QUARVOGUID");
-const QStringList DataColumnList = {
-    QStringLiteral("ADC_ID"),   QStringLiteral("ADC_TYPE"), QStringLiteral("ADC_DESC"), QStringLiteral("ADC_OPT"),
-    QStringLiteral("ADC_NAME"), QStringLiteral("ADC_FILE"), QStringLiteral("ADC_DATE"), QStringLiteral("ADC_TIME"),
-    QStringLiteral("ADC_SIZE"), QStringLiteral("QUARVOGUID")};
+const QStringList DataColumnList = {QStringLiteral("ADC_ID"),   QStringLiteral("ADC_TYPE"),
+                                    QStringLiteral("ADC_DESC"), QStringLiteral("ADC_OPT"),
+                                    QStringLiteral("ADC_NAME"), QStringLiteral("ADC_FILE"),
+                                    QStringLiteral("ADC_DATE"), QStringLiteral("ADC_TIME"),
+                                    QStringLiteral("ADC_SIZE"), QStringLiteral("QUARVOGUID")};
 
 QVariant NullOf(QMetaType Type)
 {
@@ -73,7 +74,8 @@ void FillItem(TYClass_DocumentItem& Item, const QStringList& Texts)
     Item.SetADC_NAME(Texts.value(4));
     Item.SetADC_FILE(Texts.value(5));
     double date = DateOfText(Texts.value(6).trimmed());
-    if (date != 0 && !Texts.value(7).trimmed().isEmpty()) date = AddHMTextToDate(Texts.value(7).trimmed(), date);
+    if (date != 0 && !Texts.value(7).trimmed().isEmpty())
+        date = AddHMTextToDate(Texts.value(7).trimmed(), date);
     Item.SetADC_DATETIME(date);
     Item.SetADC_SIZE(Texts.value(8).toInt());
     Item.SetADC_GUID(Texts.value(9));
@@ -122,7 +124,8 @@ TQuarvoDocumentStore::TQuarvoDocumentStore(TYClass_Database& Database) : FDataba
 
 TYDOBASDatabase& TQuarvoDocumentStore::Link() const
 {
-    if (!FDatabase.YDODatabase()) throw EYdoInternalError(YDO_IE_NoConnectionObject, FDatabase.DatabaseName());
+    if (!FDatabase.YDODatabase())
+        throw EYdoInternalError(YDO_IE_NoConnectionObject, FDatabase.DatabaseName());
     return *FDatabase.YDODatabase();
 }
 
@@ -154,8 +157,9 @@ void TQuarvoDocumentStore::CheckOrCreateTables()
         const QString descriptor = QString::fromLatin1(table.Descriptor);
         QuarvoPtr<TYClass_TableStructure> structure = FDatabase.DatabaseSystemStructure(descriptor);
         if (!structure) throw EYdoInternalError(YDO_IE_UnknownStructure, descriptor);
-        TYDO_DDLCommand* command = commands.Add(tddl_CheckOrCreate, Table(QString::fromLatin1(table.TableName)),
-                                                DDLCommandOption(ctopt_RaiseException));
+        TYDO_DDLCommand* command =
+            commands.Add(tddl_CheckOrCreate, Table(QString::fromLatin1(table.TableName)),
+                         DDLCommandOption(ctopt_RaiseException));
         structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
         // ADC_ID has its unique index from the structure (the GUID column
         // comes with the extension's command): IDs are drawn as MAX + 1 inside the
@@ -163,7 +167,8 @@ void TQuarvoDocumentStore::CheckOrCreateTables()
         // insert takes the next one.
         // Every list of an owner's documents selects by these two.
         if (descriptor == QLatin1String("ADCLINK"))
-            command->IndexDefs.append({QString(), {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, false});
+            command->IndexDefs.append(
+                {QString(), {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, false});
         if (descriptor == QLatin1String("ADCSTRUC"))
             command->IndexDefs.append({QString(), {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, true});
     }
@@ -175,17 +180,20 @@ void TQuarvoDocumentStore::CheckDescriptionTable(const QString& Descriptor)
 {
     const QString table = Table(QStringLiteral("ADC_") + Descriptor);
     if (Link().TableInDBExists(table)) return;
-    QuarvoPtr<TYClass_TableStructure> structure = FDatabase.DatabaseSystemStructure(QStringLiteral("ADCDESC"));
+    QuarvoPtr<TYClass_TableStructure> structure =
+        FDatabase.DatabaseSystemStructure(QStringLiteral("ADCDESC"));
     if (!structure) throw EYdoInternalError(YDO_IE_UnknownStructure, QStringLiteral("ADCDESC"));
     TYDO_DDLCommandSet commands;
-    TYDO_DDLCommand* command = commands.Add(tddl_CheckOrCreate, table, DDLCommandOption(ctopt_RaiseException));
+    TYDO_DDLCommand* command =
+        commands.Add(tddl_CheckOrCreate, table, DDLCommandOption(ctopt_RaiseException));
     structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
     Link().YDO_DDLCommandSet(commands);
 }
 
 // ---- Reads --------------------------------------------------------------------------------
 
-void TQuarvoDocumentStore::ReadDocumentsOfObject(TYClass_DocumentsOfObject& Set, const TADCAliasNames* Aliases,
+void TQuarvoDocumentStore::ReadDocumentsOfObject(TYClass_DocumentsOfObject& Set,
+                                                 const TADCAliasNames* Aliases,
                                                  const QStringList* DefaultTree)
 {
     TYDOBASDatabase& link = Link();
@@ -194,14 +202,16 @@ void TQuarvoDocumentStore::ReadDocumentsOfObject(TYClass_DocumentsOfObject& Set,
     tree->RootNode()->ChildNodes()->FreeAll();
     tree->NewDocTree = true;
     tree->DocTreeChanged = false;
-    const qint64 rows = link.GetRecordCountPrefix(QStringLiteral("ADC_ADCSTRUC"), QStringLiteral("PRJ_ID"),
-                                                  QStringLiteral("PRJ_ID = :PRJ_ID AND INVID = :INVID"), owner);
+    const qint64 rows =
+        link.GetRecordCountPrefix(QStringLiteral("ADC_ADCSTRUC"), QStringLiteral("PRJ_ID"),
+                                  QStringLiteral("PRJ_ID = :PRJ_ID AND INVID = :INVID"), owner);
     QByteArray bytes;
     if (rows > 0) {
         tree->NewDocTree = false;
         TQuarvoStream stream;
         link.YDO_GetBlobData(
-            QStringLiteral("SELECT STRUCDEF FROM %1 WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID").arg(Table("ADC_ADCSTRUC")),
+            QStringLiteral("SELECT STRUCDEF FROM %1 WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID")
+                .arg(Table("ADC_ADCSTRUC")),
             owner, stream);
         bytes = stream.Bytes();
         if (!bytes.isEmpty()) try {
@@ -221,26 +231,29 @@ void TQuarvoDocumentStore::ReadDocumentsOfObject(TYClass_DocumentsOfObject& Set,
     TYClass_DocumentItems* items = Set.DocumentItems();
     items->FreeAll();
     QList<bool> present;
-    link.ReadRowTexts(QStringLiteral("SELECT %1 FROM %2 WHERE ADC_ID IN (SELECT ADC_ID FROM %3 WHERE PRJ_ID = :PRJ_ID "
-                                     "AND INVID = :INVID) ORDER BY ADC_ID")
-                          .arg(DataColumns, Table("ADC_ADCDATA"), Table("ADC_ADCLINK")),
-                      owner, DataColumnList, present, [&](const QStringList& Texts) {
-                          if (Texts.value(1).trimmed().isEmpty()) return;
-                          auto* item = items->AddClassToCollection<TYClass_DocumentItem>();
-                          FillItem(*item, Texts);
-                          item->SetADCLink_DatabaseName(FDatabase.DatabaseName());
-                          item->SetADCLink_PRJID(Set.PRJID);
-                          item->SetADCLink_INVID(Set.INVID);
-                      });
+    link.ReadRowTexts(
+        QStringLiteral("SELECT %1 FROM %2 WHERE ADC_ID IN (SELECT ADC_ID FROM %3 WHERE PRJ_ID = :PRJ_ID "
+                       "AND INVID = :INVID) ORDER BY ADC_ID")
+            .arg(DataColumns, Table("ADC_ADCDATA"), Table("ADC_ADCLINK")),
+        owner, DataColumnList, present, [&](const QStringList& Texts) {
+            if (Texts.value(1).trimmed().isEmpty()) return;
+            auto* item = items->AddClassToCollection<TYClass_DocumentItem>();
+            FillItem(*item, Texts);
+            item->SetADCLink_DatabaseName(FDatabase.DatabaseName());
+            item->SetADCLink_PRJID(Set.PRJID);
+            item->SetADCLink_INVID(Set.INVID);
+        });
     Set.CheckDocumentStructure(Aliases, DefaultTree);
 }
 
 void TQuarvoDocumentStore::ReadDocumentData(TYClass_DocumentItem& Item, bool UnZip)
 {
     TQuarvoStream stream;
-    Link().YDO_GetBlobData(QStringLiteral("SELECT ADC_DATA FROM %1 WHERE ADC_ID = :ADC_ID").arg(Table("ADC_ADCDATA")),
-                           {{QStringLiteral("ADC_ID"), Item.ADC_ID()}}, stream);
-    if (stream.Size() == 0 && (Item.ADC_SIZE() != 0 || Item.DataCompressed())) throw EQuarvoError::CreateRes(2886);
+    Link().YDO_GetBlobData(
+        QStringLiteral("SELECT ADC_DATA FROM %1 WHERE ADC_ID = :ADC_ID").arg(Table("ADC_ADCDATA")),
+        {{QStringLiteral("ADC_ID"), Item.ADC_ID()}}, stream);
+    if (stream.Size() == 0 && (Item.ADC_SIZE() != 0 || Item.DataCompressed()))
+        throw EQuarvoError::CreateRes(2886);
     Item.SetData(stream.Bytes());
     if (UnZip && Item.DataCompressed()) try {
             Item.UnZip(false);
@@ -255,19 +268,21 @@ QuarvoPtr<TYClass_DocumentItem> TQuarvoDocumentStore::ReadDocumentItem(qint32 ID
     QuarvoPtr<TYClass_DocumentItem> item;
     QList<bool> present;
     const QVariantMap id = {{QStringLiteral("ADC_ID"), ID}};
-    Link().ReadRowTexts(QStringLiteral("SELECT %1 FROM %2 WHERE ADC_ID = :ADC_ID").arg(DataColumns, Table("ADC_ADCDATA")),
-                        id, DataColumnList, present, [&](const QStringList& Texts) {
-                            if (item) return;
-                            item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
-                            FillItem(*item, Texts);
-                            item->SetADCLink_DatabaseName(FDatabase.DatabaseName());
-                        });
+    Link().ReadRowTexts(
+        QStringLiteral("SELECT %1 FROM %2 WHERE ADC_ID = :ADC_ID").arg(DataColumns, Table("ADC_ADCDATA")), id,
+        DataColumnList, present, [&](const QStringList& Texts) {
+            if (item) return;
+            item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+            FillItem(*item, Texts);
+            item->SetADCLink_DatabaseName(FDatabase.DatabaseName());
+        });
     if (!item) return item;
-    Link().ReadRowTexts(QStringLiteral("SELECT PRJ_ID, INVID FROM %1 WHERE ADC_ID = :ADC_ID").arg(Table("ADC_ADCLINK")), id,
-                        {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, present, [&](const QStringList& Texts) {
-                            item->SetADCLink_PRJID(Texts.value(0).trimmed());
-                            item->SetADCLink_INVID(Texts.value(1).trimmed());
-                        });
+    Link().ReadRowTexts(
+        QStringLiteral("SELECT PRJ_ID, INVID FROM %1 WHERE ADC_ID = :ADC_ID").arg(Table("ADC_ADCLINK")), id,
+        {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, present, [&](const QStringList& Texts) {
+            item->SetADCLink_PRJID(Texts.value(0).trimmed());
+            item->SetADCLink_INVID(Texts.value(1).trimmed());
+        });
     return item;
 }
 
@@ -282,12 +297,15 @@ void TQuarvoDocumentStore::ReadAliasNames(TADCAliasNames& Aliases, const QString
                             const QString name = Texts.value(0).trimmed();
                             QString text = Texts.value(1).trimmed();
                             if (name.isEmpty() || text.isEmpty()) return;
-                            text.replace(QStringLiteral("$%QUARVOROOT$"), ProgramDataFolder, Qt::CaseInsensitive);
+                            text.replace(QStringLiteral("$%QUARVOROOT$"), ProgramDataFolder,
+                                         Qt::CaseInsensitive);
                             Aliases.Add(QLatin1Char('$') + name + QLatin1Char('$'), text);
                         });
     if (Link().YDO_IsFileDataBase()) {
         const QString file = Link().DesktopDBFileName();
-        if (!file.isEmpty()) Aliases.Add(QStringLiteral("$%DBROOT$"), QFileInfo(file).absolutePath()).RemoveFolders = QStringLiteral("0");
+        if (!file.isEmpty())
+            Aliases.Add(QStringLiteral("$%DBROOT$"), QFileInfo(file).absolutePath()).RemoveFolders =
+                QStringLiteral("0");
     }
 }
 
@@ -296,21 +314,26 @@ QList<QPair<QString, QString>> TQuarvoDocumentStore::OwnersWithDocuments(const Q
     QList<QPair<QString, QString>> owners;
     QList<bool> present;
     Link().ReadRowTexts(
-        QStringLiteral("SELECT DISTINCT PRJ_ID, INVID FROM %1 WHERE PRJ_ID = :PRJ_ID ORDER BY INVID").arg(Table("ADC_ADCLINK")),
+        QStringLiteral("SELECT DISTINCT PRJ_ID, INVID FROM %1 WHERE PRJ_ID = :PRJ_ID ORDER BY INVID")
+            .arg(Table("ADC_ADCLINK")),
         {{QStringLiteral("PRJ_ID"), ProjectID}}, {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, present,
-        [&](const QStringList& Texts) { owners.append({Texts.value(0).trimmed(), Texts.value(1).trimmed()}); });
+        [&](const QStringList& Texts) {
+            owners.append({Texts.value(0).trimmed(), Texts.value(1).trimmed()});
+        });
     return owners;
 }
 
 // ---- Checks -------------------------------------------------------------------------------
 
-void TQuarvoDocumentStore::CheckNewDocument(const TYClass_DocumentsOfObject& Set, const TADCNewDocument& Document) const
+void TQuarvoDocumentStore::CheckNewDocument(const TYClass_DocumentsOfObject& Set,
+                                            const TADCNewDocument& Document) const
 {
     if (!Document.Item) Refuse(0, QStringLiteral("No document to add."));
     const TYClass_DocumentItem& item = *Document.Item;
     const QString type = item.ADC_TYPE().trimmed();
     if (type.isEmpty()) Refuse(2855, QString());
-    if (type.size() > 8) Refuse(2855, QStringLiteral("The document type '%1' has more than 8 characters.").arg(type));
+    if (type.size() > 8)
+        Refuse(2855, QStringLiteral("The document type '%1' has more than 8 characters.").arg(type));
     CheckLength(QStringLiteral("document name"), item.ADC_NAME(), 254);
     CheckLength(QStringLiteral("file name"), item.ADC_FILE(), 254);
     CheckLength(QStringLiteral("description type"), item.ADC_DESC(), 8);
@@ -354,22 +377,26 @@ void TQuarvoDocumentStore::RaiseWriteError(std::exception_ptr Error) const
 
 // ---- The owner's tree inside a transaction --------------------------------------------------
 
-QuarvoPtr<TYClass_DocumentStructure> TQuarvoDocumentStore::LockAndReadTree(const TYClass_DocumentsOfObject& Set,
-                                                                           bool& RowExists)
+QuarvoPtr<TYClass_DocumentStructure>
+TQuarvoDocumentStore::LockAndReadTree(const TYClass_DocumentsOfObject& Set, bool& RowExists)
 {
     TYDOBASDatabase& link = Link();
     const QVariantMap owner = {{QStringLiteral("PRJ_ID"), Set.PRJID}, {QStringLiteral("INVID"), Set.INVID}};
     // A change that changes nothing takes the row's lock on every system,
     // so the read below sees what no one else changes before the commit.
-    RowExists = link.ExecuteSQLRowCount(
-                    QStringLiteral("UPDATE %1 SET PRJ_ID = PRJ_ID WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID")
-                        .arg(Table("ADC_ADCSTRUC")),
-                    owner) > 0;
+    // (MySQL and MariaDB count only rows whose values changed, so whether
+    // the row is there is asked after the lock.)
+    link.ExecuteSQLRowCount(
+        QStringLiteral("UPDATE %1 SET PRJ_ID = PRJ_ID WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID")
+            .arg(Table("ADC_ADCSTRUC")),
+        owner);
+    RowExists = link.GetRecordCountPrefix(QStringLiteral("ADC_ADCSTRUC"), QStringLiteral("PRJ_ID"),
+                                          QStringLiteral("PRJ_ID = :PRJ_ID AND INVID = :INVID"), owner) > 0;
     if (!RowExists) return nullptr;
     TQuarvoStream stream;
-    link.YDO_GetBlobData(
-        QStringLiteral("SELECT STRUCDEF FROM %1 WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID").arg(Table("ADC_ADCSTRUC")),
-        owner, stream);
+    link.YDO_GetBlobData(QStringLiteral("SELECT STRUCDEF FROM %1 WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID")
+                             .arg(Table("ADC_ADCSTRUC")),
+                         owner, stream);
     const QString key = OwnerKey(Set.PRJID, Set.INVID);
     if (KnownTrees.contains(key) && KnownTrees.value(key) == stream.Bytes()) return nullptr;
     auto stored = TY_Quarvo::CreateRoot<TYClass_DocumentStructure>();
@@ -377,8 +404,9 @@ QuarvoPtr<TYClass_DocumentStructure> TQuarvoDocumentStore::LockAndReadTree(const
             stream.SetPosition(0);
             stored->LoadQuarvoClassFromStream(stream);
         } catch (...) {
-            QuarvoLogCaught(QStringLiteral("The stored folder tree of %1/%2 cannot be read; this one replaces it")
-                                .arg(Set.PRJID, Set.INVID));
+            QuarvoLogCaught(
+                QStringLiteral("The stored folder tree of %1/%2 cannot be read; this one replaces it")
+                    .arg(Set.PRJID, Set.INVID));
             return nullptr;
         }
     // This set's documents keep their places; those another writer added
@@ -402,21 +430,23 @@ QuarvoPtr<TYClass_DocumentStructure> TQuarvoDocumentStore::WorkingTree(const TYC
     return CopyOf(*Set.DocumentStructure());
 }
 
-QByteArray TQuarvoDocumentStore::WriteTree(const TYClass_DocumentsOfObject& Set, TYClass_DocumentStructure& Tree,
-                                           bool RowExists)
+QByteArray TQuarvoDocumentStore::WriteTree(const TYClass_DocumentsOfObject& Set,
+                                           TYClass_DocumentStructure& Tree, bool RowExists)
 {
     const QByteArray bytes = TreeBytes(Tree);
     const QVariantMap params = {{QStringLiteral("PRJ_ID"), Set.PRJID},
                                 {QStringLiteral("INVID"), Set.INVID},
                                 {QStringLiteral("STRUCDEF"), bytes}};
     if (RowExists)
-        Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET STRUCDEF = :STRUCDEF WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID")
-                              .arg(Table("ADC_ADCSTRUC")),
-                          params);
+        Link().ExecuteSQL(
+            QStringLiteral("UPDATE %1 SET STRUCDEF = :STRUCDEF WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID")
+                .arg(Table("ADC_ADCSTRUC")),
+            params);
     else
-        Link().ExecuteSQL(QStringLiteral("INSERT INTO %1 (PRJ_ID, INVID, STRUCDEF) VALUES (:PRJ_ID, :INVID, :STRUCDEF)")
-                              .arg(Table("ADC_ADCSTRUC")),
-                          params);
+        Link().ExecuteSQL(
+            QStringLiteral("INSERT INTO %1 (PRJ_ID, INVID, STRUCDEF) VALUES (:PRJ_ID, :INVID, :STRUCDEF)")
+                .arg(Table("ADC_ADCSTRUC")),
+            params);
     return bytes;
 }
 
@@ -511,25 +541,31 @@ QList<qint32> TQuarvoDocumentStore::AddDocuments(TYClass_DocumentsOfObject& Set,
                 {QStringLiteral("ADC_OPT"), row.Options},
                 {QStringLiteral("ADC_NAME"), item.ADC_NAME()},
                 {QStringLiteral("ADC_FILE"), item.StoredInDB() ? QString() : item.ADC_FILE()},
-                {QStringLiteral("ADC_DATE"), dated ? QVariant(QDate(y, m, d)) : NullOf(QMetaType::fromType<QDate>())},
-                {QStringLiteral("ADC_TIME"), dated ? QVariant(QStringLiteral("%1:%2").arg(h, 2, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0')))
+                {QStringLiteral("ADC_DATE"),
+                 dated ? QVariant(QDate(y, m, d)) : NullOf(QMetaType::fromType<QDate>())},
+                {QStringLiteral("ADC_TIME"), dated ? QVariant(QStringLiteral("%1:%2")
+                                                                  .arg(h, 2, 10, QLatin1Char('0'))
+                                                                  .arg(n, 2, 10, QLatin1Char('0')))
                                                    : NullOf(QMetaType::fromType<QString>())},
                 {QStringLiteral("ADC_SIZE"), row.Size},
                 {QStringLiteral("ADC_DATA"), row.Data},
                 {QStringLiteral("QUARVOGUID"), item.ADC_GUID()}};
             const qint32 id = link.InsertWithFreeID(
                 Table("ADC_ADCDATA"), QStringLiteral("ADC_ID"),
-                QStringLiteral("INSERT INTO %1 (ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_DATE, "
-                               "ADC_TIME, ADC_SIZE, ADC_DATA, QUARVOGUID) VALUES (:ADC_ID, :ADC_TYPE, :ADC_DESC, "
-                               ":ADC_OPT, :ADC_NAME, :ADC_FILE, :ADC_DATE, :ADC_TIME, :ADC_SIZE, :ADC_DATA, :QUARVOGUID)")
+                QStringLiteral(
+                    "INSERT INTO %1 (ADC_ID, ADC_TYPE, ADC_DESC, ADC_OPT, ADC_NAME, ADC_FILE, ADC_DATE, "
+                    "ADC_TIME, ADC_SIZE, ADC_DATA, QUARVOGUID) VALUES (:ADC_ID, :ADC_TYPE, :ADC_DESC, "
+                    ":ADC_OPT, :ADC_NAME, :ADC_FILE, :ADC_DATE, :ADC_TIME, :ADC_SIZE, :ADC_DATA, "
+                    ":QUARVOGUID)")
                     .arg(Table("ADC_ADCDATA")),
                 values);
             Step(QStringLiteral("data"));
-            link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (:ADC_ID, :PRJ_ID, :INVID)")
-                                .arg(Table("ADC_ADCLINK")),
-                            {{QStringLiteral("ADC_ID"), id},
-                             {QStringLiteral("PRJ_ID"), Set.PRJID},
-                             {QStringLiteral("INVID"), Set.INVID}});
+            link.ExecuteSQL(
+                QStringLiteral("INSERT INTO %1 (ADC_ID, PRJ_ID, INVID) VALUES (:ADC_ID, :PRJ_ID, :INVID)")
+                    .arg(Table("ADC_ADCLINK")),
+                {{QStringLiteral("ADC_ID"), id},
+                 {QStringLiteral("PRJ_ID"), Set.PRJID},
+                 {QStringLiteral("INVID"), Set.INVID}});
             Step(QStringLiteral("link"));
             if (!row.DescTable.isEmpty()) {
                 if (TYClass_Record* record = item.ADC_DESCRecord(); record && record->TableFieldDefs()) {
@@ -538,8 +574,9 @@ QList<qint32> TQuarvoDocumentStore::AddDocuments(TYClass_DocumentsOfObject& Set,
                     link.IDCMD_RecordActionExecute(tecmd_insert, *copy, *record->TableFieldDefs(),
                                                    QStringLiteral("ADC_ID"), row.DescTable);
                 } else {
-                    link.ExecuteSQL(QStringLiteral("INSERT INTO %1 (ADC_ID) VALUES (:ADC_ID)").arg(row.DescTable),
-                                    {{QStringLiteral("ADC_ID"), id}});
+                    link.ExecuteSQL(
+                        QStringLiteral("INSERT INTO %1 (ADC_ID) VALUES (:ADC_ID)").arg(row.DescTable),
+                        {{QStringLiteral("ADC_ID"), id}});
                 }
             }
             Step(QStringLiteral("description"));
@@ -600,13 +637,15 @@ void TQuarvoDocumentStore::DeleteDocuments(TYClass_DocumentsOfObject& Set, const
     }
     Set.DocumentStructure()->AssignClass(tree.get());
     Set.DocumentStructure()->NewDocTree = false;
-    for (TYClass_DocumentItem* item : items) Set.DeleteADCObject(item);
+    for (TYClass_DocumentItem* item : items)
+        Set.DeleteADCObject(item);
     KnownTrees.insert(OwnerKey(Set.PRJID, Set.INVID), written);
 }
 
 void TQuarvoDocumentStore::DeleteFolder(TYClass_DocumentsOfObject& Set, TYClass_DocumentStructureNode* Folder)
 {
-    if (!Folder || !Folder->IsFolder() || !Folder->ParentNode()) Refuse(0, QStringLiteral("The root folder stays."));
+    if (!Folder || !Folder->IsFolder() || !Folder->ParentNode())
+        Refuse(0, QStringLiteral("The root folder stays."));
     const QString finder = Set.DocumentStructure()->GetADCFinderID(Folder);
     QList<qint32> ids;
     Set.DocumentStructure()->GetChildDocuments(Folder, ids);
@@ -628,13 +667,15 @@ void TQuarvoDocumentStore::DeleteFolder(TYClass_DocumentsOfObject& Set, TYClass_
             Step(QStringLiteral("data"));
         }
         if (TYClass_DocumentStructureNode* folder = tree->FindByFinderID(finder))
-            if (TY_Quarvo* list = folder->GetParentClass(TYClass_DocumentStructureNodes::QClass)) list->FreeI(folder);
+            if (TY_Quarvo* list = folder->GetParentClass(TYClass_DocumentStructureNodes::QClass))
+                list->FreeI(folder);
         written = WriteTree(Set, *tree, rowExists);
         Step(QStringLiteral("tree"));
         work.Commit();
     }
     Set.DocumentStructure()->AssignClass(tree.get());
-    for (TYClass_DocumentItem* item : items) Set.DeleteADCObject(item);
+    for (TYClass_DocumentItem* item : items)
+        Set.DeleteADCObject(item);
     KnownTrees.insert(OwnerKey(Set.PRJID, Set.INVID), written);
 }
 
@@ -643,11 +684,13 @@ void TQuarvoDocumentStore::RenameDocument(TYClass_DocumentsOfObject& Set, qint32
     TYClass_DocumentItem* item = Set.FindADCObjectByID(ID);
     if (!item) throw EYdoInternalError(YDO_IE_BlobRowMissing, QString::number(ID));
     CheckLength(QStringLiteral("document name"), NewName, 254);
-    if (FDatabase.INFO_DocumentsReadOnly() || Set.DocumentsReadOnly || item->IsReadOnly()) Refuse(2624, QString());
+    if (FDatabase.INFO_DocumentsReadOnly() || Set.DocumentsReadOnly || item->IsReadOnly())
+        Refuse(2624, QString());
     {
         TYDOUnitOfWork work(Link());
         if (Link().ExecuteSQLRowCount(
-                QStringLiteral("UPDATE %1 SET ADC_NAME = :ADC_NAME WHERE ADC_ID = :ADC_ID").arg(Table("ADC_ADCDATA")),
+                QStringLiteral("UPDATE %1 SET ADC_NAME = :ADC_NAME WHERE ADC_ID = :ADC_ID")
+                    .arg(Table("ADC_ADCDATA")),
                 {{QStringLiteral("ADC_NAME"), NewName}, {QStringLiteral("ADC_ID"), ID}}) != 1)
             throw EYdoInternalError(YDO_IE_BlobRowMissing, QString::number(ID));
         Step(QStringLiteral("data"));
@@ -656,12 +699,13 @@ void TQuarvoDocumentStore::RenameDocument(TYClass_DocumentsOfObject& Set, qint32
     item->SetADC_NAME(NewName);
 }
 
-bool TQuarvoDocumentStore::UpdateDocumentData(TYClass_DocumentsOfObject& Set, qint32 ID, const QByteArray& Data,
-                                              double NewDate)
+bool TQuarvoDocumentStore::UpdateDocumentData(TYClass_DocumentsOfObject& Set, qint32 ID,
+                                              const QByteArray& Data, double NewDate)
 {
     TYClass_DocumentItem* item = Set.FindADCObjectByID(ID);
     if (!item || !item->StoredInDB()) throw EYdoInternalError(YDO_IE_BlobRowMissing, QString::number(ID));
-    if (FDatabase.INFO_DocumentsReadOnly() || Set.DocumentsReadOnly || item->IsReadOnly()) Refuse(2624, QString());
+    if (FDatabase.INFO_DocumentsReadOnly() || Set.DocumentsReadOnly || item->IsReadOnly())
+        Refuse(2624, QString());
     QByteArray bytes = Data.isNull() ? QByteArray("", 0) : Data;
     qint32 options = item->ADC_OPT();
     if (item->DataCompressed()) {
@@ -671,8 +715,8 @@ bool TQuarvoDocumentStore::UpdateDocumentData(TYClass_DocumentsOfObject& Set, qi
         bytes = zipped.Bytes();
     }
     const TYClass_DatabaseSettings* databaseSettings = FDatabase.Settings();
-    const TADCAddObjectInfo info =
-        DOCUMENTS_GetTypeInfo(databaseSettings ? databaseSettings->GetDocumentSettings() : nullptr, item->ADC_TYPE());
+    const TADCAddObjectInfo info = DOCUMENTS_GetTypeInfo(
+        databaseSettings ? databaseSettings->GetDocumentSettings() : nullptr, item->ADC_TYPE());
     const qint64 limit = qint64(info.MaxDBSize) * 1024;
     if (bytes.size() > ADC_MaxDocumentBytes || (limit > 0 && bytes.size() > limit)) return false;
     int y = 0, m = 0, d = 0, h = 0, n = 0, s = 0, ms = 0;
@@ -680,13 +724,15 @@ bool TQuarvoDocumentStore::UpdateDocumentData(TYClass_DocumentsOfObject& Set, qi
     try {
         TYDOUnitOfWork work(Link());
         if (Link().ExecuteSQLRowCount(
-                QStringLiteral("UPDATE %1 SET ADC_DATA = :ADC_DATA, ADC_SIZE = :ADC_SIZE, ADC_OPT = :ADC_OPT, "
-                               "ADC_DATE = :ADC_DATE, ADC_TIME = :ADC_TIME WHERE ADC_ID = :ADC_ID")
+                QStringLiteral(
+                    "UPDATE %1 SET ADC_DATA = :ADC_DATA, ADC_SIZE = :ADC_SIZE, ADC_OPT = :ADC_OPT, "
+                    "ADC_DATE = :ADC_DATE, ADC_TIME = :ADC_TIME WHERE ADC_ID = :ADC_ID")
                     .arg(Table("ADC_ADCDATA")),
                 {{QStringLiteral("ADC_DATA"), bytes},
                  {QStringLiteral("ADC_SIZE"), qint32(bytes.size())},
                  {QStringLiteral("ADC_OPT"), options},
-                 {QStringLiteral("ADC_DATE"), dated ? QVariant(QDate(y, m, d)) : NullOf(QMetaType::fromType<QDate>())},
+                 {QStringLiteral("ADC_DATE"),
+                  dated ? QVariant(QDate(y, m, d)) : NullOf(QMetaType::fromType<QDate>())},
                  {QStringLiteral("ADC_TIME"), dated ? QVariant(QStringLiteral("%1:%2")
                                                                    .arg(h, 2, 10, QLatin1Char('0'))
                                                                    .arg(n, 2, 10, QLatin1Char('0')))
@@ -725,14 +771,15 @@ void TQuarvoDocumentStore::MoveDocuments(TYClass_DocumentsOfObject& Source, TYCl
         sourceTree = WorkingTree(Source, sourceRow);
         targetTree = WorkingTree(Target, targetRow);
         for (const TYClass_DocumentItem* item : items) {
-            if (Link().ExecuteSQLRowCount(QStringLiteral("UPDATE %1 SET PRJ_ID = :NEW_PRJ, INVID = :NEW_INVID WHERE "
-                                                         "ADC_ID = :ADC_ID AND PRJ_ID = :PRJ_ID AND INVID = :INVID")
-                                              .arg(Table("ADC_ADCLINK")),
-                                          {{QStringLiteral("NEW_PRJ"), Target.PRJID},
-                                           {QStringLiteral("NEW_INVID"), Target.INVID},
-                                           {QStringLiteral("ADC_ID"), item->ADC_ID()},
-                                           {QStringLiteral("PRJ_ID"), Source.PRJID},
-                                           {QStringLiteral("INVID"), Source.INVID}}) != 1)
+            if (Link().ExecuteSQLRowCount(
+                    QStringLiteral("UPDATE %1 SET PRJ_ID = :NEW_PRJ, INVID = :NEW_INVID WHERE "
+                                   "ADC_ID = :ADC_ID AND PRJ_ID = :PRJ_ID AND INVID = :INVID")
+                        .arg(Table("ADC_ADCLINK")),
+                    {{QStringLiteral("NEW_PRJ"), Target.PRJID},
+                     {QStringLiteral("NEW_INVID"), Target.INVID},
+                     {QStringLiteral("ADC_ID"), item->ADC_ID()},
+                     {QStringLiteral("PRJ_ID"), Source.PRJID},
+                     {QStringLiteral("INVID"), Source.INVID}}) != 1)
                 throw EYdoInternalError(YDO_IE_BlobRowMissing, QString::number(item->ADC_ID()));
             Step(QStringLiteral("link"));
             RemoveNode(*sourceTree, item->ADC_ID());
@@ -753,6 +800,44 @@ void TQuarvoDocumentStore::MoveDocuments(TYClass_DocumentsOfObject& Source, TYCl
     }
     KnownTrees.insert(OwnerKey(Source.PRJID, Source.INVID), sourceBytes);
     KnownTrees.insert(OwnerKey(Target.PRJID, Target.INVID), targetBytes);
+}
+
+void TQuarvoDocumentStore::DeleteDocumentsOfObject(const QString& ProjectID, qint32 ObjectID)
+{
+    TYDOBASDatabase& link = Link();
+    QList<QPair<QString, QString>> owners = OwnersWithDocuments(ProjectID);
+    QList<bool> present;
+    link.ReadRowTexts(
+        QStringLiteral("SELECT PRJ_ID, INVID FROM %1 WHERE PRJ_ID = :PRJ_ID").arg(Table("ADC_ADCSTRUC")),
+        {{QStringLiteral("PRJ_ID"), ProjectID}}, {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, present,
+        [&](const QStringList& Texts) {
+            const QPair<QString, QString> owner{Texts.value(0).trimmed(), Texts.value(1).trimmed()};
+            if (!owners.contains(owner)) owners.append(owner);
+        });
+    std::vector<QuarvoPtr<TYClass_DocumentsOfObject>> sets;
+    for (const auto& owner : owners) {
+        const bool inventory =
+            owner.second != QLatin1String("PROJECT") && owner.second != QLatin1String("DATABASE");
+        if (ObjectID >= 0 && (!inventory || owner.second.mid(6, 4).toInt() != ObjectID)) continue;
+        auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        set->PRJID = owner.first;
+        set->INVID = owner.second;
+        ReadDocumentsOfObject(*set, nullptr, nullptr);
+        sets.push_back(std::move(set));
+    }
+    if (sets.empty()) return;
+    TYDOUnitOfWork work(link);
+    for (const auto& set : sets) {
+        for (int i = 0; i < set->DocumentCount(); ++i)
+            DeleteRows(*set->Document(i));
+        link.ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE PRJ_ID = :PRJ_ID AND INVID = :INVID")
+                            .arg(Table("ADC_ADCSTRUC")),
+                        {{QStringLiteral("PRJ_ID"), set->PRJID}, {QStringLiteral("INVID"), set->INVID}});
+        Step(QStringLiteral("tree"));
+    }
+    work.Commit();
+    for (const auto& set : sets)
+        KnownTrees.remove(OwnerKey(set->PRJID, set->INVID));
 }
 
 void TQuarvoDocumentStore::SaveStructure(TYClass_DocumentsOfObject& Set)

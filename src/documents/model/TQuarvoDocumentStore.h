@@ -80,10 +80,15 @@ public:
     // Replaces the data after editing (zipped again when it was); false when
     // the result exceeds the type's maximum (nothing written). 14 when
     // another user deleted the document.
-    bool UpdateDocumentData(TYClass_DocumentsOfObject& Set, qint32 ID, const QByteArray& Data, double NewDate);
+    bool UpdateDocumentData(TYClass_DocumentsOfObject& Set, qint32 ID, const QByteArray& Data,
+                            double NewDate);
     // Moves documents to another owner: their link rows and both trees.
     void MoveDocuments(TYClass_DocumentsOfObject& Source, TYClass_DocumentsOfObject& Target,
                        const QList<qint32>& IDs, const QString& TargetFolderPath);
+    // Deletes every document of a project's owners (ObjectID -1) or of one
+    // location's owners (the location and its measuring points), with their
+    // trees.
+    void DeleteDocumentsOfObject(const QString& ProjectID, qint32 ObjectID);
     // Writes the tree after folder edits.
     void SaveStructure(TYClass_DocumentsOfObject& Set);
 
@@ -105,9 +110,11 @@ private:
     void CheckNewDocument(const TYClass_DocumentsOfObject& Set, const TADCNewDocument& Document) const;
     // Inside the transaction: the owner's row locked and read; the stored
     // tree when it differs from the one this store knows, else null.
-    QuarvoPtr<TYClass_DocumentStructure> LockAndReadTree(const TYClass_DocumentsOfObject& Set, bool& RowExists);
+    QuarvoPtr<TYClass_DocumentStructure> LockAndReadTree(const TYClass_DocumentsOfObject& Set,
+                                                         bool& RowExists);
     // Inside the transaction: inserts or updates the owner's row.
-    QByteArray WriteTree(const TYClass_DocumentsOfObject& Set, TYClass_DocumentStructure& Tree, bool RowExists);
+    QByteArray WriteTree(const TYClass_DocumentsOfObject& Set, TYClass_DocumentStructure& Tree,
+                         bool RowExists);
     // A working copy of the tree the action changes: the stored one when
     // another writer changed it, else a copy of the set's own.
     QuarvoPtr<TYClass_DocumentStructure> WorkingTree(const TYClass_DocumentsOfObject& Set, bool& RowExists);

@@ -21,7 +21,8 @@ namespace {
 
 using DatabaseTest::SystemUnderTest;
 
-const auto* const RegisteredEnvironment = testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+const auto* const RegisteredEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
 
 const QString Project = QStringLiteral("PRJ001");
 const QString Owner = QStringLiteral("PRJ0010012BHR000");
@@ -43,7 +44,8 @@ protected:
     void TearDown() override
     {
         Store.reset();
-        if (Db && Link().FIsOpen() && Link().TransactionDepth() == 0) DatabaseTest::DropExistingTables(Link(), Tables());
+        if (Db && Link().FIsOpen() && Link().TransactionDepth() == 0)
+            DatabaseTest::DropExistingTables(Link(), Tables());
         Db.reset();
         DocumentsFixture::TearDown();
     }
@@ -71,8 +73,8 @@ protected:
         set->INVID = Owner;
         return set;
     }
-    static TADCNewDocument Document(const QString& Name, const QString& Type, const QByteArray& Data, bool Zip = false,
-                                    const QString& File = QString())
+    static TADCNewDocument Document(const QString& Name, const QString& Type, const QByteArray& Data,
+                                    bool Zip = false, const QString& File = QString())
     {
         TADCNewDocument document;
         document.Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
@@ -85,7 +87,8 @@ protected:
         document.Zip = Zip;
         return document;
     }
-    QList<qint32> Add(TYClass_DocumentsOfObject& Set, TADCNewDocument Document, TQuarvoDocumentStore* With = nullptr)
+    QList<qint32> Add(TYClass_DocumentsOfObject& Set, TADCNewDocument Document,
+                      TQuarvoDocumentStore* With = nullptr)
     {
         std::vector<TADCNewDocument> documents;
         documents.push_back(std::move(Document));
@@ -99,15 +102,17 @@ protected:
             state << QString::number(On.GetRecordCountPrefix(QString::fromLatin1(t), QStringLiteral("ADC_ID"),
                                                              QStringLiteral("ADC_ID >= 0")));
         TQuarvoStream tree;
-        On.YDO_GetBlobData(QStringLiteral("SELECT STRUCDEF FROM %1").arg(On.YDO_GetSchemaPrefixTabName("ADC_ADCSTRUC")),
-                           tree);
+        On.YDO_GetBlobData(
+            QStringLiteral("SELECT STRUCDEF FROM %1").arg(On.YDO_GetSchemaPrefixTabName("ADC_ADCSTRUC")),
+            tree);
         state << QString::fromLatin1(tree.Bytes().toHex());
         return state;
     }
     static QStringList Names(const TYClass_DocumentsOfObject& Set)
     {
         QStringList names;
-        for (int i = 0; i < Set.DocumentCount(); ++i) names << Set.Document(i)->ADC_NAME();
+        for (int i = 0; i < Set.DocumentCount(); ++i)
+            names << Set.Document(i)->ADC_NAME();
         return names;
     }
 
@@ -119,14 +124,16 @@ TEST_F(DocumentStoreSystems, DocumentsGoInWithTheirTreeAndComeBackWithTheirBytes
 {
     QByteArray report(70000, Qt::Uninitialized);
     QRandomGenerator random(7);
-    for (char& c : report) c = char(random.bounded(256));
+    for (char& c : report)
+        c = char(random.bounded(256));
     const QByteArray note = QByteArray(30000, 'n');
     auto set = NewSet();
     std::vector<TADCNewDocument> documents;
     documents.push_back(Document(QStringLiteral("O'Brien report"), QStringLiteral("PDF"), report));
     documents.push_back(Document(QStringLiteral("Note"), QStringLiteral("RTF"), note, true));
     documents.push_back(Document(QStringLiteral("Empty"), QStringLiteral("TXT"), QByteArray()));
-    documents.push_back(Document(QStringLiteral("Plan"), QStringLiteral("DWG"), {}, false, QStringLiteral("$P$\\plans\\a.dwg")));
+    documents.push_back(Document(QStringLiteral("Plan"), QStringLiteral("DWG"), {}, false,
+                                 QStringLiteral("$P$\\plans\\a.dwg")));
     const QList<qint32> ids = Store->AddDocuments(*set, documents);
     ASSERT_EQ(ids.size(), 4);
     EXPECT_EQ(QSet<qint32>(ids.begin(), ids.end()).size(), 4);
@@ -137,7 +144,8 @@ TEST_F(DocumentStoreSystems, DocumentsGoInWithTheirTreeAndComeBackWithTheirBytes
     other.ReadDocumentsOfObject(*read, nullptr, nullptr);
     EXPECT_EQ(Names(*read), (QStringList{"O'Brien report", "Note", "Empty", "Plan"}));
     EXPECT_FALSE(read->DocumentStructure()->NewDocTree);
-    for (qint32 id : ids) EXPECT_NE(read->FindDocumentNode(id), nullptr) << id;
+    for (qint32 id : ids)
+        EXPECT_NE(read->FindDocumentNode(id), nullptr) << id;
     TYClass_DocumentItem* pdf = read->FindADCObjectByID(ids.at(0));
     EXPECT_EQ(pdf->ADC_SIZE(), report.size());
     EXPECT_FALSE(pdf->DataCompressed());
@@ -172,8 +180,9 @@ TEST_F(DocumentStoreSystems, AFaultBetweenTheStatementsOfAnAddLeavesEveryTableAs
         Store->StepHook = [step](const QString& Done) {
             if (Done == QLatin1String(step)) throw TStoreFault();
         };
-        EXPECT_THROW(Add(*set, Document(QStringLiteral("second"), QStringLiteral("PDF"), QByteArray(9000, 'b'))),
-                     TStoreFault);
+        EXPECT_THROW(
+            Add(*set, Document(QStringLiteral("second"), QStringLiteral("PDF"), QByteArray(9000, 'b'))),
+            TStoreFault);
         EXPECT_EQ(Snapshot(Link()), before);
         EXPECT_EQ(Names(*set), (QStringList{"first"}));
         EXPECT_EQ(set->DocumentStructure()->RootNode()->ChildCount(), 1);
@@ -222,7 +231,8 @@ TEST_F(DocumentStoreSystems, DeletesMovesAndRenamesAreWholeOrNothing)
 TEST_F(DocumentStoreSystems, UpdatedDataIsStoredInItsFormAndAGoneRowIsReported)
 {
     auto set = NewSet();
-    const qint32 id = Add(*set, Document(QStringLiteral("n"), QStringLiteral("RTF"), "{\\rtf1 old}", true)).first();
+    const qint32 id =
+        Add(*set, Document(QStringLiteral("n"), QStringLiteral("RTF"), "{\\rtf1 old}", true)).first();
     const QByteArray edited = QByteArray("{\\rtf1 edited}") + QByteArray(4000, ' ');
     EXPECT_TRUE(Store->UpdateDocumentData(*set, id, edited, 46001.0));
     TYClass_DocumentItem* item = set->FindADCObjectByID(id);
@@ -230,7 +240,8 @@ TEST_F(DocumentStoreSystems, UpdatedDataIsStoredInItsFormAndAGoneRowIsReported)
     Store->ReadDocumentData(*item, true);
     EXPECT_TRUE(item->ADC_DATA()->Bytes() == edited);
 
-    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE ADC_ID = :ID").arg(Link().YDO_GetSchemaPrefixTabName("ADC_ADCDATA")),
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE ADC_ID = :ID")
+                          .arg(Link().YDO_GetSchemaPrefixTabName("ADC_ADCDATA")),
                       {{QStringLiteral("ID"), id}});
     EXPECT_FALSE(QuarvoErrorLinesOf([&] { Store->UpdateDocumentData(*set, id, "x", 46002.0); }).isEmpty());
 }
@@ -255,8 +266,9 @@ TEST_F(DocumentStoreSystems, WhatTheColumnsCannotHoldIsRefusedBeforeTheTransacti
         EXPECT_EQ(Snapshot(Link()), before);
     }
     Store->StepHook = nullptr;
-    EXPECT_TRUE(QuarvoErrorLinesOf([&] { Add(*set, Document(QString(254, QLatin1Char('n')), QStringLiteral("ABCDEFGH"), "d")); })
-                    .isEmpty());
+    EXPECT_TRUE(QuarvoErrorLinesOf([&] {
+                    Add(*set, Document(QString(254, QLatin1Char('n')), QStringLiteral("ABCDEFGH"), "d"));
+                }).isEmpty());
 }
 
 TEST_F(DocumentStoreSystems, TwoWritersOfOneOwnerBothKeepTheirDocuments)
@@ -268,7 +280,8 @@ TEST_F(DocumentStoreSystems, TwoWritersOfOneOwnerBothKeepTheirDocuments)
     Store->ReadDocumentsOfObject(*mine, nullptr, nullptr);
     otherStore.ReadDocumentsOfObject(*theirs, nullptr, nullptr);
     const qint32 a = Add(*mine, Document(QStringLiteral("mine"), QStringLiteral("PDF"), "1")).first();
-    const qint32 b = Add(*theirs, Document(QStringLiteral("theirs"), QStringLiteral("PDF"), "2"), &otherStore).first();
+    const qint32 b =
+        Add(*theirs, Document(QStringLiteral("theirs"), QStringLiteral("PDF"), "2"), &otherStore).first();
     EXPECT_NE(a, b);
     // A folder saved by the first writer keeps the second writer's node.
     mine->DocumentStructure()->AddFolder(nullptr, QStringLiteral("New folder"));
@@ -286,8 +299,9 @@ TEST_F(DocumentStoreSystems, AStoredTreeThatCannotBeReadIsRebuiltFromTheDocument
 {
     auto set = NewSet();
     const qint32 id = Add(*set, Document(QStringLiteral("kept"), QStringLiteral("PDF"), "1")).first();
-    Link().ExecuteSQL(QStringLiteral("UPDATE %1 SET STRUCDEF = :S").arg(Link().YDO_GetSchemaPrefixTabName("ADC_ADCSTRUC")),
-                      {{QStringLiteral("S"), QByteArray("Quarvo-WRONGHEADER and then garbage")}});
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET STRUCDEF = :S").arg(Link().YDO_GetSchemaPrefixTabName("ADC_ADCSTRUC")),
+        {{QStringLiteral("S"), QByteArray("Quarvo-WRONGHEADER and then garbage")}});
     TCapturedQuarvoLog log;
     auto read = NewSet();
     TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*read, nullptr, nullptr);
@@ -310,12 +324,13 @@ TEST_F(DocumentStoreSystems, ASessionKilledInTheMiddleOfAnAddLeavesNoRow)
     Store->StepHook = [&](const QString& Done) {
         if (Done != QLatin1String("link")) return;
         if (postgres)
-            killer.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT pg_terminate_backend(") + session + QLatin1Char(')'));
+            killer.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT pg_terminate_backend(") + session +
+                                         QLatin1Char(')'));
         else
             killer.ExecuteSQL(QStringLiteral("KILL CONNECTION ") + QString::number(session.toLongLong()));
     };
-    const QStringList lines =
-        QuarvoErrorLinesOf([&] { Add(*set, Document(QStringLiteral("lost"), QStringLiteral("PDF"), "bytes")); });
+    const QStringList lines = QuarvoErrorLinesOf(
+        [&] { Add(*set, Document(QStringLiteral("lost"), QStringLiteral("PDF"), "bytes")); });
     EXPECT_FALSE(lines.isEmpty());
     EXPECT_EQ(set->DocumentCount(), 0);
     EXPECT_EQ(Snapshot(killer), before);
