@@ -132,25 +132,30 @@ void TQuarvoDocumentServices::DOCUMENTS_GetAliasNames(TYClass_Database& Database
     Aliases(Database);
 }
 
-QString TQuarvoDocumentServices::DOCUMENTS_GetDocumentFileName(TYClass_Database& Database, const QString& StoredName)
+QString TQuarvoDocumentServices::DOCUMENTS_GetDocumentFileName(TYClass_Database& Database,
+                                                               const QString& StoredName)
 {
     return Aliases(Database).GetPhysicalFileName(StoredName);
 }
 
-QString TQuarvoDocumentServices::DOCUMENTS_GetAliasFileName(TYClass_Database& Database, const QString& PhysicalName)
+QString TQuarvoDocumentServices::DOCUMENTS_GetAliasFileName(TYClass_Database& Database,
+                                                            const QString& PhysicalName)
 {
     return Aliases(Database).GetAliasFileName(PhysicalName);
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_ReadDocumentsOfObject(TYClass_Database& Database, TY_Quarvo* Documents)
+void TQuarvoDocumentServices::DOCUMENTS_ReadDocumentsOfObject(TYClass_Database& Database,
+                                                              TY_Quarvo* Documents)
 {
     auto* set = dynamic_cast<TYClass_DocumentsOfObject*>(Documents);
     if (!set) NotTheArchives("DOCUMENTS_ReadDocumentsOfObject");
     const TYClass_DatabaseSettingsDocuments* settings = SettingsOf(Database);
-    Store(Database).ReadDocumentsOfObject(*set, &Aliases(Database), settings ? settings->GetDefTree(set->LinkType) : nullptr);
+    Store(Database).ReadDocumentsOfObject(*set, &Aliases(Database),
+                                          settings ? settings->GetDefTree(set->LinkType) : nullptr);
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_HandleStructure(TYClass_Database& Database, qint32 Command, TY_Quarvo* Documents)
+void TQuarvoDocumentServices::DOCUMENTS_HandleStructure(TYClass_Database& Database, qint32 Command,
+                                                        TY_Quarvo* Documents)
 {
     auto* set = dynamic_cast<TYClass_DocumentsOfObject*>(Documents);
     if (!set) NotTheArchives("DOCUMENTS_HandleStructure");
@@ -176,22 +181,26 @@ TY_Quarvo* TQuarvoDocumentServices::DOCUMENTS_ReadDocumentItem(TYClass_Database&
     return Store(Database).ReadDocumentItem(DocumentID).release();
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_ReadDocumentItems(TYClass_Database& Database, const QList<qint32>& DocumentIDs,
+void TQuarvoDocumentServices::DOCUMENTS_ReadDocumentItems(TYClass_Database& Database,
+                                                          const QList<qint32>& DocumentIDs,
                                                           TY_Quarvo* Documents)
 {
     auto* items = dynamic_cast<TYClass_DocumentItems*>(Documents);
     if (!items) NotTheArchives("DOCUMENTS_ReadDocumentItems");
     for (qint32 id : DocumentIDs)
-        if (QuarvoPtr<TYClass_DocumentItem> item = Store(Database).ReadDocumentItem(id)) items->Insert(std::move(item));
+        if (QuarvoPtr<TYClass_DocumentItem> item = Store(Database).ReadDocumentItem(id))
+            items->Insert(std::move(item));
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_AddDocument(TYClass_Database& Database, TY_Quarvo* Item, bool WithData)
+void TQuarvoDocumentServices::DOCUMENTS_AddDocument(TYClass_Database& Database, TY_Quarvo* Item,
+                                                    bool WithData)
 {
     auto* item = dynamic_cast<TYClass_DocumentItem*>(Item);
     if (!item) NotTheArchives("DOCUMENTS_AddDocument");
     QuarvoPtr<TYClass_DocumentsOfObject> set = OwnerSet(Database, *item);
     std::vector<TADCNewDocument> documents(1);
-    documents[0].Item = QuarvoPtr<TYClass_DocumentItem>(static_cast<TYClass_DocumentItem*>(item->CreateCopy().release()));
+    documents[0].Item =
+        QuarvoPtr<TYClass_DocumentItem>(static_cast<TYClass_DocumentItem*>(item->CreateCopy().release()));
     if (WithData) documents[0].Item->CopyADC_DATA(*item);
     const QList<qint32> ids = Store(Database).AddDocuments(*set, documents);
     item->SetADC_ID(ids.value(0));
@@ -206,14 +215,15 @@ void TQuarvoDocumentServices::DOCUMENTS_DeleteDocument(TYClass_Database& Databas
     Store(Database).DeleteDocuments(*set, {item->ADC_ID()});
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_DeleteDocumentsOfObject(TYClass_Database& Database, const QString& ProjectID,
-                                                                qint32 ObjectID)
+void TQuarvoDocumentServices::DOCUMENTS_DeleteDocumentsOfObject(TYClass_Database& Database,
+                                                                const QString& ProjectID, qint32 ObjectID)
 {
     if (!Database.FHasDocumentTables) return;
     Store(Database).DeleteDocumentsOfObject(ProjectID, ObjectID);
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_ReadDocumentData(TYClass_Database& Database, TY_Quarvo* Item, bool UnZip)
+void TQuarvoDocumentServices::DOCUMENTS_ReadDocumentData(TYClass_Database& Database, TY_Quarvo* Item,
+                                                         bool UnZip)
 {
     auto* item = dynamic_cast<TYClass_DocumentItem*>(Item);
     if (!item) NotTheArchives("DOCUMENTS_ReadDocumentData");
@@ -235,7 +245,8 @@ bool TQuarvoDocumentServices::DOCUMENTS_UpdateDocumentData(TYClass_Database& Dat
     return true;
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_ADCPrepare(TYClass_Database& Database, TY_Quarvo* Item, quint32 Options)
+void TQuarvoDocumentServices::DOCUMENTS_ADCPrepare(TYClass_Database& Database, TY_Quarvo* Item,
+                                                   quint32 Options)
 {
     auto* item = dynamic_cast<TYClass_DocumentItem*>(Item);
     if (!item) NotTheArchives("DOCUMENTS_ADCPrepare");
@@ -249,7 +260,7 @@ void TQuarvoDocumentServices::DOCUMENTS_ADCPrepare(TYClass_Database& Database, T
             if (!item->ADC_CreateFromURL) item->SetPrepared(InfoText(*item, 2890));
             return;
         }
-        if (!(Options & ADCPrepareOptions(AdcPo_WithoutUnLoad))) item->UnLoadData();
+        if (!(Options & ADCPrepareOption(AdcPo_WithoutUnLoad))) item->UnLoadData();
         if (!item->ADC_DATA()) {
             if (item->StoredInDB()) {
                 Store(Database).ReadDocumentData(*item, true);
@@ -260,12 +271,13 @@ void TQuarvoDocumentServices::DOCUMENTS_ADCPrepare(TYClass_Database& Database, T
                 item->SetData(source.readAll());
             }
         }
-        if (item->IsRUZAMap() && !(Options & ADCPrepareOptions(AdcPo_GraphicDisplay))) {
+        if (item->IsRUZAMap() && !(Options & ADCPrepareOption(AdcPo_GraphicDisplay))) {
             item->SetPrepared(InfoText(*item, 2890));
             return;
         }
         std::shared_ptr<TADCPrepared> prepared;
-        if (const TADCPreparer preparer = FindADCPreparer(item->ADC_TYPE())) prepared = preparer(*item, Options);
+        if (const TADCPreparer preparer = FindADCPreparer(item->ADC_TYPE()))
+            prepared = preparer(*item, Options);
         item->SetPrepared(prepared ? prepared
                                    : InfoText(*item, item->IsFileType(QStringLiteral("YLL")) ? 2315 : 2890));
     } catch (const EPlatformError& E) {
@@ -275,11 +287,12 @@ void TQuarvoDocumentServices::DOCUMENTS_ADCPrepare(TYClass_Database& Database, T
         info->ADC_Info = lines.join(QLatin1Char('\n'));
         info->ADC_MsgID = 2859;
         item->SetPrepared(info);
-        if (Options & ADCPrepareOptions(AdcPo_RaiseException)) throw EQuarvoError::CreateList(lines);
+        if (Options & ADCPrepareOption(AdcPo_RaiseException)) throw EQuarvoError::CreateList(lines);
     }
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_LoadBoreholeImageDescriptions(TYClass_Database& Database, TY_Quarvo* Documents,
+void TQuarvoDocumentServices::DOCUMENTS_LoadBoreholeImageDescriptions(TYClass_Database& Database,
+                                                                      TY_Quarvo* Documents,
                                                                       const QString& UnitSystem)
 {
     Q_UNUSED(Database);
@@ -288,8 +301,8 @@ void TQuarvoDocumentServices::DOCUMENTS_LoadBoreholeImageDescriptions(TYClass_Da
     NotTheArchives("DOCUMENTS_LoadBoreholeImageDescriptions");
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_PrepareDocumentItemsData(TYClass_Database& Database, TY_Quarvo* Documents,
-                                                                 quint32 Options)
+void TQuarvoDocumentServices::DOCUMENTS_PrepareDocumentItemsData(TYClass_Database& Database,
+                                                                 TY_Quarvo* Documents, quint32 Options)
 {
     auto* items = dynamic_cast<TYClass_DocumentItems*>(Documents);
     if (!items) NotTheArchives("DOCUMENTS_PrepareDocumentItemsData");
@@ -305,7 +318,8 @@ void TQuarvoDocumentServices::DOCUMENTS_DisplayDocument(TYClass_Database& Databa
     NotTheArchives("DOCUMENTS_DisplayDocument");
 }
 
-void TQuarvoDocumentServices::DOCUMENTS_SaveAs(TYClass_Database& Database, TY_Quarvo* Item, const QString& FileName)
+void TQuarvoDocumentServices::DOCUMENTS_SaveAs(TYClass_Database& Database, TY_Quarvo* Item,
+                                               const QString& FileName)
 {
     auto* item = dynamic_cast<TYClass_DocumentItem*>(Item);
     if (!item) NotTheArchives("DOCUMENTS_SaveAs");
@@ -342,7 +356,9 @@ void TQuarvoDocumentServices::DOCUMENTS_CopyDataBaseADCs(TYClass_Database& Datab
     link.ReadRowTexts(QStringLiteral("SELECT DISTINCT PRJ_ID, INVID FROM %1 ORDER BY PRJ_ID, INVID")
                           .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCLINK"))),
                       {}, {QStringLiteral("PRJ_ID"), QStringLiteral("INVID")}, present,
-                      [&](const QStringList& Texts) { owners.append({Texts.value(0).trimmed(), Texts.value(1).trimmed()}); });
+                      [&](const QStringList& Texts) {
+                          owners.append({Texts.value(0).trimmed(), Texts.value(1).trimmed()});
+                      });
     // One destination transaction per owner: its documents and its tree.
     for (const auto& owner : owners) {
         auto source = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
@@ -359,7 +375,8 @@ void TQuarvoDocumentServices::DOCUMENTS_CopyDataBaseADCs(TYClass_Database& Datab
         for (int i = 0; i < source->DocumentCount(); ++i) {
             TYClass_DocumentItem* item = source->Document(i);
             TADCNewDocument document;
-            document.Item = QuarvoPtr<TYClass_DocumentItem>(static_cast<TYClass_DocumentItem*>(item->CreateCopy().release()));
+            document.Item = QuarvoPtr<TYClass_DocumentItem>(
+                static_cast<TYClass_DocumentItem*>(item->CreateCopy().release()));
             if (item->StoredInDB()) {
                 from.ReadDocumentData(*item, false);
                 document.Item->CopyADC_DATA(*item);

@@ -37,7 +37,8 @@ private:
     };
     TPerDatabase& Of(TYClass_Database& Database);
     // The documents of an item's owner, read.
-    QuarvoPtr<TYClass_DocumentsOfObject> OwnerSet(TYClass_Database& Database, const TYClass_DocumentItem& Item);
+    QuarvoPtr<TYClass_DocumentsOfObject> OwnerSet(TYClass_Database& Database,
+                                                  const TYClass_DocumentItem& Item);
     std::map<const TYClass_Database*, TPerDatabase> FDatabases;
 };
 

@@ -8,6 +8,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
 #include "data/tables/records/TY_Record.h"
+#include "documents/model/TADC_PrepareOptions.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -15,19 +16,6 @@
 
 #include <functional>
 #include <memory>
-
-// The options of preparing a document for display (bit i for ordinal i).
-enum TADC_PrepareOption : quint8 {
-    AdcPo_RaiseException = 0,
-    AdcPo_GraphicDisplay = 1,
-    AdcPo_WithOutGraphicFirstCalc = 2,
-    AdcPo_WithoutUnLoad = 3,
-};
-using TADC_PrepareOptions = quint32;
-constexpr TADC_PrepareOptions ADCPrepareOptions(TADC_PrepareOption Option)
-{
-    return 1u << Option;
-}
 
 // Bits of ADC_OPT.
 enum : qint32 {

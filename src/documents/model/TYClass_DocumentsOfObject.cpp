@@ -430,7 +430,8 @@ TYClass_DocumentLink* TYClass_DocumentLinks::FindLink(qint32 ID) const
 void TYClass_DocumentLinksChangeInfo::InitProperties()
 {
     inherited::InitProperties();
-    InitItems(QItems);
+    // No source location: the documents of a project or the database.
+    if (InitItems(QItems).Created(4)) SetSrcObjectID(-1);
 }
 
 qint32 TYClass_DocumentLinksChangeInfo::NewID(qint32 OldID) const
