@@ -692,6 +692,8 @@ void FillQuarvoDemoDocuments(TYClass_Database& Database, const QString& ProjectI
     set->PRJID = ProjectID;
     set->INVID = invid;
     store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    // Made once: a demo written into a database again keeps its documents.
+    if (set->DocumentCount() > 0) return;
     const QString photos = set->DocumentStructure()->GetADCFinderID(
         set->DocumentStructure()->AddFolder(nullptr, QStringLiteral("Photos")));
 
