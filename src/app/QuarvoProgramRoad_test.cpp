@@ -489,6 +489,9 @@ void DropRoadTables(const QString& Connection)
     names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
     for (const TQuarvoSystemTable& t : QuarvoSystemTables())
         if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+    // The demo's documents.
+    for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS"})
+        names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
     DatabaseTest::DropExistingTables(link, names);
 }
 
@@ -1021,7 +1024,7 @@ TEST(DISABLED_ProgramRoadChild, Documents)
     for (int i = 0; i < documents->childCount(); ++i)
         captions << documents->child(i)->text(0);
     captions.sort();
-    EXPECT_EQ(captions, (QStringList{"Drilling report", "Photos", "Site note", "Survey sketch"}));
+    EXPECT_EQ(captions, (QStringList{"Borehole log layout", "Drilling report", "Photos", "Site note"}));
     EXPECT_NE(program.Item(program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
                                                  QStringLiteral("Objects"), QStringLiteral("All objects"),
                                                  QStringLiteral("Demo 1"), GetResString(2857),

@@ -1,6 +1,7 @@
 #include "app/Quarvo_DemoDatabase.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/IQuarvoDatabaseServices.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -664,7 +665,8 @@ void FillQuarvoDemoDatabase(TYClass_Database& Database)
 
 void FillQuarvoDemoDocuments(TYClass_Database& Database, const QString& ProjectID)
 {
-    if (!Database.YDODatabase()) return;
+    // Only a program with the archive shows (and deletes) documents.
+    if (!Database.YDODatabase() || !QuarvoDatabaseServices<IQuarvoDocumentServices>()) return;
     QuarvoPtr<TYClass_Table> register_ = TY_Quarvo::CreateRoot<TYClass_Table>();
     Database.PROJECT_GetLocationList(ProjectID, *register_);
     const int name = register_->FindFieldIndex(QStringLiteral("LONGNAME"));
@@ -740,21 +742,18 @@ void FillQuarvoDemoDocuments(TYClass_Database& Database, const QString& ProjectI
     documents.push_back(
         document(QStringLiteral("Drilling report"), QStringLiteral("PDF"), pdf, true, QString()));
     documents.push_back(document(QStringLiteral("Site note"), QStringLiteral("RTF"), rtf, true, QString()));
-    // A linked file beside the database file (on a server: only its name).
-    const QString file = Database.YDODatabase()->DesktopDBFileName();
-    TADCNewDocument link =
-        document(QStringLiteral("Survey sketch"), QStringLiteral("TXT"), QByteArray(), false, QString());
+    // A linked file: the shipped borehole log layout, through an alias for
+    // the program's layout folder.
+    db.ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:ID, :NAME, :TEXT)")
+            .arg(db.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCALIAS"))),
+        {{QStringLiteral("ID"), 1},
+         {QStringLiteral("NAME"), QStringLiteral("LAYOUTS")},
+         {QStringLiteral("TEXT"), QStringLiteral("$%QUARVOROOT$LAYOUTS")}});
+    TADCNewDocument link = document(QStringLiteral("Borehole log layout"), QStringLiteral("YLO"),
+                                    QByteArray(), false, QString());
     link.Item->UnLoadData();
-    if (!file.isEmpty()) {
-        const QString sketch =
-            QFileInfo(file).absoluteDir().filePath(QStringLiteral("Demo 1 survey sketch.txt"));
-        QFile out(sketch);
-        if (!QFileInfo::exists(sketch) && out.open(QIODevice::WriteOnly))
-            out.write("Demo 1: 3500100 E, 5800100 N, top 52.40 m.\n");
-        link.Item->SetADC_FILE(QStringLiteral("$%DBROOT$\\Demo 1 survey sketch.txt"));
-    } else {
-        link.Item->SetADC_FILE(QStringLiteral("Demo 1 survey sketch.txt"));
-    }
+    link.Item->SetADC_FILE(QStringLiteral("$LAYOUTS$\\Borehole log.YLO"));
     documents.push_back(std::move(link));
     store.AddDocuments(*set, documents);
 }

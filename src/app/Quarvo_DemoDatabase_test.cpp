@@ -460,10 +460,14 @@ TEST_F(DemoDatabaseTest, DemoOneKeepsItsFourDocumentsInTheArchive)
     QStringList names;
     for (int i = 0; i < set->DocumentCount(); ++i)
         names << set->Document(i)->ADC_NAME();
-    EXPECT_EQ(names, (QStringList{"Core boxes", "Drilling report", "Site note", "Survey sketch"}));
+    EXPECT_EQ(names, (QStringList{"Core boxes", "Drilling report", "Site note", "Borehole log layout"}));
     EXPECT_EQ(set->GetFullDocumentPath(set->Document(0)->ADC_ID()),
               QStringLiteral("\\\\Documents\\Photos\\"));
     EXPECT_TRUE(set->Document(3)->IsLinkToFile());
+    TADCAliasNames aliases;
+    store.ReadAliasNames(aliases, Folder);
+    EXPECT_TRUE(QFileInfo::exists(aliases.GetPhysicalFileName(set->Document(3)->ADC_FILE())))
+        << aliases.GetPhysicalFileName(set->Document(3)->ADC_FILE()).toStdString();
     TYClass_DocumentItem* note = set->Document(2);
     store.ReadDocumentData(*note, true);
     EXPECT_TRUE(note->ADC_DATA()->Bytes().startsWith("{\\rtf1"));

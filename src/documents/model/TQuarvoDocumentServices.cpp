@@ -8,6 +8,7 @@
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
 #include "documents/model/Quarvo_DocumentsClasses.h"
+#include "foundation/config/TYClass_QuarvoConfig.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -74,7 +75,11 @@ const TADCAliasNames& TQuarvoDocumentServices::Aliases(TYClass_Database& Databas
     TPerDatabase& state = Of(Database);
     if (!state.Aliases) {
         auto aliases = std::make_unique<TADCAliasNames>();
-        if (Database.FHasDocumentTables) state.Store->ReadAliasNames(*aliases, ProgramDataFolder);
+        const TYClass_QuarvoConfig* config = QuarvoConfig();
+        const QString root = !ProgramDataFolder.isEmpty() || !config
+                                 ? ProgramDataFolder
+                                 : config->ConfigSystem()->ProgramDataFolder();
+        if (Database.FHasDocumentTables) state.Store->ReadAliasNames(*aliases, root);
         state.Aliases = std::move(aliases);
     }
     return *state.Aliases;

@@ -25,7 +25,8 @@ public:
     TQuarvoDocumentStore& Store(TYClass_Database& Database);
     // The database's aliases, read at their first use.
     const TADCAliasNames& Aliases(TYClass_Database& Database);
-    // The folder "$%QUARVOROOT$" stands for.
+    // The folder "$%QUARVOROOT$" stands for (the configuration's program
+    // data folder while empty).
     QString ProgramDataFolder;
 
 private:

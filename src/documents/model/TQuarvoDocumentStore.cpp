@@ -11,6 +11,7 @@
 #include "data/database/TYDOUnitOfWork.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "documents/model/Quarvo_DocumentsClasses.h"
 #include "documents/model/TADCAddObjectInfo.h"
 #include "foundation/download/Quarvo_ZipUtils.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -120,7 +121,11 @@ QuarvoPtr<T> CopyOf(const T& Object)
 
 }  // namespace
 
-TQuarvoDocumentStore::TQuarvoDocumentStore(TYClass_Database& Database) : FDatabase(Database) {}
+TQuarvoDocumentStore::TQuarvoDocumentStore(TYClass_Database& Database) : FDatabase(Database)
+{
+    // The tree is written as an object stream: its classes need their IDs.
+    RegisterQuarvoDocumentsClasses();
+}
 
 TYDOBASDatabase& TQuarvoDocumentStore::Link() const
 {
