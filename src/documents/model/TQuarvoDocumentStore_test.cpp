@@ -8,10 +8,15 @@
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/database/EYdoErrors.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "documents/model/DocumentsTestSupport.h"
+#include "documents/model/TQuarvoDocumentServices.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -307,6 +312,57 @@ TEST_F(DocumentStoreSystems, AStoredTreeThatCannotBeReadIsRebuiltFromTheDocument
     TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*read, nullptr, nullptr);
     EXPECT_NE(read->FindDocumentNode(id), nullptr);
     EXPECT_TRUE(log.Has(QStringLiteral("cannot be read and is rebuilt")));
+}
+
+TEST_F(DocumentStoreSystems, TheServicesPrepareByKindAndTurnFailuresIntoTheInfoText)
+{
+    TQuarvoDocumentServices services;
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto set = NewSet();
+    std::vector<TADCNewDocument> documents;
+    documents.push_back(Document(QStringLiteral("photo"), QStringLiteral("PNG"), png, true));
+    documents.push_back(Document(QStringLiteral("report"), QStringLiteral("PDF"), "%PDF-1.4"));
+    documents.push_back(
+        Document(QStringLiteral("gone"), QStringLiteral("JPG"), {}, false, QStringLiteral("/nowhere/x.jpg")));
+    Store->AddDocuments(*set, documents);
+    auto read = NewSet();
+    services.DOCUMENTS_ReadDocumentsOfObject(*Db, read.get());
+    ASSERT_EQ(read->DocumentCount(), 3);
+
+    TYClass_DocumentItem* photo = read->Document(0);
+    services.DOCUMENTS_ADCPrepare(*Db, photo, 0);
+    qint32 width = 0, height = 0;
+    EXPECT_TRUE(photo->GetImageSize(width, height));
+    EXPECT_EQ(width, 8);
+
+    TYClass_DocumentItem* report = read->Document(1);
+    services.DOCUMENTS_ADCPrepare(*Db, report, 0);
+    ASSERT_NE(report->PreparedInfo(), nullptr);
+    EXPECT_EQ(report->PreparedInfo()->ADC_MsgID, 2861);
+
+    TYClass_DocumentItem* gone = read->Document(2);
+    services.DOCUMENTS_ADCPrepare(*Db, gone, 0);
+    ASSERT_NE(gone->PreparedInfo(), nullptr);
+    EXPECT_EQ(gone->PreparedInfo()->ADC_MsgID, 2859);
+    EXPECT_TRUE(gone->PreparedInfo()->ADC_Info.contains(QStringLiteral("/nowhere/x.jpg")));
+    gone->UnPrepareData();
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] {
+                     services.DOCUMENTS_ADCPrepare(*Db, gone, ADCPrepareOption(AdcPo_RaiseException));
+                 }).isEmpty());
+
+    // Documents on a level the settings switch off are not shown there.
+    EXPECT_TRUE(services.DOCUMENTS_ShowDocumentsOnNode(*Db, adcn_Location));
+    Db->Settings()->GetDocumentSettings()->SetAllowOnLocation(false);
+    EXPECT_FALSE(services.DOCUMENTS_ShowDocumentsOnNode(*Db, adcn_Location));
+    EXPECT_TRUE(services.DOCUMENTS_AllowOnNode(*Db, adcn_Project));
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] {
+                     Add(*set, Document(QStringLiteral("x"), QStringLiteral("PDF"), "1"));
+                 }).isEmpty());
 }
 
 TEST_F(DocumentStoreSystems, ASessionKilledInTheMiddleOfAnAddLeavesNoRow)
