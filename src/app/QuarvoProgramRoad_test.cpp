@@ -22,6 +22,7 @@
 #include "commands/database/Meth_DatabaseCreateConnection.h"
 #include "commands/projects/Meth_ProjectCreate.h"
 #include "core/TY_QuarvoDialogs.h"
+#include "core/TY_Resources.h"
 #include "core/testsupport/RecordingViewHandlers.h"
 #include "data/database/DatabaseTestSupport.h"
 #include "data/database/TYClass_Database.h"
@@ -389,7 +390,8 @@ const std::vector<QStringList>& RoadChains()
     static const std::vector<QStringList> chains = {
         {QStringLiteral("FirstStart"), QStringLiteral("Borehole"), QStringLiteral("Layers"),
          QStringLiteral("SamplesAndWater"), QStringLiteral("Reopen"), QStringLiteral("BoreholeLog")},
-        {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan")}};
+        {QStringLiteral("DemoFirstStart"), QStringLiteral("CrossSection"), QStringLiteral("SitePlan"),
+         QStringLiteral("Documents")}};
     return chains;
 }
 const QStringList& RoadOf(const QString& Step)
@@ -487,6 +489,9 @@ void DropRoadTables(const QString& Connection)
     names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
     for (const TQuarvoSystemTable& t : QuarvoSystemTables())
         if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+    // The demo's documents.
+    for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS"})
+        names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
     DatabaseTest::DropExistingTables(link, names);
 }
 
@@ -999,6 +1004,39 @@ TEST(DISABLED_ProgramRoadChild, DemoFirstStart)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+// Demo 1's documents under its documents node: the user folder with the
+// photo, the report, the note and the linked file, each with its icon.
+TEST(DISABLED_ProgramRoadChild, Documents)
+{
+    TRoadProgram program;
+    QTreeWidgetItem* documents = program.Item(program.DatabasePath(
+        {QStringLiteral("Demo"), QStringLiteral("Demo project"), QStringLiteral("Objects"),
+         QStringLiteral("All objects"), QStringLiteral("Demo 1"), GetResString(2857)}));
+    QTreeWidgetItem* demo1 = program.Item(program.DatabasePath(
+        {QStringLiteral("Demo"), QStringLiteral("Demo project"), QStringLiteral("Objects"),
+         QStringLiteral("All objects"), QStringLiteral("Demo 1")}));
+    ASSERT_NE(demo1, nullptr) << program.Said();
+    QStringList below;
+    for (int i = 0; i < demo1->childCount(); ++i)
+        below << demo1->child(i)->text(0);
+    ASSERT_NE(documents, nullptr) << below.join(QLatin1Char('|')).toStdString() << program.Said();
+    QStringList captions;
+    for (int i = 0; i < documents->childCount(); ++i)
+        captions << documents->child(i)->text(0);
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"Borehole log layout", "Drilling report", "Photos", "Site note"}));
+    EXPECT_NE(program.Item(program.DatabasePath({QStringLiteral("Demo"), QStringLiteral("Demo project"),
+                                                 QStringLiteral("Objects"), QStringLiteral("All objects"),
+                                                 QStringLiteral("Demo 1"), GetResString(2857),
+                                                 QStringLiteral("Photos"), QStringLiteral("Core boxes")})),
+              nullptr);
+    for (int i = 0; i < documents->childCount(); ++i)
+        EXPECT_FALSE(documents->child(i)->icon(0).isNull()) << captions.value(i).toStdString();
+    SelectCurrentItem(program.Window().DB_TreeView, documents);
+    program.Screenshot(QStringLiteral("main-window-documents"));
+    EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
+}
+
 TEST(DISABLED_ProgramRoadChild, CrossSection)
 {
     TRoadProgram program;
@@ -1187,6 +1225,11 @@ TEST_F(ProgramRoadDemo, TheCrossSectionOfTheDemoBoreholesPrintsTheirNamesAndDept
 TEST_F(ProgramRoadDemo, TheSitePlanOfTheDemoBoreholesPrintsTheirNames)
 {
     RunStep(QStringLiteral("SitePlan"));
+}
+
+TEST_F(ProgramRoadDemo, DemoOneShowsItsDocumentsUnderItsDocumentsNode)
+{
+    RunStep(QStringLiteral("Documents"));
 }
 
 // ---- The road on the servers of the test set-up ----------------------------------------------

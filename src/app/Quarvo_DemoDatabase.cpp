@@ -1,6 +1,7 @@
 #include "app/Quarvo_DemoDatabase.h"
 
 #include "core/EQuarvoError.h"
+#include "data/database/IQuarvoDatabaseServices.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYClass_ProjectParams.h"
@@ -12,6 +13,8 @@
 #include "data/tables/structures/TYClass_Plausibilities.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "documents/model/TQuarvoDocumentStore.h"
+#include "documents/model/TYClass_ADC_NewDocument.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_Dates.h"
@@ -41,9 +44,12 @@
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_PrjDefItem.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <span>
@@ -654,6 +660,102 @@ void FillQuarvoDemoDatabase(TYClass_Database& Database)
         access->OBJECT_SaveData(Database, *object, SaveLOCOption(slo_CalcUpdateFlags));
     }
     FillQuarvoDemoMeasurements(Database, params->PrjID());
+    FillQuarvoDemoDocuments(Database, params->PrjID());
+}
+
+void FillQuarvoDemoDocuments(TYClass_Database& Database, const QString& ProjectID)
+{
+    // Only a program with the archive shows (and deletes) documents.
+    if (!Database.YDODatabase() || !QuarvoDatabaseServices<IQuarvoDocumentServices>()) return;
+    QuarvoPtr<TYClass_Table> register_ = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Database.PROJECT_GetLocationList(ProjectID, *register_);
+    const int name = register_->FindFieldIndex(QStringLiteral("LONGNAME"));
+    const int loc = register_->FindFieldIndex(QStringLiteral("LOCID"));
+    qint32 location = -1;
+    for (int i = 0; name >= 0 && loc >= 0 && i < register_->GetRecordCount(); ++i)
+        if (register_->GetRecord(i)->GetValue(name) == QLatin1String("Demo 1"))
+            location = register_->GetRecord(i)->GetValueInt(loc);
+    if (location < 0) return;
+    // The location's own inventory ID, as its register row has it.
+    TYDOBASDatabase& db = *Database.YDODatabase();
+    QVariantMap params;
+    const QString condition = db.SQL_GetObjectIDCondition(ProjectID, location, params);
+    QStringList invids;
+    db.ReadFieldValues(QStringLiteral("SELECT INVID FROM %1 WHERE %2")
+                           .arg(Database.SQL_GetTableName(QStringLiteral("LOCREG")), condition),
+                       params, invids);
+    const QString invid = invids.value(0).trimmed();
+    if (invid.isEmpty()) return;
+
+    TQuarvoDocumentStore store(Database);
+    store.CheckOrCreateTables();
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_Location;
+    set->PRJID = ProjectID;
+    set->INVID = invid;
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    // Made once: a demo written into a database again keeps its documents.
+    if (set->DocumentCount() > 0) return;
+    const QString photos = set->DocumentStructure()->GetADCFinderID(
+        set->DocumentStructure()->AddFolder(nullptr, QStringLiteral("Photos")));
+
+    double date = 0;
+    TryEncodeDate(2024, 5, 14, date);
+    const auto document = [&](const QString& Name, const QString& Type, const QByteArray& Data, bool Zip,
+                              const QString& Folder) {
+        TADCNewDocument d;
+        d.Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+        d.Item->SetADC_NAME(Name);
+        d.Item->SetADC_TYPE(Type);
+        d.Item->SetADC_DATETIME(date);
+        d.Item->SetData(Data);
+        d.Zip = Zip;
+        d.FolderPath = Folder;
+        return d;
+    };
+    // A photo of the core boxes: a drawn picture, so that nothing is read
+    // from outside.
+    QImage photo(160, 120, QImage::Format_RGB32);
+    photo.fill(QColor(196, 170, 120));
+    QPainter painter(&photo);
+    for (int box = 0; box < 4; ++box)
+        painter.fillRect(10, 10 + box * 27, 140, 20, QColor(120 + box * 25, 96, 64));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    // A one-page report.
+    const QByteArray pdf = QByteArrayLiteral(
+        "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count "
+        "1>>endobj\n"
+        "3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Contents 4 0 R/Resources<</Font<</F1 5 0 "
+        "R>>>>>>"
+        "endobj\n4 0 obj<</Length 58>>stream\nBT /F1 18 Tf 72 760 Td (Demo 1: drilling report) Tj "
+        "ET\nendstream\n"
+        "endobj\n5 0 obj<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>endobj\ntrailer<</Root 1 0 "
+        "R>>\n%%EOF\n");
+    QByteArray rtf = ADC_EmptyRTFDocument;
+    rtf.insert(rtf.lastIndexOf("\\par}"), " Groundwater met at 2.10 m below the top.");
+    std::vector<TADCNewDocument> documents;
+    documents.push_back(document(QStringLiteral("Core boxes"), QStringLiteral("PNG"), png, false, photos));
+    documents.push_back(
+        document(QStringLiteral("Drilling report"), QStringLiteral("PDF"), pdf, true, QString()));
+    documents.push_back(document(QStringLiteral("Site note"), QStringLiteral("RTF"), rtf, true, QString()));
+    // A linked file: the shipped borehole log layout, through an alias for
+    // the program's layout folder.
+    db.ExecuteSQL(
+        QStringLiteral("INSERT INTO %1 (ALIAS_ID, ALIAS_NAME, ALIAS_TEXT) VALUES (:ID, :NAME, :TEXT)")
+            .arg(db.YDO_GetSchemaPrefixTabName(QStringLiteral("ADC_ADCALIAS"))),
+        {{QStringLiteral("ID"), 1},
+         {QStringLiteral("NAME"), QStringLiteral("LAYOUTS")},
+         {QStringLiteral("TEXT"), QStringLiteral("$%QUARVOROOT$LAYOUTS")}});
+    TADCNewDocument link = document(QStringLiteral("Borehole log layout"), QStringLiteral("YLO"),
+                                    QByteArray(), false, QString());
+    link.Item->UnLoadData();
+    link.Item->SetADC_FILE(QStringLiteral("$LAYOUTS$\\Borehole log.YLO"));
+    documents.push_back(std::move(link));
+    store.AddDocuments(*set, documents);
 }
 
 void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description)

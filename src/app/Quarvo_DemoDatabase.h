@@ -87,6 +87,9 @@ void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& Proje
 // project" (fixed ID "DEMO01") and the boreholes "Demo 1" to "Demo 3" with
 // their rows, each step one unit of work.
 void FillQuarvoDemoDatabase(TYClass_Database& Database);
+// Demo 1's documents, written through the archive's store: a photo in the
+// user folder "Photos", a PDF report, an RTF note and a linked text file.
+void FillQuarvoDemoDocuments(TYClass_Database& Database, const QString& ProjectID);
 
 // Makes the demo database as the SQLite file FileName (user-only, its
 // folder made when missing) once the system data are loaded (the demo

@@ -11,6 +11,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "documents/model/TQuarvoDocumentStore.h"
 #include "foundation/config/ConfigTestSupport.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/TQuarvoInvid.h"
@@ -433,6 +434,45 @@ TEST_F(DemoDatabaseTest, TheLayersAreDrawnWithTheSignsColoursAndTextsOfTheirCode
 // Another first start over the same folder, as after a start that stopped
 // before its ini file, makes nothing again and changes no byte: not the
 // system files, not the demo database, not its connection file.
+TEST_F(DemoDatabaseTest, DemoOneKeepsItsFourDocumentsInTheArchive)
+{
+    TYClass_Database& db = Open();
+    ASSERT_TRUE(db.FHasDocumentTables);
+    QuarvoPtr<TYClass_Table> register_ = TY_Quarvo::CreateRoot<TYClass_Table>();
+    const QString project = Start->Locations().begin()->second.ProjectID;
+    db.PROJECT_GetLocationList(project, *register_);
+    qint32 location = -1;
+    for (int i = 0; i < register_->GetRecordCount(); ++i)
+        if (register_->GetRecord(i)->GetValue(register_->FindFieldIndex(QStringLiteral("LONGNAME"))) ==
+            QLatin1String("Demo 1"))
+            location =
+                register_->GetRecord(i)->GetValueInt(register_->FindFieldIndex(QStringLiteral("LOCID")));
+    ASSERT_GE(location, 0);
+    EXPECT_TRUE(db.INFO_LocationHasADC(project, location));
+    TQuarvoDocumentStore store(db);
+    const QList<QPair<QString, QString>> owners = store.OwnersWithDocuments(project);
+    ASSERT_EQ(owners.size(), 1);
+    auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+    set->LinkType = AdcTet_Location;
+    set->PRJID = owners.front().first;
+    set->INVID = owners.front().second;
+    store.ReadDocumentsOfObject(*set, nullptr, nullptr);
+    QStringList names;
+    for (int i = 0; i < set->DocumentCount(); ++i)
+        names << set->Document(i)->ADC_NAME();
+    EXPECT_EQ(names, (QStringList{"Core boxes", "Drilling report", "Site note", "Borehole log layout"}));
+    EXPECT_EQ(set->GetFullDocumentPath(set->Document(0)->ADC_ID()),
+              QStringLiteral("\\\\Documents\\Photos\\"));
+    EXPECT_TRUE(set->Document(3)->IsLinkToFile());
+    TADCAliasNames aliases;
+    store.ReadAliasNames(aliases, Folder);
+    EXPECT_TRUE(QFileInfo::exists(aliases.GetPhysicalFileName(set->Document(3)->ADC_FILE())))
+        << aliases.GetPhysicalFileName(set->Document(3)->ADC_FILE()).toStdString();
+    TYClass_DocumentItem* note = set->Document(2);
+    store.ReadDocumentData(*note, true);
+    EXPECT_TRUE(note->ADC_DATA()->Bytes().startsWith("{\\rtf1"));
+}
+
 TEST_F(DemoDatabaseTest, RunningTheFirstStartAgainChangesNothing)
 {
     const QMap<QString, QByteArray> before = QuarvoFolderSnapshot(Folder);

@@ -620,6 +620,9 @@ protected:
                                                      QString::fromLatin1(suffix));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
+        // The demo's documents.
+        for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS"})
+            names << link.YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
         DatabaseTest::DropExistingTables(link, names);
     }
 

@@ -18,6 +18,7 @@
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/table/TY_Table.h"
+#include "documents/model/TQuarvoDocumentServices.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "foundation/config/QuarvoRegistry.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
@@ -89,6 +90,7 @@
 #include "ui/main/Quarvo_MainClasses.h"
 #include "ui/main/TFunc_ObjectManager.h"
 #include "ui/main/TYOM_ObjectGroups.h"
+#include "ui/main/YOM_DocumentArchiveModel.h"
 #include "ui/measurements/Quarvo_MeasurementEditor.h"
 #include "ui/model/Quarvo_ModelEditors.h"
 
@@ -444,6 +446,10 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoMeasurementDatabaseServices();
     RegisterQuarvoObjectDatabaseServices();
     RegisterQuarvoQueryDatabaseServices();
+    // The document archive: the database's document services and the
+    // object manager's documents nodes.
+    RegisterQuarvoDocumentDatabaseServices();
+    InstallQuarvoDocumentArchive();
     InstallQuarvoObjectMacroTranslation();
     // RTF texts of macros are documents of the rich-text object.
     InstallQuarvoRTFTextFactory();

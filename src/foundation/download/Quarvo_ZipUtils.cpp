@@ -569,12 +569,17 @@ void SetQuarvoUnzipLimits(std::optional<TQuarvoUnzipLimits> Limits)
 
 void UnzipStreamInPlace(TQuarvoStream& Stream)
 {
+    UnzipStreamInPlace(Stream, QuarvoUnzipLimits());
+}
+
+void UnzipStreamInPlace(TQuarvoStream& Stream, const TQuarvoUnzipLimits& Limits)
+{
     const QByteArray data = Stream.Bytes();
     ZipArchive archive(OpenBufferOrRaise(data));
     if (zip_get_num_entries(archive.Get(), 0) <= 0) RaiseArchive(QString());
     const char* raw = zip_get_name(archive.Get(), 0, ZIP_FL_ENC_GUESS);
     const QString name = raw ? QString::fromUtf8(raw) : QString();
-    UnpackBudget budget(data.size(), QuarvoUnzipLimits());
+    UnpackBudget budget(data.size(), Limits);
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(archive.Get(), 0, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) &&

@@ -60,6 +60,8 @@ void SetQuarvoUnzipLimits(std::optional<TQuarvoUnzipLimits> Limits);
 // Replaces the stream's content by the unpacked content of its first entry;
 // 2916 when the archive holds no entry.
 void UnzipStreamInPlace(TQuarvoStream& Stream);
+// The same within the given limits instead of the installed ones.
+void UnzipStreamInPlace(TQuarvoStream& Stream, const TQuarvoUnzipLimits& Limits);
 // Replaces the stream's content by an archive holding it as one entry.
 void ZipStreamInPlace(TQuarvoStream& Stream, const QString& EntryName);
 // Unpacks an archive into a folder (created when missing), replacing files of

@@ -38,6 +38,7 @@
 #include "ui/main/TYOMDB_Objects.h"
 #include "ui/main/YOM_ObjectNodeIndex.h"
 
+#include <QHash>
 #include <QListWidget>
 
 QUARVO_CLASS_IMPL(TYOMDB_ObjectQuery)
@@ -319,6 +320,9 @@ void TYOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
         withDetails =
             db->INFO_DetailsInObjectManager() || (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
                                                   db->DOCUMENTS_ShowDocumentsOnNode(adcn_Location));
+    const bool documents = allowChilds && QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
+                           db->DOCUMENTS_ShowDocumentsOnNode(adcn_Location);
+    QHash<QString, bool> projectsWithDocuments;
     IQuarvoActionWindow* window = QuarvoActionWindow();
     const bool progress = window && (query->RecCnt >= 1000 || withDetails);
     if (progress) window->Start(2372, query->RecCnt + 1, ydaOpt_AllowCancel);
@@ -351,8 +355,17 @@ void TYOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
                 window->SetActionTxtInc(name);
                 if (window->CancelFlag()) break;
             }
-            AddYOMDB_ObjectRow(query, rows->PRJIDAt(i), rows->LocationIDAt(i), name, allowChilds,
-                               hasNodeQueries);
+            TYOMDB_Object* node = AddYOMDB_ObjectRow(query, rows->PRJIDAt(i), rows->LocationIDAt(i), name,
+                                                     allowChilds, hasNodeQueries);
+            // A location with documents opens to its documents node; a
+            // project without any asks nothing per location.
+            if (documents) {
+                const QString project = rows->PRJIDAt(i);
+                if (!projectsWithDocuments.contains(project))
+                    projectsWithDocuments.insert(project, db->INFO_ProjektHasADC(project));
+                if (projectsWithDocuments.value(project))
+                    node->FDocumentsDetail = db->INFO_LocationHasADC(project, rows->LocationIDAt(i));
+            }
         }
     } catch (...) {
         if (progress) window->Stop();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TY_Quarvo.h"
+#include "documents/model/TADC_PrepareOptions.h"
 
 #include <QImage>
 #include <QMap>
@@ -19,19 +20,6 @@ class TQuarvoDC;
 class TYClass_Database;
 class TY_Quarvo;
 struct TIntRect;
-
-// The options of preparing an archive document for display (bit i for the
-// option of ordinal i), as the database's document services take them.
-enum TADC_PrepareOption : quint8 {
-    AdcPo_RaiseException = 0,
-    AdcPo_GraphicDisplay = 1,
-    AdcPo_WithOutGraphicFirstCalc = 2,
-    AdcPo_WithoutUnLoad = 3,
-};
-constexpr quint32 ADCPrepareOption(TADC_PrepareOption o)
-{
-    return 1u << o;
-}
 
 // What a graphic needs of one archive document. The document archive's items
 // offer it (the archive itself is known to the object manager only): the

@@ -10,6 +10,8 @@
 
 #include <QSize>
 
+#include <cmath>
+
 class TADC_RUZAMapInfo {
 public:
     virtual ~TADC_RUZAMapInfo() = default;
@@ -32,6 +34,29 @@ public:
     // The units of the printed map and its coordinate system.
     virtual qint32 GetPRINT_MapUnits() const = 0;
     virtual qint32 GetPRINT_MapEPSG() const = 0;
+    // The displayed extent is rounded to whole steps of the layout (on, 1000
+    // without a layout).
+    virtual bool GetRoundMapLimits() const { return true; }
+    virtual double GetRoundStep() const { return 1000; }
+    // The minimum rounded down and the maximum up, so that the rounded extent
+    // holds the whole map also west of or below 0 (1234 to 5678 shows as
+    // 1000 to 6000, -1234 as -2000).
+    double CheckRoundExtentMin(double X) const
+    {
+        return RoundExtentMin(X, GetRoundMapLimits(), GetRoundStep());
+    }
+    double CheckRoundExtentMax(double X) const
+    {
+        return RoundExtentMax(X, GetRoundMapLimits(), GetRoundStep());
+    }
+    static double RoundExtentMin(double X, bool Round, double Step)
+    {
+        return Round && Step > 0 ? std::floor(X / Step) * Step : X;
+    }
+    static double RoundExtentMax(double X, bool Round, double Step)
+    {
+        return Round && Step > 0 ? std::ceil(X / Step) * Step : X;
+    }
 
     // Where the map is drawn on the page (page units).
     TIntRect MapLayoutRect;

@@ -10,6 +10,7 @@
 
 #include "data/database/IQuarvoYOMDataNode.h"
 #include "data/database/TYClass_ProjectParams.h"
+#include "documents/model/TYClass_DocumentsOfObject.h"
 #include "graphics/basic/TYClass_ScaleParams.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
 #include "model/queries/object/TYClass_YQQueries.h"
@@ -43,20 +44,6 @@ class TYClass_ObjectFrameLinkOptions : public TY_Quarvo {
     qint32 GetImageIndex() const override { return 112; }
     quint16 GetClassChangeMsg() const override { return 203; }
     void AllowAllLinkTypes();
-};
-
-// What changes when documents are copied to another database or project.
-#define TYClass_DocumentLinksChangeInfo_ITEMS(X)                                                             \
-    X(VALUE, 1, TY_PropertyString, String, DstDatabasename, SetDstDatabasename, "DstDatabasename")           \
-    X(VALUE, 2, TY_PropertyString, String, SrcProjectID, SetSrcProjectID, "SrcProjectID")                    \
-    X(VALUE, 3, TY_PropertyString, String, DstProjectID, SetDstProjectID, "DstProjectID")                    \
-    X(VALUE, 4, TY_PropertyInt32, Int32, SrcObjectID, SetSrcObjectID, "SrcObjectID")                         \
-    X(VALUE, 5, TY_PropertyInt32, Int32, DstObjectID, SetDstObjectID, "DstObjectID")
-
-class TYClass_DocumentLinksChangeInfo : public TY_Quarvo {
-    QUARVO_CLASS(TYClass_DocumentLinksChangeInfo, TY_Quarvo)
-    QUARVO_ITEMS(TYClass_DocumentLinksChangeInfo)
-    void InitProperties() override;
 };
 
 // The open database of that name among the known databases, else null

@@ -17,8 +17,6 @@
 
 QUARVO_CLASS_IMPL(TYClass_ObjectFrameLinkOptions)
 QUARVO_ITEMS_IMPL(TYClass_ObjectFrameLinkOptions)
-QUARVO_CLASS_IMPL(TYClass_DocumentLinksChangeInfo)
-QUARVO_ITEMS_IMPL(TYClass_DocumentLinksChangeInfo)
 QUARVO_CLASS_IMPL(TYClass_SObjectFrameParams)
 QUARVO_ITEMS_IMPL(TYClass_SObjectFrameParams)
 QUARVO_CLASS_IMPL(TYClass_SObjectFrameProperties)
@@ -43,12 +41,6 @@ void TYClass_ObjectFrameLinkOptions::AllowAllLinkTypes()
 {
     SetLinkDatabase(true);
     SetLinkProject(true);
-}
-
-void TYClass_DocumentLinksChangeInfo::InitProperties()
-{
-    inherited::InitProperties();
-    if (InitItems(QItems).Created(4)) SetSrcObjectID(-1);
 }
 
 TYClass_Database* FindOpenFrameDatabase(const QString& DatabaseName)

@@ -30,6 +30,13 @@
 
 namespace {
 
+// The archive's documents of a deleted object go with it; a program
+// without the archive leaves its tables alone instead of failing the delete.
+bool DocumentsToDelete(const TYClass_Database& Database)
+{
+    return Database.FHasDocumentTables && QuarvoDatabaseServices<IQuarvoDocumentServices>();
+}
+
 IQuarvoObjectMeasurementRecords* GMeasurementRecords = nullptr;
 IQuarvoObjectGroups* GObjectGroups = nullptr;
 
@@ -356,7 +363,7 @@ void TYClass_DBData_Object::OBJECT_Delete(TYClass_Database& ADatabase, const QSt
                 }
             }
             if (measurements) ADatabase.MEASUREMENTS_DeleteObject(AProjectID, AObjectID);
-            if (ADatabase.FHasDocumentTables)
+            if (DocumentsToDelete(ADatabase))
                 ADatabase.DOCUMENTS_DeleteDocumentsOfObject(AProjectID, AObjectID);
             const QString condition = QStringLiteral("(PRJ_ID = :PRJ_ID) AND (LOCID = ") +
                                       QString::number(AObjectID) + QLatin1Char(')');
@@ -519,10 +526,10 @@ TYClass_DBData_Object::OBJECT_DeleteObjects(TYClass_Database& ADatabase, const Q
                         return result;
                     }
                 }
-                if (measurements || ADatabase.FHasDocumentTables)
+                if (measurements || DocumentsToDelete(ADatabase))
                     for (qint32 id : batch) {
                         if (measurements) ADatabase.MEASUREMENTS_DeleteObject(AProjectID, id);
-                        if (ADatabase.FHasDocumentTables)
+                        if (DocumentsToDelete(ADatabase))
                             ADatabase.DOCUMENTS_DeleteDocumentsOfObject(AProjectID, id);
                     }
                 QVariantMap params;
@@ -607,7 +614,7 @@ void TYClass_DBData_Object::PROJECT_Delete(TYClass_Database& ADatabase,
                 link.DeleteTableData4ECS(t, QStringLiteral("(PRJ_ID = :PRJ_ID)"), set,
                                          {{QStringLiteral("PRJ_ID"), project}});
             link.YDO_ExecuteCommandSet(set);
-            if (ADatabase.FHasDocumentTables) ADatabase.DOCUMENTS_DeleteDocumentsOfObject(project, -1);
+            if (DocumentsToDelete(ADatabase)) ADatabase.DOCUMENTS_DeleteDocumentsOfObject(project, -1);
             work.Commit();
         }
         if (auto* registry = ObjectRegistryOf(ADatabase)) registry->DeleteProject(project);

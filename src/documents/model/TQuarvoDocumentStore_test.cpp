@@ -1,0 +1,396 @@
+// The store on the system under test: SQLite on a temporary file here, and
+// PostgreSQL, MariaDB and Firebird through the server suites
+// (quarvo_documents_postgresql, ...), which run the DocumentStoreSystems
+// tests against the servers of the test set-up.
+#include "documents/model/TQuarvoDocumentStore.h"
+
+#include "core/EQuarvoError.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/database/EYdoErrors.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_DatabaseSettingsDocuments.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "documents/model/DocumentsTestSupport.h"
+#include "documents/model/TQuarvoDocumentServices.h"
+#include "foundation/helpers/Quarvo_Dates.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using DatabaseTest::SystemUnderTest;
+
+const auto* const RegisteredEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+const QString Project = QStringLiteral("PRJ001");
+const QString Owner = QStringLiteral("PRJ0010012BHR000");
+
+struct TStoreFault {};
+
+class DocumentStoreSystems : public DocumentsTest::DocumentsFixture {
+protected:
+    void SetUp() override
+    {
+        DocumentsFixture::SetUp();
+        if (SystemUnderTest().ConnectionString.isEmpty()) GTEST_SKIP() << "SKIPPED: no test server";
+        Db = OpenDatabase(QStringLiteral("Docs"));
+        DatabaseTest::DropExistingTables(Link(), Tables());
+        Store = std::make_unique<TQuarvoDocumentStore>(*Db);
+        Store->CheckOrCreateTables();
+        Store->CheckDescriptionTable(QStringLiteral("TDESC"));
+    }
+    void TearDown() override
+    {
+        Store.reset();
+        if (Db && Link().FIsOpen() && Link().TransactionDepth() == 0)
+            DatabaseTest::DropExistingTables(Link(), Tables());
+        Db.reset();
+        DocumentsFixture::TearDown();
+    }
+    QStringList Tables() const
+    {
+        QStringList tables;
+        for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_ADCSTRUC", "ADC_ADCALIAS", "ADC_TDESC"})
+            tables << Db->YDODatabase()->YDO_GetSchemaPrefixTabName(QString::fromLatin1(t));
+        return tables;
+    }
+    static QuarvoPtr<TYClass_Database> OpenDatabase(const QString& Name)
+    {
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(Name);
+        db->INIT_CreatePhysicalLink(FDC_DataBase, Name);
+        db->YDODatabase()->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+        return db;
+    }
+    TYDOBASDatabase& Link() const { return *Db->YDODatabase(); }
+    QuarvoPtr<TYClass_DocumentsOfObject> NewSet() const
+    {
+        auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        set->LinkType = AdcTet_Location;
+        set->PRJID = Project;
+        set->INVID = Owner;
+        return set;
+    }
+    static TADCNewDocument Document(const QString& Name, const QString& Type, const QByteArray& Data,
+                                    bool Zip = false, const QString& File = QString())
+    {
+        TADCNewDocument document;
+        document.Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+        document.Item->SetADC_NAME(Name);
+        document.Item->SetADC_TYPE(Type);
+        document.Item->SetADC_FILE(File);
+        document.Item->SetADC_DESC(QStringLiteral("TDESC"));
+        document.Item->SetADC_DATETIME(46000.5);
+        if (File.isEmpty()) document.Item->SetData(Data);
+        document.Zip = Zip;
+        return document;
+    }
+    QList<qint32> Add(TYClass_DocumentsOfObject& Set, TADCNewDocument Document,
+                      TQuarvoDocumentStore* With = nullptr)
+    {
+        std::vector<TADCNewDocument> documents;
+        documents.push_back(std::move(Document));
+        return (With ? *With : *Store).AddDocuments(Set, documents);
+    }
+    // What the four tables hold: row counts and the stored tree's bytes.
+    QStringList Snapshot(TYDOBASDatabase& On)
+    {
+        QStringList state;
+        for (const char* t : {"ADC_ADCDATA", "ADC_ADCLINK", "ADC_TDESC"})
+            state << QString::number(On.GetRecordCountPrefix(QString::fromLatin1(t), QStringLiteral("ADC_ID"),
+                                                             QStringLiteral("ADC_ID >= 0")));
+        TQuarvoStream tree;
+        On.YDO_GetBlobData(
+            QStringLiteral("SELECT STRUCDEF FROM %1").arg(On.YDO_GetSchemaPrefixTabName("ADC_ADCSTRUC")),
+            tree);
+        state << QString::fromLatin1(tree.Bytes().toHex());
+        return state;
+    }
+    static QStringList Names(const TYClass_DocumentsOfObject& Set)
+    {
+        QStringList names;
+        for (int i = 0; i < Set.DocumentCount(); ++i)
+            names << Set.Document(i)->ADC_NAME();
+        return names;
+    }
+
+    QuarvoPtr<TYClass_Database> Db;
+    std::unique_ptr<TQuarvoDocumentStore> Store;
+};
+
+TEST_F(DocumentStoreSystems, DocumentsGoInWithTheirTreeAndComeBackWithTheirBytes)
+{
+    QByteArray report(70000, Qt::Uninitialized);
+    QRandomGenerator random(7);
+    for (char& c : report)
+        c = char(random.bounded(256));
+    const QByteArray note = QByteArray(30000, 'n');
+    auto set = NewSet();
+    std::vector<TADCNewDocument> documents;
+    documents.push_back(Document(QStringLiteral("O'Brien report"), QStringLiteral("PDF"), report));
+    documents.push_back(Document(QStringLiteral("Note"), QStringLiteral("RTF"), note, true));
+    documents.push_back(Document(QStringLiteral("Empty"), QStringLiteral("TXT"), QByteArray()));
+    documents.push_back(Document(QStringLiteral("Plan"), QStringLiteral("DWG"), {}, false,
+                                 QStringLiteral("$P$\\plans\\a.dwg")));
+    const QList<qint32> ids = Store->AddDocuments(*set, documents);
+    ASSERT_EQ(ids.size(), 4);
+    EXPECT_EQ(QSet<qint32>(ids.begin(), ids.end()).size(), 4);
+    EXPECT_EQ(set->DocumentCount(), 4);
+
+    auto read = NewSet();
+    TQuarvoDocumentStore other(*Db);
+    other.ReadDocumentsOfObject(*read, nullptr, nullptr);
+    EXPECT_EQ(Names(*read), (QStringList{"O'Brien report", "Note", "Empty", "Plan"}));
+    EXPECT_FALSE(read->DocumentStructure()->NewDocTree);
+    for (qint32 id : ids)
+        EXPECT_NE(read->FindDocumentNode(id), nullptr) << id;
+    TYClass_DocumentItem* pdf = read->FindADCObjectByID(ids.at(0));
+    EXPECT_EQ(pdf->ADC_SIZE(), report.size());
+    EXPECT_FALSE(pdf->DataCompressed());
+    EXPECT_EQ(pdf->ADC_DATA(), nullptr);  // lists read no data
+    other.ReadDocumentData(*pdf, true);
+    EXPECT_TRUE(pdf->ADC_DATA()->Bytes() == report);
+    TYClass_DocumentItem* rtf = read->FindADCObjectByID(ids.at(1));
+    EXPECT_TRUE(rtf->DataCompressed());
+    EXPECT_LT(rtf->ADC_SIZE(), note.size());
+    other.ReadDocumentData(*rtf, true);
+    EXPECT_TRUE(rtf->ADC_DATA()->Bytes() == note);
+    TYClass_DocumentItem* empty = read->FindADCObjectByID(ids.at(2));
+    other.ReadDocumentData(*empty, true);
+    EXPECT_EQ(empty->ADC_DATA()->Size(), 0);
+    TYClass_DocumentItem* plan = read->FindADCObjectByID(ids.at(3));
+    EXPECT_TRUE(plan->IsLinkToFile());
+    EXPECT_EQ(plan->ADC_FILE(), QStringLiteral("$P$\\plans\\a.dwg"));
+    EXPECT_EQ(plan->ADC_SIZE(), 0);
+    EXPECT_EQ(read->GetFullDocumentPath(ids.at(3)), QStringLiteral("\\\\Documents\\"));
+    int y = 0, m = 0, d = 0;
+    ASSERT_TRUE(TryDecodeDate(plan->ADC_DATETIME(), y, m, d));
+    EXPECT_DOUBLE_EQ(plan->ADC_DATETIME(), 46000.5);
+}
+
+TEST_F(DocumentStoreSystems, AFaultBetweenTheStatementsOfAnAddLeavesEveryTableAsItWas)
+{
+    auto set = NewSet();
+    Add(*set, Document(QStringLiteral("first"), QStringLiteral("PDF"), QByteArray(5000, 'a')));
+    const QStringList before = Snapshot(Link());
+    for (const char* step : {"data", "link", "description", "tree"}) {
+        SCOPED_TRACE(step);
+        Store->StepHook = [step](const QString& Done) {
+            if (Done == QLatin1String(step)) throw TStoreFault();
+        };
+        EXPECT_THROW(
+            Add(*set, Document(QStringLiteral("second"), QStringLiteral("PDF"), QByteArray(9000, 'b'))),
+            TStoreFault);
+        EXPECT_EQ(Snapshot(Link()), before);
+        EXPECT_EQ(Names(*set), (QStringList{"first"}));
+        EXPECT_EQ(set->DocumentStructure()->RootNode()->ChildCount(), 1);
+    }
+    Store->StepHook = nullptr;
+    Add(*set, Document(QStringLiteral("second"), QStringLiteral("PDF"), QByteArray(9000, 'b')));
+    EXPECT_EQ(Names(*set), (QStringList{"first", "second"}));
+}
+
+TEST_F(DocumentStoreSystems, DeletesMovesAndRenamesAreWholeOrNothing)
+{
+    auto set = NewSet();
+    const qint32 a = Add(*set, Document(QStringLiteral("a"), QStringLiteral("PDF"), "1")).first();
+    const qint32 b = Add(*set, Document(QStringLiteral("b"), QStringLiteral("PDF"), "2")).first();
+    const QStringList before = Snapshot(Link());
+    Store->StepHook = [](const QString& Done) {
+        if (Done == QLatin1String("tree")) throw TStoreFault();
+    };
+    EXPECT_THROW(Store->DeleteDocuments(*set, {a, b}), TStoreFault);
+    EXPECT_EQ(Snapshot(Link()), before);
+    EXPECT_EQ(Names(*set), (QStringList{"a", "b"}));
+    auto target = NewSet();
+    target->INVID = QStringLiteral("PRJ0010013BHR000");
+    EXPECT_THROW(Store->MoveDocuments(*set, *target, {a}, QString()), TStoreFault);
+    EXPECT_EQ(Snapshot(Link()), before);
+    EXPECT_EQ(target->DocumentCount(), 0);
+    Store->StepHook = [](const QString&) { throw TStoreFault(); };
+    EXPECT_THROW(Store->RenameDocument(*set, a, QStringLiteral("renamed")), TStoreFault);
+    EXPECT_EQ(set->FindADCObjectByID(a)->ADC_NAME(), QStringLiteral("a"));
+    Store->StepHook = nullptr;
+
+    Store->MoveDocuments(*set, *target, {a}, QString());
+    EXPECT_EQ(Names(*set), (QStringList{"b"}));
+    EXPECT_EQ(Names(*target), (QStringList{"a"}));
+    auto reread = NewSet();
+    reread->INVID = target->INVID;
+    TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*reread, nullptr, nullptr);
+    EXPECT_EQ(Names(*reread), (QStringList{"a"}));
+    Store->DeleteDocuments(*set, {b});
+    EXPECT_EQ(set->DocumentCount(), 0);
+    EXPECT_EQ(Link().GetRecordCountPrefix(QStringLiteral("ADC_ADCDATA"), QStringLiteral("ADC_ID"),
+                                          QStringLiteral("ADC_ID = :ID"), {{QStringLiteral("ID"), b}}),
+              0);
+}
+
+TEST_F(DocumentStoreSystems, UpdatedDataIsStoredInItsFormAndAGoneRowIsReported)
+{
+    auto set = NewSet();
+    const qint32 id =
+        Add(*set, Document(QStringLiteral("n"), QStringLiteral("RTF"), "{\\rtf1 old}", true)).first();
+    const QByteArray edited = QByteArray("{\\rtf1 edited}") + QByteArray(4000, ' ');
+    EXPECT_TRUE(Store->UpdateDocumentData(*set, id, edited, 46001.0));
+    TYClass_DocumentItem* item = set->FindADCObjectByID(id);
+    EXPECT_TRUE(item->DataCompressed());
+    Store->ReadDocumentData(*item, true);
+    EXPECT_TRUE(item->ADC_DATA()->Bytes() == edited);
+
+    Link().ExecuteSQL(QStringLiteral("DELETE FROM %1 WHERE ADC_ID = :ID")
+                          .arg(Link().YDO_GetSchemaPrefixTabName("ADC_ADCDATA")),
+                      {{QStringLiteral("ID"), id}});
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] { Store->UpdateDocumentData(*set, id, "x", 46002.0); }).isEmpty());
+}
+
+TEST_F(DocumentStoreSystems, WhatTheColumnsCannotHoldIsRefusedBeforeTheTransaction)
+{
+    auto set = NewSet();
+    const QStringList before = Snapshot(Link());
+    const struct {
+        const char* what;
+        QString name;
+        QString type;
+    } cases[] = {
+        {"a type of 9 characters", QStringLiteral("x"), QStringLiteral("ABCDEFGHI")},
+        {"a name of 255 characters", QString(255, QLatin1Char('n')), QStringLiteral("PDF")},
+        {"no type", QStringLiteral("x"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Store->StepHook = [](const QString&) { ADD_FAILURE() << "a statement ran"; };
+        EXPECT_FALSE(QuarvoErrorLinesOf([&] { Add(*set, Document(c.name, c.type, "data")); }).isEmpty());
+        EXPECT_EQ(Snapshot(Link()), before);
+    }
+    Store->StepHook = nullptr;
+    EXPECT_TRUE(QuarvoErrorLinesOf([&] {
+                    Add(*set, Document(QString(254, QLatin1Char('n')), QStringLiteral("ABCDEFGH"), "d"));
+                }).isEmpty());
+}
+
+TEST_F(DocumentStoreSystems, TwoWritersOfOneOwnerBothKeepTheirDocuments)
+{
+    QuarvoPtr<TYClass_Database> second = OpenDatabase(QStringLiteral("Docs2"));
+    TQuarvoDocumentStore otherStore(*second);
+    auto mine = NewSet();
+    auto theirs = NewSet();
+    Store->ReadDocumentsOfObject(*mine, nullptr, nullptr);
+    otherStore.ReadDocumentsOfObject(*theirs, nullptr, nullptr);
+    const qint32 a = Add(*mine, Document(QStringLiteral("mine"), QStringLiteral("PDF"), "1")).first();
+    const qint32 b =
+        Add(*theirs, Document(QStringLiteral("theirs"), QStringLiteral("PDF"), "2"), &otherStore).first();
+    EXPECT_NE(a, b);
+    // A folder saved by the first writer keeps the second writer's node.
+    mine->DocumentStructure()->AddFolder(nullptr, QStringLiteral("New folder"));
+    Store->SaveStructure(*mine);
+    auto read = NewSet();
+    TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*read, nullptr, nullptr);
+    EXPECT_EQ(Names(*read), (QStringList{"mine", "theirs"}));
+    EXPECT_NE(read->DocumentStructure()->FindFolder(QStringLiteral("New folder")), nullptr);
+    QList<qint32> nodes;
+    read->DocumentStructure()->GetChildDocuments(nullptr, nodes);
+    EXPECT_EQ(nodes.size(), 2);
+}
+
+TEST_F(DocumentStoreSystems, AStoredTreeThatCannotBeReadIsRebuiltFromTheDocuments)
+{
+    auto set = NewSet();
+    const qint32 id = Add(*set, Document(QStringLiteral("kept"), QStringLiteral("PDF"), "1")).first();
+    Link().ExecuteSQL(
+        QStringLiteral("UPDATE %1 SET STRUCDEF = :S").arg(Link().YDO_GetSchemaPrefixTabName("ADC_ADCSTRUC")),
+        {{QStringLiteral("S"), QByteArray("Quarvo-WRONGHEADER and then garbage")}});
+    TCapturedQuarvoLog log;
+    auto read = NewSet();
+    TQuarvoDocumentStore(*Db).ReadDocumentsOfObject(*read, nullptr, nullptr);
+    EXPECT_NE(read->FindDocumentNode(id), nullptr);
+    EXPECT_TRUE(log.Has(QStringLiteral("cannot be read and is rebuilt")));
+}
+
+TEST_F(DocumentStoreSystems, TheServicesPrepareByKindAndTurnFailuresIntoTheInfoText)
+{
+    TQuarvoDocumentServices services;
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto set = NewSet();
+    std::vector<TADCNewDocument> documents;
+    documents.push_back(Document(QStringLiteral("photo"), QStringLiteral("PNG"), png, true));
+    documents.push_back(Document(QStringLiteral("report"), QStringLiteral("PDF"), "%PDF-1.4"));
+    documents.push_back(
+        Document(QStringLiteral("gone"), QStringLiteral("JPG"), {}, false, QStringLiteral("/nowhere/x.jpg")));
+    Store->AddDocuments(*set, documents);
+    auto read = NewSet();
+    services.DOCUMENTS_ReadDocumentsOfObject(*Db, read.get());
+    ASSERT_EQ(read->DocumentCount(), 3);
+
+    TYClass_DocumentItem* photo = read->Document(0);
+    services.DOCUMENTS_ADCPrepare(*Db, photo, 0);
+    qint32 width = 0, height = 0;
+    EXPECT_TRUE(photo->GetImageSize(width, height));
+    EXPECT_EQ(width, 8);
+
+    TYClass_DocumentItem* report = read->Document(1);
+    services.DOCUMENTS_ADCPrepare(*Db, report, 0);
+    ASSERT_NE(report->PreparedInfo(), nullptr);
+    EXPECT_EQ(report->PreparedInfo()->ADC_MsgID, 2861);
+
+    TYClass_DocumentItem* gone = read->Document(2);
+    services.DOCUMENTS_ADCPrepare(*Db, gone, 0);
+    ASSERT_NE(gone->PreparedInfo(), nullptr);
+    EXPECT_EQ(gone->PreparedInfo()->ADC_MsgID, 2859);
+    EXPECT_TRUE(gone->PreparedInfo()->ADC_Info.contains(QStringLiteral("/nowhere/x.jpg")));
+    gone->UnPrepareData();
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] {
+                     services.DOCUMENTS_ADCPrepare(*Db, gone, ADCPrepareOption(AdcPo_RaiseException));
+                 }).isEmpty());
+
+    // Documents on a level the settings switch off are not shown there.
+    EXPECT_TRUE(services.DOCUMENTS_ShowDocumentsOnNode(*Db, adcn_Location));
+    Db->Settings()->GetDocumentSettings()->SetAllowOnLocation(false);
+    EXPECT_FALSE(services.DOCUMENTS_ShowDocumentsOnNode(*Db, adcn_Location));
+    EXPECT_TRUE(services.DOCUMENTS_AllowOnNode(*Db, adcn_Project));
+    EXPECT_FALSE(QuarvoErrorLinesOf([&] {
+                     Add(*set, Document(QStringLiteral("x"), QStringLiteral("PDF"), "1"));
+                 }).isEmpty());
+}
+
+TEST_F(DocumentStoreSystems, ASessionKilledInTheMiddleOfAnAddLeavesNoRow)
+{
+    const QString system = SystemUnderTest().Name;
+    if (system != QLatin1String("postgresql") && system != QLatin1String("mariadb"))
+        GTEST_SKIP() << "only servers have sessions to kill";
+    QuarvoPtr<TYClass_Database> admin = OpenDatabase(QStringLiteral("Admin"));
+    TYDOBASDatabase& killer = *admin->YDODatabase();
+    const bool postgres = system == QLatin1String("postgresql");
+    const QString session = Link().YDO_FDC_ExecuteScalar(postgres ? QStringLiteral("SELECT pg_backend_pid()")
+                                                                  : QStringLiteral("SELECT CONNECTION_ID()"));
+    const QStringList before = Snapshot(killer);
+    auto set = NewSet();
+    Store->StepHook = [&](const QString& Done) {
+        if (Done != QLatin1String("link")) return;
+        if (postgres)
+            killer.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT pg_terminate_backend(") + session +
+                                         QLatin1Char(')'));
+        else
+            killer.ExecuteSQL(QStringLiteral("KILL CONNECTION ") + QString::number(session.toLongLong()));
+    };
+    const QStringList lines = QuarvoErrorLinesOf(
+        [&] { Add(*set, Document(QStringLiteral("lost"), QStringLiteral("PDF"), "bytes")); });
+    EXPECT_FALSE(lines.isEmpty());
+    EXPECT_EQ(set->DocumentCount(), 0);
+    EXPECT_EQ(Snapshot(killer), before);
+    Db->YDODatabase()->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+}
+
+}  // namespace
