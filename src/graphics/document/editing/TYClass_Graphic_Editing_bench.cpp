@@ -12,10 +12,10 @@
 #include "core/TY_SmallRecords.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
-#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicEditorOptions.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/document/GraphicDocumentBenchMain.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/TYClass_GraphicGroup.h"
@@ -264,21 +264,6 @@ QUARVO_MOUSE_BENCH(BM_GetSelectableElementByMouse_Bare);
 // rectangle in the registry.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
-    AddQuarvoGraphicsElementClassRegistration();
-    AddQuarvoGraphicsDocumentClassRegistration();
-    AddQuarvoGraphicsStandardElementClassRegistration();
-    RegisterQuarvoCoreClasses();
-    RegisterQuarvoClasses();
-    RegisterGraphicElementTestClasses();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    return rc;
+    return RunGraphicDocumentBenchmarks(argc, argv, TDocumentBenchClasses::WithStandardElements,
+                                        RegisterGraphicElementTestClasses);
 }

@@ -8,9 +8,9 @@
 #include "core/TY_SmallRecords.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "foundation/Quarvo_FoundationClasses.h"
-#include "foundation/helpers/QuarvoBenchMain.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
+#include "graphics/document/GraphicDocumentBenchMain.h"
 #include "graphics/document/Quarvo_GraphicsDocumentClasses.h"
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/element/Quarvo_GraphicsElementClasses.h"
@@ -71,19 +71,5 @@ QUARVO_REPAIR_BENCH(BM_LayoutListRepair_Bare);
 // streams need the classes of the libraries in the registry.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    CreateGraphicPalettes();
-    AddQuarvoValueListClassRegistration();
-    AddQuarvoFoundationClassRegistration();
-    AddQuarvoTablesClassRegistration();
-    AddQuarvoObjectTypesClassRegistration();
-    AddQuarvoGraphicsBasicClassRegistration();
-    AddQuarvoGraphicsElementClassRegistration();
-    AddQuarvoGraphicsDocumentClassRegistration();
-    RegisterQuarvoCoreClasses();
-    RegisterQuarvoClasses();
-    const int rc = RunQuarvoBenchmarks(argc, argv);
-    FreeGraphicPalettes();
-    return rc;
+    return RunGraphicDocumentBenchmarks(argc, argv, TDocumentBenchClasses::Document);
 }
