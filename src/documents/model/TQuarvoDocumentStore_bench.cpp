@@ -7,10 +7,13 @@
 // transaction (_Bare). The argument is the number of documents (50 shows the
 // growth). BM_CheckDocumentStructure: the check of an owner with n items
 // whose tree lacks every node. Items are documents.
+#include "core/EQuarvoError.h"
 #include "core/QuarvoMemory.h"
 #include "core/TY_SmallRecords.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
+#include "data/database/TYClass_DatabaseSettings.h"
+#include "data/database/TYClass_DatabaseSettingsDocuments.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/tables/Quarvo_TablesClasses.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
@@ -27,6 +30,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -84,6 +88,13 @@ void BM_ArchiveRoundTrip(benchmark::State& state)
         db->INIT_CreatePhysicalLink(FDC_DataBase, QStringLiteral("Bench"));
         db->YDODatabase()->YDO_OpenConnection(
             QStringLiteral("DriverID=SQLite;Database=") + dir.filePath("a.db"), QString(), false);
+        // Documents up to 8 MiB: the type's limit above the default 4 MiB.
+        TYClass_DatabaseSettingsDocuments* settings = db->Settings()->GetDocumentSettings();
+        settings->SetRegisteredDocTypesOnly(true);
+        auto* type =
+            settings->DatabaseSettingsDocTypes()->AddClassToCollection<TYClass_DatabaseSettingsDocType>();
+        type->SetDocExtension(QStringLiteral("BIN"));
+        type->SetMaxDBSize(16384);
         TQuarvoDocumentStore store(*db);
         store.CheckOrCreateTables();
         auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
@@ -186,4 +197,17 @@ BENCHMARK(BM_CheckDocumentStructure)->Arg(1000)->Arg(10000)->Unit(benchmark::kMi
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// A refusal of the store is reported with its message rather than ending
+// the run with an uncaught exception.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    try {
+        benchmark::RunSpecifiedBenchmarks();
+    } catch (const EQuarvoError& e) {
+        std::fprintf(stderr, "benchmark failed: error %d %s\n", e.GDError(), qPrintable(e.Message()));
+        return 1;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -485,7 +485,27 @@ bool TYClass_DocumentStructure::GetFolderDocuments(const QString& SearchFolder, 
     return !Items && found;
 }
 
+QHash<qint32, QString> TYClass_DocumentStructure::DocumentNamesByID() const
+{
+    QHash<qint32, QString> names;
+    const TYClass_DocumentsOfObject* set = RootNode() ? RootNode()->DocumentsOfObject() : nullptr;
+    if (!set) return names;
+    const TYClass_DocumentItems* items = set->DocumentItems();
+    names.reserve(items->Count());
+    // The first item of an ID, as a node's own look-up finds it.
+    for (int i = 0; i < items->Count(); ++i)
+        if (const TYClass_DocumentItem* item = items->Item(i); item && !names.contains(item->ADC_ID()))
+            names.insert(item->ADC_ID(), item->ADC_NAME());
+    return names;
+}
+
 void TYClass_DocumentStructure::SortChilds(TYClass_DocumentStructureNode* Parent)
+{
+    SortChilds(Parent, DocumentNamesByID());
+}
+
+void TYClass_DocumentStructure::SortChilds(TYClass_DocumentStructureNode* Parent,
+                                           const QHash<qint32, QString>& Names)
 {
     if (!Parent) return;
     TYClass_DocumentStructureNodes* list = Parent->ChildNodes();
@@ -503,8 +523,9 @@ void TYClass_DocumentStructure::SortChilds(TYClass_DocumentStructureNode* Parent
     for (int i = 0; i < n; ++i) {
         TYClass_DocumentStructureNode* node = list->Node(i);
         if (!node) return;
-        const QString key =
-            node->IsFolder() ? QLatin1Char('/') + node->FullFolderName() : node->DocumentName();
+        const QString key = node->IsFolder()     ? QLatin1Char('/') + node->FullFolderName()
+                            : node->IsDocument() ? Names.value(node->DocumentID())
+                                                 : QString();
         // Folded first: not every collation backend honours the case setting.
         entries.push_back({node, i, collator.sortKey(key.toCaseFolded())});
     }
@@ -522,8 +543,9 @@ void TYClass_DocumentStructure::SortChilds(TYClass_DocumentStructureNode* Parent
 
 void TYClass_DocumentStructure::SortStructure()
 {
+    const QHash<qint32, QString> names = DocumentNamesByID();
     std::function<void(TYClass_DocumentStructureNode*)> walk = [&](TYClass_DocumentStructureNode* Node) {
-        SortChilds(Node);
+        SortChilds(Node, names);
         for (int i = 0; i < Node->ChildCount(); ++i)
             if (TYClass_DocumentStructureNode* child = Node->Child(i); child && child->IsFolder())
                 walk(child);

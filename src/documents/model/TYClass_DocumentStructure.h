@@ -13,6 +13,7 @@
 #include "core/TY_Quarvo.h"
 #include "core/legacy/SignRecords.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -148,4 +149,10 @@ class TYClass_DocumentStructure : public TY_Quarvo, public IQuarvoStream {
     void SortChilds(TYClass_DocumentStructureNode* Parent);
     void SortStructure();
     void ChangeInternalDocumentLinks(const TYClass_DocumentLinksChangeInfo& ChangeInfo);
+
+private:
+    // Names: the owner's document names by ID, made once for all folders
+    // of a sort (a node finds its item by a walk over the owner's list).
+    void SortChilds(TYClass_DocumentStructureNode* Parent, const QHash<qint32, QString>& Names);
+    QHash<qint32, QString> DocumentNamesByID() const;
 };

@@ -26,7 +26,8 @@ inline void RegisterGraphicDocumentBenchClasses(TDocumentBenchClasses Classes)
     AddQuarvoGraphicsBasicClassRegistration();
     AddQuarvoGraphicsElementClassRegistration();
     AddQuarvoGraphicsDocumentClassRegistration();
-    if (Classes == TDocumentBenchClasses::WithStandardElements) AddQuarvoGraphicsStandardElementClassRegistration();
+    if (Classes == TDocumentBenchClasses::WithStandardElements)
+        AddQuarvoGraphicsStandardElementClassRegistration();
     RegisterQuarvoCoreClasses();
     RegisterQuarvoClasses();
 }
