@@ -7,6 +7,7 @@
 #include "data/database/TYClass_DatabaseSettings.h"
 #include "data/database/TYDOBASDatabase.h"
 #include "data/database/TYDODatabase_DDL.h"
+#include "data/database/TYDOUnitOfWork.h"
 #include "documents/model/Quarvo_DocumentsClasses.h"
 #include "foundation/config/TYClass_QuarvoConfig.h"
 
@@ -364,7 +365,10 @@ void TQuarvoDocumentServices::DOCUMENTS_CopyDataBaseADCs(TYClass_Database& Datab
                       [&](const QStringList& Texts) {
                           owners.append({Texts.value(0).trimmed(), Texts.value(1).trimmed()});
                       });
-    // One destination transaction per owner: its documents and its tree.
+    // One destination transaction for the whole copy (each owner's documents
+    // and tree a unit inside it): a copy that fails half-way leaves the
+    // destination's archive as it was, not with some owners copied.
+    TYDOUnitOfWork copy(*Destination.YDODatabase());
     for (const auto& owner : owners) {
         auto source = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
         source->PRJID = owner.first;
@@ -391,6 +395,7 @@ void TQuarvoDocumentServices::DOCUMENTS_CopyDataBaseADCs(TYClass_Database& Datab
         }
         if (!documents.empty()) to.AddDocuments(*target, documents);
     }
+    copy.Commit();
 }
 
 void RegisterQuarvoDocumentDatabaseServices()

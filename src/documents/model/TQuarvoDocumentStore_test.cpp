@@ -16,8 +16,10 @@
 #include "foundation/helpers/Quarvo_Dates.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -391,6 +393,72 @@ TEST_F(DocumentStoreSystems, ASessionKilledInTheMiddleOfAnAddLeavesNoRow)
     EXPECT_EQ(set->DocumentCount(), 0);
     EXPECT_EQ(Snapshot(killer), before);
     Db->YDODatabase()->YDO_OpenConnection(SystemUnderTest().ConnectionString, QString(), false);
+}
+
+// Copying a database's archive into another is one unit: when the
+// destination refuses the second owner's document, the first owner's
+// documents are not left behind in it. Two SQLite files (the copy needs two
+// databases; the statements are the store's, tested on every system above).
+class DocumentCopy : public DocumentsTest::DocumentsFixture {
+protected:
+    QuarvoPtr<TYClass_Database> Open(const QString& Name)
+    {
+        QFile(Folder.filePath(Name)).open(QIODevice::WriteOnly);
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(Name);
+        db->INIT_CreatePhysicalLink(FDC_DataBase, Name);
+        db->YDODatabase()->YDO_OpenConnection(
+            QStringLiteral("DriverID=SQLite;Database=") + Folder.filePath(Name), QString(), false);
+        return db;
+    }
+    static void AddOne(TYClass_Database& Db, const QString& Invid, const QString& Type)
+    {
+        auto set = TY_Quarvo::CreateRoot<TYClass_DocumentsOfObject>();
+        set->LinkType = AdcTet_Location;
+        set->PRJID = Project;
+        set->INVID = Invid;
+        std::vector<TADCNewDocument> documents(1);
+        documents[0].Item = TY_Quarvo::CreateRoot<TYClass_DocumentItem>();
+        documents[0].Item->SetADC_NAME(QStringLiteral("doc of ") + Invid);
+        documents[0].Item->SetADC_TYPE(Type);
+        documents[0].Item->SetData(QByteArrayLiteral("bytes"));
+        TQuarvoDocumentStore(Db).AddDocuments(*set, documents);
+    }
+    static int Links(TYClass_Database& Db)
+    {
+        return Db.YDODatabase()->GetRecordCountPrefix(QStringLiteral("ADC_ADCLINK"), QStringLiteral("ADC_ID"),
+                                                      QStringLiteral("ADC_ID >= 0"));
+    }
+    QTemporaryDir Folder;
+};
+
+TEST_F(DocumentCopy, AFailedCopyLeavesTheDestinationAsItWas)
+{
+    QuarvoPtr<TYClass_Database> source = Open(QStringLiteral("source.db"));
+    QuarvoPtr<TYClass_Database> destination = Open(QStringLiteral("destination.db"));
+    TQuarvoDocumentStore(*source).CheckOrCreateTables();
+    TQuarvoDocumentStore(*destination).CheckOrCreateTables();
+    source->FHasDocumentTables = true;
+    AddOne(*source, QStringLiteral("PRJ0010001BHR000"), QStringLiteral("PNG"));
+    AddOne(*source, QStringLiteral("PRJ0010002BHR000"), QStringLiteral("PDF"));
+    // The destination keeps pictures only.
+    TYClass_DatabaseSettingsDocuments* settings = destination->Settings()->GetDocumentSettings();
+    settings->SetRegisteredDocTypesOnly(true);
+    auto* png = settings->DatabaseSettingsDocTypes()->AddClassToCollection<TYClass_DatabaseSettingsDocType>();
+    png->SetDocExtension(QStringLiteral("PNG"));
+    png->SetAllowStoreDB(true);
+
+    TQuarvoDocumentServices services;
+    EXPECT_THROW(services.DOCUMENTS_CopyDataBaseADCs(*source, *source, *destination), EQuarvoError);
+    EXPECT_EQ(Links(*destination), 0);
+    EXPECT_EQ(destination->YDODatabase()->TransactionDepth(), 0);
+
+    // Allowed, the whole archive arrives.
+    auto* pdf = settings->DatabaseSettingsDocTypes()->AddClassToCollection<TYClass_DatabaseSettingsDocType>();
+    pdf->SetDocExtension(QStringLiteral("PDF"));
+    pdf->SetAllowStoreDB(true);
+    services.DOCUMENTS_CopyDataBaseADCs(*source, *source, *destination);
+    EXPECT_EQ(Links(*destination), 2);
 }
 
 }  // namespace
