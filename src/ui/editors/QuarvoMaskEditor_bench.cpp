@@ -34,6 +34,7 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 #include "ui/editors/QuarvoMaskEditor.h"
+#include "ui/framework/controls/QuarvoWidgetBenchSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,13 +55,7 @@ constexpr int kCodes = 2000;
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "QuarvoMaskEditor_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the objects and widgets of the fixtures outlive main.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return QuarvoWidgetBenchApplication("QuarvoMaskEditor_bench");
 }
 
 void RegisterBenchClasses()

@@ -22,6 +22,7 @@
 #include "model/dictionaries/TYClass_DictionaryCodes.h"
 #include "model/dictionaries/TYClass_DictionaryDescription.h"
 #include "model/objecttypes/Quarvo_ObjectTypesClasses.h"
+#include "ui/framework/controls/QuarvoWidgetBenchSupport.h"
 #include "ui/model/DLG_ALLG_SearchDicCode.h"
 #include "ui/model/QuarvoWildcardCodes.h"
 
@@ -37,13 +38,7 @@ namespace {
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "DLG_ALLG_SearchDicCode_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the widgets of the cases outlive main.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return QuarvoWidgetBenchApplication("DLG_ALLG_SearchDicCode_bench");
 }
 
 void RegisterBenchClasses()

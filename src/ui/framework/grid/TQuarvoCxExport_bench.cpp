@@ -8,6 +8,7 @@
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "ui/framework/controls/QuarvoWidgetBenchSupport.h"
 #include "ui/framework/grid/TQuarvoCxChart.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
@@ -24,12 +25,7 @@ constexpr int ExportRows = 100000;
 
 QApplication& ExportBenchApp()
 {
-    static int argc = 1;
-    static char name[] = "TQuarvoCxExport_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return QuarvoWidgetBenchApplication("TQuarvoCxExport_bench");
 }
 
 struct ExportFixture {

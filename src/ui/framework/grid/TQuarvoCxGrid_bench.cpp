@@ -20,6 +20,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "foundation/units/TYClass_GUnitSystem.h"
+#include "ui/framework/controls/QuarvoWidgetBenchSupport.h"
 #include "ui/framework/grid/TQuarvoCxGrid.h"
 
 #include <QApplication>
@@ -41,13 +42,7 @@ constexpr int Rows = 100000;
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "TQuarvoCxGrid_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the tables and widgets of the fixtures outlive main.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return QuarvoWidgetBenchApplication("TQuarvoCxGrid_bench");
 }
 
 // A length catalogue as the global one, so that the float fields convert.
