@@ -614,10 +614,12 @@ protected:
               QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
             names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
         names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
-        // The demo's water levels.
-        for (const char* suffix : {"TAB01", "TAB02"})
-            names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + QuarvoDemoWaterLevelType +
-                                                     QString::fromLatin1(suffix));
+        // The demo's measurements.
+        for (const QString& type : {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType,
+                                    QuarvoDemoLaboratoryType})
+            for (const char* suffix : {"TAB01", "TAB02"})
+                names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + type +
+                                                         QString::fromLatin1(suffix));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
         DatabaseTest::DropExistingTables(link, names);
