@@ -428,7 +428,8 @@ protected:
 
     std::unique_ptr<TDemoLogScene> Sheet;
     // Demo 1's samples as the sheet writes them, and the scale's labels.
-    const QStringList SampleTexts = {"P1 1.50-2.00 m", "P2 4.00-4.50 m"};
+    const QStringList SampleTexts = {"P1 0.50-0.80 m", "P2 1.50-2.00 m", "P3 2.40-2.80 m", "P4 3.60-3.90 m",
+                                     "P5 4.00-4.50 m"};
     const QStringList Labels = {"1.0", "2.0", "3.0", "4.0", "5.0"};
 };
 
