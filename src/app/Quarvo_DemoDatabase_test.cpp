@@ -47,9 +47,9 @@
 
 #include <cmath>
 #include <map>
-#include <vector>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 

@@ -96,7 +96,8 @@ TEST_F(MesEditor, TheOrderLineOfTheInvestigationTypeLeadsThePages)
     Close(e);
     DatabaseType("TW1")->SetOption(mdtob_Hidden, true);
     e = Open(MesPoint(QStringLiteral("Demo 1")));
-    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TC1", "DWL", "DRN", "DWQ"})) << "a hidden data type gets no page";
+    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TC1", "DWL", "DRN", "DWQ"}))
+        << "a hidden data type gets no page";
     QuarvoConfig()->DatTypesOrder.clear();
 }
 
