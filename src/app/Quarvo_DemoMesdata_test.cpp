@@ -193,7 +193,8 @@ protected:
             e->CalcDraw(calc);
         ASSERT_EQ(Frame->UseScale()->Scale(), 100u);
         for (TYClass_GraphicElementar* e : Elements())
-            ASSERT_TRUE(e->Runtime.CalcOK) << e->GetUserClassName().toStdString() << " " << int(e->Runtime.CalcError);
+            ASSERT_TRUE(e->Runtime.CalcOK)
+                << e->GetUserClassName().toStdString() << " " << int(e->Runtime.CalcError);
     }
     void TearDown() override
     {
