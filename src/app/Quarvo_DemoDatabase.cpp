@@ -187,8 +187,10 @@ struct TDemoSample {
     const char* Type;  // a code of the sample types
 };
 
-// Two samples per borehole, each of its own type.
-constexpr TDemoSample DemoSamples1[] = {{1.50, 2.00, "BP"}, {4.00, 4.50, "KP"}};
+// Two samples per borehole, each of its own type; the first borehole's
+// five over its depth carry the laboratory's water contents.
+constexpr TDemoSample DemoSamples1[] = {
+    {0.50, 0.80, "BP"}, {1.50, 2.00, "BP"}, {2.40, 2.80, "KP"}, {3.60, 3.90, "BP"}, {4.00, 4.50, "KP"}};
 constexpr TDemoSample DemoSamples2[] = {{1.00, 1.30, "BP"}, {3.20, 3.60, "KP"}};
 constexpr TDemoSample DemoSamples3[] = {{2.20, 2.60, "KP"}, {7.00, 7.20, "WP"}};
 
@@ -423,6 +425,70 @@ QuarvoPtr<TYClass_Mask> DemoMask(const QString& Descriptor, const char* Caption,
         top += 30;
     }
     return mask;
+}
+
+struct TDemoParam {
+    const char* Name;
+    const char* Type;
+    quint8 Length, Decimals;
+    const char* Caption;
+    const char* Unit;
+};
+
+// A root data type of one parameter group, with a fixed identity: every
+// first start writes the same description. Nothing when it is there.
+void AddDemoDataType(TYClass_MeasurementDescription& Description, const QString& Descriptor,
+                     const char* Caption, bool WithoutName, const char* Group, const char* GroupCaption,
+                     std::span<const TDemoParam> Params, const char* GUID)
+{
+    if (Description.DATATYPE_ROOT_FindDataType(Descriptor)) return;
+    auto* type = Description.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
+    type->SetDescriptor(Descriptor);
+    type->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(Caption));
+    type->SetOption(mdtob_WithoutName, WithoutName);
+    auto* group =
+        type->MeasurementParameterGroups()->AddClassToCollection<TYClass_MeasurementParameterGroup>();
+    group->SetDescriptor(QString::fromLatin1(Group));
+    group->DisplayName_LocalizeStrings()->SetupNew(QString::fromLatin1(GroupCaption));
+    for (const TDemoParam& p : Params) {
+        TYClass_FieldDef* field = group->ParamDefs()->AddField(
+            QString::fromLatin1(p.Name), QString::fromLatin1(p.Type), p.Length, p.Decimals);
+        field->SetField_Long(QString::fromLatin1(p.Caption));
+        if (*p.Unit) field->SetField_Unit(QString::fromLatin1(p.Unit));
+    }
+    type->MESPARAM_Changed();
+    type->SetGUID(QString::fromLatin1(GUID));
+}
+
+// The rain, the water analyses and the laboratory's data type, and the
+// samples' investigation type.
+void AddDemoMesdataTypes(TYClass_MeasurementDescription& Description)
+{
+    if (!Description.InvTypes()->FindInvType(QuarvoDemoSampleInvType)) {
+        auto* invType = Description.InvTypes()->AddClassToCollection<TYClass_MeasurementInvType>();
+        invType->SetDescriptor(QuarvoDemoSampleInvType);
+        invType->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo samples"));
+        invType->SetOptions(mprt_PrbReg);
+        invType->DataTypes()->AddString(QuarvoDemoLaboratoryType);
+    }
+    static constexpr TDemoParam kRain[] = {{"RAIN", "N", 8, 1, "Precipitation", "mm"}};
+    AddDemoDataType(Description, QuarvoDemoRainType, "Precipitation", true, "RN", "Daily precipitation",
+                    kRain, "{7B2E4C91-6A3D-4F08-B1C5-2E9D8A7F6B10}");
+    static constexpr TDemoParam kAnalysis[] = {{"CA", "N", 10, 2, "Calcium", "mg/l"},
+                                               {"MG", "N", 10, 2, "Magnesium", "mg/l"},
+                                               {"NA", "N", 10, 2, "Sodium", "mg/l"},
+                                               {"KA", "N", 10, 2, "Potassium", "mg/l"},
+                                               {"HCO3", "N", 10, 2, "Hydrogen carbonate", "mg/l"},
+                                               {"CO3", "N", 10, 2, "Carbonate", "mg/l"},
+                                               {"CL", "N", 10, 2, "Chloride", "mg/l"},
+                                               {"SO4", "N", 10, 2, "Sulphate", "mg/l"},
+                                               {"NO3", "N", 10, 2, "Nitrate", "mg/l"},
+                                               {"PH", "N", 6, 1, "pH value", ""}};
+    AddDemoDataType(Description, QuarvoDemoWaterAnalysisType, "Water analysis", false, "IO", "Major ions",
+                    kAnalysis, "{3C8F1A62-9E47-4D2B-A0F3-6B5C4D3E2F11}");
+    static constexpr TDemoParam kLaboratory[] = {{"WC", "N", 8, 1, "Water content", "%"}};
+    AddDemoDataType(Description, QuarvoDemoLaboratoryType, "Laboratory", false, "LB", "Soil mechanics",
+                    kLaboratory, "{9D4B2F73-1C58-4E6A-8B2D-7F0E1A2B3C12}");
 }
 
 }  // namespace
@@ -765,8 +831,11 @@ void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description)
         invType->SetDescriptor(QuarvoDemoBoreholeInvType);
         invType->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Demo boreholes"));
         invType->SetOptions(mprt_LocReg);
-        invType->DataTypes()->AddString(QuarvoDemoWaterLevelType);
+        for (const QString& desc :
+             {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType})
+            invType->DataTypes()->AddString(desc);
     }
+    AddDemoMesdataTypes(Description);
     if (Description.DATATYPE_ROOT_FindDataType(QuarvoDemoWaterLevelType)) return;
     auto* type = Description.DataTypes()->AddClassToCollection<TYClass_MeasurementDataType>();
     type->SetDescriptor(QuarvoDemoWaterLevelType);
@@ -852,6 +921,167 @@ void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& Proje
     query->SetQueryName(QStringLiteral("Groundwater levels"));
     QuarvoPtr<TYClass_PrjDefItems> items = TY_Quarvo::CreateRoot<TYClass_PrjDefItems>();
     QUERY_AddQuery(Database, query.get(), ProjectID, items.get());
+    FillQuarvoDemoMesdataSeries(Database, ProjectID);
+}
+
+namespace {
+
+// The INVID of a demo borehole's measuring point, empty when not there.
+QString DemoMeasuringPoint(TYClass_Database& Database, const QString& ProjectID, const char* Name)
+{
+    QuarvoPtr<TYClass_Table> register_ = TY_Quarvo::CreateRoot<TYClass_Table>();
+    Database.PROJECT_GetLocationList(ProjectID, *register_);
+    const int name = register_->FindFieldIndex(QStringLiteral("LONGNAME"));
+    const int loc = register_->FindFieldIndex(QStringLiteral("LOCID"));
+    for (int i = 0; name >= 0 && loc >= 0 && i < register_->GetRecordCount(); ++i)
+        if (register_->GetRecord(i)->GetValue(name) == QLatin1String(Name))
+            return TQuarvoInvid(ProjectID, register_->GetRecord(i)->GetValueInt(loc),
+                                QuarvoDemoBoreholeInvType)
+                .Text();
+    return QString();
+}
+
+// The database's copy of a data type of the system description, added
+// for the investigation type unless there; null without it.
+TYClass_MeasurementDataType* DemoDatabaseType(TYClass_Database& Database, const QString& Descriptor,
+                                              const QString& InvType)
+{
+    TYClass_MeasurementDescription* description = MeasurementDescriptionOf(Database);
+    if (TYClass_MeasurementDataType* there = description->DATATYPE_ROOT_FindDataType(Descriptor))
+        return there;
+    TYClass_MeasurementDescription* system = TQuarvoMeasurementDatabaseServices::SystemDescription();
+    TYClass_MeasurementDataType* source = system ? system->DATATYPE_ROOT_FindDataType(Descriptor) : nullptr;
+    if (!source) return nullptr;
+    MEASUREMENTS_ROOT_AddDataType(Database, source, 0, {}, {InvType});
+    return description->DATATYPE_ROOT_FindDataType(Descriptor);
+}
+
+// A day of the series as a date, from 2024-01-01.
+double DemoSeriesDay(int Day)
+{
+    double first = 0;
+    TryEncodeDate(2024, 1, 1, first);
+    return first + Day;
+}
+
+// The laboratory's water content of each of Demo 1's samples, named as
+// the samples, on the day they were tested.
+void FillDemoLaboratory(TYClass_Database& Database, const QString& ProjectID,
+                        TYClass_DBData_Measurements& Writer)
+{
+    const QString point = DemoMeasuringPoint(Database, ProjectID, "Demo 1");
+    TYClass_MeasurementDataType* type =
+        point.isEmpty() ? nullptr
+                        : DemoDatabaseType(Database, QuarvoDemoLaboratoryType, QuarvoDemoSampleInvType);
+    if (!type) return;
+    // The samples' INVIDs as the builder numbered them, in their order.
+    const TQuarvoInvid location = TQuarvoInvid::Parse(point);
+    static constexpr double kWaterContent[] = {12.4, 24.8, 27.3, 9.6, 11.2};
+    static_assert(std::size(kWaterContent) == std::size(DemoSamples1));
+    QuarvoPtr<TYClass_DBData_DataType> holder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
+    holder->InitializeDataType(*type, true);
+    TYClass_Table& table = *holder->LoadedDataTypeTable();
+    const int content = table.FindFieldIndex(QStringLiteral("WC"));
+    for (size_t i = 0; i < std::size(kWaterContent); ++i) {
+        TYClass_Record* r = table.AppendRecord();
+        r->SetValue(
+            mrf_INVID,
+            TQuarvoInvid(ProjectID, location.LocationID(), QuarvoDemoSampleInvType, qint32(i + 1)).Text());
+        r->MES_SetINVTYPEFromID();
+        r->SetValue(mrf_SMPNAME, QStringLiteral("P%1").arg(i + 1));
+        r->SetValueDate(mrf_SMPDATE, DemoSeriesDay(20));
+        r->SetValue(content, DemoNumber(kWaterContent[i], 1));
+        Writer.MesRecordAction(Database, *type, *r, tecmd_insert, 0);
+    }
+}
+
+}  // namespace
+
+void FillQuarvoDemoMesdataSeries(TYClass_Database& Database, const QString& ProjectID)
+{
+    QuarvoPtr<TYClass_DBData_Measurements> writer = TY_Quarvo::CreateRoot<TYClass_DBData_Measurements>();
+    const QString point = DemoMeasuringPoint(Database, ProjectID, "Demo 2");
+    TYClass_MeasurementDataType* levels =
+        DemoDatabaseType(Database, QuarvoDemoWaterLevelType, QuarvoDemoBoreholeInvType);
+    TYClass_MeasurementDataType* rain =
+        DemoDatabaseType(Database, QuarvoDemoRainType, QuarvoDemoBoreholeInvType);
+    if (!point.isEmpty() && levels && rain) {
+        // Rain on about a third of the days, from a fixed sequence; the
+        // level follows the seasons (highest in March) and the rain of the
+        // days before, each day's water draining away slowly.
+        constexpr int kDays = 731, kLag = 4;
+        QuarvoPtr<TYClass_DBData_DataType> levelHolder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
+        levelHolder->InitializeDataType(*levels, true);
+        QuarvoPtr<TYClass_DBData_DataType> rainHolder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
+        rainHolder->InitializeDataType(*rain, true);
+        TYClass_Table& levelTable = *levelHolder->LoadedDataTypeTable();
+        TYClass_Table& rainTable = *rainHolder->LoadedDataTypeTable();
+        const int level = levelTable.FindFieldIndex(QStringLiteral("WLEVEL"));
+        const int amount = rainTable.FindFieldIndex(QStringLiteral("RAIN"));
+        double time = 0;
+        TryEncodeTime(8, 0, 0, 0, time);
+        std::vector<double> daily(kDays, 0.0);
+        quint32 seed = 171;
+        for (double& mm : daily) {
+            seed = seed * 1664525u + 1013904223u;
+            const quint32 draw = seed >> 8;
+            if (draw % 3 == 0) mm = 0.5 + (draw >> 4) % 200 / 10.0;
+        }
+        double stored = 0;
+        for (int d = 0; d < kDays; ++d) {
+            stored = stored * 0.93 + (d >= kLag ? daily[d - kLag] : 0.0) * 0.004;
+            TYClass_Record* r = rainTable.AppendRecord();
+            r->SetValue(mrf_INVID, point);
+            r->MES_SetINVTYPEFromID();
+            r->SetValueDate(mrf_SMPDATE, DemoSeriesDay(d));
+            r->SetValue(amount, DemoNumber(daily[d], 1));
+            TYClass_Record* l = levelTable.AppendRecord();
+            l->SetValue(mrf_INVID, point);
+            l->MES_SetINVTYPEFromID();
+            l->SetValueDate(mrf_SMPDATE, DemoSeriesDay(d));
+            l->SetValueTime(mrf_SMPTIME, time);
+            const double seasonal = 0.5 * std::cos((d - 75) * 2 * M_PI / 365.25);
+            l->SetValue(level, DemoNumber(49.75 + seasonal + stored, 2));
+        }
+        writer->InsertMesTableData(Database, *rain, rainTable, 6573, MESSaveOption(msop_NewSMPID));
+        writer->InsertMesTableData(Database, *levels, levelTable, 6573, MESSaveOption(msop_NewSMPID));
+    }
+    if (TYClass_MeasurementDataType* analyses =
+            point.isEmpty()
+                ? nullptr
+                : DemoDatabaseType(Database, QuarvoDemoWaterAnalysisType, QuarvoDemoBoreholeInvType)) {
+        // mg/l: Ca, Mg, Na, K, HCO3, CO3, Cl, SO4, NO3; then the pH. The
+        // seawater is the classic major-ion table, the synthetic water
+        // has whole milliequivalents; each balance closes within 1 %.
+        struct TDemoAnalysis {
+            const char* Name;
+            int Day;
+            double Ions[9];
+            double PH;
+        };
+        static constexpr TDemoAnalysis kAnalyses[] = {
+            {"Seawater", 45, {400, 1272, 10556, 380, 140, 0, 18980, 2649, 0}, 8.1},
+            {"Synthetic", 230, {40.08, 12.15, 20.69, 3.91, 122.04, 0, 35.45, 48.03, 0}, 7.4},
+            {"Ca-HCO3 water", 410, {60.12, 12.15, 18.39, 3.91, 213.57, 0, 21.27, 28.82, 12.40}, 7.2},
+            {"Na-Cl water", 600, {30.06, 15.80, 183.92, 7.82, 91.53, 6.00, 301.33, 38.42, 0}, 8.3},
+        };
+        static constexpr const char* kIons[] = {"CA", "MG", "NA", "KA", "HCO3", "CO3", "CL", "SO4", "NO3"};
+        QuarvoPtr<TYClass_DBData_DataType> holder = TY_Quarvo::CreateRoot<TYClass_DBData_DataType>();
+        holder->InitializeDataType(*analyses, true);
+        TYClass_Table& table = *holder->LoadedDataTypeTable();
+        for (const TDemoAnalysis& a : kAnalyses) {
+            TYClass_Record* r = table.AppendRecord();
+            r->SetValue(mrf_INVID, point);
+            r->MES_SetINVTYPEFromID();
+            r->SetValue(mrf_SMPNAME, QString::fromLatin1(a.Name));
+            r->SetValueDate(mrf_SMPDATE, DemoSeriesDay(a.Day));
+            for (size_t i = 0; i < std::size(kIons); ++i)
+                r->SetValue(table.FindFieldIndex(QString::fromLatin1(kIons[i])), DemoNumber(a.Ions[i], 2));
+            r->SetValue(table.FindFieldIndex(QStringLiteral("PH")), DemoNumber(a.PH, 1));
+            writer->MesRecordAction(Database, *analyses, *r, tecmd_insert, 0);
+        }
+    }
+    FillDemoLaboratory(Database, ProjectID, *writer);
 }
 
 bool CreateQuarvoDemoDatabaseFile(const QString& FileName)

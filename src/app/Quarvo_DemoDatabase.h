@@ -44,6 +44,16 @@ inline const QString QuarvoDemoSequenceValueTable = QStringLiteral("DEMOSNDV");
 // level, a remark; a record whose remark is "approved" is write-protected).
 inline const QString QuarvoDemoBoreholeInvType = QStringLiteral("DBH");
 inline const QString QuarvoDemoWaterLevelType = QStringLiteral("DWL");
+// The series the charts draw: daily precipitation in mm ("DRN", a reading
+// named by its date), water analyses (a sample name and date, the major
+// ions in mg/l and the pH; "DWQ"), both of the boreholes' measuring points,
+// and the laboratory's water contents in % of the samples ("DLB", of the
+// investigation type "PRB" of the demo's samples). The register keeps
+// descriptors of three characters: the demo names its types so.
+inline const QString QuarvoDemoRainType = QStringLiteral("DRN");
+inline const QString QuarvoDemoWaterAnalysisType = QStringLiteral("DWQ");
+inline const QString QuarvoDemoLaboratoryType = QStringLiteral("DLB");
+inline const QString QuarvoDemoSampleInvType = QStringLiteral("PRB");
 
 // Adds the demo object type, a borehole, to the definitions the first start
 // writes into "LTPDEF.SYS": general data (name, coordinates, the elevation
@@ -69,9 +79,10 @@ inline const QString QuarvoDemoGeneralMask = QStringLiteral("DEMOGEN");
 inline const QString QuarvoDemoLayerMask = QStringLiteral("DEMOLAYM");
 void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QString& SyslibFolder);
 
-// Adds the demo's investigation type and its water-level data type to the
-// system description the first start writes into "INVDEF.SYS"; what the
-// description holds already is left as it is.
+// Adds the demo's investigation types (the boreholes and their samples)
+// and their data types (water levels, rain, water analyses, laboratory) to
+// the system description the first start writes into "INVDEF.SYS"; what
+// the description holds already is left as it is.
 void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description);
 
 // The demo's measurements written into the demo database (part of
@@ -80,7 +91,17 @@ void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description);
 // records of Demo 1's measuring point, and the measuring-point query
 // "Groundwater levels" of the project that lists the boreholes' points.
 // Without the data type in the system description nothing is written.
+// Then the series of FillQuarvoDemoMesdataSeries.
 void FillQuarvoDemoMeasurements(TYClass_Database& Database, const QString& ProjectID);
+// The series the charts draw (part of FillQuarvoDemoMeasurements), each
+// data type added to the database first: Demo 2's measuring point with two
+// years of daily levels at 08:00 and daily rain (2024-01-01 to 2025-12-31,
+// made by a fixed rule: the level swings about 1 m with the seasons and
+// rises a few days after rain), four water analyses of Demo 2 ("Seawater",
+// "Synthetic", "Ca-HCO3 water", "Na-Cl water", each ion balance closing
+// within 5 %), and the water content of each of Demo 1's samples. A data
+// type missing from the system description is left out.
+void FillQuarvoDemoMesdataSeries(TYClass_Database& Database, const QString& ProjectID);
 
 // Writes the demo into an open database whose system tables are prepared,
 // on any database system: the demo type registered with its tables, "Demo

@@ -50,6 +50,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -205,7 +206,8 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
     const QuarvoPtr<TYClass_QuarvoObject>& first = loaded[QStringLiteral("Demo 1")];
     const TYClass_Table* samples = first->TABLES_FindTable(QuarvoDemoSampleTable);
     ASSERT_TRUE(samples);
-    ASSERT_EQ(samples->GetRecordCount(), 2);
+    // Five over its depth, for the laboratory's values.
+    ASSERT_EQ(samples->GetRecordCount(), 5);
     EXPECT_EQ(Value(*samples, 0, "INVID"),
               TQuarvoInvid(first->ProjectID(), first->ObjectID(), QStringLiteral("PRB"), 1).Text());
     EXPECT_EQ(Value(*samples, 1, "INVNAME"), QStringLiteral("P2"));
@@ -271,21 +273,26 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
 // special symbol on its layer with the symbol of the default library.
 TEST_F(DemoDatabaseTest, TheSamplesAndTheSpecialSymbolsCarryTheirSymbols)
 {
+    struct TSample {
+        double Top, Bottom;
+        quint8 DrawType;
+        qint32 Symbol;
+        const char* Legend;
+    };
     const struct {
         const char* Name;
-        struct {
-            double Top, Bottom;
-            quint8 DrawType;
-            qint32 Symbol;
-            const char* Legend;
-        } Samples[2];
+        std::vector<TSample> Samples;
         double SpecialTop, SpecialBottom;
         quint8 SpecialDrawType;
         qint32 SpecialSymbol;
         const char* SpecialLegend;
     } expected[] = {
         {"Demo 1",
-         {{1.50, 2.00, 5, 0, "disturbed sample"}, {4.00, 4.50, 8, 5, "core sample"}},
+         {{0.50, 0.80, 5, 0, "disturbed sample"},
+          {1.50, 2.00, 5, 0, "disturbed sample"},
+          {2.40, 2.80, 8, 5, "core sample"},
+          {3.60, 3.90, 5, 0, "disturbed sample"},
+          {4.00, 4.50, 8, 5, "core sample"}},
          3.50,
          5.00,
          44,
@@ -318,8 +325,8 @@ TEST_F(DemoDatabaseTest, TheSamplesAndTheSpecialSymbolsCarryTheirSymbols)
                                                       false, QString(), samples, QStringLiteral("INVZBEG"),
                                                       QStringLiteral("INVZEND")),
                   0);
-        ASSERT_EQ(samples.Count(), 2);
-        for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(samples.Count(), int(b.Samples.size()));
+        for (int i = 0; i < samples.Count(); ++i) {
             const TSVO_SamplePic& pic = *samples.At(i);
             const auto& e = b.Samples[i];
             EXPECT_DOUBLE_EQ(pic.HG, e.Top) << i;

@@ -428,7 +428,8 @@ protected:
 
     std::unique_ptr<TDemoLogScene> Sheet;
     // Demo 1's samples as the sheet writes them, and the scale's labels.
-    const QStringList SampleTexts = {"P1 1.50-2.00 m", "P2 4.00-4.50 m"};
+    const QStringList SampleTexts = {"P1 0.50-0.80 m", "P2 1.50-2.00 m", "P3 2.40-2.80 m", "P4 3.60-3.90 m",
+                                     "P5 4.00-4.50 m"};
     const QStringList Labels = {"1.0", "2.0", "3.0", "4.0", "5.0"};
 };
 
@@ -614,10 +615,12 @@ protected:
               QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
             names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
         names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
-        // The demo's water levels.
-        for (const char* suffix : {"TAB01", "TAB02"})
-            names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + QuarvoDemoWaterLevelType +
-                                                     QString::fromLatin1(suffix));
+        // The demo's measurements.
+        for (const QString& type : {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType,
+                                    QuarvoDemoLaboratoryType})
+            for (const char* suffix : {"TAB01", "TAB02"})
+                names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + type +
+                                                         QString::fromLatin1(suffix));
         for (const TQuarvoSystemTable& t : QuarvoSystemTables())
             if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
         // The demo's documents.
@@ -728,15 +731,121 @@ void CheckDemoMeasuringPointTable(TYClass_Database& ADatabase, const QString& AN
     }
 }
 
+// Demo 2's measuring point through the real loader: one register read per
+// project and data type, one row per day of the two years with the level
+// and the rain side by side, the level swinging with the seasons.
+void CheckDemoSeriesTable(TYClass_Database& ADatabase, const QString& AName)
+{
+    TYDOBASDatabase& link = *ADatabase.YDODatabase();
+    const qint32 id =
+        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
+                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 2")}})
+            .toInt();
+    ASSERT_GT(id, 0);
+    const QString invid = TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
+    TYClass_Databases* databases = QuarvoDatabases();
+    ASSERT_TRUE(databases);
+    databases->AtInsert(0, QuarvoPtr<TY_Object>(&ADatabase));
+    QuarvoPtr<TYClass_MesdataInvidList> list = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
+    list->InitalizeMeasurementDescription(*MeasurementDescriptionOf(ADatabase), QString());
+    const QStringList types{QuarvoDemoWaterLevelType, QuarvoDemoRainType};
+    const QString log = DatabaseTest::LoggedSQL([&] {
+        list->LoadDataGraphic(AName, QStringList{invid}, types,
+                              InvIDListLoadOption(ivllo_WithoutTableStructures), QString());
+    });
+    databases->AtDelete(databases->IndexOf(&ADatabase)).release();
+    static const QRegularExpression read(QStringLiteral("MESREG\\S* WHERE"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    EXPECT_EQ(log.count(read), 2) << log.toStdString();
+
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ASSERT_TRUE(MakeSummaryTable(*list, nullptr, 1, invid, types, nullptr, QString(), 0, *table));
+    ASSERT_EQ(table->GetRecordCount(), 731);
+    const int date = table->FindFieldIndex(QuarvoDemoWaterLevelType + QStringLiteral(":SMPDATE"));
+    const int level = table->FindFieldIndex(QuarvoDemoWaterLevelType + QStringLiteral(":WLEVEL"));
+    const int rain = table->FindFieldIndex(QuarvoDemoRainType + QStringLiteral(":RAIN"));
+    ASSERT_GE(date, 0);
+    ASSERT_GE(level, 0);
+    ASSERT_GE(rain, 0);
+    double last = -1, low = 1e9, high = -1e9, total = 0;
+    for (int i = 0; i < table->GetRecordCount(); ++i) {
+        const TYClass_Record& r = *table->GetRecord(i);
+        const double day = r.GetValueDate(date);
+        EXPECT_DOUBLE_EQ(day, last < 0 ? day : last + 1) << "one row per day, in date order: " << i;
+        last = day;
+        bool okLevel = false, okRain = false;
+        const double value = r.GetValue(level).toDouble(&okLevel);
+        total += r.GetValue(rain).toDouble(&okRain);
+        ASSERT_TRUE(okLevel && okRain) << i;
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    EXPECT_GT(high - low, 0.8) << "a seasonal swing of about a metre";
+    EXPECT_LT(high - low, 1.6);
+    EXPECT_LT(high, 51.90) << "below Demo 2's top";
+    EXPECT_GT(total, 500) << "rain on a third of the days";
+}
+
+// The four analyses of Demo 2, each a row of its own whose ion balance
+// closes within 5 %.
+TEST_F(DemoLogColumn, TheDemoAnalysesBalanceTheirIons)
+{
+    TYDOBASDatabase& link = *Db->YDODatabase();
+    const qint32 id =
+        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
+                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
+                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 2")}})
+            .toInt();
+    const QString invid = TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
+    TYClass_Databases* databases = QuarvoDatabases();
+    ASSERT_TRUE(databases);
+    databases->AtInsert(0, QuarvoPtr<TY_Object>(Db.get()));
+    QuarvoPtr<TYClass_MesdataInvidList> list = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
+    list->InitalizeMeasurementDescription(*MeasurementDescriptionOf(*Db), QString());
+    const QStringList types{QuarvoDemoWaterAnalysisType};
+    list->LoadDataGraphic(QuarvoDemoDatabaseName, QStringList{invid}, types,
+                          InvIDListLoadOption(ivllo_WithoutTableStructures), QString());
+    databases->AtDelete(databases->IndexOf(Db.get())).release();
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    ASSERT_TRUE(MakeSummaryTable(*list, nullptr, 1, invid, types, nullptr, QString(), 0, *table));
+    ASSERT_EQ(table->GetRecordCount(), 4);
+    // mg/l per meq/l, and the charge's sign.
+    const struct {
+        const char* Ion;
+        double Weight;
+    } ions[] = {{"CA", 20.04},   {"MG", 12.15},  {"NA", 22.99},   {"KA", 39.10},  {"HCO3", -61.02},
+                {"CO3", -30.00}, {"CL", -35.45}, {"SO4", -48.03}, {"NO3", -62.00}};
+    QStringList names;
+    for (int i = 0; i < table->GetRecordCount(); ++i) {
+        const TYClass_Record& r = *table->GetRecord(i);
+        names << r.GetValue(table->FindFieldIndex(QuarvoDemoWaterAnalysisType + QStringLiteral(":SMPNAME")));
+        double cations = 0, anions = 0;
+        for (const auto& ion : ions) {
+            const int f = table->FindFieldIndex(QuarvoDemoWaterAnalysisType + QLatin1Char(':') +
+                                                QString::fromLatin1(ion.Ion));
+            ASSERT_GE(f, 0) << ion.Ion;
+            const double meq = r.GetValue(f).toDouble() / std::abs(ion.Weight);
+            (ion.Weight > 0 ? cations : anions) += meq;
+        }
+        ASSERT_GT(cations + anions, 0) << i;
+        EXPECT_LT(std::abs(cations - anions) / (cations + anions) * 100, 5.0) << names.last().toStdString();
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Ca-HCO3 water", "Na-Cl water", "Seawater", "Synthetic"}));
+}
+
 TEST_F(DemoLogColumn, TheDemoMeasuringPointsLinkedTableComesFromOneReadPerDataType)
 {
     CheckDemoMeasuringPointTable(*Db, QuarvoDemoDatabaseName);
+    CheckDemoSeriesTable(*Db, QuarvoDemoDatabaseName);
 }
 
 TEST_F(DemoLogColumnSystems, TheDemoMeasuringPointsLinkedTableComesFromOneReadPerDataType)
 {
     ASSERT_TRUE(LoadSystemDemo1());
     CheckDemoMeasuringPointTable(*System, QStringLiteral("DemoSystem"));
+    CheckDemoSeriesTable(*System, QStringLiteral("DemoSystem"));
 }
 
 }  // namespace

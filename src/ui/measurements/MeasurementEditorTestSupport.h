@@ -452,7 +452,7 @@ protected:
     {
         QStringList names{Link.YDO_GetSchemaPrefixTabName(QStringLiteral("MES_MESREG")),
                           Link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_PRBREG"))};
-        for (const char* dt : {"DWL", "TW1", "TC1", "TS1"})
+        for (const char* dt : {"DWL", "DRN", "DWQ", "DLB", "TW1", "TC1", "TS1"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"}) {
                 const QString name = Link.YDO_GetSchemaPrefixTabName(
                     QStringLiteral("MES_") + QString::fromLatin1(dt) + QString::fromLatin1(suffix));
@@ -601,7 +601,7 @@ protected:
               QuarvoDemoSequenceValueTable})
             for (const char* pool : {"LOC_", "DEF_", "HIS_"})
                 names << link->YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + t);
-        for (const char* dt : {"DWL", "TW1", "TC1", "TS1"})
+        for (const char* dt : {"DWL", "DRN", "DWQ", "DLB", "TW1", "TC1", "TS1"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"})
                 names << link->YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + QString::fromLatin1(dt) +
                                                           QString::fromLatin1(suffix));

@@ -55,15 +55,16 @@ qint32 DataSeqMaxTickLength(const TYClass_Axis* Axis)
     return std::max<qint32>(Axis->MainTick()->TickLength(), Axis->HelpTick()->TickLength());
 }
 
-// The INVIDs of the object's records of a table type.
+// The INVIDs of the object's records of a table type, of the sample kinds
+// the series names. No measuring point narrows them: a record's INVID is
+// its own, never the location's, so naming the location here kept none.
 QStringList DataSeqTableINVIDs(TYClass_QuarvoObject& Object, int TableType,
                                const TYClass_DataSeqParam* Samples)
 {
     QList<TYClass_QuarvoObject::TInvIDEntry> entries;
     if (Samples)
-        Object.INVID_PrepareINVIDs(TableType, Object.INVID_GetLocationINVID(), entries, QString(),
-                                   Samples->ProbenartenExl(), Samples->Probenarten(),
-                                   Samples->ProbenartenField());
+        Object.INVID_PrepareINVIDs(TableType, QString(), entries, QString(), Samples->ProbenartenExl(),
+                                   Samples->Probenarten(), Samples->ProbenartenField());
     else
         Object.INVID_PrepareINVIDs(TableType, entries);
     QStringList list;

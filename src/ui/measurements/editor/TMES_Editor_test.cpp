@@ -62,18 +62,20 @@ TEST_F(MesEditor, EveryNodeKindShowsItsMeasuringPointsRecords)
         TYOM_Elementar* Node;
         bool IDColumn;
         bool InvTypeBar;
+        int Rows;
     } cases[] = {
-        {"measuring point", MesPoint(QStringLiteral("Demo 1")), false, false},
-        {"query", LevelsQuery(), true, false},
-        {"object", ObjectNode(QStringLiteral("Demo 1")), false, true},
+        // The query lists Demo 2's daily levels of two years too.
+        {"measuring point", MesPoint(QStringLiteral("Demo 1")), false, false, 24},
+        {"query", LevelsQuery(), true, false, 24 + 731},
+        {"object", ObjectNode(QStringLiteral("Demo 1")), false, true, 24},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.Node, nullptr) << c.Kind;
         TMES_Editor* e = Open(c.Node);
         ASSERT_NE(e->EditorPages(), nullptr) << c.Kind;
-        EXPECT_EQ(PageDescriptors(*e), (QStringList{"DWL", "TW1", "TC1"})) << c.Kind;
+        EXPECT_EQ(PageDescriptors(*e), (QStringList{"DWL", "DRN", "DWQ", "TW1", "TC1"})) << c.Kind;
         EXPECT_EQ(e->ActiveDataType()->Descriptor(), QuarvoDemoWaterLevelType) << c.Kind;
-        EXPECT_EQ(Rows(*e), 24) << c.Kind;
+        EXPECT_EQ(Rows(*e), c.Rows) << c.Kind;
         EXPECT_EQ(Column(View(*e), "INVID") >= 0, c.IDColumn) << c.Kind;
         EXPECT_EQ(e->InvTypes()->parentWidget()->isVisibleTo(e), c.InvTypeBar) << c.Kind;
         Close(e);
@@ -89,12 +91,13 @@ TEST_F(MesEditor, TheOrderLineOfTheInvestigationTypeLeadsThePages)
 {
     QuarvoConfig()->DatTypesOrder = {QStringLiteral("GW=DWL"), QStringLiteral("dbh=TC1, NOPE ,TS1,TW1")};
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
-    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TC1", "TW1", "DWL"}))
+    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TC1", "TW1", "DWL", "DRN", "DWQ"}))
         << "an unknown descriptor and a sub data type are dropped";
     Close(e);
     DatabaseType("TW1")->SetOption(mdtob_Hidden, true);
     e = Open(MesPoint(QStringLiteral("Demo 1")));
-    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TC1", "DWL"})) << "a hidden data type gets no page";
+    EXPECT_EQ(PageDescriptors(*e), (QStringList{"TC1", "DWL", "DRN", "DWQ"}))
+        << "a hidden data type gets no page";
     QuarvoConfig()->DatTypesOrder.clear();
 }
 
@@ -108,7 +111,7 @@ TEST_F(MesEditor, ManyMeasuringPointsAreLoadedOnlyWhenTheUserSaysSo)
         QList<int> Answers;
         bool Asked;
         int Rows;
-    } cases[] = {{3, {mrNo}, true, -1}, {3, {mrYes}, true, 24}, {4, {}, false, 24}, {0, {}, false, 24}};
+    } cases[] = {{3, {mrNo}, true, -1}, {3, {mrYes}, true, 755}, {4, {}, false, 755}, {0, {}, false, 755}};
     for (const auto& c : cases) {
         ConfigureDatabase(c.Limit);
         Dialogs.Shown.clear();
@@ -129,7 +132,8 @@ TEST_F(MesEditor, ManyMeasuringPointsAreLoadedOnlyWhenTheUserSaysSo)
 TEST_F(MesEditor, ThePageShownLastOpensNextTime)
 {
     TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 1")));
-    ASSERT_TRUE(Tabs(*e)->RequestIndex(1));
+    // The demo's three data types lead, then the tests'.
+    ASSERT_TRUE(Tabs(*e)->RequestIndex(3));
     EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TW1"));
     EXPECT_EQ(Rows(*e), 3);
     Close(e);
@@ -151,7 +155,7 @@ TEST_F(MesEditor, ACtrlOrAltLetterActivatesThePageOfThatShortCut)
     EXPECT_EQ(e->ActiveDataType()->Descriptor(), QuarvoDemoWaterLevelType) << "TW1's is Ctrl+W";
     QTest::keyClick(grid, Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(e->ActiveDataType()->Descriptor(), QStringLiteral("TW1"));
-    EXPECT_EQ(e->EditorPages()->currentIndex(), 1);
+    EXPECT_EQ(e->EditorPages()->currentIndex(), 3);
     EXPECT_EQ(Rows(*e), 3);
 }
 
@@ -190,7 +194,8 @@ TEST_F(MesEditor, TheStoredProgrammeChoosesTheFields)
     // Without a value in any record the used parameters are none: the hint.
     RegWriteString(key, QuarvoDemoWaterLevelType, QStringLiteral("MesProg"), QStringLiteral("UsedCols"));
     RegWriteString(key, QString(), QStringLiteral("LastDataType"), QuarvoDemoWaterLevelType);
-    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 2")));
+    // Demo 3's measuring point has no water levels.
+    TMES_Editor* e = Open(MesPoint(QStringLiteral("Demo 3")));
     EXPECT_EQ(e->EditGrid(), nullptr);
     EXPECT_FALSE(e->ActivePage()->HintPanel->isHidden());
     EXPECT_TRUE(
