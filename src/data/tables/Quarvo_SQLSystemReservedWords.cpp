@@ -178,7 +178,10 @@ constexpr QStringView kFirebird[] = {
 constexpr QStringView kQuotedFieldNames[] = {u"MEMBER"};
 
 constexpr std::array<std::span<const QStringView>, QuarvoSQLSystemCount> kSystems = {
-    std::span<const QStringView>(kStandard), std::span<const QStringView>(kMSAccess), std::span<const QStringView>(kMSSQLServer), std::span<const QStringView>(kOracle), std::span<const QStringView>(kPostgreSQL), std::span<const QStringView>(kMySQL), std::span<const QStringView>(kSQLite), std::span<const QStringView>(kFirebird),
+    std::span<const QStringView>(kStandard),    std::span<const QStringView>(kMSAccess),
+    std::span<const QStringView>(kMSSQLServer), std::span<const QStringView>(kOracle),
+    std::span<const QStringView>(kPostgreSQL),  std::span<const QStringView>(kMySQL),
+    std::span<const QStringView>(kSQLite),      std::span<const QStringView>(kFirebird),
 };
 
 QSet<QString> UpperSet(std::span<const QStringView> Words)
