@@ -268,7 +268,8 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
     buttons->addWidget(FCancel);
     buttons->addWidget(FHelp);
     layout->addLayout(buttons);
-    resize(420, 480);
+    // Room for the tree and, beside it, the page preview.
+    resize(760, 480);
     CreateHintsAndTags();
     CheckOK();
 }
