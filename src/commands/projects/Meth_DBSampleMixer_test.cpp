@@ -30,34 +30,24 @@ protected:
         // A sample table starts with the fields of the sample register.
         TYClass_TableStructure* samples = AddTable(QStringLiteral("PROBE"), QStringLiteral("SSGPROBE"), 9,
                                                    {"INVID"}, {"INVZBEG", "INVZEND"});
-        for (const char* field : {"INVNAME", "PART"})
+        for (const char* field : {"INVNAME", "PART", "STATUS"})
             samples->FieldDefs()->AddField(QString::fromLatin1(field), QStringLiteral("C"), 40, 0, 0, 0,
                                            QString::fromLatin1(field));
         samples->Description()->SetTab_InvestigationType(QStringLiteral("PRB"));
         Types->FindObjectType(QStringLiteral("SMPMIXED"))
             ->CoreTableNames()
             ->AddString(QStringLiteral("SSGPROBE"));
-        AddTable(QStringLiteral("SMPMIXED"), QStringLiteral("SMPMIXMB"), 20, {"MEMBERNOTE"});
-        // MEMBER, like STATUS, is a reserved word to the check of the stored
-        // definitions, which refuses the type with it: the field joins the
-        // database's table and its definitions once the type is registered
-        // (again after each registration, which reads them anew).
+        // MEMBER and STATUS, words of the program's reserved list, are
+        // field names of the shipped type.
+        AddTable(QStringLiteral("SMPMIXED"), QStringLiteral("SMPMIXMB"), 20, {"MEMBERNOTE", "MEMBER"});
         OBJECT_PrepareLinkedObjectTypes(Database(), QStringLiteral("SMPMIXED"), nullptr, 0, 0, 0, PrjID);
-        Link(*Geo).ExecuteSQL(
-            QStringLiteral("ALTER TABLE %1 ADD MEMBER VARCHAR(16)")
-                .arg(Link(*Geo).YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_SMPMIXMB"))));
-        AddMemberField();
     }
-    // A borehole with its samples (name, status, part); its ID. The sample
-    // table's STATUS is a column of the table only: the type's definitions
-    // refuse the name (a reserved word of their check).
+    // A borehole with its samples (name, status, part); its ID.
     qint32 NewBorehole(const QString& Name, std::initializer_list<std::array<const char*, 3>> Samples)
     {
         const qint32 id = NewLocation(Name, QStringLiteral("PROBE"));
         TYDOBASDatabase& link = Link(*Geo);
         const QString table = link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_SSGPROBE"));
-        if (!Columns(table).contains(QStringLiteral("STATUS")))
-            link.ExecuteSQL(QStringLiteral("ALTER TABLE %1 ADD STATUS VARCHAR(10)").arg(table));
         int n = 0;
         for (const auto& [name, status, part] : Samples) {
             ++n;
@@ -72,25 +62,6 @@ protected:
                              {QStringLiteral("I"), SampleINVID(id, n)}});
         }
         return id;
-    }
-    QStringList Columns(const QString& Table)
-    {
-        auto probe = TY_Quarvo::CreateRoot<TYClass_Table>();
-        Link(*Geo).ReadUnstructuredTableData(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(Table),
-                                             *probe, ReadTableContentOption(rtcoo_ExpandStructure));
-        QStringList names;
-        for (int i = 0; i < probe->FieldDefs()->Count(); ++i)
-            names << probe->FieldDefs()->GetFieldName(i).toUpper();
-        return names;
-    }
-    void AddMemberField()
-    {
-        TYClass_FieldDefs* fields = ObjectTypeDefinitionsOf(Database())
-                                        ->FindDefinitionsCoreStructure(QStringLiteral("SMPMIXMB"))
-                                        ->FieldDefs();
-        if (fields->FindFieldIndex(QStringLiteral("MEMBER")) < 0)
-            fields->AddField(QStringLiteral("MEMBER"), QStringLiteral("C"), 16, 0, 0, 0,
-                             QStringLiteral("Member"));
     }
     QString SampleINVID(qint32 Location, int N) const
     {
@@ -109,7 +80,6 @@ protected:
     void Mix(const std::function<void(TSampleMixer&)>& Play)
     {
         Runner = [&](TQuarvoMethodForm& Form) {
-            AddMemberField();
             Play(dynamic_cast<TSampleMixer&>(Form));
             return 0;
         };

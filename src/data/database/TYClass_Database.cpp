@@ -158,6 +158,23 @@ bool TYClass_Database::INFO_DetailsInObjectManager() const
                        true);
 }
 
+bool TYClass_Database::INFO_ShowLocationTypeQueries() const
+{
+    return RegReadBool(QStringLiteral("Database"), DatabaseName(), QStringLiteral("QShowLocationTypes"),
+                       true);
+}
+
+bool TYClass_Database::INFO_ShowMesPointTypeQueries() const
+{
+    return RegReadBool(QStringLiteral("Database"), DatabaseName(), QStringLiteral("QShowMesPointTypes"),
+                       true);
+}
+
+bool TYClass_Database::INFO_ShowDatabaseAdminQueries() const
+{
+    return RegReadBool(QStringLiteral("Database"), DatabaseName(), QStringLiteral("QShowDBConfig"), true);
+}
+
 bool TYClass_Database::INFO_CheckConfigConditions(const QStringList& Conditions) const
 {
     for (const QString& raw : Conditions) {

@@ -184,6 +184,15 @@ class TYClass_Database : public TY_Quarvo {
     // The value "DetailsInObjectManager" of the registry key "Database\" +
     // name; true when it cannot be read.
     bool INFO_DetailsInObjectManager() const;
+    // The query groups the tree shows, values of the same key (true when
+    // they cannot be read): "QShowLocationTypes" the objects node (the
+    // query group of the object types) and "QShowMesPointTypes" the
+    // measuring-points node below the database and its projects,
+    // "QShowDBConfig" the system queries an administrator stored for the
+    // whole database (node kind yqqn_Database) below the database node.
+    bool INFO_ShowLocationTypeQueries() const;
+    bool INFO_ShowMesPointTypeQueries() const;
+    bool INFO_ShowDatabaseAdminQueries() const;
     // The database has no location register yet (the table LOC_LOCREG is
     // missing). Raises when the database is not open.
     bool INFO_IsEmptyDatabase();

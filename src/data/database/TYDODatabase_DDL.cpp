@@ -219,7 +219,8 @@ QString TYDO_DDLTexts::CreateTable(const QString& Table, const TYDO_DF_TabDef& F
     SplitTableName(Table);
     QStringList columns;
     for (int i = 0; i < Fields.Count(); ++i)
-        columns.append(Fields.At(i)->FldName + QLatin1Char(' ') + ColumnType(*Fields.At(i)));
+        columns.append(FDialect.Identifier(Fields.At(i)->FldName) + QLatin1Char(' ') +
+                       ColumnType(*Fields.At(i)));
     return QStringLiteral("CREATE TABLE ") + Table + QStringLiteral(" (") +
            columns.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
@@ -255,7 +256,7 @@ QString TYDO_DDLTexts::AddColumn(const QString& Table, const TYDO_DF_FldEntry& F
     SplitTableName(Table);
     const QString type = ColumnType(Field);
     return QStringLiteral("ALTER TABLE ") + Table + QLatin1Char(' ') +
-           Phrase("DDL_ADDCOLUMN", Field.FldName, type);
+           Phrase("DDL_ADDCOLUMN", FDialect.Identifier(Field.FldName), type);
 }
 
 QString TYDO_DDLTexts::ModifyColumn(const QString& Table, const TYDO_DF_FldEntry& Field) const
@@ -263,7 +264,7 @@ QString TYDO_DDLTexts::ModifyColumn(const QString& Table, const TYDO_DF_FldEntry
     SplitTableName(Table);
     const QString type = ColumnType(Field);
     return QStringLiteral("ALTER TABLE ") + Table + QLatin1Char(' ') +
-           Phrase("DDL_ALTERCOLUMN", Field.FldName, type);
+           Phrase("DDL_ALTERCOLUMN", FDialect.Identifier(Field.FldName), type);
 }
 
 QString TYDO_DDLTexts::DropColumn(const QString& Table, const QString& Column) const
@@ -271,7 +272,7 @@ QString TYDO_DDLTexts::DropColumn(const QString& Table, const QString& Column) c
     SplitTableName(Table);
     YDO_CheckIdentifier(Column);
     return QStringLiteral("ALTER TABLE ") + Table + QLatin1Char(' ') +
-           Phrase("DDL_DROPCOLUMN", Column, QString());
+           Phrase("DDL_DROPCOLUMN", FDialect.Identifier(Column), QString());
 }
 
 QString TYDO_DDLTexts::DropColumns(const QString& Table, const QStringList& Columns) const
@@ -280,7 +281,7 @@ QString TYDO_DDLTexts::DropColumns(const QString& Table, const QStringList& Colu
     QStringList phrases;
     for (const QString& column : Columns) {
         YDO_CheckIdentifier(column);
-        phrases.append(Phrase("DDL_DROPCOLUMN", column, QString()));
+        phrases.append(Phrase("DDL_DROPCOLUMN", FDialect.Identifier(column), QString()));
     }
     return QStringLiteral("ALTER TABLE ") + Table + QLatin1Char(' ') + phrases.join(QStringLiteral(", "));
 }
@@ -300,7 +301,7 @@ QString TYDO_DDLTexts::CreateIndex(const QString& Table, const TYDO_DDLIndexDef&
                                 QStringLiteral("index name longer than 31: ") + name);
     return QStringLiteral("CREATE ") + (Index.Unique ? QStringLiteral("UNIQUE ") : QString()) +
            QStringLiteral("INDEX ") + name + QStringLiteral(" ON ") + Table + QStringLiteral(" (") +
-           Index.Fields.join(QStringLiteral(", ")) + QLatin1Char(')');
+           FDialect.IdentifierList(Index.Fields) + QLatin1Char(')');
 }
 
 TYDO_DDLIndexDefs TYDO_DDLTexts::FieldIndexes(const TYDO_DF_TabDef& Fields)
@@ -597,7 +598,7 @@ void TYDOBASDatabase::RebuildSQLiteTable(const QString& TableName, const QString
         if (NewType.isEmpty() && SameName(column, Column)) continue;
         const QString type = SameName(column, Column) ? NewType : row[1].toString();
         CheckWord("column type", type);
-        QString definition = column + QLatin1Char(' ') + type;
+        QString definition = Dialect().Identifier(column) + QLatin1Char(' ') + type;
         if (IntOr(row[2], 0) != 0) definition += QStringLiteral(" NOT NULL");
         if (!row[3].isNull()) {
             const QString value = row[3].toString();
@@ -606,9 +607,9 @@ void TYDOBASDatabase::RebuildSQLiteTable(const QString& TableName, const QString
                                         QStringLiteral("default \"%1\"").arg(value));
             definition += QStringLiteral(" DEFAULT ") + value;
         }
-        if (IntOr(row[4], 0) > 0) keys.append(column);
+        if (IntOr(row[4], 0) > 0) keys.append(Dialect().Identifier(column));
         definitions.append(definition);
-        columns.append(column);
+        columns.append(Dialect().Identifier(column));
     }
     if (!keys.isEmpty())
         definitions.append(QStringLiteral("PRIMARY KEY (") + keys.join(QStringLiteral(", ")) +
@@ -800,7 +801,7 @@ void TYDOBASDatabase::RunDDLCommand(TYDO_DDLCommand& Command, const TYDO_DDLText
 
 void TYDOBASDatabase::YDO_DDLCommandSet(TYDO_DDLCommandSet& Set)
 {
-    const TYDO_DDLTexts texts(*Settings()->DDL());
+    const TYDO_DDLTexts texts(*Settings()->DDL(), Dialect());
     bool changes = false;
     bool drops = false, others = false;
     // Everything is checked before the first statement runs.

@@ -12,6 +12,8 @@
 // is dropped again.
 #pragma once
 
+#include "data/database/TYDODialect.h"
+
 #include "core/Quarvo_Collections.h"
 #include "data/tables/TYDO_DF_TabDef.h"
 
@@ -137,7 +139,11 @@ public:
 // length as the field check does (1897, 1899).
 class TYDO_DDLTexts {
 public:
-    explicit TYDO_DDLTexts(const TYClass_DatabaseSettingsDDL& Words) : FWords(Words) {}
+    // Column names go through the dialect (TYDODialect::Identifier).
+    TYDO_DDLTexts(const TYClass_DatabaseSettingsDDL& Words, const TYDODialect& Dialect)
+        : FWords(Words), FDialect(Dialect)
+    {
+    }
 
     // "C" the VARCHAR word with "(" length ")"; "N" integers the SMALLINT
     // word up to length 4, else INTEGER; "N" with decimals (or longer than
@@ -165,6 +171,7 @@ private:
     QString Phrase(const char* Key, const QString& Column, const QString& Type) const;
 
     const TYClass_DatabaseSettingsDDL& FWords;
+    const TYDODialect& FDialect;
 };
 
 // "XI_" (unique: "XU_") + table + "_" + fields, at most 31 characters (the

@@ -32,7 +32,7 @@ protected:
     TYDO_DDLTexts Texts(FakeConnection& Connection)
     {
         Settings->GDODatabasePointer = &Connection;
-        return TYDO_DDLTexts(*Settings->DDL());
+        return TYDO_DDLTexts(*Settings->DDL(), YDO_Dialect(Connection.GetProviderType()));
     }
     static QuarvoPtr<TYDO_DF_FldEntry> Entry(const char* Name, TQuarvoFieldType Type, quint8 Length = 0)
     {
@@ -61,11 +61,12 @@ struct SystemTexts {
 
 const SystemTexts kSystems[] = {
     {ProviderType_MSAccess,
-     "CREATE TABLE QUARVO_T (ID SMALLINT, CNT INTEGER, NAME VARCHAR(40), X FLOAT, TAKEN DATE, STAMP "
+     // NAME and NOTE are reserved words of Access: in brackets.
+     "CREATE TABLE QUARVO_T (ID SMALLINT, CNT INTEGER, [NAME] VARCHAR(40), X FLOAT, TAKEN DATE, STAMP "
      "DATETIME, "
-     "NOTE MEMO, DATA IMAGE)",
-     "ALTER TABLE QUARVO_T ADD COLUMN NAME VARCHAR(40)", "ALTER TABLE QUARVO_T ALTER COLUMN NAME VARCHAR(40)",
-     "ALTER TABLE QUARVO_T DROP COLUMN NAME"},
+     "[NOTE] MEMO, DATA IMAGE)",
+     "ALTER TABLE QUARVO_T ADD COLUMN [NAME] VARCHAR(40)",
+     "ALTER TABLE QUARVO_T ALTER COLUMN [NAME] VARCHAR(40)", "ALTER TABLE QUARVO_T DROP COLUMN [NAME]"},
     {ProviderType_MSSQLServer,
      "CREATE TABLE QUARVO_T (ID SMALLINT, CNT INTEGER, NAME VARCHAR(40), X FLOAT, TAKEN DATE, STAMP "
      "DATETIME, "
@@ -124,9 +125,12 @@ TEST_F(DDLTexts, GoldenTextsOfEverySystem)
             << system;
         // Several columns in one statement: the phrase once a column.
         QString drops = QLatin1String(s.Drop);
+        // NAME as the system writes it (quoted where the system reserves it).
+        const QString name = YDO_Dialect(s.Provider).Identifier(QStringLiteral("NAME"));
         if (drops.startsWith(QLatin1String("ALTER")))
-            drops += QStringLiteral(", ") + drops.mid(drops.lastIndexOf(QLatin1String(" DROP ")) + 1)
-                                                .replace(QLatin1String("NAME"), QLatin1String("X"));
+            drops +=
+                QStringLiteral(", ") +
+                drops.mid(drops.lastIndexOf(QLatin1String(" DROP ")) + 1).replace(name, QLatin1String("X"));
         EXPECT_EQ(Error([&] {
                       return texts.DropColumns(table, {QStringLiteral("NAME"), QStringLiteral("X")});
                   }),
@@ -137,11 +141,34 @@ TEST_F(DDLTexts, GoldenTextsOfEverySystem)
             << system;
         EXPECT_EQ(
             texts.CreateIndex(table, {QString(), {QStringLiteral("NAME"), QStringLiteral("ID")}, false}),
-            QStringLiteral("CREATE INDEX XI_QUARVO_T_NAME_ID ON QUARVO_T (NAME, ID)"))
+            QStringLiteral("CREATE INDEX XI_QUARVO_T_NAME_ID ON QUARVO_T (%1, ID)").arg(name))
             << system;
         EXPECT_EQ(texts.DropTable(QStringLiteral("OWNER.QUARVO_T")),
                   QStringLiteral("DROP TABLE OWNER.QUARVO_T"));
     }
+}
+
+// MySQL 8 reserves MEMBER, the column of the mixed sample's members: every
+// statement that names the column quotes it there, and nowhere else.
+TEST_F(DDLTexts, AColumnOfAReservedNameIsQuotedInEveryStatementOfItsSystem)
+{
+    TYDO_DF_TabDef fields;
+    fields.Insert(Entry("LOCID", quarft_Int, 4));
+    fields.Insert(Entry("MEMBER", quarft_Text, 16));
+    const QString table = QStringLiteral("LOC_SMPMIXMB");
+    FakeConnection mysql(ProviderType_MySQL, FDC_DataBase);
+    const TYDO_DDLTexts texts = Texts(mysql);
+    EXPECT_EQ(texts.CreateTable(table, fields),
+              QStringLiteral("CREATE TABLE LOC_SMPMIXMB (LOCID SMALLINT, `MEMBER` VARCHAR(16))"));
+    EXPECT_TRUE(texts.AddColumn(table, *fields.At(1)).contains(QLatin1String(" `MEMBER` VARCHAR(16)")));
+    EXPECT_TRUE(texts.ModifyColumn(table, *fields.At(1)).contains(QLatin1String(" `MEMBER` ")));
+    EXPECT_TRUE(texts.DropColumn(table, QStringLiteral("MEMBER")).endsWith(QLatin1String(" `MEMBER`")));
+    EXPECT_EQ(
+        texts.CreateIndex(table, {QString(), {QStringLiteral("LOCID"), QStringLiteral("MEMBER")}, false}),
+        QStringLiteral("CREATE INDEX XI_LOC_SMPMIXMB_LOCID_MEMBER ON LOC_SMPMIXMB (LOCID, `MEMBER`)"));
+    FakeConnection postgres(ProviderType_PostGre, FDC_DataBase);
+    EXPECT_EQ(Texts(postgres).CreateTable(table, fields),
+              QStringLiteral("CREATE TABLE LOC_SMPMIXMB (LOCID SMALLINT, MEMBER VARCHAR(16))"));
 }
 
 TEST_F(DDLTexts, UserWordsAndTheirChecks)

@@ -60,7 +60,7 @@ QString CheckedFieldList(const QString& Fields, const TYDODialect& Dialect)
     QStringList names;
     for (const QString& part : list.split(QLatin1Char(','))) {
         CheckFieldName(part.trimmed(), Dialect);
-        names << part.trimmed();
+        names << Dialect.Identifier(part.trimmed());
     }
     return names.join(QStringLiteral(", "));
 }
@@ -77,7 +77,7 @@ QString CheckedOrder(const QString& OrderBy, const TYDODialect& Dialect)
         if (!match.hasMatch() || !Dialect.IsIdentifier(match.captured(1)))
             throw EYdoInternalError(YDO_IE_InvalidIdentifier,
                                     QLatin1Char('"') + OrderBy.left(200) + QLatin1Char('"'));
-        parts << p;
+        parts << Dialect.Identifier(match.captured(1)) + match.captured(2);
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -1286,7 +1286,7 @@ qint64 TYDOBASDatabase::GetRecordCountPrefix(const QString& TableName, const QSt
                                              const QString& Condition, const QVariantMap& Params)
 {
     CheckFieldName(Field, Dialect());
-    QString sql = QStringLiteral("SELECT COUNT(") + Field + QStringLiteral(") FROM ") +
+    QString sql = QStringLiteral("SELECT COUNT(") + Dialect().Identifier(Field) + QStringLiteral(") FROM ") +
                   YDO_GetSchemaPrefixTabName(TableName);
     if (!Condition.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + Condition;
     return YDO_FDC_ExecuteScalar(sql, Params).toLongLong();
@@ -1595,7 +1595,7 @@ QStringList TYDOBASDatabase::IDCMD_RecordActionSQL(TYDO_ExecuteCommandType Actio
         const QString name = f ? f->Field_Name() : QString();
         CheckFieldName(name, Dialect());
         if (name.compare(IDField, Qt::CaseInsensitive) == 0) idIndex = i;
-        names << name;
+        names << Dialect().Identifier(name);
     }
     if (idIndex < 0) throw EYdoInternalError(YDO_IE_PlaceholderWithoutColumn, IDField);
     auto param = [](int i) { return QStringLiteral(":P") + QString::number(i); };
@@ -1685,7 +1685,8 @@ qint32 TYDOBASDatabase::GetFreeID(const QString& TableName, const QString& Field
 {
     CheckTableName(TableName, Dialect());
     CheckFieldName(Field, Dialect());
-    QString sql = QStringLiteral("SELECT MAX(") + Field + QStringLiteral(") AS VCNT FROM ") + TableName;
+    QString sql = QStringLiteral("SELECT MAX(") + Dialect().Identifier(Field) +
+                  QStringLiteral(") AS VCNT FROM ") + TableName;
     if (!Condition.trimmed().isEmpty()) sql += QStringLiteral(" WHERE ") + Condition;
     const QString max = YDO_FDC_ExecuteScalar(sql, Params).trimmed();
     if (max.isEmpty()) return 1;
@@ -1818,8 +1819,8 @@ void TYDOBASDatabase::YDO_PutBlobData(const QString& TableName, const QString& F
     CheckTableName(TableName, Dialect());
     CheckFieldName(Field, Dialect());
     const QString where = Condition.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + Condition;
-    const QString sql = QStringLiteral("UPDATE ") + TableName + QStringLiteral(" SET ") + Field +
-                        QStringLiteral(" = :YDO_BLOB") + where;
+    const QString sql = QStringLiteral("UPDATE ") + TableName + QStringLiteral(" SET ") +
+                        Dialect().Identifier(Field) + QStringLiteral(" = :YDO_BLOB") + where;
     QVariantMap params = Params;
     // Not null even when empty: a blob of 0 bytes is a value.
     QByteArray bytes = Stream.Bytes();

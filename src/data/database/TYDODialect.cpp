@@ -54,6 +54,10 @@ public:
     TYDODialect_PostgreSQL() : TYDODialect_Standard(ProviderType_PostGre, true, {QStringLiteral("23505")}) {}
     bool FoldsNamesToLowerCase() const override { return true; }
     bool BindsTimeStampsAsText() const override { return true; }
+    QString QuotedName(const QString& Name) const override
+    {
+        return QLatin1Char('"') + Name.toLower() + QLatin1Char('"');
+    }
     bool KeepsPreparedReads() const override { return true; }
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyInside; }
     TYDO_ReadOnlyCheck ReadOnlyCheck() const override { return ydorc_PostgreSQLExtended; }
@@ -92,6 +96,12 @@ public:
 class TYDODialect_MySQL : public TYDODialect {
 public:
     TYDODialect_MySQL() : TYDODialect(ProviderType_MySQL) {}
+    // Backquotes: the sessions run without ANSI_QUOTES, and column names
+    // compare ignoring case.
+    QString QuotedName(const QString& Name) const override
+    {
+        return QLatin1Char('`') + Name + QLatin1Char('`');
+    }
     bool TransactionalDDL() const override { return false; }
     bool KeepsPreparedReads() const override { return true; }
     TYDO_ReadOnlyForm ReadOnlyForm() const override { return ydoro_ReadOnlyBefore; }
@@ -162,6 +172,10 @@ public:
 class TYDODialect_MSAccess : public TYDODialect_ODBCEscapes {
 public:
     TYDODialect_MSAccess() : TYDODialect_ODBCEscapes(ProviderType_MSAccess) {}
+    QString QuotedName(const QString& Name) const override
+    {
+        return QLatin1Char('[') + Name + QLatin1Char(']');
+    }
     bool ReadOnly() const override { return true; }
     bool TransactionalDDL() const override { return false; }
     bool HasSavepoints() const override { return false; }
@@ -172,6 +186,10 @@ public:
 class TYDODialect_MSSQLServer : public TYDODialect_ODBCEscapes {
 public:
     TYDODialect_MSSQLServer() : TYDODialect_ODBCEscapes(ProviderType_MSSQLServer) {}
+    QString QuotedName(const QString& Name) const override
+    {
+        return QLatin1Char('[') + Name + QLatin1Char(']');
+    }
     // A request takes 2100 values, some of which the driver may use.
     int MaxBoundParameters() const override { return 2000; }
     bool DriverAvailable() const override { return false; }
@@ -248,6 +266,41 @@ bool TYDODialect::IsIdentifier(QStringView Name) const
             return false;
     }
     return letterOrDigit;
+}
+
+// The systems' reserved words are listed by the same ordinals as the
+// providers.
+static_assert(int(qsqls_MSAccess) == int(ProviderType_MSAccess) &&
+              int(qsqls_MSSQLServer) == int(ProviderType_MSSQLServer) &&
+              int(qsqls_Oracle) == int(ProviderType_Oracle) &&
+              int(qsqls_PostgreSQL) == int(ProviderType_PostGre) &&
+              int(qsqls_MySQL) == int(ProviderType_MySQL) && int(qsqls_SQLite) == int(ProviderType_SQLite) &&
+              int(qsqls_Firebird) == int(ProviderType_Firebird) &&
+              int(qsqls_Standard) == int(ProviderType_Unknown) &&
+              QuarvoSQLSystemCount == YDO_ProviderTypeCount);
+
+bool TYDODialect::IsReservedWord(QStringView Name) const
+{
+    return IsQuarvoSQLSystemReservedWord(TQuarvoSQLSystem(FProvider), Name);
+}
+
+QString TYDODialect::QuotedName(const QString& Name) const
+{
+    return QLatin1Char('"') + Name.toUpper() + QLatin1Char('"');
+}
+
+QString TYDODialect::Identifier(const QString& Name) const
+{
+    return IsReservedWord(Name) ? QuotedName(Name) : Name;
+}
+
+QString TYDODialect::IdentifierList(const QStringList& Names) const
+{
+    QStringList names;
+    names.reserve(Names.size());
+    for (const QString& name : Names)
+        names << Identifier(name);
+    return names.join(QStringLiteral(", "));
 }
 
 QString TYDODialect::SavepointSQL(const QString& Name) const

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "data/database/TYDO_Types.h"
+#include "data/tables/Quarvo_SQLSystemReservedWords.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -175,6 +176,14 @@ public:
     virtual int MaxIdentifierLength() const { return 128; }
     virtual bool IdentifierMayBeginWithUnderscore() const { return true; }
     bool IsIdentifier(QStringView Name) const;
+    // A column or table name in generated SQL: as it is, unless this system
+    // reserves the word (Quarvo_SQLSystemReservedWords), then quoted in the
+    // case the system gives unquoted names, so that the quoted and an
+    // unquoted mention name the same column.
+    bool IsReservedWord(QStringView Name) const;
+    QString Identifier(const QString& Name) const;
+    // Identifier of each name, joined by ", ".
+    QString IdentifierList(const QStringList& Names) const;
 
     // Whether a failed statement left the connection itself broken (the
     // server went away): the native error code of the failure and the
@@ -188,6 +197,10 @@ public:
 
 protected:
     explicit TYDODialect(TYDO_ProviderType Provider) : FProvider(Provider) {}
+    // The name in the system's quotes; the SQL standard's double quotes
+    // around the name in upper case where the system folds unquoted names
+    // so (Oracle, Firebird, the standard).
+    virtual QString QuotedName(const QString& Name) const;
 
 private:
     TYDO_ProviderType FProvider;

@@ -78,4 +78,37 @@ TEST(TYDODialect, UnknownSystemOpensNothing)
     EXPECT_FALSE(YDO_Dialect(TYDO_ProviderType(200)).DriverAvailable());
 }
 
+// A name the system reserves is quoted in the system's quotes and in the case
+// the system gives its unquoted names (so that both name the same column);
+// any other name is written as it is.
+TEST(TYDODialect, ReservedNamesAreQuotedByTheirSystemOnly)
+{
+    const struct {
+        TYDO_ProviderType Provider;
+        const char* Member;  // MEMBER: reserved by MySQL 8 only
+        const char* Select;  // select: reserved everywhere
+        const char* Action;  // ACTION: an SQLite keyword
+    } cases[] = {
+        {ProviderType_Unknown, "MEMBER", "\"SELECT\"", "ACTION"},
+        {ProviderType_MSAccess, "MEMBER", "[select]", "ACTION"},
+        {ProviderType_MSSQLServer, "MEMBER", "[select]", "ACTION"},
+        {ProviderType_Oracle, "MEMBER", "\"SELECT\"", "ACTION"},
+        {ProviderType_PostGre, "MEMBER", "\"select\"", "ACTION"},
+        {ProviderType_MySQL, "`MEMBER`", "`select`", "ACTION"},
+        {ProviderType_SQLite, "MEMBER", "\"SELECT\"", "\"ACTION\""},
+        {ProviderType_Firebird, "MEMBER", "\"SELECT\"", "ACTION"},
+    };
+    for (const auto& c : cases) {
+        const TYDODialect& d = YDO_Dialect(c.Provider);
+        const std::string system = YDO_ProviderTypeName(c.Provider).toStdString();
+        EXPECT_EQ(d.Identifier(QStringLiteral("MEMBER")), QLatin1String(c.Member)) << system;
+        EXPECT_EQ(d.Identifier(QStringLiteral("select")), QLatin1String(c.Select)) << system;
+        EXPECT_EQ(d.Identifier(QStringLiteral("ACTION")), QLatin1String(c.Action)) << system;
+        // STATUS and the program's key fields are reserved nowhere.
+        EXPECT_EQ(d.IdentifierList({QStringLiteral("LOCID"), QStringLiteral("STATUS")}),
+                  QStringLiteral("LOCID, STATUS"))
+            << system;
+    }
+}
+
 }  // namespace

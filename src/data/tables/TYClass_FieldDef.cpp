@@ -5,6 +5,7 @@
 #include "core/TQuarvoAttribute.h"
 #include "core/TY_ClassIDTable.h"
 #include "data/tables/Quarvo_ReservedNames.h"
+#include "data/tables/Quarvo_SQLSystemReservedWords.h"
 #include "foundation/config/TYClass_LocalizeStrings.h"
 #include "foundation/helpers/Quarvo_Dates.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
@@ -602,7 +603,11 @@ bool TYClass_FieldDef::IsValidDatabaseFieldName(const QString& Name)
         if (!letter(c.unicode()) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) &&
             c != QLatin1Char('_'))
             return false;
-    return !IsQuarvoReservedWord(Name);
+    // A word of the program's list is refused only where a supported system
+    // reserves it too; of those, the names the shipped object types use are
+    // quoted by each system's dialect that reserves them.
+    return !IsQuarvoReservedWord(Name) || !IsQuarvoReservedInSomeSQLSystem(Name) ||
+           IsQuarvoQuotedFieldName(Name);
 }
 
 bool TYClass_FieldDef::IsValidFieldLen(qint32 Length, qint32 Decimals) const

@@ -382,7 +382,9 @@ class TYClass_FieldDef : public TY_Quarvo, public IQuarvoFieldDef, public IQuarv
     static bool IsValidFieldName(const QString& Name);
     // The rule of the database layer: a column name every supported database
     // system holds unquoted, an ASCII letter followed by letters, digits and
-    // "_", at most 30 characters and no reserved word. The built-in system
+    // "_", at most 30 characters, and no word of the program's reserved list
+    // that a supported system reserves too, unless the shipped types use it
+    // (Quarvo_SQLSystemReservedWords: quoted there). The built-in system
     // structures use names (GAr_Time, GCADT_DateTimeValue) that pass only this.
     bool IsValidDatabaseFieldName() const;
     static bool IsValidDatabaseFieldName(const QString& Name);

@@ -242,6 +242,16 @@ TEST_F(FieldDefTest, DatabaseFieldNamesAreIdentifiersEverySystemHolds)
         {"$%PARAMETERLINKLONG", false},
         {"DEC", false},
         {"select", false},
+        // Words of the program's list: refused where a supported system
+        // reserves them too (ACTION is an SQLite keyword, NAME an Access word),
+        // accepted where none does (STATUS), and MEMBER, which the mixed
+        // sample's member table uses, quoted by MySQL's dialect.
+        {"ACTION", false},
+        {"NAME", false},
+        {"STATUS", true},
+        {"MEMBER", true},
+        {"member", true},
+        {"KEY_MEMBER", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TYClass_FieldDef::IsValidDatabaseFieldName(QString::fromUtf8(c.name)), c.valid) << c.name;

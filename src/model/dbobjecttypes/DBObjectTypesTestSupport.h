@@ -147,7 +147,8 @@ protected:
             }
         QStringList names;
         for (const char* pool : {"LOC_", "DEF_", "HIS_", "ADC_"})
-            for (const char* s : {"T1HEAD", "T1LAYER", "T1SAMPLE", "T1SND"})
+            for (const char* s :
+                 {"T1HEAD", "T1LAYER", "T1SAMPLE", "T1SND", "SMPMIXGD", "SMPMIXMB", "SSGPROBE"})
                 names.append(QString::fromLatin1(pool) + QString::fromLatin1(s));
         DropTablesAndSystemTables(names);
     }

@@ -236,4 +236,53 @@ TEST_F(DBObjectTypesSystems, StructureUpdateAddsAndWidensColumnsAndTakesTheSyste
     EXPECT_EQ(SystemRows(QStringLiteral("INVTYPES")), 1);
 }
 
+// The mixed sample as shipped: its member table has MEMBER and its samples
+// STATUS, words of the program's reserved list. The type is registered, its
+// tables made, and a member written and read through the generated SQL
+// (MySQL's dialect quotes MEMBER, which MySQL 8 reserves).
+TEST_F(DBObjectTypesSystems, TheMixedSampleWithItsMemberAndStatusFieldsIsRegistered)
+{
+    auto* mixed = system->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+    mixed->SetDescriptor(QStringLiteral("SMPMIXED"));
+    mixed->DisplayName_LocalizeStrings()->SetupNew(QStringLiteral("Mixed sample"));
+    mixed->SetOptions((1u << otob_CanCreate) | 1u);
+    using DBObjectTypesTesting::AddStructure;
+    AddStructure(*system, *mixed, QStringLiteral("SMPMIXGD"), 1, QStringLiteral("Mixed sample"))
+        ->Description()
+        ->SetIsMainTab(true);
+    AddStructure(*system, *mixed, QStringLiteral("SMPMIXMB"), 20, QStringLiteral("Members"))
+        ->FieldDefs()
+        ->AddField(QStringLiteral("MEMBER"), QStringLiteral("C"), 16, 0, 0, 0, QStringLiteral("Member"));
+    TYClass_TableStructure* samples =
+        AddStructure(*system, *mixed, QStringLiteral("SSGPROBE"), 9, QStringLiteral("Samples"));
+    samples->FieldDefs()->AddField(QStringLiteral("INVID"), QStringLiteral("C"), 16, 0, 0, 1,
+                                   QStringLiteral("Sample"));
+    samples->FieldDefs()->AddField(QStringLiteral("STATUS"), QStringLiteral("C"), 10, 0, 0, 0,
+                                   QStringLiteral("Status"));
+
+    db->OBJECTTYPE_Register(QStringLiteral("SMPMIXED"));
+    db->OBJECTTYPE_CheckObjectTypeLOCTables(QStringLiteral("SMPMIXED"));
+    const TYClass_TableStructure* members =
+        DatabaseDefinitions().FindDefinitionsCoreStructure(QStringLiteral("SMPMIXMB"));
+    ASSERT_NE(members, nullptr);
+    EXPECT_TRUE(members->FieldDefs()->HasField(QStringLiteral("MEMBER")));
+    EXPECT_TRUE(
+        Columns(Table(QStringLiteral("LOC_SMPMIXMB")))->FieldDefs()->HasField(QStringLiteral("MEMBER")));
+    EXPECT_TRUE(
+        Columns(Table(QStringLiteral("LOC_SSGPROBE")))->FieldDefs()->HasField(QStringLiteral("STATUS")));
+
+    auto fields = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
+    fields->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 4, 0, 0, 0, QStringLiteral("Object"));
+    fields->AddField(QStringLiteral("MEMBER"), QStringLiteral("C"), 16, 0, 0, 0, QStringLiteral("Member"));
+    const QString table = Table(QStringLiteral("LOC_SMPMIXMB"));
+    const QStringList insert =
+        Link().IDCMD_RecordActionSQL(tecmd_insert, *fields, QStringLiteral("LOCID"), table);
+    ASSERT_EQ(insert.size(), 1);
+    Link().ExecuteSQL(insert.first(),
+                      {{QStringLiteral("P0"), 7}, {QStringLiteral("P1"), QStringLiteral("S-0001")}});
+    QStringList values;
+    Link().ReadFieldValues(table, QStringLiteral("MEMBER"), values, QString());
+    EXPECT_EQ(values, QStringList{QStringLiteral("S-0001")});
+}
+
 }  // namespace

@@ -23,10 +23,12 @@
 #include "ui/framework/controls/testsupport/WidgetTestSupport.h"
 #include "ui/framework/frames/Y3FrameHandler.h"
 #include "ui/graphics/GraphicEditorTestFixture_test.h"
+#include "ui/graphics/GrfDialogs.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
 #include "ui/graphics/TQV_ThumbView.h"
 #include "ui/graphics/TYGPaintForm.h"
+#include "ui/graphics/TYL_GraphicPaintBox.h"
 #include "ui/main/TYOMDB_Object.h"
 
 #include <QCoreApplication>
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace LayoutListSystems {
 
@@ -362,6 +365,29 @@ TEST_F(GraphicEditorScreenshots, GraphicAndLayoutListTabs)
     QCoreApplication::sendPostedEvents();
     WidgetTest::SaveScreenshot(&window, QStringLiteral("graphic-editor-layout-list"));
     window.YOMEvent_RemoveObject();
+    window.Finalize();
+}
+
+TEST_F(GraphicEditorScreenshots, TheLayoutSelectionWithThePagePreview)
+{
+    TGRF_MAIN window;
+    GraphicEditorTest::OpenEditorWindow(window, QSize(1100, 760));
+    window.LoadFile(ListFile, false, true, false);
+    QCoreApplication::sendPostedEvents();
+    bool shown = false;
+    WidgetTest::WhenModal([&shown](QWidget* Modal) {
+        auto* dialog = qobject_cast<TDlg_Grf_SelectLayoutFromLayoutList*>(Modal);
+        ASSERT_NE(dialog, nullptr);
+        QTreeWidgetItem* root = dialog->LLTV()->topLevelItem(0);
+        for (int i = 0; root && i < root->childCount() && !dialog->OKButton()->isEnabled(); ++i)
+            dialog->LLTV()->setCurrentItem(root->child(i));
+        QCoreApplication::processEvents();
+        shown = !dialog->Preview()->isHidden();
+        WidgetTest::SaveScreenshot(dialog, QStringLiteral("graphic-editor-layout-selection"));
+        dialog->reject();
+    });
+    window.ExecuteToolButtonClick(220);
+    EXPECT_TRUE(shown) << "a layout of the list shows its page";
     window.Finalize();
 }
 

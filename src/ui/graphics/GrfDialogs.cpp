@@ -9,6 +9,7 @@
 #include "graphics/document/layoutlists/TYClass_LayoutList.h"
 #include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "ui/framework/controls/QuarvoImages.h"
+#include "ui/graphics/TYL_GraphicPaintBox.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -242,21 +243,33 @@ TDlg_Grf_SelectLayoutFromLayoutList::TDlg_Grf_SelectLayoutFromLayoutList(QWidget
     connect(FOK, &QPushButton::clicked, this, &TDlg_Grf_SelectLayoutFromLayoutList::accept);
     connect(FCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(FHelp, &QPushButton::clicked, this, [this]() { CallHelp(); });
+    FPreview = new TYL_GraphicPaintBox(this);
+    FPreview->setObjectName(QStringLiteral("GraphicPaintBox"));
+    FPreview->setMinimumWidth(200);
+    FPreview->hide();
     connect(FLLTV, &QTreeWidget::currentItemChanged, this, [this]() { CheckOK(); });
-    // A double click acts as OK (on a layout only).
+    // A double click acts as OK (on a layout only), on the tree as on the
+    // preview.
     connect(FLLTV, &QTreeWidget::itemDoubleClicked, this, [this]() {
         if (FOK->isEnabled()) accept();
     });
+    FPreview->OnDoubleClick = [this] {
+        if (FOK->isEnabled()) accept();
+    };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(FLBC);
-    layout->addWidget(FLLTV, 1);
+    auto* panes = new QHBoxLayout;
+    panes->addWidget(FLLTV, 1);
+    panes->addWidget(FPreview, 1);
+    layout->addLayout(panes, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(FOK);
     buttons->addWidget(FCancel);
     buttons->addWidget(FHelp);
     layout->addLayout(buttons);
-    resize(420, 480);
+    // Room for the tree and, beside it, the page preview.
+    resize(760, 480);
     CreateHintsAndTags();
     CheckOK();
 }
@@ -271,6 +284,7 @@ void TDlg_Grf_SelectLayoutFromLayoutList::CreateHintsAndTags()
 
 void TDlg_Grf_SelectLayoutFromLayoutList::Prepare(const TYClass_LayoutList& LayoutList)
 {
+    FLayoutList = &LayoutList;
     FLLTV->clear();
     FLBC->setText(LayoutList.GetUserClassName());
     auto* root = new QTreeWidgetItem(FLLTV, {LayoutList.GetUserClassName()});
@@ -315,7 +329,15 @@ QTreeWidgetItem* TDlg_Grf_SelectLayoutFromLayoutList::FindLayoutItem(qint32 LLis
 void TDlg_Grf_SelectLayoutFromLayoutList::CheckOK()
 {
     const QTreeWidgetItem* item = FLLTV->currentItem();
-    FOK->setEnabled(item && item->data(0, kKindRole).toInt() == kLayoutItem);
+    const bool layout = item && item->data(0, kKindRole).toInt() == kLayoutItem;
+    FOK->setEnabled(layout);
+    // A layout shows its whole page in the preview; anything else hides it.
+    TYClass_Graphic* graphic =
+        layout && FLayoutList
+            ? FLayoutList->GetLayoutByLListID(quint16(item->data(0, kIdRole).toInt()), false)
+            : nullptr;
+    FPreview->SetGraphic(graphic);
+    FPreview->setVisible(graphic != nullptr);
 }
 
 void TDlg_Grf_SelectLayoutFromLayoutList::accept()

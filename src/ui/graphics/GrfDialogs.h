@@ -75,6 +75,8 @@ bool AskLinkDatabase(const QString& DatabaseName, QString& NewDatabaseName);
 // folder per report and per group, and every layout. OK only on a layout;
 // the report index is that of the report folder the layout was chosen in,
 // else -1.
+class TYL_GraphicPaintBox;
+
 class TDlg_Grf_SelectLayoutFromLayoutList : public TQuarvoDlgForm {
     Q_OBJECT
 public:
@@ -91,10 +93,15 @@ public:
     // The item of the layout with that ID under the folder (null: the list's own).
     QTreeWidgetItem* FindLayoutItem(qint32 LListID, QTreeWidgetItem* Folder = nullptr) const;
 
+    // The page preview of the selected layout (hidden unless one is).
+    TYL_GraphicPaintBox* Preview() const { return FPreview; }
+
 private:
     void CheckOK();
+    const TYClass_LayoutList* FLayoutList = nullptr;  // not owned
     QLabel* FLBC;
     QTreeWidget* FLLTV;
+    TYL_GraphicPaintBox* FPreview;
     QPushButton* FOK;
     QPushButton* FCancel;
     QPushButton* FHelp;

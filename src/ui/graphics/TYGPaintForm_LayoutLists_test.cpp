@@ -12,10 +12,12 @@
 #include "ui/graphics/IQuarvoGraphicEditorHooks.h"
 #include "ui/graphics/TGRF_MAIN.h"
 #include "ui/graphics/TGRF_Pages.h"
+#include "ui/graphics/TYL_GraphicPaintBox.h"
 
 #include <QDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace GraphicEditorTest;
@@ -376,14 +378,21 @@ TEST_F(LayoutListCommands, TheLayoutSelectionGivesTheReportOfItsFolderAndOKOnlyO
             if (folder) {
                 dialog->LLTV()->setCurrentItem(folder);
                 okOnFolder = dialog->OKButton()->isEnabled();
+                EXPECT_TRUE(dialog->Preview()->isHidden()) << "a folder shows no page";
                 dialog->accept();  // refused on a folder
                 EXPECT_TRUE(dialog->isVisible());
+                QTest::mouseDClick(dialog->Preview()->PaintBox(), Qt::LeftButton);
+                EXPECT_TRUE(dialog->isVisible()) << "nor does a double click on the hidden preview";
             } else {
                 okOnFolder = false;
             }
             dialog->LLTV()->setCurrentItem(dialog->FindLayoutItem(c.Layout, folder));
             EXPECT_TRUE(dialog->OKButton()->isEnabled());
-            dialog->accept();
+            // The layout's page in the preview; a double click on it acts as OK.
+            EXPECT_FALSE(dialog->Preview()->isHidden());
+            ASSERT_NE(dialog->Preview()->Graphic(), nullptr);
+            EXPECT_EQ(dialog->Preview()->Graphic()->LListID(), c.Layout);
+            QTest::mouseDClick(dialog->Preview()->PaintBox(), Qt::LeftButton);
         });
         Window->ExecuteToolButtonClick(220);
         EXPECT_FALSE(okOnFolder);

@@ -318,8 +318,9 @@ bool TYOMDB_Project::PrepareObjectQuery(TY_Quarvo* Query)
 
 void TYOMDB_RuntimeProject::TreeViewUI_AddChildsOnExpand()
 {
-    AddYOMDB_ObjectsNode(*this);
-    AddYOMDB_MesPointsNode(*this);
+    const TYClass_Database* db = GetDatabase();
+    if (!db || db->INFO_ShowLocationTypeQueries()) AddYOMDB_ObjectsNode(*this);
+    if (!db || db->INFO_ShowMesPointTypeQueries()) AddYOMDB_MesPointsNode(*this);
 }
 
 // ---- TYOMDB_Databases -----------------------------------------------------------------------

@@ -413,10 +413,11 @@ void TYOMDB_Database::TreeViewUI_AddChildsOnExpand()
         const bool types =
             QuarvoDatabaseServices<IQuarvoQueryServices>() && FDatabase->QUERY_AddYOMDatabaseQueries();
         if (types && !FDatabase->Settings()->HideDBSysQueries()) {
-            AddYOMDB_ObjectsNode(*this);
-            AddYOMDB_MesPointsNode(*this);
+            if (FDatabase->INFO_ShowLocationTypeQueries()) AddYOMDB_ObjectsNode(*this);
+            if (FDatabase->INFO_ShowMesPointTypeQueries()) AddYOMDB_MesPointsNode(*this);
         }
-        if (types && FDatabase->QUERY_HasNodeQueries(yqqn_Database))
+        if (types && FDatabase->INFO_ShowDatabaseAdminQueries() &&
+            FDatabase->QUERY_HasNodeQueries(yqqn_Database))
             AddSystemQueriesNodes(yqqn_Database, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
         if (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
             FDatabase->DOCUMENTS_ShowDocumentsOnNode(adcn_DataBase))
@@ -748,8 +749,8 @@ void TYOMDB_Project::TreeViewUI_AddChildsOnExpand()
     if (!db->PROJECT_Needed(PrjID())) throw EQuarvoError::CreateResFmt(2466, {PrjID()});
     if (IsOpen()) {
         AddToHistory();
-        AddYOMDB_ObjectsNode(*this);
-        AddYOMDB_MesPointsNode(*this);
+        if (db->INFO_ShowLocationTypeQueries()) AddYOMDB_ObjectsNode(*this);
+        if (db->INFO_ShowMesPointTypeQueries()) AddYOMDB_MesPointsNode(*this);
         AddSystemQueriesNodes(yqqn_Project, (1u << yqqrt_loc) | (1u << yqqrt_mes), QString());
         if (QuarvoDatabaseServices<IQuarvoDocumentServices>() &&
             db->DOCUMENTS_ShowDocumentsOnNode(adcn_Project))

@@ -24,6 +24,7 @@
 #include "data/tables/TYClass_TableDescription.h"
 #include "data/tables/structures/TYClass_SystemStructures.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
+#include "foundation/config/QuarvoRegistry.h"
 #include "foundation/helpers/Quarvo_UIBridge.h"
 #include "foundation/testsupport/RecordingActionWindow.h"
 #include "foundation/users/UsersTestSupport.h"
@@ -1107,4 +1108,51 @@ TEST_F(ObjectsTree, DeletingAThousandObjectsKeepsOnlyTheProtectedOneInDatabaseAn
     EXPECT_EQ(members, QStringList{QStringLiteral("500")});
     if (QTreeWidgetItem* current = view.currentItem())
         EXPECT_NE(AsQuarvo(QuarvoItemObject(current)), nullptr) << "the current item is a living node's";
+}
+
+// The view options of the database ("Display options"): each query group
+// goes when its option is 0, below the database and below its projects; the
+// administrator's system queries of the database node go with
+// "QShowDBConfig".
+TEST_F(ObjectsTree, TheDatabasesViewOptionsDecideWhichQueryGroupsItAndItsProjectsShow)
+{
+    TYClass_YQSystemQueries* system = CreateQuarvoSystemQueries();
+    auto* entry = system->AddClassToCollection<TYClass_YQSystemQuery>();
+    entry->FileName = QStringLiteral("admin.YSQ");
+    TYClass_YQQuery* q = entry->YQQuery();
+    q->SetQueryName(QStringLiteral("Admin query"));
+    q->SetQueryType(yqyqt_SysExecute);
+    q->InitLocTypeQuery(QString(), QStringLiteral("QUARVO"));
+    q->QueryConfig()->ConfigSysExecute()->SetParentNodeType(yqqn_Database);
+
+    struct Case {
+        const char* Off;  // the option written as 0, the others 1
+        bool Objects, MesPoints, Admin;
+    };
+    const Case cases[] = {
+        {nullptr, true, true, true},
+        {"QShowLocationTypes", false, true, true},
+        {"QShowMesPointTypes", true, false, true},
+        {"QShowDBConfig", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Off ? c.Off : "all shown");
+        for (const char* option : {"QShowLocationTypes", "QShowMesPointTypes", "QShowDBConfig"})
+            RegWriteInteger(QStringLiteral("Database"), QStringLiteral("Geo"), QLatin1String(option),
+                            c.Off && qstrcmp(option, c.Off) == 0 ? 0 : 1);
+        DatabaseNode->Refresh(true, false);
+        const QStringList database = Captions(*DatabaseNode);
+        EXPECT_EQ(database.contains(QStringLiteral("Objects")), c.Objects)
+            << database.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(database.contains(QStringLiteral("Measurement points")), c.MesPoints);
+        EXPECT_EQ(database.contains(QStringLiteral("Admin query")), c.Admin)
+            << database.join(QLatin1Char('|')).toStdString();
+        TYOMDB_Project* project = DatabaseNode->ProjectNodes().value(0);
+        ASSERT_NE(project, nullptr);
+        project->TreeViewUI_ExpandNode(false);
+        const QStringList projectNodes = Captions(*project);
+        EXPECT_EQ(projectNodes.contains(QStringLiteral("Objects")), c.Objects)
+            << projectNodes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(projectNodes.contains(QStringLiteral("Measurement points")), c.MesPoints);
+    }
 }

@@ -11,6 +11,7 @@
 #include "data/tables/table/TY_Table.h"
 #include "foundation/richtext/TQuarvoRTF.h"
 #include "graphics/document/elements/Quarvo_StandardElements.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
 #include "model/objecttypes/TLTO_CalculatedLocTypeVars.h"
@@ -158,6 +159,12 @@ void TYClass_DrawVarText::TabList_AddListItems(TY_Quarvo* PropQuarvo, quint8 Pro
         DATA_AddQueryDataSources(sources);
         for (const QString& source : sources)
             if (source.compare(kObjectManagerQuery, Qt::CaseInsensitive) != 0) List << source;
+        return;
+    }
+    // A layout-interface setting of a portal link offers the quick-view
+    // classes of the layout the link goes to.
+    if (PropQuarvo && PropQuarvo->IsClassType(TYClass_YLQLSetting::QClass)) {
+        PORTAL_AddLayoutQVCNames(PropQuarvo, List);
         return;
     }
     inherited::TabList_AddListItems(PropQuarvo, PropID, List);

@@ -11,6 +11,7 @@
 #include "graphics/document/TYClass_Graphic.h"
 #include "graphics/document/elements/StandardElementsTestFixture_test.h"
 #include "graphics/document/elements/TYClass_DrawVarText.h"
+#include "graphics/document/elements/TYClass_YLLink.h"
 #include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/quickview/TYClass_QVCClasses.h"
 #include "model/objects/IQuarvoObjectTextServices.h"
@@ -448,6 +449,35 @@ TEST_F(VarText, ATextSelectionChangesOnlyTheTextItsReferenceNames)
     selection->QVC_ElementReference()->FElementarReference = nullptr;
     Text->QView_DoPropChange(selection.get());
     EXPECT_EQ(Params()->Text(), QStringLiteral("New title"));
+}
+
+// The chooser of a layout interface lists the quick-view classes of the
+// layout the setting's portal link goes to; a link to no layout lists none,
+// and the object link keeps its own entries.
+TEST_F(VarText, ALayoutInterfaceOffersTheClassesOfTheLinkedLayout)
+{
+    Graphic->LayoutClasses.insert(QStringLiteral("Borehole"), {QStringLiteral("189\tTime axis [1076]"),
+                                                               QStringLiteral("189\tSelector [492]")});
+    auto link = TY_Quarvo::CreateRoot<TYClass_YLLink>();
+    link->SetLinkType(ylinkt_GetPortalPage);
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Borehole"));
+    auto* setting = link->LinkGetPortalPage()->QLSettings()->AddClassToCollection<TYClass_YLQLSetting>();
+    QStringList list;
+    Text->TabList_AddListItems(setting, 1, list);
+    EXPECT_EQ(list, QStringList({"189\tTime axis [1076]", "189\tSelector [492]"}));
+
+    link->LinkGetPortalPage()->SetLayoutName(QStringLiteral("Elsewhere"));
+    list.clear();
+    Text->TabList_AddListItems(setting, 1, list);
+    EXPECT_TRUE(list.isEmpty());
+    link->SetLinkType(ylinkt_None);
+    Text->TabList_AddListItems(setting, 1, list);
+    EXPECT_TRUE(list.isEmpty()) << "a link that names no layout";
+
+    list.clear();
+    Text->TabList_AddListItems(Text->GraphicObjectLink(), 1, list);
+    ASSERT_FALSE(list.isEmpty());
+    EXPECT_TRUE(list.first().endsWith(QLatin1String("[->UTQREP]")));
 }
 
 }  // namespace

@@ -244,7 +244,14 @@ public:
     // preview (189) shown or hidden by their buttons; 1 the layer-query
     // preview (143, BasLayerQueryPreview) from the current layer, back on
     // the layer chosen; 2 the SEP3 code tree of the focused field (128).
+    // The map preview, once shown with an object, waits a second under the
+    // busy cursor (the map's window settles) before it is set up with the
+    // object again.
     void Action_Preview(int Kind);
+    // The map preview's wait; the default sleeps the milliseconds asked for
+    // (nothing installed: the default again).
+    using TBasPreviewWait = std::function<void(int Milliseconds)>;
+    static void SetMapPreviewWait(TBasPreviewWait Wait);
     // The mask's outside-GIS button: the configured "CardoShowLocation"
     // command started for the object, without a shell.
     void Event_CardoShowLocation(QObject* Sender);

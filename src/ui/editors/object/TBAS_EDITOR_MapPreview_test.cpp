@@ -2,6 +2,7 @@
 // button only with a geometry editor installed, the panel only on the
 // general data page with the button down, the drawn point into the object
 // and the mask, and a typed coordinate onto the map.
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "gis/TQuarvoProjCoordinateServices.h"
 #include "model/objecttypes/TYClass_MaskItems.h"
 #include "ui/editors/object/GeometryEditorTestSupport.h"
@@ -34,6 +35,12 @@ protected:
         ObjectEditor::SetUp();
         OldServices = QuarvoEditCoordinateServices();
         SetQuarvoEditCoordinateServices(&Services);
+        // The map preview's second of waiting is recorded, not slept.
+        TBAS_EDITOR::SetMapPreviewWait([this](int Milliseconds) {
+            Waits.append(Milliseconds);
+            WaitCursorDepths.append(WaitCursorDepth());
+            SetupsBeforeWait.append(Made ? int(Made->Setups.size()) : -1);
+        });
         TY_Quarvo::CreateRoot<TYClass_DBData_Object>()->OBJECT_ReplaceObjectGeneralData(
             Database(), PrjID, LocID,
             {QStringLiteral("XCOORD=3500000"), QStringLiteral("YCOORD=5600000"),
@@ -42,6 +49,7 @@ protected:
     void TearDown() override
     {
         SetQuarvoGeometryEditorMaker(nullptr);
+        TBAS_EDITOR::SetMapPreviewWait(nullptr);
         SetQuarvoEditCoordinateServices(OldServices);
         ObjectEditor::TearDown();
     }
@@ -70,6 +78,7 @@ protected:
     const IQuarvoEditCoordinateServices* OldServices = nullptr;
     FakeGeometryEditor* Made = nullptr;
     int MadeCount = 0;
+    QList<int> Waits, WaitCursorDepths, SetupsBeforeWait;
 };
 
 TEST_F(ObjectEditorMapPreview, WithoutAGeometryEditorTheButtonIsHiddenAndNoPanelIsMade)
@@ -173,6 +182,29 @@ TEST_F(ObjectEditorMapPreview, AChangedDisplaySettingIsAppliedToTheMap)
                                     new TQuarvoFrameEvent(yfn_PropertyChange, code, TQuarvoFrameSender()));
     QCoreApplication::sendPostedEvents(&e);
     EXPECT_EQ(Made->Settings, QStringList{QStringLiteral("apply")});
+}
+
+// Showing the map preview with an object waits 1000 ms under the busy
+// cursor, and the map is set up with the object after the wait; hiding it,
+// or a button without a geometry editor, waits for nothing.
+TEST_F(ObjectEditorMapPreview, ShowingTheMapWaitsASecondUnderTheBusyCursorAndThenSetsTheObjectUp)
+{
+    InstallEditor(31467);
+    TBAS_EDITOR& e = *Open();
+    e.show();
+    Click(e, 189);
+    ASSERT_TRUE(PanelShown(e));
+    EXPECT_EQ(Waits, QList<int>{1000});
+    EXPECT_EQ(WaitCursorDepths, QList<int>{1}) << "the busy cursor is shown while waiting";
+    EXPECT_EQ(WaitCursorDepth(), 0) << "and restored after";
+    ASSERT_NE(Made, nullptr);
+    ASSERT_EQ(SetupsBeforeWait.size(), 1);
+    EXPECT_GT(int(Made->Setups.size()), SetupsBeforeWait.first()) << "set up once more after the wait";
+    EXPECT_EQ(Made->Setups.last(), QStringLiteral("POINT(3500000 5600000)|full"));
+
+    Click(e, 189);  // button up
+    EXPECT_FALSE(PanelShown(e));
+    EXPECT_EQ(Waits.size(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/config/TYClass_QuarvoConfig.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/helpers/Quarvo_Numbers.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
 #include "foundation/users/Quarvo_MethodIdents.h"
 #include "gis/QuarvoCoordSystems.h"
 #include "model/objects/TY_QuarvoEditObject.h"
@@ -35,6 +36,7 @@
 
 #include <QAction>
 #include <QProcess>
+#include <QThread>
 #include <QToolBar>
 #include <algorithm>
 
@@ -494,11 +496,43 @@ void TBAS_EDITOR::Action_CallMOSN2Addressen()
                               });
 }
 
+namespace {
+
+TBAS_EDITOR::TBasPreviewWait& MapPreviewWait()
+{
+    static TBAS_EDITOR::TBasPreviewWait Wait;
+    return Wait;
+}
+
+}  // namespace
+
+void TBAS_EDITOR::SetMapPreviewWait(TBasPreviewWait Wait)
+{
+    MapPreviewWait() = std::move(Wait);
+}
+
 void TBAS_EDITOR::Action_Preview(int Kind)
 {
     switch (Kind) {
-    case 0:
-    case 3: UpdatePreviewPanels(); return;
+    case 0: UpdatePreviewPanels(); return;
+    case 3:
+        UpdatePreviewPanels();
+        if (MapPreviewShown() && FQuarvoObject) {
+            BeginWaitCursor();
+            ProcessAppMessages();
+            if (MapPreviewWait())
+                MapPreviewWait()(1000);
+            else
+                QThread::msleep(1000);
+            EndWaitCursor();
+            ProcessAppMessages();
+            // The object may have gone while the messages ran.
+            if (MapPreviewShown() && FQuarvoObject) {
+                FMapPreview->SetupEdits(FQuarvoObject.get());
+                FMapPreviewObject = FQuarvoObject.get();
+            }
+        }
+        return;
     case 2:
         if (IsBusy()) return;
         if (FMaskEditor)

@@ -191,7 +191,12 @@ class TYTest_Graphic : public TY_Quarvo, public IQuarvoGraphic {
                                    bool& FoundSelectors) override;
     TY_Quarvo* QView_FindSelectorInstance(const QString&) const override { return nullptr; }
     TY_Quarvo* QView_GetQVClassHandler(TY_Quarvo*) const override { return nullptr; }
-    void QView_GetLayoutClasses(const QString&, QStringList&) const override {}
+    // The quick-view classes of the layouts next to the document, by name.
+    void QView_GetLayoutClasses(const QString& AName, QStringList& List) const override
+    {
+        List << LayoutClasses.value(AName);
+    }
+    QMap<QString, QStringList> LayoutClasses;
 
     std::bitset<256> Hidden;
     std::bitset<256> NotDrawn;
