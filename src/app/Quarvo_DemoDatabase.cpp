@@ -1,5 +1,7 @@
 #include "app/Quarvo_DemoDatabase.h"
 
+#include "app/Quarvo_DemoGeotech.h"
+
 #include "core/EQuarvoError.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYClass_DatabaseSettings.h"
@@ -466,6 +468,7 @@ void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QStri
 
 void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
 {
+    AddQuarvoDemoGeotechObjectTypes(Definitions);
     if (Definitions.HasObjectType(QuarvoDemoObjectType)) return;
     auto* type = Definitions.ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
     type->SetDescriptor(QuarvoDemoObjectType);
@@ -654,6 +657,7 @@ void FillQuarvoDemoDatabase(TYClass_Database& Database)
         access->OBJECT_SaveData(Database, *object, SaveLOCOption(slo_CalcUpdateFlags));
     }
     FillQuarvoDemoMeasurements(Database, params->PrjID());
+    FillQuarvoDemoGeotech(Database);
 }
 
 void AddQuarvoDemoMeasurementTypes(TYClass_MeasurementDescription& Description)

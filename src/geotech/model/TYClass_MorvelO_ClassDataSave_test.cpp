@@ -14,8 +14,8 @@
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "geotech/model/Quarvo_GeotechClasses.h"
 #include "geotech/model/Quarvo_MorvelDefaultConfig.h"
-#include "geotech/model/TYClass_Morvel_Config.h"
 #include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/objects/Quarvo_ObjectsClasses.h"
@@ -77,8 +77,8 @@ protected:
     }
     void DropTables() override
     {
-        DropTablesAndSystemTables({QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT"),
-                                   QStringLiteral("LOC_Y1GRGRM")});
+        DropTablesAndSystemTables(
+            {QStringLiteral("LOC_Y1GROOPT"), QStringLiteral("DEF_Y1GROOPT"), QStringLiteral("LOC_Y1GRGRM")});
     }
     TYClass_TableStructure* Structure(TYClass_ObjectType& Type, const char* Descriptor, quint16 TableType)
     {
