@@ -14,14 +14,14 @@
 #include "geotech/model/Quarvo_MorvelDefaultConfig.h"
 #include "geotech/model/TYClass_InputPropertiesValues.h"
 #include "geotech/model/TYClass_InputPropertyValue.h"
-#include "geotech/model/TYClass_Morvel_Config.h"
 #include "geotech/model/TYClass_MorvelO_Foundation.h"
 #include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
-#include "model/objecttypes/Quarvo_ObjectTypesGlobals.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ struct TDemoGroundUnit {
     const char* Behaviour;
 };
 
-constexpr TDemoGroundUnit DemoGroundUnits[] = {{1.20, "Sand", "f"}, {3.50, "Clay", "c"}, {5.00, "Gravel", "f"}};
+constexpr TDemoGroundUnit DemoGroundUnits[] = {
+    {1.20, "Sand", "f"}, {3.50, "Clay", "c"}, {5.00, "Gravel", "f"}};
 
 TYClass_TableStructure* AddDemoGeotechStructure(TYClass_ObjectTypeDefinitions& Definitions,
                                                 const QString& Descriptor, quint16 TableType,
@@ -58,8 +59,9 @@ TYClass_TableStructure* AddDemoGeotechStructure(TYClass_ObjectTypeDefinitions& D
 
 // The object of Type in the project with its class data made as a new
 // object's (its GUID and kind in the general data), or none.
-QuarvoPtr<TYClass_QuarvoObject> NewDemoGeotechObject(TYClass_Database& Database, TYClass_DBData_Object& Access,
-                                                     const QString& Type, const QString& ProjectID)
+QuarvoPtr<TYClass_QuarvoObject> NewDemoGeotechObject(TYClass_Database& Database,
+                                                     TYClass_DBData_Object& Access, const QString& Type,
+                                                     const QString& ProjectID)
 {
     const qint32 id = Access.OBJECT_NewToProject(Database, Type, ProjectID);
     QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(&Database);
@@ -99,8 +101,8 @@ void AddQuarvoDemoGeotechObjectTypes(TYClass_ObjectTypeDefinitions& Definitions)
     } types[] = {{QuarvoDemoGroundMassType, "Ground mass"}, {QuarvoDemoFoundationType, "Foundation"}};
     for (const auto& t : types) {
         if (Definitions.HasObjectType(t.Type)) continue;
-        TYClass_TableStructure* general = Definitions.CoreStructures()->TableStructureByDescriptor(
-            QuarvoDemoGeotechGeneralTable);
+        TYClass_TableStructure* general =
+            Definitions.CoreStructures()->TableStructureByDescriptor(QuarvoDemoGeotechGeneralTable);
         if (!general) {
             general = AddDemoGeotechStructure(Definitions, QuarvoDemoGeotechGeneralTable, 1,
                                               QStringLiteral("Geotechnical object"));

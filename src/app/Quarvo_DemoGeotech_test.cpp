@@ -70,8 +70,8 @@ TEST_F(DemoGeotechTest, TheGroundMassAndTheStripFoundationOfDemo1ComeBackWithThe
     ASSERT_EQ(mass->MorvelO_Analyses()->Count(), 1);
     // A frictional unit asks for the drained strength, a cohesive one for
     // the undrained.
-    EXPECT_TRUE(
-        mass->MorvelO_GroundUnits()->UnitAt(0)->InputPropertiesValues()->GetPropertyValueByGUID(MorvelDefault::Phi));
+    EXPECT_TRUE(mass->MorvelO_GroundUnits()->UnitAt(0)->InputPropertiesValues()->GetPropertyValueByGUID(
+        MorvelDefault::Phi));
     EXPECT_TRUE(mass->MorvelO_GroundUnits()->UnitAt(1)->InputPropertiesValues()->GetPropertyValueByGUID(
         MorvelDefault::UndrainedStrength));
 
