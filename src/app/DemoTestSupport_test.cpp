@@ -126,8 +126,9 @@ TEST(DemoCopies, WhatOneStartChangesInItsDemoIsNotInTheNextOnesCopy)
         TQuarvoDemoFirstStart start(home.path());
         ASSERT_TRUE(start.Made());
         before = start.Locations();
-        ASSERT_EQ(Names(before), (QStringList{QStringLiteral("Demo 1"), QStringLiteral("Demo 2"),
-                                              QStringLiteral("Demo 3")}));
+        ASSERT_EQ(Names(before), (QStringList{QStringLiteral("Demo 1"), QStringLiteral("Demo 1 ground mass"),
+                                              QStringLiteral("Demo 1 strip foundation"),
+                                              QStringLiteral("Demo 2"), QStringLiteral("Demo 3")}));
         changedFile = start.DatabaseFile();
         ASSERT_TRUE(Execute(changedFile, QStringLiteral("UPDATE QUARVO_LOC_LOCREG SET LONGNAME = 'Changed' "
                                                         "WHERE LONGNAME = 'Demo 1'")));
@@ -135,7 +136,8 @@ TEST(DemoCopies, WhatOneStartChangesInItsDemoIsNotInTheNextOnesCopy)
             Execute(changedFile, QStringLiteral("DELETE FROM QUARVO_LOC_LOCREG WHERE LONGNAME = 'Demo 2'")));
         ASSERT_TRUE(Execute(changedFile, QStringLiteral("CREATE TABLE QUARVO_LEFT_BEHIND (A INTEGER)")));
         ASSERT_EQ(Names(start.Locations()),
-                  (QStringList{QStringLiteral("Changed"), QStringLiteral("Demo 3")}));
+                  (QStringList{QStringLiteral("Changed"), QStringLiteral("Demo 1 ground mass"),
+                               QStringLiteral("Demo 1 strip foundation"), QStringLiteral("Demo 3")}));
     }
     QTemporaryDir home;
     TQuarvoDemoFirstStart next(home.path());

@@ -17,6 +17,7 @@
 // instead of a new file.
 #include "app/AppTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_DemoGeotech.h"
 #include "app/TQuarvoProgramStart.h"
 
 #include "commands/database/Meth_DatabaseCreateConnection.h"
@@ -487,6 +488,8 @@ void DropRoadTables(const QString& Connection)
           QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
         names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
     names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
+    for (const QString& t : QuarvoDemoGeotechTables())
+        names << link.YDO_GetSchemaPrefixTabName(t);
     for (const TQuarvoSystemTable& t : QuarvoSystemTables())
         if (t.Prepared) names << link.YDO_GetSchemaPrefixTabName(t.TableName);
     // The demo's documents.

@@ -237,17 +237,19 @@ TEST_F(ProgramProcessTest, TheSnapshotShowsTheDemoLocationsSelectedBelowAllObjec
     EXPECT_GT(shown, 0);
     EXPECT_GE(times.value(QStringLiteral("treeExpanded")).toInteger(-1), shown);
 
-    // The database behind it holds the three demo locations.
+    // The database behind it holds the three demo locations, then, in the
+    // project of its own, the geotechnical objects.
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("demo-check"));
         db.setDatabaseName(DataFolder() + QStringLiteral("databases/Demo.sqlite"));
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_LOCREG ORDER BY LOCID")));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_LOCREG ORDER BY PRJ_ID, LOCID")));
         QStringList names;
         while (q.next())
             names << q.value(0).toString();
-        EXPECT_EQ(names, (QStringList{"Demo 1", "Demo 2", "Demo 3"}));
+        EXPECT_EQ(names, (QStringList{"Demo 1", "Demo 2", "Demo 3", "Demo 1 ground mass",
+                                      "Demo 1 strip foundation"}));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("demo-check"));

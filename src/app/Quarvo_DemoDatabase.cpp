@@ -1,5 +1,7 @@
 #include "app/Quarvo_DemoDatabase.h"
 
+#include "app/Quarvo_DemoGeotech.h"
+
 #include "core/EQuarvoError.h"
 #include "data/database/IQuarvoDatabaseServices.h"
 #include "data/database/TYClass_Database.h"
@@ -538,6 +540,7 @@ void AddQuarvoDemoMasks(TYClass_InputMaskRegistration& Registration, const QStri
 
 void AddQuarvoDemoObjectType(TYClass_ObjectTypeDefinitions& Definitions)
 {
+    AddQuarvoDemoGeotechObjectTypes(Definitions);
     if (Definitions.HasObjectType(QuarvoDemoObjectType)) return;
     auto* type = Definitions.ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
     type->SetDescriptor(QuarvoDemoObjectType);
@@ -727,6 +730,7 @@ void FillQuarvoDemoDatabase(TYClass_Database& Database)
     }
     FillQuarvoDemoMeasurements(Database, params->PrjID());
     FillQuarvoDemoDocuments(Database, params->PrjID());
+    FillQuarvoDemoGeotech(Database);
 }
 
 void FillQuarvoDemoDocuments(TYClass_Database& Database, const QString& ProjectID)

@@ -3,6 +3,7 @@
 #include "app/AppTestSupport.h"
 #include "app/DemoTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_DemoGeotech.h"
 #include "app/Quarvo_FirstStart.h"
 
 #include "data/database/TYClass_Database.h"
@@ -135,7 +136,9 @@ TEST_F(DemoDatabaseTest, TheBoreholesLoadWithTheirElevationsAndLayersInMetres)
     EXPECT_TRUE(QFileInfo::exists(Folder + QStringLiteral("SYSLIB/DEMOSOIL.YSD")));
     Open();
     const auto locations = Start->Locations();
-    ASSERT_EQ(locations.size(), 3u);
+    // The three boreholes, and the ground mass and strip foundation of Demo 1
+    // in the geotechnical project.
+    ASSERT_EQ(locations.size(), 5u);
     const TYClass_GUnitSystem* units = QuarvoGUnitSystem();
     ASSERT_TRUE(units);
     std::map<QString, QuarvoPtr<TYClass_QuarvoObject>> loaded;
@@ -499,8 +502,12 @@ TEST_F(DemoDatabaseTest, RunningTheFirstStartAgainChangesNothing)
 TEST_F(DemoDatabaseTest, TheDemoIsTheSameEachTime)
 {
     const auto locations = Start->Locations();
+    // The geotechnical objects have a project of their own, with its fixed ID.
     for (const auto& [name, key] : locations)
-        EXPECT_EQ(key.ProjectID, QStringLiteral("DEMO01")) << name.toStdString();
+        EXPECT_EQ(key.ProjectID, name == QuarvoDemoGroundMassName || name == QuarvoDemoFoundationName
+                                     ? QuarvoDemoGeotechProject
+                                     : QStringLiteral("DEMO01"))
+            << name.toStdString();
     Open();
     QuarvoPtr<TYClass_QuarvoObject> third = Load(QStringLiteral("Demo 3"));
     const TYClass_Table* curve = third->TABLES_FindTable(QuarvoDemoSequenceValueTable);
@@ -551,7 +558,8 @@ TEST_F(DemoDatabaseTest, TheDatabaseAndItsProjectCloseAndOpenAgainThroughTheirCo
         EXPECT_EQ(item(demo)->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator) << "the button stays";
         run(CWT_OpenDatabase, demo);
         ASSERT_TRUE(demo->ConnectionIsOpen()) << "opened again by its command";
-        ASSERT_EQ(demo->ProjectNodes().size(), 1);
+        // The demo project and the geotechnical one.
+        ASSERT_EQ(demo->ProjectNodes().size(), 2);
         EXPECT_TRUE(item(demo)->isExpanded());
 
         TYOMDB_Project* project = demo->ProjectNodes().front();

@@ -10,6 +10,7 @@
 #include "app/DemoPictureTestSupport.h"
 #include "app/DemoTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_DemoGeotech.h"
 #include "data/database/TYClass_Databases.h"
 #include "data/database/TYClass_QuarvoApplication.h"
 #include "graphics/charts/mesdata/Quarvo_SummaryTable.h"
@@ -615,6 +616,8 @@ protected:
               QuarvoDemoPipeTable, QuarvoDemoSequenceTable, QuarvoDemoSequenceValueTable})
             names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_") + t);
         names << link.YDO_GetSchemaPrefixTabName(QStringLiteral("DEF_") + QuarvoDemoGeneralTable);
+        for (const QString& t : QuarvoDemoGeotechTables())
+            names << link.YDO_GetSchemaPrefixTabName(t);
         // The demo's measurements.
         for (const QString& type : {QuarvoDemoWaterLevelType, QuarvoDemoRainType, QuarvoDemoWaterAnalysisType,
                                     QuarvoDemoLaboratoryType})

@@ -94,7 +94,25 @@ QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Databas
     ReadSystemRows(Database, QStringLiteral("LOCTABS"), tables);
     ReadSystemRows(Database, QStringLiteral("LOCTABTY"), tableTypes);
     ReadSystemRows(Database, QStringLiteral("LOCSTRS"), fieldRows);
-    return BuildDatabaseDefinitions(types, tables, tableTypes, fieldRows);
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> definitions =
+        BuildDatabaseDefinitions(types, tables, tableTypes, fieldRows);
+    PrepareClassTableFieldDefs(*definitions);
+    return definitions;
+}
+
+void PrepareClassTableFieldDefs(TYClass_ObjectTypeDefinitions& Definitions)
+{
+    TYClass_TableStructures* structures = Definitions.CoreStructures();
+    for (int i = 0; structures && i < structures->Count(); ++i) {
+        TYClass_TableStructure* structure = structures->Structure(i);
+        if (!structure || !structure->Description()->IsClassData()) continue;
+        std::vector<TObjectTable> tables = ObjectTables(*structure);
+        // Without the class-data fields the table cannot hold the blob: the
+        // save then refuses instead of writing nothing.
+        const bool complete = !tables.empty() && tables.front().Fields->Count() > 4 &&
+                              tables.front().Fields->FindFieldIndex(QStringLiteral("YCLASSDATA")) >= 0;
+        structure->SetClassTableFieldDefs(complete ? std::move(tables.front().Fields) : nullptr);
+    }
 }
 
 QuarvoPtr<TYClass_ObjectTypeDefinitions> BuildDatabaseDefinitions(const TYDO_DF_DataRecords& types,
@@ -294,6 +312,13 @@ std::vector<TObjectTable> ObjectTables(const TYClass_TableStructure& Structure)
         tables.push_back({QStringLiteral("ADC_"), std::move(data), {}});
         return tables;
     }
+    // A class-data table holds one row per object, its class ID and the
+    // class object's blob: the built-in class-data fields lead, so that the
+    // class ID is the fourth column, as the save writes it.
+    if (d->IsClassData())
+        if (const TYClass_SystemStructures* system = QuarvoSystemStructures())
+            if (const TYClass_TableStructure* own = system->GetSystemStructure(QStringLiteral("QUARVOCL")))
+                data->AppendFields(own->FieldDefs(), AppendFieldsSkipExisting, QString());
     data->AppendFields(Structure.FieldDefs(), AppendFieldsSkipExisting, QString());
     data->AddFieldPrjID();
     // Every project numbers its objects from 1: a key alone would let only

@@ -39,6 +39,11 @@ void ReadSystemRows(TYClass_Database& Database, const QString& Descriptor, TYDO_
 // The database's definitions as its system tables hold them now; reading
 // writes nothing.
 QuarvoPtr<TYClass_ObjectTypeDefinitions> ReadDatabaseDefinitions(TYClass_Database& Database);
+// The field definitions of every class-data structure's table (the
+// structure's ClassTableFieldDefs: the object table's fields, the built-in
+// class-data fields first), which the object save needs to write class data;
+// none where the table would lack the class blob.
+void PrepareClassTableFieldDefs(TYClass_ObjectTypeDefinitions& Definitions);
 // The system tables hold no formulas: the definitions a database holds take
 // those of the program's structure of the same descriptor (the program's
 // definitions' own), so that its objects calculate them.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/Quarvo_DemoDatabase.h"
+#include "app/Quarvo_DemoGeotech.h"
 
 #include "core/TY_ClassIDTable.h"
 #include "core/testsupport/RecordingViewHandlers.h"
@@ -601,6 +602,8 @@ protected:
               QuarvoDemoSequenceValueTable})
             for (const char* pool : {"LOC_", "DEF_", "HIS_"})
                 names << link->YDO_GetSchemaPrefixTabName(QString::fromLatin1(pool) + t);
+        for (const QString& t : QuarvoDemoGeotechTables())
+            names << link->YDO_GetSchemaPrefixTabName(t);
         for (const char* dt : {"DWL", "DRN", "DWQ", "DLB", "TW1", "TC1", "TS1"})
             for (const char* suffix : {"TAB01", "TAB02", "VAL01", "TXT01", "DAT01"})
                 names << link->YDO_GetSchemaPrefixTabName(QStringLiteral("MES_") + QString::fromLatin1(dt) +

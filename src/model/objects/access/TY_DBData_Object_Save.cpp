@@ -343,12 +343,14 @@ bool SaveClassData(TYClass_Database& ADatabase, TYDOBASDatabase& ALink, TYClass_
         const TYClass_TableStructure* stored =
             own ? own->FindDefinitionsCoreStructure(s->StructureDescriptor()) : nullptr;
         const TYClass_FieldDefs* classFields = stored ? stored->ClassTableFieldDefs() : nullptr;
+        const QString name = ALink.YDO_GetSchemaPrefixTabName(APool + s->StructureDescriptor());
+        // Changed class data that has nowhere to go fails the save (and its
+        // unit): skipped, the edit would be lost while the save succeeded.
         if (!classFields || classFields->FindFieldIndex(QStringLiteral("YCLASSDATA")) < 0 ||
             classFields->Count() < 4)
-            continue;
+            throw EQuarvoError::CreateResFmt(1919, {s->StructureDescriptor(), name});
         TY_Quarvo* data = table->GetTableClassData();
         const quint16 classID = QuarvoClassRegistry().FindQuarvoClassGUID(data->ClassName());
-        const QString name = ALink.YDO_GetSchemaPrefixTabName(APool + s->StructureDescriptor());
         if (ALink.GetRecordCountPrefix(APool + s->StructureDescriptor(), QStringLiteral("LOCID"),
                                        AKey.Condition(), AKey.Params()) == 0) {
             QVariantMap params = AKey.Params();
