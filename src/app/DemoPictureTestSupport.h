@@ -56,16 +56,18 @@ inline TWO_System A4World(int Dpi)
 // column as its master from X over Wide (300 to 2700 down the page); the
 // column writes data and depths with two decimals in DejaVu Sans, as the
 // type's plain text a user gets without writing a macro.
+// TFrame: the demo frame or a test's own kind of it.
+template <class TFrame = TYTest_DemoFrame>
 struct TDemoFrameWithLog {
-    TYTest_DemoFrame* Frame = nullptr;
+    TFrame* Frame = nullptr;
     TYClass_DrawLog* Log = nullptr;
 };
-template <class TGraphic>
-TDemoFrameWithLog AddDemoFrameWithLog(TGraphic& Graphic, TYClass_LoadedQuarvoObject* Object, qint32 X,
-                                      qint32 Wide)
+template <class TFrame = TYTest_DemoFrame, class TGraphic>
+TDemoFrameWithLog<TFrame> AddDemoFrameWithLog(TGraphic& Graphic, TYClass_LoadedQuarvoObject* Object, qint32 X,
+                                              qint32 Wide)
 {
-    TDemoFrameWithLog made;
-    made.Frame = Graphic.template AddElement<TYTest_DemoFrame>();
+    TDemoFrameWithLog<TFrame> made;
+    made.Frame = Graphic.template AddElement<TFrame>();
     made.Frame->SetElementPosition(0, 0, kPageWide, kPageHigh);
     made.Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
     made.Frame->Object = Object;

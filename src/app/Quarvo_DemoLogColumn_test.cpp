@@ -687,31 +687,50 @@ TEST_F(DemoLogColumnSystems, TheDemoOnTheTestSetUpsDatabaseDrawsTheSameSheet)
     EXPECT_EQ(onSystem.Stream(), expected);
 }
 
-// The linked measurement table of Demo 1's measuring point read through the
-// real loader: one register read for its project and data type, one row per
-// reading in date order, the level and the general data side by side.
-void CheckDemoMeasuringPointTable(TYClass_Database& ADatabase, const QString& AName)
+// The inventory ID of a demo borehole by its name (empty, with a failure,
+// when the register has no such location).
+QString DemoBoreholeInvid(TYClass_Database& ADatabase, const QString& ALocation)
 {
     TYDOBASDatabase& link = *ADatabase.YDODatabase();
     const qint32 id =
         link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
                                        .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 1")}})
+                                   {{QStringLiteral("NAME"), ALocation}})
             .toInt();
-    ASSERT_GT(id, 0);
-    const QString invid = TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
-    // The list finds the database by name among the program's.
+    EXPECT_GT(id, 0) << ALocation.toStdString();
+    if (id <= 0) return QString();
+    return TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
+}
+
+// The data types' measurements of the INVIDs loaded into AList through the
+// real loader, and the SQL it ran. The list finds the database by name
+// among the program's, so the database is one of them while it loads.
+QString LoadDemoMeasurements(TYClass_Database& ADatabase, const QString& AName, const QStringList& AInvids,
+                             const QStringList& ATypes, TYClass_MesdataInvidList& AList)
+{
     TYClass_Databases* databases = QuarvoDatabases();
-    ASSERT_TRUE(databases);
+    EXPECT_TRUE(databases);
+    if (!databases) return QString();
     databases->AtInsert(0, QuarvoPtr<TY_Object>(&ADatabase));
-    QuarvoPtr<TYClass_MesdataInvidList> list = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
-    list->InitalizeMeasurementDescription(*MeasurementDescriptionOf(ADatabase), QString());
-    const QStringList types{QuarvoDemoWaterLevelType, QStringLiteral("NOSUCHTYPE")};
+    AList.InitalizeMeasurementDescription(*MeasurementDescriptionOf(ADatabase), QString());
     const QString log = DatabaseTest::LoggedSQL([&] {
-        list->LoadDataGraphic(AName, QStringList{invid, invid}, types,
-                              InvIDListLoadOption(ivllo_WithoutTableStructures), QString());
+        AList.LoadDataGraphic(AName, AInvids, ATypes, InvIDListLoadOption(ivllo_WithoutTableStructures),
+                              QString());
     });
     databases->AtDelete(databases->IndexOf(&ADatabase)).release();
+    return log;
+}
+
+// The linked measurement table of Demo 1's measuring point read through the
+// real loader: one register read for its project and data type, one row per
+// reading in date order, the level and the general data side by side.
+void CheckDemoMeasuringPointTable(TYClass_Database& ADatabase, const QString& AName)
+{
+    const QString invid = DemoBoreholeInvid(ADatabase, QStringLiteral("Demo 1"));
+    ASSERT_FALSE(invid.isEmpty());
+    QuarvoPtr<TYClass_MesdataInvidList> list = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
+    const QStringList types{QuarvoDemoWaterLevelType, QStringLiteral("NOSUCHTYPE")};
+    const QString log = LoadDemoMeasurements(ADatabase, AName, {invid, invid}, types, *list);
     static const QRegularExpression read(QStringLiteral("MESREG\\S* WHERE"),
                                          QRegularExpression::CaseInsensitiveOption);
     EXPECT_EQ(log.count(read), 1) << log.toStdString();
@@ -739,25 +758,11 @@ void CheckDemoMeasuringPointTable(TYClass_Database& ADatabase, const QString& AN
 // and the rain side by side, the level swinging with the seasons.
 void CheckDemoSeriesTable(TYClass_Database& ADatabase, const QString& AName)
 {
-    TYDOBASDatabase& link = *ADatabase.YDODatabase();
-    const qint32 id =
-        link.YDO_FDC_ExecuteScalar(QStringLiteral("SELECT LOCID FROM %1 WHERE LONGNAME = :NAME")
-                                       .arg(link.YDO_GetSchemaPrefixTabName(QStringLiteral("LOC_LOCREG"))),
-                                   {{QStringLiteral("NAME"), QStringLiteral("Demo 2")}})
-            .toInt();
-    ASSERT_GT(id, 0);
-    const QString invid = TQuarvoInvid(QStringLiteral("DEMO01"), id, QuarvoDemoBoreholeInvType).Text();
-    TYClass_Databases* databases = QuarvoDatabases();
-    ASSERT_TRUE(databases);
-    databases->AtInsert(0, QuarvoPtr<TY_Object>(&ADatabase));
+    const QString invid = DemoBoreholeInvid(ADatabase, QStringLiteral("Demo 2"));
+    ASSERT_FALSE(invid.isEmpty());
     QuarvoPtr<TYClass_MesdataInvidList> list = TY_Quarvo::CreateRoot<TYClass_MesdataInvidList>();
-    list->InitalizeMeasurementDescription(*MeasurementDescriptionOf(ADatabase), QString());
     const QStringList types{QuarvoDemoWaterLevelType, QuarvoDemoRainType};
-    const QString log = DatabaseTest::LoggedSQL([&] {
-        list->LoadDataGraphic(AName, QStringList{invid}, types,
-                              InvIDListLoadOption(ivllo_WithoutTableStructures), QString());
-    });
-    databases->AtDelete(databases->IndexOf(&ADatabase)).release();
+    const QString log = LoadDemoMeasurements(ADatabase, AName, {invid}, types, *list);
     static const QRegularExpression read(QStringLiteral("MESREG\\S* WHERE"),
                                          QRegularExpression::CaseInsensitiveOption);
     EXPECT_EQ(log.count(read), 2) << log.toStdString();

@@ -122,27 +122,14 @@ protected:
         List->InitalizeMeasurementDescription(*MeasurementDescriptionOf(*Db), QString());
 
         Graphic = TY_Quarvo::CreateRoot<TYTest_Graphic>();
-        Frame = Graphic->AddElement<TYTest_MesdataDemoFrame>();
-        Frame->SetElementPosition(0, 0, DemoPicture::kPageWide, DemoPicture::kPageHigh);
-        Frame->Graphics = TY_Quarvo::CreateRoot<TYClass_QuarvoObjectGraphics>();
-        Frame->Object = Loaded.get();
+        const auto made =
+            DemoPicture::AddDemoFrameWithLog<TYTest_MesdataDemoFrame>(*Graphic, Loaded.get(), 250, 700);
+        Frame = made.Frame;
+        Log = made.Log;
         Frame->Database = Db.get();
         Frame->Mesdata = List.get();
         Frame->MesPoints = {Demo1, Demo2};
         Frame->Second = Second.get();
-        Frame->HasPages = true;
-        Frame->UseScale();
-        Log = Frame->AddChild<TYClass_DrawLog>();
-        Log->SetElementPosition(250, 300, 700, 2400);
-        Frame->Master = Log;
-        Log->Runtime.IsMaster = true;
-        TYClass_LogText* logText = Log->LogParams()->LogText();
-        logText->Schriftart()->SetFontName(QStringLiteral("DejaVu Sans"));
-        logText->LogTextOptions()->SetDrawData(true);
-        logText->LogTextOptions()->SetDrawDepth(true);
-        logText->LogTextOptions()->SetSetDecimals(true);
-        logText->LogTextOptions()->SetDecimalsValue(2);
-        logText->LogTextMacro()->SetTextType(TWB_WhatText::Klartext);
 
         Seq = Frame->AddChild<TYClass_DrawDataSequence>();
         Seq->SetElementPosition(1150, 300, 700, 2400);
