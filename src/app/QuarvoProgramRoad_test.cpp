@@ -16,6 +16,7 @@
 // (ProgramRoadSystems) the new database is a connection to the server
 // instead of a new file.
 #include "app/AppTestSupport.h"
+#include "app/DemoPictureTestSupport.h"
 #include "app/Quarvo_DemoDatabase.h"
 #include "app/Quarvo_DemoGeotech.h"
 #include "app/TQuarvoProgramStart.h"
@@ -848,35 +849,6 @@ QImage RoadPdfPage(const QByteArray& Pdf, int Dpi)
     return QImage(dir.filePath(QStringLiteral("page.png")));
 }
 
-// The colour most pixels within Radius of the point have (the signs' strokes
-// lie over the layer's colour).
-QColor RoadCommonColour(const QImage& Image, QPoint At, int Radius)
-{
-    std::map<QRgb, int> counts;
-    for (int y = At.y() - Radius; y <= At.y() + Radius; ++y)
-        for (int x = At.x() - Radius; x <= At.x() + Radius; ++x)
-            if (Image.valid(x, y)) ++counts[Image.pixel(x, y) | 0xFF000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (const auto& [rgb, n] : counts)
-        if (n > most) {
-            best = rgb;
-            most = n;
-        }
-    return QColor::fromRgb(best);
-}
-
-// The demo soil's colour as its dictionary gives it.
-QColor RoadSoilColour(const QString& Code)
-{
-    const TYClass_Dictionary* soils =
-        TLayerRegisteredDictionaries().LoadedDictionary(QuarvoDemoSoilDictionary);
-    const TYClass_DictionaryCode* code = soils ? soils->Codes()->SEARCH_SearchCode(Code, false) : nullptr;
-    if (!code) return {};
-    const TWinColor c = code->DefaultCodeDef()->Sign()->BackColor();
-    return QColor(WinRed(c), WinGreen(c), WinBlue(c));
-}
-
 // A program run's PDF file: the step's name in the temporary folder.
 QString RoadPdf(const QString& Step)
 {
@@ -954,8 +926,8 @@ TEST(DISABLED_ProgramRoadChild, BoreholeLog)
         SCOPED_TRACE(kLayers[i].Depth);
         const QPoint at(qRound(x * 100 / 254),
                         qRound((walk.Items[i].YTop + walk.Items[i].YBottom) / 2.0 * 100 / 254));
-        EXPECT_EQ(RoadCommonColour(page, at, 2).name(),
-                  RoadSoilColour(QString::fromLatin1(kLayers[i].SoilCode)).name());
+        EXPECT_EQ(DemoPicture::CommonColour(page, at, 2).name(),
+                  DemoPicture::SoilColour(QString::fromLatin1(kLayers[i].SoilCode)).name());
     }
 }
 
