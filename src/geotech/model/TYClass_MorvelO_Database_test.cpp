@@ -93,12 +93,10 @@ protected:
     }
     void DropTables()
     {
-        for (const char* table : kTables) {
-            try {
-                Link().ExecuteSQL(QStringLiteral("DROP TABLE ") + QLatin1String(table));
-            } catch (const EYdoDatabaseError&) {
-            }
-        }
+        QStringList tables;
+        for (const char* table : kTables)
+            tables << QString::fromLatin1(table);
+        DatabaseTest::DropExistingTables(Link(), tables);
     }
     TYDOBASDatabase& Link() { return *db->YDODatabase(); }
     TYClass_TableStructure* Structure(const char* Desc, quint16 Type)
