@@ -5,7 +5,6 @@
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ValueLists.h"
 #include "data/database/DatabaseTestSupport.h"
-#include "data/database/EYdoErrors.h"
 #include "data/database/Quarvo_DatabaseClasses.h"
 #include "data/database/TYClass_Database.h"
 #include "data/database/TYDOBASDatabase.h"
