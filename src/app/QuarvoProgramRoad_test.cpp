@@ -1012,6 +1012,27 @@ TEST(DISABLED_ProgramRoadChild, Documents)
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
 }
 
+// The active page printed into the step's PDF through the graphic window's
+// print command (the print dialog answered once), and the text pdftotext
+// reads from it: empty, with a failure, when no PDF came.
+QString PrintedRoadText(TRoadProgram& Program, TGRF_MAIN& Graphics, const QString& Step)
+{
+    TRoadPdfDialog pdf(RoadPdf(Step));
+    Click(Graphics, Graphics.CommandAction(1008));
+    Program.Serve([&] { return QFileInfo(RoadPdf(Step)).size() > 0; }, 20000);
+    EXPECT_EQ(pdf.Shown, 1);
+    QFile file(RoadPdf(Step));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no PDF of " << Step.toStdString();
+        return QString();
+    }
+    QString reason;
+    const QString text =
+        PictureTest::PdfText(file.readAll(), reason).normalized(QString::NormalizationForm_KC);
+    EXPECT_FALSE(text.isEmpty()) << reason.toStdString();
+    return text;
+}
+
 TEST(DISABLED_ProgramRoadChild, CrossSection)
 {
     TRoadProgram program;
@@ -1040,17 +1061,9 @@ TEST(DISABLED_ProgramRoadChild, CrossSection)
     program.Screenshot(QStringLiteral("road-8-cross-section"));
 
     // Printed into a PDF through the window's print command.
-    TRoadPdfDialog pdf(RoadPdf(QStringLiteral("CrossSection")));
-    Click(*graphics, graphics->CommandAction(1008));
-    program.Serve([&] { return QFileInfo(RoadPdf(QStringLiteral("CrossSection"))).size() > 0; }, 20000);
-    EXPECT_EQ(pdf.Shown, 1);
+    const QString text = PrintedRoadText(program, *graphics, QStringLiteral("CrossSection"));
     EXPECT_TRUE(program.Errors.isEmpty()) << program.Said();
-    QFile file(RoadPdf(QStringLiteral("CrossSection")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QString reason;
-    const QString text =
-        PictureTest::PdfText(file.readAll(), reason).normalized(QString::NormalizationForm_KC);
-    ASSERT_FALSE(text.isEmpty()) << reason.toStdString();
+    ASSERT_FALSE(text.isEmpty());
     for (const char* name : {"Demo 1", "Demo 2", "Demo 3"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
     // The depth scales from the highest top (52.40) to below the deepest
@@ -1135,16 +1148,8 @@ TEST(DISABLED_ProgramRoadChild, SitePlan)
     program.Serve([] { return false; }, 100);
     program.Screenshot(QStringLiteral("road-10-site-plan"));
 
-    TRoadPdfDialog pdf(RoadPdf(QStringLiteral("SitePlan")));
-    Click(*graphics, graphics->CommandAction(1008));
-    program.Serve([&] { return QFileInfo(RoadPdf(QStringLiteral("SitePlan"))).size() > 0; }, 20000);
-    EXPECT_EQ(pdf.Shown, 1);
-    QFile file(RoadPdf(QStringLiteral("SitePlan")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QString reason;
-    const QString text =
-        PictureTest::PdfText(file.readAll(), reason).normalized(QString::NormalizationForm_KC);
-    ASSERT_FALSE(text.isEmpty()) << reason.toStdString();
+    const QString text = PrintedRoadText(program, *graphics, QStringLiteral("SitePlan"));
+    ASSERT_FALSE(text.isEmpty());
     for (const char* name : {"Demo 1", "Demo 2", "Demo 3"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
     // The user leaves without saving the plan.
