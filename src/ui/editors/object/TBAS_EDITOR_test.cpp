@@ -488,7 +488,20 @@ TEST_F(ObjectEditorUnit, ALocationThatFailsToLoadIsFreedWithTheMessage)
 
 namespace {
 
-class ObjectEditorRules : public ObjectEditor {};
+class ObjectEditorRules : public ObjectEditor {
+protected:
+    // The layer mask in edit mode, 150 m typed into the depth and confirmed;
+    // what was shown until then forgotten.
+    void EnterTooDeepALayer(TBAS_EDITOR& e)
+    {
+        e.Editor_SetExternal(Layer_Editor);
+        ASSERT_NE(e.MaskEditor(), nullptr);
+        Click(e, 102);
+        Type(e, "DEPTH", QStringLiteral("150"));
+        QTest::keyClick(Control(e, "DEPTH"), Qt::Key_Return);
+        Script.Shown.clear();
+    }
+};
 
 TEST_F(ObjectEditorRules, AFormulaFillsItsFieldOnceTheFieldItFollowsIsCommitted)
 {
@@ -508,6 +521,19 @@ TEST_F(ObjectEditorRules, AFormulaFillsItsFieldOnceTheFieldItFollowsIsCommitted)
     EXPECT_EQ(Stored("BVAL"), QStringLiteral("10"));
 }
 
+// The plausibility rule of the layers' depth: a message when a layer goes
+// deeper than 100 m.
+void AddDepthRule(TYClass_TableStructure& Layers)
+{
+    auto* rule = Layers.GetPlausibilities()->AddClassToCollection<TYClass_Plausibility>();
+    rule->SetName(QStringLiteral("Depth [DEPTH]"));
+    rule->SetFormula(QStringLiteral("$DEPTH$ < 100"));
+    rule->SetMessageMacro(QStringLiteral("Layer deeper than 100 m"));
+    rule->SetPlausiType(pt_Message);
+    rule->SetPlausiMode(pm_Plausible);
+    rule->SetPlausiEnabled(true);
+}
+
 TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
 {
     texts.Set(1635, QStringLiteral("Input control"));
@@ -516,19 +542,9 @@ TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
     TYClass_TableStructure* layers =
         e.QuarvoObject()->QuarvoObjectDefinitions()->FindDefinitionsDataStructure(QStringLiteral("DEMOLAY"));
     ASSERT_NE(layers, nullptr);
-    auto* rule = layers->GetPlausibilities()->AddClassToCollection<TYClass_Plausibility>();
-    rule->SetName(QStringLiteral("Depth [DEPTH]"));
-    rule->SetFormula(QStringLiteral("$DEPTH$ < 100"));
-    rule->SetMessageMacro(QStringLiteral("Layer deeper than 100 m"));
-    rule->SetPlausiType(pt_Message);
-    rule->SetPlausiMode(pm_Plausible);
-    rule->SetPlausiEnabled(true);
-    e.Editor_SetExternal(Layer_Editor);
-    ASSERT_NE(e.MaskEditor(), nullptr);
-    Click(e, 102);
-    Type(e, "DEPTH", QStringLiteral("150"));
-    QTest::keyClick(Control(e, "DEPTH"), Qt::Key_Return);
-    Script.Shown.clear();
+    AddDepthRule(*layers);
+    EnterTooDeepALayer(e);
+    ASSERT_FALSE(HasFatalFailure());
     // A warning does not keep the user on the page.
     EXPECT_TRUE(e.CanChangeNode(true));
     ASSERT_EQ(Script.Shown.size(), 1);
@@ -540,19 +556,11 @@ TEST_F(ObjectEditorRules, AFailingPlausibilityRuleWarnsAsInputControl)
 
 // A rule installed with the type reaches the location of a database that
 // got the type: it warns in the layer mask.
-class ObjectEditorInstalledRule : public ObjectEditor {
+class ObjectEditorInstalledRule : public ObjectEditorRules {
 protected:
     void AdjustTypes() override
     {
-        auto* rule = Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLAY"))
-                         ->GetPlausibilities()
-                         ->AddClassToCollection<TYClass_Plausibility>();
-        rule->SetName(QStringLiteral("Depth [DEPTH]"));
-        rule->SetFormula(QStringLiteral("$DEPTH$ < 100"));
-        rule->SetMessageMacro(QStringLiteral("Layer deeper than 100 m"));
-        rule->SetPlausiType(pt_Message);
-        rule->SetPlausiMode(pm_Plausible);
-        rule->SetPlausiEnabled(true);
+        AddDepthRule(*Types->FindDefinitionsCoreStructure(QStringLiteral("DEMOLAY")));
     }
 };
 
@@ -564,12 +572,8 @@ TEST_F(ObjectEditorInstalledRule, ARuleInstalledWithTheTypeWarnsInTheEditor)
         e.QuarvoObject()->QuarvoObjectDefinitions()->FindDefinitionsDataStructure(QStringLiteral("DEMOLAY"));
     ASSERT_NE(layers, nullptr);
     EXPECT_EQ(layers->GetPlausibilities()->Count(), 1);
-    e.Editor_SetExternal(Layer_Editor);
-    ASSERT_NE(e.MaskEditor(), nullptr);
-    Click(e, 102);
-    Type(e, "DEPTH", QStringLiteral("150"));
-    QTest::keyClick(Control(e, "DEPTH"), Qt::Key_Return);
-    Script.Shown.clear();
+    EnterTooDeepALayer(e);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(e.CanChangeNode(true));
     ASSERT_EQ(Script.Shown.size(), 1);
     EXPECT_TRUE(Script.Shown[0].endsWith(QStringLiteral("Layer deeper than 100 m")))
