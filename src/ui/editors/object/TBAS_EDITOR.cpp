@@ -22,6 +22,7 @@
 #include "foundation/helpers/Quarvo_ActionWindow.h"
 #include "foundation/helpers/Quarvo_MainMessages.h"
 #include "foundation/users/TYClass_UserRights.h"
+#include "geotech/model/TYClass_MorvelO_GroundMass.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoEditObject.h"
 #include "model/objects/TY_QuarvoObjectsCache.h"
@@ -433,6 +434,15 @@ void TBAS_EDITOR::OpenEditObject(const QString& ProjectID, qint32 ObjectID, bool
             ground && ground->InvalidConfigFile())
             FInvalidUGLConfigFile = true;
     if (FInvalidUGLConfigFile) SetEditMode(false);
+    // A ground mass whose configuration lacks what its units need (the
+    // bottom-depth definition) could not prepare them: it is only shown, with
+    // the reason, so that no unit is stored without its bottom.
+    FIncompleteMorvelConfig.clear();
+    for (TYClass_Table* table : FQuarvoObject->ObjectDataTables())
+        if (auto* mass = table ? QuarvoCast<TYClass_MorvelO_GroundMass>(table->GetTableClassData()) : nullptr;
+            mass && mass->ConfigurationIncomplete())
+            FIncompleteMorvelConfig = mass->PrepareError();
+    if (!FIncompleteMorvelConfig.isEmpty()) FInvalidMorvelConfigFile = true;
     if (FInvalidMorvelConfigFile) SetEditMode(false);
     if (!KeepPage && (FCurrentEditorType == GenDataGrid_Editor || !EditorAllowed(FCurrentEditorType))) {
         FCurrentEditorType = ::GenData_Editor;

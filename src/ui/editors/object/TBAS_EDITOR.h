@@ -513,6 +513,9 @@ private:
     qint32 FWell_LastPiezometer = 0;
     qint32 FWell_LoadedVersion = -1;
     bool FInvalidMorvelConfigFile = false;
+    // Why a ground mass of the object could not prepare its units (then
+    // FInvalidMorvelConfigFile holds too); empty when it could.
+    QString FIncompleteMorvelConfig;
     bool FInvalidUGLConfigFile = false;
     bool FInEditMode = false;
     // The last SaveEditObject failed (as against a refused save).

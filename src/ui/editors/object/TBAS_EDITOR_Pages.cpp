@@ -676,7 +676,9 @@ void TBAS_EDITOR::ShowClassEditor(const QString& TableDescriptor)
             SetControlVisibility();
         });
     }
-    if (FInvalidMorvelConfigFile) ShowMessageDlg(GetResString(4356), GetResString(2138), mtInformation);
+    if (FInvalidMorvelConfigFile)
+        ShowMessageDlg(FIncompleteMorvelConfig.isEmpty() ? GetResString(4356) : FIncompleteMorvelConfig,
+                       GetResString(2138), mtInformation);
     if (FInvalidUGLConfigFile) ShowMessageDlg(GetResString(5645), GetResString(2138), mtInformation);
 }
 

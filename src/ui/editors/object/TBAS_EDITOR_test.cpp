@@ -6,6 +6,7 @@
 #include "ui/editors/object/ObjectEditorTestSupport.h"
 
 #include "core/EQuarvoError.h"
+#include "core/TQuarvoInstaller.h"
 #include "core/TY_Resources.h"
 #include "data/database/TYDOLogger.h"
 #include "data/tables/TYClass_FieldDef.h"
@@ -19,6 +20,10 @@
 #include "data/tables/table/TY_TableData.h"
 #include "data/tables/table/TY_Tables.h"
 #include "foundation/config/QuarvoRegistry.h"
+#include "geotech/model/Quarvo_GeotechClasses.h"
+#include "geotech/model/Quarvo_MorvelDefaultConfig.h"
+#include "geotech/model/TYClass_MorvelO_GroundMass.h"
+#include "geotech/model/TYClass_Morvel_Config.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
@@ -1610,11 +1615,11 @@ protected:
                                           field[0] == 'C' ? 4 : 0, 0, 0, 0, QString::fromLatin1(field));
     }
     // The database's row of the class data: the class and its data as a blob.
-    void DefineClassRow()
+    void DefineClassRow(const QString& Descriptor = QStringLiteral("GEOLAY"))
     {
         TYClass_ObjectTypeDefinitions* own = ObjectTypeDefinitionsOf(Database());
         ASSERT_NE(own, nullptr);
-        TYClass_TableStructure* layers = own->FindDefinitionsCoreStructure(QStringLiteral("GEOLAY"));
+        TYClass_TableStructure* layers = own->FindDefinitionsCoreStructure(Descriptor);
         ASSERT_NE(layers, nullptr);
         QuarvoPtr<TYClass_FieldDefs> row = TY_Quarvo::CreateRoot<TYClass_FieldDefs>();
         row->AddField(QStringLiteral("PRJ_ID"), QStringLiteral("C"), 6, 0, 0, 1, QStringLiteral("Project"));
@@ -1791,6 +1796,67 @@ TEST_F(ObjectEditorGroundDescription, AFrameChangeRedrawsTheClassLayerPreview)
                   QStringLiteral("GEOLAY:") + QString::fromLatin1(c.Name));
         EXPECT_EQ(data->WasUpdateC, c.Marks);
     }
+}
+
+// A ground mass (the class data "Y1GRGRM" on the result-tables page) whose
+// configuration lacks the bottom-depth definition of its units.
+class ObjectEditorGroundMass : public ObjectEditorGroundDescription {
+protected:
+    void AdjustTypes() override
+    {
+        AddQuarvoGeotechClassRegistration();
+        RegisterQuarvoCoreClasses();
+        TYClass_TableStructure* mass = AddTable(QStringLiteral("DEMO"), QStringLiteral("Y1GRGRM"), 37, {});
+        mass->Description()->SetIsClassData(true);
+        for (const char* field : {"CLASSID", "YCLASSDATA"})
+            mass->FieldDefs()->AddField(QString::fromLatin1(field),
+                                        QString::fromLatin1(field[0] == 'C' ? "N" : "B"),
+                                        field[0] == 'C' ? 4 : 0, 0, 0, 0, QString::fromLatin1(field));
+    }
+    TQuarvoInstaller<TYClass_Morvel_Config*, TYClass_Morvel_Config*> InstalledConfig{QuarvoMorvelConfig,
+                                                                                     SetQuarvoMorvelConfig};
+};
+
+TEST_F(ObjectEditorGroundMass, AnIncompleteConfigurationOpensTheMassReadOnlyWithTheReason)
+{
+    texts.Set(5260, QStringLiteral("The parameter '%s' is not defined in the system configuration."));
+    texts.Set(4356, QStringLiteral("The Morvel configuration file is outdated."));
+    DefineClassRow(QStringLiteral("Y1GRGRM"));
+    {
+        // Stored while no configuration is installed: one unit.
+        QuarvoPtr<TYClass_QuarvoObject> object = Load(LocID);
+        TYClass_Table* table = object->TABLES_TableNeeded(QStringLiteral("Y1GRGRM"));
+        ASSERT_NE(table, nullptr);
+        auto* mass = QuarvoCast<TYClass_MorvelO_GroundMass>(table->GetTableClassData());
+        ASSERT_NE(mass, nullptr);
+        mass->MorvelO_GroundUnits()->AddUnit();
+        table->TableData()->WasUpdateC = true;
+        Save(*object);
+    }
+    {
+        // With a configuration that has every definition the mass is edited.
+        QuarvoPtr<TYClass_Morvel_Config> complete = BuildQuarvoDefaultMorvelConfig();
+        SetQuarvoMorvelConfig(complete.get());
+        TBAS_EDITOR& e = *Open();
+        Click(e, 159);
+        ASSERT_NE(e.ClassEditor(), nullptr);
+        Click(e, 102);
+        EXPECT_TRUE(e.InEditModeFlag());
+        e.Action_EditEnd(false);
+        Editor.reset();
+    }
+    QuarvoPtr<TYClass_Morvel_Config> empty = TY_Quarvo::CreateRoot<TYClass_Morvel_Config>();
+    SetQuarvoMorvelConfig(empty.get());
+    TBAS_EDITOR& e = *Open();
+    Click(e, 159);
+    ASSERT_NE(e.ClassEditor(), nullptr) << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(AskedCount("The parameter 'GMM_ZBOT' is not defined"), 1)
+        << Script.Shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(Asked("outdated"));
+    EXPECT_TRUE(e.ClassEditor()->FrameHandler()->ShowDisabled());
+    e.Action_EditStart();
+    EXPECT_FALSE(e.InEditModeFlag());
+    EXPECT_FALSE(e.Action(102)->isEnabled());
 }
 
 // Tag 181 on the borehole chosen in the panel: the standard's styles, the
