@@ -10,6 +10,7 @@
 #include "data/tables/table/TY_TableData.h"
 #include "foundation/helpers/Ext_math.h"
 #include "foundation/helpers/Quarvo_Dates.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/measurements/model/TYClass_MeasurementDataType.h"
 #include "model/measurements/model/TYClass_MeasurementDataTypes.h"
@@ -252,6 +253,16 @@ bool SelectorNames(const IQuarvoLayerSelector& ASelector, const QString& ADataTy
     return ASelector.SelectedTable().compare(ADataType, Qt::CaseInsensitive) == 0;
 }
 
+// The object type's ground-description structure, or null.
+const TYClass_TableStructure* GroundDescriptionStructure(const TYClass_QuarvoObject& AObject)
+{
+    if (const TYClass_ObjectType* type = AObject.ObjectType())
+        for (const QString& name : type->CoreTableNames()->Strings())
+            if (const TYClass_TableStructure* s = AObject.TABLES_FindDataStructure(name))
+                if (s->GetDescription()->IsObjectGroundDescription()) return s;
+    return nullptr;
+}
+
 void AddProblem(QStringList* AProblems, const QString& AText)
 {
     if (AProblems && !AProblems->contains(AText)) AProblems->append(AText);
@@ -375,6 +386,13 @@ bool TSummaryBuilder::BuildStructure()
                 fields.AddTextFieldDef(QStringLiteral("%DADORIVU_GROUNDUNIT"), 50,
                                        QStringLiteral("%DADORIVU_GROUNDUNIT"));
                 Linker.SMPGROUNDUNIT = fields.Count() - 1;
+                // Each named style set of the ground description's configuration
+                // gives a column, filled from the sample layer like "%DADORIVU".
+                if (HasInterpretation(Options, tsvo_TranslateSpecialStyleSheets))
+                    if (const TUGLConfigs* configs = QuarvoUGLConfigs())
+                        if (const TYClass_TableStructure* gd = GroundDescriptionStructure(*Req.Object))
+                            configs->AddSpecialTranslationStyleFields(gd->GetDescription()->Tab_Desc(),
+                                                                      fields);
             }
         }
     }
@@ -622,15 +640,9 @@ void TSummaryBuilder::AddSampleLayers(const QString& AInvid, const TYClass_Recor
     if (Linker.MESCBEGPOFF < 0) return;
     // The object type's ground description; a sample report's data source
     // names one of its description types after its first colon.
-    QString source;
-    if (const TYClass_ObjectType* type = Req.Object->ObjectType())
-        for (const QString& name : type->CoreTableNames()->Strings())
-            if (const TYClass_TableStructure* s = Req.Object->TABLES_FindDataStructure(name))
-                if (s->GetDescription()->IsObjectGroundDescription()) {
-                    source = s->GetDescription()->Tab_Desc();
-                    break;
-                }
-    if (source.isEmpty()) return;
+    const TYClass_TableStructure* gd = GroundDescriptionStructure(*Req.Object);
+    if (!gd) return;
+    QString source = gd->GetDescription()->Tab_Desc();
     if (Req.DataSourceDesc.startsWith(QLatin1String("->SMPREP:")))
         source += QLatin1Char(':') + Req.DataSourceDesc.mid(Req.DataSourceDesc.indexOf(QLatin1Char(':')) + 1);
     auto* borehole = QuarvoCast<TYClass_UGL_Borehole>(Req.Object->TABLES_FindLayerDataClass(source));
@@ -638,12 +650,21 @@ void TSummaryBuilder::AddSampleLayers(const QString& AInvid, const TYClass_Recor
     TYClass_UGL_SampleData* samples = borehole->SampleData();
     samples->ResetWasAddedToReportFlag();
     const bool atTop = HasInterpretation(Options, tsvo_SampleGroundDescriptionAtTop);
-    auto describe = [&](TYClass_Record& ARow, const TYClass_UGL_Layer& ALayer) {
+    const bool styles = HasInterpretation(Options, tsvo_TranslateSpecialStyleSheets);
+    auto describe = [&](TYClass_Record& ARow, TYClass_UGL_Layer& ALayer) {
         ARow.SetValue(Linker.MESCDADORIVU, ALayer.Description());
         if (Linker.SMPDADORIVU_FROM >= 0)
             ARow.SetValueReal(Linker.SMPDADORIVU_FROM, ALayer.TopSampleLayer(), 2);
         if (Linker.SMPDADORIVU_TO >= 0)
             ARow.SetValueReal(Linker.SMPDADORIVU_TO, ALayer.BottomSampleLayer(), 2);
+        if (!styles) return;
+        // A style sheet that does not transform leaves its column empty and
+        // says so; the rest of the table is still made.
+        try {
+            borehole->TranslateSpecialStyles(&ALayer, *ARows.FieldDefs(), ARow);
+        } catch (const std::exception& E) {
+            AddProblem(Problems, QString::fromUtf8(E.what()));
+        }
     };
     for (int i = 0; i < ARows.GetRecordCount(); ++i) {
         TYClass_Record& row = *ARows.GetRecord(i);

@@ -1,5 +1,9 @@
 #include "graphics/charts/mesdata/MesdataTestSupport_test.h"
+#include "model/dictionaries/grounddescriptions/TUGLConfigs.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_Conf.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+
+#include <QTemporaryDir>
 
 #include <QRandomGenerator>
 
@@ -158,9 +162,10 @@ TEST_F(SummaryTable, AComplexDataTypeGivesARowPerPathThroughItsMatchingChildren)
     EXPECT_EQ(Col("CS:VAL"), (QStringList{"p", "q", ""}));
 }
 
-TEST_F(SummaryTable, SampleRowsCarryTheirSampleLayersAndTheMainLayersGroundUnit)
+// The object's ground description "GD": three main layers, and sample 1
+// from 1.5 to 2 with two layers of its own.
+TYClass_UGL_Borehole* DescribeSampleOne(TYClass_QuarvoObject& AObject)
 {
-    Object();
     QuarvoPtr<TYClass_UGL_Borehole> borehole = TY_Quarvo::CreateRoot<TYClass_UGL_Borehole>();
     for (const auto& [bottom, unit] :
          {std::pair{1.0, "Topsoil"}, std::pair{3.0, "Sand"}, std::pair{6.0, "Clay"}}) {
@@ -178,7 +183,14 @@ TEST_F(SummaryTable, SampleRowsCarryTheirSampleLayersAndTheMainLayersGroundUnit)
         layer->SetBottom(bottom);
         layer->SetDescription(QString::fromLatin1(text));
     }
-    FObject->TABLES_TableNeeded(QStringLiteral("GD"))->SetTableClassData(std::move(borehole));
+    TYClass_UGL_Borehole* own = borehole.get();
+    AObject.TABLES_TableNeeded(QStringLiteral("GD"))->SetTableClassData(std::move(borehole));
+    return own;
+}
+
+TEST_F(SummaryTable, SampleRowsCarryTheirSampleLayersAndTheMainLayersGroundUnit)
+{
+    DescribeSampleOne(Object());
     Rec(kMesSample1, "DP", "S1", "", {{"OFFS", "1.5"}, {"VAL", "a"}});
     const TSVO_InterpretationTypes atTop = InterpretationOption(tsvo_SampleGroundDescriptionAtTop);
     ASSERT_TRUE(Make(kSummarySamples, {kMesSample1}, {"DP"}, atTop, true));
@@ -193,6 +205,56 @@ TEST_F(SummaryTable, SampleRowsCarryTheirSampleLayersAndTheMainLayersGroundUnit)
     EXPECT_EQ(Col("%DADORIVU"), (QStringList{"silty sand", "gravelly sand"}));
     EXPECT_EQ(Col("___:%BEG+OFF"), (QStringList{"1.5", "1.70"}));
     EXPECT_EQ(Col("INVID"), (QStringList{kMesSample1, kMesSample1}));
+}
+
+// Each named style set of the ground description's configuration gives a
+// column, filled from the sample layer; a sheet that does not transform
+// leaves its column empty and says so, and the table is still made.
+TEST_F(SummaryTable, TheSpecialStyleSheetsGiveAColumnPerNamedSet)
+{
+    QTemporaryDir folder;
+    QuarvoPtr<TYClass_UGL_Conf> conf = TY_Quarvo::CreateRoot<TYClass_UGL_Conf>();
+    conf->ConfDescriptor = QStringLiteral("GD");
+    auto* standard = conf->UGL_Conf_Standards()->AddClassToCollection<TYClass_UGL_Conf_Standard>();
+    standard->SetStandardID(1);
+    for (const auto& [name, macro, xsl] :
+         {std::tuple{"Short", "SHORTTEXT",
+                     "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+                     "<xsl:output method=\"text\"/><xsl:template match=\"/\">short to "
+                     "<xsl:value-of select=\"MAINLAYER/@To\"/></xsl:template></xsl:stylesheet>"},
+          std::tuple{"Broken", "BROKEN", "<xsl:stylesheet"}}) {
+        auto* set = standard->UGL_Conf_ExtendedTransStyleSheets()
+                        ->AddClassToCollection<TYClass_UGL_Conf_TransStyleSheets>();
+        set->SetName(QString::fromLatin1(name));
+        set->SetMacroName(QString::fromLatin1(macro));
+        set->MainLayerXSL()->SetContent(QString::fromLatin1(xsl));
+    }
+    conf->SaveQuarvoClassToFile(TUGLConfigs::GetUGLFileName(folder.path(), QStringLiteral("GD")));
+    TUGLConfigs configs;
+    configs.CheckLoadUGL(folder.path(), QStringLiteral("GD"));
+    ASSERT_NE(configs.FindUGL(QStringLiteral("GD")), nullptr);
+    TUGLConfigsInstallation installed(configs);
+    TYClass_UGL_Borehole* borehole = DescribeSampleOne(Object());
+    borehole->SetStandardID(1);
+    borehole->FSampleGD_Config_Descriptor = QStringLiteral("GD");
+    Rec(kMesSample1, "DP", "S1", "", {{"OFFS", "1.5"}, {"VAL", "a"}});
+    const TSVO_InterpretationTypes atTop = InterpretationOption(tsvo_SampleGroundDescriptionAtTop);
+    ASSERT_TRUE(Make(kSummarySamples, {kMesSample1}, {"DP"}, atTop, true));
+    EXPECT_LT(Result->FindFieldIndex(QStringLiteral("SHORTTEXT")), 0) << "only when asked";
+    const TSVO_InterpretationTypes styles = atTop | InterpretationOption(tsvo_TranslateSpecialStyleSheets);
+    ASSERT_TRUE(Make(kSummarySamples, {kMesSample1}, {"DP"}, styles, true));
+    EXPECT_EQ(Col("%DADORIVU"), QStringList{"silty sand"});
+    ASSERT_EQ(Col("SHORTTEXT").size(), 1);
+    EXPECT_TRUE(Col("SHORTTEXT").first().startsWith(QStringLiteral("short to 1.7")))
+        << Col("SHORTTEXT").first().toStdString();
+    EXPECT_EQ(Col("BROKEN"), QStringList{""});
+    EXPECT_EQ(Problems.size(), 1);
+    // The rows of the layers no measurement reached carry them too.
+    ASSERT_TRUE(Make(kSummarySamples, {kMesSample1}, {"DP"},
+                     styles | InterpretationOption(tsvo_AddEmptyMesDS), true));
+    ASSERT_EQ(Col("SHORTTEXT").size(), 2);
+    EXPECT_TRUE(Col("SHORTTEXT").at(1).startsWith(QStringLiteral("short to 2")))
+        << Col("SHORTTEXT").at(1).toStdString();
 }
 
 // ---- The indexed linking against the literal algorithm ------------------------------------------------
