@@ -20,7 +20,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 #include <condition_variable>
@@ -33,7 +32,7 @@ QUARVO_CLASS_IMPL(TYFrame_QVErrorLayout)
 
 int QVLoaderCount = 0;
 bool QVLoaderHold = false;
-int QVLoaderMaxCount = 5;
+int QVLoaderMaxCount = std::clamp(QThread::idealThreadCount(), 1, QVLoaderLimit);
 void (*TYClass_QVLayout::OnListItemDone)(void* ListItem) = nullptr;
 
 struct TQVLoadJob {
@@ -47,6 +46,13 @@ struct TQVLoadJob {
 };
 
 namespace {
+
+// The layouts waiting for a free loader, in the order they asked; on the
+// user-interface thread only. A layout leaves it when its turn comes, when
+// it leaves its view and when it is freed.
+std::deque<TYClass_QVLayout*> gWaitingLayouts;
+// A release of the hold is posted to the event loop.
+bool gHoldReleasePosted = false;
 
 std::atomic<int> gThreads{0};
 std::atomic<int> gMaxThreads{0};
@@ -243,7 +249,7 @@ void TYClass_QVLayout::InitRuntime()
 
 void TYClass_QVLayout::DoneRuntime()
 {
-    FreeRetryTimer();
+    LeaveLoaderQueue();
     if (FJob) {
         // The loader still fills the document: it stays with the loader,
         // which frees it when it completes.
@@ -376,15 +382,6 @@ void TYClass_QVLayout::BeforeLeaveNode()
 
 // ---- Document ------------------------------------------------------------------------------------
 
-void TYClass_QVLayout::FreeRetryTimer()
-{
-    // The timer may be the one whose tick runs now: it goes when the tick is over.
-    if (!QVListItemTimer) return;
-    QVListItemTimer->stop();
-    QVListItemTimer->disconnect();
-    QVListItemTimer.release()->deleteLater();
-}
-
 void TYClass_QVLayout::FreeGraphic()
 {
     GGraphic.reset();
@@ -439,7 +436,7 @@ void TYClass_QVLayout::ReplaceGraphic(const TYClass_Graphic& Source, TYClass_Lay
 void TYClass_QVLayout::StartLoader(bool WaitForIt)
 {
     InGraphicLoader = true;
-    FreeRetryTimer();
+    LeaveLoaderQueue();
     EnsureHandOverReceiver();
     if (!GGraphic) GGraphic = TY_Quarvo::CreateRoot<TYClass_Graphic>();
     FJob = std::make_shared<TQVLoadJob>();
@@ -461,6 +458,8 @@ void TYClass_QVLayout::StartLoader(bool WaitForIt)
             job->Orphan.reset();
             if (job->Waiter) job->Waiter->quit();
             delete loader;
+            // The freed loader serves the next waiting layout at once.
+            StartWaitingQVLayouts();
         },
         Qt::QueuedConnection);
     loader->start();
@@ -474,11 +473,22 @@ int TYClass_QVLayout::ExecuteGraphicLoader(void* ListItem)
     if (ListItem) QVListItem = ListItem;
     if (InGraphicLoader) return 1;
     if (QVLoaderCount >= QVLoaderMaxCount || QVLoaderHold) {
-        if (!QVListItemTimer) {
-            QVListItemTimer = std::make_unique<QTimer>();
-            QVListItemTimer->setInterval(100);
-            QObject::connect(QVListItemTimer.get(), &QTimer::timeout, [this] { QVListItemTimerHit(); });
-            QVListItemTimer->start();
+        if (!FWaitingForLoader) {
+            gWaitingLayouts.push_back(this);
+            FWaitingForLoader = true;
+        }
+        // A hold lasts until the event loop turns: the layouts of a list
+        // just built start after the turn that built it, not inside it.
+        if (QVLoaderHold && !gHoldReleasePosted) {
+            gHoldReleasePosted = true;
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    gHoldReleasePosted = false;
+                    QVLoaderHold = false;
+                    StartWaitingQVLayouts();
+                },
+                Qt::QueuedConnection);
         }
         return 1;
     }
@@ -488,13 +498,31 @@ int TYClass_QVLayout::ExecuteGraphicLoader(void* ListItem)
 
 void TYClass_QVLayout::QVListItemTimerHit()
 {
-    QVLoaderHold = false;
+    // Its turn in the queue of waiting layouts has come.
     ExecuteGraphicLoader(nullptr);
+}
+
+void StartWaitingQVLayouts()
+{
+    while (!QVLoaderHold && QVLoaderCount < QVLoaderMaxCount && !gWaitingLayouts.empty()) {
+        TYClass_QVLayout* next = gWaitingLayouts.front();
+        gWaitingLayouts.pop_front();
+        next->FWaitingForLoader = false;
+        next->QVListItemTimerHit();
+    }
+}
+
+void TYClass_QVLayout::LeaveLoaderQueue()
+{
+    if (!FWaitingForLoader) return;
+    gWaitingLayouts.erase(std::remove(gWaitingLayouts.begin(), gWaitingLayouts.end(), this),
+                          gWaitingLayouts.end());
+    FWaitingForLoader = false;
 }
 
 void TYClass_QVLayout::RemoveFromListItem()
 {
-    FreeRetryTimer();
+    LeaveLoaderQueue();
     QVListItem = nullptr;
 }
 
@@ -511,7 +539,7 @@ void TYClass_QVLayout::LoadGraphicDone(TQVLoader* Sender)
     GGraphicCalculated = true;
     InGraphicLoader = false;
     FJob.reset();
-    FreeRetryTimer();
+    LeaveLoaderQueue();
     if (QVListItem) {
         if (OnListItemDone) OnListItemDone(QVListItem);
         QVListItem = nullptr;

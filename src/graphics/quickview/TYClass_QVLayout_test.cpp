@@ -1,5 +1,5 @@
 // Quick-view layouts: background loading in loader threads (five at most,
-// one loading at a time, retry timers), loading at once, failed loads, and
+// one loading at a time, the rest waiting in a queue), loading at once, failed loads, and
 // saving the quick-view work. The loader tests also run under
 // ThreadSanitizer (make tsan).
 #include "graphics/quickview/QVLayoutsTestFixture_test.h"
@@ -10,7 +10,10 @@
 #include "graphics/quickview/TQuarvoGraphicQuickView.h"
 #include "model/queries/object/TYClass_YQResult.h"
 
+#include "core/TQuarvoInstaller.h"
 #include <QPrinter>
+
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace {
@@ -37,8 +40,10 @@ QList<void*> gRedrawn;
 
 }  // namespace
 
-TEST_F(QVLoaders, TwelveLayoutsStartFiveLoadersAndRetryTheRest)
+TEST_F(QVLoaders, TwelveLayoutsStartFiveLoadersAndQueueTheRest)
 {
+    const TQuarvoInstaller<int, int> five{[] { return QVLoaderMaxCount; },
+                                          [](int N) { QVLoaderMaxCount = N; }, QVLoaderLimit};
     gRedrawn.clear();
     TYClass_QVLayout::OnListItemDone = [](void* Item) { gRedrawn << Item; };
     const QList<TYClass_QVLayout*> layouts = LayoutsOf(LoadFolder(12));
@@ -51,7 +56,7 @@ TEST_F(QVLoaders, TwelveLayoutsStartFiveLoadersAndRetryTheRest)
     EXPECT_EQ(QVLoaderCount, 5);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(layouts[i]->InGraphicLoader, i < 5) << i;
-        EXPECT_EQ(layouts[i]->RetryTimer() != nullptr, i >= 5) << i;
+        EXPECT_EQ(layouts[i]->WaitingForLoader(), i >= 5) << i;
     }
     // A layout whose loader runs is not started twice.
     EXPECT_EQ(layouts[0]->ExecuteGraphicLoader(nullptr), 1);
@@ -68,26 +73,47 @@ TEST_F(QVLoaders, TwelveLayoutsStartFiveLoadersAndRetryTheRest)
         EXPECT_EQ(layouts[i]->GetUserClassName(), QStringLiteral("Layout %1").arg(i));
         EXPECT_TRUE(layouts[i]->Graphic()->IsQuickLayout());
         EXPECT_FALSE(layouts[i]->ThumbNeeded().isNull());
-        EXPECT_EQ(layouts[i]->RetryTimer(), nullptr);
+        EXPECT_FALSE(layouts[i]->WaitingForLoader());
         EXPECT_EQ(layouts[i]->ExecuteGraphicLoader(nullptr), 0);
     }
     TYClass_QVLayout::OnListItemDone = nullptr;
 }
 
-TEST_F(QVLoaders, WhileHeldNoLoaderStartsBeforeTheFirstTick)
+TEST_F(QVLoaders, WhileHeldNoLoaderStartsBeforeTheEventLoopTurns)
 {
     const QList<TYClass_QVLayout*> layouts = LayoutsOf(LoadFolder(2));
     QVLoaderHold = true;
     EXPECT_EQ(layouts[0]->ExecuteGraphicLoader(nullptr), 1);
     EXPECT_EQ(layouts[1]->ExecuteGraphicLoader(nullptr), 1);
     EXPECT_EQ(QVLoaderCount, 0);
-    ASSERT_NE(layouts[0]->RetryTimer(), nullptr);
-    EXPECT_EQ(layouts[0]->RetryTimer()->interval(), 100);
-    ASSERT_TRUE(ServeUntil([&] { return AllReady(layouts); }));
+    EXPECT_TRUE(layouts[0]->WaitingForLoader());
+    // One turn of the event loop releases the hold and starts both.
+    QCoreApplication::processEvents();
     EXPECT_FALSE(QVLoaderHold);
-    // A layout dropped from the view keeps no timer.
+    EXPECT_TRUE(layouts[0]->InGraphicLoader || layouts[0]->GGraphicCalculated);
+    EXPECT_TRUE(layouts[1]->InGraphicLoader || layouts[1]->GGraphicCalculated);
+    ASSERT_TRUE(ServeUntil([&] { return AllReady(layouts); }));
+}
+
+// A waiting layout starts the moment a loader frees, in the order the
+// layouts asked; one dropped from its view meanwhile is never started.
+TEST_F(QVLoaders, AFreedLoaderServesTheNextWaitingLayoutAtOnce)
+{
+    const TQuarvoInstaller<int, int> one{[] { return QVLoaderMaxCount; }, [](int N) { QVLoaderMaxCount = N; },
+                                         1};
+    const QList<TYClass_QVLayout*> layouts = LayoutsOf(LoadFolder(3));
+    EXPECT_EQ(layouts[0]->ExecuteGraphicLoader(nullptr), 2);
+    EXPECT_EQ(layouts[1]->ExecuteGraphicLoader(nullptr), 1);
+    EXPECT_EQ(layouts[2]->ExecuteGraphicLoader(nullptr), 1);
     layouts[1]->RemoveFromListItem();
-    EXPECT_EQ(layouts[1]->RetryTimer(), nullptr);
+    EXPECT_FALSE(layouts[1]->WaitingForLoader());
+    ASSERT_TRUE(ServeUntil([&] { return layouts[0]->GGraphicCalculated; }));
+    // The completion that freed the loader started the next one in the queue.
+    EXPECT_TRUE(layouts[2]->InGraphicLoader || layouts[2]->GGraphicCalculated);
+    EXPECT_FALSE(layouts[1]->InGraphicLoader);
+    ASSERT_TRUE(ServeUntil([&] { return layouts[2]->GGraphicCalculated; }));
+    EXPECT_FALSE(layouts[1]->GGraphicCalculated);
+    EXPECT_EQ(QVLoaderStats().MaxThreads, 1);
 }
 
 TEST_F(QVLoaders, ACorruptFileKeepsItsMessageAndIsNotLoadedAgain)

@@ -23,7 +23,6 @@
 #include <atomic>
 #include <memory>
 
-class QTimer;
 class TQuarvoPrinter;
 class TYClass_Graphic;
 class TYClass_LayoutList;
@@ -46,10 +45,16 @@ enum QVLConfigRegOption { CRG_FullSave, CRG_SingleLL };
 // user-interface thread only.
 extern int QVLoaderCount;
 // Set by the thumbnail view when it shows another folder: no loader starts
-// before the next retry tick.
+// before the event loop's next turn.
 extern bool QVLoaderHold;
-// The most loader threads at once: 5 (the benchmark compares with 1).
+// The most loader threads there may ever be at once.
+inline constexpr int QVLoaderLimit = 5;
+// The most loader threads at once: the machine's threads, at most
+// QVLoaderLimit (the benchmark compares with 1).
 extern int QVLoaderMaxCount;
+// Starts the loaders of the waiting layouts, first come first served, while
+// loaders are free and no hold is set.
+void StartWaitingQVLayouts();
 // Serialises the loads: one loader loads at a time.
 QMutex& QVLoaderLock();
 // What the loaders did, for the tests and the benchmark: the most loader
@@ -130,14 +135,15 @@ class TYClass_QVLayout : public TY_Quarvo {
     TYClass_Graphic* Graphic() const { return GGraphic.get(); }
     void PrepareQVGraphic();
     void PrepareGraphicForQV();
-    // 0 ready or list layout, 1 a loader works or the start waits on the
-    // retry timer, 2 a loader was started.
+    // 0 ready or list layout, 1 a loader works or the layout waits in the
+    // queue for a free loader, 2 a loader was started.
     int ExecuteGraphicLoader(void* ListItem);
+    // The layout's turn in the queue of waiting layouts.
     void QVListItemTimerHit();
     void RemoveFromListItem();
     void LoadGraphicDone(TQVLoader* Sender);
     bool GraphicNeeded();
-    QTimer* RetryTimer() const { return QVListItemTimer.get(); }
+    bool WaitingForLoader() const { return FWaitingForLoader; }
 
     // ---- Quick-view work
     void AssignQVYOMObjects(bool AllowAssignStartObjectOnly, QString& Text);
@@ -172,14 +178,15 @@ class TYClass_QVLayout : public TY_Quarvo {
     TYClass_QVLayoutFolder* AllLayoutsFolder() const;
 
 private:
-    void FreeRetryTimer();
+    friend void StartWaitingQVLayouts();
+    void LeaveLoaderQueue();
     void FreeGraphic();
     void StartLoader(bool WaitForIt);
     TYClass_LayoutList* FParentYLL = nullptr;
     TYClass_LayoutReferenceList* FParentGLC = nullptr;
     TQVLayoutPrintDesc FOutputDestination = qvlprd_printer;
     QuarvoPtr<TYClass_Graphic> GGraphic;
-    std::unique_ptr<QTimer> QVListItemTimer;
+    bool FWaitingForLoader = false;
     std::shared_ptr<TQVLoadJob> FJob;
 };
 

@@ -65,6 +65,7 @@ void WriteFolder()
 
 void BM_LoadFolder(benchmark::State& State)
 {
+    const int machine = QVLoaderMaxCount;
     QVLoaderMaxCount = int(State.range(0));
     for (auto _ : State) {
         auto tree = TY_Quarvo::CreateRoot<TYClass_QVLayouts>();
@@ -73,13 +74,14 @@ void BM_LoadFolder(benchmark::State& State)
         folder->CollectLayouts(layouts);
         for (TYClass_QVLayout* layout : layouts)
             layout->ExecuteGraphicLoader(layout);
-        // The thumbnail view's event loop: retry ticks, hand-overs, completions.
+        // The thumbnail view's event loop: hand-overs and completions, each
+        // completion starting the next waiting layout.
         while (!std::all_of(layouts.begin(), layouts.end(), [](auto* l) { return l->GGraphicCalculated; }))
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         for (TYClass_QVLayout* layout : layouts)
             benchmark::DoNotOptimize(layout->ThumbNeeded().width());
     }
-    QVLoaderMaxCount = 5;
+    QVLoaderMaxCount = machine;
     State.SetItemsProcessed(State.iterations() * kLayouts);
 }
 

@@ -228,8 +228,8 @@ void TQV_ThumbView::SetQVObject(TY_Quarvo* Value)
     setUpdatesEnabled(true);
     scrollToTop();
     ArangeItems();
-    // The layouts of the new items start their loaders from their retry
-    // timer, not all in the turn that built the list.
+    // The layouts of the new items start their loaders after the event
+    // loop's next turn, not all in the turn that built the list.
     if (Count() > 0) QVLoaderHold = true;
 }
 
