@@ -35,4 +35,18 @@ enum CPR_PropertiesImages : qint32 {
     PR_Objects,
     PR_TreeView,
     PR_DataSource,
+    // The object comparison's elements.
+    PR_Boreholes,
+    PR_Borehole,
+    PR_TreeLine,
+    PR_LogBorhole,
+    PR_Eye,
+    PR_InputMask,
+    PR_Record,
+    PR_Equal,
+    PR_NotEqualRed,
+    PR_Close,
+    PR_PlusBlue,
+    PR_Attribute,
+    PR_Locations,
 };

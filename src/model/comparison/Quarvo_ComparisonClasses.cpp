@@ -1,0 +1,21 @@
+#include "model/comparison/Quarvo_ComparisonClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ClassRegistry.h"
+#include "model/comparison/TY_QuarvoCompareObject.h"
+
+void RegisterQuarvoComparisonClasses()
+{
+    EnsureQuarvoTableClass<TYClass_QuarvoCompareElement>();
+    EnsureQuarvoTableClass<TYClass_QuarvoCompareElementTable>();
+    EnsureQuarvoTableClass<TYClass_QuarvoCompareElementRecord>();
+    EnsureQuarvoTableClass<TYClass_QuarvoCompareElementRecordValue>();
+    EnsureQuarvoTableClass<TYClass_QuarvoCompareElementClass>();
+    EnsureQuarvoTableClass<TYClass_QuarvoCompareObject>();
+    EnsureQuarvoTableClass<TYClass_QuarvoCompareObjects>();
+}
+
+void AddQuarvoComparisonClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoComparisonClasses);
+}
