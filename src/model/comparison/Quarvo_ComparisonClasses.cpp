@@ -2,7 +2,7 @@
 
 #include "core/TY_ClassIDTable.h"
 #include "core/TY_ClassRegistry.h"
-#include "model/comparison/TY_QuarvoCompareObject.h"
+#include "model/comparison/TY_QuarvoCompareProcessing.h"
 
 void RegisterQuarvoComparisonClasses()
 {
@@ -13,6 +13,7 @@ void RegisterQuarvoComparisonClasses()
     EnsureQuarvoTableClass<TYClass_QuarvoCompareElementClass>();
     EnsureQuarvoTableClass<TYClass_QuarvoCompareObject>();
     EnsureQuarvoTableClass<TYClass_QuarvoCompareObjects>();
+    EnsureQuarvoTableClass<TYClass_QuarvoCompareProcessing>();
 }
 
 void AddQuarvoComparisonClassRegistration()

@@ -1,0 +1,420 @@
+#include "model/comparison/TY_QuarvoCompareProcessing.h"
+
+#include "core/TY_Resources.h"
+#include "data/tables/TYClass_FieldDef.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/records/TY_Record.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "data/tables/table/TY_TableData.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <unordered_set>
+
+QUARVO_CLASS_IMPL(TYClass_QuarvoCompareProcessing)
+QUARVO_ITEMS_IMPL(TYClass_QuarvoCompareProcessing)
+
+// ---- Pairs -------------------------------------------------------------------------------------------
+
+int TCollectionSyncItemComparer(const TCollectionSyncItem* A, const TCollectionSyncItem* B)
+{
+    return A->FRealSortValue < B->FRealSortValue ? -1 : (A->FRealSortValue > B->FRealSortValue ? 1 : 0);
+}
+
+void TCollectionSyncItems::ReSort()
+{
+    std::vector<TCollectionSyncItem*> items;
+    for (int i = 0; i < Count(); ++i)
+        items.push_back(At(i));
+    std::stable_sort(items.begin(), items.end(),
+                     [](const TCollectionSyncItem* a, const TCollectionSyncItem* b) {
+                         return TCollectionSyncItemComparer(a, b) < 0;
+                     });
+    DeleteAll();
+    for (TCollectionSyncItem* item : items)
+        AddRef(item);
+}
+
+bool TCollectionSyncItems::SameItemCount() const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (!At(i)->FDestinationItem || !At(i)->FSourceItem) return false;
+    return true;
+}
+
+TCollectionSyncItem* TCollectionSyncItems::FindItemByCompareIdent(const QString& CompareIdent) const
+{
+    for (int i = 0; i < Count(); ++i)
+        if (At(i)->FCompareIdent == CompareIdent) return At(i);
+    return nullptr;
+}
+
+namespace {
+
+const QString kGUIDField = QStringLiteral("QUARVOGUID");
+const QString kDepthField = QStringLiteral("DEPTH");
+const QString kDepthToField = QStringLiteral("DEPTHTO");
+const QString kLayerIDField = QStringLiteral("LAYERID");
+const QString kLayerCounterField = QStringLiteral("LAYERCNTR");
+const QString kVersionField = QStringLiteral("INTV");
+
+quint16 TableTypeOf(const TYClass_TableStructure& Structure)
+{
+    return Structure.GetDescription()->Tab_Type();
+}
+
+bool IsLayerTable(const TYClass_TableStructure& Structure)
+{
+    const quint16 type = TableTypeOf(Structure);
+    return type == 2 || type == 19;
+}
+
+bool HasComponents(const TYClass_TableStructure& Structure)
+{
+    return Structure.GetDescription()->LayerHasComponents();
+}
+
+// The depth field of a layer table.
+QString DepthFieldName(const TYClass_TableStructure& Structure)
+{
+    return HasComponents(Structure) ? kDepthToField : kDepthField;
+}
+
+void AddIgnored(const TYClass_TableStructure& Structure, const QString& Field, QList<int>& Ignored)
+{
+    const int index = Structure.GetFieldDefs()->FindFieldIndex(Field);
+    if (index >= 0) Ignored << index;
+}
+
+// A point number without the trailing zeros of its fraction; a text with no
+// point or with several is left as it is.
+QString WithoutTrailingZeros(QString Text)
+{
+    if (Text.count(QLatin1Char('.')) != 1) return Text;
+    while (Text.endsWith(QLatin1Char('0')))
+        Text.chop(1);
+    if (Text.endsWith(QLatin1Char('.'))) Text.chop(1);
+    return Text;
+}
+
+TYClass_QuarvoObject* ObjectAbove(const TY_Quarvo& Item)
+{
+    for (TY_Quarvo* p = Item.ParentQuarvo; p; p = p->ParentQuarvo)
+        if (auto* object = QuarvoCast<TYClass_QuarvoObject>(p)) return object;
+    return nullptr;
+}
+
+// The states of a pair by which sides hold it and whether they are equal.
+std::pair<TClassCompareState, TClassCompareState> PairStates(bool Destination, bool Source, bool Equal)
+{
+    if (!Destination && !Source) return {ccmpst_SameClass, ccmpst_SameClass};
+    if (!Destination) return {ccmpst_MissingClass, ccmpst_NewClass};
+    if (!Source) return {ccmpst_NewClass, ccmpst_MissingClass};
+    return Equal ? std::pair{ccmpst_SameClass, ccmpst_SameClass}
+                 : std::pair{ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent};
+}
+
+// A parentless table with a copy of Structure that borrows Rows.
+QuarvoPtr<TYClass_Table> BorrowingTable(const TYClass_TableStructure& Structure,
+                                        const QList<TYClass_Record*>& Rows)
+{
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    table->MakeOwnTableStructure()->AssignClass(&Structure);
+    for (TYClass_Record* row : Rows)
+        table->TableData()->AddToCollector(row);
+    return table;
+}
+
+}  // namespace
+
+// ---- TYClass_QuarvoCompareProcessing -----------------------------------------------------------------
+
+void TYClass_QuarvoCompareProcessing::InitProperties()
+{
+    inherited::InitProperties();
+    InitItems(QItems);
+}
+
+void TYClass_QuarvoCompareProcessing::BuildRecordKeyItems(const TYClass_TableStructure& Structure,
+                                                          bool ByCounter, TCompareItems& Keys)
+{
+    Keys.FreeAll();
+    if (!IsLayerTable(Structure)) return;
+    const TYClass_FieldDefs* fields = Structure.GetFieldDefs();
+    if (ByCounter)
+        Keys.AddItem(fields->FindFieldIndex(kLayerCounterField), quarft_Text);
+    else
+        Keys.AddItem(fields->FindFieldIndex(DepthFieldName(Structure)), quarft_Double);
+}
+
+void TYClass_QuarvoCompareProcessing::BuildIgnoredFieldList(const TYClass_TableStructure& Structure,
+                                                            bool ByCounter, QList<int>& Ignored)
+{
+    Ignored.clear();
+    Ignored << 0 << 1;
+    AddIgnored(Structure, kGUIDField, Ignored);
+    const quint16 type = TableTypeOf(Structure);
+    const bool components = HasComponents(Structure);
+    if (type == 18 || type == 19) AddIgnored(Structure, kVersionField, Ignored);
+    if ((type == 2 || type == 19) && components) {
+        AddIgnored(Structure, kLayerIDField, Ignored);
+        if (!ByCounter) AddIgnored(Structure, kLayerCounterField, Ignored);
+    }
+}
+
+int TYClass_QuarvoCompareProcessing::GetSortFieldIndex(const TYClass_TableStructure& Structure)
+{
+    return IsLayerTable(Structure) ? Structure.GetFieldDefs()->FindFieldIndex(DepthFieldName(Structure)) : -1;
+}
+
+QString TYClass_QuarvoCompareProcessing::GetRecordDisplayMacro(const TYClass_TableStructure& Structure)
+{
+    if (!IsLayerTable(Structure)) return QString();
+    const QString name = DepthFieldName(Structure);
+    const TYClass_FieldDef* field = Structure.GetFieldDefs()->FindFieldDef(name);
+    if (!field) return QString();
+    return field->Field_Long() + QStringLiteral(": $") + name + QStringLiteral("$$") + name +
+           QStringLiteral("~US$");
+}
+
+QString TYClass_QuarvoCompareProcessing::GetRecordCompareIdent(const TYClass_Record& Record,
+                                                               const TCompareItems& Keys)
+{
+    QString ident;
+    for (int i = 0; i < Keys.Count(); ++i) {
+        const TCompareItem* key = Keys.At(i);
+        const QString value = key->FFieldIndex >= 0 ? Record.GetValue(key->FFieldIndex) : QString();
+        ident += key->FFieldType == quarft_Double ? WithoutTrailingZeros(value) : value;
+    }
+    return ident;
+}
+
+bool TYClass_QuarvoCompareProcessing::RecordsEqual(const TYClass_Record& Destination,
+                                                   const TYClass_Record& Source, const QList<int>& Ignored,
+                                                   const TYClass_TableStructure& Structure)
+{
+    const int count = Structure.GetFieldDefs()->Count();
+    for (int i = 0; i < count; ++i) {
+        if (Ignored.contains(i)) continue;
+        // No value on either side is the same; a value on one side only is not.
+        if (Destination.GetValue(i) != Source.GetValue(i)) return false;
+    }
+    return true;
+}
+
+void TYClass_QuarvoCompareProcessing::SyncTableRecords(const TYClass_Table& Destination,
+                                                       const TYClass_Table& Source,
+                                                       TCollectionSyncItems& Pairs, int SortFieldIndex,
+                                                       const QString& DisplayMacro, const TCompareItems& Keys)
+{
+    TYClass_QuarvoObject* object = ObjectAbove(Destination);
+    std::unordered_set<const TYClass_Record*> paired;
+    auto newPair = [&](TYClass_Record& Record, const TYClass_Table& Table) {
+        paired.insert(&Record);
+        TCollectionSyncItem* pair = Pairs.AddItem();
+        pair->FCompareIdent = GetRecordCompareIdent(Record, Keys);
+        if (SortFieldIndex != -1) pair->FRealSortValue = Record.GetValueRealZero(SortFieldIndex);
+        if (object && !DisplayMacro.isEmpty())
+            pair->FDisplayName = object->TRANSLATE_RecordData(DisplayMacro, 0, 0, Table.GetTableStructure(),
+                                                              &Record, QString());
+        if (pair->FDisplayName.isEmpty()) pair->FDisplayName = pair->FCompareIdent;
+        return pair;
+    };
+    // The source records of each key, in their order: the first unpaired one
+    // of a key pairs with the next destination record of that key.
+    QHash<QString, QList<TYClass_Record*>> sourceByKey;
+    for (int i = 0; i < Source.GetRecordCount(); ++i)
+        if (TYClass_Record* record = Source.GetRecord(i))
+            sourceByKey[GetRecordCompareIdent(*record, Keys)] << record;
+    QHash<QString, qsizetype> nextOfKey;
+    for (int i = 0; i < Destination.GetRecordCount(); ++i) {
+        TYClass_Record* record = Destination.GetRecord(i);
+        if (!record || paired.count(record)) continue;
+        TCollectionSyncItem* pair = newPair(*record, Destination);
+        pair->FDestinationItem = record;
+        const auto candidates = sourceByKey.constFind(pair->FCompareIdent);
+        if (candidates == sourceByKey.constEnd()) continue;
+        qsizetype& next = nextOfKey[pair->FCompareIdent];
+        while (next < candidates->size() && paired.count(candidates->at(next)))
+            ++next;
+        if (next < candidates->size()) {
+            pair->FSourceItem = candidates->at(next);
+            paired.insert(candidates->at(next++));
+        }
+    }
+    for (int i = 0; i < Source.GetRecordCount(); ++i) {
+        TYClass_Record* record = Source.GetRecord(i);
+        if (!record || paired.count(record)) continue;
+        newPair(*record, Source)->FSourceItem = record;
+    }
+}
+
+bool TYClass_QuarvoCompareProcessing::CompareTableRecords(const TYClass_Table& Destination,
+                                                          const TYClass_Table& Source, bool ByCounter,
+                                                          const QString& DisplayMacro,
+                                                          TCollectionSyncItems* Pairs)
+{
+    const bool sameCount = Destination.GetRecordCount() == Source.GetRecordCount();
+    if (!sameCount && !Pairs) return false;
+    const TYClass_TableStructure& structure = *Destination.GetTableStructure();
+    TCompareItems keys;
+    BuildRecordKeyItems(structure, ByCounter, keys);
+    QList<int> ignored;
+    BuildIgnoredFieldList(structure, ByCounter, ignored);
+    TCollectionSyncItems own;
+    TCollectionSyncItems& pairs = Pairs ? *Pairs : own;
+    SyncTableRecords(Destination, Source, pairs, GetSortFieldIndex(structure), DisplayMacro, keys);
+    bool equal = sameCount;
+    for (int i = 0; i < pairs.Count(); ++i) {
+        const TCollectionSyncItem* pair = pairs.At(i);
+        const auto* destination = static_cast<const TYClass_Record*>(pair->FDestinationItem);
+        const auto* source = static_cast<const TYClass_Record*>(pair->FSourceItem);
+        if (!destination || !source || !RecordsEqual(*destination, *source, ignored, structure)) {
+            equal = false;
+            if (!Pairs) break;
+        }
+    }
+    return equal;
+}
+
+TYClass_QuarvoCompareElementRecord* TYClass_QuarvoCompareProcessing::AddRecordElement(
+    const TCollectionSyncItem& Pair, const TYClass_TableStructure& Structure,
+    TYClass_QuarvoCompareElement& Parent, const QList<int>& Ignored)
+{
+    auto* element = Parent.AddChild<TYClass_QuarvoCompareElementRecord>();
+    element->SetElementName(Pair.FDisplayName);
+    element->SetElementType(CmpEl_Record);
+    const auto* destination = static_cast<const TYClass_Record*>(Pair.FDestinationItem);
+    const auto* source = static_cast<const TYClass_Record*>(Pair.FSourceItem);
+    if (destination) element->SetDestinationRecordID(destination->RecordID);
+    if (source) element->SetSourceRecordID(source->RecordID);
+    const bool equal = destination && source && RecordsEqual(*destination, *source, Ignored, Structure);
+    const auto [d, s] = PairStates(destination, source, equal);
+    element->SetCompareStates(d, s);
+    return element;
+}
+
+void TYClass_QuarvoCompareProcessing::BuildTableRecordElements(TYClass_QuarvoCompareElementTable& Element,
+                                                               const TYClass_Table& Destination,
+                                                               const TYClass_Table& Source)
+{
+    Element.ChildCompareElements()->TreeViewUI_RemoveChildNodes();
+    const TYClass_TableStructure& structure = *Destination.GetTableStructure();
+    TCompareItems keys;
+    BuildRecordKeyItems(structure, false, keys);
+    QList<int> ignored;
+    BuildIgnoredFieldList(structure, false, ignored);
+    const int sortField = GetSortFieldIndex(structure);
+    TCollectionSyncItems pairs;
+    SyncTableRecords(Destination, Source, pairs, sortField, GetRecordDisplayMacro(structure), keys);
+    if (sortField != -1) pairs.ReSort();
+    for (int i = 0; i < pairs.Count(); ++i)
+        AddRecordElement(*pairs.At(i), structure, Element, ignored);
+}
+
+bool TYClass_QuarvoCompareProcessing::CompareComponentLayerTables(TYClass_QuarvoCompareElementTable* Element,
+                                                                  const TYClass_Table& Source,
+                                                                  const TYClass_Table& Destination)
+{
+    const TYClass_TableStructure& structure = *Destination.GetTableStructure();
+    const QString macro = GetRecordDisplayMacro(structure);
+    const QString subMacro = GetResString(2660) + QStringLiteral(": $") + kLayerCounterField + u'$';
+    QList<int> ignored;
+    BuildIgnoredFieldList(structure, true, ignored);
+    // One main-layer table per side; its rows' components kept beside it.
+    QHash<const TYClass_Record*, QList<TYClass_Record*>> components;
+    auto mainLayers = [&](const TYClass_Table& Table) {
+        const TYClass_TableStructure& own = *Table.GetTableStructure();
+        const int idField = own.GetFieldDefs()->FindFieldIndex(kLayerIDField);
+        const int counterField = own.GetFieldDefs()->FindFieldIndex(kLayerCounterField);
+        QList<TYClass_Record*> mains;
+        for (int i = 0; i < Table.GetRecordCount(); ++i) {
+            TYClass_Record* record = Table.GetRecord(i);
+            if (!record || (counterField >= 0 && record->GetValueInt(counterField) != 0)) continue;
+            mains << record;
+            if (idField >= 0 && counterField >= 0)
+                TYClass_QuarvoObject::LAYERS_GetLayerComponents(Table, idField, record->GetValueInt(idField),
+                                                                counterField, components[record]);
+        }
+        return BorrowingTable(own, mains);
+    };
+    const QuarvoPtr<TYClass_Table> destinationMains = mainLayers(Destination);
+    const QuarvoPtr<TYClass_Table> sourceMains = mainLayers(Source);
+    TCollectionSyncItems mainPairs;
+    if (!CompareTableRecords(*destinationMains, *sourceMains, false, macro, &mainPairs) && !Element)
+        return false;
+    for (int i = 0; i < mainPairs.Count(); ++i) {
+        const TCollectionSyncItem& pair = *mainPairs.At(i);
+        TYClass_QuarvoCompareElementRecord* main = nullptr;
+        if (Element) {
+            main = AddRecordElement(pair, structure, *Element, ignored);
+            main->SetRecordType(CmpRecType_ComponentMainLayer);
+        } else if (!pair.FDestinationItem || !pair.FSourceItem) {
+            return false;
+        }
+        const auto componentsOf = [&](TY_Quarvo* Main, const TYClass_Table& Side) {
+            return BorrowingTable(*Side.GetTableStructure(),
+                                  Main ? components.value(static_cast<TYClass_Record*>(Main))
+                                       : QList<TYClass_Record*>());
+        };
+        const QuarvoPtr<TYClass_Table> destinationParts = componentsOf(pair.FDestinationItem, Destination);
+        const QuarvoPtr<TYClass_Table> sourceParts = componentsOf(pair.FSourceItem, Source);
+        TCollectionSyncItems partPairs;
+        const bool equal = CompareTableRecords(*destinationParts, *sourceParts, true, subMacro, &partPairs);
+        if (!main) {
+            if (!equal) return false;
+            continue;
+        }
+        for (int p = 0; p < partPairs.Count(); ++p)
+            AddRecordElement(*partPairs.At(p), structure, *main, ignored)
+                ->SetRecordType(CmpRecType_ComponentSubLayer);
+    }
+    return true;
+}
+
+void TYClass_QuarvoCompareProcessing::BuildRecordValueElements(TYClass_QuarvoCompareElementRecord& Element,
+                                                               const TYClass_Table& Table,
+                                                               const TYClass_Record* Source,
+                                                               const TYClass_Record* Destination)
+{
+    Element.RemoveChildCompareElements(TYClass_QuarvoCompareElementRecordValue::QClass);
+    TYClass_TableStructure* structure = Table.GetTableStructure();
+    QList<int> ignored;
+    BuildIgnoredFieldList(*structure, Element.RecordType() == CmpRecType_ComponentSubLayer, ignored);
+    // The values read as the input masks show them.
+    if (const TYClass_QuarvoObject* object = ObjectAbove(Table))
+        if (const TYClass_ObjectTypeDefinitions* definitions = object->QuarvoObjectDefinitions())
+            definitions->PrepareMaskDictionaryDisplayType(structure);
+    const TYClass_FieldDefs* fields = structure->GetFieldDefs();
+    QList<int> order;
+    for (int i = 0; i < fields->Count(); ++i)
+        order << i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const TYClass_FieldDef* fa = fields->Field(a);
+        const TYClass_FieldDef* fb = fields->Field(b);
+        const int byLong = QString::compare(fa->Field_Long(), fb->Field_Long());
+        return byLong != 0 ? byLong < 0 : fa->Field_Name() < fb->Field_Name();
+    });
+    for (int i : order) {
+        if (ignored.contains(i)) continue;
+        const TYClass_FieldDef* field = fields->Field(i);
+        auto* value = Element.AddChild<TYClass_QuarvoCompareElementRecordValue>();
+        value->SetFieldIndex(qint16(i));
+        value->SetFieldName(field->Field_Name());
+        value->SetFieldLong(field->Field_Long());
+        value->SetElementName(field->Field_Long());
+        const bool destinationHas = Destination && !Destination->GetValue(i).isEmpty();
+        const bool sourceHas = Source && !Source->GetValue(i).isEmpty();
+        if (destinationHas) value->SetDestValue(Table.Edit_ContentToEditControl(Destination, i));
+        if (sourceHas) value->SetSourceValue(Table.Edit_ContentToEditControl(Source, i));
+        // The stored texts decide, not the shown ones.
+        const bool equal = destinationHas && sourceHas && Destination->GetValue(i) == Source->GetValue(i);
+        const auto [d, s] = PairStates(destinationHas, sourceHas, equal);
+        value->SetCompareStates(d, s);
+    }
+}

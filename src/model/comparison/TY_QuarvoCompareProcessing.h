@@ -1,0 +1,75 @@
+// One object comparison between two databases, and the record pairing and
+// table comparison its steps are built on.
+#pragma once
+
+#include "model/comparison/TY_QuarvoCompareObject.h"
+#include "model/comparison/TY_QuarvoCompareSync.h"
+
+#include <QList>
+
+class TYClass_QuarvoObject;
+class TYClass_Record;
+class TYClass_Table;
+class TYClass_TableStructure;
+
+#define TYClass_QuarvoCompareProcessing_ITEMS(X)                                                             \
+    X(CHILD, 1, TYClass_QuarvoCompareObjects, CompareObjects, "CompareObjects")
+
+class TYClass_QuarvoCompareProcessing : public TY_Quarvo {
+    QUARVO_CLASS(TYClass_QuarvoCompareProcessing, TY_Quarvo)
+    QUARVO_ITEMS(TYClass_QuarvoCompareProcessing)
+    void InitProperties() override;
+
+    // ---- Records and tables ----------------------------------------------------------------
+    // The key fields of a layer table (2, 19): its depth ("DEPTHTO" with
+    // components, else "DEPTH"), or with ByCounter its component counter
+    // "LAYERCNTR"; other tables have none, their records pair by position.
+    static void BuildRecordKeyItems(const TYClass_TableStructure& Structure, bool ByCounter,
+                                    TCompareItems& Keys);
+    // The fields a comparison skips: the first two, "QUARVOGUID", the layer
+    // and version bookkeeping of layer tables ("LAYERID", "LAYERCNTR" unless
+    // compared by counter, "INTV").
+    static void BuildIgnoredFieldList(const TYClass_TableStructure& Structure, bool ByCounter,
+                                      QList<int>& Ignored);
+    // The depth field of a layer table, else -1.
+    static int GetSortFieldIndex(const TYClass_TableStructure& Structure);
+    // The macro naming a layer record by its depth and unit, empty for other tables.
+    static QString GetRecordDisplayMacro(const TYClass_TableStructure& Structure);
+    // The key values joined; a depth without the trailing zeros of its
+    // fraction ("2.50" and "2.5" pair).
+    static QString GetRecordCompareIdent(const TYClass_Record& Record, const TCompareItems& Keys);
+    // Every field not ignored holds the same stored text in both (or no
+    // value in either).
+    static bool RecordsEqual(const TYClass_Record& Destination, const TYClass_Record& Source,
+                             const QList<int>& Ignored, const TYClass_TableStructure& Structure);
+    // Pairs the records: the destination's in their order, each with the
+    // first unpaired source record of its key, then the source records left.
+    static void SyncTableRecords(const TYClass_Table& Destination, const TYClass_Table& Source,
+                                 TCollectionSyncItems& Pairs, int SortFieldIndex, const QString& DisplayMacro,
+                                 const TCompareItems& Keys);
+    // Whether both tables hold equal records; with Pairs given all pairs are
+    // made, without it the first difference ends the comparison.
+    static bool CompareTableRecords(const TYClass_Table& Destination, const TYClass_Table& Source,
+                                    bool ByCounter, const QString& DisplayMacro, TCollectionSyncItems* Pairs);
+    // A record element for the pair under Parent, its states by presence and
+    // equality.
+    static TYClass_QuarvoCompareElementRecord* AddRecordElement(const TCollectionSyncItem& Pair,
+                                                                const TYClass_TableStructure& Structure,
+                                                                TYClass_QuarvoCompareElement& Parent,
+                                                                const QList<int>& Ignored);
+    // The table element's children become one record element per record
+    // pair (a layer table's by depth).
+    static void BuildTableRecordElements(TYClass_QuarvoCompareElementTable& Element,
+                                         const TYClass_Table& Destination, const TYClass_Table& Source);
+    // Two layer tables with components, main layer by main layer and
+    // component by component (by counter). Without Element only whether they
+    // are equal; with it the main-layer and sub-layer record elements are
+    // built under it and the answer is true.
+    static bool CompareComponentLayerTables(TYClass_QuarvoCompareElementTable* Element,
+                                            const TYClass_Table& Source, const TYClass_Table& Destination);
+    // The record element's values become one element per compared field,
+    // sorted by long name, as an edit control shows them.
+    static void BuildRecordValueElements(TYClass_QuarvoCompareElementRecord& Element,
+                                         const TYClass_Table& Table, const TYClass_Record* Source,
+                                         const TYClass_Record* Destination);
+};
