@@ -8,6 +8,7 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_TableData.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/TY_QuarvoObject.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
@@ -139,6 +140,212 @@ void TYClass_QuarvoCompareProcessing::InitProperties()
     inherited::InitProperties();
     InitItems(QItems);
 }
+
+// ---- One linked pair ---------------------------------------------------------------------------------
+
+namespace {
+
+// The class ID of an object's ground description, and of one of its boreholes.
+constexpr quint16 kGroundDescriptionClassID = 1270;
+constexpr qint16 kBoreholeClassID = 539;
+
+QString StructureDisplayName(const TYClass_TableStructure& Structure)
+{
+    const QString name = Structure.GetDescription()->DisplayNameIPLocalized();
+    return name.isEmpty() ? Structure.GetDescription()->Tab_Desc() : name;
+}
+
+TYClass_QuarvoCompareElementTable* AddTableElement(TYClass_QuarvoCompareElement& Parent,
+                                                   const TYClass_QuarvoObject& Named,
+                                                   const TYClass_Table& Table, qint16 TableType,
+                                                   TClassCompareState Destination, TClassCompareState Source)
+{
+    QString name, source;
+    Named.TABLES_GetDisplayName(&Table, false, name, source);
+    auto* element = Parent.AddChild<TYClass_QuarvoCompareElementTable>();
+    element->SetElementName(name);
+    element->SetElementType(CmpEl_DataTable);
+    element->SetTableType(TableType);
+    element->SetDestinationDescriptor(source);
+    element->SetSourceDescriptor(source);
+    element->SetCompareStates(Destination, Source);
+    return element;
+}
+
+}  // namespace
+
+TYClass_QuarvoCompareObject*
+TYClass_QuarvoCompareProcessing::AddCompareObject(const QString& DestinationName,
+                                                  TYClass_QuarvoObject& Destination,
+                                                  TYClass_QuarvoObject& Source, const QString& SourceName)
+{
+    auto* pair = CompareObjects()->AddClassToCollection<TYClass_QuarvoCompareObject>();
+    pair->SetDestObjectName(DestinationName);
+    pair->SetSourceObjectName(SourceName);
+    pair->SetDestProjectID(Destination.ProjectID());
+    pair->SetSourceProjectID(Source.ProjectID());
+    pair->SetDestObjectID(Destination.ObjectID());
+    pair->SetSourceObjectID(Source.ObjectID());
+    CompareGeneralData(*pair, Destination, Source);
+    CompareLayerData(*pair, Destination, Source);
+    if (pair->ElementCount() > 0) return pair;
+    CompareObjects()->FreeI(pair);
+    return nullptr;
+}
+
+void TYClass_QuarvoCompareProcessing::CompareGeneralData(TYClass_QuarvoCompareObject& CompareObject,
+                                                         TYClass_QuarvoObject& Destination,
+                                                         TYClass_QuarvoObject& Source)
+{
+    QuarvoPtr<TYClass_Table> table = TY_Quarvo::CreateRoot<TYClass_Table>();
+    TYClass_TableStructure* structure = table->MakeOwnTableStructure();
+    if (!Destination.GENDATA_BuildTableStructure(*structure)) return;
+    TYClass_Record* destination = table->AppendRecord();
+    Destination.GENDATA_BuildRecord(*table, *destination);
+    TYClass_Record* source = table->AppendRecord();
+    Source.GENDATA_BuildRecord(*table, *source);
+    QList<int> ignored;
+    BuildIgnoredFieldList(*structure, false, ignored);
+    if (RecordsEqual(*destination, *source, ignored, *structure)) return;
+    auto* element = CompareObject.AddElement<TYClass_QuarvoCompareElementRecord>();
+    element->SetElementName(GetResString(2142));
+    element->SetElementType(CmpEl_Record);
+    element->SetRecordType(CmpRecType_GeneralData);
+    element->SetCompareStates(ccmpst_SameClassPropsDifferent, ccmpst_SameClassPropsDifferent);
+}
+
+void TYClass_QuarvoCompareProcessing::CompareLayerData(TYClass_QuarvoCompareObject& CompareObject,
+                                                       TYClass_QuarvoObject& Destination,
+                                                       TYClass_QuarvoObject& Source)
+{
+    auto* group = CompareObject.AddElement<TYClass_QuarvoCompareElement>();
+    group->SetElementName(GetResString(1158));
+    group->SetElementType(CmpEl_LayerDataGroup);
+    const TYClass_ObjectTypeDefinitions* definitions = Destination.QuarvoObjectDefinitions();
+    const QString type = Destination.ObjectDescriptor();
+    // The layer tables.
+    if (definitions)
+        for (TYClass_TableStructure* s : definitions->ObjectTypeCoreStructures(type, 2))
+            if (!s->GetDescription()->IsClassData())
+                CompareObjectTable(s->GetDescription()->Tab_Desc(), Destination, *group, 2, Source);
+    // The layer versions, by their display data sources.
+    const TYClass_TableStructure* master =
+        definitions ? definitions->FindObjectTypeCoreStructure(type, 18) : nullptr;
+    const TYClass_TableStructure* versionLayers =
+        definitions ? definitions->FindObjectTypeCoreStructure(type, 19) : nullptr;
+    if (master && versionLayers) {
+        QList<std::pair<QString, QString>> versions;  // display name, ident
+        for (TYClass_QuarvoObject* object : {&Destination, &Source})
+            for (TYClass_Table* table : object->CATTABS_CategorieTables(CatT_LayerDescription)) {
+                QString name, ident;
+                object->TABLES_GetDisplayName(table, false, name, ident);
+                if (std::none_of(versions.begin(), versions.end(),
+                                 [&](const auto& v) { return v.second == ident; }))
+                    versions.append({name, ident});
+            }
+        QList<int> ignored;
+        BuildIgnoredFieldList(*master, false, ignored);
+        for (const auto& [name, ident] : versions) {
+            auto* version = group->AddChild<TYClass_QuarvoCompareElementTable>();
+            version->SetElementType(CmpEl_LayerVersion);
+            version->SetElementName(name);
+            version->SetTableType(18);
+            version->SetDestinationDescriptor(master->GetDescription()->Tab_Desc());
+            version->SetSourceDescriptor(master->GetDescription()->Tab_Desc());
+            version->SetDestinationLayerVersionDesc(ident);
+            version->SetSourceLayerVersionDesc(ident);
+            TCollectionSyncItem masters;
+            masters.FDisplayName = StructureDisplayName(*master);
+            masters.FDestinationItem = Destination.LAYERS_FindLayerVersionMasterRecord(ident);
+            masters.FSourceItem = Source.LAYERS_FindLayerVersionMasterRecord(ident);
+            TYClass_QuarvoCompareElementRecord* record =
+                AddRecordElement(masters, *master, *version, ignored);
+            if (record->DestinationCompareState() == ccmpst_SameClass)
+                version->ChildCompareElements()->FreeI(record);
+            else
+                record->SetRecordType(CmpRecType_Master);
+            if (TYClass_QuarvoCompareElementTable* table =
+                    CompareObjectTable(ident, Destination, *version, 19, Source))
+                table->SetElementName(StructureDisplayName(*versionLayers));
+            if (version->ChildCount() == 0) group->ChildCompareElements()->FreeI(version);
+        }
+    }
+    // The boreholes of the ground descriptions, by their description types.
+    TYClass_TableStructure* descriptions = nullptr;
+    if (definitions)
+        for (TYClass_TableStructure* s : definitions->ObjectTypeCoreStructures(type, 2))
+            if (s->GetDescription()->IsClassData()) descriptions = s;
+    if (descriptions) {
+        auto* destinationGD = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+            Destination.TABLES_FindTableClassData(kGroundDescriptionClassID));
+        auto* sourceGD = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+            Source.TABLES_FindTableClassData(kGroundDescriptionClassID));
+        TCollectionSyncItems boreholes;
+        if (destinationGD)
+            for (int i = 0; i < destinationGD->UGL_Boreholes()->Count(); ++i) {
+                TYClass_UGL_Borehole* borehole = destinationGD->UGL_Boreholes()->Borehole(i);
+                // The layers' GUIDs are no difference.
+                borehole->BuildGUIDS(true);
+                TCollectionSyncItem* pair = boreholes.AddItem();
+                pair->FCompareIdent = borehole->DescriptionTypeMacro();
+                pair->FDisplayName = borehole->GetUserClassName();
+                pair->FDestinationItem = borehole;
+                pair->FSourceItem =
+                    sourceGD ? sourceGD->UGL_Boreholes()->FindByDescriptionTypeMacro(pair->FCompareIdent)
+                             : nullptr;
+            }
+        if (sourceGD)
+            for (int i = 0; i < sourceGD->UGL_Boreholes()->Count(); ++i) {
+                TYClass_UGL_Borehole* borehole = sourceGD->UGL_Boreholes()->Borehole(i);
+                borehole->BuildGUIDS(true);
+                if (boreholes.FindItemByCompareIdent(borehole->DescriptionTypeMacro())) continue;
+                TCollectionSyncItem* pair = boreholes.AddItem();
+                pair->FCompareIdent = borehole->DescriptionTypeMacro();
+                pair->FDisplayName = borehole->GetUserClassName();
+                pair->FSourceItem = borehole;
+            }
+        for (int i = 0; i < boreholes.Count(); ++i) {
+            const TCollectionSyncItem& pair = *boreholes.At(i);
+            if (!pair.FDestinationItem && !pair.FSourceItem) continue;
+            if (pair.FDestinationItem && pair.FSourceItem &&
+                pair.FDestinationItem->Compare_ClassIdenticalWith(pair.FSourceItem))
+                continue;
+            const auto [d, s] = PairStates(pair.FDestinationItem, pair.FSourceItem, false);
+            auto* element = group->AddChild<TYClass_QuarvoCompareElementClass>();
+            element->SetElementName(pair.FDisplayName);
+            element->SetElementType(CmpEl_Class);
+            element->SetTableType(qint16(descriptions->GetDescription()->Tab_Type()));
+            element->SetDescriptor(descriptions->GetDescription()->Tab_Desc());
+            element->SetQuarvoClassID(kBoreholeClassID);
+            element->SetSearchID(pair.FCompareIdent);
+            element->SetCompareStates(d, s);
+        }
+    }
+    if (group->ChildCount() == 0) CompareObject.CompareElements()->FreeI(group);
+}
+
+TYClass_QuarvoCompareElementTable*
+TYClass_QuarvoCompareProcessing::CompareObjectTable(const QString& Ident, TYClass_QuarvoObject& Destination,
+                                                    TYClass_QuarvoCompareElement& Parent, qint16 TableType,
+                                                    TYClass_QuarvoObject& Source)
+{
+    const TYClass_Table* destination = Destination.TABLES_FindTable(Ident);
+    const TYClass_Table* source = Source.TABLES_FindTable(Ident);
+    if (!destination && !source) return nullptr;
+    if (!source)
+        return AddTableElement(Parent, Destination, *destination, TableType, ccmpst_NewClass,
+                               ccmpst_MissingClass);
+    if (!destination)
+        return AddTableElement(Parent, Source, *source, TableType, ccmpst_MissingClass, ccmpst_NewClass);
+    const bool equal = destination->GetTableStructure()->GetDescription()->IsLayerDataTableWithComponents()
+                           ? CompareComponentLayerTables(nullptr, *source, *destination)
+                           : CompareTableRecords(*destination, *source, false, QString(), nullptr);
+    if (equal) return nullptr;
+    return AddTableElement(Parent, Destination, *destination, TableType, ccmpst_SameClassPropsDifferent,
+                           ccmpst_SameClassPropsDifferent);
+}
+
+// ---- Records and tables ------------------------------------------------------------------------------
 
 void TYClass_QuarvoCompareProcessing::BuildRecordKeyItems(const TYClass_TableStructure& Structure,
                                                           bool ByCounter, TCompareItems& Keys)

@@ -20,6 +20,26 @@ class TYClass_QuarvoCompareProcessing : public TY_Quarvo {
     QUARVO_ITEMS(TYClass_QuarvoCompareProcessing)
     void InitProperties() override;
 
+    // ---- One linked pair -------------------------------------------------------------------
+    // A compare object for the two objects (loaded with general data, layer
+    // data and layer versions), with what differs; none (freed again) when
+    // nothing does.
+    TYClass_QuarvoCompareObject* AddCompareObject(const QString& DestinationName,
+                                                  TYClass_QuarvoObject& Destination,
+                                                  TYClass_QuarvoObject& Source, const QString& SourceName);
+    // A general-data record element (3, 3) when the general data differ.
+    static void CompareGeneralData(TYClass_QuarvoCompareObject& CompareObject,
+                                   TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source);
+    // The layer data group: the layer tables, the layer versions and the
+    // boreholes of the ground description that differ; none when nothing does.
+    static void CompareLayerData(TYClass_QuarvoCompareObject& CompareObject,
+                                 TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source);
+    // A table element under Parent for the table of that descriptor or
+    // display data source when it differs (or one side lacks it), else none.
+    static TYClass_QuarvoCompareElementTable*
+    CompareObjectTable(const QString& Ident, TYClass_QuarvoObject& Destination,
+                       TYClass_QuarvoCompareElement& Parent, qint16 TableType, TYClass_QuarvoObject& Source);
+
     // ---- Records and tables ----------------------------------------------------------------
     // The key fields of a layer table (2, 19): its depth ("DEPTHTO" with
     // components, else "DEPTH"), or with ByCounter its component counter
