@@ -1,6 +1,8 @@
 #include "model/comparison/TY_QuarvoCompareProcessing.h"
 
+#include "core/EQuarvoError.h"
 #include "core/TY_Resources.h"
+#include "data/database/TYClass_Database.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/TYClass_TableDescription.h"
@@ -8,8 +10,15 @@
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
 #include "data/tables/table/TY_TableData.h"
+#include "foundation/helpers/Quarvo_ActionWindow.h"
+#include "foundation/helpers/Quarvo_SystemUtils.h"
+#include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
+#include "model/objects/TY_ObjectRegistry.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/TY_DBData_Object.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
 #include <QHash>
@@ -139,6 +148,236 @@ void TYClass_QuarvoCompareProcessing::InitProperties()
 {
     inherited::InitProperties();
     InitItems(QItems);
+}
+
+void TYClass_QuarvoCompareProcessing::InitRuntime()
+{
+    inherited::InitRuntime();
+    FDestinationDBData_Object = CreateRuntime<TYClass_DBData_Object>(this);
+    FDestinationDBData_Object->InitQuarvoObjectsCache();
+    FSourceDBData_Object = CreateRuntime<TYClass_DBData_Object>(this);
+    FSourceDBData_Object->InitQuarvoObjectsCache();
+    FSyncObjects = std::make_unique<TCollectionSyncItems>();
+    LoadObjectsMessages.clear();
+}
+
+void TYClass_QuarvoCompareProcessing::DoneRuntime()
+{
+    // The links refer to the loaded objects of the caches: they go first.
+    FSyncObjects.reset();
+    FDestinationDBData_Object.reset();
+    FSourceDBData_Object.reset();
+    LoadObjectsMessages.clear();
+    inherited::DoneRuntime();
+}
+
+// ---- The two lists and their links -----------------------------------------------------------------
+
+namespace {
+
+// The link fields of the automatic linking, in their order.
+const char* const kLinkFields[] = {"QUARVOGUID", "BID", "LONGNAME", "SHORTNAME"};
+
+}  // namespace
+
+TY_Quarvo* TYClass_QuarvoCompareProcessing::ListObjects(TAddObjectsTarget Target) const
+{
+    const TYClass_DBData_Object* access =
+        Target == aot_Destination ? FDestinationDBData_Object.get() : FSourceDBData_Object.get();
+    return access && access->ObjectsCache() ? access->ObjectsCache()->QuarvoObjects() : nullptr;
+}
+
+void TYClass_QuarvoCompareProcessing::AddObjectsFromYOM(IQuarvoCompareNode& Node, TAddObjectsTarget Target)
+{
+    LoadObjectsMessages.clear();
+    TYClass_Database* database = Node.CompareNodeDatabase();
+    if (!database) return;
+    TYClass_Database*& side = Target == aot_Destination ? DestinationDatabase : SourceDatabase;
+    if (!side) {
+        side = database;
+        if (const TYClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitionsOf(*database))
+            definitions->PreLoadInputMasks();
+    }
+    if (database != side) {
+        LoadObjectsMessages << GetResStringFmt(6239, {side->DatabaseName()}) << GetResString(6240);
+        return;
+    }
+    QList<IQuarvoCompareNode::TCompareNodeObject> objects;
+    if (!Node.CompareNodeObjects(objects)) return;
+    // A query's objects are added under the progress window; cancelling
+    // keeps what was added.
+    TQuarvoActionScope progress(true, 2110, int(objects.size()), ydaOpt_AllowCancel);
+    for (const IQuarvoCompareNode::TCompareNodeObject& object : objects) {
+        QuarvoActionTxtInc(object.Name);
+        if (QuarvoActionCancelled()) break;
+        AddObject(Target, object);
+    }
+}
+
+void TYClass_QuarvoCompareProcessing::AddObject(TAddObjectsTarget Target,
+                                                const IQuarvoCompareNode::TCompareNodeObject& Object)
+{
+    TYClass_Database* database = Target == aot_Destination ? DestinationDatabase : SourceDatabase;
+    TYClass_Database* other = Target == aot_Destination ? SourceDatabase : DestinationDatabase;
+    TYClass_DBData_Object* access =
+        Target == aot_Destination ? FDestinationDBData_Object.get() : FSourceDBData_Object.get();
+    TYClass_DBData_Object* otherAccess =
+        Target == aot_Destination ? FSourceDBData_Object.get() : FDestinationDBData_Object.get();
+    const auto refuse = [&](const QString& Text) {
+        LoadObjectsMessages << Object.Name + QStringLiteral(": ") + Text;
+    };
+    if (access->ObjectsCache()->FindLQuarvoObject(Object.ProjectID, Object.ObjectID)) {
+        refuse(GetResString(6241));
+        return;
+    }
+    if (database == other &&
+        otherAccess->ObjectsCache()->FindLQuarvoObject(Object.ProjectID, Object.ObjectID)) {
+        refuse(GetResString(6243));
+        return;
+    }
+    const TObjectLOCRegistryItem* item =
+        OBJECT_LOCRegistryItemNeeded(*database, Object.ProjectID, Object.ObjectID);
+    const QString typeDesc = item ? item->ObjectType : QString();
+    const TYClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitionsOf(*database);
+    const TYClass_ObjectType* type = definitions ? definitions->FindObjectType(typeDesc) : nullptr;
+    const QString typeName = type ? type->DisplayNameCLDefault() : typeDesc;
+    if (definitions && definitions->ObjectType_GeneralDataQuarvoClass(typeDesc)) {
+        refuse(GetResStringFmt(6242, {typeName, GetResString(6233)}));
+        return;
+    }
+    if (other && other != database) {
+        const TYClass_ObjectTypeDefinitions* otherDefinitions = ObjectTypeDefinitionsOf(*other);
+        if (!definitions || !otherDefinitions ||
+            !definitions->ObjectType_Identical(typeDesc, *otherDefinitions)) {
+            refuse(GetResStringFmt(6244, {typeName}));
+            return;
+        }
+    }
+    QuarvoPtr<TYClass_QuarvoObject> object = TYClass_QuarvoObject::Database_Create(database);
+    TLTO_TabSet general;
+    general.set(1);
+    access->OBJECT_LoadData(*database, *object, Object.ProjectID, Object.ObjectID, general, TLTO_TabSet(), 0,
+                            QString());
+    object->Runtime.YOMClassName = Object.Name;
+    access->ObjectsCache()->AddDatabaseQuarvoObject(std::move(object), 1);
+}
+
+void TYClass_QuarvoCompareProcessing::RemoveSelectedYOMObjects(TAddObjectsTarget Target)
+{
+    TY_Quarvo* list = ListObjects(Target);
+    if (!list) return;
+    list->ListViewUI_DeleteItems();
+    if (list->Count() > 0) return;
+    TYClass_DBData_Object* access =
+        Target == aot_Destination ? FDestinationDBData_Object.get() : FSourceDBData_Object.get();
+    access->ObjectsCache()->ClearCache();
+    (Target == aot_Destination ? DestinationDatabase : SourceDatabase) = nullptr;
+}
+
+void TYClass_QuarvoCompareProcessing::ConnectPass(const QString& FieldName)
+{
+    auto* destinations = QuarvoCast<TYClass_LoadedQuarvoObjects>(ListObjects(aot_Destination));
+    auto* sources = QuarvoCast<TYClass_LoadedQuarvoObjects>(ListObjects(aot_Source));
+    if (!destinations || !sources) return;
+    // Only objects not linked yet take part; the first destination of an
+    // ident wins.
+    QHash<QString, TYClass_LoadedQuarvoObject*> byIdent;
+    for (int i = 0; i < destinations->Count(); ++i) {
+        TYClass_LoadedQuarvoObject* destination = destinations->Wrapper(i);
+        QString ident;
+        if (!destination->LinkFounded && destination->BuildLinkIdent(FieldName, ident) &&
+            !byIdent.contains(ident))
+            byIdent.insert(ident, destination);
+    }
+    for (int i = 0; i < sources->Count(); ++i) {
+        TYClass_LoadedQuarvoObject* source = sources->Wrapper(i);
+        QString ident;
+        if (source->LinkFounded || !source->BuildLinkIdent(FieldName, ident)) continue;
+        TYClass_LoadedQuarvoObject* destination = byIdent.value(ident);
+        // A link is one to one: a destination linked in this pass takes no
+        // second source object.
+        if (!destination || destination->LinkFounded) continue;
+        TCollectionSyncItem* link = FSyncObjects->AddItem();
+        link->FCompareIdent = ident;
+        link->FDisplayName = FieldName;
+        link->FDestinationItem = destination;
+        link->FSourceItem = source;
+        destination->LinkFounded = true;
+        source->LinkFounded = true;
+    }
+}
+
+bool TYClass_QuarvoCompareProcessing::AutoConnectObjects()
+{
+    if (!DestinationDatabase || !SourceDatabase) return false;
+    BeginWaitCursor();
+    const int before = FSyncObjects->Count();
+    try {
+        for (const char* field : kLinkFields) {
+            // Within one database every copy of an object has the GUID of the first.
+            if (QLatin1String(field) == QLatin1String("QUARVOGUID") && DestinationDatabase == SourceDatabase)
+                continue;
+            ConnectPass(QString::fromLatin1(field));
+        }
+    } catch (...) {
+        EndWaitCursor();
+        throw;
+    }
+    EndWaitCursor();
+    return FSyncObjects->Count() > before;
+}
+
+TCollectionSyncItem*
+TYClass_QuarvoCompareProcessing::ManualConnectObjects(TYClass_LoadedQuarvoObject& Destination,
+                                                      TYClass_LoadedQuarvoObject& Source)
+{
+    LoadObjectsMessages.clear();
+    if (Destination.ObjectDescriptor().compare(Source.ObjectDescriptor(), Qt::CaseInsensitive) != 0) {
+        LoadObjectsMessages << GetResString(6252)
+                            << GetResStringFmt(6251,
+                                               {Destination.GetUserClassName(), Source.GetUserClassName()});
+        return nullptr;
+    }
+    // A link is one to one.
+    for (TYClass_LoadedQuarvoObject* linked : {&Destination, &Source})
+        if (linked->LinkFounded) {
+            LoadObjectsMessages << linked->GetUserClassName() + QStringLiteral(": ") + GetResString(6252);
+            return nullptr;
+        }
+    TCollectionSyncItem* link = FSyncObjects->AddItem();
+    link->FDisplayName = GetResString(7497);
+    link->FDestinationItem = &Destination;
+    link->FSourceItem = &Source;
+    Destination.LinkFounded = true;
+    Source.LinkFounded = true;
+    return link;
+}
+
+void TYClass_QuarvoCompareProcessing::AddCompareObjects()
+{
+    CompareObjects()->FreeAll();
+    TQuarvoActionScope progress(true, 6233, FSyncObjects->Count(), ydaOpt_AllowCancel);
+    TLTO_TabSet tables;
+    for (int type : {1, 2, 18, 19})
+        tables.set(size_t(type));
+    for (int i = 0; i < FSyncObjects->Count(); ++i) {
+        const TCollectionSyncItem& link = *FSyncObjects->At(i);
+        auto* destinationItem = static_cast<TYClass_LoadedQuarvoObject*>(link.FDestinationItem);
+        auto* sourceItem = static_cast<TYClass_LoadedQuarvoObject*>(link.FSourceItem);
+        QuarvoActionTxtInc(destinationItem->GetUserClassName());
+        if (QuarvoActionCancelled()) break;
+        QuarvoPtr<TYClass_QuarvoObject> destination =
+            TYClass_QuarvoObject::Database_Create(DestinationDatabase);
+        FDestinationDBData_Object->OBJECT_LoadData(
+            *DestinationDatabase, *destination, destinationItem->LoadedObject()->ProjectID(),
+            destinationItem->LoadedObject()->ObjectID(), tables, TLTO_TabSet(), 0, QString());
+        QuarvoPtr<TYClass_QuarvoObject> source = TYClass_QuarvoObject::Database_Create(SourceDatabase);
+        FSourceDBData_Object->OBJECT_LoadData(
+            *SourceDatabase, *source, sourceItem->LoadedObject()->ProjectID(),
+            sourceItem->LoadedObject()->ObjectID(), tables, TLTO_TabSet(), 0, QString());
+        AddCompareObject(destinationItem->GetUserClassName(), *destination, *source,
+                         sourceItem->GetUserClassName());
+    }
 }
 
 // ---- One linked pair ---------------------------------------------------------------------------------

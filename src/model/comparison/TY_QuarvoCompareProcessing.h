@@ -7,10 +7,35 @@
 
 #include <QList>
 
+class TYClass_Database;
+class TYClass_DBData_Object;
+class TYClass_LoadedQuarvoObject;
 class TYClass_QuarvoObject;
 class TYClass_Record;
 class TYClass_Table;
 class TYClass_TableStructure;
+
+// What the comparison needs of an object-manager node: the user
+// interface implements it over its object and object-query nodes.
+class IQuarvoCompareNode {
+public:
+    struct TCompareNodeObject {
+        QString Name;
+        QString ProjectID;
+        qint32 ObjectID = 0;
+    };
+    virtual TYClass_Database* CompareNodeDatabase() const = 0;
+    // An object node's one object, or an object query's result objects (the
+    // query run first when it has not run); false for any other node, and
+    // for a query that did not run.
+    virtual bool CompareNodeObjects(QList<TCompareNodeObject>& Objects) = 0;
+
+protected:
+    ~IQuarvoCompareNode() = default;
+};
+
+// The list objects are added to.
+enum TAddObjectsTarget : quint8 { aot_Destination, aot_Source };
 
 #define TYClass_QuarvoCompareProcessing_ITEMS(X)                                                             \
     X(CHILD, 1, TYClass_QuarvoCompareObjects, CompareObjects, "CompareObjects")
@@ -19,6 +44,36 @@ class TYClass_QuarvoCompareProcessing : public TY_Quarvo {
     QUARVO_CLASS(TYClass_QuarvoCompareProcessing, TY_Quarvo)
     QUARVO_ITEMS(TYClass_QuarvoCompareProcessing)
     void InitProperties() override;
+    void InitRuntime() override;
+    void DoneRuntime() override;
+
+    // ---- The two lists and their links ------------------------------------------------------
+    // Adds the node's objects to the list (the list takes the node's
+    // database when it has none); a refused object is a line of
+    // LoadObjectsMessages, which is emptied first.
+    void AddObjectsFromYOM(IQuarvoCompareNode& Node, TAddObjectsTarget Target);
+    // Deletes the objects selected in the list's view (the view asks); an
+    // emptied list forgets its database.
+    void RemoveSelectedYOMObjects(TAddObjectsTarget Target);
+    // Links unlinked objects by "QUARVOGUID" (between two databases only),
+    // "BID", "LONGNAME" and "SHORTNAME", in that order; whether one was linked.
+    bool AutoConnectObjects();
+    // Links the two; none, with the reasons in LoadObjectsMessages, when
+    // their object types differ or either is linked already.
+    TCollectionSyncItem* ManualConnectObjects(TYClass_LoadedQuarvoObject& Destination,
+                                              TYClass_LoadedQuarvoObject& Source);
+    // Discards the compare objects and compares every link anew.
+    void AddCompareObjects();
+    TYClass_QuarvoCompareObjects* GetCompareObjects() const { return CompareObjects(); }
+
+    TYClass_Database* DestinationDatabase = nullptr;
+    TYClass_Database* SourceDatabase = nullptr;
+    TYClass_DBData_Object* DestinationDBData_Object() const { return FDestinationDBData_Object.get(); }
+    TYClass_DBData_Object* SourceDBData_Object() const { return FSourceDBData_Object.get(); }
+    // The loaded objects of a list (in its side's objects cache).
+    TY_Quarvo* ListObjects(TAddObjectsTarget Target) const;
+    QStringList LoadObjectsMessages;
+    TCollectionSyncItems& SyncObjects() { return *FSyncObjects; }
 
     // ---- One linked pair -------------------------------------------------------------------
     // A compare object for the two objects (loaded with general data, layer
@@ -92,4 +147,12 @@ class TYClass_QuarvoCompareProcessing : public TY_Quarvo {
     static void BuildRecordValueElements(TYClass_QuarvoCompareElementRecord& Element,
                                          const TYClass_Table& Table, const TYClass_Record* Source,
                                          const TYClass_Record* Destination);
+
+private:
+    void AddObject(TAddObjectsTarget Target, const IQuarvoCompareNode::TCompareNodeObject& Object);
+    void ConnectPass(const QString& FieldName);
+
+    QuarvoPtr<TYClass_DBData_Object> FDestinationDBData_Object;
+    QuarvoPtr<TYClass_DBData_Object> FSourceDBData_Object;
+    std::unique_ptr<TCollectionSyncItems> FSyncObjects;
 };

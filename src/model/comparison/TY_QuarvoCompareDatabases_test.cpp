@@ -1,0 +1,291 @@
+// The comparison of two databases: objects gathered into the two lists,
+// linked automatically and by hand, and every link compared; neither
+// database is written.
+#include "model/comparison/Quarvo_ComparisonClasses.h"
+#include "model/comparison/TY_QuarvoCompareProcessing.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "core/TY_ValueLists.h"
+#include "core/testsupport/CoreTestSupport.h"
+#include "data/database/DatabaseServiceFakes.h"
+#include "data/database/DatabaseTestSupport.h"
+#include "data/database/Quarvo_DatabaseClasses.h"
+#include "data/database/TYClass_Database.h"
+#include "data/database/TYDOBASDatabase.h"
+#include "data/tables/Quarvo_TablesClasses.h"
+#include "data/tables/TYClass_FieldDefs.h"
+#include "data/tables/TYClass_TableDescription.h"
+#include "data/tables/structures/TYClass_SystemStructures.h"
+#include "data/tables/structures/TYClass_TableStructure.h"
+#include "data/tables/table/TY_Table.h"
+#include "model/objects/Quarvo_ObjectsClasses.h"
+#include "model/objects/TY_QuarvoObject.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
+#include "model/objects/access/Quarvo_ObjectsAccessClasses.h"
+#include "model/objects/access/TQuarvoObjectDatabaseServices.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
+#include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An object node or an object query node of the object manager.
+class FakeNode : public IQuarvoCompareNode {
+public:
+    FakeNode(TYClass_Database& Database, QList<TCompareNodeObject> Objects)
+        : FDatabase(Database), FObjects(std::move(Objects))
+    {
+    }
+    TYClass_Database* CompareNodeDatabase() const override { return &FDatabase; }
+    bool CompareNodeObjects(QList<TCompareNodeObject>& Objects) override
+    {
+        Objects = FObjects;
+        return true;
+    }
+
+private:
+    TYClass_Database& FDatabase;
+    QList<TCompareNodeObject> FObjects;
+};
+
+// Boreholes "BH" (general data BHLOC, layers BHLAY) in SQLite databases
+// on files of the test's folder.
+class CompareDatabases : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AddQuarvoObjectsClassRegistrationWithTheirBase();
+        AddQuarvoObjectsAccessClassRegistration();
+        RegisterQuarvoCoreClasses();
+        RegisterQuarvoComparisonClasses();
+        RegisterQuarvoObjectDatabaseServices();
+        Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
+        Structure("BHLOC", 1, {"LONGNAME", "SHORTNAME", "BID", "QUARVOGUID"}, true);
+        Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
+        type->SetDescriptor(QStringLiteral("BH"));
+        for (const char* t : {"BHLOC", "BHLAY"})
+            type->CoreTableNames()->AddString(QString::fromLatin1(t));
+        ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
+        Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
+        SetQuarvoSystemStructures(Structures.get());
+        for (auto [id, text] :
+             {std::pair{6239, "The list already contains objects from the database \"%s\"."},
+              std::pair{6240, "Only objects from the same database can be added to the list."},
+              std::pair{6241, "The object is already in the list."},
+              std::pair{6243, "The object is already in the opposite list."},
+              std::pair{6251, "The objekt type is different for the objects \"%s\" und \"%s\"."},
+              std::pair{6252, "The objects cannot be compared."}, std::pair{7497, "manual"},
+              std::pair{2142, "General data"}, std::pair{1158, "Layer data"}})
+            Texts.Set(quint16(id), QString::fromUtf8(text));
+        Processing = TY_Quarvo::CreateRoot<TYClass_QuarvoCompareProcessing>();
+    }
+    void TearDown() override
+    {
+        Processing.reset();
+        Databases.clear();
+        SetQuarvoSystemStructures(nullptr);
+        UnregisterQuarvoObjectDatabaseServices();
+        ObjectTypes.reset();
+    }
+    void Structure(const char* Desc, quint16 Type, std::initializer_list<const char*> Fields,
+                   bool Main = false)
+    {
+        auto* s = Defs->CoreStructures()->AddClassToCollection<TYClass_TableStructure>();
+        s->GetDescription()->SetTab_Desc(QString::fromLatin1(Desc));
+        s->GetDescription()->SetTab_Type(Type);
+        s->GetDescription()->SetIsMainTab(Main);
+        s->GetFieldDefs()->AddField(QStringLiteral("LOCID"), QStringLiteral("N"), 10, 0);
+        s->GetFieldDefs()->AddField(QStringLiteral("RECID"), QStringLiteral("N"), 10, 0);
+        for (const char* f : Fields)
+            s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
+    }
+    // A database "Name" on its own file with the tables of the type.
+    TYClass_Database& Database(const char* Name)
+    {
+        const QString file = Dir.filePath(QString::fromLatin1(Name) + QStringLiteral(".db"));
+        DatabaseTest::CreateSQLiteFile(file);
+        QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
+        db->SetDatabaseName(QString::fromLatin1(Name));
+        db->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromLatin1(Name));
+        db->YDODatabase()->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(),
+                                              false);
+        TYDOBASDatabase& link = *db->YDODatabase();
+        link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID INTEGER, "
+                                       "LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
+        link.ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLOC (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, LONGNAME VARCHAR(40), SHORTNAME VARCHAR(40), BID VARCHAR(40), "
+                           "QUARVOGUID VARCHAR(40))"));
+        link.ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
+        Files << file;
+        Databases.push_back(std::move(db));
+        return *Databases.back();
+    }
+    // A borehole with general data (name, short name, BID, GUID) and layers.
+    static void Borehole(TYClass_Database& Db, int ID, std::initializer_list<const char*> General,
+                         std::initializer_list<std::pair<const char*, const char*>> Layers)
+    {
+        TYDOBASDatabase& link = *Db.YDODatabase();
+        const QVariantMap key{{QStringLiteral("P"), QStringLiteral("ABC123")}, {QStringLiteral("L"), ID}};
+        link.ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_LOCREG VALUES (:P, :L, 'BH', '', 0)"), key);
+        QVariantMap general = key;
+        const char* names[] = {"N", "S", "B", "G"};
+        int i = 0;
+        for (const char* value : General)
+            general.insert(QString::fromLatin1(names[i++]),
+                           value ? QVariant(QString::fromUtf8(value)) : QVariant());
+        for (; i < 4; ++i)
+            general.insert(QString::fromLatin1(names[i]), QVariant());
+        link.ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLOC VALUES (:P, :L, 1, :N, :S, :B, :G)"),
+                        general);
+        int recid = 0;
+        for (const auto& [depth, soil] : Layers) {
+            QVariantMap layer = key;
+            layer.insert(QStringLiteral("R"), ++recid);
+            layer.insert(QStringLiteral("D"), QString::fromLatin1(depth));
+            layer.insert(QStringLiteral("S"), QString::fromLatin1(soil));
+            link.ExecuteSQL(QStringLiteral("INSERT INTO QUARVO_LOC_BHLAY VALUES (:P, :L, :R, :D, :S)"),
+                            layer);
+        }
+    }
+    static IQuarvoCompareNode::TCompareNodeObject Ref(const char* Name, int ID)
+    {
+        return {QString::fromLatin1(Name), QStringLiteral("ABC123"), ID};
+    }
+    QStringList Links() const
+    {
+        QStringList links;
+        TCollectionSyncItems& sync = Processing->SyncObjects();
+        for (int i = 0; i < sync.Count(); ++i)
+            links << QStringLiteral("%1-%2 %3")
+                         .arg(static_cast<TYClass_LoadedQuarvoObject*>(sync.At(i)->FDestinationItem)
+                                  ->GetUserClassName(),
+                              static_cast<TYClass_LoadedQuarvoObject*>(sync.At(i)->FSourceItem)
+                                  ->GetUserClassName(),
+                              sync.At(i)->FDisplayName);
+        return links;
+    }
+    QByteArray Checksums() const
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        for (const QString& file : Files) {
+            QFile f(file);
+            if (f.open(QIODevice::ReadOnly)) hash.addData(f.readAll());
+        }
+        return hash.result();
+    }
+
+    TestResourceTable Texts;
+    QTemporaryDir Dir;
+    QuarvoPtr<TYClass_ObjectTypeDefinitions> Defs;
+    std::unique_ptr<DatabaseTest::CopiedDefinitionsObjectTypes> ObjectTypes;
+    QuarvoPtr<TYClass_SystemStructures> Structures;
+    std::vector<QuarvoPtr<TYClass_Database>> Databases;
+    QStringList Files;
+    QuarvoPtr<TYClass_QuarvoCompareProcessing> Processing;
+};
+
+TEST_F(CompareDatabases, EachListTakesTheObjectsOfOneDatabaseOnce)
+{
+    TYClass_Database& a = Database("A");
+    TYClass_Database& b = Database("B");
+    TYClass_Database& c = Database("C");
+    Borehole(a, 1, {"B1"}, {});
+    Borehole(a, 2, {"B2"}, {});
+    Borehole(b, 1, {"B1"}, {});
+    FakeNode first(a, {Ref("B1", 1)});
+    Processing->AddObjectsFromYOM(first, aot_Destination);
+    EXPECT_TRUE(Processing->LoadObjectsMessages.isEmpty())
+        << Processing->LoadObjectsMessages.join(u'\n').toStdString();
+    EXPECT_EQ(Processing->DestinationDatabase, &a);
+    Processing->AddObjectsFromYOM(first, aot_Destination);
+    EXPECT_EQ(Processing->LoadObjectsMessages, QStringList{"B1: The object is already in the list."});
+    EXPECT_EQ(Processing->ListObjects(aot_Destination)->Count(), 1);
+    // Within one database an object is in one list only.
+    FakeNode query(a, {Ref("B1", 1), Ref("B2", 2)});
+    Processing->AddObjectsFromYOM(query, aot_Source);
+    EXPECT_EQ(Processing->LoadObjectsMessages,
+              QStringList{"B1: The object is already in the opposite list."});
+    EXPECT_EQ(Processing->ListObjects(aot_Source)->Count(), 1);
+    // A node of a third database adds nothing.
+    FakeNode other(c, {Ref("X", 1)});
+    Processing->AddObjectsFromYOM(other, aot_Destination);
+    EXPECT_EQ(Processing->LoadObjectsMessages,
+              (QStringList{"The list already contains objects from the database \"A\".",
+                           "Only objects from the same database can be added to the list."}));
+    Q_UNUSED(b);
+}
+
+TEST_F(CompareDatabases, LinksFollowTheFieldsInTheirOrderAndAreOneToOne)
+{
+    TYClass_Database& a = Database("A");
+    TYClass_Database& b = Database("B");
+    // By GUID (before the BID that points elsewhere), by BID, by short name
+    // only; two sources of one long name against one destination.
+    Borehole(a, 1, {"G-dest", nullptr, "BID-9", "{G1}"}, {});
+    Borehole(a, 2, {"B-dest", nullptr, "BID-2"}, {});
+    Borehole(a, 3, {nullptr, "S3"}, {});
+    Borehole(a, 4, {"Twin"}, {});
+    Borehole(b, 11, {"G-src", nullptr, "BID-2", "{G1}"}, {});
+    Borehole(b, 12, {"B-src", nullptr, "BID-2"}, {});
+    Borehole(b, 13, {nullptr, "S3"}, {});
+    Borehole(b, 14, {"Twin"}, {});
+    Borehole(b, 15, {"Twin"}, {});
+    FakeNode destinations(a, {Ref("G-dest", 1), Ref("B-dest", 2), Ref("S-dest", 3), Ref("Twin-dest", 4)});
+    FakeNode sources(b, {Ref("G-src", 11), Ref("B-src", 12), Ref("S-src", 13), Ref("Twin-src1", 14),
+                         Ref("Twin-src2", 15)});
+    Processing->AddObjectsFromYOM(destinations, aot_Destination);
+    Processing->AddObjectsFromYOM(sources, aot_Source);
+    ASSERT_TRUE(Processing->AutoConnectObjects());
+    EXPECT_EQ(Links(), (QStringList{"G-dest-G-src QUARVOGUID", "B-dest-B-src BID",
+                                    "Twin-dest-Twin-src1 LONGNAME", "S-dest-S-src SHORTNAME"}));
+    EXPECT_FALSE(Processing->AutoConnectObjects()) << "nothing left to link";
+
+    // By hand: a linked object is refused with a line, another type too.
+    auto* list = QuarvoCast<TYClass_LoadedQuarvoObjects>(Processing->ListObjects(aot_Source));
+    auto* twin2 = list->Wrapper(4);
+    auto* dest =
+        QuarvoCast<TYClass_LoadedQuarvoObjects>(Processing->ListObjects(aot_Destination))->Wrapper(3);
+    EXPECT_EQ(Processing->ManualConnectObjects(*dest, *twin2), nullptr);
+    EXPECT_EQ(Processing->LoadObjectsMessages, QStringList{"Twin-dest: The objects cannot be compared."});
+    EXPECT_EQ(Processing->SyncObjects().Count(), 4);
+}
+
+TEST_F(CompareDatabases, EveryLinkIsComparedAndNeitherDatabaseIsWritten)
+{
+    TYClass_Database& a = Database("A");
+    TYClass_Database& b = Database("B");
+    Borehole(a, 1, {"Same"}, {{"1.5", "S"}, {"4", "T"}});
+    Borehole(b, 1, {"Same"}, {{"1.5", "S"}, {"4", "T"}});
+    Borehole(a, 2, {"Moved"}, {{"2.50", "S"}});
+    Borehole(b, 2, {"Moved"}, {{"2.60", "S"}, {"6", "G"}});
+    FakeNode destinations(a, {Ref("Same", 1), Ref("Moved", 2)});
+    FakeNode sources(b, {Ref("Same", 1), Ref("Moved", 2)});
+    Processing->AddObjectsFromYOM(destinations, aot_Destination);
+    Processing->AddObjectsFromYOM(sources, aot_Source);
+    ASSERT_TRUE(Processing->AutoConnectObjects());
+    ASSERT_EQ(Processing->SyncObjects().Count(), 2);
+    const QByteArray before = Checksums();
+    Processing->AddCompareObjects();
+    ASSERT_EQ(Processing->GetCompareObjects()->Count(), 1) << "the equal pair gives none";
+    TYClass_QuarvoCompareObject* pair = Processing->GetCompareObjects()->CompareObject(0);
+    EXPECT_EQ(pair->DestObjectName(), u"Moved");
+    EXPECT_EQ(pair->DestObjectID(), 2);
+    ASSERT_EQ(pair->ElementCount(), 1);
+    ASSERT_EQ(pair->Element(0)->ChildCount(), 1);
+    EXPECT_EQ(pair->Element(0)->Child(0)->ElementType(), CmpEl_DataTable);
+    // Comparing again replaces the compare objects.
+    Processing->AddCompareObjects();
+    EXPECT_EQ(Processing->GetCompareObjects()->Count(), 1);
+    EXPECT_EQ(Checksums(), before);
+}
+
+}  // namespace
