@@ -53,10 +53,16 @@ private:
     QList<TCompareNodeObject> FObjects;
 };
 
-// Boreholes "BH" (general data BHLOC, layers BHLAY) in SQLite databases
-// on files of the test's folder.
+const auto* const RegisteredEnvironment =
+    testing::AddGlobalTestEnvironment(new DatabaseTest::ServerEnvironment);
+
+// Boreholes "BH" (general data BHLOC, layers BHLAY, readings BHVAL) in
+// SQLite databases on files of the test's folder.
 class CompareDatabases : public ::testing::Test {
 protected:
+    inline static const QStringList kTables{
+        QStringLiteral("QUARVO_LOC_LOCREG"), QStringLiteral("QUARVO_LOC_BHLOC"),
+        QStringLiteral("QUARVO_LOC_BHLAY"), QStringLiteral("QUARVO_LOC_BHVAL")};
     void SetUp() override
     {
         AddQuarvoObjectsClassRegistrationWithTheirBase();
@@ -67,9 +73,14 @@ protected:
         Defs = TY_Quarvo::CreateRoot<TYClass_ObjectTypeDefinitions>();
         Structure("BHLOC", 1, {"LONGNAME", "SHORTNAME", "BID", "QUARVOGUID"}, true);
         Structure("BHLAY", 2, {"DEPTH", "SOIL"});
+        Structure("BHVAL", 9, {});
+        for (const auto& [field, decimals] : {std::pair{"DEPTH", 4}, std::pair{"READING", 6}})
+            Defs->FindDefinitionsCoreStructure(QStringLiteral("BHVAL"))
+                ->GetFieldDefs()
+                ->AddField(QString::fromLatin1(field), QStringLiteral("N"), 12, quint8(decimals));
         auto* type = Defs->ObjectTypes()->AddClassToCollection<TYClass_ObjectType>();
         type->SetDescriptor(QStringLiteral("BH"));
-        for (const char* t : {"BHLOC", "BHLAY"})
+        for (const char* t : {"BHLOC", "BHLAY", "BHVAL"})
             type->CoreTableNames()->AddString(QString::fromLatin1(t));
         ObjectTypes = std::make_unique<DatabaseTest::CopiedDefinitionsObjectTypes>(*Defs);
         Structures = TY_Quarvo::CreateRoot<TYClass_SystemStructures>();
@@ -88,6 +99,8 @@ protected:
     void TearDown() override
     {
         Processing.reset();
+        for (const QuarvoPtr<TYClass_Database>& db : Databases)
+            if (db->YDODatabase()->FIsOpen()) DatabaseTest::DropExistingTables(*db->YDODatabase(), kTables);
         Databases.clear();
         SetQuarvoSystemStructures(nullptr);
         UnregisterQuarvoObjectDatabaseServices();
@@ -105,17 +118,23 @@ protected:
         for (const char* f : Fields)
             s->GetFieldDefs()->AddField(QString::fromLatin1(f), QStringLiteral("C"), 40, 0);
     }
-    // A database "Name" on its own file with the tables of the type.
-    TYClass_Database& Database(const char* Name)
+    // A database "Name" on its own file (or on the connection given) with
+    // the tables of the type.
+    TYClass_Database& Database(const char* Name, const QString& ConnectionString = QString())
     {
-        const QString file = Dir.filePath(QString::fromLatin1(Name) + QStringLiteral(".db"));
-        DatabaseTest::CreateSQLiteFile(file);
+        QString connection = ConnectionString;
+        if (connection.isEmpty()) {
+            const QString file = Dir.filePath(QString::fromLatin1(Name) + QStringLiteral(".db"));
+            DatabaseTest::CreateSQLiteFile(file);
+            connection = QStringLiteral("DriverID=SQLite;Database=") + file;
+            Files << file;
+        }
         QuarvoPtr<TYClass_Database> db = TY_Quarvo::CreateRoot<TYClass_Database>();
         db->SetDatabaseName(QString::fromLatin1(Name));
         db->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromLatin1(Name));
-        db->YDODatabase()->YDO_OpenConnection(QStringLiteral("DriverID=SQLite;Database=") + file, QString(),
-                                              false);
+        db->YDODatabase()->YDO_OpenConnection(connection, QString(), false);
         TYDOBASDatabase& link = *db->YDODatabase();
+        DatabaseTest::DropExistingTables(link, kTables);
         link.ExecuteSQL(QStringLiteral("CREATE TABLE QUARVO_LOC_LOCREG (PRJ_ID VARCHAR(6), LOCID INTEGER, "
                                        "LOCTYPE VARCHAR(8), INVID VARCHAR(16), OPT_PARAM INTEGER)"));
         link.ExecuteSQL(
@@ -125,7 +144,10 @@ protected:
         link.ExecuteSQL(
             QStringLiteral("CREATE TABLE QUARVO_LOC_BHLAY (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
                            "INTEGER, DEPTH VARCHAR(10), SOIL VARCHAR(10))"));
-        Files << file;
+        // Numbers as the systems store them: a fixed-point and a floating-point column.
+        link.ExecuteSQL(
+            QStringLiteral("CREATE TABLE QUARVO_LOC_BHVAL (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID "
+                           "INTEGER, DEPTH NUMERIC(12,4), READING DOUBLE PRECISION)"));
         Databases.push_back(std::move(db));
         return *Databases.back();
     }
@@ -286,6 +308,35 @@ TEST_F(CompareDatabases, EveryLinkIsComparedAndNeitherDatabaseIsWritten)
     Processing->AddCompareObjects();
     EXPECT_EQ(Processing->GetCompareObjects()->Count(), 1);
     EXPECT_EQ(Checksums(), before);
+}
+
+// The same object in a SQLite database and on the system under test (a
+// server of the test set-up, which gives NUMERIC(12,4) as "2.5000"): linked
+// by its GUID, it compares equal.
+using CompareDatabasesSystems = CompareDatabases;
+
+TEST_F(CompareDatabasesSystems, TheSameObjectOnAnotherSystemComparesEqual)
+{
+    const DatabaseTest::TestSystem& system = DatabaseTest::SystemUnderTest();
+    if (system.ConnectionString.isEmpty()) GTEST_SKIP() << "SKIPPED: " << system.Name.toStdString();
+    TYClass_Database& local = Database("Local");
+    TYClass_Database& server = Database("Server", system.ConnectionString);
+    for (TYClass_Database* db : {&local, &server}) {
+        Borehole(*db, 1, {"B1", nullptr, nullptr, "{G1}"}, {{"2.5", "S"}});
+        const QVariantMap row{{QStringLiteral("P"), QStringLiteral("ABC123")},
+                              {QStringLiteral("D"), 2.5},
+                              {QStringLiteral("V"), 0.1}};
+        db->YDODatabase()->ExecuteSQL(
+            QStringLiteral("INSERT INTO QUARVO_LOC_BHVAL VALUES (:P, 1, 1, :D, :V)"), row);
+    }
+    FakeNode destinations(local, {Ref("B1", 1)});
+    FakeNode sources(server, {Ref("B1", 1)});
+    Processing->AddObjectsFromYOM(destinations, aot_Destination);
+    Processing->AddObjectsFromYOM(sources, aot_Source);
+    ASSERT_TRUE(Processing->AutoConnectObjects());
+    EXPECT_EQ(Links(), QStringList{"B1-B1 QUARVOGUID"});
+    Processing->AddCompareObjects();
+    EXPECT_EQ(Processing->GetCompareObjects()->Count(), 0);
 }
 
 }  // namespace
