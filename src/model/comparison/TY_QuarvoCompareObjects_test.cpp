@@ -4,14 +4,17 @@
 #include "model/comparison/TY_QuarvoCompareProcessing.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_ValueLists.h"
 #include "core/testsupport/CoreTestSupport.h"
 #include "data/tables/TYClass_FieldDef.h"
 #include "data/tables/TYClass_FieldDefs.h"
 #include "data/tables/records/TY_Record.h"
 #include "data/tables/structures/TYClass_TableStructure.h"
 #include "data/tables/table/TY_Table.h"
+#include "model/dictionaries/grounddescriptions/TYClass_UGL_ObjectGroundDescription.h"
 #include "model/objects/ObjectsTestSupport.h"
 #include "model/objects/TY_QuarvoObject.h"
+#include "model/objecttypes/TYClass_ObjectType.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,46 @@ TEST_F(ComparePairs, ALayerVersionOnlyTheSourceHasIsAVersionElementWithItsMaster
     Processing->CompareObjects()->FreeAll();
     EXPECT_EQ(Processing->AddCompareObject(QStringLiteral("B1"), *destination, *source, QStringLiteral("B1")),
               nullptr);
+}
+
+// The boreholes of the ground descriptions pair by their description types:
+// one changed, one on each side only.
+TEST_F(ComparePairs, BoreholesOfTheGroundDescriptionsPairByTheirDescriptionTypes)
+{
+    Core("GD", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}})->GetDescription()->SetIsClassData(true);
+    Defs->FindObjectType(QStringLiteral("BOH"))->CoreTableNames()->AddString(QStringLiteral("GD"));
+    auto destination = Borehole("B1", {{"4", "T"}});
+    auto source = Borehole("B1", {{"4", "T"}}, 77);
+    auto describe = [](TYClass_QuarvoObject& Object,
+                       std::initializer_list<std::pair<const char*, int>> Boreholes) {
+        TYClass_Table* table = Object.TABLES_TableNeeded(QStringLiteral("GD"));
+        auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(table->GetTableClassData());
+        ASSERT_NE(ground, nullptr);
+        for (const auto& [macro, standard] : Boreholes) {
+            auto* borehole = ground->UGL_Boreholes()->AddClassToCollection<TYClass_UGL_Borehole>();
+            borehole->SetDescriptionTypeMacro(QString::fromLatin1(macro));
+            borehole->SetStandardID(quint16(standard));
+        }
+    };
+    describe(*destination, {{"FIELD", 1}, {"LAB", 1}, {"OLD", 1}});
+    describe(*source, {{"LAB", 2}, {"FIELD", 1}, {"NEW", 1}});
+    TYClass_QuarvoCompareObject* pair =
+        Processing->AddCompareObject(QStringLiteral("B1"), *destination, *source, QStringLiteral("B1"));
+    ASSERT_NE(pair, nullptr);
+    ASSERT_EQ(pair->ElementCount(), 1);
+    const TYClass_QuarvoCompareElement* group = pair->Element(0);
+    QStringList classes;
+    for (int i = 0; i < group->ChildCount(); ++i) {
+        auto* element = QuarvoCast<TYClass_QuarvoCompareElementClass>(group->Child(i));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->QuarvoClassID(), 539);
+        EXPECT_EQ(element->Descriptor(), u"GD");
+        classes << QStringLiteral("%1 %2/%3")
+                       .arg(element->SearchID())
+                       .arg(int(element->DestinationCompareState()))
+                       .arg(int(element->SourceCompareState()));
+    }
+    EXPECT_EQ(classes, (QStringList{"LAB 3/3", "OLD 4/6", "NEW 6/4"}));
 }
 
 }  // namespace
