@@ -4,6 +4,7 @@
 
 #include "model/comparison/TY_QuarvoCompareObject.h"
 #include "model/comparison/TY_QuarvoCompareSync.h"
+#include "model/objects/TY_QuarvoObjectsCache.h"
 
 #include <QList>
 
@@ -95,6 +96,29 @@ class TYClass_QuarvoCompareProcessing : public TY_Quarvo {
     CompareObjectTable(const QString& Ident, TYClass_QuarvoObject& Destination,
                        TYClass_QuarvoCompareElement& Parent, qint16 TableType, TYClass_QuarvoObject& Source);
 
+    // ---- Details and updates of the destination --------------------------------------------
+    // Every detail and every update loads both objects anew by the IDs the
+    // compare object keeps. The detail view's element: a record element with
+    // fresh values, a table element with fresh records, for a class element
+    // the destination's compare result tree (kept until CloseClassCompareView);
+    // none for other elements.
+    TY_Quarvo* PrepareElementDetails(TYClass_QuarvoCompareObject& CompareObject,
+                                     TYClass_QuarvoCompareElement& Element);
+    // Applies the actions of the elements (of that compare object) to the
+    // destination object and saves it once; the source is never saved. A
+    // record another user removed meanwhile raises 6156 and nothing is saved.
+    void UpdateCompareObject(TYClass_QuarvoCompareObject& CompareObject,
+                             const QList<TYClass_QuarvoCompareElement*>& Elements);
+    void UpdateCompareElement(TYClass_QuarvoCompareElement& Element);
+    // Frees a record's values; a record neither side holds any more (6, 6)
+    // leaves the tree.
+    static void CloseRecordCompareView(TYClass_QuarvoCompareElementRecord& Element);
+    // After a table's records were updated: the deleted go, the state follows.
+    static void AfterUpdateRecords(TYClass_QuarvoCompareElementTable& Element);
+    void CloseClassCompareView();
+    TY_Quarvo* DetailDestinationClass() const { return FCompareDestinationClass.get(); }
+    TY_Quarvo* DetailSourceClass() const { return FCompareSourceClass.get(); }
+
     // ---- Records and tables ----------------------------------------------------------------
     // The key fields of a layer table (2, 19): its depth ("DEPTHTO" with
     // components, else "DEPTH"), or with ByCounter its component counter
@@ -149,6 +173,40 @@ class TYClass_QuarvoCompareProcessing : public TY_Quarvo {
                                          const TYClass_Record* Destination);
 
 private:
+    void LoadCompareObjectData(const TYClass_QuarvoCompareObject& CompareObject, TYClass_QuarvoObject& Destination,
+                               TLTO_TabSet TableTypes, TYClass_QuarvoObject& Source);
+    void LoadCompareTables(const TYClass_QuarvoCompareObject& CompareObject,
+                           const TYClass_QuarvoCompareElementTable& Element, TYClass_QuarvoObject& Destination,
+                           TYClass_QuarvoObject& Source, TYClass_Table*& DestinationTable,
+                           TYClass_Table*& SourceTable);
+    void FindCompareRecords(TYClass_QuarvoCompareElementRecord& Element, TCompareElementAction Action,
+                            TYClass_Table& DestinationTable, TYClass_Table& SourceTable,
+                            TYClass_Record*& DestinationRecord, TYClass_Record*& SourceRecord) const;
+    void PrepareGeneralDataDetails(TYClass_QuarvoCompareObject& CompareObject,
+                                   TYClass_QuarvoCompareElementRecord& Element);
+    TY_Quarvo* PrepareRecordDetails(TYClass_QuarvoCompareObject& CompareObject,
+                                    TYClass_QuarvoCompareElementRecord& Element);
+    void PrepareTableDetails(TYClass_QuarvoCompareObject& CompareObject, TYClass_QuarvoCompareElementTable& Element);
+    TY_Quarvo* PrepareClassDetails(TYClass_QuarvoCompareObject& CompareObject,
+                                   TYClass_QuarvoCompareElementClass& Element);
+    void UpdateGeneralData(TYClass_QuarvoCompareElementRecord& Element, TYClass_QuarvoObject& Destination,
+                           TYClass_QuarvoObject& Source);
+    void UpdateRecordElement(TYClass_QuarvoCompareElementRecord& Element, TYClass_QuarvoObject& Destination,
+                             TYClass_QuarvoObject& Source);
+    void UpdateTableElement(TYClass_QuarvoCompareElementTable& Element, TYClass_QuarvoObject& Destination,
+                            TYClass_QuarvoObject& Source);
+    void UpdateClassElement(TYClass_QuarvoCompareElementClass& Element, TYClass_QuarvoObject& Destination,
+                            TYClass_QuarvoObject& Source);
+    bool PrepareLayerVersionUpdate(TYClass_QuarvoCompareElementRecord& Element, TYClass_QuarvoObject& Destination,
+                                   TYClass_QuarvoObject& Source);
+    void CopyTableRecords(TYClass_Table& Destination, const TYClass_Table& Source, qint32 Version) const;
+    static void ApplyRecordAction(TYClass_QuarvoCompareElementRecord& Element, TYClass_Table& Table,
+                                  const TYClass_Record& Source, TYClass_Record& Destination);
+
+    QuarvoPtr<TYClass_QuarvoObject> FDetailDestinationQuarvoClass;
+    QuarvoPtr<TYClass_QuarvoObject> FDetailSourceQuarvoClass;
+    QuarvoPtr<TY_Quarvo> FCompareDestinationClass;
+    QuarvoPtr<TY_Quarvo> FCompareSourceClass;
     void AddObject(TAddObjectsTarget Target, const IQuarvoCompareNode::TCompareNodeObject& Object);
     void ConnectPass(const QString& FieldName);
 
