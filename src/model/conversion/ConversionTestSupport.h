@@ -35,7 +35,8 @@ inline TYClass_DictCodeTransformDictionary* AddDictionary(TYClass_DictCodeTransf
                                                           const char* Input, const char* Output,
                                                           const char* Table, TCodePairs Codes = {})
 {
-    auto* d = Transformer.GetDictCodeTransformDictionaries()->AddClassToCollection<TYClass_DictCodeTransformDictionary>();
+    auto* d = Transformer.GetDictCodeTransformDictionaries()
+                  ->AddClassToCollection<TYClass_DictCodeTransformDictionary>();
     d->SetInputFieldName(QString::fromUtf8(Input));
     d->SetOutputFieldName(QString::fromUtf8(Output));
     d->SetInputTableName(QString::fromUtf8(Table));
@@ -44,10 +45,12 @@ inline TYClass_DictCodeTransformDictionary* AddDictionary(TYClass_DictCodeTransf
     return d;
 }
 
-inline TYClass_SvzCodeTransformDictionary* AddPhrases(TYClass_SvzCodeTransformer& Transformer, const char* Input,
-                                                      const char* Output, const char* Dictionary, TCodePairs Items)
+inline TYClass_SvzCodeTransformDictionary* AddPhrases(TYClass_SvzCodeTransformer& Transformer,
+                                                      const char* Input, const char* Output,
+                                                      const char* Dictionary, TCodePairs Items)
 {
-    auto* d = Transformer.GetSvzCodeTransformDictionaries()->AddClassToCollection<TYClass_SvzCodeTransformDictionary>();
+    auto* d = Transformer.GetSvzCodeTransformDictionaries()
+                  ->AddClassToCollection<TYClass_SvzCodeTransformDictionary>();
     d->SetInputFieldName(QString::fromUtf8(Input));
     d->SetOutputFieldName(QString::fromUtf8(Output));
     d->SetDictionaryName(QString::fromUtf8(Dictionary));

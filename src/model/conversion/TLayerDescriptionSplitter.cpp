@@ -119,7 +119,8 @@ bool TLayerDescriptionSplitter::CheckUebergang(QStringList& AnActionList)
             closeAfter(i);
             changed = true;
         } else if (code.indexOf(QLatin1Char(':')) == 1) {
-            if (Delimiter(i) == kDash && i + 1 < FCodes.size() && !FCodes.at(i + 1).contains(QLatin1Char(':'))) {
+            if (Delimiter(i) == kDash && i + 1 < FCodes.size() &&
+                !FCodes.at(i + 1).contains(QLatin1Char(':'))) {
                 FCodes[i + 1] = code.left(2) + FCodes.at(i + 1);
                 changed = true;
             }

@@ -45,7 +45,10 @@ private:
     void RemoveBracketPair(int J);
     bool IsDelimiter(QChar C) const;
     int NonEmptyCodeCount() const;
-    QString Delimiter(int I) const { return I >= 0 && I < FDelimiters.size() ? FDelimiters.at(I) : QString(); }
+    QString Delimiter(int I) const
+    {
+        return I >= 0 && I < FDelimiters.size() ? FDelimiters.at(I) : QString();
+    }
     void DeleteDelimiter(int I)
     {
         if (I >= 0 && I < FDelimiters.size()) FDelimiters.removeAt(I);

@@ -90,7 +90,8 @@ void TYClass_DictCodeTransformItems::SetToCsv(QStringList& ACsvList) const
         const TYClass_DictCodeTransformItem* item = ItemAt(i);
         const QString fields[] = {item->InputCode(), item->OutputCode(), item->AlternativField()};
         for (const QString& f : fields)
-            if (f.contains(QLatin1Char(';')) || f.contains(QLatin1Char('\n')) || f.contains(QLatin1Char('\r')))
+            if (f.contains(QLatin1Char(';')) || f.contains(QLatin1Char('\n')) ||
+                f.contains(QLatin1Char('\r')))
                 throw EQuarvoError::CreateResFmt(21730, {item->GetUserClassName()});
         lines << fields[0] + QLatin1Char(';') + fields[1] + QLatin1Char(';') + fields[2] + QLatin1Char(';') +
                      (item->UseDescriptionTag() ? QLatin1Char('1') : QLatin1Char('0'));
@@ -142,8 +143,9 @@ void TYClass_DictCodeTransformDictionary::GetLists(QStringList& ASrcList, QStrin
     }
 }
 
-TYClass_DictCodeTransformItem* TYClass_DictCodeTransformDictionary::AddSimpleTransformItem(
-    const QString& AInputCode, const QString& AOutputCode)
+TYClass_DictCodeTransformItem*
+TYClass_DictCodeTransformDictionary::AddSimpleTransformItem(const QString& AInputCode,
+                                                            const QString& AOutputCode)
 {
     auto* item = GetDictCodeTransformItems()->AddClassToCollection<TYClass_DictCodeTransformItem>();
     item->SetInputCode(AInputCode);
@@ -260,8 +262,8 @@ QString TYClass_DictCodeTransformer::TranformCode(const QString& AInputDictionar
 }
 
 TYClass_DictCodeTransformDictionary* TYClass_DictCodeTransformer::GetDictionary(const QString& ATypeIn,
-                                                                                 const QString& ATypeOut,
-                                                                                 const QString& ATabName) const
+                                                                                const QString& ATypeOut,
+                                                                                const QString& ATabName) const
 {
     const TYClass_DictCodeTransformDictionaries* dictionaries = GetDictCodeTransformDictionaries();
     for (int d = 0; d < dictionaries->Count(); ++d) {
@@ -298,7 +300,8 @@ TYClass_DictCodeTransformer* TYClass_DictCodeTransformers::TransformerAt(int Ind
     return At<TYClass_DictCodeTransformer>(Index);
 }
 
-TYClass_DictCodeTransformer* TYClass_DictCodeTransformers::GetDictTransformer(const QString& ADstTabName) const
+TYClass_DictCodeTransformer*
+TYClass_DictCodeTransformers::GetDictTransformer(const QString& ADstTabName) const
 {
     for (int i = 0; i < Count(); ++i)
         if (TransformerAt(i)->DstTabName().compare(ADstTabName, Qt::CaseInsensitive) == 0)

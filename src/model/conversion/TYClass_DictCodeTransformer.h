@@ -77,7 +77,8 @@ class TYClass_DictCodeTransformDictionary : public TY_Quarvo {
     QString ConvertCodeParts(const QString& ACode) const;
     // Both lists cleared and filled in item order, parallel.
     void GetLists(QStringList& ASrcList, QStringList& ADstList) const;
-    TYClass_DictCodeTransformItem* AddSimpleTransformItem(const QString& AInputCode, const QString& AOutputCode);
+    TYClass_DictCodeTransformItem* AddSimpleTransformItem(const QString& AInputCode,
+                                                          const QString& AOutputCode);
 };
 
 #define TYClass_DictCodeTransformDictionaries_ITEMS(X) X(COLLECTION, TYClass_DictCodeTransformDictionary, "")

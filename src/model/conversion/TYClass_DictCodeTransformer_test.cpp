@@ -45,19 +45,19 @@ TEST_F(DictCodeTransformer, TheLookupTakesTheFirstItemOfTheDictionariesOfThatSou
 {
     auto t = TY_Quarvo::CreateRoot<TYClass_DictCodeTransformer>();
     AddDictionary(*t, "KOORDFIN", "KFIND", "S3STAMM", {{"un", "UN"}, {"U", "UN"}, {"A", "M"}, {"A", "X"}});
-    TYClass_DictCodeTransformDictionary* second = AddDictionary(*t, "KOORDFIN", "KFIND2", "S3STAMM", {{"L", "D"}});
-    TYClass_DictCodeTransformItem* alt = second->AddSimpleTransformItem(QStringLiteral("Q"), QStringLiteral("QQ"));
+    TYClass_DictCodeTransformDictionary* second =
+        AddDictionary(*t, "KOORDFIN", "KFIND2", "S3STAMM", {{"L", "D"}});
+    TYClass_DictCodeTransformItem* alt =
+        second->AddSimpleTransformItem(QStringLiteral("Q"), QStringLiteral("QQ"));
     alt->SetAlternativField(QStringLiteral("BEM"));
     alt->SetUseDescriptionTag(true);
     AddDictionary(*t, "OTHER", "O", "S3STAMM", {{"L", "nope"}});
     const TLookup cases[] = {
-        {"KOORDFIN", "un", "UN", "", false},
-        {"KOORDFIN", "U", "UN", "", false},
+        {"KOORDFIN", "un", "UN", "", false},  {"KOORDFIN", "U", "UN", "", false},
         {"KOORDFIN", "u", "u", "", false},  // case counts: no item, the code itself
         {"KOORDFIN", "A", "M", "", false},  // the first of two items with the same code
         {"KOORDFIN", "L", "D", "", false},  // found in the second dictionary of the field
-        {"KOORDFIN", "Q", "QQ", "BEM", true},
-        {"KOORDFIN", "Z", "Z", "", false},
+        {"KOORDFIN", "Q", "QQ", "BEM", true}, {"KOORDFIN", "Z", "Z", "", false},
         {"koordfin", "A", "A", "", false},  // the field name is compared exactly
     };
     for (const TLookup& c : cases) {
@@ -84,17 +84,15 @@ TEST_F(DictCodeTransformer, TheLookupTakesTheFirstItemOfTheDictionariesOfThatSou
 TEST_F(DictCodeTransformer, CodeConversionsNeverMatchAnEmptyCode)
 {
     auto t = TY_Quarvo::CreateRoot<TYClass_DictCodeTransformer>();
-    TYClass_DictCodeTransformDictionary* d = AddDictionary(*t, "F", "G", "T", {{"", "X"}, {"S", "T"}, {"U", "V"}});
+    TYClass_DictCodeTransformDictionary* d =
+        AddDictionary(*t, "F", "G", "T", {{"", "X"}, {"S", "T"}, {"U", "V"}});
     const struct {
         const char* Text;
         const char* Parts;
         const char* Whole;
     } cases[] = {
         {"GS,SU", "GT,TU", ""},  // only the first occurring item, but every occurrence of it
-        {"U", "V", "V"},
-        {"S", "T", "T"},
-        {"ABC", "", ""},
-        {"", "", ""},
+        {"U", "V", "V"},        {"S", "T", "T"}, {"ABC", "", ""}, {"", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -126,7 +124,8 @@ TEST_F(DictCodeTransformer, CollectionsFindDestinationsSourceTablesAndTransforme
     EXPECT_EQ(tables, (QStringList{"SHSTMLOC|S3STAMM", "SSGSVGEO|S3PROBEN"}));
     EXPECT_EQ(t->GetDictionary(QStringLiteral("name"), QStringLiteral("aname"), QStringLiteral("S3STAMM")),
               d->DictionaryAt(1));
-    EXPECT_EQ(t->GetDictionary(QStringLiteral("NAME"), QStringLiteral("ORTSBEZ"), QStringLiteral("S3STAMM")), nullptr);
+    EXPECT_EQ(t->GetDictionary(QStringLiteral("NAME"), QStringLiteral("ORTSBEZ"), QStringLiteral("S3STAMM")),
+              nullptr);
 
     auto further = TY_Quarvo::CreateRoot<TYClass_DictCodeTransformers>();
     auto* a = further->AddClassToCollection<TYClass_DictCodeTransformer>();
@@ -141,7 +140,8 @@ TEST_F(DictCodeTransformer, CollectionsFindDestinationsSourceTablesAndTransforme
     EXPECT_EQ(t->GetUserClassName(), QStringLiteral("General data transformation"));
     a->SetName(QStringLiteral("Proben"));
     EXPECT_EQ(a->GetUserClassName(), QStringLiteral("Proben"));
-    EXPECT_EQ(d->DictionaryAt(0)->GetDictCodeTransformItems()->GetUserClassName(), QStringLiteral("Code list"));
+    EXPECT_EQ(d->DictionaryAt(0)->GetDictCodeTransformItems()->GetUserClassName(),
+              QStringLiteral("Code list"));
 }
 
 TEST_F(DictCodeTransformer, TheCodeListLinesGiveOneItemEach)
@@ -198,7 +198,8 @@ TEST_F(DictCodeTransformer, AnExportThatWouldSplitAFieldRefusesNamingTheItem)
         item->SetAlternativField(QString::fromUtf8(bad));
         QStringList list{QStringLiteral("before")};
         EXPECT_EQ(QuarvoErrorLinesOf([&] { items->SetToCsv(list); }),
-                  QStringList{QStringLiteral("The code list cannot be written: the item K -->  holds a \";\" or a line break.")});
+                  QStringList{QStringLiteral(
+                      "The code list cannot be written: the item K -->  holds a \";\" or a line break.")});
         EXPECT_EQ(list, QStringList{QStringLiteral("before")}) << "nothing is written";
     }
 }
@@ -217,5 +218,6 @@ TEST_F(DictCodeTransformer, AStreamRoundTripKeepsEverything)
     d->SetLinkedAction(QStringLiteral("GWMESS=1"));
     auto loaded = QuarvoLoadedFromBytes<TYClass_DictCodeTransformer>(QuarvoStreamBytes(*t));
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(t.get()));
-    EXPECT_EQ(loaded->GetDictCodeTransformDictionaries()->DictionaryAt(0)->LinkedAction(), QStringLiteral("GWMESS=1"));
+    EXPECT_EQ(loaded->GetDictCodeTransformDictionaries()->DictionaryAt(0)->LinkedAction(),
+              QStringLiteral("GWMESS=1"));
 }

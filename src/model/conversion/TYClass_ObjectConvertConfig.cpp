@@ -138,7 +138,8 @@ void TYClass_ObjectConversion::Initialize(const QString& AConfigFolder)
     const QString list = QDir(AConfigFolder).filePath(QString::fromLatin1(kSvzTransferListFile));
     if (!QFileInfo(list).isFile()) return;
     GetSvzCodeTransformer()->ImportDictCodeTransformer(list);
-    TYClass_DictCodeTransformDictionaries* dictionaries = GetGenCodeTransformer()->GetDictCodeTransformDictionaries();
+    TYClass_DictCodeTransformDictionaries* dictionaries =
+        GetGenCodeTransformer()->GetDictCodeTransformDictionaries();
     for (const TDefaultDictionary& d : kDefaultDictionaries) {
         auto* dictionary = dictionaries->AddClassToCollection<TYClass_DictCodeTransformDictionary>();
         dictionary->SetInputTableName(QStringLiteral("S3STAMM"));
@@ -157,7 +158,8 @@ void TYClass_ObjectConversion::Initialize()
 
 QList<TY_Quarvo*> TYClass_ObjectConversion::TreeChildren() const
 {
-    const auto* config = QuarvoCast<TYClass_ObjectConvertConfig>(GetParentClass(TYClass_ObjectConvertConfig::QClass));
+    const auto* config =
+        QuarvoCast<TYClass_ObjectConvertConfig>(GetParentClass(TYClass_ObjectConvertConfig::QClass));
     if (!config) return {};
     if (config->ConversionType == cotSep3)
         return {GetObjectConvertOptions(), GetGenCodeTransformer(), GetSvzCodeTransformer()};

@@ -250,8 +250,8 @@ void TYClass_SvzCodeTransformDictionary::GetLists(QStringList& ASrcList, QString
     }
 }
 
-const TYClass_SvzCodeTransformDictionary::TCompiledPattern& TYClass_SvzCodeTransformDictionary::Compiled(
-    const TYClass_SvzCodeTransformItem& Item) const
+const TYClass_SvzCodeTransformDictionary::TCompiledPattern&
+TYClass_SvzCodeTransformDictionary::Compiled(const TYClass_SvzCodeTransformItem& Item) const
 {
     const QString key = Item.InputCode() + QChar(0) + Item.OutputCode();
     auto found = FPatterns.constFind(key);
@@ -287,8 +287,8 @@ void TYClass_SvzCodeTransformDictionary::ReplacePhrase(const QString& AInpString
                 if (match.capturedLength() == 0) continue;
                 any = true;
                 const QString replacement = ExpandReplacement(compiled.Replacement, match);
-                AnActionList << match.captured() + QLatin1Char('|') + replacement + QStringLiteral(" (") + phrase +
-                                    QLatin1Char(')');
+                AnActionList << match.captured() + QLatin1Char('|') + replacement + QStringLiteral(" (") +
+                                    phrase + QLatin1Char(')');
                 result += QStringView(AResult).mid(last, match.capturedStart() - last);
                 result += replacement;
                 last = match.capturedEnd();
@@ -322,11 +322,15 @@ void TYClass_SvzCodeTransformDictionary::ReplacePhrase(const QString& AInpString
 
 void TYClass_SvzCodeTransformDictionary::ImportPhraseList(const QStringList& ALines)
 {
+    // The separator sorts below every character, so that a phrase sorts
+    // before every longer phrase it begins with.
+    const auto key = [](const QString& Line) { return QString(Line).replace(kParagraph, QChar(1)); };
+    const auto less = [&key](const QString& a, const QString& b) {
+        return key(a).compare(key(b), Qt::CaseInsensitive) < 0;
+    };
     QStringList sorted;
     for (const QString& line : ALines) {
-        const auto pos = std::lower_bound(sorted.begin(), sorted.end(), line, [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        });
+        const auto pos = std::lower_bound(sorted.begin(), sorted.end(), line, less);
         if (pos != sorted.end() && pos->compare(line, Qt::CaseInsensitive) == 0) continue;
         sorted.insert(pos, line);
     }
@@ -374,8 +378,8 @@ QString TYClass_SvzCodeTransformer::GetUserClassName() const
 }
 
 TYClass_SvzCodeTransformDictionary* TYClass_SvzCodeTransformer::GetDictionary(const QString& ATypeIn,
-                                                                               const QString& ATypeOut,
-                                                                               const QString& ATabName) const
+                                                                              const QString& ATypeOut,
+                                                                              const QString& ATabName) const
 {
     const TYClass_SvzCodeTransformDictionaries* dictionaries = GetSvzCodeTransformDictionaries();
     for (int d = 0; d < dictionaries->Count(); ++d) {
@@ -395,14 +399,16 @@ void TYClass_SvzCodeTransformer::ImportDictCodeTransformer(const QString& AFileN
     const TYClass_DictCodeTransformDictionaries* from = source->GetDictCodeTransformDictionaries();
     for (int d = 0; d < from->Count(); ++d) {
         const TYClass_DictCodeTransformDictionary* in = from->DictionaryAt(d);
-        auto* out = GetSvzCodeTransformDictionaries()->AddClassToCollection<TYClass_SvzCodeTransformDictionary>();
+        auto* out =
+            GetSvzCodeTransformDictionaries()->AddClassToCollection<TYClass_SvzCodeTransformDictionary>();
         out->SetInputFieldName(in->InputFieldName());
         out->SetOutputFieldName(in->OutputFieldName());
         out->SetDictionaryName(in->InputTableName());
         out->SetRemarks(in->Remarks());
         const TYClass_DictCodeTransformItems* items = in->GetDictCodeTransformItems();
         for (int i = 0; i < items->Count(); ++i) {
-            auto* item = out->GetSvzCodeTransformItems()->AddClassToCollection<TYClass_SvzCodeTransformItem>();
+            auto* item =
+                out->GetSvzCodeTransformItems()->AddClassToCollection<TYClass_SvzCodeTransformItem>();
             item->SetInputCode(items->ItemAt(i)->InputCode());
             item->SetOutputCode(items->ItemAt(i)->OutputCode());
         }

@@ -45,8 +45,8 @@ void TYClass_QuarvoObjectConverter::DoneRuntime()
     inherited::DoneRuntime();
 }
 
-QuarvoPtr<TYClass_QuarvoObjectConverter> TYClass_QuarvoObjectConverter::Database_Create(
-    TYClass_Database* AParentDatabase)
+QuarvoPtr<TYClass_QuarvoObjectConverter>
+TYClass_QuarvoObjectConverter::Database_Create(TYClass_Database* AParentDatabase)
 {
     return CreateRuntime<TYClass_QuarvoObjectConverter>(AParentDatabase);
 }
@@ -83,7 +83,8 @@ void TYClass_QuarvoObjectConverter::CONVERT_TransformTable(const TYClass_Table* 
         }
         for (int d = 0; d < dictionaries->Count(); ++d) {
             const TYClass_DictCodeTransformDictionary* dictionary = dictionaries->DictionaryAt(d);
-            if (dictionary->InputTableName() != destinationDesc && FDictTransformer->DstTabName() != destinationDesc)
+            if (dictionary->InputTableName() != destinationDesc &&
+                FDictTransformer->DstTabName() != destinationDesc)
                 continue;
             const int destinationField = ADestination->FindFieldIndex(dictionary->OutputFieldName());
             QString sourceField = dictionary->InputFieldName();
@@ -96,7 +97,8 @@ void TYClass_QuarvoObjectConverter::CONVERT_TransformTable(const TYClass_Table* 
             }
             const int sourceIndex = ASource->FindFieldIndex(sourceField);
             if (sourceIndex < 0) {
-                if (!dictionary->DefaultValue().isEmpty()) write(destinationField, dictionary->DefaultValue());
+                if (!dictionary->DefaultValue().isEmpty())
+                    write(destinationField, dictionary->DefaultValue());
                 continue;
             }
             QString value = source->GetValue(sourceIndex);
@@ -109,7 +111,8 @@ void TYClass_QuarvoObjectConverter::CONVERT_TransformTable(const TYClass_Table* 
                 bool useTags = false;
                 QString alternative;
                 QString code;
-                FDictTransformer->TranformCode(dictionary->InputFieldName(), value, useTags, alternative, code);
+                FDictTransformer->TranformCode(dictionary->InputFieldName(), value, useTags, alternative,
+                                               code);
                 if (!code.isEmpty()) {
                     if (!alternative.isEmpty()) {
                         if (current.isEmpty() && !dictionary->DefaultValue().isEmpty())
@@ -160,7 +163,7 @@ void TYClass_QuarvoObjectConverter::CONVERT_ObjectConvert(const TYClass_QuarvoOb
         TABLES_AssignDataByFieldName(SourceObject, descriptor, nullptr, descriptor);
         handled.insert(descriptor);
     }
-    static constexpr int kTypePairs[][2] = {{4, 4}, {5, 5}, {6, 6}, {8, 8}, {7, 7},
+    static constexpr int kTypePairs[][2] = {{4, 4},   {5, 5},   {6, 6}, {8, 8}, {7, 7},
                                             {10, 10}, {11, 11}, {9, 9}, {2, 2}, {19, 2}};
     const TYClass_DictCodeTransformers* further = AObjConversion.GetDictTransformers();
     for (const auto& pair : kTypePairs) {
@@ -179,15 +182,16 @@ void TYClass_QuarvoObjectConverter::CONVERT_ObjectConvert(const TYClass_QuarvoOb
         TYClass_Table* destination = TABLES_TableNeeded(to);
         if (!destination) continue;
         TABLES_AssignDataByFieldName(SourceObject, from, nullptr, to);
-        if (const TYClass_DictCodeTransformer* transformer = further ? further->GetDictTransformer(to) : nullptr) {
+        if (const TYClass_DictCodeTransformer* transformer =
+                further ? further->GetDictTransformer(to) : nullptr) {
             CONVERT_InitTransformer(transformer);
             CONVERT_TransformTable(sourceTable, TABLES_FindTable(to), false);
         }
     }
 }
 
-void TYClass_QuarvoObjectConverter::CONVERT_SEPToSEP3(const TYClass_QuarvoObject&, QStringList&, TLayerStatistic&,
-                                                      const TYClass_ObjectConvertOptions*,
+void TYClass_QuarvoObjectConverter::CONVERT_SEPToSEP3(const TYClass_QuarvoObject&, QStringList&,
+                                                      TLayerStatistic&, const TYClass_ObjectConvertOptions*,
                                                       const TYClass_SvzCodeTransformer*)
 {
     RaiseNotAvailable("CONVERT_SEPToSEP3");
@@ -198,7 +202,8 @@ void TYClass_QuarvoObjectConverter::CONVERT_MOSN1ToMOSN2(const TYClass_QuarvoObj
     RaiseNotAvailable("CONVERT_MOSN1ToMOSN2");
 }
 
-void TYClass_QuarvoObjectConverter::CONVERT_SEPToMOSN2(const TYClass_QuarvoObject&, const TYClass_ObjectConversion*)
+void TYClass_QuarvoObjectConverter::CONVERT_SEPToMOSN2(const TYClass_QuarvoObject&,
+                                                       const TYClass_ObjectConversion*)
 {
     RaiseNotAvailable("CONVERT_SEPToMOSN2");
 }

@@ -50,17 +50,21 @@ class TYClass_QuarvoObjectConverter : public TYClass_QuarvoObject {
     const TYClass_DictCodeTransformer* DictTransformer() const { return FDictTransformer.get(); }
     // Source record i into destination record i, dictionary by dictionary;
     // nothing without a private transformer, source records or destination.
-    void CONVERT_TransformTable(const TYClass_Table* ASource, TYClass_Table* ADestination, bool AOnlyQualified);
+    void CONVERT_TransformTable(const TYClass_Table* ASource, TYClass_Table* ADestination,
+                                bool AOnlyQualified);
     // The generic conversion: general data, same-named tables, then tables by type.
-    void CONVERT_ObjectConvert(const TYClass_QuarvoObject& SourceObject, const TYClass_ObjectConversion& AObjConversion);
+    void CONVERT_ObjectConvert(const TYClass_QuarvoObject& SourceObject,
+                               const TYClass_ObjectConversion& AObjConversion);
 
     // The schema conversions. Not available in this version: each raises 21733
     // naming itself, and the converter is left as it was.
     void CONVERT_SEPToSEP3(const TYClass_QuarvoObject& SourceObject, QStringList& AnErrList,
-                           TLayerStatistic& AStatisticObj, const TYClass_ObjectConvertOptions* AObjectConvertOptions,
+                           TLayerStatistic& AStatisticObj,
+                           const TYClass_ObjectConvertOptions* AObjectConvertOptions,
                            const TYClass_SvzCodeTransformer* ASvzTransformer);
     void CONVERT_MOSN1ToMOSN2(const TYClass_QuarvoObject& SourceObject);
-    void CONVERT_SEPToMOSN2(const TYClass_QuarvoObject& SourceObject, const TYClass_ObjectConversion* AObjConversion);
+    void CONVERT_SEPToMOSN2(const TYClass_QuarvoObject& SourceObject,
+                            const TYClass_ObjectConversion* AObjConversion);
     void CONVERT_SEPToCity(const TYClass_QuarvoObject& SourceObject);
     void CONVERT_SEPToFELT(const TYClass_QuarvoObject& SourceObject, const QStringList& APetroConvList,
                            const QStringList& AGeneseConvList, const QStringList& AStratConvList,
