@@ -36,7 +36,11 @@ TEST_F(SvzCodeTransformer, PhrasesAreReplacedInListOrderWithOneActionLineEach)
 {
     const TReplaceCase cases[] = {
         {"no listed phrase", {{"Kies", "G"}}, "Sand, tonig", "Sand, tonig", {}},
-        {"a deleted phrase and its empty neighbours", {{"schwach", "->"}}, "T,schwach,U", "T,U", {"schwach|->"}},
+        {"a deleted phrase and its empty neighbours",
+         {{"schwach", "->"}},
+         "T,schwach,U",
+         "T,U",
+         {"schwach|->"}},
         {"deleted inside brackets", {{"x", "->"}}, "G(x),U", "G,U", {"x|->"}},
         {"every occurrence", {{"ton", "T"}}, "ton,ton", "T,T", {"ton|T"}},
         {"the longer phrase first", {{"tonig", "t"}, {"ton", "T"}}, "ton,tonig", "T,t", {"tonig|t", "ton|T"}},
@@ -46,10 +50,16 @@ TEST_F(SvzCodeTransformer, PhrasesAreReplacedInListOrderWithOneActionLineEach)
          "A,A",
          {"'abc'|A", "'(abc)'|A"}},
         {"an empty phrase is never replaced", {{"", "X"}, {"''", "Y"}}, "GS", "GS", {}},
-        {"a regular expression with $1", {{"RE:(\\d)m", "$1 m"}}, "3m,5m", "3 m,5 m",
+        {"a regular expression with $1",
+         {{"RE:(\\d)m", "$1 m"}},
+         "3m,5m",
+         "3 m,5 m",
          {"3m|3 m (RE:(\\d)m)", "5m|5 m (RE:(\\d)m)"}},
         {"${n} and \\n", {{"RE:(\\d)-(\\d)", "${2}-\\1"}}, "1-2", "2-1", {"1-2|2-1 (RE:(\\d)-(\\d))"}},
-        {"the search goes on behind the replacement", {{"RE:a", "aa"}}, "aXa", "aaXaa",
+        {"the search goes on behind the replacement",
+         {{"RE:a", "aa"}},
+         "aXa",
+         "aaXaa",
          {"a|aa (RE:a)", "a|aa (RE:a)"}},
         {"a regular expression is case-sensitive", {{"RE:kies", "G"}}, "Kies", "Kies", {}},
         {"an empty pattern matches nothing", {{"RE:", "X"}, {"RE:x*", "Y"}}, "ab", "ab", {}},
@@ -71,9 +81,11 @@ TEST_F(SvzCodeTransformer, AnInvalidPatternRaisesNamingTheItem)
     TYClass_SvzCodeTransformDictionary* d = Dictionary({{"Kies", "G"}, {"RE:(unclosed", "X"}});
     QStringList actions;
     QString result;
-    const QStringList lines = QuarvoErrorLinesOf([&] { d->ReplacePhrase(QStringLiteral("Kies"), actions, result); });
+    const QStringList lines =
+        QuarvoErrorLinesOf([&] { d->ReplacePhrase(QStringLiteral("Kies"), actions, result); });
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("The regular expression of the item RE:(unclosed is not valid: ")))
+    EXPECT_TRUE(lines.at(0).startsWith(
+        QStringLiteral("The regular expression of the item RE:(unclosed is not valid: ")))
         << lines.at(0).toStdString();
 }
 
@@ -95,8 +107,8 @@ TEST_F(SvzCodeTransformer, ThePreTestGivesTheSameResultsAsThePlainLoop)
     int changed = 0;
     for (int t = 0; t < 2000; ++t) {
         const QString text = QStringLiteral("%1,'(%2)',%3;(%4)")
-                                 .arg(words.at(t % 300), words.at((t * 3) % 300).mid(0, 3), words.at((t * 7) % 300),
-                                      QStringLiteral("w%1x").arg(t));
+                                 .arg(words.at(t % 300), words.at((t * 3) % 300).mid(0, 3),
+                                      words.at((t * 7) % 300), QStringLiteral("w%1x").arg(t));
         for (bool pretest : {true, false}) {
             d->PhrasePreTest = pretest;
             QStringList actions;
@@ -143,7 +155,8 @@ TEST_F(SvzCodeTransformer, PhraseListLinesAreSkippedOrQuotedAsTheImportSays)
     items->ItemAt(1)->SetRemarks(QStringLiteral("a§b"));
     written = QStringList{QStringLiteral("before")};
     EXPECT_EQ(QuarvoErrorLinesOf([&] { items->SetToCsv(written); }),
-              QStringList{QStringLiteral("The phrase list cannot be written: the item 'q' --> Q holds a \"§\" or a line break.")});
+              QStringList{QStringLiteral(
+                  "The phrase list cannot be written: the item 'q' --> Q holds a \"§\" or a line break.")});
     EXPECT_EQ(written, QStringList{QStringLiteral("before")});
 }
 
@@ -151,7 +164,8 @@ TEST_F(SvzCodeTransformer, TheImportSortsWithoutCaseDropsDuplicatesAndPutsLonger
 {
     TYClass_SvzCodeTransformDictionary* d = Dictionary({{"old", "O"}});
     d->ImportPhraseList({QStringLiteral("ton§T"), QStringLiteral("abc§A"), QStringLiteral("TON§t"),
-                         QStringLiteral("tonig§TT"), QStringLiteral("Tonig stark§TS"), QStringLiteral("Ton§X")});
+                         QStringLiteral("tonig§TT"), QStringLiteral("Tonig stark§TS"),
+                         QStringLiteral("Ton§X")});
     QStringList src, dst;
     d->GetLists(src, dst);
     EXPECT_EQ(src, (QStringList{"Tonig stark", "tonig", "Ton", "ton", "abc"}));
@@ -189,15 +203,20 @@ TEST_F(SvzCodeTransformer, AlternativesAreRebuiltOnLoadAndLookupsFindTheFirstIte
     l->GetListForDestinationClass(QString(), list);
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(l->ConvertCodeParts(QStringLiteral("xtonx")), QStringLiteral("xTx"));
-    EXPECT_EQ(loaded->GetDictionary(QStringLiteral("phrase"), QStringLiteral("code"), QStringLiteral("s3petro")), l);
-    EXPECT_EQ(loaded->GetDictionary(QStringLiteral("PHRASE"), QStringLiteral("CODE"), QStringLiteral("S3STRAT")), nullptr);
+    EXPECT_EQ(
+        loaded->GetDictionary(QStringLiteral("phrase"), QStringLiteral("code"), QStringLiteral("s3petro")),
+        l);
+    EXPECT_EQ(
+        loaded->GetDictionary(QStringLiteral("PHRASE"), QStringLiteral("CODE"), QStringLiteral("S3STRAT")),
+        nullptr);
     EXPECT_EQ(l->GetUserClassName(), QStringLiteral("S3PETRO : PHRASE"));
 }
 
 TEST_F(SvzCodeTransformer, ADictionaryCodeTransformerFileIsAppendedAsPhraseDictionaries)
 {
     auto source = TY_Quarvo::CreateRoot<TYClass_DictCodeTransformer>();
-    TYClass_DictCodeTransformDictionary* d = AddDictionary(*source, "UPPER", "LOWER", "S3PETRO", {{"G", "g"}, {"S", "s"}});
+    TYClass_DictCodeTransformDictionary* d =
+        AddDictionary(*source, "UPPER", "LOWER", "S3PETRO", {{"G", "g"}, {"S", "s"}});
     d->SetRemarks(QStringLiteral("Hauptgestein"));
     d->GetDictCodeTransformItems()->ItemAt(0)->SetAlternativField(QStringLiteral("NOT"));
     AddDictionary(*source, "PHRASE", "CODE", "S3STRAT", {{"Holozän", "qh"}});
@@ -220,7 +239,8 @@ TEST_F(SvzCodeTransformer, ADictionaryCodeTransformerFileIsAppendedAsPhraseDicti
     petro->GetLists(upper, lower);
     EXPECT_EQ(upper, (QStringList{"G", "S"}));
     EXPECT_EQ(lower, (QStringList{"g", "s"}));
-    EXPECT_EQ(all->DictionaryAt(2)->FindTransformItem(QStringLiteral("Holozän"))->OutputCode(), QStringLiteral("qh"));
+    EXPECT_EQ(all->DictionaryAt(2)->FindTransformItem(QStringLiteral("Holozän"))->OutputCode(),
+              QStringLiteral("qh"));
     EXPECT_ANY_THROW(FTransformer->ImportDictCodeTransformer(dir.filePath(QStringLiteral("missing.trl"))));
     EXPECT_EQ(all->Count(), 5);
 }
