@@ -50,10 +50,11 @@ TEST_F(LayerDescriptionSplitter, MainRockAndSecondaryRockFormsAreCorrected)
         const char* Result;
         int Messages;
     } cases[] = {
-        {"s,u", "S,u", 1},        // without ";" only the first code
+        {"s,u", "S,u", 1},  // without ";" only the first code
         {"u,s", "U,s", 1},
         {"G,s", "G,s", 0},
-        {"s,u;G,S,t", "S,U;g,s,t", 4},  // before: main-rock forms; after: secondary forms up to the first other code
+        {"s,u;G,S,t", "S,U;g,s,t",
+         4},  // before: main-rock forms; after: secondary forms up to the first other code
         {"S;t,G", "S;t,G", 0},
         {"", "", 0},
     };
@@ -85,17 +86,10 @@ TEST_F(LayerDescriptionSplitter, TransitionsAndClassSignCodesAreCompleted)
         const char* Result;
         bool Changed;
     } cases[] = {
-        {"T2-3", "T2-T3", true},
-        {"G-S", "G-S", false},
-        {"T2,3", "T2,3", false},
-        {"Z:l:x", "du(x)", true},
-        {"Z:l:x-y", "du(x-y)", true},
-        {"Z:l:-y", "duh(y)", true},
-        {"Z:FL:a", "Z:FL(a)", true},
-        {"Z:Fl:a-b", "Z:Fl(a-b)", true},
-        {"G:x-y", "G:x-G:y", true},
-        {"G:x-P:y", "G:x-P:y", false},
-        {"G:x,y", "G:x,y", false},
+        {"T2-3", "T2-T3", true},       {"G-S", "G-S", false},           {"T2,3", "T2,3", false},
+        {"Z:l:x", "du(x)", true},      {"Z:l:x-y", "du(x-y)", true},    {"Z:l:-y", "duh(y)", true},
+        {"Z:FL:a", "Z:FL(a)", true},   {"Z:Fl:a-b", "Z:Fl(a-b)", true}, {"G:x-y", "G:x-G:y", true},
+        {"G:x-P:y", "G:x-P:y", false}, {"G:x,y", "G:x,y", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -120,7 +114,7 @@ TEST_F(LayerDescriptionSplitter, CodesAndRangesAreDeletedWithTheirDelimitersAndB
         {"G,s,u,T", "s", "T", "G,T"},
         {"G,s,u", "s", "", "G"},
         {"G,s,u", "G", "u", "u"},
-        {"G,s(x,T),T", "s", "T", "G,T"},  // the T inside the bracket the range opened does not end it
+        {"G,s(x,T),T", "s", "T", "G,T"},       // the T inside the bracket the range opened does not end it
         {"G,s(T,u),T", "s", "T", "G(T,u),T"},  // a bracket after the first code is not counted
         {"G,s,u", "X", "u", "G,s,u"},
     };
@@ -159,7 +153,8 @@ TEST_F(LayerDescriptionSplitter, AStatisticResetKeepsTheListsTheMainRockAndThePe
 {
     TLayerStatistic st;
     EXPECT_FALSE(st.HasHauptError());
-    st.LayerCnt = st.SubLayerCnt = st.succLayerCnt = st.succSubLayerCnt = st.ErrLayerCnt = st.ErrSubLayerCnt = 3;
+    st.LayerCnt = st.SubLayerCnt = st.succLayerCnt = st.succSubLayerCnt = st.ErrLayerCnt = st.ErrSubLayerCnt =
+        3;
     st.HSErrCode = 9;
     EXPECT_TRUE(st.HasHauptError());
     st.ObjectCount = 4;
