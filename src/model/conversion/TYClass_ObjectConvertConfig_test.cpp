@@ -68,8 +68,8 @@ private:
             FPos += 2;
             if (tag == 2) {
                 const qint32 bytes = Take<qint32>();
-                const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(FIn.constData() + FPos),
-                                                        bytes / 2);
+                const QString text =
+                    QString::fromUtf16(reinterpret_cast<const char16_t*>(FIn.constData() + FPos), bytes / 2);
                 FPos += bytes;
                 const QByteArray ansi = WideToAnsiCP(text, 1252);
                 Put(quint16(ansi.size()));
@@ -101,7 +101,8 @@ protected:
         c->GetObjectConvertOptions()->SetSampling(false);
         c->GetObjectConvertOptions()->SetReportPath(QStringLiteral("C:\\Berichte\\Übersicht"));
         AddDictionary(*c->GetGenCodeTransformer(), "KOORDFIN", "KFIND", "S3STAMM", {{"ö", "Ö"}});
-        AddPhrases(*c->GetSvzCodeTransformer(), "PHRASE", "CODE", "S3PETRO", {{"schluffig", "u"}, {"RE:(\\d)m", "$1 m"}});
+        AddPhrases(*c->GetSvzCodeTransformer(), "PHRASE", "CODE", "S3PETRO",
+                   {{"schluffig", "u"}, {"RE:(\\d)m", "$1 m"}});
         auto* further = c->GetDictTransformers()->AddClassToCollection<TYClass_DictCodeTransformer>();
         further->SetDstTabName(QStringLiteral("S3PROBEN"));
         AddDictionary(*further, "SSGSVGEO.ART", "PART", "S3PROBEN", {{"Grö", "G"}});
@@ -142,7 +143,9 @@ TEST_F(ObjectConvertConfig, AVersionOneFileKeepsItsUmlauts)
 {
     auto config = Filled();
     const QByteArray version1 = TLegacyWriter(QuarvoStreamBytes(*config)).Version1();
-    ASSERT_TRUE(version1.contains("Bohrungen S\xFC" "d")) << "8-bit texts";
+    ASSERT_TRUE(version1.contains("Bohrungen S\xFC"
+                                  "d"))
+        << "8-bit texts";
     auto loaded = QuarvoLoadedFromBytes<TYClass_ObjectConvertConfig>(version1);
     EXPECT_EQ(StreamStringEncoding(), sse_UTF16) << "the wide mode comes back";
     EXPECT_TRUE(loaded->Compare_ClassIdenticalWith(config.get()));
@@ -176,7 +179,8 @@ TEST_F(ObjectConvertConfig, AnotherIdentifierOrANewerVersionLoadsNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         auto config = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
-        config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>()->SetName(QStringLiteral("kept"));
+        config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>()->SetName(
+            QStringLiteral("kept"));
         TQuarvoStream s(c.Bytes);
         try {
             config->LoadQuarvoClassFromStream(s);
@@ -199,10 +203,14 @@ TEST_F(ObjectConvertConfig, ObjectTypesAreWholeLinesComparedWithoutCase)
         const char* Type;
         bool Has;
     } cases[] = {
-        {"SSGKRZV1\r\nSSGSTDV1", "SSGSTDV1", true}, {"SSGKRZV1\rSSGSTDV1", "ssgstdv1", true},
-        {"SSGKRZV1\nSSGSTDV1", "SSGKRZV1", true},   {"SSGKRZV1 \nSSGSTDV1", "SSGKRZV1", false},
-        {" SSGKRZV1", "SSGKRZV1", false},           {"SSGKRZV1", "SSGKRZ", false},
-        {"", "", true},                             {"A\n\nB", "", true},
+        {"SSGKRZV1\r\nSSGSTDV1", "SSGSTDV1", true},
+        {"SSGKRZV1\rSSGSTDV1", "ssgstdv1", true},
+        {"SSGKRZV1\nSSGSTDV1", "SSGKRZV1", true},
+        {"SSGKRZV1 \nSSGSTDV1", "SSGKRZV1", false},
+        {" SSGKRZV1", "SSGKRZV1", false},
+        {"SSGKRZV1", "SSGKRZ", false},
+        {"", "", true},
+        {"A\n\nB", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Lines);
@@ -212,7 +220,8 @@ TEST_F(ObjectConvertConfig, ObjectTypesAreWholeLinesComparedWithoutCase)
     }
     auto config = Filled();
     TYClass_ObjectConversions* all = config->GetObjectConversions();
-    EXPECT_EQ(config->GetObjectConversion(QStringLiteral("SSGKRZV1")), all->ConversionAt(0)) << "the first in list order";
+    EXPECT_EQ(config->GetObjectConversion(QStringLiteral("SSGKRZV1")), all->ConversionAt(0))
+        << "the first in list order";
     EXPECT_EQ(config->GetObjectConversion(QStringLiteral("KELDSEP3")), nullptr);
 }
 
@@ -229,7 +238,8 @@ TEST_F(ObjectConvertConfig, OptionsHaveTheirDefaults)
     EXPECT_EQ(options->ReportPath(), QString());
     // A stored false stays false.
     options->SetExtractErrata(false);
-    EXPECT_FALSE(QuarvoLoadedFromBytes<TYClass_ObjectConvertOptions>(QuarvoStreamBytes(*options))->ExtractErrata());
+    EXPECT_FALSE(
+        QuarvoLoadedFromBytes<TYClass_ObjectConvertOptions>(QuarvoStreamBytes(*options))->ExtractErrata());
     EXPECT_EQ(options->GetUserClassName(), QStringLiteral("Options"));
 }
 
@@ -259,7 +269,7 @@ TEST_F(ObjectConvertConfig, TheDefaultsNeedTheTransferList)
         const char* Field;
         const char* Code;
         const char* Output;
-    } codes[] = {{"KOORDFIN", "un", "UN"}, {"KOORDFIN", "U", "UN"}, {"KOORDFIN", "u", "u"},
+    } codes[] = {{"KOORDFIN", "un", "UN"}, {"KOORDFIN", "U", "UN"},   {"KOORDFIN", "u", "u"},
                  {"KOORDSYS", "2", "UTM"}, {"HOEHENFIN", "K", "K25"}, {"BOHRVERF", "TP", "PS"},
                  {"BRGZWECK", "F", "SWF"}, {"BRGART", "NV", "AAGV"},  {"DATENSICHERH", "1", "F"}};
     for (const auto& c : codes)
@@ -278,7 +288,12 @@ TEST_F(ObjectConvertConfig, TheDefaultsNeedTheTransferList)
     auto fresh = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
     fresh->Initialize(folder + QStringLiteral("ZORDSEP3.CNV"), folder);
     ASSERT_EQ(fresh->GetObjectConversions()->Count(), 1);
-    EXPECT_EQ(fresh->GetObjectConversions()->ConversionAt(0)->GetGenCodeTransformer()->GetDictCodeTransformDictionaries()->Count(), 22);
+    EXPECT_EQ(fresh->GetObjectConversions()
+                  ->ConversionAt(0)
+                  ->GetGenCodeTransformer()
+                  ->GetDictCodeTransformDictionaries()
+                  ->Count(),
+              22);
     Filled()->SaveStandard(folder + QStringLiteral("ZORDSEP3.CNV"));
     auto standard = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
     standard->Initialize(folder + QStringLiteral("ZORDSEP3.CNV"), folder);
@@ -289,11 +304,11 @@ TEST_F(ObjectConvertConfig, TheEditingTreeShowsTheChildrenOfTheConversionType)
 {
     auto config = Filled();
     TYClass_ObjectConversion* c = config->GetObjectConversions()->ConversionAt(0);
-    EXPECT_EQ(c->TreeChildren(),
-              (QList<TY_Quarvo*>{c->GetObjectConvertOptions(), c->GetGenCodeTransformer(), c->GetSvzCodeTransformer()}));
+    EXPECT_EQ(c->TreeChildren(), (QList<TY_Quarvo*>{c->GetObjectConvertOptions(), c->GetGenCodeTransformer(),
+                                                    c->GetSvzCodeTransformer()}));
     config->ConversionType = cotOther;
-    EXPECT_EQ(c->TreeChildren(),
-              (QList<TY_Quarvo*>{c->GetGenCodeTransformer(), c->GetSvzCodeTransformer(), c->GetDictTransformers()}));
+    EXPECT_EQ(c->TreeChildren(), (QList<TY_Quarvo*>{c->GetGenCodeTransformer(), c->GetSvzCodeTransformer(),
+                                                    c->GetDictTransformers()}));
     auto alone = TY_Quarvo::CreateRoot<TYClass_ObjectConversion>();
     EXPECT_TRUE(alone->TreeChildren().isEmpty());
     // Either file stores all six items; a copy keeps the type shown.
