@@ -24,7 +24,8 @@ protected:
         // The old general data and the new one, the sounding register, a
         // table both types share.
         Core("SSGSVGEO", 1,
-             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"NAME"}, {"KOORDFIN"}, {"ART"}, {"LEER"}}, "BOH", true);
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"NAME"}, {"KOORDFIN"}, {"ART"}, {"LEER"}}, "BOH",
+             true);
         Core("S3STAMM", 1,
              {{"PRJ_ID", "C", 6},
               {"LOCID", "N", 10},
@@ -36,7 +37,8 @@ protected:
               {"LEER"}},
              "BOH", true);
         Core("SNDOLD", 10, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"NR", "N", 10}, {"KIND"}});
-        Core("S3SNDREG", 10, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDART"}, {"KIND"}});
+        Core("S3SNDREG", 10,
+             {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"SNDID", "N", 10}, {"SNDART"}, {"KIND"}});
         Core("SHARED", 30, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"VALUE"}});
         Core("OLDLAY", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}});
         Core("NEWLAY", 2, {{"PRJ_ID", "C", 6}, {"LOCID", "N", 10}, {"DEPTH", "N", 10}, {"SOIL"}, {"PETRO"}});
@@ -67,8 +69,8 @@ protected:
         return T.GetRecord(Row)->GetValue(T.FindFieldIndex(QString::fromLatin1(Field)));
     }
     // A transformer with one dictionary into S3STAMM.
-    QuarvoPtr<TYClass_DictCodeTransformer> Transformer(const char* Input, const char* Output, TCodePairs Codes = {},
-                                                       const char* Table = "S3STAMM")
+    QuarvoPtr<TYClass_DictCodeTransformer> Transformer(const char* Input, const char* Output,
+                                                       TCodePairs Codes = {}, const char* Table = "S3STAMM")
     {
         auto t = TY_Quarvo::CreateRoot<TYClass_DictCodeTransformer>();
         Dict = AddDictionary(*t, Input, Output, Table, Codes);
@@ -100,7 +102,8 @@ TEST_F(ObjectConverter, TheTransformerIsAPrivateDeepCopy)
     Converter->CONVERT_InitTransformer(t.get());
     ASSERT_NE(Converter->DictTransformer(), nullptr);
     EXPECT_NE(Converter->DictTransformer(), t.get());
-    EXPECT_TRUE(const_cast<TYClass_DictCodeTransformer*>(Converter->DictTransformer())->Compare_ClassIdenticalWith(t.get()));
+    EXPECT_TRUE(const_cast<TYClass_DictCodeTransformer*>(Converter->DictTransformer())
+                    ->Compare_ClassIdenticalWith(t.get()));
     Dict->AddSimpleTransformItem(QStringLiteral("L"), QStringLiteral("D"));
     EXPECT_EQ(Converter->DictTransformer()->TranformCode(QStringLiteral("KOORDFIN"), QStringLiteral("L")),
               QStringLiteral("L"))
@@ -123,18 +126,18 @@ TEST_F(ObjectConverter, EachDictionaryWritesItsFieldAsItsSettingsSay)
     const TTransformCase cases[] = {
         {"a code", [](T&, D&) {}, "A", "", "KFIND", "M"},
         {"a code no item lists stays", [](T&, D&) {}, "Q", "", "KFIND", "Q"},
-        {"an empty output code keeps the value", [](T&, D& d) { d.AddSimpleTransformItem("X", ""); }, "X", "old",
-         "KFIND", "old"},
-        {"another destination table is skipped", [](T&, D& d) { d.SetInputTableName("S3PROBEN"); }, "A", "old",
-         "KFIND", "old"},
+        {"an empty output code keeps the value", [](T&, D& d) { d.AddSimpleTransformItem("X", ""); }, "X",
+         "old", "KFIND", "old"},
+        {"another destination table is skipped", [](T&, D& d) { d.SetInputTableName("S3PROBEN"); }, "A",
+         "old", "KFIND", "old"},
         {"unless the transformer's destination is the table",
          [](T& t, D& d) {
              d.SetInputTableName("S3PROBEN");
              t.SetDstTabName("S3STAMM");
          },
          "A", "old", "KFIND", "M"},
-        {"a source field of another table is skipped", [](T&, D& d) { d.SetInputFieldName("SHSTMLOC.KOORDFIN"); },
-         "A", "old", "KFIND", "old"},
+        {"a source field of another table is skipped",
+         [](T&, D& d) { d.SetInputFieldName("SHSTMLOC.KOORDFIN"); }, "A", "old", "KFIND", "old"},
         {"a source field of this table, case ignored",
          [](T& t, D& d) {
              d.SetInputFieldName("ssgsvgeo.KOORDFIN");
@@ -148,8 +151,8 @@ TEST_F(ObjectConverter, EachDictionaryWritesItsFieldAsItsSettingsSay)
              d.SetDefaultValue("UN");
          },
          "A", "old", "KFIND", "UN"},
-        {"an empty source value takes the default, then its code",
-         [](T&, D& d) { d.SetDefaultValue("A"); }, "", "", "KFIND", "M"},
+        {"an empty source value takes the default, then its code", [](T&, D& d) { d.SetDefaultValue("A"); },
+         "", "", "KFIND", "M"},
         {"only into an empty destination",
          [](T&, D& d) {
              d.SetNeedDestEmpty(true);
@@ -170,20 +173,20 @@ TEST_F(ObjectConverter, EachDictionaryWritesItsFieldAsItsSettingsSay)
              d.AddSimpleTransformItem("B", "BB")->SetAlternativField("BEM");
          },
          "B", "", "KFIND", "UN"},
-        {"a linked action after a written value", [](T&, D& d) { d.SetLinkedAction("FLAG=1"); }, "A", "", "FLAG",
-         "1"},
-        {"a linked action on a field the table lacks", [](T&, D& d) { d.SetLinkedAction("NOPE=1"); }, "A", "", "FLAG",
-         ""},
+        {"a linked action after a written value", [](T&, D& d) { d.SetLinkedAction("FLAG=1"); }, "A", "",
+         "FLAG", "1"},
+        {"a linked action on a field the table lacks", [](T&, D& d) { d.SetLinkedAction("NOPE=1"); }, "A", "",
+         "FLAG", ""},
         {"no linked action while the target stays empty",
          [](T&, D& d) {
              d.AddSimpleTransformItem("X", "");
              d.SetLinkedAction("FLAG=1");
          },
          "X", "", "FLAG", ""},
-        {"a destination field the table lacks is skipped", [](T&, D& d) { d.SetOutputFieldName("NOFIELD"); }, "A",
-         "old", "KFIND", "old"},
-        {"without items the value is copied",
-         [](T&, D& d) { d.GetDictCodeTransformItems()->FreeAll(); }, "L", "old", "KFIND", "L"},
+        {"a destination field the table lacks is skipped", [](T&, D& d) { d.SetOutputFieldName("NOFIELD"); },
+         "A", "old", "KFIND", "old"},
+        {"without items the value is copied", [](T&, D& d) { d.GetDictCodeTransformItems()->FreeAll(); }, "L",
+         "old", "KFIND", "L"},
     };
     for (const TTransformCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -261,7 +264,8 @@ TEST_F(ObjectConverter, TheGenericConversionCopiesByNameAndTransformsByTableType
     EXPECT_EQ(Value(*newSamples, 0, "INVID"), QStringLiteral("P1"));
     EXPECT_EQ(Value(*newSamples, 0, "PART"), QStringLiteral("KP")) << "the further transformer of the table";
     EXPECT_EQ(Converter->DictTransformer()->DstTabName(), QStringLiteral("NEWSMP"));
-    EXPECT_EQ(Converter->TABLES_FindTable(QStringLiteral("S3SNDREG")), nullptr) << "no source records, no table";
+    EXPECT_EQ(Converter->TABLES_FindTable(QStringLiteral("S3SNDREG")), nullptr)
+        << "no source records, no table";
 
     // Versioned layers go to "PORSCHS3" only where the destination type has it.
     auto versions = NewConverter("KELDVERS");
@@ -287,17 +291,19 @@ TEST_F(ObjectConverter, TheRunnerCallsTheConversionOfTheRunsType)
     seam.ConvertObject(run, *Converter, *Source, errors);
     EXPECT_EQ(Converter->TABLES_FindTable(QStringLiteral("S3STAMM")), nullptr);
     run.ConversionType = tcvSah_Sep3;
-    EXPECT_EQ(QuarvoErrorLinesOf([&] { seam.ConvertObject(run, *Converter, *Source, errors); }),
-              QStringList{QStringLiteral("No object conversion is configured for the object type SSGKRZV1.")});
+    EXPECT_EQ(
+        QuarvoErrorLinesOf([&] { seam.ConvertObject(run, *Converter, *Source, errors); }),
+        QStringList{QStringLiteral("No object conversion is configured for the object type SSGKRZV1.")});
     run.ObjectConversion = config->GetObjectConversion(Source->ObjectDescriptor());
     seam.ConvertObject(run, *Converter, *Source, errors);
-    EXPECT_EQ(Value(*Converter->TABLES_FindTable(QStringLiteral("S3STAMM")), 0, "KFIND"), QStringLiteral("M"));
+    EXPECT_EQ(Value(*Converter->TABLES_FindTable(QStringLiteral("S3STAMM")), 0, "KFIND"),
+              QStringLiteral("M"));
     const struct {
         TConversionType Type;
         const char* Operation;
-    } notYet[] = {{tcvSep1_Sep3, "CONVERT_SEPToSEP3"},   {tcvMvp_Sep3, "CONVERT_SEPToSEP3"},
-                  {tcvWolt_Sep3, "CONVERT_SEPToSEP3"},   {tcvSep1_Mosn2, "CONVERT_SEPToMOSN2"},
-                  {tcvSep1_Felt, "CONVERT_SEPToFELT"},   {tcvSep1_City, "CONVERT_SEPToCity"}};
+    } notYet[] = {{tcvSep1_Sep3, "CONVERT_SEPToSEP3"}, {tcvMvp_Sep3, "CONVERT_SEPToSEP3"},
+                  {tcvWolt_Sep3, "CONVERT_SEPToSEP3"}, {tcvSep1_Mosn2, "CONVERT_SEPToMOSN2"},
+                  {tcvSep1_Felt, "CONVERT_SEPToFELT"}, {tcvSep1_City, "CONVERT_SEPToCity"}};
     for (const auto& c : notYet) {
         SCOPED_TRACE(c.Operation);
         run.ConversionType = c.Type;
