@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)registered;
-    const QStringList lines = DecodeConversionTextList(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QStringList lines =
+        DecodeConversionTextList(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     for (const QString& line : lines)
         if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) std::abort();
     auto codes = TY_Quarvo::CreateRoot<TYClass_DictCodeTransformItems>();

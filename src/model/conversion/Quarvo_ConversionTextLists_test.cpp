@@ -31,9 +31,18 @@ TEST_F(ConversionTextLists, TheEncodingComesFromTheMarkElseUTF8ElseWindows1252)
         QByteArray Bytes;
         QStringList Lines;
     } cases[] = {
-        {"UTF-8 with a mark", "\xEF\xBB\xBFSchl\xC3\xBCssel;S\r\nGr\xC3\xB6\xC3\x9F" "e\xC2\xA7G\r\n", umlauts},
-        {"UTF-8 without a mark", "Schl\xC3\xBCssel;S\nGr\xC3\xB6\xC3\x9F" "e\xC2\xA7G", umlauts},
-        {"8-bit bytes", "Schl\xFCssel;S\rGr\xF6\xDF" "e\xA7G\r", umlauts},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBFSchl\xC3\xBCssel;S\r\nGr\xC3\xB6\xC3\x9F"
+         "e\xC2\xA7G\r\n",
+         umlauts},
+        {"UTF-8 without a mark",
+         "Schl\xC3\xBCssel;S\nGr\xC3\xB6\xC3\x9F"
+         "e\xC2\xA7G",
+         umlauts},
+        {"8-bit bytes",
+         "Schl\xFCssel;S\rGr\xF6\xDF"
+         "e\xA7G\r",
+         umlauts},
         {"UTF-16 with a mark", Utf16LE(QStringLiteral("Schlüssel;S\r\nGröße§G\r\n")), umlauts},
         {"empty lines stay", "a\n\nb\n", {"a", "", "b"}},
         {"the euro sign of the 8-bit page", "\x80;E", {"€;E"}},
@@ -78,9 +87,11 @@ TEST_F(ConversionTextLists, WrittenListsReadBackEqual)
     EXPECT_TRUE(phrasesAgain->Compare_ClassIdenticalWith(phrases.get()));
 
     EXPECT_EQ(QuarvoErrorLinesOf([&] { ReadConversionTextList(dir.filePath(QStringLiteral("none.csv"))); }),
-              QStringList{QStringLiteral("The file %1 could not be opened.").arg(dir.filePath(QStringLiteral("none.csv")))});
-    EXPECT_EQ(QuarvoErrorLinesOf([&] { WriteConversionTextList(dir.filePath(QStringLiteral("no/such/x.csv")), lines); })
-                  .size(),
+              QStringList{QStringLiteral("The file %1 could not be opened.")
+                              .arg(dir.filePath(QStringLiteral("none.csv")))});
+    EXPECT_EQ(QuarvoErrorLinesOf([&] {
+                  WriteConversionTextList(dir.filePath(QStringLiteral("no/such/x.csv")), lines);
+              }).size(),
               1);
 
     // Another program reads the same rows.
@@ -94,7 +105,8 @@ TEST_F(ConversionTextLists, WrittenListsReadBackEqual)
                                     "        print('|'.join(row))\n"),
                      file});
     ASSERT_TRUE(p.waitForFinished(4000));
-    const QStringList rows = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList rows =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList expected;
     for (const QString& line : lines)
         expected << QString(line).replace(QLatin1Char(';'), QLatin1Char('|'));

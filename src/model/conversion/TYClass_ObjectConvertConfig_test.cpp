@@ -4,6 +4,7 @@
 #include "model/conversion/TYClass_ObjectConvertConfig.h"
 
 #include "core/QuarvoCodePages.h"
+#include "core/testsupport/RecordingViewHandlers.h"
 #include "model/conversion/ConversionTestSupport.h"
 #include "model/conversion/TYClass_DictCodeTransformer.h"
 #include "model/conversion/TYClass_SvzCodeTransformer.h"
@@ -311,6 +312,21 @@ TEST_F(ObjectConvertConfig, TheEditingTreeShowsTheChildrenOfTheConversionType)
                                                     c->GetDictTransformers()}));
     auto alone = TY_Quarvo::CreateRoot<TYClass_ObjectConversion>();
     EXPECT_TRUE(alone->TreeChildren().isEmpty());
+    // The nodes of a tree that shows the configuration.
+    for (TObjConvType type : {cotSep3, cotOther}) {
+        SCOPED_TRACE(int(type));
+        RecordingTreeHandler tree;  // outlives the objects it shows
+        auto shown = Filled();
+        shown->ConversionType = type;
+        shown->TreeViewUI_AddRootClassTree(&tree);
+        TYClass_ObjectConversion* first = shown->GetObjectConversions()->ConversionAt(0);
+        ASSERT_TRUE(first->TreeViewUI_HasConnection());
+        EXPECT_EQ(tree.ChildCaptions(first->TreeViewUI_TreeNode()),
+                  type == cotSep3
+                      ? (QStringList{"Options", "General data transformation", "Transform layer data"})
+                      : (QStringList{"General data transformation", "Transform layer data",
+                                     "further table conversions"}));
+    }
     // Either file stores all six items; a copy keeps the type shown.
     auto copy = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
     copy->AssignClass(config.get());
