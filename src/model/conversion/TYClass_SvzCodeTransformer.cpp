@@ -396,7 +396,12 @@ void TYClass_SvzCodeTransformer::ImportDictCodeTransformer(const QString& AFileN
 {
     QuarvoPtr<TYClass_DictCodeTransformer> source = TY_Quarvo::CreateRoot<TYClass_DictCodeTransformer>();
     source->LoadQuarvoClassFromFile(AFileName, false);
-    const TYClass_DictCodeTransformDictionaries* from = source->GetDictCodeTransformDictionaries();
+    ImportDictCodeTransformer(*source);
+}
+
+void TYClass_SvzCodeTransformer::ImportDictCodeTransformer(const TYClass_DictCodeTransformer& ASource)
+{
+    const TYClass_DictCodeTransformDictionaries* from = ASource.GetDictCodeTransformDictionaries();
     for (int d = 0; d < from->Count(); ++d) {
         const TYClass_DictCodeTransformDictionary* in = from->DictionaryAt(d);
         auto* out =

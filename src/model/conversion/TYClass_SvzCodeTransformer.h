@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+class TYClass_DictCodeTransformer;
+
 // The field-name roles of the dictionaries the SEP3 conversion looks up
 // (InputFieldName / OutputFieldName).
 inline constexpr const char* kSvzRolePhrase = "PHRASE";
@@ -160,6 +162,8 @@ class TYClass_SvzCodeTransformer : public TY_Quarvo {
     // Appends the dictionaries and code pairs of a dictionary-code
     // transformer stream file; the load's errors reach the caller.
     void ImportDictCodeTransformer(const QString& AFileName);
+    // The same from a loaded transformer.
+    void ImportDictCodeTransformer(const TYClass_DictCodeTransformer& ASource);
 };
 
 // A phrase without enclosing single or double quotes.

@@ -47,7 +47,8 @@ void BM_ReplacePhrase(benchmark::State& state)
 {
     Classes();
     auto transformer = TY_Quarvo::CreateRoot<TYClass_SvzCodeTransformer>();
-    auto* d = transformer->GetSvzCodeTransformDictionaries()->AddClassToCollection<TYClass_SvzCodeTransformDictionary>();
+    auto* d = transformer->GetSvzCodeTransformDictionaries()
+                  ->AddClassToCollection<TYClass_SvzCodeTransformDictionary>();
     QStringList words;
     for (int i = 0; i < Phrases; ++i)
         words << QStringLiteral("p%1q").arg(i * 7919 % 10007);
