@@ -45,12 +45,16 @@ protected:
     static void RegisterConversionFrames()
     {
         TQuarvoFrameClasses& r = QuarvoFrameClasses();
-        ASSERT_TRUE(r.RegisterClass(&TYClass_ObjectConvertConfig::QClass, &TYFRM_HintEigenschaften::QFrameClass));
+        ASSERT_TRUE(
+            r.RegisterClass(&TYClass_ObjectConvertConfig::QClass, &TYFRM_HintEigenschaften::QFrameClass));
         ASSERT_TRUE(r.RegisterClass(&TYClass_ObjectConversions::QClass, &TYFRM_Collection::QFrameClass));
         ASSERT_TRUE(r.RegisterClass(&TYClass_ObjectConversion::QClass, &TYFRM_ObjectConversion::QFrameClass));
-        ASSERT_TRUE(r.RegisterClass(&TYClass_ObjectConvertOptions::QClass, &TYFRM_ObjectConvertOptions::QFrameClass));
-        ASSERT_TRUE(r.RegisterClass(&TYClass_DictCodeTransformer::QClass, &TYFRM_HintEigenschaften::QFrameClass));
-        ASSERT_TRUE(r.RegisterClass(&TYClass_SvzCodeTransformer::QClass, &TYFRM_HintEigenschaften::QFrameClass));
+        ASSERT_TRUE(
+            r.RegisterClass(&TYClass_ObjectConvertOptions::QClass, &TYFRM_ObjectConvertOptions::QFrameClass));
+        ASSERT_TRUE(
+            r.RegisterClass(&TYClass_DictCodeTransformer::QClass, &TYFRM_HintEigenschaften::QFrameClass));
+        ASSERT_TRUE(
+            r.RegisterClass(&TYClass_SvzCodeTransformer::QClass, &TYFRM_HintEigenschaften::QFrameClass));
     }
 
     QTemporaryDir FDir;

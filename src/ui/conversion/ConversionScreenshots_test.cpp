@@ -28,8 +28,8 @@ TEST_F(ConversionScreenshots, ObjectConversionFrames)
     TDlg_TGProp dialog;
     dialog.setModal(false);
     dialog.resize(800, 600);
-    dialog.Prepare(config.get(), nullptr, QStringLiteral("Convert object"), conversion->GetObjectConvertOptions(), {},
-                   nullptr);
+    dialog.Prepare(config.get(), nullptr, QStringLiteral("Convert object"),
+                   conversion->GetObjectConvertOptions(), {}, nullptr);
     dialog.show();
     QTest::qWait(100);
     const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();

@@ -70,8 +70,10 @@ TYFRM_ObjectConvertOptions::TYFRM_ObjectConvertOptions(QWidget* Parent) : TY3Pro
     } rows[] = {
         {&CBx_UncompleteTranslation, "CBx_UncompleteTranslation", 9144, 9145,
          &TYClass_ObjectConvertOptions::SetHandleIncompleteTexts},
-        {&CBx_MainRockCorrect, "CBx_MainRockCorrect", 9146, 9147, &TYClass_ObjectConvertOptions::SetMainRockCorrection},
-        {&CBx_ExtractErrata, "CBx_ExtractErrata", 9302, 9303, &TYClass_ObjectConvertOptions::SetExtractErrata},
+        {&CBx_MainRockCorrect, "CBx_MainRockCorrect", 9146, 9147,
+         &TYClass_ObjectConvertOptions::SetMainRockCorrection},
+        {&CBx_ExtractErrata, "CBx_ExtractErrata", 9302, 9303,
+         &TYClass_ObjectConvertOptions::SetExtractErrata},
         {&CBx_ExtractSublayers, "CBx_ExtractSublayers", 9300, 9301,
          &TYClass_ObjectConvertOptions::SetExtractSublayers},
     };

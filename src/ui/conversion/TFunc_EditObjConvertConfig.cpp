@@ -45,9 +45,10 @@ void TFunc_EditObjConvertConfig::ExecuteModalOK(bool& TreeFocus)
     }
     config->ConversionType = cotOther;
     const QString caption = GetResString(6110);
-    const bool confirmed = EditConfig ? EditConfig(config.get(), caption)
-                                      : ShowPropertiesDlg(config.get(), caption, nullptr, mapToGlobal(QPoint(0, 0)),
-                                                          ewpt_TopLeft, TPropertyEditOptions(0), 800, 600, 400, nullptr);
+    const bool confirmed =
+        EditConfig ? EditConfig(config.get(), caption)
+                   : ShowPropertiesDlg(config.get(), caption, nullptr, mapToGlobal(QPoint(0, 0)),
+                                       ewpt_TopLeft, TPropertyEditOptions(0), 800, 600, 400, nullptr);
     if (!confirmed) return;
     QDir().mkpath(QFileInfo(file).absolutePath());
     config->SaveQuarvoClassToFile(file);

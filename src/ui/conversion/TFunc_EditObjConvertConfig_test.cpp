@@ -49,7 +49,8 @@ TEST_F(ConversionEditors, TheConversionFrameEditsNameAndObjectTypes)
     EXPECT_EQ(frame.Mem_ObjectTypes->document()->blockCount(), 2);
     EXPECT_EQ(conversion->ObjectTypes(), QStringLiteral("SSGKRZV1\r\nSSGSTDV1")) << "filling changes nothing";
     EXPECT_EQ(frame.findChild<QLabel*>(QStringLiteral("Lab_Name"))->text(), QStringLiteral("Name:"));
-    EXPECT_EQ(frame.findChild<QLabel*>(QStringLiteral("Lab_ObjectTypes"))->text(), QStringLiteral("object types:"));
+    EXPECT_EQ(frame.findChild<QLabel*>(QStringLiteral("Lab_ObjectTypes"))->text(),
+              QStringLiteral("object types:"));
     frame.Edt_Name->setText(QStringLiteral("Neu"));
     frame.Mem_ObjectTypes->setPlainText(QStringLiteral("KELDSEP3\nssgkrzv1"));
     EXPECT_EQ(conversion->Name(), QStringLiteral("Neu"));
@@ -70,9 +71,12 @@ TEST_F(ConversionEditors, TheOptionsFrameHasItsFourSwitches)
     } boxes[] = {
         {frame.CBx_UncompleteTranslation, "unvollstände Konvertierung zulassen",
          &TYClass_ObjectConvertOptions::HandleIncompleteTexts},
-        {frame.CBx_MainRockCorrect, "Hauptgestein korrigieren", &TYClass_ObjectConvertOptions::MainRockCorrection},
-        {frame.CBx_ExtractErrata, "Extrahieren von Fremdeinträgen", &TYClass_ObjectConvertOptions::ExtractErrata},
-        {frame.CBx_ExtractSublayers, "Ausgliedern von Unterschichten", &TYClass_ObjectConvertOptions::ExtractSublayers},
+        {frame.CBx_MainRockCorrect, "Hauptgestein korrigieren",
+         &TYClass_ObjectConvertOptions::MainRockCorrection},
+        {frame.CBx_ExtractErrata, "Extrahieren von Fremdeinträgen",
+         &TYClass_ObjectConvertOptions::ExtractErrata},
+        {frame.CBx_ExtractSublayers, "Ausgliedern von Unterschichten",
+         &TYClass_ObjectConvertOptions::ExtractSublayers},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.Caption);
@@ -160,7 +164,8 @@ TEST_F(ConversionEditors, AFileThatCannotBeLoadedRaisesWith6100AndStaysAsItIs)
     auto type = ObjectTypeNode("SSGKRZV1");
     const QString file = QDir(ConfigFolder()).filePath(QStringLiteral("SSGKRZV1.CNV"));
     auto config = TY_Quarvo::CreateRoot<TYClass_ObjectConvertConfig>();
-    config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>()->SetName(QStringLiteral("x"));
+    config->GetObjectConversions()->AddClassToCollection<TYClass_ObjectConversion>()->SetName(
+        QStringLiteral("x"));
     config->SaveQuarvoClassToFile(file);
     const QByteArray whole = Bytes(file);
     for (const QByteArray& damaged : {whole.left(whole.size() - 5), QByteArray("no conversion file")}) {
