@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         source->LoadQuarvoClassFromStream(in);
         transformer->ImportDictCodeTransformer(*source);
     } catch (const EPlatformError&) {
-        auto* d = transformer->GetSvzCodeTransformDictionaries()->AddClassToCollection<TYClass_SvzCodeTransformDictionary>();
+        auto* d = transformer->GetSvzCodeTransformDictionaries()
+                      ->AddClassToCollection<TYClass_SvzCodeTransformDictionary>();
         d->SetInputFieldName(QStringLiteral("KLAR"));
         d->ImportPhraseList(DecodeConversionTextList(list));
     }
