@@ -25,6 +25,11 @@ QString TFunc_EditObjConvertConfig::ConversionFileName() const
     const auto* node = dynamic_cast<const TYOMSY_ObjectType*>(YOMClass());
     const TYClass_QuarvoConfig* config = QuarvoConfig();
     if (!node || !config || node->ObjectTypeDesc.isEmpty()) return QString();
+    // The descriptor names a file of the configuration folder, never another folder.
+    const QString& descriptor = node->ObjectTypeDesc;
+    if (descriptor.contains(QLatin1Char('/')) || descriptor.contains(QLatin1Char('\\')) ||
+        descriptor.startsWith(QLatin1Char('.')))
+        return QString();
     QString folder = config->ConfigSystem()->ConfigFolder();
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
     return folder + node->ObjectTypeDesc + QStringLiteral(".CNV");

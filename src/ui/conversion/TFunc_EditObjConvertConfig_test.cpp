@@ -143,6 +143,20 @@ TEST_F(ConversionEditors, OKWritesTheObjectTypesFileAndCancelWritesNothing)
         EXPECT_EQ(caption, QStringLiteral("Convert object"));
         EXPECT_EQ(QFileInfo::exists(file), confirm);
     }
+    // A descriptor that would name another folder names no file: nothing is edited.
+    for (const char* bad : {"../KELDSEP3", "A/B", "A\\B", ".."}) {
+        SCOPED_TRACE(bad);
+        auto node = ObjectTypeNode(bad);
+        TFunc_EditObjConvertConfig command;
+        command.MShowType = CWS_Function;
+        ASSERT_TRUE(command.TreeViewChange(node.get()));
+        EXPECT_EQ(command.ConversionFileName(), QString());
+        bool edited = false;
+        command.EditConfig = [&](TYClass_ObjectConvertConfig*, const QString&) { return edited = true; };
+        bool focus = false;
+        command.ExecuteModalOK(focus);
+        EXPECT_FALSE(edited);
+    }
     // The next edit starts from the file.
     TFunc_EditObjConvertConfig again;
     again.MShowType = CWS_Function;
