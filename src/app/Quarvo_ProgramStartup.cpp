@@ -53,6 +53,7 @@
 #include "graphics/operations/Quarvo_GraphicsOperationsClasses.h"
 #include "graphics/quickview/Quarvo_GraphicsQuickViewClasses.h"
 #include "graphics/quickview/TYClass_QVLayouts.h"
+#include "model/conversion/Quarvo_ConversionClasses.h"
 #include "model/dbobjecttypes/TQuarvoObjectTypeDatabaseServices.h"
 #include "model/dictionaries/Quarvo_DictionariesClasses.h"
 #include "model/dictionaries/TYClass_DictionaryRegistration.h"
@@ -79,6 +80,7 @@
 #include "model/queries/layer/TSVQ_LayerQueries.h"
 #include "model/queries/object/TQuarvoQueryDatabaseServices.h"
 #include "model/queries/object/TYClass_YQSystemQueries.h"
+#include "ui/conversion/TFunc_EditObjConvertConfig.h"
 #include "ui/editors/DLG_MaskEdit.h"
 #include "ui/editors/object/Quarvo_ObjectEditor.h"
 #include "ui/framework/frames/QuarvoFrameClasses.h"
@@ -432,6 +434,8 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoDatabaseClassRegistration();
     AddQuarvoObjectsClassRegistration();
     AddQuarvoObjectsAccessClassRegistration();
+    // The object conversions: code transformers, ".CNV" files, the converter.
+    AddQuarvoConversionClassRegistration();
     AddQuarvoGisClassRegistration();
     AddQuarvoQueriesClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
@@ -465,6 +469,8 @@ void RegisterQuarvoProgramClasses()
     RegisterQuarvoProjectCommands();
     RegisterQuarvoObjectEditor();
     RegisterQuarvoMeasurementEditor();
+    // The conversion frames and the editor of an object type's conversion file.
+    RegisterQuarvoConversionEditors();
     // The code search, the SEP3 dialogs and the other pickers of the model
     // editors, which the mask editor, the record grids and the query editors
     // reach through their hooks; the model editors' frames.
