@@ -32,6 +32,7 @@
 #include "geotech/model/Quarvo_GeotechClasses.h"
 #include "geotech/model/TYClass_Morvel_Config.h"
 #include "gis/Quarvo_GisClasses.h"
+#include "gis/maps/Quarvo_MapClasses.h"
 #include "gis/kernel/TGisKernelServices.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
@@ -433,6 +434,8 @@ void RegisterQuarvoProgramClasses()
     AddQuarvoObjectsClassRegistration();
     AddQuarvoObjectsAccessClassRegistration();
     AddQuarvoGisClassRegistration();
+    // The map classes, in the map group of the registrations.
+    AddQuarvoRUZAClassRegistration();
     AddQuarvoQueriesClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
     AddQuarvoGridClassRegistration();
