@@ -83,7 +83,7 @@ class TTestVectorLayer : public TYClass_RUZA_LayerElementarVector {
 };
 
 // The classes of the core, the foundation and the maps (with the web cache
-// configuration the map settings hold), registered as the start-up does.
+// configuration the map settings hold), all in the core group.
 void RegisterMapClasses();
 
 // 100 points on a 10 x 10 grid in 25832: x = 500000 + 10 i, y = 5700000 +

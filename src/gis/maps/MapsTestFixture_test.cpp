@@ -1,6 +1,7 @@
 #include "gis/maps/MapsTestFixture.h"
 
 #include "core/TY_ClassIDTable.h"
+#include "core/TY_SmallRecords.h"
 #include "foundation/Quarvo_FoundationClasses.h"
 #include "gis/Quarvo_GisClasses.h"
 #include "gis/maps/Quarvo_MapClasses.h"
@@ -47,15 +48,25 @@ void TTestVectorLayer::LoadLayerContent(TEGIS_LoadMode ALoadMode)
     LayerLoaded(this);
 }
 
+namespace {
+
+// The one class of the graphics that the map settings hold.
+void RegisterWebCacheConfig()
+{
+    EnsureQuarvoTableClass<TYClass_WebCacheConfig>();
+}
+
+}  // namespace
+
 void RegisterMapClasses()
 {
+    // All in the core group, which the class checks register again.
+    AddQuarvoValueListClassRegistration();
     AddQuarvoFoundationClassRegistration();
     AddQuarvoGisClassRegistration();
-    AddQuarvoRUZAClassRegistration();
+    AddQuarvoClassRegistration(qcg_Core, &RegisterWebCacheConfig);
+    AddQuarvoClassRegistration(qcg_Core, &RegisterQuarvoRUZAClasses);
     RegisterQuarvoCoreClasses();
-    RegisterQuarvoClasses();
-    RegisterQuarvoMapClasses();
-    EnsureQuarvoTableClass<TYClass_WebCacheConfig>();
 }
 
 std::unique_ptr<TGisVectorLayer> HundredPoints()

@@ -18,10 +18,10 @@ struct TLayerTypeInfo {
 
 // The first row whose document type matches wins: "URL" gives WMS.
 constexpr TLayerTypeInfo kLayerTypeInfos[] = {
-    {0, lt_SHP, "SHP"},  {1, lt_JPG, "JPG"},   {2, lt_ECW, "ECW"},          {3, lt_IMG, "IMG"},
-    {4, lt_TIFF, "TIF"}, {5, lt_GRD, "GRD"},   {6, lt_CSV, "CSV"},          {7, lt_QuarvoYGF, "YGF"},
-    {8, lt_WMS, "URL"},  {9, lt_MIF, "MIF"},   {10, lt_KML, "KML"},         {11, lt_TMS, "URL"},
-    {12, lt_MDB, "MDB"}, {13, lt_PNG, "PNG"},  {14, lt_GML, "GML"},         {15, lt_GEOJSON, "GEOJSON"},
+    {0, lt_SHP, "SHP"},  {1, lt_JPG, "JPG"},  {2, lt_ECW, "ECW"},  {3, lt_IMG, "IMG"},
+    {4, lt_TIFF, "TIF"}, {5, lt_GRD, "GRD"},  {6, lt_CSV, "CSV"},  {7, lt_QuarvoYGF, "YGF"},
+    {8, lt_WMS, "URL"},  {9, lt_MIF, "MIF"},  {10, lt_KML, "KML"}, {11, lt_TMS, "URL"},
+    {12, lt_MDB, "MDB"}, {13, lt_PNG, "PNG"}, {14, lt_GML, "GML"}, {15, lt_GEOJSON, "GEOJSON"},
 };
 
 // The doubled-separator form of a folder that older maps handed to their
@@ -61,7 +61,8 @@ QString LayerTypeShortDescription(TEGISLayerType Type)
 TEGISLayerType LayerTypeByADCType(const QString& AType)
 {
     for (const TLayerTypeInfo& row : kLayerTypeInfos)
-        if (AType.compare(QLatin1String(row.LayerTypeFileExt), Qt::CaseInsensitive) == 0) return row.LayerType;
+        if (AType.compare(QLatin1String(row.LayerTypeFileExt), Qt::CaseInsensitive) == 0)
+            return row.LayerType;
     return lt_SHP;
 }
 

@@ -10,9 +10,9 @@
 // with single ones. Reading gives the text with the macro expanded.
 #pragma once
 
+#include "core/TY_Property.h"
 #include "core/TY_Quarvo.h"
 #include "core/TY_QuarvoItems.h"
-#include "core/TY_Property.h"
 #include "gis/kernel/TGisLayerFactory.h"
 
 #include <QStringList>
@@ -28,9 +28,9 @@ enum TConnectedObject : quint8 { lo_TatukLayer, lo_ElementarLayer, lo_TatukField
 // One name of a field list with the object asked for (the others null).
 struct TRUZAFieldItem {
     QString Name;
-    const TGisLayer* KitLayer = nullptr;                    // lo_TatukLayer
-    const TYClass_RUZA_LayerElementar* Layer = nullptr;    // lo_ElementarLayer
-    const OGRFieldDefn* Field = nullptr;                   // lo_TatukField
+    const TGisLayer* KitLayer = nullptr;                 // lo_TatukLayer
+    const TYClass_RUZA_LayerElementar* Layer = nullptr;  // lo_ElementarLayer
+    const OGRFieldDefn* Field = nullptr;                 // lo_TatukField
 };
 using TRUZAFieldList = QList<TRUZAFieldItem>;
 

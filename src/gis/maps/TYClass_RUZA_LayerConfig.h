@@ -15,7 +15,8 @@ enum TEGISLayerExportOption : quint8 { leo_UseMapSystem = 0, leo_AskUser = 1, le
 // then a stored one is kept as it was.
 inline constexpr quint16 RUZAMiniLayoutsClassID = 0;
 
-#define TYClass_RUZA_ObjectMethod_ITEMS(X) X(VALUE, 1, TY_PropertyByte, Byte, MethodID, SetMethodID, "MethodID")
+#define TYClass_RUZA_ObjectMethod_ITEMS(X)                                                                   \
+    X(VALUE, 1, TY_PropertyByte, Byte, MethodID, SetMethodID, "MethodID")
 
 class TYClass_RUZA_ObjectMethod : public TY_Quarvo {
     QUARVO_CLASS(TYClass_RUZA_ObjectMethod, TY_Quarvo)

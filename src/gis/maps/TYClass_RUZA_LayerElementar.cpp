@@ -20,7 +20,8 @@ QUARVO_EXPORT_PROPERTIES(
                                                                        TQuarvoExportKind::Boolean),
     QuarvoExportValue<&TYClass_RUZA_LayerElementar::DisplayName>("DisplayName", TQuarvoExportKind::String),
     QuarvoExportValue<&TYClass_RUZA_LayerElementar::GUID>("GUID", TQuarvoExportKind::String),
-    QuarvoExportValue<&TYClass_RUZA_LayerElementar::Transparency>("Transparency", TQuarvoExportKind::Integer));
+    QuarvoExportValue<&TYClass_RUZA_LayerElementar::Transparency>("Transparency",
+                                                                  TQuarvoExportKind::Integer));
 
 TRUZAKitLayer::TRUZAKitLayer() = default;
 TRUZAKitLayer::~TRUZAKitLayer() = default;
@@ -73,9 +74,12 @@ void TYClass_RUZA_LayerElementar::DoneRuntime()
 
 void TYClass_RUZA_LayerElementar::GetJSONExportPropertyNames(QStringList& AList) const
 {
-    AList = {QStringLiteral("Active"),      QStringLiteral("ObjectsSelectable"),
-             QStringLiteral("StyleLayerConfigString"), QStringLiteral("DisplayName"),
-             QStringLiteral("GUID"),        QStringLiteral("Transparency")};
+    AList = {QStringLiteral("Active"),
+             QStringLiteral("ObjectsSelectable"),
+             QStringLiteral("StyleLayerConfigString"),
+             QStringLiteral("DisplayName"),
+             QStringLiteral("GUID"),
+             QStringLiteral("Transparency")};
 }
 
 void TYClass_RUZA_LayerElementar::TreeViewUI_CreateChildNodes()
@@ -151,7 +155,8 @@ void TYClass_RUZA_LayerElementar::AssignLayerParams()
     FKitLayer->Caption = basic->DisplayName();
     if (FKitLayer->Layer) {
         FKitLayer->Layer->SetName(basic->GUID());
-        if (auto* vector = dynamic_cast<TGisVectorLayer*>(FKitLayer->Layer.get()); vector && basic->CodePage() != 0)
+        if (auto* vector = dynamic_cast<TGisVectorLayer*>(FKitLayer->Layer.get());
+            vector && basic->CodePage() != 0)
             vector->SetCodePage(int(basic->CodePage()));
     }
     SyncViewerEntry();
@@ -179,7 +184,8 @@ void TYClass_RUZA_LayerElementar::GetLayerParamsFromGIS()
 void TYClass_RUZA_LayerElementar::ReloadLayerParams()
 {
     if (!FKitLayer) return;
-    if (FKitLayer->Params.join(QLatin1Char('\n')).compare(LayerBasic()->LayerConfigString(), Qt::CaseInsensitive) != 0)
+    if (FKitLayer->Params.join(QLatin1Char('\n'))
+            .compare(LayerBasic()->LayerConfigString(), Qt::CaseInsensitive) != 0)
         AssignLayerParams();
 }
 
@@ -235,7 +241,8 @@ void TYClass_RUZA_LayerElementar::SyncViewerEntry()
     entry->Caption = FKitLayer->Caption;
     entry->Active = FKitLayer->Active;
     const QString text = FKitLayer->Params.join(QLatin1Char('\n'));
-    if (entry->Style.Text() != text) FGISView->Layers().SetStyle(FKitLayer->Layer.get(), TGisLayerStyle::Parse(text));
+    if (entry->Style.Text() != text)
+        FGISView->Layers().SetStyle(FKitLayer->Layer.get(), TGisLayerStyle::Parse(text));
     FGISView->Layers().Changed();
 }
 

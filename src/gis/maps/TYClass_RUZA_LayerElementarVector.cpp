@@ -49,10 +49,10 @@ QPointF ToLayerSystem(QPointF Point, int ViewEPSG, int LayerEPSG)
 QRectF ToLayerSystem(const QRectF& Rect, int ViewEPSG, int LayerEPSG)
 {
     if (ViewEPSG == 0 || LayerEPSG == 0 || TGisCrsRegistry::SameSystem(ViewEPSG, LayerEPSG)) return Rect;
-    const QPointF corners[] = {
-        ToLayerSystem(Rect.topLeft(), ViewEPSG, LayerEPSG), ToLayerSystem(Rect.topRight(), ViewEPSG, LayerEPSG),
-        ToLayerSystem(Rect.bottomLeft(), ViewEPSG, LayerEPSG),
-        ToLayerSystem(Rect.bottomRight(), ViewEPSG, LayerEPSG)};
+    const QPointF corners[] = {ToLayerSystem(Rect.topLeft(), ViewEPSG, LayerEPSG),
+                               ToLayerSystem(Rect.topRight(), ViewEPSG, LayerEPSG),
+                               ToLayerSystem(Rect.bottomLeft(), ViewEPSG, LayerEPSG),
+                               ToLayerSystem(Rect.bottomRight(), ViewEPSG, LayerEPSG)};
     double minX = corners[0].x(), maxX = minX, minY = corners[0].y(), maxY = minY;
     for (const QPointF& p : corners) {
         minX = std::min(minX, p.x());
@@ -86,9 +86,9 @@ struct TColorName {
     const char* RGB;
 };
 constexpr TColorName kColorNames[] = {
-    {"black", "000000"},  {"maroon", "800000"}, {"green", "008000"},   {"olive", "808000"},
-    {"navy", "000080"},   {"purple", "800080"}, {"teal", "008080"},    {"gray", "808080"},
-    {"silver", "C0C0C0"}, {"red", "FF0000"},    {"lime", "00FF00"},    {"yellow", "FFFF00"},
+    {"black", "000000"},  {"maroon", "800000"},  {"green", "008000"}, {"olive", "808000"},
+    {"navy", "000080"},   {"purple", "800080"},  {"teal", "008080"},  {"gray", "808080"},
+    {"silver", "C0C0C0"}, {"red", "FF0000"},     {"lime", "00FF00"},  {"yellow", "FFFF00"},
     {"blue", "0000FF"},   {"fuchsia", "FF00FF"}, {"aqua", "00FFFF"},  {"white", "FFFFFF"},
 };
 
@@ -335,7 +335,8 @@ QString TYClass_RUZA_LayerElementarVector::FieldText(const OGRFeature& Feature, 
     return QString::fromUtf8(Feature.GetFieldAsString(Field));
 }
 
-void TYClass_RUZA_LayerElementarVector::GetFieldNames(TRUZAFieldList& AList, TConnectedObject AAppendObject) const
+void TYClass_RUZA_LayerElementarVector::GetFieldNames(TRUZAFieldList& AList,
+                                                      TConnectedObject AAppendObject) const
 {
     AList.clear();
     const TGisVectorLayer* vector = TatukVectorLayer();
@@ -407,7 +408,8 @@ bool TYClass_RUZA_LayerElementarVector::GetFieldValues(const QString& AFieldName
     return true;
 }
 
-QString TYClass_RUZA_LayerElementarVector::GetFieldValuesAtPoint(QPointF AGisPoint, const QString& AFieldName) const
+QString TYClass_RUZA_LayerElementarVector::GetFieldValuesAtPoint(QPointF AGisPoint,
+                                                                 const QString& AFieldName) const
 {
     const TGisVectorLayer* vector = TatukVectorLayer();
     if (!vector || !ParentMap()) return QString();

@@ -67,7 +67,8 @@ class TYClass_RUZA_LayerElementarVector : public TYClass_RUZA_LayerElementar {
     // (all without one), in layer order; AMaxToFetch -1 for no limit. False
     // with the message in AError when the condition does not compile.
     bool GetFieldValues(const QString& AFieldName, const QString& ACondition, TRUZAValueList& AValueList,
-                        bool noDuplicates, qint32 AMaxToFetch, bool withObjects, QString* AError = nullptr) const;
+                        bool noDuplicates, qint32 AMaxToFetch, bool withObjects,
+                        QString* AError = nullptr) const;
     void GetFieldValues(const QString& AFieldName, TRUZAValueList& AValueList, bool withObjects) const
     {
         GetFieldValues(AFieldName, QString(), AValueList, false, -1, withObjects);

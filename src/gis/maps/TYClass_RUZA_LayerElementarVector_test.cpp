@@ -66,7 +66,12 @@ TEST_F(VectorLayers, ARectangleSelectsExactlyThePointsInsideAsOgrinfoCountsThem)
         QRectF(QPointF(500085, 5700085), QPointF(500200, 5700200)),  // over the edge
     };
     for (const QRectF& rect : rects) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(rect.left()).arg(rect.top()).arg(rect.width()).arg(rect.height()).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4")
+                         .arg(rect.left())
+                         .arg(rect.top())
+                         .arg(rect.width())
+                         .arg(rect.height())
+                         .toStdString());
         SelectRect(rect);
         const int expected = OgrCount(file, rect);
         ASSERT_GE(expected, 0);
@@ -161,8 +166,8 @@ TEST_F(VectorLayers, ValueListsKeepLayerOrderAndStopAtTheMaximum)
     ASSERT_EQ(values.size(), 2);
     EXPECT_EQ(values[0].Value, QStringLiteral("A"));
     EXPECT_EQ(values[1].UID, 2);
-    ASSERT_TRUE(M.Layer->GetFieldValues(QStringLiteral("NAME"), QStringLiteral("ID > 97 AND KIND = 'A'"), values,
-                                        false, -1, true));
+    ASSERT_TRUE(M.Layer->GetFieldValues(QStringLiteral("NAME"), QStringLiteral("ID > 97 AND KIND = 'A'"),
+                                        values, false, -1, true));
     ASSERT_EQ(values.size(), 2);
     EXPECT_EQ(values[0].Value, QStringLiteral("P0"));
     EXPECT_EQ(values[1].Value, QStringLiteral("P2"));
@@ -173,7 +178,8 @@ TEST_F(VectorLayers, ValueListsKeepLayerOrderAndStopAtTheMaximum)
     EXPECT_TRUE(values.isEmpty());
     EXPECT_FALSE(error.isEmpty());
     // Fields: in order, found without regard to case.
-    EXPECT_EQ(M.Layer->FieldNames(), (QStringList{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("KIND")}));
+    EXPECT_EQ(M.Layer->FieldNames(),
+              (QStringList{QStringLiteral("ID"), QStringLiteral("NAME"), QStringLiteral("KIND")}));
     TRUZAFieldList numeric;
     M.Layer->GetNumericFieldNames(numeric, lo_ElementarLayer);
     ASSERT_EQ(numeric.size(), 1);
@@ -232,10 +238,10 @@ TEST_F(VectorLayers, MatchingShapesAreThoseNotDisjointFromTheShape)
     auto layer = std::make_unique<TGisVectorLayer>(QStringLiteral("areas"));
     const int name = layer->AddField(QStringLiteral("NAME"), OFTString, 8);
     const char* shapes[][2] = {{"A", "POLYGON((0 0,10 0,10 10,0 10,0 0))"},
-                               {"B", "POLYGON((10 0,20 0,20 10,10 10,10 0))"},   // touches A
-                               {"C", "POLYGON((30 0,40 0,40 10,30 10,30 0))"},   // apart
-                               {"D", "LINESTRING(-5 5,5 5)"},                    // crosses A
-                               {"E", "LINESTRING(12 12,18 18)"}};                // in A's box? no
+                               {"B", "POLYGON((10 0,20 0,20 10,10 10,10 0))"},  // touches A
+                               {"C", "POLYGON((30 0,40 0,40 10,30 10,30 0))"},  // apart
+                               {"D", "LINESTRING(-5 5,5 5)"},                   // crosses A
+                               {"E", "LINESTRING(12 12,18 18)"}};               // in A's box? no
     for (const auto& s : shapes) {
         const qint64 uid = layer->AddGeometry(*TGisGeometry::FromWKT(QString::fromLatin1(s[1])));
         layer->Feature(uid)->SetField(name, s[0]);
@@ -257,11 +263,16 @@ TEST_F(VectorLayers, StyleColoursAreNormalisedToRedGreenBlue)
         const char* Line;
         const char* Normalised;
     } lines[] = {
-        {"FillColor=red", "FillColor=$FF0000"},     {"LineColor=10:20:255", "LineColor=$0A14FF"},
-        {"OutlineColor=$FF", "OutlineColor=$FF0000"}, {"Size=4", "Size=4"},
-        {"Marker.Color=SkyBlue", "Marker.Color=SkyBlue"}, {"areacolor=$123456", "areacolor=$563412"},
-        {"Color=Navy", "Color=$000080"},            {"LabelColor=300:0:0", "LabelColor=300:0:0"},
-        {"=red", "=red"},                           {"[Section]", "[Section]"},
+        {"FillColor=red", "FillColor=$FF0000"},
+        {"LineColor=10:20:255", "LineColor=$0A14FF"},
+        {"OutlineColor=$FF", "OutlineColor=$FF0000"},
+        {"Size=4", "Size=4"},
+        {"Marker.Color=SkyBlue", "Marker.Color=SkyBlue"},
+        {"areacolor=$123456", "areacolor=$563412"},
+        {"Color=Navy", "Color=$000080"},
+        {"LabelColor=300:0:0", "LabelColor=300:0:0"},
+        {"=red", "=red"},
+        {"[Section]", "[Section]"},
         {"Line.Color = 0:0:0\r", "Line.Color =$000000\r"},
     };
     for (const auto& l : lines) {

@@ -24,8 +24,8 @@ TEST_F(MapLayers, DocumentTypesGiveTheFirstMatchingLayerTypeAndTheShortDescripti
     const struct {
         const char* DocumentType;
         TEGISLayerType Type;
-    } types[] = {{"SHP", lt_SHP}, {"url", lt_WMS},  {"DXF", lt_SHP},         {"tif", lt_TIFF},
-                 {"YGF", lt_QuarvoYGF}, {"GeoJSON", lt_GEOJSON}, {"", lt_SHP}, {"KML", lt_KML}};
+    } types[] = {{"SHP", lt_SHP},       {"url", lt_WMS},         {"DXF", lt_SHP}, {"tif", lt_TIFF},
+                 {"YGF", lt_QuarvoYGF}, {"GeoJSON", lt_GEOJSON}, {"", lt_SHP},    {"KML", lt_KML}};
     auto basic = TY_Quarvo::CreateRoot<TYClass_RUZA_LayerBasic>();
     for (const auto& t : types) {
         SCOPED_TRACE(t.DocumentType);
@@ -36,8 +36,13 @@ TEST_F(MapLayers, DocumentTypesGiveTheFirstMatchingLayerTypeAndTheShortDescripti
     const struct {
         TEGISLayerType Type;
         const char* Text;
-    } descriptions[] = {{lt_SHP, "(SHP)"},   {lt_QuarvoQuery, "(Query)"}, {lt_QuarvoYGF, "(Cross Section)"},
-                        {lt_TMS, "(TMS)"},   {lt_GEOJSON, ""},            {lt_WMTS, ""}, {lt_KML, ""}};
+    } descriptions[] = {{lt_SHP, "(SHP)"},
+                        {lt_QuarvoQuery, "(Query)"},
+                        {lt_QuarvoYGF, "(Cross Section)"},
+                        {lt_TMS, "(TMS)"},
+                        {lt_GEOJSON, ""},
+                        {lt_WMTS, ""},
+                        {lt_KML, ""}};
     for (const auto& d : descriptions) {
         SCOPED_TRACE(int(d.Type));
         basic->SetLayerType(d.Type);
@@ -73,15 +78,16 @@ TEST_F(MapLayers, TheConfigurationTextIsStoredWithoutTheInstallationsFolders)
     const QString cgm = QuarvoConfig()->ConfigSystem()->CGMLibFolder();
     QString doubled = cgm;
     doubled.replace(QLatin1Char('/'), QStringLiteral("//"));
-    const QString text = QStringLiteral("[Points]\nMarker.Symbol=") + doubled + QStringLiteral("pin.cgm\nLegend=") +
-                         root + QStringLiteral("x.png");
+    const QString text = QStringLiteral("[Points]\nMarker.Symbol=") + doubled +
+                         QStringLiteral("pin.cgm\nLegend=") + root + QStringLiteral("x.png");
     basic->SetLayerConfigString(text);
     const QString stored = basic->StoredLayerConfigString();
     EXPECT_FALSE(stored.contains(dir.path())) << stored.toStdString();
     EXPECT_EQ(stored.count(QStringLiteral("$%QUARVOROOT$")), 2) << stored.toStdString();
     // Read back with the folder of this installation and single separators.
     EXPECT_EQ(basic->LayerConfigString(), QStringLiteral("[Points]\nMarker.Symbol=") + cgm +
-                                              QStringLiteral("pin.cgm\nLegend=") + root + QStringLiteral("x.png"));
+                                              QStringLiteral("pin.cgm\nLegend=") + root +
+                                              QStringLiteral("x.png"));
     FreeQuarvoConfig();
 }
 
@@ -191,7 +197,8 @@ TEST_F(MapLayers, SettingsGoToTheKitLayerAndComeBackWithUnknownKeysUnchanged)
 {
     TMapWithLayer m = MakeMapWithLayer(HundredPoints());
     TTestVectorLayer* layer = m.Layer;
-    const QString text = QStringLiteral("; kept\r\nFoo.Bar=1\n[Near]\nMaxScale=5000\nMarker.Color=RED\nWhatever\n");
+    const QString text =
+        QStringLiteral("; kept\r\nFoo.Bar=1\n[Near]\nMaxScale=5000\nMarker.Color=RED\nWhatever\n");
     layer->LayerBasic()->SetLayerConfigString(text);
     layer->LayerBasic()->SetTransparency(40);
     layer->LayerBasic()->SetLegendExpanded(false);
@@ -228,7 +235,8 @@ TEST_F(MapLayers, SettingsGoToTheKitLayerAndComeBackWithUnknownKeysUnchanged)
 TEST_F(MapLayers, SecretsOfAddressesNeverReachTheErrorStack)
 {
     auto layer = TY_Quarvo::CreateRoot<TYClass_RUZA_LayerElementarVector>();
-    layer->AddLoadError(QStringLiteral("failed: https://user:hunter2@tiles.example/x?apikey=abc123&z=1 (404)"));
+    layer->AddLoadError(
+        QStringLiteral("failed: https://user:hunter2@tiles.example/x?apikey=abc123&z=1 (404)"));
     const QString line = layer->ErrorStack().value(0);
     EXPECT_FALSE(line.contains(QStringLiteral("hunter2"))) << line.toStdString();
     EXPECT_FALSE(line.contains(QStringLiteral("abc123"))) << line.toStdString();

@@ -28,7 +28,8 @@ QUARVO_ITEMS_IMPL(TYClass_RUZA_TMSConfig)
 
 QUARVO_EXPORT_PROPERTIES(
     TYClass_RUZA_MapStartView,
-    QuarvoExportValue<&TYClass_RUZA_MapStartView::StartViewType>("StartViewType", TQuarvoExportKind::Enumeration),
+    QuarvoExportValue<&TYClass_RUZA_MapStartView::StartViewType>("StartViewType",
+                                                                 TQuarvoExportKind::Enumeration),
     QuarvoExportValue<&TYClass_RUZA_MapStartView::CenterX>("CenterX", TQuarvoExportKind::Float),
     QuarvoExportValue<&TYClass_RUZA_MapStartView::CenterY>("CenterY", TQuarvoExportKind::Float),
     QuarvoExportValue<&TYClass_RUZA_MapStartView::ScaleValue>("ScaleValue", TQuarvoExportKind::Integer));
@@ -150,7 +151,9 @@ void TYClass_RUZA_MapThumb::PreviewImageClear()
 
 TQuarvoStream& TYClass_RUZA_MapThumb::PreviewImageNeeded()
 {
-    TQuarvoStream* stream = PrepareStreamProperty(1);
+    TQuarvoStream* stream = ThumbImage();
+    // Prepare empties a stream it has: only for a missing one.
+    if (!stream) stream = PrepareStreamProperty(1);
     stream->SetPosition(0);
     return *stream;
 }
@@ -180,7 +183,8 @@ void TYClass_RUZA_MapSettings::TreeViewUI_CreateChildNodes()
 
 void TYClass_RUZA_MapSettings::GetJSONExportPropertyNames(QStringList& AList) const
 {
-    AList = {QStringLiteral("Hierarchy"), QStringLiteral("CoordDisplayDecimals"), QStringLiteral("MapStartView")};
+    AList = {QStringLiteral("Hierarchy"), QStringLiteral("CoordDisplayDecimals"),
+             QStringLiteral("MapStartView")};
 }
 
 bool TYClass_RUZA_MapSettings::ClassIsValid(TY_Quarvo* AClass, TTY_ValidInfo& ValidInfo)

@@ -54,7 +54,8 @@ class TYClass_RUZA_MapStartView : public TY_Quarvo {
     void GetJSONExportPropertyNames(QStringList& AList) const override;
 };
 
-#define TYClass_RUZA_MapThumb_ITEMS(X) X(STREAM, 1, TY_PropertyStream, ThumbImage, SetThumbImage, "ThumbImage")
+#define TYClass_RUZA_MapThumb_ITEMS(X)                                                                       \
+    X(STREAM, 1, TY_PropertyStream, ThumbImage, SetThumbImage, "ThumbImage")
 
 class TYClass_RUZA_MapThumb : public TY_Quarvo {
     QUARVO_CLASS(TYClass_RUZA_MapThumb, TY_Quarvo)
@@ -87,7 +88,8 @@ private:
     X(VALUE, 1, TY_PropertyByte, Boolean, HideYOMOnMapLoad, SetHideYOMOnMapLoad, "HideYOMOnMapLoad")         \
     X(VALUE, 2, TY_PropertyByte, Boolean, AutoShowPortalDisplay, SetAutoShowPortalDisplay,                   \
       "AutoShowPortalDisplay")                                                                               \
-    X(VALUE, 4, TY_PropertyByte, Byte, CoordDisplayDecimals, SetCoordDisplayDecimals, "CoordDisplayDecimals") \
+    X(VALUE, 4, TY_PropertyByte, Byte, CoordDisplayDecimals, SetCoordDisplayDecimals,                        \
+      "CoordDisplayDecimals")                                                                                \
     X(VALUE, 5, TY_PropertyWord32, Word32, EPSGCode, SetEPSGCode, "EPSGCode")                                \
     X(VALUE, 6, TY_PropertyString, String, Hierarchy, SetHierarchy, "Hierarchy")                             \
     X(VALUE, 8, TY_PropertyByte, Boolean, UseMapInPortalServer, SetUseMapInPortalServer,                     \

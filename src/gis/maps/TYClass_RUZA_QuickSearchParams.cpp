@@ -45,7 +45,8 @@ bool TYClass_RUZA_QuickSearchParams::CanQuickSearch() const
 void TYClass_RUZA_QuickSearchParams::UpdatePrefetchedFieldValues(TRUZAValueList& AList) const
 {
     AList.clear();
-    if (const TYClass_RUZA_LayerElementarVector* layer = Layer()) layer->GetFieldValues(SearchField(), AList, true);
+    if (const TYClass_RUZA_LayerElementarVector* layer = Layer())
+        layer->GetFieldValues(SearchField(), AList, true);
 }
 
 void TYClass_RUZA_QuickSearchParams::DoQuickSearch(qint64 UID)
@@ -76,7 +77,8 @@ void TYClass_RUZA_QuickSearchParams::DoQuickSearch(qint64 UID)
                 TGisViewport& viewport = viewer->Viewport();
                 QPointF point = *centre;
                 const int viewEPSG = viewport.EPSG();
-                if (viewEPSG != 0 && vector->EPSG() != 0 && !TGisCrsRegistry::SameSystem(viewEPSG, vector->EPSG())) {
+                if (viewEPSG != 0 && vector->EPSG() != 0 &&
+                    !TGisCrsRegistry::SameSystem(viewEPSG, vector->EPSG())) {
                     OGRCoordinateTransformation* t =
                         TGisCrsRegistry::Instance().Transformation(vector->EPSG(), viewEPSG);
                     double x = point.x(), y = point.y();
