@@ -76,13 +76,27 @@ constexpr TMapClassRow kMapClasses[] = {
 const QSet<QString>& BuiltClasses()
 {
     static const QSet<QString> built = {
-        "TYClass_RUZA_Layers",          "TYClass_RUZA_LayerElementar",    "TYClass_RUZA_LayerBasic",
-        "TYClass_RUZA_ObjectMethod",    "TYClass_RUZA_SingleObjectMethods", "TYClass_RUZA_LayerConfig",
-        "TYClass_RUZA_MapSettings",     "TYClass_RUZA_Behavior",          "TYClass_RUZA_BehaviorSelection",
-        "TYClass_RUZA_BehaviorSearchMarker", "TYClass_RUZA_QuickSearchParams", "TYClass_RUZA_BehaviorQuickSearch",
-        "TYClass_RUZA_Geometry",        "TYClass_RUZA_BehaviorOvrelSubMap", "TYClass_RUZA_TMSConfig",
-        "TYClass_RUZA_LayerElementarVector", "TYClass_RUZA_WebMapSettings", "TYClass_RUZA_MapStartView",
-        "TYClass_RUZA_LayerExportOptions", "TYClass_RUZA_BehaviorScaleOptions", "TYClass_RUZA_MapThumb",
+        "TYClass_RUZA_Layers",
+        "TYClass_RUZA_LayerElementar",
+        "TYClass_RUZA_LayerBasic",
+        "TYClass_RUZA_ObjectMethod",
+        "TYClass_RUZA_SingleObjectMethods",
+        "TYClass_RUZA_LayerConfig",
+        "TYClass_RUZA_MapSettings",
+        "TYClass_RUZA_Behavior",
+        "TYClass_RUZA_BehaviorSelection",
+        "TYClass_RUZA_BehaviorSearchMarker",
+        "TYClass_RUZA_QuickSearchParams",
+        "TYClass_RUZA_BehaviorQuickSearch",
+        "TYClass_RUZA_Geometry",
+        "TYClass_RUZA_BehaviorOvrelSubMap",
+        "TYClass_RUZA_TMSConfig",
+        "TYClass_RUZA_LayerElementarVector",
+        "TYClass_RUZA_WebMapSettings",
+        "TYClass_RUZA_MapStartView",
+        "TYClass_RUZA_LayerExportOptions",
+        "TYClass_RUZA_BehaviorScaleOptions",
+        "TYClass_RUZA_MapThumb",
     };
     return built;
 }
@@ -121,7 +135,8 @@ TEST_F(MapClasses, EveryBuiltClassOfTheTableIsRegisteredUnderItsID)
         if (cls) EXPECT_EQ(cls->ClassName(), QString::fromLatin1(row.ClassName));
     }
     EXPECT_EQ(registered, BuiltClasses().size());
-    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty()) << QuarvoClassIDMismatches().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QuarvoClassIDMismatches().isEmpty())
+        << QuarvoClassIDMismatches().join(QLatin1Char('\n')).toStdString();
     // Registering once more changes nothing (the start-up may run it again).
     RegisterQuarvoRUZAClasses();
     EXPECT_EQ(QuarvoClassRegistry().GetQuarvoClass(770), &TYClass_RUZA_LayerConfig::QClass);

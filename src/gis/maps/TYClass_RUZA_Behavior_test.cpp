@@ -46,11 +46,15 @@ TEST_F(MapBehaviour, TargetModesByTextAndPosition)
     const struct {
         const char* Text;
         TTargetModeEnum Mode;
-    } names[] = {{"active layer", tm_ActiveOnly}, {"FOREGFROUND LAYER", tm_TopMost},
-                 {"All layers", tm_AllLayers},    {"Active", tm_AllLayers}, {"", tm_AllLayers}};
+    } names[] = {{"active layer", tm_ActiveOnly},
+                 {"FOREGFROUND LAYER", tm_TopMost},
+                 {"All layers", tm_AllLayers},
+                 {"Active", tm_AllLayers},
+                 {"", tm_AllLayers}};
     for (const auto& n : names) {
         SCOPED_TRACE(n.Text);
-        EXPECT_EQ(TYClass_RUZA_BehaviorSelection::GetTargetModeEnumByName(QString::fromLatin1(n.Text)), n.Mode);
+        EXPECT_EQ(TYClass_RUZA_BehaviorSelection::GetTargetModeEnumByName(QString::fromLatin1(n.Text)),
+                  n.Mode);
     }
     auto selection = TY_Quarvo::CreateRoot<TYClass_RUZA_BehaviorSelection>();
     selection->SetTargetMode(tm_TopMost);

@@ -52,9 +52,13 @@ TEST_F(QueryMapConfiguration, TheMethodTableGivesNamesIconsTagsAndCursors)
         quint8 ID;
         const char* Name;
         qint32 Icon, Tag, Cursor;
-    } rows[] = {{18, "Portal links", 269, 1095, 3431},   {1, "Data management", 97, 1089, 3432},
-                {2, "Edit graphic", 59, 1090, 3434},     {3, "Measurement data", 98, 1091, 3433},
-                {8, "Document management", 157, 1127, 3438}, {7, "", -1, -1, -1}, {0, "", -1, -1, -1}};
+    } rows[] = {{18, "Portal links", 269, 1095, 3431},
+                {1, "Data management", 97, 1089, 3432},
+                {2, "Edit graphic", 59, 1090, 3434},
+                {3, "Measurement data", 98, 1091, 3433},
+                {8, "Document management", 157, 1127, 3438},
+                {7, "", -1, -1, -1},
+                {0, "", -1, -1, -1}};
     auto method = TY_Quarvo::CreateRoot<TYClass_RUZA_ObjectMethod>();
     EXPECT_EQ(method->MethodID(), 18);
     for (const auto& r : rows) {

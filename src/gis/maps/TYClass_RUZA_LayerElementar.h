@@ -135,6 +135,8 @@ class TYClass_RUZA_LayerElementar : public TY_Quarvo {
     bool ObjectsSelectable() const { return LayerBasic()->ObjectsSelectable(); }
     quint8 Transparency() const { return LayerBasic()->Transparency(); }
     bool LoadedFromStream() const { return FLoadedFromStream; }
+    // For a layer made in code to stand for stored data (a placeholder).
+    void SetLoadedFromStream(bool Value) { FLoadedFromStream = Value; }
     // The kit layer is visible at the viewer's scale, active, and its
     // objects are selectable.
     bool GetCanSelect() const;

@@ -4,6 +4,8 @@
 #include "core/TY_Resources.h"
 #include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
 
+#include <algorithm>
+
 QUARVO_CLASS_IMPL(TYClass_RUZA_Layers)
 QUARVO_ITEMS_IMPL(TYClass_RUZA_Layers)
 
@@ -129,6 +131,33 @@ std::vector<TY_Quarvo*> TYClass_RUZA_Layers::UnknownItems() const
         if (TY_Quarvo* object = AsQuarvo(item); object && !QuarvoCast<TYClass_RUZA_LayerElementar>(object))
             result.push_back(object);
     return result;
+}
+
+TYClass_RUZA_LayerElementar* TYClass_RUZA_Layers::LayerOrPlaceholder(int Index) const
+{
+    if (Index < 0 || Index >= Count()) return nullptr;
+    if (TYClass_RUZA_LayerElementar* layer = Layer(Index)) return layer;
+    const TY_Quarvo* item = AtQuarvo(Index);
+    if (!item) return nullptr;
+    for (const TPlaceholder& p : FPlaceholders)
+        if (p.Item == item && p.ItemNumber == item->CreationNumber()) return p.Layer.get();
+    auto layer =
+        TY_Quarvo::CreateRuntime<TYClass_RUZA_LayerElementar>(const_cast<TYClass_RUZA_Layers*>(this));
+    TYClass_RUZA_LayerBasic* basic = layer->LayerBasic();
+    basic->SetDisplayName(StoredDisplayName(item));
+    if (const TY_Quarvo* stored = item->GetChild(1)) {
+        if (stored->GetProperty(4)) basic->SetActive(stored->GetPVBoolean(4));
+        if (stored->GetProperty(15)) basic->SetGUID(stored->GetPVString(15));
+    }
+    layer->SetLoadedFromStream(true);
+    FPlaceholders.push_back({item, item->CreationNumber(), std::move(layer)});
+    return FPlaceholders.back().Layer.get();
+}
+
+void TYClass_RUZA_Layers::DoneRuntime()
+{
+    FPlaceholders.clear();
+    inherited::DoneRuntime();
 }
 
 QString TYClass_RUZA_Layers::StoredDisplayName(const TY_Quarvo* Item)

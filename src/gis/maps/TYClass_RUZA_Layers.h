@@ -88,12 +88,24 @@ class TYClass_RUZA_Layers : public TY_Quarvo {
     // Every layer (lt_ALL) or those of the type.
     TRUZALayerRange<TYClass_RUZA_LayerElementar> Loop(TEGISLayerType AType) const;
 
+    // The layer at an index, or for an item kept as stored its placeholder:
+    // a layer of the base class (run-time, never stored, made on first
+    // need) with the item's stored display name, active flag and GUID.
+    TYClass_RUZA_LayerElementar* LayerOrPlaceholder(int Index) const;
     // The items kept as stored because their class is unknown here.
     std::vector<TY_Quarvo*> UnknownItems() const;
     // The display name a kept item was stored with (its settings' ident 3).
     static QString StoredDisplayName(const TY_Quarvo* Item);
 
+    void DoneRuntime() override;
+
 private:
     // The stored items whose class is unknown, kept in their places.
     void KeepUnknownItems();
+    struct TPlaceholder {
+        const TY_Quarvo* Item;
+        quint32 ItemNumber;  // tells the item from a later one at its address
+        QuarvoPtr<TYClass_RUZA_LayerElementar> Layer;
+    };
+    mutable std::vector<TPlaceholder> FPlaceholders;
 };

@@ -89,9 +89,11 @@ TEST_F(LayerCollection, AnItemOfAnUnknownClassIsKeptInItsPlace)
 {
     Add(TYClass_RUZA_LayerElementarVector::QClass, lt_SHP, "first");
     // 686 (a query layer) is not registered by this library.
-    auto* stranger = static_cast<TY_Quarvo*>(Layers->Insert(TY_Quarvo::Create<TYClass_RUZA_LayerElementarVector>()));
+    auto* stranger =
+        static_cast<TY_Quarvo*>(Layers->Insert(TY_Quarvo::Create<TYClass_RUZA_LayerElementarVector>()));
     stranger->ParentQuarvo = Layers.get();
-    static_cast<TYClass_RUZA_LayerElementar*>(stranger)->LayerBasic()->SetDisplayName(QStringLiteral("stranger"));
+    static_cast<TYClass_RUZA_LayerElementar*>(stranger)->LayerBasic()->SetDisplayName(
+        QStringLiteral("stranger"));
     Add(TYClass_RUZA_LayerElementarVector::QClass, lt_SHP, "last");
     TQuarvoStream stream;
     Layers->SaveQuarvoClassToStream(stream);
@@ -117,6 +119,27 @@ TEST_F(LayerCollection, AnItemOfAnUnknownClassIsKeptInItsPlace)
     TQuarvoStream out;
     read->SaveQuarvoClassToStream(out);
     EXPECT_EQ(out.Bytes(), bytes);
+
+    // In a map, the kept item shows as a failed layer of its name.
+    auto map = TY_Quarvo::CreateRoot<TTestMap>();
+    map->Viewer = std::make_unique<TViewer>();
+    TQuarvoStream again(bytes);
+    map->RUZA_Layers()->LoadQuarvoClassFromStream(again);
+    TYClass_RUZA_LayerElementar* placeholder = map->RUZA_Layers()->LayerOrPlaceholder(1);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(map->RUZA_Layers()->LayerOrPlaceholder(1), placeholder);
+    EXPECT_EQ(map->RUZA_Layers()->LayerOrPlaceholder(0), map->RUZA_Layers()->Layer(0));
+    placeholder->BuildLayer(UseCompleteLoading);
+    EXPECT_TRUE(placeholder->HasLoadErrors());
+    EXPECT_EQ(placeholder->ErrorStack().value(0), QStringLiteral("The layer stranger could not be created."));
+    ASSERT_NE(placeholder->ViewerEntry(), nullptr);
+    EXPECT_EQ(placeholder->ViewerEntry()->Caption, QStringLiteral("stranger"));
+    EXPECT_FALSE(placeholder->ViewerEntry()->Active);
+    EXPECT_EQ(map->RUZA_Layers()->Count(), 3);
+    TQuarvoStream saved;
+    map->RUZA_Layers()->SaveQuarvoClassToStream(saved);
+    // The same but for the collection's own ident (child 1 of the map).
+    EXPECT_EQ(saved.Bytes().mid(2), bytes.mid(2));
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST_F(MapSettings, APublishedMapMustBeInWebMercator)
         bool Published;
         quint32 EPSG;
         bool Valid;
-    } cases[] = {{true, 4326, false}, {true, 3857, true}, {true, 3785, true}, {true, 0, false},
-                 {false, 4326, true}, {false, 0, true}};
+    } cases[] = {{true, 4326, false}, {true, 3857, true},  {true, 3785, true},
+                 {true, 0, false},    {false, 4326, true}, {false, 0, true}};
     auto s = TY_Quarvo::CreateRoot<TYClass_RUZA_MapSettings>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.EPSG + (c.Published ? 100000 : 0));
@@ -85,8 +85,8 @@ TEST_F(MapSettings, APreviewWithoutAReadablePictureShowsThePlaceholder)
 TEST_F(MapSettings, TheSnapshotDrawsTheViewersExtentAsPNG)
 {
     TMapWithLayer m = MakeMapWithLayer(HundredPoints());
-    auto* thumb = static_cast<TYClass_RUZA_MapThumb*>(
-        m.Map->Insert(TY_Quarvo::Create<TYClass_RUZA_MapThumb>()));
+    auto* thumb =
+        static_cast<TYClass_RUZA_MapThumb*>(m.Map->Insert(TY_Quarvo::Create<TYClass_RUZA_MapThumb>()));
     thumb->ParentQuarvo = m.Map.get();
     m.Layer->LayerBasic()->SetLayerConfigString(QStringLiteral("Marker.Color=RED\nMarker.Size=6"));
     m.Layer->AssignLayerParams();
