@@ -154,6 +154,33 @@ TEST_F(VectorLayers, AClickSelectsTheShapeWithinFivePixels)
     EXPECT_EQ(Selected(), (std::vector<qint64>{1}));
 }
 
+TEST_F(VectorLayers, ZoomingToAShapeAndTheValueAtAPoint)
+{
+    TGisViewport& view = M.Map->Viewer->Viewport();
+    M.Layer->ZoomToShape(45);  // n = 44 at (500040, 5700040)
+    EXPECT_EQ(view.Center(), QPointF(500040, 5700040));
+    const double resolution = view.Resolution();
+    M.Layer->ZoomToShape(4711);
+    EXPECT_EQ(view.Resolution(), resolution);
+    EXPECT_EQ(M.Layer->GetFieldValuesAtPoint(QPointF(500041, 5700039), QStringLiteral("NAME")),
+              QStringLiteral("P44"));
+    EXPECT_EQ(M.Layer->GetFieldValuesAtPoint(QPointF(500045, 5700045), QStringLiteral("NAME")), QString());
+    EXPECT_EQ(M.Layer->GetFieldValuesAtPoint(QPointF(500040, 5700040), QStringLiteral("NOPE")), QString());
+
+    // An area: its box, shown a little smaller.
+    auto areas = std::make_unique<TGisVectorLayer>(QStringLiteral("areas"));
+    areas->SetEPSG(25832);
+    areas->AddGeometry(*TGisGeometry::FromWKT(QStringLiteral(
+        "POLYGON((500000 5700000,500100 5700000,500100 5700050,500000 5700050,500000 5700000))")));
+    TMapWithLayer m = MakeMapWithLayer(std::move(areas));
+    TGisViewport& other = m.Map->Viewer->Viewport();
+    m.Layer->ZoomToShape(1);
+    EXPECT_EQ(other.Center(), QPointF(500050, 5700025));
+    const QRectF shown = other.VisibleExtent();
+    EXPECT_NEAR(shown.width(), 100 / 0.8, 1e-6);
+    EXPECT_GE(shown.height(), 50.0);
+}
+
 TEST_F(VectorLayers, ValueListsKeepLayerOrderAndStopAtTheMaximum)
 {
     TRUZAValueList values;
