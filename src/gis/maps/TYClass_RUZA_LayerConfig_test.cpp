@@ -46,6 +46,30 @@ TEST_F(QueryMapConfiguration, ANewConfigurationOffersTheFiveMethodsInOrder)
     EXPECT_EQ(MethodIDs(read->SingleObjectMethods()), (std::vector<int>{1, 2, 3, 8}));
 }
 
+// The mini graphics' class comes with the map layouts: until then a stored
+// list is kept as it was read and written back unchanged.
+TEST_F(QueryMapConfiguration, StoredMiniGraphicsAreKeptAsTheyWereRead)
+{
+    auto config = TY_Quarvo::CreateRoot<TYClass_RUZA_LayerConfig>();
+    auto* mini = static_cast<TY_Quarvo*>(config->Insert(TY_Quarvo::Create(TY_Quarvo::QClass)));
+    mini->ParentQuarvo = config.get();
+    mini->Ident = 4;
+    auto* entry = static_cast<TY_Quarvo*>(mini->Insert(TY_Quarvo::Create(TY_Quarvo::QClass)));
+    entry->ParentQuarvo = mini;
+    entry->Ident = 7;
+    TQuarvoStream stream;
+    config->SaveQuarvoClassToStream(stream);
+    const QByteArray bytes = stream.Bytes();
+    stream.SetPosition(0);
+    auto read = TY_Quarvo::CreateRoot<TYClass_RUZA_LayerConfig>();
+    read->LoadQuarvoClassFromStream(stream);
+    ASSERT_NE(read->MiniLayouts(), nullptr);
+    EXPECT_EQ(read->MiniLayouts()->Count(), 1);
+    TQuarvoStream again;
+    read->SaveQuarvoClassToStream(again);
+    EXPECT_EQ(again.Bytes(), bytes);
+}
+
 TEST_F(QueryMapConfiguration, TheMethodTableGivesNamesIconsTagsAndCursors)
 {
     const struct {
