@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-        store = std::make_unique<ConfigTest::ScopedSettingsStore>(config.filePath(QStringLiteral("settings")));
+        store =
+            std::make_unique<ConfigTest::ScopedSettingsStore>(config.filePath(QStringLiteral("settings")));
     }
     void TearDown() override
     {
@@ -35,7 +36,8 @@ TEST_F(MapSecrets, AReferenceIsResolvedFromTheProtectedSettingsOnly)
 {
     StoreMapSecret(QStringLiteral("tiles"), QStringLiteral("k3y-42"));
     // The settings hold the protected form, never the secret.
-    const QString kept = RegReadString(QStringLiteral("Maps"), QStringLiteral("Secrets"), QStringLiteral("tiles"), {});
+    const QString kept =
+        RegReadString(QStringLiteral("Maps"), QStringLiteral("Secrets"), QStringLiteral("tiles"), {});
     EXPECT_TRUE(kept.startsWith(QStringLiteral("QPv1:"))) << kept.toStdString();
     EXPECT_FALSE(kept.contains(QStringLiteral("k3y-42")));
 

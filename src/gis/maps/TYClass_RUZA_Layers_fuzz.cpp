@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         layer->BuildLayer(UseCompleteLoading);
         // No layer kind of this library has content: each one fails.
         if (!layer->HasLoadErrors()) __builtin_trap();
-        if (auto* vector = QuarvoCast<TYClass_RUZA_LayerElementarVector>(layer)) vector->StyleLayerConfigString();
+        if (auto* vector = QuarvoCast<TYClass_RUZA_LayerElementarVector>(layer))
+            vector->StyleLayerConfigString();
     }
     TQuarvoStream out;
     layers->SaveQuarvoClassToStream(out);

@@ -4,6 +4,7 @@
 #include "core/TY_ValidInfo.h"
 #include "gis/canvas/TGisHelper.h"
 #include "gis/maps/MapsTestFixture.h"
+#include "graphics/basic/testsupport/QuarvoPictureTest.h"
 #include "graphics/document/elements/TYClass_YLGraphicWebConfig.h"
 
 #include <QBuffer>
@@ -103,6 +104,12 @@ TEST_F(MapSettings, TheSnapshotDrawsTheViewersExtentAsPNG)
         for (int x = 0; x < 100; ++x)
             if (shown->pixelColor(x, y) == QColor(Qt::red)) ++red;
     EXPECT_GT(red, 100);  // the points are drawn
+    EXPECT_EQ(
+        PictureTest::CheckPicture(*shown, QStringLiteral(QUARVO_TESTDATA), QStringLiteral("map-thumb-points"),
+                                  PictureTest::kShapeTolerance,
+                                  QStringLiteral("The 100 points of the map model's tests as red markers of "
+                                                 "6 pixels in the map's preview of 100 x 100 pixels.")),
+        QString());
     // The run-time flag goes with a copy of the run-time state.
     thumb->GetCurrentMapSnapshot(QSize(10, 10));
     auto copy = TY_Quarvo::CreateRoot<TYClass_RUZA_MapThumb>();
