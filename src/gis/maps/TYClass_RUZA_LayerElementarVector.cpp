@@ -181,23 +181,68 @@ bool TYClass_RUZA_LayerElementarVector::InScope(qint64 UID) const
     return vector && vector->Feature(UID) && !vector->Hidden(UID);
 }
 
+namespace {
+
+// The object ID of a feature, empty when it has none.
+QString ObjectIDOf(const TGisVectorLayer& Vector, int Field, qint64 UID)
+{
+    const OGRFeature* feature = Vector.Feature(UID);
+    return feature && Field >= 0 ? TYClass_RUZA_LayerElementarVector::FieldText(*feature, Field) : QString();
+}
+
+// In the order of the field: numbers by value, texts by text.
+auto IDOrder(bool Numeric)
+{
+    return [Numeric](const QString& A, const QString& B) {
+        return Numeric ? A.toDouble() < B.toDouble() : A < B;
+    };
+}
+
+}  // namespace
+
 void TYClass_RUZA_LayerElementarVector::ListObjectID(qint64 UID)
 {
+    if (FIDBatch > 0) return;  // the batch lists them all at its end
     const TGisVectorLayer* vector = TatukVectorLayer();
     if (!vector) return;
     const int field = vector->FindField(GetObjIDFieldname());
-    const OGRFeature* feature = vector->Feature(UID);
-    if (field < 0 || !feature) return;
-    const QString id = FieldText(*feature, field);
+    const QString id = ObjectIDOf(*vector, field, UID);
     if (id.isEmpty()) return;
-    // In the order of the field: numbers by value, texts by text.
-    const bool numeric = IsNumericField(vector->Field(field));
-    auto less = [numeric](const QString& A, const QString& B) {
-        return numeric ? A.toDouble() < B.toDouble() : A < B;
-    };
+    const auto less = IDOrder(IsNumericField(vector->Field(field)));
     const auto at = std::lower_bound(FSelectedObjectIDs.begin(), FSelectedObjectIDs.end(), id, less);
     if (at != FSelectedObjectIDs.end() && *at == id) return;
     FSelectedObjectIDs.insert(at, id);
+}
+
+void TYClass_RUZA_LayerElementarVector::BeginIDBatch()
+{
+    ++FIDBatch;
+}
+
+void TYClass_RUZA_LayerElementarVector::EndIDBatch()
+{
+    if (--FIDBatch > 0) return;
+    // One sort for many shapes instead of an insertion per shape.
+    FSelectedObjectIDs.clear();
+    const TGisVectorLayer* vector = TatukVectorLayer();
+    if (!vector) return;
+    const int field = vector->FindField(GetObjIDFieldname());
+    if (field < 0) return;
+    const bool numeric = IsNumericField(vector->Field(field));
+    // Each number read once, not at every comparison.
+    std::vector<std::pair<double, QString>> ids;
+    for (const qint64 uid : vector->SelectedUIDs()) {
+        QString id = ObjectIDOf(*vector, field, uid);
+        if (!id.isEmpty()) ids.emplace_back(numeric ? id.toDouble() : 0.0, std::move(id));
+    }
+    std::sort(ids.begin(), ids.end(), [numeric](const auto& A, const auto& B) {
+        return numeric ? A.first < B.first : A.second < B.second;
+    });
+    FSelectedObjectIDs.reserve(qsizetype(ids.size()));
+    for (auto& id : ids)
+        FSelectedObjectIDs.append(std::move(id.second));
+    FSelectedObjectIDs.erase(std::unique(FSelectedObjectIDs.begin(), FSelectedObjectIDs.end()),
+                             FSelectedObjectIDs.end());
 }
 
 void TYClass_RUZA_LayerElementarVector::SelectShape(qint64 UID, bool AFlag)
@@ -207,7 +252,7 @@ void TYClass_RUZA_LayerElementarVector::SelectShape(qint64 UID, bool AFlag)
     vector->SetSelected(UID, AFlag);
     if (AFlag) {
         ListObjectID(UID);
-    } else {
+    } else if (FIDBatch == 0) {
         const int field = vector->FindField(GetObjIDFieldname());
         if (field >= 0) FSelectedObjectIDs.removeAll(FieldText(*vector->Feature(UID), field));
     }
@@ -232,11 +277,10 @@ void TYClass_RUZA_LayerElementarVector::InvertSelection()
     TGisVectorLayer* vector = TatukVectorLayer();
     FSelectedObjectIDs.clear();
     if (!vector) return;
-    for (const qint64 uid : vector->UIDs()) {
-        if (!InScope(uid)) continue;
-        vector->SetSelected(uid, !vector->Selected(uid));
-        if (vector->Selected(uid)) ListObjectID(uid);
-    }
+    BeginIDBatch();
+    for (const qint64 uid : vector->UIDs())
+        if (InScope(uid)) vector->SetSelected(uid, !vector->Selected(uid));
+    EndIDBatch();
 }
 
 void TYClass_RUZA_LayerElementarVector::OnDoSelect()
@@ -268,6 +312,7 @@ void TYClass_RUZA_LayerElementarVector::OnDoSelectRect()
     const QRectF rect = ToLayerSystem(map->MouseSelMapRect().normalized(), viewEPSG, vector->EPSG());
     if (viewer) viewer->Layers().Lock();
     DeselectIfNessesary();
+    BeginIDBatch();
     const TGisGeometry area = RectangleGeometry(rect);
     for (const qint64 uid : vector->QueryExtent(rect)) {
         if (!InScope(uid)) continue;
@@ -282,6 +327,7 @@ void TYClass_RUZA_LayerElementarVector::OnDoSelectRect()
         SelectShape(uid, RUZASelectionFlag(map->SelectionMode(), map->ShiftHeld(), vector->Selected(uid)));
         UpdateSelectedObjectID(uid);
     }
+    EndIDBatch();
     if (viewer) {
         viewer->Layers().Unlock();
         viewer->InvalidateMap();
@@ -298,9 +344,12 @@ bool TYClass_RUZA_LayerElementarVector::SetSelectCondition(const QString& Value,
     DeselectAll();
     TGisCondition condition;
     const bool compiled = condition.Compile(*vector, Value, AError);
-    if (compiled)
+    if (compiled) {
+        BeginIDBatch();
         for (const qint64 uid : vector->Select(condition))
             if (InScope(uid)) SelectShape(uid, true);
+        EndIDBatch();
+    }
     if (viewer) viewer->Layers().Unlock();
     if (IQuarvoRUZAMap* map = ParentMap()) map->FireMapSelectionChanged();
     return compiled;

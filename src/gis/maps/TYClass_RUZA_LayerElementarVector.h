@@ -104,6 +104,10 @@ protected:
     // The shapes outside the scope are hidden: every walk skips them.
     bool InScope(qint64 UID) const;
     void ListObjectID(qint64 UID);
+    // Between them the IDs are not listed shape by shape: the end lists the
+    // IDs of every selected shape, sorted once.
+    void BeginIDBatch();
+    void EndIDBatch();
     bool ApplyScope();
 
 private:
@@ -112,4 +116,5 @@ private:
     bool FUseForSearch = true;
     QString FSelectCondition;
     const QStringList* FExternalQueryParams = nullptr;
+    int FIDBatch = 0;
 };
