@@ -135,11 +135,26 @@ QString TYClass_RUZA_LayerBasic::GetLayerTypeShortDescription() const
     return text.isEmpty() ? QString() : QLatin1Char('(') + text + QLatin1Char(')');
 }
 
+namespace {
+
+// The macro routines make a whole text a path (its separators "\" when
+// stored, "/" and single when read): line by line, so that only the lines
+// with the folder are paths and an address on another line stays whole.
+QString EachLine(const QString& Text, QString (*Convert)(const QString&))
+{
+    QStringList lines = Text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = Convert(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 QString TYClass_RUZA_LayerBasic::LayerConfigString() const
 {
     // The canvas's style text keeps paths as they are: the separators are
     // not doubled again on reading.
-    return ExpandRootMacro(StoredLayerConfigString());
+    return EachLine(StoredLayerConfigString(), [](const QString& Line) { return ExpandRootMacro(Line); });
 }
 
 void TYClass_RUZA_LayerBasic::SetLayerConfigString(const QString& Value)
@@ -150,5 +165,5 @@ void TYClass_RUZA_LayerBasic::SetLayerConfigString(const QString& Value)
         const QString doubled = DoubledSeparators(folder);
         if (!folder.isEmpty() && doubled != folder) text.replace(doubled, folder, Qt::CaseInsensitive);
     }
-    SetStoredLayerConfigString(CollapseRootMacro(text));
+    SetStoredLayerConfigString(EachLine(text, [](const QString& Line) { return CollapseRootMacro(Line); }));
 }

@@ -78,16 +78,19 @@ TEST_F(MapLayers, TheConfigurationTextIsStoredWithoutTheInstallationsFolders)
     const QString cgm = QuarvoConfig()->ConfigSystem()->CGMLibFolder();
     QString doubled = cgm;
     doubled.replace(QLatin1Char('/'), QStringLiteral("//"));
+    const QString address = QStringLiteral("Url1=https://tiles.example//{z}/{x}/{y}.png");
     const QString text = QStringLiteral("[Points]\nMarker.Symbol=") + doubled +
-                         QStringLiteral("pin.cgm\nLegend=") + root + QStringLiteral("x.png");
+                         QStringLiteral("pin.cgm\nLegend=") + root + QStringLiteral("x.png\n") + address;
     basic->SetLayerConfigString(text);
     const QString stored = basic->StoredLayerConfigString();
     EXPECT_FALSE(stored.contains(dir.path())) << stored.toStdString();
     EXPECT_EQ(stored.count(QStringLiteral("$%QUARVOROOT$")), 2) << stored.toStdString();
+    // An address on a line of its own is no path and stays whole.
+    EXPECT_TRUE(stored.endsWith(QLatin1Char('\n') + address)) << stored.toStdString();
     // Read back with the folder of this installation and single separators.
     EXPECT_EQ(basic->LayerConfigString(), QStringLiteral("[Points]\nMarker.Symbol=") + cgm +
                                               QStringLiteral("pin.cgm\nLegend=") + root +
-                                              QStringLiteral("x.png"));
+                                              QStringLiteral("x.png\n") + address);
     FreeQuarvoConfig();
 }
 
