@@ -200,6 +200,30 @@ auto IDOrder(bool Numeric)
 
 }  // namespace
 
+qint64 TYClass_RUZA_LayerElementarVector::LocateInScope(QPointF Point, double Tolerance) const
+{
+    const TGisVectorLayer* vector = TatukVectorLayer();
+    if (!vector) return 0;
+    const qint64 nearest = vector->Locate(Point, Tolerance);
+    if (nearest == 0 || InScope(nearest)) return nearest;
+    // The nearest shape is outside the scope: the nearest of those inside.
+    const TGisGeometry at = TGisGeometry::Point(Point.x(), Point.y());
+    const QRectF box(Point.x() - Tolerance, Point.y() - Tolerance, 2 * Tolerance, 2 * Tolerance);
+    qint64 best = 0;
+    double bestDistance = 0;
+    for (const qint64 uid : vector->QueryExtent(box)) {
+        const OGRGeometry* geometry = InScope(uid) ? vector->Feature(uid)->GetGeometryRef() : nullptr;
+        const auto shape = geometry ? TGisGeometry::FromOGR(*geometry) : std::nullopt;
+        if (!shape) continue;
+        const double distance = shape->Distance(at);
+        if (distance <= Tolerance && (best == 0 || distance < bestDistance)) {
+            best = uid;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 void TYClass_RUZA_LayerElementarVector::ListObjectID(qint64 UID)
 {
     if (FIDBatch > 0) return;  // the batch lists them all at its end
@@ -292,8 +316,7 @@ void TYClass_RUZA_LayerElementarVector::OnDoSelect()
     const int viewEPSG = viewer ? viewer->Viewport().EPSG() : 0;
     const QPointF point = ToLayerSystem(map->MouseDownMapPoint(), viewEPSG, vector->EPSG());
     if (viewer) viewer->Layers().Lock();
-    qint64 uid = std::isfinite(point.x()) ? vector->Locate(point, PickTolerance(viewer)) : 0;
-    if (uid != 0 && !InScope(uid)) uid = 0;
+    const qint64 uid = std::isfinite(point.x()) ? LocateInScope(point, PickTolerance(viewer)) : 0;
     DeselectIfNessesary();
     if (uid != 0) {
         SelectShape(uid, RUZASelectionFlag(map->SelectionMode(), map->ShiftHeld(), vector->Selected(uid)));
@@ -464,9 +487,8 @@ QString TYClass_RUZA_LayerElementarVector::GetFieldValuesAtPoint(QPointF AGisPoi
     if (!vector || !ParentMap()) return QString();
     const int field = vector->FindField(AFieldName);
     if (field < 0) return QString();
-    IGisMapViewer* viewer = GetGISView();
-    const qint64 uid = vector->Locate(AGisPoint, PickTolerance(viewer));
-    return uid != 0 && InScope(uid) ? FieldText(*vector->Feature(uid), field) : QString();
+    const qint64 uid = LocateInScope(AGisPoint, PickTolerance(GetGISView()));
+    return uid != 0 ? FieldText(*vector->Feature(uid), field) : QString();
 }
 
 QString TYClass_RUZA_LayerElementarVector::GetFieldValuesByMatchingShape(const TGisGeometry& AShape,

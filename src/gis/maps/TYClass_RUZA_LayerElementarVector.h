@@ -103,6 +103,9 @@ class TYClass_RUZA_LayerElementarVector : public TYClass_RUZA_LayerElementar {
 protected:
     // The shapes outside the scope are hidden: every walk skips them.
     bool InScope(qint64 UID) const;
+    // The shape within the tolerance of the point nearest to it, of those in
+    // the scope; 0 for none.
+    qint64 LocateInScope(QPointF Point, double Tolerance) const;
     void ListObjectID(qint64 UID);
     // Between them the IDs are not listed shape by shape: the end lists the
     // IDs of every selected shape, sorted once.

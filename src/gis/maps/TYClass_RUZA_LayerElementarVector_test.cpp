@@ -146,6 +146,19 @@ TEST_F(VectorLayers, AClickSelectsTheShapeWithinFivePixels)
     M.Map->MouseDown = QPointF(500025, 5700035);  // 7 from every point
     M.Layer->OnDoSelect();
     EXPECT_TRUE(Selected().empty());
+    // Of the shapes in the scope: the nearest one is out, the next is taken.
+    auto pair = std::make_unique<TGisVectorLayer>(QStringLiteral("pair"));
+    pair->SetEPSG(25832);
+    const int kind = pair->AddField(QStringLiteral("KIND"), OFTString, 2);
+    pair->Feature(pair->AddPoint(500000, 5700000))->SetField(kind, "A");
+    pair->Feature(pair->AddPoint(500001.5, 5700000))->SetField(kind, "B");
+    TMapWithLayer two = MakeMapWithLayer(std::move(pair));
+    ASSERT_TRUE(two.Layer->SetScopeCondition(QStringLiteral("KIND = 'B'")));
+    two.Map->MouseDown = QPointF(500000.2, 5700000);
+    two.Layer->OnDoSelect();
+    EXPECT_EQ(two.Layer->TatukVectorLayer()->SelectedUIDs(), (std::vector<qint64>{2}));
+    EXPECT_EQ(two.Layer->GetFieldValuesAtPoint(QPointF(500000.2, 5700000), QStringLiteral("KIND")),
+              QStringLiteral("B"));
     // Not selectable: nothing happens.
     M.Layer->SelectShape(1, true);
     M.Layer->LayerBasic()->SetObjectsSelectable(false);
