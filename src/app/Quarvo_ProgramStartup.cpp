@@ -33,6 +33,7 @@
 #include "geotech/model/TYClass_Morvel_Config.h"
 #include "gis/Quarvo_GisClasses.h"
 #include "gis/kernel/TGisKernelServices.h"
+#include "gis/maps/Quarvo_MapClasses.h"
 #include "graphics/basic/Quarvo_GraphicPalettes.h"
 #include "graphics/basic/Quarvo_GraphicsBasicClasses.h"
 #include "graphics/basic/TGRF_UserPalettesREG.h"
@@ -437,6 +438,8 @@ void RegisterQuarvoProgramClasses()
     // The object conversions: code transformers, ".CNV" files, the converter.
     AddQuarvoConversionClassRegistration();
     AddQuarvoGisClassRegistration();
+    // The map classes, in the map group of the registrations.
+    AddQuarvoRUZAClassRegistration();
     AddQuarvoQueriesClassRegistration();
     AddQuarvoMeasurementsImportClassRegistration();
     AddQuarvoGridClassRegistration();

@@ -1,0 +1,40 @@
+#include "gis/maps/Quarvo_MapClasses.h"
+
+#include "core/TY_ClassIDTable.h"
+#include "gis/TYClass_RUZA_Geometry.h"
+#include "gis/maps/TYClass_RUZA_Behavior.h"
+#include "gis/maps/TYClass_RUZA_LayerConfig.h"
+#include "gis/maps/TYClass_RUZA_LayerElementarVector.h"
+#include "gis/maps/TYClass_RUZA_Layers.h"
+#include "gis/maps/TYClass_RUZA_MapSettings.h"
+
+void RegisterQuarvoRUZAClasses()
+{
+    // By class ID.
+    EnsureQuarvoTableClass<TYClass_RUZA_Layers>();                // 683
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerElementar>();        // 685
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerBasic>();            // 687
+    EnsureQuarvoTableClass<TYClass_RUZA_ObjectMethod>();          // 688
+    EnsureQuarvoTableClass<TYClass_RUZA_SingleObjectMethods>();   // 689
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerConfig>();           // 770
+    EnsureQuarvoTableClass<TYClass_RUZA_MapSettings>();           // 778
+    EnsureQuarvoTableClass<TYClass_RUZA_Behavior>();              // 960
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorSelection>();     // 961
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorSearchMarker>();  // 962
+    EnsureQuarvoTableClass<TYClass_RUZA_QuickSearchParams>();     // 967
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorQuickSearch>();   // 968
+    EnsureQuarvoTableClass<TYClass_RUZA_Geometry>();              // 1011
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorOvrelSubMap>();   // 1024
+    EnsureQuarvoTableClass<TYClass_RUZA_TMSConfig>();             // 1140
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerElementarVector>();  // 1210
+    EnsureQuarvoTableClass<TYClass_RUZA_WebMapSettings>();        // 1350
+    EnsureQuarvoTableClass<TYClass_RUZA_MapStartView>();          // 1365
+    EnsureQuarvoTableClass<TYClass_RUZA_LayerExportOptions>();    // 1375
+    EnsureQuarvoTableClass<TYClass_RUZA_BehaviorScaleOptions>();  // 1376
+    EnsureQuarvoTableClass<TYClass_RUZA_MapThumb>();              // 1526
+}
+
+void AddQuarvoRUZAClassRegistration()
+{
+    AddQuarvoClassRegistration(qcg_Maps, &RegisterQuarvoRUZAClasses);
+}
