@@ -26,8 +26,12 @@
 #include "model/objecttypes/TYClass_ObjectType.h"
 #include "model/objecttypes/TYClass_ObjectTypeDefinitions.h"
 
+#include "core/EQuarvoError.h"
+
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -337,6 +341,160 @@ TEST_F(CompareDatabasesSystems, TheSameObjectOnAnotherSystemComparesEqual)
     EXPECT_EQ(Links(), QStringList{"B1-B1 QUARVOGUID"});
     Processing->AddCompareObjects();
     EXPECT_EQ(Processing->GetCompareObjects()->Count(), 0);
+}
+
+// Updates of the destination: a pair whose layers differ, its table's
+// details, and actions applied and saved.
+class CompareUpdates : public CompareDatabases {
+protected:
+    void SetUp() override
+    {
+        CompareDatabases::SetUp();
+        for (auto [id, text] :
+             {std::pair{6156, "Values in the database %s have been changed in the meantime."},
+              std::pair{6163, "Update the object comparison."}})
+            Texts.Set(quint16(id), QString::fromUtf8(text));
+        A = &Database("A");
+        B = &Database("B");
+        Borehole(*A, 1, {"B1"}, {{"1.5", "S"}, {"2.50", "U"}, {"4", "T"}});
+        Borehole(*B, 1, {"B1 new"}, {{"1.5", "S"}, {"4", "G"}, {"6", "X"}});
+        FakeNode destinations(*A, {Ref("B1", 1)});
+        FakeNode sources(*B, {Ref("B1", 1)});
+        Processing->AddObjectsFromYOM(destinations, aot_Destination);
+        Processing->AddObjectsFromYOM(sources, aot_Source);
+        Processing->ManualConnectObjects(
+            *QuarvoCast<TYClass_LoadedQuarvoObjects>(Processing->ListObjects(aot_Destination))->Wrapper(0),
+            *QuarvoCast<TYClass_LoadedQuarvoObjects>(Processing->ListObjects(aot_Source))->Wrapper(0));
+        Processing->AddCompareObjects();
+        ASSERT_EQ(Processing->GetCompareObjects()->Count(), 1);
+        Pair = Processing->GetCompareObjects()->CompareObject(0);
+        ASSERT_EQ(Pair->ElementCount(), 2);
+        Table = QuarvoCast<TYClass_QuarvoCompareElementTable>(Pair->Element(1)->Child(0));
+        ASSERT_NE(Table, nullptr);
+        ASSERT_EQ(Processing->PrepareElementDetails(*Pair, *Table), Table);
+    }
+    // The record element of that key.
+    TYClass_QuarvoCompareElementRecord* Record(const char* Name) const
+    {
+        for (int i = 0; i < Table->ChildCount(); ++i)
+            if (Table->Child(i)->ElementName() == QStringLiteral("DEPTH: ") + QLatin1String(Name))
+                return QuarvoCast<TYClass_QuarvoCompareElementRecord>(Table->Child(i));
+        return nullptr;
+    }
+    // The destination's layers as "depth soil", by depth.
+    QStringList DestinationLayers() const
+    {
+        QStringList layers;
+        QSqlQuery q(QSqlDatabase::database(A->YDODatabase()->QtConnectionName()));
+        q.exec(QStringLiteral("SELECT DEPTH, SOIL FROM QUARVO_LOC_BHLAY ORDER BY CAST(DEPTH AS REAL)"));
+        while (q.next())
+            layers << q.value(0).toString() + u' ' + q.value(1).toString();
+        return layers;
+    }
+    TYClass_Database* A = nullptr;
+    TYClass_Database* B = nullptr;
+    TYClass_QuarvoCompareObject* Pair = nullptr;
+    TYClass_QuarvoCompareElementTable* Table = nullptr;
+};
+
+TEST_F(CompareUpdates, TakingOverAndDeletingRecordsChangesOnlyTheDestination)
+{
+    QStringList names;
+    for (int i = 0; i < Table->ChildCount(); ++i)
+        names << QStringLiteral("%1 %2/%3")
+                     .arg(Table->Child(i)->ElementName())
+                     .arg(int(Table->Child(i)->DestinationCompareState()))
+                     .arg(int(Table->Child(i)->SourceCompareState()));
+    EXPECT_EQ(names, (QStringList{"DEPTH: 1.5 1/1", "DEPTH: 2.50 4/6", "DEPTH: 4 3/3", "DEPTH: 6 6/4"}));
+    const QByteArray sourceBefore = [&] {
+        QFile f(Files.at(1));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    TYClass_QuarvoCompareElementRecord* added = Record("6");
+    TYClass_QuarvoCompareElementRecord* deleted = Record("2.50");
+    TYClass_QuarvoCompareElementRecord* changed = Record("4");
+    ASSERT_TRUE(added && deleted && changed);
+    added->SetElementAction(CmpElAction_Source2Dest);
+    deleted->SetElementAction(CmpElAction_DeleteDest);
+    // The changed layer only its soil, field by field.
+    ASSERT_EQ(Processing->PrepareElementDetails(*Pair, *changed), changed);
+    for (int i = 0; i < changed->ChildCount(); ++i)
+        if (auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(changed->Child(i));
+            value && value->FieldName() == u"SOIL") {
+            EXPECT_EQ(value->DestValue(), u"T");
+            EXPECT_EQ(value->SourceValue(), u"G");
+            value->SetElementAction(CmpElAction_Source2Dest);
+        }
+    changed->SetElementAction(CmpElAction_UpdateDetails);
+    QList<TYClass_QuarvoCompareElement*> elements;
+    Pair->GetUpdateElements(elements);
+    ASSERT_EQ(elements.size(), 3);
+    Processing->UpdateCompareObject(*Pair, elements);
+    EXPECT_EQ(DestinationLayers(), (QStringList{"1.5 S", "4 G", "6 X"}));
+    EXPECT_TRUE(added->SameClassState());
+    EXPECT_NE(added->DestinationRecordID(), 0) << "the new record's ID";
+    EXPECT_EQ(deleted->DestinationCompareState(), ccmpst_MissingClass);
+    EXPECT_EQ(deleted->SourceCompareState(), ccmpst_MissingClass);
+    EXPECT_TRUE(changed->SameClassState());
+    // The deleted record leaves the view; what is equal goes.
+    TYClass_QuarvoCompareProcessing::CloseRecordCompareView(*deleted);
+    EXPECT_EQ(Record("2.50"), nullptr);
+    QFile source(Files.at(1));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(source.readAll(), sourceBefore) << "the source is never written";
+}
+
+TEST_F(CompareUpdates, ARecordRemovedMeanwhileStopsTheUpdateAndNothingIsSaved)
+{
+    A->YDODatabase()->ExecuteSQL(QStringLiteral("DELETE FROM QUARVO_LOC_BHLAY WHERE DEPTH = '4'"));
+    const QStringList before = DestinationLayers();
+    TYClass_QuarvoCompareElementRecord* changed = Record("4");
+    ASSERT_NE(changed, nullptr);
+    changed->SetElementAction(CmpElAction_Source2Dest);
+    TYClass_QuarvoCompareElementRecord* added = Record("6");
+    added->SetElementAction(CmpElAction_Source2Dest);
+    try {
+        Processing->UpdateCompareObject(*Pair, {added, changed});
+        ADD_FAILURE() << "no error";
+    } catch (const EQuarvoError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Values in the database \"A\" have been changed")))
+            << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Update the object comparison.")));
+    }
+    EXPECT_EQ(DestinationLayers(), before);
+}
+
+TEST_F(CompareUpdates, TheGeneralDataAreTakenOverWhole)
+{
+    auto* general = QuarvoCast<TYClass_QuarvoCompareElementRecord>(Pair->Element(0));
+    ASSERT_NE(general, nullptr);
+    ASSERT_EQ(Processing->PrepareElementDetails(*Pair, *general), general);
+    EXPECT_TRUE(general->HasDifferentRecordValues());
+    general->SetElementAction(CmpElAction_Source2Dest);
+    Processing->UpdateCompareElement(*general);
+    QSqlQuery q(QSqlDatabase::database(A->YDODatabase()->QtConnectionName()));
+    q.exec(QStringLiteral("SELECT LONGNAME FROM QUARVO_LOC_BHLOC"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), u"B1 new");
+    EXPECT_TRUE(general->SameClassState());
+}
+
+// A value another user changed after the details were shown is not
+// overwritten: the update stops and nothing is saved.
+TEST_F(CompareUpdates, AValueChangedMeanwhileIsNotOverwritten)
+{
+    TYClass_QuarvoCompareElementRecord* changed = Record("4");
+    ASSERT_NE(changed, nullptr);
+    ASSERT_EQ(Processing->PrepareElementDetails(*Pair, *changed), changed);
+    for (int i = 0; i < changed->ChildCount(); ++i)
+        if (auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(changed->Child(i));
+            value && value->FieldName() == u"SOIL")
+            value->SetElementAction(CmpElAction_Source2Dest);
+    changed->SetElementAction(CmpElAction_UpdateDetails);
+    A->YDODatabase()->ExecuteSQL(QStringLiteral("UPDATE QUARVO_LOC_BHLAY SET SOIL = 'Z' WHERE DEPTH = '4'"));
+    EXPECT_THROW(Processing->UpdateCompareElement(*changed), EQuarvoError);
+    EXPECT_EQ(DestinationLayers(), (QStringList{"1.5 S", "2.50 U", "4 Z"}));
 }
 
 }  // namespace

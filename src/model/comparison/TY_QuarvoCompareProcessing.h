@@ -173,12 +173,13 @@ class TYClass_QuarvoCompareProcessing : public TY_Quarvo {
                                          const TYClass_Record* Destination);
 
 private:
-    void LoadCompareObjectData(const TYClass_QuarvoCompareObject& CompareObject, TYClass_QuarvoObject& Destination,
-                               TLTO_TabSet TableTypes, TYClass_QuarvoObject& Source);
+    void LoadCompareObjectData(const TYClass_QuarvoCompareObject& CompareObject,
+                               TYClass_QuarvoObject& Destination, TLTO_TabSet TableTypes,
+                               TYClass_QuarvoObject& Source);
     void LoadCompareTables(const TYClass_QuarvoCompareObject& CompareObject,
-                           const TYClass_QuarvoCompareElementTable& Element, TYClass_QuarvoObject& Destination,
-                           TYClass_QuarvoObject& Source, TYClass_Table*& DestinationTable,
-                           TYClass_Table*& SourceTable);
+                           const TYClass_QuarvoCompareElementTable& Element,
+                           TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source,
+                           TYClass_Table*& DestinationTable, TYClass_Table*& SourceTable);
     void FindCompareRecords(TYClass_QuarvoCompareElementRecord& Element, TCompareElementAction Action,
                             TYClass_Table& DestinationTable, TYClass_Table& SourceTable,
                             TYClass_Record*& DestinationRecord, TYClass_Record*& SourceRecord) const;
@@ -186,7 +187,8 @@ private:
                                    TYClass_QuarvoCompareElementRecord& Element);
     TY_Quarvo* PrepareRecordDetails(TYClass_QuarvoCompareObject& CompareObject,
                                     TYClass_QuarvoCompareElementRecord& Element);
-    void PrepareTableDetails(TYClass_QuarvoCompareObject& CompareObject, TYClass_QuarvoCompareElementTable& Element);
+    void PrepareTableDetails(TYClass_QuarvoCompareObject& CompareObject,
+                             TYClass_QuarvoCompareElementTable& Element);
     TY_Quarvo* PrepareClassDetails(TYClass_QuarvoCompareObject& CompareObject,
                                    TYClass_QuarvoCompareElementClass& Element);
     void UpdateGeneralData(TYClass_QuarvoCompareElementRecord& Element, TYClass_QuarvoObject& Destination,
@@ -197,11 +199,11 @@ private:
                             TYClass_QuarvoObject& Source);
     void UpdateClassElement(TYClass_QuarvoCompareElementClass& Element, TYClass_QuarvoObject& Destination,
                             TYClass_QuarvoObject& Source);
-    bool PrepareLayerVersionUpdate(TYClass_QuarvoCompareElementRecord& Element, TYClass_QuarvoObject& Destination,
-                                   TYClass_QuarvoObject& Source);
+    bool PrepareLayerVersionUpdate(TYClass_QuarvoCompareElementRecord& Element,
+                                   TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source);
     void CopyTableRecords(TYClass_Table& Destination, const TYClass_Table& Source, qint32 Version) const;
-    static void ApplyRecordAction(TYClass_QuarvoCompareElementRecord& Element, TYClass_Table& Table,
-                                  const TYClass_Record& Source, TYClass_Record& Destination);
+    void ApplyRecordAction(TYClass_QuarvoCompareElementRecord& Element, TYClass_Table& Table,
+                           const TYClass_Record& Source, TYClass_Record& Destination);
 
     QuarvoPtr<TYClass_QuarvoObject> FDetailDestinationQuarvoClass;
     QuarvoPtr<TYClass_QuarvoObject> FDetailSourceQuarvoClass;

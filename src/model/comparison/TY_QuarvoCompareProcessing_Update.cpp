@@ -30,6 +30,15 @@ constexpr quint16 kGroundDescriptionClass = 1270;
     throw EQuarvoError::CreateStr(QStringLiteral("iError: ") + QLatin1String(Code));
 }
 
+// The destination's data changed since the comparison: the user compares again.
+[[noreturn]] void RaiseChanged(const TYClass_Database* Database)
+{
+    throw EQuarvoError::CreateStr(
+        GetResStringFmt(
+            6156, {QLatin1Char('"') + (Database ? Database->DatabaseName() : QString()) + QLatin1Char('"')}) +
+        QStringLiteral("\r\n\r\n") + GetResString(6163));
+}
+
 // The nearest element above (the element's collection is not one).
 TYClass_QuarvoCompareElement* ElementAbove(const TY_Quarvo& Item)
 {
@@ -79,15 +88,16 @@ QuarvoPtr<TYClass_Table> GeneralDataTable(TYClass_QuarvoObject& Destination, TYC
 
 TYClass_UGL_ObjectGroundDescription* GroundDescription(TYClass_QuarvoObject& Object, const char* Code)
 {
-    auto* ground =
-        QuarvoCast<TYClass_UGL_ObjectGroundDescription>(Object.TABLES_FindTableClassData(kGroundDescriptionClass));
+    auto* ground = QuarvoCast<TYClass_UGL_ObjectGroundDescription>(
+        Object.TABLES_FindTableClassData(kGroundDescriptionClass));
     if (!ground) InternalError(Code);
     return ground;
 }
 
 TYClass_UGL_Borehole* BoreholeNeeded(TYClass_UGL_ObjectGroundDescription& Ground, const QString& Macro)
 {
-    if (TYClass_UGL_Borehole* borehole = Ground.UGL_Boreholes()->FindByDescriptionTypeMacro(Macro)) return borehole;
+    if (TYClass_UGL_Borehole* borehole = Ground.UGL_Boreholes()->FindByDescriptionTypeMacro(Macro))
+        return borehole;
     auto* borehole = Ground.UGL_Boreholes()->AddClassToCollection<TYClass_UGL_Borehole>();
     borehole->SetDescriptionTypeMacro(Macro);
     return borehole;
@@ -98,7 +108,8 @@ TYClass_UGL_Borehole* BoreholeNeeded(TYClass_UGL_ObjectGroundDescription& Ground
 // ---- Loading -----------------------------------------------------------------------------------------
 
 void TYClass_QuarvoCompareProcessing::LoadCompareObjectData(const TYClass_QuarvoCompareObject& CompareObject,
-                                                            TYClass_QuarvoObject& Destination, TLTO_TabSet TableTypes,
+                                                            TYClass_QuarvoObject& Destination,
+                                                            TLTO_TabSet TableTypes,
                                                             TYClass_QuarvoObject& Source)
 {
     // Versioned layer data always come whole: every version with its title.
@@ -110,9 +121,9 @@ void TYClass_QuarvoCompareProcessing::LoadCompareObjectData(const TYClass_Quarvo
         }
     }
     const TObjectLoadOptions options = ObjectLoadOption(oblopt_WithoutGeneralDataDefaults);
-    FDestinationDBData_Object->OBJECT_LoadData(*DestinationDatabase, Destination, CompareObject.DestProjectID(),
-                                               CompareObject.DestObjectID(), TableTypes, TLTO_TabSet(), options,
-                                               QString());
+    FDestinationDBData_Object->OBJECT_LoadData(*DestinationDatabase, Destination,
+                                               CompareObject.DestProjectID(), CompareObject.DestObjectID(),
+                                               TableTypes, TLTO_TabSet(), options, QString());
     FSourceDBData_Object->OBJECT_LoadData(*SourceDatabase, Source, CompareObject.SourceProjectID(),
                                           CompareObject.SourceObjectID(), TableTypes, TLTO_TabSet(), options,
                                           QString());
@@ -122,12 +133,14 @@ void TYClass_QuarvoCompareProcessing::LoadCompareTables(const TYClass_QuarvoComp
                                                         const TYClass_QuarvoCompareElementTable& Element,
                                                         TYClass_QuarvoObject& Destination,
                                                         TYClass_QuarvoObject& Source,
-                                                        TYClass_Table*& DestinationTable, TYClass_Table*& SourceTable)
+                                                        TYClass_Table*& DestinationTable,
+                                                        TYClass_Table*& SourceTable)
 {
     // "$-" names no table: a side that lacks the table reads none of its type.
-    const auto restrict = [](TYClass_QuarvoObject& Object, TClassCompareState State, const QString& Descriptor,
-                             qint32 RecordID) {
-        Object.Runtime.LoadSingleTableDescriptor = State == ccmpst_MissingClass ? QStringLiteral("$-") : Descriptor;
+    const auto restrict = [](TYClass_QuarvoObject& Object, TClassCompareState State,
+                             const QString& Descriptor, qint32 RecordID) {
+        Object.Runtime.LoadSingleTableDescriptor =
+            State == ccmpst_MissingClass ? QStringLiteral("$-") : Descriptor;
         Object.Runtime.LoadSingleTableRecordID = State == ccmpst_MissingClass ? 0 : RecordID;
     };
     restrict(Destination, Element.DestinationCompareState(), Element.DestinationDescriptor(),
@@ -135,7 +148,8 @@ void TYClass_QuarvoCompareProcessing::LoadCompareTables(const TYClass_QuarvoComp
     restrict(Source, Element.SourceCompareState(), Element.SourceDescriptor(), Element.LoadSourceRecordID());
     LoadCompareObjectData(CompareObject, Destination, TableTypes({Element.TableType()}), Source);
     DestinationTable = Destination.TABLES_FindTable(Element.DestinationDescriptor());
-    if (!DestinationTable) DestinationTable = Destination.TABLES_CreateObjectTable(Element.StructureDescriptor());
+    if (!DestinationTable)
+        DestinationTable = Destination.TABLES_CreateObjectTable(Element.StructureDescriptor());
     if (!DestinationTable) InternalError("A");
     SourceTable = Source.TABLES_FindTable(Element.SourceDescriptor());
     if (!SourceTable) SourceTable = Source.TABLES_CreateObjectTable(Element.StructureDescriptor());
@@ -144,7 +158,8 @@ void TYClass_QuarvoCompareProcessing::LoadCompareTables(const TYClass_QuarvoComp
 
 void TYClass_QuarvoCompareProcessing::FindCompareRecords(TYClass_QuarvoCompareElementRecord& Element,
                                                          TCompareElementAction Action,
-                                                         TYClass_Table& DestinationTable, TYClass_Table& SourceTable,
+                                                         TYClass_Table& DestinationTable,
+                                                         TYClass_Table& SourceTable,
                                                          TYClass_Record*& DestinationRecord,
                                                          TYClass_Record*& SourceRecord) const
 {
@@ -159,11 +174,11 @@ void TYClass_QuarvoCompareProcessing::FindCompareRecords(TYClass_QuarvoCompareEl
         case CmpRecType_ComponentSubLayer: {
             auto* main = QuarvoCast<TYClass_QuarvoCompareElementRecord>(ElementAbove(Element));
             if (!main) InternalError("C");
-            TYClass_Record* mainRecord =
-                Table.FindRecordByRecordID(DestinationSide ? main->DestinationRecordID() : main->SourceRecordID());
+            TYClass_Record* mainRecord = Table.FindRecordByRecordID(
+                DestinationSide ? main->DestinationRecordID() : main->SourceRecordID());
             if (!mainRecord) InternalError("D");
-            record = Table.CreateLayerRecord(mainRecord->GetValueInt(Table.FindFieldIndex(QStringLiteral("LAYERID"))),
-                                             false, -1);
+            record = Table.CreateLayerRecord(
+                mainRecord->GetValueInt(Table.FindFieldIndex(QStringLiteral("LAYERID"))), false, -1);
             break;
         }
         default: record = Table.AppendObjectRecord(false); break;
@@ -173,11 +188,7 @@ void TYClass_QuarvoCompareProcessing::FindCompareRecords(TYClass_QuarvoCompareEl
     const auto find = [&](TYClass_Table& Table, qint32 RecordID, TClassCompareState State,
                           const TYClass_Database* Database, bool DestinationSide) -> TYClass_Record* {
         if (TYClass_Record* record = Table.FindRecordByRecordID(RecordID)) return record;
-        if (State != ccmpst_MissingClass)
-            throw EQuarvoError::CreateStr(
-                GetResStringFmt(6156, {QLatin1Char('"') + (Database ? Database->DatabaseName() : QString()) +
-                                           QLatin1Char('"')}) +
-                QStringLiteral("\r\n\r\n") + GetResString(6163));
+        if (State != ccmpst_MissingClass) RaiseChanged(Database);
         if (!creates) return nullptr;
         TYClass_Record* record = create(Table, DestinationSide);
         if (record) {
@@ -188,8 +199,8 @@ void TYClass_QuarvoCompareProcessing::FindCompareRecords(TYClass_QuarvoCompareEl
         }
         return record;
     };
-    DestinationRecord = find(DestinationTable, Element.DestinationRecordID(), Element.DestinationCompareState(),
-                             DestinationDatabase, true);
+    DestinationRecord = find(DestinationTable, Element.DestinationRecordID(),
+                             Element.DestinationCompareState(), DestinationDatabase, true);
     SourceRecord =
         find(SourceTable, Element.SourceRecordID(), Element.SourceCompareState(), SourceDatabase, false);
 }
@@ -241,7 +252,8 @@ TY_Quarvo* TYClass_QuarvoCompareProcessing::PrepareRecordDetails(TYClass_QuarvoC
     LoadCompareTables(CompareObject, *table, *destination, *source, destinationTable, sourceTable);
     TYClass_Record* destinationRecord = nullptr;
     TYClass_Record* sourceRecord = nullptr;
-    FindCompareRecords(Element, CmpElAction_Nothing, *destinationTable, *sourceTable, destinationRecord, sourceRecord);
+    FindCompareRecords(Element, CmpElAction_Nothing, *destinationTable, *sourceTable, destinationRecord,
+                       sourceRecord);
     BuildRecordValueElements(Element, *destinationTable, sourceRecord, destinationRecord);
     return &Element;
 }
@@ -281,7 +293,8 @@ TY_Quarvo* TYClass_QuarvoCompareProcessing::PrepareClassDetails(TYClass_QuarvoCo
                       destinationTable, sourceTable);
     TYClass_UGL_Borehole* destination =
         BoreholeNeeded(*GroundDescription(*FDetailDestinationQuarvoClass, "H"), Element.SearchID());
-    TYClass_UGL_Borehole* source = BoreholeNeeded(*GroundDescription(*FDetailSourceQuarvoClass, "I"), Element.SearchID());
+    TYClass_UGL_Borehole* source =
+        BoreholeNeeded(*GroundDescription(*FDetailSourceQuarvoClass, "I"), Element.SearchID());
     destination->BuildGUIDS(true);
     source->BuildGUIDS(true);
     FCompareDestinationClass = TY_Quarvo::CreateRoot(TYClass_QuarvoCompareResult::QClass);
@@ -321,8 +334,8 @@ void TYClass_QuarvoCompareProcessing::UpdateCompareElement(TYClass_QuarvoCompare
     if (auto* pair = Above<TYClass_QuarvoCompareObject>(Element)) UpdateCompareObject(*pair, {&Element});
 }
 
-void TYClass_QuarvoCompareProcessing::UpdateCompareObject(TYClass_QuarvoCompareObject& CompareObject,
-                                                          const QList<TYClass_QuarvoCompareElement*>& Elements)
+void TYClass_QuarvoCompareProcessing::UpdateCompareObject(
+    TYClass_QuarvoCompareObject& CompareObject, const QList<TYClass_QuarvoCompareElement*>& Elements)
 {
     TLTO_TabSet types = TableTypes({1});
     for (const TYClass_QuarvoCompareElement* element : Elements) {
@@ -338,6 +351,18 @@ void TYClass_QuarvoCompareProcessing::UpdateCompareObject(TYClass_QuarvoCompareO
     QuarvoPtr<TYClass_QuarvoObject> destination = TYClass_QuarvoObject::Database_Create(DestinationDatabase);
     QuarvoPtr<TYClass_QuarvoObject> source = TYClass_QuarvoObject::Database_Create(SourceDatabase);
     LoadCompareObjectData(CompareObject, *destination, types, *source);
+    // Every destination record the actions name must still be there before
+    // anything changes: a record made by an earlier action may take the
+    // record ID of one another user removed meanwhile.
+    for (TYClass_QuarvoCompareElement* element : Elements)
+        if (auto* record = QuarvoCast<TYClass_QuarvoCompareElementRecord>(element);
+            record && record->RecordType() != CmpRecType_GeneralData &&
+            record->DestinationCompareState() != ccmpst_MissingClass)
+            if (const TYClass_QuarvoCompareElementTable* table = TableAbove(*record)) {
+                const TYClass_Table* rows = destination->TABLES_FindTable(table->DestinationDescriptor());
+                if (!rows || !rows->FindRecordByRecordID(record->DestinationRecordID()))
+                    RaiseChanged(DestinationDatabase);
+            }
     for (TYClass_QuarvoCompareElement* element : Elements) {
         if (auto* record = QuarvoCast<TYClass_QuarvoCompareElementRecord>(element)) {
             if (record->RecordType() == CmpRecType_GeneralData)
@@ -352,8 +377,8 @@ void TYClass_QuarvoCompareProcessing::UpdateCompareObject(TYClass_QuarvoCompareO
         }
     }
     destination->TABLES_CalculateObjectFormulas(FormulaCalculationOption(trecfcopt_ObjectTable));
-    FDestinationDBData_Object->OBJECT_SaveData(*DestinationDatabase, *destination,
-                                               SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
+    FDestinationDBData_Object->OBJECT_SaveData(
+        *DestinationDatabase, *destination, SaveLOCOption(slo_CalcUpdateFlags) | SaveLOCOption(slo_History));
 }
 
 void TYClass_QuarvoCompareProcessing::ApplyRecordAction(TYClass_QuarvoCompareElementRecord& Element,
@@ -362,14 +387,26 @@ void TYClass_QuarvoCompareProcessing::ApplyRecordAction(TYClass_QuarvoCompareEle
 {
     switch (Element.ElementAction()) {
     case CmpElAction_UpdateDetails:
+        // A value another user changed since the details were shown is not
+        // overwritten: the whole update stops before anything is saved.
+        for (int i = 0; i < Element.ChildCount(); ++i)
+            if (auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(Element.Child(i));
+                value && value->ElementAction() != CmpElAction_Nothing) {
+                const int field = value->FieldIndex();
+                const QString now = Destination.GetValue(field).isEmpty()
+                                        ? QString()
+                                        : Table.Edit_ContentToEditControl(&Destination, field);
+                if (now != value->DestValue()) RaiseChanged(DestinationDatabase);
+            }
         for (int i = 0; i < Element.ChildCount(); ++i) {
             auto* value = QuarvoCast<TYClass_QuarvoCompareElementRecordValue>(Element.Child(i));
             if (!value) continue;
             const int field = value->FieldIndex();
             if (value->ElementAction() == CmpElAction_Source2Dest) {
                 Destination.SetValue(field, Source.GetValue(field));
-                value->SetDestValue(Source.GetValue(field).isEmpty() ? QString()
-                                                                     : Table.Edit_ContentToEditControl(&Destination, field));
+                value->SetDestValue(Source.GetValue(field).isEmpty()
+                                        ? QString()
+                                        : Table.Edit_ContentToEditControl(&Destination, field));
             } else if (value->ElementAction() == CmpElAction_DeleteDest) {
                 Destination.SetValue(field, QString());
                 value->SetDestValue(QString());
@@ -403,7 +440,8 @@ void TYClass_QuarvoCompareProcessing::ApplyRecordAction(TYClass_QuarvoCompareEle
 }
 
 void TYClass_QuarvoCompareProcessing::UpdateGeneralData(TYClass_QuarvoCompareElementRecord& Element,
-                                                        TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source)
+                                                        TYClass_QuarvoObject& Destination,
+                                                        TYClass_QuarvoObject& Source)
 {
     QuarvoPtr<TYClass_Table> table = GeneralDataTable(Destination, Source);
     if (table->GetRecordCount() < 2) return;
@@ -428,7 +466,8 @@ bool TYClass_QuarvoCompareProcessing::PrepareLayerVersionUpdate(TYClass_QuarvoCo
             }
         return false;
     }
-    if (action != CmpElAction_Source2Dest && action != CmpElAction_Assign && action != CmpElAction_UpdateDetails)
+    if (action != CmpElAction_Source2Dest && action != CmpElAction_Assign &&
+        action != CmpElAction_UpdateDetails)
         return false;
     bool handled = false;
     TYClass_QuarvoCompareElementTable* version = nullptr;
@@ -471,7 +510,8 @@ void TYClass_QuarvoCompareProcessing::UpdateRecordElement(TYClass_QuarvoCompareE
     TYClass_QuarvoCompareElementTable* table = TableAbove(Element);
     if (!table) return;
     TYClass_Table* destinationTable = Destination.TABLES_FindTable(table->DestinationDescriptor());
-    if (!destinationTable) destinationTable = Destination.TABLES_CreateObjectTable(table->StructureDescriptor());
+    if (!destinationTable)
+        destinationTable = Destination.TABLES_CreateObjectTable(table->StructureDescriptor());
     if (!destinationTable) InternalError("A");
     TYClass_Table* sourceTable = Source.TABLES_FindTable(table->SourceDescriptor());
     if (!sourceTable) sourceTable = Source.TABLES_CreateObjectTable(table->StructureDescriptor());
@@ -492,8 +532,8 @@ void TYClass_QuarvoCompareProcessing::UpdateRecordElement(TYClass_QuarvoCompareE
     table->CheckCompareState();
 }
 
-void TYClass_QuarvoCompareProcessing::CopyTableRecords(TYClass_Table& Destination, const TYClass_Table& Source,
-                                                       qint32 Version) const
+void TYClass_QuarvoCompareProcessing::CopyTableRecords(TYClass_Table& Destination,
+                                                       const TYClass_Table& Source, qint32 Version) const
 {
     Destination.ClearRecords();
     const int guid = Destination.FindFieldIndex(QStringLiteral("QUARVOGUID"));
@@ -530,8 +570,10 @@ void TYClass_QuarvoCompareProcessing::UpdateTableElement(TYClass_QuarvoCompareEl
                 master->SetElementAction(CmpElAction_Nothing);
             }
             const qint32 number = TYClass_QuarvoObject::CATTABS_GetTableVersion(
-                Destination.TABLES_GetDataTableDescriptorFromDisplayDataSource(version->DestinationLayerVersionDesc()));
-            TYClass_Table* destinationTable = Destination.TABLES_FindTable(version->DestinationLayerVersionDesc());
+                Destination.TABLES_GetDataTableDescriptorFromDisplayDataSource(
+                    version->DestinationLayerVersionDesc()));
+            TYClass_Table* destinationTable =
+                Destination.TABLES_FindTable(version->DestinationLayerVersionDesc());
             const TYClass_Table* sourceTable = Source.TABLES_FindTable(Element.SourceDescriptor());
             if (!destinationTable) InternalError("A");
             if (sourceTable) CopyTableRecords(*destinationTable, *sourceTable, number);
@@ -539,7 +581,8 @@ void TYClass_QuarvoCompareProcessing::UpdateTableElement(TYClass_QuarvoCompareEl
         Destination.TTABS_UpdateSummaryTable(CatT_LayerDescription);
     } else {
         TYClass_Table* destinationTable = Destination.TABLES_FindTable(Element.DestinationDescriptor());
-        if (!destinationTable) destinationTable = Destination.TABLES_CreateObjectTable(Element.StructureDescriptor());
+        if (!destinationTable)
+            destinationTable = Destination.TABLES_CreateObjectTable(Element.StructureDescriptor());
         if (!destinationTable) InternalError("A");
         TYClass_Table* sourceTable = Source.TABLES_FindTable(Element.SourceDescriptor());
         if (!sourceTable) sourceTable = Source.TABLES_CreateObjectTable(Element.StructureDescriptor());
@@ -551,17 +594,20 @@ void TYClass_QuarvoCompareProcessing::UpdateTableElement(TYClass_QuarvoCompareEl
 }
 
 void TYClass_QuarvoCompareProcessing::UpdateClassElement(TYClass_QuarvoCompareElementClass& Element,
-                                                         TYClass_QuarvoObject& Destination, TYClass_QuarvoObject& Source)
+                                                         TYClass_QuarvoObject& Destination,
+                                                         TYClass_QuarvoObject& Source)
 {
     TYClass_UGL_ObjectGroundDescription* destination = GroundDescription(Destination, "H");
     TYClass_UGL_ObjectGroundDescription* source = GroundDescription(Source, "I");
     const TCompareElementAction action = Element.ElementAction();
     if (action == CmpElAction_DeleteDest) {
-        if (TYClass_UGL_Borehole* borehole = destination->UGL_Boreholes()->FindByDescriptionTypeMacro(Element.SearchID()))
+        if (TYClass_UGL_Borehole* borehole =
+                destination->UGL_Boreholes()->FindByDescriptionTypeMacro(Element.SearchID()))
             destination->UGL_Boreholes()->FreeI(borehole);
     } else if (action == CmpElAction_Source2Dest || action == CmpElAction_Assign ||
                action == CmpElAction_UpdateDetails) {
-        if (const TYClass_UGL_Borehole* from = source->UGL_Boreholes()->FindByDescriptionTypeMacro(Element.SearchID())) {
+        if (const TYClass_UGL_Borehole* from =
+                source->UGL_Boreholes()->FindByDescriptionTypeMacro(Element.SearchID())) {
             TYClass_UGL_Borehole* to = BoreholeNeeded(*destination, Element.SearchID());
             to->AssignClass(from);
             // No layer GUID twice in one database.
