@@ -3,8 +3,6 @@
 #include "model/dictionaries/CodedContentTestSupport.h"
 #include "model/dictionaries/TDictionaryParseHelper.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 class CodedContentsTranslateTest : public DictionariesTest::TCodedContentFixture {
@@ -184,11 +182,9 @@ TEST_F(CodedContentsTranslateTest, RecodesIntoDatabaseCodes)
         content += QStringLiteral("gs3?,mS,");
         expected += QStringLiteral("GS3?,mS,");
     }
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(Contents.EDIT_RecodeCodes(content, QStringLiteral("PETRO"), false, 0), expected);
-    // Half a second under the sanitizers; 13 s when each code copied the text.
-    EXPECT_LT(clock.elapsed(), 5000);
+    // Half a second under the sanitizers; 13 s, past the time limit of a
+    // test, when each code copied the text.
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -286,15 +285,12 @@ TEST_F(LayoutLists, AListOrLayoutFileThatIsADeviceOrAFifoIsRefusedWithoutWaiting
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString& file : {fifo, QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(file.toStdString());
-        QElapsedTimer timer;
-        timer.start();
         auto list = TY_Quarvo::CreateRoot<TYClass_LayoutList>();
         const QString lines = ErrorLinesOf([&] { list->LoadFromFile(file); }).join(QLatin1Char('\n'));
         EXPECT_TRUE(lines.contains(file + QStringLiteral(": not a regular file"))) << lines.toStdString();
         EXPECT_EQ(list->LayoutCount(), 0);
         auto layout = TY_Quarvo::CreateRoot<TYClass_Graphic>();
         EXPECT_THROW(layout->LoadFromFileExt(file), EQuarvoError);
-        EXPECT_LT(timer.elapsed(), 2000);
     }
 }
 

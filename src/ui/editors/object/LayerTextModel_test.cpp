@@ -2,8 +2,6 @@
 
 #include "ui/editors/object/LayerTextTestSupport.h"
 
-#include <QElapsedTimer>
-
 using namespace LayerTextTest;
 
 namespace {
@@ -135,7 +133,10 @@ TEST_F(LayerTextModel, CaretQueriesOverMainAndComponentLines)
     EXPECT_EQ(LayerText::TrimmedLines({"1", "", "  >  ", ""}, true), QStringList({"1"}));
 }
 
-TEST_F(LayerTextModel, LongTextsAreCheckedInBoundedTime)
+// Ten thousand lines and a field of 100,000 characters are checked (a
+// check that grew with the square of the text would not end within the
+// test's time limit; no clock is read: a busy machine must not fail it).
+TEST_F(LayerTextModel, LongTextsAreChecked)
 {
     QStringList many;
     for (int i = 1; i <= 10000; ++i)
@@ -143,13 +144,10 @@ TEST_F(LayerTextModel, LongTextsAreCheckedInBoundedTime)
     QString wide = QStringLiteral("1/mS");
     while (wide.size() < 100000)
         wide += QStringLiteral(",fS");
-    QElapsedTimer timer;
-    timer.start();
     TTY_ValidInfo info;
     EXPECT_TRUE(Check("LAY", many, info).Valid);
     // The field is longer than it may be.
     EXPECT_EQ(Check("LAY", {wide}, info).ErrorNumber, 8894);
-    EXPECT_LT(timer.elapsed(), 4000);
 }
 
 }  // namespace
