@@ -138,4 +138,6 @@ public:
     // ends.
     void PrepareCategoriesLabels();
     void GetUsedDatTypes(QStringList& List) const;
+    // Run-time: the protocol of the last series (the formulas that failed).
+    QString Protokoll;
 };
